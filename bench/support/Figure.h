@@ -1,0 +1,44 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// A benchmark measures figures and reports each against its limit:
+///
+///     VELK_BENCHMARK(RoutineResume) {
+///         Bench::ReportRatio("resume 10,000 routines", Bench::Time(ours), Bench::Time(bare), 3);
+///     }
+///
+/// Each starts from a reset process. The program fails if a figure is over its limit.
+#define VELK_BENCHMARK(name)                                                                                           \
+    static void name##Benchmark();                                                                                     \
+    static const bool name##Registered = ::Bench::Register(#name, &name##Benchmark);                                   \
+    static void name##Benchmark()
+
+namespace Bench {
+
+using benchmark::DoNotOptimize;
+
+/// Seconds that one call takes once warm: the best of several timed batches.
+double Time(const std::function<void()>& body);
+
+/// Seconds that a single call takes, for work that is too long or cannot be repeated.
+double TimeOnce(const std::function<void()>& body);
+
+/// How many times this thread allocates during one call.
+std::size_t CountAllocations(const std::function<void()>& body);
+
+/// Two times in seconds, whose ratio may be at most `limit`.
+void ReportRatio(std::string_view figure, double measured, double baseline, double limit);
+
+/// A quantity that may be at most `limit`.
+void Report(std::string_view figure, double measured, double limit, std::string_view unit);
+
+/// A quantity that has no limit.
+void Note(std::string_view figure, double measured, std::string_view unit);
+
+/// Warms `body` up, then reports its allocations against a limit of none.
+void ReportNoAllocation(std::string_view figure, const std::function<void()>& body);
+
+bool Register(const char* name, void (*run)());
+
+} // namespace Bench

@@ -1,0 +1,76 @@
+# Collects the sources under the given folders. New files are picked up by the next build.
+function(velk_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+set(VELK_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
+file(CONFIGURE OUTPUT ${VELK_EMPTY_SOURCE} CONTENT "\n")
+
+# A target that only holds a precompiled header for others to reuse.
+function(velk_precompiled name)
+    add_library(${name} OBJECT ${VELK_EMPTY_SOURCE})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/Precompiled.h ${ARGN})
+endfunction()
+
+function(velk_use_precompiled target holder)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# velk_library(name sources...) and velk_executable(name sources...)
+function(velk_library name)
+    add_library(${name} SHARED ${VELK_EMPTY_SOURCE} ${ARGN})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME velk-${name})
+    velk_use_precompiled(${name} precompiled)
+endfunction()
+
+function(velk_executable name)
+    add_executable(${name} ${ARGN})
+    velk_use_precompiled(${name} precompiled)
+endfunction()
+
+# The area of a test or benchmark source is its folder, cut to two levels: "net", "engine/ui".
+function(velk_area_of result source)
+    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+    get_filename_component(folder ${relative} DIRECTORY)
+    string(REGEX MATCH "^[^/]+(/[^/]+)?" area ${folder})
+    set(${result} ${area} PARENT_SCOPE)
+endfunction()
+
+# The lowest library that holds an area: engine, framework or game.
+function(velk_layer_of result area)
+    string(REGEX MATCH "^(engine|framework)" layer ${area})
+    if(NOT layer)
+        set(layer game)
+    endif()
+    set(${result} ${layer} PARENT_SCOPE)
+endfunction()
+
+# Makes one executable per area from the sources, named "<prefix>-engine-ui", and lists the areas in `result`.
+# "<prefix>s" builds them all; "<prefix>s-engine" and "<prefix>s-engine-ui" build those at or below that folder.
+function(velk_area_executables result prefix)
+    add_custom_target(${prefix}s)
+    set(areas)
+    foreach(source ${ARGN})
+        velk_area_of(area ${source})
+        string(REPLACE "/" "-" name ${area})
+        if(NOT area IN_LIST areas)
+            list(APPEND areas ${area})
+            add_executable(${prefix}-${name} EXCLUDE_FROM_ALL)
+            add_dependencies(${prefix}s ${prefix}-${name})
+            string(REGEX MATCH "^[^/]+" top ${area})
+            foreach(group ${prefix}s-${top} ${prefix}s-${name})
+                if(NOT TARGET ${group})
+                    add_custom_target(${group})
+                endif()
+                add_dependencies(${group} ${prefix}-${name})
+            endforeach()
+        endif()
+        target_sources(${prefix}-${name} PRIVATE ${source})
+    endforeach()
+    set(${result} ${areas} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,36 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR
+        "Velk needs clang 19 or later; found ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}. "
+        "g++ 12 destroys temporaries in co_await expressions twice. Use scripts/play or `cmake --preset dev`.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+add_compile_options(
+    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -Wno-overloaded-virtual
+    -ffp-contract=off # the rules rely on exact float results
+    -fPIC -fno-semantic-interposition
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+    "SHELL:-Xclang -fno-pch-timestamp")
+
+# Classes register themselves when their library loads, so a library is linked even if no symbol of it is used.
+add_link_options(-fuse-ld=mold -Wl,--no-as-needed)
+
+if(VELK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+add_compile_definitions(VELK_LOGGING=$<BOOL:${VELK_LOGGING}>)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
