@@ -14,6 +14,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 add_compile_options(
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     -Wno-overloaded-virtual
+    -Wno-deprecated-declarations # libstdc++ 12 warns about its own std::stable_sort
     -ffp-contract=off # the rules rely on exact float results
     -fPIC -fno-semantic-interposition
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=

@@ -1,0 +1,88 @@
+#include "engine/math/Matrix4.h"
+
+#include <bit>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+namespace Engine {
+namespace {
+
+glm::mat4 ToGlm(const Matrix4& matrix) {
+    return std::bit_cast<glm::mat4>(matrix);
+}
+Matrix4 FromGlm(const glm::mat4& matrix) {
+    return std::bit_cast<Matrix4>(matrix);
+}
+
+} // namespace
+
+Matrix4 Matrix4::Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+    const auto [x, y, z, w] = rotation;
+    return FromColumns(Vector4(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y), 0) * scale.x,
+                       Vector4(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x), 0) * scale.y,
+                       Vector4(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y), 0) * scale.z,
+                       Vector4(position, 1));
+}
+
+Matrix4 Matrix4::Translate(Vector3 offset) {
+    return Compose(offset, Quaternion::Identity(), Vector3::One());
+}
+Matrix4 Matrix4::Rotate(Quaternion rotation) {
+    return Compose(Vector3::Zero(), rotation, Vector3::One());
+}
+Matrix4 Matrix4::Scale(Vector3 scale) {
+    return Compose(Vector3::Zero(), Quaternion::Identity(), scale);
+}
+
+Matrix4 Matrix4::Perspective(float fieldOfView, float aspect, float near, float far) {
+    return FromGlm(glm::perspectiveLH_NO(fieldOfView * Math::DegToRad, aspect, near, far));
+}
+
+Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, float near, float far) {
+    return FromGlm(glm::orthoLH_NO(left, right, bottom, top, near, far));
+}
+
+Matrix4 Matrix4::operator*(const Matrix4& first) const {
+    const auto& [x, y, z, w] = first.columns;
+    return FromColumns(*this * x, *this * y, *this * z, *this * w);
+}
+
+Vector4 Matrix4::operator*(Vector4 vector) const {
+    return columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z + columns[3] * vector.w;
+}
+
+Vector3 Matrix4::TransformPoint(Vector3 point) const {
+    return TransformVector(point) + Position();
+}
+
+Vector3 Matrix4::TransformVector(Vector3 vector) const {
+    return (columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z).XYZ();
+}
+
+Vector3 Matrix4::ProjectPoint(Vector3 point) const {
+    const Vector4 projected = *this * Vector4(point, 1);
+    return projected.XYZ() / projected.w;
+}
+
+Matrix4 Matrix4::Inverse() const {
+    return std::isnormal(Determinant()) ? FromGlm(glm::inverse(ToGlm(*this))) : FromColumns({}, {}, {}, {});
+}
+
+Matrix4 Matrix4::Transposed() const {
+    return FromGlm(glm::transpose(ToGlm(*this)));
+}
+
+float Matrix4::Determinant() const {
+    return glm::determinant(ToGlm(*this));
+}
+
+Quaternion Matrix4::Rotation() const {
+    return Quaternion::LookRotation(columns[2].XYZ(), columns[1].XYZ());
+}
+
+Vector3 Matrix4::LossyScale() const {
+    return {columns[0].XYZ().Magnitude() * Math::Sign(Determinant()), columns[1].XYZ().Magnitude(),
+            columns[2].XYZ().Magnitude()};
+}
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector4.h"
+
+namespace Engine {
+
+/// Stored by columns, the last being the translation; the default is the identity. In a * b, b applies first.
+struct Matrix4 {
+    std::array<Vector4, 4> columns{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+
+    static constexpr Matrix4 Identity() { return {}; }
+    static constexpr Matrix4 FromColumns(Vector4 x, Vector4 y, Vector4 z, Vector4 w) { return {{x, y, z, w}}; }
+    /// Scales, then rotates, then translates.
+    static Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
+    static Matrix4 Translate(Vector3 offset);
+    static Matrix4 Rotate(Quaternion rotation);
+    static Matrix4 Scale(Vector3 scale);
+    /// Projections look along +z and map [near, far] to clip depth [-1, 1]. The field of view is vertical.
+    static Matrix4 Perspective(float fieldOfView, float aspect, float near, float far);
+    static Matrix4 Orthographic(float left, float right, float bottom, float top, float near, float far);
+
+    constexpr bool operator==(const Matrix4&) const = default;
+    float& operator()(int row, int column) { return columns.at(static_cast<std::size_t>(column))[row]; }
+    float operator()(int row, int column) const { return Column(column)[row]; }
+    Matrix4 operator*(const Matrix4& first) const;
+    Matrix4& operator*=(const Matrix4& first) { return *this = *this * first; }
+    Vector4 operator*(Vector4 vector) const;
+
+    Vector4 Column(int column) const { return columns.at(static_cast<std::size_t>(column)); }
+    Vector4 Row(int row) const { return {columns[0][row], columns[1][row], columns[2][row], columns[3][row]}; }
+    /// Sixteen floats, column after column.
+    const float* Data() const { return &columns[0].x; }
+
+    /// For affine matrices: ignores the bottom row.
+    Vector3 TransformPoint(Vector3 point) const;
+    /// Ignores the translation too.
+    Vector3 TransformVector(Vector3 vector) const;
+    /// With the perspective divide.
+    Vector3 ProjectPoint(Vector3 point) const;
+
+    /// All zeros when there is no inverse.
+    Matrix4 Inverse() const;
+    Matrix4 Transposed() const;
+    float Determinant() const;
+
+    /// The parts that Compose took. Shear is lost, and a mirroring shows as a negative x scale.
+    Vector3 Position() const { return columns[3].XYZ(); }
+    Quaternion Rotation() const;
+    Vector3 LossyScale() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,9 @@
+#include "engine/math/Vector4.h"
+
+namespace Engine {
+
+Vector4 Vector4::Normalized() const {
+    return Approximately(*this, Zero()) ? Zero() : *this / Magnitude();
+}
+
+} // namespace Engine
