@@ -35,3 +35,7 @@
 #include <vector>
 
 #include "Namespaces.h"
+#include "engine/core/Action.h"
+#include "engine/core/Pending.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"

@@ -1,0 +1,99 @@
+#include "engine/core/Action.h"
+
+namespace Engine {
+
+using Detail::Callback;
+
+std::size_t ActionBase::Count() const {
+    return static_cast<std::size_t>(std::ranges::count_if(Callbacks(), &Callback::IsLive));
+}
+
+void ActionBase::Clear() {
+    *this = ActionBase();
+}
+
+void ActionBase::RemoveAll(Detail::CallbackOwner owner) {
+    const Object* object = owner.Reference.Get();
+    if (object && !Callbacks().empty()) {
+        std::erase_if(Edit(), [object](const Callback& callback) { return callback.Owner() == object; });
+    }
+}
+
+std::span<const Callback> ActionBase::Callbacks() const {
+    if (m_List) {
+        return m_List.Get()->Callbacks;
+    }
+    return {&m_Single, m_Single.IsEmpty() ? 0u : 1u};
+}
+
+void ActionBase::Append(const ActionBase& other) {
+    const ActionBase source = other; // it may be this Action
+    for (const Callback& callback : source.Callbacks()) {
+        Push(callback);
+    }
+}
+
+Subscription ActionBase::AppendScoped(const ActionBase& other) {
+    Subscription subscription;
+    subscription.m_Token = Make<Object>();
+    const ActionBase source = other;
+    for (Callback callback : source.Callbacks()) {
+        callback.SetToken(*subscription.m_Token);
+        Push(std::move(callback));
+    }
+    return subscription;
+}
+
+void ActionBase::Erase(const ActionBase& other) {
+    const ActionBase source = other;
+    for (const Callback& callback : source.Callbacks()) {
+        const std::span<const Callback> all = Callbacks();
+        const auto found = std::find_if(all.rbegin(), all.rend(),
+                                        [&](const Callback& each) { return each.IsLive() && each == callback; });
+        if (found == all.rend()) {
+            continue;
+        }
+        if (m_List) {
+            const auto index = all.rend() - found - 1;
+            std::vector<Callback>& list = Edit();
+            list.erase(list.begin() + index);
+        } else {
+            Clear();
+        }
+    }
+}
+
+bool ActionBase::Equals(const ActionBase& other) const {
+    return std::ranges::equal(Callbacks(), other.Callbacks());
+}
+
+bool ActionBase::ContainsAll(const ActionBase& other) const {
+    const auto isHere = [this](const Callback& wanted) {
+        return std::ranges::any_of(Callbacks(), [&](const Callback& each) { return each.IsLive() && each == wanted; });
+    };
+    return other && std::ranges::all_of(other.Callbacks(), isHere);
+}
+
+void ActionBase::Push(Callback callback) {
+    if (!m_List && !m_Single.IsLive()) {
+        m_Single = std::move(callback);
+        return;
+    }
+    std::vector<Callback>& list = Edit();
+    if (list.size() == list.capacity()) {
+        std::erase_if(list, [](const Callback& each) { return !each.IsLive(); });
+    }
+    list.push_back(std::move(callback));
+}
+
+std::vector<Callback>& ActionBase::Edit() {
+    if (!m_List || m_List->ReferenceCount() > 1) {
+        const Ptr<List> own = Make<List>();
+        own->Callbacks.assign(Callbacks().begin(), Callbacks().end());
+        m_List = own;
+        m_Single = Callback();
+    }
+    return m_List->Callbacks;
+}
+
+} // namespace Engine

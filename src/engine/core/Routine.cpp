@@ -1,0 +1,382 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
+
+namespace Engine {
+namespace {
+
+/// A wait for a whole number of frames' worth of seconds must not lose a frame to rounding.
+constexpr double DEADLINE_TOLERANCE = 1e-6;
+
+bool IsOver(const Wait& wait) {
+    switch (wait.For) {
+    case Wait::Kind::Condition:
+        return !wait.KeepWaiting(wait.Condition);
+    case Wait::Kind::ScaledTime:
+        return Clock::Time() >= wait.Deadline;
+    case Wait::Kind::RealTime:
+        return Clock::RealTime() >= wait.Deadline;
+    default:
+        return true;
+    }
+}
+
+double DeadlineAfter(double now, float seconds) {
+    return std::isnan(seconds) ? now : now + seconds - DEADLINE_TOLERANCE;
+}
+
+} // namespace
+
+namespace Detail {
+
+Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
+    m_Coroutine = coroutine;
+    Routine routine;
+    routine.m_Promise = this;
+    return routine;
+}
+
+inline bool RoutinePromise::Advance() {
+    if (m_IsRunning) [[unlikely]] {
+        throw InvalidOperationException("A routine cannot step itself");
+    }
+    if (m_Coroutine.done()) {
+        return false;
+    }
+    m_IsRunning = true;
+    if (!m_Child || !AdvanceChild()) {
+        m_Coroutine.resume();
+    }
+    m_IsRunning = false;
+    return !m_Coroutine.done();
+}
+
+bool RoutinePromise::AdvanceChild() {
+    RoutinePromise* child = m_Child.m_Promise;
+    if (!child || child->m_IsRunning || !child->Advance()) {
+        return false;
+    }
+    m_Wait = child->m_Wait;
+    return true;
+}
+
+void RoutinePromise::FinishChild() {
+    const Routine child = std::move(m_Child);
+    if (!child.IsDone()) {
+        throw InvalidOperationException("A routine cannot wait for one that is running it");
+    }
+    if (child) {
+        child.m_Promise->Conclude();
+    }
+}
+
+void RoutinePromise::Conclude() {
+    m_Owner.Reset();
+    if (m_Error) {
+        std::exchange(m_Error, {}).Rethrow();
+    }
+}
+
+/// A started routine. While it runs, exactly one of the scheduler's queues holds it, and its host lists it.
+class Fiber final : public Object {
+public:
+    Fiber(RoutineHost& host, Routine routine, const Object* context)
+        : m_Routine(std::move(routine)), m_Context(context), m_Link(&host.m_First), m_Next(host.m_First) {
+        if (m_Next) {
+            m_Next->m_Link = &m_Next;
+        }
+        host.m_First = this;
+    }
+    ~Fiber() override { Stop(); }
+
+    /// Null once it is stopped.
+    const Wait* CurrentWait() const { return m_Link ? &m_Routine.m_Promise->m_Wait : nullptr; }
+
+    /// Runs to the next wait, unless the routine's condition still holds.
+    void Resume() {
+        if (!m_Link) {
+            return;
+        }
+        RoutinePromise& promise = *m_Routine.m_Promise;
+        bool goesOn = true;
+        m_IsResuming = true;
+        try {
+            const Wait& wait = promise.m_Wait;
+            if (wait.For != Wait::Kind::Condition || (!wait.KeepWaiting(wait.Condition) && m_Link)) {
+                goesOn = promise.Advance();
+            }
+            if (!goesOn) {
+                promise.Conclude();
+            }
+        } catch (...) {
+            goesOn = false;
+            EngineLog::Exception(Error::Current(), m_Context.Get());
+        }
+        m_IsResuming = false;
+        if (!goesOn || !m_Link) {
+            Stop();
+        }
+    }
+
+    void Unlink() {
+        if (m_Link) {
+            *m_Link = m_Next;
+            if (m_Next) {
+                m_Next->m_Link = m_Link;
+            }
+            m_Link = nullptr;
+            Expire();
+        }
+    }
+
+    /// A routine that is running is freed when it reaches its next wait.
+    void Stop() {
+        Unlink();
+        if (!m_IsResuming) {
+            m_Routine = {};
+        }
+    }
+
+    Fiber* Find(const Routine& routine) {
+        Fiber* fiber = this;
+        while (fiber && fiber->m_Routine != routine) {
+            fiber = fiber->m_Next;
+        }
+        return fiber;
+    }
+
+private:
+    bool m_IsResuming = false;
+    Routine m_Routine;
+    Weak<const Object> m_Context;
+    Fiber** m_Link; // what points at this fiber in the host's list
+    Fiber* m_Next;
+};
+
+namespace {
+
+using Queue = std::vector<Ptr<Fiber>>;
+
+/// Fibers that wait for a time, which cost nothing until it comes.
+class Sleepers {
+public:
+    void Add(Ptr<Fiber> fiber, double deadline) {
+        if (m_Heap.size() == m_Heap.capacity()) {
+            std::erase_if(m_Heap, [](const Entry& entry) { return !entry.Sleeper->CurrentWait(); });
+            std::ranges::make_heap(m_Heap, IsLater);
+        }
+        m_Heap.push_back({deadline, m_Added++, std::move(fiber)});
+        std::ranges::push_heap(m_Heap, IsLater);
+    }
+
+    void TakeDue(double now, Queue& due) {
+        while (!m_Heap.empty() && m_Heap.front().Deadline <= now) {
+            std::ranges::pop_heap(m_Heap, IsLater);
+            due.push_back(std::move(m_Heap.back().Sleeper));
+            m_Heap.pop_back();
+        }
+    }
+
+private:
+    struct Entry {
+        double Deadline;
+        std::uint64_t Sequence;
+        Ptr<Fiber> Sleeper;
+    };
+
+    static bool IsLater(const Entry& a, const Entry& b) {
+        return std::tie(a.Deadline, a.Sequence) > std::tie(b.Deadline, b.Sequence);
+    }
+
+    std::vector<Entry> m_Heap;
+    std::uint64_t m_Added = 0;
+};
+
+class Scheduler {
+public:
+    void Enqueue(Ptr<Fiber>&& fiber) {
+        const Wait* wait = fiber->CurrentWait();
+        if (!wait) {
+            return;
+        }
+        switch (wait->For) {
+        case Wait::Kind::Frame:
+        case Wait::Kind::Condition:
+            return m_Arrivals.push_back(std::move(fiber));
+        case Wait::Kind::EndOfFrame:
+            return m_EndOfFrame.push_back(std::move(fiber));
+        case Wait::Kind::FixedStep:
+            return m_FixedStep.push_back(std::move(fiber));
+        case Wait::Kind::ScaledTime:
+            return m_ScaledSleepers.Add(std::move(fiber), wait->Deadline);
+        case Wait::Kind::RealTime:
+            return m_RealSleepers.Add(std::move(fiber), wait->Deadline);
+        }
+    }
+
+    /// Fixes who resumes in this frame: those that begin to wait during it are for the next.
+    void BeginFrame() {
+        m_ScaledSleepers.TakeDue(Clock::Time(), m_Woken);
+        m_RealSleepers.TakeDue(Clock::RealTime(), m_Woken);
+        std::ranges::move(m_Arrivals, std::back_inserter(m_EveryFrame));
+        m_Arrivals.clear();
+    }
+
+    void ResumeFrame() {
+        // Sleepers first, so that a routine that waits for one of them sees it end in the same frame.
+        ResumeAndRequeue(m_Woken);
+        std::size_t kept = 0;
+        for (Ptr<Fiber>& fiber : m_EveryFrame) {
+            fiber.Get()->Resume();
+            const Wait* wait = fiber.Get()->CurrentWait();
+            if (!wait || wait->For > Wait::Kind::Condition) {
+                Enqueue(std::move(fiber));
+            } else if (Ptr<Fiber>& place = m_EveryFrame[kept++]; &place != &fiber) {
+                place = std::move(fiber);
+            }
+        }
+        m_EveryFrame.resize(kept);
+    }
+
+    void ResumeFixedStep() { ResumeAndRequeue(m_FixedStep); }
+    void ResumeEndOfFrame() { ResumeAndRequeue(m_EndOfFrame); }
+
+private:
+    void ResumeAndRequeue(Queue& queue) {
+        const std::size_t count = queue.size();
+        for (std::size_t index = 0; index < count; ++index) {
+            Ptr<Fiber> fiber = std::move(queue[index]);
+            fiber->Resume();
+            Enqueue(std::move(fiber));
+        }
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+
+    Queue m_EveryFrame;
+    Queue m_Arrivals;
+    Queue m_Woken;
+    Queue m_FixedStep;
+    Queue m_EndOfFrame;
+    Sleepers m_ScaledSleepers;
+    Sleepers m_RealSleepers;
+};
+
+Scheduler scheduler;
+
+const ProcessReset reset([] { const Scheduler old = std::exchange(scheduler, {}); });
+
+} // namespace
+
+void BeginRoutineFrame() {
+    scheduler.BeginFrame();
+}
+
+void ResumeFrameRoutines() {
+    scheduler.ResumeFrame();
+}
+
+void ResumeFixedStepRoutines() {
+    scheduler.ResumeFixedStep();
+}
+
+void ResumeEndOfFrameRoutines() {
+    scheduler.ResumeEndOfFrame();
+}
+
+} // namespace Detail
+
+Wait WaitSeconds(float seconds) {
+    return {Wait::Kind::ScaledTime, DeadlineAfter(Clock::Time(), seconds)};
+}
+
+Wait WaitRealSeconds(float seconds) {
+    return {Wait::Kind::RealTime, DeadlineAfter(Clock::RealTime(), seconds)};
+}
+
+Routine::Routine(const Routine& other) : m_Promise(other.m_Promise) {
+    if (m_Promise) {
+        ++m_Promise->m_References;
+    }
+}
+
+Routine& Routine::operator=(Routine other) noexcept {
+    std::swap(m_Promise, other.m_Promise);
+    return *this;
+}
+
+Routine::~Routine() {
+    if (m_Promise && --m_Promise->m_References == 0) {
+        // The locals go before the object that they may use.
+        const Ptr<const Object> owner = std::move(m_Promise->m_Owner);
+        m_Promise->m_Child = {};
+        m_Promise->m_Coroutine.destroy();
+    }
+}
+
+bool Routine::IsDone() const {
+    return !m_Promise || (!m_Promise->m_IsRunning && m_Promise->m_Coroutine.done());
+}
+
+bool Routine::Step() const {
+    if (!m_Promise) {
+        return false;
+    }
+    const Routine self = *this; // the step may drop the caller's copy
+    if (self.m_Promise->Advance()) {
+        return true;
+    }
+    self.m_Promise->Conclude();
+    return false;
+}
+
+bool Routine::StepIfReady() const {
+    return !IsOver(Current()) || Step();
+}
+
+Wait Routine::Current() const {
+    return IsDone() ? NextFrame() : m_Promise->m_Wait;
+}
+
+void RoutineHandle::Stop() const {
+    if (const Ptr<Detail::Fiber> fiber = m_Fiber.Pin()) {
+        fiber->Stop();
+    }
+}
+
+RoutineHandle RoutineHost::Start(Routine routine, const Object* context) {
+    RoutineHandle handle;
+    if (!routine.IsDone()) {
+        Ptr<Detail::Fiber> fiber = Make<Detail::Fiber>(*this, std::move(routine), context);
+        handle.m_Fiber = fiber;
+        fiber->Resume();
+        Detail::scheduler.Enqueue(std::move(fiber));
+    }
+    return handle;
+}
+
+void RoutineHost::Stop(const Routine& routine) {
+    if (const Ptr<Detail::Fiber> fiber = m_First ? m_First->Find(routine) : nullptr) {
+        fiber->Stop();
+    }
+}
+
+void RoutineHost::StopAll() {
+    // All leave the list before any is freed, since a routine may be the last to keep this host.
+    std::vector<Ptr<Detail::Fiber>> fibers;
+    while (m_First) {
+        fibers.push_back(m_First);
+        m_First->Unlink();
+    }
+    for (const Ptr<Detail::Fiber>& fiber : fibers) {
+        fiber->Stop();
+    }
+}
+
+RoutineHost& RoutineHost::Global() {
+    static RoutineHost host;
+    return host;
+}
+
+} // namespace Engine

@@ -1,0 +1,285 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+#include <coroutine>
+#include <span>
+#include <string_view>
+
+namespace Engine {
+
+/// Something that a routine can wait for: `co_await future;`.
+class IWaitable {
+public:
+    virtual ~IWaitable() = default;
+    /// Asked at once, then every frame.
+    virtual bool KeepWaiting() const = 0;
+};
+
+/// What a suspended routine waits for.
+struct Wait {
+    enum class Kind : std::uint8_t {
+        Frame,
+        Condition,
+        EndOfFrame,
+        FixedStep,
+        ScaledTime,
+        RealTime
+    };
+
+    Kind For = Kind::Frame;
+    double Deadline = 0;
+    bool (*KeepWaiting)(void* condition) = nullptr;
+    void* Condition = nullptr;
+};
+
+inline Wait NextFrame() {
+    return {};
+}
+/// After drawing.
+inline Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
+inline Wait NextFixedStep() {
+    return {Wait::Kind::FixedStep};
+}
+/// Of scaled time; at least until the next frame.
+Wait WaitSeconds(float seconds);
+Wait WaitRealSeconds(float seconds);
+
+/// Costs no frame if the predicate is false already. It lives in the routine, so it may capture by reference.
+template <class F>
+struct WaitWhile {
+    explicit WaitWhile(F predicate) : Predicate(std::move(predicate)) {}
+    F Predicate;
+};
+
+template <class F>
+auto WaitUntil(F predicate) {
+    return WaitWhile([predicate = std::move(predicate)]() mutable { return !predicate(); });
+}
+
+namespace Detail {
+class Fiber;
+class RoutinePromise;
+} // namespace Detail
+
+/// The one coroutine type: work spread over frames.
+///
+///     Routine Door::Open(float seconds) {
+///         co_await WaitSeconds(seconds);
+///         co_await Swing();                         // nested: costs no frame of its own
+///         co_await WaitUntil([&] { return m_Clear; });
+///     }
+///     StartRoutine(Open(2));
+///
+/// Nothing runs until it is started, awaited or stepped. It keeps the Object whose method it is; parameters are
+/// taken by value. Copies share one coroutine. An empty Routine has ended, so a plain function can `return {};`.
+class [[nodiscard]] Routine {
+public:
+    Routine() = default;
+    Routine(std::nullptr_t) {}
+    Routine(const Routine& other);
+    Routine(Routine&& other) noexcept : m_Promise(std::exchange(other.m_Promise, nullptr)) {}
+    Routine& operator=(Routine other) noexcept;
+    ~Routine();
+
+    explicit operator bool() const { return m_Promise != nullptr; }
+    bool operator==(const Routine&) const = default;
+    bool IsDone() const;
+
+    /// Runs to the next wait, whether or not the present one is over. False once the routine has ended. Its
+    /// exceptions reach the caller.
+    bool Step() const;
+    /// Step, but only if the present wait is over, a wait for a point in the frame counting as over.
+    bool StepIfReady() const;
+    /// What it waits for now. A routine that steps another by hand can pass that on: `co_await inner.Current()`.
+    Wait Current() const;
+
+private:
+    friend class Detail::Fiber;
+    friend class Detail::RoutinePromise;
+
+    Detail::RoutinePromise* m_Promise = nullptr;
+};
+
+/// A started routine. Dropping the handle leaves it running; awaiting it waits until it ends or is stopped.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(std::nullptr_t) {}
+
+    bool IsRunning() const { return static_cast<bool>(m_Fiber); }
+    /// From within, the routine goes on to its next wait and ends there. Harmless when it is not running.
+    void Stop() const;
+
+private:
+    friend class RoutineHost;
+    Weak<Detail::Fiber> m_Fiber;
+};
+
+/// Runs routines until they end, are stopped, or the host goes. Every component has one.
+class RoutineHost {
+public:
+    RoutineHost() = default;
+    RoutineHost(const RoutineHost&) = delete;
+    RoutineHost& operator=(const RoutineHost&) = delete;
+    ~RoutineHost() { StopAll(); }
+
+    /// Runs the first step inside the call. An exception ends that routine alone and is logged with `context`.
+    RoutineHandle Start(Routine routine, const Object* context = nullptr);
+    void Stop(const Routine& routine);
+    void StopAll();
+
+    /// Lives until the process is reset; for work that belongs to no scene object.
+    static RoutineHost& Global();
+
+private:
+    friend class Detail::Fiber;
+    Detail::Fiber* m_First = nullptr;
+};
+
+namespace Detail {
+
+// For the frame loop. Each resumes the routines that were waiting for it, in a stable order.
+void BeginRoutineFrame();
+void ResumeFrameRoutines();
+void ResumeFixedStepRoutines();
+void ResumeEndOfFrameRoutines();
+
+template <class T>
+constexpr bool IsView = std::is_reference_v<T> || std::is_pointer_v<T>;
+template <class C>
+constexpr bool IsView<std::basic_string_view<C>> = true;
+template <class T, std::size_t N>
+constexpr bool IsView<std::span<T, N>> = true;
+template <class T>
+constexpr bool IsView<std::initializer_list<T>> = true;
+
+/// Rejects a coroutine whose parameters could dangle while it is suspended, and finds the Object to keep. The first
+/// parameter of a method is its object, and that of a lambda its closure.
+template <class... Parameters>
+struct CoroutineRules {
+    static Ptr<const Object> Owner(const auto&...) { return nullptr; }
+};
+
+template <class First, class... Rest>
+struct CoroutineRules<First, Rest...> {
+    static_assert((!IsView<Rest> && ...), "A coroutine takes its parameters by value: no reference, pointer or view");
+
+    static Ptr<const Object> Owner() { return Owner(nullptr); }
+
+    static Ptr<const Object> Owner([[maybe_unused]] const auto& first, const auto&...) {
+        using Self = std::remove_cvref_t<First>;
+        if constexpr (std::is_reference_v<First> && std::derived_from<Self, Object>) {
+            return &first;
+        } else {
+            static_assert(!IsView<First> || (std::is_reference_v<First> && std::is_empty_v<Self>),
+                          "A coroutine is a method of an Object, a function with parameters by value, or a lambda "
+                          "that captures nothing");
+            return nullptr;
+        }
+    }
+};
+
+class RoutinePromise {
+public:
+    struct WaitAwaiter : std::suspend_always {};
+
+    template <class F>
+    struct ConditionAwaiter {
+        RoutinePromise& Promise;
+        F KeepWaiting;
+
+        bool await_ready() { return !KeepWaiting(); }
+        void await_suspend(std::coroutine_handle<>) {
+            const auto ask = [](void* condition) -> bool { return !!(*static_cast<F*>(condition))(); };
+            Promise.m_Wait = {Wait::Kind::Condition, 0, ask, &KeepWaiting};
+        }
+        void await_resume() {}
+    };
+
+    struct NestedAwaiter {
+        RoutinePromise& Promise;
+
+        bool await_ready() { return !Promise.AdvanceChild(); }
+        void await_suspend(std::coroutine_handle<>) {}
+        void await_resume() { Promise.FinishChild(); }
+    };
+
+    WaitAwaiter await_transform(const Wait& wait) {
+        m_Wait = wait;
+        return {};
+    }
+
+    template <class F>
+    ConditionAwaiter<F> await_transform(WaitWhile<F> wait) {
+        return {*this, std::move(wait.Predicate)};
+    }
+
+    NestedAwaiter await_transform(Routine nested) {
+        m_Child = std::move(nested);
+        return {*this};
+    }
+
+    struct StartedCondition {
+        RoutineHandle Started;
+        bool operator()() const { return Started.IsRunning(); }
+    };
+    ConditionAwaiter<StartedCondition> await_transform(RoutineHandle started) { return {*this, {std::move(started)}}; }
+
+    /// An absent or destroyed object is not waited for.
+    template <class P>
+    struct ObjectCondition {
+        P Waitable;
+        bool operator()() const { return Waitable && Waitable->KeepWaiting(); }
+    };
+    template <class P>
+        requires requires(P waitable) { waitable.Get()->KeepWaiting(); }
+    ConditionAwaiter<ObjectCondition<P>> await_transform(P waitable) {
+        return {*this, {std::move(waitable)}};
+    }
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { m_Error = Error::Current(); }
+
+protected:
+    explicit RoutinePromise(Ptr<const Object> owner) : m_Owner(std::move(owner)) {}
+    Routine Adopt(std::coroutine_handle<> coroutine);
+
+private:
+    friend class Engine::Routine;
+    friend class Fiber;
+
+    /// Runs to the next wait, through any nested routines. False once ended, with m_Error set if it threw.
+    bool Advance();
+    bool AdvanceChild();
+    void FinishChild();
+    /// Once ended: lets go of the owner, and throws what the routine threw.
+    void Conclude();
+
+    std::coroutine_handle<> m_Coroutine;
+    Routine m_Child;
+    std::uint32_t m_References = 1;
+    bool m_IsRunning = false;
+    Wait m_Wait;
+    Error m_Error;
+    Ptr<const Object> m_Owner;
+};
+
+template <class... Parameters>
+struct CheckedRoutinePromise final : RoutinePromise {
+    CheckedRoutinePromise(const auto&... arguments)
+        : RoutinePromise(CoroutineRules<Parameters...>::Owner(arguments...)) {}
+    Routine get_return_object() { return Adopt(std::coroutine_handle<CheckedRoutinePromise>::from_promise(*this)); }
+};
+
+} // namespace Detail
+} // namespace Engine
+
+template <class... Parameters>
+struct std::coroutine_traits<Engine::Routine, Parameters...> {
+    using promise_type = Engine::Detail::CheckedRoutinePromise<Parameters...>;
+};

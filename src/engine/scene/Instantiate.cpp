@@ -1,0 +1,184 @@
+#include "engine/scene/Instantiate.h"
+
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+/// Copies objects in two passes: first every object, then their fields, so that references can point anywhere.
+class Copier {
+public:
+    Ptr<SceneObject> CopyTree(const SceneObject& original) {
+        const Ptr<SceneObject> copy = SceneObject::CreateTemplate(original.Name());
+        m_Copies[&original] = copy;
+        copy->SetTag(original.Tag());
+        copy->SetLayer(original.Layer());
+        copy->SetActive(original.IsActiveSelf());
+        ShareDependencies(original, *copy);
+        for (const Ptr<Component>& component : original.Components()) {
+            if (component->GetTypeInfo() == TypeOf<Transform>()) {
+                Remember(*component, copy->GetTransform().Pin());
+            } else {
+                copy->Attach(CopyObject(*component).Cast<Component>());
+            }
+        }
+        for (const Ptr<SceneObject>& child : original.Children()) {
+            CopyTree(*child)->SetParent(copy, KeepPose::Local);
+        }
+        return copy;
+    }
+
+    Ptr<Object> CopyObject(const Object& original) {
+        const TypeInfo& type = original.GetTypeInfo();
+        if (!type.IsRegistered()) {
+            throw InvalidOperationException(type.FullName() + " cannot be copied: it is not registered");
+        }
+        const Ptr<Object> copy = type.Create();
+        Remember(original, copy);
+        return copy;
+    }
+
+    void CopyFields() {
+        // Owned objects join the list as they are met, and must all be known before weak references are mapped.
+        for (std::size_t index = 0; index < m_Pairs.size(); ++index) {
+            const auto [original, copy] = m_Pairs[index];
+            for (const FieldInfo& field : original->GetTypeInfo().Fields()) {
+                field.Type().Assign(field.Address(*copy), field.Address(*original));
+                CollectPointers(field.Type(), field.Address(*copy));
+            }
+        }
+        for (const auto& [type, pointer] : m_Pointers) {
+            if (const auto copy = m_Copies.find(type->GetObject(pointer)); copy != m_Copies.end()) {
+                type->SetObject(pointer, copy->second.Get());
+            }
+        }
+        for (const auto& [original, copy] : m_Pairs) {
+            copy->FieldsWritten();
+        }
+    }
+
+    static void ShareDependencies(const Asset& original, Asset& copy) {
+        for (const Ptr<Object>& dependency : original.Dependencies()) {
+            copy.KeepAlive(dependency);
+        }
+    }
+
+private:
+    void Remember(const Object& original, const Ptr<Object>& copy) {
+        m_Copies[&original] = copy;
+        m_Pairs.emplace_back(&original, copy.Get());
+    }
+
+    static bool IsCopiedWithOwner(const Object& object) {
+        const TypeInfo& type = object.GetTypeInfo();
+        return type.IsRegistered() && type.CanCreate() && !type.IsA(TypeOf<Asset>()) && !type.IsA(TypeOf<Component>());
+    }
+
+    void CollectPointers(const TypeInfo& type, void* instance) {
+        switch (type.Kind()) {
+        case TypeKind::Pointer:
+            if (const Object* target = type.GetObject(instance)) {
+                m_Pointers.emplace_back(&type, instance);
+                if (type.IsOwning() && !m_Copies.contains(target) && IsCopiedWithOwner(*target)) {
+                    CopyObject(*target);
+                }
+            }
+            return;
+        case TypeKind::List:
+        case TypeKind::Optional:
+            for (std::size_t index = 0; index < type.Count(instance); ++index) {
+                CollectPointers(type.Element(), type.At(instance, index));
+            }
+            return;
+        case TypeKind::Map:
+            return type.ForEach(instance,
+                                [&](const void*, void* element) { CollectPointers(type.Element(), element); });
+        case TypeKind::Struct:
+            for (const FieldInfo& field : type.Fields()) {
+                CollectPointers(field.Type(), field.Address(instance));
+            }
+            return;
+        case TypeKind::Any:
+            if (Value& value = *static_cast<Value*>(instance); value.HasValue()) {
+                CollectPointers(*value.StoredType(), value.Storage());
+            }
+            return;
+        default:
+            return;
+        }
+    }
+
+    std::unordered_map<const Object*, Ptr<Object>> m_Copies;
+    std::vector<std::pair<const Object*, Object*>> m_Pairs;
+    std::vector<std::pair<const TypeInfo*, void*>> m_Pointers;
+};
+
+Handle<SceneObject> Place(const Ptr<SceneObject>& copy, const Handle<Transform>& parent, KeepPose keep) {
+    if (parent) {
+        copy->SetParent(parent->GetSceneObject(), keep);
+    } else {
+        copy->MoveToScene(Scene::Active());
+    }
+    return copy;
+}
+
+} // namespace
+
+Ptr<SceneObject> CopyAsTemplate(const SceneObject& original) {
+    Copier copier;
+    const Ptr<SceneObject> copy = copier.CopyTree(original);
+    copier.CopyFields();
+    copy->SetName(original.Name() + "(Clone)");
+    // A loader leaves a file's dependencies with its root, of which the original may be only a branch.
+    for (Handle<SceneObject> above = original.Parent(); above; above = above->Parent()) {
+        Copier::ShareDependencies(*above, *copy);
+    }
+    return copy;
+}
+
+Handle<SceneObject> Instantiate(const Handle<SceneObject>& original, const Handle<Transform>& parent, KeepPose keep) {
+    const Ptr<SceneObject> copy = CopyAsTemplate(*original);
+    if (original->Parent() && (keep == KeepPose::World || !parent)) {
+        const Transform& source = *original->GetTransform();
+        copy->GetTransform()->SetPositionAndRotation(source.Position(), source.Rotation());
+        if (keep == KeepPose::World) {
+            copy->GetTransform()->SetLocalScale(source.LossyScale());
+        }
+    }
+    return Place(copy, parent, keep);
+}
+
+Handle<SceneObject> Instantiate(const Handle<SceneObject>& original, const Vector3& position,
+                                const Quaternion& rotation, const Handle<Transform>& parent) {
+    const Ptr<SceneObject> copy = CopyAsTemplate(*original);
+    copy->GetTransform()->SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    copy->GetTransform()->SetLocalRotation(parent ? parent->Rotation().Inverse() * rotation : rotation);
+    return Place(copy, parent, KeepPose::Local);
+}
+
+Handle<Component> Detail::CounterpartOf(const Component& original, const SceneObject& copy) {
+    // The one of the same class and rank, since a creation step may have added or destroyed others.
+    const auto ofSameClass = [&](const SceneObject& object) {
+        std::vector<Ptr<Component>> found(object.Components().begin(), object.Components().end());
+        std::erase_if(found, [&](const Ptr<Component>& each) { return each->GetTypeInfo() != original.GetTypeInfo(); });
+        return found;
+    };
+    const std::vector<Ptr<Component>> originals = ofSameClass(*original.GetSceneObject());
+    const std::vector<Ptr<Component>> copies = ofSameClass(copy);
+    const auto rank =
+        static_cast<std::size_t>(std::ranges::find(originals, &original, &Ptr<Component>::Get) - originals.begin());
+    return rank < copies.size() ? copies[rank] : nullptr;
+}
+
+Ptr<Object> Detail::CloneObject(const Object& original) {
+    Copier copier;
+    const Ptr<Object> copy = copier.CopyObject(original);
+    if (const auto* asset = dynamic_cast<const Asset*>(&original)) {
+        copy.Cast<Asset>()->SetName(asset->Name() + "(Clone)");
+        Copier::ShareDependencies(*asset, *copy.Cast<Asset>());
+    }
+    copier.CopyFields();
+    return copy;
+}
+
+} // namespace Engine

@@ -1,0 +1,324 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+VELK_REGISTER(SceneObject) {
+    VELK_METHODS(SetActive);
+}
+
+SceneObject::SceneObject(std::string name) {
+    SetName(std::move(name));
+    AddComponent<Transform>();
+}
+
+SceneObject::~SceneObject() {
+    for (const Ptr<SceneObject>& child : m_Children) {
+        child->m_Parent = nullptr;
+    }
+}
+
+Handle<SceneObject> SceneObject::Create(std::string name, const Handle<Transform>& parent) {
+    const Ptr<SceneObject> object = CreateTemplate(std::move(name));
+    object->Relink(parent ? parent->GetSceneObject().Get() : nullptr, Scene::Active(), KeepPose::Local);
+    return object;
+}
+
+Ptr<SceneObject> SceneObject::CreateTemplate(std::string name) {
+    return Make<SceneObject>(std::move(name));
+}
+
+std::string SceneObject::Path() const {
+    return m_Parent ? m_Parent->Path() + "/" + Name() : Name();
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= LAYER_COUNT) {
+        throw OutOfRangeException("There is no layer " + std::to_string(layer));
+    }
+    m_Layer = layer;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(m_IsActiveSelf, active) != active) {
+        RefreshActivity();
+    }
+}
+
+Handle<Component> SceneObject::AddComponent(const TypeInfo& type) {
+    const Ptr<Component> component = type.Create().Cast<Component>();
+    Attach(component);
+    return component;
+}
+
+Handle<Component> SceneObject::AddComponent(std::string_view registeredName) {
+    return AddComponent(TypeRegistry::Get(registeredName));
+}
+
+void SceneObject::Attach(const Ptr<Component>& component) {
+    if (m_IsDestroying) {
+        throw InvalidOperationException("Cannot add a component to " + Path() + ", which is destroyed");
+    }
+    if (component->m_SceneObject || component->IsDestroyed()) {
+        throw InvalidOperationException(component->ToString() + " is attached already");
+    }
+    component->m_SceneObject = this;
+    if (const Ptr<Transform> transform = component.As<Transform>()) {
+        ReplaceTransform(transform);
+    } else {
+        m_Components.push_back(component);
+    }
+    component->Refresh();
+}
+
+void SceneObject::ReplaceTransform(const Ptr<Transform>& transform) {
+    const Ptr<Transform> old = std::exchange(m_Transform, transform).Pin();
+    m_Components.insert(m_Components.begin(), transform);
+    if (old) {
+        transform->m_LocalPosition = old->m_LocalPosition;
+        transform->m_LocalRotation = old->m_LocalRotation;
+        transform->m_LocalScale = old->m_LocalScale;
+        old->Invalidate();
+        DestroyNow(*old);
+    }
+}
+
+void SceneObject::SetParent(const Handle<SceneObject>& parent, KeepPose keep) {
+    if (parent.Get() != m_Parent) {
+        Relink(parent.Get(), GetScene(), keep);
+    }
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+    return this == &ancestor || (m_Parent && m_Parent->IsChildOf(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+    const std::vector<Ptr<SceneObject>>* siblings = Siblings();
+    return siblings ? static_cast<int>(std::ranges::find(*siblings, this, &Ptr<SceneObject>::Get) - siblings->begin())
+                    : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    std::vector<Ptr<SceneObject>>* siblings = Siblings();
+    if (!siblings) {
+        return;
+    }
+    const auto from = siblings->begin() + SiblingIndex();
+    const auto to = siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
+    if (from == to) {
+        return;
+    }
+    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    if (m_Parent) {
+        m_Parent->NotifyChildrenChanged();
+    }
+}
+
+Handle<SceneObject> SceneObject::Find(std::string_view path) const {
+    if (path.empty()) {
+        return const_cast<SceneObject*>(this);
+    }
+    const std::string_view name = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
+    for (const Ptr<SceneObject>& child : m_Children) {
+        if (const Handle<SceneObject> found = child->Name() == name ? child->Find(rest) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Handle<Scene> SceneObject::GetScene() const {
+    return m_Parent ? m_Parent->GetScene() : m_Scene;
+}
+
+void SceneObject::MoveToScene(const Handle<Scene>& scene) {
+    if (m_Parent || m_Scene != &*scene) {
+        Relink(nullptr, scene, KeepPose::World);
+    }
+}
+
+void SceneObject::KeepAcrossScenes() {
+    m_Parent ? m_Parent->KeepAcrossScenes() : MoveToScene(Scene::Persistent());
+}
+
+std::vector<Ptr<SceneObject>>* SceneObject::Siblings() const {
+    return m_Parent ? &m_Parent->m_Children : m_Scene ? &m_Scene->m_Roots : nullptr;
+}
+
+void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPose keep) {
+    if (parent && parent->IsChildOf(*this)) {
+        throw ArgumentException(Path() + " cannot become a child of itself");
+    }
+    if (parent && parent->m_IsDestroying) {
+        throw InvalidOperationException("Cannot add a child to " + parent->Path() + ", which is destroyed");
+    }
+    if (m_IsDestroying) {
+        return;
+    }
+    const Ptr<SceneObject> self = this;
+    const Ptr<SceneObject> oldParent = m_Parent;
+    const Ptr<SceneObject> newParent = parent;
+    if (keep == KeepPose::World && oldParent != newParent) {
+        m_Transform->ExpressUnder(parent ? parent->m_Transform.Get() : nullptr);
+    }
+    const Handle<Scene> newScene = parent ? nullptr : scene;
+    Unlink();
+    m_Parent = parent;
+    m_Scene = newScene;
+    if (std::vector<Ptr<SceneObject>>* siblings = Siblings()) {
+        siblings->push_back(self);
+    } else {
+        World::FreeAfterFrame(self);
+    }
+    m_Transform->Invalidate();
+
+    // Activity comes first, so that the notices find the tree as it now is.
+    std::vector<Ptr<Component>> changed;
+    CollectActivityChanges(changed);
+    if (oldParent != newParent) {
+        NotifyParentChanged();
+    }
+    RefreshAll(changed);
+    for (const Ptr<SceneObject>& each : {oldParent, newParent}) {
+        if (each) {
+            each->NotifyChildrenChanged();
+        }
+    }
+}
+
+void SceneObject::Unlink() {
+    if (std::vector<Ptr<SceneObject>>* siblings = Siblings()) {
+        std::erase(*siblings, this);
+    }
+    m_Parent = nullptr;
+    m_Scene = nullptr;
+}
+
+void SceneObject::RefreshActivity() {
+    // The buffer is lent from call to call, so that showing and hiding allocate nothing.
+    static std::vector<Ptr<Component>> spare;
+    std::vector<Ptr<Component>> changed = std::move(spare);
+    CollectActivityChanges(changed);
+    RefreshAll(changed);
+    changed.clear();
+    spare = std::move(changed);
+}
+
+void SceneObject::CollectActivityChanges(std::vector<Ptr<Component>>& changed) {
+    const bool isActive = m_IsActiveSelf && (m_Parent ? m_Parent->m_IsActiveInHierarchy : static_cast<bool>(m_Scene));
+    if (std::exchange(m_IsActiveInHierarchy, isActive) == isActive) {
+        return;
+    }
+    changed.insert(changed.end(), m_Components.begin(), m_Components.end());
+    for (const Ptr<SceneObject>& child : m_Children) {
+        child->CollectActivityChanges(changed);
+    }
+}
+
+void SceneObject::RefreshAll(std::vector<Ptr<Component>>& components) {
+    for (const Ptr<Component>& component : components) {
+        if (!component->m_SceneObject || !component->m_SceneObject->m_IsActiveInHierarchy) {
+            component->StopAllRoutines();
+        }
+    }
+    if (!std::ranges::is_sorted(components, {}, &Component::StepOrder)) {
+        std::ranges::stable_sort(components, {}, &Component::StepOrder);
+    }
+    for (const Ptr<Component>& component : components) {
+        component->Refresh();
+    }
+}
+
+void SceneObject::CollectTree(std::vector<Ptr<SceneObject>>& objects) {
+    objects.push_back(this);
+    for (const Ptr<SceneObject>& child : m_Children) {
+        child->CollectTree(objects);
+    }
+}
+
+// Notices walk by index, since a component may add or remove others.
+
+void SceneObject::Notify(void (Component::*notice)()) {
+    for (std::size_t index = 0; index < m_Components.size(); ++index) {
+        if (Component* component = m_Components[index].Get(); component->m_IsCreated || index == 0) {
+            RunLogged(component, [=] { (component->*notice)(); });
+        }
+    }
+}
+
+void SceneObject::NotifyParentChanged() {
+    Notify(&Component::WhenParentChanged);
+    for (std::size_t index = 0; index < m_Children.size(); ++index) {
+        m_Children[index]->NotifyParentChanged();
+    }
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    if (!m_IsDestroying) {
+        Notify(&Component::WhenChildrenChanged);
+    }
+}
+
+void SceneObject::DestroyNow() {
+    if (m_IsDestroying) {
+        return;
+    }
+    std::vector<Ptr<SceneObject>> objects;
+    std::vector<Ptr<Component>> components;
+    CollectTree(objects);
+    for (const Ptr<SceneObject>& object : objects) {
+        object->m_IsDestroying = true;
+        components.insert(components.end(), object->m_Components.begin(), object->m_Components.end());
+    }
+    Retire(components);
+
+    const Ptr<SceneObject> parent = m_Parent;
+    Unlink();
+    for (const Ptr<SceneObject>& object : objects) {
+        object->Expire();
+        object->m_IsActiveInHierarchy = false;
+        object->m_Parent = nullptr;
+        object->m_Children.clear();
+        object->m_Components.clear();
+        World::FreeAfterFrame(object);
+    }
+    if (parent) {
+        parent->NotifyChildrenChanged();
+    }
+}
+
+void SceneObject::DestroyNow(Component& component) {
+    if (m_Transform == &component) {
+        throw InvalidOperationException("The transform of " + Path() + " goes only with its scene object");
+    }
+    if (!component.m_IsDestroying) {
+        const Ptr<Component> retired = &component;
+        Retire({&retired, 1});
+        std::erase(m_Components, retired);
+    }
+}
+
+void SceneObject::Retire(std::span<const Ptr<Component>> components) {
+    for (const Ptr<Component>& component : components) {
+        component->m_IsDestroying = true;
+        component->StopAllRoutines();
+    }
+    for (const Ptr<Component>& component : components) {
+        component->Refresh();
+    }
+    for (const Ptr<Component>& component : components) {
+        component->NotifyDestroyed();
+    }
+    for (const Ptr<Component>& component : components) {
+        component->Expire();
+        World::FreeAfterFrame(component);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/math/Matrix4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// A scene object's pose, and its place in the hierarchy. World values are worked out on demand and cached.
+class Transform : public Component {
+public:
+    const Vector3& LocalPosition() const { return m_LocalPosition; }
+    const Quaternion& LocalRotation() const { return m_LocalRotation; }
+    const Vector3& LocalScale() const { return m_LocalScale; }
+    Vector3 LocalEulerAngles() const;
+    virtual void SetLocalPosition(const Vector3& position);
+    void SetLocalRotation(const Quaternion& rotation);
+    void SetLocalScale(const Vector3& scale);
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const;
+    /// Exact unless a rotated object lies under a non-uniform scale.
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    void SetEulerAngles(const Vector3& degrees);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 Right() const;
+    Vector3 Up() const;
+    Vector3 Forward() const;
+    void SetForward(const Vector3& direction);
+    void LookAt(const Vector3& point, const Vector3& up = Vector3::Up());
+    /// About its own axes.
+    void Rotate(const Vector3& degrees);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+
+    const Matrix4& LocalToWorld() const;
+    Matrix4 WorldToLocal() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    /// An axis whose scale is 0 gives 0.
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    /// Differs from an earlier reading if the world pose may have changed since.
+    std::uint32_t PoseVersion() const;
+
+    Handle<Transform> Parent() const;
+    Handle<Transform> Root() const;
+    void SetParent(const Handle<Transform>& parent, KeepPose keep = KeepPose::World);
+    bool IsChildOf(const Handle<Transform>& ancestor) const;
+    int ChildCount() const;
+    Handle<Transform> GetChild(int index) const;
+    /// A copy, which is safe to walk while the hierarchy changes.
+    std::vector<Handle<Transform>> Children() const;
+    /// A child by name or a descendant by "a/b", active or not.
+    Handle<Transform> Find(std::string_view path) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+
+    void FieldsWritten() override;
+
+protected:
+    /// The world pose is about to be out of date: called once between two readings of it.
+    virtual void WhenWorldPoseChanged() {}
+
+private:
+    VELK_REFLECT(Transform);
+    friend class SceneObject;
+
+    const Transform* ParentOrNull() const;
+    /// Rewrites the local pose so that under `parent` the world pose is the present one.
+    void ExpressUnder(const Transform* parent);
+    void Invalidate();
+    void Resolve() const;
+
+    Vector3 m_LocalPosition = Vector3::Zero();
+    Quaternion m_LocalRotation = Quaternion::Identity();
+    Vector3 m_LocalScale = Vector3::One();
+
+    mutable Matrix4 m_LocalToWorld;
+    mutable Quaternion m_Rotation;
+    mutable std::uint32_t m_PoseVersion = 0;
+    mutable bool m_IsStale = true; // if so, all its descendants are too
+};
+
+} // namespace Engine

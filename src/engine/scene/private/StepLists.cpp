@@ -1,0 +1,119 @@
+#include "engine/scene/private/StepLists.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine::Detail {
+
+StepLists& StepLists::I() {
+    static StepLists lists;
+    return lists;
+}
+
+void StepLists::Enable(Component& component) {
+    m_Waiting.push_back(&component);
+}
+
+void StepLists::Disable(Component& component) {
+    for (std::size_t step = 0; step < m_Lists.size(); ++step) {
+        Remove(component, step);
+    }
+}
+
+void StepLists::Leave(Component& component, Step step) {
+    component.m_UnusedSteps |= 1 << ToNumber(step);
+    Remove(component, static_cast<std::size_t>(step));
+}
+
+void StepLists::Run(Step step) {
+    Admit();
+    Tidy(static_cast<std::size_t>(step));
+    // Nothing joins during a step, so the list stays where it is.
+    const std::span<Component* const> members = m_Lists[static_cast<std::size_t>(step)].Members;
+    switch (step) {
+    case Step::Fixed:
+        return CallEach<&Component::FixedStep>(members);
+    case Step::Update:
+        return CallEach<&Component::UpdateStep>(members);
+    case Step::Animation:
+        return CallEach<&Component::AnimationStep>(members);
+    case Step::AfterFrame:
+        return CallEach<&Component::AfterFrameStep>(members);
+    case Step::EndOfFrame:
+        return CallEach<&Component::EndOfFrameStep>(members);
+    }
+}
+
+template <void (Component::*Method)()>
+void StepLists::CallEach(std::span<Component* const> members) {
+    for (Component* component : members) {
+        if (component) {
+            RunLogged(component, [component] { (component->*Method)(); });
+        }
+    }
+}
+
+void StepLists::Admit() {
+    const auto orderOf = [](const Handle<Component>& component) { return component ? component->StepOrder() : 0; };
+    while (!m_Waiting.empty()) {
+        m_Admitting.swap(m_Waiting);
+        if (!std::ranges::is_sorted(m_Admitting, {}, orderOf)) {
+            std::ranges::stable_sort(m_Admitting, {}, orderOf);
+        }
+        for (const Handle<Component>& handle : m_Admitting) {
+            Component* component = handle.Get();
+            if (component && component->m_IsRunning && !std::exchange(component->m_IsStarted, true)) {
+                RunLogged(component, [component] { component->WhenStarted(); });
+            }
+            if (component && component->m_IsRunning) {
+                Join(*component);
+            }
+        }
+        m_Admitting.clear();
+    }
+}
+
+void StepLists::Clear() {
+    *this = StepLists();
+}
+
+void StepLists::Join(Component& component) {
+    const int order = component.StepOrder();
+    for (std::size_t step = 0; step < m_Lists.size(); ++step) {
+        if (component.m_StepSlots[step] == Component::NOT_LISTED && !(component.m_UnusedSteps & (1 << step))) {
+            List& list = m_Lists[step];
+            component.m_StepSlots[step] = static_cast<std::int32_t>(list.Members.size());
+            list.Members.push_back(&component);
+            list.IsUntidy |= order < list.HighestOrder;
+            list.HighestOrder = std::max(list.HighestOrder, order);
+        }
+    }
+}
+
+void StepLists::Remove(Component& component, std::size_t step) {
+    const std::int32_t slot = std::exchange(component.m_StepSlots[step], Component::NOT_LISTED);
+    if (slot != Component::NOT_LISTED) {
+        m_Lists[step].Members[static_cast<std::size_t>(slot)] = nullptr;
+        m_Lists[step].IsUntidy = true;
+    }
+}
+
+void StepLists::Tidy(std::size_t step) {
+    List& list = m_Lists[step];
+    if (!std::exchange(list.IsUntidy, false)) {
+        return;
+    }
+    std::vector<Component*>& members = list.Members;
+    std::erase(members, nullptr);
+    // An insertion sort: stable, quick when few are out of place, and it allocates nothing.
+    for (auto next = members.begin();
+         (next = std::ranges::is_sorted_until(next, members.end(), {}, &Component::StepOrder)) != members.end();) {
+        const auto place =
+            std::ranges::upper_bound(members.begin(), next, (*next)->StepOrder(), {}, &Component::StepOrder);
+        std::rotate(place, next, next + 1);
+    }
+    for (std::size_t slot = 0; slot < members.size(); ++slot) {
+        members[slot]->m_StepSlots[step] = static_cast<std::int32_t>(slot);
+    }
+}
+
+} // namespace Engine::Detail

@@ -1,0 +1,16 @@
+#pragma once
+
+/// Tests run on virtual time, sixty frames to the second.
+namespace Testing {
+
+void RunFrames(int count = 1);
+void RunSeconds(double seconds);
+
+/// Runs frames until the condition holds, and says whether it did within that much virtual time. Jobs of the
+/// worker pool finish between frames.
+[[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double virtualSeconds = 30);
+
+/// The same for what takes real time, such as the network; virtual time runs no faster than real time.
+[[nodiscard]] bool RunUntilInRealTime(const std::function<bool()>& condition, double realSeconds = 30);
+
+} // namespace Testing
