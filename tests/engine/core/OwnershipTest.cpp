@@ -1,0 +1,138 @@
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct INamed {
+    virtual ~INamed() = default;
+    virtual std::string Label() const = 0;
+};
+
+struct Animal : Object {
+    std::vector<int> Heard;
+    void Hear(int sound) { Heard.push_back(sound); }
+};
+
+struct Cat final : Animal, INamed {
+    std::string Label() const override { return "cat"; }
+};
+
+TEST(Ptr, AnInterfaceKeepsTheWholeObject) {
+    Ptr<INamed> named = Make<Cat>();
+    const Weak<Animal> animal = named.Cast<Animal>();
+    EXPECT_EQ(named->Label(), "cat");
+    EXPECT_TRUE(animal == named);
+
+    named = nullptr;
+    EXPECT_FALSE(animal);
+    EXPECT_FALSE(animal.Pin());
+    EXPECT_THROW(animal->Hear(1), NullReferenceException);
+    EXPECT_THROW(named->Label(), NullReferenceException);
+}
+
+TEST(Ptr, CastsAreChecked) {
+    const Ptr<Animal> animal = Make<Animal>();
+    EXPECT_FALSE(animal.As<Cat>());
+    EXPECT_THROW(animal.Cast<INamed>(), InvalidCastException);
+    EXPECT_FALSE(Ptr<Animal>().Cast<Cat>());
+}
+
+TEST(Ptr, ConstructorsAndDestructorsMayPointAtTheirObject) {
+    struct SelfAware : Object {
+        SelfAware() { const Ptr<SelfAware> self = this; }
+        ~SelfAware() override { EXPECT_FALSE(Weak<SelfAware>(Ptr<SelfAware>(this))); }
+    };
+    const std::size_t before = LiveObjectCount();
+    Make<SelfAware>();
+    EXPECT_EQ(LiveObjectCount(), before);
+}
+
+TEST(Error, KeepsItsIdentityWhenThrownAgain) {
+    const Error error = IoException("disk full");
+    try {
+        error.Rethrow();
+    } catch (const Exception&) {
+        EXPECT_EQ(Error::Current(), error);
+    }
+    EXPECT_NE(error, Error(IoException("disk full")));
+    EXPECT_TRUE(error.Is<IoException>());
+    EXPECT_EQ(error.ToString(), "IoException: disk full");
+}
+
+TEST(Action, DeliversInOrderOverASnapshot) {
+    Action<> action;
+    std::string calls;
+    const Action<> second = [&] { calls += 'b'; };
+    action.Add([&] {
+        calls += 'a';
+        action.Remove(second);
+        action.Add([&] { calls += 'c'; });
+    });
+    action.Add(second);
+
+    action();
+    EXPECT_EQ(calls, "ab");
+    action();
+    EXPECT_EQ(calls, "abac");
+}
+
+TEST(Action, RemovesByObjectAndMethod) {
+    const Ptr<Cat> first = Make<Cat>();
+    const Ptr<Cat> second = Make<Cat>();
+    Action<int> action;
+    action.Add(first, &Animal::Hear);
+    action.Add(second, &Animal::Hear);
+    action.Add(first, &Animal::Hear);
+    const Action<int> copy = action;
+
+    action.Remove(static_cast<Animal*>(first.Get()), &Animal::Hear);
+    action(1);
+    action.RemoveAll(second);
+    action(2);
+
+    EXPECT_THAT(first->Heard, ElementsAre(1, 2));
+    EXPECT_THAT(second->Heard, ElementsAre(1));
+    EXPECT_EQ(copy.Count(), 3u);
+}
+
+TEST(Action, SkipsACallbackWhoseOwnerIsGone) {
+    Ptr<Animal> first = Make<Animal>();
+    Ptr<Animal> second = Make<Animal>();
+    Action<int> action;
+    action.Add(first, [&, self = first.Get()](int sound) {
+        first = second = nullptr;
+        self->Hear(sound); // still there: an owner lasts through its own call
+    });
+    action.Add(second, [self = second.Get()](int sound) { self->Hear(sound); });
+
+    action(1);
+    EXPECT_FALSE(action);
+}
+
+TEST(Action, ASubscriptionEndsWithItsTokenAndMayOutliveTheAction) {
+    auto action = std::make_unique<Action<>>();
+    int calls = 0;
+    {
+        const Subscription scoped = action->Subscribe([&] { ++calls; });
+        action->Invoke();
+    }
+    const Subscription last = action->Subscribe([&, text = std::string(64, 'x')] {
+        action.reset();
+        calls += static_cast<int>(text.size());
+    });
+    action->Invoke();
+    EXPECT_EQ(calls, 65);
+}
+
+TEST(Func, AnswersTheDefaultOnceItsOwnerIsGone) {
+    Ptr<Cat> cat = Make<Cat>();
+    const Func<std::string()> label(cat, &Cat::Label);
+    EXPECT_EQ(label(), "cat");
+    cat = nullptr;
+    EXPECT_FALSE(label);
+    EXPECT_EQ(label(), "");
+    EXPECT_THROW(Func<int()>()(), NullReferenceException);
+}
+
+} // namespace
+} // namespace Engine

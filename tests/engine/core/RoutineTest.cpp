@@ -1,0 +1,143 @@
+#include "engine/core/Clock.h"
+#include "engine/core/WorkerPool.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+
+struct Script : Object {
+    std::string Trace;
+    RoutineHost Host;
+    RoutineHandle Started;
+    bool IsOpen = false;
+
+    /// Writes the mark and the frame, before and after the wait.
+    Routine Mark(char mark, Wait wait) {
+        Note(mark);
+        co_await wait;
+        Note(mark);
+    }
+
+    Routine Chain(Routine first, Routine second) {
+        co_await first;
+        co_await second;
+        Note('!');
+    }
+
+    Routine Join(RoutineHandle other) {
+        co_await other;
+        Note('j');
+    }
+
+    Routine Gate() {
+        co_await WaitUntil([&] { return IsOpen; });
+        Note('g');
+    }
+
+    Routine StopSelf() {
+        co_await NextFrame();
+        Started.Stop();
+        Note('s');
+        co_await NextFrame();
+        Note('x');
+    }
+
+    void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount()) + ' '; }
+};
+
+Routine Fail() {
+    co_await NextFrame();
+    throw InvalidOperationException("boom");
+}
+
+TEST(Routine, IsLazyAndNestsWithoutCostingAFrame) {
+    const Ptr<Script> script = Make<Script>();
+    Routine routine = script->Chain(script->Chain({}, script->Mark('a', NextFrame())), script->Mark('b', NextFrame()));
+    EXPECT_EQ(script->Trace, "");
+    const RoutineHandle started = script->Host.Start(std::move(routine));
+    EXPECT_EQ(script->Trace, "a0 ");
+    RunFrames(3);
+    EXPECT_EQ(script->Trace, "a0 a1 !1 b1 b2 !2 ");
+    EXPECT_FALSE(started.IsRunning());
+}
+
+TEST(Routine, EachWaitEndsAtItsOwnPoint) {
+    const Ptr<Script> script = Make<Script>();
+    Clock::SetTimeScale(0.5f);
+    script->Host.Start(script->Mark('e', EndOfFrame()));
+    script->Host.Start(script->Mark('n', NextFrame()));
+    script->Host.Start(script->Mark('f', NextFixedStep()));
+    script->Host.Start(script->Mark('r', WaitRealSeconds(0.1f)));
+    script->Host.Start(script->Join(script->Host.Start(script->Mark('s', WaitSeconds(0.1f)))));
+    script->Trace.clear();
+    RunFrames(20);
+    EXPECT_EQ(script->Trace, "n1 e1 f3 r6 s12 j12 ");
+}
+
+TEST(Routine, AConditionThatHoldsCostsNoFrame) {
+    const Ptr<Script> script = Make<Script>();
+    script->Host.Start(script->Gate());
+    RunFrames(2);
+    script->IsOpen = true;
+    script->Host.Start(script->Gate());
+    RunFrames();
+    EXPECT_EQ(script->Trace, "g2 g3 ");
+}
+
+TEST(Routine, StoppedFromWithinItRunsToItsNextWait) {
+    const Ptr<Script> script = Make<Script>();
+    script->Started = script->Host.Start(script->StopSelf());
+    RunFrames(3);
+    EXPECT_EQ(script->Trace, "s1 ");
+}
+
+TEST(Routine, AnExceptionEndsThatRoutineAlone) {
+    ExpectError("boom");
+    const Ptr<Script> script = Make<Script>();
+    script->Host.Start(script->Chain(Fail(), {}));
+    script->Host.Start(script->Mark('a', NextFrame()));
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "a0 a1 ");
+}
+
+TEST(Routine, KeepsItsObjectOnlyWhileItRuns) {
+    Ptr<Script> script = Make<Script>();
+    const Weak<Script> weak = script;
+    script->Host.Start(script->Mark('a', WaitSeconds(100)));
+    script->Host.Start(script->Gate());
+    script = nullptr;
+    RunFrames();
+    weak->Host.StopAll();
+    EXPECT_FALSE(weak);
+}
+
+TEST(Routine, CanBeSteppedByHand) {
+    const Ptr<Script> script = Make<Script>();
+    const Routine routine = script->Chain(script->Mark('a', WaitSeconds(5)), Fail());
+    EXPECT_TRUE(routine.Step());
+    EXPECT_TRUE(routine.StepIfReady());
+    EXPECT_EQ(script->Trace, "a0 ");
+    EXPECT_TRUE(routine.Step());
+    EXPECT_THROW(routine.Step(), InvalidOperationException);
+    EXPECT_FALSE(routine.Step());
+}
+
+TEST(WorkerPool, ResultsAndExceptionsArriveOnTheMainThread) {
+    const auto answer = WorkerPool::Run([] { return IsMainThread(); });
+    const auto failure = WorkerPool::Run([] { throw IoException("no disk"); });
+    bool doneOnMainThread = false;
+    answer->WhenDone([&] { doneOnMainThread = IsMainThread(); });
+    WorkerPool::WaitUntilIdle();
+    EXPECT_THROW(answer->Result(), InvalidOperationException);
+
+    RunFrames();
+    EXPECT_FALSE(answer->Result());
+    EXPECT_TRUE(doneOnMainThread);
+    EXPECT_THROW(failure->Result(), IoException);
+}
+
+} // namespace
+} // namespace Engine

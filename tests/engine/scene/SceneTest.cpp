@@ -1,0 +1,269 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+
+std::string trace;
+
+struct Stats : Object {
+    int Power = 0;
+    Weak<Component> Holder;
+};
+
+struct Probe : Component {
+    Action<> onCreated;
+    Action<> onUpdate;
+    Handle<SceneObject> Target;
+    std::vector<Ptr<Stats>> Owned;
+    Ptr<Asset> Shared;
+
+    void Note(std::string_view step) { trace += GetSceneObject()->Name() + "." + std::string(step) + " "; }
+    void WhenCreated() override {
+        Note("created");
+        onCreated();
+    }
+    void WhenEnabled() override { Note("enabled"); }
+    void WhenStarted() override { Note("started"); }
+    void WhenDisabled() override { Note("disabled"); }
+    void WhenDestroyed() override { Note("destroyed"); }
+    void UpdateStep() override {
+        onUpdate();
+        trace += "update ";
+    }
+
+    Routine DestroyOwnHost() {
+        co_await NextFrame();
+        DestroyImmediately(GetSceneObject());
+        trace += Owned.empty() ? "readable " : "";
+        co_await NextFrame();
+        trace += "resumed ";
+    }
+
+    Routine WaitFor(Wait wait) {
+        const std::string local(100, 'x');
+        co_await wait;
+        trace += "resumed ";
+    }
+};
+
+struct EarlyProbe final : Component {
+    int StepOrder() const override { return -1; }
+    void UpdateStep() override { trace += "early "; }
+    void AfterFrameStep() override { trace += "after "; }
+};
+
+VELK_REGISTER(Stats) {
+    VELK_FIELDS(Power, Holder);
+}
+
+VELK_REGISTER(Probe) {
+    VELK_FIELDS(Target, Owned, Shared);
+}
+
+class SceneGraph : public testing::Test {
+protected:
+    SceneGraph() { trace.clear(); }
+    ~SceneGraph() override { World::Clear(); }
+
+    static Handle<Probe> Add(std::string name, const Handle<Probe>& parent = nullptr) {
+        return SceneObject::Create(std::move(name), parent ? parent->GetTransform() : nullptr)->AddComponent<Probe>();
+    }
+    static std::string TakeTrace() { return std::exchange(trace, {}); }
+};
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_LT(Vector3::Distance(actual, expected), 1e-4f) << actual.x << " " << actual.y << " " << actual.z;
+}
+
+TEST_F(SceneGraph, AComponentLivesThroughItsStepsInOrder) {
+    const Handle<Probe> probe = Add("a");
+    EXPECT_EQ(TakeTrace(), "a.created a.enabled ");
+    probe->GetSceneObject()->AddComponent<EarlyProbe>();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.started early update after ");
+
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    Destroy(probe->GetSceneObject());
+    EXPECT_EQ(World::FindComponent<Probe>(), probe);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.disabled a.enabled early update after a.disabled a.destroyed ");
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneGraph, CreationWaitsForActivationAndMayUndoIt) {
+    const Handle<SceneObject> object = SceneObject::Create("a");
+    object->SetActive(false);
+    const Handle<Probe> probe = object->AddComponent<Probe>();
+    probe->onCreated = [object] { object->SetActive(false); };
+    Add("b", probe);
+    EXPECT_FALSE(probe->StartRoutine(probe->WaitFor(NextFrame())).IsRunning());
+    EXPECT_EQ(TakeTrace(), "");
+
+    object->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.created ");
+    object->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.enabled b.created b.enabled ");
+}
+
+TEST_F(SceneGraph, DestroyingInTheMiddleOfAStepIsSafe) {
+    const Handle<Probe> first = Add("a");
+    const Handle<Probe> second = Add("b", first);
+    Add("c");
+    const Ptr<Probe> pinned = second.Pin();
+    RunFrames();
+    TakeTrace();
+
+    first->onUpdate = [first] { DestroyImmediately(first->GetSceneObject()); };
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.disabled b.disabled a.destroyed b.destroyed update update ");
+    EXPECT_THROW(second->Owned.clear(), NullReferenceException);
+    EXPECT_TRUE(pinned->IsDestroyed());
+    EXPECT_TRUE(pinned->Owned.empty());
+}
+
+TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {
+    ExpectError("boom (a/b: Probe)");
+    Add("b", Add("a"))->onUpdate = [] { throw Exception("boom"); };
+    Add("c");
+    RunFrames();
+    EXPECT_THAT(trace, testing::EndsWith("c.started update update "));
+}
+
+TEST_F(SceneGraph, ARoutineMayDestroyItsOwnHost) {
+    const Handle<Probe> probe = Add("a");
+    probe->SetEnabled(false);
+    TakeTrace();
+    probe->StartRoutine(probe->DestroyOwnHost());
+    RunFrames(3);
+    EXPECT_EQ(TakeTrace(), "a.destroyed readable ");
+}
+
+TEST_F(SceneGraph, RoutinesEndWithTheirHostsDeactivation) {
+    const Handle<Probe> parent = Add("a");
+    const Handle<Probe> probe = Add("b", parent);
+    probe->StartRoutine(probe->WaitFor(NextFrame()));
+    parent->GetSceneObject()->SetActive(false);
+    parent->GetSceneObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(trace, testing::Not(testing::HasSubstr("resumed")));
+}
+
+TEST_F(SceneGraph, AWorldTornDownWithRoutinesWaitingFreesItsObjects) {
+    const Handle<Probe> probe = Add("a");
+    probe->Owned.push_back(Make<Stats>());
+    const Weak<Stats> owned = probe->Owned.front();
+    for (const Wait& wait : {NextFrame(), EndOfFrame(), NextFixedStep(), WaitSeconds(9), WaitRealSeconds(9)}) {
+        probe->StartRoutine(probe->WaitFor(wait));
+    }
+    World::Quit();
+    EXPECT_FALSE(owned);
+    RunSeconds(10);
+    EXPECT_THAT(trace, testing::Not(testing::HasSubstr("resumed")));
+}
+
+TEST_F(SceneGraph, SearchesSkipInactiveDescendantsButNotAnInactiveStart) {
+    const Handle<Probe> root = Add("root");
+    const Handle<Probe> hidden = Add("hidden", root);
+    const Handle<Probe> leaf = Add("leaf", hidden);
+    const Handle<Probe> shown = Add("shown", root);
+    hidden->GetSceneObject()->SetActive(false);
+
+    using Probes = std::vector<Handle<Probe>>;
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(), (Probes{root, shown}));
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(Inactive::Include), (Probes{root, hidden, leaf, shown}));
+    EXPECT_EQ(hidden->GetComponentsInChildren<Probe>(), (Probes{hidden, leaf}));
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>(), root);
+    EXPECT_EQ(root->GetSceneObject()->Find("hidden/leaf"), leaf->GetSceneObject());
+    EXPECT_FALSE(World::Find("leaf"));
+    EXPECT_FALSE(World::Find("/shown"));
+    EXPECT_EQ(World::Find("root/shown"), shown->GetSceneObject());
+
+    shown->GetTransform()->SetAsFirstSibling();
+    EXPECT_EQ(hidden->GetTransform()->SiblingIndex(), 1);
+    EXPECT_THROW(root->GetTransform()->SetParent(leaf->GetTransform()), ArgumentException);
+}
+
+TEST_F(SceneGraph, ReparentingKeepsTheWorldOrTheLocalPose) {
+    const Handle<Transform> parent = SceneObject::Create()->GetTransform();
+    parent->SetPositionAndRotation({10, 0, 0}, Quaternion::Euler({0, 90, 0}));
+    parent->SetLocalScale({2, 4, 1});
+    const Handle<Transform> child = SceneObject::Create()->GetTransform();
+    child->SetPosition({11, 4, 0});
+
+    child->SetParent(parent, KeepPose::World);
+    ExpectNear(child->LocalPosition(), {0, 1, 1});
+    ExpectNear(child->Forward(), {0, 0, 1});
+    ExpectNear(child->LossyScale(), {1, 1, 1});
+
+    parent->SetPosition({});
+    ExpectNear(child->Position(), {1, 4, 0});
+    child->SetParent(nullptr, KeepPose::Local);
+    ExpectNear(child->Position(), {0, 1, 1});
+}
+
+TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
+    const Ptr<SceneObject> original = SceneObject::CreateTemplate("a");
+    const Handle<Probe> probe = original->AddComponent<Probe>();
+    probe->Target = SceneObject::Create("inner", original->GetTransform());
+    probe->Shared = Make<Asset>();
+    probe->Owned.push_back(Make<Stats>());
+    probe->Owned[0]->Power = 7;
+    probe->Owned[0]->Holder = probe;
+    EXPECT_EQ(TakeTrace(), "");
+
+    const Handle<Probe> copy = Instantiate(probe, Vector3{1, 2, 3}, Quaternion::Identity());
+    EXPECT_EQ(TakeTrace(), "a(Clone).created a(Clone).enabled ");
+    EXPECT_EQ(copy->Target->Path(), "a(Clone)/inner");
+    ExpectNear(copy->Target->GetTransform()->Position(), {1, 2, 3});
+    EXPECT_EQ(copy->Shared, probe->Shared);
+    EXPECT_NE(copy->Owned.at(0), probe->Owned[0]);
+    EXPECT_EQ(copy->Owned[0]->Power, 7);
+    EXPECT_EQ(copy->Owned[0]->Holder, copy);
+
+    original->AddComponent<EarlyProbe>();
+    EXPECT_THROW(Instantiate(original), InvalidOperationException);
+}
+
+TEST_F(SceneGraph, ASingleLoadLandsAfterTheFramesDestroysAndSparesWhatIsKept) {
+    const Scene::Source previous = Scene::SetSource([](const std::string& path) {
+        if (path == "Missing") {
+            throw KeyNotFoundException("no such scene");
+        }
+        const Ptr<SceneObject> root = SceneObject::CreateTemplate(path);
+        root->AddComponent<Probe>();
+        return std::vector{root};
+    });
+    const Handle<Probe> kept = Add("kept");
+    const Handle<Probe> doomed = Add("doomed");
+    kept->GetSceneObject()->KeepAcrossScenes();
+    doomed->GetSceneObject()->KeepAcrossScenes();
+    Add("old");
+    const Ptr<AsyncOperation> load = Scene::Load("Main");
+    Scene::Load("Extra", LoadSceneMode::Additive);
+    Destroy(doomed->GetSceneObject());
+    RunFrames();
+
+    EXPECT_THAT(trace, testing::EndsWith("doomed.destroyed old.disabled old.destroyed Main.created Main.enabled "
+                                         "Extra.created Extra.enabled "));
+    EXPECT_TRUE(load->IsDone() && kept);
+    EXPECT_EQ(Scene::Active()->Name(), "Main");
+
+    ExpectError("no such scene");
+    const Ptr<AsyncOperation> failed = Scene::Load("Missing");
+    Scene::Unload(Scene::Find("Extra"));
+    RunFrames();
+    EXPECT_TRUE(failed->GetError());
+    EXPECT_TRUE(World::Find("Main"));
+    EXPECT_FALSE(World::Find("Extra"));
+    Scene::SetSource(previous);
+}
+
+} // namespace
+} // namespace Engine
