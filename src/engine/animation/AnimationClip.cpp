@@ -1,0 +1,101 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+VELK_REGISTER(KeyTrack<Vector3>) {
+    VELK_FIELDS(times, values, interpolation);
+}
+
+VELK_REGISTER(KeyTrack<Quaternion>) {
+    VELK_FIELDS(times, values, interpolation);
+}
+
+VELK_REGISTER(NodeTrack) {
+    VELK_FIELDS(path, position, rotation, scale);
+}
+
+VELK_REGISTER(FieldTrack) {
+    VELK_FIELDS(path, component, field, curve);
+}
+
+VELK_REGISTER(AnimationEvent) {
+    VELK_FIELDS(time, functionName, stringParameter);
+}
+
+VELK_REGISTER(AnimationClip) {
+    VELK_FIELDS(nodes, fields, events, loop, length, rootMotion);
+}
+
+AnimationClip::AnimationClip(ClipData data) : ClipData(std::move(data)) {
+    AnimationClip::FieldsWritten();
+}
+
+void AnimationClip::FieldsWritten() {
+    for (const NodeTrack& track : nodes) {
+        if (!track.position.IsWellFormed() || !track.rotation.IsWellFormed() || !track.scale.IsWellFormed())
+            throw ArgumentException("The keys of the node \"" + track.path + "\" are out of order or lack values");
+        length = std::max({length, track.position.EndTime(), track.rotation.EndTime(), track.scale.EndTime()});
+    }
+    for (const FieldTrack& track : fields)
+        length = std::max(length, track.curve.EndTime());
+
+    std::ranges::stable_sort(events, {}, &AnimationEvent::time);
+    if (!events.empty())
+        length = std::max(length, events.back().time);
+
+    if (rootMotion && !m_RootMotion)
+        SplitOffRootMotion(*rootMotion);
+}
+
+void AnimationClip::SplitOffRootMotion(const std::string& path) {
+    const auto track = std::ranges::find(nodes, path, &NodeTrack::path);
+    if (track == nodes.end())
+        throw ArgumentException("There are no keys for the root motion's node \"" + path + "\"");
+
+    m_RootMotion = *track;
+    const auto holdFirstKey = [&]<class T>(KeyTrack<T>& keys) {
+        // The animator's own object is placed by whoever takes the delta.
+        keys = keys.IsEmpty() || path.empty() ? KeyTrack<T>{} : KeyTrack<T>{{0}, {keys.Sample(0)}};
+    };
+    holdFirstKey(track->position);
+    holdFirstKey(track->rotation);
+}
+
+float AnimationClip::LocalTime(double time) const {
+    const double span = length;
+    if (!IsLooping() || span <= 0)
+        return static_cast<float>(std::clamp(time, 0.0, span));
+    return static_cast<float>(time - std::floor(time / span) * span);
+}
+
+RootDelta AnimationClip::RootMotionWithinPass(float from, float to) const {
+    const Quaternion undoFirstKey = m_RootMotion->rotation.Sample(0).Inverse();
+    const auto poseAt = [&](float time) {
+        return RootDelta{m_RootMotion->position.Sample(time), m_RootMotion->rotation.Sample(time) * undoFirstKey};
+    };
+    return poseAt(from).Reversed().Then(poseAt(to));
+}
+
+RootDelta AnimationClip::RootMotionBetween(double from, double to) const {
+    if (!m_RootMotion || from == to || !std::isfinite(to - from))
+        return {};
+    if (to < from)
+        return RootMotionBetween(to, from).Reversed();
+
+    const bool wraps = IsLooping() && Length() > 0;
+    const int wrapCount = wraps ? Math::TruncateToInt(std::floor(to / Length()) - std::floor(from / Length())) : 0;
+    if (wrapCount == 0)
+        return RootMotionWithinPass(LocalTime(from), LocalTime(to));
+
+    RootDelta delta = RootMotionWithinPass(LocalTime(from), Length());
+    for (int pass = 1; pass < wrapCount; ++pass)
+        delta = delta.Then(RootMotionWithinPass(0, Length()));
+    return delta.Then(RootMotionWithinPass(0, LocalTime(to)));
+}
+
+} // namespace Engine

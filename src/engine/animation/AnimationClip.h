@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/animation/KeyTrack.h"
+#include "engine/math/Curve.h"
+#include "engine/scene/Asset.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// One number over time.
+struct FieldTrack {
+    /// As in a node track.
+    std::string path;
+    /// The registered class of a component on the node, whose `field` is driven: "m_Alpha", "m_Color.a".
+    /// "SceneObject" has the field "active", and "Transform" also has "angles.x", "angles.y" and "angles.z". Without a
+    /// component the track is a named float of the animator.
+    std::string component;
+    std::string field;
+    Curve curve;
+};
+
+/// Calls the registered method `functionName` on the components beside the animator, passing `stringParameter` if it
+/// takes a text.
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    std::string stringParameter;
+};
+
+struct ClipData {
+    std::vector<NodeTrack> nodes;
+    std::vector<FieldTrack> fields;
+    std::vector<AnimationEvent> events;
+    bool loop = false;
+    /// The least length. The clip also lasts until its last key and its last event.
+    float length = 0;
+    /// The path of the node whose position and rotation keys are root motion: the animator reports them as a delta,
+    /// and the node stays at its first key. The node's parent must be placed like the animator's object.
+    std::optional<std::string> rootMotion;
+};
+
+/// A movement and a turn, in the space of where it starts.
+struct RootDelta {
+    Vector3 position;
+    Quaternion rotation;
+
+    /// This delta and then the other.
+    RootDelta Then(const RootDelta& next) const {
+        return {position + rotation * next.position, rotation * next.rotation};
+    }
+    RootDelta Reversed() const { return {rotation.Inverse() * -position, rotation.Inverse()}; }
+};
+
+/// Keyed motion for a hierarchy of scene objects. Any number of animators share it, so leave its data alone once it is
+/// made.
+class AnimationClip : public Asset, public ClipData {
+public:
+    AnimationClip() = default;
+    /// Throws when a track is malformed, or when there is no track for the root motion's node.
+    explicit AnimationClip(ClipData data);
+
+    float Length() const { return length; }
+    bool IsLooping() const { return loop; }
+    /// In order of time.
+    const std::vector<AnimationEvent>& Events() const { return events; }
+    const std::vector<NodeTrack>& NodeTracks() const { return nodes; }
+    const std::vector<FieldTrack>& FieldTracks() const { return fields; }
+
+    /// Where in the clip a play time falls: wrapped for a looping clip, else clamped.
+    float LocalTime(double time) const;
+    /// The root's motion between two play times, through any number of loops in either direction.
+    RootDelta RootMotionBetween(double from, double to) const;
+
+    void FieldsWritten() override;
+
+private:
+    void SplitOffRootMotion(const std::string& path);
+    RootDelta RootMotionWithinPass(float from, float to) const;
+
+    std::optional<NodeTrack> m_RootMotion;
+};
+
+} // namespace Engine

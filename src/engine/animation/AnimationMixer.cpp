@@ -1,0 +1,59 @@
+#include "engine/animation/AnimationMixer.h"
+
+#include "engine/animation/Animator.h"
+
+namespace Engine {
+
+bool AnimationMixer::IsValid() const {
+    return static_cast<bool>(m_Animator);
+}
+
+void AnimationMixer::Destroy() {
+    m_IsPlaying = false;
+    m_Animator = nullptr;
+    m_Slots = {};
+    onEvaluated.Clear();
+}
+
+void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
+    Slot& slot = At(input);
+    slot.instance = IsValid() ? std::move(instance) : nullptr;
+    if (slot.instance)
+        m_Animator->m_Rig.Bind(m_Animator->GetTransform(), *slot.instance->Clip(), slot.binding);
+}
+
+void AnimationMixer::Evaluate(float seconds) {
+    if (!IsValid())
+        return;
+
+    const Ptr<AnimationMixer> keepAlive(this);
+    Animator& animator = *m_Animator;
+    std::vector<AnimationEvent> events;
+    RootDelta motion;
+    float totalWeight = 0;
+    for (const Slot& slot : m_Slots) {
+        if (!slot.instance)
+            continue;
+        const std::size_t earlierEvents = events.size();
+        const RootDelta own = slot.instance->Advance(seconds, events);
+        if (!(slot.weight > 0)) {
+            events.resize(earlierEvents);
+            continue;
+        }
+
+        totalWeight += slot.weight;
+        const float share = slot.weight / totalWeight;
+        motion = {Vector3::Lerp(motion.position, own.position, share),
+                  Quaternion::Lerp(motion.rotation, own.rotation, share)};
+        const AnimationClip& clip = *slot.instance->Clip();
+        animator.m_Rig.Sample(clip, slot.binding, clip.LocalTime(slot.instance->Time()), slot.weight);
+    }
+
+    animator.m_PendingMotion = animator.m_PendingMotion.Then(motion);
+    animator.m_Rig.Apply(totalWeight);
+    onEvaluated();
+    for (const AnimationEvent& event : events)
+        animator.Raise(event);
+}
+
+} // namespace Engine

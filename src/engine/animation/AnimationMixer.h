@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/animation/ClipInstance.h"
+#include "engine/animation/Rig.h"
+#include "engine/core/Action.h"
+
+#include <array>
+
+namespace Engine {
+
+class Animator;
+
+/// Blends two clip instances onto an animator; get one from `Animator::CreateMixer`. The weights count in proportion to
+/// each other. Whatever it no longer drives keeps its last pose.
+class AnimationMixer : public Object {
+public:
+    static constexpr int InputCount = 2;
+
+    explicit AnimationMixer(Handle<Animator> animator) : m_Animator(animator) {}
+
+    /// Null disconnects. The input keeps its weight, at first 0.
+    void Connect(int input, Ptr<ClipInstance> instance);
+    void Disconnect(int input) { Connect(input, nullptr); }
+    const Ptr<ClipInstance>& Input(int input) const { return At(input).instance; }
+    float Weight(int input) const { return At(input).weight; }
+    void SetWeight(int input, float weight) { At(input).weight = weight; }
+
+    /// While it plays, its animator evaluates it every frame by the scaled time. It starts stopped.
+    bool IsPlaying() const { return m_IsPlaying; }
+    void Play() { m_IsPlaying = IsValid(); }
+    void Stop() { m_IsPlaying = false; }
+
+    /// Advances the inputs, poses the objects and raises the clips' events: now, playing or not, active or not.
+    /// The root motion joins that of the animator's next frame.
+    void Evaluate(float seconds = 0);
+
+    /// False once it or its animator is destroyed; it then does nothing.
+    bool IsValid() const;
+    void Destroy();
+
+    /// Raised when an evaluation has posed the objects and set the named floats.
+    Action<> onEvaluated;
+
+private:
+    struct Slot {
+        Ptr<ClipInstance> instance;
+        Rig::Binding binding;
+        float weight = 0;
+    };
+
+    Slot& At(int input) { return m_Slots.at(static_cast<std::size_t>(input)); }
+    const Slot& At(int input) const { return m_Slots.at(static_cast<std::size_t>(input)); }
+
+    Handle<Animator> m_Animator;
+    std::array<Slot, InputCount> m_Slots;
+    bool m_IsPlaying = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/StatePlayer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Notify.h"
+#include "engine/scene/Transform.h"
+
+#include <zlib.h>
+
+namespace Engine {
+
+VELK_REGISTER(Animator) {
+    VELK_FIELDS(m_States);
+    VELK_METHODS(SetTrigger);
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+int Animator::StringToHash(std::string_view text) {
+    return static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+}
+
+Ptr<AnimationMixer> Animator::CreateMixer() {
+    // A destroyed mixer's place is taken in place, so that the frame's walk over them is not disturbed.
+    const auto vacant = std::ranges::find_if(m_Mixers, [](const auto& mixer) { return !mixer->IsValid(); });
+    return (vacant != m_Mixers.end() ? *vacant : m_Mixers.emplace_back()) = Make<AnimationMixer>(this);
+}
+
+Ptr<AnimationMixer> Animator::PlayClip(Ptr<AnimationClip> clip) {
+    const auto instance = Make<ClipInstance>(std::move(clip));
+    const Ptr<AnimationMixer> mixer = CreateMixer();
+    mixer->Connect(0, instance);
+    mixer->SetWeight(0, 1);
+    mixer->Play();
+    return mixer;
+}
+
+void Animator::AnimationStep() {
+    Advance(Clock::DeltaTime());
+}
+
+void Animator::Advance(float seconds) {
+    if (const Ptr<StatePlayer> states = StartedStates())
+        states->Advance(seconds);
+    for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
+        if (m_Mixers[index]->IsPlaying())
+            m_Mixers[index]->Evaluate(seconds);
+    }
+    if (!IsDestroyed())
+        HandOverRootMotion();
+}
+
+void Animator::HandOverRootMotion() {
+    m_Delta = std::exchange(m_PendingMotion, {});
+    if (m_Delta.position != Vector3::Zero())
+        m_Delta.position = GetTransform()->TransformVector(m_Delta.position);
+    NotifyComponents<IRootMotionListener>(GetSceneObject(), [](IRootMotionListener& listener, Component& component) {
+        if (component.IsEnabled())
+            listener.WhenRootMoved();
+    });
+}
+
+void Animator::Raise(const AnimationEvent& event) {
+    const Value text = event.stringParameter;
+    NotifyComponents<Component>(GetSceneObject(), [&](Component& component, Component&) {
+        if (const MethodInfo* method = component.GetTypeInfo().FindMethod(event.functionName))
+            method->Invoke(&component, std::span(&text, method->Parameters().empty() ? 0 : 1));
+    });
+}
+
+Ptr<StatePlayer> Animator::StartedStates() {
+    if (m_States && !m_StatePlayer)
+        m_StatePlayer = Make<StatePlayer>(m_States, Make<AnimationMixer>(this));
+    return m_StatePlayer;
+}
+
+void Animator::SetStates(Ptr<AnimatorStates> states) {
+    m_States = std::move(states);
+    m_StatePlayer = nullptr;
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+    if (const Ptr<StatePlayer> states = StartedStates())
+        states->SetTrigger(trigger);
+}
+
+void Animator::Play(const std::string& state) {
+    if (const Ptr<StatePlayer> states = StartedStates())
+        states->Enter(state, 0);
+}
+
+AnimatorStateInfo Animator::CurrentState() {
+    const Ptr<StatePlayer> states = StartedStates();
+    return states ? states->Current() : AnimatorStateInfo{};
+}
+
+bool Animator::IsInTransition() const {
+    return m_StatePlayer && m_StatePlayer->IsFading();
+}
+
+void Animator::WhenDisabled() {
+    m_StatePlayer = nullptr;
+    m_PendingMotion = {};
+    m_Delta = {};
+}
+
+} // namespace Engine

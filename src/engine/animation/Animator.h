@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/animation/AnimationMixer.h"
+#include "engine/animation/AnimatorStates.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class StatePlayer;
+
+/// Animators pose their objects before the animation step of ordinary components.
+inline constexpr int AnimatorStepOrder = -100;
+
+/// For an enabled component beside an animator. Called after every frame's animation, also when nothing moved.
+class IRootMotionListener {
+public:
+    virtual void WhenRootMoved() = 0;
+
+protected:
+    ~IRootMotionListener() = default;
+};
+
+/// Lets clips drive its object and those under it. While enabled it evaluates its state machine, if it has one, and
+/// then its playing mixers, once a frame in the animation step, whether seen or not.
+class Animator : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    /// The CRC-32 of the text.
+    static int StringToHash(std::string_view text);
+
+    /// A stopped, empty mixer that lives until it or the animator is destroyed.
+    Ptr<AnimationMixer> CreateMixer();
+    /// A playing mixer with only this clip, on input 0.
+    Ptr<AnimationMixer> PlayClip(Ptr<AnimationClip> clip);
+
+    /// One frame's work by hand: evaluates by `seconds` and hands over the root motion.
+    void Advance(float seconds);
+
+    /// The last frame's root motion: the movement in world space, and the turn. Nothing applies them but the listeners.
+    Vector3 DeltaPosition() const { return m_Delta.position; }
+    Quaternion DeltaRotation() const { return m_Delta.rotation; }
+
+    /// A clip's named float as last evaluated.
+    float GetFloat(std::string_view name) const { return m_Rig.NamedFloat(name); }
+
+    /// The state machine starts over whenever the animator is disabled.
+    void SetStates(Ptr<AnimatorStates> states);
+    /// The trigger stays set until a transition uses it.
+    void SetTrigger(const std::string& trigger);
+    /// Enters a state from its start, without a fade.
+    void Play(const std::string& state);
+    AnimatorStateInfo CurrentState();
+    bool IsInTransition() const;
+
+protected:
+    int StepOrder() const override { return AnimatorStepOrder; }
+    void WhenDisabled() override;
+
+private:
+    VELK_REFLECT(Animator);
+    friend class AnimationMixer;
+
+    void AnimationStep() override;
+    /// Null without a state machine.
+    Ptr<StatePlayer> StartedStates();
+    void HandOverRootMotion();
+    void Raise(const AnimationEvent& event);
+
+    Ptr<AnimatorStates> m_States;
+
+    Rig m_Rig;
+    Ptr<StatePlayer> m_StatePlayer;
+    std::vector<Ptr<AnimationMixer>> m_Mixers;
+    RootDelta m_PendingMotion;
+    RootDelta m_Delta;
+};
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+
+namespace Engine {
+
+/// One playing of a clip: a clock that a mixer runs. Its time goes on past the clip's length, and below 0.
+class ClipInstance : public Object {
+public:
+    explicit ClipInstance(Ptr<AnimationClip> clip);
+
+    const Ptr<AnimationClip>& Clip() const { return m_Clip; }
+
+    double Time() const { return m_Time; }
+    /// Jumps without events or root motion.
+    void SetTime(double time);
+    /// Jumps without root motion; the next evaluation raises the events on the way.
+    void SetTimeRaisingEvents(double time) { m_Time = time; }
+
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+
+    bool IsPaused() const { return m_IsPaused; }
+    void Pause() { m_IsPaused = true; }
+    void Play() { m_IsPaused = false; }
+
+    /// Runs the clock, appends the events that it passed in the order of passing, and returns the root's motion.
+    RootDelta Advance(float seconds, std::vector<AnimationEvent>& passed);
+
+private:
+    void CollectEvents(std::vector<AnimationEvent>& passed) const;
+
+    Ptr<AnimationClip> m_Clip;
+    double m_Time = 0;
+    float m_Speed = 1;
+    bool m_IsPaused = false;
+
+    /// Events are owed from here to `m_Time`.
+    double m_EventCursor = 0;
+    /// Playing begins at the cursor, so an event exactly there is owed too.
+    bool m_IsAtStart = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/animation/KeyTrack.h"
+
+#include "engine/math/Vector4.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t ValuesPerSplineKey = 3;
+
+template <class T>
+T Hermite(T from, T outTangent, T inTangent, T to, float span, float t) {
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return from * (2 * t3 - 3 * t2 + 1) + outTangent * (span * (t3 - 2 * t2 + t)) + to * (3 * t2 - 2 * t3) +
+           inTangent * (span * (t3 - t2));
+}
+
+Quaternion Hermite(Quaternion from, Quaternion outTangent, Quaternion inTangent, Quaternion to, float span, float t) {
+    const auto flat = [](Quaternion rotation) { return Vector4(rotation.x, rotation.y, rotation.z, rotation.w); };
+    const Vector4 result = Hermite(flat(from), flat(outTangent), flat(inTangent), flat(to), span, t);
+    return Quaternion(result.x, result.y, result.z, result.w).Normalized();
+}
+
+Vector3 Between(Vector3 from, Vector3 to, float t) {
+    return Vector3::LerpUnclamped(from, to, t);
+}
+
+Quaternion Between(Quaternion from, Quaternion to, float t) {
+    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry.
+    constexpr float nearDot = 0.99f;
+    return std::abs(Quaternion::Dot(from, to)) > nearDot ? Quaternion::LerpUnclamped(from, to, t)
+                                                         : Quaternion::SlerpUnclamped(from, to, t);
+}
+
+} // namespace
+
+template <class T>
+bool KeyTrack<T>::IsWellFormed() const {
+    const std::size_t valuesPerKey = interpolation == KeyInterpolation::CubicSpline ? ValuesPerSplineKey : 1;
+    return values.size() == times.size() * valuesPerKey && std::ranges::is_sorted(times) &&
+           std::ranges::all_of(times, [](float time) { return std::isfinite(time); });
+}
+
+template <class T>
+T KeyTrack<T>::Sample(float time) const {
+    if (times.empty())
+        return {};
+
+    const bool isSpline = interpolation == KeyInterpolation::CubicSpline;
+    const auto valueOf = [&](std::size_t key) { return values[isSpline ? key * ValuesPerSplineKey + 1 : key]; };
+
+    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    if (next == 0)
+        return valueOf(0);
+    const std::size_t previous = next - 1;
+    if (next == times.size() || interpolation == KeyInterpolation::Step)
+        return valueOf(previous);
+
+    const float span = times[next] - times[previous];
+    const float t = (time - times[previous]) / span;
+    if (!isSpline)
+        return Between(valueOf(previous), valueOf(next), t);
+    return Hermite(valueOf(previous), values[previous * ValuesPerSplineKey + 2], values[next * ValuesPerSplineKey],
+                   valueOf(next), span, t);
+}
+
+template struct KeyTrack<Vector3>;
+template struct KeyTrack<Quaternion>;
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/math/Quaternion.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+VELK_ENUM(KeyInterpolation, Linear = 0, Step = 1, CubicSpline = 2);
+
+/// Vectors or rotations at ascending times, held before the first and after the last.
+template <class T>
+struct KeyTrack {
+    std::vector<float> times;
+    /// One for each time; for a cubic spline three: the in-tangent, the value and the out-tangent.
+    std::vector<T> values;
+    KeyInterpolation interpolation = KeyInterpolation::Linear;
+
+    bool IsEmpty() const { return times.empty(); }
+    /// Whether the times ascend and the values match them in number.
+    bool IsWellFormed() const;
+    float EndTime() const { return times.empty() ? 0 : times.back(); }
+    /// The track must be well formed. An empty one gives zero, or no rotation.
+    T Sample(float time) const;
+};
+
+extern template struct KeyTrack<Vector3>;
+extern template struct KeyTrack<Quaternion>;
+
+/// The local placement of one node. An empty channel is left alone.
+struct NodeTrack {
+    /// Child names from the animator's object down, joined by "/"; empty for that object itself.
+    std::string path;
+    KeyTrack<Vector3> position;
+    KeyTrack<Quaternion> rotation;
+    KeyTrack<Vector3> scale;
+};
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/animation/AnimatedField.h"
+#include "engine/animation/AnimationClip.h"
+
+#include <map>
+
+namespace Engine {
+
+/// Everything that clips have driven under one animator, with the values being blended for it. Where only one of two
+/// blended clips drives something, the value that it had when first bound stands in for the other.
+class Rig {
+public:
+    /// For each of a clip's tracks, its place in the rig.
+    struct Binding {
+        std::vector<std::size_t> nodes;
+        std::vector<std::size_t> fields;
+    };
+
+    /// A track whose target is missing does nothing; the target is looked for again at the next binding.
+    void Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding);
+    void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight);
+    /// Writes what has been sampled since the last call.
+    void Apply(float totalWeight);
+
+    /// 0 until a clip has driven it.
+    float NamedFloat(std::string_view name) const;
+
+private:
+    template <class T>
+    struct Channel {
+        T rest{};
+        T value{};
+        float weight = 0;
+
+        void Add(const T& sample, float sampleWeight);
+        /// Finishes the blend in `value`. False when nothing was added.
+        bool Resolve(float totalWeight);
+    };
+
+    struct Node {
+        Handle<Transform> transform;
+        Channel<Vector3> position;
+        Channel<Quaternion> rotation;
+        Channel<Vector3> scale;
+    };
+
+    struct Field {
+        AnimatedField target;
+        Channel<float> channel;
+    };
+
+    std::size_t BindNode(Handle<Transform> root, const std::string& path);
+    std::size_t BindField(Handle<Transform> root, const FieldTrack& track);
+    void ApplyFields(float totalWeight);
+
+    std::vector<Node> m_Nodes;
+    std::vector<Field> m_Fields;
+    std::map<std::string, std::size_t, std::less<>> m_NodeIndices;
+    /// By the name alone for a named float.
+    std::map<std::string, std::size_t, std::less<>> m_FieldIndices;
+};
+
+} // namespace Engine

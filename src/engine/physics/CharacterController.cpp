@@ -1,0 +1,76 @@
+#include "engine/physics/CharacterController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/private/CapsuleMover.h"
+#include "engine/physics/private/CollisionWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+using namespace Geometry;
+
+VELK_REGISTER(CharacterController) {
+    VELK_FIELDS(m_Center, m_Radius, m_Height, m_SkinWidth, m_SlopeLimit, m_StepOffset);
+}
+
+namespace {
+
+constexpr int UpAxis = 1;
+
+bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
+    return !obstacle.collider.IsTrigger() && !dynamic_cast<const CharacterController*>(&obstacle.collider) &&
+           Physics::LayersCollide(walker.GetSceneObject()->Layer(), obstacle.Layer()) &&
+           !obstacle.collider.GetTransform()->IsChildOf(walker.GetTransform());
+}
+
+/// Valid until the next call.
+std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterController& walker) {
+    static std::vector<Convex> obstacles;
+    obstacles.clear();
+    CollisionWorld::Get().VisitRegion(region, [&](const CollisionProxy& proxy) {
+        if (Blocks(proxy, walker))
+            proxy.volume.Gather(region, obstacles);
+    });
+    return obstacles;
+}
+
+} // namespace
+
+Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
+    const Matrix4 upright = Matrix4::Compose(toWorld.TransformPoint(m_Center), {}, AxisScales(toWorld));
+    return Volume(PlaceCapsule(upright, {}, UpAxis, m_Radius, m_Height));
+}
+
+void CharacterController::Move(Vector3 motion) {
+    if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude()))
+        return;
+
+    const Handle<Transform> transform = GetTransform();
+    const Matrix4 toWorld = transform->LocalToWorld();
+    const Vector3 scales = AxisScales(toWorld);
+    const CapsuleMover::Limits limits{std::cos(m_SlopeLimit * Math::DegToRad), m_StepOffset * scales.y};
+    Capsule capsule = std::get<Capsule>(*VolumeAt(toWorld).AsConvex());
+    capsule.radius += m_SkinWidth * scales.x;
+
+    CapsuleMover recovery(capsule, limits, ObstaclesIn(BoundsOf(capsule), *this));
+    recovery.Recover();
+    capsule = capsule.Moved(recovery.Offset());
+
+    const Aabb reach = CapsuleMover::Reach(capsule, limits, ToLibrary(motion));
+    CapsuleMover mover(capsule, limits, ObstaclesIn(reach, *this));
+    mover.Move(ToLibrary(motion));
+
+    // Closing the last hair of a gap is no movement.
+    const bool isStuck =
+        mover.Offset().length() <= 2 * TouchDistance && mover.Offset().length2() < motion.SqrMagnitude() / 2;
+    const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(mover.Offset());
+    m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
+    m_IsGrounded = mover.HasLanded();
+    transform->SetPosition(transform->Position() + FromLibrary(recovery.Offset()) + achieved);
+    SyncVolume();
+}
+
+} // namespace Engine

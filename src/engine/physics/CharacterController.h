@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+/// An upright capsule that walks. It has no gravity of its own and comes to rest one skin width from what it meets.
+/// Triggers and queries see it; controllers pass through each other.
+class CharacterController : public Collider {
+public:
+    /// Moves the object as far as it can along the motion: up walkable slopes and steps, and sliding along the rest.
+    /// It may be called several times a frame, and does nothing while the controller is disabled.
+    void Move(Vector3 motion);
+    /// What the last move achieved, over the frame's time; exactly zero when it was stuck.
+    Vector3 Velocity() const { return m_Velocity; }
+    /// Whether the last move came down on something to stand on.
+    bool IsGrounded() const { return m_IsGrounded; }
+
+    Vector3 Center() const { return m_Center; }
+    void SetCenter(Vector3 center) { Reshape(m_Center, center); }
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius) { Reshape(m_Radius, radius); }
+    float Height() const { return m_Height; }
+    void SetHeight(float height) { Reshape(m_Height, height); }
+    float SkinWidth() const { return m_SkinWidth; }
+    void SetSkinWidth(float width) { m_SkinWidth = width; }
+    /// The steepest slope that it walks up and stays on, in degrees.
+    float SlopeLimit() const { return m_SlopeLimit; }
+    void SetSlopeLimit(float degrees) { m_SlopeLimit = degrees; }
+    /// The highest ledge that it steps onto.
+    float StepOffset() const { return m_StepOffset; }
+    void SetStepOffset(float height) { m_StepOffset = height; }
+
+    Geometry::Volume VolumeAt(const Matrix4& toWorld) const override;
+
+private:
+    VELK_REFLECT(CharacterController);
+
+    Vector3 m_Center;
+    float m_Radius = 0.5f;
+    float m_Height = 2;
+    float m_SkinWidth = 0.08f;
+    float m_SlopeLimit = 45;
+    float m_StepOffset = 0.3f;
+
+    Vector3 m_Velocity;
+    bool m_IsGrounded = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/private/CollisionWorld.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+VELK_REGISTER(Collider) {
+    VELK_FIELDS(m_IsTrigger);
+}
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+Bounds Collider::WorldBounds() const {
+    const Geometry::Volume volume = VolumeAt(GetTransform()->LocalToWorld());
+    if (volume.IsEmpty())
+        return {GetTransform()->Position(), Vector3::Zero()};
+    return Bounds::FromMinMax(Geometry::FromLibrary(volume.Bounds().min), Geometry::FromLibrary(volume.Bounds().max));
+}
+
+Vector3 Collider::ClosestPoint(Vector3 point) const {
+    return Geometry::FromLibrary(VolumeAt(GetTransform()->LocalToWorld()).ClosestPoint(Geometry::ToLibrary(point)));
+}
+
+void Collider::FieldsWritten() {
+    Component::FieldsWritten();
+    SyncVolume();
+}
+
+void Collider::WhenEnabled() {
+    if (!m_Proxy)
+        m_Proxy = std::make_unique<CollisionProxy>(*this);
+    CollisionWorld::Get().Add(*m_Proxy);
+}
+
+void Collider::WhenDisabled() {
+    if (m_Proxy)
+        CollisionWorld::Get().Remove(*m_Proxy);
+}
+
+void Collider::SyncVolume() {
+    if (m_Proxy && m_Proxy->IsInWorld())
+        CollisionWorld::Get().Refresh(*m_Proxy);
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Collider;
+struct CollisionProxy;
+namespace Geometry {
+class Volume;
+}
+
+/// For a component that wants to hear when a collider on its object and another begin, go on and cease to overlap, one
+/// of the two being a trigger. The notices come in the fixed step. There is no exit when either collider is disabled or
+/// destroyed, and one that is enabled again enters afresh.
+class ITriggerListener {
+public:
+    virtual void WhenTriggerEntered(Handle<Collider> /*other*/) {}
+    virtual void WhenTriggerStayed(Handle<Collider> /*other*/) {}
+    virtual void WhenTriggerExited(Handle<Collider> /*other*/) {}
+
+protected:
+    ~ITriggerListener() = default;
+};
+
+/// A shape that queries hit and controllers walk on, on its object's layer. A change of shape counts at once; a change
+/// of transform at the next fixed step or `Physics::SyncTransforms`.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    /// A trigger blocks nothing and reports overlaps.
+    bool IsTrigger() const { return m_IsTrigger; }
+    void SetTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
+
+    /// These two follow the transform as it is now, also while the collider is disabled.
+    Bounds WorldBounds() const;
+    /// The point itself when it is inside.
+    Vector3 ClosestPoint(Vector3 point) const;
+
+    /// The space that the collider takes up under a local-to-world matrix.
+    virtual Geometry::Volume VolumeAt(const Matrix4& toWorld) const = 0;
+
+    void FieldsWritten() override;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    /// Brings the collision world up to date with the shape and the transform.
+    void SyncVolume();
+
+    template <class T>
+    void Reshape(T& dimension, T value) {
+        dimension = std::move(value);
+        SyncVolume();
+    }
+
+private:
+    VELK_REFLECT(Collider);
+
+    bool m_IsTrigger = false;
+    std::unique_ptr<CollisionProxy> m_Proxy;
+};
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/private/TriggerTracker.h"
+
+#include <bitset>
+
+namespace Engine::Physics {
+namespace {
+
+std::array<std::bitset<SceneObject::LAYER_COUNT>, SceneObject::LAYER_COUNT> ignoredLayers;
+TriggerTracker triggers;
+
+void MoveBodies(const CollisionWorld& world) {
+    for (CollisionProxy* proxy : world.Proxies())
+        proxy->travel.setZero();
+
+    for (const Handle<PhysicsBody>& body : PhysicsBody::All()) {
+        const Vector3 travel = body->Integrate(Clock::FixedDeltaTime());
+        if (!body->IsContinuous() || travel == Vector3::Zero())
+            continue;
+        for (CollisionProxy* proxy : world.Proxies()) {
+            if (proxy->collider.GetSceneObject()->IsChildOf(*body->GetSceneObject()))
+                proxy->travel += Geometry::ToLibrary(travel);
+        }
+    }
+}
+
+void Step() {
+    CollisionWorld& world = CollisionWorld::Get();
+    MoveBodies(world);
+    world.SyncTransforms();
+    triggers.Step(world);
+}
+
+const FrameHook hook(FramePhase::Physics, &Step);
+const ProcessReset reset([] {
+    ignoredLayers = {};
+    triggers.Clear();
+});
+
+} // namespace
+
+void SyncTransforms() {
+    CollisionWorld::Get().SyncTransforms();
+}
+
+bool LayersCollide(int first, int second) {
+    return !ignoredLayers.at(static_cast<std::size_t>(first)).test(static_cast<std::size_t>(second));
+}
+
+void SetLayersCollide(int first, int second, bool collide) {
+    ignoredLayers.at(static_cast<std::size_t>(first)).set(static_cast<std::size_t>(second), !collide);
+    ignoredLayers.at(static_cast<std::size_t>(second)).set(static_cast<std::size_t>(first), !collide);
+}
+
+} // namespace Engine::Physics

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+    Handle<Collider> collider;
+    /// Counted through all of a mesh's indices; -1 for other shapes.
+    int triangleIndex = -1;
+};
+
+struct QueryFilter {
+    /// Bit n admits layer n.
+    int layerMask = ~0;
+    bool hitTriggers = true;
+};
+
+/// A capsule by the centres of its two caps.
+struct CapsuleShape {
+    Vector3 first;
+    Vector3 second;
+    float radius = 0;
+};
+
+/// A collider at a pose of the caller's choice, with its own scale.
+struct PosedCollider {
+    Handle<Collider> collider;
+    Vector3 position;
+    Quaternion rotation;
+};
+
+struct Penetration {
+    Vector3 direction;
+    float distance = 0;
+};
+
+/// Queries and settings of the collision world. No query allocates once warm.
+///
+/// A ray passes out of a shape that it starts in without a hit. A sphere or capsule that starts in a collider hits it
+/// at distance 0, with a normal against the direction. The forms with a buffer report each collider once, nearest
+/// first, drop the farthest when it is full and return how many they wrote.
+namespace Physics {
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::Infinity, QueryFilter filter = {});
+int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance = Math::Infinity, QueryFilter filter = {});
+
+std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, QueryFilter filter = {});
+int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter = {});
+
+std::optional<RaycastHit> CapsuleCast(const CapsuleShape& capsule, Vector3 direction, float maxDistance,
+                                      QueryFilter filter = {});
+int CapsuleCast(const CapsuleShape& capsule, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
+                QueryFilter filter = {});
+
+/// These fill the buffer in no particular order.
+int OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> found, QueryFilter filter = {});
+int OverlapCapsule(const CapsuleShape& capsule, std::span<Handle<Collider>> found, QueryFilter filter = {});
+int OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, std::span<Handle<Collider>> found,
+               QueryFilter filter = {});
+
+/// The shortest move that takes the first out of the second; nothing when they are apart.
+std::optional<Penetration> ComputePenetration(const PosedCollider& first, const PosedCollider& second);
+
+/// Lets queries see where the colliders' transforms are now, without waiting for the fixed step.
+void SyncTransforms();
+
+/// The layer matrix, which rules triggers and controllers but not queries. At first all layers collide.
+bool LayersCollide(int first, int second);
+void SetLayersCollide(int first, int second, bool collide);
+
+inline constexpr Vector3 Gravity{0, -9.81f, 0};
+
+} // namespace Physics
+} // namespace Engine

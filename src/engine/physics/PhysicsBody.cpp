@@ -1,0 +1,65 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+VELK_REGISTER(PhysicsBody) {
+    VELK_FIELDS(m_UseGravity, m_IsKinematic, m_IsContinuous, m_Constraints);
+}
+
+namespace {
+
+std::vector<Handle<PhysicsBody>> enabledBodies;
+
+} // namespace
+
+const std::vector<Handle<PhysicsBody>>& PhysicsBody::All() {
+    return enabledBodies;
+}
+
+void PhysicsBody::WhenEnabled() {
+    enabledBodies.emplace_back(this);
+}
+
+void PhysicsBody::WhenDisabled() {
+    std::erase(enabledBodies, this);
+}
+
+void PhysicsBody::SetVelocity(Vector3 velocity) {
+    m_Velocity = velocity;
+    if (velocity != Vector3::Zero())
+        WakeUp();
+}
+
+void PhysicsBody::AddForce(Vector3 force) {
+    m_Force += force;
+    if (force != Vector3::Zero())
+        WakeUp();
+}
+
+void PhysicsBody::Sleep() {
+    m_Velocity = {};
+    m_Force = {};
+    m_IsSleeping = true;
+}
+
+Vector3 PhysicsBody::Integrate(float seconds) {
+    const Vector3 force = std::exchange(m_Force, {});
+    if (m_IsKinematic || m_IsSleeping)
+        return {};
+
+    m_Velocity += (m_UseGravity ? force + Physics::Gravity : force) * seconds;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (m_Constraints & (BodyConstraints::FreezePositionX << axis))
+            m_Velocity[axis] = 0;
+    }
+
+    const Vector3 travel = m_Velocity * seconds;
+    GetTransform()->SetPosition(GetTransform()->Position() + travel);
+    return travel;
+}
+
+} // namespace Engine

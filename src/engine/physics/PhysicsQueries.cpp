@@ -1,0 +1,142 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/private/CollisionWorld.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace Engine::Physics {
+
+using namespace Geometry;
+
+namespace {
+
+bool Admits(QueryFilter filter, const CollisionProxy& proxy) {
+    return (filter.hitTriggers || !proxy.collider.IsTrigger()) && (filter.layerMask >> proxy.Layer() & 1) != 0;
+}
+
+/// Keeps the nearest hits in a caller's buffer, in order.
+class NearestHits {
+public:
+    NearestHits(std::span<RaycastHit> buffer, float maxDistance) : m_Buffer(buffer), m_Reach(maxDistance) {}
+
+    int Count() const { return static_cast<int>(m_Count); }
+    /// How far away a hit can be and still be kept.
+    float Reach() const { return m_Reach; }
+
+    void Offer(const CollisionProxy& proxy, const std::optional<Impact>& impact) {
+        if (!impact)
+            return;
+        const auto place =
+            std::ranges::upper_bound(m_Buffer.first(m_Count), impact->distance, {}, &RaycastHit::distance);
+        if (place == m_Buffer.end())
+            return;
+
+        m_Count = std::min(m_Count + 1, m_Buffer.size());
+        std::shift_right(place, m_Buffer.begin() + Count(), 1);
+        *place = {FromLibrary(impact->point), FromLibrary(impact->normal), impact->distance, &proxy.collider,
+                  impact->triangle};
+        if (m_Count == m_Buffer.size())
+            m_Reach = m_Buffer.back().distance;
+    }
+
+private:
+    std::span<RaycastHit> m_Buffer;
+    std::size_t m_Count = 0;
+    float m_Reach;
+};
+
+Capsule ToCapsule(const CapsuleShape& shape) {
+    return {ToLibrary(shape.first), ToLibrary(shape.second), std::abs(shape.radius)};
+}
+
+int OverlapConvex(const Convex& shape, std::span<Handle<Collider>> found, QueryFilter filter) {
+    const Volume volume(shape);
+    std::size_t count = 0;
+    CollisionWorld::Get().VisitRegion(volume.Bounds(), [&](const CollisionProxy& proxy) {
+        if (count < found.size() && Admits(filter, proxy) && volume.Overlaps(proxy.volume))
+            found[count++] = &proxy.collider;
+    });
+    return static_cast<int>(count);
+}
+
+Volume VolumeOf(const PosedCollider& posed) {
+    const Vector3 scale = posed.collider->GetTransform()->LossyScale();
+    return posed.collider->VolumeAt(Matrix4::Compose(posed.position, posed.rotation, scale));
+}
+
+} // namespace
+
+int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter) {
+    const CollisionWorld& world = CollisionWorld::Get();
+    const btVector3 origin = ToLibrary(ray.origin);
+    const btVector3 direction = ToLibrary(ray.direction);
+    NearestHits nearest(hits, std::min(maxDistance, world.Horizon(origin)));
+    const btVector3 end = origin + direction * nearest.Reach();
+    if (!(nearest.Reach() > 0 && end.distance2(origin) > 0))
+        return 0;
+
+    world.VisitSegment(origin, end, [&](const CollisionProxy& proxy) {
+        if (Admits(filter, proxy))
+            nearest.Offer(proxy, proxy.volume.CastRay(origin, direction, nearest.Reach()));
+    });
+    return nearest.Count();
+}
+
+int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
+                QueryFilter filter) {
+    const CollisionWorld& world = CollisionWorld::Get();
+    const Capsule capsule = ToCapsule(shape);
+    const btVector3 heading = ToLibrary(direction.Normalized());
+    const float horizon = world.Horizon(capsule.a) + capsule.a.distance(capsule.b) + capsule.radius;
+    NearestHits nearest(hits, std::min(maxDistance, horizon));
+    if (!(nearest.Reach() >= 0))
+        return 0;
+
+    world.VisitRegion(BoundsOf(capsule).Swept(heading * nearest.Reach()), [&](const CollisionProxy& proxy) {
+        if (Admits(filter, proxy))
+            nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
+    });
+    return nearest.Count();
+}
+
+int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter) {
+    return CapsuleCast({ray.origin, ray.origin, radius}, ray.direction, hits, maxDistance, filter);
+}
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {
+    RaycastHit hit;
+    return Raycast(ray, {&hit, 1}, maxDistance, filter) > 0 ? std::optional(hit) : std::nullopt;
+}
+
+std::optional<RaycastHit> CapsuleCast(const CapsuleShape& capsule, Vector3 direction, float maxDistance,
+                                      QueryFilter filter) {
+    RaycastHit hit;
+    return CapsuleCast(capsule, direction, {&hit, 1}, maxDistance, filter) > 0 ? std::optional(hit) : std::nullopt;
+}
+
+std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, QueryFilter filter) {
+    return CapsuleCast({ray.origin, ray.origin, radius}, ray.direction, maxDistance, filter);
+}
+
+int OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> found, QueryFilter filter) {
+    return OverlapCapsule({center, center, radius}, found, filter);
+}
+
+int OverlapCapsule(const CapsuleShape& capsule, std::span<Handle<Collider>> found, QueryFilter filter) {
+    return OverlapConvex(ToCapsule(capsule), found, filter);
+}
+
+int OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, std::span<Handle<Collider>> found,
+               QueryFilter filter) {
+    const Box box{ToLibrary(Matrix4::Compose(center, rotation, Vector3::One())), ToLibrary(halfSize).absolute()};
+    return OverlapConvex(box, found, filter);
+}
+
+std::optional<Penetration> ComputePenetration(const PosedCollider& first, const PosedCollider& second) {
+    const auto separation = VolumeOf(first).SeparationFrom(VolumeOf(second));
+    if (!separation)
+        return std::nullopt;
+    return Penetration{FromLibrary(separation->direction), separation->distance};
+}
+
+} // namespace Engine::Physics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/physics/private/NarrowPhase.h"
+
+#include <span>
+
+namespace Engine::Geometry {
+/// Slides an upright capsule through a set of obstacles the way a character walks: it follows walkable slopes, steps
+/// onto low ledges, slides along walls and stays where it lands.
+class CapsuleMover {
+public:
+    struct Limits {
+        float slopeCosine;
+        float stepHeight;
+    };
+
+    /// `capsule.a` is the lower end, and the radius includes the skin. The obstacles must outlive the mover.
+    CapsuleMover(const Capsule& capsule, Limits limits, std::span<const Convex> obstacles);
+
+    /// The region whose obstacles a move can meet.
+    static Aabb Reach(const Capsule& capsule, Limits limits, const btVector3& motion);
+
+    /// Pushes the capsule out of whatever it was placed in.
+    void Recover();
+    void Move(const btVector3& motion);
+
+    /// How far the capsule has come since construction.
+    const btVector3& Offset() const { return m_Offset; }
+    /// Whether the move ended on something that can be stood on.
+    bool HasLanded() const { return m_HasLanded; }
+
+private:
+    /// Goes as far along the motion as there is room. The motion is left holding the rest.
+    std::optional<Impact> Advance(btVector3& motion);
+    void WalkOrStep(const btVector3& horizontal);
+    /// Returns whether a wall was in the way.
+    bool Walk(btVector3 motion);
+    bool StepOver(const btVector3& horizontal);
+    void MoveVertically(float height);
+    bool StandsOnGroundBelow(float maxHeight) const;
+    Capsule Current() const { return m_Start.Moved(m_Offset); }
+
+    Capsule m_Start;
+    Limits m_Limits;
+    std::span<const Convex> m_Obstacles;
+    btVector3 m_Offset{0, 0, 0};
+    bool m_HasLanded = false;
+};
+
+} // namespace Engine::Geometry

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <LinearMath/btTransform.h>
+
+#include <array>
+#include <variant>
+
+// World-space shapes for the narrow phase.
+namespace Engine::Geometry {
+struct Aabb {
+    btVector3 min{0, 0, 0};
+    btVector3 max{0, 0, 0};
+
+    bool Touches(const Aabb& other) const;
+    Aabb Grown(float margin) const;
+    /// The box that covers this one all along a movement.
+    Aabb Swept(const btVector3& movement) const;
+};
+
+/// All points within `radius` of the segment. A sphere has both ends in one place; a ray's tip has no radius either.
+struct Capsule {
+    btVector3 a{0, 0, 0};
+    btVector3 b{0, 0, 0};
+    float radius = 0;
+
+    Capsule Moved(const btVector3& offset) const { return {a + offset, b + offset, radius}; }
+};
+
+struct Box {
+    btTransform pose = btTransform::getIdentity();
+    btVector3 halfSize{0, 0, 0};
+};
+
+/// Solid from both sides.
+struct Triangle {
+    std::array<btVector3, 3> corners;
+    btVector3 normal;
+    int index = -1;
+
+    /// The normal is zero for a triangle without area.
+    static Triangle Through(const btVector3& a, const btVector3& b, const btVector3& c, int index);
+};
+
+using Convex = std::variant<Capsule, Box, Triangle>;
+
+Aabb BoundsOf(const Convex& shape);
+
+} // namespace Engine::Geometry

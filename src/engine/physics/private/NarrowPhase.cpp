@@ -1,0 +1,295 @@
+#include "engine/physics/private/NarrowPhase.h"
+
+#include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Geometry {
+namespace {
+constexpr float NoLength = 1e-6f;
+/// A movement whose cosine against a surface is below this runs along it.
+constexpr float Grazing = 1e-4f;
+constexpr int MaxSweepSteps = 32;
+constexpr int Bisections = 24;
+
+/// The nearest points of a capsule's axis and an obstacle's core.
+struct Nearest {
+    btVector3 onAxis;
+    btVector3 onObstacle;
+
+    float Distance2() const { return onAxis.distance2(onObstacle); }
+};
+
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+btVector3 NearestOnSegment(const btVector3& point, const btVector3& from, const btVector3& to) {
+    const btVector3 span = to - from;
+    const float length2 = span.length2();
+    return length2 > 0 ? from + span * Clamp01((point - from).dot(span) / length2) : from;
+}
+
+Nearest NearestToSegment(const Capsule& capsule, const btVector3& from, const btVector3& to) {
+    const btVector3 axis = capsule.b - capsule.a;
+    const btVector3 span = to - from;
+    const btVector3 across = axis.cross(span);
+    const float skew = across.length2();
+    const float along = skew > 0 ? Clamp01((from - capsule.a).cross(span).dot(across) / skew) : 0;
+
+    const btVector3 onObstacle = NearestOnSegment(capsule.a + axis * along, from, to);
+    return {NearestOnSegment(onObstacle, capsule.a, capsule.b), onObstacle};
+}
+
+bool ProjectsInside(const btVector3& point, const Triangle& triangle) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+        const btVector3& from = triangle.corners[corner];
+        const btVector3& to = triangle.corners[(corner + 1) % 3];
+        if ((to - from).cross(point - from).dot(triangle.normal) < 0)
+            return false;
+    }
+    return !triangle.normal.isZero();
+}
+
+float HeightAbove(const btVector3& point, const Triangle& triangle) {
+    return (point - triangle.corners[0]).dot(triangle.normal);
+}
+
+Proximity ProximityOf(const Nearest& nearest, float capsuleRadius, float obstacleRadius) {
+    const btVector3 offset = nearest.onAxis - nearest.onObstacle;
+    const float distance = offset.length();
+    const btVector3 normal = distance > NoLength ? offset / distance : btVector3(0, 0, 0);
+    return {distance - capsuleRadius - obstacleRadius, nearest.onObstacle + normal * obstacleRadius, normal};
+}
+
+Proximity MeasureTo(const Capsule& capsule, const Capsule& obstacle) {
+    return ProximityOf(NearestToSegment(capsule, obstacle.a, obstacle.b), capsule.radius, obstacle.radius);
+}
+
+Proximity MeasureTo(const Capsule& capsule, const Triangle& triangle) {
+    const float heightA = HeightAbove(capsule.a, triangle);
+    const float heightB = HeightAbove(capsule.b, triangle);
+    if (heightA * heightB < 0) {
+        const btVector3 crossing = capsule.a.lerp(capsule.b, heightA / (heightA - heightB));
+        if (ProjectsInside(crossing, triangle))
+            return {-capsule.radius, crossing, {0, 0, 0}};
+    }
+
+    const auto measureFace = [&](const btVector3& end, float height) {
+        const btVector3 normal = height < 0 ? -triangle.normal : triangle.normal;
+        return Proximity{std::abs(height) - capsule.radius, end - triangle.normal * height, normal};
+    };
+    const bool isANearer = std::abs(heightA) <= std::abs(heightB);
+    const btVector3& nearerEnd = isANearer ? capsule.a : capsule.b;
+    if (heightA * heightB >= 0 && ProjectsInside(nearerEnd, triangle))
+        return measureFace(nearerEnd, isANearer ? heightA : heightB);
+
+    // The axis now comes nearest beside the triangle, or passes over an edge on its way down to the plane.
+    Nearest nearest = NearestToSegment(capsule, triangle.corners[2], triangle.corners[0]);
+    for (size_t corner = 0; corner < 2; ++corner) {
+        const Nearest candidate = NearestToSegment(capsule, triangle.corners[corner], triangle.corners[corner + 1]);
+        if (candidate.Distance2() < nearest.Distance2())
+            nearest = candidate;
+    }
+    return ProximityOf(nearest, capsule.radius, 0);
+}
+
+btVector3 ClampToBox(btVector3 localPoint, const Box& box) {
+    localPoint.setMin(box.halfSize);
+    localPoint.setMax(-box.halfSize);
+    return localPoint;
+}
+
+Proximity MeasureTo(const Capsule& capsule, const Box& box) {
+    const btVector3 start = box.pose.invXform(capsule.a);
+    const btVector3 axis = box.pose.invXform(capsule.b) - start;
+
+    // The distance to a box is convex along a segment, so its slope changes sign once.
+    const auto isApproaching = [&](float along) {
+        const btVector3 point = start + axis * along;
+        return (point - ClampToBox(point, box)).dot(axis) < 0;
+    };
+    float low = 0;
+    float high = isApproaching(0) ? 1 : 0;
+    if (isApproaching(1))
+        low = high;
+    for (int step = 0; step < Bisections && low < high; ++step) {
+        const float middle = (low + high) / 2;
+        (isApproaching(middle) ? low : high) = middle;
+    }
+
+    const btVector3 onAxis = start + axis * high;
+    const Proximity local = ProximityOf({onAxis, ClampToBox(onAxis, box)}, capsule.radius, 0);
+    return {local.gap, box.pose * local.point, box.pose.getBasis() * local.normal};
+}
+
+/// Whether the capsule stays on one side of the triangle's plane without pressing on it: the usual case on a floor.
+bool StaysClearOfPlane(const Capsule& capsule, const btVector3& direction, float distance, const Triangle& triangle) {
+    const float heightA = HeightAbove(capsule.a, triangle);
+    const float heightB = HeightAbove(capsule.b, triangle);
+    if (heightA * heightB <= 0)
+        return false;
+
+    const float gap = std::min(std::abs(heightA), std::abs(heightB)) - capsule.radius;
+    const float closing = direction.dot(triangle.normal) * (heightA > 0 ? -1.0f : 1.0f);
+    return closing > Grazing ? gap > closing * distance : gap > -10 * TouchDistance;
+}
+
+std::optional<Impact> CastRayAtBox(const btVector3& origin, const btVector3& direction, float maxDistance,
+                                   const Box& box) {
+    const btVector3 from = box.pose.invXform(origin);
+    if (ClampToBox(from, box) == from)
+        return std::nullopt;
+
+    // Cut to the far side of the box, so that an endless ray keeps its precision.
+    const float length = std::min(maxDistance, from.length() + box.halfSize.length());
+    float fraction = 1;
+    btVector3 normal;
+    if (!btRayAabb(from, box.pose.invXform(origin + direction * length), -box.halfSize, box.halfSize, fraction, normal))
+        return std::nullopt;
+
+    const btVector3 worldNormal = box.pose.getBasis() * normal;
+    const float distance = fraction * length;
+    return Impact{distance, origin + direction * distance, worldNormal.dot(direction) > 0 ? -worldNormal : worldNormal};
+}
+
+/// Any of our convex shapes as the library's solver sees it.
+class SupportShape final : public btConvexInternalShape {
+public:
+    SupportShape(const Convex& shape, const btVector3& origin) : m_Shape(shape), m_Origin(origin) {
+        m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
+        const auto* capsule = std::get_if<Capsule>(&shape);
+        m_collisionMargin = capsule ? capsule->radius : 0;
+    }
+
+    btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
+        return std::visit([&](const auto& shape) { return Farthest(shape, direction); }, m_Shape) - m_Origin;
+    }
+
+    void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* vertices,
+                                                           int count) const override {
+        std::transform(directions, directions + count, vertices,
+                       [this](const btVector3& direction) { return localGetSupportingVertexWithoutMargin(direction); });
+    }
+
+    void calculateLocalInertia(btScalar, btVector3& inertia) const override { inertia.setZero(); }
+    const char* getName() const override { return "Support"; }
+
+private:
+    static btVector3 Farthest(const Capsule& capsule, const btVector3& direction) {
+        return (capsule.b - capsule.a).dot(direction) > 0 ? capsule.b : capsule.a;
+    }
+
+    static btVector3 Farthest(const Box& box, const btVector3& direction) {
+        const btVector3 local = direction * box.pose.getBasis();
+        const btVector3 signs(std::copysign(1.0f, local.x()), std::copysign(1.0f, local.y()),
+                              std::copysign(1.0f, local.z()));
+        return box.pose * (box.halfSize * signs);
+    }
+
+    static btVector3 Farthest(const Triangle& triangle, const btVector3& direction) {
+        return std::ranges::max(triangle.corners, {}, [&](const btVector3& corner) { return corner.dot(direction); });
+    }
+
+    const Convex& m_Shape;
+    btVector3 m_Origin;
+};
+
+std::optional<Separation> SeparateIteratively(const Convex& first, const Convex& second) {
+    // Solving near the origin keeps the precision on large maps.
+    const btVector3 origin = BoundsOf(first).min;
+    const SupportShape firstShape(first, origin);
+    const SupportShape secondShape(second, origin);
+    const btTransform& identity = btTransform::getIdentity();
+
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Penetration(&firstShape, identity, &secondShape, identity, {0, 1, 0}, result))
+        return std::nullopt;
+    return Separation{result.normal, -result.distance};
+}
+
+} // namespace
+
+Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
+    return std::visit([&](const auto& shape) { return MeasureTo(capsule, shape); }, obstacle);
+}
+
+std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
+                            const Convex& obstacle) {
+    const auto* triangle = std::get_if<Triangle>(&obstacle);
+    if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle))
+        return std::nullopt;
+
+    // The gap is convex in the distance travelled, so Newton's steps close it without ever overshooting.
+    float distance = 0;
+    btVector3 lastNormal = -direction;
+    for (int step = 0; step < MaxSweepSteps; ++step) {
+        const Proximity proximity = Measure(capsule.Moved(direction * distance), obstacle);
+        const btVector3 normal = proximity.normal.isZero() ? lastNormal : proximity.normal;
+        const float closing = -direction.dot(normal);
+        if (closing <= Grazing)
+            return std::nullopt;
+        if (proximity.gap <= TouchDistance || step == MaxSweepSteps - 1)
+            return Impact{distance, proximity.point, normal, triangle ? triangle->index : -1};
+
+        distance += proximity.gap / closing;
+        lastNormal = normal;
+        if (distance > maxDistance)
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
+                              const Convex& obstacle) {
+    if (const auto* box = std::get_if<Box>(&obstacle))
+        return CastRayAtBox(origin, direction, maxDistance, *box);
+
+    const Capsule tip{origin, origin, 0};
+    return Measure(tip, obstacle).gap < 0 ? std::nullopt : Sweep(tip, direction, maxDistance, obstacle);
+}
+
+bool Overlap(const Convex& first, const Convex& second) {
+    if (const auto* capsule = std::get_if<Capsule>(&first))
+        return Measure(*capsule, second).gap <= 0;
+    if (const auto* capsule = std::get_if<Capsule>(&second))
+        return Measure(*capsule, first).gap <= 0;
+
+    const btVector3 origin = BoundsOf(first).min;
+    const SupportShape firstShape(first, origin);
+    const SupportShape secondShape(second, origin);
+    const btTransform& identity = btTransform::getIdentity();
+    btGjkEpaSolver2::sResults result;
+    btGjkEpaSolver2::Distance(&firstShape, identity, &secondShape, identity, {0, 1, 0}, result);
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+}
+
+std::optional<Separation> Separate(const Convex& first, const Convex& second) {
+    const auto* capsule = std::get_if<Capsule>(&first);
+    if (!capsule)
+        return SeparateIteratively(first, second);
+
+    const Proximity proximity = Measure(*capsule, second);
+    if (proximity.gap >= 0)
+        return std::nullopt;
+    if (!proximity.normal.isZero())
+        return Separation{proximity.normal, -proximity.gap};
+
+    if (const auto* other = std::get_if<Capsule>(&second)) {
+        // The axes meet: any direction across both is as short as another.
+        const btVector3 axis = capsule->b - capsule->a;
+        btVector3 across = axis.cross(other->b - other->a);
+        if (across.fuzzyZero()) {
+            const btVector3 sharedAxis = axis.fuzzyZero() ? other->b - other->a : axis;
+            btVector3 unused;
+            btPlaneSpace1(sharedAxis.fuzzyZero() ? btVector3(0, 1, 0) : sharedAxis.normalized(), across, unused);
+        }
+        return Separation{across.normalized(), -proximity.gap};
+    }
+    return SeparateIteratively(first, second);
+}
+
+} // namespace Engine::Geometry

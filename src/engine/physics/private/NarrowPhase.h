@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/physics/private/Convex.h"
+
+#include <optional>
+
+// Tests between two convex shapes. Whatever involves a capsule is solved in closed form: the library's iterative
+// solvers are too rough against large triangles to keep a character steady, and too slow for a crowd.
+namespace Engine::Geometry {
+/// Surfaces nearer than this touch.
+constexpr float TouchDistance = 1e-4f;
+
+/// How a capsule stands to an obstacle.
+struct Proximity {
+    float gap;        ///< Between the surfaces; negative when they overlap.
+    btVector3 point;  ///< On the obstacle.
+    btVector3 normal; ///< From the obstacle to the capsule; zero when the capsule's very axis is in the obstacle.
+};
+
+struct Impact {
+    float distance;
+    btVector3 point;
+    btVector3 normal;
+    int triangle = -1;
+};
+
+/// The shortest move that takes the first shape out of the second.
+struct Separation {
+    btVector3 direction;
+    float distance;
+};
+
+Proximity Measure(const Capsule& capsule, const Convex& obstacle);
+
+/// Where a capsule moving along a unit direction first presses on the obstacle. One that touches it from the start
+/// hits at distance 0 if it moves inwards, and not at all if it slides along or moves away.
+std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
+                            const Convex& obstacle);
+
+/// A ray does not hit a shape that it starts in.
+std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
+                              const Convex& obstacle);
+
+bool Overlap(const Convex& first, const Convex& second);
+std::optional<Separation> Separate(const Convex& first, const Convex& second);
+
+} // namespace Engine::Geometry

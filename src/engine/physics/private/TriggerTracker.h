@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/private/CollisionWorld.h"
+
+namespace Engine {
+
+/// Remembers which colliders overlap triggers, and tells their listeners what has changed.
+class TriggerTracker {
+public:
+    /// Finds all overlaps first and only then delivers the notices, in the order in which the colliders were enabled.
+    void Step(const CollisionWorld& world);
+    void Clear();
+
+private:
+    /// A collider during one spell of being enabled.
+    struct Party {
+        Handle<Collider> collider;
+        const CollisionProxy* proxy;
+        std::uint64_t serial;
+
+        /// The proxy is read only while its collider lives.
+        bool IsPresent() const { return collider && proxy->serial == serial; }
+    };
+
+    struct Contact {
+        Party older;
+        Party newer;
+
+        auto Key() const { return std::pair(older.serial, newer.serial); }
+    };
+
+    using Notice = void (ITriggerListener::*)(Handle<Collider>);
+
+    void Collect(const CollisionWorld& world);
+    void CollectAround(const CollisionWorld& world, const CollisionProxy& proxy);
+    static void Deliver(const Contact& contact, Notice notice);
+
+    std::vector<Contact> m_Previous;
+    std::vector<Contact> m_Current;
+};
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math/Matrix4.h"
+#include "engine/physics/private/TriangleTree.h"
+
+namespace Engine::Geometry {
+
+inline btVector3 ToLibrary(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+inline Vector3 FromLibrary(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+btTransform ToLibrary(const Matrix4& matrix);
+
+/// How much a matrix stretches each local axis; never negative.
+Vector3 AxisScales(const Matrix4& matrix);
+/// A capsule along a local axis. Its radius takes the larger of the two scales across.
+Capsule PlaceCapsule(const Matrix4& toWorld, Vector3 center, int axis, float radius, float height);
+
+/// What a collider occupies in the world: one convex shape, the triangles of a mesh, or nothing.
+class Volume {
+public:
+    Volume() = default;
+    explicit Volume(const Convex& convex) : m_Convex(convex), m_Bounds(BoundsOf(convex)) {}
+    explicit Volume(PlacedMesh mesh) : m_Mesh(std::move(mesh)), m_Bounds(m_Mesh->Bounds()) {}
+
+    /// True as well for a shape placed with numbers that are not finite.
+    bool IsEmpty() const;
+    const Aabb& Bounds() const { return m_Bounds; }
+    /// Null for a mesh.
+    const Convex* AsConvex() const { return m_Convex ? &*m_Convex : nullptr; }
+    /// Appends the convex pieces that may reach into the region.
+    void Gather(const Aabb& region, std::vector<Convex>& pieces) const;
+
+    std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance) const;
+    /// A capsule that overlaps from the start hits at distance 0, with a normal against the direction.
+    std::optional<Impact> Cast(const Capsule& capsule, const btVector3& direction, float maxDistance) const;
+    /// Two meshes neither overlap nor penetrate each other.
+    bool Overlaps(const Volume& other) const;
+    std::optional<Separation> SeparationFrom(const Volume& other) const;
+    /// The point itself when it is inside.
+    btVector3 ClosestPoint(const btVector3& point) const;
+
+private:
+    std::optional<Convex> m_Convex;
+    std::optional<PlacedMesh> m_Mesh;
+    Aabb m_Bounds;
+};
+
+} // namespace Engine::Geometry

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Calls `notify(listener, component)` for each component of the object that is a Listener, enabled or not. It
+/// allocates nothing, logs what a listener throws, and lets listeners add and destroy components, or the object.
+template <class Listener, class Notify>
+void NotifyComponents(Handle<SceneObject> object, Notify notify) {
+    for (std::size_t index = 0; object && index < object->Components().size();) {
+        Component* const component = object->Components()[index].Get();
+        if (auto* listener = dynamic_cast<Listener*>(component)) {
+            const Ptr<Component> keepAlive(component);
+            RunLogged(component, [&] { notify(*listener, *component); });
+            if (component->IsDestroyed())
+                continue;
+        }
+        ++index;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,214 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/scene/Transform.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+
+namespace Engine {
+namespace {
+
+using Testing::IsNear;
+
+struct AnimatedLamp : Component, IRootMotionListener {
+    void Hear(const std::string& text) { heard += text; }
+    void FieldsWritten() override { ++writes; }
+
+    void WhenRootMoved() override {
+        ++rootMotions;
+        const auto animator = GetComponent<Animator>();
+        GetTransform()->SetPositionAndRotation(GetTransform()->Position() + animator->DeltaPosition(),
+                                               GetTransform()->Rotation() * animator->DeltaRotation());
+    }
+
+    Vector3 glow;
+    bool isLit = false;
+    std::string heard;
+    int writes = 0;
+    int rootMotions = 0;
+};
+
+VELK_REGISTER(AnimatedLamp) {
+    VELK_FIELDS(glow, isLit);
+    VELK_METHODS(Hear);
+}
+
+Ptr<AnimationClip> ArmClip(Vector3 from, Vector3 to) {
+    return Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {from, to}}}}});
+}
+
+Ptr<AnimationClip> TalkingClip(bool loop) {
+    return Make<AnimationClip>(
+        ClipData{.events = {{1, "Hear", "c"}, {0, "Hear", "a"}, {0.5f, "Hear", "b"}}, .loop = loop});
+}
+
+/// Each pass goes 2 forward and ends turned by `yaw`.
+Ptr<AnimationClip> Stride(float yaw) {
+    const NodeTrack arm{.path = "Arm",
+                        .position = {{0, 1}, {{0, 1, 0}, {0, 1, 2}}},
+                        .rotation = {{0, 1}, {{}, Quaternion::Euler(0, yaw, 0)}}};
+    return Make<AnimationClip>(ClipData{.nodes = {arm}, .loop = true, .rootMotion = "Arm"});
+}
+
+struct AnimatorTest : testing::Test {
+    Handle<SceneObject> body = SceneObject::Create("Body");
+    Handle<Transform> arm = SceneObject::Create("Arm", body->GetTransform())->GetTransform();
+    Handle<Animator> animator = body->AddComponent<Animator>();
+    Handle<AnimatedLamp> lamp = body->AddComponent<AnimatedLamp>();
+};
+
+TEST(KeyTrackTest, InterpolatesInEachMode) {
+    KeyTrack<Vector3> track{{1, 3}, {{0, 0, 0}, {4, 0, 0}}};
+    EXPECT_EQ(track.Sample(0).x, 0);
+    EXPECT_EQ(track.Sample(1.5f).x, 1);
+    EXPECT_EQ(track.Sample(9).x, 4);
+    track.interpolation = KeyInterpolation::Step;
+    EXPECT_EQ(track.Sample(2.9f).x, 0);
+
+    const KeyTrack<Vector3> square{{0, 2}, {{}, {}, {}, {4, 0, 0}, {4, 0, 0}, {}}, KeyInterpolation::CubicSpline};
+    EXPECT_FLOAT_EQ(square.Sample(1.5f).x, 2.25f);
+    EXPECT_THROW(Make<AnimationClip>(ClipData{.nodes = {{.scale = {{0, 1}, {{}}}}}}), ArgumentException);
+}
+
+TEST_F(AnimatorTest, TimeRunsPastTheLengthAndTheLastPoseIsKept) {
+    const auto mixer = animator->PlayClip(ArmClip({}, {6, 0, 0}));
+    Testing::RunFrames(30);
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {3, 0, 0}));
+    mixer->Input(0)->SetSpeed(2);
+    Testing::RunFrames(30);
+    mixer->Input(0)->Pause();
+    Testing::RunFrames(30);
+    EXPECT_NEAR(mixer->Input(0)->Time(), 1.5, 1e-5);
+    mixer->Destroy();
+    Testing::RunFrames();
+    EXPECT_EQ(arm->LocalPosition().x, 6);
+}
+
+TEST_F(AnimatorTest, MixesByNormalisedWeightAgainstTheRestPose) {
+    const auto grow = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Arm", .position = {{0}, {{8, 0, 0}}}, .scale = {{0}, {{5, 5, 5}}}},
+                           {.path = "Missing", .scale = {{0}, {{}}}}}});
+    const auto mixer = animator->PlayClip(ArmClip({}, {}));
+    mixer->Connect(1, Make<ClipInstance>(grow));
+    mixer->SetWeight(1, 3);
+    body->SetActive(false);
+    mixer->Evaluate();
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {6, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->LocalScale(), {4, 4, 4}));
+}
+
+TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
+    const Curve ramp = Curve::Linear(0, 0, 1, 1);
+    Testing::ExpectWarning("AnimatedLamp.wrong");
+    const auto mixer = animator->PlayClip(
+        Make<AnimationClip>(ClipData{.fields = {{"", "AnimatedLamp", "glow.y", ramp},
+                                                {"", "AnimatedLamp", "isLit", ramp},
+                                                {"", "AnimatedLamp", "wrong", ramp},
+                                                {"Arm", "SceneObject", "active", ramp},
+                                                {"Arm", "Transform", "angles.z", Curve::Linear(0, 0, 1, 360)},
+                                                {"", "", "eye_u", ramp}}}));
+    float eye = 0;
+    mixer->onEvaluated.Add([&] { eye = animator->GetFloat("eye_u"); });
+
+    mixer->Evaluate(0.25f);
+    EXPECT_FLOAT_EQ(lamp->glow.y, 0.25f);
+    EXPECT_FLOAT_EQ(eye, 0.25f);
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 90, 1e-3);
+    EXPECT_FALSE(lamp->isLit || arm->GetSceneObject()->IsActiveSelf());
+    mixer->Evaluate(0);
+    EXPECT_EQ(lamp->writes, 1);
+    mixer->Evaluate(0.5f);
+    EXPECT_TRUE(lamp->isLit && arm->GetSceneObject()->IsActiveSelf());
+
+    DestroyImmediately(arm->GetSceneObject());
+    DestroyImmediately(lamp);
+    mixer->Evaluate(0.1f);
+}
+
+TEST_F(AnimatorTest, RaisesEachPassedEventOnce) {
+    struct Case {
+        bool loop;
+        double start;
+        std::vector<float> steps;
+        std::string heard;
+    };
+    for (const Case& test : std::vector<Case>{{false, 0, {0, 0.5f, 0.25f, 5, 1}, "abc"},
+                                              {false, 1, {-0.5f, -2}, "cba"},
+                                              {false, 0.75, {0, 1}, "c"},
+                                              {true, 0, {1, 0.5f, 1.25f}, "abcabcab"},
+                                              {true, 1, {-1, -0.5f}, "cbacb"}}) {
+        lamp->heard.clear();
+        const auto mixer = animator->PlayClip(TalkingClip(test.loop));
+        mixer->Input(0)->SetTime(test.start);
+        for (const float step : test.steps)
+            mixer->Evaluate(step);
+        EXPECT_EQ(lamp->heard, test.heard);
+    }
+}
+
+TEST_F(AnimatorTest, SeeksWithOrWithoutEvents) {
+    const auto mixer = animator->PlayClip(TalkingClip(false));
+    mixer->Input(0)->SetTimeRaisingEvents(0.5);
+    mixer->Evaluate();
+    mixer->Input(0)->SetTime(1);
+    mixer->Evaluate();
+    EXPECT_EQ(lamp->heard, "ab");
+}
+
+TEST_F(AnimatorTest, RootMotionAddsUpOverWrapsInWorldSpace) {
+    body->GetTransform()->SetEulerAngles({0, 90, 0});
+    body->GetTransform()->SetLocalScale({3, 3, 3});
+    const auto mixer = animator->PlayClip(Stride(0));
+    for (const float step : {0.7f, 0.7f, 2.6f, -1.5f})
+        animator->Advance(step);
+    EXPECT_TRUE(IsNear(body->GetTransform()->Position(), {15, 0, 0}));
+    EXPECT_EQ(arm->LocalPosition(), Vector3(0, 1, 0));
+
+    mixer->Input(0)->SetTime(40.5);
+    animator->Advance(0);
+    EXPECT_EQ(animator->DeltaPosition(), Vector3::Zero());
+}
+
+TEST_F(AnimatorTest, TurningRootMotionWalksASquareAtAnyFrameRate) {
+    animator->PlayClip(Stride(90));
+    Testing::RunFrames(120);
+    EXPECT_TRUE(IsNear(body->GetTransform()->Position(), {2, 0, 2}));
+    animator->Advance(2);
+    EXPECT_TRUE(IsNear(body->GetTransform()->Position(), {}));
+    EXPECT_TRUE(IsNear(body->GetTransform()->Forward(), Vector3::Forward()));
+}
+
+TEST_F(AnimatorTest, EnabledListenersHearEveryFrameAndNothingElseMovesTheObject) {
+    Testing::RunFrames(3);
+    lamp->SetEnabled(false);
+    animator->PlayClip(Stride(0));
+    Testing::RunFrames(3);
+    EXPECT_EQ(lamp->rootMotions, 3);
+    EXPECT_EQ(body->GetTransform()->Position(), Vector3::Zero());
+}
+
+TEST_F(AnimatorTest, StatesFollowTriggersAndTheEndOfClips) {
+    const auto states = Make<AnimatorStates>();
+    states->states = {{"Closed", ArmClip({}, {})}, {"Opening", ArmClip({4, 0, 0}, {4, 0, 0})}, {"Opened", nullptr}};
+    states->transitions = {{.to = "Opening", .trigger = "Open", .fadeTime = 0.5f}, {.from = "Opening", .to = "Opened"}};
+    animator->SetStates(states);
+    animator->Advance(2);
+    EXPECT_TRUE(animator->CurrentState().IsName("Closed"));
+    EXPECT_EQ(animator->CurrentState().normalizedTime, 2);
+
+    animator->SetTrigger("Open");
+    animator->Advance(0.25f);
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 2);
+    for (int step = 0; step < 3; ++step)
+        animator->Advance(1);
+    EXPECT_TRUE(animator->CurrentState().IsName("Opened"));
+    EXPECT_EQ(arm->LocalPosition().x, 4);
+
+    animator->Play("Closed");
+    animator->Advance(0);
+    EXPECT_EQ(arm->LocalPosition().x, 0);
+}
+
+} // namespace
+} // namespace Engine

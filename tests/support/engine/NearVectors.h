@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+/// For EXPECT_TRUE.
+inline testing::AssertionResult IsNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance = 1e-3f) {
+    if (Engine::Vector3::Distance(actual, expected) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
+
+} // namespace Testing
