@@ -254,6 +254,8 @@ Value TypeInfo::Read(const void* instance) const {
     switch (Kind()) {
     case TypeKind::Any:
         return *static_cast<const Value*>(instance);
+    case TypeKind::Text:
+        return *static_cast<const std::string*>(instance);
     case TypeKind::Optional:
         return Count(instance) ? Element().Read(At(instance, 0)) : Value();
     case TypeKind::Pointer:
@@ -276,6 +278,7 @@ bool TypeInfo::Accepts(const Value& value) const {
     case TypeKind::Class:
         return value.IsNone() || IsInstance(value.GetObject());
     case TypeKind::Text:
+        return value.IsNone() || value.Is<std::string>();
     case TypeKind::List:
     case TypeKind::Map:
         return value.IsNone() || value.Type() == this;
@@ -297,6 +300,8 @@ void TypeInfo::Write(void* instance, const Value& value) const {
     } else if (Kind() == TypeKind::Optional) {
         Resize(instance, 1);
         Element().Write(At(instance, 0), value);
+    } else if (Kind() == TypeKind::Text) {
+        *static_cast<std::string*>(instance) = value.As<std::string>();
     } else {
         Assign(instance, value.Data());
     }

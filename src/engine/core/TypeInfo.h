@@ -22,7 +22,7 @@ enum class TypeKind : std::uint8_t {
     Bool,
     Integer,
     Float, ///< float or double
-    Text,  ///< std::string
+    Text,  ///< std::string, or a class that begins with one
     Enum,
     Struct,   ///< Any other copyable type; it has fields if it is registered.
     Class,    ///< An Object or an interface; reached only through a Pointer.
@@ -202,7 +202,7 @@ concept IsMap = requires { typename T::mapped_type; };
 template <class T>
 concept IsArray = std::same_as<T, std::array<typename T::value_type, std::tuple_size<T>::value>>;
 template <class T>
-concept IsList = std::same_as<T, std::vector<typename T::value_type>> ||
+concept IsList = std::derived_from<T, std::vector<typename T::value_type>> ||
                  std::same_as<T, std::deque<typename T::value_type>> || IsArray<T>;
 
 template <class T>
@@ -319,9 +319,9 @@ constexpr TypeOperations Describe() {
         } else if constexpr (IsMap<T>) {
             DescribeMap<T>(type);
         } else {
-            type.Kind = std::same_as<T, std::string> ? TypeKind::Text
-                        : std::same_as<T, Value>     ? TypeKind::Any
-                                                     : TypeKind::Struct;
+            type.Kind = std::derived_from<T, std::string> ? TypeKind::Text
+                        : std::same_as<T, Value>          ? TypeKind::Any
+                                                          : TypeKind::Struct;
             DescribeComparison<T>(type);
         }
     }

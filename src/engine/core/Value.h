@@ -25,6 +25,8 @@ public:
             if (value) {
                 *this = Value(*value);
             }
+        } else if constexpr (std::derived_from<T, std::string>) {
+            Hold(TypeOf<std::string>(), static_cast<const std::string*>(&value));
         } else {
             Hold(TypeOf<T>(), &value);
         }
