@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Action.h"
+#include "engine/input/Devices.h"
+#include "engine/math/Rect.h"
+
+#include <span>
+
+/// The state of the input devices. It changes only at the start of a frame.
+namespace Engine::Input {
+
+const Keyboard& GetKeyboard();
+const Mouse& GetMouse();
+/// In the order in which they began. A touch is listed for the last time in the frame in which it ends.
+std::span<const Touch> Touches();
+
+/// In the order in which they were plugged in. Pointers into the list last for the frame.
+std::span<const Gamepad> Gamepads();
+/// The pad last used or plugged in; null when there is none.
+const Gamepad* CurrentGamepad();
+/// Raised with the pad's id and whether it is now connected.
+Action<int, bool>& OnGamepadConnection();
+
+/// Whether the left mouse button also acts as a finger. On by default.
+bool MouseActsAsTouch();
+void SetMouseActsAsTouch(bool enabled);
+
+/// Turns on typed text and the input method, whose candidates appear beside `field` (screen pixels).
+void BeginTextEntry(const Rect& field);
+void EndTextEntry();
+/// The field being typed into; null when there is none.
+const Rect* TextEntryField();
+
+/// The window and tests report events through these. They take effect in order, from the next frame on.
+void PostKey(Key key, bool down);
+void PostKeyRepeat(Key key);
+void PostText(std::string text);
+void PostComposition(std::string text);
+void PostMouseMove(Vector2 position);
+void PostMouseButton(MouseButton button, bool down);
+void PostMouseScroll(Vector2 notches);
+void PostTouch(int id, TouchPhase phase, Vector2 position);
+void PostGamepadConnected(int id, std::string name);
+void PostGamepadDisconnected(int id);
+void PostGamepadButton(int id, GamepadButton button, bool down);
+void PostGamepadAxis(int id, GamepadAxis axis, float value);
+
+} // namespace Engine::Input

@@ -1,0 +1,126 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/ProcessReset.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/pipeline/CameraPass.h"
+#include "engine/scene/Transform.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Handle<Camera>> cameras;
+const ProcessReset reset([] { cameras.clear(); });
+
+} // namespace
+
+VELK_REGISTER(Camera) {
+    VELK_FIELDS(isMain, orthographic, fieldOfView, orthographicSize, nearClip, farClip, lensShift, viewport,
+                cullingMask, depth, clear, backgroundColor, targetTexture);
+}
+
+Handle<Camera> Camera::Main() {
+    const auto found = std::ranges::find_if(cameras, [](const Handle<Camera>& camera) { return camera->isMain; });
+    return found != cameras.end() ? *found : nullptr;
+}
+
+const std::vector<Handle<Camera>>& Camera::All() {
+    const auto depthOf = [](const Handle<Camera>& camera) { return camera->depth; };
+    if (!std::ranges::is_sorted(cameras, {}, depthOf))
+        std::ranges::stable_sort(cameras, {}, depthOf);
+    return cameras;
+}
+
+void Camera::WhenEnabled() {
+    cameras.emplace_back(this);
+}
+
+void Camera::WhenDisabled() {
+    std::erase(cameras, this);
+}
+
+Rect Camera::PixelRect() const {
+    const Vector2 size = targetTexture ? targetTexture->PixelRect().Size() : Screen::Size();
+    const auto toPixels = [&](Vector2 point) {
+        return Vector2(Math::Round(point.x * size.x), Math::Round(point.y * size.y));
+    };
+    const Vector2 min = toPixels(viewport.Min());
+    return Rect::FromMinMax(min, Vector2::Max(toPixels(viewport.Max()), min + Vector2::One()));
+}
+
+int Camera::PixelWidth() const {
+    return Math::RoundToInt(PixelRect().width);
+}
+
+int Camera::PixelHeight() const {
+    return Math::RoundToInt(PixelRect().height);
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.width / pixels.height;
+}
+
+Matrix4 Camera::ViewMatrix() const {
+    return Matrix4::Rotate(GetTransform()->Rotation().Inverse()) * Matrix4::Translate(-GetTransform()->Position());
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+    const Matrix4 shift = Matrix4::Translate(Vector3(lensShift * -2));
+    if (!orthographic)
+        return shift * Matrix4::Perspective(fieldOfView, Aspect(), nearClip, farClip);
+    const Vector2 half = HalfExtentAt(0);
+    return shift * Matrix4::Orthographic(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+}
+
+Vector2 Camera::HalfExtentAt(float distance) const {
+    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Math::DegToRad);
+    return {height * Aspect(), height};
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 local = GetTransform()->Rotation().Inverse() * (world - GetTransform()->Position());
+    const Vector2 size = HalfExtentAt(local.z) * 2;
+    if (size.y == 0)
+        return {0, 0, local.z};
+    return {local.x / size.x + 0.5f - lensShift.x, local.y / size.y + 0.5f - lensShift.y, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const {
+    const Vector2 across = Vector2::Scale(point.XY() - Vector2(0.5f, 0.5f) + lensShift, HalfExtentAt(point.z) * 2);
+    return GetTransform()->Position() + GetTransform()->Rotation() * Vector3(across, point.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    const Rect pixels = PixelRect();
+    return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& point) const {
+    const Rect pixels = PixelRect();
+    return Vector3(pixels.Min() + Vector2::Scale(point.XY(), pixels.Size()), point.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(Vector2 point) const {
+    const Vector2 spread = HalfExtentAt(1) - HalfExtentAt(0);
+    const Vector3 direction(Vector2::Scale(point - Vector2(0.5f, 0.5f) + lensShift, spread * 2), 1);
+    return {ViewportToWorldPoint(Vector3(point, nearClip)), GetTransform()->Rotation() * direction};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(Vector3(screen)).XY());
+}
+
+void Camera::Render() {
+    DrawCamera(*this);
+}
+
+} // namespace Engine

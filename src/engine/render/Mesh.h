@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/GpuResource.h"
+#include "engine/scene/Asset.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+struct BoneWeights {
+    std::array<std::uint16_t, 4> bones{};
+    std::array<float, 4> weights{};
+};
+
+/// A run of `MeshData::indices` that draws with one material.
+struct SubMesh {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// Triangles, clockwise when seen from the front. Each vertex stream is either empty or as long as `positions`.
+struct MeshData {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<BoneWeights> boneWeights;
+    std::vector<std::uint32_t> indices;
+    /// Empty stands for one sub-mesh of all the indices.
+    std::vector<SubMesh> subMeshes;
+    /// For each bone, from the mesh's space to the bone's.
+    std::vector<Matrix4> bindPoses;
+
+    /// Adds the triangles of `other`, which has the same streams, and not its sub-meshes or bind poses.
+    void Append(const MeshData& other);
+    /// Makes smooth, area-weighted normals.
+    void RecalculateNormals();
+};
+
+class Mesh : public Asset {
+public:
+    /// The most bones that one mesh can be skinned to.
+    static constexpr std::size_t MAX_BONES = 256;
+
+    Mesh() = default;
+    explicit Mesh(MeshData data);
+
+    /// Shapes one unit across, centred on the origin. The quad faces -z.
+    static const Ptr<Mesh>& Quad();
+    static const Ptr<Mesh>& Cube();
+    static const Ptr<Mesh>& Sphere();
+
+    const MeshData& Data() const { return m_Data; }
+    /// Throws when streams differ in length, or an index or bone is out of range.
+    void SetData(MeshData data);
+
+    int SubMeshCount() const { return static_cast<int>(m_Data.subMeshes.size()); }
+    /// The sub-mesh that holds a triangle, as a ray hit numbers them; -1 when there is none.
+    int SubMeshOfTriangle(int triangle) const;
+    const Bounds& LocalBounds() const { return m_Bounds; }
+
+    /// For each bone, the box in its space around the vertices that it moves, if it moves any.
+    const std::vector<std::optional<Bounds>>& BoneBounds() const { return m_BoneBounds; }
+
+    GpuSlot& Gpu() const { return m_Gpu; }
+
+private:
+    MeshData m_Data;
+    Bounds m_Bounds;
+    std::vector<std::optional<Bounds>> m_BoneBounds;
+    mutable GpuSlot m_Gpu;
+};
+
+} // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Texture.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// The interned name of a shader input. Converting from a name is a hash lookup: keep the id for per-frame use.
+class PropertyId {
+public:
+    /// Names nothing.
+    constexpr PropertyId() = default;
+    PropertyId(std::string_view name);
+    PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
+    PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
+
+    const std::string& Name() const;
+    int Index() const { return m_Index; }
+    explicit operator bool() const { return m_Index != 0; }
+    bool operator==(const PropertyId&) const = default;
+
+private:
+    int m_Index = 0;
+};
+
+/// Values for shader inputs. A draw takes each input from the renderer's block, else from the material, else from
+/// the globals. An absent value reads as zero.
+class PropertyBlock {
+public:
+    struct Entry {
+        PropertyId id;
+        /// A float (in x), a vector or a colour.
+        Vector4 vector;
+        /// A matrix or an array.
+        std::vector<float> numbers;
+        Ptr<Texture> texture;
+    };
+
+    void SetFloat(PropertyId id, float value);
+    void SetInt(PropertyId id, int value);
+    void SetVector(PropertyId id, const Vector4& value);
+    void SetColor(PropertyId id, const Color& value);
+    void SetMatrix(PropertyId id, const Matrix4& value);
+    void SetTexture(PropertyId id, Ptr<Texture> value);
+    void SetFloatArray(PropertyId id, std::span<const float> values);
+    void SetVectorArray(PropertyId id, std::span<const Vector4> values);
+
+    bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
+    float GetFloat(PropertyId id) const;
+    int GetInt(PropertyId id) const;
+    Vector4 GetVector(PropertyId id) const;
+    Color GetColor(PropertyId id) const;
+    Ptr<Texture> GetTexture(PropertyId id) const;
+    std::span<const float> GetFloatArray(PropertyId id) const;
+
+    /// Sets every value that `other` has and keeps the rest.
+    void Merge(const PropertyBlock& other);
+    void Clear() { m_Entries.clear(); }
+    bool IsEmpty() const { return m_Entries.empty(); }
+    const Entry* Find(PropertyId id) const;
+
+private:
+    Entry& FindOrAdd(PropertyId id);
+
+    std::vector<Entry> m_Entries;
+};
+
+/// Switches that select a shader's variant. Each is a preprocessor macro in its source.
+class KeywordSet {
+public:
+    void Set(PropertyId keyword, bool enabled);
+    bool Contains(PropertyId keyword) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::vector<PropertyId> m_Keywords;
+};
+
+} // namespace Engine

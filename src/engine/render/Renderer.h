@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Action.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+struct DrawOrder;
+
+/// A component that cameras draw while it is enabled. It has one material slot for each sub-mesh.
+class Renderer : public Component {
+public:
+    /// The enabled renderers, in no particular order.
+    static const std::vector<Handle<Renderer>>& All();
+
+    virtual Bounds WorldBounds() const = 0;
+    /// Adds this frame's geometry. Called only with a device, and only for cameras that see the bounds.
+    virtual void Submit(const Camera& camera, DrawList& list) = 0;
+
+    /// Whether the bounds were in the view of an enabled camera at the end of the last frame. Needs no device.
+    bool IsVisible() const { return m_Visible; }
+    void ReportVisibility(bool visible);
+
+    /// The slots as they are, usually shared with other renderers.
+    const std::vector<Ptr<Material>>& SharedMaterials() const { return m_Materials; }
+    Ptr<Material> SharedMaterial() const;
+    void SetSharedMaterials(std::span<const Ptr<Material>> materials);
+    /// Sets the first slot.
+    void SetSharedMaterial(Ptr<Material> material);
+    /// The slots, after giving the renderer its own copy, named "... (Instance)", of each material it does not own.
+    const std::vector<Ptr<Material>>& Materials();
+    Ptr<Material> GetMaterial();
+
+    /// A slot's block, unless empty, is used in place of the renderer's.
+    const PropertyBlock& GetPropertyBlock() const { return m_Block; }
+    const PropertyBlock& GetPropertyBlock(int slot) const;
+    void SetPropertyBlock(const PropertyBlock& block) { m_Block = block; }
+    void SetPropertyBlock(const PropertyBlock& block, int slot);
+
+    int sortingOrder = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    /// Raised when `IsVisible` changes.
+    Action<bool> onVisibilityChanged;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    /// The block that a slot draws with; null when there is none.
+    const PropertyBlock* BlockFor(int slot) const;
+    DrawOrder OrderAt(const Vector3& position) const;
+
+private:
+    VELK_REFLECT(Renderer);
+
+    void OwnMaterial(Ptr<Material>& slot);
+
+    std::vector<Ptr<Material>> m_Materials;
+    std::vector<Weak<Material>> m_OwnMaterials;
+    PropertyBlock m_Block;
+    std::map<int, PropertyBlock> m_SlotBlocks;
+    std::size_t m_ListIndex = 0;
+    bool m_Visible = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,374 @@
+#include "engine/render/gl/GraphicsDevice.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/private/GlProgram.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+namespace {
+
+GraphicsDevice* currentDevice = nullptr;
+
+const PropertyId ObjectToWorldId = "_ObjectToWorld";
+const PropertyId TargetSizeId = "_TargetSize";
+const PropertyId MainTexId = "_MainTex";
+const PropertyId MainTexelSizeId = "_MainTexelSize";
+const PropertyId ClipRectId = "_ClipRect";
+const PropertyId ClipSoftnessId = "_ClipSoftness";
+const PropertyId ShadowMapId = "_ShadowMap";
+const PropertyId CameraDepthId = "_CameraDepthTexture";
+const std::array<PropertyId, 3> BatchTextureIds{"_BatchTex1", "_BatchTex2", "_BatchTex3"};
+
+constexpr GLuint MATRIX_COLUMNS = 4;
+
+void SetCapability(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void SetColorWrite(bool enabled) {
+    glColorMask(enabled, enabled, enabled, enabled);
+}
+
+void SetBlend(BlendMode mode) {
+    // Colour source and destination, then alpha's. Alpha accumulates coverage, so that a target can be shown in turn.
+    constexpr std::array<std::array<GLenum, 4>, 5> FACTORS{{
+        {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+        {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
+        {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE},
+    }};
+    const auto& factors = FACTORS.at(static_cast<std::size_t>(mode));
+    SetCapability(GL_BLEND, mode != BlendMode::Opaque);
+    glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+}
+
+void SetStencil(const BatchStencil& stencil) {
+    constexpr std::array<GLenum, 4> OPERATIONS{GL_KEEP, GL_KEEP, GL_INCR, GL_DECR};
+    SetCapability(GL_STENCIL_TEST, stencil.mode != BatchStencil::Mode::Off);
+    glStencilFunc(GL_EQUAL, stencil.level, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, OPERATIONS.at(static_cast<std::size_t>(stencil.mode)));
+    SetColorWrite(stencil.writeColor);
+}
+
+void SetPassState(const Material& material, const ShaderPass& pass, const Matrix4& transform) {
+    const bool first = &pass == &material.GetShader()->passes.front();
+    const BlendMode blend = first ? material.blend.value_or(pass.blend) : pass.blend;
+    const CullMode cull = first ? material.cull.value_or(pass.cull) : pass.cull;
+    SetBlend(blend);
+    SetCapability(GL_CULL_FACE, cull != CullMode::Off);
+    glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(transform.Determinant() < 0 ? GL_CCW : GL_CW);
+    SetCapability(GL_DEPTH_TEST, pass.depthTest);
+    glDepthMask(pass.depthWrite && (blend == pass.blend || blend == BlendMode::Opaque));
+}
+
+int ComponentsOf(GLenum type) {
+    switch (type) {
+    case GL_FLOAT_VEC2:
+        return 2;
+    case GL_FLOAT_VEC3:
+        return 3;
+    case GL_FLOAT_VEC4:
+        return 4;
+    case GL_FLOAT_MAT4:
+        return 16;
+    default:
+        return 1;
+    }
+}
+
+void SetUniform(const GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
+    static constexpr std::array<float, 16> ZEROS{};
+    const int components = ComponentsOf(uniform.type);
+    std::span<const float> numbers;
+    if (entry)
+        numbers = entry->numbers.empty() ? std::span(&entry->vector.x, 4) : std::span(entry->numbers);
+    if (std::ssize(numbers) < components)
+        numbers = ZEROS;
+
+    const GLsizei count = std::min<GLsizei>(uniform.count, numbers.size() / components);
+    switch (uniform.type) {
+    case GL_FLOAT:
+        return glUniform1fv(uniform.location, count, numbers.data());
+    case GL_FLOAT_VEC2:
+        return glUniform2fv(uniform.location, count, numbers.data());
+    case GL_FLOAT_VEC3:
+        return glUniform3fv(uniform.location, count, numbers.data());
+    case GL_FLOAT_VEC4:
+        return glUniform4fv(uniform.location, count, numbers.data());
+    case GL_FLOAT_MAT4:
+        return glUniformMatrix4fv(uniform.location, count, GL_FALSE, numbers.data());
+    case GL_INT:
+    case GL_BOOL:
+        return glUniform1i(uniform.location, Math::TruncateToInt(numbers.front()));
+    }
+}
+
+unsigned FeaturesOf(const Batch& batch) {
+    const bool shapesMask =
+        batch.stencil.mode == BatchStencil::Mode::Push || batch.stencil.mode == BatchStencil::Mode::Pop;
+    return (batch.clipRect ? DrawFeature::ClipRect : 0) | (shapesMask ? DrawFeature::MaskShape : 0) |
+           (batch.extraTextures.front() ? DrawFeature::MultiTexture : 0);
+}
+
+void BlitFramebuffer(const Rect& from, const Rect& to) {
+    glBlitFramebuffer(from.x, from.y, from.XMax(), from.YMax(), to.x, to.y, to.XMax(), to.YMax(), GL_COLOR_BUFFER_BIT,
+                      from.Size() == to.Size() ? GL_NEAREST : GL_LINEAR);
+}
+
+} // namespace
+
+/// Where one draw finds its shader inputs.
+struct GraphicsDevice::Inputs {
+    const Material& material;
+    const PropertyBlock* block = nullptr;
+    const Texture* mainTexture = nullptr;
+    std::array<const Texture*, 3> extraTextures{};
+};
+
+GraphicsDevice::GraphicsDevice() {
+    GlResource::OrphanAll();
+    currentDevice = this;
+    for (unsigned* buffer : {&m_BatchVertices, &m_BatchIndices, &m_Instances, &m_Bones})
+        glGenBuffers(1, buffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_Bones);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+
+    glGenSamplers(1, &m_ShadowSampler);
+    glSamplerParameteri(m_ShadowSampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(m_ShadowSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    glGenVertexArrays(1, &m_EmptyVertexArray);
+    glGenVertexArrays(1, &m_BatchVertexArray);
+    glBindVertexArray(m_BatchVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_BatchVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_BatchIndices);
+    DescribeAttribute(Attribute::Position, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
+    DescribeAttribute(Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, color));
+    DescribeAttribute(Attribute::Uv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+    DescribeAttribute(Attribute::Uv1, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv1));
+    DescribeAttribute(Attribute::TextureSlot, 1, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, textureSlot));
+    glVertexAttrib3f(Attribute::Normal, 0, 0, -1);
+}
+
+// The context frees every GL name when it ends.
+GraphicsDevice::~GraphicsDevice() {
+    GlResource::OrphanAll();
+    currentDevice = nullptr;
+}
+
+GraphicsDevice* GraphicsDevice::Current() {
+    return currentDevice;
+}
+
+std::string GraphicsDevice::Name() const {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+const RenderTexture& GraphicsDevice::ScreenTarget() {
+    if (!m_Screen || m_Screen->Width() != Screen::Width() || m_Screen->Height() != Screen::Height())
+        m_Screen = Make<RenderTexture>(Screen::Width(), Screen::Height());
+    return *m_Screen;
+}
+
+void GraphicsDevice::Present() {
+    const RenderTexture& screen = ScreenTarget();
+    SetTarget(screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    CopyFrom(screen, screen.PixelRect());
+}
+
+void GraphicsDevice::SetTarget(const RenderTexture& target) {
+    SetTarget(target, target.PixelRect());
+}
+
+void GraphicsDevice::SetTarget(const RenderTexture& target, const Rect& pixels) {
+    m_TargetPixels = pixels;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GlTexture::Of(target).framebuffer);
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
+    glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+    m_DrawProperties.SetVector(TargetSizeId, {pixels.width, pixels.height, 1 / pixels.width, 1 / pixels.height});
+}
+
+void GraphicsDevice::ClearColor(const Color& color) {
+    SetColorWrite(true);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GraphicsDevice::ClearDepthAndStencil() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GraphicsDevice::Draw(const DrawList::Item& item) {
+    const Material& material = item.GetMaterial();
+    for (const ShaderPass& pass : material.GetShader()->passes) {
+        if (!pass.IsShadowCaster() && material.Draws(pass))
+            DrawPass(item, pass);
+    }
+}
+
+void GraphicsDevice::DrawShadow(const DrawList::Item& item) {
+    const Material& material = item.GetMaterial();
+    for (const ShaderPass& pass : material.GetShader()->passes) {
+        if (pass.IsShadowCaster() && material.Draws(pass))
+            DrawPass(item, pass);
+    }
+}
+
+void GraphicsDevice::DrawPass(const DrawList::Item& item, const ShaderPass& pass) {
+    if (item.mesh.mesh)
+        DrawMesh(item.mesh, pass);
+    else
+        DrawBatch(item.batch, item.GetMaterial(), pass);
+}
+
+void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
+    const unsigned features = (draw.bones.empty() ? 0 : DrawFeature::Skinned) |
+                              (draw.instances.empty() ? 0 : DrawFeature::Instanced) |
+                              (draw.receiveShadows && view.shadowMap ? DrawFeature::ReceiveShadows : 0);
+    m_DrawProperties.SetMatrix(ObjectToWorldId, draw.transform);
+    if (!UseProgram({*draw.material, draw.properties}, pass, features))
+        return;
+    SetPassState(*draw.material, pass, draw.transform);
+    SetStencil({.writeColor = !pass.IsShadowCaster()});
+    if (!draw.bones.empty()) {
+        glBufferData(GL_UNIFORM_BUFFER, Mesh::MAX_BONES * sizeof(Matrix4), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, draw.bones.size_bytes(), draw.bones.data());
+    }
+    GlMesh::Bind(*draw.mesh);
+    if (!draw.instances.empty())
+        UploadInstances(draw.instances);
+
+    const SubMesh& part = draw.mesh->Data().subMeshes.at(draw.subMesh);
+    const std::size_t copies = std::max<std::size_t>(draw.instances.size(), 1);
+    glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                            BufferOffset(part.firstIndex * sizeof(std::uint32_t)), copies);
+    Count(part.indexCount * copies);
+}
+
+void GraphicsDevice::UploadInstances(std::span<const Matrix4> instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+    glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+    for (GLuint column = 0; column < MATRIX_COLUMNS; ++column) {
+        DescribeAttribute(Attribute::Instance + column, 4, GL_FLOAT, sizeof(Matrix4), column * sizeof(Vector4));
+        glVertexAttribDivisor(Attribute::Instance + column, 1);
+    }
+}
+
+void GraphicsDevice::DrawBatch(const Batch& batch, const Material& material, const ShaderPass& pass) {
+    m_DrawProperties.SetMatrix(ObjectToWorldId, batch.transform);
+    if (const auto& clip = batch.clipRect) {
+        m_DrawProperties.SetVector(ClipRectId, {clip->x, clip->y, clip->XMax(), clip->YMax()});
+        m_DrawProperties.SetVector(ClipSoftnessId, Vector4(Vector3(batch.clipSoftness)));
+    }
+    if (!UseProgram({material, batch.properties, batch.texture, batch.extraTextures}, pass, FeaturesOf(batch)))
+        return;
+    SetPassState(material, pass, batch.transform);
+    SetStencil(batch.stencil);
+
+    glBindVertexArray(m_BatchVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_BatchVertices);
+    glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
+    if (batch.indices.empty()) {
+        glDrawArrays(GL_TRIANGLES, 0, batch.vertices.size());
+        Count(batch.vertices.size());
+        return;
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices.size_bytes(), batch.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, nullptr);
+    Count(batch.indices.size());
+}
+
+void GraphicsDevice::DrawFullScreen(const Material& material, int passIndex, const Texture* source) {
+    const ShaderPass& pass = material.GetShader()->passes.at(passIndex);
+    if (!UseProgram({material, nullptr, source}, pass, 0))
+        return;
+    SetPassState(material, pass, {});
+    SetStencil({});
+    glDisable(GL_CULL_FACE);
+    // A picture covers everything; the sky, which has no source, only what is still empty.
+    SetCapability(GL_DEPTH_TEST, source == nullptr);
+    glBindVertexArray(m_EmptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Count(3);
+}
+
+void GraphicsDevice::CopyFrom(const RenderTexture& source, const Rect& pixels) {
+    SetColorWrite(true);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::Of(source).framebuffer);
+    BlitFramebuffer(pixels, m_TargetPixels);
+}
+
+Bitmap GraphicsDevice::ReadPixels(const RenderTexture& source) {
+    Bitmap bitmap = Bitmap::Filled(source.Width(), source.Height(), {});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::Of(source).framebuffer);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void GraphicsDevice::WarmUp(const Material& material) {
+    for (const ShaderPass& pass : material.GetShader()->passes) {
+        const unsigned shadows = pass.IsShadowCaster() ? 0 : DrawFeature::ReceiveShadows;
+        for (const unsigned features : {0u, shadows, shadows | DrawFeature::Skinned})
+            GlProgram::Of(material, pass, features);
+    }
+}
+
+bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, unsigned features) {
+    const GlProgram& program = GlProgram::Of(inputs.material, pass, features);
+    if (!program.name)
+        return false;
+    glUseProgram(program.name);
+    const Vector2 size = FindTexture(inputs, MainTexId).PixelRect().Size();
+    m_DrawProperties.SetVector(MainTexelSizeId, {1 / size.x, 1 / size.y, size.x, size.y});
+    for (const GlProgram::Uniform& uniform : program.uniforms) {
+        if (uniform.textureUnit >= 0)
+            BindTexture(inputs, uniform.id, uniform.textureUnit);
+        else
+            SetUniform(uniform, FindInput(inputs, uniform.id));
+    }
+    return true;
+}
+
+const PropertyBlock::Entry* GraphicsDevice::FindInput(const Inputs& inputs, PropertyId id) const {
+    const std::array<const PropertyBlock*, 5> sources{&m_DrawProperties, inputs.block, &inputs.material,
+                                                      &view.properties, &Shader::Globals()};
+    for (const PropertyBlock* source : sources) {
+        if (const PropertyBlock::Entry* entry = source ? source->Find(id) : nullptr)
+            return entry;
+    }
+    return nullptr;
+}
+
+const Texture& GraphicsDevice::FindTexture(const Inputs& inputs, PropertyId id) const {
+    if (id == MainTexId && inputs.mainTexture)
+        return *inputs.mainTexture;
+    for (std::size_t i = 0; i < BatchTextureIds.size(); ++i) {
+        if (id == BatchTextureIds[i] && inputs.extraTextures[i])
+            return *inputs.extraTextures[i];
+    }
+    const PropertyBlock::Entry* entry = FindInput(inputs, id);
+    return entry && entry->texture ? *entry->texture : *Texture::White();
+}
+
+void GraphicsDevice::BindTexture(const Inputs& inputs, PropertyId id, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const RenderTexture* depthOf = id == ShadowMapId     ? view.shadowMap
+                                   : id == CameraDepthId ? view.cameraDepth
+                                                         : nullptr;
+    glBindTexture(GL_TEXTURE_2D,
+                  depthOf ? GlTexture::Of(*depthOf).depth : GlTexture::Of(FindTexture(inputs, id)).color);
+    glBindSampler(unit, id == ShadowMapId ? m_ShadowSampler : 0);
+}
+
+void GraphicsDevice::Count(std::size_t indices) {
+    ++statistics.drawCalls;
+    statistics.triangles += static_cast<int>(indices / 3);
+}
+
+} // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+namespace Engine {
+
+class GlProgram;
+
+/// Turns draws into OpenGL ES calls. There is at most one, and it lives within the window's GL context.
+class GraphicsDevice {
+public:
+    /// What the following draws share.
+    struct View {
+        /// The camera's and the lights' shader inputs.
+        PropertyBlock properties;
+        /// Targets whose depth shaders may sample.
+        const RenderTexture* shadowMap = nullptr;
+        const RenderTexture* cameraDepth = nullptr;
+    };
+
+    GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
+
+    /// Null when nothing can be drawn.
+    static GraphicsDevice* Current();
+
+    std::string Name() const;
+    /// What the window shows, as large as the screen.
+    const RenderTexture& ScreenTarget();
+    /// Copies the screen's target to the window's back buffer.
+    void Present();
+
+    void SetTarget(const RenderTexture& target);
+    void SetTarget(const RenderTexture& target, const Rect& pixels);
+    /// These clear only the rectangle set with the target.
+    void ClearColor(const Color& color);
+    void ClearDepthAndStencil();
+
+    /// Draws the material's passes, other than its shadow caster.
+    void Draw(const DrawList::Item& item);
+    void DrawShadow(const DrawList::Item& item);
+    /// Covers the target with one pass.
+    void DrawFullScreen(const Material& material, int pass, const Texture* source);
+    /// Stretches a rectangle of `source` over the target's.
+    void CopyFrom(const RenderTexture& source, const Rect& pixels);
+    Bitmap ReadPixels(const RenderTexture& source);
+    void WarmUp(const Material& material);
+
+    View view;
+    DrawStatistics statistics;
+
+private:
+    struct Inputs;
+
+    void DrawPass(const DrawList::Item& item, const ShaderPass& pass);
+    void DrawMesh(const MeshDraw& draw, const ShaderPass& pass);
+    void DrawBatch(const Batch& batch, const Material& material, const ShaderPass& pass);
+    void UploadInstances(std::span<const Matrix4> instances);
+    bool UseProgram(const Inputs& inputs, const ShaderPass& pass, unsigned features);
+    const PropertyBlock::Entry* FindInput(const Inputs& inputs, PropertyId id) const;
+    const Texture& FindTexture(const Inputs& inputs, PropertyId id) const;
+    void BindTexture(const Inputs& inputs, PropertyId id, int unit);
+    void Count(std::size_t indices);
+
+    Ptr<RenderTexture> m_Screen;
+    Rect m_TargetPixels;
+    /// The inputs that the device itself gives to a draw.
+    PropertyBlock m_DrawProperties;
+    unsigned m_BatchVertexArray = 0;
+    unsigned m_EmptyVertexArray = 0;
+    unsigned m_BatchVertices = 0;
+    unsigned m_BatchIndices = 0;
+    unsigned m_Instances = 0;
+    unsigned m_Bones = 0;
+    unsigned m_ShadowSampler = 0;
+};
+
+} // namespace Engine

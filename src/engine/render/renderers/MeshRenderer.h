@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// Draws a mesh, each sub-mesh with the material of its slot. Further slots draw the last sub-mesh again.
+class MeshRenderer : public Renderer {
+public:
+    Bounds WorldBounds() const override;
+    void Submit(const Camera& camera, DrawList& list) override;
+
+    Ptr<Mesh> mesh;
+
+protected:
+    void SubmitMesh(DrawList& list, std::span<const Matrix4> bones) const;
+};
+
+/// Draws a mesh bent by bones. Its own transform places only the vertices of a bone that is missing.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    /// Follows the present pose.
+    Bounds WorldBounds() const override;
+    void Submit(const Camera& camera, DrawList& list) override;
+
+    /// Replaces each bone by the one of the same name at or under `skeleton`, where there is one.
+    void RebindBones(const Handle<Transform>& skeleton);
+
+    /// One for each of the mesh's bind poses.
+    std::vector<Handle<Transform>> bones;
+    Handle<Transform> rootBone;
+
+private:
+    Matrix4 BoneToWorld(std::size_t bone) const;
+
+    std::vector<Matrix4> m_Skinning;
+};
+
+} // namespace Engine
