@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/storage/Directories.h"
 #include "support/engine/ExpectedErrors.h"
 
 namespace {
@@ -21,6 +22,7 @@ class Isolation final : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    Engine::Directories::UseScratchRoots();
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     return RUN_ALL_TESTS();
 }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <vector>
 
 namespace Engine {
 
 /// What a curve does before its first key or after its last.
-enum class CurveWrap {
-    Clamp = 0,
-    Loop = 1,
-    PingPong = 2
-};
+VELK_ENUM(CurveWrap, Clamp = 0, Loop = 1, PingPong = 2);
 
 /// Tangents are slopes, in value per unit of time. An infinite one holds the earlier value until the next key.
 struct CurveKey {

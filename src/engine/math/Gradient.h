@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/math/Color.h"
 
 #include <vector>
 
 namespace Engine {
 
-enum class GradientMode {
-    Blend = 0,
-    Fixed = 1
-};
+VELK_ENUM(GradientMode, Blend = 0, Fixed = 1);
 
 struct GradientKey {
     float time = 0;

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/content/ContentFile.h"
+#include "engine/core/AsyncOperation.h"
+
+#include <map>
+#include <set>
+
+namespace Engine {
+
+/// An object, and the main asset of its file, which keeps it whole.
+struct FoundAsset {
+    Ptr<Object> object;
+    Ptr<Asset> owner;
+};
+
+/// An asset that arrives on a later frame.
+class AssetRequest final : public AsyncOperation {
+public:
+    /// None until it is done, when there is no such asset, and when its file is bad (see GetError).
+    const Ptr<Object>& Result() const { return m_Found.object; }
+    template <class T>
+    Ptr<T> Result() const {
+        return m_Found.object.As<T>();
+    }
+
+private:
+    friend class AssetStore;
+
+    FoundAsset m_Found;
+};
+
+/// Content files and the assets made of them, each once: a bundle, or the built-in resources. Main thread only.
+/// Names ignore case and need no extension; "name#part" is a part of a file or a node of a template.
+class AssetStore : public Object {
+public:
+    /// None when nothing has that name and type; a component type finds it on a template's root.
+    /// Throws ContentException for a bad file.
+    Ptr<Object> Load(std::string_view name, const TypeInfo& type = TypeOf<Object>()) { return Find(name, type).object; }
+    template <class T>
+    Ptr<T> Load(std::string_view name) {
+        return Load(name, TypeOf<T>()).template As<T>();
+    }
+    /// Done at the start of the next frame. A bad file is logged, and is the request's error.
+    Ptr<AssetRequest> LoadAsync(std::string_view name, const TypeInfo& type = TypeOf<Object>());
+
+    /// Every asset of the type in or below the folder, parts included, in the order of their paths.
+    std::vector<Ptr<Object>> LoadAll(const TypeInfo& type, std::string_view folder = {});
+    template <class T>
+    std::vector<Ptr<T>> LoadAll(std::string_view folder = {}) {
+        std::vector<Ptr<T>> assets;
+        for (const Ptr<Object>& asset : LoadAll(TypeOf<T>(), folder))
+            assets.push_back(asset.As<T>());
+        return assets;
+    }
+
+    bool Contains(std::string_view name) const { return !PathsOf(name).empty(); }
+    /// With their extensions, in order.
+    std::vector<std::string> AssetPaths() const;
+    std::vector<std::string> ScenePaths() const;
+    /// The file as it is stored, whether or not anything can load it.
+    std::optional<Bytes> ReadBytes(std::string_view name) const;
+
+    /// Forgets the assets that nothing else holds.
+    void UnloadUnused();
+
+    FoundAsset Find(std::string_view name, const TypeInfo& type);
+    /// The files that a name can mean, descriptions in JSON first.
+    std::vector<std::string> PathsOf(std::string_view name) const;
+
+    /// The main asset and then the parts of a listed file, made anew and not kept.
+    std::vector<Ptr<Asset>> LoadAfresh(const std::string& path, ContentLoader::Function load);
+
+    /// The bytes of a path that was listed.
+    virtual Bytes ReadFile(const std::string& path) const = 0;
+    /// How messages name a file.
+    virtual std::string Describe(const std::string& path) const { return path; }
+
+protected:
+    enum class Naming {
+        ByPath,
+        ByPathOrFileName
+    };
+
+    /// Lists a file, forgetting what was loaded from that path before.
+    void AddFile(const std::string& path, Naming naming);
+    /// Empties the store, and returns the main assets that it had loaded.
+    std::vector<Ptr<Asset>> Clear();
+
+private:
+    /// The main asset first, then the parts.
+    std::vector<Ptr<Asset>> AssetsOf(const std::string& path);
+
+    std::set<std::string> m_Paths;
+    std::multimap<std::string, std::string> m_PathsByName;
+    std::map<std::string, std::vector<Ptr<Asset>>> m_Loaded;
+    std::set<std::string> m_Loading;
+};
+
+} // namespace Engine
