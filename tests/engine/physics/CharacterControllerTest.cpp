@@ -1,0 +1,169 @@
+#include "engine/physics/CharacterController.h"
+
+#include "Scenery.h"
+#include "engine/scene/World.h"
+#include "support/engine/Frames.h"
+
+#include <random>
+
+namespace Engine::Scenery {
+namespace {
+
+constexpr float Skin = 0.08f;
+constexpr float Girth = 0.5f + Skin;
+
+/// A controller with its feet at its origin, on a floor whose top is at 0.
+struct CharacterControllerTest : BothBuilds {
+    CharacterControllerTest() {
+        Block({0, -1, 0}, {200, 2, 200});
+        walker->SetCenter({0, 1, 0});
+        Testing::RunFrames();
+    }
+
+    /// Rises along +z from the line z = 2 on the floor.
+    static void Ramp(float degrees) {
+        const Vector3 angles(-degrees, 0, 0);
+        Block(Vector3(0, 0, 2) + Quaternion::Euler(angles) * Vector3(0, -1, 20), {100, 2, 40}, angles);
+    }
+
+    void Walk(Vector3 motion, int moves) {
+        for (int move = 0; move < moves; ++move)
+            walker->Move(motion);
+    }
+
+    Vector3 Position() const { return walker->GetTransform()->Position(); }
+
+    Handle<CharacterController> walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+};
+
+INSTANTIATE_TEST_SUITE_P(, CharacterControllerTest, testing::Values(Build::Box, Build::Mesh));
+
+TEST_P(CharacterControllerTest, RestsOneSkinAboveTheFloorAndHasNoGravity) {
+    walker->GetTransform()->SetPosition({3, 50, 7});
+    Walk({1, 0, 0}, 1);
+    EXPECT_EQ(Position(), Vector3(4, 50, 7));
+    EXPECT_TRUE(IsNear(walker->Velocity(), {60, 0, 0}));
+    EXPECT_FALSE(walker->IsGrounded());
+
+    Walk({0, -1000, 0}, 1);
+    EXPECT_TRUE(IsNear(Position(), {4, Skin, 7}));
+    EXPECT_TRUE(walker->IsGrounded());
+    Walk({0.1f, -0.02f, -0.1f}, 100);
+    EXPECT_TRUE(IsNear(Position(), {14, Skin, -3}));
+}
+
+TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
+    Ramp(30);
+    Walk({0, -0.05f, 0.1f}, 100);
+    const float height = 8 * std::tan(30 * Math::DegToRad) + Girth / std::cos(30 * Math::DegToRad) - 0.5f;
+    EXPECT_TRUE(IsNear(Position(), {0, height, 10}));
+    Walk({0, -0.5f, 0}, 20);
+    EXPECT_TRUE(IsNear(Position(), {0, height, 10}));
+    EXPECT_EQ(walker->Velocity(), Vector3::Zero());
+}
+
+TEST_P(CharacterControllerTest, TreatsASteepSlopeAsAWallAndSlidesOffIt) {
+    Ramp(60);
+    const float foot = 2 - Girth * std::tan(30 * Math::DegToRad);
+    Walk({0.05f, -0.02f, 0.1f}, 100);
+    EXPECT_TRUE(IsNear(Position(), {5, Skin, foot}));
+
+    walker->GetTransform()->SetPosition({0, 10, 5});
+    Walk({0, -0.3f, 0}, 100);
+    EXPECT_TRUE(IsNear(Position(), {0, Skin, foot}));
+}
+
+TEST_P(CharacterControllerTest, StepsOntoLowLedgesOnly) {
+    Block({0, 0, 12}, {4, 0.56f, 20});
+    Walk({0, -0.02f, 0.05f}, 100);
+    EXPECT_TRUE(IsNear(Position(), {0, 0.28f + Skin, 5}));
+
+    Block({0, 0.28f, 16}, {4, 0.7f, 20});
+    Walk({0, -0.02f, 0.05f}, 100);
+    EXPECT_TRUE(
+        IsNear(Position(), {0, 0.28f + Skin, 6 - std::sqrt(Girth * Girth - (Girth - 0.35f) * (Girth - 0.35f))}));
+}
+
+TEST_P(CharacterControllerTest, SlidesAlongAThinWallAtAnySpeedAndSticksInTheCorner) {
+    Block({0, 2, 3}, {100, 4, 0.02f});
+    Walk({2, 0, 40}, 1);
+    EXPECT_TRUE(IsNear(Position(), {2, Skin, 2.99f - Girth}));
+
+    Block({6, 2, 0}, {2, 4, 100});
+    Walk({0.3f, -0.1f, 0.2f}, 30);
+    EXPECT_TRUE(IsNear(Position(), {5 - Girth, Skin, 2.99f - Girth}));
+    EXPECT_EQ(walker->Velocity(), Vector3::Zero());
+}
+
+TEST_P(CharacterControllerTest, ComesToRestInASharpWedge) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 angles(0, -20 * side, 0);
+        Block(Vector3(0, 2, 10) + Quaternion::Euler(angles) * Vector3(side, 0, 0), {2, 4, 40}, angles);
+    }
+    Walk({0.03f, -0.05f, 0.2f}, 100);
+    EXPECT_TRUE(IsNear(Position(), {0, Skin, 10 - Girth / std::sin(20 * Math::DegToRad)}, 0.003f));
+    EXPECT_EQ(walker->Velocity(), Vector3::Zero());
+}
+
+TEST_P(CharacterControllerTest, StopsUnderACeiling) {
+    Block({0, 4, 0}, {10, 2, 10});
+    Walk({0, 5, 0}, 1);
+    EXPECT_TRUE(IsNear(Position(), {0, 1 - Skin, 0}));
+}
+
+TEST_P(CharacterControllerTest, PassesThroughControllersTriggersAndIgnoredLayers) {
+    const auto other = SceneObject::Create()->AddComponent<CharacterController>();
+    other->SetCenter({0, 1, 2});
+    Block({0, 1, 4}, {9, 2, 1})->SetTrigger(true);
+    Block({0, 1, 6}, {9, 2, 1})->GetSceneObject()->SetLayer(14);
+    Physics::SetLayersCollide(14, 0, false);
+    Walk({0, 0, 1}, 10);
+    EXPECT_TRUE(IsNear(Position(), {0, Skin, 10}));
+}
+
+/// A square of 40 by 40 cells with random heights up to `roughness`, far enough out for rounding to matter.
+Vector3 BuildRoughGround(float roughness, std::mt19937& random) {
+    constexpr std::uint32_t cells = 40;
+    MeshData data;
+    for (std::uint32_t near = 0; near < (cells + 1) * (cells + 1); ++near) {
+        const std::uint32_t row = near / (cells + 1);
+        const std::uint32_t column = near % (cells + 1);
+        data.positions.emplace_back(column, std::uniform_real_distribution(0.0f, roughness)(random), row);
+        if (const std::uint32_t far = near + cells + 1; row < cells && column < cells) {
+            data.indices.insert(data.indices.end(), {near, far, far + 1, near, far + 1, near + 1});
+        }
+    }
+    const auto ground = SceneObject::Create("Ground");
+    ground->GetTransform()->SetPosition({900, 100, -700});
+    ground->AddComponent<MeshCollider>()->SetSharedMesh(Make<Mesh>(std::move(data)));
+    return ground->GetTransform()->TransformPoint({cells / 2.0f, roughness + 2, cells / 2.0f});
+}
+
+TEST(CharacterControllerOnRoughGroundTest, NeverSinksInAndNeverCatchesOnWalkableBumps) {
+    for (const float roughness : {0.0f, 0.6f, 3.0f}) {
+        World::Clear();
+        std::mt19937 random;
+        const Vector3 middle = BuildRoughGround(roughness, random);
+        const auto walker = SceneObject::Create()->AddComponent<CharacterController>();
+        const Handle<Transform> transform = walker->GetTransform();
+        for (int walk = 0; walk < 60; ++walk) {
+            transform->SetPosition(middle);
+            const Vector3 stride = Quaternion::Euler(0, static_cast<float>(walk) * 6.1f, 0) * Vector3(0, -0.1f, 0.15f);
+            for (int move = 0; move < 100; ++move) {
+                const Vector3 before = transform->Position();
+                walker->Move(stride);
+                const Vector3 center = transform->Position();
+                std::array<Handle<Collider>, 2> touched;
+                const CapsuleShape body{center - Vector3::Up() / 2, center + Vector3::Up() / 2, Girth - 0.01f};
+                ASSERT_EQ(Physics::OverlapCapsule(body, touched), 1) << roughness << " " << walk << " " << move;
+                if (roughness < 1) {
+                    ASSERT_NEAR(((center - before).XZ() - stride.XZ()).Magnitude(), 0, 1e-3)
+                        << roughness << " " << walk << " " << move;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Engine::Scenery

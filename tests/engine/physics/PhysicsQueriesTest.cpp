@@ -1,0 +1,134 @@
+#include "Scenery.h"
+
+#include <random>
+
+namespace Engine::Scenery {
+namespace {
+
+struct PhysicsQueriesTest : BothBuilds {};
+INSTANTIATE_TEST_SUITE_P(, PhysicsQueriesTest, testing::Values(Build::Box, Build::Mesh));
+
+TEST_P(PhysicsQueriesTest, RayHitsEveryFaceOfAScaledTurnedBlock) {
+    const Vector3 center(5, 6, 7);
+    const Vector3 size(2, 4, 6);
+    const auto block = Block(center, size, {20, 30, 40});
+    for (int face = 0; face < 6; ++face) {
+        Vector3 normal;
+        normal[face / 2] = face % 2 == 0 ? 1 : -1;
+        normal = Quaternion::Euler(20, 30, 40) * normal;
+        const auto hit = Physics::Raycast({center + normal * 10, -normal});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, 10 - size[face / 2] / 2, 1e-4);
+        EXPECT_TRUE(IsNear(hit->normal, normal));
+        EXPECT_TRUE(IsNear(hit->point, center + normal * (size[face / 2] / 2)));
+        EXPECT_EQ(hit->collider, block);
+        EXPECT_EQ(hit->triangleIndex >= 0, GetParam() == Build::Mesh);
+        EXPECT_FALSE(Physics::Raycast({center + normal * 10, -normal}, 6.9f));
+    }
+}
+
+TEST_P(PhysicsQueriesTest, SphereAndCapsuleMeetFacesAndEdges) {
+    Block({0, -1, 0}, {4, 2, 4});
+    EXPECT_NEAR(Physics::SphereCast({{1, 5, 0}, Vector3::Down()}, 0.5f, 10)->distance, 4.5f, 1e-3);
+
+    const auto edge = Physics::SphereCast({{2.3f, 5, 0}, Vector3::Down()}, 0.5f, Math::Infinity);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->distance, 4.6f, 1e-3);
+    EXPECT_TRUE(IsNear(edge->normal, {0.6f, 0.8f, 0}));
+    EXPECT_TRUE(IsNear(edge->point, {2, 0, 0}));
+    EXPECT_FALSE(Physics::SphereCast({{2.51f, 5, 0}, Vector3::Down()}, 0.5f, 10));
+
+    EXPECT_NEAR(Physics::CapsuleCast({{9, -9, 0}, {9, 9, 0}, 1}, Vector3::Left(), 10).value().distance, 6, 1e-3);
+    EXPECT_EQ(Physics::CapsuleCast({{0, 0.5f, 0}, {0, 3, 0}, 1}, Vector3::Up(), 1).value().distance, 0);
+    EXPECT_EQ(Physics::CapsuleCast({{0, 0.5f, 0}, {0, 3, 0}, 1}, {}, 0).value().distance, 0);
+}
+
+TEST_P(PhysicsQueriesTest, BoundsClosestPointOverlapAndPenetration) {
+    const auto block = Block({0, -1, 0}, {4, 2, 4});
+    EXPECT_TRUE(IsNear(block->WorldBounds().Max(), {2, 0, 2}));
+    EXPECT_TRUE(IsNear(block->ClosestPoint({50, 9, 1}), {2, 0, 1}));
+
+    std::array<Handle<Collider>, 2> found;
+    EXPECT_EQ(Physics::OverlapSphere({2.7f, 0.7f, 0}, 1, found), 1);
+    EXPECT_EQ(Physics::OverlapSphere({2.72f, 0.72f, 0}, 1, found), 0);
+    EXPECT_EQ(Physics::OverlapBox({0, 1.4f, 0}, Vector3::One(), Quaternion::Euler(0, 0, 45), found), 1);
+    EXPECT_EQ(Physics::OverlapBox({2.8f, 0.8f, 0}, Vector3::One(), Quaternion::Euler(0, 0, 45), found), 0);
+
+    const PosedCollider ground{block, {0, -1, 0}, {}};
+    for (const Handle<Collider>& probe :
+         {Handle<Collider>(Ball({}, 0.5f)), Scenery::Block(Build::Box, {}, Vector3::One())}) {
+        const auto penetration = Physics::ComputePenetration({probe, {1, 0.3f, 0}, {}}, ground);
+        ASSERT_TRUE(penetration);
+        EXPECT_TRUE(IsNear(penetration->direction * penetration->distance, {0, 0.2f, 0}));
+        EXPECT_FALSE(Physics::ComputePenetration({probe, {1, 0.6f, 0}, {}}, ground));
+    }
+}
+
+TEST(PhysicsTest, BoxesAndTrianglesAgreeOnRandomCasts) {
+    Block(Build::Box, {}, {2, 3, 4}, {10, 20, 30});
+    Block(Build::Mesh, {}, {2, 3, 4}, {10, 20, 30})->GetSceneObject()->SetLayer(1);
+    std::mt19937 random;
+    const auto within = [&](float reach) {
+        std::uniform_real_distribution range(-reach, reach);
+        return Vector3{range(random), range(random), range(random)};
+    };
+    for (int trial = 0; trial < 500; ++trial) {
+        const Vector3 start = within(1).Normalized() * 10;
+        const CapsuleShape capsule{start, start + within(2), 0.4f};
+        const Vector3 direction = within(1) - start;
+        const auto box = Physics::CapsuleCast(capsule, direction, 20, {.layerMask = 1});
+        const auto mesh = Physics::CapsuleCast(capsule, direction, 20, {.layerMask = 2});
+        ASSERT_EQ(box.has_value(), mesh.has_value()) << trial;
+        if (box)
+            ASSERT_NEAR(box->distance, mesh->distance, 2e-3) << trial;
+    }
+}
+
+TEST(PhysicsTest, ABufferKeepsTheNearestOfWhatTheFilterAdmits) {
+    for (const float z : {0.0f, 12.0f, 3.0f, 15.0f})
+        Ball({0, 0, z}, 1);
+    Ball({0, 0, 6}, 1)->SetTrigger(true);
+    Ball({0, 0, 9}, 1)->GetSceneObject()->SetLayer(31);
+
+    std::array<RaycastHit, 2> hits;
+    ASSERT_EQ(Physics::Raycast(Ray(), hits), 2);
+    EXPECT_NEAR(hits[0].distance, 2, 1e-3);
+    EXPECT_NEAR(hits[1].distance, 5, 1e-3);
+    EXPECT_TRUE(IsNear(hits[1].normal, Vector3::Back()));
+    Physics::Raycast(Ray(), hits, 100, {.layerMask = 1, .hitTriggers = false});
+    EXPECT_NEAR(hits[1].distance, 11, 1e-3);
+    EXPECT_EQ(Physics::Raycast(Ray({}, {}), hits), 0);
+}
+
+TEST(PhysicsTest, SeesShapesAtOnceAndTransformsOnceSynced) {
+    const auto capsule = SceneObject::Create()->AddComponent<CapsuleCollider>();
+    capsule->SetCenter({0, 0, 10});
+    capsule->SetHeight(6);
+    capsule->SetDirection(CapsuleAxis::Z);
+    EXPECT_NEAR(Physics::Raycast(Ray()).value().distance, 7, 1e-3);
+
+    const auto parent = SceneObject::Create()->GetTransform();
+    parent->SetLocalScale({1, 1, 2});
+    capsule->GetTransform()->SetParent(parent, KeepPose::Local);
+    EXPECT_NEAR(Physics::Raycast(Ray()).value().distance, 7, 1e-3);
+    Physics::SyncTransforms();
+    EXPECT_NEAR(Physics::Raycast(Ray()).value().distance, 14, 1e-3);
+
+    capsule->SetRadius(std::nanf(""));
+    EXPECT_FALSE(Physics::Raycast(Ray()));
+}
+
+TEST(PhysicsTest, SeparatesShapesThatCoincide) {
+    const auto capsule = SceneObject::Create()->AddComponent<CapsuleCollider>();
+    capsule->SetHeight(3);
+    const auto apart = Physics::ComputePenetration({capsule, {}, {}}, {capsule, {}, {}});
+    EXPECT_FLOAT_EQ(apart.value().distance, 1);
+    EXPECT_NEAR(apart->direction.XZ().Magnitude(), 1, 1e-5);
+
+    const auto out =
+        Physics::ComputePenetration({capsule, {1.5f, 0, 0}, {}}, {Block(Build::Box, {}, {4, 9, 9}), {}, {}});
+    EXPECT_TRUE(IsNear(out.value().direction * out->distance, {1, 0, 0}, 0.01f));
+}
+
+} // namespace
+} // namespace Engine::Scenery

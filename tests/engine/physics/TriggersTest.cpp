@@ -1,0 +1,128 @@
+#include "Scenery.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/World.h"
+
+namespace Engine::Scenery {
+namespace {
+
+struct TriggerDiary : Component, ITriggerListener {
+    void WhenTriggerEntered(Handle<Collider> other) override {
+        notes += '(';
+        onEntered(other);
+    }
+    void WhenTriggerStayed(Handle<Collider>) override { notes += '-'; }
+    void WhenTriggerExited(Handle<Collider>) override { notes += ')'; }
+
+    std::string notes;
+    Action<Handle<Collider>> onEntered;
+};
+
+struct TriggersTest : testing::Test {
+    TriggersTest() {
+        Clock::SetFixedDeltaTime(0.0625f);
+        volume->SetTrigger(true);
+    }
+
+    static void Step(int steps = 1) {
+        for (int step = 0; step < steps; ++step)
+            World::RunFrame(0.0625);
+    }
+
+    Handle<SphereCollider> volume = Ball({}, 0.25f);
+    Handle<TriggerDiary> diary = volume->GetSceneObject()->AddComponent<TriggerDiary>();
+};
+
+TEST_F(TriggersTest, BothSidesHearOfEveryKindOfCollider) {
+    const auto trigger = Ball({}, 1);
+    trigger->SetTrigger(true);
+    const std::vector<Handle<Collider>> others{trigger, SceneObject::Create()->AddComponent<CharacterController>(),
+                                               Block(Build::Box, {}, Vector3::One()),
+                                               Block(Build::Mesh, {}, {9, 0.1f, 9})};
+    for (const auto& other : others)
+        other->SetEnabled(false);
+
+    for (const auto& other : others) {
+        const auto otherDiary = other->GetSceneObject()->AddComponent<TriggerDiary>();
+        other->SetEnabled(true);
+        Step(2);
+        other->GetTransform()->SetPosition({0, 50, 0});
+        Step(2);
+        other->SetEnabled(false);
+        EXPECT_EQ(std::exchange(diary->notes, ""), "(-)");
+        EXPECT_EQ(otherDiary->notes, "(-)");
+    }
+}
+
+TEST_F(TriggersTest, DisablingGivesNoExitAndEnablingAFreshEnter) {
+    const auto target = Ball({}, 1);
+    Step();
+    volume->GetSceneObject()->SetActive(false);
+    volume->GetSceneObject()->SetActive(true);
+    Step();
+    Destroy(target->GetSceneObject());
+    Step(3);
+    EXPECT_EQ(diary->notes, "((-");
+}
+
+TEST_F(TriggersTest, AListenerMayDestroyWhatIsStillToBeReported) {
+    const auto first = Ball({}, 1);
+    const auto second = Ball({}, 1);
+    diary->onEntered.Add([&](const Handle<Collider>& other) {
+        EXPECT_EQ(other, first);
+        DestroyImmediately(first->GetSceneObject());
+        DestroyImmediately(second->GetSceneObject());
+    });
+    Step(2);
+    EXPECT_EQ(diary->notes, "(");
+}
+
+TEST_F(TriggersTest, ObeyTheLayerMatrix) {
+    Ball({}, 1)->GetSceneObject()->SetLayer(18);
+    const auto matrix = Make<LayerMatrix>();
+    matrix->rows = {{18, {0}}};
+    matrix->Apply();
+    Step();
+    Make<LayerMatrix>()->Apply();
+    Step();
+    EXPECT_EQ(diary->notes, "(");
+}
+
+TEST_F(TriggersTest, OnlyAContinuousProjectileMeetsAThinWall) {
+    const auto body = SceneObject::Create("Bullet")->AddComponent<PhysicsBody>();
+    volume->GetTransform()->SetParent(body->GetTransform());
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 160});
+    Block(Build::Mesh, {0, 0, 15}, {9, 9, 0.01f});
+    Block(Build::Mesh, {0, 0, 45}, {9, 9, 0.01f});
+    Block(Build::Box, {0, 0, 75}, {9, 9, 0.01f});
+    Step(3);
+    EXPECT_EQ(diary->notes, "");
+    body->SetContinuous(true);
+    Step(7);
+    EXPECT_EQ(diary->notes, "()()");
+    EXPECT_TRUE(IsNear(volume->GetTransform()->Position(), {0, 0, 100}));
+}
+
+TEST_F(TriggersTest, BodiesTakeAForceForOneStepAndSleep) {
+    const auto body = volume->GetSceneObject()->AddComponent<PhysicsBody>();
+    body->SetConstraints(BodyConstraints::FreezePositionY);
+    body->AddForce({32, 0, 0});
+    Step(8);
+    EXPECT_EQ(body->Velocity(), Vector3(2, 0, 0));
+    body->Sleep();
+    body->SetConstraints(0);
+    Step(8);
+    body->WakeUp();
+    body->SetKinematic(true);
+    Step(8);
+    EXPECT_EQ(body->GetTransform()->Position(), Vector3(1, 0, 0));
+    body->SetKinematic(false);
+    Step(16);
+    EXPECT_TRUE(IsNear(body->Velocity(), Physics::Gravity));
+}
+
+} // namespace
+} // namespace Engine::Scenery
