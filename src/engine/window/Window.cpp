@@ -7,6 +7,11 @@
 #include "engine/window/Platform.h"
 #include "engine/window/private/DeviceEvents.h"
 
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -47,6 +52,18 @@ private:
 
     bool m_IsOffScreen = false;
 };
+
+/// What a driver keeps in its globals would look leaked once the driver is unloaded.
+void KeepDriverLoadedForLeakChecks() {
+#if __has_feature(address_sanitizer)
+    const auto keepIfDriver = [](dl_phdr_info* library, std::size_t, void*) {
+        if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keepIfDriver, nullptr);
+#endif
+}
 
 SDL_Window* CreateWindow(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -121,6 +138,7 @@ Window::Window(const Options& options) : m_Native(std::make_unique<Native>(optio
     m_Native->context.reset(SDL_GL_CreateContext(m_Native->window.get()));
     if (!m_Native->context)
         Fail("start OpenGL ES 3.0");
+    KeepDriverLoadedForLeakChecks();
     m_Native->device.emplace();
     SDL_SetWindowMinimumSize(m_Native->window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
     SDL_StopTextInput();

@@ -1,0 +1,98 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/window/Screen.h"
+#include "support/engine/Frames.h"
+
+namespace Engine {
+namespace {
+
+using Testing::RunFrames;
+
+MATCHER_P(IsNear, expected, "") {
+    return Vector3::Distance(arg, expected) < 0.002f;
+}
+
+TEST(Camera, LooksAlongItsForwardWithTheViewportsOriginAtTheBottomLeft) {
+    Screen::SetResolution(200, 100);
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->fieldOfView = 90;
+    EXPECT_THAT(camera->WorldToViewportPoint({-10, -5, 5}), IsNear(Vector3(0, 0, 5)));
+    EXPECT_THAT(camera->WorldToScreenPoint({5, 5, 5}), IsNear(Vector3(150, 100, 5)));
+
+    camera->GetTransform()->SetPositionAndRotation({1, 0, 0}, Quaternion::Euler(0, 90, 0));
+    camera->GetTransform()->SetLocalScale({3, 4, 5});
+    EXPECT_THAT(camera->WorldToViewportPoint({3, 0, -4}), IsNear(Vector3(1, 0.5f, 2)));
+    EXPECT_LT(camera->WorldToViewportPoint({-3, 0, 0}).z, 0);
+}
+
+TEST(Camera, ConversionsAgreeWithItsMatricesAndWithOneAnother) {
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->GetTransform()->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(20, 30, 10));
+    camera->lensShift = {0.2f, -0.1f};
+    camera->viewport = {0.25f, 0.5f, 0.5f, 0.25f};
+    const Vector3 point(4, 1, 12);
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vector3 viewport = camera->WorldToViewportPoint(point);
+        const Vector3 clip = (camera->ProjectionMatrix() * camera->ViewMatrix()).ProjectPoint(point);
+        EXPECT_THAT(viewport, IsNear(Vector3(clip.XY() / 2 + Vector2(0.5f, 0.5f), viewport.z)));
+
+        const Vector3 screen = camera->WorldToScreenPoint(point);
+        EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(point));
+        const Ray ray = camera->ScreenPointToRay(screen.XY());
+        EXPECT_THAT((point - ray.origin).Normalized(), IsNear(ray.direction));
+    }
+}
+
+TEST(Camera, VisibilityFollowsFrustumAndLayersWithNoDevice) {
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    const Handle<MeshRenderer> cube = SceneObject::Create()->AddComponent<MeshRenderer>();
+    cube->mesh = Mesh::Cube();
+    std::vector<bool> notices;
+    cube->onVisibilityChanged.Add([&](bool visible) { notices.push_back(visible); });
+    const auto isSeenAt = [&](Vector3 position) {
+        cube->GetTransform()->SetPosition(position);
+        RunFrames(2);
+        return cube->IsVisible();
+    };
+    EXPECT_FALSE(isSeenAt({0, 0, -5}));
+    EXPECT_TRUE(isSeenAt({0, 3.4f, 5}));
+    EXPECT_FALSE(isSeenAt({0, 4, 5}));
+    camera->cullingMask = 1 << 20;
+    EXPECT_FALSE(isSeenAt({0, 0, 5}));
+    cube->GetSceneObject()->SetLayer(20);
+    EXPECT_TRUE(isSeenAt({0, 0, 5}));
+    cube->SetEnabled(false);
+    EXPECT_EQ(notices, (std::vector{true, false, true, false}));
+}
+
+TEST(Camera, MaySwitchItselfOffWhenItHasRendered) {
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    int frames = 0;
+    camera->onRendered.Add([&] {
+        ++frames;
+        camera->GetSceneObject()->SetActive(false);
+    });
+    RunFrames(3);
+    EXPECT_EQ(frames, 1);
+}
+
+TEST(SkinnedMeshRenderer, BoundsFollowTheBonesItIsReboundTo) {
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Translate({0, -1, 0})};
+    data.boneWeights.assign(data.positions.size(), {{0}, {1}});
+    const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = Make<Mesh>(data);
+    EXPECT_THAT(skin->WorldBounds().center, IsNear(Vector3())) << "without its bone";
+
+    skin->bones = {SceneObject::Create("Hips")->GetTransform()};
+    const Handle<Transform> skeleton = SceneObject::Create("Other")->GetTransform();
+    SceneObject::Create("Hips", skeleton)->GetTransform()->SetPosition({7, 1, 0});
+    skin->RebindBones(skeleton);
+    EXPECT_THAT(skin->WorldBounds().Max(), IsNear(Vector3(7.5f, 0.5f, 0.5f)));
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,270 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/lighting/Environment.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/pipeline/RenderQuality.h"
+#include "engine/render/post/PostProcessLayer.h"
+#include "engine/render/post/StandardEffects.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/shaders/ShaderLibrary.h"
+#include "engine/scene/Transform.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/OffScreen.h"
+
+namespace Engine {
+namespace {
+
+using Testing::IsColor;
+
+/// The screen is 64 pixels square and shows the world from -4 to 4: eight pixels to the unit, the origin at 32.
+class Drawing : public ::testing::Test {
+protected:
+    Drawing() {
+        camera->orthographic = true;
+        camera->orthographicSize = 4;
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        RenderQuality::Current().shadowMapSize = 512;
+    }
+
+    static Handle<MeshRenderer> Add(const Ptr<Mesh>& mesh, std::string_view shader, Color color, Vector3 position = {},
+                                    float size = 2) {
+        const Handle<MeshRenderer> renderer = SceneObject::Create()->AddComponent<MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->SetSharedMaterial(Material::Create(shader));
+        renderer->SharedMaterial()->SetMainColor(color);
+        renderer->GetTransform()->SetPosition(position);
+        renderer->GetTransform()->SetLocalScale(Vector3::One() * size);
+        return renderer;
+    }
+
+    static std::array<BatchVertex, 6> Rectangle(Rect rect, Color color, float textureSlot = 0) {
+        std::array<BatchVertex, 6> vertices;
+        std::ranges::transform(std::array<Vector2, 6>{{{0, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}, {0, 1}}},
+                               vertices.begin(), [&](Vector2 uv) {
+                                   return BatchVertex{
+                                       Vector3(rect.NormalizedToPoint(uv)), Color32(color), uv, {}, textureSlot};
+                               });
+        return vertices;
+    }
+
+    Ptr<PostProcessProfile> AddVolume(float weight = 1, float priority = 0) {
+        camera->GetSceneObject()->GetOrAddComponent<PostProcessLayer>();
+        const Handle<PostProcessVolume> volume = SceneObject::Create()->AddComponent<PostProcessVolume>();
+        volume->weight = weight;
+        volume->priority = priority;
+        return volume->profile = Make<PostProcessProfile>();
+    }
+
+    Color32 Centre() { return screen.Capture().At(32, 32); }
+
+    Testing::OffScreen screen{64, 64};
+    Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+};
+
+TEST_F(Drawing, EveryBuiltInShaderCompilesWithAndWithoutItsKeywords) {
+    for (const auto sources : {ShaderLibrary::SurfaceShaders(), ShaderLibrary::ScreenShaders()}) {
+        for (const ShaderLibrary::Source& source : sources) {
+            const Ptr<Material> material = Material::Create(source.name);
+            Graphics::WarmUp(*material);
+            for (const PropertyId keyword : material->GetShader()->keywords)
+                material->EnableKeyword(keyword);
+            Graphics::WarmUp(*material);
+        }
+    }
+    Testing::ExpectError("Broken.shader");
+    Graphics::WarmUp(*Make<Material>(Shader::Parse("@pass ShadowCaster\n@fragment\nnonsense", "Broken.shader")));
+}
+
+TEST_F(Drawing, XIsRightYIsUpAndClockwiseFacesTheViewer) {
+    const Ptr<Texture> texture = Make<Texture>(2, 2);
+    texture->SetFilter(TextureFilter::Point);
+    texture->Fill(Color::Blue());
+    texture->SetPixel(0, 0, Color::Red());
+    const Handle<MeshRenderer> quad = Add(Mesh::Quad(), "Unlit", Color::White(), {2, 1, 0});
+    quad->SharedMaterial()->SetMainTexture(texture);
+    EXPECT_TRUE(IsColor(screen.Capture().At(44, 36), Color::Red()));
+    EXPECT_TRUE(IsColor(screen.Capture().At(44, 44), Color::Blue()));
+
+    quad->GetTransform()->SetLocalScale({-2, 2, 2});
+    texture->SetPixel(0, 0, Color::Green());
+    EXPECT_TRUE(IsColor(screen.Capture().At(52, 36), Color::Green())) << "mirrored, and changed since the upload";
+    quad->GetTransform()->SetEulerAngles({0, 180, 0});
+    EXPECT_TRUE(IsColor(screen.Capture().At(44, 36), Color::Black()));
+}
+
+TEST_F(Drawing, ABlockBeatsTheMaterialWhichBeatsTheGlobal) {
+    const Handle<MeshRenderer> quad = Add(Mesh::Quad(), "Unlit", {});
+    quad->SetSharedMaterial(Make<Material>(Shader::Parse(R"(@pass A
+@vertex
+void main() { gl_Position = ClipPosition(WorldPosition(ObjectToWorld())); }
+@fragment
+uniform vec4 _Tint;
+void main() { outColor = _Tint; })",
+                                                         "Tint")));
+    Shader::Globals().SetColor("_Tint", Color::Red());
+    EXPECT_TRUE(IsColor(Centre(), Color::Red()));
+    quad->SharedMaterial()->SetColor("_Tint", Color::Green());
+    EXPECT_TRUE(IsColor(Centre(), Color::Green()));
+    PropertyBlock block;
+    block.SetColor("_Tint", Color::Blue());
+    quad->SetPropertyBlock(block, 0);
+    EXPECT_TRUE(IsColor(Centre(), Color::Blue()));
+    quad->SharedMaterial()->SetPassEnabled("A", false);
+    EXPECT_TRUE(IsColor(Centre(), Color::Black()));
+}
+
+TEST_F(Drawing, TransparentThingsDrawFarToNearUnlessOrdered) {
+    Add(Mesh::Quad(), "Particle", Color::Red().WithAlpha(0.5f), {0, 0, 1});
+    const Handle<MeshRenderer> far = Add(Mesh::Quad(), "Particle", Color::Blue(), {0, 0, 2});
+    EXPECT_TRUE(IsColor(Centre(), {0.5f, 0, 0.5f}));
+    far->sortingOrder = 1;
+    EXPECT_TRUE(IsColor(Centre(), Color::Blue()));
+    Add(Mesh::Cube(), "Unlit", Color::Green(), {0, 0, -1});
+    EXPECT_TRUE(IsColor(Centre(), Color::Green()));
+}
+
+TEST_F(Drawing, LightsShadowsAndFog) {
+    Environment::Current().ambientSky = Environment::Current().ambientGround = Color::Black();
+    Add(Mesh::Quad(), "Lit", Color::White(), {}, 8);
+    const Handle<Light> sun = SceneObject::Create()->AddComponent<Light>();
+    sun->color = Color::Red();
+    // Behind the camera, so that only its shadow shows.
+    const Handle<MeshRenderer> blocker = Add(Mesh::Cube(), "Lit", Color::White(), {0, 0, -20});
+    EXPECT_TRUE(IsColor(screen.Capture().At(8, 8), Color::Red()));
+    EXPECT_TRUE(IsColor(Centre(), Color::Black()));
+
+    const Handle<Light> lamp = SceneObject::Create()->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color::Blue();
+    lamp->GetTransform()->SetPosition({0, 0, -5});
+    blocker->castShadows = false;
+    EXPECT_TRUE(IsColor(Centre(), {1, 0, 0.25f}));
+
+    Environment::Current().fog = true;
+    Environment::Current().fogColor = Color::Green();
+    Environment::Current().fogEnd = 20;
+    EXPECT_TRUE(IsColor(Centre(), {0.5f, 0.5f, 0.125f}));
+}
+
+TEST_F(Drawing, ACameraKeepsAlphaInItsTextureAndOthersShareTheScreen) {
+    Add(Mesh::Quad(), "Unlit", Color::Red());
+    camera->targetTexture = Make<RenderTexture>(16, 16, 0);
+    camera->SetEnabled(false);
+    camera->Render();
+    const Bitmap picture = Graphics::ReadPixels(*camera->targetTexture);
+    EXPECT_TRUE(IsColor(picture.At(8, 8), Color::Red()));
+    EXPECT_TRUE(IsColor(picture.At(0, 0), Color::Clear()));
+
+    const Handle<Camera> inset = SceneObject::Create()->AddComponent<Camera>();
+    inset->depth = 1;
+    inset->viewport = {0.5f, 0, 0.5f, 1};
+    inset->backgroundColor = Color::Blue();
+    camera->targetTexture = nullptr;
+    camera->SetEnabled(true);
+    for (const float scale : {1.0f, 0.5f}) {
+        RenderQuality::Current().renderScale = scale;
+        const Bitmap frame = screen.Capture();
+        EXPECT_TRUE(IsColor(frame.At(28, 32), Color::Red()));
+        EXPECT_TRUE(IsColor(frame.At(36, 32), Color::Blue()));
+    }
+}
+
+TEST_F(Drawing, LinesSpritesAndInstances) {
+    const Handle<LineRenderer> line = SceneObject::Create()->AddComponent<LineRenderer>();
+    line->positions = {{-3, 3, 0}, {3, 3, 0}};
+    line->startWidth = line->endWidth = 0.5f;
+    const Handle<SpriteRenderer> sprite = SceneObject::Create()->AddComponent<SpriteRenderer>();
+    sprite->sprite = Make<Sprite>(Texture::White(), Rect(0, 0, 1, 1), Vector2());
+    sprite->sprite->pixelsPerUnit = 1;
+    sprite->color = Color::Red();
+    Graphics::DrawMeshInstanced(Mesh::Quad(), Material::Create("Unlit"),
+                                std::array{Matrix4::Translate({-2, -2, 0}), Matrix4::Translate({2, -2, 0})});
+
+    const Bitmap frame = Graphics::CaptureFrame();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+    for (const auto& [x, y, color] : {std::tuple(32, 57, Color::White()),
+                                      {32, 59, Color::Black()},
+                                      {36, 36, Color::Red()},
+                                      {30, 30, Color::Black()},
+                                      {16, 16, Color::White()},
+                                      {48, 16, Color::White()}})
+        EXPECT_TRUE(IsColor(frame.At(x, y), color)) << x << ", " << y;
+    EXPECT_TRUE(IsColor(screen.Capture().At(16, 16), Color::Black())) << "instances last one frame";
+}
+
+TEST_F(Drawing, ScreenBatchesAreMaskedClippedAndMixTextures) {
+    using enum BatchStencil::Mode;
+    const auto left = Rectangle({0, 0, 32, 64}, Color::White());
+    const auto red = Rectangle({0, 0, 64, 64}, Color::Red());
+    const auto glyph = Rectangle({0, 0, 64, 8}, Color::Green(), 1);
+    const Ptr<Texture> coverage = Make<Texture>(1, 1, TextureFormat::Alpha8);
+    coverage->Fill({0, 0, 0, 0.5f});
+    Graphics::OnDrawScreen().Add([&](DrawList& list) {
+        list.Add(Batch{.vertices = glyph, .extraTextures = {coverage.Get()}, .stencil = {Test, 0}}, {.order = 1});
+        list.Add(Batch{.vertices = left, .stencil = {Push, 0, false}});
+        list.Add(
+            Batch{.vertices = red, .clipRect = Rect(-99, 16, 200, 99), .clipSoftness = {0, 17}, .stencil = {Test, 1}});
+        list.Add(Batch{.vertices = left, .stencil = {Pop, 1, false}});
+    });
+    const Bitmap frame = screen.Capture();
+    for (const auto& [x, y, color] : {std::tuple(16, 50, Color::Red()),
+                                      {48, 50, Color::Black()},
+                                      {16, 24, Color(0.5f, 0, 0)},
+                                      {16, 12, Color::Black()},
+                                      {16, 4, Color(0, 0.5f, 0)}})
+        EXPECT_TRUE(IsColor(frame.At(x, y), color)) << x << ", " << y;
+}
+
+/// Replaces the picture by one colour.
+class Flood final : public PostEffectSettings {
+public:
+    struct Painter : PostEffectRenderer<Flood> {
+        void Render(const PostEffectContext& context) override {
+            Graphics::Clear(context.destination, Settings().color);
+        }
+    };
+    PostEffectStage Stage() const override { return PostEffectStage::BeforeTransparent; }
+    std::unique_ptr<PostEffectRendererBase> CreateRenderer() const override { return std::make_unique<Painter>(); }
+
+    Color color = Color::Black();
+};
+VELK_REGISTER(Flood) {
+    VELK_FIELDS(color);
+}
+
+TEST_F(Drawing, VolumesBlendByPriorityAndWeightAndEffectsRunAtTheirStage) {
+    const Ptr<Flood> upper = AddVolume(0.25f, 1)->AddSetting<Flood>();
+    const Ptr<Flood> lower = AddVolume()->AddSetting<Flood>();
+    upper->color = Color::Blue();
+    lower->color = Color::Red();
+    Add(Mesh::Quad(), "Unlit", Color::White());
+    EXPECT_TRUE(IsColor(Centre(), {0.75f, 0, 0.25f}));
+    upper->inherited = {"color"};
+    EXPECT_TRUE(IsColor(Centre(), Color::Red()));
+
+    Add(Mesh::Quad(), "Particle", Color::Green().WithAlpha(0.5f), {0, 0, -1});
+    EXPECT_TRUE(IsColor(Centre(), {0.5f, 0.5f, 0}));
+    upper->active = lower->active = false;
+    EXPECT_TRUE(IsColor(Centre(), {0.5f, 1, 0.5f}));
+}
+
+TEST_F(Drawing, GlowSpreadsAndDepthOfFieldBlursOnlyWhatIsOutOfFocus) {
+    Screen::SetResolution(256, 256);
+    Add(Mesh::Quad(), "Unlit", Color::White());
+    const auto justOutside = [&] { return screen.Capture().At(161, 128).r; };
+    const Ptr<Glow> glow = AddVolume()->AddSetting<Glow>();
+    glow->intensity = 1;
+    EXPECT_GT(justOutside(), 10);
+    glow->active = false;
+
+    const Ptr<DepthOfField> lens = AddVolume()->AddSetting<DepthOfField>();
+    lens->aperture = 0.1f;
+    EXPECT_EQ(justOutside(), 0);
+    lens->focusDistance = 1;
+    EXPECT_GT(justOutside(), 10);
+}
+
+} // namespace
+} // namespace Engine

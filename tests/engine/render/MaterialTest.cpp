@@ -1,0 +1,67 @@
+#include "engine/render/Material.h"
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+TEST(Material, ARendererCopiesItsMaterialsOnce) {
+    const Ptr<Material> shared = Material::Create("Toon");
+    shared->SetName("Skin");
+    shared->EnableKeyword("AURA");
+    const Handle<MeshRenderer> renderer = SceneObject::Create()->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterials(std::array<Ptr<Material>, 2>{shared, nullptr});
+    EXPECT_EQ(Instantiate(renderer)->SharedMaterial(), shared);
+
+    const std::vector<Ptr<Material>> own = renderer->Materials();
+    EXPECT_EQ(own[0]->Name(), "Skin (Instance)");
+    EXPECT_TRUE(own[0]->IsKeywordEnabled("AURA"));
+    own[0]->SetMainColor(Color::Red());
+    EXPECT_EQ(shared->MainColor(), Color::White());
+
+    renderer->SetSharedMaterial(shared);
+    renderer->SetSharedMaterials(own);
+    EXPECT_EQ(renderer->Materials(), own);
+}
+
+TEST(Material, HasWhatItsShaderDeclares) {
+    const Ptr<Material> material = Material::Create("Lit");
+    EXPECT_TRUE(material->HasProperty("_EmissionColor") && material->HasProperty("_MainTex"));
+    EXPECT_FALSE(material->HasProperty("_MaskTex"));
+    material->SetTextureOffset("_MainTex", {0.25f, 0.5f});
+    EXPECT_EQ(material->GetVector("_MainTex_ST"), Vector4(1, 1, 0.25f, 0.5f));
+}
+
+TEST(Shader, ErrorsNameTheFileAndTheLine) {
+    for (const char* text : {"\n@oops", "\n@pass A blend=sideways", "\n@vertex", "\n@property _X one", "\n@pass A"})
+        EXPECT_THAT([&] { Shader::Parse(text, "Bad.shader"); },
+                    ThrowsMessage<FormatException>(HasSubstr("Bad.shader:2")))
+            << text;
+}
+
+TEST(Bitmap, SurvivesPngAndNamesATruncatedFile) {
+    Bitmap bitmap = Bitmap::Filled(3, 2, {1, 2, 3, 4});
+    bitmap.pixels[1] = {200, 0, 0};
+    std::vector<std::uint8_t> png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png, "a.png").pixels, bitmap.pixels);
+    png.resize(png.size() / 2);
+    EXPECT_THAT([&] { Bitmap::Decode(png, "a.png"); }, ThrowsMessage<FormatException>(HasSubstr("a.png")));
+}
+
+TEST(RenderTexture, ThePoolLendsATargetToOneUserAtATime) {
+    const Ptr<RenderTexture> first = RenderTexture::GetTemporary(8, 8, 32);
+    RenderTexture::ReleaseTemporary(first);
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8, 0), first);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8, 24), first);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8, 24), first);
+}
+
+} // namespace
+} // namespace Engine
