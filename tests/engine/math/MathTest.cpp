@@ -1,0 +1,130 @@
+#include "engine/math/Bounds.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Rect.h"
+
+namespace Engine {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+    *result_listener << "(" << arg.x << ", " << arg.y << ", " << arg.z << ")";
+    return Vector3::Distance(arg, expected) < 1e-3f;
+}
+
+TEST(Quaternion, TurnsInLeftHandedSpaceAboutZThenXThenY) {
+    EXPECT_THAT(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), IsNear(Vector3::Right()));
+    EXPECT_THAT(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), IsNear(Vector3::Down()));
+    EXPECT_THAT(Quaternion::Euler(0, 0, 90) * Vector3::Right(), IsNear(Vector3::Up()));
+    EXPECT_THAT(Quaternion::Euler(90, 90, 90) * Vector3::Right(), IsNear(Vector3::Right()));
+}
+
+TEST(Quaternion, EulerAnglesReadBackInOneTurn) {
+    const std::pair<Vector3, Vector3> cases[] = {
+        {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 270, 0}, {0, 270, 0}},
+        {{0, 360, 0}, {0, 0, 0}},     {{90, 40, 10}, {90, 30, 0}},        {{-90, 40, 10}, {270, 50, 0}},
+    };
+    for (const auto& [set, read] : cases)
+        EXPECT_THAT(Quaternion::Euler(set).EulerAngles(), IsNear(read));
+}
+
+TEST(Quaternion, LookAndFromToReachEveryDirection) {
+    for (const Vector3 direction :
+         {Vector3(1, 2, 3), Vector3::Back(), Vector3::Up(), Vector3::Forward(), Vector3(1e-4f, 0, -1)}) {
+        EXPECT_THAT(Quaternion::LookRotation(direction) * Vector3::Forward(), IsNear(direction.Normalized()));
+        EXPECT_THAT(Quaternion::FromToRotation(Vector3::Down(), direction) * Vector3::Down(),
+                    IsNear(direction.Normalized()));
+    }
+    EXPECT_THAT(Quaternion::LookRotation({1, -1, 0}).EulerAngles(), IsNear(Vector3(45, 90, 0)));
+    EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
+}
+
+TEST(Quaternion, BlendsTakeTheShortWay) {
+    const Quaternion from = Quaternion::Euler(0, 350, 0);
+    const Quaternion to = Quaternion::Euler(0, 30, 0);
+    EXPECT_NEAR(Quaternion::Angle(from, to), 40, 1e-3);
+    EXPECT_NEAR(Quaternion::Slerp(from, to, 0.75f).EulerAngles().y, 20, 1e-3);
+    EXPECT_NEAR(Quaternion::Lerp(from, to, 0.5f).EulerAngles().y, 10, 1e-3);
+    EXPECT_NEAR(Quaternion::RotateTowards(from, to, 15).EulerAngles().y, 5, 1e-3);
+    EXPECT_THAT(Vector3::Slerp({2, 0, 0}, {0, 0, 4}, 0.5f), IsNear(Vector3(1, 0, 1).Normalized() * 3));
+}
+
+TEST(Matrix4, ComposesDecomposesAndInverts) {
+    const Quaternion rotation = Quaternion::Euler(20, 130, -40);
+    const Vector3 scale(-2, 3, 4);
+    const Matrix4 matrix = Matrix4::Compose({1, 2, 3}, rotation, scale);
+    const Vector3 point(5, -6, 7);
+
+    EXPECT_THAT(matrix.TransformPoint(point), IsNear(rotation * Vector3::Scale(point, scale) + Vector3(1, 2, 3)));
+    EXPECT_THAT((matrix.Inverse() * matrix).TransformPoint(point), IsNear(point));
+    EXPECT_THAT(matrix.LossyScale(), IsNear(scale));
+    EXPECT_TRUE(Quaternion::Approximately(matrix.Rotation(), rotation));
+    EXPECT_EQ(Matrix4::Scale({1, 0, 1}).Inverse().TransformPoint(point), Vector3::Zero());
+    EXPECT_THAT(Matrix4::Perspective(90, 2, 1, 10).ProjectPoint({20, 10, 10}), IsNear(Vector3::One()));
+}
+
+TEST(Math, RoundsHalvesToEvenAndSaturates) {
+    EXPECT_EQ(Math::RoundToInt(0.5), 0);
+    EXPECT_EQ(Math::RoundToInt(1.5), 2);
+    EXPECT_EQ(Math::RoundToInt(-2.5), -2);
+    EXPECT_EQ(Math::FloorToInt(1e30), INT32_MAX);
+    EXPECT_EQ(Math::TruncateToInt(NAN), 0);
+    EXPECT_EQ(Math::DeltaAngle(350, 10), 20);
+    EXPECT_EQ(Math::PingPong(-1.5f, 1), 0.5f);
+}
+
+TEST(Math, SmoothDampArrivesWithoutOvershooting) {
+    float position = 0;
+    float velocity = 500;
+    for (int frame = 0; frame < 120; ++frame) {
+        position = Math::SmoothDamp(position, 10, velocity, 0.2f, frame == 1 ? 0 : 1 / 60.0f);
+        ASSERT_LE(position, 10);
+    }
+    EXPECT_NEAR(position, 10, 1e-3);
+}
+
+TEST(Color, ConvertsToAndFromHsvAndText) {
+    for (const Color color : {Color(0.9f, 0.1f, 0.4f), Color(0.2f, 0.7f, 0.3f), Color(0.1f, 0.2f, 1), Color::Gray()})
+        EXPECT_THAT(Color::FromHsv(color.ToHsv()).ToVector4().XYZ(), IsNear(color.ToVector4().XYZ()));
+    EXPECT_EQ(Color::Parse("#f80")->ToHexRgba(), "FF8800FF");
+    EXPECT_EQ(Color::Parse("#01020304")->ToHexRgba(), "01020304");
+    EXPECT_EQ(Color::Parse("Red"), Color::Red());
+    for (const char* bad : {"", "#", "#12", "#12345", "#12345g", "#-1-1-1", "reddish"})
+        EXPECT_FALSE(Color::Parse(bad)) << bad;
+}
+
+TEST(Shapes, RaysMeetBoxesAndPlanes) {
+    const Bounds box({0, 0, 5}, {2, 2, 2});
+    EXPECT_EQ(box.Raycast({{1, 0, 0}, Vector3::Forward()}), 4);
+    EXPECT_EQ(box.Raycast({box.center, Vector3::Up()}), 0);
+    EXPECT_FALSE(box.Raycast({{}, Vector3::Back()}));
+    EXPECT_FALSE(box.Raycast({{2, 0, 0}, Vector3::Forward()}));
+    EXPECT_THAT(Bounds({}, {2, 4, 6}).Transformed(Matrix4::Rotate(Quaternion::Euler(0, 90, 0))).Size(),
+                IsNear(Vector3(6, 4, 2)));
+
+    const Plane ground(Vector3::Up(), Vector3(0, 1, 0));
+    EXPECT_EQ(ground.Raycast({{0, 4, 0}, Vector3::Down()}), 3);
+    EXPECT_FALSE(ground.Raycast({{0, 4, 0}, Vector3::Up()}));
+    EXPECT_TRUE(Rect(0, 0, 1, 1).Intersection({2, 0, 1, 1}).IsEmpty());
+}
+
+TEST(Curve, FollowsTangentsAndWraps) {
+    EXPECT_EQ(Curve().Evaluate(3), 0);
+    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+    EXPECT_EQ(Curve({{0, 1, 0, Math::Infinity}, {1, 5, 0, 0}}).Evaluate(0.99f), 1);
+
+    Curve line = Curve::Linear(1, 10, 3, 30);
+    EXPECT_FLOAT_EQ(line.Evaluate(1.5f), 15);
+    EXPECT_EQ(line.Evaluate(9), 30);
+    EXPECT_EQ(line.AddKey(3, 0), -1);
+    line.preWrap = CurveWrap::Loop;
+    line.postWrap = CurveWrap::PingPong;
+    EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 25);
+    EXPECT_FLOAT_EQ(line.Evaluate(4.5f), 15);
+
+    EXPECT_EQ(Gradient::Between(Color::Black(), Color::White()).Evaluate(0.5f), Color::Gray());
+}
+
+} // namespace
+} // namespace Engine
