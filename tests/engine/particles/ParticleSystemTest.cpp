@@ -1,9 +1,13 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/content/Resources.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/engine/OffScreen.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +84,33 @@ TEST(ParticleSystemTest, OnlyLocalParticlesFollowAndTheirQuadsFaceTheViewer) {
         EXPECT_TRUE(IsNear(batch.vertices[0].position, {worldSpace ? 0.0f : 10.0f, 1, 1}));
         EXPECT_TRUE(renderer->WorldBounds().Contains(batch.vertices[0].position));
     }
+}
+
+TEST(ParticleSystemTest, AnEffectFromContentShowsInEveryFacing) {
+    Testing::OffScreen screen(600, 240);
+    const auto camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->clear = CameraClear::Color;
+    camera->backgroundColor = Color::Black();
+    camera->GetTransform()->SetPosition({0, 4, -6});
+    camera->GetTransform()->LookAt({});
+    Resources::Add("Sparks.json", R"({"ParticleRenderer": {}, "ParticleSystem": {"settings":
+        {"bursts": [[0, 30]], "shape": "Circle", "speed": [2, 4], "size": [0.3, 0.3], "color": "#fa3"}}})");
+
+    for (const ParticleFacing facing : {ParticleFacing::Camera, ParticleFacing::Stretched, ParticleFacing::Flat}) {
+        const auto effect = Instantiate(Resources::Load<SceneObject>("Sparks"));
+        effect->GetTransform()->SetPosition({static_cast<float>(ToNumber(facing) - 1) * 5, 0, 0});
+        effect->GetComponent<ParticleRenderer>()->facing = facing;
+    }
+    RunSeconds(0.5);
+    const Bitmap picture = screen.Screenshot("particles");
+
+    std::array<int, 3> litPixels{};
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            litPixels.at(static_cast<std::size_t>(x / 200)) += picture.At(x, y).r > 100;
+        }
+    }
+    EXPECT_GT(std::ranges::min(litPixels), 100);
 }
 
 } // namespace
