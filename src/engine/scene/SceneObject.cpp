@@ -177,6 +177,10 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
         World::FreeAfterFrame(self);
     }
     m_Transform->Invalidate();
+    if (keep == KeepPose::World) {
+        // A kind of transform that derives its position from its parent learns it again under the new one.
+        m_Transform->SetLocalPosition(Vector3(m_Transform->LocalPosition()));
+    }
 
     // Activity comes first, so that the notices find the tree as it now is.
     std::vector<Ptr<Component>> changed;

@@ -1,0 +1,150 @@
+#include "engine/ui/canvas/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/CanvasPass.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+
+VELK_REGISTER(Canvas) {
+    VELK_FIELDS(m_Space, m_WorldCamera, m_PlaneDistance, m_OverrideSorting, m_SortingOrder);
+}
+
+void Canvas::UpdateAll() {
+    CanvasPass::I().Run();
+}
+
+Action<>& Canvas::OnBeforeRender() {
+    return CanvasPass::I().onBeforeRender;
+}
+
+bool Canvas::IsRebuildingGraphics() {
+    return CanvasPass::I().IsRebuildingGraphics();
+}
+
+Handle<Canvas> Canvas::Nearest(Handle<SceneObject> object) {
+    for (; object; object = object->Parent()) {
+        RectTransform* rect = RectTransform::TryOf(*object);
+        if (rect && rect->Parts().canvas) {
+            return rect->Parts().canvas;
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::IsRoot() const {
+    return !ParentCanvas();
+}
+
+Handle<Canvas> Canvas::Root() const {
+    const Handle<Canvas> parent = ParentCanvas();
+    return parent ? parent->Root() : Handle<Canvas>(const_cast<Canvas*>(this));
+}
+
+void Canvas::SetSpace(CanvasSpace space) {
+    m_Space = space;
+    FitToTarget();
+}
+
+void Canvas::SetWorldCamera(const Handle<Camera>& camera) {
+    m_WorldCamera = camera;
+    FitToTarget();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    m_PlaneDistance = distance;
+    FitToTarget();
+}
+
+bool Canvas::IsOnScreen() const {
+    return Space() == CanvasSpace::Screen || (Space() == CanvasSpace::Camera && !WorldCamera());
+}
+
+Handle<Camera> Canvas::EventCamera() const {
+    if (IsOnScreen()) {
+        return nullptr;
+    }
+    return WorldCamera() ? WorldCamera() : Camera::Main();
+}
+
+Rect Canvas::PixelRect() const {
+    const Handle<Camera> camera = EventCamera();
+    return camera ? camera->PixelRect() : Rect({}, Screen::Size());
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (factor > 0 && std::isfinite(factor) && Change(m_ScaleFactor, factor)) {
+        FitToTarget();
+        RebuildAllGraphics();
+    }
+}
+
+void Canvas::SetReferencePixelsPerUnit(float pixels) {
+    if (Change(m_ReferencePixelsPerUnit, pixels)) {
+        RebuildAllGraphics();
+    }
+}
+
+int Canvas::SortingOrder() const {
+    const Handle<Canvas> parent = m_OverrideSorting ? nullptr : ParentCanvas();
+    return parent ? parent->SortingOrder() : m_SortingOrder;
+}
+
+void Canvas::FieldsWritten() {
+    UIComponent::FieldsWritten();
+    FitToTarget();
+}
+
+void Canvas::WhenCreated() {
+    GetRectTransform()->Parts().canvas = this;
+    CanvasPass::I().Add(*this);
+}
+
+void Canvas::WhenEnabled() {
+    FitToTarget();
+}
+
+void Canvas::WhenDestroyed() {
+    CanvasPass::I().ForgetPlacements();
+}
+
+void Canvas::WhenParentChanged() {
+    FitToTarget();
+}
+
+void Canvas::FitToTarget() {
+    if (!IsActiveAndEnabled() || m_Space == CanvasSpace::World || !IsRoot()) {
+        return;
+    }
+    const Vector2 size = PixelRect().Size() / m_ScaleFactor;
+    Vector3 position(PixelRect().Center());
+    Quaternion rotation = Quaternion::Identity();
+    float scale = m_ScaleFactor;
+    if (const Handle<Camera> camera = EventCamera(); camera && size.y > 0) {
+        const float halfHeight = camera->orthographic
+                                     ? camera->orthographicSize
+                                     : m_PlaneDistance * std::tan(camera->fieldOfView * Math::DegToRad / 2);
+        position = camera->ViewportToWorldPoint({0.5f, 0.5f, m_PlaneDistance});
+        rotation = camera->GetTransform()->Rotation();
+        scale = 2 * halfHeight / size.y;
+    }
+
+    const Handle<RectTransform> rect = GetRectTransform();
+    rect->SetAnchors(AnchorPreset::Center);
+    rect->SetSizeDelta(size);
+    if (rect->Position() != position || rect->Rotation() != rotation) {
+        rect->SetPositionAndRotation(position, rotation);
+    }
+    if (rect->LocalScale() != Vector3::One() * scale) {
+        rect->SetLocalScale(Vector3::One() * scale);
+    }
+}
+
+void Canvas::RebuildAllGraphics() {
+    for (const Handle<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+        graphic->SetAllDirty();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/ui/canvas/CanvasGroup.h"
+
+namespace Engine {
+
+VELK_REGISTER(CanvasGroup) {
+    VELK_FIELDS(m_Alpha, m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups);
+    VELK_METHODS(SetAlpha, SetInteractable, SetBlocksRaycasts);
+}
+
+bool CanvasGroup::AllowInteraction(const SceneObject& object) {
+    return AllAllow(object, &CanvasGroup::m_Interactable);
+}
+
+bool CanvasGroup::AllowRaycasts(const SceneObject& object) {
+    return AllAllow(object, &CanvasGroup::m_BlocksRaycasts);
+}
+
+bool CanvasGroup::AllAllow(const SceneObject& object, bool CanvasGroup::* flag) {
+    for (const SceneObject* current = &object; current; current = current->Parent().Get()) {
+        RectTransform* rect = RectTransform::TryOf(*current);
+        const CanvasGroup* group = rect ? rect->Parts().group.Get() : nullptr;
+        if (group && (!(group->*flag) || group->m_IgnoreParentGroups)) {
+            return group->*flag;
+        }
+    }
+    return true;
+}
+
+void CanvasGroup::FieldsWritten() {
+    UIComponent::FieldsWritten();
+    SetAlpha(m_Alpha);
+    AnnounceChange();
+}
+
+void CanvasGroup::WhenEnabled() {
+    GetRectTransform()->Parts().group = this;
+    AnnounceChange();
+}
+
+void CanvasGroup::WhenDisabled() {
+    GetRectTransform()->Parts().group = nullptr;
+    AnnounceChange();
+}
+
+void CanvasGroup::SetFlag(bool& flag, bool value) {
+    flag = value;
+    AnnounceChange();
+}
+
+void CanvasGroup::AnnounceChange() {
+    const Flags flags =
+        IsActiveAndEnabled() ? Flags{m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups} : NO_EFFECT;
+    if (!Change(m_Announced, flags)) {
+        return;
+    }
+    for (const Handle<UIComponent>& component : GetComponentsInChildren<UIComponent>()) {
+        if (component && component->IsActiveAndEnabled()) {
+            component->WhenCanvasGroupChanged();
+        }
+    }
+}
+
+} // namespace Engine

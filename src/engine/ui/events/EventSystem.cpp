@@ -1,0 +1,269 @@
+#include "engine/ui/events/EventSystem.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/input/Input.h"
+#include "engine/ui/events/Raycaster.h"
+#include "engine/ui/events/UIEvents.h"
+
+namespace Engine {
+
+VELK_REGISTER(EventSystem) {
+    VELK_FIELDS(m_DragThreshold, m_MultiTouch);
+}
+
+namespace {
+
+constexpr float REPEATED_CLICK_SECONDS = 0.3f;
+constexpr float SCROLL_PER_NOTCH = 10;
+
+std::vector<Handle<EventSystem>> enabledSystems;
+const ProcessReset reset([] { enabledSystems.clear(); });
+
+} // namespace
+
+Handle<EventSystem> EventSystem::Current() {
+    return enabledSystems.empty() ? nullptr : enabledSystems.front();
+}
+
+void EventSystem::RaycastAll(const PointerEvent& pointer, std::vector<RaycastResult>& results) const {
+    Raycaster::RaycastAll(pointer, results);
+}
+
+RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) const {
+    PointerEvent probe;
+    probe.position = screenPoint;
+    std::vector<RaycastResult> results;
+    RaycastAll(probe, results);
+    return results.empty() ? RaycastResult{} : results.front();
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+    const std::span<const Touch> touches = Input::Touches();
+    if (const auto touch = std::ranges::find(touches, pointerId, &Touch::id); touch != touches.end()) {
+        return RaycastTop(touch->position).object != nullptr;
+    }
+    return pointerId < 0 && RaycastTop(Input::GetMouse().position).object;
+}
+
+void EventSystem::SetSelected(const Handle<SceneObject>& object) {
+    if (object == m_Selected) {
+        return;
+    }
+    const Handle<SceneObject> next = object;
+    UIEvent event;
+    UIEvents::Send(std::exchange(m_Selected, next), &IDeselectHandler::OnDeselect, event);
+    if (m_Selected == next) {
+        UIEvents::Send(next, &ISelectHandler::OnSelect, event);
+    }
+}
+
+void EventSystem::WhenEnabled() {
+    enabledSystems.emplace_back(this);
+    for (int button = 0; PointerEvent & pointer : m_MouseButtons) {
+        pointer.pointerId = PointerEvent::MOUSE_ID - button;
+        pointer.button = static_cast<PointerButton>(button++);
+    }
+}
+
+void EventSystem::WhenDisabled() {
+    std::erase(enabledSystems, Handle<EventSystem>(this));
+    AbandonAll();
+}
+
+void EventSystem::WhenFocusChanged(bool hasFocus) {
+    if (!hasFocus) {
+        AbandonAll();
+    }
+}
+
+void EventSystem::UpdateStep() {
+    if (Current() == this) {
+        Process();
+    }
+}
+
+void EventSystem::Process() {
+    if (const Ptr<InputSource> source = m_InputSource.Pin()) {
+        for (int index = 0; index < source->TouchCount(); ++index) {
+            ProcessTouch(source->GetTouch(index));
+        }
+        return;
+    }
+    for (const Touch& touch : Input::Touches()) {
+        if (!touch.fromMouse) {
+            ProcessTouch(touch);
+        }
+    }
+    ProcessMouse();
+    if (Input::GetKeyboard().WasPressed(Key::Escape)) {
+        UIEvent event;
+        UIEvents::SendUp(m_Selected, &ICancelHandler::OnCancel, event);
+    }
+}
+
+void EventSystem::ProcessTouch(const Touch& touch) {
+    const bool begins = touch.phase == TouchPhase::Began;
+    if (touch.fromMouse) {
+        // The mouse's own record carries this press on to its release.
+        MoveTo(m_MouseButtons[0], touch.position);
+        if (begins) {
+            Press(m_MouseButtons[0]);
+        }
+        return;
+    }
+    if (!m_Fingers.contains(touch.id)) {
+        if (!begins || (!m_MultiTouch && !m_Fingers.empty())) {
+            return;
+        }
+        m_Fingers[touch.id] = std::make_shared<PointerEvent>();
+    }
+
+    const std::shared_ptr<PointerEvent> finger = m_Fingers.at(touch.id);
+    finger->pointerId = touch.id;
+    MoveTo(*finger, touch.position);
+    Hover(*finger, finger->currentRaycast.object);
+    if (begins) {
+        Press(*finger);
+    } else if (!touch.IsOver()) {
+        Drag(*finger);
+    } else {
+        finger->eligibleForClick = finger->eligibleForClick && touch.phase == TouchPhase::Ended;
+        Release(*finger);
+        Hover(*finger, nullptr);
+        m_Fingers.erase(touch.id);
+    }
+}
+
+void EventSystem::ProcessMouse() {
+    const Mouse& mouse = Input::GetMouse();
+    for (PointerEvent& pointer : m_MouseButtons) {
+        const auto button = static_cast<MouseButton>(pointer.button);
+        const bool isPrimary = button == MouseButton::Left;
+        const bool scrolls = isPrimary && mouse.scroll != Vector2::Zero();
+        const bool hovers = isPrimary && mouse.position != pointer.position;
+        if (!mouse.IsDown(button) && !mouse.Changed(button) && !scrolls && !hovers) {
+            continue;
+        }
+
+        MoveTo(pointer, mouse.position);
+        if (isPrimary) {
+            Hover(pointer, pointer.currentRaycast.object);
+        }
+        if (mouse.WasPressed(button)) {
+            Press(pointer);
+        } else if (mouse.WasReleased(button)) {
+            Release(pointer);
+        } else {
+            Drag(pointer);
+        }
+        if (scrolls) {
+            pointer.scrollDelta = mouse.scroll * SCROLL_PER_NOTCH;
+            UIEvents::SendUp(pointer.currentRaycast.object, &IScrollHandler::OnScroll, pointer);
+        }
+    }
+}
+
+void EventSystem::MoveTo(PointerEvent& pointer, Vector2 position) {
+    pointer.used = false;
+    pointer.scrollDelta = {};
+    pointer.delta = position - std::exchange(pointer.position, position);
+    pointer.currentRaycast = RaycastTop(position);
+}
+
+void EventSystem::Hover(PointerEvent& pointer, const Handle<SceneObject>& object) {
+    std::vector<Handle<SceneObject>> now;
+    for (Handle<SceneObject> current = object; current; current = current->Parent()) {
+        now.push_back(current);
+    }
+    const std::vector<Handle<SceneObject>> before = std::exchange(pointer.hovered, now);
+    for (const Handle<SceneObject>& left : before) {
+        if (std::find(now.begin(), now.end(), left) == now.end()) {
+            UIEvents::Send(left, &IPointerExitHandler::OnPointerExit, pointer);
+        }
+    }
+    for (const Handle<SceneObject>& entered : now) {
+        if (std::find(before.begin(), before.end(), entered) == before.end()) {
+            UIEvents::Send(entered, &IPointerEnterHandler::OnPointerEnter, pointer);
+        }
+    }
+}
+
+void EventSystem::Press(PointerEvent& pointer) {
+    Abandon(pointer);
+    const Handle<SceneObject> hit = pointer.currentRaycast.object;
+    const auto now = static_cast<float>(Clock::UnscaledTime());
+    const bool isRepeated = hit == pointer.pressRaycast.object && now - pointer.clickTime < REPEATED_CLICK_SECONDS;
+    pointer.clickCount = isRepeated ? pointer.clickCount + 1 : 1;
+    pointer.clickTime = now;
+    pointer.delta = {};
+    pointer.pressPosition = pointer.position;
+    pointer.pressRaycast = pointer.currentRaycast;
+    pointer.rawPressedObject = hit;
+    pointer.eligibleForClick = true;
+    pointer.useDragThreshold = true;
+
+    const bool isInsideSelection = hit && m_Selected && hit->IsChildOf(*m_Selected);
+    if (!isInsideSelection) {
+        SetSelected(nullptr);
+    }
+    const Handle<SceneObject> taker = UIEvents::SendUp(hit, &IPointerDownHandler::OnPointerDown, pointer);
+    pointer.clickObject = UIEvents::FindHandler<IPointerClickHandler>(hit);
+    pointer.pressedObject = taker ? taker : pointer.clickObject;
+    pointer.dragObject = UIEvents::FindHandler<IDragHandler>(hit);
+    UIEvents::Send(pointer.dragObject, &IPotentialDragHandler::OnPotentialDrag, pointer);
+}
+
+void EventSystem::Drag(PointerEvent& pointer) {
+    if (!pointer.dragObject || pointer.delta == Vector2::Zero()) {
+        return;
+    }
+    if (!pointer.dragging) {
+        const float moved = Vector2::Distance(pointer.position, pointer.pressPosition);
+        if (pointer.useDragThreshold && moved < static_cast<float>(m_DragThreshold)) {
+            return;
+        }
+        pointer.dragging = true;
+        UIEvents::Send(pointer.dragObject, &IBeginDragHandler::OnBeginDrag, pointer);
+        if (pointer.pressedObject != pointer.dragObject) {
+            pointer.eligibleForClick = false;
+            UIEvents::Send(pointer.pressedObject, &IPointerUpHandler::OnPointerUp, pointer);
+            pointer.pressedObject = pointer.rawPressedObject = nullptr;
+        }
+    }
+    UIEvents::Send(pointer.dragObject, &IDragHandler::OnDrag, pointer);
+}
+
+void EventSystem::Release(PointerEvent& pointer) {
+    // The record is emptied first, so that a handler which ends the press again finds nothing to end.
+    PointerEvent last = pointer;
+    pointer.pressedObject = pointer.rawPressedObject = pointer.clickObject = pointer.dragObject = nullptr;
+    pointer.eligibleForClick = pointer.dragging = false;
+
+    UIEvents::Send(last.pressedObject, &IPointerUpHandler::OnPointerUp, last);
+    if (last.eligibleForClick &&
+        last.clickObject == UIEvents::FindHandler<IPointerClickHandler>(last.currentRaycast.object)) {
+        UIEvents::Send(last.clickObject, &IPointerClickHandler::OnPointerClick, last);
+    }
+    if (last.dragging) {
+        UIEvents::Send(last.dragObject, &IEndDragHandler::OnEndDrag, last);
+    }
+}
+
+void EventSystem::Abandon(PointerEvent& pointer) {
+    pointer.eligibleForClick = false;
+    Release(pointer);
+}
+
+void EventSystem::AbandonAll() {
+    for (const auto& [id, finger] : std::exchange(m_Fingers, {})) {
+        Abandon(*finger);
+        Hover(*finger, nullptr);
+    }
+    for (PointerEvent& pointer : m_MouseButtons) {
+        Abandon(pointer);
+        Hover(pointer, nullptr);
+    }
+}
+
+} // namespace Engine

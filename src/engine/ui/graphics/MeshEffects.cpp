@@ -1,0 +1,62 @@
+#include "engine/ui/graphics/MeshEffects.h"
+
+#include "engine/ui/graphics/Graphic.h"
+
+namespace Engine {
+
+VELK_REGISTER(Shadow) {
+    VELK_FIELDS(m_EffectColor, m_EffectDistance, m_UseGraphicAlpha);
+}
+
+VELK_REGISTER(Outline) {}
+
+Handle<Graphic> MeshEffect::GetGraphic() const {
+    return GetSceneObject() ? GetComponent<Graphic>() : nullptr;
+}
+
+void MeshEffect::FieldsWritten() {
+    UIComponent::FieldsWritten();
+    RebuildGraphic();
+}
+
+void MeshEffect::RebuildGraphic() {
+    if (const Handle<Graphic> graphic = GetGraphic()) {
+        graphic->SetVerticesDirty();
+    }
+}
+
+void Shadow::SetEffectColor(const Color& color) {
+    if (Change(m_EffectColor, color)) {
+        RebuildGraphic();
+    }
+}
+
+void Shadow::SetEffectDistance(Vector2 distance) {
+    if (Change(m_EffectDistance, distance)) {
+        RebuildGraphic();
+    }
+}
+
+void Shadow::ModifyMesh(UIMesh& mesh) {
+    AddCopiesBehind(mesh, std::array{Vector2(1, 1)});
+}
+
+void Shadow::AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) const {
+    const UIMesh original = mesh;
+    mesh.Clear();
+    for (const Vector2 direction : directions) {
+        mesh.Append(original);
+        for (UIVertex& vertex : mesh.Vertices().last(original.Vertices().size())) {
+            const float alpha = m_UseGraphicAlpha ? vertex.color.ToColor().a : 1;
+            vertex.position += Vector3(m_EffectDistance * direction);
+            vertex.color = Color32(m_EffectColor.WithAlpha(m_EffectColor.a * alpha));
+        }
+    }
+    mesh.Append(original);
+}
+
+void Outline::ModifyMesh(UIMesh& mesh) {
+    AddCopiesBehind(mesh, std::array{Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)});
+}
+
+} // namespace Engine
