@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "engine/content/Resources.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/render/shaders/ShaderLibrary.h"
 
@@ -25,7 +26,7 @@ Ptr<Shader> LoadShader(std::string_view name) {
         if (const auto source = std::ranges::find(sources, name, &ShaderLibrary::Source::name); source != sources.end())
             return Shader::Parse(source->text, name);
     }
-    return nullptr;
+    return Resources::Load<Shader>("Shaders/" + std::string(name));
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "engine/render/Bitmap.h"
+#include "engine/render/model/private/GltfDocument.h"
+
+namespace Engine {
+namespace {
+
+TextureWrap WrapOf(int mode) {
+    if (mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
+        return TextureWrap::Clamp;
+    return mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrap::Mirror : TextureWrap::Repeat;
+}
+
+class MaterialImporter {
+public:
+    MaterialImporter(const GltfDocument& document, ContentFile& file) : m_Document(document), m_File(file) {}
+
+    Ptr<Material> Import(const tinygltf::Material& source) {
+        const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
+        const Ptr<Material> material = Material::Create(ShaderNameOf(source));
+        material->SetName(source.name);
+        material->SetMainColor(Color(FromGltf::Vector(surface.baseColorFactor, Vector4::One())).Gamma());
+        if (surface.baseColorTexture.index >= 0)
+            material->SetMainTexture(TextureOf(surface.baseColorTexture.index));
+        // With a map the factor is usually white, and would light the whole surface.
+        if (source.emissiveTexture.index < 0)
+            material->SetColor("_EmissionColor", Color(FromGltf::Vector(source.emissiveFactor, {0, 0, 0, 1})).Gamma());
+        if (source.doubleSided)
+            material->cull = CullMode::Off;
+        SetAlphaMode(source, *material);
+        return material;
+    }
+
+private:
+    std::string ShaderNameOf(const tinygltf::Material& source) const {
+        if (source.extras.Has("shader"))
+            return source.extras.Get("shader").Get<std::string>();
+        if (source.extensions.contains("KHR_materials_unlit"))
+            return "Unlit";
+        return m_Document.model.skins.empty() ? "Lit" : "Toon";
+    }
+
+    static void SetAlphaMode(const tinygltf::Material& source, Material& material) {
+        if (source.alphaMode == "MASK") {
+            material.EnableKeyword("ALPHA_TEST");
+            material.SetFloat("_Cutoff", static_cast<float>(source.alphaCutoff));
+        } else if (source.alphaMode == "BLEND") {
+            material.blend = BlendMode::Alpha;
+            material.queue = RenderQueue::TRANSPARENT;
+            material.SetPassEnabled("Outline", false);
+        }
+    }
+
+    Ptr<Texture> TextureOf(int index) {
+        Ptr<Texture>& texture = m_Textures[index];
+        if (texture)
+            return texture;
+        const tinygltf::Texture& source = GltfDocument::At(m_Document.model.textures, index);
+        const tinygltf::Sampler sampler =
+            source.sampler < 0 ? tinygltf::Sampler() : GltfDocument::At(m_Document.model.samplers, source.sampler);
+        texture = Make<Texture>(
+            Bitmap::Decode(m_Document.ImageBytes(source.source), "image " + std::to_string(source.source)));
+        texture->SetName(m_Document.model.images[source.source].name);
+        texture->SetFilter(sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? TextureFilter::Point
+                                                                                : TextureFilter::Trilinear);
+        texture->SetWrap(WrapOf(sampler.wrapS), WrapOf(sampler.wrapT));
+        m_File.AddPart(texture);
+        return texture;
+    }
+
+    const GltfDocument& m_Document;
+    ContentFile& m_File;
+    std::map<int, Ptr<Texture>> m_Textures;
+};
+
+} // namespace
+
+std::vector<Ptr<Material>> ImportMaterials(const GltfDocument& document, ContentFile& file) {
+    MaterialImporter importer(document, file);
+    std::vector<Ptr<Material>> materials;
+    for (const tinygltf::Material& source : document.model.materials)
+        file.AddPart(materials.emplace_back(importer.Import(source)));
+    materials.push_back(importer.Import({}));
+    return materials;
+}
+
+} // namespace Engine
