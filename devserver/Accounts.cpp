@@ -1,0 +1,63 @@
+#include "devserver/Accounts.h"
+
+#include "engine/core/strings/Strings.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/Hash.h"
+
+#include <openssl/evp.h>
+
+namespace DevServer {
+
+using namespace Engine;
+
+Accounts::Accounts(std::filesystem::path file) : m_File(std::move(file)) {
+    if (exists(m_File))
+        m_Saved = m_Accounts = ReadJson(m_File);
+}
+
+Json& Accounts::Create(const Json& sample) {
+    const std::string userId = RandomText(12);
+    const Json data = Json::parse(Strings::Replace(sample.dump(), "{userId}", userId));
+    return m_Accounts[userId] = {{"userId", userId}, {"data", data}};
+}
+
+Json* Accounts::Find(const char* member, const std::string& text) {
+    for (Json& account : m_Accounts) {
+        if (account.contains(member) && account[member] == text)
+            return &account;
+    }
+    return nullptr;
+}
+
+void Accounts::Delete(const Json& account) {
+    m_Accounts.erase(account.at("userId").get<std::string>());
+}
+
+void Accounts::Save() {
+    if (m_Accounts == m_Saved)
+        return;
+    WriteJson(m_File, m_Accounts);
+    m_Saved = m_Accounts;
+}
+
+std::string RandomText(std::size_t length) {
+    return ToHex(SecureRandomBytes(length / 2));
+}
+
+std::string Digest(const std::string& secret) {
+    return ToHex(Sha256(AsBytes(secret)));
+}
+
+std::string PasswordDigest(const Json& account, const std::string& password) {
+    constexpr int ROUNDS = 10'000;
+    const std::string salt = account.at("userId");
+    Bytes digest(32);
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), AsBytes(salt).data(),
+                           static_cast<int>(salt.size()), ROUNDS, EVP_sha256(), static_cast<int>(digest.size()),
+                           digest.data()))
+        throw CryptoError("The password could not be hashed.");
+    return ToHex(digest);
+}
+
+} // namespace DevServer

@@ -1,0 +1,219 @@
+#include "devserver/Call.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace DevServer {
+namespace {
+
+namespace chrono = std::chrono;
+
+Json Acknowledge(Call&) {
+    return Json::object();
+}
+
+// Boot
+
+Json BootTop(Call& call) {
+    Json hashes = Json::array();
+    for (const auto& [type, kind] : call.samples.masterKinds)
+        hashes.push_back({{"type", type}, {"hash", kind.hash}});
+    return {{"serverTime", Now()}, {"fixedDataVersion", 1}, {"fixedDataHashList", hashes}};
+}
+
+Json LoadMasterData(Call& call) {
+    call.answer.body = call.samples.masterKinds.at(call.QueryNumber("dataType")).payload;
+    return {};
+}
+
+Json LatestAssetBundleHash(Call& call) {
+    constexpr std::string_view SUFFIX = "_custom_manifest";
+    std::map<std::filesystem::file_time_type, std::string> hashesByAge;
+    std::error_code missingDirectory;
+    for (const auto& file : std::filesystem::directory_iterator(call.assetRoot / "assets/1/a", missingDirectory)) {
+        if (const std::string name = file.path().filename(); name.ends_with(SUFFIX))
+            hashesByAge[file.last_write_time()] = name.substr(0, name.size() - SUFFIX.size());
+    }
+    if (hashesByAge.empty())
+        throw Refusal{Answer::Error(ErrorType::Default, "No asset bundles are built in " + call.assetRoot.string())};
+    return {{"assetBundleLatestHash", hashesByAge.rbegin()->second}};
+}
+
+Json AgeBand(Call& call) {
+    enum Band {
+        UnderThirteen = 0,
+        UnderSixteen = 1,
+        SixteenOrOver = 2
+    };
+    const chrono::year_month_day today(chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(Now()))));
+    const bool beforeBirthMonth = std::cmp_less(static_cast<unsigned>(today.month()), call.QueryNumber("month"));
+    const std::int64_t age = std::int64_t{static_cast<int>(today.year())} - call.QueryNumber("year") - beforeBirthMonth;
+    return {{"age", age < 13 ? UnderThirteen : age < 16 ? UnderSixteen : SixteenOrOver}};
+}
+
+Json Tips(Call& call) {
+    return {{"tips", call.samples.tips}};
+}
+
+Json Time(Call&) {
+    return {{"time", Now()}};
+}
+
+// Accounts
+
+/// Hands the account to the caller's device; the device that had it loses it.
+void IssueTokens(Call& call) {
+    const std::string token = RandomText(48);
+    (*call.account)["token"] = Digest(token);
+    call.answer.headers["authorization"] = "Bearer " + token;
+    call.answer.headers["user-token"] = RandomText(32);
+}
+
+Json RegisteredInfo(Call& call) {
+    Json info = call.samples.boot;
+    info.update(call.Data());
+    info["serverTime"] = Now();
+    return info;
+}
+
+Json Register(Call& call) {
+    constexpr int JAPAN = 1;
+    const bool isJp = call.body.value("appCountry", 0) == JAPAN;
+    const bool canTrackAd = call.body.value("canTrackAd", false);
+
+    call.account = &call.accounts.Create(call.samples.account);
+    Json& userData = call.Data()["userDataSet"];
+    userData["isJp"] = isJp;
+    userData["userAttribute"]["canTrackAd"] = canTrackAd;
+    IssueTokens(call);
+    return RegisteredInfo(call);
+}
+
+Json Resign(Call& call) {
+    call.accounts.Delete(*std::exchange(call.account, nullptr));
+    return Json::object();
+}
+
+Json IssueTransferCode(Call& call) {
+    call.Require(!call.Text("password").empty(), "invalidPassword");
+    const std::string code = RandomText(12);
+    const std::int64_t expireAt = Now() + chrono::seconds(chrono::days(30)).count();
+    call.account->update({{"transferCode", Digest(code)},
+                          {"transferPassword", PasswordDigest(*call.account, call.Text("password"))},
+                          {"transferExpireAt", expireAt}});
+    return {{"code", code}, {"expireAt", expireAt}};
+}
+
+Json LogInWithTransferCode(Call& call) {
+    Json* account = call.accounts.Find("transferCode", Digest(call.Text("code")));
+    call.Require(account && account->at("transferPassword") == PasswordDigest(*account, call.Text("password")) &&
+                     account->at("transferExpireAt") > Now(),
+                 "wrongTransferCode");
+    account->erase("transferCode");
+    call.account = account;
+    IssueTokens(call);
+    return {{"userId", account->at("userId")}};
+}
+
+// Settings
+
+Json ChangeSetting(Call& call, const char* member, Json value) {
+    Json& setting = call.Data()["userSetting"];
+    setting[member] = std::move(value);
+    return {{"userSetting", setting}};
+}
+
+/// Any password will do while none is set.
+bool HasParentalConsent(const Call& call) {
+    return !call.account->contains("parentalPassword") ||
+           call.account->at("parentalPassword") == PasswordDigest(*call.account, call.Text("password"));
+}
+
+Json SetParentalPassword(Call& call) {
+    call.Require(!call.Text("password").empty(), "invalidPassword");
+    call.Require(call.Text("password") == call.Text("confirmPassword"), "passwordsDiffer");
+    (*call.account)["parentalPassword"] = PasswordDigest(*call.account, call.Text("password"));
+    return ChangeSetting(call, "isParentPassword", true);
+}
+
+Json ResetParentalPassword(Call& call) {
+    call.Require(HasParentalConsent(call), "wrongPassword");
+    call.account->erase("parentalPassword");
+    return ChangeSetting(call, "isParentPassword", false);
+}
+
+Json CheckParentalPassword(Call& call) {
+    return {{"check", HasParentalConsent(call)}};
+}
+
+Json RegisterBirthday(Call& call) {
+    return ChangeSetting(call, "isBirthday", true);
+}
+
+template <bool On>
+Json SetStopper(Call& call) {
+    return ChangeSetting(call, "isStopper", On);
+}
+
+// Payment
+
+Json CanPurchase(Call& call) {
+    call.Require(call.samples.products.contains(call.body.at("productId").dump()), "unknownProduct");
+    call.Require(HasParentalConsent(call), "wrongPassword");
+    return {{"isStopper", call.Data()["userSetting"]["isStopper"]}};
+}
+
+/// A purchase that is registered again, after any interruption, grants nothing more.
+Json RegisterPurchase(Call& call) {
+    const std::string sku = call.body.at("purchaseLocale").at("productId");
+    call.Require(call.samples.products.contains(sku), "unknownProduct");
+
+    Json character = call.samples.products[sku];
+    character["userId"] = call.account->at("userId");
+    character["userCharacterId"] = Digest(call.Text("data"));
+    Json& owned = call.Data()["userDataSet"]["userGeneralItemDataSet"]["userCharacters"];
+    if (std::ranges::none_of(owned,
+                             [&](Json& held) { return held["userCharacterId"] == character["userCharacterId"]; }))
+        owned.push_back(character);
+    return {{"userCharacters", Json::array({character})}};
+}
+
+using enum Access;
+
+constexpr Endpoint ENDPOINTS[] = {
+    {"GET", "/api/boot/top", Anyone, BootTop},
+    {"GET", "/api/boot/asset-bundle", Anyone, LatestAssetBundleHash},
+    {"GET", "/api/boot/app-age", Anyone, AgeBand},
+    {"POST", "/api/boot/registered-info", Bearer, RegisteredInfo},
+    {"GET", "/api/data/load", Anyone, LoadMasterData},
+    {"GET", "/api/tip/list", Bearer, Tips},
+    {"GET", "/api/time/top", Anyone, Time},
+    {"POST", "/api/client-error/register", Anyone, Acknowledge},
+    {"POST", "/api/contact/send", Anyone, Acknowledge},
+    {"POST", "/api/user/register", Anyone, Register},
+    {"POST", "/api/user/resign", Bearer, Resign},
+    {"GET", "/api/user/receive-sub-notification", Bearer, Acknowledge},
+    {"POST", "/api/sns/create-migration-number", Bearer, IssueTransferCode},
+    {"POST", "/api/sns/login-migration-number", Anyone, LogInWithTransferCode},
+    {"POST", "/api/user-setting/register-birthday", Bearer, RegisterBirthday},
+    {"POST", "/api/user-setting/set-parental-password", Bearer, SetParentalPassword},
+    {"POST", "/api/user-setting/reset-parental-password", Bearer, ResetParentalPassword},
+    {"POST", "/api/user-setting/check-parental-password", Bearer, CheckParentalPassword},
+    {"POST", "/api/user-setting/set-stopper", Bearer, SetStopper<true>},
+    {"POST", "/api/user-setting/reset-stopper", Bearer, SetStopper<false>},
+    {"POST", "/api/payment/can-purchase", Bearer, CanPurchase},
+    {"POST", "/api/payment/android-purchase", Bearer, RegisterPurchase},
+};
+
+} // namespace
+
+const Endpoint* FindEndpoint(const Request& request) {
+    const Endpoint* found = std::ranges::find(ENDPOINTS, request.path, &Endpoint::path);
+    return found != std::end(ENDPOINTS) && found->method == request.method ? found : nullptr;
+}
+
+std::int64_t Now() {
+    return chrono::floor<chrono::seconds>(chrono::system_clock::now()).time_since_epoch().count();
+}
+
+} // namespace DevServer

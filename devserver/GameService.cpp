@@ -1,0 +1,122 @@
+#include "devserver/GameService.h"
+
+#include "devserver/Call.h"
+
+#include <fmt/format.h>
+#include <mutex>
+
+namespace DevServer {
+namespace {
+
+constexpr int BAD_REQUEST = 400;
+constexpr int UNAUTHORIZED = 401;
+constexpr int NOT_FOUND = 404;
+
+} // namespace
+
+class GameService::Api {
+public:
+    Api(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
+        std::filesystem::path assetRoot)
+        : m_Japanese(contentDirectory, "ja"), m_English(contentDirectory, "en"), m_AssetRoot(std::move(assetRoot)),
+          m_Accounts(stateDirectory / "accounts.json") {}
+
+    /// A request that repeats an idempotency key gets the first answer again and changes nothing.
+    Answer RespondOnce(const Request& request) {
+        const std::scoped_lock lock(m_Mutex);
+        const auto key = request.headers.First("Idempotency-Key");
+        if (!key)
+            return Respond(request);
+
+        const std::string identity = request.path + *key + request.headers.First("Authorization").value_or("");
+        if (!m_Given.contains(identity))
+            m_Given.emplace(identity, Respond(request));
+        return m_Given.at(identity);
+    }
+
+    void PostSubNotification(std::string text) {
+        constexpr int FARM_UPDATE = 4;
+        const std::scoped_lock lock(m_Mutex);
+        m_Notices.push_back({{"text", std::move(text)}, {"type", FARM_UPDATE}, {"noticeAt", Now()}});
+    }
+
+private:
+    Answer Respond(const Request& request) {
+        const Endpoint* endpoint = FindEndpoint(request);
+        if (!endpoint) {
+            return Answer::Error(
+                ErrorType::Default,
+                fmt::format("The development server does not answer {} {}.", request.method, request.path), NOT_FOUND);
+        }
+        try {
+            return Run(*endpoint, request);
+        } catch (const Refusal& refusal) {
+            return refusal.answer;
+        } catch (const std::exception& error) {
+            return Answer::Error(ErrorType::Default, fmt::format("{}: {}", request.path, error.what()), BAD_REQUEST);
+        }
+    }
+
+    Answer Run(const Endpoint& endpoint, const Request& request) {
+        Call call{.request = request,
+                  .body = request.body.empty() ? Json::object() : Json::from_msgpack(request.body),
+                  .samples = request.headers.First("lang") == "0" ? m_Japanese : m_English,
+                  .assetRoot = m_AssetRoot,
+                  .accounts = m_Accounts};
+        if (endpoint.access == Access::Bearer)
+            call.account = &Authenticate(request);
+
+        Json document = endpoint.answer(call);
+        m_Accounts.Save();
+        if (call.account && !m_Notices.empty())
+            document["commonResource"]["subNotifications"] = std::exchange(m_Notices, Json::array());
+        if (call.answer.body.empty())
+            call.answer.body = Pack(document);
+        return std::move(call.answer);
+    }
+
+    Json& Authenticate(const Request& request) {
+        constexpr std::string_view SCHEME = "Bearer ";
+        const std::string header = request.headers.First("Authorization").value_or("");
+        Json* account =
+            header.starts_with(SCHEME) ? m_Accounts.Find("token", Digest(header.substr(SCHEME.size()))) : nullptr;
+        if (!account)
+            throw Refusal{Answer::Error(ErrorType::DeleteToken, "No account has this token.", UNAUTHORIZED)};
+        return *account;
+    }
+
+    const SampleData m_Japanese;
+    const SampleData m_English;
+    const std::filesystem::path m_AssetRoot;
+
+    std::mutex m_Mutex;
+    Accounts m_Accounts;
+    std::map<std::string, Answer> m_Given;
+    Json m_Notices = Json::array();
+};
+
+GameService::GameService(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
+                         std::filesystem::path assetRoot)
+    : m_AssetRoot(std::move(assetRoot)), m_Api(std::make_unique<Api>(stateDirectory, contentDirectory, m_AssetRoot)) {}
+
+GameService::~GameService() = default;
+
+Answer GameService::Respond(const Request& request) {
+    return request.path.starts_with("/assets/") ? ServeAsset(request) : m_Api->RespondOnce(request);
+}
+
+void GameService::PostSubNotification(std::string text) {
+    m_Api->PostSubNotification(std::move(text));
+}
+
+Answer GameService::ServeAsset(const Request& request) const {
+    // Normalising an absolute path leaves no ".." that could climb out of the root.
+    const std::filesystem::path file =
+        m_AssetRoot / std::filesystem::path(request.path).lexically_normal().relative_path();
+    std::error_code unreadable;
+    if (!is_regular_file(file, unreadable))
+        return {.status = NOT_FOUND, .contentType = "text/plain", .body = "There is no such asset."};
+    return {.contentType = "application/octet-stream", .file = file};
+}
+
+} // namespace DevServer

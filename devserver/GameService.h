@@ -1,0 +1,29 @@
+#pragma once
+
+#include "devserver/Messages.h"
+
+#include <memory>
+
+namespace DevServer {
+
+/// Answers the API and the asset host's requests, apart from any connection. Any thread may call it.
+class GameService {
+public:
+    GameService(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
+                std::filesystem::path assetRoot);
+    ~GameService();
+
+    Answer Respond(const Request& request);
+    /// Attaches a notice to the next successful answer to a player.
+    void PostSubNotification(std::string text);
+
+private:
+    class Api;
+
+    Answer ServeAsset(const Request& request) const;
+
+    std::filesystem::path m_AssetRoot;
+    std::unique_ptr<Api> m_Api;
+};
+
+} // namespace DevServer

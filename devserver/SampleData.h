@@ -1,0 +1,27 @@
+#pragma once
+
+#include "devserver/Json.h"
+
+#include <map>
+
+namespace DevServer {
+
+/// What the server hands out, read from content/server in one language: wherever a file has
+/// {"en": ..., "ja": ...}, the member of that language stands in its place.
+struct SampleData {
+    SampleData(const std::filesystem::path& directory, const std::string& language);
+
+    struct MasterKind {
+        std::string payload;
+        std::string hash;
+    };
+
+    std::map<int, MasterKind> masterKinds;
+    Json account;
+    Json boot;
+    Json tips;
+    Json products;
+    Json messages;
+};
+
+} // namespace DevServer

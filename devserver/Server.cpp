@@ -1,0 +1,98 @@
+#include "devserver/Server.h"
+
+#include "devserver/Accounts.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Encoding.h"
+
+#include <fmt/format.h>
+
+namespace DevServer {
+namespace {
+
+Options WithPrivateStateDirectory(Options options) {
+    options.stateDirectory = absolute(options.stateDirectory);
+    if (create_directories(options.stateDirectory))
+        permissions(options.stateDirectory, std::filesystem::perms::owner_all);
+    return options;
+}
+
+/// Drawn once, since what the client has stored is readable only with them.
+Json ClientKeys(const std::filesystem::path& file) {
+    if (!exists(file)) {
+        WriteJson(file, {{"masterDataCache", RandomText(32)},
+                         {"preferences", RandomText(32)},
+                         {"preferencesVector", Engine::ToBase64(Engine::SecureRandomBytes(Engine::AesCbc::BLOCK_SIZE))},
+                         {"streams", RandomText(32)}});
+    }
+    return ReadJson(file);
+}
+
+} // namespace
+
+std::filesystem::path Options::DefaultContentDirectory() {
+    return VELK_SERVER_CONTENT;
+}
+
+std::filesystem::path Options::DefaultAssetRoot() {
+    return VELK_ASSET_HOST_ROOT;
+}
+
+Server::Server(Options options)
+    : m_Options(WithPrivateStateDirectory(std::move(options))), m_Authority(m_Options.stateDirectory),
+      m_Service(m_Options.stateDirectory, m_Options.contentDirectory, m_Options.assetRoot),
+      m_Listener(m_Options.port, m_Authority, m_Options.certificateFlaw,
+                 [this](const Request& request) { return Handle(request); }) {
+    WriteClientSettings();
+}
+
+std::string Server::BaseUrl() const {
+    return fmt::format("https://127.0.0.1:{}", Port());
+}
+
+std::filesystem::path Server::ClientSettingsFile() const {
+    return m_Options.stateDirectory / "client.json";
+}
+
+void Server::WriteClientSettings() const {
+    const std::string host = fmt::format("127.0.0.1:{}", Port());
+    Json settings = ReadJson(m_Options.contentDirectory / "client-settings.json");
+    settings["network"] = {{"apiHost", host},
+                           {"masterDataHost", host},
+                           {"assetHost", host},
+                           {"toolHost", host},
+                           {"pins", Json::array({m_Authority.Pin()})}};
+    settings["http"]["trustedRoots"] = Json::array({m_Authority.RootFile()});
+    settings["keys"] = ClientKeys(m_Options.stateDirectory / "client-keys.json");
+    WriteJson(ClientSettingsFile(), settings);
+}
+
+void Server::Misbehave(std::string match, Fault fault, int times) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Faults.push_back({std::move(match), std::move(fault), times});
+}
+
+void Server::Behave() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Faults.clear();
+}
+
+Fault Server::TakeFault(const Request& request) {
+    const std::scoped_lock lock(m_Mutex);
+    for (PlannedFault& planned : m_Faults) {
+        if (planned.times > 0 && request.target.find(planned.match) != std::string::npos) {
+            --planned.times;
+            return planned.fault;
+        }
+    }
+    return {};
+}
+
+Delivery Server::Handle(const Request& request) {
+    Fault fault = TakeFault(request);
+    Answer answer = fault.kind == Fault::Kind::Replace ? fault.answer : m_Service.Respond(request);
+    if (m_Options.onRequest)
+        m_Options.onRequest(request, answer.status);
+    return {std::move(answer), std::move(fault)};
+}
+
+} // namespace DevServer

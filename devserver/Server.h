@@ -1,0 +1,65 @@
+#pragma once
+
+#include "devserver/GameService.h"
+#include "devserver/Listener.h"
+
+#include <mutex>
+
+namespace DevServer {
+
+struct Options {
+    /// The repository's content/server, and the asset host's files of this build.
+    static std::filesystem::path DefaultContentDirectory();
+    static std::filesystem::path DefaultAssetRoot();
+
+    /// Holds the certificate authority, the accounts, the client's keys and its settings file.
+    std::filesystem::path stateDirectory;
+    std::filesystem::path contentDirectory = DefaultContentDirectory();
+    std::filesystem::path assetRoot = DefaultAssetRoot();
+    /// 0 takes any free port.
+    int port = 0;
+    CertificateFlaw certificateFlaw = CertificateFlaw::None;
+    /// Hears of every request with the status of its answer, on the connection's thread.
+    std::function<void(const Request& request, int status)> onRequest;
+};
+
+/// Stands in for the game server and the asset host for as long as it lives. When the constructor returns it is
+/// listening, and the client's settings file is written.
+class Server {
+public:
+    explicit Server(Options options);
+
+    int Port() const { return m_Listener.Port(); }
+    int ConnectionCount() const { return m_Listener.ConnectionCount(); }
+    /// "https://127.0.0.1:port"
+    std::string BaseUrl() const;
+    /// The file for the client's `--config`.
+    std::filesystem::path ClientSettingsFile() const;
+
+    /// Applies the fault to the next `times` requests whose path and query contain `match`. Faults that match the
+    /// same request take their turns in the order they were given.
+    void Misbehave(std::string match, Fault fault, int times = 1);
+    /// Forgets the faults not yet applied.
+    void Behave();
+    void PostSubNotification(std::string text) { m_Service.PostSubNotification(std::move(text)); }
+
+private:
+    struct PlannedFault {
+        std::string match;
+        Fault fault;
+        int times;
+    };
+
+    Delivery Handle(const Request& request);
+    Fault TakeFault(const Request& request);
+    void WriteClientSettings() const;
+
+    Options m_Options;
+    CertificateAuthority m_Authority;
+    GameService m_Service;
+    std::mutex m_Mutex;
+    std::vector<PlannedFault> m_Faults;
+    Listener m_Listener;
+};
+
+} // namespace DevServer

@@ -1,0 +1,160 @@
+#include "net/store/SaveData.h"
+
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Files.h"
+#include "engine/core/storage/Preferences.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/crypto/Encoding.h"
+#include "net/store/AesEncryption.h"
+#include "net/store/CryptoPrefs.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/game/TestServer.h"
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace Velk {
+namespace {
+
+using enum SaveData::Key;
+
+struct Options {
+    int volume = 5;
+    std::string name;
+};
+
+struct SaveDataTest : testing::Test {
+    Testing::TestServer server;
+};
+
+} // namespace
+
+VELK_REGISTER(Options) {
+    VELK_FIELDS(volume, name);
+}
+
+TEST_F(SaveDataTest, OnlyWhatWasSavedSurvivesARestartCachedDefaultsIncluded) {
+    EXPECT_EQ(SaveData::GetInt(Language, "", -1), -1);
+    SaveData::SetFloat(GamepadCursorSpeed, "", 0.25f);
+    SaveData::SetString(SortConditions, "Bag", "名前順");
+    SaveData::SetString(SortConditions, "Farm", "exactly 16 bytes");
+    SaveData::Save();
+    SaveData::SetString(SortConditions, "Bag", "unsaved");
+
+    server.RestartClient();
+
+    EXPECT_EQ(SaveData::GetInt(Language, "", 7), -1);
+    EXPECT_EQ(SaveData::GetFloat(GamepadCursorSpeed), 0.25f);
+    EXPECT_EQ(SaveData::GetString(SortConditions, "Bag"), "名前順");
+    EXPECT_EQ(SaveData::GetString(SortConditions, "Farm"), "exactly 16 bytes");
+}
+
+TEST_F(SaveDataTest, StoresUnderTheHashedNameInTheFixedCipher) {
+    Settings::SetSection("keys", Json::Members{{"preferences", "0123456789abcdef0123456789abcdef"},
+                                               {"preferencesVector", "AAAAAAAAAAAAAAAAAAAAAA=="}});
+    SaveData::SetInt(Language, "", 1);
+    SaveData::Save();
+    EXPECT_EQ(Preferences::GetString("0885f0c211f74834f0109c5abaf4cdc4"), "8VB0ZI4ByNgBOeyLCu26kA==");
+
+    Preferences::SetString("0885f0c211f74834f0109c5abaf4cdc4", "damaged");
+    EXPECT_THROW(CryptoPrefs::GetInt("Language:", 0), CryptoError);
+    CryptoPrefs::SetString("Language:", "no number");
+    EXPECT_EQ(CryptoPrefs::GetInt("Language:", 7), 0);
+}
+
+TEST_F(SaveDataTest, DeletingTakesEffectAtOnceAndResettingOnlyInTheCache) {
+    SaveData::SetString(QuestLog, "", "log");
+    SaveData::SetString(AccountCodeCache, "", "code");
+    EXPECT_TRUE(SaveData::IsData(QuestLog));
+    EXPECT_FALSE(SaveData::ContainsDataKey(QuestLog));
+    SaveData::Save();
+    SaveData::DeleteKey(AccountCodeCache);
+    Preferences::Reload();
+    EXPECT_FALSE(SaveData::IsData(AccountCodeCache));
+
+    server.RestartClient();
+    SaveData::ResetData(QuestLog);
+    EXPECT_TRUE(SaveData::IsData(QuestLog));
+    SaveData::ResetData(QuestLog);
+    EXPECT_FALSE(SaveData::IsData(QuestLog));
+    EXPECT_TRUE(SaveData::ContainsDataKey(QuestLog));
+
+    SaveData::DeleteAll();
+    Preferences::Reload();
+    EXPECT_FALSE(SaveData::ContainsDataKey(QuestLog));
+}
+
+TEST_F(SaveDataTest, DataThatCannotBeReadGivesDefaults) {
+    EXPECT_EQ(SaveData::GetData<Options>(BattleSetting).volume, 5);
+    SaveData::SetData(BattleSetting, "", Options{9, "Ria"});
+    EXPECT_EQ(SaveData::GetData<Options>(BattleSetting).name, "Ria");
+
+    Testing::ExpectError("BattleSetting:");
+    SaveData::SetString(BattleSetting, "", R"({"volume": 1, "name": []})");
+    EXPECT_EQ(SaveData::GetData<Options>(BattleSetting).volume, 5);
+}
+
+TEST(SaveDataCrash, AProcessKilledWhileSavingLeavesOneWholeState) {
+    constexpr int ENTRIES = 40;
+    const auto saveGeneration = [](int generation) {
+        for (int entry = 0; entry < ENTRIES; ++entry) {
+            SaveData::SetInt(QuestLog, std::to_string(entry), generation);
+        }
+        SaveData::Save();
+    };
+    saveGeneration(0);
+
+    int lastGeneration = 0;
+    for (int round = 0; round < 25 || (lastGeneration == 0 && round < 500); ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int generation = 1;; ++generation) {
+                saveGeneration(generation);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + 1700 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Preferences::Reload();
+        std::set<int> generations;
+        for (int entry = 0; entry < ENTRIES; ++entry) {
+            generations.insert(CryptoPrefs::GetInt(SaveData::KeyToKeystring(QuestLog, std::to_string(entry)), -1));
+        }
+        ASSERT_THAT(generations, testing::ElementsAre(testing::Ge(0)));
+        lastGeneration = *generations.begin();
+    }
+    EXPECT_GT(lastGeneration, 0);
+}
+
+TEST(AesEncryptionTest, RoundTripsStreamsUnderFreshVectors) {
+    const std::string text = std::string(3000, 'x') + "\r\n\nlast\n";
+    const auto encrypt = [&] {
+        std::istringstream plain(text);
+        std::stringstream cipher;
+        AesEncryption::Encrypt(plain, cipher);
+        return cipher;
+    };
+    std::stringstream cipher = encrypt();
+    EXPECT_NE(cipher.str(), encrypt().str());
+
+    std::vector<std::string> lines;
+    std::istringstream cut(cipher.str().substr(0, 100));
+    EXPECT_THROW(AesEncryption::Decrypt(cut, lines), CryptoError);
+    AesEncryption::Decrypt(cipher, lines);
+    EXPECT_THAT(lines, testing::ElementsAre(std::string(3000, 'x'), "", "last"));
+}
+
+TEST(AesEncryptionTest, SearchesFilesAndLogsWhatItCannotRead) {
+    const std::filesystem::path root = Directories::Temporary();
+    Files::WriteAtomically(root / "a", "");
+    Files::WriteAtomically(root / "below/b", "");
+    EXPECT_THAT(AesEncryption::SearchFiles(root, false), testing::ElementsAre(root / "a"));
+    EXPECT_EQ(AesEncryption::SearchFiles(root, true).size(), 2u);
+
+    Testing::ExpectError("missing");
+    EXPECT_TRUE(AesEncryption::SearchFiles(root / "missing", true).empty());
+}
+
+} // namespace Velk

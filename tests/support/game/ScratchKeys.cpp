@@ -1,0 +1,22 @@
+#include "engine/core/storage/Settings.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Encoding.h"
+
+namespace {
+
+using namespace Engine;
+
+/// Gives every test of the game storage keys of its own, so that SaveData works without a settings file.
+class ScratchKeys final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        const auto draw = [] { return SecureRandomBytes(AesCbc::BLOCK_SIZE); };
+        Settings::SetSection("keys", Json::Members{{"preferences", ToHex(draw())},
+                                                   {"preferencesVector", ToBase64(draw())},
+                                                   {"masterDataCache", ToHex(draw())},
+                                                   {"streams", ToHex(draw())}});
+    }
+};
+
+const bool installed = (testing::UnitTest::GetInstance()->listeners().Append(new ScratchKeys), true);
+
+} // namespace

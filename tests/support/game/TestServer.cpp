@@ -1,0 +1,63 @@
+#include "support/game/TestServer.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Encoding.h"
+#include "support/engine/ExpectedErrors.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+TestServer::TestServer(DevServer::Options options)
+    : m_Directory(std::filesystem::temp_directory_path() / ("velk-server-" + ToHex(SecureRandomBytes(8)))),
+      m_Options(std::move(options)) {
+    m_Options.stateDirectory = m_Directory / "server";
+    m_Options.onRequest = [this](const DevServer::Request& request, int) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Requests.push_back(request);
+    };
+    Start();
+    m_Options.port = m_Server->Port();
+    m_SettingsFile = m_Server->ClientSettingsFile();
+    ConfigureClient();
+}
+
+TestServer::~TestServer() {
+    // First, as the client writes into the directory while it ends.
+    ResetProcess();
+    Stop();
+    std::error_code ignored;
+    remove_all(m_Directory, ignored);
+}
+
+void TestServer::Start() {
+    m_Server.emplace(m_Options);
+}
+
+void TestServer::ConfigureClient() const {
+    Settings::Load(m_SettingsFile);
+    Directories::SetRoot(m_Directory / "client");
+}
+
+void TestServer::RestartClient() {
+    ResetProcess();
+    EndWatchingLog();
+    Clock::UseVirtualTime();
+    BeginWatchingLog();
+    ConfigureClient();
+}
+
+std::vector<DevServer::Request> TestServer::Requests(std::string_view match) const {
+    const std::scoped_lock lock(m_Mutex);
+    std::vector<DevServer::Request> found;
+    std::ranges::copy_if(m_Requests, std::back_inserter(found), [&](const DevServer::Request& request) {
+        return request.target.find(match) != std::string::npos;
+    });
+    return found;
+}
+
+} // namespace Testing

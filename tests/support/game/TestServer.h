@@ -1,0 +1,48 @@
+#pragma once
+
+#include "devserver/Server.h"
+
+namespace Testing {
+
+using DevServer::Answer;
+using DevServer::Fault;
+
+/// The development server in the test's own process, with the client's settings pointing at it and a fresh data
+/// directory. Destroying it resets the process.
+///
+///     TestServer server;
+///     server->Misbehave("/api/boot/top", Fault::Status(502), 2);
+///
+/// The network takes real time: wait with RunUntilInRealTime.
+class TestServer {
+public:
+    /// The state directory and the listener for requests are the fixture's.
+    explicit TestServer(DevServer::Options options = {});
+    ~TestServer();
+
+    /// Throws while it is stopped.
+    DevServer::Server* operator->() { return &m_Server.value(); }
+
+    /// It comes back on the same port, with its accounts.
+    void Stop() { m_Server.reset(); }
+    void Start();
+    /// Resets the process as if the client had ended and started again with the same data directory.
+    void RestartClient();
+
+    /// The requests so far whose path and query contain `match`.
+    std::vector<DevServer::Request> Requests(std::string_view match = {}) const;
+    /// Holds everything that the server and the client write.
+    const std::filesystem::path& Directory() const { return m_Directory; }
+
+private:
+    void ConfigureClient() const;
+
+    std::filesystem::path m_Directory;
+    std::filesystem::path m_SettingsFile;
+    DevServer::Options m_Options;
+    mutable std::mutex m_Mutex;
+    std::vector<DevServer::Request> m_Requests;
+    std::optional<DevServer::Server> m_Server;
+};
+
+} // namespace Testing
