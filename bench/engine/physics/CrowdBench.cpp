@@ -13,22 +13,23 @@
 namespace Engine {
 namespace {
 
-constexpr std::uint32_t MapCells = 159; // 50,562 triangles
-constexpr float MapMiddle = MapCells / 2.0f;
-constexpr int BonesPerLimb = 8;
-constexpr int Limbs = 5;
-constexpr int KeysPerSecond = 30;
+constexpr std::uint32_t MAP_CELLS = 159; // 50,562 triangles
+constexpr float MAP_MIDDLE = MAP_CELLS / 2.0f;
+constexpr int BONES_PER_LIMB = 8;
+constexpr int LIMBS = 5;
+constexpr int KEYS_PER_SECOND = 30;
 
 Ptr<Mesh> BuildHills() {
     MeshData data;
-    for (std::uint32_t row = 0; row <= MapCells; ++row) {
-        for (std::uint32_t column = 0; column <= MapCells; ++column) {
+    for (std::uint32_t row = 0; row <= MAP_CELLS; ++row) {
+        for (std::uint32_t column = 0; column <= MAP_CELLS; ++column) {
             const Vector2 spot(static_cast<float>(column), static_cast<float>(row));
             data.positions.emplace_back(spot.x, std::sin(spot.x * 0.3f) + std::cos(spot.y * 0.2f), spot.y);
-            const std::uint32_t near = row * (MapCells + 1) + column;
-            const std::uint32_t far = near + MapCells + 1;
-            if (row < MapCells && column < MapCells)
+            const std::uint32_t near = row * (MAP_CELLS + 1) + column;
+            const std::uint32_t far = near + MAP_CELLS + 1;
+            if (row < MAP_CELLS && column < MAP_CELLS) {
                 data.indices.insert(data.indices.end(), {near, far, far + 1, near, far + 1, near + 1});
+            }
         }
     }
     const auto mesh = Make<Mesh>(std::move(data));
@@ -41,18 +42,19 @@ Ptr<AnimationClip> BuildRun() {
     ClipData data{.loop = true, .rootMotion = ""};
     data.nodes.push_back(
         {.position = {{0, 1}, {{}, {0, 0, 4}}}, .rotation = {{0, 1}, {{}, Quaternion::Euler(0, 60, 0)}}});
-    for (int limb = 0; limb < Limbs; ++limb) {
+    for (int limb = 0; limb < LIMBS; ++limb) {
         NodeTrack track{.path = std::to_string(limb)};
-        for (int key = 0; key <= KeysPerSecond; ++key) {
-            const float time = static_cast<float>(key) / KeysPerSecond;
+        for (int key = 0; key <= KEYS_PER_SECOND; ++key) {
+            const float time = static_cast<float>(key) / KEYS_PER_SECOND;
             const float swing = std::sin(time * 2 * Math::Pi);
             track.position.times.push_back(time);
             track.position.values.emplace_back(0, 0.2f + swing * 0.01f, 0);
             track.rotation.values.push_back(Quaternion::Euler(swing * 20, 0, 0));
         }
         track.rotation.times = track.position.times;
-        for (int bone = 0; bone < BonesPerLimb; ++bone, track.path += "/Bone")
+        for (int bone = 0; bone < BONES_PER_LIMB; ++bone, track.path += "/Bone") {
             data.nodes.push_back(track);
+        }
     }
     return Make<AnimationClip>(std::move(data));
 }
@@ -81,10 +83,11 @@ void AddActor(int number, const Ptr<AnimationClip>& run) {
     actor->AddComponent<Runner>();
 
     Handle<SceneObject> bone;
-    for (int limb = 0; limb < Limbs; ++limb) {
+    for (int limb = 0; limb < LIMBS; ++limb) {
         bone = SceneObject::Create(std::to_string(limb), actor->GetTransform());
-        for (int joint = 1; joint < BonesPerLimb; ++joint)
+        for (int joint = 1; joint < BONES_PER_LIMB; ++joint) {
             bone = SceneObject::Create("Bone", bone->GetTransform());
+        }
     }
     bone->SetLayer(9);
     bone->AddComponent<SphereCollider>()->SetTrigger(true);
@@ -104,10 +107,12 @@ VELK_BENCHMARK(Crowd) {
 
     int actors = 0;
     const auto timeWith = [&](int count) {
-        for (; actors < count; ++actors)
+        for (; actors < count; ++actors) {
             AddActor(actors, run);
-        for (int warmUp = 0; warmUp < warmUpFrames; ++warmUp)
+        }
+        for (int warmUp = 0; warmUp < warmUpFrames; ++warmUp) {
             frame();
+        }
         return Bench::Time(frame);
     };
     const double few = timeWith(30);
@@ -135,12 +140,13 @@ VELK_BENCHMARK(Raycast) {
     std::vector<Ray> rays;
     for (float turn = 0; turn < 360; ++turn) {
         const Vector3 outwards = Quaternion::Euler(0, turn, 0) * Vector3::Forward();
-        rays.emplace_back(Vector3(MapMiddle, 5, MapMiddle) + outwards * 40, outwards + Vector3::Down());
+        rays.emplace_back(Vector3(MAP_MIDDLE, 5, MAP_MIDDLE) + outwards * 40, outwards + Vector3::Down());
     }
 
     const double ours = Bench::Time([&] {
-        for (const Ray& ray : rays)
+        for (const Ray& ray : rays) {
             Bench::DoNotOptimize(Physics::Raycast(ray, length));
+        }
     });
     const double library = Bench::Time([&] {
         for (const Ray& ray : rays) {

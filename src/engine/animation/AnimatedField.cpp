@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::string_view, 3> AngleFields{"angles.x", "angles.y", "angles.z"};
-constexpr float FlagThreshold = 0.5f;
+constexpr std::array<std::string_view, 3> ANGLE_FIELDS{"angles.x", "angles.y", "angles.z"};
+constexpr float FLAG_THRESHOLD = 0.5f;
 
 bool IsNumber(TypeKind kind) {
     return kind == TypeKind::Float || kind == TypeKind::Integer || kind == TypeKind::Bool || kind == TypeKind::Enum;
@@ -23,18 +23,19 @@ AnimatedField::AnimatedField(const Handle<SceneObject>& object, std::string_view
         m_Owner = object;
         return;
     }
-    if (const auto angle = std::ranges::find(AngleFields, field);
-        component == "Transform" && angle != AngleFields.end()) {
+    if (const auto angle = std::ranges::find(ANGLE_FIELDS, field);
+        component == "Transform" && angle != ANGLE_FIELDS.end()) {
         m_Kind = Kind::Angle;
-        m_Axis = static_cast<int>(angle - AngleFields.begin());
+        m_Axis = static_cast<int>(angle - ANGLE_FIELDS.begin());
         m_Owner = object->GetTransform();
         return;
     }
 
     const TypeInfo* type = TypeRegistry::Find(component);
     const Handle<Component> found = type ? object->GetComponent(*type) : nullptr;
-    if (!type || (found && !BindRegistered(*found, field)))
+    if (!type || (found && !BindRegistered(*found, field))) {
         EngineLog::Warning("A clip cannot drive " + std::string(component) + "." + std::string(field), object.Get());
+    }
 }
 
 bool AnimatedField::BindRegistered(Component& component, std::string_view field) {
@@ -44,13 +45,15 @@ bool AnimatedField::BindRegistered(Component& component, std::string_view field)
         const std::string_view name = field.substr(0, field.find('.'));
         field.remove_prefix(std::min(name.size() + 1, field.size()));
         const FieldInfo* member = m_Type->FindField(name);
-        if (!member)
+        if (!member) {
             return false;
+        }
         m_Address = member->Address(m_Address);
         m_Type = &member->Type();
     }
-    if (IsNumber(m_Type->Kind()))
+    if (IsNumber(m_Type->Kind())) {
         m_Owner = &component;
+    }
     return IsBound();
 }
 
@@ -74,21 +77,23 @@ void AnimatedField::Set(float value) {
         return;
     }
 
-    if (m_Type->Kind() == TypeKind::Float)
+    if (m_Type->Kind() == TypeKind::Float) {
         m_Type->WriteFloat(m_Address, value);
-    else
+    } else {
         m_Type->WriteInteger(m_Address,
-                             m_Type->Kind() == TypeKind::Bool ? value >= FlagThreshold : Math::RoundToInt(value));
+                             m_Type->Kind() == TypeKind::Bool ? value >= FLAG_THRESHOLD : Math::RoundToInt(value));
+    }
     m_IsChanged |= Get() != before;
 }
 
 void AnimatedField::Announce() {
-    if (!std::exchange(m_IsChanged, false) || !m_Owner)
+    if (!std::exchange(m_IsChanged, false) || !m_Owner) {
         return;
+    }
 
     Object& owner = *m_Owner;
     if (m_Kind == Kind::Active) {
-        static_cast<SceneObject&>(owner).SetActive(m_Value >= FlagThreshold);
+        static_cast<SceneObject&>(owner).SetActive(m_Value >= FLAG_THRESHOLD);
     } else if (m_Kind == Kind::Angle) {
         auto& transform = static_cast<Transform&>(owner);
         Vector3 angles = transform.LocalEulerAngles();

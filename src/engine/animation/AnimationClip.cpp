@@ -37,25 +37,30 @@ AnimationClip::AnimationClip(ClipData data) : ClipData(std::move(data)) {
 
 void AnimationClip::FieldsWritten() {
     for (const NodeTrack& track : nodes) {
-        if (!track.position.IsWellFormed() || !track.rotation.IsWellFormed() || !track.scale.IsWellFormed())
+        if (!track.position.IsWellFormed() || !track.rotation.IsWellFormed() || !track.scale.IsWellFormed()) {
             throw ArgumentException("The keys of the node \"" + track.path + "\" are out of order or lack values");
+        }
         length = std::max({length, track.position.EndTime(), track.rotation.EndTime(), track.scale.EndTime()});
     }
-    for (const FieldTrack& track : fields)
+    for (const FieldTrack& track : fields) {
         length = std::max(length, track.curve.EndTime());
+    }
 
     std::ranges::stable_sort(events, {}, &AnimationEvent::time);
-    if (!events.empty())
+    if (!events.empty()) {
         length = std::max(length, events.back().time);
+    }
 
-    if (rootMotion && !m_RootMotion)
+    if (rootMotion && !m_RootMotion) {
         SplitOffRootMotion(*rootMotion);
+    }
 }
 
 void AnimationClip::SplitOffRootMotion(const std::string& path) {
     const auto track = std::ranges::find(nodes, path, &NodeTrack::path);
-    if (track == nodes.end())
+    if (track == nodes.end()) {
         throw ArgumentException("There are no keys for the root motion's node \"" + path + "\"");
+    }
 
     m_RootMotion = *track;
     const auto holdFirstKey = [&]<class T>(KeyTrack<T>& keys) {
@@ -68,8 +73,9 @@ void AnimationClip::SplitOffRootMotion(const std::string& path) {
 
 float AnimationClip::LocalTime(double time) const {
     const double span = length;
-    if (!IsLooping() || span <= 0)
+    if (!IsLooping() || span <= 0) {
         return static_cast<float>(std::clamp(time, 0.0, span));
+    }
     return static_cast<float>(time - std::floor(time / span) * span);
 }
 
@@ -82,19 +88,23 @@ RootDelta AnimationClip::RootMotionWithinPass(float from, float to) const {
 }
 
 RootDelta AnimationClip::RootMotionBetween(double from, double to) const {
-    if (!m_RootMotion || from == to || !std::isfinite(to - from))
+    if (!m_RootMotion || from == to || !std::isfinite(to - from)) {
         return {};
-    if (to < from)
+    }
+    if (to < from) {
         return RootMotionBetween(to, from).Reversed();
+    }
 
     const bool wraps = IsLooping() && Length() > 0;
     const int wrapCount = wraps ? Math::TruncateToInt(std::floor(to / Length()) - std::floor(from / Length())) : 0;
-    if (wrapCount == 0)
+    if (wrapCount == 0) {
         return RootMotionWithinPass(LocalTime(from), LocalTime(to));
+    }
 
     RootDelta delta = RootMotionWithinPass(LocalTime(from), Length());
-    for (int pass = 1; pass < wrapCount; ++pass)
+    for (int pass = 1; pass < wrapCount; ++pass) {
         delta = delta.Then(RootMotionWithinPass(0, Length()));
+    }
     return delta.Then(RootMotionWithinPass(0, LocalTime(to)));
 }
 

@@ -18,13 +18,15 @@ void AnimationMixer::Destroy() {
 void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
     Slot& slot = At(input);
     slot.instance = IsValid() ? std::move(instance) : nullptr;
-    if (slot.instance)
+    if (slot.instance) {
         m_Animator->m_Rig.Bind(m_Animator->GetTransform(), *slot.instance->Clip(), slot.binding);
+    }
 }
 
 void AnimationMixer::Evaluate(float seconds) {
-    if (!IsValid())
+    if (!IsValid()) {
         return;
+    }
 
     const Ptr<AnimationMixer> keepAlive(this);
     Animator& animator = *m_Animator;
@@ -32,8 +34,9 @@ void AnimationMixer::Evaluate(float seconds) {
     RootDelta motion;
     float totalWeight = 0;
     for (const Slot& slot : m_Slots) {
-        if (!slot.instance)
+        if (!slot.instance) {
             continue;
+        }
         const std::size_t earlierEvents = events.size();
         const RootDelta own = slot.instance->Advance(seconds, events);
         if (!(slot.weight > 0)) {
@@ -52,8 +55,9 @@ void AnimationMixer::Evaluate(float seconds) {
     animator.m_PendingMotion = animator.m_PendingMotion.Then(motion);
     animator.m_Rig.Apply(totalWeight);
     onEvaluated();
-    for (const AnimationEvent& event : events)
+    for (const AnimationEvent& event : events) {
         animator.Raise(event);
+    }
 }
 
 } // namespace Engine

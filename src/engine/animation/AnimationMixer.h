@@ -14,7 +14,7 @@ class Animator;
 /// each other. Whatever it no longer drives keeps its last pose.
 class AnimationMixer : public Object {
 public:
-    static constexpr int InputCount = 2;
+    static constexpr int INPUT_COUNT = 2;
 
     explicit AnimationMixer(Handle<Animator> animator) : m_Animator(animator) {}
 
@@ -52,7 +52,7 @@ private:
     const Slot& At(int input) const { return m_Slots.at(static_cast<std::size_t>(input)); }
 
     Handle<Animator> m_Animator;
-    std::array<Slot, InputCount> m_Slots;
+    std::array<Slot, INPUT_COUNT> m_Slots;
     bool m_IsPlaying = false;
 };
 

@@ -42,37 +42,44 @@ void Animator::AnimationStep() {
 }
 
 void Animator::Advance(float seconds) {
-    if (const Ptr<StatePlayer> states = StartedStates())
+    if (const Ptr<StatePlayer> states = StartedStates()) {
         states->Advance(seconds);
-    for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
-        if (m_Mixers[index]->IsPlaying())
-            m_Mixers[index]->Evaluate(seconds);
     }
-    if (!IsDestroyed())
+    for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
+        if (m_Mixers[index]->IsPlaying()) {
+            m_Mixers[index]->Evaluate(seconds);
+        }
+    }
+    if (!IsDestroyed()) {
         HandOverRootMotion();
+    }
 }
 
 void Animator::HandOverRootMotion() {
     m_Delta = std::exchange(m_PendingMotion, {});
-    if (m_Delta.position != Vector3::Zero())
+    if (m_Delta.position != Vector3::Zero()) {
         m_Delta.position = GetTransform()->TransformVector(m_Delta.position);
+    }
     NotifyComponents<IRootMotionListener>(GetSceneObject(), [](IRootMotionListener& listener, Component& component) {
-        if (component.IsEnabled())
+        if (component.IsEnabled()) {
             listener.WhenRootMoved();
+        }
     });
 }
 
 void Animator::Raise(const AnimationEvent& event) {
     const Value text = event.stringParameter;
     NotifyComponents<Component>(GetSceneObject(), [&](Component& component, Component&) {
-        if (const MethodInfo* method = component.GetTypeInfo().FindMethod(event.functionName))
+        if (const MethodInfo* method = component.GetTypeInfo().FindMethod(event.functionName)) {
             method->Invoke(&component, std::span(&text, method->Parameters().empty() ? 0 : 1));
+        }
     });
 }
 
 Ptr<StatePlayer> Animator::StartedStates() {
-    if (m_States && !m_StatePlayer)
+    if (m_States && !m_StatePlayer) {
         m_StatePlayer = Make<StatePlayer>(m_States, Make<AnimationMixer>(this));
+    }
     return m_StatePlayer;
 }
 
@@ -82,13 +89,15 @@ void Animator::SetStates(Ptr<AnimatorStates> states) {
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
-    if (const Ptr<StatePlayer> states = StartedStates())
+    if (const Ptr<StatePlayer> states = StartedStates()) {
         states->SetTrigger(trigger);
+    }
 }
 
 void Animator::Play(const std::string& state) {
-    if (const Ptr<StatePlayer> states = StartedStates())
+    if (const Ptr<StatePlayer> states = StartedStates()) {
         states->Enter(state, 0);
+    }
 }
 
 AnimatorStateInfo Animator::CurrentState() {

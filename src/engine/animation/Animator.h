@@ -9,7 +9,7 @@ namespace Engine {
 class StatePlayer;
 
 /// Animators pose their objects before the animation step of ordinary components.
-inline constexpr int AnimatorStepOrder = -100;
+inline constexpr int ANIMATOR_STEP_ORDER = -100;
 
 /// For an enabled component beside an animator. Called after every frame's animation, also when nothing moved.
 class IRootMotionListener {
@@ -55,7 +55,7 @@ public:
     bool IsInTransition() const;
 
 protected:
-    int StepOrder() const override { return AnimatorStepOrder; }
+    int StepOrder() const override { return ANIMATOR_STEP_ORDER; }
     void WhenDisabled() override;
 
 private:

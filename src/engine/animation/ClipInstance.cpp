@@ -7,8 +7,9 @@
 namespace Engine {
 
 ClipInstance::ClipInstance(Ptr<AnimationClip> clip) : m_Clip(std::move(clip)) {
-    if (!m_Clip)
+    if (!m_Clip) {
         throw ArgumentException("There is no clip to play");
+    }
 }
 
 void ClipInstance::SetTime(double time) {
@@ -19,8 +20,9 @@ void ClipInstance::SetTime(double time) {
 
 RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& passed) {
     const double from = m_Time;
-    if (!m_IsPaused)
+    if (!m_IsPaused) {
         m_Time += static_cast<double>(seconds) * m_Speed;
+    }
 
     if (m_Time != m_EventCursor) {
         CollectEvents(passed);
@@ -32,8 +34,9 @@ RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& pass
 
 void ClipInstance::CollectEvents(std::vector<AnimationEvent>& passed) const {
     const auto [low, high] = std::minmax(m_EventCursor, m_Time);
-    if (m_Clip->Events().empty() || !std::isfinite(high - low))
+    if (m_Clip->Events().empty() || !std::isfinite(high - low)) {
         return;
+    }
 
     const double length = m_Clip->Length();
     const bool wraps = m_Clip->IsLooping() && length > 0;
@@ -47,12 +50,14 @@ void ClipInstance::CollectEvents(std::vector<AnimationEvent>& passed) const {
     for (double pass = firstPass; pass <= lastPass; ++pass) {
         for (const AnimationEvent& event : m_Clip->Events()) {
             const double time = pass * length + event.time;
-            if (time >= low && time <= high && (m_IsAtStart || time != m_EventCursor))
+            if (time >= low && time <= high && (m_IsAtStart || time != m_EventCursor)) {
                 passed.push_back(event);
+            }
         }
     }
-    if (isBackwards)
+    if (isBackwards) {
         std::reverse(passed.begin() + alreadyPassed, passed.end());
+    }
 }
 
 } // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t ValuesPerSplineKey = 3;
+constexpr std::size_t VALUES_PER_SPLINE_KEY = 3;
 
 template <class T>
 T Hermite(T from, T outTangent, T inTangent, T to, float span, float t) {
@@ -38,32 +38,36 @@ Quaternion Between(Quaternion from, Quaternion to, float t) {
 
 template <class T>
 bool KeyTrack<T>::IsWellFormed() const {
-    const std::size_t valuesPerKey = interpolation == KeyInterpolation::CubicSpline ? ValuesPerSplineKey : 1;
+    const std::size_t valuesPerKey = interpolation == KeyInterpolation::CubicSpline ? VALUES_PER_SPLINE_KEY : 1;
     return values.size() == times.size() * valuesPerKey && std::ranges::is_sorted(times) &&
            std::ranges::all_of(times, [](float time) { return std::isfinite(time); });
 }
 
 template <class T>
 T KeyTrack<T>::Sample(float time) const {
-    if (times.empty())
+    if (times.empty()) {
         return {};
+    }
 
     const bool isSpline = interpolation == KeyInterpolation::CubicSpline;
-    const auto valueOf = [&](std::size_t key) { return values[isSpline ? key * ValuesPerSplineKey + 1 : key]; };
+    const auto valueOf = [&](std::size_t key) { return values[isSpline ? key * VALUES_PER_SPLINE_KEY + 1 : key]; };
 
     const auto next = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
-    if (next == 0)
+    if (next == 0) {
         return valueOf(0);
+    }
     const std::size_t previous = next - 1;
-    if (next == times.size() || interpolation == KeyInterpolation::Step)
+    if (next == times.size() || interpolation == KeyInterpolation::Step) {
         return valueOf(previous);
+    }
 
     const float span = times[next] - times[previous];
     const float t = (time - times[previous]) / span;
-    if (!isSpline)
+    if (!isSpline) {
         return Between(valueOf(previous), valueOf(next), t);
-    return Hermite(valueOf(previous), values[previous * ValuesPerSplineKey + 2], values[next * ValuesPerSplineKey],
-                   valueOf(next), span, t);
+    }
+    return Hermite(valueOf(previous), values[previous * VALUES_PER_SPLINE_KEY + 2],
+                   values[next * VALUES_PER_SPLINE_KEY], valueOf(next), span, t);
 }
 
 template struct KeyTrack<Vector3>;

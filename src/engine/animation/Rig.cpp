@@ -30,28 +30,33 @@ void Rig::Channel<T>::Add(const T& sample, float sampleWeight) {
 template <class T>
 bool Rig::Channel<T>::Resolve(float totalWeight) {
     const float added = std::exchange(weight, 0.0f);
-    if (added > 0 && added < totalWeight)
+    if (added > 0 && added < totalWeight) {
         value = Blend(rest, value, added / totalWeight);
+    }
     return added > 0;
 }
 
 void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
     binding.nodes.clear();
-    for (const NodeTrack& track : clip.NodeTracks())
+    for (const NodeTrack& track : clip.NodeTracks()) {
         binding.nodes.push_back(BindNode(root, track.path));
+    }
     binding.fields.clear();
-    for (const FieldTrack& track : clip.FieldTracks())
+    for (const FieldTrack& track : clip.FieldTracks()) {
         binding.fields.push_back(BindField(root, track));
+    }
 }
 
 std::size_t Rig::BindNode(Handle<Transform> root, const std::string& path) {
     const auto [entry, isNew] = m_NodeIndices.try_emplace(path, m_Nodes.size());
     Node& node = isNew ? m_Nodes.emplace_back() : m_Nodes[entry->second];
-    if (node.transform)
+    if (node.transform) {
         return entry->second;
+    }
 
-    if (const Handle<Transform> found = FindNode(root, path))
+    if (const Handle<Transform> found = FindNode(root, path)) {
         node = {found, {found->LocalPosition()}, {found->LocalRotation()}, {found->LocalScale()}};
+    }
     return entry->second;
 }
 
@@ -60,20 +65,24 @@ std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
     const std::string key = isNamedFloat ? track.field : track.path + ':' + track.component + ':' + track.field;
     const auto [entry, isNew] = m_FieldIndices.try_emplace(key, m_Fields.size());
     Field& field = isNew ? m_Fields.emplace_back() : m_Fields[entry->second];
-    if (isNamedFloat || field.target.IsBound())
+    if (isNamedFloat || field.target.IsBound()) {
         return entry->second;
+    }
 
-    if (const Handle<Transform> found = FindNode(root, track.path))
+    if (const Handle<Transform> found = FindNode(root, track.path)) {
         field.target = AnimatedField(found->GetSceneObject(), track.component, track.field);
-    if (field.target.IsBound())
+    }
+    if (field.target.IsBound()) {
         field.channel.rest = field.target.Get();
+    }
     return entry->second;
 }
 
 void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, float weight) {
     const auto sample = [&](const auto& keys, auto& channel) {
-        if (!keys.IsEmpty())
+        if (!keys.IsEmpty()) {
             channel.Add(keys.Sample(time), weight);
+        }
     };
     for (std::size_t index = 0; index < binding.nodes.size(); ++index) {
         const NodeTrack& track = clip.NodeTracks()[index];
@@ -82,31 +91,37 @@ void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, 
         sample(track.rotation, node.rotation);
         sample(track.scale, node.scale);
     }
-    for (std::size_t index = 0; index < binding.fields.size(); ++index)
+    for (std::size_t index = 0; index < binding.fields.size(); ++index) {
         m_Fields[binding.fields[index]].channel.Add(clip.FieldTracks()[index].curve.Evaluate(time), weight);
+    }
 }
 
 void Rig::Apply(float totalWeight) {
     // By index: a notice may start another clip, which can grow the rig.
     for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
         const Handle<Transform> transform = m_Nodes[index].transform;
-        if (m_Nodes[index].position.Resolve(totalWeight) && transform)
+        if (m_Nodes[index].position.Resolve(totalWeight) && transform) {
             transform->SetLocalPosition(m_Nodes[index].position.value);
-        if (m_Nodes[index].rotation.Resolve(totalWeight) && transform)
+        }
+        if (m_Nodes[index].rotation.Resolve(totalWeight) && transform) {
             transform->SetLocalRotation(m_Nodes[index].rotation.value);
-        if (m_Nodes[index].scale.Resolve(totalWeight) && transform)
+        }
+        if (m_Nodes[index].scale.Resolve(totalWeight) && transform) {
             transform->SetLocalScale(m_Nodes[index].scale.value);
+        }
     }
     ApplyFields(totalWeight);
 }
 
 void Rig::ApplyFields(float totalWeight) {
     for (Field& field : m_Fields) {
-        if (field.channel.Resolve(totalWeight) && field.target.IsBound())
+        if (field.channel.Resolve(totalWeight) && field.target.IsBound()) {
             field.target.Set(field.channel.value);
+        }
     }
-    for (std::size_t index = 0; index < m_Fields.size(); ++index)
+    for (std::size_t index = 0; index < m_Fields.size(); ++index) {
         m_Fields[index].target.Announce();
+    }
 }
 
 float Rig::NamedFloat(std::string_view name) const {

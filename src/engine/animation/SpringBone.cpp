@@ -15,10 +15,12 @@ VELK_REGISTER(SpringManager) {
 
 void SpringBone::Settle() {
     Transform& transform = *GetTransform();
-    if (!m_RestRotation)
+    if (!m_RestRotation) {
         m_RestRotation = transform.LocalRotation();
-    if (tip == Vector3::Zero() && transform.ChildCount() > 0)
+    }
+    if (tip == Vector3::Zero() && transform.ChildCount() > 0) {
         tip = transform.GetChild(0)->LocalPosition();
+    }
 
     transform.SetLocalRotation(*m_RestRotation);
     m_Position = transform.TransformPoint(tip);
@@ -26,8 +28,9 @@ void SpringBone::Settle() {
 }
 
 void SpringBone::Step(const SpringManager& manager, float seconds) {
-    if (!m_RestRotation)
+    if (!m_RestRotation) {
         Settle();
+    }
     Transform& transform = *GetTransform();
     transform.SetLocalRotation(*m_RestRotation);
     const Vector3 head = transform.Position();
@@ -36,8 +39,9 @@ void SpringBone::Step(const SpringManager& manager, float seconds) {
     if (seconds > 0) {
         Vector3 acceleration = manager.gravity + (head + rest - m_Position) * stiffness;
         for (const Handle<SpringForceProvider>& force : manager.externalForces) {
-            if (force && force->IsActiveAndEnabled())
+            if (force && force->IsActiveAndEnabled()) {
                 acceleration += force->AccelerationAt(m_Position);
+            }
         }
 
         // An implicit step, which stays stable at any stiffness and frame rate.
@@ -53,14 +57,16 @@ void SpringBone::Step(const SpringManager& manager, float seconds) {
 Vector3 SpringBone::Collide(const SpringManager& manager, Vector3 position) const {
     const auto pushOutOf = [&](const auto& colliders) {
         for (const auto& collider : colliders) {
-            if (collider && collider->IsActiveAndEnabled())
+            if (collider && collider->IsActiveAndEnabled()) {
                 position = collider->PushOut(position, radius);
+            }
         }
     };
     pushOutOf(capsuleColliders);
     pushOutOf(sphereColliders);
-    if (manager.collideWithGround)
+    if (manager.collideWithGround) {
         position.y = std::max(position.y, manager.groundHeight + radius);
+    }
     return position;
 }
 
@@ -77,17 +83,20 @@ const std::vector<Handle<SpringBone>>& SpringManager::Bones() {
 void SpringManager::Settle() {
     m_NeedsSettling = false;
     for (const Handle<SpringBone>& bone : Bones()) {
-        if (bone)
+        if (bone) {
             bone->Settle();
+        }
     }
 }
 
 void SpringManager::AfterFrameStep() {
-    if (m_NeedsSettling)
+    if (m_NeedsSettling) {
         Settle();
+    }
     for (const Handle<SpringBone>& bone : Bones()) {
-        if (bone && bone->IsActiveAndEnabled())
+        if (bone && bone->IsActiveAndEnabled()) {
             bone->Step(*this, Clock::DeltaTime());
+        }
     }
 }
 

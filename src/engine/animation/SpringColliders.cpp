@@ -41,8 +41,9 @@ Vector3 SpringCapsuleCollider::PushOut(Vector3 center, float ballRadius) const {
 
 Vector3 WindVolume::AccelerationAt(Vector3 position) const {
     const Vector3 direction = GetTransform()->Forward();
-    if (period <= 0 || wavelength <= 0)
+    if (period <= 0 || wavelength <= 0) {
         return direction * strength;
+    }
     const double gusts = Clock::Time() / period - Vector3::Dot(position, direction) / wavelength;
     return direction * (strength * static_cast<float>(1 + std::sin(gusts * 2 * Math::Pi)) / 2);
 }

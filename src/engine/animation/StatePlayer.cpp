@@ -8,15 +8,16 @@
 namespace Engine {
 namespace {
 
-constexpr int LeavingInput = 0;
-constexpr int CurrentInput = 1;
+constexpr int LEAVING_INPUT = 0;
+constexpr int CURRENT_INPUT = 1;
 
 } // namespace
 
 StatePlayer::StatePlayer(Ptr<AnimatorStates> states, Ptr<AnimationMixer> mixer)
     : m_States(std::move(states)), m_Mixer(std::move(mixer)) {
-    if (!m_States->states.empty())
+    if (!m_States->states.empty()) {
         Enter(m_States->states.front().name, 0);
+    }
 }
 
 void StatePlayer::Enter(std::string_view name, float fadeTime) {
@@ -36,8 +37,8 @@ void StatePlayer::Enter(std::string_view name, float fadeTime) {
         instance->SetSpeed(state->speed);
         instance->SetTime(state->speed < 0 ? state->clip->Length() : 0);
     }
-    m_Mixer->Connect(LeavingInput, IsFading() ? m_Mixer->Input(CurrentInput) : nullptr);
-    m_Mixer->Connect(CurrentInput, instance);
+    m_Mixer->Connect(LEAVING_INPUT, IsFading() ? m_Mixer->Input(CURRENT_INPUT) : nullptr);
+    m_Mixer->Connect(CURRENT_INPUT, instance);
 }
 
 bool StatePlayer::IsOpen(const AnimatorTransition& transition) const {
@@ -57,8 +58,8 @@ void StatePlayer::Advance(float seconds) {
 
     m_Elapsed += seconds;
     const float weight = IsFading() ? m_Elapsed / m_FadeTime : 1;
-    m_Mixer->SetWeight(CurrentInput, weight);
-    m_Mixer->SetWeight(LeavingInput, 1 - weight);
+    m_Mixer->SetWeight(CURRENT_INPUT, weight);
+    m_Mixer->SetWeight(LEAVING_INPUT, 1 - weight);
     m_Mixer->Evaluate(seconds);
 }
 

@@ -5,10 +5,10 @@
 namespace Engine {
 namespace {
 
-constexpr float ShortestPass = 0.01f;
+constexpr float SHORTEST_PASS = 0.01f;
 
 double PassLength(const ParticleSettings& settings) {
-    return std::max(settings.duration, ShortestPass);
+    return std::max(settings.duration, SHORTEST_PASS);
 }
 
 /// Exact for any length of step, so that a particle's path does not depend on the frame rate.
@@ -40,17 +40,20 @@ bool ParticleEmitter::HasRunOut(const ParticleSettings& settings) const {
 }
 
 void ParticleEmitter::Advance(const ParticleSettings& settings, const Matrix4& toWorld, float seconds, bool emit) {
-    if (!(seconds > 0))
+    if (!(seconds > 0)) {
         return;
+    }
 
-    for (Particle& particle : m_Particles)
+    for (Particle& particle : m_Particles) {
         Fly(particle, settings, seconds);
+    }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     const double from = m_Elapsed - settings.startDelay;
     m_Elapsed += seconds;
-    if (emit)
+    if (emit) {
         EmitBetween(settings, toWorld, from, m_Elapsed - settings.startDelay);
+    }
 }
 
 void ParticleEmitter::EmitBetween(const ParticleSettings& settings, const Matrix4& toWorld, double from, double to) {
@@ -63,17 +66,21 @@ void ParticleEmitter::EmitBetween(const ParticleSettings& settings, const Matrix
     for (auto passIndex = static_cast<std::int64_t>(begin / pass); double(passIndex) * pass < end; ++passIndex) {
         for (const ParticleBurst& burst : settings.bursts) {
             const double birth = double(passIndex) * pass + burst.time;
-            if (burst.time >= pass || birth < begin || birth >= end)
+            if (burst.time >= pass || birth < begin || birth >= end) {
                 continue;
-            for (int born = 0; born < burst.count && hasRoom(); ++born)
+            }
+            for (int born = 0; born < burst.count && hasRoom(); ++born) {
                 Spawn(settings, toWorld, static_cast<float>(to - birth));
+            }
         }
     }
 
-    if (settings.rate <= 0)
+    if (settings.rate <= 0) {
         return;
-    for (double number = std::floor(begin * settings.rate) + 1; number <= end * settings.rate && hasRoom(); ++number)
+    }
+    for (double number = std::floor(begin * settings.rate) + 1; number <= end * settings.rate && hasRoom(); ++number) {
         Spawn(settings, toWorld, static_cast<float>(to - number / settings.rate));
+    }
 }
 
 void ParticleEmitter::Spawn(const ParticleSettings& settings, const Matrix4& toWorld, float age) {
@@ -89,8 +96,9 @@ void ParticleEmitter::Spawn(const ParticleSettings& settings, const Matrix4& toW
     }
 
     Fly(particle, settings, age);
-    if (particle.age < particle.lifetime)
+    if (particle.age < particle.lifetime) {
         m_Particles.push_back(particle);
+    }
 }
 
 void ParticleEmitter::PlaceOnShape(const ParticleSettings& settings, Particle& particle) {
@@ -114,8 +122,9 @@ void ParticleEmitter::PlaceOnShape(const ParticleSettings& settings, Particle& p
         break;
     case EmitterShape::Box:
         particle.velocity = Vector3::Forward();
-        for (int axis = 0; axis < 3; ++axis)
+        for (int axis = 0; axis < 3; ++axis) {
             particle.position[axis] = settings.boxSize[axis] * Draw({-0.5f, 0.5f});
+        }
         break;
     }
 }

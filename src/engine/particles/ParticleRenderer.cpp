@@ -13,7 +13,7 @@ VELK_REGISTER(ParticleRenderer) {
 
 namespace {
 
-constexpr std::array<Vector2, 6> QuadCorners{{{0, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}, {0, 1}}};
+constexpr std::array<Vector2, 6> QUAD_CORNERS{{{0, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}, {0, 1}}};
 
 /// A particle as it looks in the world.
 struct Look {
@@ -42,8 +42,9 @@ void ForEachLook(const ParticleSystem& system, Visit visit) {
 std::pair<Vector3, Vector3> SidesOf(const Look& look, const ParticleRenderer& renderer, const Quaternion& viewer) {
     if (renderer.facing == ParticleFacing::Stretched) {
         const Vector3 across = Vector3::Cross(look.velocity, viewer * Vector3::Forward()).Normalized();
-        if (across != Vector3::Zero())
+        if (across != Vector3::Zero()) {
             return {across * look.size, look.velocity.Normalized() * look.size + look.velocity * renderer.stretchTime};
+        }
     }
 
     constexpr float lookingDown = 90;
@@ -68,14 +69,16 @@ Bounds ParticleRenderer::WorldBounds() const {
 }
 
 Batch ParticleRenderer::BuildBatch(const Quaternion& viewer) {
-    if (!SharedMaterial())
+    if (!SharedMaterial()) {
         SetSharedMaterial(Material::Create("Particle"));
+        SharedMaterial()->EnableKeyword("SOFT_DISC");
+    }
 
     m_Vertices.clear();
     if (const auto system = GetComponent<ParticleSystem>()) {
         ForEachLook(*system, [&](const Look& look) {
             const auto [width, height] = SidesOf(look, *this, viewer);
-            for (const Vector2& corner : QuadCorners) {
+            for (const Vector2& corner : QUAD_CORNERS) {
                 const Vector3 position = look.center + width * (corner.x - 0.5f) + height * (corner.y - 0.5f);
                 m_Vertices.push_back({.position = position, .color = Color32(look.color), .uv = corner});
             }
@@ -86,8 +89,9 @@ Batch ParticleRenderer::BuildBatch(const Quaternion& viewer) {
 
 void ParticleRenderer::Submit(const Camera& camera, DrawList& list) {
     const Batch batch = BuildBatch(camera.GetTransform()->Rotation());
-    if (!batch.vertices.empty())
+    if (!batch.vertices.empty()) {
         list.Add(batch, OrderAt(GetTransform()->Position()));
+    }
 }
 
 } // namespace Engine

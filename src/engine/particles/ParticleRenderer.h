@@ -11,8 +11,7 @@ class ParticleSystem;
 /// plane across the y axis.
 VELK_ENUM(ParticleFacing, Camera = 0, Stretched = 1, Flat = 2);
 
-/// Draws the particles of the system beside it as one batch of quads. Without a material it uses the "Particle" shader
-/// as it comes.
+/// Draws the particles of the system beside it as one batch of quads. Without a material it draws soft discs.
 class ParticleRenderer : public Renderer {
 public:
     Bounds WorldBounds() const override;

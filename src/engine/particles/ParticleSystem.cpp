@@ -36,15 +36,17 @@ void ParticleSystem::ForSystems(WithChildren children, Act act) {
         act(*this);
         return;
     }
-    for (const Handle<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>())
+    for (const Handle<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) {
         act(*system);
+    }
 }
 
 void ParticleSystem::Play(WithChildren children) {
     ForSystems(children, [](ParticleSystem& system) {
         // One that cannot step would never finish.
-        if (!system.IsEnabled() || !system.GetSceneObject()->IsActiveInHierarchy())
+        if (!system.IsEnabled() || !system.GetSceneObject()->IsActiveInHierarchy()) {
             return;
+        }
         if (!system.IsPaused() && !system.m_IsEmitting) {
             system.m_Seed = static_cast<std::uint32_t>(seeds());
             system.Restart();
@@ -55,25 +57,29 @@ void ParticleSystem::Play(WithChildren children) {
 
 void ParticleSystem::Pause(WithChildren children) {
     ForSystems(children, [](ParticleSystem& system) {
-        if (system.IsPlaying())
+        if (system.IsPlaying()) {
             system.m_State = State::Paused;
+        }
     });
 }
 
 void ParticleSystem::Stop(ParticleStop mode, WithChildren children) {
     ForSystems(children, [mode](ParticleSystem& system) {
         system.m_IsEmitting = false;
-        if (mode == ParticleStop::Clear)
+        if (mode == ParticleStop::Clear) {
             system.m_Emitter.Clear();
-        if (system.Particles().empty())
+        }
+        if (system.Particles().empty()) {
             system.m_State = State::Stopped;
+        }
     });
 }
 
 void ParticleSystem::Simulate(float time, WithChildren children) {
     ForSystems(children, [time](ParticleSystem& system) {
-        if (!system.IsActiveAndEnabled())
+        if (!system.IsActiveAndEnabled()) {
             return;
+        }
         const State state = system.IsPlaying() ? State::Playing : State::Paused;
         system.m_Emitter.Clear();
         system.Restart();
@@ -89,20 +95,24 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Advance(float seconds) {
     m_Emitter.Advance(settings, GetTransform()->LocalToWorld(), seconds, m_IsEmitting && m_EmissionEnabled);
-    if (m_Emitter.HasRunOut(settings))
+    if (m_Emitter.HasRunOut(settings)) {
         m_IsEmitting = false;
-    if (!m_IsEmitting && Particles().empty())
+    }
+    if (!m_IsEmitting && Particles().empty()) {
         m_State = State::Stopped;
+    }
 }
 
 void ParticleSystem::AfterFrameStep() {
-    if (IsPlaying())
+    if (IsPlaying()) {
         Advance(Clock::DeltaTime());
+    }
 }
 
 void ParticleSystem::WhenEnabled() {
-    if (playOnEnable)
+    if (playOnEnable) {
         Play(WithChildren::No);
+    }
 }
 
 void ParticleSystem::WhenDisabled() {

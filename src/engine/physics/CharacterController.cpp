@@ -18,7 +18,7 @@ VELK_REGISTER(CharacterController) {
 
 namespace {
 
-constexpr int UpAxis = 1;
+constexpr int UP_AXIS = 1;
 
 bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
     return !obstacle.collider.IsTrigger() && !dynamic_cast<const CharacterController*>(&obstacle.collider) &&
@@ -31,8 +31,9 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterControlle
     static std::vector<Convex> obstacles;
     obstacles.clear();
     CollisionWorld::Get().VisitRegion(region, [&](const CollisionProxy& proxy) {
-        if (Blocks(proxy, walker))
+        if (Blocks(proxy, walker)) {
             proxy.volume.Gather(region, obstacles);
+        }
     });
     return obstacles;
 }
@@ -41,12 +42,13 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterControlle
 
 Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
     const Matrix4 upright = Matrix4::Compose(toWorld.TransformPoint(m_Center), {}, AxisScales(toWorld));
-    return Volume(PlaceCapsule(upright, {}, UpAxis, m_Radius, m_Height));
+    return Volume(PlaceCapsule(upright, {}, UP_AXIS, m_Radius, m_Height));
 }
 
 void CharacterController::Move(Vector3 motion) {
-    if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude()))
+    if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude())) {
         return;
+    }
 
     const Handle<Transform> transform = GetTransform();
     const Matrix4 toWorld = transform->LocalToWorld();
@@ -65,7 +67,7 @@ void CharacterController::Move(Vector3 motion) {
 
     // Closing the last hair of a gap is no movement.
     const bool isStuck =
-        mover.Offset().length() <= 2 * TouchDistance && mover.Offset().length2() < motion.SqrMagnitude() / 2;
+        mover.Offset().length() <= 2 * TOUCH_DISTANCE && mover.Offset().length2() < motion.SqrMagnitude() / 2;
     const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(mover.Offset());
     m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
     m_IsGrounded = mover.HasLanded();

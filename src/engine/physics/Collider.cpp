@@ -15,8 +15,9 @@ Collider::~Collider() = default;
 
 Bounds Collider::WorldBounds() const {
     const Geometry::Volume volume = VolumeAt(GetTransform()->LocalToWorld());
-    if (volume.IsEmpty())
+    if (volume.IsEmpty()) {
         return {GetTransform()->Position(), Vector3::Zero()};
+    }
     return Bounds::FromMinMax(Geometry::FromLibrary(volume.Bounds().min), Geometry::FromLibrary(volume.Bounds().max));
 }
 
@@ -30,19 +31,22 @@ void Collider::FieldsWritten() {
 }
 
 void Collider::WhenEnabled() {
-    if (!m_Proxy)
+    if (!m_Proxy) {
         m_Proxy = std::make_unique<CollisionProxy>(*this);
+    }
     CollisionWorld::Get().Add(*m_Proxy);
 }
 
 void Collider::WhenDisabled() {
-    if (m_Proxy)
+    if (m_Proxy) {
         CollisionWorld::Get().Remove(*m_Proxy);
+    }
 }
 
 void Collider::SyncVolume() {
-    if (m_Proxy && m_Proxy->IsInWorld())
+    if (m_Proxy && m_Proxy->IsInWorld()) {
         CollisionWorld::Get().Refresh(*m_Proxy);
+    }
 }
 
 } // namespace Engine

@@ -14,12 +14,14 @@ VELK_REGISTER(LayerMatrix) {
 
 void LayerMatrix::Apply() const {
     for (int first = 0; first < SceneObject::LAYER_COUNT; ++first) {
-        for (int second = first; second < SceneObject::LAYER_COUNT; ++second)
+        for (int second = first; second < SceneObject::LAYER_COUNT; ++second) {
             Physics::SetLayersCollide(first, second, true);
+        }
     }
     for (const Row& row : rows) {
-        for (const int ignored : row.ignores)
+        for (const int ignored : row.ignores) {
             Physics::SetLayersCollide(row.layer, ignored, false);
+        }
     }
 }
 

@@ -20,13 +20,15 @@ namespace {
 std::shared_ptr<const TriangleTree> SharedTreeOf(const Mesh& mesh) {
     static std::map<const Mesh*, std::weak_ptr<const TriangleTree>> trees;
     std::erase_if(trees, [](const auto& entry) { return entry.second.expired(); });
-    if (const auto found = trees.find(&mesh); found != trees.end())
+    if (const auto found = trees.find(&mesh); found != trees.end()) {
         return found->second.lock();
+    }
 
     std::vector<btVector3> vertices;
     vertices.reserve(mesh.Data().positions.size());
-    for (const Vector3& position : mesh.Data().positions)
+    for (const Vector3& position : mesh.Data().positions) {
         vertices.push_back(ToLibrary(position));
+    }
     auto tree = std::make_shared<const TriangleTree>(std::move(vertices), mesh.Data().indices);
     trees.emplace(&mesh, tree);
     return tree;
@@ -40,16 +42,19 @@ void MeshCollider::SetSharedMesh(Ptr<Mesh> mesh) {
 }
 
 void MeshCollider::WhenEnabled() {
-    if (const auto renderer = GetComponent<MeshRenderer>(); renderer && !m_Mesh)
+    if (const auto renderer = GetComponent<MeshRenderer>(); renderer && !m_Mesh) {
         m_Mesh = renderer->mesh;
+    }
     Collider::WhenEnabled();
 }
 
 Volume MeshCollider::VolumeAt(const Matrix4& toWorld) const {
-    if (!m_Mesh || m_Mesh->Data().indices.empty() || !std::isnormal(toWorld.Determinant()))
+    if (!m_Mesh || m_Mesh->Data().indices.empty() || !std::isnormal(toWorld.Determinant())) {
         return {};
-    if (!m_Tree)
+    }
+    if (!m_Tree) {
         m_Tree = SharedTreeOf(*m_Mesh);
+    }
     return Volume(PlacedMesh(m_Tree, ToLibrary(toWorld)));
 }
 

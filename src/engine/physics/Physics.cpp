@@ -15,16 +15,19 @@ std::array<std::bitset<SceneObject::LAYER_COUNT>, SceneObject::LAYER_COUNT> igno
 TriggerTracker triggers;
 
 void MoveBodies(const CollisionWorld& world) {
-    for (CollisionProxy* proxy : world.Proxies())
+    for (CollisionProxy* proxy : world.Proxies()) {
         proxy->travel.setZero();
+    }
 
     for (const Handle<PhysicsBody>& body : PhysicsBody::All()) {
         const Vector3 travel = body->Integrate(Clock::FixedDeltaTime());
-        if (!body->IsContinuous() || travel == Vector3::Zero())
+        if (!body->IsContinuous() || travel == Vector3::Zero()) {
             continue;
+        }
         for (CollisionProxy* proxy : world.Proxies()) {
-            if (proxy->collider.GetSceneObject()->IsChildOf(*body->GetSceneObject()))
+            if (proxy->collider.GetSceneObject()->IsChildOf(*body->GetSceneObject())) {
                 proxy->travel += Geometry::ToLibrary(travel);
+            }
         }
     }
 }

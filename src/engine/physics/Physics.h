@@ -76,7 +76,7 @@ void SyncTransforms();
 bool LayersCollide(int first, int second);
 void SetLayersCollide(int first, int second, bool collide);
 
-inline constexpr Vector3 Gravity{0, -9.81f, 0};
+inline constexpr Vector3 GRAVITY{0, -9.81f, 0};
 
 } // namespace Physics
 } // namespace Engine

@@ -30,14 +30,16 @@ void PhysicsBody::WhenDisabled() {
 
 void PhysicsBody::SetVelocity(Vector3 velocity) {
     m_Velocity = velocity;
-    if (velocity != Vector3::Zero())
+    if (velocity != Vector3::Zero()) {
         WakeUp();
+    }
 }
 
 void PhysicsBody::AddForce(Vector3 force) {
     m_Force += force;
-    if (force != Vector3::Zero())
+    if (force != Vector3::Zero()) {
         WakeUp();
+    }
 }
 
 void PhysicsBody::Sleep() {
@@ -48,13 +50,15 @@ void PhysicsBody::Sleep() {
 
 Vector3 PhysicsBody::Integrate(float seconds) {
     const Vector3 force = std::exchange(m_Force, {});
-    if (m_IsKinematic || m_IsSleeping)
+    if (m_IsKinematic || m_IsSleeping) {
         return {};
+    }
 
-    m_Velocity += (m_UseGravity ? force + Physics::Gravity : force) * seconds;
+    m_Velocity += (m_UseGravity ? force + Physics::GRAVITY : force) * seconds;
     for (int axis = 0; axis < 3; ++axis) {
-        if (m_Constraints & (BodyConstraints::FreezePositionX << axis))
+        if (m_Constraints & (BodyConstraints::FREEZE_POSITION_X << axis)) {
             m_Velocity[axis] = 0;
+        }
     }
 
     const Vector3 travel = m_Velocity * seconds;

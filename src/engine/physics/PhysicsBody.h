@@ -9,9 +9,9 @@ namespace Engine {
 
 /// Bits of `PhysicsBody::Constraints`: world axes along which the body does not move.
 namespace BodyConstraints {
-inline constexpr int FreezePositionX = 2;
-inline constexpr int FreezePositionY = 4;
-inline constexpr int FreezePositionZ = 8;
+inline constexpr int FREEZE_POSITION_X = 2;
+inline constexpr int FREEZE_POSITION_Y = 4;
+inline constexpr int FREEZE_POSITION_Z = 8;
 } // namespace BodyConstraints
 
 /// Carries its object at a velocity in the fixed step, as a projectile of unit mass. Nothing stops or turns it: what it

@@ -24,19 +24,22 @@ public:
     float Reach() const { return m_Reach; }
 
     void Offer(const CollisionProxy& proxy, const std::optional<Impact>& impact) {
-        if (!impact)
+        if (!impact) {
             return;
+        }
         const auto place =
             std::ranges::upper_bound(m_Buffer.first(m_Count), impact->distance, {}, &RaycastHit::distance);
-        if (place == m_Buffer.end())
+        if (place == m_Buffer.end()) {
             return;
+        }
 
         m_Count = std::min(m_Count + 1, m_Buffer.size());
         std::shift_right(place, m_Buffer.begin() + Count(), 1);
         *place = {FromLibrary(impact->point), FromLibrary(impact->normal), impact->distance, &proxy.collider,
                   impact->triangle};
-        if (m_Count == m_Buffer.size())
+        if (m_Count == m_Buffer.size()) {
             m_Reach = m_Buffer.back().distance;
+        }
     }
 
 private:
@@ -53,8 +56,9 @@ int OverlapConvex(const Convex& shape, std::span<Handle<Collider>> found, QueryF
     const Volume volume(shape);
     std::size_t count = 0;
     CollisionWorld::Get().VisitRegion(volume.Bounds(), [&](const CollisionProxy& proxy) {
-        if (count < found.size() && Admits(filter, proxy) && volume.Overlaps(proxy.volume))
+        if (count < found.size() && Admits(filter, proxy) && volume.Overlaps(proxy.volume)) {
             found[count++] = &proxy.collider;
+        }
     });
     return static_cast<int>(count);
 }
@@ -72,12 +76,14 @@ int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, Query
     const btVector3 direction = ToLibrary(ray.direction);
     NearestHits nearest(hits, std::min(maxDistance, world.Horizon(origin)));
     const btVector3 end = origin + direction * nearest.Reach();
-    if (!(nearest.Reach() > 0 && end.distance2(origin) > 0))
+    if (!(nearest.Reach() > 0 && end.distance2(origin) > 0)) {
         return 0;
+    }
 
     world.VisitSegment(origin, end, [&](const CollisionProxy& proxy) {
-        if (Admits(filter, proxy))
+        if (Admits(filter, proxy)) {
             nearest.Offer(proxy, proxy.volume.CastRay(origin, direction, nearest.Reach()));
+        }
     });
     return nearest.Count();
 }
@@ -89,12 +95,14 @@ int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastH
     const btVector3 heading = ToLibrary(direction.Normalized());
     const float horizon = world.Horizon(capsule.a) + capsule.a.distance(capsule.b) + capsule.radius;
     NearestHits nearest(hits, std::min(maxDistance, horizon));
-    if (!(nearest.Reach() >= 0))
+    if (!(nearest.Reach() >= 0)) {
         return 0;
+    }
 
     world.VisitRegion(BoundsOf(capsule).Swept(heading * nearest.Reach()), [&](const CollisionProxy& proxy) {
-        if (Admits(filter, proxy))
+        if (Admits(filter, proxy)) {
             nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
+        }
     });
     return nearest.Count();
 }
@@ -134,8 +142,9 @@ int OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, std::span<
 
 std::optional<Penetration> ComputePenetration(const PosedCollider& first, const PosedCollider& second) {
     const auto separation = VolumeOf(first).SeparationFrom(VolumeOf(second));
-    if (!separation)
+    if (!separation) {
         return std::nullopt;
+    }
     return Penetration{FromLibrary(separation->direction), separation->distance};
 }
 

@@ -14,8 +14,9 @@ void NotifyComponents(Handle<SceneObject> object, Notify notify) {
         if (auto* listener = dynamic_cast<Listener*>(component)) {
             const Ptr<Component> keepAlive(component);
             RunLogged(component, [&] { notify(*listener, *component); });
-            if (component->IsDestroyed())
+            if (component->IsDestroyed()) {
                 continue;
+            }
         }
         ++index;
     }

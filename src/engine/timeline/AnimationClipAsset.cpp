@@ -22,12 +22,14 @@ public:
 private:
     void Show(const ClipFrame& frame) {
         const Ptr<ClipInstance> instance = m_Mixer->Input(0);
-        if (!instance)
+        if (!instance) {
             return;
-        if (frame.isPlaying && frame.time >= instance->Time())
+        }
+        if (frame.isPlaying && frame.time >= instance->Time()) {
             instance->SetTimeRaisingEvents(frame.time);
-        else if (frame.time != instance->Time())
+        } else if (frame.time != instance->Time()) {
             instance->SetTime(frame.time);
+        }
         m_Mixer->Evaluate();
     }
 
@@ -38,8 +40,9 @@ private:
 
 Ptr<ClipBehaviour> AnimationClipAsset::CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) {
     const Handle<SceneObject> target = director.BoundObject(track.name);
-    if (!target || !clip)
+    if (!target || !clip) {
         return nullptr;
+    }
     return Make<AnimationClipBehaviour>(target->GetOrAddComponent<Animator>()->PlayClip(clip));
 }
 

@@ -33,11 +33,13 @@ VELK_REGISTER(TimelineAsset) {
 double TimelineAsset::Duration() const {
     double duration = minimumDuration;
     for (const TimelineTrack& track : tracks) {
-        for (const TimelineClip& clip : track.clips)
+        for (const TimelineClip& clip : track.clips) {
             duration = std::max(duration, clip.End());
+        }
     }
-    for (const Ptr<TimelineMarker>& marker : markers)
+    for (const Ptr<TimelineMarker>& marker : markers) {
         duration = std::max(duration, marker->time);
+    }
     return duration;
 }
 

@@ -19,8 +19,9 @@ void TimelineDirector::FieldsWritten() {
 }
 
 void TimelineDirector::WhenStarted() {
-    if (playOnStart)
+    if (playOnStart) {
         Play();
+    }
 }
 
 void TimelineDirector::WhenDisabled() {
@@ -33,28 +34,32 @@ void TimelineDirector::SetTimeline(Ptr<TimelineAsset> timeline) {
 }
 
 Ptr<TimelineRun> TimelineDirector::BegunRun() {
-    if (m_Run || !m_Timeline)
+    if (m_Run || !m_Timeline) {
         return m_Run;
+    }
     const auto run = Make<TimelineRun>();
     run->CreateBehaviours(*this, *m_Timeline);
     return m_Run = run;
 }
 
 void TimelineDirector::Play() {
-    if (BegunRun())
+    if (BegunRun()) {
         m_State = DirectorState::Playing;
+    }
 }
 
 void TimelineDirector::Pause() {
-    if (m_State != DirectorState::Playing)
+    if (m_State != DirectorState::Playing) {
         return;
+    }
     m_State = DirectorState::Paused;
     Ptr(m_Run)->StopClips(m_Time);
 }
 
 void TimelineDirector::Resume() {
-    if (m_State == DirectorState::Paused)
+    if (m_State == DirectorState::Paused) {
         m_State = DirectorState::Playing;
+    }
 }
 
 void TimelineDirector::Stop() {
@@ -63,15 +68,18 @@ void TimelineDirector::Stop() {
     const double time = m_Time;
     SetTime(m_InitialTime);
     m_Speed = 1;
-    if (run)
+    if (run) {
         run->End(time);
-    if (wasRunning)
+    }
+    if (wasRunning) {
         onStopped();
+    }
 }
 
 void TimelineDirector::Evaluate() {
-    if (const Ptr<TimelineRun> run = BegunRun())
+    if (const Ptr<TimelineRun> run = BegunRun()) {
         run->MovePlayhead(m_Time, m_Time, false);
+    }
 }
 
 void TimelineDirector::SetTime(double time) {
@@ -81,26 +89,30 @@ void TimelineDirector::SetTime(double time) {
 
 void TimelineDirector::SetInitialTime(double time) {
     m_InitialTime = time;
-    if (!m_Run)
+    if (!m_Run) {
         SetTime(time);
+    }
 }
 
 void TimelineDirector::AnimationStep() {
-    if (m_State != DirectorState::Playing)
+    if (m_State != DirectorState::Playing) {
         return;
+    }
 
     const double duration = Duration();
     const double time = std::max(m_Time + Clock::DeltaTime() * m_Speed, 0.0);
-    if (!PlayTo(std::min(time, duration)) || time < duration)
+    if (!PlayTo(std::min(time, duration)) || time < duration) {
         return;
+    }
 
     if (wrap == TimelineWrap::Stop) {
         Stop();
     } else if (wrap == TimelineWrap::Loop && duration > 0) {
         SetTime(0);
         Ptr(m_Run)->StopClips(duration);
-        if (m_State == DirectorState::Playing)
+        if (m_State == DirectorState::Playing) {
             PlayTo(std::fmod(time, duration));
+        }
     }
 }
 
@@ -109,8 +121,9 @@ bool TimelineDirector::PlayTo(double time) {
     const bool includesStart = std::exchange(m_IsAtStart, false);
     std::vector<Ptr<TimelineMarker>> passed;
     for (const Ptr<TimelineMarker>& marker : m_Timeline->markers) {
-        if (marker->time <= time && (marker->time > from || (includesStart && marker->time == from)))
+        if (marker->time <= time && (marker->time > from || (includesStart && marker->time == from))) {
             passed.push_back(marker);
+        }
     }
     std::ranges::stable_sort(passed, {}, [](const auto& marker) { return marker->time; });
 
@@ -118,8 +131,9 @@ bool TimelineDirector::PlayTo(double time) {
     const auto isUndisturbed = [&] { return m_Run == run && !m_IsAtStart; };
     run->MovePlayhead(from, time, true);
     for (const Ptr<TimelineMarker>& marker : passed) {
-        if (isUndisturbed())
+        if (isUndisturbed()) {
             Tell(marker);
+        }
     }
     return isUndisturbed() && m_State == DirectorState::Playing;
 }
@@ -127,14 +141,16 @@ bool TimelineDirector::PlayTo(double time) {
 void TimelineDirector::Tell(const Ptr<TimelineMarker>& marker) {
     NotifyComponents<IMarkerReceiver>(
         GetSceneObject(), [&](IMarkerReceiver& receiver, Component&) { receiver.WhenMarkerPassed(marker); });
-    if (const auto signal = marker.As<SignalMarker>())
+    if (const auto signal = marker.As<SignalMarker>()) {
         onSignal(signal->signal);
+    }
 }
 
 Handle<SceneObject> TimelineDirector::BoundObject(const std::string& track) const {
     const auto binding = m_Bindings.find(track);
-    if (binding == m_Bindings.end())
+    if (binding == m_Bindings.end()) {
         return nullptr;
+    }
     const auto component = binding->second.As<Component>();
     return component ? component->GetSceneObject() : binding->second.As<SceneObject>();
 }

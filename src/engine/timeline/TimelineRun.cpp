@@ -11,10 +11,12 @@ void TimelineRun::CreateBehaviours(TimelineDirector& director, const TimelineAss
     for (const TimelineTrack& track : asset.tracks) {
         for (const TimelineClip& clip : track.clips) {
             Ptr<ClipBehaviour> behaviour;
-            if (clip.asset)
+            if (clip.asset) {
                 RunLogged(&asset, [&] { behaviour = clip.asset->CreateBehaviour(director, track); });
-            if (behaviour)
+            }
+            if (behaviour) {
                 m_Clips.push_back({clip.start, std::max(clip.duration, 0.0), behaviour});
+            }
         }
     }
     std::ranges::stable_sort(m_Clips, {}, &Clip::start);
@@ -31,41 +33,50 @@ void TimelineRun::Call(const Clip& clip, Hook hook, double time, bool isPlaying)
 }
 
 void TimelineRun::Stop(Clip& clip, double time, bool isPlaying) {
-    if (std::exchange(clip.isStarted, false))
+    if (std::exchange(clip.isStarted, false)) {
         Call(clip, &ClipBehaviour::WhenStopped, time, isPlaying);
+    }
 }
 
 void TimelineRun::MovePlayhead(double from, double to, bool isPlaying) {
     const int walk = ++m_Walk;
-    for (Clip& clip : m_Clips)
-        clip.isOverrun = isPlaying && !clip.isStarted && clip.start >= from && clip.start < to && !Covers(clip, to);
     for (Clip& clip : m_Clips) {
-        if (walk == m_Walk && !Covers(clip, to))
+        clip.isOverrun = isPlaying && !clip.isStarted && clip.start >= from && clip.start < to && !Covers(clip, to);
+    }
+    for (Clip& clip : m_Clips) {
+        if (walk == m_Walk && !Covers(clip, to)) {
             Stop(clip, to, isPlaying);
+        }
     }
 
     for (Clip& clip : m_Clips) {
-        if (!clip.isOverrun && !Covers(clip, to))
+        if (!clip.isOverrun && !Covers(clip, to)) {
             continue;
-        if (walk == m_Walk && !std::exchange(clip.isStarted, true))
+        }
+        if (walk == m_Walk && !std::exchange(clip.isStarted, true)) {
             Call(clip, &ClipBehaviour::WhenStarted, to, isPlaying);
-        if (walk == m_Walk)
+        }
+        if (walk == m_Walk) {
             Call(clip, &ClipBehaviour::FrameStep, to, isPlaying);
-        if (walk == m_Walk && clip.isOverrun)
+        }
+        if (walk == m_Walk && clip.isOverrun) {
             Stop(clip, to, isPlaying);
+        }
     }
 }
 
 void TimelineRun::StopClips(double time) {
     ++m_Walk;
-    for (Clip& clip : m_Clips)
+    for (Clip& clip : m_Clips) {
         Stop(clip, time, false);
+    }
 }
 
 void TimelineRun::End(double time) {
     StopClips(time);
-    for (const Clip& clip : m_Clips)
+    for (const Clip& clip : m_Clips) {
         RunLogged(clip.behaviour.Get(), [&] { clip.behaviour->WhenDestroyed(); });
+    }
 }
 
 } // namespace Engine

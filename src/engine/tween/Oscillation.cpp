@@ -33,8 +33,9 @@ Oscillation Oscillation::Punch(Vector3 strength, float duration, int vibrato, fl
     const int swings = SwingCount(duration, vibrato);
     Oscillation punch;
     punch.m_Points.emplace_back();
-    for (int swing = 0; swing < swings - 1; ++swing)
+    for (int swing = 0; swing < swings - 1; ++swing) {
         punch.m_Points.push_back(strength * (Fade(swing, swings) * (swing % 2 == 0 ? 1 : -Math::Clamp01(elasticity))));
+    }
     punch.m_Points.emplace_back();
     return punch;
 }
@@ -59,8 +60,9 @@ Vector3 Oscillation::Evaluate(float t, TweenEase ease) const {
     const std::size_t swings = m_Points.size() - 1;
     const float position = Math::Clamp01(t) * static_cast<float>(swings);
     const auto swing = static_cast<std::size_t>(position);
-    if (swing >= swings)
+    if (swing >= swings) {
         return {};
+    }
     const float progress = EvaluateEase(ease, position - static_cast<float>(swing));
     return Vector3::LerpUnclamped(m_Points[swing], m_Points[swing + 1], progress);
 }

@@ -20,8 +20,9 @@ template <auto Get>
 auto ReaderNear(const Handle<Transform>& target, Vector3 goal) {
     return [target, goal] {
         Vector3 angles = ((*target).*Get)();
-        for (int axis = 0; axis < 3; ++axis)
+        for (int axis = 0; axis < 3; ++axis) {
             angles[axis] = goal[axis] - Math::DeltaAngle(angles[axis], goal[axis]);
+        }
         return angles;
     };
 }

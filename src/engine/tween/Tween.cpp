@@ -29,7 +29,7 @@ Ptr<Tween> Tween::SetDelay(float seconds) {
 }
 
 Ptr<Tween> Tween::SetLoops(int count, LoopType type) {
-    m_Loops = count < 0 ? Forever : std::max(count, 1);
+    m_Loops = count < 0 ? FOREVER : std::max(count, 1);
     m_LoopType = type;
     return this;
 }
@@ -70,7 +70,7 @@ Ptr<Tween> Tween::OnKill(Action<> callback) {
 }
 
 float Tween::TotalDuration() const {
-    return m_Loops == Forever ? Math::Infinity : m_Delay + m_Duration * static_cast<float>(m_Loops);
+    return m_Loops == FOREVER ? Math::Infinity : m_Delay + m_Duration * static_cast<float>(m_Loops);
 }
 
 float Tween::ProgressAt(float time) const {
@@ -79,28 +79,34 @@ float Tween::ProgressAt(float time) const {
 }
 
 bool Tween::Step(float scaledSeconds, float unscaledSeconds) {
-    if (m_IsNested)
+    if (m_IsNested) {
         return false;
-    if (HasLostTarget())
+    }
+    if (HasLostTarget()) {
         Kill();
-    else if (IsPlaying())
+    } else if (IsPlaying()) {
         GoTo(m_Position + (m_IsUnscaled ? unscaledSeconds : scaledSeconds), true);
+    }
     return IsActive();
 }
 
 void Tween::Complete(bool withCallbacks) {
-    if (!m_IsComplete && m_Loops != Forever)
+    if (!m_IsComplete && m_Loops != FOREVER) {
         GoTo(TotalDuration(), withCallbacks);
+    }
 }
 
 void Tween::Kill(bool complete) {
     const Ptr<Tween> keepAlive(this);
-    if (complete)
+    if (complete) {
         Complete();
-    if (complete && m_IsComplete)
+    }
+    if (complete && m_IsComplete) {
         std::exchange(m_OnComplete, nullptr)(); // Still owed when the kill comes from within the last step.
-    if (m_IsKilled)
+    }
+    if (m_IsKilled) {
         return;
+    }
 
     const Action<> onKill = m_OnKill;
     Discard();
@@ -114,14 +120,17 @@ void Tween::Discard() {
 
 void Tween::GoTo(double position, bool withCallbacks) {
     const Ptr<Tween> keepAlive(this);
-    if (HasLostTarget())
+    if (HasLostTarget()) {
         Kill();
-    if (m_IsKilled)
+    }
+    if (m_IsKilled) {
         return;
+    }
 
     m_Position = position;
-    if (position < m_Delay && !m_HasBegun)
+    if (position < m_Delay && !m_HasBegun) {
         return;
+    }
 
     // A callback on the way may kill or complete the tween, and then has the last word.
     const bool speaks = withCallbacks || !m_IsNested;
@@ -129,36 +138,43 @@ void Tween::GoTo(double position, bool withCallbacks) {
     const bool wasComplete = std::exchange(m_IsComplete, isAtEnd);
     if (!std::exchange(m_HasBegun, true)) {
         Begin();
-        if (speaks)
+        if (speaks) {
             m_OnStart();
+        }
     }
-    if (!m_IsKilled)
+    if (!m_IsKilled) {
         ShowPass(std::max(position - m_Delay, 0.0), isAtEnd, withCallbacks);
-    if (speaks)
+    }
+    if (speaks) {
         m_OnUpdate();
+    }
 
-    if (!isAtEnd || wasComplete)
+    if (!isAtEnd || wasComplete) {
         return;
-    if (!m_IsNested)
+    }
+    if (!m_IsNested) {
         Kill(true);
-    else if (withCallbacks)
+    } else if (withCallbacks) {
         m_OnComplete();
+    }
 }
 
 void Tween::ShowPass(double elapsed, bool isAtEnd, bool withCallbacks) {
     const auto isBackwards = [this](int pass) { return m_LoopType == LoopType::Yoyo && pass % 2 == 1; };
-    const int lastPass = m_Loops == Forever ? std::numeric_limits<int>::max() : m_Loops - 1;
+    const int lastPass = m_Loops == FOREVER ? std::numeric_limits<int>::max() : m_Loops - 1;
     const int pass = isAtEnd          ? lastPass
                      : m_Duration > 0 ? std::min(Math::FloorToInt(elapsed / m_Duration), lastPass)
                                       : 0;
 
     const int earlierPass = std::exchange(m_Pass, pass);
-    if (pass > earlierPass)
+    if (pass > earlierPass) {
         TurnOver(isBackwards(earlierPass), isBackwards(pass), withCallbacks);
+    }
 
     const float time = isAtEnd ? m_Duration : static_cast<float>(elapsed - static_cast<double>(pass) * m_Duration);
-    if (!m_IsKilled)
+    if (!m_IsKilled) {
         Show(isBackwards(pass) ? m_Duration - time : time, withCallbacks);
+    }
 }
 
 } // namespace Engine

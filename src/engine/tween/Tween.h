@@ -39,7 +39,7 @@ enum class LoopType {
 /// a killed tween is harmless, and every call may be made from any tween's callback.
 class Tween : public Object {
 public:
-    static constexpr int Forever = -1;
+    static constexpr int FOREVER = -1;
 
     explicit Tween(float duration);
 
@@ -47,7 +47,7 @@ public:
     /// Progress over time, the curve's last key being the end.
     Ptr<Tween> SetEase(Curve curve);
     Ptr<Tween> SetDelay(float seconds);
-    /// How many times it runs in all, or `Forever`. A yoyo runs every second pass backwards.
+    /// How many times it runs in all, or `FOREVER`. A yoyo runs every second pass backwards.
     Ptr<Tween> SetLoops(int count, LoopType type = LoopType::Restart);
     /// Runs by real time, whatever the time scale.
     Ptr<Tween> SetUnscaled(bool unscaled = true);

@@ -30,7 +30,7 @@ float InBounce(float t) {
 }
 
 /// The "in" form of each family, in the enumeration's order. The other two forms are its mirror images.
-constexpr std::array<float (*)(float), 10> Families{
+constexpr std::array<float (*)(float), 10> FAMILIES{
     [](float t) { return 1 - std::cos(t * Math::Pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
@@ -53,14 +53,16 @@ enum class Form {
 } // namespace
 
 float EvaluateEase(TweenEase ease, float t) {
-    if (ease == TweenEase::Linear || t <= 0 || t >= 1)
+    if (ease == TweenEase::Linear || t <= 0 || t >= 1) {
         return Math::Clamp01(t);
-    if (ease < TweenEase::InSine || ease > TweenEase::InOutBounce)
+    }
+    if (ease < TweenEase::InSine || ease > TweenEase::InOutBounce) {
         ease = TweenEase::OutQuad;
+    }
 
     const auto index = static_cast<std::size_t>(ease) - static_cast<std::size_t>(TweenEase::InSine);
     const auto formCount = static_cast<std::size_t>(Form::Count);
-    const auto easeIn = Families[index / formCount];
+    const auto easeIn = FAMILIES[index / formCount];
     switch (static_cast<Form>(index % formCount)) {
     case Form::In:
         return easeIn(t);

@@ -14,10 +14,12 @@ Ptr<TweenSequence> TweenSequence::Join(const Ptr<Tween>& tween) {
 }
 
 Ptr<TweenSequence> TweenSequence::Insert(float time, const Ptr<Tween>& tween) {
-    if (!tween || !IsActive())
+    if (!tween || !IsActive()) {
         return this;
-    if (tween->m_Loops == Forever || tween->m_IsNested || tween == this)
+    }
+    if (tween->m_Loops == FOREVER || tween->m_IsNested || tween == this) {
         throw ArgumentException("A sequence takes no endless tween, and none that is in a sequence already");
+    }
 
     tween->m_IsNested = true;
     const float end = time + tween->TotalDuration();
@@ -40,20 +42,23 @@ Ptr<TweenSequence> TweenSequence::InsertCallback(float time, Action<> callback) 
 
 void TweenSequence::Discard() {
     Tween::Discard();
-    for (const Item& item : std::exchange(m_Items, {}))
+    for (const Item& item : std::exchange(m_Items, {})) {
         item.tween->Discard();
+    }
 }
 
 void TweenSequence::Show(float time, bool withCallbacks) {
-    if (time >= std::exchange(m_ShownTime, time))
+    if (time >= std::exchange(m_ShownTime, time)) {
         RunForwards(time, withCallbacks);
-    else
+    } else {
         RunBackwards(time);
+    }
 }
 
 void TweenSequence::TurnOver(bool wasBackwards, bool isBackwards, bool withCallbacks) {
-    if (!wasBackwards)
+    if (!wasBackwards) {
         Show(m_Duration, withCallbacks);
+    }
     if (!isBackwards) {
         constexpr float beforeStart = -1;
         Show(beforeStart, false);
@@ -63,19 +68,22 @@ void TweenSequence::TurnOver(bool wasBackwards, bool isBackwards, bool withCallb
 void TweenSequence::RunForwards(float time, bool withCallbacks) {
     for (std::size_t index = 0; index < m_Items.size() && m_Items[index].start <= time; ++index) {
         const Item item = m_Items[index];
-        if (!item.tween->IsComplete())
+        if (!item.tween->IsComplete()) {
             item.tween->GoTo(time >= item.end ? item.tween->TotalDuration() : time - item.start, withCallbacks);
+        }
         // What follows was built on this tween's having run.
-        if (item.tween->HasLostTarget())
+        if (item.tween->HasLostTarget()) {
             Kill();
+        }
     }
 }
 
 void TweenSequence::RunBackwards(float time) {
     for (std::size_t index = m_Items.size(); index-- > 0 && IsActive();) {
         const Item item = m_Items[index];
-        if (time < item.end && item.tween->m_Position >= 0)
+        if (time < item.end && item.tween->m_Position >= 0) {
             item.tween->GoTo(time - item.start, false);
+        }
     }
 }
 

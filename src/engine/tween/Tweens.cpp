@@ -19,10 +19,12 @@ void StepTweens() {
     for (std::size_t index = 0; index < count; ++index) {
         const Ptr<Tween> tween = started[index];
         bool goesOn = false;
-        if (!RunLogged(tween.Get(), [&] { goesOn = tween->Step(Clock::DeltaTime(), Clock::UnscaledDeltaTime()); }))
+        if (!RunLogged(tween.Get(), [&] { goesOn = tween->Step(Clock::DeltaTime(), Clock::UnscaledDeltaTime()); })) {
             tween->Discard();
-        if (!goesOn)
+        }
+        if (!goesOn) {
             started[index] = nullptr;
+        }
     }
     std::erase(started, nullptr);
 }
@@ -64,8 +66,9 @@ OwnedTween::OwnedTween(CallbackOwner owner, float duration) : Tween(duration), m
 }
 
 void OwnedTween::Show(float time, bool /*withCallbacks*/) {
-    if (const Ptr<const Object> owner = m_Owner.Pin())
+    if (const Ptr<const Object> owner = m_Owner.Pin()) {
         Write(time);
+    }
 }
 
 Ptr<Tween> StartTween(Ptr<Tween> tween) {
@@ -103,8 +106,9 @@ Ptr<Tween> DelayedCall(float seconds, Action<> callback) {
 std::vector<Ptr<Tween>> Find(const TweenKey& key) {
     std::vector<Ptr<Tween>> found;
     for (const Ptr<Tween>& tween : started) {
-        if (tween && tween->IsActive() && tween->HasKey(key))
+        if (tween && tween->IsActive() && tween->HasKey(key)) {
             found.push_back(tween);
+        }
     }
     return found;
 }
@@ -114,29 +118,34 @@ bool IsTweening(const TweenKey& key) {
 }
 
 void Kill(const TweenKey& key, bool complete) {
-    for (const Ptr<Tween>& tween : Find(key))
+    for (const Ptr<Tween>& tween : Find(key)) {
         tween->Kill(complete);
+    }
 }
 
 void Complete(const TweenKey& key, bool withCallbacks) {
-    for (const Ptr<Tween>& tween : Find(key))
+    for (const Ptr<Tween>& tween : Find(key)) {
         tween->Complete(withCallbacks);
+    }
 }
 
 void Pause(const TweenKey& key) {
-    for (const Ptr<Tween>& tween : Find(key))
+    for (const Ptr<Tween>& tween : Find(key)) {
         tween->Pause();
+    }
 }
 
 void Play(const TweenKey& key) {
-    for (const Ptr<Tween>& tween : Find(key))
+    for (const Ptr<Tween>& tween : Find(key)) {
         tween->Play();
+    }
 }
 
 void Clear() {
     for (const Ptr<Tween>& tween : std::vector(started)) {
-        if (tween)
+        if (tween) {
             tween->Discard();
+        }
     }
 }
 

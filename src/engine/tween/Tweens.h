@@ -29,12 +29,13 @@ private:
 /// Rounds to the nearest for whole numbers.
 template <class T>
 T Interpolate(const T& from, const T& to, float progress) {
-    if constexpr (std::integral<T>)
+    if constexpr (std::integral<T>) {
         return from + static_cast<T>(std::llround((static_cast<double>(to) - static_cast<double>(from)) * progress));
-    else if constexpr (std::same_as<T, Quaternion>)
+    } else if constexpr (std::same_as<T, Quaternion>) {
         return Quaternion::SlerpUnclamped(from, to, progress);
-    else
+    } else {
         return from + (to - from) * progress;
+    }
 }
 
 template <class T, class Get, class Set>

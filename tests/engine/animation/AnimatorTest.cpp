@@ -140,8 +140,9 @@ TEST_F(AnimatorTest, RaisesEachPassedEventOnce) {
         lamp->heard.clear();
         const auto mixer = animator->PlayClip(TalkingClip(test.loop));
         mixer->Input(0)->SetTime(test.start);
-        for (const float step : test.steps)
+        for (const float step : test.steps) {
             mixer->Evaluate(step);
+        }
         EXPECT_EQ(lamp->heard, test.heard);
     }
 }
@@ -159,8 +160,9 @@ TEST_F(AnimatorTest, RootMotionAddsUpOverWrapsInWorldSpace) {
     body->GetTransform()->SetEulerAngles({0, 90, 0});
     body->GetTransform()->SetLocalScale({3, 3, 3});
     const auto mixer = animator->PlayClip(Stride(0));
-    for (const float step : {0.7f, 0.7f, 2.6f, -1.5f})
+    for (const float step : {0.7f, 0.7f, 2.6f, -1.5f}) {
         animator->Advance(step);
+    }
     EXPECT_TRUE(IsNear(body->GetTransform()->Position(), {15, 0, 0}));
     EXPECT_EQ(arm->LocalPosition(), Vector3(0, 1, 0));
 
@@ -200,8 +202,9 @@ TEST_F(AnimatorTest, StatesFollowTriggersAndTheEndOfClips) {
     animator->Advance(0.25f);
     EXPECT_TRUE(animator->IsInTransition());
     EXPECT_FLOAT_EQ(arm->LocalPosition().x, 2);
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 3; ++step) {
         animator->Advance(1);
+    }
     EXPECT_TRUE(animator->CurrentState().IsName("Opened"));
     EXPECT_EQ(arm->LocalPosition().x, 4);
 

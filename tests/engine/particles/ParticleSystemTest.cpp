@@ -67,8 +67,9 @@ TEST(ParticleSystemTest, SimulatingGivesWhatPlayingGave) {
     const std::vector played(system->Particles().begin(), system->Particles().end());
     system->Simulate(system->Time());
     ASSERT_EQ(system->Particles().size(), 4);
-    for (std::size_t index = 0; index < played.size(); ++index)
+    for (std::size_t index = 0; index < played.size(); ++index) {
         EXPECT_TRUE(IsNear(system->Particles()[index].position, played[index].position));
+    }
     EXPECT_TRUE(system->IsPlaying());
 }
 

@@ -9,8 +9,8 @@
 namespace Engine::Scenery {
 namespace {
 
-constexpr float Skin = 0.08f;
-constexpr float Girth = 0.5f + Skin;
+constexpr float SKIN = 0.08f;
+constexpr float GIRTH = 0.5f + SKIN;
 
 /// A controller with its feet at its origin, on a floor whose top is at 0.
 struct CharacterControllerTest : BothBuilds {
@@ -27,8 +27,9 @@ struct CharacterControllerTest : BothBuilds {
     }
 
     void Walk(Vector3 motion, int moves) {
-        for (int move = 0; move < moves; ++move)
+        for (int move = 0; move < moves; ++move) {
             walker->Move(motion);
+        }
     }
 
     Vector3 Position() const { return walker->GetTransform()->Position(); }
@@ -46,16 +47,16 @@ TEST_P(CharacterControllerTest, RestsOneSkinAboveTheFloorAndHasNoGravity) {
     EXPECT_FALSE(walker->IsGrounded());
 
     Walk({0, -1000, 0}, 1);
-    EXPECT_TRUE(IsNear(Position(), {4, Skin, 7}));
+    EXPECT_TRUE(IsNear(Position(), {4, SKIN, 7}));
     EXPECT_TRUE(walker->IsGrounded());
     Walk({0.1f, -0.02f, -0.1f}, 100);
-    EXPECT_TRUE(IsNear(Position(), {14, Skin, -3}));
+    EXPECT_TRUE(IsNear(Position(), {14, SKIN, -3}));
 }
 
 TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
     Ramp(30);
     Walk({0, -0.05f, 0.1f}, 100);
-    const float height = 8 * std::tan(30 * Math::DegToRad) + Girth / std::cos(30 * Math::DegToRad) - 0.5f;
+    const float height = 8 * std::tan(30 * Math::DegToRad) + GIRTH / std::cos(30 * Math::DegToRad) - 0.5f;
     EXPECT_TRUE(IsNear(Position(), {0, height, 10}));
     Walk({0, -0.5f, 0}, 20);
     EXPECT_TRUE(IsNear(Position(), {0, height, 10}));
@@ -64,34 +65,34 @@ TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
 
 TEST_P(CharacterControllerTest, TreatsASteepSlopeAsAWallAndSlidesOffIt) {
     Ramp(60);
-    const float foot = 2 - Girth * std::tan(30 * Math::DegToRad);
+    const float foot = 2 - GIRTH * std::tan(30 * Math::DegToRad);
     Walk({0.05f, -0.02f, 0.1f}, 100);
-    EXPECT_TRUE(IsNear(Position(), {5, Skin, foot}));
+    EXPECT_TRUE(IsNear(Position(), {5, SKIN, foot}));
 
     walker->GetTransform()->SetPosition({0, 10, 5});
     Walk({0, -0.3f, 0}, 100);
-    EXPECT_TRUE(IsNear(Position(), {0, Skin, foot}));
+    EXPECT_TRUE(IsNear(Position(), {0, SKIN, foot}));
 }
 
 TEST_P(CharacterControllerTest, StepsOntoLowLedgesOnly) {
     Block({0, 0, 12}, {4, 0.56f, 20});
     Walk({0, -0.02f, 0.05f}, 100);
-    EXPECT_TRUE(IsNear(Position(), {0, 0.28f + Skin, 5}));
+    EXPECT_TRUE(IsNear(Position(), {0, 0.28f + SKIN, 5}));
 
     Block({0, 0.28f, 16}, {4, 0.7f, 20});
     Walk({0, -0.02f, 0.05f}, 100);
     EXPECT_TRUE(
-        IsNear(Position(), {0, 0.28f + Skin, 6 - std::sqrt(Girth * Girth - (Girth - 0.35f) * (Girth - 0.35f))}));
+        IsNear(Position(), {0, 0.28f + SKIN, 6 - std::sqrt(GIRTH * GIRTH - (GIRTH - 0.35f) * (GIRTH - 0.35f))}));
 }
 
 TEST_P(CharacterControllerTest, SlidesAlongAThinWallAtAnySpeedAndSticksInTheCorner) {
     Block({0, 2, 3}, {100, 4, 0.02f});
     Walk({2, 0, 40}, 1);
-    EXPECT_TRUE(IsNear(Position(), {2, Skin, 2.99f - Girth}));
+    EXPECT_TRUE(IsNear(Position(), {2, SKIN, 2.99f - GIRTH}));
 
     Block({6, 2, 0}, {2, 4, 100});
     Walk({0.3f, -0.1f, 0.2f}, 30);
-    EXPECT_TRUE(IsNear(Position(), {5 - Girth, Skin, 2.99f - Girth}));
+    EXPECT_TRUE(IsNear(Position(), {5 - GIRTH, SKIN, 2.99f - GIRTH}));
     EXPECT_EQ(walker->Velocity(), Vector3::Zero());
 }
 
@@ -101,14 +102,14 @@ TEST_P(CharacterControllerTest, ComesToRestInASharpWedge) {
         Block(Vector3(0, 2, 10) + Quaternion::Euler(angles) * Vector3(side, 0, 0), {2, 4, 40}, angles);
     }
     Walk({0.03f, -0.05f, 0.2f}, 100);
-    EXPECT_TRUE(IsNear(Position(), {0, Skin, 10 - Girth / std::sin(20 * Math::DegToRad)}, 0.003f));
+    EXPECT_TRUE(IsNear(Position(), {0, SKIN, 10 - GIRTH / std::sin(20 * Math::DegToRad)}, 0.003f));
     EXPECT_EQ(walker->Velocity(), Vector3::Zero());
 }
 
 TEST_P(CharacterControllerTest, StopsUnderACeiling) {
     Block({0, 4, 0}, {10, 2, 10});
     Walk({0, 5, 0}, 1);
-    EXPECT_TRUE(IsNear(Position(), {0, 1 - Skin, 0}));
+    EXPECT_TRUE(IsNear(Position(), {0, 1 - SKIN, 0}));
 }
 
 TEST_P(CharacterControllerTest, PassesThroughControllersTriggersAndIgnoredLayers) {
@@ -118,7 +119,7 @@ TEST_P(CharacterControllerTest, PassesThroughControllersTriggersAndIgnoredLayers
     Block({0, 1, 6}, {9, 2, 1})->GetSceneObject()->SetLayer(14);
     Physics::SetLayersCollide(14, 0, false);
     Walk({0, 0, 1}, 10);
-    EXPECT_TRUE(IsNear(Position(), {0, Skin, 10}));
+    EXPECT_TRUE(IsNear(Position(), {0, SKIN, 10}));
 }
 
 /// A square of 40 by 40 cells with random heights up to `roughness`, far enough out for rounding to matter.
@@ -154,7 +155,7 @@ TEST(CharacterControllerOnRoughGroundTest, NeverSinksInAndNeverCatchesOnWalkable
                 walker->Move(stride);
                 const Vector3 center = transform->Position();
                 std::array<Handle<Collider>, 2> touched;
-                const CapsuleShape body{center - Vector3::Up() / 2, center + Vector3::Up() / 2, Girth - 0.01f};
+                const CapsuleShape body{center - Vector3::Up() / 2, center + Vector3::Up() / 2, GIRTH - 0.01f};
                 ASSERT_EQ(Physics::OverlapCapsule(body, touched), 1) << roughness << " " << walk << " " << move;
                 if (roughness < 1) {
                     ASSERT_NEAR(((center - before).XZ() - stride.XZ()).Magnitude(), 0, 1e-3)

@@ -79,14 +79,16 @@ TEST(PhysicsTest, BoxesAndTrianglesAgreeOnRandomCasts) {
         const auto box = Physics::CapsuleCast(capsule, direction, 20, {.layerMask = 1});
         const auto mesh = Physics::CapsuleCast(capsule, direction, 20, {.layerMask = 2});
         ASSERT_EQ(box.has_value(), mesh.has_value()) << trial;
-        if (box)
+        if (box) {
             ASSERT_NEAR(box->distance, mesh->distance, 2e-3) << trial;
+        }
     }
 }
 
 TEST(PhysicsTest, ABufferKeepsTheNearestOfWhatTheFilterAdmits) {
-    for (const float z : {0.0f, 12.0f, 3.0f, 15.0f})
+    for (const float z : {0.0f, 12.0f, 3.0f, 15.0f}) {
         Ball({0, 0, z}, 1);
+    }
     Ball({0, 0, 6}, 1)->SetTrigger(true);
     Ball({0, 0, 9}, 1)->GetSceneObject()->SetLayer(31);
 

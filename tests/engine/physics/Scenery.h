@@ -20,8 +20,9 @@ inline Handle<Collider> Block(Build build, Vector3 center, Vector3 size, Vector3
     const auto object = SceneObject::Create("Block");
     object->GetTransform()->SetPositionAndRotation(center, Quaternion::Euler(angles));
     object->GetTransform()->SetLocalScale(size);
-    if (build == Build::Box)
+    if (build == Build::Box) {
         return object->AddComponent<BoxCollider>();
+    }
     const auto collider = object->AddComponent<MeshCollider>();
     collider->SetSharedMesh(Mesh::Cube());
     return collider;

@@ -27,8 +27,9 @@ struct TriggersTest : testing::Test {
     }
 
     static void Step(int steps = 1) {
-        for (int step = 0; step < steps; ++step)
+        for (int step = 0; step < steps; ++step) {
             World::RunFrame(0.0625);
+        }
     }
 
     Handle<SphereCollider> volume = Ball({}, 0.25f);
@@ -41,8 +42,9 @@ TEST_F(TriggersTest, BothSidesHearOfEveryKindOfCollider) {
     const std::vector<Handle<Collider>> others{trigger, SceneObject::Create()->AddComponent<CharacterController>(),
                                                Block(Build::Box, {}, Vector3::One()),
                                                Block(Build::Mesh, {}, {9, 0.1f, 9})};
-    for (const auto& other : others)
+    for (const auto& other : others) {
         other->SetEnabled(false);
+    }
 
     for (const auto& other : others) {
         const auto otherDiary = other->GetSceneObject()->AddComponent<TriggerDiary>();
@@ -108,7 +110,7 @@ TEST_F(TriggersTest, OnlyAContinuousProjectileMeetsAThinWall) {
 
 TEST_F(TriggersTest, BodiesTakeAForceForOneStepAndSleep) {
     const auto body = volume->GetSceneObject()->AddComponent<PhysicsBody>();
-    body->SetConstraints(BodyConstraints::FreezePositionY);
+    body->SetConstraints(BodyConstraints::FREEZE_POSITION_Y);
     body->AddForce({32, 0, 0});
     Step(8);
     EXPECT_EQ(body->Velocity(), Vector3(2, 0, 0));
@@ -121,7 +123,7 @@ TEST_F(TriggersTest, BodiesTakeAForceForOneStepAndSleep) {
     EXPECT_EQ(body->GetTransform()->Position(), Vector3(1, 0, 0));
     body->SetKinematic(false);
     Step(16);
-    EXPECT_TRUE(IsNear(body->Velocity(), Physics::Gravity));
+    EXPECT_TRUE(IsNear(body->Velocity(), Physics::GRAVITY));
 }
 
 } // namespace

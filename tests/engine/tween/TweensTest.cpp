@@ -29,8 +29,9 @@ struct TweensTest : testing::Test {
 
     /// In frames that a float holds exactly.
     static void Run(double seconds) {
-        for (double left = seconds; left > 0; left -= 0.0625)
+        for (double left = seconds; left > 0; left -= 0.0625) {
             World::RunFrame(0.0625);
+        }
     }
 
     Ptr<Gauge> gauge = Make<Gauge>();
@@ -88,7 +89,7 @@ TEST_F(TweensTest, FollowsTimeScalePauseAndCurve) {
 }
 
 TEST_F(TweensTest, YoyoComesBackAndAnEndlessTweenCannotComplete) {
-    const auto endless = FillTo(8, 1)->SetLoops(Tween::Forever, LoopType::Yoyo)->OnComplete(Note('c'));
+    const auto endless = FillTo(8, 1)->SetLoops(Tween::FOREVER, LoopType::Yoyo)->OnComplete(Note('c'));
     Run(1.25);
     EXPECT_FLOAT_EQ(gauge->value, 6);
     endless->Kill(true);

@@ -8,8 +8,9 @@ namespace Testing {
 
 /// For EXPECT_TRUE.
 inline testing::AssertionResult IsNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance = 1e-3f) {
-    if (Engine::Vector3::Distance(actual, expected) <= tolerance)
+    if (Engine::Vector3::Distance(actual, expected) <= tolerance) {
         return testing::AssertionSuccess();
+    }
     return testing::AssertionFailure() << "it is (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 

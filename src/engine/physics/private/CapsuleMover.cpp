@@ -6,13 +6,13 @@
 
 namespace Engine::Geometry {
 namespace {
-constexpr int MaxSlides = 6;
-constexpr int MaxRecoveryPushes = 4;
-constexpr float ShortestMove = 1e-5f;
+constexpr int MAX_SLIDES = 6;
+constexpr int MAX_RECOVERY_PUSHES = 4;
+constexpr float SHORTEST_MOVE = 1e-5f;
 /// Rounding leaves a resting capsule this near to, or this deep in, what it rests on.
-constexpr float RestingTolerance = 1e-3f;
+constexpr float RESTING_TOLERANCE = 1e-3f;
 /// Keeps a slope of exactly the limit walkable.
-constexpr float SlopeTolerance = 1e-4f;
+constexpr float SLOPE_TOLERANCE = 1e-4f;
 
 btVector3 Flattened(const btVector3& vector) {
     return {vector.x(), 0, vector.z()};
@@ -25,18 +25,21 @@ btVector3 AlongPlane(const btVector3& motion, const btVector3& normal) {
 /// The upward part of the flattest face at a contact. On a ledge's edge that is the tread, however the capsule leans
 /// on it.
 float FlatnessAt(const Proximity& contact, const Convex& obstacle) {
-    if (const auto* triangle = std::get_if<Triangle>(&obstacle))
+    if (const auto* triangle = std::get_if<Triangle>(&obstacle)) {
         return std::abs(triangle->normal.y());
+    }
 
     const auto* box = std::get_if<Box>(&obstacle);
-    if (!box)
+    if (!box) {
         return contact.normal.y();
+    }
 
     const btVector3 local = box->pose.invXform(contact.point);
     float flatness = 0;
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(local[axis]) >= box->halfSize[axis] - RestingTolerance)
+        if (std::abs(local[axis]) >= box->halfSize[axis] - RESTING_TOLERANCE) {
             flatness = std::max(flatness, box->pose.getBasis()[1][axis] * std::copysign(1.0f, local[axis]));
+        }
     }
     return flatness;
 }
@@ -44,7 +47,7 @@ float FlatnessAt(const Proximity& contact, const Convex& obstacle) {
 } // namespace
 
 CapsuleMover::CapsuleMover(const Capsule& capsule, Limits limits, std::span<const Convex> obstacles)
-    : m_Start(capsule), m_Limits{std::max(limits.slopeCosine - SlopeTolerance, SlopeTolerance), limits.stepHeight},
+    : m_Start(capsule), m_Limits{std::max(limits.slopeCosine - SLOPE_TOLERANCE, SLOPE_TOLERANCE), limits.stepHeight},
       m_Obstacles(obstacles) {}
 
 Aabb CapsuleMover::Reach(const Capsule& capsule, Limits limits, const btVector3& motion) {
@@ -52,19 +55,21 @@ Aabb CapsuleMover::Reach(const Capsule& capsule, Limits limits, const btVector3&
     constexpr float steepestClimbCosine = 0.1f;
     const float horizontal = Flattened(motion).length();
     const float climb = horizontal / std::max(limits.slopeCosine, steepestClimbCosine) + limits.stepHeight;
-    return BoundsOf(capsule).Grown(horizontal + std::abs(motion.y()) + RestingTolerance).Swept({0, climb, 0});
+    return BoundsOf(capsule).Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE).Swept({0, climb, 0});
 }
 
 void CapsuleMover::Recover() {
-    for (int push = 0; push < MaxRecoveryPushes; ++push) {
-        Separation deepest{{0, 0, 0}, RestingTolerance};
+    for (int push = 0; push < MAX_RECOVERY_PUSHES; ++push) {
+        Separation deepest{{0, 0, 0}, RESTING_TOLERANCE};
         for (const Convex& obstacle : m_Obstacles) {
             const auto separation = Separate(Current(), obstacle);
-            if (separation && separation->distance > deepest.distance)
+            if (separation && separation->distance > deepest.distance) {
                 deepest = *separation;
+            }
         }
-        if (deepest.direction.isZero())
+        if (deepest.direction.isZero()) {
             return;
+        }
 
         // Straight up out of the ground, so that a character placed on a slope keeps its spot.
         const bool isGround = deepest.direction.y() >= m_Limits.slopeCosine;
@@ -74,25 +79,29 @@ void CapsuleMover::Recover() {
 }
 
 void CapsuleMover::Move(const btVector3& motion) {
-    if (motion.y() > 0)
+    if (motion.y() > 0) {
         MoveVertically(motion.y());
+    }
     WalkOrStep(Flattened(motion));
-    if (motion.y() < 0)
+    if (motion.y() < 0) {
         MoveVertically(motion.y());
+    }
 }
 
 std::optional<Impact> CapsuleMover::Advance(btVector3& motion) {
     const float length = motion.length();
-    if (length < ShortestMove)
+    if (length < SHORTEST_MOVE) {
         return std::nullopt;
+    }
 
     const btVector3 direction = motion / length;
     const Capsule capsule = Current();
     std::optional<Impact> first;
     for (const Convex& obstacle : m_Obstacles) {
         const auto impact = Sweep(capsule, direction, first ? first->distance : length, obstacle);
-        if (impact && (!first || impact->distance < first->distance))
+        if (impact && (!first || impact->distance < first->distance)) {
             first = impact;
+        }
     }
 
     const btVector3 travelled = first ? direction * first->distance : motion;
@@ -103,37 +112,42 @@ std::optional<Impact> CapsuleMover::Advance(btVector3& motion) {
 
 void CapsuleMover::WalkOrStep(const btVector3& horizontal) {
     const btVector3 start = m_Offset;
-    if (!Walk(horizontal) || m_Limits.stepHeight <= 0)
+    if (!Walk(horizontal) || m_Limits.stepHeight <= 0) {
         return;
+    }
 
     const btVector3 walked = std::exchange(m_Offset, start);
     const bool hasStepped = StepOver(horizontal);
-    if (!hasStepped || (m_Offset - walked).dot(horizontal.normalized()) <= ShortestMove)
+    if (!hasStepped || (m_Offset - walked).dot(horizontal.normalized()) <= SHORTEST_MOVE) {
         m_Offset = walked;
+    }
 }
 
 bool CapsuleMover::Walk(btVector3 motion) {
     const btVector3 intended = motion;
     std::optional<btVector3> lastWall;
-    for (int slide = 0; slide < MaxSlides; ++slide) {
+    for (int slide = 0; slide < MAX_SLIDES; ++slide) {
         const auto impact = Advance(motion);
-        if (!impact)
+        if (!impact) {
             break;
+        }
 
         const btVector3 level = Flattened(impact->normal);
         if (impact->normal.y() >= m_Limits.slopeCosine) {
             motion.setY(-level.dot(motion) / impact->normal.y());
             continue;
         }
-        if (level.fuzzyZero())
+        if (level.fuzzyZero()) {
             return true;
+        }
 
         // Steep slopes and ceilings count as upright walls, so that sliding along them gains no height.
         const btVector3 wall = level.normalized();
         motion = AlongPlane(Flattened(motion), wall);
-        const bool isCornered = lastWall && motion.dot(*lastWall) < -ShortestMove;
-        if (isCornered || motion.dot(intended) <= 0)
+        const bool isCornered = lastWall && motion.dot(*lastWall) < -SHORTEST_MOVE;
+        if (isCornered || motion.dot(intended) <= 0) {
             return true;
+        }
         lastWall = wall;
     }
     return lastWall.has_value();
@@ -147,16 +161,17 @@ bool CapsuleMover::StepOver(const btVector3& horizontal) {
     Advance(rise);
     Walk(horizontal);
     btVector3 drop(0, startHeight - m_Offset.y(), 0);
-    return !Advance(drop) || StandsOnGroundBelow(footHeight + m_Limits.stepHeight + RestingTolerance);
+    return !Advance(drop) || StandsOnGroundBelow(footHeight + m_Limits.stepHeight + RESTING_TOLERANCE);
 }
 
 void CapsuleMover::MoveVertically(float height) {
     btVector3 motion(0, height, 0);
     std::optional<btVector3> lastSurface;
-    for (int slide = 0; slide < MaxSlides; ++slide) {
+    for (int slide = 0; slide < MAX_SLIDES; ++slide) {
         const auto impact = Advance(motion);
-        if (!impact || height > 0)
+        if (!impact || height > 0) {
             return;
+        }
         if (impact->normal.y() >= m_Limits.slopeCosine || StandsOnGroundBelow(BT_LARGE_FLOAT)) {
             m_HasLanded = true;
             return;
@@ -167,8 +182,9 @@ void CapsuleMover::MoveVertically(float height) {
             const btVector3 crease = lastSurface->cross(impact->normal);
             motion = crease.fuzzyZero() ? btVector3(0, 0, 0) : crease * (motion.dot(crease) / crease.length2());
         }
-        if (motion.y() >= 0)
+        if (motion.y() >= 0) {
             return;
+        }
         lastSurface = impact->normal;
     }
 }
@@ -176,7 +192,7 @@ void CapsuleMover::MoveVertically(float height) {
 bool CapsuleMover::StandsOnGroundBelow(float maxHeight) const {
     return std::ranges::any_of(m_Obstacles, [&](const Convex& obstacle) {
         const Proximity contact = Measure(Current(), obstacle);
-        return contact.gap <= RestingTolerance && contact.normal.y() > RestingTolerance &&
+        return contact.gap <= RESTING_TOLERANCE && contact.normal.y() > RESTING_TOLERANCE &&
                contact.point.y() <= maxHeight && FlatnessAt(contact, obstacle) >= m_Limits.slopeCosine;
     });
 }

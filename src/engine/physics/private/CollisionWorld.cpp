@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 /// Leaves are this much too large, so that a collider moves for a few frames before the tree must change.
-constexpr float LeafMargin = 0.25f;
+constexpr float LEAF_MARGIN = 0.25f;
 
 } // namespace
 
@@ -28,8 +28,9 @@ void CollisionWorld::Add(CollisionProxy& proxy) {
 }
 
 void CollisionWorld::Remove(CollisionProxy& proxy) {
-    if (!proxy.IsInWorld())
+    if (!proxy.IsInWorld()) {
         return;
+    }
     RemoveLeaf(proxy);
     proxy.serial = 0;
     m_Proxies.back()->index = proxy.index;
@@ -38,8 +39,9 @@ void CollisionWorld::Remove(CollisionProxy& proxy) {
 }
 
 void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
-    if (proxy.leaf)
+    if (proxy.leaf) {
         m_Tree.remove(std::exchange(proxy.leaf, nullptr));
+    }
 }
 
 void CollisionWorld::Refresh(CollisionProxy& proxy) {
@@ -53,17 +55,18 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
 
     auto bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
     if (proxy.leaf) {
-        m_Tree.update(proxy.leaf, bounds, LeafMargin);
+        m_Tree.update(proxy.leaf, bounds, LEAF_MARGIN);
     } else {
-        bounds.Expand({LeafMargin, LeafMargin, LeafMargin});
+        bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
         proxy.leaf = m_Tree.insert(bounds, &proxy);
     }
 }
 
 void CollisionWorld::SyncTransforms() {
     for (CollisionProxy* proxy : m_Proxies) {
-        if (proxy->poseVersion != proxy->collider.GetTransform()->PoseVersion())
+        if (proxy->poseVersion != proxy->collider.GetTransform()->PoseVersion()) {
             Refresh(*proxy);
+        }
     }
     m_Tree.optimizeIncremental(1);
 }

@@ -37,10 +37,12 @@ Triangle Triangle::Through(const btVector3& a, const btVector3& b, const btVecto
 }
 
 Aabb BoundsOf(const Convex& shape) {
-    if (const auto* capsule = std::get_if<Capsule>(&shape))
+    if (const auto* capsule = std::get_if<Capsule>(&shape)) {
         return Enclose(std::array{capsule->a, capsule->b}).Grown(capsule->radius);
-    if (const auto* triangle = std::get_if<Triangle>(&shape))
+    }
+    if (const auto* triangle = std::get_if<Triangle>(&shape)) {
         return Enclose(triangle->corners);
+    }
 
     const Box& box = std::get<Box>(shape);
     Aabb bounds;

@@ -9,11 +9,11 @@
 
 namespace Engine::Geometry {
 namespace {
-constexpr float NoLength = 1e-6f;
+constexpr float NO_LENGTH = 1e-6f;
 /// A movement whose cosine against a surface is below this runs along it.
-constexpr float Grazing = 1e-4f;
-constexpr int MaxSweepSteps = 32;
-constexpr int Bisections = 24;
+constexpr float GRAZING = 1e-4f;
+constexpr int MAX_SWEEP_STEPS = 32;
+constexpr int BISECTIONS = 24;
 
 /// The nearest points of a capsule's axis and an obstacle's core.
 struct Nearest {
@@ -48,8 +48,9 @@ bool ProjectsInside(const btVector3& point, const Triangle& triangle) {
     for (size_t corner = 0; corner < 3; ++corner) {
         const btVector3& from = triangle.corners[corner];
         const btVector3& to = triangle.corners[(corner + 1) % 3];
-        if ((to - from).cross(point - from).dot(triangle.normal) < 0)
+        if ((to - from).cross(point - from).dot(triangle.normal) < 0) {
             return false;
+        }
     }
     return !triangle.normal.isZero();
 }
@@ -61,7 +62,7 @@ float HeightAbove(const btVector3& point, const Triangle& triangle) {
 Proximity ProximityOf(const Nearest& nearest, float capsuleRadius, float obstacleRadius) {
     const btVector3 offset = nearest.onAxis - nearest.onObstacle;
     const float distance = offset.length();
-    const btVector3 normal = distance > NoLength ? offset / distance : btVector3(0, 0, 0);
+    const btVector3 normal = distance > NO_LENGTH ? offset / distance : btVector3(0, 0, 0);
     return {distance - capsuleRadius - obstacleRadius, nearest.onObstacle + normal * obstacleRadius, normal};
 }
 
@@ -74,8 +75,9 @@ Proximity MeasureTo(const Capsule& capsule, const Triangle& triangle) {
     const float heightB = HeightAbove(capsule.b, triangle);
     if (heightA * heightB < 0) {
         const btVector3 crossing = capsule.a.lerp(capsule.b, heightA / (heightA - heightB));
-        if (ProjectsInside(crossing, triangle))
+        if (ProjectsInside(crossing, triangle)) {
             return {-capsule.radius, crossing, {0, 0, 0}};
+        }
     }
 
     const auto measureFace = [&](const btVector3& end, float height) {
@@ -84,15 +86,17 @@ Proximity MeasureTo(const Capsule& capsule, const Triangle& triangle) {
     };
     const bool isANearer = std::abs(heightA) <= std::abs(heightB);
     const btVector3& nearerEnd = isANearer ? capsule.a : capsule.b;
-    if (heightA * heightB >= 0 && ProjectsInside(nearerEnd, triangle))
+    if (heightA * heightB >= 0 && ProjectsInside(nearerEnd, triangle)) {
         return measureFace(nearerEnd, isANearer ? heightA : heightB);
+    }
 
     // The axis now comes nearest beside the triangle, or passes over an edge on its way down to the plane.
     Nearest nearest = NearestToSegment(capsule, triangle.corners[2], triangle.corners[0]);
     for (size_t corner = 0; corner < 2; ++corner) {
         const Nearest candidate = NearestToSegment(capsule, triangle.corners[corner], triangle.corners[corner + 1]);
-        if (candidate.Distance2() < nearest.Distance2())
+        if (candidate.Distance2() < nearest.Distance2()) {
             nearest = candidate;
+        }
     }
     return ProximityOf(nearest, capsule.radius, 0);
 }
@@ -114,9 +118,10 @@ Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     };
     float low = 0;
     float high = isApproaching(0) ? 1 : 0;
-    if (isApproaching(1))
+    if (isApproaching(1)) {
         low = high;
-    for (int step = 0; step < Bisections && low < high; ++step) {
+    }
+    for (int step = 0; step < BISECTIONS && low < high; ++step) {
         const float middle = (low + high) / 2;
         (isApproaching(middle) ? low : high) = middle;
     }
@@ -130,26 +135,30 @@ Proximity MeasureTo(const Capsule& capsule, const Box& box) {
 bool StaysClearOfPlane(const Capsule& capsule, const btVector3& direction, float distance, const Triangle& triangle) {
     const float heightA = HeightAbove(capsule.a, triangle);
     const float heightB = HeightAbove(capsule.b, triangle);
-    if (heightA * heightB <= 0)
+    if (heightA * heightB <= 0) {
         return false;
+    }
 
     const float gap = std::min(std::abs(heightA), std::abs(heightB)) - capsule.radius;
     const float closing = direction.dot(triangle.normal) * (heightA > 0 ? -1.0f : 1.0f);
-    return closing > Grazing ? gap > closing * distance : gap > -10 * TouchDistance;
+    return closing > GRAZING ? gap > closing * distance : gap > -10 * TOUCH_DISTANCE;
 }
 
 std::optional<Impact> CastRayAtBox(const btVector3& origin, const btVector3& direction, float maxDistance,
                                    const Box& box) {
     const btVector3 from = box.pose.invXform(origin);
-    if (ClampToBox(from, box) == from)
+    if (ClampToBox(from, box) == from) {
         return std::nullopt;
+    }
 
     // Cut to the far side of the box, so that an endless ray keeps its precision.
     const float length = std::min(maxDistance, from.length() + box.halfSize.length());
     float fraction = 1;
     btVector3 normal;
-    if (!btRayAabb(from, box.pose.invXform(origin + direction * length), -box.halfSize, box.halfSize, fraction, normal))
+    if (!btRayAabb(from, box.pose.invXform(origin + direction * length), -box.halfSize, box.halfSize, fraction,
+                   normal)) {
         return std::nullopt;
+    }
 
     const btVector3 worldNormal = box.pose.getBasis() * normal;
     const float distance = fraction * length;
@@ -206,8 +215,9 @@ std::optional<Separation> SeparateIteratively(const Convex& first, const Convex&
     const btTransform& identity = btTransform::getIdentity();
 
     btGjkEpaSolver2::sResults result;
-    if (!btGjkEpaSolver2::Penetration(&firstShape, identity, &secondShape, identity, {0, 1, 0}, result))
+    if (!btGjkEpaSolver2::Penetration(&firstShape, identity, &secondShape, identity, {0, 1, 0}, result)) {
         return std::nullopt;
+    }
     return Separation{result.normal, -result.distance};
 }
 
@@ -220,43 +230,50 @@ Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
                             const Convex& obstacle) {
     const auto* triangle = std::get_if<Triangle>(&obstacle);
-    if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle))
+    if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle)) {
         return std::nullopt;
+    }
 
     // The gap is convex in the distance travelled, so Newton's steps close it without ever overshooting.
     float distance = 0;
     btVector3 lastNormal = -direction;
-    for (int step = 0; step < MaxSweepSteps; ++step) {
+    for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
         const Proximity proximity = Measure(capsule.Moved(direction * distance), obstacle);
         const btVector3 normal = proximity.normal.isZero() ? lastNormal : proximity.normal;
         const float closing = -direction.dot(normal);
-        if (closing <= Grazing)
+        if (closing <= GRAZING) {
             return std::nullopt;
-        if (proximity.gap <= TouchDistance || step == MaxSweepSteps - 1)
+        }
+        if (proximity.gap <= TOUCH_DISTANCE || step == MAX_SWEEP_STEPS - 1) {
             return Impact{distance, proximity.point, normal, triangle ? triangle->index : -1};
+        }
 
         distance += proximity.gap / closing;
         lastNormal = normal;
-        if (distance > maxDistance)
+        if (distance > maxDistance) {
             break;
+        }
     }
     return std::nullopt;
 }
 
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
                               const Convex& obstacle) {
-    if (const auto* box = std::get_if<Box>(&obstacle))
+    if (const auto* box = std::get_if<Box>(&obstacle)) {
         return CastRayAtBox(origin, direction, maxDistance, *box);
+    }
 
     const Capsule tip{origin, origin, 0};
     return Measure(tip, obstacle).gap < 0 ? std::nullopt : Sweep(tip, direction, maxDistance, obstacle);
 }
 
 bool Overlap(const Convex& first, const Convex& second) {
-    if (const auto* capsule = std::get_if<Capsule>(&first))
+    if (const auto* capsule = std::get_if<Capsule>(&first)) {
         return Measure(*capsule, second).gap <= 0;
-    if (const auto* capsule = std::get_if<Capsule>(&second))
+    }
+    if (const auto* capsule = std::get_if<Capsule>(&second)) {
         return Measure(*capsule, first).gap <= 0;
+    }
 
     const btVector3 origin = BoundsOf(first).min;
     const SupportShape firstShape(first, origin);
@@ -269,14 +286,17 @@ bool Overlap(const Convex& first, const Convex& second) {
 
 std::optional<Separation> Separate(const Convex& first, const Convex& second) {
     const auto* capsule = std::get_if<Capsule>(&first);
-    if (!capsule)
+    if (!capsule) {
         return SeparateIteratively(first, second);
+    }
 
     const Proximity proximity = Measure(*capsule, second);
-    if (proximity.gap >= 0)
+    if (proximity.gap >= 0) {
         return std::nullopt;
-    if (!proximity.normal.isZero())
+    }
+    if (!proximity.normal.isZero()) {
         return Separation{proximity.normal, -proximity.gap};
+    }
 
     if (const auto* other = std::get_if<Capsule>(&second)) {
         // The axes meet: any direction across both is as short as another.

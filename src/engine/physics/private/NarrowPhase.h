@@ -8,7 +8,7 @@
 // solvers are too rough against large triangles to keep a character steady, and too slow for a crowd.
 namespace Engine::Geometry {
 /// Surfaces nearer than this touch.
-constexpr float TouchDistance = 1e-4f;
+constexpr float TOUCH_DISTANCE = 1e-4f;
 
 /// How a capsule stands to an obstacle.
 struct Proximity {

@@ -48,8 +48,9 @@ Aabb Transformed(const Aabb& box, const btTransform& transform) {
 
 TriangleTree::TriangleTree(std::vector<btVector3> vertices, std::vector<uint32_t> indices)
     : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)) {
-    if (m_Indices.size() < 3 || std::ranges::max(m_Indices) >= m_Vertices.size())
+    if (m_Indices.size() < 3 || std::ranges::max(m_Indices) >= m_Vertices.size()) {
         throw ArgumentException("A collision mesh needs at least one triangle, and a vertex for every index");
+    }
 
     btIndexedMesh mesh;
     mesh.m_numTriangles = static_cast<int>(m_Indices.size() / 3);
@@ -88,8 +89,9 @@ std::optional<Impact> PlacedMesh::CastRay(const btVector3& origin, const btVecto
     const btVector3 to = m_ToLocal * (origin + direction * maxDistance);
     NearestTriangle nearest(from, to);
     m_Tree->Shape().performRaycast(&nearest, from, to);
-    if (nearest.index < 0)
+    if (nearest.index < 0) {
         return std::nullopt;
+    }
 
     const float distance = nearest.m_hitFraction * maxDistance;
     const btVector3 normal = (nearest.normal * m_ToLocal.getBasis()).normalized();

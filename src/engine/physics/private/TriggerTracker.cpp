@@ -13,16 +13,18 @@ namespace {
 
 /// The capsule that stands in for a convex shape on its way: for a box, the largest sphere inside.
 Capsule SweptForm(const Convex& shape) {
-    if (const auto* box = std::get_if<Box>(&shape))
+    if (const auto* box = std::get_if<Box>(&shape)) {
         return {box->pose.getOrigin(), box->pose.getOrigin(), box->halfSize[box->halfSize.minAxis()]};
+    }
     return std::get<Capsule>(shape);
 }
 
 /// Whether the mover ran into the other during this step. Leaving something that it began in does not count.
 bool PassedThrough(const CollisionProxy& mover, const CollisionProxy& other) {
     const btVector3 travel = mover.travel - other.travel;
-    if (mover.travel.isZero() || travel.fuzzyZero() || !mover.volume.AsConvex())
+    if (mover.travel.isZero() || travel.fuzzyZero() || !mover.volume.AsConvex()) {
         return false;
+    }
     const Capsule start = SweptForm(*mover.volume.AsConvex()).Moved(-travel);
     const auto impact = other.volume.Cast(start, travel.normalized(), travel.length());
     return impact && impact->distance > 0;
@@ -43,19 +45,22 @@ void TriggerTracker::Step(const CollisionWorld& world) {
         return std::ranges::binary_search(contacts, contact.Key(), {}, &Contact::Key);
     };
     for (const Contact& contact : m_Previous) {
-        if (!isAmong(m_Current, contact))
+        if (!isAmong(m_Current, contact)) {
             Deliver(contact, &ITriggerListener::WhenTriggerExited);
+        }
     }
-    for (const Contact& contact : m_Current)
+    for (const Contact& contact : m_Current) {
         Deliver(contact, isAmong(m_Previous, contact) ? &ITriggerListener::WhenTriggerStayed
                                                       : &ITriggerListener::WhenTriggerEntered);
+    }
 }
 
 void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Current.clear();
     for (const CollisionProxy* proxy : world.Proxies()) {
-        if (proxy->leaf && (proxy->collider.IsTrigger() || !proxy->travel.isZero()))
+        if (proxy->leaf && (proxy->collider.IsTrigger() || !proxy->travel.isZero())) {
             CollectAround(world, *proxy);
+        }
     }
     std::ranges::sort(m_Current, {}, &Contact::Key);
     const auto repeats = std::ranges::unique(m_Current, {}, &Contact::Key);
@@ -67,13 +72,16 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
     world.VisitRegion(proxy.volume.Bounds().Swept(-proxy.travel), [&](const CollisionProxy& other) {
         const bool isFoundFromOtherSide =
             other.collider.IsTrigger() && proxy.travel.isZero() && other.serial < proxy.serial;
-        if (isFoundFromOtherSide || !(proxy.collider.IsTrigger() || other.collider.IsTrigger()))
+        if (isFoundFromOtherSide || !(proxy.collider.IsTrigger() || other.collider.IsTrigger())) {
             return;
+        }
         if (proxy.collider.GetSceneObject() == other.collider.GetSceneObject() ||
-            !Physics::LayersCollide(layer, other.Layer()))
+            !Physics::LayersCollide(layer, other.Layer())) {
             return;
-        if (!proxy.volume.Overlaps(other.volume) && !PassedThrough(proxy, other))
+        }
+        if (!proxy.volume.Overlaps(other.volume) && !PassedThrough(proxy, other)) {
             return;
+        }
 
         const Party self{&proxy.collider, &proxy, proxy.serial};
         const Party partner{&other.collider, &other, other.serial};
@@ -83,12 +91,14 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
 
 void TriggerTracker::Deliver(const Contact& contact, Notice notice) {
     const auto tell = [notice](const Party& listening, const Party& other) {
-        if (!listening.IsPresent() || !other.IsPresent())
+        if (!listening.IsPresent() || !other.IsPresent()) {
             return;
+        }
         NotifyComponents<ITriggerListener>(listening.collider->GetSceneObject(),
                                            [&](ITriggerListener& listener, Component&) {
-                                               if (other.collider)
+                                               if (other.collider) {
                                                    (listener.*notice)(other.collider);
+                                               }
                                            });
     };
     tell(contact.older, contact.newer);

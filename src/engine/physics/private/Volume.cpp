@@ -8,8 +8,9 @@ namespace {
 
 /// Valid until the next call. Nothing that uses it calls out of this file.
 std::span<const Convex> PiecesOf(const Volume& volume, const Aabb& region) {
-    if (const Convex* convex = volume.AsConvex())
+    if (const Convex* convex = volume.AsConvex()) {
         return {convex, 1};
+    }
 
     static std::vector<Convex> pieces;
     pieces.clear();
@@ -49,15 +50,17 @@ bool Volume::IsEmpty() const {
 }
 
 void Volume::Gather(const Aabb& region, std::vector<Convex>& pieces) const {
-    if (m_Mesh)
+    if (m_Mesh) {
         m_Mesh->Gather(region, pieces);
-    else if (m_Convex)
+    } else if (m_Convex) {
         pieces.push_back(*m_Convex);
+    }
 }
 
 std::optional<Impact> Volume::CastRay(const btVector3& origin, const btVector3& direction, float maxDistance) const {
-    if (m_Mesh)
+    if (m_Mesh) {
         return m_Mesh->CastRay(origin, direction, maxDistance);
+    }
     return m_Convex ? Geometry::CastRay(origin, direction, maxDistance, *m_Convex) : std::nullopt;
 }
 
@@ -67,19 +70,22 @@ std::optional<Impact> Volume::Cast(const Capsule& capsule, const btVector3& dire
     for (const Convex& piece : PiecesOf(*this, start.Swept(direction * maxDistance))) {
         if (start.Touches(BoundsOf(piece))) {
             const Proximity proximity = Measure(capsule, piece);
-            if (proximity.gap < -TouchDistance)
+            if (proximity.gap < -TOUCH_DISTANCE) {
                 return Impact{0, proximity.point, -direction, TriangleIndexOf(piece)};
+            }
         }
         const auto impact = Sweep(capsule, direction, first ? first->distance : maxDistance, piece);
-        if (impact && (!first || impact->distance < first->distance))
+        if (impact && (!first || impact->distance < first->distance)) {
             first = impact;
+        }
     }
     return first;
 }
 
 bool Volume::Overlaps(const Volume& other) const {
-    if (!m_Convex)
+    if (!m_Convex) {
         return other.m_Convex && other.Overlaps(*this);
+    }
     return m_Bounds.Touches(other.m_Bounds) && std::ranges::any_of(PiecesOf(other, m_Bounds), [&](const Convex& piece) {
                return Overlap(*m_Convex, piece);
            });
@@ -94,8 +100,9 @@ std::optional<Separation> Volume::SeparationFrom(const Volume& other) const {
     std::optional<Separation> deepest;
     for (const Convex& piece : PiecesOf(other, m_Bounds)) {
         const auto separation = Separate(*m_Convex, piece);
-        if (separation && (!deepest || separation->distance > deepest->distance))
+        if (separation && (!deepest || separation->distance > deepest->distance)) {
             deepest = separation;
+        }
     }
     return deepest;
 }
@@ -108,11 +115,13 @@ btVector3 Volume::ClosestPoint(const btVector3& point) const {
         Proximity nearest{BT_LARGE_FLOAT, point, {0, 0, 0}};
         for (const Convex& piece : PiecesOf(*this, BoundsOf(probe).Grown(reach))) {
             const Proximity proximity = Measure(probe, piece);
-            if (proximity.gap < nearest.gap)
+            if (proximity.gap < nearest.gap) {
                 nearest = proximity;
+            }
         }
-        if (nearest.gap <= reach || !(reach < reachOfAll))
+        if (nearest.gap <= reach || !(reach < reachOfAll)) {
             return nearest.gap <= 0 ? point : nearest.point;
+        }
     }
 }
 
