@@ -132,12 +132,17 @@ void AssetStore::AddFile(const std::string& path, Naming naming) {
     m_Loaded.erase(path);
     if (!m_Paths.insert(path).second)
         return;
-    const std::filesystem::path lower = Strings::ToLower(path);
-    std::set<std::string> names{lower, lower.parent_path() / lower.stem()};
-    if (naming == Naming::ByPathOrFileName)
-        names.insert({lower.filename(), lower.stem()});
-    for (const std::string& name : names)
-        m_PathsByName.emplace(name, path);
+    const std::string lower = Strings::ToLower(path);
+    const std::size_t nameStart = lower.rfind('/') + 1;
+    const std::size_t dot = lower.find('.', nameStart) == lower.npos ? lower.npos : lower.rfind('.');
+    const auto addNamesFrom = [&](std::size_t start) {
+        m_PathsByName.emplace(lower.substr(start), path);
+        if (dot != lower.npos)
+            m_PathsByName.emplace(lower.substr(start, dot - start), path);
+    };
+    addNamesFrom(0);
+    if (naming == Naming::ByPathOrFileName && nameStart > 0)
+        addNamesFrom(nameStart);
 }
 
 std::vector<Ptr<Asset>> AssetStore::Clear() {

@@ -9,7 +9,8 @@ namespace {
 
 class ResourceStore final : public AssetStore {
 public:
-    using Source = std::variant<std::filesystem::path, Bytes>;
+    /// Where the file is on disk, or its contents.
+    using Source = std::variant<std::string, Bytes>;
 
     void Add(const std::string& path, Source source) {
         m_Sources.insert_or_assign(path, std::move(source));
@@ -18,12 +19,12 @@ public:
 
     void AddFolder(const std::filesystem::path& folder) {
         for (const std::string& path : Files::List(folder))
-            Add(path, folder / path);
+            Add(path, folder.native() + "/" + path);
     }
 
     Bytes ReadFile(const std::string& path) const override {
         const Source& source = m_Sources.at(path);
-        const auto* file = std::get_if<std::filesystem::path>(&source);
+        const auto* file = std::get_if<std::string>(&source);
         return file ? Files::ReadBytes(*file) : std::get<Bytes>(source);
     }
 

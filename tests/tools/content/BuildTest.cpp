@@ -1,10 +1,12 @@
 #include "content/Build.h"
 
 #include "content/AssetHost.h"
-#include "content/Raster.h"
 #include "engine/content/Bundle.h"
+#include "engine/content/Resources.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Files.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/render/Sprite.h"
 
 namespace ContentBuilder {
 namespace {
@@ -13,8 +15,9 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view HalfRed = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4" data-border="1 2 3 0">
-    <rect width="4" height="4" fill="#f00" fill-opacity="0.5"/></svg>)";
+constexpr std::string_view RedCorner =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4" data-border="1 2 3 0">
+    <rect width="4" height="2" fill="#f00" fill-opacity="0.5"/></svg>)";
 
 class Build : public testing::Test {
 protected:
@@ -37,8 +40,6 @@ protected:
         const std::string& version = record.At("m_Version").AsString();
         return output / BundleFolder / version.substr(0, 2) / version.substr(2, 2) / version.substr(4);
     }
-
-    Json Resource(const std::string& path) const { return Json::Parse(Files::ReadText(output / "resources" / path)); }
 
     fs::path output = Directories::Temporary() / "built";
 };
@@ -67,39 +68,46 @@ TEST_F(Build, PublishesBundlesInTheHostsLayout) {
 }
 
 TEST_F(Build, TouchesOnlyWhatChangedAndIsReproducible) {
-    Run({{"bundles/kept.svg", HalfRed}, {"bundles/note.txt", "1"}, {"resources/Gone.txt", ""}});
+    Run({{"bundles/kept.svg", RedCorner}, {"bundles/note.txt", "1"}, {"resources/Gone.txt", ""}});
     const Json::Elements before = Manifest().At("m_Data").AsArray();
     const fs::file_time_type longAgo = fs::last_write_time(PathOf(before[0])) - std::chrono::hours(1);
     fs::last_write_time(PathOf(before[0]), longAgo);
 
-    Run({{"bundles/kept.svg", HalfRed}, {"bundles/note.txt", "2"}});
+    Run({{"bundles/kept.svg", RedCorner}, {"bundles/note.txt", "2"}});
     const Json after = Manifest();
     EXPECT_TRUE(fs::last_write_time(PathOf(before[0])) == longAgo);
     EXPECT_FALSE(Files::Exists(PathOf(before[1])));
     EXPECT_FALSE(Files::Exists(output / "resources/Gone.txt"));
 
     output += "-again";
-    Run({{"bundles/kept.svg", HalfRed}, {"bundles/note.txt", "2"}});
+    Run({{"bundles/kept.svg", RedCorner}, {"bundles/note.txt", "2"}});
     EXPECT_EQ(Manifest(), after);
 }
 
 TEST_F(Build, DrawsSpritesAndAtlases) {
-    Run({{"resources/Lone.svg", HalfRed},
-         {"resources/UI/Kit.atlas/A.svg", HalfRed},
-         {"resources/UI/Kit.atlas/B.svg", HalfRed}});
-    EXPECT_THAT(Files::List(output / "resources"),
-                ElementsAre("Lone.json", "Lone.png", "UI/Kit.json", "UI/Kit.png", "UI/Kit/A.json", "UI/Kit/B.json"));
-    EXPECT_EQ(Resource("Lone.json").At("rect"), Json::Parse("[0, 0, 16, 8]"));
-    EXPECT_EQ(Resource("Lone.json").At("border"), Json::Parse("[2, 4, 6, 0]"));
-    EXPECT_NE(Resource("UI/Kit/A.json").At("rect"), Resource("UI/Kit/B.json").At("rect"));
+    Run({{"resources/Lone.svg", RedCorner},
+         {"resources/Test/Kit.atlas/A.svg", RedCorner},
+         {"resources/Test/Kit.atlas/B.svg", RedCorner}});
+    Resources::AddFolder(output / "resources");
+    const Ptr<SpriteAtlas> kit = Resources::Load<SpriteAtlas>("Test/Kit");
+    EXPECT_EQ(kit->GetSprite("A"), Resources::Load<Sprite>("Test/Kit/A"));
+    EXPECT_EQ(kit->GetSprite("A")->texture, kit->GetSprite("B")->texture);
+    EXPECT_FALSE(kit->GetSprite("A")->rect.Overlaps(kit->GetSprite("B")->rect));
 
-    const Raster raster = Raster::FromSvg(AsBytes(HalfRed), 2);
-    EXPECT_EQ(raster.Sample(7, 0), Color32(255, 0, 0, 128));
-    EXPECT_EQ(raster.Sample(8, 0), Color32(255, 0, 0, 0));
+    for (const char* path : {"Lone", "Test/Kit/A", "Test/Kit/B"}) {
+        const Ptr<Sprite> sprite = Resources::Load<Sprite>(path);
+        const Vector2Int corner = Vector2Int::Round(sprite->rect.Min());
+        const auto pixel = [&](int x, int y) { return Color32(sprite->texture->GetPixel(corner.x + x, corner.y + y)); };
+        EXPECT_EQ(sprite->rect.Size(), Vector2(16, 8));
+        EXPECT_EQ(sprite->border, Vector4(2, 4, 6, 0));
+        EXPECT_EQ(pixel(-1, 8), Color32(255, 0, 0, 128)) << "edges repeat";
+        EXPECT_EQ(pixel(7, 4), Color32(255, 0, 0, 128));
+        EXPECT_EQ(pixel(8, 3), Color32(255, 0, 0, 0)) << "colour bleeds into clear pixels";
+    }
 
     EXPECT_THAT([&] { Run({{"resources/Bad.svg", "<svg"}}); },
                 testing::ThrowsMessage<ContentException>(HasSubstr("Bad.svg")));
-    EXPECT_THROW(Run({{"resources/Lone.svg", HalfRed}, {"resources/Lone.json", "{}"}}), ContentException);
+    EXPECT_THROW(Run({{"resources/Lone.svg", RedCorner}, {"resources/Lone.json", "{}"}}), ContentException);
 }
 
 TEST_F(Build, CheckReportsEveryBadFile) {

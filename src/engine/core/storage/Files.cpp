@@ -94,9 +94,10 @@ std::vector<std::string> List(const fs::path& folder) {
     try {
         if (!fs::is_directory(folder))
             return paths;
+        const std::size_t prefixLength = (folder / "").native().size();
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
             if (entry.is_regular_file())
-                paths.push_back(entry.path().lexically_relative(folder).generic_string());
+                paths.push_back(entry.path().native().substr(prefixLength));
         }
     } catch (const fs::filesystem_error& error) {
         Fail("list", folder, error.code().value());

@@ -109,7 +109,15 @@ std::string PadRight(std::string_view text, int width, char padding) {
 }
 
 std::string ToLower(std::string_view text) {
-    return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+    // Every content path passes through here, and nearly all are ASCII.
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (static_cast<unsigned char>(letter) >= 0x80)
+            return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    }
+    return lower;
 }
 std::string ToUpper(std::string_view text) {
     return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot()));
