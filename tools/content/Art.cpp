@@ -13,12 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float DefaultScale = 2;
-constexpr float UnscaledPixelsPerUnit = 100;
+constexpr float DEFAULT_SCALE = 2;
+constexpr float UNSCALED_PIXELS_PER_UNIT = 100;
 /// Pixels round each sprite of an atlas, so that filtering does not reach its neighbours.
-constexpr int AtlasMargin = 2;
-constexpr int SmallestAtlasSide = 64;
-constexpr int LargestAtlasSide = 4096;
+constexpr int ATLAS_MARGIN = 2;
+constexpr int SMALLEST_ATLAS_SIDE = 64;
+constexpr int LARGEST_ATLAS_SIDE = 4096;
 
 /// The numbers of an attribute of the <svg> element: as many as the fallback has.
 std::vector<float> ReadAttribute(std::string_view svg, const std::string& name, std::vector<float> fallback) {
@@ -40,8 +40,8 @@ struct Drawing {
     Json sprite;
 
     static Drawing FromSvg(const std::string& path, ByteView svg) try {
-        const float scale = ReadAttribute(AsText(svg), "data-scale", {DefaultScale}).front();
-        Json sprite = Json::Members{{"type", "Engine.Sprite"}, {"pixelsPerUnit", UnscaledPixelsPerUnit * scale}};
+        const float scale = ReadAttribute(AsText(svg), "data-scale", {DEFAULT_SCALE}).front();
+        Json sprite = Json::Members{{"type", "Engine.Sprite"}, {"pixelsPerUnit", UNSCALED_PIXELS_PER_UNIT * scale}};
         for (const float side : ReadAttribute(AsText(svg), "data-border", {0, 0, 0, 0}))
             sprite["border"].Append(side * scale);
         for (const float fraction : ReadAttribute(AsText(svg), "data-pivot", {0.5f, 0.5f}))
@@ -68,7 +68,7 @@ FileMap ConvertLoneSvg(const std::string& path, ByteView svg) {
 
 /// Places the boxes in the smallest sheet that takes them, and returns its size.
 Vector2Int Arrange(std::vector<stbrp_rect>& boxes, const std::string& name) {
-    for (Vector2Int size(SmallestAtlasSide, SmallestAtlasSide); size.x <= LargestAtlasSide;
+    for (Vector2Int size(SMALLEST_ATLAS_SIDE, SMALLEST_ATLAS_SIDE); size.x <= LARGEST_ATLAS_SIDE;
          (size.x == size.y ? size.x : size.y) *= 2) {
         std::vector<stbrp_node> scratch(size.x);
         stbrp_context packer;
@@ -85,7 +85,7 @@ FileMap ConvertAtlas(const std::string& name, const FileMap& svgs) {
     std::vector<stbrp_rect> boxes;
     for (const auto& [path, svg] : svgs) {
         const Raster& raster = drawings.emplace_back(Drawing::FromSvg(path, svg)).raster;
-        boxes.push_back({.w = raster.Width() + 2 * AtlasMargin, .h = raster.Height() + 2 * AtlasMargin});
+        boxes.push_back({.w = raster.Width() + 2 * ATLAS_MARGIN, .h = raster.Height() + 2 * ATLAS_MARGIN});
     }
     const Vector2Int size = Arrange(boxes, name);
 
@@ -94,10 +94,11 @@ FileMap ConvertAtlas(const std::string& name, const FileMap& svgs) {
     Json atlas = Json::Members{{"type", "Engine.SpriteAtlas"}};
     for (std::size_t index = 0; const auto& [path, svg] : svgs) {
         const Drawing& drawing = drawings[index];
-        const Vector2Int topLeft(boxes[index].x + AtlasMargin, boxes[index].y + AtlasMargin);
-        sheet.Paste(drawing.raster, topLeft.x, topLeft.y, AtlasMargin);
+        const Vector2Int topLeft(boxes[index].x + ATLAS_MARGIN, boxes[index].y + ATLAS_MARGIN);
+        sheet.Paste(drawing.raster, topLeft.x, topLeft.y, ATLAS_MARGIN);
 
-        const fs::path inner = fs::path(path.substr(name.size() + AtlasFolderSuffix.size())).replace_extension(".json");
+        const fs::path inner =
+            fs::path(path.substr(name.size() + ATLAS_FOLDER_SUFFIX.size())).replace_extension(".json");
         files[name / inner] =
             drawing.SpriteFile(name / inner, name + ".png", {topLeft.x, size.y - topLeft.y - drawing.raster.Height()});
         atlas["sprites"].Append(("." / fs::path(name).filename() / inner).string());
@@ -122,7 +123,7 @@ FileMap ConvertArt(FileMap files, OutputFolder& cache) {
     for (auto& [path, contents] : files) {
         if (!path.ends_with(".svg"))
             Merge(converted, {{path, std::move(contents)}}, "an SVG");
-        else if (const std::size_t folderEnd = path.find(AtlasFolderSuffix); folderEnd != path.npos)
+        else if (const std::size_t folderEnd = path.find(ATLAS_FOLDER_SUFFIX); folderEnd != path.npos)
             atlases[path.substr(0, folderEnd)].emplace(path, std::move(contents));
         else
             Merge(converted, cache.Cached({{path, contents}}, [&] { return ConvertLoneSvg(path, contents); }), path);

@@ -4,7 +4,7 @@
 
 namespace ContentBuilder {
 
-inline constexpr std::string_view AtlasFolderSuffix = ".atlas/";
+inline constexpr std::string_view ATLAS_FOLDER_SUFFIX = ".atlas/";
 
 /// Replaces each SVG by a PNG and a sprite, and each atlas folder by one PNG, its sprites and their atlas.
 FileMap ConvertArt(FileMap files, OutputFolder& cache);

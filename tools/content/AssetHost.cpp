@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view BundleFolderSuffix = ".bundle/";
-constexpr std::size_t VersionDigits = 32;
-constexpr int NoDependencies = -1;
+constexpr std::string_view BUNDLE_FOLDER_SUFFIX = ".bundle/";
+constexpr std::size_t VERSION_DIGITS = 32;
+constexpr int NO_DEPENDENCIES = -1;
 
 using Bundles = std::map<std::string, FileMap>;
 
@@ -27,9 +27,9 @@ struct Placement {
 };
 
 Placement Place(const std::string& path) {
-    if (const std::size_t end = path.find(BundleFolderSuffix); end != path.npos)
-        return {path.substr(0, end), path.substr(end + BundleFolderSuffix.size())};
-    const std::size_t atlasEnd = path.find(AtlasFolderSuffix);
+    if (const std::size_t end = path.find(BUNDLE_FOLDER_SUFFIX); end != path.npos)
+        return {path.substr(0, end), path.substr(end + BUNDLE_FOLDER_SUFFIX.size())};
+    const std::size_t atlasEnd = path.find(ATLAS_FOLDER_SUFFIX);
     const std::string name =
         atlasEnd == path.npos ? fs::path(path).replace_extension().string() : path.substr(0, atlasEnd);
     return {name, path.substr(name.rfind('/') + 1)};
@@ -63,14 +63,14 @@ std::set<int> FindDependencies(const std::string& name, const FileMap& files,
 
 /// A bundle's bytes hold its name, so bundles with the same files still differ in version.
 std::string VersionOf(ByteView packed) {
-    return ToHex(Sha256(packed)).substr(0, VersionDigits);
+    return ToHex(Sha256(packed)).substr(0, VERSION_DIGITS);
 }
 
 void PublishManifest(Json::Elements records, Json::Elements dependencies, OutputFolder& output) {
     const Json asset = Json::Members{
-        {"type", ManifestClass}, {"m_Data", std::move(records)}, {"m_Dependencies", std::move(dependencies)}};
+        {"type", MANIFEST_CLASS}, {"m_Data", std::move(records)}, {"m_Dependencies", std::move(dependencies)}};
     const Bytes packed = BundleArchive::Pack("custom_manifest", {{"custom_manifest.json", ToBytes(asset)}});
-    output.Write(fmt::format("{}{}{}", BundleFolder, VersionOf(packed), ManifestSuffix), packed);
+    output.Write(fmt::format("{}{}{}", BUNDLE_FOLDER, VersionOf(packed), MANIFEST_SUFFIX), packed);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void PublishBundles(FileMap files, OutputFolder& output) {
     Json::Elements dependencyLists;
     for (auto& [name, contents] : bundles) {
         const std::set<int> dependencies = FindDependencies(name, contents, indices);
-        const int listIndex = dependencies.empty() ? NoDependencies : static_cast<int>(dependencyLists.size());
+        const int listIndex = dependencies.empty() ? NO_DEPENDENCIES : static_cast<int>(dependencyLists.size());
         if (!dependencies.empty())
             dependencyLists.push_back(
                 Json::Members{{"m_NameIndices", Json::Elements(dependencies.begin(), dependencies.end())}});
@@ -93,7 +93,7 @@ void PublishBundles(FileMap files, OutputFolder& output) {
         const Bytes packed = BundleArchive::Pack(name, ConvertArt(std::move(contents), output));
         const std::string version = VersionOf(packed);
         output.Write(
-            fmt::format("{}{}/{}/{}", BundleFolder, version.substr(0, 2), version.substr(2, 2), version.substr(4)),
+            fmt::format("{}{}/{}/{}", BUNDLE_FOLDER, version.substr(0, 2), version.substr(2, 2), version.substr(4)),
             packed);
         records.push_back(Json::Members{{"m_Name", name},
                                         {"m_Version", version},
@@ -111,7 +111,7 @@ void PublishRawFiles(const FileMap& files, OutputFolder& output) {
             ToHex(Md5(AsBytes(fs::path(path).stem().string()))) + fs::path(path).extension().string();
         if (!names.insert(name).second)
             throw ContentException(fmt::format("raw/{} has the file name of another raw file", path));
-        output.Write(std::string(RawFolder) + name, contents);
+        output.Write(std::string(RAW_FOLDER) + name, contents);
     }
 }
 

@@ -5,11 +5,11 @@
 namespace ContentBuilder {
 
 /// Where the bundles and their manifest lie in the output; "host" is the asset host's root.
-inline constexpr std::string_view BundleFolder = "host/assets/1/a/";
-inline constexpr std::string_view RawFolder = "host/assets/streaming/";
-inline constexpr std::string_view ManifestSuffix = "_custom_manifest";
+inline constexpr std::string_view BUNDLE_FOLDER = "host/assets/1/a/";
+inline constexpr std::string_view RAW_FOLDER = "host/assets/streaming/";
+inline constexpr std::string_view MANIFEST_SUFFIX = "_custom_manifest";
 /// The class of the manifest's data asset, which belongs to the game's bundle loader.
-inline constexpr std::string_view ManifestClass = "DefaultCustomManifestDataAsset";
+inline constexpr std::string_view MANIFEST_CLASS = "DefaultCustomManifestDataAsset";
 
 /// Packs the files of content/bundles, and writes each bundle under its version and the manifest under its hash.
 void PublishBundles(FileMap files, OutputFolder& output);

@@ -52,10 +52,10 @@ std::vector<std::string> Check(const std::filesystem::path& output) {
     CheckStore(Resources::Store(), faults);
 
     std::vector<Ptr<Bundle>> bundles;
-    for (const std::string& path : Files::List(output / BundleFolder)) {
-        if (path.ends_with(ManifestSuffix) && !TypeRegistry::Find(ManifestClass))
+    for (const std::string& path : Files::List(output / BUNDLE_FOLDER)) {
+        if (path.ends_with(MANIFEST_SUFFIX) && !TypeRegistry::Find(MANIFEST_CLASS))
             continue;
-        if (const Ptr<Bundle> bundle = Bundle::OpenFile(output / BundleFolder / path))
+        if (const Ptr<Bundle> bundle = Bundle::OpenFile(output / BUNDLE_FOLDER / path))
             bundles.push_back(bundle);
         else
             faults.push_back(path + " is no bundle");

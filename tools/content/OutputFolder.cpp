@@ -10,10 +10,10 @@ namespace ContentBuilder {
 namespace {
 
 /// Raise it when a conversion gives other results for the same input.
-constexpr std::string_view ConverterVersion = "1";
+constexpr std::string_view CONVERTER_VERSION = "1";
 
 std::string Fingerprint(const FileMap& files) {
-    std::string summary(ConverterVersion);
+    std::string summary(CONVERTER_VERSION);
     for (const auto& [path, contents] : files)
         summary += "\n" + path + "\n" + ToHex(Sha256(contents));
     return ToHex(Sha256(AsBytes(summary)));

@@ -9,7 +9,7 @@
 namespace ContentBuilder {
 namespace {
 
-constexpr int LargestSide = 8192;
+constexpr int LARGEST_SIDE = 8192;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
@@ -38,7 +38,7 @@ Vector2Int PixelSize(RsvgHandle* drawing, double scale) {
 } // namespace
 
 Raster::Raster(int width, int height) : m_Width(width), m_Height(height) {
-    if (std::min(width, height) < 1 || std::max(width, height) > LargestSide)
+    if (std::min(width, height) < 1 || std::max(width, height) > LARGEST_SIDE)
         throw FormatException("a picture cannot be " + std::to_string(width) + " by " + std::to_string(height) +
                               " pixels");
     m_Pixels.resize(static_cast<std::size_t>(width) * height);

@@ -46,7 +46,7 @@ Ptr<AnimationClip> BuildRun() {
         NodeTrack track{.path = std::to_string(limb)};
         for (int key = 0; key <= KEYS_PER_SECOND; ++key) {
             const float time = static_cast<float>(key) / KEYS_PER_SECOND;
-            const float swing = std::sin(time * 2 * Math::Pi);
+            const float swing = std::sin(time * 2 * Math::PI);
             track.position.times.push_back(time);
             track.position.values.emplace_back(0, 0.2f + swing * 0.01f, 0);
             track.rotation.values.push_back(Quaternion::Euler(swing * 20, 0, 0));

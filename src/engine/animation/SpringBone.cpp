@@ -47,7 +47,7 @@ void SpringBone::Step(const SpringManager& manager, float seconds) {
         // An implicit step, which stays stable at any stiffness and frame rate.
         const Vector3 velocity = (m_Velocity + acceleration * seconds) / (1 + (drag + stiffness * seconds) * seconds);
         const Vector3 swung =
-            Vector3::RotateTowards(rest, m_Position + velocity * seconds - head, maxAngle * Math::DegToRad, 0);
+            Vector3::RotateTowards(rest, m_Position + velocity * seconds - head, maxAngle * Math::DEG_TO_RAD, 0);
         const Vector3 position = head + (Collide(manager, head + swung) - head).Normalized() * rest.Magnitude();
         m_Velocity = (position - std::exchange(m_Position, position)) / seconds;
     }

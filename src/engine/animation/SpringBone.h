@@ -46,7 +46,7 @@ public:
     Vector3 gravity{0, -9.81f, 0};
     bool collideWithGround = true;
     /// In world space.
-    float groundHeight = -Math::Infinity;
+    float groundHeight = -Math::INFINITE;
     std::vector<Handle<SpringForceProvider>> externalForces;
 
 protected:

@@ -45,7 +45,7 @@ Vector3 WindVolume::AccelerationAt(Vector3 position) const {
         return direction * strength;
     }
     const double gusts = Clock::Time() / period - Vector3::Dot(position, direction) / wavelength;
-    return direction * (strength * static_cast<float>(1 + std::sin(gusts * 2 * Math::Pi)) / 2);
+    return direction * (strength * static_cast<float>(1 + std::sin(gusts * 2 * Math::PI)) / 2);
 }
 
 } // namespace Engine

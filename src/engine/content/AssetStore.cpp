@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 /// Files that are being loaded on behalf of one another; each costs stack.
-constexpr std::size_t DeepestNesting = 64;
+constexpr std::size_t DEEPEST_NESTING = 64;
 
 std::vector<std::string> Select(const std::set<std::string>& paths, auto predicate) {
     std::vector<std::string> selected;
@@ -60,11 +60,11 @@ std::vector<Ptr<Object>> AssetStore::LoadAll(const TypeInfo& type, std::string_v
 }
 
 std::vector<std::string> AssetStore::AssetPaths() const {
-    return Select(m_Paths, [](const std::string& path) { return !path.ends_with(SceneFiles::Extension); });
+    return Select(m_Paths, [](const std::string& path) { return !path.ends_with(SceneFiles::EXTENSION); });
 }
 
 std::vector<std::string> AssetStore::ScenePaths() const {
-    return Select(m_Paths, [](const std::string& path) { return path.ends_with(SceneFiles::Extension); });
+    return Select(m_Paths, [](const std::string& path) { return path.ends_with(SceneFiles::EXTENSION); });
 }
 
 std::optional<Bytes> AssetStore::ReadBytes(std::string_view name) const {
@@ -109,7 +109,7 @@ std::vector<std::string> AssetStore::PathsOf(std::string_view name) const {
 std::vector<Ptr<Asset>> AssetStore::LoadAfresh(const std::string& path, ContentLoader::Function load) {
     m_Loading.insert(path);
     try {
-        if (m_Loading.size() > DeepestNesting)
+        if (m_Loading.size() > DEEPEST_NESTING)
             throw ContentException("the references lead through too many files");
         ContentFile file(*this, path);
         const Ptr<Asset> main = load(file);

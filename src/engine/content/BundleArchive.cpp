@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 
 /// A few compressed bytes can stand for gigabytes.
-constexpr zip_uint64_t LargestFile = 256 << 20;
-constexpr std::size_t ChunkSize = 64 << 10;
+constexpr zip_uint64_t LARGEST_FILE = 256 << 20;
+constexpr std::size_t CHUNK_SIZE = 64 << 10;
 
 using Source = std::unique_ptr<zip_source_t, decltype([](zip_source_t* source) { zip_source_free(source); })>;
 using Entry = std::unique_ptr<zip_file_t, decltype([](zip_file_t* file) { zip_fclose(file); })>;
@@ -64,7 +64,7 @@ Bytes ReadUpTo(std::size_t limit, auto readChunk) {
     Bytes bytes;
     while (bytes.size() <= limit) {
         const std::size_t before = bytes.size();
-        const std::size_t wanted = std::min(ChunkSize - 1, limit - before) + 1;
+        const std::size_t wanted = std::min(CHUNK_SIZE - 1, limit - before) + 1;
         bytes.resize(before + wanted);
         const zip_int64_t count = readChunk(bytes.data() + before, wanted);
         if (count < 0)
@@ -131,7 +131,7 @@ std::vector<std::string> BundleArchive::Paths() const {
 Bytes BundleArchive::Read(const std::string& path) const {
     zip_stat_t claims;
     Check(zip_stat(m_Zip.get(), path.c_str(), 0, &claims) == 0, m_Zip.get());
-    if (claims.size > LargestFile)
+    if (claims.size > LARGEST_FILE)
         throw ContentException("the file is too large");
     const Entry entry(zip_fopen_index(m_Zip.get(), claims.index, 0));
     Check(entry != nullptr, m_Zip.get());

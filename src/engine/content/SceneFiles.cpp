@@ -11,7 +11,7 @@ namespace {
 
 /// The scene whose path is the name, or else the first whose path ends with it.
 std::optional<std::string> FindPath(const AssetStore& store, const std::string& name) {
-    const std::string file = name.ends_with(Extension) ? name : name + std::string(Extension);
+    const std::string file = name.ends_with(EXTENSION) ? name : name + std::string(EXTENSION);
     if (const std::vector<std::string> exact = store.PathsOf(file); !exact.empty())
         return exact.front();
     for (const std::string& path : store.ScenePaths()) {

@@ -34,7 +34,7 @@ Vector3 Bounds::ClosestPoint(Vector3 point) const {
 
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
     float enter = 0;
-    float leave = Math::Infinity;
+    float leave = Math::INFINITE;
     for (int axis = 0; axis < 3; ++axis) {
         const float toMin = Min()[axis] - ray.origin[axis];
         const float toMax = Max()[axis] - ray.origin[axis];

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
+constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
     {"aqua", "0ff"},      {"black", "000"},        {"blue", "00f"},      {"brown", "a52a2a"},  {"clear", "0000"},
     {"cyan", "0ff"},      {"darkblue", "00008b"},  {"fuchsia", "f0f"},   {"gray", "808080"},   {"green", "008000"},
     {"grey", "808080"},   {"lightblue", "add8e6"}, {"lime", "0f0"},      {"magenta", "f0f"},   {"maroon", "800000"},
@@ -44,7 +44,7 @@ Color Color::FromHsv(Hsv hsv, float alpha) {
 std::optional<Color> Color::Parse(std::string_view text) {
     if (text.starts_with('#'))
         return ParseHex(text.substr(1));
-    for (const auto& [name, digits] : NamedColors) {
+    for (const auto& [name, digits] : NAMED_COLORS) {
         if (std::ranges::equal(text, name, {}, [](unsigned char letter) { return std::tolower(letter); }))
             return ParseHex(digits);
     }

@@ -32,7 +32,7 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 bool Approximately(float a, float b) {
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Epsilon * 8);
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), EPSILON * 8);
 }
 
 float Repeat(float value, float length) {

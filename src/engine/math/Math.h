@@ -8,12 +8,12 @@
 /// Scalar functions. Angles are degrees unless a name says otherwise; the trigonometry itself is <cmath>'s.
 namespace Engine::Math {
 
-inline constexpr float Pi = 3.14159265358979f;
-inline constexpr float DegToRad = Pi / 180;
-inline constexpr float RadToDeg = 180 / Pi;
-inline constexpr float Infinity = std::numeric_limits<float>::infinity();
+inline constexpr float PI = 3.14159265358979f;
+inline constexpr float DEG_TO_RAD = PI / 180;
+inline constexpr float RAD_TO_DEG = 180 / PI;
+inline constexpr float INFINITE = std::numeric_limits<float>::infinity();
 /// The smallest positive float.
-inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+inline constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
 
 /// Unlike std::clamp this accepts min > max (min is tested first) and lets NaN through.
 template <class T>
@@ -57,9 +57,9 @@ float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// One step of a critically damped spring that never overshoots. The caller keeps velocity between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = Infinity);
+                 float maxSpeed = INFINITE);
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = Infinity);
+                      float maxSpeed = INFINITE);
 
 /// Halves go to the even neighbour: 0.5 gives 0 and 1.5 gives 2.
 float Round(float value);

@@ -35,7 +35,7 @@ Matrix4 Matrix4::Scale(Vector3 scale) {
 }
 
 Matrix4 Matrix4::Perspective(float fieldOfView, float aspect, float near, float far) {
-    return FromGlm(glm::perspectiveLH_NO(fieldOfView * Math::DegToRad, aspect, near, far));
+    return FromGlm(glm::perspectiveLH_NO(fieldOfView * Math::DEG_TO_RAD, aspect, near, far));
 }
 
 Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, float near, float far) {

@@ -30,7 +30,7 @@ Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
     axis = axis.Normalized();
     if (axis == Vector3::Zero())
         return Identity();
-    const float half = angle * Math::DegToRad * 0.5f;
+    const float half = angle * Math::DEG_TO_RAD * 0.5f;
     axis *= std::sin(half);
     return {axis.x, axis.y, axis.z, std::cos(half)};
 }
@@ -51,7 +51,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     if (from == Vector3::Zero() || to == Vector3::Zero())
         return Identity();
     const float radians = std::atan2(Vector3::Cross(from, to).Magnitude(), Vector3::Dot(from, to));
-    return AngleAxis(radians * Math::RadToDeg, Vector3::TurningAxis(from, to));
+    return AngleAxis(radians * Math::RAD_TO_DEG, Vector3::TurningAxis(from, to));
 }
 
 Quaternion Quaternion::operator*(Quaternion first) const {
@@ -83,7 +83,7 @@ AngleAndAxis Quaternion::ToAngleAxis() const {
     const float sine = axis.Magnitude();
     if (sine == 0)
         return {};
-    return {2 * std::atan2(sine, w) * Math::RadToDeg, axis / sine};
+    return {2 * std::atan2(sine, w) * Math::RAD_TO_DEG, axis / sine};
 }
 
 Quaternion Quaternion::Normalized() const {
@@ -95,7 +95,7 @@ bool Quaternion::Approximately(Quaternion a, Quaternion b) {
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-    return Approximately(a, b) ? 0 : 2 * std::acos(std::abs(Dot(a, b))) * Math::RadToDeg;
+    return Approximately(a, b) ? 0 : 2 * std::acos(std::abs(Dot(a, b))) * Math::RAD_TO_DEG;
 }
 
 Quaternion Quaternion::Lerp(Quaternion from, Quaternion to, float t) {

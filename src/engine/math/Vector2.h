@@ -64,7 +64,7 @@ struct Vector2 {
     static Vector2 ClampMagnitude(Vector2 vector, float maxLength);
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
-                              float maxSpeed = Math::Infinity);
+                              float maxSpeed = Math::INFINITE);
 
 private:
     static constexpr float Vector2::* Member(int axis) {

@@ -5,24 +5,24 @@
 namespace Engine {
 namespace {
 
-constexpr float ShortestDirection = 1e-5f;
+constexpr float SHORTEST_DIRECTION = 1e-5f;
 
 bool HasDirection(Vector3 vector) {
-    return vector.Magnitude() > ShortestDirection;
+    return vector.Magnitude() > SHORTEST_DIRECTION;
 }
 
 } // namespace
 
 Vector3 Vector3::Normalized() const {
     const float length = Magnitude();
-    return length > ShortestDirection ? *this / length : Zero();
+    return length > SHORTEST_DIRECTION ? *this / length : Zero();
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
     const float lengths = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
     if (lengths < 1e-15f)
         return 0;
-    return std::acos(Math::Clamp(Dot(from, to) / lengths, -1, 1)) * Math::RadToDeg;
+    return std::acos(Math::Clamp(Dot(from, to) / lengths, -1, 1)) * Math::RAD_TO_DEG;
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
@@ -31,7 +31,7 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
 
 Vector3 Vector3::Project(Vector3 vector, Vector3 onto) {
     const float sqrLength = onto.SqrMagnitude();
-    return sqrLength < Math::Epsilon ? Zero() : onto * Dot(vector, onto) / sqrLength;
+    return sqrLength < Math::EPSILON ? Zero() : onto * Dot(vector, onto) / sqrLength;
 }
 
 Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 normal) {
@@ -67,7 +67,7 @@ Vector3 Vector3::SlerpUnclamped(Vector3 from, Vector3 to, float t) {
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthChange) {
     if (!HasDirection(current) || !HasDirection(target))
         return MoveTowards(current, target, maxLengthChange);
-    const float angle = std::min(maxRadians * Math::RadToDeg, Angle(current, target));
+    const float angle = std::min(maxRadians * Math::RAD_TO_DEG, Angle(current, target));
     const float length = Math::MoveTowards(current.Magnitude(), target.Magnitude(), maxLengthChange);
     return Quaternion::AngleAxis(angle, TurningAxis(current, target)) * current.Normalized() * length;
 }

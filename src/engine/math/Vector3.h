@@ -79,7 +79,7 @@ struct Vector3 {
     static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthChange);
     /// One step of a critically damped spring that never overshoots. The caller keeps velocity between steps.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                              float maxSpeed = Math::Infinity);
+                              float maxSpeed = Math::INFINITE);
     /// A unit vector at right angles to both, also when they are parallel.
     static Vector3 TurningAxis(Vector3 from, Vector3 to);
 

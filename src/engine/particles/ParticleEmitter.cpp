@@ -135,9 +135,9 @@ float ParticleEmitter::Draw(ParticleRange range) {
 }
 
 Vector3 ParticleEmitter::DrawDirection(float maxAngle) {
-    const float forward = Draw({std::cos(maxAngle * Math::DegToRad), 1});
+    const float forward = Draw({std::cos(maxAngle * Math::DEG_TO_RAD), 1});
     const float aside = std::sqrt(std::max(0.0f, 1 - forward * forward));
-    const float turn = Draw({0, 2 * Math::Pi});
+    const float turn = Draw({0, 2 * Math::PI});
     return {aside * std::cos(turn), aside * std::sin(turn), forward};
 }
 

@@ -53,7 +53,7 @@ void CharacterController::Move(Vector3 motion) {
     const Handle<Transform> transform = GetTransform();
     const Matrix4 toWorld = transform->LocalToWorld();
     const Vector3 scales = AxisScales(toWorld);
-    const CapsuleMover::Limits limits{std::cos(m_SlopeLimit * Math::DegToRad), m_StepOffset * scales.y};
+    const CapsuleMover::Limits limits{std::cos(m_SlopeLimit * Math::DEG_TO_RAD), m_StepOffset * scales.y};
     Capsule capsule = std::get<Capsule>(*VolumeAt(toWorld).AsConvex());
     capsule.radius += m_SkinWidth * scales.x;
 

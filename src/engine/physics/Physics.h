@@ -49,8 +49,8 @@ struct Penetration {
 /// first, drop the farthest when it is full and return how many they wrote.
 namespace Physics {
 
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::Infinity, QueryFilter filter = {});
-int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance = Math::Infinity, QueryFilter filter = {});
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::INFINITE, QueryFilter filter = {});
+int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance = Math::INFINITE, QueryFilter filter = {});
 
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, QueryFilter filter = {});
 int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter = {});

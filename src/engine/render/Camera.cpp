@@ -74,7 +74,7 @@ Matrix4 Camera::ProjectionMatrix() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Math::DegToRad);
+    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Math::DEG_TO_RAD);
     return {height * Aspect(), height};
 }
 

@@ -34,7 +34,7 @@ MeshData Cube() {
 MeshData Sphere(int sides, int rings) {
     std::vector<Vector2> profile;
     for (int ring = 0; ring <= rings; ++ring) {
-        const float angle = Math::Pi * ring / rings;
+        const float angle = Math::PI * ring / rings;
         profile.emplace_back(std::sin(angle) * 0.5f, -std::cos(angle) * 0.5f);
     }
     MeshData mesh = Lathe(profile, sides);
@@ -49,7 +49,7 @@ MeshData Lathe(std::span<const Vector2> profile, int sides) {
     for (std::size_t ring = 0; ring <= last; ++ring) {
         const Vector2 slope = profile[std::min(ring + 1, last)] - profile[ring > 0 ? ring - 1 : 0];
         for (int side = 0; side <= sides; ++side) {
-            const float angle = 2 * Math::Pi * (side % sides) / sides;
+            const float angle = 2 * Math::PI * (side % sides) / sides;
             const Vector3 outward(std::cos(angle), 0, std::sin(angle));
             const auto here = static_cast<std::uint32_t>(mesh.positions.size());
             mesh.positions.push_back(outward * profile[ring].x + Vector3::Up() * profile[ring].y);

@@ -70,7 +70,7 @@ Ptr<Tween> Tween::OnKill(Action<> callback) {
 }
 
 float Tween::TotalDuration() const {
-    return m_Loops == FOREVER ? Math::Infinity : m_Delay + m_Duration * static_cast<float>(m_Loops);
+    return m_Loops == FOREVER ? Math::INFINITE : m_Delay + m_Duration * static_cast<float>(m_Loops);
 }
 
 float Tween::ProgressAt(float time) const {

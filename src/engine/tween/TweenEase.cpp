@@ -9,7 +9,7 @@ namespace {
 
 float InElastic(float t) {
     constexpr float period = 0.3f;
-    return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - period / 4) * 2 * Math::Pi / period);
+    return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - period / 4) * 2 * Math::PI / period);
 }
 
 float InBack(float t) {
@@ -31,7 +31,7 @@ float InBounce(float t) {
 
 /// The "in" form of each family, in the enumeration's order. The other two forms are its mirror images.
 constexpr std::array<float (*)(float), 10> FAMILIES{
-    [](float t) { return 1 - std::cos(t * Math::Pi / 2); },
+    [](float t) { return 1 - std::cos(t * Math::PI / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },

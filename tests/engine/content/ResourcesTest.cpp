@@ -14,7 +14,7 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr std::string_view FullSetting = R"({
+constexpr std::string_view FULL_SETTING = R"({
     "type": "LampSetting", "level": 200, "id": 18446744073709551615, "sides": ["Left", "Right"],
     "flicker": [[1, 4], [0, 2, 0, "Infinity"]], "range": 0.1, "labels": {"-3": "$5"},
     "triggers": [{"delay": 2}, {"type": "KeyTrigger", "key": "E"}, null],
@@ -35,7 +35,7 @@ void ExpectFullSetting(const LampSetting& setting) {
 }
 
 TEST(Resources, DataAssetsLoadOnceAndSurviveARoundTripThroughJson) {
-    Resources::Add("Test/Bright.json", FullSetting);
+    Resources::Add("Test/Bright.json", FULL_SETTING);
     const Ptr<LampSetting> setting = Resources::Load<LampSetting>("test/bright");
     ExpectFullSetting(*setting);
     EXPECT_EQ(setting->Name(), "Bright");

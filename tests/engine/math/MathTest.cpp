@@ -112,7 +112,7 @@ TEST(Shapes, RaysMeetBoxesAndPlanes) {
 TEST(Curve, FollowsTangentsAndWraps) {
     EXPECT_EQ(Curve().Evaluate(3), 0);
     EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
-    EXPECT_EQ(Curve({{0, 1, 0, Math::Infinity}, {1, 5, 0, 0}}).Evaluate(0.99f), 1);
+    EXPECT_EQ(Curve({{0, 1, 0, Math::INFINITE}, {1, 5, 0, 0}}).Evaluate(0.99f), 1);
 
     Curve line = Curve::Linear(1, 10, 3, 30);
     EXPECT_FLOAT_EQ(line.Evaluate(1.5f), 15);

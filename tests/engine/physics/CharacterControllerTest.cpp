@@ -56,7 +56,7 @@ TEST_P(CharacterControllerTest, RestsOneSkinAboveTheFloorAndHasNoGravity) {
 TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
     Ramp(30);
     Walk({0, -0.05f, 0.1f}, 100);
-    const float height = 8 * std::tan(30 * Math::DegToRad) + GIRTH / std::cos(30 * Math::DegToRad) - 0.5f;
+    const float height = 8 * std::tan(30 * Math::DEG_TO_RAD) + GIRTH / std::cos(30 * Math::DEG_TO_RAD) - 0.5f;
     EXPECT_TRUE(IsNear(Position(), {0, height, 10}));
     Walk({0, -0.5f, 0}, 20);
     EXPECT_TRUE(IsNear(Position(), {0, height, 10}));
@@ -65,7 +65,7 @@ TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
 
 TEST_P(CharacterControllerTest, TreatsASteepSlopeAsAWallAndSlidesOffIt) {
     Ramp(60);
-    const float foot = 2 - GIRTH * std::tan(30 * Math::DegToRad);
+    const float foot = 2 - GIRTH * std::tan(30 * Math::DEG_TO_RAD);
     Walk({0.05f, -0.02f, 0.1f}, 100);
     EXPECT_TRUE(IsNear(Position(), {5, SKIN, foot}));
 
@@ -102,7 +102,7 @@ TEST_P(CharacterControllerTest, ComesToRestInASharpWedge) {
         Block(Vector3(0, 2, 10) + Quaternion::Euler(angles) * Vector3(side, 0, 0), {2, 4, 40}, angles);
     }
     Walk({0.03f, -0.05f, 0.2f}, 100);
-    EXPECT_TRUE(IsNear(Position(), {0, SKIN, 10 - GIRTH / std::sin(20 * Math::DegToRad)}, 0.003f));
+    EXPECT_TRUE(IsNear(Position(), {0, SKIN, 10 - GIRTH / std::sin(20 * Math::DEG_TO_RAD)}, 0.003f));
     EXPECT_EQ(walker->Velocity(), Vector3::Zero());
 }
 

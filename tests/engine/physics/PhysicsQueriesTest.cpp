@@ -31,7 +31,7 @@ TEST_P(PhysicsQueriesTest, SphereAndCapsuleMeetFacesAndEdges) {
     Block({0, -1, 0}, {4, 2, 4});
     EXPECT_NEAR(Physics::SphereCast({{1, 5, 0}, Vector3::Down()}, 0.5f, 10)->distance, 4.5f, 1e-3);
 
-    const auto edge = Physics::SphereCast({{2.3f, 5, 0}, Vector3::Down()}, 0.5f, Math::Infinity);
+    const auto edge = Physics::SphereCast({{2.3f, 5, 0}, Vector3::Down()}, 0.5f, Math::INFINITE);
     ASSERT_TRUE(edge);
     EXPECT_NEAR(edge->distance, 4.6f, 1e-3);
     EXPECT_TRUE(IsNear(edge->normal, {0.6f, 0.8f, 0}));

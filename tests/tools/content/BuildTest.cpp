@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view RedCorner =
+constexpr std::string_view RED_CORNER =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4" data-border="1 2 3 0">
     <rect width="4" height="2" fill="#f00" fill-opacity="0.5"/></svg>)";
 
@@ -29,16 +29,16 @@ protected:
     }
 
     Json Manifest() const {
-        std::vector<std::string> paths = Files::List(output / BundleFolder);
-        std::erase_if(paths, [](const std::string& path) { return !path.ends_with(ManifestSuffix); });
+        std::vector<std::string> paths = Files::List(output / BUNDLE_FOLDER);
+        std::erase_if(paths, [](const std::string& path) { return !path.ends_with(MANIFEST_SUFFIX); });
         EXPECT_EQ(paths.size(), 1);
         return Json::Parse(
-            AsText(Bundle::OpenFile(output / BundleFolder / paths.at(0))->ReadBytes("custom_manifest").value()));
+            AsText(Bundle::OpenFile(output / BUNDLE_FOLDER / paths.at(0))->ReadBytes("custom_manifest").value()));
     }
 
     fs::path PathOf(const Json& record) const {
         const std::string& version = record.At("m_Version").AsString();
-        return output / BundleFolder / version.substr(0, 2) / version.substr(2, 2) / version.substr(4);
+        return output / BUNDLE_FOLDER / version.substr(0, 2) / version.substr(2, 2) / version.substr(4);
     }
 
     fs::path output = Directories::Temporary() / "built";
@@ -63,31 +63,31 @@ TEST_F(Build, PublishesBundlesInTheHostsLayout) {
               R"({"m_NameIndices":[1]})");
     EXPECT_EQ(records[1].At("m_DependenciesIndex"), -1);
     EXPECT_NE(records[1].At("m_Version"), records[2].At("m_Version"));
-    EXPECT_EQ(Files::ReadText(output / RawFolder / "900150983cd24fb0d6963f7d28e17f72.mp4"), "movie");
+    EXPECT_EQ(Files::ReadText(output / RAW_FOLDER / "900150983cd24fb0d6963f7d28e17f72.mp4"), "movie");
     EXPECT_THAT(Check(output), testing::IsEmpty());
 }
 
 TEST_F(Build, TouchesOnlyWhatChangedAndIsReproducible) {
-    Run({{"bundles/kept.svg", RedCorner}, {"bundles/note.txt", "1"}, {"resources/Gone.txt", ""}});
+    Run({{"bundles/kept.svg", RED_CORNER}, {"bundles/note.txt", "1"}, {"resources/Gone.txt", ""}});
     const Json::Elements before = Manifest().At("m_Data").AsArray();
     const fs::file_time_type longAgo = fs::last_write_time(PathOf(before[0])) - std::chrono::hours(1);
     fs::last_write_time(PathOf(before[0]), longAgo);
 
-    Run({{"bundles/kept.svg", RedCorner}, {"bundles/note.txt", "2"}});
+    Run({{"bundles/kept.svg", RED_CORNER}, {"bundles/note.txt", "2"}});
     const Json after = Manifest();
     EXPECT_TRUE(fs::last_write_time(PathOf(before[0])) == longAgo);
     EXPECT_FALSE(Files::Exists(PathOf(before[1])));
     EXPECT_FALSE(Files::Exists(output / "resources/Gone.txt"));
 
     output += "-again";
-    Run({{"bundles/kept.svg", RedCorner}, {"bundles/note.txt", "2"}});
+    Run({{"bundles/kept.svg", RED_CORNER}, {"bundles/note.txt", "2"}});
     EXPECT_EQ(Manifest(), after);
 }
 
 TEST_F(Build, DrawsSpritesAndAtlases) {
-    Run({{"resources/Lone.svg", RedCorner},
-         {"resources/Test/Kit.atlas/A.svg", RedCorner},
-         {"resources/Test/Kit.atlas/B.svg", RedCorner}});
+    Run({{"resources/Lone.svg", RED_CORNER},
+         {"resources/Test/Kit.atlas/A.svg", RED_CORNER},
+         {"resources/Test/Kit.atlas/B.svg", RED_CORNER}});
     Resources::AddFolder(output / "resources");
     const Ptr<SpriteAtlas> kit = Resources::Load<SpriteAtlas>("Test/Kit");
     EXPECT_EQ(kit->GetSprite("A"), Resources::Load<Sprite>("Test/Kit/A"));
@@ -107,7 +107,7 @@ TEST_F(Build, DrawsSpritesAndAtlases) {
 
     EXPECT_THAT([&] { Run({{"resources/Bad.svg", "<svg"}}); },
                 testing::ThrowsMessage<ContentException>(HasSubstr("Bad.svg")));
-    EXPECT_THROW(Run({{"resources/Lone.svg", RedCorner}, {"resources/Lone.json", "{}"}}), ContentException);
+    EXPECT_THROW(Run({{"resources/Lone.svg", RED_CORNER}, {"resources/Lone.json", "{}"}}), ContentException);
 }
 
 TEST_F(Build, CheckReportsEveryBadFile) {

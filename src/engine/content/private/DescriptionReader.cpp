@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view ConstantsPath = "Constants.json";
+constexpr std::string_view CONSTANTS_PATH = "Constants.json";
 
 /// The values that "$name" stands for.
 struct Constants final : Asset {
@@ -84,7 +84,7 @@ Component& GetOrAddComponent(SceneObject& node, std::string_view key) {
 
 Ptr<Asset> DescriptionReader::Load(ContentFile& file) {
     const Json json = Json::Parse(file.Text(), Json::RepeatedNames::Reject);
-    if (file.Path() == ConstantsPath) {
+    if (file.Path() == CONSTANTS_PATH) {
         const Ptr<Constants> constants = Make<Constants>();
         constants->values = json.AsObject();
         return constants;
@@ -194,10 +194,10 @@ Ptr<Object> DescriptionReader::Resolve(const std::string& reference, const TypeI
 }
 
 Json DescriptionReader::Constant(std::string_view name) {
-    const Ptr<Constants> constants = Resources::Load<Constants>(ConstantsPath);
+    const Ptr<Constants> constants = Resources::Load<Constants>(CONSTANTS_PATH);
     const Json value = constants ? constants->values.Get(name) : Json();
     if (value.IsNull())
-        throw FormatException(fmt::format("{} has no \"{}\"", ConstantsPath, name));
+        throw FormatException(fmt::format("{} has no \"{}\"", CONSTANTS_PATH, name));
     if (Strings::Contains(value.ToString(), "\"$"))
         throw FormatException(fmt::format("the constant \"{}\" may not use other constants", name));
     return value;

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr int WidestPlaceholder = 10'000;
+constexpr int WIDEST_PLACEHOLDER = 10'000;
 
 std::string FormatIntegerOf(const TypeInfo& type, const void* instance, std::string_view specifier) {
     const std::int64_t number = type.ReadInteger(instance);
@@ -30,7 +30,7 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Va
     const std::string_view specifier = CutAt(placeholder, ':').value_or("");
     const std::optional<int> width = Strings::ParseInt(CutAt(placeholder, ',').value_or("0"));
     const std::optional<std::uint32_t> index = Strings::ParseUInt(placeholder);
-    if (!index || *index >= arguments.size() || !width || *width < -WidestPlaceholder || *width > WidestPlaceholder)
+    if (!index || *index >= arguments.size() || !width || *width < -WIDEST_PLACEHOLDER || *width > WIDEST_PLACEHOLDER)
         return std::nullopt;
     const std::string text = FormatValue(arguments[*index], specifier);
     return *width < 0 ? Strings::PadRight(text, -*width) : Strings::PadLeft(text, *width);

@@ -17,7 +17,7 @@ double Widen(float value) {
 }
 
 /// Doubles up to this size hold every whole number.
-constexpr double LargestExactInteger = 9007199254740992.0;
+constexpr double LARGEST_EXACT_INTEGER = 9007199254740992.0;
 
 } // namespace
 
@@ -69,7 +69,7 @@ int Json::AsInt() const {
 
 std::int64_t Json::AsInt64() const {
     const double* real = std::get_if<double>(&m_Value);
-    if (real && *real == std::trunc(*real) && std::abs(*real) <= LargestExactInteger)
+    if (real && *real == std::trunc(*real) && std::abs(*real) <= LARGEST_EXACT_INTEGER)
         return static_cast<std::int64_t>(*real);
     return Expect<std::int64_t>("a whole number");
 }

@@ -45,7 +45,7 @@ public:
 
 private:
     /// Documents are copied and freed recursively.
-    static constexpr std::size_t MaxDepth = 200;
+    static constexpr std::size_t MAX_DEPTH = 200;
 
     struct Container {
         Json value;
@@ -64,7 +64,7 @@ private:
     }
 
     bool Open(Json empty) {
-        if (m_Open.size() == MaxDepth)
+        if (m_Open.size() == MAX_DEPTH)
             throw FormatException("the document is nested too deeply");
         m_Open.push_back({std::move(empty)});
         return true;

@@ -18,7 +18,7 @@ double NextFraction() {
 }
 
 Vector2 OnUnitCircle() {
-    const float radians = Range(0.0f, 2 * Math::Pi);
+    const float radians = Range(0.0f, 2 * Math::PI);
     return {std::cos(radians), std::sin(radians)};
 }
 

@@ -5,58 +5,58 @@
 namespace Engine {
 namespace {
 
-constexpr std::int32_t Modulus = INT32_MAX;
-constexpr std::int32_t GoldenSeed = 161803398;
-constexpr int WarmUpRounds = 4;
+constexpr std::int32_t MODULUS = INT32_MAX;
+constexpr std::int32_t GOLDEN_SEED = 161803398;
+constexpr int WARM_UP_ROUNDS = 4;
 
 std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::int64_t{a} - b);
 }
 
 std::int32_t Lifted(std::int32_t value) {
-    return value < 0 ? value + Modulus : value;
+    return value < 0 ? value + MODULUS : value;
 }
 
 } // namespace
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
-    std::int32_t previous = GoldenSeed - (seed == INT32_MIN ? Modulus : std::abs(seed));
+    std::int32_t previous = GOLDEN_SEED - (seed == INT32_MIN ? MODULUS : std::abs(seed));
     std::int32_t current = 1;
-    m_Table[Lag] = previous;
-    for (int index = 1; index < Lag; ++index) {
-        m_Table[21 * index % Lag] = current;
+    m_Table[LAG] = previous;
+    for (int index = 1; index < LAG; ++index) {
+        m_Table[21 * index % LAG] = current;
         previous = std::exchange(current, Lifted(WrappingDifference(previous, current)));
     }
-    for (int round = 0; round < WarmUpRounds; ++round) {
-        for (int index = 1; index <= Lag; ++index)
-            m_Table[index] = Lifted(WrappingDifference(m_Table[index], m_Table[1 + (index + 30) % Lag]));
+    for (int round = 0; round < WARM_UP_ROUNDS; ++round) {
+        for (int index = 1; index <= LAG; ++index)
+            m_Table[index] = Lifted(WrappingDifference(m_Table[index], m_Table[1 + (index + 30) % LAG]));
     }
 }
 
 std::int32_t SubtractiveRandom::Next() {
-    m_Lead = m_Lead % Lag + 1;
-    m_Trail = m_Trail % Lag + 1;
+    m_Lead = m_Lead % LAG + 1;
+    m_Trail = m_Trail % LAG + 1;
     const std::int32_t difference = WrappingDifference(m_Table[m_Lead], m_Table[m_Trail]);
-    return m_Table[m_Lead] = Lifted(std::min(difference, Modulus - 1));
+    return m_Table[m_Lead] = Lifted(std::min(difference, MODULUS - 1));
 }
 
 std::int32_t SubtractiveRandom::Next(std::int32_t min, std::int32_t max) {
     if (min > max)
         throw ArgumentException("The least value of a random range lies above the greatest");
     const std::int64_t range = std::int64_t{max} - min;
-    const double fraction = range <= Modulus ? NextDouble() : NextWideFraction();
+    const double fraction = range <= MODULUS ? NextDouble() : NextWideFraction();
     return static_cast<std::int32_t>(static_cast<std::int64_t>(fraction * static_cast<double>(range)) + min);
 }
 
 double SubtractiveRandom::NextDouble() {
     // Dividing instead would differ in the last bit.
-    return Next() * (1.0 / Modulus);
+    return Next() * (1.0 / MODULUS);
 }
 
 double SubtractiveRandom::NextWideFraction() {
     const double magnitude = Next();
     const bool isNegative = Next() % 2 == 0;
-    return ((isNegative ? -magnitude : magnitude) + (Modulus - 1)) / (2.0 * Modulus - 1);
+    return ((isNegative ? -magnitude : magnitude) + (MODULUS - 1)) / (2.0 * MODULUS - 1);
 }
 
 } // namespace Engine

@@ -20,12 +20,12 @@ public:
     double NextDouble();
 
 private:
-    static constexpr int Lag = 55;
+    static constexpr int LAG = 55;
 
     double NextWideFraction();
 
     /// Counted from 1.
-    std::array<std::int32_t, Lag + 1> m_Table{};
+    std::array<std::int32_t, LAG + 1> m_Table{};
     int m_Lead = 0;
     int m_Trail = 21;
 };

@@ -10,7 +10,7 @@
 namespace Engine::Unicode {
 namespace {
 
-constexpr char32_t Replacement = 0xfffd;
+constexpr char32_t REPLACEMENT = 0xfffd;
 
 /// Negative for a bad sequence.
 UChar32 Decode(std::string_view text, std::size_t& offset) {
@@ -33,12 +33,12 @@ char32_t Next(std::string_view text, std::size_t& offset) {
     if (offset >= text.size())
         throw OutOfRangeException("The offset lies outside the text");
     const UChar32 character = Decode(text, offset);
-    return character < 0 ? Replacement : static_cast<char32_t>(character);
+    return character < 0 ? REPLACEMENT : static_cast<char32_t>(character);
 }
 
 void Append(std::string& text, char32_t character) {
     if (character > UCHAR_MAX_VALUE || U_IS_SURROGATE(character))
-        character = Replacement;
+        character = REPLACEMENT;
     char bytes[U8_MAX_LENGTH];
     std::size_t length = 0;
     U8_APPEND_UNSAFE(bytes, length, character);

@@ -13,13 +13,13 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr int UnixEpochDay = DateTime::UnixEpochTicks / TimeSpan::TicksPerDay;
-constexpr std::array MonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array DayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr int UNIX_EPOCH_DAY = DateTime::UNIX_EPOCH_TICKS / TimeSpan::TICKS_PER_DAY;
+constexpr std::array MONTH_NAMES{"January", "February", "March",     "April",   "May",      "June",
+                                 "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array DAY_NAMES{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 chrono::sys_days DayOf(DateTime time) {
-    return chrono::sys_days(chrono::days(time.Ticks() / TimeSpan::TicksPerDay - UnixEpochDay));
+    return chrono::sys_days(chrono::days(time.Ticks() / TimeSpan::TICKS_PER_DAY - UNIX_EPOCH_DAY));
 }
 
 void CheckRange(std::int64_t value, std::int64_t least, std::int64_t greatest, const char* what) {
@@ -28,12 +28,12 @@ void CheckRange(std::int64_t value, std::int64_t least, std::int64_t greatest, c
 }
 
 DateTime Shifted(DateTime time, TimeSpan offset, DateTimeKind kind) {
-    return DateTime::FromTicks(std::clamp<std::int64_t>(time.Ticks() + offset.Ticks(), 0, DateTime::MaxTicks), kind);
+    return DateTime::FromTicks(std::clamp<std::int64_t>(time.Ticks() + offset.Ticks(), 0, DateTime::MAX_TICKS), kind);
 }
 
 std::int64_t UnixTime(DateTime time, std::int64_t unit) {
     const DateTime utc = time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time;
-    return utc.Ticks() / unit - DateTime::UnixEpochTicks / unit;
+    return utc.Ticks() / unit - DateTime::UNIX_EPOCH_TICKS / unit;
 }
 
 /// Three letters of a pattern ask for the short name, more for the full one.
@@ -46,10 +46,10 @@ std::optional<std::string> Field(DateTime time, char letter, int width) {
     case 'y':
         return ZeroPadded(width <= 2 ? time.Year() % 100 : time.Year(), width);
     case 'M':
-        return width <= 2 ? ZeroPadded(time.Month(), width) : Name(MonthNames.at(time.Month() - 1), width);
+        return width <= 2 ? ZeroPadded(time.Month(), width) : Name(MONTH_NAMES.at(time.Month() - 1), width);
     case 'd':
         return width <= 2 ? ZeroPadded(time.Day(), width)
-                          : Name(DayNames.at(static_cast<int>(time.DayOfWeek())), width);
+                          : Name(DAY_NAMES.at(static_cast<int>(time.DayOfWeek())), width);
     case 'H':
         return ZeroPadded(time.Hour(), width);
     case 'h':
@@ -76,11 +76,11 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     CheckRange(second, 0, 59, "second");
     const auto unixDay =
         static_cast<int>(chrono::sys_days(chrono::year(year) / month / day).time_since_epoch().count());
-    m_Ticks = TimeSpan(unixDay + UnixEpochDay, hour, minute, second).Ticks();
+    m_Ticks = TimeSpan(unixDay + UNIX_EPOCH_DAY, hour, minute, second).Ticks();
 }
 
 DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
-    CheckRange(ticks, 0, MaxTicks, "date at tick");
+    CheckRange(ticks, 0, MAX_TICKS, "date at tick");
     DateTime time;
     time.m_Ticks = ticks;
     time.m_Kind = kind;
@@ -164,10 +164,10 @@ DateTime DateTime::ToUniversalTime() const {
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {
-    return UnixTime(*this, TimeSpan::TicksPerSecond);
+    return UnixTime(*this, TimeSpan::TICKS_PER_SECOND);
 }
 std::int64_t DateTime::ToUnixMilliseconds() const {
-    return UnixTime(*this, TimeSpan::TicksPerMillisecond);
+    return UnixTime(*this, TimeSpan::TICKS_PER_MILLISECOND);
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
@@ -177,7 +177,7 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 std::string DateTime::ToIsoString() const {
-    const bool hasFraction = m_Ticks % TimeSpan::TicksPerSecond != 0;
+    const bool hasFraction = m_Ticks % TimeSpan::TICKS_PER_SECOND != 0;
     const std::string reading = ToString(hasFraction ? "yyyy-MM-ddTHH:mm:ss.fffffff" : "yyyy-MM-ddTHH:mm:ss");
     if (m_Kind != DateTimeKind::Local)
         return m_Kind == DateTimeKind::Utc ? reading + "Z" : reading;

@@ -25,16 +25,16 @@ enum class DayOfWeek {
 /// Comparison and subtraction look at the readings alone, so convert both sides to one kind first.
 class DateTime {
 public:
-    static constexpr std::int64_t UnixEpochTicks = 719'162 * TimeSpan::TicksPerDay;
-    static constexpr std::int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;
+    static constexpr std::int64_t UNIX_EPOCH_TICKS = 719'162 * TimeSpan::TICKS_PER_DAY;
+    static constexpr std::int64_t MAX_TICKS = 3'652'059 * TimeSpan::TICKS_PER_DAY - 1;
 
     constexpr DateTime() = default;
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return {}; }
-    static DateTime MaxValue() { return FromTicks(MaxTicks); }
-    static DateTime UnixEpoch() { return FromTicks(UnixEpochTicks, DateTimeKind::Utc); }
+    static DateTime MaxValue() { return FromTicks(MAX_TICKS); }
+    static DateTime UnixEpoch() { return FromTicks(UNIX_EPOCH_TICKS, DateTimeKind::Utc); }
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     /// The results are UTC.
     static DateTime FromUnixSeconds(std::int64_t seconds) {
@@ -71,7 +71,7 @@ public:
     Engine::DayOfWeek DayOfWeek() const;
     /// The midnight that began this day.
     DateTime Date() const { return *this - TimeOfDay(); }
-    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(m_Ticks % TimeSpan::TicksPerDay); }
+    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(m_Ticks % TimeSpan::TICKS_PER_DAY); }
 
     DateTime AddTicks(std::int64_t ticks) const { return *this + TimeSpan::FromTicks(ticks); }
     DateTime AddMilliseconds(double milliseconds) const { return *this + TimeSpan::FromMilliseconds(milliseconds); }

@@ -17,10 +17,10 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
                FromMilliseconds(milliseconds)) {}
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    constexpr std::int64_t longest = INT64_MAX / TicksPerMillisecond;
+    constexpr std::int64_t longest = INT64_MAX / TICKS_PER_MILLISECOND;
     if (!(std::abs(milliseconds) <= longest))
         ThrowTooLong();
-    return FromTicks(std::llround(milliseconds) * TicksPerMillisecond);
+    return FromTicks(std::llround(milliseconds) * TICKS_PER_MILLISECOND);
 }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
@@ -40,7 +40,7 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
 std::string TimeSpan::ToString() const {
     std::string pattern = m_Ticks < 0 ? "-" : "";
     pattern += Days() != 0 ? "d.hh:mm:ss" : "hh:mm:ss";
-    if (m_Ticks % TicksPerSecond != 0)
+    if (m_Ticks % TICKS_PER_SECOND != 0)
         pattern += ".fffffff";
     return ToString(pattern);
 }

@@ -10,11 +10,11 @@ namespace Engine {
 /// A signed length of time in ticks of 100 ns. Arithmetic that leaves the range throws.
 class TimeSpan {
 public:
-    static constexpr std::int64_t TicksPerMillisecond = 10'000;
-    static constexpr std::int64_t TicksPerSecond = TicksPerMillisecond * 1000;
-    static constexpr std::int64_t TicksPerMinute = TicksPerSecond * 60;
-    static constexpr std::int64_t TicksPerHour = TicksPerMinute * 60;
-    static constexpr std::int64_t TicksPerDay = TicksPerHour * 24;
+    static constexpr std::int64_t TICKS_PER_MILLISECOND = 10'000;
+    static constexpr std::int64_t TICKS_PER_SECOND = TICKS_PER_MILLISECOND * 1000;
+    static constexpr std::int64_t TICKS_PER_MINUTE = TICKS_PER_SECOND * 60;
+    static constexpr std::int64_t TICKS_PER_HOUR = TICKS_PER_MINUTE * 60;
+    static constexpr std::int64_t TICKS_PER_DAY = TICKS_PER_HOUR * 24;
 
     constexpr TimeSpan() = default;
     TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds) {}
@@ -44,17 +44,17 @@ public:
     constexpr std::int64_t Ticks() const { return m_Ticks; }
 
     /// The parts that a clock would show, each with the sign of the whole.
-    constexpr int Days() const { return static_cast<int>(m_Ticks / TicksPerDay); }
-    constexpr int Hours() const { return static_cast<int>(m_Ticks / TicksPerHour % 24); }
-    constexpr int Minutes() const { return static_cast<int>(m_Ticks / TicksPerMinute % 60); }
-    constexpr int Seconds() const { return static_cast<int>(m_Ticks / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(m_Ticks / TicksPerMillisecond % 1000); }
+    constexpr int Days() const { return static_cast<int>(m_Ticks / TICKS_PER_DAY); }
+    constexpr int Hours() const { return static_cast<int>(m_Ticks / TICKS_PER_HOUR % 24); }
+    constexpr int Minutes() const { return static_cast<int>(m_Ticks / TICKS_PER_MINUTE % 60); }
+    constexpr int Seconds() const { return static_cast<int>(m_Ticks / TICKS_PER_SECOND % 60); }
+    constexpr int Milliseconds() const { return static_cast<int>(m_Ticks / TICKS_PER_MILLISECOND % 1000); }
 
-    constexpr double TotalDays() const { return In(TicksPerDay); }
-    constexpr double TotalHours() const { return In(TicksPerHour); }
-    constexpr double TotalMinutes() const { return In(TicksPerMinute); }
-    constexpr double TotalSeconds() const { return In(TicksPerSecond); }
-    constexpr double TotalMilliseconds() const { return In(TicksPerMillisecond); }
+    constexpr double TotalDays() const { return In(TICKS_PER_DAY); }
+    constexpr double TotalHours() const { return In(TICKS_PER_HOUR); }
+    constexpr double TotalMinutes() const { return In(TICKS_PER_MINUTE); }
+    constexpr double TotalSeconds() const { return In(TICKS_PER_SECOND); }
+    constexpr double TotalMilliseconds() const { return In(TICKS_PER_MILLISECOND); }
 
     /// "[-][d.]hh:mm:ss[.fffffff]".
     std::string ToString() const;

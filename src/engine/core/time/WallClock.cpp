@@ -22,7 +22,7 @@ const ProcessReset reset(
     ResetPhase::Services);
 
 DateTime SystemNow() {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
     return DateTime::UnixEpoch().AddTicks(
         duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
@@ -31,7 +31,7 @@ TimeSpan SystemOffset(DateTime utc) {
     const std::time_t seconds = utc.WithKind(DateTimeKind::Utc).ToUnixSeconds();
     std::tm local{};
     localtime_r(&seconds, &local);
-    return TimeSpan::FromTicks(local.tm_gmtoff * TimeSpan::TicksPerSecond);
+    return TimeSpan::FromTicks(local.tm_gmtoff * TimeSpan::TICKS_PER_SECOND);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ void Canvas::FitToTarget() {
     if (const Handle<Camera> camera = EventCamera(); camera && size.y > 0) {
         const float halfHeight = camera->orthographic
                                      ? camera->orthographicSize
-                                     : m_PlaneDistance * std::tan(camera->fieldOfView * Math::DegToRad / 2);
+                                     : m_PlaneDistance * std::tan(camera->fieldOfView * Math::DEG_TO_RAD / 2);
         position = camera->ViewportToWorldPoint({0.5f, 0.5f, m_PlaneDistance});
         rotation = camera->GetTransform()->Rotation();
         scale = 2 * halfHeight / size.y;

@@ -21,7 +21,7 @@ const ProcessReset reset([] { enabledRaycasters.clear(); });
 /// Greater is nearer to the player. What is seen without a camera is drawn after every camera.
 auto Precedence(const RaycastResult& hit) {
     const Handle<Camera> camera = hit.EventCamera();
-    return std::tuple(camera ? camera->depth : Math::Infinity, hit.raycaster->SortOrderPriority(),
+    return std::tuple(camera ? camera->depth : Math::INFINITE, hit.raycaster->SortOrderPriority(),
                       hit.raycaster->RenderOrderPriority(), hit.sortingOrder, hit.depth, -hit.distance, -hit.index);
 }
 

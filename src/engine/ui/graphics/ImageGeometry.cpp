@@ -75,7 +75,7 @@ Fan TopFanOf(FillMethod method) {
 }
 
 Vector2 EdgePoint(const Fan& fan, float degrees) {
-    const Vector2 direction{std::sin(degrees * Math::DegToRad), std::cos(degrees * Math::DegToRad)};
+    const Vector2 direction{std::sin(degrees * Math::DEG_TO_RAD), std::cos(degrees * Math::DEG_TO_RAD)};
     return fan.center + direction * fan.reach / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 

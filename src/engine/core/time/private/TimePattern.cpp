@@ -32,7 +32,7 @@ std::string ZeroPadded(int number, int width) {
 }
 
 std::string SecondFraction(std::int64_t ticks, int digits) {
-    return fmt::format("{:07}", std::abs(ticks % TimeSpan::TicksPerSecond)).substr(0, digits);
+    return fmt::format("{:07}", std::abs(ticks % TimeSpan::TICKS_PER_SECOND)).substr(0, digits);
 }
 
 } // namespace Engine
