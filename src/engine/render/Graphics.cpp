@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/gui/GuiOverlay.h"
 #include "engine/render/pipeline/ViewInputs.h"
 
 namespace Engine::Graphics {
@@ -64,6 +65,7 @@ void BeginPixelSpace(GraphicsDevice& device, const RenderTexture& target) {
 void DrawScreenBatches(GraphicsDevice& device) {
     state.screenList.Clear();
     RunLogged(nullptr, [] { state.onDrawScreen(state.screenList); });
+    RunLogged(nullptr, [] { SubmitGuiOverlay(state.screenList); });
     state.screenItems.clear();
     for (const DrawList::Item& item : state.screenList.Items())
         state.screenItems.push_back(&item);

@@ -9,7 +9,7 @@ namespace {
 
 PropertyBlock DefaultGlobals() {
     PropertyBlock globals;
-    globals.SetFloat("_OutlineWidth", 0.002f);
+    globals.SetFloat("_OutlineWidth", 0.0025f);
     globals.SetColor("_OutlineColor", {0.3f, 0.22f, 0.28f});
     return globals;
 }

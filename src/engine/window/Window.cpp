@@ -10,6 +10,7 @@
 #if __has_feature(address_sanitizer)
 #include <dlfcn.h>
 #include <link.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace Engine {
@@ -30,6 +31,9 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
 class VideoSystem {
 public:
     explicit VideoSystem(bool offScreen) {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler desktopBusLeaks;
+#endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -47,7 +51,9 @@ public:
 private:
     static bool StartOffScreen() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return started;
     }
 
     bool m_IsOffScreen = false;

@@ -1,3 +1,4 @@
+#include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/lighting/Environment.h"
@@ -215,6 +216,20 @@ TEST_F(Drawing, ScreenBatchesAreMaskedClippedAndMixTextures) {
                                       {16, 12, Color::Black()},
                                       {16, 4, Color(0, 0.5f, 0)}})
         EXPECT_TRUE(IsColor(frame.At(x, y), color)) << x << ", " << y;
+}
+
+TEST_F(Drawing, TheGuiDrawsUprightFromTheTopLeft) {
+    const Ptr<Texture> picture = Make<Texture>(1, 2);
+    picture->SetPixels(0, 0, 1, 2, std::array{Color::Red(), Color::Blue()});
+    Gui::OnGui().Add([&] {
+        Gui::DrawTexture({0, 0, 16, 16}, picture);
+        Gui::Label({0, 32, 64, 20}, "FPS: 60");
+    });
+    const Bitmap frame = screen.Screenshot("gui");
+    EXPECT_TRUE(IsColor(frame.At(8, 62), Color::Blue()));
+    EXPECT_TRUE(IsColor(frame.At(8, 49), Color::Red()));
+    const auto lowerHalf = std::span(frame.pixels).first(64 * 32);
+    EXPECT_GT(std::ranges::count_if(lowerHalf, [](Color32 pixel) { return pixel.g > 200; }), 30);
 }
 
 /// Replaces the picture by one colour.

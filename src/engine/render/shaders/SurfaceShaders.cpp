@@ -247,7 +247,7 @@ float Noise(vec2 place)
 }
 float Clouds(vec2 place)
 {
-    return Noise(place) * 0.53 + Noise(place * 2.1) * 0.27 + Noise(place * 4.3) * 0.13 + Noise(place * 9.1) * 0.07;
+    return Noise(place) * 0.53 + Noise(place * 2.1) * 0.27 + Noise(place.yx * 4.3) * 0.13 + Noise(place * 10.7) * 0.07;
 }
 void main()
 {
@@ -260,9 +260,9 @@ void main()
     float towardsSun = max(dot(direction, _MainLightDirection), 0.0);
     color += _MainLightColor * (pow(towardsSun, 12.0) * 0.25 + smoothstep(0.9988, 0.9994, towardsSun));
 
-    vec2 place = direction.xz / (height + 0.18) * 1.6 + _Time * 0.012;
+    vec2 place = direction.xz / (height + 0.3) * 3.4 + _Time * 0.012;
     float density = Clouds(place);
-    float cover = smoothstep(1.0 - _CloudCover, 1.14 - _CloudCover, density) * smoothstep(0.0, 0.14, height);
+    float cover = smoothstep(1.0 - _CloudCover, 1.1 - _CloudCover, density) * smoothstep(0.0, 0.14, height);
     float shade = clamp(0.3 + (Clouds(place + _MainLightDirection.xz * 0.15) - density) * 4.0, 0.0, 1.0);
     color = mix(color, mix(_CloudColor.rgb, _ZenithColor.rgb, shade * 0.3), cover * _CloudColor.a);
     outColor = vec4(color + (Dither() - 0.5) / 255.0, 1.0);
