@@ -7,7 +7,7 @@ namespace Engine::Gui {
 
 namespace {
 
-constexpr float kDisabledAlpha = 0.5f;
+constexpr float DISABLED_ALPHA = 0.5f;
 
 State s_State;
 Action<> s_OnGui;
@@ -15,7 +15,7 @@ Action<> s_OnGui;
 std::vector<GuiCommand> s_Commands;
 std::size_t s_CommandCount = 0;
 
-const ProcessReset kReset([] {
+const ProcessReset reset([] {
     s_State = {};
     s_OnGui = {};
     s_Commands.clear();
@@ -27,7 +27,7 @@ GuiCommand& AddCommand(Rect rect) {
         s_Commands.emplace_back();
     GuiCommand& command = s_Commands[s_CommandCount++];
     command.rect = Rect(rect.Position() * s_State.scale, rect.Size() * s_State.scale);
-    command.color = s_State.color.WithAlpha(s_State.color.a * (s_State.enabled ? 1 : kDisabledAlpha));
+    command.color = s_State.color.WithAlpha(s_State.color.a * (s_State.enabled ? 1 : DISABLED_ALPHA));
     command.texture = nullptr;
     command.text.clear();
     return command;

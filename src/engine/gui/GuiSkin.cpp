@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr GuiStyle GuiSkin::* kControlStyles[] = {&GuiSkin::button,     &GuiSkin::toggle,    &GuiSkin::box,
+constexpr GuiStyle GuiSkin::* CONTROL_STYLES[] = {&GuiSkin::button,     &GuiSkin::toggle,    &GuiSkin::box,
                                                   &GuiSkin::label,      &GuiSkin::textField, &GuiSkin::textArea,
                                                   &GuiSkin::scrollView, &GuiSkin::window};
 
@@ -26,14 +26,14 @@ VELK_REGISTER(GuiSkin) {
 
 Ptr<GuiSkin> GuiSkin::Clone() const {
     Ptr<GuiSkin> copy = Make<GuiSkin>();
-    for (const auto style : kControlStyles)
+    for (const auto style : CONTROL_STYLES)
         (*copy).*style = this->*style;
     copy->customStyles = customStyles;
     return copy;
 }
 
 void GuiSkin::ForEachStyle(const std::function<void(GuiStyle&)>& visit) {
-    for (const auto style : kControlStyles)
+    for (const auto style : CONTROL_STYLES)
         visit(this->*style);
     std::ranges::for_each(customStyles, visit);
 }

@@ -22,9 +22,9 @@ void EndFrame() {
     Record(CpuFrame, std::chrono::duration<float, std::milli>(SteadyClock::now() - s_FrameStart).count());
 }
 
-const FrameHook kBegin(FramePhase::Begin, &BeginFrame, std::numeric_limits<int>::min());
-const FrameHook kEnd(FramePhase::End, &EndFrame, std::numeric_limits<int>::max());
-const ProcessReset kReset([] { s_Milliseconds.clear(); });
+const FrameHook beginHook(FramePhase::Begin, &BeginFrame, std::numeric_limits<int>::min());
+const FrameHook endHook(FramePhase::End, &EndFrame, std::numeric_limits<int>::max());
+const ProcessReset reset([] { s_Milliseconds.clear(); });
 
 } // namespace
 

@@ -15,8 +15,8 @@ int setThreadAffinityMask(std::uint32_t mask) {
         if ((mask >> processor & 1) != 0)
             CPU_SET(processor, &processors);
     }
-    constexpr pid_t kCallingThread = 0;
-    return sched_setaffinity(kCallingThread, sizeof processors, &processors) == 0 ? 0 : errno;
+    constexpr pid_t CALLING_THREAD = 0;
+    return sched_setaffinity(CALLING_THREAD, sizeof processors, &processors) == 0 ? 0 : errno;
 }
 
 void SetMask(std::uint32_t mask) {

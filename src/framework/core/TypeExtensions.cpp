@@ -9,7 +9,7 @@ std::vector<Value> GetCustomAttributesSafe(const TypeInfo& type, bool inherit) {
         for (const TypeInfo* base : type.Bases())
             attributes = attributes.first(attributes.size() - base->Attributes().size());
     }
-    return {attributes.begin(), attributes.end()};
+    return std::vector<Value>(attributes.begin(), attributes.end());
 }
 
 std::vector<Value> GetCustomAttributesSafe(const TypeInfo& type, const TypeInfo& attributeType, bool inherit) {

@@ -12,7 +12,7 @@ TimeInfo TimeInfo::Now() {
 namespace PerfEvent {
 
 Ptr<IPerfEventHandler> Handler;
-const ProcessReset kReset([] { Handler = nullptr; });
+const ProcessReset reset([] { Handler = nullptr; });
 
 void Begin(std::string_view category, std::string_view identifier) {
     if (Handler)
@@ -39,22 +39,22 @@ void Emit(std::string_view category, std::string_view identifier) {
 namespace PerfEventLogExtensions {
 
 void Begin(const Logging::IHasTag& tagged, std::string_view identifier) {
-    if (Logging::kEverythingCompiledIn)
+    if (Logging::EVERYTHING_COMPILED_IN)
         PerfEvent::Begin(tagged.Tag(), identifier);
 }
 
 void Attribute(const Logging::IHasTag& tagged, std::string_view identifier, std::string_view key, const Value& value) {
-    if (Logging::kEverythingCompiledIn)
+    if (Logging::EVERYTHING_COMPILED_IN)
         PerfEvent::Attribute(tagged.Tag(), identifier, key, value);
 }
 
 void End(const Logging::IHasTag& tagged, std::string_view identifier) {
-    if (Logging::kEverythingCompiledIn)
+    if (Logging::EVERYTHING_COMPILED_IN)
         PerfEvent::End(tagged.Tag(), identifier);
 }
 
 void Emit(const Logging::IHasTag& tagged, std::string_view identifier) {
-    if (Logging::kEverythingCompiledIn)
+    if (Logging::EVERYTHING_COMPILED_IN)
         PerfEvent::Emit(tagged.Tag(), identifier);
 }
 

@@ -23,7 +23,7 @@ public:
 
 /// Publishes a counter for the life of the process. Define one at namespace scope, beside the function:
 ///
-///     const PerfSnapshotAttribute kLoads("asset-bundle-loader", "TotalLoadCount", "総ロード回数", &GetTotalLoadCount);
+///     const PerfSnapshotAttribute LOADS("asset-bundle-loader", "TotalLoadCount", "総ロード回数", &GetTotalLoadCount);
 struct PerfSnapshotAttribute {
     using Counter = std::variant<std::int32_t (*)(), std::int64_t (*)(), float (*)(), double (*)(), std::string (*)()>;
 

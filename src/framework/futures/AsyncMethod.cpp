@@ -36,7 +36,7 @@ private:
     }
 
     static inline std::unordered_set<Suspension*> s_All;
-    static inline const ProcessReset kReset{&AbandonAll};
+    static inline const ProcessReset reset{&AbandonAll};
 
     AsyncMethodBase& m_Method;
     std::coroutine_handle<> m_Coroutine;

@@ -7,12 +7,12 @@ namespace Nivora {
 
 namespace {
 
-const Ptr<IWaitable> kDontWait = Make<FutureEx::DontWait>();
+const Ptr<IWaitable> DONT_WAIT = Make<FutureEx::DontWait>();
 
 } // namespace
 
 const Ptr<IWaitable>& FutureEx::DontWait::Instance() {
-    return kDontWait;
+    return DONT_WAIT;
 }
 
 void IFuture<>::Observe(const Action<Error>& callback) {
@@ -41,7 +41,7 @@ Ptr<IFuture<>> IFuture<>::ObserveComplete(const Action<>& callback) {
 }
 
 Ptr<IWaitable> IFuture<>::WaitForCompletion() {
-    return Completed() ? kDontWait : Ptr<IWaitable>(this);
+    return Completed() ? DONT_WAIT : Ptr<IWaitable>(this);
 }
 
 Routine IFuture<>::ObserveAndWait(Action<Error> callback) {

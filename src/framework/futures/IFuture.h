@@ -118,8 +118,7 @@ public:
         return ObserveComplete({owner, std::move(function)});
     }
 
-    /// `callback` takes the value and the error.
-    Routine ObserveAndWait(std::convertible_to<Action<T, Error>> auto callback) {
+    Routine ObserveAndWait(Action<T, Error> callback) {
         co_await WaitForCompletion();
         callback(GetValue(), GetError());
     }

@@ -18,7 +18,7 @@ void ResetTree() {
     InstallDefaultHandler(RootContext());
 }
 
-const ProcessReset kReset(&ResetTree, ResetPhase::Services);
+const ProcessReset reset(&ResetTree, ResetPhase::Services);
 
 } // namespace
 

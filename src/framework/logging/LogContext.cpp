@@ -17,7 +17,7 @@ void RemoveKey(Params& params, const std::string& key) {
 }
 
 void SetParam(Params& params, const std::string& key, const Value& value) {
-    if constexpr (kParamsCompiledIn) {
+    if constexpr (PARAMS_COMPILED_IN) {
         const std::scoped_lock lock(s_LoggingLock);
         RemoveKey(params, key);
         params.emplace_back(key, value);

@@ -11,9 +11,9 @@ namespace Nivora::Logging {
 namespace {
 
 std::string CallStack() {
-    constexpr int kMaxFrames = 64;
-    void* frames[kMaxFrames];
-    const int count = backtrace(frames, kMaxFrames);
+    constexpr int MAX_FRAMES = 64;
+    void* frames[MAX_FRAMES];
+    const int count = backtrace(frames, MAX_FRAMES);
     const std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), &std::free);
     std::string text;
     for (int frame = 0; symbols && frame < count; ++frame)

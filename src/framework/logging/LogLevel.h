@@ -15,15 +15,15 @@ VELK_ENUM(LogLevel, None = 0, Fatal = 100, Error = 200, Warning = 300, Info = 40
           All = 1000);
 
 #ifdef NIVORA_LOG
-inline constexpr bool kEverythingCompiledIn = true;
+inline constexpr bool EVERYTHING_COMPILED_IN = true;
 #else
-inline constexpr bool kEverythingCompiledIn = false;
+inline constexpr bool EVERYTHING_COMPILED_IN = false;
 #endif
 
 #ifdef NIVORA_LOG_PARAM
-inline constexpr bool kParamsCompiledIn = true;
+inline constexpr bool PARAMS_COMPILED_IN = true;
 #else
-inline constexpr bool kParamsCompiledIn = kEverythingCompiledIn;
+inline constexpr bool PARAMS_COMPILED_IN = EVERYTHING_COMPILED_IN;
 #endif
 
 /// The least severe level that an OR_HIGHER switch compiles in.
@@ -69,7 +69,7 @@ constexpr bool IsSwitchedOn(LogLevel level) {
     case LogLevel::None:
         return true;
     default:
-        return kEverythingCompiledIn;
+        return EVERYTHING_COMPILED_IN;
     }
 }
 

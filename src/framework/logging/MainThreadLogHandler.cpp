@@ -9,7 +9,7 @@ namespace {
 
 Handle<MainThreadDispatcher> s_Instance;
 std::list<Weak<MainThreadLogHandler>> s_Targets;
-const ProcessReset kReset([] { s_Targets.clear(); });
+const ProcessReset reset([] { s_Targets.clear(); });
 
 } // namespace
 

@@ -10,10 +10,10 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
-const AndroidStats kAndroidStats;
-const MaliStats kMaliStats;
-const GPUStatsBase kNoGPUStats;
-const GPUStatsBase* s_GPUStats = &kNoGPUStats;
+const AndroidStats ANDROID_STATS;
+const MaliStats MALI_STATS;
+const GPUStatsBase NO_GPU_STATS;
+const GPUStatsBase* s_GPUStats = &NO_GPU_STATS;
 
 } // namespace
 
@@ -21,7 +21,7 @@ float ReadStatisticsFile(const char* path) {
     const File file(std::fopen(path, "r"));
     char line[16];
     if (!file || !std::fgets(line, sizeof line, file.get()))
-        return kUnavailable;
+        return UNAVAILABLE;
     return std::strtof(line, nullptr);
 }
 
@@ -49,7 +49,7 @@ float AndroidStatsGetCPUFrequency() {
 }
 
 float AndroidStatsGetCPUTempture() {
-    return kUnavailable;
+    return UNAVAILABLE;
 }
 
 float MaliStatsGetGPUMinFrequency() {
@@ -77,7 +77,7 @@ std::int64_t MemoryStatsGetUsedMemorySize() {
 }
 
 const CPUStatsBase& CPUStats() {
-    return kAndroidStats;
+    return ANDROID_STATS;
 }
 
 const GPUStatsBase& GPUStats() {
@@ -85,7 +85,7 @@ const GPUStatsBase& GPUStats() {
 }
 
 void ChooseGPUStats(std::string_view graphicsDeviceName) {
-    s_GPUStats = graphicsDeviceName.find("Mali") != std::string_view::npos ? &kMaliStats : &kNoGPUStats;
+    s_GPUStats = graphicsDeviceName.find("Mali") != std::string_view::npos ? &MALI_STATS : &NO_GPU_STATS;
 }
 
 } // namespace Nivora::OSDProfiler

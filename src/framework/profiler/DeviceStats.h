@@ -7,9 +7,9 @@
 namespace Nivora::OSDProfiler {
 
 /// What a statistic reads where the device does not offer it.
-inline constexpr float kUnavailable = -1.0f;
+inline constexpr float UNAVAILABLE = -1.0f;
 
-/// The number at the start of a file's first line: 0 when there is none there, kUnavailable when no line can be read.
+/// The number at the start of a file's first line: 0 when there is none there, UNAVAILABLE when no line can be read.
 float ReadStatisticsFile(const char* path);
 /// The resident bytes in a file laid out like /proc/self/statm; -1 when it cannot be opened.
 std::int64_t ReadResidentBytes(const char* path);
@@ -29,32 +29,32 @@ std::int64_t MemoryStatsGetUsedMemorySize();
 class CPUStatsBase {
 public:
     virtual ~CPUStatsBase() = default;
-    virtual float GetMinFrequency() const { return kUnavailable; }
-    virtual float GetMaxFrequency() const { return kUnavailable; }
-    virtual float GetFrequency() const { return kUnavailable; }
-    virtual float GetTempture() const { return kUnavailable; }
+    virtual float GetMinFrequency() const { return UNAVAILABLE; }
+    virtual float GetMaxFrequency() const { return UNAVAILABLE; }
+    virtual float GetFrequency() const { return UNAVAILABLE; }
+    virtual float GetTempture() const { return UNAVAILABLE; }
 };
 
 class AndroidStats final : public CPUStatsBase {
 public:
-    float GetMinFrequency() const override { return AndroidStatsGetCPUMinFrequency() / kKiloPerMega; }
-    float GetMaxFrequency() const override { return AndroidStatsGetCPUMaxFrequency() / kKiloPerMega; }
-    float GetFrequency() const override { return AndroidStatsGetCPUFrequency() / kKiloPerMega; }
+    float GetMinFrequency() const override { return AndroidStatsGetCPUMinFrequency() / KILO_PER_MEGA; }
+    float GetMaxFrequency() const override { return AndroidStatsGetCPUMaxFrequency() / KILO_PER_MEGA; }
+    float GetFrequency() const override { return AndroidStatsGetCPUFrequency() / KILO_PER_MEGA; }
     float GetTempture() const override { return AndroidStatsGetCPUTempture(); }
 
 private:
-    static constexpr float kKiloPerMega = 1024.0f;
+    static constexpr float KILO_PER_MEGA = 1024.0f;
 };
 
 class GPUStatsBase {
 public:
     virtual ~GPUStatsBase() = default;
-    virtual float GetMinFrequency() const { return kUnavailable; }
-    virtual float GetMaxFrequency() const { return kUnavailable; }
-    virtual float GetFrequency() const { return kUnavailable; }
-    virtual float GetTempture() const { return kUnavailable; }
+    virtual float GetMinFrequency() const { return UNAVAILABLE; }
+    virtual float GetMaxFrequency() const { return UNAVAILABLE; }
+    virtual float GetFrequency() const { return UNAVAILABLE; }
+    virtual float GetTempture() const { return UNAVAILABLE; }
     /// In percent.
-    virtual float GetBusy() const { return kUnavailable; }
+    virtual float GetBusy() const { return UNAVAILABLE; }
 };
 
 class MaliStats final : public GPUStatsBase {

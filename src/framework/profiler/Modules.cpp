@@ -9,12 +9,12 @@ namespace Nivora::OSDProfiler {
 namespace {
 
 constexpr float TIME_STEP = 0.1f;
-constexpr int kWarmUpSamples = 10;
-constexpr int kDefaultFrameRate = 60;
+constexpr int WARM_UP_SAMPLES = 10;
+constexpr int DEFAULT_FRAME_RATE = 60;
 
-constexpr std::string_view kPlayerLoop = "PlayerLoop";
-constexpr std::string_view kFrameWait = "Initialization.PlayerUpdateTime";
-constexpr std::string_view kRenderThread = "Gfx.ProcessCommands";
+constexpr std::string_view PLAYER_LOOP = "PlayerLoop";
+constexpr std::string_view FRAME_WAIT = "Initialization.PlayerUpdateTime";
+constexpr std::string_view RENDER_THREAD = "Gfx.ProcessCommands";
 
 float Smooth(float average, float sample) {
     return average * (1 - TIME_STEP) + sample * TIME_STEP;
@@ -23,7 +23,7 @@ float Smooth(float average, float sample) {
 } // namespace
 
 void FPS::Init() {
-    for (int sample = 0; sample < kWarmUpSamples; ++sample)
+    for (int sample = 0; sample < WARM_UP_SAMPLES; ++sample)
         Update();
     m_DeltaTime = Clock::DeltaTime();
 }
@@ -35,7 +35,7 @@ void FPS::Update() {
 
 float FPS::GetGraphValue() const {
     const int target = Clock::TargetFrameRate();
-    return Math::Clamp01(m_Framerate / static_cast<float>(target < 0 ? kDefaultFrameRate : target));
+    return Math::Clamp01(m_Framerate / static_cast<float>(target < 0 ? DEFAULT_FRAME_RATE : target));
 }
 
 void Memory::Update() {
@@ -64,19 +64,19 @@ float GPUTime::SampleMilliseconds() const {
 }
 
 bool MainThreadTime::IsSupported() const {
-    return Profiler::Has(kPlayerLoop) && Profiler::Has(kFrameWait);
+    return Profiler::Has(PLAYER_LOOP) && Profiler::Has(FRAME_WAIT);
 }
 
 float MainThreadTime::SampleMilliseconds() const {
-    return Profiler::Milliseconds(kPlayerLoop) - Profiler::Milliseconds(kFrameWait);
+    return Profiler::Milliseconds(PLAYER_LOOP) - Profiler::Milliseconds(FRAME_WAIT);
 }
 
 bool RenderThread::IsSupported() const {
-    return Profiler::Has(kRenderThread);
+    return Profiler::Has(RENDER_THREAD);
 }
 
 float RenderThread::SampleMilliseconds() const {
-    return Profiler::Milliseconds(kRenderThread);
+    return Profiler::Milliseconds(RENDER_THREAD);
 }
 
 void CPUClock::Init() {
@@ -107,9 +107,9 @@ void GPUBusy::Update() {
 }
 
 std::string_view ThermalState::GetMessage() {
-    constexpr std::array kMessages{"Thermal: Nominal", "Thermal: Fair", "Thermal: Serious", "Thermal: Critical"};
+    constexpr std::array MESSAGES{"Thermal: Nominal", "Thermal: Fair", "Thermal: Serious", "Thermal: Critical"};
     const auto index = static_cast<std::size_t>(m_CurrentState);
-    return index < kMessages.size() ? kMessages[index] : "Thermal: None";
+    return index < MESSAGES.size() ? MESSAGES[index] : "Thermal: None";
 }
 
 } // namespace Nivora::OSDProfiler

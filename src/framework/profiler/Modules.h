@@ -66,8 +66,8 @@ public:
     float GetGraphValue() const override { return Math::Clamp01(m_Elapsed / MAX); }
 
 protected:
-    static constexpr float kCpuHue = 0.66f;
-    static constexpr float kGpuHue = 0.8f;
+    static constexpr float CPU_HUE = 0.66f;
+    static constexpr float GPU_HUE = 0.8f;
 
     TimeModule(std::string_view header, float hue) : m_Text(header, "ms", 3, 1), m_Color(GenerateColor(hue)) {}
     virtual float SampleMilliseconds() const = 0;
@@ -82,7 +82,7 @@ private:
 
 class CPUTime final : public TimeModule {
 public:
-    CPUTime() : TimeModule("CPU:", kCpuHue) {}
+    CPUTime() : TimeModule("CPU:", CPU_HUE) {}
     bool IsSupported() const override;
 
 private:
@@ -91,7 +91,7 @@ private:
 
 class GPUTime final : public TimeModule {
 public:
-    GPUTime() : TimeModule("GPU:", kGpuHue) {}
+    GPUTime() : TimeModule("GPU:", GPU_HUE) {}
     bool IsSupported() const override;
 
 private:
@@ -101,7 +101,7 @@ private:
 /// The frame's work on the main thread, less the wait for the frame to begin.
 class MainThreadTime final : public TimeModule {
 public:
-    MainThreadTime() : TimeModule("MT:", kCpuHue) {}
+    MainThreadTime() : TimeModule("MT:", CPU_HUE) {}
     bool IsSupported() const override;
 
 private:
@@ -111,7 +111,7 @@ private:
 /// Supported only where a thread of its own does the drawing.
 class RenderThread final : public TimeModule {
 public:
-    RenderThread() : TimeModule("RT:", kGpuHue) {}
+    RenderThread() : TimeModule("RT:", GPU_HUE) {}
     bool IsSupported() const override;
 
 private:

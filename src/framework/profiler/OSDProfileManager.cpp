@@ -12,10 +12,10 @@ namespace Nivora::OSDProfiler {
 
 namespace {
 
-constexpr float kLineHeight = 12;
-constexpr float kLabelHeight = 20;
-constexpr float kGraphPitch = Graph::HEIGHT + 2;
-constexpr int kBackgroundSize = 4;
+constexpr float LINE_HEIGHT = 12;
+constexpr float LABEL_HEIGHT = 20;
+constexpr float GRAPH_PITCH = Graph::HEIGHT + 2;
+constexpr int BACKGROUND_SIZE = 4;
 
 Handle<OSDProfileManager> s_Instance;
 
@@ -39,7 +39,7 @@ Handle<OSDProfileManager> OSDProfileManager::I() {
 void OSDProfileManager::WhenCreated() {
     m_OsdSkin = Resources::Load<GuiSkin>("OSDSkin");
     ChooseGPUStats(Graphics::DeviceName());
-    m_BackgroundTex = Make<Texture>(kBackgroundSize, kBackgroundSize);
+    m_BackgroundTex = Make<Texture>(BACKGROUND_SIZE, BACKGROUND_SIZE);
     m_BackgroundTex->Fill(BACKGROUND_COLOR);
     m_Graph.Init();
     SetTinyMode();
@@ -116,7 +116,7 @@ void OSDProfileManager::UpdateStep() {
 Vector2 OSDProfileManager::TopLeft(Vector2 screenSize, float textHeight) const {
     const bool isRight = m_Corner == CornerType::TopRight || m_Corner == CornerType::BottomRight;
     const bool isBottom = m_Corner == CornerType::BottomLeft || m_Corner == CornerType::BottomRight;
-    const float height = textHeight + (m_IsDisplayGraph ? kGraphPitch : 0);
+    const float height = textHeight + (m_IsDisplayGraph ? GRAPH_PITCH : 0);
     return {isRight ? screenSize.x - m_Padding.x - Graph::WIDTH : m_Padding.x,
             isBottom ? screenSize.y - m_Padding.y - height : m_Padding.y};
 }
@@ -128,17 +128,17 @@ void OSDProfileManager::Draw() {
     const GUIStateScope<&Gui::State::skin> skinScope(m_OsdSkin);
     const GUIStateScope<&Gui::State::scale> scaleScope(scale);
 
-    const float textHeight = static_cast<float>(m_Modules.size()) * kLineHeight + (kLabelHeight - kLineHeight);
+    const float textHeight = static_cast<float>(m_Modules.size()) * LINE_HEIGHT + (LABEL_HEIGHT - LINE_HEIGHT);
     Vector2 position = TopLeft(Screen::Size() / scale, textHeight);
     if (m_IsDisplayGraph) {
         m_Graph.Draw({position, {Graph::WIDTH, Graph::HEIGHT}});
-        position.y += kGraphPitch;
+        position.y += GRAPH_PITCH;
     }
     Gui::DrawTexture({position, {Graph::WIDTH, textHeight}}, m_BackgroundTex);
     for (const auto& profiler : m_Modules) {
         const GUIContentColorScope colorScope(profiler->GetColor());
-        Gui::Label({position, {Graph::WIDTH, kLabelHeight}}, profiler->GetMessage());
-        position.y += kLineHeight;
+        Gui::Label({position, {Graph::WIDTH, LABEL_HEIGHT}}, profiler->GetMessage());
+        position.y += LINE_HEIGHT;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "framework/scene/SceneEvents.h"
 
+#include "engine/core/format/Format.h"
+
 namespace Nivora::SceneManagement {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 void CheckIsEventName(const Value& eventValue) {
     if (eventValue.IsNone() || eventValue.Is<std::string>() || eventValue.Type()->Kind() == TypeKind::Enum)
         return;
-    throw ArgumentException("invalid event name: " + eventValue.ToString() + " : " + eventValue.Type()->FullName());
+    throw ArgumentException(Format("invalid event name: {0} : {1}", eventValue, eventValue.Type()->FullName()));
 }
 
 } // namespace

@@ -9,30 +9,30 @@
 namespace Nivora::UIExtension::Ease {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kOvershoot = 1.70158f;
-constexpr float kInOutOvershoot = 2.5949094f;
-constexpr float kBounceGravity = 7.5625f;
-constexpr float kElasticPeriod = 0.3f;
-constexpr float kElasticPhase = kElasticPeriod / 4.0f;
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr float OVERSHOOT = 1.70158f;
+constexpr float IN_OUT_OVERSHOOT = 2.5949094f;
+constexpr float BOUNCE_GRAVITY = 7.5625f;
+constexpr float ELASTIC_PERIOD = 0.3f;
+constexpr float ELASTIC_PHASE = ELASTIC_PERIOD / 4.0f;
 
 /// Indexed by Type.
-constexpr Execute kCurves[] = {InQuad,    OutQuad,    InOutQuad,   InCubic,     OutCubic,   InOutCubic, InQuart,
-                               OutQuart,  InOutQuart, InQuint,     OutQuint,    InOutQuint, InSine,     OutSine,
-                               InOutSine, InExpo,     OutExpo,     InOutExpo,   InCirc,     OutCirc,    InOutCirc,
-                               Linear,    InBounce,   OutBounce,   InOutBounce, InBack,     OutBack,    InOutBack,
-                               InElastic, OutElastic, InOutElastic};
+constexpr Execute CURVES[] = {InQuad,    OutQuad,    InOutQuad,   InCubic,     OutCubic,   InOutCubic, InQuart,
+                              OutQuart,  InOutQuart, InQuint,     OutQuint,    InOutQuint, InSine,     OutSine,
+                              InOutSine, InExpo,     OutExpo,     InOutExpo,   InCirc,     OutCirc,    InOutCirc,
+                              Linear,    InBounce,   OutBounce,   InOutBounce, InBack,     OutBack,    InOutBack,
+                              InElastic, OutElastic, InOutElastic};
 
 float ElasticWave(float time) {
-    return std::sin((time - kElasticPhase) * (2.0f * kPi) / kElasticPeriod);
+    return std::sin((time - ELASTIC_PHASE) * (2.0f * PI) / ELASTIC_PERIOD);
 }
 
 } // namespace
 
 Execute Resolve(Type type) {
     const int index = static_cast<int>(type);
-    if (index >= 0 && index < std::ssize(kCurves))
-        return kCurves[index];
+    if (index >= 0 && index < std::ssize(CURVES))
+        return CURVES[index];
     EngineLog::Error("Error. unkown ease type is " + std::to_string(index));
     return Linear;
 }
@@ -109,15 +109,15 @@ float InOutQuint(float start, float end, float value) {
 
 float InSine(float start, float end, float value) {
     const float change = end - start;
-    return -change * std::cos(value * (kPi / 2.0f)) + change + start;
+    return -change * std::cos(value * (PI / 2.0f)) + change + start;
 }
 
 float OutSine(float start, float end, float value) {
-    return (end - start) * std::sin(value * (kPi / 2.0f)) + start;
+    return (end - start) * std::sin(value * (PI / 2.0f)) + start;
 }
 
 float InOutSine(float start, float end, float value) {
-    return -(end - start) / 2.0f * (std::cos(kPi * value) - 1.0f) + start;
+    return -(end - start) / 2.0f * (std::cos(PI * value) - 1.0f) + start;
 }
 
 float InExpo(float start, float end, float value) {
@@ -167,10 +167,10 @@ float OutBounce(float start, float end, float value) {
     const float change = end - start;
     const auto bounce = [&](float peakTime, float peakValue) {
         const float u = value - peakTime;
-        return change * (kBounceGravity * u * u + peakValue) + start;
+        return change * (BOUNCE_GRAVITY * u * u + peakValue) + start;
     };
     if (value < 0.36363637f)
-        return change * kBounceGravity * value * value + start;
+        return change * BOUNCE_GRAVITY * value * value + start;
     if (value < 0.72727275f)
         return bounce(0.54545456f, 0.75f);
     if (static_cast<double>(value) < 2.5 / 2.75)
@@ -186,21 +186,21 @@ float InOutBounce(float start, float end, float value) {
 }
 
 float InBack(float start, float end, float value) {
-    return (end - start) * value * value * ((kOvershoot + 1.0f) * value - kOvershoot) + start;
+    return (end - start) * value * value * ((OVERSHOOT + 1.0f) * value - OVERSHOOT) + start;
 }
 
 float OutBack(float start, float end, float value) {
     const float u = value - 1.0f;
-    return (end - start) * (u * u * ((kOvershoot + 1.0f) * u + kOvershoot) + 1.0f) + start;
+    return (end - start) * (u * u * ((OVERSHOOT + 1.0f) * u + OVERSHOOT) + 1.0f) + start;
 }
 
 float InOutBack(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     const float u = 2.0f * value;
     if (u < 1.0f)
-        return half * u * u * ((kInOutOvershoot + 1.0f) * u - kInOutOvershoot) + start;
+        return half * u * u * ((IN_OUT_OVERSHOOT + 1.0f) * u - IN_OUT_OVERSHOOT) + start;
     const float w = u - 2.0f;
-    return half * (w * w * ((kInOutOvershoot + 1.0f) * w + kInOutOvershoot) + 2.0f) + start;
+    return half * (w * w * ((IN_OUT_OVERSHOOT + 1.0f) * w + IN_OUT_OVERSHOOT) + 2.0f) + start;
 }
 
 float InElastic(float start, float end, float value) {

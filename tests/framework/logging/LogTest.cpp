@@ -20,7 +20,7 @@ struct Lines : Object, ILogWriter {
 
 struct LogTest : testing::Test {
     void SetUp() override {
-        if (!kEverythingCompiledIn)
+        if (!EVERYTHING_COMPILED_IN)
             GTEST_SKIP() << "Logging is compiled out";
         parent.AddHandler(lines->Handler());
     }

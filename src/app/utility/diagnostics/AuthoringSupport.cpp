@@ -23,10 +23,10 @@ void ControlIdContainer::AddIDs(int upToIndex) {
 }
 
 int ControlIdContainer::MakeUnique(unsigned id) const {
-    constexpr unsigned kLastProbe = 101;
+    constexpr unsigned LAST_PROBE = 101;
     for (unsigned probe = 1; m_IdHash.contains(static_cast<int>(id)); ++probe) {
         id += probe * probe;
-        if (probe == kLastProbe) {
+        if (probe == LAST_PROBE) {
             EngineLog::Error("Failed to generate unique handle id.");
             break;
         }

@@ -13,7 +13,7 @@ std::map<StopwatchType, Watch> StopwatchMap;
 /// The elapsed seconds at the last report.
 std::map<StopwatchType, float> TotalTimeMap;
 
-const ProcessReset kReset([] {
+const ProcessReset reset([] {
     StopwatchMap.clear();
     TotalTimeMap.clear();
 });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/scene/Transform.h"
 
 namespace Velk {
@@ -49,9 +48,6 @@ bool IsMatchLayer(const Handle<SceneObject>& object, auto... layers) {
 /// These two ignore an absent object.
 void SetLayerWithChildren(const Handle<SceneObject>& object, int layer);
 void DestroyChildren(const Handle<SceneObject>& object);
-
-/// Colours every UI graphic of the object and its active descendants.
-void SetGrahicColorWithChildren(const Handle<SceneObject>& object, Color color);
 
 } // namespace SceneObjectExtension
 
