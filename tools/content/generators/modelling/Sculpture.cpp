@@ -44,7 +44,7 @@ Ring RingAt(const std::vector<Sculpture::Joint>& joints, float along) {
 }
 
 Ring CapRing(Ring end, int step) {
-    const float angle = Math::Pi / 2 * step / STEPS_PER_CAP;
+    const float angle = Math::PI / 2 * step / STEPS_PER_CAP;
     end.centre += end.direction * (end.radius * std::sin(angle));
     end.radius *= std::cos(angle);
     return end;

@@ -103,7 +103,7 @@ struct Pose {
 
 /// A sine with a period of 1.
 float Wave(float phase) {
-    return std::sin(2 * Math::Pi * phase);
+    return std::sin(2 * Math::PI * phase);
 }
 
 /// Rises from 0 at `from` to 1 at `peak`, and is back to 0 at `to`.

@@ -89,7 +89,7 @@ private:
         return Math::Lerp(min, max, static_cast<float>(m_Random()) / static_cast<float>(m_Random.max()));
     }
 
-    Vector2 RandomPlace(float nearest, float farthest, float halfAngle = Math::Pi) {
+    Vector2 RandomPlace(float nearest, float farthest, float halfAngle = Math::PI) {
         const float angle = Random(-halfAngle, halfAngle);
         return Vector2(std::sin(angle), std::cos(angle)) * Random(nearest, farthest);
     }
