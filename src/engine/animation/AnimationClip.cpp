@@ -24,7 +24,7 @@ VELK_REGISTER(FieldTrack) {
 }
 
 VELK_REGISTER(AnimationEvent) {
-    VELK_FIELDS(time, functionName, stringParameter);
+    VELK_FIELDS(time, functionName, stringParameter, intParameter);
 }
 
 VELK_REGISTER(AnimationClip) {

@@ -23,11 +23,12 @@ struct FieldTrack {
 };
 
 /// Calls the registered method `functionName` on the components beside the animator, passing `stringParameter` if it
-/// takes a text.
+/// takes a text and `intParameter` if it takes an integer.
 struct AnimationEvent {
     float time = 0;
     std::string functionName;
     std::string stringParameter;
+    int intParameter = 0;
 };
 
 struct ClipData {

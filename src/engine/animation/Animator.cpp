@@ -68,11 +68,14 @@ void Animator::HandOverRootMotion() {
 }
 
 void Animator::Raise(const AnimationEvent& event) {
-    const Value text = event.stringParameter;
     NotifyComponents<Component>(GetSceneObject(), [&](Component& component, Component&) {
-        if (const MethodInfo* method = component.GetTypeInfo().FindMethod(event.functionName)) {
-            method->Invoke(&component, std::span(&text, method->Parameters().empty() ? 0 : 1));
-        }
+        const MethodInfo* method = component.GetTypeInfo().FindMethod(event.functionName);
+        if (!method)
+            return;
+        const bool takesArgument = !method->Parameters().empty();
+        const bool takesInteger = takesArgument && method->Parameters().front()->Kind() == TypeKind::Integer;
+        const Value argument = takesInteger ? Value(event.intParameter) : Value(event.stringParameter);
+        method->Invoke(&component, std::span(&argument, takesArgument ? 1 : 0));
     });
 }
 

@@ -45,6 +45,7 @@ public:
     /// A clip's named float as last evaluated.
     float GetFloat(std::string_view name) const { return m_Rig.NamedFloat(name); }
 
+    const Ptr<AnimatorStates>& States() const { return m_States; }
     /// The state machine starts over whenever the animator is disabled.
     void SetStates(Ptr<AnimatorStates> states);
     /// The trigger stays set until a transition uses it.

@@ -1,5 +1,6 @@
 #include "engine/window/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -24,6 +25,9 @@ Application::Application(Options options) : m_Options(std::move(options)) {
     } catch (const NotSupportedException& error) {
         EngineLog::Warning(std::string(error.what()) + ". Nothing will be drawn.");
     }
+    // The audio clock of a real device would not keep to virtual time.
+    if (m_Window && !m_Window->IsOffScreen() && !Clock::IsVirtual())
+        Audio::OpenDevice();
 }
 
 void Application::Run() {
