@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/record/Model.h"
+
+namespace Testing {
+
+/// A record from JSON with the fields' own names.
+template <class T>
+Engine::Ptr<T> Record(std::string_view json = {}) {
+    return Velk::Model::Deserialize<T>(json);
+}
+
+/// The same, merged into the registry with all that it carries.
+template <class T>
+Engine::Ptr<T> Store(std::string_view json) {
+    const Engine::Ptr<T> record = Record<T>(json);
+    record->UpdateDatabase();
+    return record;
+}
+
+/// Starts the user manager if need be, and makes this user the current one, with an attribute record.
+void SignIn(const std::string& userId);
+
+} // namespace Testing
