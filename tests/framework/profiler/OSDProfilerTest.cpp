@@ -5,6 +5,7 @@
 #include "framework/profiler/DeviceStats.h"
 #include "framework/profiler/OSDProfileManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -60,6 +61,20 @@ TEST(OSDProfileManager, MarksTheColumnOfASpike) {
     constexpr int EMPTY_ROW = Graph::HEIGHT - 2;
     EXPECT_NEAR(graph->GetPixel(1, EMPTY_ROW).r, 0, 0.01f);
     EXPECT_NEAR(graph->GetPixel(2, EMPTY_ROW).r, 0.8f, 0.01f);
+}
+
+TEST(OSDProfileManager, DrawsItsReadoutsInTheTopRightCorner) {
+    Testing::OffScreen screen(640, 480);
+    OSDProfileManager::I()->SetFullMode();
+    Testing::RunFrames(200);
+    const Bitmap frame = screen.Screenshot("profiler");
+    const Rect firstLine(502, 480 - 76 - 12, 128, 12);
+    int greenPixels = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x)
+            greenPixels += firstLine.Contains(Vector2(x, y)) && frame.At(x, y).g > frame.At(x, y).r + 50 ? 1 : 0;
+    }
+    EXPECT_GT(greenPixels, 20);
 }
 
 } // namespace
