@@ -1,11 +1,10 @@
 #include "engine/render/Bitmap.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/storage/Files.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
-
-#include <fstream>
 
 namespace Engine {
 namespace {
@@ -62,10 +61,7 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& path) const {
-    const std::vector<std::uint8_t> bytes = EncodePng();
-    std::ofstream file(path, std::ios::binary);
-    if (!file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)).flush())
-        throw IoException("Could not write " + path.string());
+    Files::WriteAtomically(path, EncodePng());
 }
 
 } // namespace Engine
