@@ -1,0 +1,29 @@
+#include "app/shell/GameManager.h"
+
+#include "net/session/ServerTime.h"
+
+namespace Velk {
+
+void GameManager::Reboot(bool) {
+    VELK_PENDING("GameManager::Reboot");
+}
+
+void GameManager::BackToTitle() {
+    VELK_PENDING("GameManager::BackToTitle");
+}
+
+void GameManager::AccountResetWithConfirm() {
+    VELK_PENDING("GameManager::AccountResetWithConfirm");
+}
+
+Ptr<ServerTime> GameManager::GetServerTime() const {
+    VELK_PENDING("GameManager::GetServerTime");
+    return Make<ServerTime>();
+}
+
+Handle<UITutorial> GameManager::InGameTutorial() const {
+    VELK_PENDING("GameManager::InGameTutorial");
+    return nullptr;
+}
+
+} // namespace Velk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+
+namespace Velk {
+
+class ServerTime;
+class UITutorial;
+
+class GameManager : public Singleton<GameManager> {
+public:
+    static void Reboot(bool isRemoveCache = false);
+    static void BackToTitle();
+    static void AccountResetWithConfirm();
+
+    Ptr<ServerTime> GetServerTime() const;
+    /// None unless one is running.
+    Handle<UITutorial> InGameTutorial() const;
+};
+
+} // namespace Velk

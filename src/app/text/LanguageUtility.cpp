@@ -1,0 +1,11 @@
+#include "app/text/LanguageUtility.h"
+
+#include "net/store/SaveData.h"
+
+namespace Velk {
+
+int LanguageUtility::GetLanguageNum() {
+    return SaveData::GetInt(SaveData::Key::Language);
+}
+
+} // namespace Velk

@@ -1,0 +1,13 @@
+#include "app/ui/UIManager.h"
+
+namespace Velk {
+
+void UIManager::Lock() {
+    VELK_PENDING("UIManager::Lock");
+}
+
+void UIManager::Unlock() {
+    VELK_PENDING("UIManager::Unlock");
+}
+
+} // namespace Velk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/record/Model.h"
+
+namespace Nivora::Net {
+
+/// The body of a failed call.
+struct ApiError final : Velk::Model {
+    /// For the player.
+    Velk::WireString Message;
+    std::int32_t Code = 0;
+    /// A Velk::ErrorType.
+    std::int32_t Type = 0;
+    Velk::WireString File;
+    std::int32_t Line = 0;
+    Velk::WireString Trace;
+
+    static Ptr<ApiError> Empty();
+};
+
+/// Carries a server error inside a failed future.
+class ApiResponseException : public Exception {
+public:
+    explicit ApiResponseException(Ptr<ApiError> error);
+
+    const Ptr<ApiError>& Error() const { return m_Error; }
+
+private:
+    Ptr<ApiError> m_Error;
+};
+
+} // namespace Nivora::Net

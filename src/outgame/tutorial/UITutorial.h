@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velk {
+
+class UITutorial : public Component {
+public:
+    /// Runs the tutorial's end callback at once.
+    void ForceFinish();
+};
+
+} // namespace Velk
