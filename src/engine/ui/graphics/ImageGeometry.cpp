@@ -15,11 +15,16 @@ struct Band {
     bool isMiddle = false;
 };
 
+float BorderShrink(const ImageGeometry& image, int axis) {
+    const float size = image.rect.Size()[axis];
+    const float borders = image.border[axis] + image.border[axis + 2];
+    return borders > size && borders > 0 ? size / borders : 1;
+}
+
 /// The near border, the middle (cut into tiles) and the far border.
 std::vector<Band> BandsAlong(const ImageGeometry& image, int axis, float tileLength) {
     const float size = image.rect.Size()[axis];
-    const float borders = image.border[axis] + image.border[axis + 2];
-    const float shrink = borders > size && borders > 0 ? size / borders : 1;
+    const float shrink = std::min(BorderShrink(image, 0), BorderShrink(image, 1));
     const float nearLength = image.border[axis] * shrink;
     const float farLength = image.border[axis + 2] * shrink;
     const float middleStart = image.rect.Min()[axis] + nearLength;

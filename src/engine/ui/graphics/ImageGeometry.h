@@ -17,7 +17,7 @@ struct ImageGeometry {
     Rect uv{0, 0, 1, 1};
     /// `uv` without the border.
     Rect innerUv{0, 0, 1, 1};
-    /// Left, bottom, right and top, in the rectangle's units. Borders that do not fit shrink together.
+    /// Left, bottom, right and top, in the rectangle's units. When two do not fit, all four shrink alike.
     Vector4 border;
     bool fillCenter = true;
 

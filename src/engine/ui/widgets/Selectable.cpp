@@ -10,7 +10,7 @@ VELK_REGISTER(StateColors) {
 }
 
 VELK_REGISTER(Selectable) {
-    VELK_FIELDS(m_Interactable, m_TintsGraphic, m_TargetGraphic, m_Colors);
+    VELK_FIELDS(m_Interactable, m_TintsGraphic, m_TargetGraphic, m_AlsoTinted, m_Colors);
     VELK_METHODS(SetInteractable, Select);
 }
 
@@ -108,9 +108,7 @@ void Selectable::WhenDisabled() {
         events->SetSelected(nullptr);
     }
     m_IsPointerDown = m_IsPointerInside = m_HasSelection = false;
-    if (const Handle<Graphic> graphic = m_TintsGraphic ? TargetGraphic() : nullptr) {
-        graphic->SetTint(Color::White());
-    }
+    FadeTo(Color::White(), 0);
 }
 
 void Selectable::RefreshState(bool instantly) {
@@ -120,9 +118,17 @@ void Selectable::RefreshState(bool instantly) {
 }
 
 void Selectable::ShowState(SelectionState state, bool instantly) {
-    if (const Handle<Graphic> graphic = m_TintsGraphic ? TargetGraphic() : nullptr) {
-        graphic->CrossFadeColor(m_Colors.For(state), instantly ? 0 : m_Colors.fadeDuration);
-    }
+    FadeTo(m_Colors.For(state), instantly ? 0 : m_Colors.fadeDuration);
+}
+
+void Selectable::FadeTo(const Color& tint, float duration) {
+    const auto fade = [&](const Handle<Graphic>& graphic) {
+        if (graphic && m_TintsGraphic) {
+            graphic->CrossFadeColor(tint, duration);
+        }
+    };
+    fade(TargetGraphic());
+    std::ranges::for_each(m_AlsoTinted, fade);
 }
 
 } // namespace Engine

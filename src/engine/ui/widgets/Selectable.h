@@ -73,11 +73,14 @@ private:
     VELK_REFLECT(Selectable);
 
     void RefreshState(bool instantly);
+    void FadeTo(const Color& tint, float duration);
 
     bool m_Interactable = true;
     /// Off for a control that shows its state in some other way.
     bool m_TintsGraphic = true;
     Handle<Graphic> m_TargetGraphic;
+    /// A label or an icon that takes the same tint.
+    std::vector<Handle<Graphic>> m_AlsoTinted;
     StateColors m_Colors;
 
     bool m_IsPointerDown = false;

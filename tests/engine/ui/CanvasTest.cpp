@@ -1,0 +1,224 @@
+#include "Layouts.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UIEvents.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/MeshEffects.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/window/Screen.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/OffScreen.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using UICanvas = LayoutFixture;
+
+constexpr Vector2 MIDDLE{640, 360};
+
+class MeshCounter : public MeshEffect {
+public:
+    void ModifyMesh(UIMesh&) override { ++rebuilds; }
+    int rebuilds = 0;
+};
+
+/// Replays one finger coming down.
+class OneFinger : public InputSource {
+public:
+    int TouchCount() const override { return 1; }
+    Touch GetTouch(int) const override { return {.phase = TouchPhase::Began, .position = MIDDLE}; }
+};
+
+/// The share of the rectangle that the triangles cover, and the middle of that area as a fraction of the rectangle.
+Vector3 CoverageOf(const UIMesh& mesh, const Rect& rect) {
+    std::vector<UIVertex> stream;
+    mesh.GetTriangleStream(stream);
+    float area = 0;
+    Vector2 moment;
+    for (std::size_t i = 0; i < stream.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return rect.PointToNormalized(stream[i + k].position.XY()); };
+        const float triangle = std::abs(Vector2::Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+        area += triangle;
+        moment += (corner(0) + corner(1) + corner(2)) * (triangle / 3);
+    }
+    return {area, moment.x / area, moment.y / area};
+}
+
+TEST_F(UICanvas, TheScalerKeepsTheReferenceSizeInView) {
+    Show(R"("/Corner": {"RectTransform": {"anchor": "TopRight"}, "Image": {}})");
+    Screen::SetResolution(2880, 1440);
+    RunFrames();
+    EXPECT_EQ(Get<RectTransform>("")->Size(), Vector2(1440, 720));
+    EXPECT_EQ(ScreenPointOf(At("Corner")), Vector2(2780, 1340));
+}
+
+TEST_F(UICanvas, ACameraCanvasFillsTheViewAndIsHitWithAFlatScale) {
+    Show(R"("/Flat": {"scale": [1, 1, 0], "RectTransform": {"anchor": "BottomLeft"}, "Image": {"color": "red"}})");
+    OffScreen screen;
+    const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->clear = CameraClear::Color;
+    camera->GetTransform()->SetPositionAndRotation({3, 4, 5}, Quaternion::Euler({20, 130, 0}));
+    Get<Canvas>("")->SetWorldCamera(camera);
+    Get<Canvas>("")->SetSpace(CanvasSpace::Camera);
+
+    const Bitmap frame = screen.Capture();
+    EXPECT_TRUE(IsColor(frame.At(97, 97), Color::Red()));
+    EXPECT_FALSE(IsColor(frame.At(103, 97), Color::Red()));
+    const Vector2 local = Get<RectTransform>("Flat")->ScreenToLocal({30, 70}, camera).value();
+    EXPECT_LT(Vector2::Distance(local, {30, 70}), 0.2f);
+    EXPECT_TRUE(IsReachable(At("Flat")));
+
+    camera->targetTexture = Make<RenderTexture>(256, 128);
+    screen.Capture();
+    EXPECT_EQ(Get<RectTransform>("")->Size(), Vector2(256, 128));
+    EXPECT_TRUE(IsColor(Graphics::ReadPixels(*camera->targetTexture).At(50, 50), Color::Red()));
+}
+
+TEST_F(UICanvas, WhatIsDrawnOnTopIsWhatIsHit) {
+    Show(R"("/Red": {"Canvas": {}, "GraphicRaycaster": {}, "Image": {"color": "red"}},
+            "/Blue": {"Image": {"color": "blue"}})");
+    OffScreen screen;
+    const auto expectOnTop = [&](std::string_view name, Color color) {
+        EXPECT_TRUE(IsColor(screen.Capture().At(640, 360), color)) << name;
+        EXPECT_EQ(EventSystem::Current()->RaycastTop(MIDDLE).object, At(name));
+    };
+    expectOnTop("Blue", Color::Blue());
+    At("Blue")->SetSiblingIndex(0);
+    expectOnTop("Red", Color::Red());
+    Get<Canvas>("Red")->SetOverrideSorting(true);
+    Get<Canvas>("Red")->SetSortingOrder(-1);
+    expectOnTop("Blue", Color::Blue());
+    Get<Canvas>("Red")->SetSortingOrder(1);
+    expectOnTop("Red", Color::Red());
+    Get<Canvas>("Red")->SetEnabled(false);
+    expectOnTop("Blue", Color::Blue());
+}
+
+TEST_F(UICanvas, MasksAndGroupsLimitWhatIsSeenAndHit) {
+    Show(R"("/Back": {"Image": {"color": "black", "raycastTarget": false}},
+        "/Window": {"RectTransform": {"at": [50, 0], "size": 200}, "RectMask": {}, "CanvasGroup": {"alpha": 0.5},
+            "/Round": {"RectTransform": {"at": [-50, 0], "size": 200}, "Mask": {"showGraphic": false},
+                "Image": {"sprite": "UI/Art/Circle", "raycastTarget": false},
+                "/Paint": {"RectTransform": {"size": 600}, "Image": {"color": "red"}}}},
+        "/After": {"RectTransform": {"at": [90, -90], "size": 10}, "Image": {"color": "blue"}})");
+    OffScreen screen;
+    const Bitmap frame = screen.Capture();
+    EXPECT_TRUE(IsColor(frame.At(640, 360), {0.5f, 0, 0}));
+    EXPECT_TRUE(IsColor(frame.At(730, 450), Color::Black())) << "outside the circle";
+    EXPECT_TRUE(IsColor(frame.At(570, 360), Color::Black())) << "outside the rectangle";
+    EXPECT_TRUE(IsColor(frame.At(730, 270), Color::Blue()));
+    EXPECT_TRUE(IsReachable(At("Window/Round/Paint")));
+    EXPECT_FALSE(EventSystem::Current()->RaycastTop({570, 360}).object);
+    EXPECT_FALSE(EventSystem::Current()->RaycastTop({770, 360}).object);
+}
+
+TEST_F(UICanvas, OnlyAChangeOfShapeRebuildsAMesh) {
+    Show(R"("CanvasGroup": {}, "/Label": {"RectTransform": {}, "Text": {"text": "1"}})");
+    const Handle<Text> label = Get<Text>("Label");
+    const Handle<MeshCounter> counter = At("Label")->AddComponent<MeshCounter>();
+    RunFrames();
+    label->SetText("1");
+    label->GetRectTransform()->SetAnchoredPosition({5, 5});
+    label->CrossFadeAlpha(0.5f, 0.1f);
+    Get<CanvasGroup>("")->SetAlpha(0.5f);
+    RunSeconds(0.2);
+    EXPECT_EQ(counter->rebuilds, 1);
+    EXPECT_EQ(label->Tint().a, 0.5f);
+
+    label->SetText("2");
+    label->SetFontSize(30);
+    RunFrames();
+    EXPECT_EQ(counter->rebuilds, 2);
+    GlyphAtlas::I().Rebuild();
+    RunFrames();
+    EXPECT_EQ(counter->rebuilds, 3);
+}
+
+TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {
+    ShowResource("UI/WidgetPage");
+    OffScreen screen;
+    for (const std::string text : {"V", "Victory! 勝利!!", "", "Victory over all of them"}) {
+        Get<Text>("Type/Title")->SetText(text);
+        const Bitmap patched = screen.Capture();
+        At("")->SetActive(false);
+        RunFrames();
+        At("")->SetActive(true);
+        RunSeconds(0.2);
+        EXPECT_TRUE(patched.pixels == screen.Capture().pixels) << text;
+    }
+}
+
+TEST_F(UICanvas, FillsCoverTheirShareFromTheirOrigin) {
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        bool clockwise;
+        float amount;
+        Vector2 middle;
+    };
+    const Rect rect{-40, -10, 80, 20};
+    for (const Case& fill : std::initializer_list<Case>{
+             {FillMethod::Horizontal, FillOrigin::Right, true, 0.5f, {0.75f, 0.5f}},
+             {FillMethod::Vertical, FillOrigin::Bottom, true, 0.2f, {0.5f, 0.1f}},
+             {FillMethod::Radial360, FillOrigin::Top, true, 0.25f, {0.75f, 0.75f}},
+             {FillMethod::Radial360, FillOrigin::Left, false, 0.25f, {0.25f, 0.25f}},
+             {FillMethod::Radial360, FillOrigin::Bottom, true, 1, {0.5f, 0.5f}},
+             {FillMethod::Radial180, FillOrigin::Bottom, true, 0.5f, {0.25f, 0.5f}},
+             {FillMethod::Radial90, FillOrigin::Bottom, true, 0.5f, {1 / 3.0f, 1 / 3.0f}},
+         }) {
+        UIMesh mesh;
+        ImageGeometry{.rect = rect}.AddFilled(mesh, fill.method, fill.origin, fill.amount, fill.clockwise);
+        EXPECT_LT(Vector3::Distance(CoverageOf(mesh, rect), {fill.amount, fill.middle.x, fill.middle.y}), 1e-4)
+            << static_cast<int>(fill.method) << " from " << static_cast<int>(fill.origin);
+    }
+}
+
+TEST_F(UICanvas, SlicesAndTilesCoverTheRectangleExactly) {
+    for (const Rect rect : {Rect(0, 0, 95, 50), Rect(0, 0, 12, 50)}) {
+        for (const Vector2 tile : {Vector2(), Vector2(20, 20), Vector2(1e-6f, 20)}) {
+            UIMesh mesh;
+            ImageGeometry{.rect = rect, .border = {10, 5, 10, 5}}.AddTiled(mesh, tile);
+            EXPECT_NEAR(CoverageOf(mesh, rect).x, 1, 1e-3);
+        }
+    }
+}
+
+TEST_F(UICanvas, StoredListenersAreCopiedWithTheirObjectButCallbacksAreNot) {
+    Show(R"("/Card": {"RectTransform": {}, "Image": {}, "CanvasGroup": {}, "Button": {"onClick": [
+        {"target": "#.:CanvasGroup", "method": "Missing"},
+        {"target": "#.:CanvasGroup", "method": "SetAlpha", "argument": 0}]}})");
+    Get<Button>("Card")->onClick.Add([] { ADD_FAILURE(); });
+    const Handle<SceneObject> copy = Instantiate(At("Card"), At("")->GetTransform());
+    ExpectError("Missing");
+    Tap(copy);
+    EXPECT_EQ(copy->GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Get<CanvasGroup>("Card")->Alpha(), 1);
+}
+
+TEST_F(UICanvas, AnotherInputSourceMovesAHeldPressToWhatIsNowUnderIt) {
+    Show(R"("/Under": {"Image": {}, "Button": {}}, "/Over": {"Image": {}, "Button": {}})");
+    std::string clicked;
+    Get<Button>("Under")->onClick.Add([&] { clicked += "under"; });
+    Get<Button>("Over")->onClick.Add([&] { clicked += "over"; });
+    const Handle<EventSystem> events = EventSystem::Current();
+    FingerDown(MIDDLE);
+    EXPECT_TRUE(events->IsPointerOverUI(0));
+
+    Get<Image>("Over")->SetRaycastTarget(false);
+    events->SetInputSource(At("")->AddComponent<OneFinger>());
+    events->Process();
+    events->SetInputSource(nullptr);
+    EXPECT_EQ(events->Selected(), At("Under"));
+    FingerUp(MIDDLE);
+    EXPECT_EQ(clicked, "under");
+}
+
+} // namespace
+} // namespace Engine
