@@ -81,6 +81,20 @@ TEST_F(UICanvas, ACameraCanvasFillsTheViewAndIsHitWithAFlatScale) {
     EXPECT_TRUE(IsColor(Graphics::ReadPixels(*camera->targetTexture).At(50, 50), Color::Red()));
 }
 
+TEST_F(UICanvas, AWorldCanvasIsHitOnlyFromTheFrontAndInView) {
+    Show(R"("position": [0, 0, 5], "scale": 0.01, "Canvas": {"space": "World"}, "/Sign": {"Image": {"color": "red"}})");
+    OffScreen screen;
+    SceneObject::Create("Camera")->AddComponent<Camera>()->isMain = true;
+    EXPECT_TRUE(IsColor(screen.Capture().At(640, 360), Color::Red()));
+    EXPECT_NEAR(EventSystem::Current()->RaycastTop(MIDDLE).worldPosition.z, 5, 1e-3);
+
+    const Handle<Transform> sign = At("")->GetTransform();
+    sign->SetEulerAngles({0, 180, 0});
+    EXPECT_FALSE(EventSystem::Current()->RaycastTop(MIDDLE).object);
+    sign->SetPositionAndRotation({0, 0, -5}, Quaternion::Identity());
+    EXPECT_FALSE(EventSystem::Current()->RaycastTop(MIDDLE).object);
+}
+
 TEST_F(UICanvas, WhatIsDrawnOnTopIsWhatIsHit) {
     Show(R"("/Red": {"Canvas": {}, "GraphicRaycaster": {}, "Image": {"color": "red"}},
             "/Blue": {"Image": {"color": "blue"}})");

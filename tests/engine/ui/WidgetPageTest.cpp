@@ -274,6 +274,20 @@ TEST_F(WidgetPage, AnInputFieldKeepsToItsLimitAndItsCaretInView) {
     EXPECT_EQ(label->GetRectTransform()->AnchoredPosition(), Vector2());
 }
 
+TEST_F(WidgetPage, AMultilineFieldTakesEnterAndMovesBetweenLines) {
+    const Handle<InputField> field = Get<InputField>("Controls/Name");
+    field->SetMultiline(true);
+    Tap(field);
+    Type("あいう");
+    PressKey(Key::Enter);
+    Type("え");
+    PressKey(Key::UpArrow);
+    EXPECT_EQ(field->CaretPosition(), 1);
+    PressKey(Key::DownArrow);
+    Type("お");
+    EXPECT_EQ(field->GetText(), "あいう\nえお");
+}
+
 TEST_F(WidgetPage, APasswordIsNeitherShownNorCopied) {
     const Handle<InputField> field = Get<InputField>("Controls/Password");
     Tap(field);
