@@ -35,6 +35,13 @@ void RequestWithCurlAlone(const std::string& url) {
     const curl_write_callback discard = [](char*, std::size_t, std::size_t size, void*) { return size; };
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
+    // The same headers as the client's, so that the server has the same work.
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(curl_slist_append(nullptr, "lang: 0"),
+                                                                              curl_slist_free_all);
+    for (const auto& [name, values] : Net::MakeMsgPackRequest(HttpMethod::Get, url).headers) {
+        curl_slist_append(headers.get(), (name + ": " + values.front()).c_str());
+    }
+    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle.get(), CURLOPT_NOPROXY, "*");
     curl_easy_setopt(handle.get(), CURLOPT_CAINFO, root.c_str());
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, discard);
