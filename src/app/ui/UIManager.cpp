@@ -10,4 +10,9 @@ void UIManager::Unlock() {
     VELK_PENDING("UIManager::Unlock");
 }
 
+Handle<UIFade> UIManager::Fade() const {
+    VELK_PENDING("UIManager::Fade");
+    return nullptr;
+}
+
 } // namespace Velk

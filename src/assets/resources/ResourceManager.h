@@ -1,11 +1,24 @@
 #pragma once
 
+#include "assets/AssetPath.h"
 #include "framework/core/Singleton.h"
+#include "framework/futures/Future.h"
 
 namespace Velk {
 
 class ResourceManager : public Singleton<ResourceManager> {
 public:
+    template <class T>
+    Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData, bool /*isCache*/) {
+        VELK_PENDING("ResourceManager::Load");
+        return Future<Ptr<T>>::FromError(NotImplementedException(pathData.AssetBundleName));
+    }
+
+    bool Release(const std::string& /*assetBundleName*/) {
+        VELK_PENDING("ResourceManager::Release");
+        return false;
+    }
+
     /// Empty until the server has told it.
     std::string AssetBundleLatestHash() const;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+/// The bundle and asset names of everything that the game loads from bundles, by category.
+namespace Velk::AssetPath {
+
+struct AssetPathData {
+    std::string AssetBundleName;
+    std::string AssetName;
+
+    bool operator==(const AssetPathData&) const = default;
+};
+
+namespace Sound {
+AssetPathData NameData(std::string_view kind, int32_t soundId);
+}
+
+namespace Voice {
+AssetPathData NameData(int32_t cardId, int32_t voiceNo);
+}
+
+} // namespace Velk::AssetPath
