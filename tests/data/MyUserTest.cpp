@@ -1,10 +1,14 @@
+#include "app/shell/GameManager.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/boot/DataSets.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/time/WallClock.h"
+#include "engine/scene/SceneObject.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/Records.h"
 
@@ -43,6 +47,34 @@ TEST(MyUser, PartiesOfFriendsAreNeverMine) {
     my->Attribute()->CurrentPartyNo = 9;
     Testing::ExpectWarning("[MyUser] Invalid Party No 9");
     EXPECT_EQ(my->GetCurrentParty(), first);
+}
+
+TEST(MyUser, GachaTicketsCountUntilTheyExpire) {
+    WallClock::Set(DateTime(2030, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    Testing::SignIn("me");
+    Store<UserGeneralItemDataSetModel>(R"({"UserGachaTickets":[
+        {"UserGachaTicketId":"a","UserId":"me","GachaTicketId":1,"Count":1,"ExpireAt":"2030-01-02T00:00:00Z"},
+        {"UserGachaTicketId":"b","UserId":"me","GachaTicketId":1,"Count":2,"ExpireAt":"2031-01-01T00:00:00Z"},
+        {"UserGachaTicketId":"c","UserId":"me","GachaTicketId":1,"Count":4,"ExpireAt":"2030-01-01T00:00:00Z"},
+        {"UserGachaTicketId":"d","UserId":"me","GachaTicketId":2,"Count":8,"ExpireAt":"2031-01-01T00:00:00Z"},
+        {"UserGachaTicketId":"e","UserId":"you","GachaTicketId":1,"Count":16,"ExpireAt":"2031-01-01T00:00:00Z"}]})");
+    EXPECT_EQ(UserManager::I()->My()->GetGachaTicketCount(1), 3);
+}
+
+TEST(MyUser, TheBagIsOverOnlyBeyondItsCapacity) {
+    Testing::SignIn("me");
+    Database::I().UpdateItemCapacities(Record<BootMasterDataSetModel>(
+        R"({"ItemCapacities":[{"Type":6,"Max":0},{"Type":10,"Max":-1},{"Type":1,"Max":1}]})"));
+    Store<UserGeneralItemDataSetModel>(R"({"UserWeapons":[{"UserWeaponId":"a","UserId":"me"},
+        {"UserWeaponId":"b","UserId":"me","Status":1},{"UserWeaponId":"c","UserId":"friend"}]})");
+    const Ptr<MyUser> my = UserManager::I()->My();
+    EXPECT_TRUE(my->CheckItemCapacitiesOver().types.empty());
+
+    Store<UserGeneralItemDataSetModel>(R"({"UserWeapons":[{"UserWeaponId":"d","UserId":"me"}],
+        "UserMountMonsters":[{"UserId":"me"}]})");
+    EXPECT_EQ(my->CheckItemCapacitiesOver().types,
+              (std::vector{GeneralItemType::MountMonster, GeneralItemType::Weapon}));
 }
 
 TEST(MyUser, OwnedItemsForARecipeAreMineAndUsable) {

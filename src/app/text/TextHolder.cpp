@@ -12,6 +12,11 @@ std::string TextHolder::ErrorTxt(TextIdError) {
     return {};
 }
 
+std::string TextHolder::SystemTxt(TextIdSystem) {
+    VELK_PENDING("TextHolder::SystemTxt");
+    return {};
+}
+
 std::string TextHolder::ButtonTxt(TextIdButton) {
     VELK_PENDING("TextHolder::ButtonTxt");
     return {};

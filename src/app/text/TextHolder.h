@@ -9,6 +9,7 @@ class TextHolder {
 public:
     static std::string CommonTxt(TextIdCommon id);
     static std::string ErrorTxt(TextIdError id);
+    static std::string SystemTxt(TextIdSystem id);
     static std::string ButtonTxt(TextIdButton id);
     static std::string HeadingTxt(TextIdHeading id);
 };

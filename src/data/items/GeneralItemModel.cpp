@@ -17,6 +17,7 @@
 #include "data/shops/GachaRecords.h"
 #include "data/social/EmblemRecords.h"
 #include "data/social/MessageRecords.h"
+#include "engine/core/format/Format.h"
 
 namespace Velk {
 
@@ -326,7 +327,8 @@ int32_t GeneralItemModel::GetLimitBreakStep() const {
 void GeneralItemModel::UpdateDatabase() {
     const Ptr<Model> param = GetParam(true);
     if (!param) {
-        throw InvalidOperationException("could not deserialize Velk.GeneralItemModel on UpdateDatabase");
+        throw InvalidOperationException(
+            Format("could not deserialize {0} on UpdateDatabase", GetTypeInfo().FullName()));
     }
     param->UpdateDatabase();
 }

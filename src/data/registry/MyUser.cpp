@@ -1,17 +1,59 @@
 #include "data/registry/MyUser.h"
 
+#include "app/shell/GameManager.h"
+#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemDataSetModel.h"
 #include "data/items/TicketRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/record/RecordSearch.h"
 #include "data/registry/Database.h"
+#include "data/shops/GachaRecords.h"
 #include "engine/core/Log.h"
-#include "engine/core/Pending.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/strings/Strings.h"
+#include "net/session/ServerTime.h"
 
 namespace Velk {
+
+namespace {
+
+struct Holding {
+    std::ptrdiff_t count;
+    TextIdCommon label;
+};
+
+template <class T, class Status>
+std::ptrdiff_t CountOwned(const ModelTable<T>& table, const std::string& userId, Status inUse) {
+    return std::ranges::count_if(
+        table, [&](const Ptr<T>& owned) { return owned->UserId == userId && owned->Status == inUse; });
+}
+
+/// Nothing for a kind that takes no room in the bag.
+std::optional<Holding> HoldingOf(GeneralItemType type, const std::string& userId) {
+    const Database& database = Database::I();
+    switch (type) {
+    case GeneralItemType::Weapon:
+        return Holding{CountOwned(database.UserWeapons(), userId, EquipmentStatus::Active), TextIdCommon::Weapon};
+    case GeneralItemType::Accessory:
+        return Holding{CountOwned(database.UserAccessories(), userId, EquipmentStatus::Active),
+                       TextIdCommon::Accessories};
+    case GeneralItemType::MountMonster:
+        return Holding{CountOwned(database.UserMountMonsters(), userId, MonsterStatus::Normal), TextIdCommon::Buddy};
+    case GeneralItemType::OptionMonster:
+        return Holding{CountOwned(database.UserOptionMonsters(), userId, MonsterStatus::Normal), TextIdCommon::Minion};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 Ptr<UserAttributeModel> MyUser::Attribute() const {
     return Database::I().UserAttributes().FindByKey(m_UserId);
@@ -69,9 +111,18 @@ Ptr<UserPartyModel> MyUser::GetPartyByNo(int32_t no) const {
     return no >= 1 && no <= std::ssize(parties) ? parties[no - 1] : parties.front();
 }
 
-int32_t MyUser::GetGachaTicketCount(int32_t) const {
-    VELK_PENDING("MyUser::GetGachaTicketCount");
-    return 0;
+int32_t MyUser::GetGachaTicketCount(int32_t gachaTicketId) const {
+    if (gachaTicketId == 0) {
+        return 0;
+    }
+    const DateTime now = GameManager::I()->GetServerTime()->Get();
+    int32_t count = 0;
+    for (const auto& tickets : Database::I().UserGachaTickets()) {
+        if (tickets->UserId == m_UserId && tickets->GachaTicketId == gachaTicketId && tickets->ExpireAt > now) {
+            count += tickets->Count;
+        }
+    }
+    return count;
 }
 
 int32_t MyUser::GetTradeTicketCount(int32_t tradeTicketId) const {
@@ -80,8 +131,18 @@ int32_t MyUser::GetTradeTicketCount(int32_t tradeTicketId) const {
 }
 
 MyUser::CapacitiesOver MyUser::CheckItemCapacitiesOver() const {
-    VELK_PENDING("MyUser::CheckItemCapacitiesOver");
-    return {};
+    CapacitiesOver over;
+    std::vector<std::string> labels;
+    for (const auto& capacity : Database::I().ItemCapacityModels()) {
+        if (const auto holding = HoldingOf(capacity->Type, m_UserId); holding && holding->count > capacity->Max) {
+            over.types.push_back(capacity->Type);
+            labels.push_back(TextHolder::CommonTxt(holding->label));
+        }
+    }
+    if (!labels.empty()) {
+        over.message = Format(TextHolder::SystemTxt(TextIdSystem::ItemMax2), Strings::Join(labels, "、"));
+    }
+    return over;
 }
 
 } // namespace Velk
