@@ -94,11 +94,46 @@ Ptr<Asset> DescriptionReader::Load(ContentFile& file) {
     Ptr<Asset> asset;
     reader.NamingThePlace([&] {
         if (json.Contains("type"))
-            asset = reader.ReadObject(json, TypeOf<Asset>()).Cast<Asset>();
+            asset = reader.ReadDataAsset(json);
         else
             asset = reader.ReadTemplate(json);
     });
     return asset;
+}
+
+Ptr<Asset> DescriptionReader::ReadDataAsset(const Json& json) {
+    const Ptr<Asset> asset = m_Parts["#"] = CreateObject(json, TypeOf<Asset>()).Cast<Asset>();
+    Json::Members parts;
+    Json::Members fields;
+    for (const Json::Member& member : json.AsObject())
+        (member.first.starts_with('#') ? parts : fields).push_back(member);
+
+    for (const auto& [key, description] : parts) {
+        At(key, [&] {
+            if (key == "#")
+                throw FormatException("a part needs a name");
+            const Ptr<Asset> part = m_Parts[key] = CreateObject(description, TypeOf<Asset>()).Cast<Asset>();
+            part->SetName(key.substr(1));
+            asset->KeepAlive(part);
+        });
+    }
+    try {
+        for (const auto& [key, description] : parts)
+            At(key, [&] { FillObject(description, m_Parts.at(key)); });
+        FillObject(Json(std::move(fields)), asset);
+    } catch (...) {
+        ForgetReferences();
+        throw;
+    }
+    return asset;
+}
+
+/// Parts that were refused may own one another.
+void DescriptionReader::ForgetReferences() {
+    for (const auto& [key, part] : m_Parts) {
+        for (const FieldInfo& field : part->GetTypeInfo().Fields())
+            field.Type().Reset(field.Address(*part));
+    }
 }
 
 Ptr<SceneObject> DescriptionReader::ReadTemplate(const Json& json) {
@@ -188,6 +223,8 @@ T DescriptionReader::ReadAs(const Json& json, T value) {
 Ptr<Object> DescriptionReader::Resolve(const std::string& reference, const TypeInfo& type) {
     if (!reference.starts_with('#'))
         return m_File.Load(reference, type);
+    if (const auto part = m_Parts.find(reference); part != m_Parts.end() && type.IsInstance(part->second.Get()))
+        return part->second;
     if (const Ptr<Object> found = m_Root ? FindInTemplate(*m_Root, *m_Node, reference.substr(1), type) : nullptr)
         return found;
     throw FormatException(fmt::format("\"{}\" leads to no {}", reference, type.Name()));

@@ -15,6 +15,10 @@ public:
 private:
     explicit DescriptionReader(ContentFile& file) : m_File(file) {}
 
+    // A data asset and its parts are all made before any is read, so that they can refer to one another.
+    Ptr<Asset> ReadDataAsset(const Json& json);
+    void ForgetReferences();
+
     // A tree is read in two passes, so that a field can refer to a node further down the file.
     Ptr<SceneObject> ReadTemplate(const Json& json);
     Ptr<SceneObject> CreateNode(const Json& json, std::string name);
@@ -29,6 +33,8 @@ private:
     Json Constant(std::string_view name) override;
 
     ContentFile& m_File;
+    /// By their references: "#" is the data asset itself.
+    std::map<std::string, Ptr<Asset>> m_Parts;
     Ptr<SceneObject> m_Root;
     /// The node whose fields are being read.
     Handle<SceneObject> m_Node;

@@ -1,5 +1,6 @@
 #include "engine/content/private/FieldReader.h"
 
+#include "engine/content/FormerName.h"
 #include "engine/content/JsonForm.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/Component.h"
@@ -70,6 +71,8 @@ bool TakesConstants(const TypeInfo& type) {
 const TypeInfo& CreatableClass(std::string_view name, const TypeInfo& base) {
     const TypeInfo* type = TypeRegistry::Find(name);
     if (!type)
+        type = FormerName::Find(name, base);
+    if (!type)
         throw FormatException(fmt::format("unknown class \"{}\"", name));
     if (!type->IsA(base))
         throw FormatException(fmt::format("{} is no {}", name, base.Name()));
@@ -121,22 +124,30 @@ void FieldReader::ReadFields(const Json& json, Object& object) {
 }
 
 Ptr<Object> FieldReader::ReadObject(const Json& json, const TypeInfo& base) {
+    const Ptr<Object> object = CreateObject(json, base);
+    FillObject(json, object);
+    return object;
+}
+
+Ptr<Object> FieldReader::CreateObject(const Json& json, const TypeInfo& base) {
     const Json* className = base.FindField("type") ? nullptr : json.Find("type");
     if (!className && !base.CanCreate())
         throw FormatException(fmt::format("\"type\" must say which kind of {} this is", base.Name()));
     const TypeInfo& type = className ? CreatableClass(className->AsString(), base) : base;
     if (type.IsA(TypeOf<Component>()))
         throw FormatException(fmt::format("{} is a component: put it on a node and refer to that", type.Name()));
+    return type.Create();
+}
 
-    const Ptr<Object> object = type.Create();
+void FieldReader::FillObject(const Json& json, const Ptr<Object>& object) {
+    const TypeInfo& type = object->GetTypeInfo();
     for (const Json::Member& member : json.AsObject()) {
         if (member.first == "name" && object.Is<Asset>() && !FindField(type, member.first))
             object.As<Asset>()->SetName(member.second.AsString());
-        else if (&member.second != className)
+        else if (member.first != "type" || type.FindField("type"))
             ReadMember(member, type, dynamic_cast<void*>(object.Get()));
     }
     object->FieldsWritten();
-    return object;
 }
 
 void FieldReader::At(std::string_view step, const std::function<void()>& body) {

@@ -16,6 +16,9 @@ public:
     void ReadFields(const Json& json, Object& object);
     /// Makes the `base` that the JSON's "type" names, or a plain `base`, and reads its fields.
     Ptr<Object> ReadObject(const Json& json, const TypeInfo& base);
+    /// The two halves of ReadObject.
+    static Ptr<Object> CreateObject(const Json& json, const TypeInfo& base);
+    void FillObject(const Json& json, const Ptr<Object>& object);
 
     /// Runs `body` one step further into the document. An exception leaves the place where it was thrown.
     void At(std::string_view step, const std::function<void()>& body);

@@ -1,0 +1,135 @@
+#include "framework/bt/nodes/Composites.h"
+
+#include "framework/bt/runtime/Conditional.h"
+
+namespace Nivora::BT::FoundationBehaviours {
+
+VELK_REGISTER(SelectorParam) {
+    RegisterOnceNested(
+        type,
+        {"基本/コンポジション/選択",
+         "子ノードを1度に1つずつ実行し、最初に成功したところで停止します。全ての子ノードが失敗すると失敗を返します。"});
+}
+
+VELK_REGISTER(SequenceParam) {
+    RegisterOnceNested(type, {"基本/コンポジション/順次実行",
+                              "子ノードを1度に1つずつ実行します。いずれか1つの子ノードが失敗すると失敗を返します。"});
+}
+
+VELK_REGISTER(ParallelParam) {
+    RegisterOnceNested(type, {"基本/コンポジション/並列実行", "子ノード同時に実行します"});
+    VELK_SLOT(m_SuccessPolicy, "成功ポリシー");
+    VELK_SLOT(m_FailurePolicy, "失敗ポリシー");
+}
+
+void SerialComposite::OnTerminate(State reason) {
+    if (BehaviourInstanceBase* child = std::exchange(m_InExecute, nullptr)) {
+        child->ForceTerminate(reason);
+    }
+    CompositeBase::OnTerminate(reason);
+}
+
+void SerialComposite::Reset() {
+    m_InExecute = nullptr;
+    CompositeBase::Reset();
+}
+
+void SerialComposite::RunActive(bool immediate) {
+    m_InExecute = &GetCurrentActive();
+    RunChild(*m_InExecute, immediate);
+}
+
+bool SerialComposite::Advance() {
+    m_InExecute = nullptr;
+    return ++m_ActiveChild < m_Children.size();
+}
+
+void Selector::OnInitialize() {
+    SerialComposite::OnInitialize();
+    OnBeforeRunFirstChild();
+    if (m_Children.empty()) {
+        Terminate(State::Failure);
+    } else {
+        RunActive(true);
+    }
+}
+
+void Selector::OnUpdate() {
+    const std::optional<std::size_t> preempting = ChoosePreempt();
+    if (!preempting) {
+        return;
+    }
+    m_InExecute->ForceTerminate(State::Abort);
+    m_InExecute->ReportDemote();
+    m_ActiveChild = static_cast<std::size_t>(std::ranges::find(m_Indices, *preempting) - m_Indices.begin());
+    GetCurrentActive().ReportPromote();
+    RunActive(true);
+}
+
+void Selector::OnTerminateChild(BehaviourInstanceBase& child, State reason) {
+    const bool hasMore = Advance();
+    if (reason == State::Success) {
+        Terminate(State::Success);
+    } else if (hasMore) {
+        OnChildFailed(child, reason);
+    } else {
+        OnLastChildFailed(child, reason);
+    }
+}
+
+std::optional<std::size_t> Selector::ChoosePreempt() {
+    const std::size_t running = m_InExecute ? m_Indices.at(m_ActiveChild) : 0;
+    for (std::size_t index = 0; index < running; ++index) {
+        ConditionalBase* conditional = m_Children[index]->ResolveConditional();
+        if (conditional && conditional->PreemptiveCondition()) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+void Sequence::OnInitialize() {
+    SerialComposite::OnInitialize();
+    Wait();
+    if (m_Children.empty()) {
+        Terminate(State::Success);
+    } else {
+        RunActive(true);
+    }
+}
+
+void Sequence::OnTerminateChild(BehaviourInstanceBase&, State reason) {
+    if (Advance() && reason == State::Success) {
+        RunActive(false);
+    } else {
+        Terminate(reason);
+    }
+}
+
+void Parallel::OnInitialize() {
+    CompositeBase::OnInitialize();
+    m_Success = m_Failure = 0;
+    Wait();
+    for (std::size_t index = 0; index < m_Children.size() && !IsTerminated(); ++index) {
+        RunChild(*m_Children[index], true);
+    }
+}
+
+void Parallel::OnTerminate(State reason) {
+    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
+        child->ForceTerminate(reason);
+    }
+    CompositeBase::OnTerminate(reason);
+}
+
+void Parallel::OnTerminateChild(BehaviourInstanceBase&, State reason) {
+    const bool succeeded = reason == State::Success;
+    ++(succeeded ? m_Success : m_Failure);
+    if ((succeeded ? m_SuccessPolicy : m_FailurePolicy).Resolve(*this) == ParallelPolicy::RequireOne) {
+        Terminate(reason);
+    } else if (m_Success + m_Failure == m_Children.size()) {
+        Terminate(m_Failure == 0 ? State::Success : State::Failure);
+    }
+}
+
+} // namespace Nivora::BT::FoundationBehaviours

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/bt/runtime/Composite.h"
+
+namespace Nivora::BT::FoundationBehaviours {
+
+/// A composite that runs one child at a time. Each child after the first starts a tick later.
+class SerialComposite : public CompositeBase {
+protected:
+    void OnTerminate(State reason) override;
+    void Reset() override;
+
+    /// Runs the child at m_ActiveChild.
+    void RunActive(bool immediate);
+    /// Moves past the child that has ended; false if it was the last.
+    bool Advance();
+
+    /// One of m_Children, or null.
+    BehaviourInstanceBase* m_InExecute = nullptr;
+};
+
+/// Tries its children until one succeeds. Every tick, a preemptive conditional that is declared before the running
+/// child may take over. With no children it fails.
+class Selector : public SerialComposite {
+protected:
+    virtual void OnBeforeRunFirstChild() {}
+    virtual void OnChildFailed(BehaviourInstanceBase&, State) { RunActive(false); }
+    virtual void OnLastChildFailed(BehaviourInstanceBase&, State) { Terminate(State::Failure); }
+
+    void OnInitialize() override;
+    void OnUpdate() override;
+    void OnTerminateChild(BehaviourInstanceBase& child, State reason) override;
+
+private:
+    std::optional<std::size_t> ChoosePreempt();
+};
+
+template <class T>
+using SelectorBase = BehaviourInstance<T, Selector>;
+
+/// Runs its children until one fails. With no children it succeeds.
+class Sequence final : public SerialComposite {
+    void OnInitialize() override;
+    void OnTerminateChild(BehaviourInstanceBase& child, State reason) override;
+};
+
+VELK_ENUM(ParallelPolicy, RequireOne = 0, RequireAll = 1);
+
+/// Runs all its children at once, until one ends as a RequireOne policy asks or all have ended.
+class Parallel final : public CompositeBase {
+    void OnInitialize() override;
+    void OnTerminate(State reason) override;
+    void OnTerminateChild(BehaviourInstanceBase& child, State reason) override;
+
+    ParameterBinding<ParallelPolicy> m_SuccessPolicy = "SuccessPolicy";
+    ParameterBinding<ParallelPolicy> m_FailurePolicy = "FailurePolicy";
+    std::size_t m_Success = 0;
+    std::size_t m_Failure = 0;
+};
+
+struct SelectorBaseParam : CompositeParam {};
+struct SelectorParam final : ParamOf<Selector, SelectorBaseParam> {};
+struct SequenceParam final : ParamOf<Sequence, CompositeParam> {};
+
+struct ParallelParam final : ParamOf<Parallel, CompositeParam> {
+    ParallelPolicy m_SuccessPolicy = ParallelPolicy::RequireOne;
+    ParallelPolicy m_FailurePolicy = ParallelPolicy::RequireOne;
+};
+
+} // namespace Nivora::BT::FoundationBehaviours

@@ -1,0 +1,101 @@
+#include "framework/bt/runtime/BehaviourInstance.h"
+
+#include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/DerivingContext.h"
+
+namespace Nivora::BT {
+
+BehaviourInstanceBase::BehaviourInstanceBase() : m_BlackboardResolver(DerivingContext::CurrentResolver()) {}
+
+BehaviourInstanceBase::~BehaviourInstanceBase() {
+    if (m_List) {
+        m_List->Remove(*this);
+    }
+}
+
+const Ptr<BehaviourTree>& BehaviourInstanceBase::RootTree() {
+    return Evaluator::Current()->Tree();
+}
+
+Ptr<Blackboard> BehaviourInstanceBase::GetBlackboard() const {
+    if (!Evaluator::Current()) {
+        return nullptr;
+    }
+    const Ptr<Blackboard>& own = Evaluator::Current()->GetBlackboard();
+    return m_BlackboardResolver ? m_BlackboardResolver->Resolve(own) : own;
+}
+
+void BehaviourInstanceBase::Terminate(State reason) {
+    Evaluator::Current()->Terminate(*this, reason, false);
+}
+
+void BehaviourInstanceBase::ForceTerminate(State reason) {
+    // The usual case: a parent that ends tells all its children, and they have ended already.
+    m_DispatchingState = DispatchingState::None;
+    if (!IsTerminated()) {
+        Evaluator::Current()->Terminate(*this, reason, true);
+    }
+}
+
+void BehaviourInstanceBase::CallOnTerminateChild(BehaviourInstanceBase& child, State reason) {
+    if (reason == State::Abort) {
+        Terminate(State::Abort);
+    } else {
+        OnTerminateChild(child, reason);
+    }
+}
+
+void BehaviourInstanceBase::ReportInitialize() {
+    Evaluator::Current()->OnInitializeBehaviour(m_Param, *this);
+}
+
+void BehaviourInstanceBase::ReportTerminate(State reason) {
+    Evaluator::Current()->OnTerminateBehaviour(m_Param, *this, reason);
+}
+
+void BehaviourInstanceBase::OnUpdate() {
+    throw InvalidOperationException("invalid update: " + ToString());
+}
+
+void BehaviourInstanceBase::Reset() {
+    m_State = State::Invalid;
+    m_DispatchingState = DispatchingState::None;
+}
+
+void BehaviourInstanceBase::RunChild(BehaviourInstanceBase& child, bool immediate) {
+    if (immediate) {
+        Evaluator::Current()->Run(child);
+    } else {
+        Evaluator::Current()->ScheduleRun(child);
+    }
+}
+
+void BehaviourInstanceBase::Wait() {
+    m_State = State::Continue;
+    Evaluator::Current()->Wait(*this);
+}
+
+void BehaviourInstanceBase::Resume() {
+    Evaluator::Current()->Resume(*this);
+}
+
+Ptr<BehaviourInstanceBase> BehaviourInstanceBase::DeriveChild(const Ptr<BehaviourParam>& param) {
+    if (!param) {
+        return nullptr;
+    }
+    const Ptr<BehaviourInstanceBase> child = param->DeriveAndSetParam();
+    Adopt(*child);
+    return child;
+}
+
+Instances BehaviourInstanceBase::DeriveChildren(const Params& params) {
+    Instances children;
+    for (const Ptr<BehaviourParam>& param : params) {
+        if (param) {
+            children.push_back(DeriveChild(param));
+        }
+    }
+    return children;
+}
+
+} // namespace Nivora::BT

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "framework/bt/asset/BehaviourTree.h"
+
+namespace Nivora::BT {
+
+VELK_ENUM(State, Invalid = 0, Initialized = 1, Failure = 2, Success = 3, Continue = 4, Abort = 5);
+VELK_ENUM(DispatchingState, None = 0, Scheduled = 1);
+
+class BehaviourInstanceCollection;
+class ConditionalBase;
+class Evaluator;
+
+using Instances = std::vector<Ptr<BehaviourInstanceBase>>;
+
+/// One node of a running tree. Its parent owns it, and it is reused for every run. A node holds no evaluator: its
+/// operations act on the current one, which must be its own.
+///
+/// OnInitialize calls the base and then runs a child, waits, terminates, or stays in the running list to get
+/// OnUpdate every tick. OnTerminate force-terminates the active children and never tells the parent.
+class BehaviourInstanceBase : public ParameterUser {
+public:
+    BehaviourInstanceBase();
+    ~BehaviourInstanceBase() override;
+
+    State GetState() const { return m_State; }
+    /// True also for a node that has not started.
+    bool IsTerminated() const { return m_State != State::Initialized && m_State != State::Continue; }
+    DispatchingState GetDispatchingState() const { return m_DispatchingState; }
+
+    /// None for the node that cuts off a looped sub-tree.
+    const Ptr<BehaviourParam>& Param() const { return m_Param; }
+    void SetParam(Ptr<BehaviourParam> param) { m_Param = std::move(param); }
+    const Weak<BehaviourInstanceBase>& Parent() const { return m_Parent; }
+    virtual Instances GetChildren() const { return {}; }
+    /// The conditional that stands for this node when a selector checks for preemption, or null.
+    virtual ConditionalBase* ResolveConditional() { return nullptr; }
+    static const Ptr<BehaviourTree>& RootTree();
+
+    Ptr<Blackboard> GetBlackboard() const final;
+    const ParameterHolder& GetParameterHolder() const final { return *m_Param; }
+
+    /// Ends the node and tells its parent.
+    void Terminate(State reason);
+    /// Ends the node, or cancels its scheduled start, without telling its parent.
+    void ForceTerminate(State reason);
+
+    // How the evaluator and parents reach the hooks.
+    virtual void CallOnPrepare() {}
+    void CallOnInitialize() { OnInitialize(); }
+    void CallOnUpdate() { OnUpdate(); }
+    void CallOnTerminate(State reason) { OnTerminate(reason); }
+    /// An abort does not reach the hook: it aborts this node too.
+    void CallOnTerminateChild(BehaviourInstanceBase& child, State reason);
+    void CallReset() { Reset(); }
+
+    // For tracing tools. The evaluator reports starts and ends in builds with NIVORA_BT_DEBUG.
+    void ReportInitialize();
+    void ReportTerminate(State reason);
+    void ReportPromote() {}
+    void ReportDemote() {}
+    void TrackEvent(const Value&) {}
+    float GetActiveValue(const Evaluator&) const { return 0; }
+    float GetPromoteValue() const { return 0; }
+    float GetDemoteValue() const { return 0; }
+
+protected:
+    virtual void OnInitialize() { m_State = State::Initialized; }
+    virtual void OnUpdate();
+    virtual void OnTerminate(State reason) { m_State = reason; }
+    /// The reason is Success or Failure.
+    virtual void OnTerminateChild(BehaviourInstanceBase& /*child*/, State /*reason*/) {}
+    virtual void Reset();
+
+    /// Starts the child inside this call, or else in the next tick.
+    void RunChild(BehaviourInstanceBase& child, bool immediate);
+    /// No updates until Resume.
+    void Wait();
+    void Resume();
+
+    /// None for none.
+    Ptr<BehaviourInstanceBase> DeriveChild(const Ptr<BehaviourParam>& param);
+    /// Missing entries are skipped.
+    Instances DeriveChildren(const Params& params);
+    void Adopt(BehaviourInstanceBase& child) { child.m_Parent = this; }
+
+private:
+    friend class BehaviourInstanceCollection;
+    friend class Evaluator;
+
+    State m_State = State::Invalid;
+    DispatchingState m_DispatchingState = DispatchingState::None;
+    std::uint32_t m_ScheduledInPass = 0;
+    // A node leaves its list before either of them is freed.
+    BehaviourInstanceCollection* m_List = nullptr;
+    BehaviourInstanceBase* m_Previous = nullptr;
+    BehaviourInstanceBase* m_Next = nullptr;
+    Weak<BehaviourInstanceBase> m_Parent;
+    Ptr<BehaviourParam> m_Param;
+    Ptr<BlackboardResolver> m_BlackboardResolver;
+};
+
+/// Gives a kind of node its parameter as a T.
+template <class T, class Kind = BehaviourInstanceBase>
+class BehaviourInstance : public Kind {
+public:
+    const Ptr<T>& GetParam() const { return m_TypedParam; }
+
+    void CallOnPrepare() final {
+        m_TypedParam = this->Param().template Cast<T>();
+        Kind::CallOnPrepare();
+        OnPrepare(*m_TypedParam);
+    }
+
+protected:
+    /// Once, before the node's children exist: the place to prepare its bindings.
+    virtual void OnPrepare(const T& /*param*/) {}
+
+private:
+    Ptr<T> m_TypedParam;
+};
+
+/// A list linked through the nodes themselves. A node is in at most one, so adding it takes it out of any other.
+class BehaviourInstanceCollection {
+public:
+    BehaviourInstanceCollection() = default;
+    BehaviourInstanceCollection(const BehaviourInstanceCollection&) = delete;
+    ~BehaviourInstanceCollection() { Clear(); }
+
+    BehaviourInstanceBase* First() const { return m_First; }
+    BehaviourInstanceBase* Last() const { return m_Last; }
+    bool Contains(const BehaviourInstanceBase& instance) const { return instance.m_List == this; }
+    /// Null after the last, and for a node that has left.
+    BehaviourInstanceBase* Next(const BehaviourInstanceBase& instance) const {
+        return Contains(instance) ? instance.m_Next : nullptr;
+    }
+
+    void Add(BehaviourInstanceBase& instance) {
+        if (instance.m_List) {
+            instance.m_List->Remove(instance);
+        }
+        instance.m_List = this;
+        instance.m_Previous = m_Last;
+        (m_Last ? m_Last->m_Next : m_First) = &instance;
+        m_Last = &instance;
+    }
+
+    bool Remove(BehaviourInstanceBase& instance) {
+        if (!Contains(instance)) {
+            return false;
+        }
+        (instance.m_Previous ? instance.m_Previous->m_Next : m_First) = instance.m_Next;
+        (instance.m_Next ? instance.m_Next->m_Previous : m_Last) = instance.m_Previous;
+        instance.m_List = nullptr;
+        instance.m_Next = nullptr;
+        return true;
+    }
+
+    void Clear() {
+        while (m_First) {
+            Remove(*m_First);
+        }
+    }
+
+private:
+    BehaviourInstanceBase* m_First = nullptr;
+    BehaviourInstanceBase* m_Last = nullptr;
+};
+
+} // namespace Nivora::BT

@@ -1,0 +1,87 @@
+#include "framework/bt/runtime/Composite.h"
+
+#include "framework/bt/runtime/Conditional.h"
+#include "framework/bt/runtime/Evaluator.h"
+
+namespace Nivora::BT {
+
+VELK_REGISTER(UnknownParam) {
+    RegisterOnceNested(type, {.Name = "基本/Unknown", .Hidden = true});
+}
+
+void CompositeBase::SetChildren(const Params& ps) {
+    m_Children = DeriveChildren(ps);
+    m_Indices.resize(m_Children.size());
+    m_Guarded = m_Children;
+    std::erase_if(m_Guarded, [](const Ptr<BehaviourInstanceBase>& child) { return !child->ResolveConditional(); });
+}
+
+void CompositeBase::CallOnPrepare() {
+    const Ptr<CompositeParam> param = Param().Cast<CompositeParam>();
+    m_Randomize.Prepare(*this, param->m_Randomize);
+    m_Probability.Prepare(*this, param->m_Probability);
+}
+
+void CompositeBase::OnInitialize() {
+    BehaviourInstanceBase::OnInitialize();
+    m_ActiveChild = 0;
+    std::iota(m_Indices.begin(), m_Indices.end(), 0);
+    if (m_Randomize.Resolve(*this)) {
+        SharedRandom& random = *Evaluator::Current()->GetRandom();
+        if (const std::vector<float>& weights = m_Probability.Resolve(*this); weights.size() == m_Children.size()) {
+            RandomizeByTable(random, weights);
+        } else {
+            Randomize(random);
+        }
+    }
+    AcquirePreemptives();
+}
+
+void CompositeBase::OnTerminate(State reason) {
+    ReleasePreemptives();
+    BehaviourInstanceBase::OnTerminate(reason);
+}
+
+void CompositeBase::Reset() {
+    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
+        child->CallReset();
+    }
+    BehaviourInstanceBase::Reset();
+}
+
+void CompositeBase::Randomize(SharedRandom& random) {
+    for (int last = static_cast<int>(m_Indices.size()) - 1; last > 0; --last) {
+        std::swap(m_Indices[last], m_Indices[random.Next(last + 1)]);
+    }
+}
+
+void CompositeBase::RandomizeByTable(SharedRandom& random, std::span<const float> weights) {
+    // The children that are not drawn yet stay behind `position`, in their order. Seeded trees rely on both draws.
+    for (auto position = m_Indices.begin(); position != m_Indices.end(); ++position) {
+        const auto addWeight = [&](float sum, std::size_t child) { return sum + weights[child]; };
+        const double threshold = random.NextDouble() * std::accumulate(position, m_Indices.end(), 0.f, addWeight);
+        const auto uniformPick = position + random.Next(static_cast<int>(m_Indices.end() - position));
+
+        float sum = 0;
+        const auto weightedPick = std::find_if(position, m_Indices.end(), [&](std::size_t child) {
+            sum = addWeight(sum, child);
+            return threshold < sum;
+        });
+        const auto pick = weightedPick != m_Indices.end() ? weightedPick : uniformPick;
+        std::rotate(position, pick, pick + 1);
+    }
+}
+
+void CompositeBase::AcquirePreemptives() {
+    for (const Ptr<BehaviourInstanceBase>& child : m_Guarded) {
+        child->ResolveConditional()->AcquireConditional(true);
+    }
+}
+
+void CompositeBase::ReleasePreemptives() {
+    for (const Ptr<BehaviourInstanceBase>& child : m_Guarded) {
+        child->ResolveConditional()->ReleaseConditional(true);
+    }
+}
+
+} // namespace Nivora::BT

@@ -1,0 +1,193 @@
+#include "framework/bt/runtime/Evaluator.h"
+
+#include "engine/core/ProcessReset.h"
+#include "framework/bt/runtime/Decorator.h"
+#include "framework/visualscripting/DerivingContext.h"
+
+namespace Nivora::BT {
+namespace {
+
+#ifdef NIVORA_BT_DEBUG
+constexpr bool IS_TRACING = true;
+#else
+constexpr bool IS_TRACING = false;
+#endif
+
+const ProcessReset reset(&Evaluator::UnsetCurrent);
+
+} // namespace
+
+Evaluator::Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<Blackboard>& blackboard, const Ptr<SharedRandom>& random,
+                     const Ptr<Events>& events)
+    : Evaluator(tree, tree->Root(), blackboard, random, events) {}
+
+Evaluator::Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<Context>& context)
+    : Evaluator(tree, tree->Root(), context) {}
+
+Evaluator::Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<BehaviourParam>& param,
+                     const Ptr<Blackboard>& blackboard, const Ptr<SharedRandom>& random, const Ptr<Events>& events)
+    : Evaluator(tree, param, Make<Context>(blackboard, random, events)) {}
+
+Evaluator::Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const Ptr<Context>& context)
+    : m_Tree(std::move(tree)), m_Param(std::move(param)), m_Context(context ? context : Make<Context>()) {
+    SetCurrent();
+    DeriveNodes();
+    ScheduleRun(*m_Behaviour);
+}
+
+State Evaluator::Tick() {
+    ++m_TickCount;
+    if (m_LastState == State::Abort) {
+        return State::Abort;
+    }
+    const Ptr<Evaluator> self = this; // a node may make the owner let go
+    m_Dropped.clear();
+    SetCurrent();
+    StartScheduled();
+    UpdateRunning();
+    if (!m_Running.First() && !m_ScheduleRunning.First()) {
+        ScheduleRun(*m_Behaviour);
+    }
+    m_LastState = m_Behaviour->GetState();
+    return m_LastState;
+}
+
+void Evaluator::Restart() {
+    SetCurrent();
+    Terminate(*m_Behaviour, State::Abort, false);
+    StartOver(*m_Behaviour);
+}
+
+void Evaluator::Reset(const Ptr<Context>& newContext) {
+    OnBeforeReset();
+    FinishRunning();
+    m_Behaviour->CallReset();
+    OnAfterReset();
+    if (newContext && newContext->Blackboard == GetBlackboard()) {
+        GetBlackboard()->Clear();
+    }
+    m_Context = newContext ? newContext : Make<Context>();
+    StartOver(*m_Behaviour);
+}
+
+void Evaluator::Reset(const Ptr<Blackboard>& newBlackboard, const Ptr<SharedRandom>& newRandom,
+                      const Ptr<Events>& newEvents) {
+    Reset(Make<Context>(newBlackboard ? newBlackboard : GetBlackboard(), newRandom ? newRandom : GetRandom(),
+                        newEvents ? newEvents : GetEvents()));
+}
+
+void Evaluator::Jump(Ptr<BehaviourInstanceBase> instance) {
+    const Ptr<Root> root = m_Behaviour.Cast<Root>();
+    FinishRunning();
+    root->CallReset();
+    m_Dropped.push_back(root->SwapChild(instance));
+    StartOver(*instance);
+    // Waiting for its new child, so that the child's result becomes the tree's.
+    root->m_State = State::Continue;
+}
+
+void Evaluator::ResetHard() {
+    FinishRunning();
+    m_ScheduleRunning.Clear();
+    m_Running.Clear();
+    m_Dropped.push_back(m_Behaviour);
+    DeriveNodes();
+}
+
+void Evaluator::SetCurrent() {
+    if (s_Current.Get() != this) {
+        s_Current = this;
+    }
+    Context::Push(m_Context);
+}
+
+void Evaluator::Run(BehaviourInstanceBase& instance) {
+    instance.m_DispatchingState = DispatchingState::None;
+    m_Running.Add(instance);
+    if constexpr (IS_TRACING) {
+        instance.ReportInitialize();
+    }
+    instance.CallOnInitialize();
+}
+
+void Evaluator::ScheduleRun(BehaviourInstanceBase& instance) {
+    m_ScheduleRunning.Add(instance);
+    instance.m_DispatchingState = DispatchingState::Scheduled;
+    instance.m_ScheduledInPass = m_Pass;
+}
+
+void Evaluator::Resume(BehaviourInstanceBase& instance) {
+    if (!m_Running.Contains(instance)) {
+        m_Running.Add(instance);
+    }
+}
+
+void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, bool forced) {
+    if (forced) {
+        instance.m_DispatchingState = DispatchingState::None;
+    }
+    if (instance.IsTerminated()) {
+        return;
+    }
+    m_Running.Remove(instance);
+    instance.CallOnTerminate(reason);
+    if constexpr (IS_TRACING) {
+        instance.ReportTerminate(reason);
+    }
+    if (BehaviourInstanceBase* parent = instance.m_Parent.Get(); parent && !forced) {
+        parent->CallOnTerminateChild(instance, reason);
+    }
+}
+
+void Evaluator::DeriveNodes() {
+    DerivingContext::Begin();
+    DerivingContext::Add(m_Tree.Get());
+    m_Behaviour = m_Param->DeriveAndSetParam();
+    DerivingContext::End();
+}
+
+void Evaluator::StartScheduled() {
+    // Nodes that are scheduled during this pass stay for the next.
+    ++m_Pass;
+    for (BehaviourInstanceBase* node; (node = m_ScheduleRunning.First()) && node->m_ScheduledInPass != m_Pass;) {
+        m_ScheduleRunning.Remove(*node);
+        if (node->m_DispatchingState == DispatchingState::Scheduled) {
+            Run(*node);
+        }
+    }
+}
+
+void Evaluator::UpdateRunning() {
+    // A successor that an update ends is still updated, and the nodes behind it wait for the next tick.
+    for (BehaviourInstanceBase* next = m_Running.First(); next;) {
+        std::exchange(next, m_Running.Next(*next))->CallOnUpdate();
+    }
+}
+
+void Evaluator::FinishRunning() {
+    SetCurrent();
+    for (BehaviourInstanceBase* next = m_Running.First(); next;) {
+        Terminate(*std::exchange(next, m_Running.Next(*next)), State::Abort, false);
+    }
+    ++m_Pass;
+    for (BehaviourInstanceBase* node; (node = m_ScheduleRunning.First()) && node->m_ScheduledInPass != m_Pass;) {
+        m_ScheduleRunning.Remove(*node);
+        if (node->m_Parent) {
+            node->m_Parent->CallOnTerminateChild(*node, State::Abort);
+        }
+    }
+}
+
+void Evaluator::StartOver(BehaviourInstanceBase& first) {
+    m_ScheduleRunning.Clear();
+    m_Running.Clear();
+    m_LastState = State::Invalid;
+    ScheduleRun(first);
+}
+
+BehaviourTreeInstance::BehaviourTreeInstance(Ptr<BT::Evaluator> evaluator, Ptr<BehaviourTree> tree,
+                                             const Ptr<BehaviourInstanceBase>& instance)
+    : Tree(std::move(tree)), Evaluator(std::move(evaluator)),
+      Instance(!instance && Evaluator ? Evaluator->Behaviour() : instance) {}
+
+} // namespace Nivora::BT

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/bt/runtime/BehaviourInstance.h"
+
+namespace Nivora::BT {
+
+/// Runs one tree for one owner, a tick at a time. A tick visits only scheduled and running nodes, and allocates
+/// nothing.
+class Evaluator : public Object, public IDisposable {
+public:
+    /// Derives the nodes and schedules the root. Whatever is not given is made new.
+    explicit Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<Blackboard>& blackboard = nullptr,
+                       const Ptr<SharedRandom>& random = nullptr, const Ptr<Events>& events = nullptr);
+    Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<Context>& context);
+    /// From `param` in place of the tree's root.
+    Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<BehaviourParam>& param, const Ptr<Blackboard>& blackboard,
+              const Ptr<SharedRandom>& random, const Ptr<Events>& events);
+    Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const Ptr<Context>& context);
+
+    /// The root's state: Continue while the tree runs, its result in the tick that finishes it (the next starts it
+    /// again), and Abort from an abort until Restart, Reset or Jump.
+    State Tick();
+    /// Aborts the active nodes; the tree starts again in the next tick.
+    void Restart();
+    /// Restart that also resets every node and replaces the context. A blackboard that stays is emptied.
+    void Reset(const Ptr<Context>& newContext);
+    /// What is not given stays.
+    void Reset(const Ptr<Blackboard>& newBlackboard, const Ptr<SharedRandom>& newRandom, const Ptr<Events>& newEvents);
+    /// Makes `instance` the root's child, and starts it in the next tick.
+    void Jump(Ptr<BehaviourInstanceBase> instance);
+    /// Aborts, and derives a fresh set of nodes.
+    void ResetHard();
+    void Dispose() override { FinishRunning(); }
+
+    const Ptr<BehaviourTree>& Tree() const { return m_Tree; }
+    const Ptr<BehaviourInstanceBase>& Behaviour() const { return m_Behaviour; }
+    int TickCount() const { return m_TickCount; }
+    void SetTickCount(int count) { m_TickCount = count; }
+    const Ptr<Context>& GetContext() const { return m_Context; }
+    void SetContext(Ptr<Context> context) { m_Context = std::move(context); }
+    const Ptr<Blackboard>& GetBlackboard() const { return m_Context->Blackboard; }
+    const Ptr<SharedRandom>& GetRandom() const { return m_Context->Random; }
+    const Ptr<Events>& GetEvents() const { return m_Context->Events; }
+    template <class T>
+    T GetBlackboardValue(std::string_view path) const {
+        return GetBlackboard()->Get<T>(path);
+    }
+    void TrackEvent(const Value& evt) { OnTrackEvent(evt); }
+
+    /// The evaluator that last worked on its tree.
+    static const Weak<Evaluator>& Current() { return s_Current; }
+    /// Its context becomes current too.
+    void SetCurrent();
+    static void UnsetCurrent() { s_Current = nullptr; }
+
+    // Behind the nodes' operations.
+    void Run(BehaviourInstanceBase& instance);
+    void ScheduleRun(BehaviourInstanceBase& instance);
+    void Wait(BehaviourInstanceBase& instance) { m_Running.Remove(instance); }
+    void Resume(BehaviourInstanceBase& instance);
+    void Terminate(BehaviourInstanceBase& instance, State reason, bool forced);
+
+protected:
+    virtual void OnBeforeReset() {}
+    virtual void OnAfterReset() {}
+    virtual void OnInitializeBehaviour(const Ptr<BehaviourParam>&, BehaviourInstanceBase&) {}
+    virtual void OnTerminateBehaviour(const Ptr<BehaviourParam>&, BehaviourInstanceBase&, State /*reason*/) {}
+    virtual void OnTrackEvent(const Value& /*evt*/) {}
+
+private:
+    friend class BehaviourInstanceBase;
+
+    void DeriveNodes();
+    void StartScheduled();
+    void UpdateRunning();
+    void FinishRunning();
+    void StartOver(BehaviourInstanceBase& first);
+
+    static inline Weak<Evaluator> s_Current;
+
+    Ptr<BehaviourTree> m_Tree;
+    Ptr<BehaviourParam> m_Param;
+    Ptr<Context> m_Context;
+    Ptr<BehaviourInstanceBase> m_Behaviour;
+    Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
+    BehaviourInstanceCollection m_ScheduleRunning;
+    BehaviourInstanceCollection m_Running;
+    State m_LastState = State::Invalid;
+    int m_TickCount = 0;
+    std::uint32_t m_Pass = 0;
+};
+
+/// One running tree, for inspection tools.
+struct BehaviourTreeInstance {
+    /// The node defaults to the evaluator's root.
+    BehaviourTreeInstance(Ptr<BT::Evaluator> evaluator, Ptr<BehaviourTree> tree,
+                          const Ptr<BehaviourInstanceBase>& instance = nullptr);
+
+    const Ptr<BehaviourTree> Tree;
+    const Ptr<BT::Evaluator> Evaluator;
+    const Ptr<BehaviourInstanceBase> Instance;
+};
+
+class IBehaviourTreeInstanceProvider {
+public:
+    virtual ~IBehaviourTreeInstanceProvider() = default;
+    virtual std::vector<BehaviourTreeInstance> GetInstances() const = 0;
+};
+
+} // namespace Nivora::BT

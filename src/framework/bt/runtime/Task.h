@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/bt/runtime/BehaviourInstance.h"
+
+namespace Nivora::BT {
+
+/// A leaf that does something.
+class TaskBase : public BehaviourInstanceBase {
+protected:
+    virtual void InitializeTask() {}
+    /// On every end, forced and aborted ones too: the place to stop the work.
+    virtual void TerminateTask(State /*reason*/) {}
+
+    void OnTerminate(State reason) override {
+        TerminateTask(reason);
+        BehaviourInstanceBase::OnTerminate(reason);
+    }
+};
+
+/// Done within its start.
+class InstantTaskBase : public TaskBase {
+protected:
+    /// True for success.
+    virtual bool DoTask() = 0;
+
+    void OnInitialize() override {
+        TaskBase::OnInitialize();
+        InitializeTask();
+        Terminate(DoTask() ? State::Success : State::Failure);
+    }
+    void OnUpdate() override {}
+};
+
+/// Updated every tick until it terminates itself.
+class ContinuousTaskBase : public TaskBase {
+protected:
+    virtual void DoTask() = 0;
+
+    void OnInitialize() override {
+        TaskBase::OnInitialize();
+        InitializeTask();
+    }
+    void OnUpdate() override { DoTask(); }
+};
+
+template <class T>
+using Task = BehaviourInstance<T, TaskBase>;
+template <class T>
+using InstantTask = BehaviourInstance<T, InstantTaskBase>;
+template <class T>
+using ContinuousTask = BehaviourInstance<T, ContinuousTaskBase>;
+
+} // namespace Nivora::BT

@@ -1,0 +1,92 @@
+#pragma once
+
+namespace Nivora::Logging {
+class LogContext;
+}
+
+namespace Nivora::VisualScripting {
+
+/// The key/value memory of a running tree. A read that finds no value of its type goes on to the parent; writes
+/// stay here. Writing a key again allocates nothing.
+class Blackboard final : public Object {
+public:
+    explicit Blackboard(Ptr<Blackboard> parent = nullptr) : m_Parent(std::move(parent)) {}
+
+    /// T's default when no blackboard of the chain holds a T under the key.
+    template <class T>
+    T Get(std::string_view key) const {
+        const Value found = Find(key, TypeOf<T>());
+        return found.IsNone() ? Zero<T>() : found.As<T>();
+    }
+
+    template <class T>
+    void Set(std::string_view key, const T& value) {
+        Entry& entry = Claim(key);
+        if constexpr (std::same_as<T, std::string>) {
+            if (entry.Stored.Is<T>()) {
+                *static_cast<T*>(entry.Stored.Data()) = value;
+                return;
+            }
+        }
+        entry.Stored = value;
+    }
+
+    /// The provider is called on every read of exactly a T.
+    template <class T>
+    void SetProvider(std::string_view key, Func<T()> valueProvider) {
+        Claim(key) = {{}, &TypeOf<T>(), [valueProvider] { return Value(valueProvider ? valueProvider() : Zero<T>()); }};
+    }
+
+    /// Here or in a parent.
+    bool Contains(std::string_view key) const;
+
+    // These look only at this blackboard's own entries.
+    Value GetRaw(std::string_view key) const;
+    bool ContainsKey(std::string_view key) const;
+    bool Remove(std::string_view key);
+    std::vector<std::string> GetKeys() const;
+    void Clear() { m_Dic.clear(); }
+
+    /// What a missing value reads as: all zeros, even for a type such as Color that starts otherwise.
+    template <class T>
+    static T Zero() {
+        if constexpr (std::is_trivially_copyable_v<T> && std::is_class_v<T>) {
+            return std::bit_cast<T>(std::array<std::byte, sizeof(T)>{});
+        } else {
+            return T();
+        }
+    }
+
+    static Logging::LogContext& Log();
+
+private:
+    struct Entry {
+        Value Stored;
+        const TypeInfo* ProvidedType = nullptr;
+        Func<Value()> Provider;
+    };
+
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    Value Find(std::string_view key, const TypeInfo& type) const;
+    /// The key's entry, without a provider.
+    Entry& Claim(std::string_view key);
+
+    Ptr<Blackboard> m_Parent;
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> m_Dic;
+};
+
+/// One step into the blackboard stored under `Key`, taken after the enclosing steps of `Next`.
+struct BlackboardResolver final : Object {
+    BlackboardResolver(std::string key, Ptr<BlackboardResolver> next) : Key(std::move(key)), Next(std::move(next)) {}
+
+    /// None if any step finds no blackboard.
+    Ptr<Blackboard> Resolve(const Ptr<Blackboard>& src) const;
+
+    std::string Key;
+    Ptr<BlackboardResolver> Next;
+};
+
+} // namespace Nivora::VisualScripting

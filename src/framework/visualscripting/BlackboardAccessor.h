@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/visualscripting/Context.h"
+#include "framework/visualscripting/ParameterBinding.h"
+
+namespace Nivora::VisualScripting {
+
+/// What every Overridable has. On its own it names a key, and converts to an Overridable of any type.
+struct OverridableBase {
+    static OverridableBase Const(std::string key) { return {true, std::move(key)}; }
+
+    bool UseBlackboard = false;
+    std::string Path;
+};
+
+/// A parameter's value that names a blackboard key or holds a constant. Register each instantiation that content
+/// files fill in with VELK_FIELDS(InnerValue).
+template <class T>
+struct Overridable : OverridableBase {
+    Overridable() = default;
+    Overridable(T value) : InnerValue(std::move(value)) {}
+    Overridable(OverridableBase key) : OverridableBase(std::move(key)) {}
+    static Overridable ConstValue(T value) { return value; }
+
+    // These apply no key prefix and no child blackboard; use BlackboardAccessor.
+    T Get(const Context& ctx) const { return UseBlackboard ? ctx.Blackboard->Get<T>(Path) : InnerValue; }
+    T GetValue() const { return UseBlackboard ? Get(*Context::Current()) : InnerValue; }
+    T SafeValue() const { return UseBlackboard && !Context::Current() ? Blackboard::Zero<T>() : GetValue(); }
+
+    Value ObjectValue() const { return InnerValue; }
+    /// None resets the constant; a value of another type is ignored.
+    void SetObjectValue(const Value& value) {
+        if (value.IsNone() || TypeOf<T>().Accepts(value)) {
+            InnerValue = value.IsNone() ? T() : value.As<T>();
+        }
+    }
+
+    T InnerValue = T();
+};
+
+/// An element's handle on one key. Without a blackboard it reads the default and writes nothing.
+template <class T>
+class BlackboardAccessor {
+public:
+    BlackboardAccessor(std::string key = {}) : m_Key(std::move(key)) {}
+
+    /// Cheap while the key stays the same.
+    void Attach(const std::string& key) {
+        if (key != m_Key) {
+            *this = BlackboardAccessor(key);
+        }
+    }
+    void Attach(const OverridableBase& overridable) { Attach(overridable.Path); }
+
+    T Get(const ParameterUser& user) {
+        const Ptr<Blackboard> blackboard = user.GetBlackboard();
+        return blackboard ? blackboard->Get<T>(DecorateKey(user)) : Blackboard::Zero<T>();
+    }
+
+    void Set(const ParameterUser& user, const T& value) {
+        if (const Ptr<Blackboard> blackboard = user.GetBlackboard()) {
+            blackboard->Set(DecorateKey(user), value);
+        }
+    }
+
+    bool Contains(const ParameterUser& user) {
+        const Ptr<Blackboard> blackboard = user.GetBlackboard();
+        return blackboard && blackboard->Contains(DecorateKey(user));
+    }
+
+private:
+    const std::string& DecorateKey(const ParameterUser& user) {
+        return m_DecoratedKey ? *m_DecoratedKey : m_DecoratedKey.emplace(user.Decorate(m_Key));
+    }
+
+    std::string m_Key;
+    std::optional<std::string> m_DecoratedKey;
+};
+
+} // namespace Nivora::VisualScripting

@@ -1,0 +1,42 @@
+#include "framework/visualscripting/ParameterBinding.h"
+
+#include "framework/visualscripting/DerivingContext.h"
+#include "framework/visualscripting/Slots.h"
+
+namespace Nivora::VisualScripting {
+
+VELK_REGISTER(OverridableEntry) {
+    VELK_FIELDS(m_Key, m_Slot);
+}
+
+VELK_REGISTER(ParameterHolder) {
+    VELK_FIELDS(m_Overridables);
+}
+
+void ParameterHolder::Blackboard(std::string slotName, std::string path) {
+    m_Overridables.push_back({std::move(path), std::move(slotName)});
+}
+
+ParameterUser::ParameterUser() : m_BlackboardKeyPrefix(DerivingContext::CurrentPrefix()) {}
+
+const OverridableEntry* ParameterBindingBase::RetrieveEntry(const ParameterHolder& param) const {
+    const auto found = std::ranges::find(param.Overridables(), std::string_view(m_Key), &OverridableEntry::m_Slot);
+    return found == param.Overridables().end() ? nullptr : &*found;
+}
+
+Value ParameterBindingBase::GetConstValue(const ParameterHolder& param) const {
+    const auto& slots = SlotAttributeCache::Get(param.GetTypeInfo()).NameToField;
+    const auto found = slots.find(m_Key);
+    if (found == slots.end()) {
+        throw KeyNotFoundException(param.GetTypeInfo().Name() + " has no slot " + m_Key);
+    }
+    return found->second.MemberInfo->Get(param);
+}
+
+void ParameterBindingBase::Bind(const ParameterUser& user) {
+    const OverridableEntry* entry = RetrieveEntry(user.GetParameterHolder());
+    m_BoundKey = entry ? std::optional(user.Decorate(entry->m_Key)) : std::nullopt;
+    m_IsPrepared = true;
+}
+
+} // namespace Nivora::VisualScripting

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "framework/visualscripting/Blackboard.h"
+
+namespace Nivora::VisualScripting {
+
+/// Binds the slot `m_Slot` of a parameter to the blackboard key `m_Key`.
+struct OverridableEntry {
+    std::string m_Key;
+    std::string m_Slot;
+};
+
+/// A parameter asset: the author's settings for one element, shared by all that are derived from it.
+class ParameterHolder : public Asset {
+public:
+    const std::vector<OverridableEntry>& Overridables() const { return m_Overridables; }
+    void SetOverridables(std::vector<OverridableEntry> entries) { m_Overridables = std::move(entries); }
+    /// Binds a slot to a key. Of two bindings of one slot the first holds.
+    void Blackboard(std::string slotName, std::string path);
+
+private:
+    VELK_REFLECT(ParameterHolder);
+    std::vector<OverridableEntry> m_Overridables;
+};
+
+/// A run-time element that reads parameters. It sees every key behind the prefix that was in force at its creation.
+class ParameterUser : public Object {
+public:
+    ParameterUser();
+
+    /// None when no tree is being evaluated, or a step into a child blackboard finds nothing.
+    virtual Ptr<Blackboard> GetBlackboard() const = 0;
+    virtual const ParameterHolder& GetParameterHolder() const = 0;
+    std::string Decorate(std::string_view key) const { return m_BlackboardKeyPrefix + std::string(key); }
+
+private:
+    std::string m_BlackboardKeyPrefix;
+};
+
+class ParameterBindingBase {
+public:
+    /// The slot's name.
+    const char* Key() const { return m_Key; }
+
+protected:
+    explicit ParameterBindingBase(const char* key) : m_Key(key) {}
+
+    const OverridableEntry* RetrieveEntry(const ParameterHolder& param) const;
+    Value GetConstValue(const ParameterHolder& param) const;
+    void Bind(const ParameterUser& user);
+
+    const char* m_Key;
+    bool m_IsPrepared = false;
+    std::optional<std::string> m_BoundKey; // as the user sees it
+};
+
+/// One parameter of an element: the author's constant, or the value under the key that its slot is bound to.
+template <class T>
+class ParameterBinding : public ParameterBindingBase {
+public:
+    /// `key` is a literal.
+    ParameterBinding(const char* key) : ParameterBindingBase(key) {}
+
+    void Prepare(const ParameterUser& instance, const T& value) {
+        Bind(instance);
+        m_Value = value;
+    }
+
+    /// Prepares itself from the user's parameter if need be. The result is valid until the next call.
+    const T& Resolve(const ParameterUser& instance) {
+        if (!m_IsPrepared) {
+            const ParameterHolder& param = instance.GetParameterHolder();
+            Prepare(instance, RetrieveEntry(param) ? T() : GetConstValue(param).template As<T>());
+        }
+        if (m_BoundKey) {
+            m_Value = Read(instance.GetBlackboard(), *m_BoundKey);
+        }
+        return m_Value;
+    }
+
+    /// The value as an element derived from `param` would see it, before there is one.
+    T Resolve(const ParameterHolder& param, const Ptr<Blackboard>& blackboard, const std::string& prefix) const {
+        const OverridableEntry* entry = RetrieveEntry(param);
+        return entry ? Read(blackboard, prefix + entry->m_Key) : GetConstValue(param).template As<T>();
+    }
+
+private:
+    static T Read(const Ptr<Blackboard>& blackboard, std::string_view key) {
+        return blackboard ? blackboard->Get<T>(key) : Blackboard::Zero<T>();
+    }
+
+    T m_Value = T();
+};
+
+} // namespace Nivora::VisualScripting
