@@ -1,6 +1,7 @@
 #include "engine/audio/Waveform.h"
 
 #include "engine/core/Error.h"
+#include "engine/crypto/Bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -70,13 +71,13 @@ private:
 
 /// libsndfile plays whatever is left of a WAV file that was cut short, so the length is checked here.
 bool IsCutShort(std::span<const uint8_t> bytes) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.starts_with("RIFF") && text.size() >= 8) {
-        uint32_t declaredSize = 0;
-        std::memcpy(&declaredSize, bytes.data() + 4, sizeof declaredSize);
-        return declaredSize > bytes.size() - 8;
+    constexpr size_t RIFF_HEAD_SIZE = 8;
+    if (!AsText(bytes).starts_with("RIFF") || bytes.size() < RIFF_HEAD_SIZE) {
+        return false;
     }
-    return false;
+    uint32_t declaredSize = 0;
+    std::memcpy(&declaredSize, bytes.data() + RIFF_HEAD_SIZE - sizeof declaredSize, sizeof declaredSize);
+    return declaredSize > bytes.size() - RIFF_HEAD_SIZE;
 }
 
 } // namespace
@@ -91,6 +92,11 @@ Waveform DecodeSoundFile(std::span<const uint8_t> bytes, std::string_view fileNa
     const auto failure = [&](std::string_view reason) {
         return FormatException(fmt::format("Cannot read the sound {}: {}", fileName, reason));
     };
+
+    // Sounds are downloaded: keep them away from the parsers of the many other formats that libsndfile knows.
+    if (!AsText(bytes).starts_with("RIFF") && !AsText(bytes).starts_with("OggS")) {
+        throw failure("it is neither WAV nor Ogg");
+    }
 
     MemoryFile memory(bytes);
     SF_INFO info{};

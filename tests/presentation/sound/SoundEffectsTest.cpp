@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/random/Random.h"
 #include "presentation/sound/library/objects/SoundObjectPool.h"
 #include "presentation/sound/library/objects/SoundPlayback.h"
 #include "support/engine/ExpectedErrors.h"
@@ -54,6 +55,19 @@ TEST_F(SoundEffectsTest, StartsOfOneFrameAreStaggeredAndEachQuieter) {
     EXPECT_NEAR(heard.at(2400), LEVEL * (1 + 1 / 1.5f), TOLERANCE);
     EXPECT_NEAR(heard.at(4800), LEVEL * (1 + 1 / 1.5f + 1 / 2.0f), TOLERANCE);
     EXPECT_EQ(OpenBundleCount(), 1);
+}
+
+TEST_F(SoundEffectsTest, TheClipAndThePitchAreDrawnOverTheirWholeRanges) {
+    hit->SubClips = {hum->Clip};
+    hit->PitchOffset = 0.5f;
+    hit->RandomPitchWidth = 0.2f;
+    for (const auto& [draw, clip, pitch] : {std::tuple{0.0, hum->Clip, 1.4f}, {0.9999, hit->Clip, 1.6f}}) {
+        Random::SetSource([draw] { return draw; });
+        const Handle<AudioSource> source = Play(HIT)->Object()->GetComponent<AudioSource>();
+        RunFrames();
+        EXPECT_EQ(source->Clip(), clip);
+        EXPECT_NEAR(source->Pitch(), pitch, TOLERANCE);
+    }
 }
 
 TEST_F(SoundEffectsTest, RejectAndTheIntervalRefuseOnlyWhileSomethingPlays) {
