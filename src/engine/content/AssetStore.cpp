@@ -72,6 +72,10 @@ std::optional<Bytes> AssetStore::ReadBytes(std::string_view name) const {
     return paths.empty() ? std::nullopt : std::optional(ReadFile(paths.front()));
 }
 
+void AssetStore::Unload(const Asset& asset) {
+    std::erase_if(m_Loaded, [&asset](const auto& file) { return file.second.front().Get() == &asset; });
+}
+
 void AssetStore::UnloadUnused() {
     // The main asset decides: it may hold its own parts, which live on in whoever else holds them.
     const auto isUnused = [](const auto& entry) { return entry.second.front()->ReferenceCount() == 1; };

@@ -63,6 +63,8 @@ public:
 
     /// Forgets the assets that nothing else holds.
     void UnloadUnused();
+    /// Forgets the file of a main asset. Whoever still holds the asset keeps it.
+    void Unload(const Asset& asset);
 
     FoundAsset Find(std::string_view name, const TypeInfo& type);
     /// The files that a name can mean, descriptions in JSON first.

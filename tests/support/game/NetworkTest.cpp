@@ -4,6 +4,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/endpoints/UserApis.h"
+#include "support/game/Texts.h"
 
 namespace Testing {
 
@@ -14,6 +15,7 @@ NetworkTest::NetworkTest(DevServer::Options options) : server(std::move(options)
 }
 
 void NetworkTest::StartClient() {
+    LoadTexts();
     shell = Make<RecordingShell>();
     NetworkShell::Replace(shell);
     network = SceneObject::Create("Network")->AddComponent<NetworkManager>();
