@@ -1,14 +1,16 @@
 #include "platform/native/NativeAsset.h"
 
-namespace Velk {
+#include "platform/native/NativeBridge.h"
 
-void NativeAsset::Init(const std::string&, const std::string&) {
-    VELK_PENDING("NativeAsset::Init");
+namespace NivoraNative::NativeAsset {
+
+void Init(const std::string& token, const std::string& host) {
+    NativeBridge::TryCall([&](INativeLibrary& library) { library.SetAssetService(host, token); });
 }
 
-bool NativeAsset::GetNativeAsset(const std::string&) {
-    VELK_PENDING("NativeAsset::GetNativeAsset");
-    return true;
+int GetNativeAsset(const std::string& name) {
+    NativeBridge::TryCall([&](INativeLibrary& library) { library.GetAsset(name); });
+    return 1;
 }
 
-} // namespace Velk
+} // namespace NivoraNative::NativeAsset

@@ -1,11 +1,12 @@
 #pragma once
 
-namespace Velk {
+#include "platform/native/NativeLibrary.h"
 
-class NativeAsset {
-public:
-    static void Init(const std::string& token, const std::string& host);
-    static bool GetNativeAsset(const std::string& name);
-};
+/// The platform library's asset service. Its failures are ignored.
+namespace NivoraNative::NativeAsset {
 
-} // namespace Velk
+void Init(const std::string& token, const std::string& host);
+/// Always 1.
+int GetNativeAsset(const std::string& name);
+
+} // namespace NivoraNative::NativeAsset
