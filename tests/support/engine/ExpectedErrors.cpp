@@ -15,6 +15,13 @@ struct Expectation {
 
 std::vector<Expectation> expectations;
 
+/// Data binding only warns of a path that leads nowhere, which would let a typo in a layout pass.
+bool IsBindingFailure(const EngineLog::Entry& entry) {
+    return entry.Level == EngineLog::Level::Warning &&
+           (entry.Text.starts_with("[Warning:binding]") || entry.Text.starts_with("[Warning:binder]") ||
+            entry.Text.starts_with("Type does not match for this property"));
+}
+
 void Judge(const EngineLog::Entry& entry) {
     bool isExpected = false;
     for (Expectation& expectation : expectations) {
@@ -22,7 +29,7 @@ void Judge(const EngineLog::Entry& entry) {
             expectation.IsMet = isExpected = true;
         }
     }
-    if (entry.Level == EngineLog::Level::Error && !isExpected) {
+    if (!isExpected && (entry.Level == EngineLog::Level::Error || IsBindingFailure(entry))) {
         ADD_FAILURE() << "Unexpected error in the log: " << entry.Text;
     }
 }

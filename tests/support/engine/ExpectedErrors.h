@@ -6,7 +6,7 @@ namespace Testing {
 /// contains `text`.
 void ExpectError(std::string text);
 
-/// ExpectError for a warning. Other warnings do not fail a test.
+/// ExpectError for a warning. Of the unannounced warnings, only those of data binding fail a test.
 void ExpectWarning(std::string text);
 
 // Around each test.

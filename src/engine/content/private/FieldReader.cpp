@@ -11,10 +11,11 @@
 namespace Engine {
 namespace {
 
-/// "sizeDelta" is a short name of "m_SizeDelta".
+/// "sizeDelta" is a short name of "m_SizeDelta" and of "_sizeDelta".
 bool IsShortName(std::string_view name, std::string_view field) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(name, field.substr(field.starts_with("m_") ? 2 : 0), {}, lower, lower);
+    const std::size_t prefix = field.starts_with("m_") ? 2 : field.starts_with('_') ? 1 : 0;
+    return std::ranges::equal(name, field.substr(prefix), {}, lower, lower);
 }
 
 const FieldInfo* FindField(const TypeInfo& type, std::string_view name) {

@@ -1,0 +1,158 @@
+#pragma once
+
+namespace Nivora::DataBinding {
+
+class ViewModel;
+
+/// The type that binding reports for a T: for a Ptr or a Handle, the class that it points at.
+template <class T>
+const TypeInfo& ValueTypeOf() {
+    if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+        return TypeOf<typename T::Element>();
+    else
+        return TypeOf<T>();
+}
+
+/// A context that is told when it becomes, or stops being, the value of a selection property.
+class ISelectableContext {
+public:
+    virtual ~ISelectableContext() = default;
+    virtual bool Selected() const = 0;
+    virtual void SetSelected(bool selected) = 0;
+};
+
+/// How a property starts, for the rare one that needs more than a first value.
+struct PropertyInitializer {
+    bool Selection = false;
+    bool CallDefaultConstructor = false;
+};
+
+/// An observable value of any type. It is a member of its view model, and publishes itself as it is constructed.
+class PropertyBase {
+public:
+    /// Unpublished.
+    PropertyBase() = default;
+    PropertyBase(ViewModel* owner, std::string_view name, Value value = nullptr);
+    PropertyBase(const PropertyBase&) = delete;
+    PropertyBase& operator=(const PropertyBase&) = delete;
+    virtual ~PropertyBase() = default;
+
+    static PropertyInitializer CreateSelection() { return {.Selection = true}; }
+    static PropertyInitializer CreateNew() { return {.CallDefaultConstructor = true}; }
+
+    virtual const TypeInfo& GetValueType() const { return TypeOf<Value>(); }
+    const Value& GetValue() const { return _value; }
+    /// Stores and notifies, unless the value is equal to the present one. The type is not checked.
+    void SetValue(Value value);
+    void SetValueWithoutEvent(Value value) { _value = std::move(value); }
+    /// Calls the callbacks with the present value, for when what it refers to has changed inside.
+    void Notify() const;
+
+    Action<Value>& OnValueChangedEvent() { return _onValueChangedEvent; }
+    /// None for an unpublished property.
+    Weak<Object> Owner() const { return m_Owner; }
+
+protected:
+    bool Holds(const TypeInfo& type, const void* instance) const;
+    void AddSelectionHandling();
+
+private:
+    Object* m_Owner = nullptr; // contains this property
+    Value _value;
+    Action<Value> _onValueChangedEvent;
+};
+
+/// What every typed property can do besides being written.
+template <class T>
+class IProperty : public PropertyBase {
+public:
+    IProperty() { SetValueWithoutEvent(Initial()); }
+    IProperty(ViewModel* owner, std::string_view name) : PropertyBase(owner, name, Initial()) {}
+
+    const TypeInfo& GetValueType() const override { return ValueTypeOf<T>(); }
+
+    /// T's default while nothing is stored. Throws InvalidCastException if something else is.
+    virtual T Get() { return Stored(); }
+
+    /// Calls a method or a lambda with each new value, for as long as `owner` exists.
+    template <class Owner, class F>
+    void Observe(const Owner& owner, F onChange) {
+        OnValueChangedEvent().Add(owner, [typed = Action<T>(owner, std::move(onChange))](const Value& value) {
+            typed(value.IsNone() ? T() : value.As<T>());
+        });
+    }
+
+protected:
+    T Stored() const { return GetValue().IsNone() ? T() : GetValue().template As<T>(); }
+
+private:
+    /// A text starts as none, which a binder can tell from the empty text.
+    static Value Initial() { return std::same_as<T, std::string> ? Value() : Value(T()); }
+};
+
+/// An observable T.
+///
+///     Property<int> m_Level{this, "Level", 1};
+///     Property<Ptr<Sprite>> m_Icon{this, "Icon"};
+template <class T>
+class Property : public IProperty<T> {
+    static constexpr bool IS_TEXT = std::same_as<T, std::string>;
+    static constexpr bool IS_REFERENCE = Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>;
+    using Argument = std::conditional_t<IS_TEXT, std::string_view, const T&>;
+
+public:
+    using IProperty<T>::IProperty;
+    Property(ViewModel* owner, std::string_view name, const T& value) : IProperty<T>(owner, name) {
+        this->SetValueWithoutEvent(value);
+    }
+    template <std::same_as<PropertyInitializer> Initializer>
+    Property(ViewModel* owner, std::string_view name, Initializer initializer) : IProperty<T>(owner, name) {
+        if (initializer.Selection)
+            this->AddSelectionHandling();
+        if constexpr (Engine::Detail::IsPtr<T>) {
+            if (initializer.CallDefaultConstructor)
+                this->SetValue(ValueTypeOf<T>().Create());
+        }
+    }
+
+    T Get() final { return this->Stored(); }
+    T Get() const { return this->Stored(); }
+
+    /// Writing an equal value calls nobody and allocates nothing.
+    void Set(Argument value) {
+        if constexpr (IS_TEXT) {
+            const auto* held = this->GetValue().template TryGet<std::string>();
+            if (held && *held == value)
+                return;
+        } else if constexpr (!IS_REFERENCE && !Engine::Detail::IsOptional<T>) {
+            if (this->Holds(TypeOf<T>(), &value))
+                return;
+        }
+        this->SetValue(value);
+    }
+    void Set(std::nullptr_t)
+        requires(IS_TEXT)
+    {
+        this->SetValue(nullptr);
+    }
+};
+
+/// One callback on a property, until Dispose. It keeps the property, and so its view model, alive.
+class PropertySubscription {
+public:
+    PropertySubscription() = default;
+    PropertySubscription(Ptr<PropertyBase> property, Action<Value> onChange);
+
+    explicit operator bool() const { return _property != nullptr; }
+    bool operator==(const PropertySubscription&) const = default;
+
+    /// Calls this callback alone, with the stored value.
+    void Fire() const;
+    void Dispose();
+
+private:
+    Ptr<PropertyBase> _property;
+    Action<Value> _onChange;
+};
+
+} // namespace Nivora::DataBinding

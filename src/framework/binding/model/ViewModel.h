@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/binding/model/IContext.h"
+
+namespace Nivora::DataBinding {
+
+/// The context behind a layout, a screen or a row. Its members publish themselves as they are constructed, so the
+/// body of a derived constructor finds them all in place. See docs/binding.md.
+class ViewModel : public Object, public IContext {
+public:
+    /// The class's short name, unless it was given one.
+    const std::string& ViewModelName() const { return m_Name ? *m_Name : GetTypeInfo().Name(); }
+    void SetViewModelName(std::string name) { m_Name = std::move(name); }
+
+    Ptr<PropertyBase> GetProperty(std::string_view path) override;
+    Ptr<CollectionBase> GetCollection(std::string_view path) override;
+    Ptr<EventProvider> GetEventProvider(std::string_view path) override;
+    EventRegistration RegisterEvent(std::string_view path, const EventCallback& eventCallback,
+                                    const EventProvider::CanExecuteDelegate& canExecute = nullptr) override;
+
+    /// The published paths, in the order of publication.
+    std::vector<std::string> GetProperties() const;
+    std::vector<std::string> GetCollections() const;
+
+protected:
+    ViewModel() = default;
+    explicit ViewModel(std::string name) : m_Name(std::move(name)) {}
+
+    /// The member must last as long as the view model. A path that is taken throws ArgumentException.
+    void RegisterProperty(std::string_view path, PropertyBase& property);
+    void RegisterCollection(std::string_view path, CollectionBase& collection);
+
+    /// Disposes the published properties that are disposable, in the order of publication.
+    void DisposeProperties();
+
+private:
+    friend class CollectionBase;
+    friend class PropertyBase;
+
+    // A view model has few members, and lists make many view models: a vector beats a map.
+    template <class Member>
+    using Directory = std::vector<std::pair<std::string, Member>>;
+
+    Directory<PropertyBase*> _properties;
+    Directory<CollectionBase*> _collections;
+    Directory<Ptr<EventProvider>> _eventProviders;
+    std::optional<std::string> m_Name;
+};
+
+} // namespace Nivora::DataBinding
