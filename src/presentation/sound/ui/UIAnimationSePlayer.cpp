@@ -1,7 +1,7 @@
 #include "presentation/sound/ui/UIAnimationSePlayer.h"
 
 #include "app/animation/SimpleAnimationController.h"
-#include "app/animation/UITransitionAnimationController.h"
+#include "app/transitions/UITransitionAnimationController.h"
 #include "app/utility/coordination/ParallelProcessHandler.h"
 #include "engine/animation/Animator.h"
 #include "presentation/sound/SoundManager.h"
@@ -70,7 +70,7 @@ std::vector<Ptr<AnimationClip>> UIAnimationSePlayer::FindClips() const {
     if (const auto animator = GetComponent<Animator>(); animator && animator->States())
         return ClipsOf(animator->States()->states);
     if (const auto controller = GetComponent<SimpleAnimationController>())
-        return ClipsOf(controller->GetEntries());
+        return ClipsOf(controller->Entries());
     if (const auto controller = GetComponent<UITransitionAnimationController>())
         return ClipsOf(controller->GetEntries());
     return {};
