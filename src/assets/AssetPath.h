@@ -10,6 +10,24 @@ struct AssetPathData {
     bool operator==(const AssetPathData&) const = default;
 };
 
+namespace Effect {
+inline AssetPathData NameData(const std::string& name) {
+    return {"effect/" + name, name};
+}
+} // namespace Effect
+
+namespace GraphicsCommon {
+inline AssetPathData NameData(const std::string& name) {
+    return {"graphics_common", name};
+}
+} // namespace GraphicsCommon
+
+namespace Shader {
+inline AssetPathData NameData(const std::string& name) {
+    return {"shader", name};
+}
+} // namespace Shader
+
 namespace Sound {
 AssetPathData NameData(std::string_view kind, int32_t soundId);
 }

@@ -20,10 +20,10 @@ Bytes ToBytes(const Json& json) {
 }
 
 void SourceFiles::Add(const std::string& path, Bytes contents) {
-    const bool isInKnownFolder =
-        path.starts_with("resources/") || path.starts_with("bundles/") || path.starts_with("raw/");
+    const bool isInKnownFolder = path.starts_with("resources/") || path.starts_with("bundles/") ||
+                                 path.starts_with("raw/") || path.starts_with("texts/");
     if (!isInKnownFolder || !Files::IsSafeRelativePath(path))
-        throw ArgumentException(path + " is not a path under resources/, bundles/ or raw/");
+        throw ArgumentException(path + " is not a path under resources/, bundles/, raw/ or texts/");
     m_Files.try_emplace(path, std::move(contents));
 }
 

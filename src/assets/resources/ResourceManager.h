@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/AssetPath.h"
+#include "assets/resources/ResourceHolder.h"
 #include "framework/core/Singleton.h"
 #include "framework/futures/Future.h"
 
@@ -12,6 +13,12 @@ public:
     Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData, bool /*isCache*/) {
         VELK_PENDING("ResourceManager::Load");
         return Future<Ptr<T>>::FromError(NotImplementedException(pathData.AssetBundleName));
+    }
+
+    template <class T>
+    Ptr<IFuture<Ptr<ResourceHolder<T>>>> LoadHolder(const AssetPath::AssetPathData& pathData) {
+        VELK_PENDING("ResourceManager::LoadHolder");
+        return Future<Ptr<ResourceHolder<T>>>::FromError(NotImplementedException(pathData.AssetBundleName));
     }
 
     bool Release(const std::string& /*assetBundleName*/) {

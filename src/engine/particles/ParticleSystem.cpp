@@ -110,13 +110,15 @@ void ParticleSystem::AfterFrameStep() {
 }
 
 void ParticleSystem::WhenEnabled() {
-    if (playOnEnable) {
+    if (playOnEnable && !IsPaused()) {
         Play(WithChildren::No);
     }
 }
 
 void ParticleSystem::WhenDisabled() {
-    Stop(ParticleStop::Clear, WithChildren::No);
+    if (!IsPaused()) {
+        Stop(ParticleStop::Clear, WithChildren::No);
+    }
 }
 
 } // namespace Engine

@@ -17,7 +17,7 @@ enum class WithChildren : bool {
 };
 
 /// Emits and moves particles by scaled time, seen or not; a ParticleRenderer beside it draws them. Disabling it stops
-/// it and removes its particles.
+/// it and removes its particles, unless it is paused.
 class ParticleSystem : public Component {
 public:
     /// Resumes when paused, starts over when it has stopped emitting, and otherwise changes nothing.

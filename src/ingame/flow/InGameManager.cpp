@@ -7,4 +7,9 @@ InGameMode InGameManager::Mode() const {
     return InGameMode::Single;
 }
 
+float InGameManager::GetGroundHeight(const Vector3& position) const {
+    VELK_PENDING("InGameManager::GetGroundHeight");
+    return position.y;
+}
+
 } // namespace Velk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "framework/core/Singleton.h"
 
 namespace Velk {
@@ -17,6 +18,7 @@ constexpr bool IsMulti(InGameMode mode) {
 class InGameManager : public Singleton<InGameManager> {
 public:
     InGameMode Mode() const;
+    float GetGroundHeight(const Vector3& position) const;
 };
 
 } // namespace Velk

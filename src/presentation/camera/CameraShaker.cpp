@@ -1,0 +1,57 @@
+#include "presentation/camera/CameraShaker.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr Vector3 DEFAULT_STRENGTH{0.4f, 0.4f, 0};
+
+} // namespace
+
+VELK_REGISTER(CameraShakeParameter) {
+    VELK_FIELDS(duration, strength, vibrato, randomness);
+}
+
+VELK_REGISTER(CameraShaker) {}
+
+void CameraShaker::ShakeCamera(bool isStopped, float duration, std::optional<Vector3> strength, int vibrato,
+                               float randomness, bool isForce) {
+    if (IsShaking() && !isForce)
+        return;
+    if (!IsShaking() || !isStopped)
+        m_PreviousPosition.reset();
+    if (isStopped && !m_PreviousPosition)
+        m_PreviousPosition = GetTransform()->Position();
+
+    const Ptr<Shake> shake = m_Shakes.emplace_back(Make<Shake>());
+    shake->Strength = strength.value_or(DEFAULT_STRENGTH);
+    Vector3 total;
+    for (const Ptr<Shake>& running : m_Shakes)
+        total += running->Strength;
+
+    Tweens::Shake(
+        this, [] { return Vector3::Zero(); }, [shake](const Vector3& offset) { shake->Offset = offset; },
+        Vector3::ClampMagnitude(total, MAX_STRENGTH), duration, {.vibrato = vibrato, .randomness = randomness})
+        ->SetId(this)
+        ->OnKill({this, [this, shake] { std::erase(m_Shakes, shake); }});
+}
+
+void CameraShaker::ForceStop() {
+    Tweens::Kill(this, /*complete=*/true);
+    m_Shakes.clear();
+}
+
+void CameraShaker::AfterFrameStep() {
+    if (!IsShaking() && !m_PreviousPosition)
+        return;
+    Vector3 position = m_PreviousPosition.value_or(GetTransform()->Position());
+    for (const Ptr<Shake>& shake : m_Shakes)
+        position += shake->Offset;
+    GetTransform()->SetPosition(position);
+    if (!IsShaking())
+        m_PreviousPosition.reset();
+}
+
+} // namespace Velk

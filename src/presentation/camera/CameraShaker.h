@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+
+namespace Velk {
+
+struct CameraShakeParameter {
+    float duration = 0.2f;
+    Vector3 strength{0.5f, 0.5f, 0.5f};
+    int vibrato = 40;
+    float randomness = 90;
+};
+
+/// Adds the running shakes to its camera's position, once the camera manager has placed it for the frame.
+class CameraShaker : public Component {
+public:
+    static constexpr float MAX_STRENGTH = 3;
+
+    /// Dropped while another shake runs, unless forced. `isStopped` says that nothing else places the camera, so
+    /// that it shakes about where it stands.
+    void ShakeCamera(bool isStopped, float duration, std::optional<Vector3> strength, int vibrato, float randomness,
+                     bool isForce);
+    void ForceStop();
+    bool IsShaking() const { return !m_Shakes.empty(); }
+
+protected:
+    int StepOrder() const override { return 50; }
+
+private:
+    struct Shake final : Object {
+        Vector3 Strength;
+        Vector3 Offset;
+    };
+
+    void AfterFrameStep() override;
+
+    std::vector<Ptr<Shake>> m_Shakes;
+    std::optional<Vector3> m_PreviousPosition;
+};
+
+} // namespace Velk

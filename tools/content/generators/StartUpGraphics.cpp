@@ -1,0 +1,86 @@
+// What start-up downloads for effects and graphics: a stand-in for every effect that the game's tables name, styled
+// by the words in its name, and the common overlay materials.
+
+#include "content/SourceFiles.h"
+#include "engine/core/strings/Strings.h"
+#include "presentation/effects/EffectNameDefine.h"
+#include "presentation/effects/GradeEffect.h"
+#include "presentation/effects/InGameEffectDefine.h"
+
+namespace Velk {
+namespace {
+
+constexpr std::string_view SPARKS = R"({
+    "ParticleSystem": {"settings": {"duration": 0.1, "bursts": [[0, 18]], "lifetime": [0.2, 0.45], "speed": [4, 9],
+        "size": [0.08, 0.18], "drag": 4, "color": "COLOR", "sizeOverLife": [[0, 1], [1, 0]]}},
+    "ParticleRenderer": {"facing": "Stretched", "stretchTime": 0.05}
+})";
+
+constexpr std::string_view RISING = R"({
+    "ParticleSystem": {"settings": {"duration": 0.5, "rate": 50, "shape": "Circle", "radius": 0.7,
+        "lifetime": [0.5, 0.9], "speed": [0, 0.3], "acceleration": [0, 5, 0], "size": [0.12, 0.3], "color": "COLOR",
+        "sizeOverLife": [[0, 1], [1, 0]]}},
+    "ParticleRenderer": {}
+})";
+
+/// Goes on until it is stopped.
+constexpr std::string_view AURA = R"({
+    "ParticleSystem": {"settings": {"loop": true, "rate": 24, "shape": "Circle", "radius": 0.9, "lifetime": [0.8, 1.2],
+        "speed": [0, 0], "acceleration": [0, 2, 0], "size": [0.15, 0.3], "color": "COLOR",
+        "sizeOverLife": [[0, 0], [0.2, 1], [1, 0]]}},
+    "ParticleRenderer": {}
+})";
+
+/// For a canvas, and so in its units.
+constexpr std::string_view TWINKLE = R"({
+    "RectTransform": {"sizeDelta": [0, 0]},
+    "ParticleSystem": {"settings": {"duration": 0.1, "bursts": [[0, 12]], "lifetime": [0.25, 0.45], "speed": [120, 260],
+        "size": [12, 24], "drag": 5, "color": "COLOR", "sizeOverLife": [[0, 1], [1, 0]]}},
+    "ParticleRenderer": {},
+    "ParticleGraphic": {}
+})";
+
+struct Style {
+    std::string_view Word;
+    std::string_view Template;
+    std::string_view Color;
+};
+
+/// The first whose word is in the effect's name applies.
+constexpr Style STYLES[] = {{"ef_et", TWINKLE, "#ffe9a8"}, {"loop", AURA, "#ffb347"},      {"quest", AURA, "#6cf"},
+                            {"grade", AURA, "#fd5"},       {"multi", AURA, "#8e6"},        {"alert", RISING, "#f43"},
+                            {"status", RISING, "#7f9"},    {"minion", RISING, "#8cf"},     {"coin", RISING, "#fd3"},
+                            {"pop", RISING, "#b7f"},       {"extinction", RISING, "#b7f"}, {"guard", SPARKS, "#7bf"},
+                            {"fail", SPARKS, "#aab"},      {"break", SPARKS, "#f6c"},      {"", SPARKS, "#fc6"}};
+
+constexpr std::pair<const char*, const char*> OVERLAY_COLORS[] = {
+    {"CharacterFreeze", "#9df8"},    {"EnemyDamageMaterial", "#fffa"},
+    {"EnemyBreakMaterial", "#f6c8"}, {"PlayerDamageMaterial", "#f338"},
+    {"MergeEffect", "#fe88"},        {"FlickSkillEffect", "#6cf8"},
+    {"OmegaDrive", "#f928"}};
+
+void AddEffect(ContentBuilder::SourceFiles& files, const std::string& name) {
+    const Style& style =
+        *std::ranges::find_if(STYLES, [&](const Style& it) { return Strings::Contains(name, it.Word); });
+    files.AddText("bundles/effect/" + name + ".json", Strings::Replace(style.Template, "COLOR", style.Color));
+}
+
+const ContentBuilder::ContentGenerator generator([](ContentBuilder::SourceFiles& files) {
+    for (const std::string& name : EffectNameDefine::UseCommonEffectNameList())
+        AddEffect(files, name);
+    for (const std::string& name : InGameEffectDefine::UseInGameEffectNameList())
+        AddEffect(files, name);
+    AddEffect(files, InGameEffectDefine::RESCUE_CIRCLE_WAIT_EFFECT);
+    AddEffect(files, InGameEffectDefine::RESCUE_CIRCLE_PROGRESS_EFFECT);
+    for (const MountType mountType : EnumValues<MountType>()) {
+        if (const std::optional<std::string> name = GradeEffect::GetEffectName(mountType))
+            AddEffect(files, *name);
+    }
+    for (const auto& [name, color] : OVERLAY_COLORS) {
+        files.AddJson(std::string("bundles/graphics_common.bundle/") + name + ".material",
+                      Json::Members{{"shader", "Unlit"}, {"blend", "Additive"}, {"_Color", color}});
+    }
+});
+
+} // namespace
+} // namespace Velk
