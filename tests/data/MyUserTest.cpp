@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/Records.h"
+#include "support/game/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ TEST(MyUser, TheBagIsOverOnlyBeyondItsCapacity) {
         R"({"ItemCapacities":[{"Type":6,"Max":0},{"Type":10,"Max":-1},{"Type":1,"Max":1}]})"));
     Store<UserGeneralItemDataSetModel>(R"({"UserWeapons":[{"UserWeaponId":"a","UserId":"me"},
         {"UserWeaponId":"b","UserId":"me","Status":1},{"UserWeaponId":"c","UserId":"friend"}]})");
+    Testing::LoadTexts();
     const Ptr<MyUser> my = UserManager::I()->My();
     EXPECT_TRUE(my->CheckItemCapacitiesOver().types.empty());
 

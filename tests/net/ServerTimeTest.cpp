@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/time/WallClock.h"
 #include "support/engine/Frames.h"
+#include "support/game/Texts.h"
 
 using namespace Velk;
 
@@ -33,6 +34,7 @@ TEST(ServerTime, WritesTheRemainingTime) {
 }
 
 TEST(ServerTime, SortsTheTimeSinceALogin) {
+    Testing::LoadTexts();
     using enum ServerTime::LoginType;
     const std::pair<TimeSpan, ServerTime::LoginType> cases[] = {{{0, 5, 59}, Online},
                                                                 {{0, 6, 0}, Normal},
