@@ -16,6 +16,21 @@ void GameManager::AccountResetWithConfirm() {
     VELK_PENDING("GameManager::AccountResetWithConfirm");
 }
 
+bool GameManager::IsAuthenticated() const {
+    VELK_PENDING("GameManager::IsAuthenticated");
+    return false;
+}
+
+bool GameManager::IsTutorialExecute() const {
+    VELK_PENDING("GameManager::IsTutorialExecute");
+    return false;
+}
+
+Handle<ClientLogReporter> GameManager::GetClientLogReporter() const {
+    VELK_PENDING("GameManager::GetClientLogReporter");
+    return nullptr;
+}
+
 Ptr<ServerTime> GameManager::GetServerTime() const {
     VELK_PENDING("GameManager::GetServerTime");
     return Make<ServerTime>();

@@ -4,6 +4,7 @@
 
 namespace Velk {
 
+class ClientLogReporter;
 class ServerTime;
 class UITutorial;
 
@@ -13,6 +14,9 @@ public:
     static void BackToTitle();
     static void AccountResetWithConfirm();
 
+    bool IsAuthenticated() const;
+    bool IsTutorialExecute() const;
+    Handle<ClientLogReporter> GetClientLogReporter() const;
     Ptr<ServerTime> GetServerTime() const;
     /// None unless one is running.
     Handle<UITutorial> InGameTutorial() const;

@@ -1,8 +1,8 @@
 #include "net/session/NetworkShell.h"
 
-#include "app/dialogs/Alert.h"
 #include "app/shell/GameManager.h"
-#include "app/ui/UIManager.h"
+#include "app/systemui/Alert.h"
+#include "app/systemui/UIManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/World.h"

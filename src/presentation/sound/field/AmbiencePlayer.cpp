@@ -1,7 +1,7 @@
 #include "presentation/sound/field/AmbiencePlayer.h"
 
-#include "app/ui/UIFade.h"
-#include "app/ui/UIManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "presentation/sound/AudioMixerController.h"
 #include "presentation/sound/SoundManager.h"

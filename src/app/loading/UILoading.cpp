@@ -1,0 +1,7 @@
+#include "app/loading/UILoading.h"
+
+namespace Velk {
+
+VELK_REGISTER(UILoading) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "app/loading/UILoadingMapRoot.h"
+
+namespace Velk {
+
+VELK_REGISTER(UILoadingMapRoot) {}
+
+} // namespace Velk

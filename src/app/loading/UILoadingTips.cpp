@@ -1,0 +1,7 @@
+#include "app/loading/UILoadingTips.h"
+
+namespace Velk {
+
+VELK_REGISTER(UILoadingTips) {}
+
+} // namespace Velk

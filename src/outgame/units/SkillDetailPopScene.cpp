@@ -1,0 +1,12 @@
+#include "outgame/units/SkillDetailPopScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SkillDetailPopScene) {}
+
+void SkillDetailPopScene::OnCompleteCreateScene() {
+    VELK_PENDING("SkillDetailPopScene");
+    Complete();
+}
+
+} // namespace Velk

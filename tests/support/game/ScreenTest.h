@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/scenes/UIScene.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+/// Starts the texts, the UI manager and the client's scene stack, with an empty scene in place of the boot.
+void StartScreens(Multilingual::Language language = Multilingual::Language::English);
+
+/// Runs frames until no transition is under way and the top screen takes taps, also beside its UI.
+void SettleScreens();
+
+/// Pushes a screen, and lets it settle.
+template <class TScene>
+Engine::Handle<TScene> PushScreen(Engine::Value parameter = {}) {
+    const Engine::Handle<TScene> screen = Velk::AppGameSceneManager::I()->Push<TScene>(std::move(parameter));
+    SettleScreens();
+    return screen;
+}
+
+Engine::Handle<Velk::AppGameScene> TopScreen();
+
+/// The topmost active UI object whose path ends so, such as "Buttons/Ok"; none if there is none in view.
+Engine::Handle<Engine::SceneObject> FindUI(std::string_view pathEnd);
+
+/// What the label on or under that object says; empty if there is none.
+std::string TextOfUI(std::string_view pathEnd);
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartScreens(); }
+};
+
+} // namespace Testing
