@@ -7,6 +7,8 @@ namespace Velk {
 
 class CameraManager : public Singleton<CameraManager> {
 public:
+    void UpdateDefaultParameterSetting() { VELK_PENDING("CameraManager::UpdateDefaultParameterSetting"); }
+    void SetGamePadCameraSpeed(float /*speed*/) { VELK_PENDING("CameraManager::SetGamePadCameraSpeed"); }
     Handle<Camera> MainCamera() const {
         VELK_PENDING("CameraManager::MainCamera");
         return nullptr;
