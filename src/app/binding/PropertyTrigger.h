@@ -10,6 +10,7 @@ namespace Velk {
 class PropertyTriggerBase : public Component, public DataBinding::IDataBindingComponent, public DataBinding::IHasPath {
 public:
     const std::string& Path() const override { return _path; }
+    void SetPath(std::string path) { _path = std::move(path); }
     void Bind(ContextBinder& contextBinder) override;
     void Bind(Ptr<IContext> context);
     void Clear() { Unsubscribe(); }
