@@ -48,8 +48,11 @@ void BinderBase::Bind(Ptr<IContext> context, std::string_view path) {
     _subscription = IContextExtensions::SubscribeProperty(*context, path, {this, &BinderBase::OnConvertedValueChanged});
     _subscription.Fire();
 
-    if (std::exchange(_needToApply, false))
+    if (std::exchange(_needToApply, false)) {
         WriteBack(std::exchange(_applyingValue, nullptr));
+        if (_subscription)
+            _subscription.Fire(); // the element has just been given the property's former value
+    }
 }
 
 void BinderBase::SetValue(const Value& value) {
