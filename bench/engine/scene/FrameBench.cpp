@@ -9,12 +9,12 @@ constexpr int COUNT = 10'000;
 /// The most that idle things may add to a frame, as a share of what as many busy ones cost.
 constexpr double NEXT_TO_NOTHING = 0.05;
 
-struct ICounter {
-    virtual ~ICounter() = default;
+/// The baseline calls the same objects through the same table, so that both touch the same memory.
+struct ICounter : Component {
     virtual void Count() = 0;
 };
 
-struct Counter final : Component, ICounter {
+struct Counter final : ICounter {
     int Total = 0;
     void UpdateStep() override { ++Total; }
     void Count() override { ++Total; }

@@ -23,6 +23,10 @@ bool IsOver(const Wait& wait) {
     }
 }
 
+[[noreturn, gnu::noinline]] void ThrowStepsItself() {
+    throw InvalidOperationException("A routine cannot step itself");
+}
+
 double DeadlineAfter(double now, float seconds) {
     return std::isnan(seconds) ? now : now + seconds - DEADLINE_TOLERANCE;
 }
@@ -38,9 +42,9 @@ Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
     return routine;
 }
 
-inline bool RoutinePromise::Advance() {
+[[gnu::always_inline]] inline bool RoutinePromise::Advance() {
     if (m_IsRunning) [[unlikely]] {
-        throw InvalidOperationException("A routine cannot step itself");
+        ThrowStepsItself();
     }
     if (m_Coroutine.done()) {
         return false;
@@ -73,7 +77,9 @@ void RoutinePromise::FinishChild() {
 }
 
 void RoutinePromise::Conclude() {
-    m_Owner.Reset();
+    if (m_Coroutine.done()) {
+        m_Owner.Reset();
+    }
     if (m_Error) {
         std::exchange(m_Error, {}).Rethrow();
     }
@@ -83,7 +89,7 @@ void RoutinePromise::Conclude() {
 class Fiber final : public Object {
 public:
     Fiber(RoutineHost& host, Routine routine, const Object* context)
-        : m_Routine(std::move(routine)), m_Context(context), m_Link(&host.m_First), m_Next(host.m_First) {
+        : m_Routine(std::move(routine)), m_Link(&host.m_First), m_Next(host.m_First), m_Context(context) {
         if (m_Next) {
             m_Next->m_Link = &m_Next;
         }
@@ -94,30 +100,28 @@ public:
     /// Null once it is stopped.
     const Wait* CurrentWait() const { return m_Link ? &m_Routine.m_Promise->m_Wait : nullptr; }
 
-    /// Runs to the next wait, unless the routine's condition still holds.
-    void Resume() {
+    /// Runs to the next wait, unless the routine's condition still holds. Returns CurrentWait.
+    [[gnu::always_inline]] const Wait* Resume() {
         if (!m_Link) {
-            return;
+            return nullptr;
         }
         RoutinePromise& promise = *m_Routine.m_Promise;
-        bool goesOn = true;
+        const Wait& wait = promise.m_Wait;
         m_IsResuming = true;
         try {
-            const Wait& wait = promise.m_Wait;
-            if (wait.For != Wait::Kind::Condition || (!wait.KeepWaiting(wait.Condition) && m_Link)) {
-                goesOn = promise.Advance();
+            const bool keepsWaiting =
+                wait.For == Wait::Kind::Condition && (wait.KeepWaiting(wait.Condition) || !m_Link);
+            if ((keepsWaiting || promise.Advance()) && m_Link) [[likely]] {
+                m_IsResuming = false;
+                return &wait;
             }
-            if (!goesOn) {
-                promise.Conclude();
-            }
+            promise.Conclude();
         } catch (...) {
-            goesOn = false;
-            EngineLog::Exception(Error::Current(), m_Context.Get());
+            ReportException();
         }
         m_IsResuming = false;
-        if (!goesOn || !m_Link) {
-            Stop();
-        }
+        Stop();
+        return nullptr;
     }
 
     void Unlink() {
@@ -148,11 +152,13 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void ReportException() const { EngineLog::Exception(Error::Current(), m_Context.Get()); }
+
     bool m_IsResuming = false;
     Routine m_Routine;
-    Weak<const Object> m_Context;
     Fiber** m_Link; // what points at this fiber in the host's list
     Fiber* m_Next;
+    Weak<const Object> m_Context;
 };
 
 namespace {
@@ -227,17 +233,16 @@ public:
     void ResumeFrame() {
         // Sleepers first, so that a routine that waits for one of them sees it end in the same frame.
         ResumeAndRequeue(m_Woken);
-        std::size_t kept = 0;
+        bool hasGaps = false;
         for (Ptr<Fiber>& fiber : m_EveryFrame) {
-            fiber.Get()->Resume();
-            const Wait* wait = fiber.Get()->CurrentWait();
-            if (!wait || wait->For > Wait::Kind::Condition) {
-                Enqueue(std::move(fiber));
-            } else if (Ptr<Fiber>& place = m_EveryFrame[kept++]; &place != &fiber) {
-                place = std::move(fiber);
+            if (const Wait* wait = fiber.Get()->Resume(); !wait || wait->For > Wait::Kind::Condition) [[unlikely]] {
+                Enqueue(std::exchange(fiber, nullptr));
+                hasGaps = true;
             }
         }
-        m_EveryFrame.resize(kept);
+        if (hasGaps) {
+            std::erase(m_EveryFrame, nullptr);
+        }
     }
 
     void ResumeFixedStep() { ResumeAndRequeue(m_FixedStep); }

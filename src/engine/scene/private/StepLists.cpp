@@ -46,8 +46,12 @@ void StepLists::Run(Step step) {
 template <void (Component::*Method)()>
 void StepLists::CallEach(std::span<Component* const> members) {
     for (Component* component : members) {
-        if (component) {
-            RunLogged(component, [component] { (component->*Method)(); });
+        try {
+            if (component) {
+                (component->*Method)();
+            }
+        } catch (...) {
+            EngineLog::Exception(Error::Current(), component);
         }
     }
 }

@@ -29,12 +29,8 @@ void BehaviourInstanceBase::Terminate(State reason) {
     Evaluator::Current()->Terminate(*this, reason, false);
 }
 
-void BehaviourInstanceBase::ForceTerminate(State reason) {
-    // The usual case: a parent that ends tells all its children, and they have ended already.
-    m_DispatchingState = DispatchingState::None;
-    if (!IsTerminated()) {
-        Evaluator::Current()->Terminate(*this, reason, true);
-    }
+void BehaviourInstanceBase::ForceTerminateActive(State reason) {
+    Evaluator::Current()->Terminate(*this, reason, true);
 }
 
 void BehaviourInstanceBase::CallOnTerminateChild(BehaviourInstanceBase& child, State reason) {

@@ -43,7 +43,12 @@ public:
     /// Ends the node and tells its parent.
     void Terminate(State reason);
     /// Ends the node, or cancels its scheduled start, without telling its parent.
-    void ForceTerminate(State reason);
+    void ForceTerminate(State reason) {
+        m_DispatchingState = DispatchingState::None;
+        if (!IsTerminated()) {
+            ForceTerminateActive(reason);
+        }
+    }
 
     // How the evaluator and parents reach the hooks.
     virtual void CallOnPrepare() {}
@@ -87,6 +92,8 @@ protected:
 private:
     friend class BehaviourInstanceCollection;
     friend class Evaluator;
+
+    void ForceTerminateActive(State reason);
 
     State m_State = State::Invalid;
     DispatchingState m_DispatchingState = DispatchingState::None;

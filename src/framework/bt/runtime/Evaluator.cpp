@@ -7,12 +7,6 @@
 namespace Nivora::BT {
 namespace {
 
-#ifdef NIVORA_BT_DEBUG
-constexpr bool IS_TRACING = true;
-#else
-constexpr bool IS_TRACING = false;
-#endif
-
 const ProcessReset reset(&Evaluator::UnsetCurrent);
 
 } // namespace
@@ -101,15 +95,6 @@ void Evaluator::SetCurrent() {
     Context::Push(m_Context);
 }
 
-void Evaluator::Run(BehaviourInstanceBase& instance) {
-    instance.m_DispatchingState = DispatchingState::None;
-    m_Running.Add(instance);
-    if constexpr (IS_TRACING) {
-        instance.ReportInitialize();
-    }
-    instance.CallOnInitialize();
-}
-
 void Evaluator::ScheduleRun(BehaviourInstanceBase& instance) {
     m_ScheduleRunning.Add(instance);
     instance.m_DispatchingState = DispatchingState::Scheduled;
@@ -119,23 +104,6 @@ void Evaluator::ScheduleRun(BehaviourInstanceBase& instance) {
 void Evaluator::Resume(BehaviourInstanceBase& instance) {
     if (!m_Running.Contains(instance)) {
         m_Running.Add(instance);
-    }
-}
-
-void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, bool forced) {
-    if (forced) {
-        instance.m_DispatchingState = DispatchingState::None;
-    }
-    if (instance.IsTerminated()) {
-        return;
-    }
-    m_Running.Remove(instance);
-    instance.CallOnTerminate(reason);
-    if constexpr (IS_TRACING) {
-        instance.ReportTerminate(reason);
-    }
-    if (BehaviourInstanceBase* parent = instance.m_Parent.Get(); parent && !forced) {
-        parent->CallOnTerminateChild(instance, reason);
     }
 }
 

@@ -76,6 +76,11 @@ private:
     void FinishRunning();
     void StartOver(BehaviourInstanceBase& first);
 
+#ifdef NIVORA_BT_DEBUG
+    static constexpr bool IS_TRACING = true;
+#else
+    static constexpr bool IS_TRACING = false;
+#endif
     static inline Weak<Evaluator> s_Current;
 
     Ptr<BehaviourTree> m_Tree;
@@ -89,6 +94,34 @@ private:
     int m_TickCount = 0;
     std::uint32_t m_Pass = 0;
 };
+
+// Every node of every tick passes through these two.
+
+inline void Evaluator::Run(BehaviourInstanceBase& instance) {
+    instance.m_DispatchingState = DispatchingState::None;
+    m_Running.Add(instance);
+    if constexpr (IS_TRACING) {
+        instance.ReportInitialize();
+    }
+    instance.CallOnInitialize();
+}
+
+inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, bool forced) {
+    if (forced) {
+        instance.m_DispatchingState = DispatchingState::None;
+    }
+    if (instance.IsTerminated()) {
+        return;
+    }
+    m_Running.Remove(instance);
+    instance.CallOnTerminate(reason);
+    if constexpr (IS_TRACING) {
+        instance.ReportTerminate(reason);
+    }
+    if (BehaviourInstanceBase* parent = instance.m_Parent.Get(); parent && !forced) {
+        parent->CallOnTerminateChild(instance, reason);
+    }
+}
 
 /// One running tree, for inspection tools.
 struct BehaviourTreeInstance {

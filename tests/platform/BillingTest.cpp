@@ -1,0 +1,226 @@
+#include "data/account/AccountRecords.h"
+#include "data/boot/DataSets.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "engine/core/storage/Settings.h"
+#include "framework/scene/GameScene.h"
+#include "framework/scene/GameSceneManager.h"
+#include "net/endpoints/BootApis.h"
+#include "outgame/account/parental/PasswordInputFieldDialogScene.h"
+#include "platform/billing/BillingManager.h"
+#include "platform/billing/VelkBillingBase.h"
+#include "platform/desktop/DesktopLibrary.h"
+#include "platform/native/NativeBridge.h"
+#include "platform/store/NativeBilling.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/Texts.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using enum BillingErrorCode;
+
+constexpr const char* PRODUCT = "1001";
+constexpr const char* CONFIRMATION = "/api/payment/android-purchase";
+
+/// The development store, with the troubles of a real one on request.
+struct TroubledLibrary final : DesktopLibrary {
+    struct Store final : DesktopStore {
+        void QuerySkuDetails(const std::vector<std::string>& ids) override {
+            ++Queries;
+            FailsQueries ? m_Listener->onSkuDataReceived({}, ResponseCode::Error) : DesktopStore::QuerySkuDetails(ids);
+        }
+        void StartBilling(const BillingParams& params) override {
+            Aborts ? m_Listener->onFinished() : DesktopStore::StartBilling(params);
+        }
+        void CheckPending() override { m_Listener->onCheckedPending(HasPending, true); }
+        bool IsServiceConnected() override { return !FailsQueries; }
+
+        bool FailsQueries = false;
+        bool Aborts = false;
+        bool HasPending = false;
+        int Queries = 0;
+    };
+
+    IBillingHelper& Billing() override { return store; }
+
+    Store store;
+};
+
+struct ShopScene final : SceneManagement::GameScene {
+    bool OnPassword(const Ptr<PasswordInputFieldDialogScene::Parameter>& parameter) {
+        parameter->onCancel();
+        return true;
+    }
+};
+
+VELK_REGISTER(ShopScene) {
+    VELK_SCENE_EVENT(VelkBillingBase::OPEN_PASSWORD_CONFIRM, OnPassword);
+}
+
+class Billing : public NetworkTest {
+protected:
+    void SetUp() override {
+        m_UserId = Register();
+        Boot("Succeed");
+    }
+
+    void Boot(const char* storeMode) {
+        Settings::SetSection("store", Json::Members{{"development", storeMode}});
+        library = Make<TroubledLibrary>();
+        NativeBridge::SetLibrary(library);
+        const Handle<SceneObject> managers = SceneObject::Create("Managers");
+        (UserManager::IsValid() ? UserManager::I() : managers->AddComponent<UserManager>())->My()->SetUserId(m_UserId);
+        Database::I().UpdateBillingData(Await(network->Request(Make<BootRegisteredInfoApi>()))->BootMasterDataSet);
+        billing = managers->AddComponent<BillingManager>();
+        EXPECT_TRUE(billing->StoreDataInitialize()->Succeeded());
+        RunFrames(3);
+    }
+
+    void Restart(const char* storeMode = "Succeed") {
+        RestartClient();
+        Boot(storeMode);
+    }
+
+    /// The failure's code, or 0.
+    static int CodeOf(const Ptr<IFuture<>>& future) {
+        EXPECT_TRUE(RunUntilInRealTime([&] { return future->Completed(); }));
+        const auto* failure = future->GetError().As<BillingException>();
+        return failure ? ToNumber(failure->ErrorCode) : future->Failed() ? -2 : 0;
+    }
+
+    int Buy() { return CodeOf(billing->StartBilling(PRODUCT, PRODUCT)); }
+
+    int Reprocess() {
+        billing->SetEnable(true);
+        return CodeOf(billing->TryReprocessIncompletePurchase());
+    }
+
+    /// How many of the product the server has granted.
+    int Granted() {
+        Database::I().UserCharacters().Clear();
+        Await(network->Request(Make<BootRegisteredInfoApi>()));
+        return static_cast<int>(
+            std::ranges::count(Database::I().UserCharacters(), 2001, &UserCharacterModel::PlayableCharacterId));
+    }
+
+    Ptr<TroubledLibrary> library;
+    Handle<BillingManager> billing;
+
+private:
+    std::string m_UserId;
+};
+
+TEST_F(Billing, APurchaseIsGrantedAndConsumedAndBlocksASecondMeanwhile) {
+    const auto purchase = billing->StartBilling(PRODUCT, PRODUCT);
+    EXPECT_EQ(Buy(), ToNumber(DuplicateProcess));
+    const BillingResult result = Await(purchase);
+    EXPECT_FALSE(result.IsRestorePurchase());
+    EXPECT_EQ(result.PurchaseResult.at(0)->PurchaseCharacter().size(), 1u);
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_TRUE(DesktopStore::Unconsumed().empty());
+
+    EXPECT_EQ(CodeOf(billing->SetupSkuDetailList()), 0);
+    EXPECT_EQ(BillingManager::GetPrice(PRODUCT), "4.99 USD");
+}
+
+TEST_F(Billing, APurchaseThatStopsBeforePaymentGrantsNothing) {
+    EXPECT_EQ(CodeOf(billing->StartBilling("1x", PRODUCT)), ToNumber(ProductParseError));
+    library->store.HasPending = true;
+    EXPECT_EQ(Buy(), ToNumber(NativePending));
+    library->store.HasPending = false;
+    library->store.Aborts = true;
+    EXPECT_EQ(Buy(), ToNumber(NativeAborted));
+    Restart("Cancel");
+    EXPECT_EQ(Buy(), ToNumber(NativeCancel));
+    Restart("Off");
+    EXPECT_EQ(Buy(), ToNumber(NativeAnotherError));
+
+    EXPECT_EQ(Reprocess(), 0);
+    EXPECT_TRUE(server.Requests(CONFIRMATION).empty());
+    EXPECT_EQ(Granted(), 0);
+}
+
+TEST_F(Billing, ACancelledParentalPasswordSendsNothing) {
+    LoadTexts();
+    SceneObject::Create()->AddComponent<SceneManagement::GameSceneManager<ShopScene>>();
+    UserManager::I()->My()->Setting()->IsParentPassword = true;
+    EXPECT_EQ(Buy(), BillingException::NONE);
+    EXPECT_TRUE(server.Requests("/api/payment").empty());
+}
+
+TEST_F(Billing, APaidPurchaseThatTheServerRefusesIsGrantedOnceLater) {
+    server->Misbehave(CONFIRMATION, Fault::Error(DevServer::ErrorType::Notification, "Not now."));
+    EXPECT_NE(Buy(), 0);
+    EXPECT_TRUE(shell->alerts.empty());
+    EXPECT_EQ(Granted(), 0); // which also shows that the queue is not blocked
+
+    EXPECT_EQ(Reprocess(), 0);
+    EXPECT_EQ(Reprocess(), 0);
+    EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Billing, AProcessThatEndsBeforeTheServerHearsLosesNothing) {
+    server->Misbehave(CONFIRMATION, Fault::Drop(), 100);
+    billing->StartBilling(PRODUCT, PRODUCT);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !server.Requests(CONFIRMATION).empty(); }));
+    server.Stop();
+    RestartClient();
+    server.Start();
+    Boot("Succeed");
+
+    // Outside the window it waits; opening the window sends it.
+    EXPECT_NE(CodeOf(billing->TryReprocessIncompletePurchase()), 0);
+    EXPECT_EQ(CodeOf(billing->SetEnable(true)), 0);
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_TRUE(DesktopStore::Unconsumed().empty());
+}
+
+TEST_F(Billing, AProcessThatEndsBeforeConsumingGrantsNothingTwice) {
+    Restart("LeaveUnconsumed");
+    EXPECT_EQ(Buy(), 0);
+    Restart();
+    EXPECT_TRUE(Await(billing->StartBilling(PRODUCT, PRODUCT)).IsRestorePurchase());
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_TRUE(DesktopStore::Unconsumed().empty());
+}
+
+TEST_F(Billing, APurchaseWithoutProductDetailsStaysInTheStore) {
+    NativeBilling::QuerySkuDetails({"1002"}, true);
+    RunFrames();
+    EXPECT_EQ(Buy(), ToNumber(ItemNotFound));
+    Restart();
+    EXPECT_EQ(Reprocess(), 0);
+    EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Billing, AStoreThatDoesNotAnswerFailsTheStep) {
+    NativeBilling::QuerySkuDetails({}, true);
+    RunFrames();
+    library->store.FailsQueries = true;
+    library->store.Queries = 0;
+    EXPECT_EQ(CodeOf(billing->IsServiceConnected(false)), ToNumber(NativeConnectionError));
+    EXPECT_EQ(library->store.Queries, 4);
+    EXPECT_EQ(CodeOf(billing->SetupSkuDetailList()), ToNumber(NativeFailResult));
+}
+
+TEST_F(Billing, ADestroyedManagerHearsNoMorePurchases) {
+    DestroyImmediately(billing);
+    EXPECT_FALSE(NativeBilling::Events().OnPurchasesUpdated);
+}
+
+TEST(StoreErrors, TextsFallBackToTheDefaultRowAndToEnglish) {
+    using enum BillingResultType;
+    NativeBilling::SetErrorMessageTable({{"en", {{DefaultError, {"x", "y"}}}}});
+    EXPECT_EQ(NativeBilling::GetErrorMessage(ApiError, ResponseCode::DeveloperError, "fr")->Message,
+              "An error occured(api:5)");
+    EXPECT_EQ(NativeBilling::GetErrorMessage(AlreadyRunning, ResponseCode::OK, "ja")->Message,
+              "エラーが発生しました(-4)");
+    EXPECT_FALSE(NativeBilling::GetErrorMessage(UserCancelled, ResponseCode::OK, "en"));
+}
+
+} // namespace
+} // namespace Velk
