@@ -1,0 +1,265 @@
+#include "presentation/animation/AnimationPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/animation/ExternalController.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr int PREVIOUS_INPUT = 0;
+constexpr int CURRENT_INPUT = 1;
+/// How much of a clip that is shorter than the default blend is spent blending in.
+constexpr float SHORT_CLIP_BLEND_SHARE = 0.8f;
+
+} // namespace
+
+VELK_REGISTER(AnimationPlayer) {}
+
+template <class... Args>
+void AnimationPlayer::Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args) {
+    if (const Ptr<IAnimationPlayHandler> handler = m_AnimationPlayHandler.Pin()) {
+        ++m_DisableImmediatelyPlay;
+        RunLogged(this, [&] { ((*handler).*notice)(args...); });
+        --m_DisableImmediatelyPlay;
+    }
+}
+
+void AnimationPlayer::Forward(double seconds) {
+    Report(&IAnimationPlayHandler::OnAnimationForward, static_cast<float>(seconds));
+}
+
+AnimationMixer& AnimationPlayer::Mixer() {
+    if (!m_Mixer) {
+        m_Animator = GetSceneObject()->GetOrAddComponent<Animator>();
+        m_Mixer = m_Animator->CreateMixer();
+        m_Mixer->Play();
+    }
+    return *m_Mixer;
+}
+
+void AnimationPlayer::SetTransition(Ptr<AnimationTransitionSet> transitions) {
+    m_DefaultTransitionSec = transitions->DefaultSeconds();
+    m_Transition = std::move(transitions);
+}
+
+void AnimationPlayer::Play(const Ptr<AnimationSet>& set, double startTime) {
+    m_CachedNextTransitionTime.reset();
+    PlayRequest(set, GetNextTransitionTime(set), startTime);
+}
+
+void AnimationPlayer::PlayImmediate(const Ptr<AnimationSet>& set, double startTime) {
+    PlayRequest(set, 0, startTime);
+}
+
+void AnimationPlayer::Enqueue(Ptr<AnimationSet> set) {
+    if (set)
+        m_Queue.push_back(std::move(set));
+    m_CachedNextTransitionTime.reset();
+}
+
+void AnimationPlayer::LoopEnd() {
+    if (CurrentClipIsLooping())
+        Next();
+}
+
+float AnimationPlayer::GetNextTransitionTime(const Ptr<AnimationSet>& next) {
+    if (!next)
+        return 0;
+    if (!m_CachedNextTransitionTime) {
+        const float listed = m_Transition ? m_Transition->GetTransitionSec(m_CurrentClip, next) : -1;
+        if (listed >= 0)
+            m_CachedNextTransitionTime = listed;
+        else if (!CurrentClipIsLooping() && !m_Queue.empty())
+            m_CachedNextTransitionTime = 0;
+        else if (next->Length() > m_DefaultTransitionSec)
+            m_CachedNextTransitionTime = m_DefaultTransitionSec;
+        else
+            m_CachedNextTransitionTime = SHORT_CLIP_BLEND_SHARE * next->Length();
+    }
+    return *m_CachedNextTransitionTime;
+}
+
+void AnimationPlayer::PlayRequest(const Ptr<AnimationSet>& set, float blendTime, double startTime) {
+    if (!set)
+        return;
+    m_Queue.clear();
+    Report(&IAnimationPlayHandler::OnPlayCancel);
+    m_PlayStartTime = std::max(startTime, 0.0);
+    RequestNext(set, blendTime, /*isDefault=*/false);
+    m_CachedNextTransitionTime.reset();
+    if (m_DisableImmediatelyPlay == 0 || !m_CurrentPlayable)
+        PlayNext();
+}
+
+void AnimationPlayer::RequestNext(Ptr<AnimationSet> set, float blendTime, bool isDefault) {
+    m_PendingChange = Change{std::move(set), blendTime, isDefault};
+}
+
+void AnimationPlayer::PlayNext() {
+    if (const std::optional<Change> change = std::exchange(m_PendingChange, std::nullopt)) {
+        m_CachedNextTransitionTime.reset();
+        StartClip(*change);
+    }
+}
+
+void AnimationPlayer::StartClip(const Change& change) {
+    const auto clip = Make<ClipInstance>(change.Set->clip ? change.Set->clip : Make<AnimationClip>());
+    clip->SetSpeed(m_Speed);
+    if (m_PlayStartTime > 0)
+        clip->SetTime(m_PlayStartTime);
+
+    BeginBlend(change.BlendTime);
+    m_PrePlayable = std::exchange(m_CurrentPlayable, clip);
+    if (m_PrePlayable)
+        ChangePlayState(PlayState::Playing);
+    Mixer().Connect(PREVIOUS_INPUT, m_PrePlayable);
+    Mixer().Connect(CURRENT_INPUT, m_CurrentPlayable);
+    ApplyBlend();
+
+    m_CurrentClip = change.Set;
+    m_IsHolding = false;
+    m_RawCurrentTime = std::exchange(m_PlayStartTime, 0);
+    m_CurrentTime = Wrapped(m_RawCurrentTime);
+
+    Report(change.IsDefault ? &IAnimationPlayHandler::OnPlayStartDefault : &IAnimationPlayHandler::OnPlayStart);
+    if (m_AnimationPlayHandler && m_BlendElapsed > 0) {
+        Forward(m_BlendElapsed);
+        m_CurrentTime = m_RawCurrentTime = m_BlendElapsed;
+    }
+}
+
+void AnimationPlayer::BeginBlend(float blendTime) {
+    if (m_Blending && blendTime > 0) {
+        // The running blend goes on, from whichever of its clips shows more.
+        if (m_BlendElapsed / m_BlendTime < 0.5f)
+            std::swap(m_PrePlayable, m_CurrentPlayable);
+        return;
+    }
+    m_Blending = m_CurrentPlayable && blendTime > 0;
+    m_BlendTime = blendTime;
+    m_BlendElapsed = 0;
+}
+
+void AnimationPlayer::ApplyBlend() {
+    const float weight = m_Blending ? Math::Clamp01(m_BlendElapsed / m_BlendTime) : 1;
+    m_Blending = weight < 1;
+    m_Mixer->SetWeight(PREVIOUS_INPUT, 1 - weight);
+    m_Mixer->SetWeight(CURRENT_INPUT, weight);
+}
+
+void AnimationPlayer::AfterFrameStep() {
+    if (!m_IsPlaying)
+        return;
+    PlayNext();
+
+    const double step = m_CurrentPlayable->Time() - m_RawCurrentTime;
+    m_RawCurrentTime = m_CurrentPlayable->Time();
+    if (m_Blending) {
+        m_BlendElapsed += static_cast<float>(step);
+        ApplyBlend();
+    }
+    if (CurrentClipIsLooping())
+        StepLooping(m_CurrentTime, m_CurrentTime + step);
+    else if (m_IsHolding)
+        Next();
+    else
+        StepToEnd(m_CurrentTime, m_CurrentTime + step);
+    PlayNext();
+}
+
+void AnimationPlayer::StepLooping(double from, double to) {
+    m_CurrentTime = Wrapped(to);
+    if (to < ClipLength())
+        return Forward(to - from);
+    const double length = ClipLength();
+    Forward(length - from);
+    if (!m_PendingChange)
+        Report(&IAnimationPlayHandler::OnLoop);
+    if (!m_PendingChange)
+        Forward(to - length);
+}
+
+void AnimationPlayer::StepToEnd(double from, double to) {
+    const double length = ClipLength();
+    const bool isDue = to >= length - GetNextTransitionTime(UpcomingClip());
+    m_CurrentTime = to > length ? Wrapped(to) : to;
+    Forward(std::min(to, length) - from);
+    if (isDue)
+        Next();
+}
+
+void AnimationPlayer::Next() {
+    if (!m_PendingChange && !m_IsHolding)
+        Report(&IAnimationPlayHandler::OnPlayComplete);
+    // Also when the handler has only just asked for it.
+    if (m_PendingChange)
+        return;
+
+    const Ptr<AnimationSet> next = UpcomingClip();
+    if (!next) {
+        m_IsHolding = !CurrentClipIsLooping();
+        if (m_IsHolding)
+            m_CurrentTime = ClipLength();
+        return;
+    }
+    const bool isDefault = m_Queue.empty();
+    RequestNext(next, GetNextTransitionTime(next), isDefault);
+    if (isDefault)
+        SetSpeed(DEFAULT_SPEED);
+    else
+        m_Queue.pop_front();
+}
+
+bool AnimationPlayer::SetSpeed(float speed) {
+    if (Math::Approximately(speed, m_Speed))
+        return false;
+    m_Speed = speed;
+    return true;
+}
+
+void AnimationPlayer::UpdateSpeed(float speed) {
+    if (!SetSpeed(speed) || !m_CurrentPlayable || Math::Approximately(m_CurrentPlayable->Speed(), speed))
+        return;
+    m_CurrentPlayable->SetSpeed(speed);
+    if (m_PrePlayable)
+        m_PrePlayable->SetSpeed(speed);
+}
+
+void AnimationPlayer::ChangePlayState(PlayState state) {
+    if (!m_CurrentPlayable)
+        return;
+    m_IsPlaying = state == PlayState::Playing;
+    for (const Ptr<ClipInstance>& clip : {m_CurrentPlayable, m_PrePlayable}) {
+        if (clip)
+            m_IsPlaying ? clip->Play() : clip->Pause();
+    }
+}
+
+void AnimationPlayer::ForceEvaluate(float seconds) {
+    Mixer().Evaluate(seconds);
+}
+
+void AnimationPlayer::InjectLast(const Action<>& job) {
+    Mixer().onEvaluated.Add(job);
+}
+
+void AnimationPlayer::JumpTo(double time) {
+    m_CurrentTime = m_RawCurrentTime = time;
+    m_CurrentPlayable->SetTime(time);
+}
+
+double AnimationPlayer::Wrapped(double time) const {
+    return ClipLength() > 0 ? std::fmod(time, ClipLength()) : 0;
+}
+
+double AnimationPlayer::GetCurrentTime() const {
+    return m_CurrentPlayable ? Wrapped(m_CurrentPlayable->Time()) : 0;
+}
+
+ExternalController AnimationPlayer::GetExternalController() {
+    return ExternalController(this);
+}
+
+} // namespace Velk

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "presentation/animation/AnimationTransitionSet.h"
+
+#include <deque>
+
+namespace Velk {
+
+class ExternalController;
+
+/// Hears what an animation player does. It may ask for another play from any of these, which then starts at the end
+/// of the step.
+class IAnimationPlayHandler {
+public:
+    virtual ~IAnimationPlayHandler() = default;
+
+    virtual void OnPlayStartDefault() = 0;
+    virtual void OnPlayStart() = 0;
+    /// A play has been asked for.
+    virtual void OnPlayCancel() = 0;
+    /// The clip is one blend short of its end, or its loop has been ended.
+    virtual void OnPlayComplete() = 0;
+    virtual void OnLoop() = 0;
+    virtual void OnAnimationForward(float seconds) = 0;
+};
+
+VELK_ENUM(PlayState, Paused = 0, Playing = 1);
+
+/// Plays one clip at a time on the animator beside it, blending from each into the next: the queue's head, else the
+/// default clip. With neither it holds the last frame. The first play leaves it paused.
+class AnimationPlayer : public Component {
+public:
+    static constexpr float DEFAULT_SPEED = 1;
+
+    void SetHandler(Weak<IAnimationPlayHandler> handler) { m_AnimationPlayHandler = std::move(handler); }
+    void SetTransition(Ptr<AnimationTransitionSet> transitions);
+    void SetDefaultAnimation(Ptr<AnimationSet> set) { m_DefaultClip = std::move(set); }
+
+    /// Both empty the queue, and resume a paused player.
+    void Play(const Ptr<AnimationSet>& set, double startTime = 0);
+    void PlayImmediate(const Ptr<AnimationSet>& set, double startTime = 0);
+    void Enqueue(Ptr<AnimationSet> set);
+    /// Moves on from a looping clip as though it had ended.
+    void LoopEnd();
+    /// Notes a change of clip, which PlayNext or the next step performs.
+    void RequestNext(Ptr<AnimationSet> set, float blendTime, bool isDefault);
+    void PlayNext();
+
+    /// For the clips to come. False when that is their speed already.
+    bool SetSpeed(float speed);
+    /// For the running clips too.
+    void UpdateSpeed(float speed);
+    void ChangePlayState(PlayState state);
+    void ForceEvaluate(float seconds);
+    /// Runs after every evaluation, and after the jobs that were injected before it.
+    void InjectLast(const Action<>& job);
+
+    bool IsPlaying() const { return m_IsPlaying; }
+    bool CurrentClipIsLooping() const { return m_CurrentPlayable && m_CurrentPlayable->Clip()->IsLooping(); }
+    /// In the current clip, wrapped by its length: as of the last step, and as of now.
+    float CurrentTime() const { return static_cast<float>(m_CurrentTime); }
+    double GetCurrentTime() const;
+    const Handle<Animator>& GetAnimator() const { return m_Animator; }
+    ExternalController GetExternalController();
+
+protected:
+    void WhenCreated() override { Mixer(); }
+    void WhenEnabled() override { ForceEvaluate(0); }
+    void WhenDestroyed() override { m_Mixer->Destroy(); }
+
+private:
+    friend class ExternalController;
+
+    struct Change {
+        Ptr<AnimationSet> Set;
+        float BlendTime = 0;
+        bool IsDefault = false;
+    };
+
+    void AfterFrameStep() override;
+    AnimationMixer& Mixer();
+    float ClipLength() const { return m_CurrentPlayable->Clip()->Length(); }
+    double Wrapped(double time) const;
+    Ptr<AnimationSet> UpcomingClip() const { return m_Queue.empty() ? m_DefaultClip : m_Queue.front(); }
+    float GetNextTransitionTime(const Ptr<AnimationSet>& next);
+
+    void PlayRequest(const Ptr<AnimationSet>& set, float blendTime, double startTime);
+    void StartClip(const Change& change);
+    void BeginBlend(float blendTime);
+    void ApplyBlend();
+    void JumpTo(double time);
+    void StepLooping(double from, double to);
+    void StepToEnd(double from, double to);
+    void Next();
+    void Forward(double seconds);
+    template <class... Args>
+    void Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args);
+
+    Handle<Animator> m_Animator;
+    Ptr<AnimationMixer> m_Mixer;
+    Ptr<ClipInstance> m_PrePlayable;
+    Ptr<ClipInstance> m_CurrentPlayable;
+    Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
+    /// How many handler calls are in progress.
+    int m_DisableImmediatelyPlay = 0;
+
+    std::deque<Ptr<AnimationSet>> m_Queue;
+    Ptr<AnimationSet> m_DefaultClip;
+    Ptr<AnimationSet> m_CurrentClip;
+    std::optional<Change> m_PendingChange;
+    double m_PlayStartTime = 0;
+
+    Ptr<AnimationTransitionSet> m_Transition;
+    float m_DefaultTransitionSec = AnimationTransitionSet::DEFAULT_SECONDS;
+    std::optional<float> m_CachedNextTransitionTime;
+    bool m_Blending = false;
+    float m_BlendTime = 0;
+    float m_BlendElapsed = 0;
+
+    float m_Speed = DEFAULT_SPEED;
+    double m_CurrentTime = 0;
+    /// The clip's own, unwrapped time at the last step.
+    double m_RawCurrentTime = 0;
+    bool m_IsPlaying = false;
+    /// The clip has completed with nothing to follow it.
+    bool m_IsHolding = false;
+};
+
+} // namespace Velk

@@ -1,0 +1,28 @@
+#include "presentation/animation/RootMotionHandler.h"
+
+#include "engine/scene/Transform.h"
+
+namespace Velk {
+
+VELK_REGISTER(RootMotionHandler) {}
+
+VELK_REGISTER(AdditiveRootMotion) {}
+
+void RootMotionHandler::WhenRootMoved() {
+    if (m_Handler)
+        m_Handler->OnRootMotion();
+}
+
+void AdditiveRootMotion::WhenRootMoved() {
+    Transform& transform = *GetTransform();
+    transform.SetLocalPosition(transform.LocalPosition() + m_Animator->DeltaPosition());
+    transform.SetLocalRotation(transform.LocalRotation() * m_Animator->DeltaRotation());
+}
+
+void PropertyStreamHandleJob::ProcessAnimation(const Animator& animator) {
+    DataContainer.resize(CustomParamHandles.size());
+    std::ranges::transform(CustomParamHandles, DataContainer.begin(),
+                           [&](const std::string& name) { return animator.GetFloat(name); });
+}
+
+} // namespace Velk

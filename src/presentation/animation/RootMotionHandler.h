@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+
+namespace Velk {
+
+class IRootMotionHandler {
+public:
+    virtual ~IRootMotionHandler() = default;
+    /// The animator's deltas are those of this frame.
+    virtual void OnRootMotion() = 0;
+};
+
+/// Replaces a character's root motion.
+class IRootMotionApplyModule {
+public:
+    virtual ~IRootMotionApplyModule() = default;
+    virtual void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) = 0;
+};
+
+/// Relays the root motion of the animator beside it to whoever decides what to do with it.
+class RootMotionHandler : public Component, public IRootMotionListener {
+public:
+    void SetHandler(Weak<IRootMotionHandler> handler) { m_Handler = std::move(handler); }
+    void WhenRootMoved() override;
+
+private:
+    Weak<IRootMotionHandler> m_Handler;
+};
+
+/// Moves a prop by the root motion of its clips.
+class AdditiveRootMotion : public Component, public IRootMotionListener {
+public:
+    void WhenRootMoved() override;
+
+protected:
+    void WhenCreated() override { m_Animator = GetComponent<Animator>(); }
+
+private:
+    Handle<Animator> m_Animator;
+};
+
+/// Copies named floats of the clips to where game code can read them; for AnimationPlayer::InjectLast.
+struct PropertyStreamHandleJob {
+    void ProcessAnimation(const Animator& animator);
+    void Dispose() { *this = {}; }
+
+    std::vector<std::string> CustomParamHandles;
+    std::vector<float> DataContainer;
+};
+
+} // namespace Velk
