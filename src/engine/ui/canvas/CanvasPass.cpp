@@ -216,8 +216,11 @@ void CanvasPass::Draw(Graphic& graphic, const Context& context, const BatchStenc
                     .state = context.state};
     item.state.material = graphic.m_Material.Get();
     item.state.stencil = stencil;
+    if (!graphic.IsMaskable()) {
+        item.state = {.material = item.state.material};
+    }
 
-    const std::optional<Rect>& clip = context.state.clipRect;
+    const std::optional<Rect>& clip = item.state.clipRect;
     graphic.m_IsCulled =
         clip && (clip->IsEmpty() || !clip->Overlaps(TransformedBounds(graphic.m_Bounds, item.toCanvas)));
     if (graphic.m_IsCulled || item.tint.a <= 0 || graphic.m_Mesh.Indices().empty()) {

@@ -11,7 +11,7 @@
 namespace Engine {
 
 VELK_REGISTER(Graphic) {
-    VELK_FIELDS(m_Color, m_Material, m_RaycastTarget);
+    VELK_FIELDS(m_Color, m_Material, m_RaycastTarget, m_Maskable);
     VELK_METHODS(SetColor, SetAlpha, SetRaycastTarget);
 }
 
@@ -67,7 +67,7 @@ Ptr<Texture> Graphic::MainTexture() const {
 
 bool Graphic::Raycast(Vector2 screenPoint, const Handle<Camera>& camera) const {
     return IsActiveAndEnabled() && CanvasGroup::AllowRaycasts(*GetSceneObject()) &&
-           MasksShowScreenPoint(*GetSceneObject(), screenPoint, camera);
+           (!m_Maskable || MasksShowScreenPoint(*GetSceneObject(), screenPoint, camera));
 }
 
 Handle<Canvas> Graphic::GetCanvas() const {

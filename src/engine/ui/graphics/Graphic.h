@@ -28,6 +28,10 @@ public:
     void SetMaterial(const Ptr<Material>& material);
     virtual Ptr<Texture> MainTexture() const;
 
+    /// One that is not maskable is drawn whole, whatever masks are above it.
+    bool IsMaskable() const { return m_Maskable; }
+    void SetMaskable(bool maskable) { m_Maskable = maskable; }
+
     bool IsRaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool isTarget) { m_RaycastTarget = isTarget; }
     /// Whether groups and masks let a pointer at that point reach it. The raycaster tests the rectangle itself.
@@ -81,6 +85,7 @@ private:
     /// Holds the mesh and the rectangle.
     Rect m_Bounds;
     int m_Depth = -1;
+    bool m_Maskable = true;
     bool m_IsCulled = false;
     bool m_IsMeshOutdated = false;
 };

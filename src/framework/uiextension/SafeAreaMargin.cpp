@@ -1,0 +1,22 @@
+#include "framework/uiextension/SafeAreaMargin.h"
+
+#include "engine/ui/canvas/Canvas.h"
+
+namespace Nivora::UIExtension {
+
+VELK_REGISTER(SafeAreaMargin) {}
+
+void SafeAreaMargin::AfterFrameStep() {
+    if (Screen::Orientation() != m_CurrentOrientation) {
+        ApplySafeArea();
+    }
+}
+
+void SafeAreaMargin::ApplySafeArea() {
+    m_CurrentOrientation = Screen::Orientation();
+    const Rect safe = Screen::SafeArea();
+    const Vector2 unitsPerPixel = Canvas::Nearest(GetSceneObject())->GetRectTransform()->Size() / Screen::Size();
+    GetRectTransform()->SetOffsets(safe.Min() * unitsPerPixel, (safe.Max() - Screen::Size()) * unitsPerPixel);
+}
+
+} // namespace Nivora::UIExtension
