@@ -10,6 +10,12 @@ struct AssetPathData {
     bool operator==(const AssetPathData&) const = default;
 };
 
+namespace Atlas {
+inline AssetPathData NameData(const std::string& tag) {
+    return {"ui/atlas/" + tag, tag};
+}
+} // namespace Atlas
+
 namespace Effect {
 inline AssetPathData NameData(const std::string& name) {
     return {"effect/" + name, name};

@@ -1,0 +1,96 @@
+#include "app/widgets/labels/GlyphEffects.h"
+#include "app/widgets/labels/TextEmojiConverter.h"
+#include "app/widgets/labels/TextFitting.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/game/ShowWidget.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+std::vector<UIVertex> VerticesOf(const Handle<SceneObject>& label) {
+    RunFrames(2);
+    const auto vertices = label->GetComponent<Graphic>()->GetMesh().Vertices();
+    return {vertices.begin(), vertices.end()};
+}
+
+TEST(Labels, PicturesCoverTheirPlaceholdersAmidOtherTags) {
+    Resources::Add("Emoji.json", R"({"type": "EmojiSpriteContainer", "sprites": [{"key": "wide", "sprite": "#wide"}],
+        "#wide": {"type": "Sprite", "rect": [0, 0, 40, 20]}})");
+    const auto label = ShowWidget(R"("RectTransform": {"sizeDelta": [600, 100]}, "Text": {"fontSize": 30},
+        "TextEmojiConverter": {"spriteContainer": "Emoji"})");
+    const auto converter = label->GetComponent<TextEmojiConverter>();
+    converter->Set(R"(<b>A <color=red><i>B</i></color></b><sprite=7><sprite name="wide">C)");
+    const std::vector<UIVertex> glyphs = VerticesOf(label);
+    ASSERT_EQ(glyphs.size(), 5u * 4);
+    for (const auto& [glyph, alpha] : {std::pair{0, 255}, {1, 255}, {2, 0}, {3, 0}, {4, 255}})
+        EXPECT_EQ(glyphs[glyph * 4].color.a, alpha) << glyph;
+
+    EXPECT_FALSE(converter->Get(0)->GetGraphic()->IsEnabled());
+    const std::vector<UIVertex> picture = VerticesOf(converter->Get(1)->GetSceneObject());
+    ASSERT_EQ(picture.size(), 4u);
+    const Vector3 size = picture[1].position - picture[3].position;
+    EXPECT_NEAR(size.x, 2 * size.y, 0.01);
+    EXPECT_GT(picture[0].position.x, glyphs[5].position.x);
+    EXPECT_LE(picture[1].position.x, glyphs[16].position.x);
+
+    converter->Set("plain");
+    EXPECT_FALSE(converter->Get(1)->GetSceneObject()->IsActiveSelf());
+}
+
+TEST(Labels, ParametersMoveAndTintSingleGlyphs) {
+    const auto label = ShowWidget(R"("Text": {"text": "ABC"}, "TextQueue": {"visibleTextCount": 2},
+        "TextVertexController": {"textMeshParam": [null, "#B"]}, "/B": {"TextMeshControllParameter": {}})");
+    const std::vector<UIVertex> before = VerticesOf(label);
+    const auto parameter = label->GetComponentInChildren<TextMeshControllParameter>();
+    parameter->PositionOffset = {0, 10, 0};
+    parameter->MultiplyColor = {1, 0, 0, 0.5f};
+    const std::vector<UIVertex> after = VerticesOf(label);
+    EXPECT_EQ(after.at(0).position, before.at(0).position);
+    EXPECT_NEAR(after.at(4).position.y, before.at(4).position.y + 10, 0.01);
+    EXPECT_EQ(after.at(4).color, Color32(255, 0, 0, 127));
+    EXPECT_EQ(after.at(8).color.a, 0);
+}
+
+TEST(Labels, OffsetsOfAWorldLabelDoNotAccumulate) {
+    const auto label =
+        ShowWidget(R"("WorldText": {"text": "A B"}, "MeshTextVertexController": {"textMeshParam": [null, null, "#B"]},
+        "/B": {"TextMeshControllParameter": {}})");
+    const auto top = [&] { return label->GetComponent<WorldText>()->Quads()[1].corners[0].y; };
+    const float before = top();
+    label->GetComponentInChildren<TextMeshControllParameter>()->PositionOffset = {0, 1, 0};
+    RunFrames(5);
+    EXPECT_NEAR(top(), before + 1, 0.001);
+}
+
+TEST(Labels, TheShrinkerSqueezesALineIntoItsRectangle) {
+    const auto label = ShowWidget(R"("RectTransform": {"sizeDelta": [150, 30]},
+        "Text": {"fontSize": 20, "text": "ああああ<color=red>ああ</color>ああああ"}, "UITextWidthShrinker": {})");
+    const std::vector<UIVertex> glyphs = VerticesOf(label);
+    EXPECT_EQ(label->GetComponent<Text>()->GetHorizontalOverflow(), HorizontalOverflow::Overflow);
+    for (int glyph = 0; glyph < 10; ++glyph)
+        EXPECT_NEAR(glyphs.at(glyph * 4).position.x - glyphs[0].position.x, 15 * glyph, 1) << glyph;
+}
+
+TEST(Labels, LongTextsEndInAnEllipsis) {
+    const std::string longText = "あいうえおかきくけこさしすせそ";
+    const auto cut =
+        ShowWidget(
+            R"("RectTransform": {"sizeDelta": [100, 70]}, "Text": {"fontSize": 20}, "UITextEllipsis": {"targetText": "#."})")
+            ->GetComponent<UITextEllipsis>();
+    cut->SetText(longText + longText);
+    EXPECT_TRUE(cut->GetText() == "あいうえおかきく..." || cut->GetText() == "あいうえおかきくけこさしす...")
+        << cut->GetText();
+    cut->SetText("あい");
+    EXPECT_EQ(cut->GetText(), "あい");
+
+    const auto capped = ShowWidget(R"("Text": {"fontSize": 20, "text": ")" + longText +
+                                   R"("}, "TextLayout": {"maxWidth": 100, "maxHeight": 35, "ellipsisText": "…"})");
+    capped->GetComponent<TextLayout>()->CalculateLayoutInput(0);
+    EXPECT_EQ(capped->GetComponent<Text>()->GetText(), "あいうえ…");
+    EXPECT_LE(capped->GetComponent<TextLayout>()->GetLayoutSizes(1).preferred, 35);
+}
+
+} // namespace
+} // namespace Velk
