@@ -1,8 +1,8 @@
 #include "app/dialogs/CommonDialogParam.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/text/TextHolder.h"
 #include "data/account/MenuRecords.h"
-#include "framework/scene/GameSceneManager.h"
 
 namespace Velk {
 namespace {
@@ -62,7 +62,7 @@ CommonDialogParam::CommonDialogParam(CommonDialogButtonType type, std::string he
       m_SizeType(Header.empty() ? CommonDialogSizeType::Small : CommonDialogSizeType::Large) {}
 
 void CommonDialogParam::Show() {
-    SceneManagement::GameSceneManagerBase::I()->Dispatch("OPEN_COMMON_DIALOG", Builder(this));
+    AppGameSceneManager::I()->Dispatch("OPEN_COMMON_DIALOG", Builder(this));
 }
 
 std::string CommonDialogParam::PrefabName() const {

@@ -41,4 +41,9 @@ Handle<UITutorial> GameManager::InGameTutorial() const {
     return nullptr;
 }
 
+Ptr<TutorialController> GameManager::TutorialCtrl() const {
+    VELK_PENDING("GameManager::TutorialCtrl");
+    return nullptr;
+}
+
 } // namespace Velk

@@ -6,6 +6,7 @@ namespace Velk {
 
 class ClientLogReporter;
 class ServerTime;
+class TutorialController;
 class UITutorial;
 
 class GameManager : public Singleton<GameManager> {
@@ -18,6 +19,7 @@ public:
     bool IsTutorialExecute() const;
     Handle<ClientLogReporter> GetClientLogReporter() const;
     Ptr<ServerTime> GetServerTime() const;
+    Ptr<TutorialController> TutorialCtrl() const;
     /// None unless one is running.
     Handle<UITutorial> InGameTutorial() const;
 };

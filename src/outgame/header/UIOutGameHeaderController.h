@@ -17,6 +17,8 @@ public:
         VELK_PENDING("UIOutGameHeaderController::GetViewModel");
         return nullptr;
     }
+    void PushFrame() { VELK_PENDING("UIOutGameHeaderController::PushFrame"); }
+    void PopFrame() { VELK_PENDING("UIOutGameHeaderController::PopFrame"); }
     void UpdateHeader(const Ptr<SceneManagement::GameScene>&) {
         VELK_PENDING("UIOutGameHeaderController::UpdateHeader");
     }

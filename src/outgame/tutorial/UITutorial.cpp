@@ -6,4 +6,17 @@ void UITutorial::ForceFinish() {
     VELK_PENDING("UITutorial::ForceFinish");
 }
 
+bool UITutorial::IsCurrentDialogStep() const {
+    VELK_PENDING("UITutorial::IsCurrentDialogStep");
+    return false;
+}
+
+void UITutorial::StartCurrentStep() {
+    VELK_PENDING("UITutorial::StartCurrentStep");
+}
+
+void UITutorial::FinishCurrentStep() {
+    VELK_PENDING("UITutorial::FinishCurrentStep");
+}
+
 } // namespace Velk

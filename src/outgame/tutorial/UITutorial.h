@@ -8,6 +8,9 @@ class UITutorial : public Component {
 public:
     /// Runs the tutorial's end callback at once.
     void ForceFinish();
+    bool IsCurrentDialogStep() const;
+    void StartCurrentStep();
+    void FinishCurrentStep();
     static void SetCurrentTutorialEnableGamePadButtonState() {
         VELK_PENDING("UITutorial::SetCurrentTutorialEnableGamePadButtonState");
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Velk {
+
+VELK_ENUM(InAppNotificationType, SideQuestAcceptable = 0, SideQuestClear = 1, MissionClear = 2, FastTravelActivate = 3,
+          InviteMultiDungeon = 4, InviteFriendBreeding = 5, FarmUpdate = 6, BreederMissionComplete = 7, Other = 8);
+
+/// Fills in one of the notification banner's views.
+class INotificationContent {
+public:
+    virtual ~INotificationContent() = default;
+    virtual void Setup(InAppNotificationType type, const std::string& description) = 0;
+};
+
+} // namespace Velk
