@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/dialogs/input/InputFieldDialogScene.h"
 #include "app/dialogs/items/CommonDialogItemListScene.h"
+#include "app/input/InputManager.h"
 #include "app/scenes/AppGameScene.h"
 #include "app/systemui/webview/UIWebViewScene.h"
 #include "data/account/AccountRecords.h"
@@ -36,6 +37,8 @@ VELK_REGISTER(AppGameScene) {
 
 bool AppGameScene::OpenTutorialDialog(const Value& parameter) {
     parameter.As<Ptr<InGameTutorialDialogScene::SceneParam>>()->isOperatingPauseResume = false;
+    if (InputManager::IsValid())
+        InputManager::I()->Untouch();
     return OpenScreen<InGameTutorialDialogScene>(parameter);
 }
 

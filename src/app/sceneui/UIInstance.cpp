@@ -1,5 +1,6 @@
 #include "app/sceneui/UIInstance.h"
 
+#include "app/input/pointer/VelkGraphicRaycaster.h"
 #include "app/sceneui/UIVirtualHierarchy.h"
 #include "app/sceneui/UIWindowBase.h"
 #include "app/systemui/Alert.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/events/Raycaster.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "framework/binding/collections/ContextCollectionBinder.h"
 #include "framework/binding/model/ViewModel.h"
@@ -113,7 +113,7 @@ void UIInstance::SetUpCanvas() {
     if (!m_ControlCanvas) {
         const Handle<SceneObject> holder = m_Holder->GetSceneObject();
         m_ControlCanvas = holder->AddComponent<Canvas>();
-        holder->AddComponent<GraphicRaycaster>()->SetIgnoreReversedGraphics(false);
+        holder->AddComponent<VelkGraphicRaycaster>()->SetIgnoreReversedGraphics(false);
     }
     m_ControlCanvas->SetOverrideSorting(true);
 }

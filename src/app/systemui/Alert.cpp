@@ -1,5 +1,6 @@
 #include "app/systemui/Alert.h"
 
+#include "app/input/pad/GamePadControllInfo.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
 #include "engine/core/Log.h"
@@ -45,9 +46,17 @@ void Alert::AlertBuilder::Show() const {
     Enqueue(m_Alert);
 }
 
-Ptr<GamePadControllInfo> Alert::AlertGamePadControllInfo(const Alert&) {
-    VELK_PENDING("Alert::AlertGamePadControllInfo");
-    return nullptr;
+Ptr<GamePadControllInfo> Alert::AlertGamePadControllInfo(const Alert& alert) {
+    const auto info = Make<GamePadControllInfo>();
+    if (alert.HasCancelButton())
+        info->buttonInfoList.emplace_back(GamePadIconType::B, TextIdSystem::GPCancel);
+    UIGamePadButtonInfo& submit = info->buttonInfoList.emplace_back(GamePadIconType::A, TextIdSystem::GPOK);
+    if (!alert.continueText.empty())
+        submit.overwriteText = alert.continueText;
+    info->isDisableCursor = true;
+    info->isDisableEscape = true;
+    info->fromAlert = true;
+    return info;
 }
 
 } // namespace Velk

@@ -1,6 +1,9 @@
 #include "app/systemui/AlertQueue.h"
 
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/SystemUI.h"
 #include "app/systemui/UIAlert.h"
 #include "app/systemui/UIManager.h"
 #include "engine/scene/Instantiate.h"
@@ -31,12 +34,30 @@ void AlertQueue::Close(bool goesOn) {
         GameManager::BackToTitle();
 }
 
-void AlertQueue::TakeInput(const Alert&) {
+void AlertQueue::TakeInput(const Alert& alert) {
+    if (const Handle<InputManager> input = InputManager::I()) {
+        input->Untouch();
+        m_InputLock = input->InputLock();
+    }
     m_Manager->Lock();
+
+    const Handle<UIPadInput> pad = m_Manager->GetSystemUI()->Find<UIPadInput>();
+    if (!pad)
+        return;
+    if (pad->Push(Alert::AlertGamePadControllInfo(alert))) {
+        m_PadInput = pad;
+    } else {
+        pad->Show();
+        pad->ShowMouseCursor();
+    }
 }
 
 void AlertQueue::ReturnInput() {
+    if (const Ptr<LockHandle> lock = std::exchange(m_InputLock, nullptr))
+        lock->Dispose();
     m_Manager->Unlock();
+    if (const Handle<UIPadInput> pad = std::exchange(m_PadInput, nullptr))
+        pad->Pop();
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "app/systemui/UIManager.h"
 
+#include "app/input/pointer/UIScreenTapEffectEmitter.h"
 #include "app/loading/UILoading.h"
 #include "app/loading/UILoadingMapRoot.h"
 #include "app/loading/UILoadingTips.h"
@@ -29,7 +30,8 @@ namespace Velk {
 
 VELK_REGISTER(UIManager) {
     VELK_FIELDS(m_SceneUIRoot, m_CommonUIRoot, m_SystemUI, m_BackGroundController, m_InputBlocker, m_TapGuardian,
-                m_Fade, m_UICamera, m_UILoadingTipsCamera, m_Loading, m_LoadingTips, m_LoadingMapRoot, m_AlertTemplate);
+                m_Fade, m_UICamera, m_UILoadingTipsCamera, m_Loading, m_LoadingTips, m_LoadingMapRoot,
+                m_ScreenTapEffectEmitter, m_AlertTemplate);
 }
 
 void UIManager::Init() {
