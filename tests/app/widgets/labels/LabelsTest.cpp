@@ -79,9 +79,10 @@ TEST(Labels, LongTextsEndInAnEllipsis) {
         ShowWidget(
             R"("RectTransform": {"sizeDelta": [100, 70]}, "Text": {"fontSize": 20}, "UITextEllipsis": {"targetText": "#."})")
             ->GetComponent<UITextEllipsis>();
-    cut->SetText(longText + longText);
-    EXPECT_TRUE(cut->GetText() == "あいうえおかきく..." || cut->GetText() == "あいうえおかきくけこさしす...")
-        << cut->GetText();
+    const auto label = cut->GetComponent<Text>();
+    label->GetRectTransform()->SetSize(1, 2.5f * label->CurrentLayout().Lines().at(0).height);
+    cut->SetText(longText);
+    EXPECT_EQ(cut->GetText(), "あいうえおかきく...");
     cut->SetText("あい");
     EXPECT_EQ(cut->GetText(), "あい");
 
