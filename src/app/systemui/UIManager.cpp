@@ -218,18 +218,33 @@ void UIManager::UnlockNotification() {
         handle->Dispose();
 }
 
-// BLUR
-void UIManager::RegisterBlurImage(const Handle<IHasRawImage>&) {}
-void UIManager::UnregisterBlurImage(const Handle<IHasRawImage>&) {}
-Ptr<IScreenshotBlurHolder> UIManager::CaptureBlurImage(const Handle<Camera>&) {
-    VELK_PENDING("UIManager::CaptureBlurImage");
-    return nullptr;
+ScreenshotBlur& UIManager::Blur() {
+    if (!m_ScreenshotBlur)
+        m_ScreenshotBlur = Make<ScreenshotBlur>(m_SceneUIRoot);
+    return *m_ScreenshotBlur;
 }
-bool UIManager::ForceCaptureBlurImage(const Handle<Camera>&) {
-    return false;
+
+void UIManager::RegisterBlurImage(const Handle<IHasRawImage>& setter) {
+    Blur().RegisterRawImage(setter);
 }
-void UIManager::ForceReleaseBlurImage() {}
-// BLUR
+
+void UIManager::UnregisterBlurImage(const Handle<IHasRawImage>& setter) {
+    if (m_ScreenshotBlur)
+        m_ScreenshotBlur->UnregisterRawImage(setter);
+}
+
+Ptr<IScreenshotBlurHolder> UIManager::CaptureBlurImage(const Handle<Camera>& camera) {
+    return Blur().Execute(camera);
+}
+
+bool UIManager::ForceCaptureBlurImage(const Handle<Camera>& camera) {
+    return m_ScreenshotBlur && m_ScreenshotBlur->ForceExecute(camera);
+}
+
+void UIManager::ForceReleaseBlurImage() {
+    if (const Ptr<ScreenshotBlur> blur = std::exchange(m_ScreenshotBlur, nullptr))
+        blur->ForceRelease();
+}
 
 void UIManager::OnUnlocked(Locker&) {
     Material::DefaultUi()->SetShader(Shader::Find("UI/Default"));

@@ -21,6 +21,11 @@ public:
         return Future<Ptr<ResourceHolder<T>>>::FromError(NotImplementedException(pathData.AssetBundleName));
     }
 
+    Ptr<IFuture<std::string>> LoadRawData(const std::string& fileName, bool /*isShowProgress*/) {
+        VELK_PENDING("ResourceManager::LoadRawData");
+        return Future<std::string>::FromError(NotImplementedException(fileName));
+    }
+
     bool Release(const std::string& /*assetBundleName*/) {
         VELK_PENDING("ResourceManager::Release");
         return false;

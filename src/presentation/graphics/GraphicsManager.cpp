@@ -105,7 +105,7 @@ void GraphicsManager::Init() {
     LoadSettings();
     m_OriginalProfile = m_DefaultProfile;
     m_GlobalVolume->profile = CloneProfile(m_GlobalProfile);
-    m_InGameSettingLocker = Make<Locker>(static_cast<ILockerHandler*>(this));
+    m_InGameSettingLocker = Make<Locker>(this);
     m_SceneLoadTime = Clock::Time();
     Scene::OnLoaded().Add(this, [this](const Handle<Scene>&, LoadSceneMode mode) {
         if (mode == LoadSceneMode::Single)

@@ -27,7 +27,7 @@ public:
 
 /// Owns the player's graphics settings, the global shader values and the post-processing volumes. Profiles that are
 /// handed in are never changed: the volumes get copies. The template "Graphics/GraphicsManager" has one set up.
-class GraphicsManager : public Singleton<GraphicsManager>, private ILockerHandler {
+class GraphicsManager : public Singleton<GraphicsManager>, public ILockerHandler {
 public:
     using VelkQuality = Velk::VelkQuality;
     /// The height at which cameras draw.

@@ -1,6 +1,7 @@
 @keywords GAUSSIAN_BLUR
 @pass Default
 @fragment
+in vec2 vUv;
 uniform vec4 _ValidScalingCoordX;
 uniform vec4 _ValidScalingCoordY;
 uniform float _GaussianFilter[7];

@@ -1,6 +1,7 @@
 @keywords SEPIA
 @pass Default
 @fragment
+in vec2 vUv;
 uniform float _HueValue;
 uniform float _SaturationValue;
 uniform float _IntensityValue;

@@ -5,6 +5,7 @@ uniform float _BlurSize;
 
 @pass Occlude
 @fragment
+in vec2 vUv;
 uniform sampler2D _NoiseTex;
 uniform float _SSAOPower;
 uniform float _SSAORadius;
@@ -35,6 +36,7 @@ void main()
 
 @pass BlurAcross
 @fragment
+in vec2 vUv;
 void main()
 {
     float sum = 0.0;
@@ -45,6 +47,7 @@ void main()
 
 @pass BlurUp
 @fragment
+in vec2 vUv;
 void main()
 {
     float sum = 0.0;
@@ -55,6 +58,7 @@ void main()
 
 @pass Composite
 @fragment
+in vec2 vUv;
 uniform sampler2D _SSAOTex;
 uniform vec4 _SSAOColor;
 

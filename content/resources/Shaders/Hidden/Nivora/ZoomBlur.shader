@@ -1,5 +1,6 @@
 @pass Default
 @fragment
+in vec2 vUv;
 uniform float _ZMBlurPower;
 uniform vec4 _ZMBlurCenter;
 uniform float _ZMBlankRaidus;

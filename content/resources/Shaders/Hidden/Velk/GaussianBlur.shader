@@ -14,6 +14,7 @@ vec4 Blur(sampler2D picture, vec2 uv, vec2 texel)
 
 @pass Shrink
 @fragment
+in vec2 vUv;
 void main()
 {
     vec4 corner = vec4(_TargetSize.zw, -_TargetSize.zw) * 0.25;
@@ -23,8 +24,10 @@ void main()
 
 @pass BlurAcross
 @fragment
+in vec2 vUv;
 void main() { outColor = Blur(_MainTex, vUv, vec2(_MainTexelSize.x, 0.0)); }
 
 @pass BlurUp
 @fragment
+in vec2 vUv;
 void main() { outColor = Blur(_MainTex, vUv, vec2(0.0, _MainTexelSize.y)); }

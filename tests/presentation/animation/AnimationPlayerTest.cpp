@@ -1,0 +1,172 @@
+#include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/Transform.h"
+#include "presentation/animation/ExternalController.h"
+#include "presentation/animation/MotionKey.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+/// Exact in binary, so that steps land on a clip's very end.
+constexpr double FRAME = 1.0 / 16;
+
+/// A clip that holds the named float "pose" at a value.
+Ptr<AnimationSet> Pose(const std::string& name, float value, float length, bool loop = false) {
+    const auto set = Make<AnimationSet>(
+        name, Make<AnimationClip>(ClipData{.fields = {{.field = "pose", .curve = Curve::Constant(0, length, value)}},
+                                           .loop = loop,
+                                           .length = length}));
+    set->SetId();
+    return set;
+}
+
+struct Listener : Object, IAnimationPlayHandler {
+    void OnPlayStartDefault() override { heard.push_back("default"); }
+    void OnPlayStart() override { heard.push_back("start"); }
+    void OnPlayCancel() override { heard.push_back("cancel"); }
+    void OnLoop() override { heard.push_back("loop"); }
+    void OnAnimationForward(float seconds) override { elapsed += seconds; }
+    void OnPlayComplete() override {
+        heard.push_back("complete");
+        std::exchange(onComplete, nullptr)();
+    }
+
+    std::vector<std::string> heard;
+    float elapsed = 0;
+    Action<> onComplete;
+};
+
+class AnimationPlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Clock::UseVirtualTime(FRAME);
+        player->SetDefaultAnimation(idle);
+        player->PlayImmediate(idle);
+        player->ChangePlayState(PlayState::Playing);
+        player->SetHandler(listener);
+    }
+
+    float Shown() const {
+        player->ForceEvaluate(0);
+        return player->GetAnimator()->GetFloat("pose");
+    }
+
+    Ptr<AnimationSet> idle = Pose("idle", 0, 1, /*loop=*/true);
+    Ptr<AnimationSet> attack = Pose("attack", 10, 1);
+    Ptr<AnimationSet> guard = Pose("guard", 20, 1);
+    Ptr<Listener> listener = Make<Listener>();
+    Handle<AnimationPlayer> player = SceneObject::Create()->AddComponent<AnimationPlayer>();
+};
+
+TEST_F(AnimationPlayerTest, CompletesOneBlendEarlyAndFadesIntoTheDefault) {
+    player->PlayImmediate(attack);
+    RunFrames(12);
+    EXPECT_THAT(listener->heard, ElementsAre("cancel", "start"));
+    RunFrames();
+    EXPECT_THAT(listener->heard, ElementsAre("cancel", "start", "complete", "default"));
+    RunFrames(2);
+    EXPECT_NEAR(Shown(), 10 * (1 - 2 * FRAME / 0.2), 1e-4);
+    RunFrames(2);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(AnimationPlayerTest, AQueuedClipCutsInAtTheEndUnlessATransitionIsListed) {
+    player->PlayImmediate(attack);
+    player->Enqueue(guard);
+    RunFrames(15);
+    EXPECT_EQ(Shown(), 10);
+    RunFrames();
+    EXPECT_EQ(Shown(), 20);
+
+    player->SetTransition(Make<AnimationTransitionSet>(std::vector<AnimationTransition>{{guard, nullptr, 0.5f}}));
+    player->Enqueue(attack);
+    RunFrames(12);
+    EXPECT_FLOAT_EQ(Shown(), 15);
+}
+
+TEST_F(AnimationPlayerTest, AStepOntoTheVeryEndLoopsOnce) {
+    RunFrames(20);
+    EXPECT_THAT(listener->heard, ElementsAre("loop"));
+    EXPECT_FLOAT_EQ(listener->elapsed, 20 * FRAME);
+    EXPECT_FLOAT_EQ(player->CurrentTime(), 4 * FRAME);
+}
+
+TEST_F(AnimationPlayerTest, APlayAskedForAtCompletionWinsOverTheDefault) {
+    player->PlayImmediate(attack);
+    listener->onComplete = [&] { player->PlayImmediate(guard); };
+    RunFrames(14);
+    EXPECT_THAT(listener->heard, ElementsAre("cancel", "start", "complete", "cancel", "start"));
+    EXPECT_EQ(Shown(), 20);
+}
+
+TEST_F(AnimationPlayerTest, AnInterruptedBlendGoesOnFromTheClipThatShowsMore) {
+    player->SetTransition(Make<AnimationTransitionSet>(std::vector<AnimationTransition>{}, 0.5f));
+    for (const auto& [frames, expected] : {std::pair(2, 0 * 0.75f + 20 * 0.25f), {6, 10 * 0.25f + 20 * 0.75f}}) {
+        player->PlayImmediate(idle);
+        player->Play(attack);
+        RunFrames(frames);
+        player->Play(guard);
+        EXPECT_FLOAT_EQ(Shown(), expected);
+    }
+}
+
+TEST_F(AnimationPlayerTest, WithNothingToFollowItCompletesOnceAndHolds) {
+    player->SetDefaultAnimation(nullptr);
+    player->PlayImmediate(attack);
+    RunFrames(50);
+    EXPECT_THAT(listener->heard, ElementsAre("cancel", "start", "complete"));
+    EXPECT_EQ(Shown(), 10);
+    player->Enqueue(guard);
+    RunFrames();
+    EXPECT_EQ(Shown(), 20);
+}
+
+TEST_F(AnimationPlayerTest, ABorrowerKeepsThePlayerUntilItDisposes) {
+    ExternalController borrower = player->GetExternalController();
+    ExternalController(borrower).PlayImmediate(attack->clip);
+    for (const float value : {1.0f, 2.0f, 3.0f})
+        borrower.Enqueue(Pose("", value, 1)->clip);
+    for (const float value : {1.0f, 2.0f, 3.0f}) {
+        RunFrames(16);
+        EXPECT_EQ(Shown(), value);
+    }
+    EXPECT_TRUE(listener->heard.empty());
+    borrower.Dispose();
+    RunFrames(16);
+    EXPECT_THAT(listener->heard, ElementsAre("complete", "default"));
+}
+
+TEST_F(AnimationPlayerTest, TwoClipsWithoutARiderPlayTheMainOne) {
+    ExpectWarning("subPlayerがありません");
+    NonSequenceAnimationPlayer(player, nullptr).PlayImmediate(attack->clip, guard->clip);
+    EXPECT_EQ(Shown(), 10);
+}
+
+TEST(AnimationSetListTest, AddingByAKnownNameReplacesInPlace) {
+    const auto list = Make<AnimationSetList>();
+    const auto other = Pose("", 1, 1)->clip;
+    list->Add({Pose("run", 0, 1), nullptr, Pose("Jump", 0, 1), Pose("idle", 0, 1)});
+    list->Add("run", other);
+    EXPECT_EQ(list->GetDefault()->clip, other);
+    list->Sort();
+    EXPECT_EQ(list->Get(0)->name + list->Get(1)->name + list->Get(2)->name, "idleJumprun");
+    EXPECT_FALSE(list->GetAnimationSetByIndex(3));
+}
+
+TEST(MotionKeyTest, EveryKeyButNoneHasItsOwnName) {
+    std::set<std::string> names;
+    for (const MotionKey key : EnumValues<MotionKey>())
+        EXPECT_TRUE(names.insert(GetActionName(key)).second) << EnumName(key);
+    EXPECT_EQ(GetActionName(MotionKey{33}), "");
+    EXPECT_EQ(GetActionName(MotionKey::Attack, 12), "attack_012");
+    EXPECT_EQ(GetActionName(MotionKey::Idle, 1), "idle_normal_001");
+    EXPECT_EQ(MotionKeyToString::GetPlayerAttackString(7), "attack_00000007");
+}
+
+} // namespace
+} // namespace Velk
