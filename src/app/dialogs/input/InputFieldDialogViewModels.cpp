@@ -21,8 +21,10 @@ void InputFieldDialogViewModel::Setup(std::string_view message, bool allowEmpty,
 }
 
 void InputFieldDialogViewModel::OnInputChanged(const std::string& text) {
-    if (m_DisallowWhitespaceOnly && Strings::IsBlank(text)) {
+    m_CorrectedText.SetValueWithoutEvent(text);
+    if (m_DisallowWhitespaceOnly && !text.empty() && Strings::IsBlank(text)) {
         m_InputText.Set("");
+        m_CorrectedText.Notify();
     }
     UpdateOk();
 }

@@ -27,6 +27,8 @@ private:
     Property<std::string> m_Title{this, "Title"};
     Property<std::string> m_Message{this, "Message"};
     Property<std::string> m_InputText{this, "InputText"};
+    /// The same text, announced when an edit is undone: a two-way binder is deaf to the answer to its own write.
+    Property<std::string> m_CorrectedText{this, "CorrectedText"};
     Property<bool> m_CanCancel{this, "CanCancel"};
     Property<bool> m_IsIneractableOk{this, "IsIneractableOk"};
     bool m_AllowEmpty = false;

@@ -1,0 +1,96 @@
+#include "app/animation/UIAlphaFade.h"
+#include "app/animation/UIBlink.h"
+#include "app/animation/UIButtonScaleAnimation.h"
+#include "app/tint/UIGraphicsColorContainer.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "support/engine/Frames.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Handle<SceneObject> Spawn(const char* description) {
+    Resources::Add("Spawned.json", description);
+    return Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("Spawned")));
+}
+
+TEST(UIAlphaFadeTest, TurnsRoundAtTheValueReachedAndDropsTheOldCallback) {
+    const auto object = Spawn(R"({"CanvasGroup": {}, "UICanvasGroupFade": {"canvas": "#", "duration": 1}})");
+    const auto fade = object->GetComponent<UIAlphaFadeBase>();
+    std::string calls;
+
+    fade->Out([&] { calls += "at-once "; });
+    EXPECT_FALSE(fade->IsFading());
+    fade->In([&] { calls += "in "; });
+    RunSeconds(0.5);
+    fade->Out([&] { calls += "out "; });
+    RunSeconds(0.25);
+    EXPECT_TRUE(fade->IsFadeOut());
+    EXPECT_NEAR(object->GetComponent<CanvasGroup>()->Alpha(), 0.25, 0.04);
+    RunSeconds(0.3);
+    EXPECT_EQ(calls, "at-once out ");
+}
+
+TEST(UIBlinkTest, GroupsTakeTurnsAndStayHiddenOnceDisabled) {
+    const auto object = Spawn(R"({"UIBlinkController": {},
+        "/A": {"CanvasGroup": {"alpha": 0}}, "/B": {"CanvasGroup": {"alpha": 0}}})");
+    const auto blink = object->GetComponent<UIBlinkController>();
+    const auto groups = object->GetComponentsInChildren<CanvasGroup>();
+    blink->AddBlinkList(2, groups[1]);
+    blink->AddBlinkList(0, groups[0]);
+
+    RunSeconds(0.9);
+    EXPECT_GT(groups[0]->Alpha(), 0.9);
+    RunSeconds(1.5);
+    EXPECT_EQ(groups[0]->Alpha() + groups[1]->Alpha(), 0);
+    RunSeconds(1.2);
+    EXPECT_GT(groups[1]->Alpha(), 0.5);
+
+    blink->SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_EQ(groups[1]->Alpha(), 0);
+}
+
+TEST(UIButtonScaleAnimationTest, OnlyAnAcceptedPressScalesAndItAlwaysComesBack) {
+    Resources::Add("Press.json", R"({"type": "ButtonScaleAnimationSetting", "scale": 0.5, "duration": 0.2})");
+    const auto object = Spawn(R"({"RectTransform": {}, "scale": 2, "Button": {},
+        "UIButtonScaleAnimation": {"target": "#", "setting": "Press"}})");
+    const auto animation = object->GetComponent<UIButtonScaleAnimation>();
+    const auto scale = [&] { return object->GetTransform()->LocalScale().x; };
+    PointerEvent event;
+
+    animation->OnPointerUp(event);
+    RunSeconds(0.3);
+    EXPECT_EQ(scale(), 2);
+
+    animation->OnPointerDown(event);
+    animation->OnPointerUp(event);
+    EXPECT_EQ(scale(), 1);
+    animation->OnPointerDown(event);
+    object->GetComponent<Selectable>()->SetInteractable(false);
+    animation->OnPointerUp(event);
+    RunSeconds(0.3);
+    EXPECT_EQ(scale(), 2);
+}
+
+TEST(UIGraphicsColorContainerTest, RemovingATintLeavesNoTraceOfIt) {
+    const auto object = Spawn(R"({"UIGraphicsColorContainer": {"isColorOverrideMode": false}, "/A": {"Image": {}}})");
+    const auto container = object->GetComponent<UIGraphicsColorContainer>();
+    const auto image = object->GetComponentInChildren<Graphic>();
+
+    const std::string red = container->SetMultiplyColors({1, 0, 0, 0.5f});
+    EXPECT_EQ(image->GetColor(), (Color{0.5f, 0, 0, 1}));
+    const std::string grey = container->SetMultiplyColors({0.5f, 0.5f, 0.5f, 1});
+    container->RemoveColor(red);
+    container->RemoveColor("unknown");
+    EXPECT_EQ(image->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    container->RemoveColor(grey);
+    EXPECT_EQ(image->GetColor(), Color::White());
+}
+
+} // namespace
+} // namespace Velk
