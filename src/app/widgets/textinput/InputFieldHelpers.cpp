@@ -75,7 +75,12 @@ void UIAutoInputFieldSwitcher::WhenCreated() {
 
 void UIAutoInputFieldSwitcher::OnValueChanged(const std::string& text) {
     const int limit = m_InputField->CharacterLimit();
-    if (limit > 0 && Unicode::CharacterCount(text) == limit) {
+    m_IsSwitchDue = limit > 0 && Unicode::CharacterCount(text) == limit;
+}
+
+// Any earlier, and the next field would read this frame's keystrokes too.
+void UIAutoInputFieldSwitcher::AfterFrameStep() {
+    if (std::exchange(m_IsSwitchDue, false)) {
         m_NextInputField->Select();
     }
 }

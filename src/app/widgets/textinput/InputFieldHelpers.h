@@ -42,9 +42,12 @@ protected:
 private:
     VELK_REFLECT(UIAutoInputFieldSwitcher);
     void OnValueChanged(const std::string& text);
+    void AfterFrameStep() override;
 
     Handle<InputField> m_InputField;
     Handle<InputField> m_NextInputField;
+
+    bool m_IsSwitchDue = false;
 };
 
 } // namespace Velk
