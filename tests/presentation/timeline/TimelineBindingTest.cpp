@@ -1,3 +1,4 @@
+#include "app/animation/SimpleAnimationController.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -67,6 +68,22 @@ TEST_F(TimelineBindingTest, APlayThatIsBegunOnCompletionRuns) {
     EXPECT_FALSE(isDone);
     RunSeconds(1);
     EXPECT_TRUE(isDone);
+}
+
+TEST(TimelineSignalsTest, AMarkerPlaysTheActiveControllersOfEveryContainerWithItsKey) {
+    Resources::Add("Wave.json", R"({"type": "AnimationClip", "length": 5})");
+    Resources::Add("Cue.json", R"({"type": "TimelineAsset",
+        "markers": [{"type": "PlaySimpleAnimationMarker", "time": 0.1, "key": "crowd", "animationKey": "wave"}]})");
+    Resources::Add("Fan.json", R"({"Animator": {}, "SimpleAnimationPlayer": {},
+        "SimpleAnimationController": {"entries": [["wave", "Wave"]]}})");
+    Resources::Add("Stand.json", R"({"TimelineDirector": {"timeline": "Cue", "playOnStart": true},
+        "PlaySimpleAnimationSignalReceiver": {
+            "containers": [["crowd", ["#A", "#Away"]], ["band", ["#B"]], ["crowd", ["#C"]]]},
+        "/A": "Fan", "/B": "Fan", "/C": "Fan", "/Away": {"template": "Fan", "active": false}})");
+    const auto stand = Instantiate(Resources::Load<SceneObject>("Stand"));
+    RunSeconds(0.3);
+    for (const auto& [name, waves] : {std::pair("A", true), {"B", false}, {"C", true}})
+        EXPECT_EQ(stand->Find(name)->GetComponent<SimpleAnimationController>()->IsPlaying("wave"), waves) << name;
 }
 
 } // namespace

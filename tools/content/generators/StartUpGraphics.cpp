@@ -31,13 +31,12 @@ constexpr std::string_view AURA = R"({
     "ParticleRenderer": {}
 })";
 
-/// For a canvas, and so in its units.
+/// For the UI camera: on its layer, in its units and over its canvases.
 constexpr std::string_view TWINKLE = R"({
-    "RectTransform": {"sizeDelta": [0, 0]},
+    "layer": 5,
     "ParticleSystem": {"settings": {"duration": 0.1, "bursts": [[0, 12]], "lifetime": [0.25, 0.45], "speed": [120, 260],
         "size": [12, 24], "drag": 5, "color": "COLOR", "sizeOverLife": [[0, 1], [1, 0]]}},
-    "ParticleRenderer": {},
-    "ParticleGraphic": {}
+    "ParticleRenderer": {"sortingOrder": 10000}
 })";
 
 struct Style {
