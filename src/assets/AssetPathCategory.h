@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/format/Format.h"
+#include "engine/core/strings/TextLiteral.h"
+
+namespace Velk::AssetPath {
+
+struct AssetPathData {
+    std::string AssetBundleName;
+    std::string AssetName;
+
+    bool operator==(const AssetPathData&) const = default;
+};
+
+using Name = std::string_view;
+
+/// One asset to a bundle, named like the last step of the bundle's name. Nothing is lowered or escaped.
+template <TextLiteral BundleFormat, class... Parameters>
+struct Category {
+    static std::string AssetBundleName(Parameters... values) { return Format(BundleFormat.View(), values...); }
+    static std::string AssetName(Parameters... values) {
+        constexpr std::string_view format = BundleFormat.View();
+        return Format(format.substr(format.rfind('/') + 1), values...);
+    }
+    static AssetPathData NameData(Parameters... values) { return {AssetBundleName(values...), AssetName(values...)}; }
+};
+
+/// Appends the suffix to both names when the saved language is English.
+AssetPathData ForSavedLanguage(AssetPathData path, std::string_view englishSuffix);
+
+/// A category with English variants.
+template <TextLiteral BundleFormat, TextLiteral EnglishSuffix, class... Parameters>
+struct Localized : Category<BundleFormat, Parameters...> {
+    static AssetPathData GlobalNameData(Parameters... values) {
+        return ForSavedLanguage(Localized::NameData(values...), EnglishSuffix.View());
+    }
+};
+
+/// A category whose first parameter only picks a folder, and so is no part of the asset's name.
+template <TextLiteral BundleFormat, TextLiteral AssetFormat, class Group, class... Parameters>
+struct Grouped {
+    static std::string AssetBundleName(Group group, Parameters... values) {
+        return Format(BundleFormat.View(), group, values...);
+    }
+    static std::string AssetName(Parameters... values) { return Format(AssetFormat.View(), values...); }
+    static AssetPathData NameData(Group group, Parameters... values) {
+        return {AssetBundleName(group, values...), AssetName(values...)};
+    }
+};
+
+/// All assets of the category lie in one bundle.
+template <TextLiteral BundleName>
+struct SharedBundle {
+    static std::string AssetBundleName() { return std::string(BundleName.View()); }
+    static std::string AssetName(Name name) { return std::string(name); }
+    static AssetPathData NameData(Name name) { return {AssetBundleName(), AssetName(name)}; }
+};
+
+/// Bundles that are opened for all that they hold; the asset name is empty.
+template <TextLiteral BundleFormat, class Parameter>
+struct WholeBundle {
+    static std::string AssetBundleName(Parameter value) { return Format(BundleFormat.View(), value); }
+    static AssetPathData NameData(Parameter value) { return {AssetBundleName(value), {}}; }
+};
+
+} // namespace Velk::AssetPath
