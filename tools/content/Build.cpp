@@ -53,8 +53,6 @@ std::vector<std::string> Check(const std::filesystem::path& output) {
 
     std::vector<Ptr<Bundle>> bundles;
     for (const std::string& path : Files::List(output / BUNDLE_FOLDER)) {
-        if (path.ends_with(MANIFEST_SUFFIX) && !TypeRegistry::Find(MANIFEST_CLASS))
-            continue;
         if (const Ptr<Bundle> bundle = Bundle::OpenFile(output / BUNDLE_FOLDER / path))
             bundles.push_back(bundle);
         else

@@ -40,7 +40,7 @@ void RequestInfo::TriggerError(const Error& error) {
 void RequestInfo::ForceFail(const Error& error) {
     End();
     for (const auto& loading : std::exchange(m_Contexts, {}))
-        EngineLog::RunLogged(this, [&] { loading->Fail(error); });
+        RunLogged(this, [&] { loading->Fail(error); });
 }
 
 void RequestInfo::CheckSuccess() {
@@ -53,7 +53,7 @@ void RequestInfo::CheckSuccess() {
 
 void RequestInfo::Deliver(HolderRoot& root) {
     for (const auto& loading : std::exchange(m_Contexts, {}))
-        EngineLog::RunLogged(this, [&] { loading->Success(root.Duplicate()); });
+        RunLogged(this, [&] { loading->Success(root.Duplicate()); });
 }
 
 void RequestInfo::End() {

@@ -53,12 +53,12 @@ void DownloadRequestInfo::TriggerError(const Error& error) {
 
 void DownloadRequestInfo::TriggerError() {
     for (const auto& context : std::exchange(m_Contexts, {}))
-        EngineLog::RunLogged(this, [&] { context->Fail(m_Error); });
+        RunLogged(this, [&] { context->Fail(m_Error); });
 }
 
 void DownloadRequestInfo::TriggerSuccess(const std::string& fullPath) {
     for (const auto& context : std::exchange(m_Contexts, {}))
-        EngineLog::RunLogged(this, [&] { context->Success(fullPath); });
+        RunLogged(this, [&] { context->Success(fullPath); });
 }
 
 } // namespace Nivora::FileDownload

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/strings/TextLiteral.h"
 #include "engine/core/Enum.h"
 #include "net/api/Api.h"
 
@@ -14,14 +15,7 @@ enum class ApiFlags {
 };
 VELK_FLAGS(ApiFlags);
 
-/// A path as a template argument.
-template <std::size_t Size>
-struct ApiPath {
-    consteval ApiPath(const char (&path)[Size]) { std::copy_n(path, Size, text); }
-    char text[Size];
-};
-
-template <HttpMethod Verb, ApiPath Route, class TRequestData, class TResponseData, ApiFlags Flags>
+template <HttpMethod Verb, TextLiteral Route, class TRequestData, class TResponseData, ApiFlags Flags>
 class Endpoint : public Net::Api<TRequestData, TResponseData> {
 public:
     static_assert(std::string_view(Route.text).starts_with("/api/"));
@@ -38,10 +32,10 @@ public:
 /// An endpoint is one declaration, and costs nothing to compile until it is used:
 ///
 ///     using TipListApi = GetApi<"/api/tip/list", TipListRequest, TipListResponse>;
-template <ApiPath Route, class TRequestData, class TResponseData, ApiFlags Flags = ApiFlags::None>
+template <TextLiteral Route, class TRequestData, class TResponseData, ApiFlags Flags = ApiFlags::None>
 using GetApi = Endpoint<HttpMethod::Get, Route, TRequestData, TResponseData, Flags>;
 
-template <ApiPath Route, class TRequestData, class TResponseData, ApiFlags Flags = ApiFlags::None>
+template <TextLiteral Route, class TRequestData, class TResponseData, ApiFlags Flags = ApiFlags::None>
 using PostApi = Endpoint<HttpMethod::Post, Route, TRequestData, TResponseData, Flags>;
 
 } // namespace Velk

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "assets/resources/ResourceManager.h"
+
+namespace Velk {
+
+/// Runs one load at a time: the next one cancels it.
+template <class T>
+class ResourceLoader {
+public:
+    Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData) {
+        Cancel();
+        const auto loading = ResourceManager::I()->Load<T>(pathData);
+        m_Loading = loading;
+        return loading;
+    }
+
+    /// False when nothing was loading.
+    bool Cancel() {
+        const auto loading = m_Loading.Pin();
+        if (!loading || !loading->IsLoading())
+            return false;
+        loading->Cancel();
+        return true;
+    }
+
+private:
+    Weak<ResourceLoading<Ptr<T>>> m_Loading;
+};
+
+/// Holds one asset with its bundle, until the next load, a release or its own end.
+template <class T>
+class ResourceHolderLoader {
+public:
+    ResourceHolderLoader() = default;
+    ResourceHolderLoader(const ResourceHolderLoader&) = delete;
+    ResourceHolderLoader& operator=(const ResourceHolderLoader&) = delete;
+    ~ResourceHolderLoader() { Release(false, false); }
+
+    bool IsLoading() const { return m_Loading && m_Loading->IsLoading(); }
+    bool IsSucceeded() const { return m_Loading && m_Loading->IsSucceeded(); }
+    bool IsFailed() const { return m_Loading && m_Loading->IsFailed(); }
+    bool IsCompleted() const { return m_Loading && m_Loading->IsCompleted(); }
+    bool IsLoaded() const { return m_Loading && m_Loading->GetValue(); }
+    bool IsAssetLoaded() const { return IsLoaded() && m_Loading->GetValue()->IsAssetLoaded(); }
+    Ptr<T> GetLoadAsset() const { return IsSucceeded() ? m_Loading->GetValue()->GetAsset() : nullptr; }
+
+    Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData) {
+        Release(false, false);
+        const auto result = Make<Loading<Ptr<T>>>();
+        m_Loading = ResourceManager::I()->LoadHolder<T>(pathData);
+        m_Loading->AddCompleted([result](const Ptr<ResourceHolder<T>>& holder, const Error& error) {
+            error ? result->Fail(error) : result->Success(holder->GetAsset());
+        });
+        m_Loading->Canceled.Add([result] { result->Cancel(); });
+        if (m_Loading->IsCanceled())
+            result->Cancel();
+        return result;
+    }
+
+    /// False when nothing was loading.
+    bool Cancel() {
+        if (!IsLoading())
+            return false;
+        m_Loading->Cancel();
+        return true;
+    }
+
+    void Release(bool unloadAll, bool unloadAllDepend) {
+        Cancel();
+        if (IsLoaded())
+            m_Loading->GetValue()->Release(unloadAll, unloadAllDepend);
+        m_Loading = nullptr;
+    }
+
+private:
+    Ptr<ResourceLoading<Ptr<ResourceHolder<T>>>> m_Loading;
+};
+
+} // namespace Velk

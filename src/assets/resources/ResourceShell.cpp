@@ -1,0 +1,91 @@
+#include "assets/resources/ResourceShell.h"
+
+#include "app/loading/UILoading.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/Alert.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/core/format/Format.h"
+
+namespace Velk {
+
+namespace {
+
+Ptr<ResourceShell> current;
+const ProcessReset reset([] { current.Reset(); });
+
+Handle<UILoading> LoadingDisplay() {
+    return UIManager::IsValid() ? UIManager::I()->GetUILoading() : nullptr;
+}
+
+Alert::AlertBuilder ErrorAlert(TextIdError message) {
+    return Alert::Builder().Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle)).Message(TextHolder::ErrorTxt(message));
+}
+
+} // namespace
+
+Ptr<ResourceShell> ResourceShell::Current() {
+    if (!current)
+        current = Make<ResourceShell>();
+    return current;
+}
+
+void ResourceShell::Replace(Ptr<ResourceShell> shell) {
+    current = std::move(shell);
+}
+
+void ResourceShell::ShowLoadingIcon() {
+    if (LoadingDisplay())
+        UIManager::I()->ShowLoadingIcon();
+}
+
+void ResourceShell::HideLoadingIcon() {
+    if (LoadingDisplay())
+        UIManager::I()->HideLoadingIcon();
+}
+
+void ResourceShell::ShowDownloading() {
+    if (LoadingDisplay())
+        UIManager::I()->ShowDownloadingUI();
+}
+
+void ResourceShell::ShowProgress(int64_t done, int64_t total) {
+    if (const Handle<UILoading> display = LoadingDisplay())
+        display->SetProgress(done, total);
+}
+
+void ResourceShell::HideDownloading() {
+    if (LoadingDisplay())
+        UIManager::I()->HideLoadingProgress();
+}
+
+void ResourceShell::AlertManifestFailure() {
+    ErrorAlert(TextIdError::LoadErrorGoToTitle).Show();
+}
+
+void ResourceShell::AlertLoadFailure() {
+    ErrorAlert(TextIdError::LoadErrorGoToTitle)
+        .ContinueText(TextHolder::ErrorTxt(TextIdError::GoToTitle))
+        .OnContinue([] { GameManager::BackToTitle(); })
+        .Show();
+}
+
+void ResourceShell::OfferRetry(const Action<>& retry, bool canCancel) {
+    Alert::AlertBuilder alert = ErrorAlert(TextIdError::LoadErrorRetry);
+    alert.ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton)).OnContinue(retry);
+    if (!canCancel)
+        alert.DontShowCancelButton();
+    alert.Show();
+}
+
+void ResourceShell::ConfirmDownload(float megabytes, const Action<>& confirmed) {
+    Alert::Builder()
+        .Title(TextHolder::ButtonTxt(TextIdButton::OK3))
+        .Message(Format(TextHolder::CommonTxt(TextIdCommon::Download), megabytes))
+        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
+        .OnContinue(confirmed)
+        .Show();
+}
+
+} // namespace Velk

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Velk {
+
+/// What the resource manager asks of the screens. These methods pass each call on to the UI manager, if there is one;
+/// tests override them to stand in for the player.
+class ResourceShell : public Object {
+public:
+    static Ptr<ResourceShell> Current();
+    /// Lasts until the process is reset.
+    static void Replace(Ptr<ResourceShell> shell);
+
+    virtual void ShowLoadingIcon();
+    virtual void HideLoadingIcon();
+    virtual void ShowDownloading();
+    virtual void ShowProgress(int64_t current, int64_t total);
+    virtual void HideDownloading();
+
+    // Each way out of these alerts, but for the action, leads to the title.
+    virtual void AlertManifestFailure();
+    virtual void AlertLoadFailure();
+    virtual void OfferRetry(const Action<>& retry, bool canCancel);
+    virtual void ConfirmDownload(float megabytes, const Action<>& confirmed);
+};
+
+} // namespace Velk

@@ -1,0 +1,27 @@
+#include "assets/ui/RawImageBinders.h"
+
+#include "engine/render/Texture.h"
+
+namespace Velk {
+
+VELK_REGISTER(RawImageAssetBinder) {}
+VELK_REGISTER(RawImageTextureBinder) {}
+
+void RawImageAssetBinder::OnValueChanged(const AssetPath::AssetPathData& path) {
+    m_Image->SetEnabled(false);
+    if (path.AssetBundleName.empty() || path.AssetName.empty()) {
+        m_Loader.Cancel();
+        m_Image->SetTexture(nullptr);
+    } else {
+        m_Loader.Load(path)->ObserveSuccess(this, &RawImageAssetBinder::Show);
+    }
+}
+
+void RawImageAssetBinder::Show(const Ptr<Texture>& texture) {
+    if (m_Image && texture) {
+        m_Image->SetTexture(texture);
+        m_Image->SetEnabled(true);
+    }
+}
+
+} // namespace Velk

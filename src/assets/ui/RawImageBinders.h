@@ -1,0 +1,30 @@
+#pragma once
+
+#include "assets/resources/ResourceLoader.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/binding/binders/Binder.h"
+
+namespace Velk {
+
+/// Shows the texture at an asset path, and nothing while it loads or when the path is empty.
+class RawImageAssetBinder final : public DataBinding::Binder<AssetPath::AssetPathData> {
+private:
+    using Binder::OnValueChanged;
+    void OnAwake() override { m_Image = GetComponent<RawImage>(); }
+    void OnValueChanged(const AssetPath::AssetPathData& path) override;
+    void Show(const Ptr<Texture>& texture);
+
+    Handle<RawImage> m_Image;
+    ResourceHolderLoader<Texture> m_Loader;
+};
+
+class RawImageTextureBinder final : public DataBinding::Binder<Ptr<Texture>> {
+private:
+    using Binder::OnValueChanged;
+    void OnAwake() override { m_RawImage = GetComponent<RawImage>(); }
+    void OnValueChanged(const Ptr<Texture>& texture) override { m_RawImage->SetTexture(texture); }
+
+    Handle<RawImage> m_RawImage;
+};
+
+} // namespace Velk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "assets/resources/AssetHolderBase.h"
+#include "data/GameEnums.h"
+#include "engine/scene/Asset.h"
+#include "framework/core/Singleton.h"
+
+namespace Velk {
+
+class BulletData : public Asset {
+public:
+    std::vector<std::string> GetEffectNames(ElementalType) const {
+        VELK_PENDING("BulletData::GetEffectNames");
+        return {};
+    }
+};
+
+class BulletManager : public Singleton<BulletManager> {
+public:
+    static Routine LoadBullet(int32_t /*bulletId*/, Action<Ptr<AssetHolderBase>, Ptr<BulletData>> /*onLoaded*/) {
+        VELK_PENDING("BulletManager::LoadBullet");
+        return {};
+    }
+};
+
+} // namespace Velk
