@@ -12,6 +12,7 @@ public:
     void HideLoadingText() { VELK_PENDING("UILoading::HideLoadingText"); }
     void ShowLoadingProgress() { VELK_PENDING("UILoading::ShowLoadingProgress"); }
     void HideLoadingProgress() { VELK_PENDING("UILoading::HideLoadingProgress"); }
+    void SetProgress(int64_t /*current*/, int64_t /*total*/) { VELK_PENDING("UILoading::SetProgress"); }
 };
 
 } // namespace Velk

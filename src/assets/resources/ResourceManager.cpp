@@ -1,7 +1,9 @@
 #include "assets/resources/ResourceManager.h"
 
+#include "app/widgets/icons/SpriteAtlasLoader.h"
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/AssetBundleLoaderConfig.h"
+#include "assets/bundles/AssetBundleLoaderImpl.h"
 #include "assets/bundles/HolderRoots.h"
 #include "assets/download/DownloadCache.h"
 #include "assets/manifest/CustomManifest.h"
@@ -11,7 +13,6 @@
 #include "assets/resources/DownloadDisplay.h"
 #include "assets/resources/ResourceShell.h"
 #include "assets/visual/VisualAssetDirector.h"
-#include "assets/bundles/AssetBundleLoaderImpl.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "net/endpoints/BootApis.h"
@@ -49,8 +50,8 @@ Error CheckError(const Ptr<Holder>& holder, const Error& error) {
 VELK_REGISTER(ResourceManager) {}
 
 ResourceManager::ResourceManager()
-    : m_StockBatchDownloadList(Make<AssetBatchDownloadList>()), m_DownloadDisplay(Make<DownloadDisplay>()),
-      m_RawAssetDownloader(Make<RawAssetDownloader>()) {}
+    : m_StockBatchDownloadList(Make<AssetBatchDownloadList>()), m_SpriteAtlasLoader(Make<SpriteAtlasLoader>()),
+      m_DownloadDisplay(Make<DownloadDisplay>()), m_RawAssetDownloader(Make<RawAssetDownloader>()) {}
 
 std::string ResourceManager::GetManifestName(const std::string& hash) {
     return hash + MANIFEST_SUFFIX;
@@ -63,16 +64,20 @@ std::string ResourceManager::GetHashedPath(const std::string& hash) {
 }
 
 void ResourceManager::Init() {
-    NetworkManager::I()->Request(Make<BootAssetBundleApi>())->ObserveSuccess(this, [this](const Ptr<BootAssetBundleResponse>& response) {
-        const std::string baseUrl = NetworkSettings::GetHosts().GetAssetBaseUrl(ASSETBUNDLE_VERSION, PLATFORM_PREFIX);
-        Start(CreateConfig(baseUrl), response->AssetBundleLatestHash);
-    });
+    NetworkManager::I()
+        ->Request(Make<BootAssetBundleApi>())
+        ->ObserveSuccess(this, [this](const Ptr<BootAssetBundleResponse>& response) {
+            const std::string baseUrl =
+                NetworkSettings::GetHosts().GetAssetBaseUrl(ASSETBUNDLE_VERSION, PLATFORM_PREFIX);
+            Start(CreateConfig(baseUrl), response->AssetBundleLatestHash);
+        });
 }
 
 AssetBundleLoaderConfig ResourceManager::CreateConfig(const std::string& assetBaseUrl) {
     AssetBundleLoaderConfig config = AssetBundleLoaderConfig::CreateDefault(false);
     config.FileDownloaderConfig.CertificateHandler = SslVerifyer::ForAssets();
-    config.Retry = Retry::AutoAndIntercept(AUTOMATIC_RETRIES, GRANTED_RETRIES, Retry::Question(this, &ResourceManager::NotifyRetryableErrorAction));
+    config.Retry = Retry::AutoAndIntercept(AUTOMATIC_RETRIES, GRANTED_RETRIES,
+                                           Retry::Question(this, &ResourceManager::NotifyRetryableErrorAction));
     config.BundleExt = "";
     config.PlatformPrefix = PlatformPrefix() + "/";
     config.StreamingAssetsPrefix = "assets/";
@@ -89,6 +94,7 @@ void ResourceManager::Start(AssetBundleLoaderConfig config, const std::string& l
     m_AssetBundleLatestHash = latestHash;
     AssetBundleLoader::Initialize(std::move(config));
     AssetBundleLoader::SetManifestVersion(GetManifestName(latestHash), 0);
+    SpriteAtlasLoader::Register();
     m_VisualDirector = Make<VisualAssetDirector>();
     StartRoutine(DoInitialize());
 }
@@ -110,6 +116,7 @@ void ResourceManager::OnRelease() {
     if (!m_VisualDirector)
         return; // it never started, so the loader is not its own
     std::exchange(m_VisualDirector, nullptr)->Desotry();
+    SpriteAtlasLoader::Unregister();
     if (AssetBundleLoader::Initialized())
         AssetBundleLoader::Abort(true);
 }
@@ -122,7 +129,8 @@ bool ResourceManager::IsExistsAssetBundle(const std::string& assetBundleName) co
     return m_Manifest && m_Manifest->GetAssetBundleSize(assetBundleName) > 0;
 }
 
-Ptr<BundleLoading> ResourceManager::LoadRequest(const std::string& bundleName, Priority priority, const LoadOptions& options) {
+Ptr<BundleLoading> ResourceManager::LoadRequest(const std::string& bundleName, Priority priority,
+                                                const LoadOptions& options) {
     if (!AssetBundleLoader::Initialized()) {
         EngineLog::Info("[ResourceManager] 準備ができていないか、終了されました。");
         const auto canceled = Make<BundleLoading>();
@@ -156,7 +164,8 @@ Ptr<BundleLoading> ResourceManager::LoadRequest(const std::string& bundleName, P
     return request;
 }
 
-void ResourceManager::ReactToBundle(const std::string& bundleName, const LoadOptions& options, const Ptr<Holder>& holder, const Error& error) {
+void ResourceManager::ReactToBundle(const std::string& bundleName, const LoadOptions& options,
+                                    const Ptr<Holder>& holder, const Error& error) {
     if (!CheckError(holder, error)) {
         // A holder of the cache's own, so that a release in the meantime cannot spoil the load.
         if (options.isCache)
@@ -168,32 +177,40 @@ void ResourceManager::ReactToBundle(const std::string& bundleName, const LoadOpt
     }
 }
 
-void ResourceManager::LoadAsset(BundleLoading& request, const AssetPathData& pathData, const TypeInfo& type, const AssetCallback& done) {
+void ResourceManager::LoadAsset(BundleLoading& request, const AssetPathData& pathData, const TypeInfo& type,
+                                const AssetCallback& done) {
     request.AddCompleted([pathData, type = &type, done](const Ptr<Holder>& holder, const Error& bundleError) {
         if (const Error error = CheckError(holder, bundleError); error || pathData.AssetName.empty())
             return done(holder, nullptr, error);
-        holder->LoadAssetAsync(pathData.AssetName, *type)->AddCompleted([pathData, holder, done](const Ptr<Object>& asset, const Error& error) {
-            if (asset || error)
-                return done(holder, asset, error);
-            done(holder, nullptr, LoadAssetBundleException(pathData.AssetBundleName, "no such asset: " + pathData.AssetName));
-        });
+        holder->LoadAssetAsync(pathData.AssetName, *type)
+            ->AddCompleted([pathData, holder, done](const Ptr<Object>& asset, const Error& error) {
+                if (asset || error)
+                    return done(holder, asset, error);
+                done(holder, nullptr,
+                     LoadAssetBundleException(pathData.AssetBundleName, "no such asset: " + pathData.AssetName));
+            });
     });
 }
 
-Ptr<IFuture<bool>> ResourceManager::LoadScene(const AssetPathData& pathData, LoadSceneMode mode, bool, const ErrorHandling& errorHandling) {
+Ptr<IFuture<bool>> ResourceManager::LoadScene(const AssetPathData& pathData, LoadSceneMode mode, bool,
+                                              const ErrorHandling& errorHandling) {
     const auto future = Make<Future<bool>>();
     const auto request = LoadRequest(pathData.AssetBundleName, Priority::High, {.errorHandling = errorHandling});
     if (request->IsCanceled())
         future->Fail(AbortLoadingException(pathData.AssetBundleName));
-    request->AddCompleted([future, name = pathData.AssetName, mode](const Ptr<Holder>& holder, const Error& bundleError) {
-        if (const Error error = CheckError(holder, bundleError))
-            return future->Fail(error);
-        holder->LoadSceneAsync(name, mode)->Observe([future](const Error& error) { error ? future->Fail(error) : future->Success(true); });
-    });
+    request->AddCompleted(
+        [future, name = pathData.AssetName, mode](const Ptr<Holder>& holder, const Error& bundleError) {
+            if (const Error error = CheckError(holder, bundleError))
+                return future->Fail(error);
+            holder->LoadSceneAsync(name, mode)->Observe([future](const Error& error) {
+                error ? future->Fail(error) : future->Success(true);
+            });
+        });
     return future;
 }
 
 Ptr<IFuture<Ptr<SceneObject>>> ResourceManager::LoadUIPrefab(const std::string& prefabName) {
+    m_SpriteAtlasLoader->LoadAsset(prefabName);
     if (const Ptr<SceneObject> layout = Resources::Load<SceneObject>("UI/Prefab/" + prefabName))
         return Future<Ptr<SceneObject>>::FromValue(layout);
     return Future<Ptr<SceneObject>>::FromError(Exception("UIのPrefabがロードできないException. " + prefabName));

@@ -16,6 +16,7 @@ class AssetBatchDownloadList;
 class DownloadDisplay;
 class PreDownloadList;
 class RawAssetDownloader;
+class SpriteAtlasLoader;
 class VisualAssetDirector;
 
 /// The game's one door to downloadable content. Nothing may load before IsInitialized.
@@ -58,33 +59,45 @@ public:
     }
     /// `complete` gets none for every failure.
     template <class T>
-    void Load(const AssetPathData& pathData, const Action<Ptr<T>>& complete, bool isCache, const ErrorHandling& errorHandling = {}) {
-        Load<T>(pathData, isCache, errorHandling)->AddCompleted([complete](const Ptr<T>& asset, const Error&) { complete(asset); });
+    void Load(const AssetPathData& pathData, const Action<Ptr<T>>& complete, bool isCache,
+              const ErrorHandling& errorHandling = {}) {
+        Load<T>(pathData, isCache, errorHandling)->AddCompleted([complete](const Ptr<T>& asset, const Error&) {
+            complete(asset);
+        });
     }
 
     /// The holder keeps the bundle open.
     template <class T>
-    Ptr<ResourceLoading<Ptr<ResourceHolder<T>>>> LoadHolder(const AssetPathData& pathData, const ErrorHandling& errorHandling = {}) {
+    Ptr<ResourceLoading<Ptr<ResourceHolder<T>>>> LoadHolder(const AssetPathData& pathData,
+                                                            const ErrorHandling& errorHandling = {}) {
         return Begin<Ptr<ResourceHolder<T>>>(pathData, TypeOf<T>(), {.errorHandling = errorHandling},
-            [](const Ptr<Holder>& holder, const Ptr<Object>& asset) { return Make<ResourceHolder<T>>(holder, asset.As<T>()); });
+                                             [](const Ptr<Holder>& holder, const Ptr<Object>& asset) {
+                                                 return Make<ResourceHolder<T>>(holder, asset.As<T>());
+                                             });
     }
     /// `complete` gets none for every failure.
     template <class T>
-    void LoadHolder(const AssetPathData& pathData, const Action<Ptr<ResourceHolder<T>>>& complete, const ErrorHandling& errorHandling) {
-        LoadHolder<T>(pathData, errorHandling)->AddCompleted([complete](const Ptr<ResourceHolder<T>>& holder, const Error&) { complete(holder); });
+    void LoadHolder(const AssetPathData& pathData, const Action<Ptr<ResourceHolder<T>>>& complete,
+                    const ErrorHandling& errorHandling) {
+        LoadHolder<T>(pathData, errorHandling)
+            ->AddCompleted([complete](const Ptr<ResourceHolder<T>>& holder, const Error&) { complete(holder); });
     }
 
     /// A load that never troubles the player.
     template <class T>
     Ptr<Future<Ptr<T>>> TryLoad(const AssetPathData& pathData, bool isCache = false) {
         const auto future = Make<Future<Ptr<T>>>();
-        Load<T>(pathData, isCache, [](const Ptr<Holder>&, const Error&) {}, true)
-            ->AddCompleted([future](const Ptr<T>& asset, const Error& error) { error ? future->Fail(error) : future->Success(asset); });
+        Load<T>(
+            pathData, isCache, [](const Ptr<Holder>&, const Error&) {}, true)
+            ->AddCompleted([future](const Ptr<T>& asset, const Error& error) {
+                error ? future->Fail(error) : future->Success(asset);
+            });
         return future;
     }
 
     /// A scene's bundle is never cached.
-    Ptr<IFuture<bool>> LoadScene(const AssetPathData& pathData, LoadSceneMode mode, bool isCache = false, const ErrorHandling& errorHandling = {});
+    Ptr<IFuture<bool>> LoadScene(const AssetPathData& pathData, LoadSceneMode mode, bool isCache = false,
+                                 const ErrorHandling& errorHandling = {});
     /// From the built-in resources under "UI/Prefab/".
     Ptr<IFuture<Ptr<SceneObject>>> LoadUIPrefab(const std::string& prefabName);
     /// Succeeds with the file's local path.
@@ -109,7 +122,8 @@ public:
     /// merged into the first of them; the others then end without calling back.
     Routine PreDownload(Ptr<AssetBatchDownloadList> list, Priority priority, bool isShowProgress, Action<> onStart = {},
                         Action<> onComplete = {}, bool isShowConfirmDialog = false);
-    Routine PreDownload(std::vector<AssetPathData> paths, Priority priority, bool isShowProgress, Action<> onStart = {}, bool showConfirm = false);
+    Routine PreDownload(std::vector<AssetPathData> paths, Priority priority, bool isShowProgress, Action<> onStart = {},
+                        bool showConfirm = false);
 
 protected:
     /// Asks the server for the latest hash, and then starts.
@@ -129,26 +143,32 @@ private:
 
     /// `wrap` makes the result of the holder and the asset.
     template <class Result>
-    Ptr<ResourceLoading<Result>> Begin(const AssetPathData& pathData, const TypeInfo& type, const LoadOptions& options, auto wrap) {
+    Ptr<ResourceLoading<Result>> Begin(const AssetPathData& pathData, const TypeInfo& type, const LoadOptions& options,
+                                       auto wrap) {
         const auto request = LoadRequest(pathData.AssetBundleName, Priority::Normal, options);
         const auto result = Make<ResourceLoading<Result>>(request);
         if (request->IsCanceled())
             result->Cancel();
-        LoadAsset(*request, pathData, type, [result, wrap](const Ptr<Holder>& holder, const Ptr<Object>& asset, const Error& error) {
-            error ? result->Fail(error) : result->Success(wrap(holder, asset));
-        });
+        LoadAsset(*request, pathData, type,
+                  [result, wrap](const Ptr<Holder>& holder, const Ptr<Object>& asset, const Error& error) {
+                      error ? result->Fail(error) : result->Success(wrap(holder, asset));
+                  });
         return result;
     }
 
-    static void LoadAsset(AssetBundles::BundleLoading& request, const AssetPathData& pathData, const TypeInfo& type, const AssetCallback& done);
-    Ptr<AssetBundles::BundleLoading> LoadRequest(const std::string& bundleName, Priority priority, const LoadOptions& options);
-    void ReactToBundle(const std::string& bundleName, const LoadOptions& options, const Ptr<Holder>& holder, const Error& error);
+    static void LoadAsset(AssetBundles::BundleLoading& request, const AssetPathData& pathData, const TypeInfo& type,
+                          const AssetCallback& done);
+    Ptr<AssetBundles::BundleLoading> LoadRequest(const std::string& bundleName, Priority priority,
+                                                 const LoadOptions& options);
+    void ReactToBundle(const std::string& bundleName, const LoadOptions& options, const Ptr<Holder>& holder,
+                       const Error& error);
     void ImpossibleRetryAction() const;
     void NotifyRetryableErrorAction(const Error& error, const Action<bool>& answer) const;
     Routine DoInitialize();
     Routine DoLoadRawData(std::string fileName, bool isShowProgress, Ptr<IFuture<std::string>> future);
 
-    Routine RunPreDownload(Ptr<AssetBatchDownloadList> list, Priority priority, bool isShowProgress, Action<> onStart, bool showConfirm);
+    Routine RunPreDownload(Ptr<AssetBatchDownloadList> list, Priority priority, bool isShowProgress, Action<> onStart,
+                           bool showConfirm);
     Routine ShowConfirmDownloadDialog(int64_t size, bool isShowUI);
     Routine PreDownloadInternal(std::vector<std::string> bundleNames, Priority priority, bool isShowUI);
 
@@ -160,6 +180,7 @@ private:
     /// Once for each such load that is under way.
     std::unordered_multiset<std::string> m_AutoRetryAssetName;
     Ptr<AssetBatchDownloadList> m_StockBatchDownloadList;
+    Ptr<SpriteAtlasLoader> m_SpriteAtlasLoader;
     Ptr<DownloadDisplay> m_DownloadDisplay;
     Ptr<RawAssetDownloader> m_RawAssetDownloader;
     Ptr<VisualAssetDirector> m_VisualDirector;

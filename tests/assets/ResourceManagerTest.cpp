@@ -1,0 +1,303 @@
+#include "assets/bundles/AssetBundleLoader.h"
+#include "assets/bundles/LoaderExceptions.h"
+#include "assets/manifest/CustomManifest.h"
+#include "assets/predownload/AssetBatchDownloadList.h"
+#include "assets/raw/RawAssetDownloader.h"
+#include "assets/raw/ResourceUtils.h"
+#include "assets/resources/ResourceLoader.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/BundleArchive.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Files.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/Hash.h"
+#include "support/game/Assets.h"
+#include "support/game/NetworkTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Velk {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Testing;
+using namespace AssetBundles;
+
+const fs::path& HostRoot() {
+    static const fs::path root = fs::temp_directory_path() / ("velk-asset-host-" + std::to_string(getpid()));
+    return root;
+}
+
+DevServer::Options WithOwnHost() {
+    DevServer::Options options;
+    options.assetRoot = HostRoot();
+    return options;
+}
+
+/// Publishes bundles of its own on the development server. Each holds one template, named "thing".
+class Downloads : public NetworkTest {
+protected:
+    Downloads() : NetworkTest(WithOwnHost()) {}
+    ~Downloads() override { fs::remove_all(HostRoot()); }
+
+    static Bytes Pack(const std::string& name, const std::string& file, const std::string& text) {
+        return BundleArchive::Pack(name, {{file, Bytes(text.begin(), text.end())}});
+    }
+
+    /// Returns the bundle's path on the host.
+    std::string Publish(const std::string& name, const std::string& tag = "first", int dependencies = -1) {
+        const Bytes bundle = Pack(name, "thing.json", R"({"tag": ")" + tag + R"("})");
+        const std::string version = ToHex(Md5(bundle));
+        Files::WriteAtomically(Bundles() / ResourceManager::GetHashedPath(version), bundle);
+        List(name, version, BundleArchive::Crc(bundle), dependencies);
+        return ResourceManager::GetHashedPath(version);
+    }
+
+    void List(const std::string& name, const std::string& version, uint32_t crc = 0, int dependencies = -1) {
+        records[name] = Format(R"(["{0}", "{1}", {2}, 100, {3}])", name, version, crc, dependencies);
+    }
+
+    /// Publishes the manifest, and starts the client afresh.
+    void Boot(const std::string& dependencies = "[]") {
+        std::string data;
+        for (const auto& [name, record] : records)
+            data += (data.empty() ? "" : ",") + record;
+        const Bytes manifest = Pack("manifest", "custom_manifest.json",
+                                    R"({"type": "DefaultCustomManifestDataAsset", "data": [)" + data +
+                                        R"(], "dependencies": )" + dependencies + "}");
+        fs::remove(manifestFile);
+        manifestFile = Bundles() / ResourceManager::GetManifestName(ToHex(Md5(manifest)));
+        Files::WriteAtomically(manifestFile, manifest);
+
+        RestartClient();
+        screens = Make<RecordingResourceShell>();
+        ResourceShell::Replace(screens);
+        manager = SceneObject::Create()->AddComponent<ResourceManager>();
+        ASSERT_TRUE(RunUntilInRealTime([&] { return manager->IsInitialized() || screens->manifestFailures > 0; }));
+    }
+
+    auto Load(const std::string& name) { return manager->Load<SceneObject>({name, "thing"}); }
+    std::size_t Fetches(const std::string& match = "/assets/") { return server.Requests(match).size(); }
+    void AwaitRetryOffer() {
+        ASSERT_TRUE(RunUntilInRealTime([&] { return !screens->retries.empty(); }));
+    }
+
+    static fs::path Bundles() { return HostRoot() / "assets/1/a"; }
+    static fs::path Cache() { return Directories::Data() / "cache/caches"; }
+    static std::vector<std::string> CachedBundles() {
+        std::vector<std::string> files = Files::List(Cache());
+        std::erase_if(files, [](const std::string& file) { return !file.starts_with("b/"); });
+        return files;
+    }
+
+    std::map<std::string, std::string> records;
+    fs::path manifestFile;
+    Ptr<RecordingResourceShell> screens;
+    Handle<ResourceManager> manager;
+};
+
+TEST_F(Downloads, ARunFetchesOnlyWhatHasChanged) {
+    Publish("b/one");
+    Publish("b/two");
+    const auto run = [&] {
+        const std::size_t before = Fetches();
+        Boot();
+        EXPECT_TRUE(Await(Load("b/one")));
+        EXPECT_TRUE(Await(Load("b/two")));
+        return Fetches() - before;
+    };
+    EXPECT_EQ(run(), 3u);
+    EXPECT_EQ(run(), 0u);
+    Publish("b/two", "second");
+    EXPECT_EQ(run(), 2u);
+    EXPECT_EQ(Await(Load("b/two"))->Tag(), "second");
+    EXPECT_EQ(CachedBundles().size(), 2u);
+    EXPECT_EQ(screens->icons, 0);
+}
+
+TEST_F(Downloads, ACutConnectionIsRetriedAndEachCallerGetsItsOwnHolder) {
+    server->Misbehave(Publish("b/one"), Fault::Truncate(), 2);
+    Boot();
+    const auto first = manager->LoadHolder<SceneObject>({"b/one", "thing"});
+    const auto second = manager->LoadHolder<SceneObject>({"b/one", "thing"});
+    AwaitRetryOffer();
+    EXPECT_TRUE(CachedBundles().empty());
+    screens->retries.at(0)();
+    Await(first)->Release();
+    RunFrames(2);
+    EXPECT_TRUE(Await(second)->IsAssetLoaded());
+    second->GetValue()->Release();
+    RunFrames(2);
+    EXPECT_EQ(AssetBundleLoader::GetLoadeds(), 0);
+}
+
+TEST_F(Downloads, AMissingBundleFailsAfterTwoGrantedRetries) {
+    List("b/gone", "abcdef");
+    Boot();
+    const auto load = Load("b/gone");
+    for (int granted = 0; granted < 2; ++granted) {
+        AwaitRetryOffer();
+        std::exchange(screens->retries, {}).at(0)();
+    }
+    EXPECT_FALSE(Await(load));
+    EXPECT_NE(load->GetError().Message().find("responseCode(404)"), std::string::npos);
+    EXPECT_EQ(Fetches("ab/cd/ef"), 6u);
+    EXPECT_EQ(screens->loadFailures, 1);
+}
+
+TEST_F(Downloads, AnAbortFailsThoseWhoWaitForTheAnswer) {
+    List("b/gone", "abcdef");
+    Boot();
+    const auto load = Load("b/gone");
+    AwaitRetryOffer();
+    manager->AllCacheClear(false, {});
+    EXPECT_TRUE(load->GetError().Is<AbortLoadingException>());
+    EXPECT_EQ(screens->loadFailures, 0);
+    EXPECT_FALSE(AssetBundleLoader::Initialized());
+}
+
+TEST_F(Downloads, ADamagedCachedBundleIsFetchedAgainAndADamagedDownloadIsNotKept) {
+    const std::string path = Publish("b/one");
+    Boot();
+    Await(Load("b/one"));
+    const auto damageAndLoad = [&] {
+        Files::WriteAtomically(Cache() / CachedBundles().at(0), "damaged");
+        Boot();
+        return Await(Load("b/one"));
+    };
+    EXPECT_TRUE(damageAndLoad());
+    EXPECT_EQ(Fetches(path), 2u);
+
+    Files::WriteAtomically(Bundles() / path, "damaged");
+    EXPECT_FALSE(damageAndLoad());
+    EXPECT_TRUE(CachedBundles().empty());
+}
+
+TEST_F(Downloads, AFullDiskLeavesNoFile) {
+    const std::string path = Publish("b/one");
+    Boot();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{.rlim_cur = 16, .rlim_max = usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const auto load = Load("b/one");
+    const bool offered = RunUntilInRealTime([&] { return !screens->retries.empty(); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(CachedBundles().empty());
+    screens->retries.at(0)();
+    EXPECT_TRUE(Await(load));
+}
+
+TEST_F(Downloads, AHostileManifestTouchesNothingOutsideTheCache) {
+    const fs::path victim = server.Directory() / "victim.file";
+    Files::WriteAtomically(victim, "precious");
+    const std::string absolute = (server.Directory() / "victim").string();
+    List(absolute, "aaaa");
+    List("../../../victim", "bbbb");
+    List("b/short", "abc");
+    List("b/steps", "x/../../y");
+    Boot();
+    const std::size_t before = Fetches();
+    for (const auto& [name, record] : records)
+        EXPECT_FALSE(Await(Load(name))) << name;
+    EXPECT_EQ(screens->loadFailures, 4);
+    EXPECT_EQ(Fetches(), before);
+    EXPECT_EQ(Files::ReadText(victim), "precious");
+
+    Boot("[[[99]]]");
+    EXPECT_EQ(screens->manifestFailures, 1);
+}
+
+TEST_F(Downloads, ADependencyCycleLoadsAndUnloads) {
+    Publish("b/one", "first", 0);
+    Publish("b/two", "first", 1);
+    Boot("[[[1]], [[0]]]");
+    const auto holder = Await(manager->LoadHolder<SceneObject>({"b/one", ""}));
+    EXPECT_TRUE(Bundle::FindOpen("b/two"));
+    holder->Release();
+    RunFrames();
+    EXPECT_TRUE(Bundle::AllOpen().empty());
+}
+
+TEST_F(Downloads, AMissingAssetIsAnErrorAndACancelHidesTheIcon) {
+    Publish("b/one");
+    Boot();
+    ResourceHolderLoader<SceneObject> loader;
+    const auto canceled = loader.Load({"b/one", "thing"});
+    EXPECT_EQ(screens->icons, 1);
+    const auto missing = loader.Load({"b/one", "nothing"});
+    Await(missing);
+    EXPECT_TRUE(missing->GetError());
+    EXPECT_FALSE(canceled->KeepWaiting() || canceled->Succeeded());
+    EXPECT_EQ(screens->icons, 0);
+}
+
+TEST_F(Downloads, ASilentPreDownloadRetriesUntilTheFilesAreStored) {
+    server->Misbehave(Publish("b/one"), Fault::Status(503), 5);
+    Boot();
+    const std::vector<AssetPath::AssetPathData> paths = {{"b/one", ""}};
+    manager->StartRoutine(manager->PreDownload(paths, Priority::Low, false));
+    EXPECT_TRUE(RunUntilInRealTime([&] { return !manager->IsPreDownloading(); }));
+    EXPECT_EQ(manager->GetDownloadSize(paths), 0);
+    EXPECT_TRUE(screens->retries.empty());
+}
+
+TEST_F(Downloads, APartOfARawFileIsNotKept) {
+    Boot();
+    const std::string name = RawAssetDownloader::GetFileOutputPath("movie.mp4").filename().string();
+    Files::WriteAtomically(HostRoot() / "assets/streaming" / name, "the whole movie");
+    server->Misbehave(name, Fault::Truncate());
+    EXPECT_EQ(Await(manager->LoadRawData("movie.mp4", true)), "");
+    EXPECT_FALSE(RawAssetDownloader::IsExistFile("movie.mp4"));
+    EXPECT_EQ(Files::ReadText(Await(manager->LoadRawData("movie.mp4", true))), "the whole movie");
+    EXPECT_EQ(screens->displays, 0);
+}
+
+TEST(BuiltContent, HoldsEverythingThatStartUpFetches) {
+    const Handle<ResourceManager> manager = StartAssets();
+    const auto list = Make<AssetBatchDownloadList>();
+    const RoutineHandle filling = manager->StartRoutine(AssetBatchDownloadListExtensions::CommonAsset(list));
+    ASSERT_TRUE(RunUntil([&] { return !filling.IsRunning(); }));
+    for (const std::string& name : list->ReferenceNameList())
+        ASSERT_TRUE(manager->IsExistsAssetBundle(name)) << name;
+
+    const RoutineHandle download = list->PreDownloadAll(Priority::Normal, false);
+    ASSERT_TRUE(RunUntil([&] { return !download.IsRunning(); }));
+    EXPECT_EQ(list->CalcDownloadSize(), 0);
+}
+
+TEST(CustomManifest, ListsADiamondDepthFirstAndRefusesARepeatedName) {
+    using namespace Manifest;
+    const std::vector<BundleData> bundles = {
+        {"A", "a", 0, 0, 0}, {"B", "b", 0, 0, 1}, {"C", "c", 0, 0, 1}, {"D", "d", 0, 0, 2}};
+    const std::vector<BundleDataDependencies> dependencies = {{{1, 2}}, {{3}}};
+    EXPECT_EQ(Make<CustomManifest>("", bundles, dependencies)->GetAllDependencies("A"),
+              (IManifest::Names{"B", "D", "C"}));
+    EXPECT_THROW(Make<CustomManifest>("", std::vector(4, bundles[0]), dependencies), ArgumentException);
+}
+
+TEST(AssetPath, PadsNumbersAndNamesTheAsset) {
+    using namespace AssetPath;
+    EXPECT_EQ(TownScene::NameData(90010004101), (AssetPathData{"map/town/scene/90010004101", "90010004101"}));
+    EXPECT_EQ(Voice::NameData(1020, 3), (AssetPathData{"voice/00001020/v0000003", "v0000003"}));
+    EXPECT_EQ(Episode_Prop_Motion::AssetName("a/b"), "a/b");
+    EXPECT_EQ(FieldAsset::NameData("x").AssetName, "");
+}
+
+TEST(ResourceUtils, FormatsSizes) {
+    EXPECT_EQ(ResourceUtils::ConvertSizeToByte(0), "B");
+    EXPECT_EQ(ResourceUtils::ConvertSizeToByte(1023), "1023B");
+    EXPECT_EQ(ResourceUtils::ConvertSizeToByte(1536), "1.5kB");
+    EXPECT_EQ(ResourceUtils::ConvertSizeToByte(int64_t{1} << 50), "1024TB");
+}
+
+} // namespace
+
+} // namespace Velk
