@@ -75,7 +75,7 @@ TEST(TimelineSignalsTest, AMarkerPlaysTheActiveControllersOfEveryContainerWithIt
     Resources::Add("Cue.json", R"({"type": "TimelineAsset",
         "markers": [{"type": "PlaySimpleAnimationMarker", "time": 0.1, "key": "crowd", "animationKey": "wave"}]})");
     Resources::Add("Fan.json", R"({"Animator": {}, "SimpleAnimationPlayer": {},
-        "SimpleAnimationController": {"entries": [["wave", "Wave"]]}})");
+        "SimpleAnimationController": {"entries": [{"name": "wave", "clip": "Wave"}]}})");
     Resources::Add("Stand.json", R"({"TimelineDirector": {"timeline": "Cue", "playOnStart": true},
         "PlaySimpleAnimationSignalReceiver": {
             "containers": [["crowd", ["#A", "#Away"]], ["band", ["#B"]], ["crowd", ["#C"]]]},
