@@ -47,7 +47,7 @@ private:
     Ptr<Bundle> m_Bundle;
 };
 
-using BundleRequestInfoPriorityComparer = PriorityComparer;
+using BundleRequestInfoPriorityComparer = RequestPriorityComparer;
 
 /// The slots of the requests that are loading.
 class LoadingQueue {
@@ -83,7 +83,8 @@ public:
         bool isManifest = false;
     };
 
-    BundleHolderManager(Handle<AssetBundleLoaderImpl> loader, int concurrency) : m_Loader(std::move(loader)), m_Loadings(concurrency) {}
+    BundleHolderManager(Handle<AssetBundleLoaderImpl> loader, int concurrency)
+        : m_Loader(std::move(loader)), m_Loadings(concurrency) {}
 
     AssetBundleLoaderImpl& Loader() const { return *m_Loader; }
     int NumOfProcessings() const { return m_Loadings.NumOfProcessings(); }
@@ -103,7 +104,8 @@ public:
 private:
     friend class BundleRequestInfo;
 
-    Ptr<BundleHolderRoot> SuccessRequest(const BundleRequestInfo& request, Ptr<Bundle> bundle, Ptr<IDisposable> disposable);
+    Ptr<BundleHolderRoot> SuccessRequest(const BundleRequestInfo& request, Ptr<Bundle> bundle,
+                                         Ptr<IDisposable> disposable);
     /// False when the request had ended already.
     bool FailRequest(const BundleRequestInfo& request);
     void Forget(const BundleRequestInfo& request);

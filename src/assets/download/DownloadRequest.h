@@ -56,6 +56,6 @@ private:
     Error m_Error;
 };
 
-using DownloadRequestInfoPriorityComparer = PriorityComparer;
+using DownloadRequestInfoPriorityComparer = RequestPriorityComparer;
 
 } // namespace Nivora::FileDownload
