@@ -13,17 +13,12 @@
 #include "framework/binding/binders/ContextBinder.h"
 #include "framework/binding/collections/ContextCollectionBinder.h"
 #include "framework/binding/model/ViewModel.h"
+#include "ingame/LayerDefine.h"
 #include "presentation/sound/ui/UIAnimationSePlayer.h"
 
 namespace Velk {
 
 using namespace DataBinding;
-
-namespace {
-
-constexpr int UI_LAYER = 5;
-
-} // namespace
 
 void UIInstance::SetPriority(int priority) {
     m_Priority = priority;
@@ -90,7 +85,7 @@ Routine UIInstance::WaitForLoad() {
 
 void UIInstance::CreateHolder(const Handle<Transform>& parent) {
     const Handle<SceneObject> holder = SceneObject::Create({}, parent);
-    holder->SetLayer(UI_LAYER);
+    holder->SetLayer(LayerDefine::UI);
     m_Holder = RectTransform::Of(*holder);
     m_CanvasGroup = holder->AddComponent<CanvasGroup>();
     m_CanvasGroup->SetAlpha(0);

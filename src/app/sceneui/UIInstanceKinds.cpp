@@ -1,6 +1,8 @@
 #include "app/sceneui/UIInstanceKinds.h"
 
 #include "app/text/UILocalizationData.h"
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
@@ -11,9 +13,11 @@ ABLoadUIInstance::ABLoadUIInstance(const std::string& name) : m_Name(Strings::To
 
 Routine ABLoadUIInstance::LoadImpl(Handle<Transform> parent) {
     EngineLog::Info("[ABLoadUIInstance] Load." + m_Name);
-    VELK_PENDING("ABLoadUIInstance::LoadImpl");
-    InstantiateLayout(nullptr, parent, m_Name);
-    co_return;
+    const auto loading = ResourceManager::I()->Load<SceneObject>(AssetPath::UI_Prefabs::NameData(m_Name));
+    co_await loading;
+    // The resource manager tells the player of a failed download itself.
+    if (loading->Succeeded())
+        InstantiateLayout(loading->GetValue(), parent, m_Name);
 }
 
 Routine ABLoadUIInstance::DestroyImpl() {

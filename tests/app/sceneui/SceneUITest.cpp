@@ -4,11 +4,13 @@
 #include "app/sceneui/windows/LayeredUIController.h"
 #include "app/sceneui/windows/UIScreenOutNotifier.h"
 #include "app/systemui/SystemUI.h"
+#include "app/systemui/UIAlert.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/game/Assets.h"
 #include "support/game/SampleScreens.h"
 
 namespace Velk {
@@ -96,6 +98,16 @@ TEST_F(SceneUITest, DisposingAnOpenInstanceClosesItUnderTheUILock) {
     ASSERT_TRUE(RunUntil([] { return !UIManager::I()->IsLocked(); }));
     EXPECT_EQ(instance->State(), UIState::FinishClose);
     EXPECT_TRUE(Finish(ui->Hide()) && Finish(ui->Show(true)) && Finish(ui->Close()));
+}
+
+TEST_F(SceneUITest, ALayoutWhoseBundleFailsIsReportedAndHoldsNothingUp) {
+    StartAssets();
+    const auto instance = ui->Load("Nowhere", true, 0);
+    instance->Setup<UIWindowBase>([](Handle<UIWindowBase>) { ADD_FAILURE() << "There is no layout to set up"; });
+    ASSERT_TRUE(RunUntil([&] { return ui->ReadyToOpen(); }));
+    EXPECT_FALSE(instance->HasInstance());
+    EXPECT_TRUE(Finish(ui->Open()) && Finish(ui->Close()));
+    EXPECT_TRUE(UIManager::I()->GetComponentInChildren<UIAlert>());
 }
 
 TEST_F(SceneUITest, HidingAfterASkippedOpenTakesNoFrame) {

@@ -8,10 +8,13 @@
 #include "app/systemui/webview/UIWebViewScene.h"
 #include "engine/window/Platform.h"
 #include "engine/window/Screen.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectNameDefine.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/Assets.h"
 #include "support/game/SampleScreens.h"
 
 namespace Velk {
@@ -169,6 +172,20 @@ TEST(SafeArea, FitsTheWidenedSafeArea) {
         EXPECT_NEAR(rect->LocalScale().y, device.scale, 1e-3);
         EXPECT_NEAR(rect->AnchoredPosition().y, device.offsetY, 1e-2);
     }
+}
+
+TEST(TapEffect, SparklesOverTheScreens) {
+    OffScreen screen;
+    StartScreens();
+    StartAssets();
+    const auto effects = SceneObject::Create()->AddComponent<EffectManager>();
+    const RoutineHandle loading = effects->LoadEffect(std::string(EffectNameDefine::TAP));
+    ASSERT_TRUE(RunUntil([&] { return !loading.IsRunning(); }));
+    PushSample({.name = "A"});
+    const Bitmap before = screen.Capture();
+    TapAt({640, 360});
+    RunFrames(4);
+    EXPECT_FALSE(screen.Screenshot("tap").pixels == before.pixels);
 }
 
 class SystemLayerLook : public testing::TestWithParam<Language> {};
