@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/uiextension/UITransitions.h"
 
@@ -40,7 +41,7 @@ Routine ShowAgain(UIStacker::Panel panel, bool animates) {
 }
 
 Error LoadFailure(const std::string& assetPath) {
-    return Exception("「" + assetPath + "」のロードに失敗しました");
+    return Exception(Format("「{0}」のロードに失敗しました", assetPath));
 }
 
 Routine LoadResource(std::string assetPath, Ptr<Future<Ptr<SceneObject>>> result) {
@@ -146,7 +147,7 @@ Routine UIStacker::RunPop(Ptr<QueueDataBase> request) {
 Routine UIStacker::RunPopTo(Ptr<QueueDataBase> request) {
     const Panel target = Find(*request->TargetType);
     if (!target) {
-        throw InvalidOperationException(std::string(request->TargetType->Name()) + "型のUIがPushされていません");
+        throw InvalidOperationException(Format("{0}型のUIがPushされていません", request->TargetType->Name()));
     }
     const Panel uncovered = target == Peek() ? nullptr : target;
     co_await AwaitHook(OnBeginPop());

@@ -7,7 +7,7 @@ VELK_REGISTER(CompleteCommand) {
 }
 
 Subscription CompleteCommand::Listen() {
-    return Find(m_Component) ? m_Component->OnComplete().Subscribe(this, [this] { Fire(); }) : Subscription();
+    return Find(m_Component) ? m_Component->OnComplete().Subscribe(this, [this] { Execute(); }) : Subscription();
 }
 
 VELK_REGISTER(CompleteIntCommand) {
@@ -23,7 +23,7 @@ VELK_REGISTER(CancelCommand) {
 }
 
 Subscription CancelCommand::Listen() {
-    return Find(m_Component) ? m_Component->OnCancel().Subscribe(this, [this] { Fire(); }) : Subscription();
+    return Find(m_Component) ? m_Component->OnCancel().Subscribe(this, [this] { Execute(); }) : Subscription();
 }
 
 VELK_REGISTER(ToggleGroupChangedCommand) {
@@ -72,7 +72,7 @@ VELK_REGISTER(SimpleAnimationClipEventCommand) {
 }
 
 Subscription SimpleAnimationClipEventCommand::Listen() {
-    return m_OnEvent.Subscribe(this, [this] { Fire(); });
+    return m_OnEvent.Subscribe(this, [this] { Execute(); });
 }
 
 VELK_REGISTER(AsyncCompleteEventCommand) {

@@ -23,7 +23,6 @@ protected:
         }
         return static_cast<bool>(source);
     }
-    void Fire() { Execute(); }
 
     void WhenEnabled() override { m_Subscription = Listen(); }
     void WhenDisabled() override { m_Subscription.Dispose(); }

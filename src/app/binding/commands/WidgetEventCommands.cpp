@@ -3,6 +3,7 @@
 namespace Velk {
 
 VELK_REGISTER(SimpleAnimationCompleteCommand) {}
+VELK_REGISTER(PCKeyClickableButtonClickCommandContext) {}
 VELK_REGISTER(UITransitionGroupCompleteCommand) {}
 VELK_REGISTER(UITransitionPlayerCompleteCommand) {}
 VELK_REGISTER(ExtendedButtonLongTapEventCommandContext) {}

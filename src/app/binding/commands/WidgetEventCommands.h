@@ -2,6 +2,7 @@
 
 #include "app/animation/SimpleAnimationPlayer.h"
 #include "app/binding/BindingNames.h"
+#include "app/input/keyconfig/PCKeyClickableButton.h"
 #include "app/transitions/UITransitionPlayer.h"
 #include "app/widgets/buttons/UIExtendedButton.h"
 #include "framework/binding/commands/Command.h"
@@ -33,6 +34,10 @@ class ExtendedButtonLongTapEventCommandContext : public ContextEventCommand<UIEx
 
 class ExtendedButtonPointerDownEventCommandContext : public ContextEventCommand<UIExtendedButton> {
     Action<>& GetEvent(UIExtendedButton& button) override { return button.onPointerDown; }
+};
+
+class PCKeyClickableButtonClickCommandContext : public ContextEventCommand<PCKeyClickableButton> {
+    Action<>& GetEvent(PCKeyClickableButton& button) override { return button.onClick; }
 };
 
 /// Passes the world position of its own object.

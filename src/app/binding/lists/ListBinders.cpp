@@ -85,8 +85,13 @@ VELK_REGISTER(ScrollViewContentPageBottomCommand) {
 }
 
 Subscription ScrollViewContentPageBottomCommand::Listen() {
-    return Find(m_ScrollViewContent) ? m_ScrollViewContent->OnPageBottom.Subscribe(this, [this] { Fire(); })
-                                     : Subscription();
+    // An empty list is at its bottom, also in the frames before the layout has its view model.
+    const auto fire = [this] {
+        if (BoundContext()) {
+            Execute();
+        }
+    };
+    return Find(m_ScrollViewContent) ? m_ScrollViewContent->OnPageBottom.Subscribe(this, fire) : Subscription();
 }
 
 } // namespace Velk

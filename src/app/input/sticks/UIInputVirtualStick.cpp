@@ -3,7 +3,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/pointer/EventCamera.h"
 #include "app/input/sticks/StickPicture.h"
-#include "app/widgets/layout/UILayoutSwitcher.h"
+#include "app/widgets/layouts/UILayoutSwitcher.h"
 #include "engine/core/Clock.h"
 #include "net/store/SaveData.h"
 

@@ -42,6 +42,7 @@ void UIScrollViewContent::Build(const Element& prefab, int totalCount, int focus
 void UIScrollViewContent::Measure() {
     const Handle<RectTransform> element = m_Prefab->GetRectTransform();
     m_ElementSize = element->Size() * Vector2(element->LocalScale().x, element->LocalScale().y);
+    m_ElementPositionOffset = (element->Pivot() - TOP_LEFT) * m_ElementSize;
     m_ViewportSize = m_ScrollRect->Viewport()->Size();
     if (m_AutoAdjustConstraintCount) {
         m_ConstraintCount = Math::FloorToInt(((m_ViewportSize + m_Spacing) / Pitch())[Across()]);
@@ -61,6 +62,9 @@ void UIScrollViewContent::ResizeBuffer() {
         const Handle<Component> copy = Instantiate(m_Prefab.Cast<Component>(), m_ScrollRect->Content());
         copy->GetSceneObject()->SetActive(true);
         m_ElementBuffer.push_back(copy.As<IScrollElement>());
+        // From the top left, so that an element stays where it is when the content grows.
+        m_ElementBuffer.back()->GetRectTransform()->SetAnchors(TOP_LEFT, TOP_LEFT);
+        m_ElementBuffer.back()->GetRectTransform()->SetSizeDelta(m_Prefab->GetRectTransform()->Size());
         m_OnInstantiate(m_ElementBuffer.back());
     }
 }
@@ -76,9 +80,6 @@ void UIScrollViewContent::ResizeContent() {
     content.SetSizeDelta(size);
     m_ContentStartPosition = (content.Pivot() - TOP_LEFT) * Vector2::Max(size, m_ViewportSize) +
                              (TOP_LEFT - content.AnchorMin()) * m_ViewportSize;
-
-    const Handle<RectTransform> element = m_Prefab->GetRectTransform();
-    m_ElementPositionOffset = (TOP_LEFT - element->AnchorMin()) * size + (element->Pivot() - TOP_LEFT) * m_ElementSize;
 }
 
 void UIScrollViewContent::ChangeElementCount(int count) {

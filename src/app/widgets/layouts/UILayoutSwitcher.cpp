@@ -1,17 +1,11 @@
-#include "app/widgets/layout/UILayoutSwitcher.h"
+#include "app/widgets/layouts/UILayoutSwitcher.h"
+
+#include "app/systemui/SafeArea.h"
 
 namespace Velk {
 
 VELK_REGISTER(TransformContainer) {
     VELK_FIELDS(m_AnchorMin, m_AnchorMax, m_Pivot, m_AnchoredPosition, m_LocalRotation, m_LocalScale);
-}
-
-VELK_REGISTER(UIStyleConditionContainer) {
-    VELK_FIELDS(m_Target, m_Containers);
-}
-
-VELK_REGISTER(UILayoutSwitcher) {
-    VELK_FIELDS(m_Containers, m_CurrentType);
 }
 
 TransformContainer::TransformContainer(const RectTransform& target)
@@ -27,18 +21,31 @@ void TransformContainer::Apply(RectTransform& target) const {
     target.SetLocalScale(m_LocalScale);
 }
 
+VELK_REGISTER(UIStyleConditionContainer) {
+    VELK_FIELDS(m_Target, m_Containers, m_CachedParent);
+}
+
 void UIStyleConditionContainer::TypeApply(UILayout type) const {
-    if (m_Target)
-        m_Containers.at(static_cast<std::size_t>(type)).Apply(*m_Target);
+    if (m_Target) {
+        m_Containers.at(ToNumber(type)).Apply(*m_Target);
+    }
+}
+
+VELK_REGISTER(UILayoutSwitcher) {
+    VELK_FIELDS(m_Containers, m_CurrentType);
 }
 
 void UILayoutSwitcher::TypeApplyAll(UILayout type) {
-    if (type == UILayout::NONE)
+    if (type == UILayout::NONE) {
         return;
+    }
     m_CurrentType = type;
-    for (const UIStyleConditionContainer& container : m_Containers)
+    for (const UIStyleConditionContainer& container : m_Containers) {
         container.TypeApply(type);
-    VELK_PENDING("UISafeAreaRoot::Resize");
+    }
+    if (const Handle<SafeAreaRoot> root = GetComponentInChildren<SafeAreaRoot>()) {
+        root->Resize();
+    }
 }
 
 } // namespace Velk

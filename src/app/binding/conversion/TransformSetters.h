@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/binding/BindingNames.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "framework/binding/triggers/Setter.h"
+
+namespace Velk {
+
+/// Hands the view model its own transform.
+class TransformSetter : public Setter<Handle<Transform>> {
+    void Bind() override { OnValueChanged(GetTransform()); }
+};
+
+/// Writes a rectangle's anchored position when it is bound: its own, unless the layout names another.
+class RectTransformPositionSetter : public Setter<Vector2> {
+    VELK_REFLECT(RectTransformPositionSetter);
+    void Bind() override;
+    void WhenStarted() override {}
+
+    Handle<RectTransform> m_RectTransform;
+};
+
+/// Hands the view model its rectangle when an event of the layout tells it to.
+class EventListenerRectTransformSetter : public Setter<Handle<RectTransform>> {
+public:
+    void OnEvent() { OnValueChanged(RectTransform::Of(*GetSceneObject())); }
+};
+
+} // namespace Velk
