@@ -92,7 +92,9 @@ const ContentBuilder::ContentGenerator generator([](ContentBuilder::SourceFiles&
     const Scenery day{{0.25f, 0.5f, 0.9f, 1}, {0.85f, 0.93f, 1, 1}, {0.16f, 0.42f, 0.22f, 1}, 75, 38};
     const Waveform tune = SampleSound::ComposeTune("TITLE", BGM_ID::DEVELOP_BGM_TITLE).Sound;
     files.Add("resources/Movie/OP_S1.mp4", MakeMovie(dawn, Excerpt(tune, 0)));
-    files.Add("raw/OP_S2.mp4", MakeMovie(day, Excerpt(tune, 15)));
+    const Bytes second = MakeMovie(day, Excerpt(tune, 15));
+    files.Add("raw/OP_S2.mp4", second);
+    files.Add("raw/OP_S2_en.mp4", second);
 });
 
 } // namespace
