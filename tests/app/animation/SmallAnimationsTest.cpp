@@ -3,6 +3,7 @@
 #include "app/animation/UIButtonScaleAnimation.h"
 #include "app/tint/UIGraphicsColorContainer.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "support/engine/Frames.h"
 
@@ -90,6 +91,16 @@ TEST(UIGraphicsColorContainerTest, RemovingATintLeavesNoTraceOfIt) {
     EXPECT_EQ(image->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
     container->RemoveColor(grey);
     EXPECT_EQ(image->GetColor(), Color::White());
+}
+
+TEST(RendererSyncCanvasGroupAlphaTest, FollowsTheProductOfTheGroupsAbove) {
+    const auto object = Spawn(R"({"CanvasGroup": {"alpha": 0.8}, "/Effect": {"CanvasGroup": {"alpha": 0.6},
+        "MeshRenderer": {}, "RendererSyncCanvasGroupAlpha": {"target": "#."}}})");
+    RunFrames();
+    EXPECT_FALSE(object->GetComponentInChildren<Renderer>()->IsEnabled());
+    object->GetComponent<CanvasGroup>()->SetAlpha(1);
+    RunFrames();
+    EXPECT_TRUE(object->GetComponentInChildren<Renderer>()->IsEnabled());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "app/transitions/UISimpleTransitionPlayer.h"
 #include "app/transitions/UITransitionPlayer.h"
+#include "app/transitions/UITransitionPlayerViewModel.h"
 #include "app/transitions/UITransitions.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "support/engine/Frames.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,53 @@ TEST_F(UITransitionTest, ALoopGoesOnWhereItWasSwitchedOff) {
     m_Root->SetActive(true);
     RunSeconds(0.25);
     EXPECT_NEAR(YOf("Arrow"), -25, 6);
+}
+
+TEST_F(UITransitionTest, AViewModelDrivesAGroupAndHearsOfItsEnd) {
+    Resources::Add("Bound.json", R"({"ContextBinder": {}, "/Group": {
+        "UITransitionGroup": {"players": ["#A", "#B"]}, "UITransitionGroupBinder": {"path": "m_Event"},
+        "/A": {"RectTransform": {}, "UITransitionPlayer": {"show": "Shrink"}},
+        "/B": {"RectTransform": {}, "UITransitionPlayer": {"show": "Rise"}}}})");
+    const auto root = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("Bound")));
+    const auto viewModel = Make<UITransitionPlayerViewModel>();
+    root->GetComponent<ContextBinder>()->SetContext(viewModel);
+    root->GetComponentInChildren<UITransitionGroup>()->OnComplete.Add(
+        [&] { viewModel->GetEventProvider("m_OnCompleteEvent")->Invoke(); });
+    RunFrames();
+
+    std::string calls;
+    viewModel->Show([&] { calls += "shown "; });
+    viewModel->Show([&] { calls += "ignored "; });
+    RunSeconds(0.9);
+    EXPECT_EQ(calls, "");
+    RunSeconds(0.2);
+    viewModel->Show([&] { calls += "again "; });
+    RunSeconds(1.1);
+    viewModel->Hide([&] { calls += "hidden "; });
+    EXPECT_EQ(calls, "shown again hidden ");
+}
+
+TEST_F(UITransitionTest, EachKindLastsAsLongAsWhatItPlays) {
+    Resources::Add("Second.json", R"({"type": "AnimationClip", "length": 1})");
+    Resources::Add("States.json", R"({"type": "AnimatorStates", "states": [{"name": "Idle", "clip": "Second"}]})");
+    Resources::Add("Named.json",
+                   R"({"SimpleAnimationController": {"entries": [{"name": "close", "clip": "Second"}]}})");
+    Resources::Add("Triggered.json", R"({"Animator": {"states": "States"}})");
+    Resources::Add("Bare.json", "{}");
+    const std::tuple<Ptr<UITransitionBase>, const char*, int> cases[] = {
+        {Make<AnimationUITransition>(), "Named", 60},         {Make<AnimationUITransition>(), "Bare", 1},
+        {Make<AnimatorUITransition>(), "Triggered", 60},      {Make<AnimatorUITransition>(), "Bare", 0},
+        {Make<TransitionAnimationUITransition>(), "Bare", 1}, {Make<EmptyUITransition>(), "Named", 0},
+    };
+    for (const auto& [kind, layout, expectedFrames] : cases) {
+        const auto root = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>(layout)));
+        const RoutineHandle close = RoutineHost::Global().Start(kind->Close(root));
+        int frames = 0;
+        for (; close.IsRunning() && frames < 100; ++frames) {
+            RunFrames();
+        }
+        EXPECT_NEAR(frames, expectedFrames, expectedFrames / 15) << layout;
+    }
 }
 
 } // namespace
