@@ -1,13 +1,19 @@
 #pragma once
 
-#include "app/binding/BindingNames.h"
 #include "framework/binding/binders/Binder.h"
 
 namespace Velk {
 
-/// Shows the page at an address. The engine embeds no web view, so the page opens in the system's browser.
-class WebPageBinder : public Binder<std::string> {
-    void OnValueChanged(const std::string& url) override;
+/// Hands the bound address to the system's browser. Addresses come from the server, so only https ones are opened.
+class WebPageBinder final : public DataBinding::Binder<std::string> {
+public:
+    /// Opens it once more, for a player who has closed the browser.
+    void Open();
+
+private:
+    void OnValueChanged(const std::string& address) override;
+
+    std::string m_Address;
 };
 
 } // namespace Velk
