@@ -2,6 +2,8 @@
 
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/control/Targeting.h"
+#include "combat/status/EnchantStatus.h"
 
 namespace Velk {
 
@@ -18,6 +20,25 @@ Ptr<CharacterEffectPlayer> Character::EffectPlayer() const {
 Handle<Animator> Character::MainAnimator() const {
     VELK_PENDING("Character::MainAnimator");
     return nullptr;
+}
+
+Ptr<EnchantStatus> Character::GetEnchantStatus() const {
+    VELK_PENDING("Character::GetEnchantStatus");
+    return Make<EnchantStatus>();
+}
+
+Handle<PlayerController> Character::GetPlayerController() const {
+    VELK_PENDING("Character::GetPlayerController");
+    return nullptr;
+}
+
+Ptr<Targeting> Character::GetTargeting() const {
+    VELK_PENDING("Character::GetTargeting");
+    return Make<Targeting>();
+}
+
+void Character::EnqueueCommand(const Ptr<CharacterCommand>&) {
+    VELK_PENDING("Character::EnqueueCommand");
 }
 
 } // namespace Velk

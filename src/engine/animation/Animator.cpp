@@ -91,6 +91,11 @@ void Animator::SetStates(Ptr<AnimatorStates> states) {
     m_StatePlayer = nullptr;
 }
 
+void Animator::SetFlag(const std::string& flag, bool value) {
+    if (const Ptr<StatePlayer> states = StartedStates())
+        states->SetFlag(flag, value);
+}
+
 void Animator::SetTrigger(const std::string& trigger) {
     if (const Ptr<StatePlayer> states = StartedStates()) {
         states->SetTrigger(trigger);

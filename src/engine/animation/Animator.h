@@ -50,6 +50,7 @@ public:
     void SetStates(Ptr<AnimatorStates> states);
     /// The trigger stays set until a transition uses it.
     void SetTrigger(const std::string& trigger);
+    void SetFlag(const std::string& flag, bool value);
     /// Enters a state from its start, without a fade.
     void Play(const std::string& state);
     AnimatorStateInfo CurrentState();

@@ -12,7 +12,7 @@ VELK_REGISTER(AnimatorState) {
 }
 
 VELK_REGISTER(AnimatorTransition) {
-    VELK_FIELDS(from, to, trigger, fadeTime);
+    VELK_FIELDS(from, to, trigger, fadeTime, flag, flagValue);
 }
 
 VELK_REGISTER(AnimatorStates) {

@@ -18,6 +18,9 @@ struct AnimatorTransition {
     /// Taken when this trigger is set, which uses it up. Without one it is taken when the clip has played once.
     std::string trigger;
     float fadeTime = 0;
+    /// If named, it is taken only while this flag has that value.
+    std::string flag;
+    bool flagValue = true;
 };
 
 /// A small state machine for an animator. It starts in the first state and takes the first transition that is open.

@@ -41,10 +41,18 @@ void StatePlayer::Enter(std::string_view name, float fadeTime) {
     m_Mixer->Connect(CURRENT_INPUT, instance);
 }
 
+void StatePlayer::SetFlag(const std::string& flag, bool value) {
+    if (value)
+        m_Flags.insert(flag);
+    else
+        m_Flags.erase(flag);
+}
+
 bool StatePlayer::IsOpen(const AnimatorTransition& transition) const {
     const bool leadsFromHere =
         transition.from.empty() ? transition.to != m_Current.name : transition.from == m_Current.name;
-    return leadsFromHere &&
+    const bool flagAllows = transition.flag.empty() || m_Flags.contains(transition.flag) == transition.flagValue;
+    return leadsFromHere && flagAllows &&
            (transition.trigger.empty() ? NormalizedTime() >= 1 : m_Triggers.contains(transition.trigger));
 }
 

@@ -13,6 +13,7 @@ public:
     StatePlayer(Ptr<AnimatorStates> states, Ptr<AnimationMixer> mixer);
 
     void SetTrigger(std::string_view trigger) { m_Triggers.emplace(trigger); }
+    void SetFlag(const std::string& flag, bool value);
     /// Warns and stays put when there is no such state.
     void Enter(std::string_view name, float fadeTime);
     void Advance(float seconds);
@@ -27,6 +28,7 @@ private:
     Ptr<AnimatorStates> m_States;
     Ptr<AnimationMixer> m_Mixer;
     std::set<std::string, std::less<>> m_Triggers;
+    std::set<std::string> m_Flags;
     AnimatorState m_Current;
     float m_Elapsed = 0;
     float m_FadeTime = 0;

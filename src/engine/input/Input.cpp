@@ -16,10 +16,10 @@ constexpr int HOOK_ORDER = -1000;
 constexpr float DELIBERATE_AXIS = 0.5f;
 
 /// Applies an event, or returns false to hold it and all later ones back until the next frame.
-using Event = std::function<bool()>;
+using Event = Func<bool()>;
 
 struct State {
-    std::deque<Event> events;
+    std::vector<Event> events;
     Keyboard keyboard;
     Mouse mouse;
     std::vector<Touch> touches;
@@ -34,7 +34,8 @@ struct State {
 } state;
 const ProcessReset reset([] { state = {}; });
 
-void PostAlways(std::function<void()> apply) {
+template <class F>
+void PostAlways(F apply) {
     state.events.emplace_back([apply = std::move(apply)] {
         apply();
         return true;
@@ -92,8 +93,10 @@ void ForgetLastFrame() {
 
 void BeginFrame() {
     ForgetLastFrame();
-    while (!state.events.empty() && state.events.front()())
-        state.events.pop_front();
+    std::size_t applied = 0;
+    while (applied < state.events.size() && state.events[applied]())
+        ++applied;
+    state.events.erase(state.events.begin(), state.events.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 const FrameHook hook(FramePhase::Begin, &BeginFrame, HOOK_ORDER);
 

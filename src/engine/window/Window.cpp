@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/actions/InputControl.h"
 #include "engine/render/gl/GraphicsDevice.h"
 #include "engine/scene/World.h"
 #include "engine/window/Platform.h"
@@ -148,6 +149,10 @@ Window::Window(const Options& options) : m_Native(std::make_unique<Native>(optio
     m_Native->device.emplace();
     SDL_SetWindowMinimumSize(m_Native->window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
     SDL_StopTextInput();
+    SetKeyLabels([](int usageId) {
+        const SDL_Keycode printed = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(usageId));
+        return std::string(printed >= SDLK_a && printed <= SDLK_z ? SDL_GetKeyName(printed) : "");
+    });
 
     Screen::SetResolution(options.size.width, options.size.height);
     currentWindow = this;

@@ -2,17 +2,10 @@
 
 namespace Velk {
 
-VELK_REGISTER(GamePadIconSpriteSet) {
-    VELK_FIELDS(m_Sprites);
-}
+VELK_REGISTER(GamePadIconSpriteSet) {}
 
 VELK_REGISTER(UIGamePadButton) {
     VELK_FIELDS(m_IconImage1, m_IconSlash, m_IconImage2, m_ContentText);
-}
-
-Ptr<Sprite> GamePadIconSpriteSet::Get(GamePadIconType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    return index < m_Sprites.size() ? m_Sprites[index] : nullptr;
 }
 
 void UIGamePadButton::SetButton(const Ptr<Sprite>& sprite1, const Ptr<Sprite>& sprite2, const std::string& text,

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "app/input/pad/GamePadControllInfo.h"
+#include "app/widgets/icons/SpriteSets.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace Velk {
 
 /// The guide's icons, by GamePadIconType. The one for None is empty.
-class GamePadIconSpriteSet : public Asset {
-public:
-    /// None past the end of the set.
-    Ptr<Sprite> Get(GamePadIconType type) const;
-
-private:
-    VELK_REFLECT(GamePadIconSpriteSet);
-
-    std::vector<Ptr<Sprite>> m_Sprites;
-};
+class GamePadIconSpriteSet : public EnumSpriteSet<GamePadIconType> {};
 
 /// One entry of the button guide: up to two icons and a text.
 class UIGamePadButton : public Component {

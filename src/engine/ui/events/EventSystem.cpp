@@ -20,6 +20,17 @@ constexpr float SCROLL_PER_NOTCH = 10;
 std::vector<Handle<EventSystem>> enabledSystems;
 const ProcessReset reset([] { enabledSystems.clear(); });
 
+/// Whether the list is the object and all its ancestors.
+bool IsChainUpFrom(Handle<SceneObject> object, std::span<const Handle<SceneObject>> chain) {
+    for (const Handle<SceneObject>& link : chain) {
+        if (!object || link != object) {
+            return false;
+        }
+        object = object->Parent();
+    }
+    return !object;
+}
+
 } // namespace
 
 Handle<EventSystem> EventSystem::Current() {
@@ -33,9 +44,8 @@ void EventSystem::RaycastAll(const PointerEvent& pointer, std::vector<RaycastRes
 RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) const {
     PointerEvent probe;
     probe.position = screenPoint;
-    std::vector<RaycastResult> results;
-    RaycastAll(probe, results);
-    return results.empty() ? RaycastResult{} : results.front();
+    RaycastAll(probe, m_TopResults);
+    return m_TopResults.empty() ? RaycastResult{} : m_TopResults.front();
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
@@ -172,6 +182,9 @@ void EventSystem::MoveTo(PointerEvent& pointer, Vector2 position) {
 }
 
 void EventSystem::Hover(PointerEvent& pointer, const Handle<SceneObject>& object) {
+    if (IsChainUpFrom(object, pointer.hovered)) {
+        return;
+    }
     std::vector<Handle<SceneObject>> now;
     for (Handle<SceneObject> current = object; current; current = current->Parent()) {
         now.push_back(current);

@@ -73,6 +73,8 @@ private:
     /// Shared, because a handler may make the system drop the very record that it was handed.
     std::map<int, std::shared_ptr<PointerEvent>> m_Fingers;
     std::array<PointerEvent, 3> m_MouseButtons;
+    /// Kept for its capacity.
+    mutable std::vector<RaycastResult> m_TopResults;
 };
 
 } // namespace Engine

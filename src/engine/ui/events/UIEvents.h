@@ -9,12 +9,17 @@
 ///     UIEvents::SendUp(hit, &IPointerDownHandler::OnPointerDown, event);
 namespace Engine::UIEvents {
 
+template <class Interface>
+bool Handles(const Ptr<Component>& component) {
+    return component->IsActiveAndEnabled() && component.template Is<Interface>();
+}
+
 /// The active and enabled components of the object that implement the interface. None for no object.
 template <class Interface>
 std::vector<Ptr<Component>> HandlersOn(const Handle<SceneObject>& object) {
     std::vector<Ptr<Component>> handlers;
     for (const Ptr<Component>& component : object ? object->Components() : std::span<const Ptr<Component>>()) {
-        if (component->IsActiveAndEnabled() && component.template Is<Interface>()) {
+        if (Handles<Interface>(component)) {
             handlers.push_back(component);
         }
     }
@@ -24,7 +29,7 @@ std::vector<Ptr<Component>> HandlersOn(const Handle<SceneObject>& object) {
 /// The nearest object, from this one upward, that handles the interface.
 template <class Interface>
 Handle<SceneObject> FindHandler(Handle<SceneObject> object) {
-    while (object && HandlersOn<Interface>(object).empty()) {
+    while (object && std::ranges::none_of(object->Components(), &Handles<Interface>)) {
         object = object->Parent();
     }
     return object;
