@@ -7,6 +7,7 @@
 #include "app/input/pad/UIPadInputController.h"
 #include "app/input/sticks/VirtualStickCustomizeScene.h"
 #include "app/systemui/SystemUI.h"
+#include "app/widgets/toggles/UIToggleGroup.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "net/store/SaveData.h"
@@ -178,6 +179,35 @@ TEST_F(PadScreenTest, MappedButtonsTapTheirControlsAndJoinTheGuide) {
     const auto onlyElsewhere = locker->GetLockHandle({typeid(VirtualStickCustomizeScene)});
     PushScreen<HostScene>(Make<HostParam>("Mapped", nullptr));
     EXPECT_FALSE(cursor->IsVisible());
+}
+
+TEST_F(PadScreenTest, ShouldersStepThroughTheUsableTabsAndWrap) {
+    Resources::Add("UI/Tab.json", R"({
+        "RectTransform": {}, "Image": {}, "UIToggleObject": {},
+        "Button": {"onClick": [{"target": "#.:UIToggleObject", "method": "On"}]}
+    })");
+    Resources::Add("UI/Tabs.json", R"({
+        "RectTransform": {"anchor": "Fill"},
+        "GamePadControlUI": {},
+        "/Bar": {
+            "RectTransform": {},
+            "HorizontalLayoutGroup": {},
+            "/A": "UI/Tab", "/B": {"template": "UI/Tab", "active": false}, "/C": "UI/Tab", "/D": "UI/Tab",
+            "UIToggleGroup": {
+                "toggles": ["#A:UIToggleObject", "#B:UIToggleObject", "#C:UIToggleObject", "#D:UIToggleObject"]
+            },
+            "UIGamePadSpecificToggleGroup": {
+                "toggleGroup": "#Bar:UIToggleGroup", "prevKey": "LB", "nextKey": "RB", "textIdSystem": "GPTabChange"
+            }
+        }
+    })");
+    PushScreen<HostScene>(Make<HostParam>("Tabs", nullptr));
+    EXPECT_EQ(Guide(), "Confirm, Back, Switch Tab");
+    for (const auto [button, tab] :
+         {std::pair{RightShoulder, 2}, {RightShoulder, 3}, {RightShoulder, 0}, {LeftShoulder, 3}}) {
+        pad.Press(button);
+        EXPECT_EQ(FindUI("Bar")->GetComponent<UIToggleGroup>()->CurrentActiveIndex(), tab);
+    }
 }
 
 TEST_F(PadScreenTest, TheGamepadPageRebindsAndMarksCollisions) {
