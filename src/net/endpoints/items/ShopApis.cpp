@@ -1,4 +1,4 @@
-#include "net/endpoints/ShopApis.h"
+#include "net/endpoints/items/ShopApis.h"
 
 #include "data/record/RecordRegistration.h"
 

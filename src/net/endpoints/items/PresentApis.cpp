@@ -1,4 +1,4 @@
-#include "net/endpoints/PresentApis.h"
+#include "net/endpoints/items/PresentApis.h"
 
 #include "data/record/RecordRegistration.h"
 

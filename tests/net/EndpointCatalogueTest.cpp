@@ -1,0 +1,204 @@
+#include "data/record/RecordSchema.h"
+#include "data/record/RecordWire.h"
+#include "net/endpoints/AccountLinkApis.h"
+#include "net/endpoints/BootApis.h"
+#include "net/endpoints/PaymentApis.h"
+#include "net/endpoints/SupportApis.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/UserSettingApis.h"
+#include "net/endpoints/farm/BreedingApis.h"
+#include "net/endpoints/farm/FarmApis.h"
+#include "net/endpoints/farm/FriendBreedingApis.h"
+#include "net/endpoints/farm/MountMonsterApis.h"
+#include "net/endpoints/items/BagApis.h"
+#include "net/endpoints/items/CharacterShopApis.h"
+#include "net/endpoints/items/GachaApis.h"
+#include "net/endpoints/items/ItemRecipeApis.h"
+#include "net/endpoints/items/PresentApis.h"
+#include "net/endpoints/items/ShopApis.h"
+#include "net/endpoints/progress/BreederMissionApis.h"
+#include "net/endpoints/progress/EmblemApis.h"
+#include "net/endpoints/progress/MissionApis.h"
+#include "net/endpoints/progress/MonsterIndexApis.h"
+#include "net/endpoints/quests/CharacterQuestApis.h"
+#include "net/endpoints/quests/FreeWalkQuestApis.h"
+#include "net/endpoints/quests/MapApis.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "net/endpoints/quests/RankQuestApis.h"
+#include "net/endpoints/quests/RankingQuestApis.h"
+#include "net/endpoints/social/FriendApis.h"
+#include "net/endpoints/social/MessageApis.h"
+#include "net/endpoints/tutorial/TutorialApis.h"
+#include "net/endpoints/tutorial/TutorialFarmApis.h"
+#include "net/endpoints/tutorial/TutorialShopApis.h"
+#include "net/endpoints/tutorial/TutorialUnitApis.h"
+#include "net/endpoints/units/EquipmentApis.h"
+#include "net/endpoints/units/PartyApis.h"
+#include "net/endpoints/units/PassiveSkillApis.h"
+#include "net/endpoints/units/UnitApis.h"
+#include "net/masterdata/DataLoadApi.h"
+
+#include <gmock/gmock.h>
+
+// That each request and response survives the wire is shown with all other records, in data/EveryRecordTest.cpp.
+
+namespace Velk {
+namespace {
+
+struct Entry {
+    HttpMethod method;
+    std::string path;
+    ApiFlags flags;
+    const RecordSchema* request;
+    const RecordSchema* response;
+};
+
+/// Reads a declaration without compiling its class.
+template <HttpMethod Verb, TextLiteral Route, class TRequestData, class TResponseData, ApiFlags Flags>
+Entry EntryOf(std::type_identity<Endpoint<Verb, Route, TRequestData, TResponseData, Flags>>) {
+    return {Verb, Route.text, Flags, &SchemaOf(typeid(TRequestData)), &SchemaOf(typeid(TResponseData))};
+}
+
+template <class... TApis>
+std::vector<Entry> Entries() {
+    return {EntryOf(std::type_identity<TApis>())...};
+}
+
+std::vector<Entry> Catalogue() {
+    return Entries<
+        AccessoryFavoriteApi, AccessoryLimitBreakApi, AccessoryUpgradeApi, BagScanApi, BagSellApi, BagUseApi,
+        BootAppAgeApi, BootAssetBundleApi, BootIosAppCountryApi, BootRegisteredInfoApi, BootSteamAppCountryApi,
+        BootTopApi, BreederMissionListApi, BreederMissionRankListApi, BreederMissionReceiveAllApi,
+        BreederMissionReceiveApi, BreedingCompleteApi, BreedingPreviewApi, BreedingSearchChildApi,
+        BreedingSearchPairApi, CharacterQuestListApi, CharacterQuestTopApi, CharacterShopFreeObtainApi,
+        CharacterShopListApi, CharacterShopTradeApi, CharacterUpgradeApi, ClientErrorRegisterApi, ContactSendApi,
+        DataLoadApi, DungeonEnableBossDropBonusApi, EmblemListApi, EmblemSetApi, EmblemUpdateNewApi, FarmAssignApi,
+        FarmBuildingAssignApi, FarmBuildingUpgradeApi, FarmForceFarmUpdateApi, FarmTopApi, FarmUpdateApi,
+        FreeWalkQuestAcceptNpcQuestApi, FreeWalkQuestInfoApi, FreeWalkQuestListApi,
+        FreeWalkQuestNextFieldBonusChallengeApi, FreeWalkQuestObtainRewardsApi, FreeWalkQuestOpenApi,
+        FreeWalkQuestOpenRuinQuestApi, FreeWalkQuestPairingApi, FreeWalkQuestRepopEnemyGroupsApi,
+        FreeWalkQuestRepopRandomTreasureGimmickApi, FreeWalkQuestStartBoostApi, FreeWalkQuestTopApi,
+        FriendBreedingChangeRoomStatusApi, FriendBreedingChooseMountMonsterApi, FriendBreedingCompleteApi,
+        FriendBreedingCreateRoomApi, FriendBreedingFriendListApi, FriendBreedingInviteApi, FriendBreedingInviteListApi,
+        FriendBreedingJoinRoomApi, FriendBreedingJoinRoomByCodeApi, FriendBreedingJoinRoomByNumberApi,
+        FriendBreedingLeaveRoomApi, FriendBreedingPrepareCompleteApi, FriendBreedingPreviewApi,
+        FriendBreedingRoomInfoApi, FriendDeleteApi, FriendDetailApi, FriendListApi, FriendMessagesApi,
+        FriendRecommendedListApi, FriendRequestAcceptApi, FriendRequestCancelApi, FriendRequestReceivedListApi,
+        FriendRequestRejectApi, FriendRequestSendApi, FriendRequestSentListApi, FriendSearchApi, FriendSendMessageApi,
+        GachaInfoApi, GachaLotApi, GimmickCompleteNpcTalkApi, GimmickFindShrineApi, GimmickOpenTreasureBoxApi,
+        ItemRecipeCreateApi, ItemRecipeListApi, ItemRecipeQuestListApi, MapEnterApi, MenuTopApi, MenuUpgradeInfoApi,
+        MessageUpdateFixedMessagesApi, MessageUpdateStampDeckApi, MissionListApi, MissionReceiveAllApi,
+        MissionReceiveApi, MonsterIndexMountMonsterApi, MonsterIndexMountMonsterDetailApi, MonsterIndexOptionMonsterApi,
+        MonsterIndexOptionMonsterDetailApi, MonsterIndexTopApi, MountMonsterChangeNameApi, MountMonsterEncounterApi,
+        MountMonsterFamilyTreeApi, MountMonsterFavoriteApi, MountMonsterHatchEggApi, MountMonsterTopApi, NtcCheckApi,
+        OptionMonsterChangeNameApi, OptionMonsterFavoriteApi, OptionMonsterLimitBreakApi, PartyEditApi,
+        PartyEditSimplyApi, PartyPlayerSkillDetailApi, PartySelectApi, PassiveSkillGachaDetermineApi,
+        PassiveSkillGachaInfoApi, PassiveSkillGachaLotApi, PassiveSkillGachaLotResultApi,
+        PassiveSkillGachaTargetPassiveSkillDetailApi, PassiveSkillTrainingAutoCompleteApi,
+        PassiveSkillTrainingAutoCompletePreviewApi, PassiveSkillTrainingReduceCoolTimeApi, PassiveSkillTrainingTrainApi,
+        PaymentAndroidPurchaseApi, PaymentCanPurchaseApi, PaymentIosPurchaseApi, PresentHistoryApi, PresentListApi,
+        PresentReceiveAllApi, PresentReceiveApi, QuestActivateChallengeMissionApi, QuestClearApi,
+        QuestCompleteBossRoundApi, QuestDetailApi, QuestEnterApi, QuestNextFloorApi, QuestPairingApi, QuestRetireApi,
+        QuestReviveApi, QuestTopApi, RankQuestChangeDifficultyApi, RankQuestCheckNewQuestGroupApi,
+        RankQuestCheckRankUpPerformanceApi, RankQuestListApi, RankQuestStampCheckApi, RankQuestStampListApi,
+        RankingQuestActiveRankingApi, RankingQuestCurrentOriginalScheduleApi, RankingQuestHistoryListApi,
+        RankingQuestHistoryScheduleApi, RankingQuestRankingResultApi, RankingQuestRankingRewardApi,
+        RegularEventQuestListApi, ShopExpandBagApi, ShopExpandBagInfoListApi, SnsCreateMigrationNumberApi,
+        SnsLoginAppleAccountApi, SnsLoginFacebookAccountApi, SnsLoginMigrationNumberApi, SnsLoginSteamAccountApi,
+        SnsLoginSteamAccountWithSteamClientApi, SnsRegisterAppleAccountApi, SnsRegisterFacebookAccountApi,
+        SnsRegisterSteamAccountApi, SnsRegisterSteamAccountWithSteamClientApi, SnsUnregisterAppleAccountApi,
+        SnsUnregisterFacebookAccountApi, SnsUnregisterSteamAccountApi, SteamPaymentAuthenticateApi,
+        SteamPaymentCanPurchaseApi, SteamPaymentFinishApi, SteamPaymentIssueOrderIdApi, SteamPaymentPurchaseApi,
+        SteamPaymentRecoverApi, TimeTopApi, TipListApi, TradeShopListApi, TradeShopTradeApi,
+        TradeShopTradeLimitBreakMaterialApi, TutorialBreedingApi, TutorialBreedingCompleteApi,
+        TutorialBreedingTargetApi, TutorialCharacterShopTradeApi, TutorialCompleteApi, TutorialFamilyTreeApi,
+        TutorialFarmAssignApi, TutorialFarmBreedingApi, TutorialFarmBuildingCreateApi, TutorialGachaInfoApi,
+        TutorialGachaLotApi, TutorialGachaReflectApi, TutorialMountMonsterChangeNameApi,
+        TutorialMountMonsterFavoriteApi, TutorialPartyEditApi, TutorialPartySelectApi, TutorialPassiveSkillGachaLotApi,
+        TutorialPassiveSkillTrainApi, TutorialQuestEnterApi, TutorialQuestEnterTargetApi, UserChangeMessageApi,
+        UserChangeNameApi, UserChangePrivacySettingsApi, UserDetailApi, UserLoginBonusApi, UserMonsterGetAllApi,
+        UserPreRegisterApi, UserReadDialogApi, UserReceiveSubNotificationApi, UserRegisterApi, UserResignApi,
+        UserSettingCheckParentalPasswordApi, UserSettingRegisterBirthdayApi, UserSettingResetParentalPasswordApi,
+        UserSettingResetStopperApi, UserSettingSetParentalPasswordApi, UserSettingSetStopperApi, UserSettingUpdateApi,
+        UserSettingUpdateNotificationApi, WeaponFavoriteApi, WeaponLimitBreakApi, WeaponUpgradeApi>();
+}
+
+/// "/api/boot/app-age" gives "BootAppAge".
+std::string StemOf(std::string_view path) {
+    std::string stem;
+    bool startsWord = true;
+    for (const char letter : path.substr(std::string_view("/api/").size())) {
+        const bool isSeparator = letter == '/' || letter == '-';
+        if (!isSeparator) {
+            stem += startsWord ? static_cast<char>(std::toupper(letter)) : letter;
+        }
+        startsWord = isSeparator;
+    }
+    return stem;
+}
+
+TEST(EndpointCatalogue, EachEndpointHasItsOwnPathAndTheRecordsNamedAfterIt) {
+    std::set<std::string> paths;
+    std::set<const RecordSchema*> records;
+    for (const Entry& entry : Catalogue()) {
+        paths.insert(entry.path);
+        records.insert({entry.request, entry.response});
+        EXPECT_EQ(entry.request->Name(), StemOf(entry.path) + "Request");
+        EXPECT_EQ(entry.response->Name(), StemOf(entry.path) + "Response");
+    }
+    EXPECT_EQ(paths.size(), 220u);
+    EXPECT_EQ(Catalogue().size(), paths.size());
+
+    for (const RecordSchema* schema : RecordSchema::All()) {
+        const bool isMessage = schema->Name().ends_with("Request") || schema->Name().ends_with("Response");
+        EXPECT_EQ(records.contains(schema), isMessage) << schema->Name();
+    }
+}
+
+TEST(EndpointCatalogue, MethodsAndFlagsAreThoseThatTheServerExpects) {
+    using enum HttpMethod;
+    using enum ApiFlags;
+    using Counts = std::map<std::pair<HttpMethod, ApiFlags>, int>;
+    const Counts expected = {{{Post, None}, 132},
+                             {{Get, None}, 29},
+                             {{Post, SendsManifest}, 28},
+                             {{Get, SendsManifest}, 15},
+                             {{Post, NoToken}, 7},
+                             {{Get, NoToken}, 7},
+                             {{Post, NoToken | IgnoresErrors}, 1},
+                             {{Get, NoToken | IgnoresErrors}, 1}};
+    Counts counts;
+    for (const Entry& entry : Catalogue()) {
+        ++counts[{entry.method, entry.flags}];
+    }
+    EXPECT_EQ(counts, expected);
+}
+
+TEST(EndpointCatalogue, NoCredentialShowsInAMaskedQueryOrBody) {
+    const std::set<std::string> credentials = {"Password", "ConfirmPassword", "Token", "Ticket",
+                                               "Code",     "Signature",       "Data",  "ReceiptData"};
+    const std::set<std::string> harmless = {"GachaLotRequest", "FriendBreedingJoinRoomByCodeRequest",
+                                            "NtcCheckRequest"};
+    int checked = 0;
+    for (const Entry& entry : Catalogue()) {
+        for (const RecordSchema* schema : {entry.request, entry.response}) {
+            const Ptr<Model> record = schema->Create();
+            for (const RecordField& field : schema->Fields()) {
+                if (credentials.contains(field.info.Name()) && !harmless.contains(schema->Name())) {
+                    ASSERT_EQ(field.type->form, WireType::Form::Text);
+                    *static_cast<WireString*>(field.In(*record)) = "hunter2";
+                    ++checked;
+                }
+            }
+            std::string logged = DescribePacked(PackRecord(*record), *schema);
+            if (schema == entry.request && entry.method == HttpMethod::Get) {
+                logged += BuildQuery(*record, Secrets::Mask);
+            }
+            EXPECT_THAT(logged, testing::Not(testing::HasSubstr("hunter2"))) << schema->Name();
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
+} // namespace Velk
