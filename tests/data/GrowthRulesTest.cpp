@@ -2,14 +2,18 @@
 #include "data/battle/AttackRecords.h"
 #include "data/boot/DataSets.h"
 #include "data/boot/FixedDataRecords.h"
+#include "data/breeding/BreederRecords.h"
 #include "data/characters/CharacterGrowthRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/debug/DebugUnitRecords.h"
 #include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/UpgradeRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/farm/FarmRecords.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/items/RecipeRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -17,6 +21,8 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "support/game/Records.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +52,10 @@ TEST(Experience, ACurveThatNeverRisesOrOverflowsIsAnError) {
          {R"({"UpgradeCostConstant":-1})", R"({"UpgradeCostConstant":-9})", R"({"UpgradeCostExponent":99})"}) {
         EXPECT_THROW(Record<CharacterRarityDependenceModel>(curve)->CalcLevelFromExp(10), Exception) << curve;
     }
+    const auto flat = Record<CharacterRarityDependenceModel>();
+    EXPECT_EQ(flat->CalcLevelFromExp(500), 500);
+    EXPECT_THROW(flat->CalcLevelFromExp(INT32_MAX), OutOfRangeException);
+    EXPECT_THROW(flat->NormalizeExpToLevelRate(0, INT32_MAX), OutOfRangeException);
 }
 
 TEST(Experience, MonstersFollowTheLastCurveOfTheirGrade) {
@@ -109,6 +119,84 @@ TEST(Prices, MoneyIsTheFirstMoneyItem) {
     const auto farm = Record<FarmDataSetModel>(R"({"ForceFarmUpateBaseSeconds":600})");
     EXPECT_EQ(farm->MinutesToForceUpdateCount(25), 3);
     EXPECT_EQ(farm->ForceUpdateCountToMinutes(3), 30);
+}
+
+TEST(LimitBreaks, AStepListsItsOwnDetailsInOrder) {
+    const std::string json = R"({"Details":[{"LimitBreakStep":2},{"LimitBreakStep":1},{"LimitBreakStep":2}]})";
+    const auto expectSteps = [](const auto& upgrade) {
+        const auto& details = upgrade->Details;
+        EXPECT_EQ(upgrade->GetEquipmentDetailForStep(1), std::vector{details[1]});
+        EXPECT_EQ(upgrade->GetEquipmentDetailForStep(2), (std::vector{details[0], details[2]}));
+        EXPECT_TRUE(upgrade->GetEquipmentDetailForStep(3).empty());
+    };
+    expectSteps(Record<WeaponUpgradeModel>(json));
+    expectSteps(Record<AccessoryUpgradeModel>(json));
+    expectSteps(Record<OptionMonsterSkillUpgradeModel>(json));
+}
+
+TEST(LimitBreaks, OnlyALevelUpNamesASkillAndAWeaponsSkillsAreItsMasters) {
+    Store<FixedDataSetModel>(R"({"PassiveSkills":[{"PassiveSkillId":3},{"PassiveSkillId":5}],
+        "Weapons":[{"PassiveSkillIds":[3,0,3]}]})");
+    const auto weapon = Record<UserWeaponModel>(R"({"PassiveSkillIds":[5]})");
+    EXPECT_EQ(weapon->GetPassiveSkills().size(), 2u);
+    const std::pair<const char*, int32_t> cases[] = {
+        {R"({"Category":1,"Values":[3,5]})", 3},
+        {R"({"Category":1,"Values":[5]})", 0},
+        {R"({"Category":2,"Values":[3]})", 0},
+        {R"({"Category":11})", 0},
+    };
+    for (const auto& [detail, skillId] : cases) {
+        EXPECT_EQ(weapon->GetPassiveSkill(Record<EquipmentUpgradeDetailModel>(detail)),
+                  PassiveSkillModel::IdToModel(skillId))
+            << detail;
+    }
+    EXPECT_ANY_THROW(weapon->GetPassiveSkill(Record<EquipmentUpgradeDetailModel>(R"({"Category":1})")));
+}
+
+TEST(LimitBreaks, AnEvaluationIsSoughtInEveryRowOfTheRarity) {
+    const auto data = Record<OptionMonsterUpgradeDataModel>(R"({"OptionMonsterRarityDependences":[
+        {"Rarity":1,"OptionMonsterLimitBreakDependences":[{"LimitBreakStep":1,"EvaluationCoefficient":9}]},
+        {"Rarity":2,"OptionMonsterLimitBreakDependences":[{"LimitBreakStep":0,"EvaluationCoefficient":1}]},
+        {"Rarity":2,"OptionMonsterLimitBreakDependences":[{"LimitBreakStep":0,"EvaluationCoefficient":2},
+                                                          {"LimitBreakStep":1,"EvaluationCoefficient":3}]}]})");
+    for (const auto& [step, coefficient] : {std::pair{0, 1.0f}, {1, 3.0f}, {2, 0.0f}}) {
+        EXPECT_EQ(data->GetLimitBreakEvaluationCoefficient(step, Rarity::Star2), coefficient) << step;
+    }
+}
+
+TEST(Breeders, TheTopRankHasNoWidth) {
+    const auto breeder = Record<UserBreederRankModel>(R"({"BreederRank":{"RequiredTotalRankPoint":100}})");
+    for (const auto& [total, next, width, isMax] :
+         {std::tuple{180, 250, 150, false}, {250, 250, 150, true}, {0, 100, 0, true}}) {
+        breeder->TotalRankPoint = total;
+        breeder->NextRequiredTotalRankPoint = next;
+        EXPECT_EQ(breeder->NextRequiredRankPoint(), width) << total;
+        EXPECT_EQ(breeder->IsMaxRank(), isMax) << total;
+    }
+}
+
+TEST(Farm, ABuildingFindsItsOwnLevelAndTheNext) {
+    Store<FixedDataSetModel>(R"({"FarmBuildingUpgrades":[{"FarmBuildingUpgradeId":1,"FarmBuildingId":9,"Level":4},
+        {"FarmBuildingUpgradeId":2,"FarmBuildingId":1,"Level":4},
+        {"FarmBuildingUpgradeId":3,"FarmBuildingId":1,"Level":3}]})");
+    const auto building = Record<UserFarmBuildingModel>(R"({"FarmBuildingId":1,"Level":3})");
+    EXPECT_EQ(building->CurrentLevelUpgradeModel()->FarmBuildingUpgradeId, 3);
+    EXPECT_EQ(building->NextLevelUpgradeModel()->FarmBuildingUpgradeId, 2);
+    building->Level = 4;
+    EXPECT_FALSE(building->NextLevelUpgradeModel());
+}
+
+TEST(Status, AnEnemyHasAValueOnlyInItsOwnElement) {
+    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies":[{"Impression":1}]})"));
+    const auto unit = Record<EnemyUnitModel>(R"({"Impression":11,"FireElement":10,"WindElement":20,
+        "ThunderElement":30,"WaterElement":40,"LightElement":50,"DarkElement":60})");
+    EXPECT_FALSE(unit->IsThreat());
+    for (const ElementalType own : EnumValues<ElementalType>()) {
+        unit->Enemy()->ElementalType = own;
+        for (const ElementalType asked : EnumValues<ElementalType>()) {
+            EXPECT_EQ(unit->GetElementValue(asked), asked == own ? ToNumber(own) * 10 : 0);
+        }
+    }
 }
 
 TEST(Status, ACharactersElementCountsHalfOnAnotherElementsMount) {

@@ -72,11 +72,15 @@ TEST(MyUser, TheBagIsOverOnlyBeyondItsCapacity) {
     Testing::LoadTexts();
     const Ptr<MyUser> my = UserManager::I()->My();
     EXPECT_TRUE(my->CheckItemCapacitiesOver().types.empty());
+    EXPECT_EQ(my->CheckItemCapacitiesOver().message, "");
 
     Store<UserGeneralItemDataSetModel>(R"({"UserWeapons":[{"UserWeaponId":"d","UserId":"me"}],
         "UserMountMonsters":[{"UserId":"me"}]})");
     EXPECT_EQ(my->CheckItemCapacitiesOver().types,
               (std::vector{GeneralItemType::MountMonster, GeneralItemType::Weapon}));
+    const std::string labels =
+        TextHolder::CommonTxt(TextIdCommon::Buddy) + "、" + TextHolder::CommonTxt(TextIdCommon::Weapon);
+    EXPECT_EQ(my->CheckItemCapacitiesOver().message, "You are carrying too many: " + labels + ".\nPlease make room.");
 }
 
 TEST(MyUser, OwnedItemsForARecipeAreMineAndUsable) {

@@ -92,6 +92,21 @@ TEST(RecordWire, TimesTravelAsUtcSecondsAndArriveLocal) {
     }
 }
 
+TEST(RecordWire, TheEndsOfTheCalendarSurviveInEveryZone) {
+    const std::string lastSecondOf9999 = MapOf("farmUpdatedAt", "cf0000003afff4417f");
+    for (const int hours : {-11, 0, 13}) {
+        WallClock::SetUtcOffset(TimeSpan::FromHours(hours));
+        const auto never = Unpack<UserFarmModel>(lastSecondOf9999);
+        EXPECT_GT(never->FarmUpdatedAt, DateTime(9999, 12, 31)) << hours;
+        EXPECT_GT(UnpackRecord<UserFarmModel>(PackRecord(*never))->FarmUpdatedAt, DateTime(9999, 12, 31)) << hours;
+        EXPECT_GT(Record<UserFarmModel>(never->Serialize())->FarmUpdatedAt, DateTime(9999, 12, 31)) << hours;
+
+        const auto unset = Make<UserFarmModel>();
+        EXPECT_EQ(UnpackRecord<UserFarmModel>(PackRecord(*unset))->FarmUpdatedAt, DateTime()) << hours;
+        EXPECT_EQ(Record<UserFarmModel>(unset->Serialize())->FarmUpdatedAt, DateTime()) << hours;
+    }
+}
+
 TEST(RecordWire, ReadingIsLenientWhereTheServerIsLoose) {
     EXPECT_TRUE(Unpack<BulletModel>("80")->AttackActionIds.IsAbsent());
     EXPECT_FALSE(Unpack<BulletModel>(MapOf("attackActionIds", "c0"))->AttackActionIds.IsAbsent());

@@ -45,6 +45,13 @@ TEST(TypedParam, EachTypeHasTheClassNamedAfterIt) {
         event->QuestEventType = type;
         EXPECT_EQ(event->GetParam()->Schema().Name(), EnumName(type) + "QuestEventParamModel");
     }
+    using enum GeneralItemType;
+    const std::set withoutClass{Undefined, DungeonTicket, EventPoint, Gift};
+    for (const GeneralItemType type : EnumValues<GeneralItemType>()) {
+        const Ptr<Model> param = GeneralItemModel::Create(type, 1, 1)->GetParam();
+        EXPECT_EQ(param ? param->Schema().Name() : "",
+                  withoutClass.contains(type) ? "" : "GeneralItemParamAs" + EnumName(type) + "Model");
+    }
 }
 
 TEST(TypedParam, AnItemKeepsATextThatWasNeverDecoded) {
@@ -76,6 +83,15 @@ TEST(TypedParam, ATypeWithoutAClassWarnsAndCannotBeStored) {
     const auto gimmick = Record<GimmickModel>(R"({"GimmickType":11,"Param":"{}"})");
     gimmick->Serialize();
     EXPECT_EQ(gimmick->Param, "");
+}
+
+TEST(TypedParam, ATextThatIsMalformedOrEndlesslyNestedIsAnError) {
+    const auto item = GeneralItemModel::Create(GeneralItemType::Weapon, 1, 1);
+    for (const std::string& text :
+         {std::string(R"({"Level":)"), std::string(100'000, '[') + std::string(100'000, ']')}) {
+        item->Param = text;
+        EXPECT_THROW(item->UpdateDatabase(), Exception);
+    }
 }
 
 TEST(TypedParam, OnlyAGimmickTakesTheParameterAlongInAMerge) {

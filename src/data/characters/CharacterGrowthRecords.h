@@ -26,7 +26,7 @@ struct CharacterRarityDependenceModel final : Model {
     int32_t CalcNeedExpFromInit(int32_t level) const;
 
     /// How many steps it takes to reach or pass `exp`: exactly at a threshold that is one less than the level. Throws
-    /// when a step costs nothing.
+    /// when a step costs nothing, or so little that the level is absurd.
     int32_t CalcLevelFromExp(int32_t exp) const;
 
     /// The level plus the fraction earned towards the next. A negative `currentLevel` is worked out from `exp`.

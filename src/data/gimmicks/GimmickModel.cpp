@@ -3,6 +3,7 @@
 #include "data/battle/AttackRecords.h"
 #include "data/battle/BattleRecords.h"
 #include "data/gimmicks/GimmickParams.h"
+#include "data/record/ParamBinding.h"
 #include "data/record/RecordRegistration.h"
 
 namespace Velk {
@@ -14,73 +15,41 @@ VELK_RECORD(GimmickDataSetModel, AdditionalEffects, StatusHolderObjects);
 
 namespace {
 
-const RecordSchema* ParamClassOf(GimmickType type) {
-    switch (type) {
-    case GimmickType::Warp:
-        return &SchemaOf<WarpGimmickParamModel>();
-    case GimmickType::ForceMove:
-        return &SchemaOf<ForceMoveGimmickParamModel>();
-    case GimmickType::Ruin:
-        return &SchemaOf<RuinGimmickParamModel>();
-    case GimmickType::Breakable:
-        return &SchemaOf<BreakableGimmickParamModel>();
-    case GimmickType::RecoveryObject:
-        return &SchemaOf<RecoveryObjectGimmickParamModel>();
-    case GimmickType::Npc:
-        return &SchemaOf<NpcGimmickParamModel>();
-    case GimmickType::StartPoint:
-        return &SchemaOf<StartPointGimmickParamModel>();
-    case GimmickType::TreasureBox:
-        return &SchemaOf<TreasureBoxGimmickParamModel>();
-    case GimmickType::StationalDamage:
-        return &SchemaOf<StationalDamageGimmickParamModel>();
-    case GimmickType::Shrine:
-        return &SchemaOf<ShrineGimmickParamModel>();
-    case GimmickType::Obstacle:
-        return &SchemaOf<ObstacleGimmickParamModel>();
-    case GimmickType::DamageArea:
-        return &SchemaOf<DamageAreaGimmickParamModel>();
-    case GimmickType::RandomTreasureBox:
-        return &SchemaOf<RandomTreasureBoxGimmickParamModel>();
-    case GimmickType::Egg:
-        return &SchemaOf<EggGimmickParamModel>();
-    case GimmickType::RandomEgg:
-        return &SchemaOf<RandomEggGimmickParamModel>();
-    case GimmickType::PositionNode:
-        return &SchemaOf<PositionNodeGimmickParamModel>();
-    case GimmickType::StatusHolderObject:
-        return &SchemaOf<StatusHolderObjectGimmickParamModel>();
-    case GimmickType::ChangeCamera:
-        return &SchemaOf<ChangeCameraGimmickParamModel>();
-    case GimmickType::EnteringMap:
-        return &SchemaOf<EnteringMapGimmickParamModel>();
-    case GimmickType::PickUp:
-        return &SchemaOf<PickUpGimmickParamModel>();
-    case GimmickType::RandomPickUp:
-        return &SchemaOf<RandomPickUpGimmickParamModel>();
-    case GimmickType::AnnihilationTrigger:
-        return &SchemaOf<AnnihilationTriggerGimmickParamModel>();
-    case GimmickType::Door:
-        return &SchemaOf<DoorGimmickParamModel>();
-    case GimmickType::DungeonAnnihilation:
-        return &SchemaOf<DungeonAnnihilationGimmickParamModel>();
-    case GimmickType::DungeonFloorWarp:
-        return &SchemaOf<DungeonFloorWarpGimmickParamModel>();
-    case GimmickType::DungeonChallengeMission:
-        return &SchemaOf<DungeonChallengeMissionGimmickParamModel>();
-    case GimmickType::DungeonWarpInFloor:
-        return &SchemaOf<DungeonWarpInFloorGimmickParamModel>();
-    case GimmickType::DungeonBonusChallenge:
-        return &SchemaOf<DungeonBonusChallengeGimmickParamModel>();
-    default:
-        return nullptr;
-    }
-}
+constexpr ParamBinding<GimmickType> PARAM_CLASSES[] = {
+    {GimmickType::Warp, &SchemaOf<WarpGimmickParamModel>},
+    {GimmickType::ForceMove, &SchemaOf<ForceMoveGimmickParamModel>},
+    {GimmickType::Ruin, &SchemaOf<RuinGimmickParamModel>},
+    {GimmickType::Breakable, &SchemaOf<BreakableGimmickParamModel>},
+    {GimmickType::RecoveryObject, &SchemaOf<RecoveryObjectGimmickParamModel>},
+    {GimmickType::Npc, &SchemaOf<NpcGimmickParamModel>},
+    {GimmickType::StartPoint, &SchemaOf<StartPointGimmickParamModel>},
+    {GimmickType::TreasureBox, &SchemaOf<TreasureBoxGimmickParamModel>},
+    {GimmickType::StationalDamage, &SchemaOf<StationalDamageGimmickParamModel>},
+    {GimmickType::Shrine, &SchemaOf<ShrineGimmickParamModel>},
+    {GimmickType::Obstacle, &SchemaOf<ObstacleGimmickParamModel>},
+    {GimmickType::DamageArea, &SchemaOf<DamageAreaGimmickParamModel>},
+    {GimmickType::RandomTreasureBox, &SchemaOf<RandomTreasureBoxGimmickParamModel>},
+    {GimmickType::Egg, &SchemaOf<EggGimmickParamModel>},
+    {GimmickType::RandomEgg, &SchemaOf<RandomEggGimmickParamModel>},
+    {GimmickType::PositionNode, &SchemaOf<PositionNodeGimmickParamModel>},
+    {GimmickType::StatusHolderObject, &SchemaOf<StatusHolderObjectGimmickParamModel>},
+    {GimmickType::ChangeCamera, &SchemaOf<ChangeCameraGimmickParamModel>},
+    {GimmickType::EnteringMap, &SchemaOf<EnteringMapGimmickParamModel>},
+    {GimmickType::PickUp, &SchemaOf<PickUpGimmickParamModel>},
+    {GimmickType::RandomPickUp, &SchemaOf<RandomPickUpGimmickParamModel>},
+    {GimmickType::AnnihilationTrigger, &SchemaOf<AnnihilationTriggerGimmickParamModel>},
+    {GimmickType::Door, &SchemaOf<DoorGimmickParamModel>},
+    {GimmickType::DungeonAnnihilation, &SchemaOf<DungeonAnnihilationGimmickParamModel>},
+    {GimmickType::DungeonFloorWarp, &SchemaOf<DungeonFloorWarpGimmickParamModel>},
+    {GimmickType::DungeonChallengeMission, &SchemaOf<DungeonChallengeMissionGimmickParamModel>},
+    {GimmickType::DungeonWarpInFloor, &SchemaOf<DungeonWarpInFloorGimmickParamModel>},
+    {GimmickType::DungeonBonusChallenge, &SchemaOf<DungeonBonusChallengeGimmickParamModel>},
+};
 
 } // namespace
 
 bool GimmickModel::ValidateParam(Velk::GimmickType type, const Ptr<Model>& param) {
-    return IsOfClass(param, ParamClassOf(type));
+    return IsOfClass(param, FindParamClass(PARAM_CLASSES, type));
 }
 
 void GimmickModel::UpdatePositioningCache(Vector3 position, Vector3 rotation) {
@@ -93,7 +62,7 @@ void GimmickModel::OnAfterDeserialize() {
 }
 
 const RecordSchema* GimmickModel::ParamClass() const {
-    return ParamClassOf(GimmickType);
+    return FindParamClass(PARAM_CLASSES, GimmickType);
 }
 
 void GimmickModel::UpdateByOther(const Model& other) {

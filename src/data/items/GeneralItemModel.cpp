@@ -11,6 +11,7 @@
 #include "data/items/TicketRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/record/ParamBinding.h"
 #include "data/record/RecordRegistration.h"
 #include "data/record/RecordSearch.h"
 #include "data/registry/Database.h"
@@ -25,56 +26,30 @@ VELK_RECORD(GeneralItemModel, Type, Id, Count, Param);
 
 namespace {
 
-const RecordSchema* ParamClassOf(GeneralItemType type) {
-    switch (type) {
-    case GeneralItemType::Weapon:
-        return &SchemaOf<GeneralItemParamAsWeaponModel>();
-    case GeneralItemType::Accessory:
-        return &SchemaOf<GeneralItemParamAsAccessoryModel>();
-    case GeneralItemType::CharacterExp:
-        return &SchemaOf<GeneralItemParamAsCharacterExpModel>();
-    case GeneralItemType::Money:
-        return &SchemaOf<GeneralItemParamAsMoneyModel>();
-    case GeneralItemType::Gold:
-        return &SchemaOf<GeneralItemParamAsGoldModel>();
-    case GeneralItemType::MountMonster:
-        return &SchemaOf<GeneralItemParamAsMountMonsterModel>();
-    case GeneralItemType::OptionMonster:
-        return &SchemaOf<GeneralItemParamAsOptionMonsterModel>();
-    case GeneralItemType::GachaTicket:
-        return &SchemaOf<GeneralItemParamAsGachaTicketModel>();
-    case GeneralItemType::DevilStone:
-        return &SchemaOf<GeneralItemParamAsDevilStoneModel>();
-    case GeneralItemType::Material:
-        return &SchemaOf<GeneralItemParamAsMaterialModel>();
-    case GeneralItemType::LimitBreakMaterial:
-        return &SchemaOf<GeneralItemParamAsLimitBreakMaterialModel>();
-    case GeneralItemType::UpgradeMaterial:
-        return &SchemaOf<GeneralItemParamAsUpgradeMaterialModel>();
-    case GeneralItemType::UtilityTicket:
-        return &SchemaOf<GeneralItemParamAsUtilityTicketModel>();
-    case GeneralItemType::PlayableCharacter:
-        return &SchemaOf<GeneralItemParamAsPlayableCharacterModel>();
-    case GeneralItemType::Stamp:
-        return &SchemaOf<GeneralItemParamAsStampModel>();
-    case GeneralItemType::QuestOnlyItem:
-        return &SchemaOf<GeneralItemParamAsQuestOnlyItemModel>();
-    case GeneralItemType::Emblem:
-        return &SchemaOf<GeneralItemParamAsEmblemModel>();
-    case GeneralItemType::TradeTicket:
-        return &SchemaOf<GeneralItemParamAsTradeTicketModel>();
-    case GeneralItemType::FarmBuilding:
-        return &SchemaOf<GeneralItemParamAsFarmBuildingModel>();
-    case GeneralItemType::MountMonsterEgg:
-        return &SchemaOf<GeneralItemParamAsMountMonsterEggModel>();
-    case GeneralItemType::ItemRecipe:
-        return &SchemaOf<GeneralItemParamAsItemRecipeModel>();
-    case GeneralItemType::FreeWalkPoint:
-        return &SchemaOf<GeneralItemParamAsFreeWalkPointModel>();
-    default:
-        return nullptr;
-    }
-}
+constexpr ParamBinding<GeneralItemType> PARAM_CLASSES[] = {
+    {GeneralItemType::Weapon, &SchemaOf<GeneralItemParamAsWeaponModel>},
+    {GeneralItemType::Accessory, &SchemaOf<GeneralItemParamAsAccessoryModel>},
+    {GeneralItemType::CharacterExp, &SchemaOf<GeneralItemParamAsCharacterExpModel>},
+    {GeneralItemType::Money, &SchemaOf<GeneralItemParamAsMoneyModel>},
+    {GeneralItemType::Gold, &SchemaOf<GeneralItemParamAsGoldModel>},
+    {GeneralItemType::MountMonster, &SchemaOf<GeneralItemParamAsMountMonsterModel>},
+    {GeneralItemType::OptionMonster, &SchemaOf<GeneralItemParamAsOptionMonsterModel>},
+    {GeneralItemType::GachaTicket, &SchemaOf<GeneralItemParamAsGachaTicketModel>},
+    {GeneralItemType::DevilStone, &SchemaOf<GeneralItemParamAsDevilStoneModel>},
+    {GeneralItemType::Material, &SchemaOf<GeneralItemParamAsMaterialModel>},
+    {GeneralItemType::LimitBreakMaterial, &SchemaOf<GeneralItemParamAsLimitBreakMaterialModel>},
+    {GeneralItemType::UpgradeMaterial, &SchemaOf<GeneralItemParamAsUpgradeMaterialModel>},
+    {GeneralItemType::UtilityTicket, &SchemaOf<GeneralItemParamAsUtilityTicketModel>},
+    {GeneralItemType::PlayableCharacter, &SchemaOf<GeneralItemParamAsPlayableCharacterModel>},
+    {GeneralItemType::Stamp, &SchemaOf<GeneralItemParamAsStampModel>},
+    {GeneralItemType::QuestOnlyItem, &SchemaOf<GeneralItemParamAsQuestOnlyItemModel>},
+    {GeneralItemType::Emblem, &SchemaOf<GeneralItemParamAsEmblemModel>},
+    {GeneralItemType::TradeTicket, &SchemaOf<GeneralItemParamAsTradeTicketModel>},
+    {GeneralItemType::FarmBuilding, &SchemaOf<GeneralItemParamAsFarmBuildingModel>},
+    {GeneralItemType::MountMonsterEgg, &SchemaOf<GeneralItemParamAsMountMonsterEggModel>},
+    {GeneralItemType::ItemRecipe, &SchemaOf<GeneralItemParamAsItemRecipeModel>},
+    {GeneralItemType::FreeWalkPoint, &SchemaOf<GeneralItemParamAsFreeWalkPointModel>},
+};
 
 } // namespace
 
@@ -160,7 +135,7 @@ Ptr<GeneralItemModel> GeneralItemModel::CreateWithModel(const Ptr<GachaTicketMod
 }
 
 bool GeneralItemModel::ValidateParam(GeneralItemType type, const Ptr<Model>& param) {
-    return IsOfClass(param, ParamClassOf(type));
+    return IsOfClass(param, FindParamClass(PARAM_CLASSES, type));
 }
 
 void GeneralItemModel::ResetParam() {
@@ -346,7 +321,7 @@ void GeneralItemModel::OnAfterDeserialize() {
 }
 
 const RecordSchema* GeneralItemModel::ParamClass() const {
-    return ParamClassOf(Type);
+    return FindParamClass(PARAM_CLASSES, Type);
 }
 
 int32_t MoneyIn(const std::vector<Ptr<GeneralItemModel>>& items) {

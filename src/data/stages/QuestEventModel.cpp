@@ -1,5 +1,6 @@
 #include "data/stages/QuestEventModel.h"
 
+#include "data/record/ParamBinding.h"
 #include "data/record/RecordRegistration.h"
 #include "data/stages/QuestEventParams.h"
 
@@ -10,63 +11,36 @@ VELK_RECORD(QuestEventDataSetModel, QuestEvents);
 
 namespace {
 
-const RecordSchema* ParamClassOf(QuestEventType type) {
-    switch (type) {
-    case QuestEventType::MultiEvent:
-        return &SchemaOf<MultiEventQuestEventParamModel>();
-    case QuestEventType::QuestComplete:
-        return &SchemaOf<QuestCompleteQuestEventParamModel>();
-    case QuestEventType::WaitEnemyDefeat:
-        return &SchemaOf<WaitEnemyDefeatQuestEventParamModel>();
-    case QuestEventType::WaitEnemyPopDefeat:
-        return &SchemaOf<WaitEnemyPopDefeatQuestEventParamModel>();
-    case QuestEventType::WaitBelowEnemyHp:
-        return &SchemaOf<WaitBelowEnemyHpQuestEventParamModel>();
-    case QuestEventType::ChangeEnemy:
-        return &SchemaOf<ChangeEnemyQuestEventParamModel>();
-    case QuestEventType::WaitBelowPlayerHp:
-        return &SchemaOf<WaitBelowPlayerHpQuestEventParamModel>();
-    case QuestEventType::BattleBoss:
-        return &SchemaOf<BattleBossQuestEventParamModel>();
-    case QuestEventType::BattleBossStart:
-        return &SchemaOf<BattleBossStartQuestEventParamModel>();
-    case QuestEventType::TalkCutIn:
-        return &SchemaOf<TalkCutInQuestEventParamModel>();
-    case QuestEventType::TalkCutInStart:
-        return &SchemaOf<TalkCutInStartQuestEventParamModel>();
-    case QuestEventType::TalkCheckPoint:
-        return &SchemaOf<TalkCheckPointQuestEventParamModel>();
-    case QuestEventType::TalkStart:
-        return &SchemaOf<TalkStartQuestEventParamModel>();
-    case QuestEventType::WaitCollectItem:
-        return &SchemaOf<WaitCollectItemQuestEventParamModel>();
-    case QuestEventType::GimmickEnableDisable:
-        return &SchemaOf<GimmickEnableDisableQuestEventParamModel>();
-    case QuestEventType::ShowDialog:
-        return &SchemaOf<ShowDialogQuestEventParamModel>();
-    case QuestEventType::ShowDialogStart:
-        return &SchemaOf<ShowDialogStartQuestEventParamModel>();
-    case QuestEventType::ShowTutorial:
-        return &SchemaOf<ShowTutorialQuestEventParamModel>();
-    case QuestEventType::ShowTutorialStart:
-        return &SchemaOf<ShowTutorialStartQuestEventParamModel>();
-    case QuestEventType::Tutorial:
-        return &SchemaOf<TutorialQuestEventParamModel>();
-    case QuestEventType::WaitBattleBossStart:
-        return &SchemaOf<WaitBattleBossStartQuestEventParamModel>();
-    case QuestEventType::WaitDefenseSuccess:
-        return &SchemaOf<WaitDefenseSuccessQuestEventParamModel>();
-    case QuestEventType::WaitTimeElapse:
-        return &SchemaOf<WaitTimeElapseQuestEventParamModel>();
-    default:
-        return nullptr;
-    }
-}
+constexpr ParamBinding<QuestEventType> PARAM_CLASSES[] = {
+    {QuestEventType::MultiEvent, &SchemaOf<MultiEventQuestEventParamModel>},
+    {QuestEventType::QuestComplete, &SchemaOf<QuestCompleteQuestEventParamModel>},
+    {QuestEventType::WaitEnemyDefeat, &SchemaOf<WaitEnemyDefeatQuestEventParamModel>},
+    {QuestEventType::WaitEnemyPopDefeat, &SchemaOf<WaitEnemyPopDefeatQuestEventParamModel>},
+    {QuestEventType::WaitBelowEnemyHp, &SchemaOf<WaitBelowEnemyHpQuestEventParamModel>},
+    {QuestEventType::ChangeEnemy, &SchemaOf<ChangeEnemyQuestEventParamModel>},
+    {QuestEventType::WaitBelowPlayerHp, &SchemaOf<WaitBelowPlayerHpQuestEventParamModel>},
+    {QuestEventType::BattleBoss, &SchemaOf<BattleBossQuestEventParamModel>},
+    {QuestEventType::BattleBossStart, &SchemaOf<BattleBossStartQuestEventParamModel>},
+    {QuestEventType::TalkCutIn, &SchemaOf<TalkCutInQuestEventParamModel>},
+    {QuestEventType::TalkCutInStart, &SchemaOf<TalkCutInStartQuestEventParamModel>},
+    {QuestEventType::TalkCheckPoint, &SchemaOf<TalkCheckPointQuestEventParamModel>},
+    {QuestEventType::TalkStart, &SchemaOf<TalkStartQuestEventParamModel>},
+    {QuestEventType::WaitCollectItem, &SchemaOf<WaitCollectItemQuestEventParamModel>},
+    {QuestEventType::GimmickEnableDisable, &SchemaOf<GimmickEnableDisableQuestEventParamModel>},
+    {QuestEventType::ShowDialog, &SchemaOf<ShowDialogQuestEventParamModel>},
+    {QuestEventType::ShowDialogStart, &SchemaOf<ShowDialogStartQuestEventParamModel>},
+    {QuestEventType::ShowTutorial, &SchemaOf<ShowTutorialQuestEventParamModel>},
+    {QuestEventType::ShowTutorialStart, &SchemaOf<ShowTutorialStartQuestEventParamModel>},
+    {QuestEventType::Tutorial, &SchemaOf<TutorialQuestEventParamModel>},
+    {QuestEventType::WaitBattleBossStart, &SchemaOf<WaitBattleBossStartQuestEventParamModel>},
+    {QuestEventType::WaitDefenseSuccess, &SchemaOf<WaitDefenseSuccessQuestEventParamModel>},
+    {QuestEventType::WaitTimeElapse, &SchemaOf<WaitTimeElapseQuestEventParamModel>},
+};
 
 } // namespace
 
 bool QuestEventModel::ValidateParam(Velk::QuestEventType type, const Ptr<Model>& param) {
-    return IsOfClass(param, ParamClassOf(type));
+    return IsOfClass(param, FindParamClass(PARAM_CLASSES, type));
 }
 
 void QuestEventModel::OnAfterDeserialize() {
@@ -74,7 +48,7 @@ void QuestEventModel::OnAfterDeserialize() {
 }
 
 const RecordSchema* QuestEventModel::ParamClass() const {
-    return ParamClassOf(QuestEventType);
+    return FindParamClass(PARAM_CLASSES, QuestEventType);
 }
 
 } // namespace Velk
