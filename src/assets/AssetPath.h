@@ -48,9 +48,11 @@ using Episode_BG_Chapter = Category<"episode/texture/bg/chapter/episode_bg_cpt{0
 using Episode_BG_Character = Category<"episode/texture/bg/character/episode_bg_chr{0}_{1}_{2}", Name, Name, Name>;
 using Episode_BG_Event = Category<"episode/texture/bg/event/episode_bg_evt{0}_{1}_{2}", Name, Name, Name>;
 using Episode_BgPrefab = Category<"episode/effectbg/bgprefab/{0}", Name>;
-using Episode_Character = Category<"episode/texture/character/episode_character_{0:D5}{1:D3}_{2:D3}", int32_t, int32_t, int32_t>;
+using Episode_Character =
+    Category<"episode/texture/character/episode_character_{0:D5}{1:D3}_{2:D3}", int32_t, int32_t, int32_t>;
 using Episode_CharacterParam = Category<"episode/displayconfig/characterparam/h_charaid_config_{0:D9}", int32_t>;
-using Episode_CharacterTypeParam = Category<"episode/displayconfig/charactertypeparam/h_type_config_{0:D2}_{1:D2}", int32_t, int32_t>;
+using Episode_CharacterTypeParam =
+    Category<"episode/displayconfig/charactertypeparam/h_type_config_{0:D2}_{1:D2}", int32_t, int32_t>;
 /// Data-set name in lower case.
 using Episode_DataSet = Localized<"episode/dataset/{0}", "_en", Name>;
 using Episode_Emotion = Category<"episode/emotion/episode_emotion_{0:D3}", int32_t>;
@@ -59,7 +61,8 @@ using Episode_LightSetting = Category<"episode/map/lightsetting/episode_light_{0
 using Episode_MapSetting = Category<"episode/map/mapsetting/episode_map_{0:D3}", int32_t>;
 using Episode_MonsterModelParam = Category<"episode/displayconfig/monstermodelparam/m_modelid_config_{0:D9}", int32_t>;
 using Episode_MonsterTypeParam = Category<"episode/displayconfig/monstertypeparam/m_type_config_{0:D9}", int32_t>;
-using Episode_MountMonsterTypeParam = Category<"episode/displayconfig/mountmonstertypeparam/mm_type_config_{0:D2}", int32_t>;
+using Episode_MountMonsterTypeParam =
+    Category<"episode/displayconfig/mountmonstertypeparam/mm_type_config_{0:D2}", int32_t>;
 using Episode_Prop_Model = Category<"episode/prop/model/prop_{0:D4}", int32_t>;
 using Episode_Prop_Motion = Category<"episode/prop/motion/{0}", Name>;
 using EpisodeMapAsset = WholeBundle<"episode/map/asset/{0}", Name>;
@@ -92,11 +95,14 @@ using HomeAsset = WholeBundle<"map/town/asset/tw101/{0}", Name>;
 /// Personality, body shape, clip number.
 using Human_Talk_Common = Category<"character/human/talk/common/h_{0:D2}_{1:D2}_{2:D3}", int32_t, int32_t, int32_t>;
 /// Personality, body shape, clip number.
-using Human_Talk_Common_Set = Category<"character/human/talk/common_set/h_{0:D2}_{1:D2}_{2:D3}", int32_t, int32_t, int32_t>;
-using Human_Talk_DataCommon = Category<"character/human/talk/datacommon/h_{0:D2}_{1:D2}_{2:D3}", int32_t, int32_t, int32_t>;
+using Human_Talk_Common_Set =
+    Category<"character/human/talk/common_set/h_{0:D2}_{1:D2}_{2:D3}", int32_t, int32_t, int32_t>;
+using Human_Talk_DataCommon =
+    Category<"character/human/talk/datacommon/h_{0:D2}_{1:D2}_{2:D3}", int32_t, int32_t, int32_t>;
 using Human_Talk_EpisodeUnique_Set = Category<"character/human/talk/episodeunique_set/{0}", Name>;
 /// Gender, mount type, body shape.
-using Human_Talk_PartyTop = Category<"character/human/talk/partytop/pt_{0:D2}_{1:D2}_{2:D2}", int32_t, int32_t, int32_t>;
+using Human_Talk_PartyTop =
+    Category<"character/human/talk/partytop/pt_{0:D2}_{1:D2}_{2:D2}", int32_t, int32_t, int32_t>;
 /// Model id, clip number.
 using Human_Talk_Unique = Category<"character/human/talk/unique/h_{0:D6}_{1:D3}", int32_t, int32_t>;
 /// Character profile id, clip number.
@@ -118,17 +124,21 @@ using MonsterModel = Category<"character/monster/model/m_{0:D7}", int32_t>;
 using MonsterPatternTexture = Category<"character/monster/patterntexture/m_ptn_{0}", Name>;
 using MountMonster_Talk_AnimationSet = Category<"character/monster/talk/animationset/m_{0:D2}", int32_t>;
 /// Mount type, clip id.
-using MountMonster_Talk_Common = Category<"character/monster/talk/mountmonstercommon/m_{0:D2}_{1:D3}", int32_t, int32_t>;
+using MountMonster_Talk_Common =
+    Category<"character/monster/talk/mountmonstercommon/m_{0:D2}_{1:D3}", int32_t, int32_t>;
 /// Usage ("topbanner" or "logo"), image id.
 using PackageQuest = Localized<"ui/questmenu/packagequest/packagequest_{0}_{1:D7}", "_en", Name, int32_t>;
 /// Body ("m" or a gender text), number, number, kind ("transition", "motion" or "submotion"), suffix.
-using Player_Animation = Category<"character/player/animation/p{0}_{1:D2}_{2:D6}_{3}_list{4}", Name, int32_t, int32_t, Name, Name>;
+using Player_Animation =
+    Category<"character/player/animation/p{0}_{1:D2}_{2:D6}_{3}_list{4}", Name, int32_t, int32_t, Name, Name>;
 /// Mount type, attack id, suffix.
-using Player_Attack = Grouped<"character/player/attack/mount{0:D2}/attack_{1:D8}{2}", "attack_{0:D8}{1}", int32_t, int32_t, Name>;
+using Player_Attack =
+    Grouped<"character/player/attack/mount{0:D2}/attack_{1:D8}{2}", "attack_{0:D8}{1}", int32_t, int32_t, Name>;
 using Player_Episode = Category<"character/player/episode/{0}", Name>;
 using Player_Sequence = Category<"character/player/sequence/pm_{0:D2}_{1:D6}_seq_list", int32_t, int32_t>;
 /// Mount type, talk id, suffix.
-using Player_Talk = Grouped<"character/player/talk/mount{0:D2}/talk_{1:D8}{2}", "talk_{0:D8}{1}", int32_t, int32_t, Name>;
+using Player_Talk =
+    Grouped<"character/player/talk/mount{0:D2}/talk_{1:D8}{2}", "talk_{0:D8}{1}", int32_t, int32_t, Name>;
 using Player_Town = Category<"character/player/town/{0}", Name>;
 /// List group, list name.
 using PreDownload = Grouped<"system/predownload/{0}/{1}", "{0}", Name, Name>;

@@ -64,7 +64,8 @@ public:
     // Handlers are observers that can be removed again, and that a cancelled loading does not take.
 
     void AddCompleted(const Action<T, Error>& handler) {
-        AddHandler(handler, [](const Action<T, Error>& call, IFuture<>& done) { call(ValueOf(done), done.GetError()); });
+        AddHandler(handler,
+                   [](const Action<T, Error>& call, IFuture<>& done) { call(ValueOf(done), done.GetError()); });
     }
     void AddSucceeded(const Action<T>& handler) {
         AddHandler(handler, [](const Action<T>& call, IFuture<>& done) {

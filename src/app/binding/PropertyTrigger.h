@@ -51,7 +51,9 @@ protected:
 
 private:
     void OnChangeProperty(const Value& value) final { CallTyped<void>(&PropertyTrigger::OnChangeProperty, value); }
-    bool CanExecuteTrigger(const Value& value) final { return CallTyped<bool>(&PropertyTrigger::CanExecuteTrigger, value); }
+    bool CanExecuteTrigger(const Value& value) final {
+        return CallTyped<bool>(&PropertyTrigger::CanExecuteTrigger, value);
+    }
     void OnExecuteTrigger(const Value& value) final { CallTyped<void>(&PropertyTrigger::OnExecuteTrigger, value); }
 
     template <class Result>

@@ -73,7 +73,8 @@ void AssetBundleLoaderImpl::CreateManifest(AssetLoading<Ptr<IManifest>>& loading
 }
 
 std::string AssetBundleLoaderImpl::CreateUrl(const std::string& path, const std::string& hash) const {
-    return m_Config.CustomUrlCreator ? m_Config.CustomUrlCreator(path, hash) : m_Environment->CreateUrl(*this, path, hash);
+    return m_Config.CustomUrlCreator ? m_Config.CustomUrlCreator(path, hash)
+                                     : m_Environment->CreateUrl(*this, path, hash);
 }
 
 bool AssetBundleLoaderImpl::IsCached(const std::string& name, const std::string& hash) const {
@@ -83,7 +84,8 @@ bool AssetBundleLoaderImpl::IsCached(const std::string& name, const std::string&
     return m_Downloader->Cache()->CheckCacheFileVersion(name, version);
 }
 
-Ptr<BundleLoading> AssetBundleLoaderImpl::LoadImpl(bool isManifest, const std::string& assetBundleName, Priority priority, int autoRetryCount) {
+Ptr<BundleLoading> AssetBundleLoaderImpl::LoadImpl(bool isManifest, const std::string& assetBundleName,
+                                                   Priority priority, int autoRetryCount) {
     const std::string name = WithExtension(assetBundleName, isManifest ? m_Config.ManifestExt : m_Config.BundleExt);
     if (IsAborted())
         return Make<BundleLoading>(Error(AbortLoadingException(name)));
@@ -116,7 +118,8 @@ std::vector<std::string> AssetBundleLoaderImpl::DependenciesOf(const std::string
     return dependencies;
 }
 
-void AssetBundleLoaderImpl::StartNewRequest(const BundleHolderManager::Wanted& wanted, int autoRetryCount, Ptr<BundleLoading> loading) {
+void AssetBundleLoaderImpl::StartNewRequest(const BundleHolderManager::Wanted& wanted, int autoRetryCount,
+                                            Ptr<BundleLoading> loading) {
     const std::vector<std::string> dependencies = DependenciesOf(wanted.name);
     const auto request = Make<RequestInfo>(this, dependencies.size());
     request->Name = wanted.name;
@@ -130,9 +133,11 @@ void AssetBundleLoaderImpl::StartNewRequest(const BundleHolderManager::Wanted& w
 
     // The queue keeps the request, which must hear of its bundles even after it has failed.
     const Action<Error> onError = [request](const Error& error) { request->TriggerError(error); };
-    m_HolderManager->LoadBundle(wanted, [request](const Ptr<BundleHolderRoot>& root) { request->TriggerMainBundle(root); }, onError);
+    m_HolderManager->LoadBundle(
+        wanted, [request](const Ptr<BundleHolderRoot>& root) { request->TriggerMainBundle(root); }, onError);
     for (const std::string& name : dependencies) {
-        m_HolderManager->LoadBundle({name, GetAssetBundleVersion(name), m_Manifest->GetAssetBundleCrc(name), wanted.priority},
+        m_HolderManager->LoadBundle(
+            {name, GetAssetBundleVersion(name), m_Manifest->GetAssetBundleCrc(name), wanted.priority},
             [request](const Ptr<BundleHolderRoot>& root) { request->TriggerDepBundle(root); }, onError);
     }
 }
@@ -143,9 +148,11 @@ void AssetBundleLoaderImpl::ChangePriority(const std::string& name, const std::s
         m_HolderManager->ChangePriority(GetAssetBundleVersion(dependency), priority);
 }
 
-Ptr<HolderRoot> AssetBundleLoaderImpl::SuccessRequest(const RequestInfo& request, Ptr<BundleHolder> mainHolder, std::vector<Ptr<BundleHolder>> depHolders) {
+Ptr<HolderRoot> AssetBundleLoaderImpl::SuccessRequest(const RequestInfo& request, Ptr<BundleHolder> mainHolder,
+                                                      std::vector<Ptr<BundleHolder>> depHolders) {
     ++m_TotalLoadCount;
-    const auto root = Make<HolderRoot>(request.Name, request.Hash, std::move(mainHolder), std::move(depHolders), m_UnloadList);
+    const auto root =
+        Make<HolderRoot>(request.Name, request.Hash, std::move(mainHolder), std::move(depHolders), m_UnloadList);
     m_ScheduledToLoad.erase(root->Hash());
     return m_LoadedAssetBundles[root->Hash()] = root;
 }
@@ -154,17 +161,20 @@ void AssetBundleLoaderImpl::FailRequest(const RequestInfo& request) {
     m_ScheduledToLoad.erase(request.Hash);
 }
 
-Ptr<Object> AssetBundleLoaderImpl::LoadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const {
+Ptr<Object> AssetBundleLoaderImpl::LoadAsset(const Ptr<Bundle>& bundle, const std::string& name,
+                                             const TypeInfo& type) const {
     return m_Environment->LoadAsset(bundle, name, type);
 }
 
-Ptr<AssetLoading<Ptr<Object>>> AssetBundleLoaderImpl::LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const {
+Ptr<AssetLoading<Ptr<Object>>> AssetBundleLoaderImpl::LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name,
+                                                                     const TypeInfo& type) const {
     if (ForceSync)
         return Make<AssetLoading<Ptr<Object>>>(LoadAsset(bundle, name, type));
     return m_Environment->LoadAssetAsync(bundle, name, type);
 }
 
-Ptr<AssetLoading<bool>> AssetBundleLoaderImpl::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name, LoadSceneMode mode) const {
+Ptr<AssetLoading<bool>> AssetBundleLoaderImpl::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
+                                                              LoadSceneMode mode) const {
     const auto loading = m_Environment->LoadSceneAsync(holder, name, mode);
     return ForceSync ? Make<AssetLoading<bool>>(true) : loading;
 }
@@ -182,7 +192,8 @@ void AssetBundleLoaderImpl::HotReloadDirtyBundles() {
         return;
     for (const std::string& dirty : BundleRequestProxyHolder::Proxy()->GetDirtyBundles()) {
         const std::string name = WithExtension(dirty, m_Config.BundleExt);
-        const auto loaded = std::ranges::find_if(m_LoadedAssetBundles, [&](const auto& entry) { return entry.second->Name() == name; });
+        const auto loaded =
+            std::ranges::find_if(m_LoadedAssetBundles, [&](const auto& entry) { return entry.second->Name() == name; });
         if (loaded != m_LoadedAssetBundles.end())
             loaded->second->HotReload(name);
     }

@@ -35,19 +35,27 @@ public:
     bool IsCached(const std::string& name, const std::string& hash = {}) const;
     void DeleteCache(const std::string& name) const { m_Downloader->Cache()->DeleteCacheFile(name); }
 
-    Ptr<BundleLoading> LoadBundle(const std::string& name, Priority priority) { return LoadImpl(false, name, priority, 0); }
-    Ptr<BundleLoading> LoadImpl(bool isManifest, const std::string& assetBundleName, Priority priority, int autoRetryCount);
+    Ptr<BundleLoading> LoadBundle(const std::string& name, Priority priority) {
+        return LoadImpl(false, name, priority, 0);
+    }
+    Ptr<BundleLoading> LoadImpl(bool isManifest, const std::string& assetBundleName, Priority priority,
+                                int autoRetryCount);
     Ptr<Future<bool>> Abort(bool unloadAll);
 
     // For holders.
     Ptr<Object> LoadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const;
-    Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const;
-    Ptr<AssetLoading<bool>> LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name, LoadSceneMode mode) const;
+    Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name,
+                                                  const TypeInfo& type) const;
+    Ptr<AssetLoading<bool>> LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
+                                           LoadSceneMode mode) const;
 
     // For named requests.
-    Ptr<HolderRoot> SuccessRequest(const RequestInfo& request, Ptr<BundleHolder> mainHolder, std::vector<Ptr<BundleHolder>> depHolders);
+    Ptr<HolderRoot> SuccessRequest(const RequestInfo& request, Ptr<BundleHolder> mainHolder,
+                                   std::vector<Ptr<BundleHolder>> depHolders);
     void FailRequest(const RequestInfo& request);
-    bool ScheduleRetry(const Error& error, const Ptr<RequestInfo>& request) { return m_Retry->ScheduleRetry(error, request); }
+    bool ScheduleRetry(const Error& error, const Ptr<RequestInfo>& request) {
+        return m_Retry->ScheduleRetry(error, request);
+    }
 
     bool ForceSync = false;
 

@@ -34,7 +34,8 @@ Ptr<Object> BundleEnvironment::LoadAsset(const Ptr<Bundle>& bundle, const std::s
     return asset;
 }
 
-Ptr<AssetLoading<Ptr<Object>>> BundleEnvironment::LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) {
+Ptr<AssetLoading<Ptr<Object>>> BundleEnvironment::LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name,
+                                                                 const TypeInfo& type) {
     if (!bundle)
         return AssetLoading<Ptr<Object>>::Empty();
     const auto loading = Make<AssetLoading<Ptr<Object>>>();
@@ -48,7 +49,8 @@ Ptr<AssetLoading<Ptr<Object>>> BundleEnvironment::LoadAssetAsync(const Ptr<Bundl
     return loading;
 }
 
-Ptr<AssetLoading<bool>> BundleEnvironment::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name, LoadSceneMode mode) {
+Ptr<AssetLoading<bool>> BundleEnvironment::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
+                                                          LoadSceneMode mode) {
     const auto loading = Make<AssetLoading<bool>>();
     const Ptr<AsyncOperation> operation = Scene::Load(GetScenePath(*holder->GetRoot()->GetAssetBundle(), name), mode);
     operation->WhenDone([holder, loading, done = Weak<AsyncOperation>(operation)] {
@@ -68,17 +70,20 @@ std::string BundleEnvironment::GetScenePath(const Bundle& bundle, const std::str
     return name;
 }
 
-std::string NetworkBundleEnvironment::CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path, const std::string& hash) const {
+std::string NetworkBundleEnvironment::CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path,
+                                                const std::string& hash) const {
     const std::string version = hash.empty() && loader.HasValidManifest() ? loader.GetAssetBundleVersion(path) : hash;
     return JoinPath(loader.Config().AssetBaseUrl, path) + "?v=" + version;
 }
 
-std::string StreamingAssetBundleEnvironment::GetManifestName(const AssetBundleLoaderImpl& loader, const std::string&) const {
+std::string StreamingAssetBundleEnvironment::GetManifestName(const AssetBundleLoaderImpl& loader,
+                                                             const std::string&) const {
     const std::string& prefix = loader.Config().PlatformPrefix;
     return prefix.substr(0, prefix.size() - 1) + loader.Config().BundleExt;
 }
 
-std::string StreamingAssetBundleEnvironment::CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path, const std::string&) const {
+std::string StreamingAssetBundleEnvironment::CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path,
+                                                       const std::string&) const {
     const AssetBundleLoaderConfig& config = loader.Config();
     return JoinPath(GetStreamingAssetBaseUrl(loader) + config.StreamingAssetsPrefix + config.PlatformPrefix, path);
 }

@@ -7,7 +7,11 @@ namespace Nivora::AssetBundles {
 
 class AssetBundleLoaderImpl;
 
-enum class BundleEnvironmentType { Network = 0, Editor = 1, StreamingAssets = 2 };
+enum class BundleEnvironmentType {
+    Network = 0,
+    Editor = 1,
+    StreamingAssets = 2
+};
 
 /// With one "/" between them. A path that begins with "/" replaces the base.
 std::string JoinPath(std::string_view base, std::string_view path);
@@ -23,12 +27,15 @@ public:
     virtual Ptr<Holder> RequestEmptyHolder(const std::string& /*name*/) const { return nullptr; }
     virtual bool RequireManifest() const { return true; }
     virtual std::string GetManifestName(const AssetBundleLoaderImpl& loader, const std::string& hash) const;
-    virtual std::string CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path, const std::string& hash) const = 0;
+    virtual std::string CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path,
+                                  const std::string& hash) const = 0;
 
     virtual Ptr<Object> LoadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type);
-    virtual Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type);
+    virtual Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name,
+                                                          const TypeInfo& type);
     /// Keeps the holder until the scene has landed.
-    virtual Ptr<AssetLoading<bool>> LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name, LoadSceneMode mode);
+    virtual Ptr<AssetLoading<bool>> LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
+                                                   LoadSceneMode mode);
 
     /// The name itself when the bundle has no such scene.
     static std::string GetScenePath(const Bundle& bundle, const std::string& name);
@@ -42,14 +49,16 @@ class FileBundleEnvironment : public BundleEnvironment {};
 /// The asset host.
 class NetworkBundleEnvironment final : public FileBundleEnvironment {
 public:
-    std::string CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path, const std::string& hash) const override;
+    std::string CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path,
+                          const std::string& hash) const override;
 };
 
 /// The installed package.
 class StreamingAssetBundleEnvironment : public FileBundleEnvironment {
 public:
     std::string GetManifestName(const AssetBundleLoaderImpl& loader, const std::string& hash) const override;
-    std::string CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path, const std::string& hash) const override;
+    std::string CreateUrl(const AssetBundleLoaderImpl& loader, const std::string& path,
+                          const std::string& hash) const override;
     virtual std::string GetStreamingAssetBaseUrl(const AssetBundleLoaderImpl& loader) const;
 };
 

@@ -75,7 +75,8 @@ void LoadingQueue::Clear() {
 int BundleHolderManager::GetNumberOfDownloads(bool includeSchedules) const {
     if (includeSchedules)
         return m_UncachedScheduledCount;
-    return static_cast<int>(std::ranges::count_if(m_Loadings.GetAll(), [](const auto& request) { return !request->Cached; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Loadings.GetAll(), [](const auto& request) { return !request->Cached; }));
 }
 
 std::vector<Ptr<BundleHolderRoot>> BundleHolderManager::GetAllHolders() const {
@@ -85,7 +86,8 @@ std::vector<Ptr<BundleHolderRoot>> BundleHolderManager::GetAllHolders() const {
     return roots;
 }
 
-void BundleHolderManager::LoadBundle(const Wanted& wanted, const Action<Ptr<BundleHolderRoot>>& onLoaded, const Action<Error>& onError) {
+void BundleHolderManager::LoadBundle(const Wanted& wanted, const Action<Ptr<BundleHolderRoot>>& onLoaded,
+                                     const Action<Error>& onError) {
     if (const auto scheduled = m_ScheduledForRequest.find(wanted.hash); scheduled != m_ScheduledForRequest.end()) {
         scheduled->second->OnLoaded.Add(onLoaded);
         scheduled->second->OnError.Add(onError);
@@ -143,9 +145,11 @@ void BundleHolderManager::Clear() {
     m_Loadings.Clear();
 }
 
-Ptr<BundleHolderRoot> BundleHolderManager::SuccessRequest(const BundleRequestInfo& request, Ptr<Bundle> bundle, Ptr<IDisposable> disposable) {
+Ptr<BundleHolderRoot> BundleHolderManager::SuccessRequest(const BundleRequestInfo& request, Ptr<Bundle> bundle,
+                                                          Ptr<IDisposable> disposable) {
     Forget(request);
-    return m_Loadeds[request.Hash] = Make<BundleHolderRoot>(request.Hash, std::move(bundle), m_Unloadings, std::move(disposable));
+    return m_Loadeds[request.Hash] =
+               Make<BundleHolderRoot>(request.Hash, std::move(bundle), m_Unloadings, std::move(disposable));
 }
 
 bool BundleHolderManager::FailRequest(const BundleRequestInfo& request) {

@@ -34,7 +34,8 @@ public:
 
     // An asset that the bundle lacks is null, not an error.
     Ptr<Object> LoadAsset(const std::string& name, const TypeInfo& type = TypeOf<Object>()) const;
-    Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const std::string& name, const TypeInfo& type = TypeOf<Object>()) const;
+    Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const std::string& name,
+                                                  const TypeInfo& type = TypeOf<Object>()) const;
     template <class T>
     Ptr<AssetLoading<Ptr<T>>> LoadAssetAsync(const std::string& name) const {
         const auto typed = Make<AssetLoading<Ptr<T>>>();

@@ -15,8 +15,10 @@ std::vector<std::string> UnloadList::Take() {
     return std::exchange(m_Hashes, {});
 }
 
-BundleHolderRoot::BundleHolderRoot(std::string hash, Ptr<Bundle> bundle, Ptr<UnloadList> unloadings, Ptr<IDisposable> disposable)
-    : m_Hash(std::move(hash)), m_Bundle(std::move(bundle)), m_Unloadings(std::move(unloadings)), m_Disposable(std::move(disposable)) {}
+BundleHolderRoot::BundleHolderRoot(std::string hash, Ptr<Bundle> bundle, Ptr<UnloadList> unloadings,
+                                   Ptr<IDisposable> disposable)
+    : m_Hash(std::move(hash)), m_Bundle(std::move(bundle)), m_Unloadings(std::move(unloadings)),
+      m_Disposable(std::move(disposable)) {}
 
 Ptr<BundleHolder> BundleHolderRoot::Duplicate() {
     return Make<BundleHolder>(this);

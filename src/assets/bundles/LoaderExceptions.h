@@ -35,7 +35,8 @@ private:
 };
 
 struct AbortLoadingException : AssetBundleLoaderException {
-    explicit AbortLoadingException(const std::string& name) : AssetBundleLoaderException(name, "avort loading request.") {}
+    explicit AbortLoadingException(const std::string& name)
+        : AssetBundleLoaderException(name, "avort loading request.") {}
 
     int ErrorCode() const override { return ERROR_CODE_ABORT; }
     int ErrorLevel() const override { return ERROR_LEVEL_IGNORABLE; }
@@ -92,7 +93,8 @@ struct AssetBundleLoaderIOException : AssetBundleLoaderException {
 };
 
 struct DeleteFileException : AssetBundleLoaderIOException {
-    DeleteFileException(const std::string& name, const Error& inner) : AssetBundleLoaderIOException(name, inner.Message(), inner) {}
+    DeleteFileException(const std::string& name, const Error& inner)
+        : AssetBundleLoaderIOException(name, inner.Message(), inner) {}
 
     int SubErrorCode() const override { return SUB_ERROR_CODE_DELETE_FILE; }
 };

@@ -56,7 +56,8 @@ void PreDownloadContext::Progress(std::size_t index, float progress) {
 
 namespace AssetBundleLoaderBasePreDownloadExtensions {
 
-Ptr<PreDownloadContext> PreDownload(const AssetBundleLoaderImpl& loader, const std::vector<std::string>& names, Priority priority) {
+Ptr<PreDownloadContext> PreDownload(const AssetBundleLoaderImpl& loader, const std::vector<std::string>& names,
+                                    Priority priority) {
     if (!loader.Environment().RequireManifest()) {
         const auto context = Make<PreDownloadContext>(std::vector<int32_t>{1});
         context->Complete(0);
@@ -87,7 +88,8 @@ std::vector<std::string> ExpandBundles(const AssetBundleLoaderImpl& loader, cons
     std::vector<std::string> expanded;
     std::unordered_set<std::string_view> seen;
     const auto addNew = [&](const std::vector<std::string>& more) {
-        std::ranges::copy_if(more, std::back_inserter(expanded), [&](const std::string& name) { return seen.insert(name).second; });
+        std::ranges::copy_if(more, std::back_inserter(expanded),
+                             [&](const std::string& name) { return seen.insert(name).second; });
     };
     addNew(names);
     for (const std::string& name : names)

@@ -30,7 +30,9 @@ public:
 
 private:
     struct Item {
-        int64_t DownloadedSize() const { return static_cast<int64_t>(std::min(progress, 1.0f) * static_cast<float>(size)); }
+        int64_t DownloadedSize() const {
+            return static_cast<int64_t>(std::min(progress, 1.0f) * static_cast<float>(size));
+        }
 
         int32_t size = 0;
         float progress = 0;
@@ -49,7 +51,8 @@ private:
 
 namespace AssetBundleLoaderBasePreDownloadExtensions {
 
-Ptr<PreDownloadContext> PreDownload(const AssetBundleLoaderImpl& loader, const std::vector<std::string>& names, Priority priority);
+Ptr<PreDownloadContext> PreDownload(const AssetBundleLoaderImpl& loader, const std::vector<std::string>& names,
+                                    Priority priority);
 int64_t GetPreDownloadSize(const AssetBundleLoaderImpl& loader, const std::vector<std::string>& names);
 /// The names and then their dependencies, each once.
 std::vector<std::string> ExpandBundles(const AssetBundleLoaderImpl& loader, const std::vector<std::string>& names);

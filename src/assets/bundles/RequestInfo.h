@@ -11,7 +11,8 @@ class AssetBundleLoaderImpl;
 /// One named request: it collects a bundle and its dependencies for everyone who has joined it.
 class RequestInfo final : public Object {
 public:
-    RequestInfo(Handle<AssetBundleLoaderImpl> loader, std::size_t depCount) : m_Loader(std::move(loader)), m_DepCount(depCount) {}
+    RequestInfo(Handle<AssetBundleLoaderImpl> loader, std::size_t depCount)
+        : m_Loader(std::move(loader)), m_DepCount(depCount) {}
 
     void Join(Ptr<BundleLoading> loading) { m_Contexts.push_back(std::move(loading)); }
     /// Gives the callers the outcome of the request that was issued in this one's place.

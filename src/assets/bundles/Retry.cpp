@@ -14,7 +14,8 @@ Retry Retry::AutoAndIntercept(int autoMax, int interceptMax, Question intercepti
 }
 
 Retry Retry::AutoAndIntercept(int autoMax, int interceptMax, Action<Answer> interception) {
-    return AutoAndIntercept(autoMax, interceptMax, Question([interception](const Error&, const Answer& answer) { interception(answer); }));
+    return AutoAndIntercept(autoMax, interceptMax,
+                            Question([interception](const Error&, const Answer& answer) { interception(answer); }));
 }
 
 Retry& Retry::Retryable(Predicate predicate) {

@@ -17,7 +17,9 @@ struct Retry {
     static Retry None() { return Auto(0); }
     static Retry Auto(int max) { return AutoAndIntercept(max, 0, Question()); }
     static Retry Intercept(int max, Question interception) { return AutoAndIntercept(0, max, std::move(interception)); }
-    static Retry Intercept(int max, Action<Answer> interception) { return AutoAndIntercept(0, max, std::move(interception)); }
+    static Retry Intercept(int max, Action<Answer> interception) {
+        return AutoAndIntercept(0, max, std::move(interception));
+    }
     static Retry AutoAndIntercept(int autoMax, int interceptMax, Question interception);
     static Retry AutoAndIntercept(int autoMax, int interceptMax, Action<Answer> interception);
 
@@ -34,7 +36,8 @@ struct Retry {
 /// Applies the policy. Requests that fail while a question is open share its answer.
 class RetryController final : public Object {
 public:
-    RetryController(Handle<AssetBundleLoaderImpl> loader, Retry config) : m_Loader(std::move(loader)), m_Config(std::move(config)) {}
+    RetryController(Handle<AssetBundleLoaderImpl> loader, Retry config)
+        : m_Loader(std::move(loader)), m_Config(std::move(config)) {}
 
     /// True when it has taken the request's callers over.
     bool ScheduleRetry(const Error& error, const Ptr<RequestInfo>& request);

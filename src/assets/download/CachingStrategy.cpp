@@ -53,7 +53,8 @@ std::string DefaultCachingStrategy::GetFileNamePattern(const std::string& relati
     return FileNameOf(relativeFilePath);
 }
 
-fs::path EmbeddedVersionToNameCachingStrategy::GetFullPath(const std::string& relativeFilePath, const std::string& version) const {
+fs::path EmbeddedVersionToNameCachingStrategy::GetFullPath(const std::string& relativeFilePath,
+                                                           const std::string& version) const {
     return m_Directory / (relativeFilePath + "." + version);
 }
 
@@ -61,7 +62,8 @@ std::string EmbeddedVersionToNameCachingStrategy::GetFileNamePattern(const std::
     return FileNameOf(relativeFilePath) + ".*";
 }
 
-bool EmbeddedVersionToNameCachingStrategy::CheckFileName(const std::string& relativeFilePath, const std::string& fileName) const {
+bool EmbeddedVersionToNameCachingStrategy::CheckFileName(const std::string& relativeFilePath,
+                                                         const std::string& fileName) const {
     return fileName.starts_with(FileNameOf(relativeFilePath) + ".");
 }
 

@@ -17,10 +17,13 @@ public:
 
     /// How many bytes precede the downloaded body in the file.
     virtual int HeaderSize() const { return 0; }
-    virtual std::filesystem::path GetFullPath(const std::string& relativeFilePath, const std::string& version) const = 0;
+    virtual std::filesystem::path GetFullPath(const std::string& relativeFilePath,
+                                              const std::string& version) const = 0;
     /// Matches the files that are cleaned away before a download. It may end in "*".
     virtual std::string GetFileNamePattern(const std::string& relativeFilePath) const = 0;
-    virtual bool CheckFileName(const std::string& /*relativeFilePath*/, const std::string& /*fileName*/) const { return true; }
+    virtual bool CheckFileName(const std::string& /*relativeFilePath*/, const std::string& /*fileName*/) const {
+        return true;
+    }
     virtual bool CheckExists(const std::filesystem::path& fullPath, const std::string& version) const;
     /// Through a temporary file, so that the path never holds a part of the bytes.
     virtual void WriteFile(const std::filesystem::path& path, const std::string& version, ByteView bytes) const;

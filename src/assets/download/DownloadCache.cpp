@@ -71,7 +71,8 @@ fs::path DownloadCache::GetFullFilePath(const std::string& relativeFilePath) con
     return m_CacheDirectoryPath / relativeFilePath;
 }
 
-fs::path DownloadCache::GetFullFilePathWithVersion(const std::string& relativeFilePath, const std::string& version) const {
+fs::path DownloadCache::GetFullFilePathWithVersion(const std::string& relativeFilePath,
+                                                   const std::string& version) const {
     return GetFullFilePath(relativeFilePath + "." + version);
 }
 

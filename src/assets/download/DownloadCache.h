@@ -24,7 +24,8 @@ public:
 
     // These throw ArgumentException for a path that would leave the directory.
     std::filesystem::path GetFullFilePath(const std::string& relativeFilePath) const;
-    std::filesystem::path GetFullFilePathWithVersion(const std::string& relativeFilePath, const std::string& version) const;
+    std::filesystem::path GetFullFilePathWithVersion(const std::string& relativeFilePath,
+                                                     const std::string& version) const;
     /// Every version of the file, and what unfinished downloads of it left behind.
     void DeleteCacheFile(const std::string& relativeFilePath);
     void RemoveCache(const std::string& relativePath);

@@ -19,7 +19,11 @@ void AddTotalDownloadBytes(int64_t bytes);
 /// Carries out one request, a step each frame, and restarts it after retryable errors as the configuration allows.
 class DownloadMethod : public Object {
 public:
-    enum class Step { Initialize = 0, Processing = 1, Finished = 2 };
+    enum class Step {
+        Initialize = 0,
+        Processing = 1,
+        Finished = 2
+    };
 
     // The factories for a configuration.
     static Ptr<DownloadMethod> WebRequestCacheFileDownload();

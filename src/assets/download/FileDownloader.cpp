@@ -19,7 +19,8 @@ FileDownloader::FileDownloader(FileDownloaderConfig config)
 }
 
 Ptr<DownloadRequestContext> FileDownloader::Request(const std::string& requestUrl, const std::string& relativeFilePath,
-                                                    const std::string& version, Priority priority, bool ignoreCacheCheck) {
+                                                    const std::string& version, Priority priority,
+                                                    bool ignoreCacheCheck) {
     if (!ignoreCacheCheck && m_Cache->CheckCacheFileVersion(relativeFilePath, version))
         return Make<DownloadRequestContext>(Caching().GetFullPath(relativeFilePath, version).string());
 

@@ -10,7 +10,8 @@ FileDownloaderConfig FileDownloaderConfig::CreateDefault(bool useCacheDir) {
     FileDownloaderConfig config;
     config.Caching = [] { return CachingStrategy::EmbeddedVersionToName(); };
     config.Method = [] { return DownloadMethod::WebRequestCacheFileDownload(); };
-    config.RootDirectory = (useCacheDir ? Directories::Temporary() : Directories::Data()) / DownloadFileSettings::CachePathSuffix;
+    config.RootDirectory =
+        (useCacheDir ? Directories::Temporary() : Directories::Data()) / DownloadFileSettings::CachePathSuffix;
     config.UseCacheDir = useCacheDir;
     return config;
 }

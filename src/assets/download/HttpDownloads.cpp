@@ -15,7 +15,8 @@ Ptr<DownloadMethod> DownloadMethod::WWWCacheFileDownload() {
     return Make<FileDownload::WWWCacheFileDownload>();
 }
 
-Ptr<HttpTransfer> WebRequestHelper::SendRequest(const FileDownloader& downloader, std::string url, std::filesystem::path cachePath) {
+Ptr<HttpTransfer> WebRequestHelper::SendRequest(const FileDownloader& downloader, std::string url,
+                                                std::filesystem::path cachePath) {
     HttpRequest request;
     request.url = std::move(url);
     request.downloadPath = std::move(cachePath);
@@ -38,7 +39,8 @@ void WebRequestCacheFileDownload::Start() {
     m_Phase = Phase::Preparing;
     m_FullFilePath = GetCreateFilePath();
     m_TempCachePath = m_FullFilePath.string() + "__tmp";
-    m_Preparation = WorkerPool::Run([cache = Downloader().Cache(), path = Info().RelativeFilePath] { PrepareCache(*cache, path); });
+    m_Preparation =
+        WorkerPool::Run([cache = Downloader().Cache(), path = Info().RelativeFilePath] { PrepareCache(*cache, path); });
 }
 
 bool WebRequestCacheFileDownload::Downloading() {

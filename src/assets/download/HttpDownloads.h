@@ -21,7 +21,11 @@ public:
     float GetProgress() const override;
 
 private:
-    enum class Phase { Preparing, Polling, Storing };
+    enum class Phase {
+        Preparing,
+        Polling,
+        Storing
+    };
 
     void Start() override;
     bool Downloading() override;

@@ -20,7 +20,8 @@ VELK_REGISTER(CustomManifestDataAsset) {
 
 VELK_REGISTER(DefaultCustomManifestDataAsset) {}
 
-CustomManifest::CustomManifest(std::string version, std::vector<BundleData> data, std::vector<BundleDataDependencies> dependencies)
+CustomManifest::CustomManifest(std::string version, std::vector<BundleData> data,
+                               std::vector<BundleDataDependencies> dependencies)
     : m_Version(std::move(version)), m_Data(std::move(data)), m_Dependencies(std::move(dependencies)) {
     m_Dic.reserve(m_Data.size());
     for (const BundleData& bundle : m_Data) {

@@ -13,8 +13,12 @@ public:
 
     const std::string& GetManifestVersion() const override { return m_Manifest->GetManifestVersion(); }
     const Names& GetAllAssetBundles() const override { return m_Manifest->GetAllAssetBundles(); }
-    const Names& GetAllDependencies(const std::string& name) const override { return m_Manifest->GetAllDependencies(name); }
-    std::string GetAssetBundleVersion(const std::string& name) const override { return m_Manifest->GetAssetBundleVersion(name); }
+    const Names& GetAllDependencies(const std::string& name) const override {
+        return m_Manifest->GetAllDependencies(name);
+    }
+    std::string GetAssetBundleVersion(const std::string& name) const override {
+        return m_Manifest->GetAssetBundleVersion(name);
+    }
     uint32_t GetAssetBundleCrc(const std::string& name) const override { return m_Manifest->GetAssetBundleCrc(name); }
     int32_t GetAssetBundleSize(const std::string& name) const override { return m_Manifest->GetAssetBundleSize(name); }
 

@@ -3,7 +3,8 @@
 namespace Nivora::AssetBundles {
 
 DefaultManifest::DefaultManifest(std::string version, Ptr<BundleManifest> manifest)
-    : m_Version(std::move(version)), m_AssetBundleManifest(std::move(manifest)), m_Names(m_AssetBundleManifest->BundleNames()) {}
+    : m_Version(std::move(version)), m_AssetBundleManifest(std::move(manifest)),
+      m_Names(m_AssetBundleManifest->BundleNames()) {}
 
 const IManifest::Names& DefaultManifest::GetAllDependencies(const std::string& name) const {
     const auto [entry, isNew] = m_Dependencies.try_emplace(name);

@@ -47,15 +47,18 @@ void AssetBatchDownloadList::ClearAssetPath() {
         m_ReferenceNameList.erase(pathData.AssetBundleName);
 }
 
-RoutineHandle AssetBatchDownloadList::PreDownloadAll(Priority priority, bool isShowUI, Action<> onStart, Action<> onComplete, bool showConfirm) {
+RoutineHandle AssetBatchDownloadList::PreDownloadAll(Priority priority, bool isShowUI, Action<> onStart,
+                                                     Action<> onComplete, bool showConfirm) {
     const Handle<ResourceManager> manager = ResourceManager::I();
-    return manager->StartRoutine(manager->PreDownload(this, priority, isShowUI, std::move(onStart), std::move(onComplete), showConfirm));
+    return manager->StartRoutine(
+        manager->PreDownload(this, priority, isShowUI, std::move(onStart), std::move(onComplete), showConfirm));
 }
 
 namespace AssetBatchDownloadListExtensions {
 
-Ptr<ResourceLoading<Ptr<PreDownloadList>>> LoadAndAddPreDownloadList(const Ptr<AssetBatchDownloadList>& list,
-    const AssetPath::AssetPathData& pathData, const ResourceManager::ErrorHandling& errorHandling, bool isAutoRetry) {
+Ptr<ResourceLoading<Ptr<PreDownloadList>>> LoadAndAddPreDownloadList(
+    const Ptr<AssetBatchDownloadList>& list, const AssetPath::AssetPathData& pathData,
+    const ResourceManager::ErrorHandling& errorHandling, bool isAutoRetry) {
     const auto loading = ResourceManager::I()->Load<PreDownloadList>(pathData, false, errorHandling, isAutoRetry);
     loading->AddSucceeded([list](const Ptr<PreDownloadList>& loaded) { list->AddPreDownloadList(*loaded); });
     return loading;
@@ -79,7 +82,8 @@ Routine Tips(Ptr<AssetBatchDownloadList> list) {
 }
 
 Routine Chapter(Ptr<AssetBatchDownloadList> list, int chapter) {
-    co_await LoadAndAddPreDownloadList(list, AssetPath::PreDownload::NameData("chapter", Format("chapter_{0}", chapter)));
+    co_await LoadAndAddPreDownloadList(list,
+                                       AssetPath::PreDownload::NameData("chapter", Format("chapter_{0}", chapter)));
 }
 
 Routine NormalGacha(Ptr<AssetBatchDownloadList> list) {

@@ -10,7 +10,9 @@ class AssetBatchDownloadList final : public Object {
 public:
     /// What is measured: every bundle name, and every raw file's name without its extension.
     const std::set<std::string>& ReferenceNameList() const { return m_ReferenceNameList; }
-    std::vector<std::string> CloneCurrentReferenceList() const { return {m_ReferenceNameList.begin(), m_ReferenceNameList.end()}; }
+    std::vector<std::string> CloneCurrentReferenceList() const {
+        return {m_ReferenceNameList.begin(), m_ReferenceNameList.end()};
+    }
     /// In the order added, with repeats.
     const std::vector<AssetPath::AssetPathData>& AssetPaths() const { return m_AssetPathList; }
     /// Those that were not cached when they were added.
@@ -26,8 +28,11 @@ public:
     /// Keeps the raw files.
     void ClearAssetPath();
 
-    Ptr<IFuture<bool>> PreRawDownload(bool isShowProgress) const { return DownloadRawFiles(m_RawAssetList, isShowProgress); }
-    RoutineHandle PreDownloadAll(Priority priority, bool isShowUI, Action<> onStart = {}, Action<> onComplete = {}, bool showConfirm = false);
+    Ptr<IFuture<bool>> PreRawDownload(bool isShowProgress) const {
+        return DownloadRawFiles(m_RawAssetList, isShowProgress);
+    }
+    RoutineHandle PreDownloadAll(Priority priority, bool isShowUI, Action<> onStart = {}, Action<> onComplete = {},
+                                 bool showConfirm = false);
 
 private:
     std::set<std::string> m_ReferenceNameList;
@@ -38,8 +43,9 @@ private:
 /// Fill a batch with what the game names.
 namespace AssetBatchDownloadListExtensions {
 
-Ptr<ResourceLoading<Ptr<PreDownloadList>>> LoadAndAddPreDownloadList(const Ptr<AssetBatchDownloadList>& list,
-    const AssetPath::AssetPathData& pathData, const ResourceManager::ErrorHandling& errorHandling = {}, bool isAutoRetry = false);
+Ptr<ResourceLoading<Ptr<PreDownloadList>>> LoadAndAddPreDownloadList(
+    const Ptr<AssetBatchDownloadList>& list, const AssetPath::AssetPathData& pathData,
+    const ResourceManager::ErrorHandling& errorHandling = {}, bool isAutoRetry = false);
 
 /// All that start-up needs.
 Routine CommonAsset(Ptr<AssetBatchDownloadList> list);

@@ -28,7 +28,9 @@ public:
     Routine Predownload(bool showConfirm) const;
     /// The bundles, unseen and at low priority.
     void BackgroundPreDownload() const;
-    Ptr<IFuture<bool>> PreRawDownload(bool isShowProgress) const { return DownloadRawFiles(m_RawAssetPaths, isShowProgress); }
+    Ptr<IFuture<bool>> PreRawDownload(bool isShowProgress) const {
+        return DownloadRawFiles(m_RawAssetPaths, isShowProgress);
+    }
 
 private:
     VELK_REFLECT(PreDownloadList);

@@ -1,9 +1,9 @@
-#include "assets/resources/ResourceManager.h"
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/PreDownloadContext.h"
 #include "assets/download/DownloadExceptions.h"
 #include "assets/predownload/AssetBatchDownloadList.h"
 #include "assets/raw/RawAssetDownloader.h"
+#include "assets/resources/ResourceManager.h"
 #include "assets/resources/ResourceShell.h"
 
 namespace Velk {
@@ -81,7 +81,8 @@ Routine ResourceManager::PreDownload(Ptr<AssetBatchDownloadList> list, Priority 
     onComplete();
 }
 
-Routine ResourceManager::PreDownload(std::vector<AssetPathData> paths, Priority priority, bool isShowProgress, Action<> onStart, bool showConfirm) {
+Routine ResourceManager::PreDownload(std::vector<AssetPathData> paths, Priority priority, bool isShowProgress,
+                                     Action<> onStart, bool showConfirm) {
     if (m_IsPreDownloading) {
         m_StockBatchDownloadList->AddAssetPathData(paths);
         co_await WaitWhile([this] { return m_IsPreDownloading; });
@@ -93,7 +94,8 @@ Routine ResourceManager::PreDownload(std::vector<AssetPathData> paths, Priority 
     co_await RunPreDownload(list, priority, isShowProgress, onStart, showConfirm);
 }
 
-Routine ResourceManager::RunPreDownload(Ptr<AssetBatchDownloadList> list, Priority priority, bool isShowProgress, Action<> onStart, bool showConfirm) {
+Routine ResourceManager::RunPreDownload(Ptr<AssetBatchDownloadList> list, Priority priority, bool isShowProgress,
+                                        Action<> onStart, bool showConfirm) {
     const RaisedFlag running(m_IsPreDownloading);
     const std::vector<std::string> bundleNames = BundleNamesOf(list->AssetPaths());
     const int64_t size = AssetBundleLoader::Initialized() ? GetDownloadSize(*list) : 0;

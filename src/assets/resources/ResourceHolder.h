@@ -10,7 +10,8 @@ namespace Velk {
 template <class T>
 class ResourceHolder final : public AssetHolderBase {
 public:
-    ResourceHolder(Ptr<AssetBundles::Holder> holder, Ptr<T> asset) : m_Holder(std::move(holder)), m_Asset(std::move(asset)) {}
+    ResourceHolder(Ptr<AssetBundles::Holder> holder, Ptr<T> asset)
+        : m_Holder(std::move(holder)), m_Asset(std::move(asset)) {}
     ~ResourceHolder() override { Release(false, false); }
 
     // None once released.

@@ -15,7 +15,8 @@ VELK_REGISTER(AtlasReferenceList) {
 }
 
 Ptr<Sprite> Atlas::GetSprite(std::string_view name) const {
-    const auto found = std::ranges::find_if(sprites, [&](const Ptr<Sprite>& sprite) { return sprite && sprite->Name() == name; });
+    const auto found =
+        std::ranges::find_if(sprites, [&](const Ptr<Sprite>& sprite) { return sprite && sprite->Name() == name; });
     return found == sprites.end() ? nullptr : *found;
 }
 

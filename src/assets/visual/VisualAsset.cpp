@@ -33,14 +33,18 @@ Routine VisualAsset::LoadInnerAsset() {
 Routine VisualAsset::LoadEffects(std::vector<std::string> names) {
     if (names.empty())
         co_return;
-    const auto keep = [this](const EffectManager::Holders& holders) { std::ranges::copy(holders, std::back_inserter(m_AssetHolders)); };
+    const auto keep = [this](const EffectManager::Holders& holders) {
+        std::ranges::copy(holders, std::back_inserter(m_AssetHolders));
+    };
     co_await EffectManager::I()->LoadEffect(names, {this, keep});
 }
 
 Routine VisualAsset::LoadSounds(std::vector<int32_t> ids) {
     if (ids.empty())
         co_return;
-    const auto keep = [this](const std::vector<Ptr<SoundHolder>>& holders) { std::ranges::copy(holders, std::back_inserter(m_AssetHolders)); };
+    const auto keep = [this](const std::vector<Ptr<SoundHolder>>& holders) {
+        std::ranges::copy(holders, std::back_inserter(m_AssetHolders));
+    };
     co_await SoundManager::I()->PreloadSoundDataSet(SoundDef::TYPE::SE, ids, /*isInternal=*/false, {this, keep});
 }
 

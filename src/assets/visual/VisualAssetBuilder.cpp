@@ -8,7 +8,8 @@ namespace Velk {
 
 void VisualAssetBuilder::LoadVisualAsset(int32_t decorationId) {
     ++m_LoadCounter;
-    ResourceManager::I()->Load<VisualAssetData>(AssetPath::Visual::NameData(decorationId))
+    ResourceManager::I()
+        ->Load<VisualAssetData>(AssetPath::Visual::NameData(decorationId))
         ->Observe(this, [this, decorationId](const Ptr<VisualAssetData>& data, const Error& error) {
             if (!error)
                 m_AssetData.push_back(Make<VisualAsset>(decorationId, data));

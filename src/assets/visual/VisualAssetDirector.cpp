@@ -49,7 +49,8 @@ Routine VisualAssetDirector::DoLoad(Ptr<IVisualAssetBuilder> builder, Ptr<IFutur
 Ptr<VisualAssetData> VisualAssetDirector::Get(int32_t decorateId) const {
     if (const Ptr<VisualAsset> asset = m_Container.Get(decorateId); asset && !asset->IsReleased())
         return asset->Info();
-    EngineLog::Error(Format("[VisualAssetDirector] 指定された修飾IDに紐づくVisualAssetがすでに解放されています。ID={0}", decorateId));
+    EngineLog::Error(Format("[VisualAssetDirector] 指定された修飾IDに紐づくVisualAssetがすでに解放されています。ID={0}",
+                            decorateId));
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/strings/TextLiteral.h"
 #include "engine/core/Enum.h"
+#include "engine/core/strings/TextLiteral.h"
 #include "net/api/Api.h"
 
 namespace Velk {

@@ -227,7 +227,8 @@ TEST_F(BoundLayout, TriggersAndSettersConnectStoredListeners) {
 }
 
 TEST_F(BoundLayout, ADynamicViewModelIsMadeUpFromTheBinders) {
-    Open(LIST + R"(, "/Badge": {"ActivateIntBinder": {"path": "Count"}}, "/Any": {"ActivateObjectBinder": {"path": "Any"}})");
+    Open(LIST +
+         R"(, "/Badge": {"ActivateIntBinder": {"path": "Count"}}, "/Any": {"ActivateObjectBinder": {"path": "Any"}})");
     const auto dynamic = MockContext::Create({}, root->GetComponent<ContextBinder>()).Cast<DynamicViewModel>();
     EXPECT_EQ(dynamic->GetProperties(), (Texts{"Count", "Any"}));
     EXPECT_TRUE(dynamic->GetPropertyType("Count") == TypeOf<int>());

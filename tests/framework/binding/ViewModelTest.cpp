@@ -195,10 +195,10 @@ TEST(EventProvider, GivesEachInvocationItsOwnSnapshot) {
     Log log;
     EventRegistration first;
     first = IContextExtensions::RegisterEvent(*shop, "Go", Action<>([&] {
-                                                  log.push_back("first");
-                                                  first.Dispose();
-                                                  shop->GetEventProvider("Go")->Invoke();
-                                              }));
+        log.push_back("first");
+        first.Dispose();
+        shop->GetEventProvider("Go")->Invoke();
+    }));
     IContextExtensions::RegisterEvent(*shop, "Go", Action<>([&] { log.push_back("barred"); }), [] { return false; });
     IContextExtensions::RegisterEvent(*shop, "Go", Action<>([&] { log.push_back("last"); }));
     shop->GetEventProvider("Go")->Invoke();

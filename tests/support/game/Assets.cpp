@@ -44,7 +44,8 @@ class OfflineResourceManager final : public ResourceManager {
         const fs::path host = Directories::Content() / "host/assets";
         fs::create_directories(RawAssetDownloader::CacheDirectory());
         for (const std::string& name : Files::List(host / "streaming"))
-            fs::copy_file(host / "streaming" / name, RawAssetDownloader::CacheDirectory() / name, fs::copy_options::skip_existing);
+            fs::copy_file(host / "streaming" / name, RawAssetDownloader::CacheDirectory() / name,
+                          fs::copy_options::skip_existing);
 
         const fs::path bundles = host / std::to_string(ASSETBUNDLE_VERSION) / PLATFORM_PREFIX;
         AssetBundles::AssetBundleLoaderConfig config = CreateConfig(bundles.string());

@@ -82,7 +82,8 @@ Ptr<Bundle> CheckedLoadingMethod::SyncLoad(uint32_t crc) {
 }
 
 Ptr<BundleRequest> CheckedLoadingMethod::CreateLoadRequest(uint32_t crc) {
-    return Offset() == 0 ? Bundle::OpenFileAsync(m_AssetBundleFilePath, crc) : Bundle::OpenStreamAsync(OpenAtOffset(), crc);
+    return Offset() == 0 ? Bundle::OpenFileAsync(m_AssetBundleFilePath, crc)
+                         : Bundle::OpenStreamAsync(OpenAtOffset(), crc);
 }
 
 std::shared_ptr<std::istream> CheckedLoadingMethod::OpenAtOffset() const {

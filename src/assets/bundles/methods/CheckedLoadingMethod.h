@@ -8,7 +8,13 @@ namespace Nivora::AssetBundles {
 /// A method that fetches a file, opens it with the manifest's CRC, and may try again when it does not open.
 class CheckedLoadingMethod : public LoadingMethod {
 public:
-    enum class LoadStatus { FirstCrc = 0, RetryCrc = 1, NoneCrc = 2, RetryNoneCrc = 3, Faild = 4 };
+    enum class LoadStatus {
+        FirstCrc = 0,
+        RetryCrc = 1,
+        NoneCrc = 2,
+        RetryNoneCrc = 3,
+        Faild = 4
+    };
 
 protected:
     /// Calls Fetched or Fail, inside the call or later.
@@ -29,7 +35,12 @@ protected:
     Routine AbortImpl() override;
 
 private:
-    enum class Phase { New, Fetching, Opening, Finished };
+    enum class Phase {
+        New,
+        Fetching,
+        Opening,
+        Finished
+    };
 
     bool LoadingImpl() final;
     void BeginAttempt();

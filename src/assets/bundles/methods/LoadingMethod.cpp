@@ -21,7 +21,8 @@ LoadingMethodCreator& LoadingMethodCreator::Offset(uint64_t offset) {
 }
 
 LoadingMethodCreator LoadingMethod::Default() {
-    return LoadingMethodCreator::FromLambda([](const std::string&) -> Ptr<LoadingMethod> { return Make<LoadFromFileMethod>(); });
+    return LoadingMethodCreator::FromLambda(
+        [](const std::string&) -> Ptr<LoadingMethod> { return Make<LoadFromFileMethod>(); });
 }
 
 void LoadingMethod::Start(Weak<BundleRequestInfo> info) {

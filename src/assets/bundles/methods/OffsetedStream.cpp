@@ -13,11 +13,13 @@ OffsetedStream::int_type OffsetedStream::overflow(int_type byte) {
     return m_Stream ? m_Stream->rdbuf()->sputc(traits_type::to_char_type(byte)) : traits_type::eof();
 }
 
-OffsetedStream::pos_type OffsetedStream::seekoff(off_type distance, std::ios::seekdir origin, std::ios::openmode which) {
+OffsetedStream::pos_type OffsetedStream::seekoff(off_type distance, std::ios::seekdir origin,
+                                                 std::ios::openmode which) {
     constexpr off_type FAILED = -1;
     if (!m_Stream)
         return FAILED;
-    const off_type inner = m_Stream->rdbuf()->pubseekoff(origin == std::ios::beg ? distance + m_Offset : distance, origin, which);
+    const off_type inner =
+        m_Stream->rdbuf()->pubseekoff(origin == std::ios::beg ? distance + m_Offset : distance, origin, which);
     return inner < m_Offset ? FAILED : inner - m_Offset;
 }
 

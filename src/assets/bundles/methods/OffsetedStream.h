@@ -17,7 +17,9 @@ private:
     int_type overflow(int_type byte) override;
     int sync() override { return m_Stream ? m_Stream->rdbuf()->pubsync() : 0; }
     pos_type seekoff(off_type distance, std::ios::seekdir origin, std::ios::openmode which) override;
-    pos_type seekpos(pos_type position, std::ios::openmode which) override { return seekoff(position, std::ios::beg, which); }
+    pos_type seekpos(pos_type position, std::ios::openmode which) override {
+        return seekoff(position, std::ios::beg, which);
+    }
 
     std::shared_ptr<std::iostream> m_Stream;
     std::streamoff m_Offset;

@@ -25,7 +25,9 @@ private:
 template <class T>
 class SceneObjectCollectionBinderOf : public CollectionBinderBase {
 public:
-    SpawnedItems::Item AddItem(const Ptr<T>& element) { return m_Items.Add(element.GetObject(), _prefab, GetTransform()); }
+    SpawnedItems::Item AddItem(const Ptr<T>& element) {
+        return m_Items.Add(element.GetObject(), _prefab, GetTransform());
+    }
 
 protected:
     const TypeInfo& GetElementType() const override { return TypeOf<T>(); }

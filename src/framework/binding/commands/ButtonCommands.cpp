@@ -1,6 +1,5 @@
 #include "framework/binding/commands/ButtonCommands.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(ButtonClickEventCommand) {}

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Nivora::DataBinding {
 
 /// How a value must relate to a reference: Greater holds when the value is greater than the reference.

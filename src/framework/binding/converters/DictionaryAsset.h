@@ -46,7 +46,8 @@ protected:
 
 private:
     const TDataSet* Find(const TKey& key) const {
-        const auto found = std::ranges::find_if(_dataSetList, [&](const TDataSet& rule) { return rule.CompareTo(key); });
+        const auto found =
+            std::ranges::find_if(_dataSetList, [&](const TDataSet& rule) { return rule.CompareTo(key); });
         return found == _dataSetList.end() ? nullptr : &*found;
     }
 };

@@ -1,6 +1,5 @@
 #include "framework/binding/converters/LookupConverters.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(DictionaryAssetConverter) {

@@ -1,6 +1,5 @@
 #include "framework/binding/converters/ValueConverters.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(BoolIntConverter) {
@@ -50,7 +49,8 @@ Value StringPredicateConverter::ConvertFromValue(const Ptr<IContext>&, const Val
 
 VELK_REGISTER(DeleteNewLineCodeConverter) {}
 
-std::optional<std::string> DeleteNewLineCodeConverter::ConvertFromValue(const Ptr<IContext>&, const OptionalText& value) {
+std::optional<std::string> DeleteNewLineCodeConverter::ConvertFromValue(const Ptr<IContext>&,
+                                                                        const OptionalText& value) {
     OptionalText text = value;
     if (text)
         std::erase_if(*text, [](char letter) { return letter == '\r' || letter == '\n'; });

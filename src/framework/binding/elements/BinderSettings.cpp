@@ -1,6 +1,5 @@
 #include "framework/binding/elements/BinderSettings.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(FlagBinder) {

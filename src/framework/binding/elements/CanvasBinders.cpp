@@ -1,6 +1,5 @@
 #include "framework/binding/elements/CanvasBinders.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(CanvasGroupChildrenAlphaBinder) {

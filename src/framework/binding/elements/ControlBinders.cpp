@@ -1,6 +1,5 @@
 #include "framework/binding/elements/ControlBinders.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(InteractableBinder) {}

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Nivora::DataBinding {
 
 // Attributes of registered members that only authoring tools read.

@@ -25,7 +25,8 @@ void EventProvider::RegisterEvent(const EventCallback& eventCallback, const CanE
 
 void EventProvider::UnregisterEvent(const EventCallback& eventCallback) {
     List& events = Edit();
-    if (const auto found = std::ranges::find(events, eventCallback, &ProvideEvent::EventCallback); found != events.end())
+    if (const auto found = std::ranges::find(events, eventCallback, &ProvideEvent::EventCallback);
+        found != events.end())
         events.erase(found);
 }
 

@@ -15,9 +15,9 @@ std::string ClassNameOf(IContext& context) {
 PropertySubscription SubscribeProperty(IContext& context, std::string_view path, const Action<Value>& onChange) {
     Ptr<PropertyBase> property = context.GetProperty(path);
     if (!property) {
-        throw ArgumentException(
-            Format("プロパティ `{0}.{1}` が見つかりませんでした。データバインディング設定が誤っている可能性があります。",
-                   ClassNameOf(context), path));
+        throw ArgumentException(Format(
+            "プロパティ `{0}.{1}` が見つかりませんでした。データバインディング設定が誤っている可能性があります。",
+            ClassNameOf(context), path));
     }
     return {std::move(property), onChange};
 }

@@ -1,6 +1,5 @@
 #include "framework/binding/triggers/EngineEventTriggers.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(EngineEventTrigger) {

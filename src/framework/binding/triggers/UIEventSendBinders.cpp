@@ -1,6 +1,5 @@
 #include "framework/binding/triggers/UIEventSendBinders.h"
 
-
 namespace Nivora::DataBinding {
 
 VELK_REGISTER(UIEventSendBoolBinder) {
