@@ -1,6 +1,12 @@
 #include "ingame/flow/InGameManager.h"
 
+#include "outgame/notifications/InAppNotificationQueue.h"
+
 namespace Velk {
+
+void InGameManager::Init() {
+    m_InAppNotificationQueue = Make<InAppNotificationQueue>();
+}
 
 InGameMode InGameManager::Mode() const {
     VELK_PENDING("InGameManager::Mode");
@@ -10,6 +16,11 @@ InGameMode InGameManager::Mode() const {
 float InGameManager::GetGroundHeight(const Vector3& position) const {
     VELK_PENDING("InGameManager::GetGroundHeight");
     return position.y;
+}
+
+void InGameManager::RequestNotification(InAppNotificationType type, const std::string& description,
+                                        Ptr<Object> parameter) {
+    m_InAppNotificationQueue->Add(Make<InAppNotificationEntry>(type, description, std::move(parameter)));
 }
 
 } // namespace Velk

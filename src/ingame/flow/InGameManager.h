@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "framework/core/Singleton.h"
+#include "outgame/notifications/INotificationContent.h"
 
 namespace Velk {
 
@@ -15,10 +16,22 @@ constexpr bool IsMulti(InGameMode mode) {
 
 } // namespace InGameModeExtensions
 
+class InAppNotificationQueue;
+
 class InGameManager : public Singleton<InGameManager> {
 public:
     InGameMode Mode() const;
     float GetGroundHeight(const Vector3& position) const;
+
+    /// Queues a notification for the banner.
+    void RequestNotification(InAppNotificationType type, const std::string& description,
+                             Ptr<Object> parameter = nullptr);
+    const Ptr<InAppNotificationQueue>& NotificationQueue() const { return m_InAppNotificationQueue; }
+
+private:
+    void Init() override;
+
+    Ptr<InAppNotificationQueue> m_InAppNotificationQueue;
 };
 
 } // namespace Velk

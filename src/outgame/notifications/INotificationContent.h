@@ -12,4 +12,18 @@ public:
     virtual void Setup(InAppNotificationType type, const std::string& description) = 0;
 };
 
+/// A content that also reads the entry's parameter, after Setup.
+class IRequireParamNotification {
+public:
+    virtual ~IRequireParamNotification() = default;
+    virtual void SetupParam(const Ptr<Object>& parameter) = 0;
+};
+
+/// A content that plays a clip of its own in place of the banner's.
+class IHasUniqueAnimationKey {
+public:
+    virtual ~IHasUniqueAnimationKey() = default;
+    virtual std::string GetAnimationKey() const = 0;
+};
+
 } // namespace Velk
