@@ -31,10 +31,20 @@ Application::Application(Options options) : m_Options(std::move(options)) {
 }
 
 void Application::Run() {
-    while (!ShouldEnd()) {
-        RunFrame();
-        WaitForNextFrame();
+    while (Step()) {
     }
+    End();
+}
+
+bool Application::Step() {
+    if (ShouldEnd())
+        return false;
+    RunFrame();
+    WaitForNextFrame();
+    return !ShouldEnd();
+}
+
+void Application::End() {
     if (!m_Options.screenshot.empty())
         Graphics::CaptureFrame().SavePng(m_Options.screenshot);
     World::Quit();

@@ -27,8 +27,12 @@ public:
 
     /// Returns once quitting is requested and the world has been told and destroyed.
     void Run();
+    /// One turn of the loop and its wait, unless the loop is to end; false once it is.
+    bool Step();
     /// One turn of the loop, without the wait.
     void RunFrame();
+    /// What Run does after its last turn: saves the screenshot, tells the world and destroys it.
+    void End();
 
 private:
     bool ShouldEnd() const;

@@ -1,0 +1,18 @@
+#include "app/shell/Main.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "engine/core/Log.h"
+
+namespace Velk {
+
+VELK_REGISTER(Main) {}
+
+void Main::BeforeFirstSceneLoad() {
+    EngineLog::SetOutputEnabled(false);
+}
+
+void Main::WhenCreated() {
+    GetSceneObject()->AddComponent<AppGameSceneManager>();
+}
+
+} // namespace Velk
