@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/account/AccountEnums.h"
+
 namespace Velk {
 
 class TutorialController : public Object {
@@ -7,6 +9,11 @@ public:
     bool IsUITutorialRunning() const {
         VELK_PENDING("TutorialController::IsUITutorialRunning");
         return false;
+    }
+    /// None while no guided tutorial runs.
+    TutorialType CurrentTutorialType() const {
+        VELK_PENDING("TutorialController::CurrentTutorialType");
+        return TutorialType{};
     }
 };
 
