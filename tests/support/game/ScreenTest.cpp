@@ -50,6 +50,8 @@ Handle<AppGameScene> TopScreen() {
 }
 
 Handle<SceneObject> FindUI(std::string_view pathEnd) {
+    if (!UIManager::I())
+        return nullptr;
     const std::string suffix = "/" + std::string(pathEnd);
     const auto transforms = UIManager::I()->GetComponentsInChildren<Transform>();
     for (const Handle<Transform>& transform : transforms | std::views::reverse) {
@@ -64,6 +66,28 @@ std::string TextOfUI(std::string_view pathEnd) {
     const Handle<SceneObject> object = FindUI(pathEnd);
     const Handle<Text> label = object ? object->GetComponentInChildren<Text>() : nullptr;
     return label ? label->GetText() : std::string();
+}
+
+std::vector<Handle<Text>> LabelsInView() {
+    if (!UIManager::I())
+        return {};
+    std::vector<Handle<Text>> labels = UIManager::I()->GetComponentsInChildren<Text>();
+    std::erase_if(labels, [](const Handle<Text>& label) {
+        return label->GetText().empty() || !label->IsActiveAndEnabled() || !IsInView(*label->GetSceneObject());
+    });
+    return labels;
+}
+
+Handle<Text> FindUIText(std::string_view text) {
+    const std::vector<Handle<Text>> labels = LabelsInView();
+    for (const auto says : {+[](const std::string& label, std::string_view text) { return label == text; },
+                            +[](const std::string& label, std::string_view text) { return label.find(text) != std::string::npos; }}) {
+        for (const Handle<Text>& label : labels | std::views::reverse) {
+            if (says(label->GetText(), text))
+                return label;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Testing

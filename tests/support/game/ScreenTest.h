@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Engine {
+class Text;
+}
+
 namespace Testing {
 
 /// Starts the texts, the UI manager and the client's scene stack, with an empty scene in place of the boot.
@@ -30,6 +34,12 @@ Engine::Handle<Engine::SceneObject> FindUI(std::string_view pathEnd);
 
 /// What the label on or under that object says; empty if there is none.
 std::string TextOfUI(std::string_view pathEnd);
+
+/// The labels in view, from the bottom up; none before the UI manager exists.
+std::vector<Engine::Handle<Engine::Text>> LabelsInView();
+
+/// The topmost label in view that says exactly this, or else the topmost that contains it.
+Engine::Handle<Engine::Text> FindUIText(std::string_view text);
 
 class ScreenTest : public ::testing::Test {
 protected:

@@ -1,0 +1,236 @@
+#include "app/dialogs/CommonDialogParam.h"
+#include "engine/core/Clock.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/http/HttpTransfer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
+#include "journeys/runner/Steps.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/TestServer.h"
+
+namespace Journeys {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Velk;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// A screen with nothing on it.
+class BlankScreen : public AppGameScene {
+    FadeConfig GetFadeConfig() const override { return FadeConfig::NONE; }
+};
+
+VELK_REGISTER(BlankScreen) {}
+
+TEST(JourneyTest, ReadsWordsQuotesAndComments) {
+    const Journey journey = ParseJourney("# a new player\n"
+                                         "\n"
+                                         "wait scene TitleScene   # the title\n"
+                                         "tap text \"Tap to start\"\n"
+                                         "type \"say \\\"hi\\\" # not a comment\"\r\n"
+                                         "  restart");
+    ASSERT_EQ(journey.steps.size(), 4u);
+    const std::vector<std::vector<std::string>> words = {
+        {"wait", "scene", "TitleScene"},
+        {"tap", "text", "Tap to start"},
+        {"type", "say \"hi\" # not a comment"},
+        {"restart"},
+    };
+    for (std::size_t index = 0; index < words.size(); ++index)
+        EXPECT_EQ(journey.steps[index].words, words[index]);
+    EXPECT_EQ(journey.steps[0].line, 3);
+    EXPECT_EQ(journey.steps[0].text, "wait scene TitleScene");
+    EXPECT_EQ(journey.steps[3].line, 6);
+}
+
+TEST(JourneyTest, NamesTheLineThatCannotBeRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait scene A\nfly away", "line 2: there is no step \"fly\""},
+        {"tap text \"OK", "line 1: the quote is never closed"},
+        {"\n\ntap text", "line 3: write it as: tap text"},
+        {"restart now", "line 1: write it as: restart"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseJourney(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const JourneyError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+    }
+}
+
+/// The screens of the client, without its boot, against a development server.
+class ScreenHost final : public Host {
+public:
+    ScreenHost() { StartScreens(); }
+
+    TestServer& Server() override { return m_Server; }
+    bool RunFrame() override {
+        World::RunFrame();
+        return !World::IsQuitRequested();
+    }
+    void Restart() override {
+        ++restarts;
+        m_Server.RestartClient();
+        CountRequestsFromNow();
+        StartScreens();
+    }
+    void SetLanguage(std::string code) override { language = std::move(code); }
+    std::filesystem::path ShotDirectory() const override { return m_Server.Directory() / "shots"; }
+
+    int restarts = 0;
+    std::string language;
+
+private:
+    TestServer m_Server;
+};
+
+class StepsTest : public ::testing::Test {
+protected:
+    void Run(std::string_view text) {
+        for (const Step& step : ParseJourney(text).steps)
+            RunStep(host, step);
+    }
+
+    /// The error of the one step, or the empty text when it passed.
+    std::string FailureOf(std::string_view text) {
+        try {
+            Run(text);
+        } catch (const JourneyError& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    void AskYesNo(const std::string& message) {
+        answer.clear();
+        CommonDialogParam::YesNo(message)
+            ->OnSubmit([this] { answer = "yes"; })
+            ->OnCancel([this] { answer = "no"; })
+            ->Show();
+    }
+
+    ScreenHost host;
+    std::string answer;
+};
+
+TEST_F(StepsTest, WaitsForATextAndTapsItsButton) {
+    AskYesNo("Keep going?");
+    Run("wait text \"Keep going?\"");
+    const std::string yes = TextOfUI("Buttons/Submit");
+    ASSERT_FALSE(yes.empty());
+
+    Run("tap text \"" + yes + "\"\nwait no text \"Keep going?\"");
+    SettleScreens();
+    EXPECT_EQ(answer, "yes");
+    EXPECT_THAT(DescribeScreen(), Not(HasSubstr("Keep going?")));
+}
+
+TEST_F(StepsTest, TapsAnObjectAndPressesKeys) {
+    AskYesNo("Once more?");
+    Run("tap object Buttons/Cancel");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+
+    AskYesNo("And again?");
+    Run("wait scene CommonDialogScene\npress Escape\nwait no text \"And again?\"");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+}
+
+TEST_F(StepsTest, ATimeOutOrACoveredTargetSaysWhatIsOnScreen) {
+    AskYesNo("Below");
+    Run("wait text Below");
+    Resources::Add("Cover.json", R"({"RectTransform": {}, "Canvas": {"sortingOrder": 9000}, "GraphicRaycaster": {},
+                                     "/Cover": {"RectTransform": {"anchor": "Fill"}, "Image": {}}})");
+    Instantiate(Resources::Load<SceneObject>("Cover"));
+
+    const double start = Engine::Clock::UnscaledTime();
+    EXPECT_EQ(FailureOf("wait text \"Never\" within 2"), "the time is up");
+    EXPECT_NEAR(Engine::Clock::UnscaledTime() - start, 2, 0.1);
+
+    EXPECT_THAT(FailureOf("tap text Below"), HasSubstr("a finger on the text \"Below\""));
+    EXPECT_THAT(FailureOf("tap text Below"), HasSubstr("lands on Cover(Clone)/Cover"));
+    EXPECT_THAT(DescribeScreen(), HasSubstr("Scenes, top first: CommonDialogScene EmptyRootScene"));
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\"Below\" at "));
+    EXPECT_EQ(FailureOf("tap object Buttons/Nowhere"), "cannot find the object Buttons/Nowhere");
+}
+
+TEST_F(StepsTest, RejectsWhatItCannotDo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait text Below within soon", "\"soon\" is not a number of seconds"},
+        {"wait text Below after 2", "\"after\" where \"within\" would go"},
+        {"tap button OK", "\"button\" is neither text nor object"},
+        {"press Hyper", "there is no key \"Hyper\""},
+        {"pad Jump", "there is no pad button \"Jump\""},
+        {"open Nothing", "there is no scene \"Nothing\""},
+        {"open Text", "there is no scene \"Text\""},
+        {"fail /api status x", "\"x\" is not a number of the status"},
+        {"fail /api error Bad \"no\"", "there is no error type \"Bad\""},
+        {"fail /api melt", "there is no fault \"melt\""},
+        {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
+        {"server reboot", "the server can stop or start"},
+        {"expect miracle now", "one can expect an error, a warning, a request or no request"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(FailureOf(text), message) << text;
+}
+
+TEST_F(StepsTest, OpensAScreenByItsClass) {
+    Run("open BlankScreen\nwait scene BlankScreen");
+    EXPECT_TRUE(TopScreen().Is<BlankScreen>());
+}
+
+/// Sends a request straight to the server, and gives the status of its answer; 0 when none came.
+int StatusOf(const std::string& url) {
+    const auto transfer = HttpTransfer::Send({.url = url});
+    EXPECT_TRUE(RunUntilInRealTime([&] { return transfer->IsDone(); }));
+    return transfer->Response().outcome == HttpOutcome::Answered ? transfer->Response().statusCode : 0;
+}
+
+TEST_F(StepsTest, MakesTheServerFailAndStop) {
+    const std::string top = host.Server()->BaseUrl() + "/api/boot/top";
+    Run("fail /api/boot/top status 502 times 2\nfail /api/user drop");
+    EXPECT_EQ(StatusOf(top), 502);
+    EXPECT_EQ(StatusOf(top), 502);
+    EXPECT_NE(StatusOf(top), 502);
+    EXPECT_EQ(StatusOf(host.Server()->BaseUrl() + "/api/user/register"), 0);
+
+    Run("expect request /api/boot/top\nexpect no request /tip/list\nserver stop");
+    EXPECT_EQ(StatusOf(top), 0);
+    Run("server start");
+    EXPECT_NE(StatusOf(top), 0);
+
+    EXPECT_EQ(FailureOf("expect request /tip/list"), "the client has not asked for /tip/list since it started");
+    EXPECT_THAT(FailureOf("expect no request /boot"), HasSubstr("the client asked for /api/boot/top"));
+}
+
+TEST_F(StepsTest, RestartsAndRemembersTheLanguage) {
+    Run("language ja\nrestart");
+    EXPECT_EQ(host.language, "ja");
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_TRUE(Velk::UIManager::I());
+}
+
+TEST_F(StepsTest, SavesAScreenshot) {
+    OffScreen screen(320, 180);
+    AskYesNo("Smile");
+    Run("wait text Smile\nshot dialog");
+    const std::filesystem::path shot = host.ShotDirectory() / "dialog.png";
+    ASSERT_TRUE(exists(shot));
+    EXPECT_GT(file_size(shot), 100u);
+}
+
+TEST_F(StepsTest, AnnouncedErrorsAreExpected) {
+    Run("expect error \"the bridge is out\"");
+    Engine::EngineLog::Error("Oh no: the bridge is out");
+}
+
+} // namespace
+} // namespace Journeys

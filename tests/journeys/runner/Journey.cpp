@@ -1,0 +1,121 @@
+#include "journeys/runner/Journey.h"
+
+#include "engine/core/strings/Strings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Journeys {
+namespace {
+
+[[noreturn]] void Fail(int line, const std::string& message) {
+    throw JourneyError("line " + std::to_string(line) + ": " + message);
+}
+
+/// Splits at white space; a double-quoted word may hold spaces, \" and \\. A # outside quotes begins a comment.
+std::vector<std::string> Words(std::string_view text, int line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == ' ' || c == '\t') {
+            ++at;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string word;
+            for (++at;; ++at) {
+                if (at >= text.size())
+                    Fail(line, "the quote is never closed");
+                if (text[at] == '"')
+                    break;
+                if (text[at] == '\\' && at + 1 < text.size())
+                    ++at;
+                word += text[at];
+            }
+            ++at;
+            words.push_back(std::move(word));
+        } else {
+            const std::size_t end = text.find_first_of(" \t#\"", at);
+            words.emplace_back(text.substr(at, end - at));
+            at = end == std::string_view::npos ? text.size() : end;
+        }
+    }
+    return words;
+}
+
+std::string WithoutComment(std::string_view text) {
+    bool isQuoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && isQuoted)
+            ++at;
+        else if (text[at] == '"')
+            isQuoted = !isQuoted;
+        else if (text[at] == '#' && !isQuoted)
+            return Engine::Strings::Trim(text.substr(0, at));
+    }
+    return Engine::Strings::Trim(text);
+}
+
+} // namespace
+
+const std::string& Step::Word(std::size_t index, std::string_view what) const {
+    if (index >= words.size())
+        Fail(line, Verb() + " needs " + std::string(what));
+    return words[index];
+}
+
+const std::vector<Verb>& Verbs() {
+    static const std::vector<Verb> verbs = {
+        {"wait", 2, 6, "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | quit | "
+                       "seconds S, each but the last then optionally: within S"},
+        {"tap", 3, 3, "tap text \"TEXT\" | tap object PATH"},
+        {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
+        {"type", 2, 2, "type \"TEXT\""},
+        {"press", 2, 2, "press KEY, or KEY+KEY such as Ctrl+A"},
+        {"pad", 2, 2, "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...)"},
+        {"open", 2, 2, "open SCENE (a screen's class)"},
+        {"language", 2, 2, "language CODE (ja, en), for the next start"},
+        {"fail", 3, 6, "fail MATCH status CODE | drop | truncate | delay MS | error TYPE \"MESSAGE\", then "
+                       "optionally: times N"},
+        {"server", 2, 2, "server stop | server start"},
+        {"restart", 1, 1, "restart"},
+        {"shot", 2, 2, "shot NAME"},
+        {"expect", 3, 4, "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH"},
+    };
+    return verbs;
+}
+
+Journey ParseJourney(std::string_view text, std::string name) {
+    Journey journey{.name = std::move(name)};
+    int line = 0;
+    for (const std::string& written : Engine::Strings::SplitLines(text)) {
+        ++line;
+        Step step{.line = line, .text = WithoutComment(written), .words = Words(written, line)};
+        if (step.words.empty())
+            continue;
+        const auto verb = std::ranges::find(Verbs(), step.Verb(), &Verb::name);
+        if (verb == Verbs().end())
+            Fail(line, "there is no step \"" + step.Verb() + "\"");
+        if (step.Count() < verb->fewestWords || step.Count() > verb->mostWords)
+            Fail(line, "write it as: " + std::string(verb->usage));
+        journey.steps.push_back(std::move(step));
+    }
+    return journey;
+}
+
+Journey ReadJourney(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw JourneyError("cannot read " + file.string());
+    std::ostringstream text;
+    text << stream.rdbuf();
+    try {
+        return ParseJourney(text.str(), file.stem().string());
+    } catch (const JourneyError& error) {
+        throw JourneyError(file.string() + ", " + error.what());
+    }
+}
+
+} // namespace Journeys

@@ -1,0 +1,382 @@
+#include "journeys/runner/Steps.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Enum.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/http/HttpTransfer.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Text.h"
+#include "net/session/ErrorType.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Pad.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/TestServer.h"
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+namespace Journeys {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Velk;
+
+namespace {
+
+/// While the server works on an answer, virtual time keeps to real time, so that no request times out unanswered.
+constexpr std::chrono::duration<double> REAL_FRAME(1.0 / 60);
+
+std::optional<Pad> pad;
+const ProcessReset reset([] { pad.reset(); });
+
+[[noreturn]] void Fail(const std::string& message) {
+    throw JourneyError(message);
+}
+
+double NumberOf(const Step& step, std::size_t index, std::string_view what) {
+    const std::string& word = step.Word(index, what);
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size())
+        Fail("\"" + word + "\" is not a number of " + std::string(what));
+    return number;
+}
+
+// What a step points at: "text "Label"" or "object Path/End".
+
+struct Target {
+    bool isText = false;
+    std::string name;
+
+    std::string ToString() const { return isText ? "the text \"" + name + "\"" : "the object " + name; }
+};
+
+Target TargetOf(const Step& step, std::size_t index) {
+    const std::string& kind = step.Word(index, "text or object");
+    if (kind != "text" && kind != "object")
+        Fail("\"" + kind + "\" is neither text nor object");
+    return {.isText = kind == "text", .name = step.Word(index + 1, kind == "text" ? "the text" : "the path")};
+}
+
+Handle<SceneObject> Find(const Target& target) {
+    if (target.isText) {
+        const Handle<Text> label = FindUIText(target.name);
+        return label ? label->GetSceneObject() : nullptr;
+    }
+    if (Handle<SceneObject> object = FindUI(target.name))
+        return object;
+    return World::Find(target.name);
+}
+
+Handle<SceneObject> ObjectUnder(Vector2 point) {
+    Canvas::UpdateAll();
+    const Handle<EventSystem> events = EventSystem::Current();
+    return events ? events->RaycastTop(point).object : nullptr;
+}
+
+/// A finger on a label reaches it when it lands on the label or on what holds it, such as its button.
+bool IsReachable(const Target& target, const Handle<SceneObject>& object) {
+    const Handle<SceneObject> hit = ObjectUnder(ScreenPointOf(object));
+    return hit && (hit->IsChildOf(*object) || (target.isText && object->IsChildOf(*hit)));
+}
+
+double WithinSeconds(const Step& step, std::size_t index) {
+    if (step.Count() <= index)
+        return DEFAULT_WAIT_SECONDS;
+    if (step.words[index] != "within")
+        Fail("\"" + step.words[index] + "\" where \"within\" would go");
+    return NumberOf(step, index + 1, "seconds");
+}
+
+/// Runs frames until the condition holds; false when the time is up first.
+bool RunUntil(Host& host, const std::function<bool()>& condition, double seconds) {
+    const double end = Clock::UnscaledTime() + seconds;
+    while (!condition()) {
+        if (Clock::UnscaledTime() >= end)
+            return false;
+        WorkerPool::WaitUntilIdle();
+        if (HttpTransfer::ActiveCount() > 0)
+            std::this_thread::sleep_for(REAL_FRAME);
+        if (!host.RunFrame())
+            throw JourneyError("the client quit");
+    }
+    return true;
+}
+
+std::string TopSceneName() {
+    const auto manager = SceneManagement::GameSceneManagerBase::I();
+    const auto top = manager ? manager->PeekScene() : nullptr;
+    return top ? top->GetTypeInfo().Name() : "";
+}
+
+bool IsSceneUp(const std::string& name) {
+    const auto manager = SceneManagement::GameSceneManagerBase::I();
+    if (manager && !manager->IsBusy() && TopSceneName() == name)
+        return true;
+    return static_cast<bool>(Scene::Find(name));
+}
+
+Handle<SceneObject> WaitForReachable(Host& host, const Target& target) {
+    Handle<SceneObject> found;
+    const bool isReached = RunUntil(
+        host,
+        [&] {
+            found = Find(target);
+            return found && IsReachable(target, found);
+        },
+        DEFAULT_WAIT_SECONDS);
+    if (isReached)
+        return found;
+    if (!found)
+        throw JourneyError("cannot find " + target.ToString());
+    const Handle<SceneObject> hit = ObjectUnder(ScreenPointOf(found));
+    throw JourneyError("a finger on " + target.ToString() + " (" + found->Path() + ") lands on " +
+                       (hit ? hit->Path() : std::string("nothing")));
+}
+
+// The steps, by verb.
+
+void Wait(Host& host, const Step& step) {
+    const std::string& kind = step.Word(1, "what to wait for");
+    if (kind == "seconds") {
+        const double end = Clock::UnscaledTime() + NumberOf(step, 2, "seconds");
+        RunUntil(host, [] { return false; }, end - Clock::UnscaledTime());
+        return;
+    }
+    if (kind == "quit") {
+        const double end = Clock::UnscaledTime() + WithinSeconds(step, 2);
+        while (host.RunFrame()) {
+            if (Clock::UnscaledTime() >= end)
+                throw JourneyError("the client is still running");
+        }
+        return;
+    }
+    std::function<bool()> condition;
+    std::size_t next = 3;
+    if (kind == "scene") {
+        condition = [name = step.Word(2, "the scene")] { return IsSceneUp(name); };
+    } else if (kind == "no") {
+        condition = [target = TargetOf(step, 2)] { return !Find(target); };
+        next = 4;
+    } else {
+        condition = [target = TargetOf(step, 1)] { return static_cast<bool>(Find(target)); };
+    }
+    if (!RunUntil(host, condition, WithinSeconds(step, next)))
+        throw JourneyError("the time is up");
+}
+
+void TapStep(Host& host, const Step& step) {
+    TapAt(ScreenPointOf(WaitForReachable(host, TargetOf(step, 1))));
+}
+
+void DragStep(Host& host, const Step& step) {
+    const Vector2 from = ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
+    const Vector2 by(static_cast<float>(NumberOf(step, 3, "pixels across")),
+                     static_cast<float>(NumberOf(step, 4, "pixels up")));
+    Drag(from, from + by);
+}
+
+Key KeyNamed(std::string_view name) {
+    static const std::map<std::string, Key, std::less<>> keys = [] {
+        std::map<std::string, Key, std::less<>> named = {
+            {"Enter", Key::Enter},         {"Escape", Key::Escape},       {"Backspace", Key::Backspace},
+            {"Tab", Key::Tab},             {"Space", Key::Space},         {"Delete", Key::Delete},
+            {"Home", Key::Home},           {"End", Key::End},             {"PageUp", Key::PageUp},
+            {"PageDown", Key::PageDown},   {"Up", Key::UpArrow},          {"Down", Key::DownArrow},
+            {"Left", Key::LeftArrow},      {"Right", Key::RightArrow},    {"Ctrl", Key::LeftCtrl},
+            {"Shift", Key::LeftShift},     {"Alt", Key::LeftAlt},         {"Meta", Key::LeftMeta},
+        };
+        for (int letter = 0; letter < 26; ++letter)
+            named[std::string(1, static_cast<char>('A' + letter))] = static_cast<Key>(ToNumber(Key::A) + letter);
+        for (int digit = 1; digit <= 9; ++digit)
+            named[std::to_string(digit)] = static_cast<Key>(ToNumber(Key::Digit1) + digit - 1);
+        named["0"] = Key::Digit0;
+        for (int number = 1; number <= 12; ++number)
+            named["F" + std::to_string(number)] = static_cast<Key>(ToNumber(Key::F1) + number - 1);
+        return named;
+    }();
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        Fail("there is no key \"" + std::string(name) + "\"");
+    return found->second;
+}
+
+void PressStep(Host&, const Step& step) {
+    const std::string& keys = step.Word(1, "the key");
+    const std::size_t plus = keys.find('+');
+    if (plus == std::string::npos || plus + 1 == keys.size())
+        PressKey(KeyNamed(keys));
+    else
+        PressKey(KeyNamed(std::string_view(keys).substr(plus + 1)), KeyNamed(keys.substr(0, plus)));
+}
+
+void PadStep(Host&, const Step& step) {
+    static const std::map<std::string, GamepadButton, std::less<>> buttons = {
+        {"South", GamepadButton::South},
+        {"East", GamepadButton::East},
+        {"West", GamepadButton::West},
+        {"North", GamepadButton::North},
+        {"Select", GamepadButton::Select},
+        {"Home", GamepadButton::Home},
+        {"Start", GamepadButton::Start},
+        {"LeftStick", GamepadButton::LeftStick},
+        {"RightStick", GamepadButton::RightStick},
+        {"LeftShoulder", GamepadButton::LeftShoulder},
+        {"RightShoulder", GamepadButton::RightShoulder},
+        {"DpadUp", GamepadButton::DpadUp},
+        {"DpadDown", GamepadButton::DpadDown},
+        {"DpadLeft", GamepadButton::DpadLeft},
+        {"DpadRight", GamepadButton::DpadRight},
+    };
+    const auto button = buttons.find(step.Word(1, "the button"));
+    if (button == buttons.end())
+        Fail("there is no pad button \"" + step.words[1] + "\"");
+    if (!pad)
+        pad.emplace();
+    pad->Press(button->second);
+}
+
+void OpenStep(Host& host, const Step& step) {
+    const TypeInfo* type = TypeRegistry::Find(step.Word(1, "the scene"));
+    if (!type || !type->IsA(TypeOf<SceneManagement::GameScene>()))
+        Fail("there is no scene \"" + step.words[1] + "\"");
+    const auto manager = AppGameSceneManager::I();
+    if (!manager)
+        throw JourneyError("the client has no scene stack yet");
+    manager->Push(*type);
+    host.RunFrame();
+}
+
+DevServer::Fault FaultOf(const Step& step) {
+    const std::string& kind = step.Word(2, "the fault");
+    if (kind == "status")
+        return DevServer::Fault::Status(static_cast<int>(NumberOf(step, 3, "the status")));
+    if (kind == "drop")
+        return DevServer::Fault::Drop();
+    if (kind == "truncate")
+        return DevServer::Fault::Truncate();
+    if (kind == "delay")
+        return DevServer::Fault::Delay(std::chrono::milliseconds(static_cast<int>(NumberOf(step, 3, "milliseconds"))));
+    if (kind == "error") {
+        const auto type = ParseEnum<Velk::ErrorType>(step.Word(3, "the error type"));
+        if (!type)
+            Fail("there is no error type \"" + step.words[3] + "\"");
+        return DevServer::Fault::Error(static_cast<DevServer::ErrorType>(*type), step.Word(4, "the message"));
+    }
+    Fail("there is no fault \"" + kind + "\"");
+}
+
+std::size_t ArgumentsOfFault(const std::string& kind) {
+    if (kind == "status" || kind == "delay")
+        return 1;
+    return kind == "error" ? 2 : 0;
+}
+
+void FailStep(Host& host, const Step& step) {
+    const DevServer::Fault fault = FaultOf(step);
+    const std::size_t timesAt = 3 + ArgumentsOfFault(step.words[2]);
+    int times = 1;
+    if (step.Count() > timesAt) {
+        if (step.words[timesAt] != "times")
+            Fail("\"" + step.words[timesAt] + "\" where \"times\" would go");
+        times = static_cast<int>(NumberOf(step, timesAt + 1, "times"));
+    }
+    host.Server()->Misbehave(step.words[1], fault, times);
+}
+
+void ServerStep(Host& host, const Step& step) {
+    if (step.words[1] == "stop")
+        host.Server().Stop();
+    else if (step.words[1] == "start")
+        host.Server().Start();
+    else
+        Fail("the server can stop or start");
+}
+
+void ShotStep(Host& host, const Step& step) {
+    host.RunFrame();
+    const std::filesystem::path folder = host.ShotDirectory();
+    if (folder.empty())
+        return;
+    create_directories(folder);
+    Graphics::CaptureFrame().SavePng(folder / (step.Word(1, "the name") + ".png"));
+}
+
+void ExpectStep(Host& host, const Step& step) {
+    const std::string& kind = step.words[1];
+    if (kind == "error") {
+        ExpectError(step.Word(2, "the text"));
+    } else if (kind == "warning") {
+        ExpectWarning(step.Word(2, "the text"));
+    } else if (kind == "request") {
+        if (host.Requests(step.Word(2, "the path")).empty())
+            throw JourneyError("the client has not asked for " + step.words[2] + " since it started");
+    } else if (kind == "no" && step.Word(2, "request") == "request") {
+        if (const auto requests = host.Requests(step.Word(3, "the path")); !requests.empty())
+            throw JourneyError("the client asked for " + requests.front().target);
+    } else {
+        Fail("one can expect an error, a warning, a request or no request");
+    }
+}
+
+using Action = void (*)(Host&, const Step&);
+
+const std::map<std::string, Action, std::less<>>& Actions() {
+    static const std::map<std::string, Action, std::less<>> actions = {
+        {"wait", &Wait},
+        {"tap", &TapStep},
+        {"drag", &DragStep},
+        {"type", [](Host&, const Step& step) { Type(step.words[1]); }},
+        {"press", &PressStep},
+        {"pad", &PadStep},
+        {"open", &OpenStep},
+        {"language", [](Host& host, const Step& step) { host.SetLanguage(step.words[1]); }},
+        {"fail", &FailStep},
+        {"server", &ServerStep},
+        {"restart", [](Host& host, const Step&) { host.Restart(); }},
+        {"shot", &ShotStep},
+        {"expect", &ExpectStep},
+    };
+    return actions;
+}
+
+} // namespace
+
+std::vector<DevServer::Request> Host::Requests(std::string_view match) {
+    std::vector<DevServer::Request> requests = Server().Requests();
+    requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(m_FirstRequest));
+    std::erase_if(requests, [&](const auto& request) { return request.target.find(match) == std::string::npos; });
+    return requests;
+}
+
+void Host::CountRequestsFromNow() {
+    m_FirstRequest = Server().Requests().size();
+}
+
+void RunStep(Host& host, const Step& step) {
+    Actions().at(step.Verb())(host, step);
+}
+
+std::string DescribeScreen() {
+    std::string description = "Scenes, top first:";
+    if (const auto manager = SceneManagement::GameSceneManagerBase::I()) {
+        for (int depth = 0; const auto scene = manager->PeekScene(depth); ++depth)
+            description += " " + scene->GetTypeInfo().Name();
+        if (manager->IsBusy())
+            description += " (in transition)";
+    }
+    description += "\nLabels in view:";
+    for (const Handle<Text>& label : LabelsInView())
+        description += "\n  \"" + label->GetText() + "\" at " + label->GetSceneObject()->Path();
+    return description;
+}
+
+} // namespace Journeys

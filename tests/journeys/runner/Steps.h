@@ -1,0 +1,46 @@
+#pragma once
+
+#include "devserver/Messages.h"
+#include "journeys/runner/Journey.h"
+
+namespace Testing {
+class TestServer;
+}
+
+namespace Journeys {
+
+/// What the steps drive: a client and the development server it talks to.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Testing::TestServer& Server() = 0;
+    /// Runs one frame of the client; false once the player has quit.
+    virtual bool RunFrame() = 0;
+    /// Ends the client and starts it again on the same data directory.
+    virtual void Restart() = 0;
+    /// For the next start, a two-letter code such as "ja".
+    virtual void SetLanguage(std::string code) = 0;
+    /// The requests since the client last started whose path and query contain `match`.
+    std::vector<DevServer::Request> Requests(std::string_view match);
+    /// Empty when screenshots are not wanted.
+    virtual std::filesystem::path ShotDirectory() const = 0;
+
+protected:
+    /// Call as the client starts.
+    void CountRequestsFromNow();
+
+private:
+    std::size_t m_FirstRequest = 0;
+};
+
+/// Seconds of virtual time that a wait allows when its step does not say.
+inline constexpr double DEFAULT_WAIT_SECONDS = 30;
+
+/// Runs the step, or throws a JourneyError saying why it could not.
+void RunStep(Host& host, const Step& step);
+
+/// What the player sees: the scenes of the stack, top first, and every label in view.
+std::string DescribeScreen();
+
+} // namespace Journeys
