@@ -68,8 +68,9 @@ const std::string& Step::Word(std::size_t index, std::string_view what) const {
 
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
-        {"wait", 2, 6, "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | quit | "
-                       "seconds S, each but the last then optionally: within S"},
+        {"wait", 2, 6,
+         "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | quit | "
+         "seconds S, each but the last then optionally: within S"},
         {"tap", 3, 3, "tap text \"TEXT\" | tap object PATH"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
         {"type", 2, 2, "type \"TEXT\""},
@@ -77,8 +78,9 @@ const std::vector<Verb>& Verbs() {
         {"pad", 2, 2, "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...)"},
         {"open", 2, 2, "open SCENE (a screen's class)"},
         {"language", 2, 2, "language CODE (ja, en), for the next start"},
-        {"fail", 3, 6, "fail MATCH status CODE | drop | truncate | delay MS | error TYPE \"MESSAGE\", then "
-                       "optionally: times N"},
+        {"fail", 3, 6,
+         "fail MATCH status CODE | drop | truncate | delay MS | error TYPE \"MESSAGE\", then "
+         "optionally: times N"},
         {"server", 2, 2, "server stop | server start"},
         {"restart", 1, 1, "restart"},
         {"shot", 2, 2, "shot NAME"},

@@ -187,12 +187,12 @@ void DragStep(Host& host, const Step& step) {
 Key KeyNamed(std::string_view name) {
     static const std::map<std::string, Key, std::less<>> keys = [] {
         std::map<std::string, Key, std::less<>> named = {
-            {"Enter", Key::Enter},         {"Escape", Key::Escape},       {"Backspace", Key::Backspace},
-            {"Tab", Key::Tab},             {"Space", Key::Space},         {"Delete", Key::Delete},
-            {"Home", Key::Home},           {"End", Key::End},             {"PageUp", Key::PageUp},
-            {"PageDown", Key::PageDown},   {"Up", Key::UpArrow},          {"Down", Key::DownArrow},
-            {"Left", Key::LeftArrow},      {"Right", Key::RightArrow},    {"Ctrl", Key::LeftCtrl},
-            {"Shift", Key::LeftShift},     {"Alt", Key::LeftAlt},         {"Meta", Key::LeftMeta},
+            {"Enter", Key::Enter},       {"Escape", Key::Escape},    {"Backspace", Key::Backspace},
+            {"Tab", Key::Tab},           {"Space", Key::Space},      {"Delete", Key::Delete},
+            {"Home", Key::Home},         {"End", Key::End},          {"PageUp", Key::PageUp},
+            {"PageDown", Key::PageDown}, {"Up", Key::UpArrow},       {"Down", Key::DownArrow},
+            {"Left", Key::LeftArrow},    {"Right", Key::RightArrow}, {"Ctrl", Key::LeftCtrl},
+            {"Shift", Key::LeftShift},   {"Alt", Key::LeftAlt},      {"Meta", Key::LeftMeta},
         };
         for (int letter = 0; letter < 26; ++letter)
             named[std::string(1, static_cast<char>('A' + letter))] = static_cast<Key>(ToNumber(Key::A) + letter);

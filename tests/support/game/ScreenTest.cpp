@@ -80,8 +80,9 @@ std::vector<Handle<Text>> LabelsInView() {
 
 Handle<Text> FindUIText(std::string_view text) {
     const std::vector<Handle<Text>> labels = LabelsInView();
-    for (const auto says : {+[](const std::string& label, std::string_view text) { return label == text; },
-                            +[](const std::string& label, std::string_view text) { return label.find(text) != std::string::npos; }}) {
+    for (const auto says :
+         {+[](const std::string& label, std::string_view text) { return label == text; },
+          +[](const std::string& label, std::string_view text) { return label.find(text) != std::string::npos; }}) {
         for (const Handle<Text>& label : labels | std::views::reverse) {
             if (says(label->GetText(), text))
                 return label;

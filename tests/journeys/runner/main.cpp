@@ -1,0 +1,160 @@
+// velk-journey FILE [--shots DIR]: plays a journey through the whole client, off screen, on virtual time, against a
+// development server of its own and a fresh data directory.
+
+#include "app/shell/ClientApp.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/window/Platform.h"
+#include "journeys/runner/Steps.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/game/TestServer.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace Journeys {
+namespace {
+
+class ClientHost final : public Host {
+public:
+    explicit ClientHost(std::filesystem::path shots) : m_Shots(std::move(shots)) { Start(); }
+    ~ClientHost() override { Stop(); }
+
+    Testing::TestServer& Server() override { return m_Server; }
+
+    bool RunFrame() override { return m_Client && m_Client->Step(); }
+
+    void Restart() override {
+        Stop();
+        Start();
+    }
+
+    void SetLanguage(std::string code) override { m_Language = std::move(code); }
+
+    std::filesystem::path ShotDirectory() const override { return m_Shots; }
+
+    /// The requests and the log since the client last started, the newest last.
+    std::string DescribeHistory() {
+        std::string history = "Requests since the start:";
+        for (const DevServer::Request& request : Requests(""))
+            history += " " + request.target;
+        history += "\nThe log's last entries:";
+        for (const std::string& entry : m_Log)
+            history += "\n  " + entry;
+        return history;
+    }
+
+private:
+    void Start() {
+        // Shutting down the last client reset the process: the clocks, the log's listeners and the settings.
+        Engine::Clock::UseVirtualTime();
+        Testing::BeginWatchingLog();
+        m_Log.clear();
+        Engine::EngineLog::OnEntry().Add([this](const Engine::EngineLog::Entry& entry) { Remember(entry); });
+        if (!m_Language.empty())
+            Engine::Platform::OverrideSystemLanguage(m_Language);
+        CountRequestsFromNow();
+        m_Client.emplace(Velk::ClientOptions{
+            .config = m_Server->ClientSettingsFile(),
+            .dataDir = m_Server.Directory() / "client",
+            .headless = true,
+        });
+        m_Client->Start();
+    }
+
+    void Remember(const Engine::EngineLog::Entry& entry) {
+        constexpr std::size_t KEPT_ENTRIES = 40;
+        if (m_Log.size() == KEPT_ENTRIES)
+            m_Log.pop_front();
+        m_Log.push_back(entry.Text);
+    }
+
+    void Stop() {
+        if (m_Client) {
+            m_Client->Shutdown();
+            m_Client.reset();
+        }
+        Testing::EndWatchingLog();
+    }
+
+    std::filesystem::path m_Shots;
+    Testing::TestServer m_Server;
+    std::optional<Velk::ClientApp> m_Client;
+    std::string m_Language;
+    std::deque<std::string> m_Log;
+};
+
+class JourneyTest : public ::testing::Test {
+public:
+    JourneyTest(Journey journey, std::filesystem::path shots)
+        : m_Journey(std::move(journey)), m_Shots(std::move(shots)) {}
+
+    void TestBody() override {
+        ClientHost host(m_Shots);
+        for (const Step& step : m_Journey.steps) {
+            // Printed first, so that a sanitizer's report follows the step that caused it.
+            std::cout << m_Journey.name << ":" << step.line << ": " << step.text << std::endl;
+            try {
+                RunStep(host, step);
+            } catch (const JourneyError& error) {
+                ADD_FAILURE() << error.what();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "the step threw: " << error.what();
+            }
+            if (HasFailure()) {
+                ADD_FAILURE() << "The journey stopped at line " << step.line << ": " << step.text << "\n"
+                              << DescribeScreen() << "\n"
+                              << host.DescribeHistory();
+                return;
+            }
+        }
+    }
+
+private:
+    Journey m_Journey;
+    std::filesystem::path m_Shots;
+};
+
+int Usage() {
+    std::cerr << "Usage: velk-journey FILE [--shots DIR]\nSteps:\n";
+    for (const Verb& verb : Verbs())
+        std::cerr << "  " << verb.usage << "\n";
+    return 2;
+}
+
+} // namespace
+} // namespace Journeys
+
+int main(int argc, char** argv) {
+    using namespace Journeys;
+    testing::InitGoogleTest(&argc, argv);
+    std::filesystem::path file;
+    std::filesystem::path shots;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--shots" && index + 1 < argc)
+            shots = std::filesystem::absolute(argv[++index]);
+        else if (file.empty() && !argument.starts_with("-"))
+            file = argument;
+        else
+            return Usage();
+    }
+    if (file.empty())
+        return Usage();
+
+    Journey journey;
+    try {
+        journey = ReadJourney(file);
+    } catch (const JourneyError& error) {
+        std::cerr << error.what() << "\n";
+        return 2;
+    }
+    Engine::Directories::UseScratchRoots();
+    const std::string name = journey.name;
+    testing::RegisterTest(
+        "Journey", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+        [journey = std::move(journey), shots]() -> testing::Test* { return new JourneyTest(journey, shots); });
+    return RUN_ALL_TESTS();
+}
