@@ -44,9 +44,11 @@ void TestServer::ConfigureClient() const {
 }
 
 void TestServer::RestartClient() {
+    const bool virtualTime = Clock::IsVirtual();
     ResetProcess();
     EndWatchingLog();
-    Clock::UseVirtualTime();
+    if (virtualTime)
+        Clock::UseVirtualTime();
     BeginWatchingLog();
     ConfigureClient();
 }

@@ -26,7 +26,8 @@ public:
     /// It comes back on the same port, with its accounts.
     void Stop() { m_Server.reset(); }
     void Start();
-    /// Resets the process as if the client had ended and started again with the same data directory.
+    /// Resets the process as if the client had ended and started again with the same data directory. The clock stays
+    /// virtual or real, as it was.
     void RestartClient();
 
     /// The requests so far whose path and query contain `match`.
