@@ -38,6 +38,8 @@ TEST(PartyUnit, ClearingEmptiesEveryPlaceButKeepsTheDirections) {
         "RightUserOptionMonsterId":"","PlayerSkillSlots":[{"CommandType":3,"SkillId":9,"SkillRank":2}]})");
     EXPECT_TRUE(unit->HasLeftOptionMonster());
     EXPECT_FALSE(unit->HasRightOptionMonster());
+    EXPECT_FALSE(Record<UserPartyUnitModel>()->HasLeftOptionMonster());
+    EXPECT_FALSE(Record<UserPartyUnitModel>()->HasRightOptionMonster());
     EXPECT_EQ(UserPartyUnitDesignModel::Create(unit)->FlickLeftSkillId, 9);
     EXPECT_EQ(unit->GetCommandTypesAssigned(), (std::vector{std::pair{ComboCommandType::FlickLeft, 2}}));
 

@@ -64,56 +64,11 @@ public:
     void UpdateBillingData(const Ptr<BootMasterDataSetModel>& dataSet);
     void UpdateItemCapacities(const Ptr<BootMasterDataSetModel>& dataSet);
 
-    const Ptr<CombatPowerCoefficientModel>& CombatPowerCoefficient() const { return m_CombatPowerCoefficient; }
-    const Ptr<WeaponUpgradeDataModel>& WeaponUpgradeData() const { return m_WeaponUpgradeData; }
-    const Ptr<CharacterUpgradeDataModel>& CharacterUpgradeData() const { return m_CharacterUpgradeData; }
-    const Ptr<OptionMonsterUpgradeDataModel>& OptionMonsterUpgradeData() const { return m_OptionMonsterUpgradeData; }
-    const Ptr<AccessoryUpgradeDataModel>& AccessoryUpgradeData() const { return m_AccessoryUpgradeData; }
-    const Ptr<PlayableCharacterDataModel>& PlayableCharacterData() const { return m_PlayableCharacterData; }
-    const Ptr<DescriptionDataSetModel>& DescriptionDataSet() const { return m_DescriptionDataSet; }
-    const Ptr<MountMonsterDataModel>& MountMonsterData() const { return m_MountMonsterData; }
-    const Ptr<StoreDataModel>& StoreData() const { return m_StoreData; }
-    const Ptr<TosLinkModel>& TosLink() const { return m_TosLink; }
-    const Ptr<FarmBreedingDataSetModel>& FarmBreedingDataSet() const { return m_FarmBreedingDataSet; }
-    const Ptr<FarmDataSetModel>& FarmDataSet() const { return m_FarmDataSet; }
-    const Ptr<PassiveSkillTrainingDataSetModel>& PassiveSkillTrainingDataSet() const {
-        return m_PassiveSkillTrainingDataSet;
-    }
-    const WireArray<Ptr<GeneralItemCapacityModel>>& ItemCapacityModels() const { return m_ItemCapacityModels; }
-    const WireArray<Ptr<TipModel>>& DefaultTips() const { return m_DefaultTips; }
-    const WireArray<Ptr<LimitBreakMaterialTradeRateInfoModel>>& LimitBreakMaterialTradeRates() const {
-        return m_LimitBreakMaterialTradeRates;
-    }
-    const WireArray<int64_t>& DiviravParentMountMonsterIds() const { return m_DiviravParentMountMonsterIds; }
-    const WireArray<int64_t>& RivadurParentMountMonsterIds() const { return m_RivadurParentMountMonsterIds; }
-    /// An end at or after this means that there is no end.
-    DateTime UnlimitedExpireAtThreshold() const { return m_UnlimitedExpireAtThreshold; }
-
-    void SetCombatPowerCoefficient(const Ptr<CombatPowerCoefficientModel>& value) { m_CombatPowerCoefficient = value; }
-    void SetWeaponUpgradeData(const Ptr<WeaponUpgradeDataModel>& value) { m_WeaponUpgradeData = value; }
-    void SetCharacterUpgradeData(const Ptr<CharacterUpgradeDataModel>& value) { m_CharacterUpgradeData = value; }
-    void SetOptionMonsterUpgradeData(const Ptr<OptionMonsterUpgradeDataModel>& value) {
-        m_OptionMonsterUpgradeData = value;
-    }
-    void SetAccessoryUpgradeData(const Ptr<AccessoryUpgradeDataModel>& value) { m_AccessoryUpgradeData = value; }
-    void SetPlayableCharacterData(const Ptr<PlayableCharacterDataModel>& value) { m_PlayableCharacterData = value; }
-    void SetDescriptionDataSet(const Ptr<DescriptionDataSetModel>& value) { m_DescriptionDataSet = value; }
-    void SetMountMonsterData(const Ptr<MountMonsterDataModel>& value) { m_MountMonsterData = value; }
-    void SetStoreData(const Ptr<StoreDataModel>& value) { m_StoreData = value; }
-    void SetTosLink(const Ptr<TosLinkModel>& value) { m_TosLink = value; }
-    void SetFarmBreedingDataSet(const Ptr<FarmBreedingDataSetModel>& value) { m_FarmBreedingDataSet = value; }
-    void SetFarmDataSet(const Ptr<FarmDataSetModel>& value) { m_FarmDataSet = value; }
-    void SetPassiveSkillTrainingDataSet(const Ptr<PassiveSkillTrainingDataSetModel>& value) {
-        m_PassiveSkillTrainingDataSet = value;
-    }
-    void SetItemCapacityModels(const WireArray<Ptr<GeneralItemCapacityModel>>& value) { m_ItemCapacityModels = value; }
-    void SetDefaultTips(const WireArray<Ptr<TipModel>>& value) { m_DefaultTips = value; }
-    void SetLimitBreakMaterialTradeRates(const WireArray<Ptr<LimitBreakMaterialTradeRateInfoModel>>& value) {
-        m_LimitBreakMaterialTradeRates = value;
-    }
-    void SetDiviravParentMountMonsterIds(const WireArray<int64_t>& value) { m_DiviravParentMountMonsterIds = value; }
-    void SetRivadurParentMountMonsterIds(const WireArray<int64_t>& value) { m_RivadurParentMountMonsterIds = value; }
-    void SetUnlimitedExpireAtThreshold(const DateTime& value) { m_UnlimitedExpireAtThreshold = value; }
+#define VELK_SINGLE_RECORD(Name, Type)                                                                                 \
+    const Type& Name() const { return m_##Name; }                                                                      \
+    void Set##Name(const Type& value) { m_##Name = value; }
+#include "data/registry/SingleRecords.inc"
+#undef VELK_SINGLE_RECORD
 
     /// Null until the first home response.
     const Ptr<MenuTopModel>& GetMenuTopModel() const { return m_MenuTopModel; }
@@ -164,25 +119,9 @@ private:
     std::vector<std::unique_ptr<ModelTableBase>> m_Tables;
     std::unordered_map<const RecordSchema*, ModelTableBase*> m_TablesBySchema;
 
-    Ptr<CombatPowerCoefficientModel> m_CombatPowerCoefficient;
-    Ptr<WeaponUpgradeDataModel> m_WeaponUpgradeData;
-    Ptr<CharacterUpgradeDataModel> m_CharacterUpgradeData;
-    Ptr<OptionMonsterUpgradeDataModel> m_OptionMonsterUpgradeData;
-    Ptr<AccessoryUpgradeDataModel> m_AccessoryUpgradeData;
-    Ptr<PlayableCharacterDataModel> m_PlayableCharacterData;
-    Ptr<DescriptionDataSetModel> m_DescriptionDataSet;
-    Ptr<MountMonsterDataModel> m_MountMonsterData;
-    Ptr<StoreDataModel> m_StoreData;
-    Ptr<TosLinkModel> m_TosLink;
-    Ptr<FarmBreedingDataSetModel> m_FarmBreedingDataSet;
-    Ptr<FarmDataSetModel> m_FarmDataSet;
-    Ptr<PassiveSkillTrainingDataSetModel> m_PassiveSkillTrainingDataSet;
-    WireArray<Ptr<GeneralItemCapacityModel>> m_ItemCapacityModels;
-    WireArray<Ptr<TipModel>> m_DefaultTips;
-    WireArray<Ptr<LimitBreakMaterialTradeRateInfoModel>> m_LimitBreakMaterialTradeRates;
-    WireArray<int64_t> m_DiviravParentMountMonsterIds;
-    WireArray<int64_t> m_RivadurParentMountMonsterIds;
-    DateTime m_UnlimitedExpireAtThreshold;
+#define VELK_SINGLE_RECORD(Name, Type) Type m_##Name;
+#include "data/registry/SingleRecords.inc"
+#undef VELK_SINGLE_RECORD
     Ptr<MenuTopModel> m_MenuTopModel;
 
     WireArray<Ptr<AttackActionModel>> m_PlayerAttackActionModels;
