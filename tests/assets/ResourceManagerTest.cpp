@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Testing;
 using namespace AssetBundles;
+using testing::ElementsAre;
 
 const fs::path& HostRoot() {
     static const fs::path root = fs::temp_directory_path() / ("velk-asset-host-" + std::to_string(getpid()));
@@ -48,16 +49,19 @@ protected:
     }
 
     /// Returns the bundle's path on the host.
-    std::string Publish(const std::string& name, const std::string& tag = "first", int dependencies = -1) {
+    std::string Publish(const std::string& name, const std::string& tag = "first", int dependencies = -1,
+                        int32_t size = 100) {
         const Bytes bundle = Pack(name, "thing.json", R"({"tag": ")" + tag + R"("})");
         const std::string version = ToHex(Md5(bundle));
         Files::WriteAtomically(Bundles() / ResourceManager::GetHashedPath(version), bundle);
-        List(name, version, BundleArchive::Crc(bundle), dependencies);
+        List(name, version, BundleArchive::Crc(bundle), dependencies, size);
         return ResourceManager::GetHashedPath(version);
     }
 
-    void List(const std::string& name, const std::string& version, uint32_t crc = 0, int dependencies = -1) {
-        records[name] = Format(R"(["{0}", "{1}", {2}, 100, {3}])", name, version, crc, dependencies);
+    /// The size is what the manifest claims.
+    void List(const std::string& name, const std::string& version, uint32_t crc = 0, int dependencies = -1,
+              int32_t size = 100) {
+        records[name] = Format(R"(["{0}", "{1}", {2}, {3}, {4}])", name, version, crc, size, dependencies);
     }
 
     /// Publishes the manifest, and starts the client afresh.
@@ -258,6 +262,43 @@ TEST_F(Downloads, APartOfARawFileIsNotKept) {
     EXPECT_FALSE(RawAssetDownloader::IsExistFile("movie.mp4"));
     EXPECT_EQ(Files::ReadText(Await(manager->LoadRawData("movie.mp4", true))), "the whole movie");
     EXPECT_EQ(screens->displays, 0);
+}
+
+TEST_F(Downloads, TenMegabytesAreConfirmedAndBatchesStartedMeanwhileJoinTheNextOne) {
+    constexpr int32_t TEN_MEGABYTES = 10 << 20;
+    Publish("b/one", "first", -1, TEN_MEGABYTES - 1);
+    Publish("b/two", "first", -1, TEN_MEGABYTES);
+    Publish("b/three", "first", -1, 1);
+    Boot();
+    std::vector<std::string> calls;
+    const auto batch = [&](const std::string& name, const std::vector<std::string>& bundles) {
+        const auto list = Make<AssetBatchDownloadList>();
+        for (const std::string& bundle : bundles)
+            list->AddAssetPathData({bundle, "thing"});
+        list->PreDownloadAll(Priority::Normal, false, [&calls, name] { calls.push_back(name + " starts"); },
+                             [&calls, name] { calls.push_back(name + " ends"); }, true);
+        return list;
+    };
+
+    const auto justUnder = batch("one", {"b/one"});
+    ASSERT_TRUE(RunUntilInRealTime([&] { return calls.size() == 2; }));
+    EXPECT_TRUE(screens->confirmations.empty());
+
+    const auto confirmed = batch("two", {"b/two"});
+    RunFrames(2);
+    ASSERT_EQ(screens->confirmations.size(), 1u);
+    const auto takesOver = batch("three", {"b/three"});
+    const auto findsNothing = batch("four", {"b/one", "b/three"});
+    RunFrames(2);
+    EXPECT_EQ(calls.size(), 2u);
+    screens->confirmations.at(0)();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return calls.size() == 6; }));
+    RunFrames(4);
+
+    EXPECT_THAT(calls, ElementsAre("one starts", "one ends", "two starts", "two ends", "three starts", "three ends"));
+    EXPECT_EQ(screens->confirmations.size(), 1u);
+    EXPECT_EQ(manager->GetDownloadSize(std::vector<std::string>{"b/one", "b/two", "b/three"}), 0);
+    EXPECT_FALSE(manager->IsPreDownloading());
 }
 
 TEST(BuiltContent, HoldsEverythingThatStartUpFetches) {
