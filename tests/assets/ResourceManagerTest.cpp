@@ -275,8 +275,9 @@ TEST_F(Downloads, TenMegabytesAreConfirmedAndBatchesStartedMeanwhileJoinTheNextO
         const auto list = Make<AssetBatchDownloadList>();
         for (const std::string& bundle : bundles)
             list->AddAssetPathData({bundle, "thing"});
-        list->PreDownloadAll(Priority::Normal, false, [&calls, name] { calls.push_back(name + " starts"); },
-                             [&calls, name] { calls.push_back(name + " ends"); }, true);
+        list->PreDownloadAll(
+            Priority::Normal, false, [&calls, name] { calls.push_back(name + " starts"); },
+            [&calls, name] { calls.push_back(name + " ends"); }, true);
         return list;
     };
 
