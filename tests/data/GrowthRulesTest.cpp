@@ -119,6 +119,9 @@ TEST(Prices, MoneyIsTheFirstMoneyItem) {
     const auto farm = Record<FarmDataSetModel>(R"({"ForceFarmUpateBaseSeconds":600})");
     EXPECT_EQ(farm->MinutesToForceUpdateCount(25), 3);
     EXPECT_EQ(farm->ForceUpdateCountToMinutes(3), 30);
+    farm->ForceFarmUpateBaseSeconds = INT32_MAX;
+    EXPECT_EQ(farm->ForceUpdateCountToMinutes(60), INT32_MAX);
+    EXPECT_THROW(farm->ForceUpdateCountToMinutes(61), OutOfRangeException);
 }
 
 TEST(LimitBreaks, AStepListsItsOwnDetailsInOrder) {

@@ -46,7 +46,11 @@ int32_t FarmDataSetModel::MinutesToForceUpdateCount(int32_t minutes) const {
 }
 
 int32_t FarmDataSetModel::ForceUpdateCountToMinutes(int32_t count) const {
-    return count * ForceFarmUpateBaseSeconds / SECONDS_PER_MINUTE;
+    const int64_t minutes = int64_t{count} * ForceFarmUpateBaseSeconds / SECONDS_PER_MINUTE;
+    if (!std::in_range<int32_t>(minutes)) {
+        throw OutOfRangeException(std::to_string(count) + " forced farm updates are too long to tell in minutes");
+    }
+    return static_cast<int32_t>(minutes);
 }
 
 } // namespace Velk

@@ -69,7 +69,7 @@ struct FarmDataSetModel final : Model {
     /// The forced updates that it takes to cover so much farm time.
     int32_t MinutesToForceUpdateCount(int32_t minutes) const;
 
-    /// The whole minutes that so many forced updates cover.
+    /// The whole minutes that so many forced updates cover. Throws when they do not fit in an int32_t.
     int32_t ForceUpdateCountToMinutes(int32_t count) const;
 };
 
