@@ -253,6 +253,30 @@ TEST_F(Downloads, ASilentPreDownloadRetriesUntilTheFilesAreStored) {
     EXPECT_TRUE(screens->retries.empty());
 }
 
+TEST_F(Downloads, AShownPreDownloadOffersItsRetryUntilTheBundleArrives) {
+    const fs::path published = Bundles() / Publish("b/one");
+    const Bytes bundle = Files::ReadBytes(published);
+    fs::remove(published);
+    Boot();
+    const std::vector<AssetPath::AssetPathData> paths = {{"b/one", ""}};
+    manager->StartRoutine(manager->PreDownload(paths, Priority::Normal, true));
+    for (int offer = 0; offer < 3; ++offer) {
+        AwaitRetryOffer();
+        EXPECT_EQ(screens->displays, 0);
+        EXPECT_TRUE(CachedBundles().empty());
+        EXPECT_TRUE(manager->IsPreDownloading());
+        std::exchange(screens->retries, {}).at(0)();
+    }
+    AwaitRetryOffer();
+    Files::WriteAtomically(published, bundle);
+    screens->retries.at(0)();
+
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !manager->IsPreDownloading(); }));
+    EXPECT_EQ(screens->retries.size(), 1u);
+    EXPECT_EQ(manager->GetDownloadSize(paths), 0);
+    EXPECT_EQ(screens->displays, 0);
+}
+
 TEST_F(Downloads, APartOfARawFileIsNotKept) {
     Boot();
     const std::string name = RawAssetDownloader::GetFileOutputPath("movie.mp4").filename().string();
