@@ -1,49 +1,251 @@
 #include "app/shell/GameManager.h"
 
+#include "actors/character/CharacterManager.h"
+#include "app/boot/BootScene.h"
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/input/InputManager.h"
+#include "app/shell/Reboot.h"
+#include "app/systemui/Alert.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "combat/bullets/BulletManager.h"
+#include "data/account/ProgressRecords.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/battle/AttackRecords.h"
+#include "data/boot/DataSets.h"
+#include "data/party/UserPartyModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/UserManager.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/core/strings/Unicode.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/quests/PrologueController.h"
+#include "net/reports/ClientLogReporter.h"
+#include "net/session/NetworkManager.h"
+#include "net/session/NetworkSettings.h"
 #include "net/session/ServerTime.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "platform/attribution/PlayTime.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
-void GameManager::Reboot(bool) {
-    VELK_PENDING("GameManager::Reboot");
+VELK_REGISTER(GameManager) {}
+
+namespace {
+
+constexpr const char* DEFAULT_BACK_TO_TITLE_MESSAGE = "エラーが発生しました\nタイトルに戻ります";
+
+} // namespace
+
+// Game time
+
+void GameTime::Initialize() {
+    m_CurrentTimeScale = m_DefaultTimeScale = Clock::TimeScale();
+    m_DefaultFixedTimeStep = Clock::FixedDeltaTime();
 }
 
-void GameManager::BackToTitle() {
-    VELK_PENDING("GameManager::BackToTitle");
+void GameTime::ChangeTimeScale(float timeScale, bool scaleTimeStep) {
+    m_CurrentTimeScale = std::clamp(timeScale, 0.0f, MAX_TIME_SCALE);
+    Clock::SetTimeScale(m_CurrentTimeScale);
+    if (scaleTimeStep)
+        Clock::SetFixedDeltaTime(m_DefaultFixedTimeStep * m_CurrentTimeScale);
+    SoundManager::SetTimeScale(m_CurrentTimeScale);
 }
 
-void GameManager::AccountResetWithConfirm() {
-    VELK_PENDING("GameManager::AccountResetWithConfirm");
+// The manager's life
+
+GameManager::GameManager() : m_TutorialCtrl(Make<TutorialController>()) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::Init() {
+    s_Reboot = false;
+    GetSceneObject()->AddComponent<ClientLogReportService>();
+    m_ServerTime = Make<ServerTime>();
+    m_GameTime = Make<GameTime>();
+    m_GameTime->Initialize();
+    m_PlayTime = Make<PlayTime>(m_ServerTime);
+    m_PlayTime->Init();
+    m_ClientLogReporter = GetSceneObject()->AddComponent<ClientLogReporter>();
 }
+
+void GameManager::OnRelease() {
+    if (m_GameTime)
+        m_GameTime->ResetTimeScale();
+}
+
+void GameManager::UpdateStep() {
+    if (m_PlayTime)
+        m_PlayTime->Update();
+}
+
+void GameManager::WhenQuitting() {
+    if (m_PlayTime)
+        m_PlayTime->ForceSave();
+    Singleton::WhenQuitting();
+}
+
+// Queries
 
 bool GameManager::IsAuthenticated() const {
-    VELK_PENDING("GameManager::IsAuthenticated");
-    return false;
+    return NetworkManager::IsValid() && NetworkManager::I()->IsAuthenticated() && UserManager::HasMy();
+}
+
+bool GameManager::IsInvalidAuthToken() const {
+    return NetworkManager::IsValid() && NetworkManager::I()->IsAuthenticated() && !UserManager::HasMy();
+}
+
+bool GameManager::IsUserFlag(UserFlagType type) const {
+    const Ptr<UserFlagModel> flag =
+        Database::I().UserFlags().Find([type](const Ptr<UserFlagModel>& each) { return each->Type == type; });
+    return flag && flag->Value;
 }
 
 bool GameManager::IsTutorialExecute() const {
-    VELK_PENDING("GameManager::IsTutorialExecute");
-    return false;
-}
-
-Handle<ClientLogReporter> GameManager::GetClientLogReporter() const {
-    VELK_PENDING("GameManager::GetClientLogReporter");
-    return nullptr;
-}
-
-Ptr<ServerTime> GameManager::GetServerTime() const {
-    VELK_PENDING("GameManager::GetServerTime");
-    return Make<ServerTime>();
+    return m_TutorialCtrl && !m_TutorialCtrl->IsPausing() && m_TutorialCtrl->IsUITutorialRunning();
 }
 
 Handle<UITutorial> GameManager::InGameTutorial() const {
-    VELK_PENDING("GameManager::InGameTutorial");
-    return nullptr;
+    return m_TutorialCtrl ? m_TutorialCtrl->GetUITutorial() : nullptr;
 }
 
-Ptr<TutorialController> GameManager::TutorialCtrl() const {
-    VELK_PENDING("GameManager::TutorialCtrl");
-    return nullptr;
+std::string GameManager::OnValidateNameInput(std::string_view name) {
+    const int length = Unicode::Utf16Length(name);
+    if (length < 1)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateGTE), 1);
+    if (length > USER_NAME_MAX_LENGTH)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateLTE), USER_NAME_MAX_LENGTH);
+    return {};
+}
+
+std::string GameManager::OnValidateMountMonsterNameInput(std::string_view name) {
+    if (Unicode::Utf16Length(name) > MOUNT_MONSTER_NAME_MAX_LENGTH)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateLTE), MOUNT_MONSTER_NAME_MAX_LENGTH);
+    return {};
+}
+
+// The user
+
+void GameManager::SetupUserData(const Ptr<UserDataSetModel>& userDataSet, DateTime serverTime,
+                                const Ptr<BootMasterDataSetModel>& bootMasterDataSet) {
+    if (userDataSet) {
+        if (userDataSet->UserAttribute && UserManager::IsValid())
+            UserManager::I()->My()->SetUserId(userDataSet->UserAttribute->UserId);
+        if (userDataSet->UserPartyDataSet && userDataSet->UserPartyDataSet->CurrentPartyActionDataSet)
+            userDataSet->UserPartyDataSet->CurrentPartyActionDataSet->UpdateDatabase();
+        m_IsClientJapanese = userDataSet->IsJp;
+    }
+    m_ServerTime->Set(serverTime);
+    Database& database = Database::I();
+    database.UpdateCombatPowerCoefficient(bootMasterDataSet);
+    database.UpdateUpgradeData(bootMasterDataSet);
+    database.UpdateMountMonster(bootMasterDataSet);
+    database.UpdateOtherData(bootMasterDataSet);
+    database.UpdateBillingData(bootMasterDataSet);
+    database.UpdateItemCapacities(bootMasterDataSet);
+}
+
+void GameManager::SetPrologueSetting() {
+    if (!IsUserFlag(UserFlagType::ClearPrologue))
+        m_PrologueController = Make<PrologueController>();
+}
+
+void GameManager::ClearPrologue() {
+    m_PrologueController = nullptr;
+}
+
+// Pause
+
+void GameManager::Pause(bool isChangeSoundScene) {
+    VELK_PENDING("EnemyManager::Pause");
+    if (CharacterManager::IsValid())
+        VELK_PENDING("CharacterManager::PauseAll");
+    if (BulletManager::IsValid())
+        VELK_PENDING("BulletManager::Pause");
+    VELK_PENDING("QuestManager::Pause");
+    if (InputManager::IsValid()) {
+        InputManager::I()->Untouch();
+        if (m_InputLock)
+            m_InputLock->Dispose();
+        m_InputLock = InputManager::I()->InputLock();
+    }
+    if (InGameManager::IsValid())
+        VELK_PENDING("InGameManager::Pause");
+    VELK_PENDING("MapManager::MapGimmickPauseLocker");
+    if (SoundManager::IsValid() && isChangeSoundScene)
+        SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    m_IsPausing = true;
+}
+
+void GameManager::Resume() {
+    VELK_PENDING("EnemyManager::Resume");
+    if (CharacterManager::IsValid())
+        VELK_PENDING("CharacterManager::ResumeAll");
+    if (BulletManager::IsValid())
+        VELK_PENDING("BulletManager::Resume");
+    VELK_PENDING("QuestManager::Resume");
+    if (InputManager::IsValid() && m_InputLock)
+        std::exchange(m_InputLock, nullptr)->Dispose();
+    if (InGameManager::IsValid())
+        VELK_PENDING("InGameManager::Resume");
+    if (m_MapGimmickLock)
+        std::exchange(m_MapGimmickLock, nullptr)->Dispose();
+    if (SoundManager::IsValid())
+        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    m_IsPausing = false;
+}
+
+RoutineHandle GameManager::ReleaseMemory() {
+    return StartRoutine(ReleaseMemoryRoutine());
+}
+
+Routine GameManager::ReleaseMemoryRoutine() {
+    // Memory is counted, not collected: what nothing holds is already free, but for the assets that the store keeps.
+    co_await NextFrame();
+    Resources::UnloadUnused();
+}
+
+// Reboot
+
+void GameManager::Reboot(bool isRemoveCache) {
+    if (s_Reboot || !IsValid())
+        return;
+    s_Reboot = true;
+    I()->StartRoutine(I()->RebootRoutine(isRemoveCache));
+}
+
+Routine GameManager::RebootRoutine(bool isRemoveCache) {
+    co_await Velk::Reboot::RebootStart(isRemoveCache);
+}
+
+void GameManager::BackToTitle() {
+    BootTitle::BootTitleFlag = true;
+    Reboot(false);
+}
+
+void GameManager::BackToTitleWithErrorMessage(std::string errorMsg) {
+    if (!UIManager::IsValid())
+        return BackToTitle();
+    CommonDialogParam::Ok(errorMsg.empty() ? std::string(DEFAULT_BACK_TO_TITLE_MESSAGE) : std::move(errorMsg))
+        ->OnSubmit(&GameManager::BackToTitle)
+        ->Show();
+}
+
+void GameManager::AccountReset() {
+    if (NetworkManager::IsValid()) {
+        NetworkManager::I()->Clear();
+        NetworkSettings::Clear();
+    }
+    Reboot(true);
+}
+
+void GameManager::AccountResetWithConfirm() {
+    Alert::Show(TextHolder::ErrorTxt(TextIdError::ErrorTitle), TextHolder::ErrorTxt(TextIdError::InvalidAccountReset),
+                TextHolder::ButtonTxt(TextIdButton::OK), &GameManager::AccountReset, true, {}, true);
 }
 
 } // namespace Velk

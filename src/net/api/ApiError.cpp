@@ -12,7 +12,7 @@ Ptr<ApiError> ApiError::Empty() {
     return error;
 }
 
-ApiResponseException::ApiResponseException(Ptr<ApiError> error)
-    : Exception(error->Message), m_Error(std::move(error)) {}
+ApiResponseException::ApiResponseException(Ptr<ApiError> error, bool isTakenByCaller)
+    : Exception(error->Message), m_Error(std::move(error)), m_IsTakenByCaller(isTakenByCaller) {}
 
 } // namespace Nivora::Net

@@ -21,12 +21,15 @@ struct ApiError final : Velk::Model {
 /// Carries a server error inside a failed future.
 class ApiResponseException : public Exception {
 public:
-    explicit ApiResponseException(Ptr<ApiError> error);
+    /// `isTakenByCaller`: the caller's own error handler has dealt with it, so nobody else need.
+    explicit ApiResponseException(Ptr<ApiError> error, bool isTakenByCaller = false);
 
     const Ptr<ApiError>& Error() const { return m_Error; }
+    bool IsTakenByCaller() const { return m_IsTakenByCaller; }
 
 private:
     Ptr<ApiError> m_Error;
+    bool m_IsTakenByCaller = false;
 };
 
 } // namespace Nivora::Net

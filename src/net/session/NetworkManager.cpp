@@ -196,7 +196,7 @@ void NetworkManager::DeliverError(const Ptr<ApiErrorEventArgs>& args, const Call
                   const Ptr<ApiErrorEventArgs>& given) { ErrorHandling(given, failFuture, notificationHandler); });
     if (caller.errorHandler) {
         caller.errorHandler(args, defaultHandling);
-        failFuture();
+        caller.fail(ApiResponseException(args->Error, true));
     } else {
         defaultHandling(args);
     }

@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class UITutorial;
+
 class TutorialController : public Object {
 public:
     bool IsUITutorialRunning() const {
@@ -14,6 +16,15 @@ public:
     TutorialType CurrentTutorialType() const {
         VELK_PENDING("TutorialController::CurrentTutorialType");
         return TutorialType{};
+    }
+    bool IsPausing() const {
+        VELK_PENDING("TutorialController::IsPausing");
+        return false;
+    }
+    /// None unless one is running.
+    Handle<UITutorial> GetUITutorial() const {
+        VELK_PENDING("TutorialController::GetUITutorial");
+        return nullptr;
     }
 };
 

@@ -1,0 +1,35 @@
+#include "app/root/EmptyScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/Reboot.h"
+#include "app/text/TextHolder.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/World.h"
+
+namespace Velk {
+
+VELK_REGISTER(EmptyScene) {}
+
+std::string EmptyScene::GetRequiredEngineSceneName() const {
+    return Scenes::EmptyPath;
+}
+
+Routine EmptyScene::OnCreateSceneImpl() {
+    VELK_PENDING("CameraManager::Clear");
+    VELK_PENDING("PlayerManager::DestroyAll");
+    VELK_PENDING("EnemyManager::ReleaseAll");
+    VELK_PENDING("BulletManager::ReleaseAll");
+    VELK_PENDING("CharacterManager::Clear");
+    TextHolder::Unload(TextHolder::AllCategories());
+    co_await NextFrame();
+    Resources::UnloadUnused();
+    co_await NextFrame();
+    co_await NextFrame();
+    // The engine scene's own Reboot may have started already; Run starts the unload only once.
+    if (const Handle<SceneObject> empty = World::Find("Empty"))
+        empty->GetOrAddComponent<Reboot>()->Run();
+    while (true)
+        co_await NextFrame();
+}
+
+} // namespace Velk

@@ -1,0 +1,124 @@
+#include "app/shell/Reboot.h"
+
+#include "actors/character/CharacterManager.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "assets/resources/ResourceManager.h"
+#include "combat/bullets/BulletManager.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(Reboot) {
+    VELK_FIELDS(m_IsUnloadFinish);
+}
+
+namespace {
+
+const char* const COMMON_SCENE_NAME = "Common";
+
+Routine WaitFor(Ptr<AsyncOperation> operation) {
+    co_await WaitUntil([operation] { return operation->IsDone(); });
+}
+
+void DestroySceneManager() {
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        Destroy(scenes->GetSceneObject());
+}
+
+} // namespace
+
+Routine Reboot::ReleaseGameManagers() {
+    if (CameraManager::IsValid())
+        VELK_PENDING("CameraManager::Clear");
+    VELK_PENDING("PlayerManager::DestroyAll");
+    VELK_PENDING("EnemyManager::ReleaseAll");
+    if (BulletManager::IsValid())
+        VELK_PENDING("BulletManager::ReleaseAll");
+    if (CharacterManager::IsValid())
+        VELK_PENDING("CharacterManager::Clear");
+    VELK_PENDING("MapManager::ReleaseMapResources");
+    co_return;
+}
+
+Routine Reboot::UnloadCommonScene() {
+    if (const Handle<Scene> common = Scene::Find(COMMON_SCENE_NAME))
+        co_await WaitFor(Scene::Unload(common));
+}
+
+Routine Reboot::UnloadTexts() {
+    TextHolder::Unload(TextHolder::AllCategories());
+    co_await NextFrame();
+}
+
+Routine Reboot::ReleaseUnusedAssets() {
+    // Memory is counted rather than collected, so only the assets that the store keeps are left to free.
+    co_await NextFrame();
+    Resources::UnloadUnused();
+    co_await NextFrame();
+}
+
+Routine Reboot::RebootStart(bool isRemoveCache) {
+    if (UIManager::IsValid()) {
+        bool faded = false;
+        UIManager::I()->Fade()->Out(UIFade::FadeOutColor, [&faded] { faded = true; }, 0);
+        co_await WaitUntil([&faded] { return faded; });
+    }
+    co_await ReleaseGameManagers();
+    if (UIManager::IsValid())
+        UIManager::I()->ForceReleaseBlurImage();
+    co_await UnloadCommonScene();
+    co_await UnloadTexts();
+    co_await ReleaseUnusedAssets();
+
+    bool cleared = !ResourceManager::IsValid();
+    if (ResourceManager::IsValid())
+        ResourceManager::I()->AllCacheClear(isRemoveCache, [&cleared] { cleared = true; });
+    co_await WaitUntil([&cleared] { return cleared; });
+    Scene::Load(Scenes::EmptyPath, LoadSceneMode::Single);
+    DestroySceneManager();
+}
+
+void Reboot::Run() {
+    if (std::exchange(m_IsUnloadStarted, true))
+        return;
+    StartRoutine(Unload());
+}
+
+Routine Reboot::Unload() {
+    Tweens::Clear();
+    if (ResourceManager::IsValid()) {
+        ResourceManager::I()->AllCacheClear(true, {this, [] { DestroySceneManager(); }});
+        co_await WaitSeconds(SETTLE_SECONDS);
+    }
+    if (ResourceManager::IsValid()) {
+        bool cleared = false;
+        ResourceManager::I()->AllCacheClear(true, {this, [&cleared] { cleared = true; }});
+        co_await WaitUntil([&cleared] { return cleared; });
+    }
+    DestroySceneManager();
+    if (const Handle<Scene> common = Scene::Find(COMMON_SCENE_NAME)) {
+        co_await WaitFor(Scene::Unload(common));
+        co_await NextFrame();
+    }
+    if (const Handle<Scene> main = Scene::Find(Scenes::MainSceneName)) {
+        co_await WaitFor(Scene::Unload(main));
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    co_await ReleaseUnusedAssets();
+    co_await WaitSeconds(SETTLE_SECONDS);
+    m_IsUnloadFinish = true;
+}
+
+void Reboot::UpdateStep() {
+    if (std::exchange(m_IsUnloadFinish, false))
+        Scene::Load(Scenes::MainSceneName, LoadSceneMode::Single);
+}
+
+} // namespace Velk
