@@ -121,13 +121,19 @@ VELK_BENCHMARK(ManySmallBundles) {
 
 VELK_BENCHMARK(QueueingScales) {
     Host host;
+    // The best of a few runs, each with a fresh loader, as one run of 2,000 takes only milliseconds.
+    constexpr int RUNS = 3;
     const auto queueAndSize = [&](int count) {
         const std::vector<std::string> names = BundleNames(count);
-        host.StartLoader(names);
-        return Bench::TimeOnce([&] {
-            Bench::DoNotOptimize(AssetBundleLoader::GetPreDownloadSize(names));
-            AssetBundleLoader::PreDownload(names, Priority::Normal);
-        });
+        double best = INFINITY;
+        for (int run = 0; run < RUNS; ++run) {
+            host.StartLoader(names);
+            best = std::min(best, Bench::TimeOnce([&] {
+                                Bench::DoNotOptimize(AssetBundleLoader::GetPreDownloadSize(names));
+                                AssetBundleLoader::PreDownload(names, Priority::Normal);
+                            }));
+        }
+        return best;
     };
     const double few = queueAndSize(BUNDLE_COUNT);
     Bench::ReportRatio("queue and size 20,000 bundles against 2,000", queueAndSize(10 * BUNDLE_COUNT), few, 15);
