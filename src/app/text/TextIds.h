@@ -308,7 +308,9 @@ VELK_ENUM(TextIdSystem,
     NoGuestRoom = 565, NoFriendsInvited, GPChangeViewRecommend, UnlockDifficulty, PresentBoxDelete,
     PresentBoxReceiveMessage2, PresentBoxReceiveHistoryMessage, GPChangeViewEquipment, GPChangeDifficulty, GPZoom,
     NoFriend, GPPlus, GPMinus, SelectItems1, SelectItems2, SelectMiniMon1, SelectMiniMon2, SelectMouMon1, SelectMouMon2,
-    SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode);
+    SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
+    TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
+    TransferPasswordLength, TransferCodeIssued);
 // clang-format on
 
 } // namespace Multilingual

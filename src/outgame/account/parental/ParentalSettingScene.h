@@ -4,9 +4,24 @@
 
 namespace Velk {
 
+class ParentalSettingViewModel;
+
+/// Turns the purchase lock on with a new password, or off with the one that is set.
 class ParentalSettingScene : public UIScene<> {
+public:
+
+    void SubmitUnsetPassword(const std::string& password);
+
 private:
-    void OnCompleteCreateScene() override;
+    VELK_REFLECT(ParentalSettingScene);
+
+    Routine OnCreateSceneImpl() override;
+    void ClickToggle();
+    /// The switch follows the server's record, never a local guess.
+    void ShowParentalSetting();
+    bool Back();
+
+    Ptr<ParentalSettingViewModel> m_SettingViewModel;
 };
 
 } // namespace Velk

@@ -1,0 +1,76 @@
+#include "AccountScreens.h"
+
+#include "engine/core/WorkerPool.h"
+#include "engine/http/HttpTransfer.h"
+#include "engine/ui/widgets/InputField.h"
+#include "data/account/UserAttributeModel.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/Records.h"
+
+namespace Testing {
+
+using namespace Velk;
+
+AccountScreenTest::AccountScreenTest() {
+    StartClient();
+}
+
+void AccountScreenTest::StartClient() {
+    StartScreens(GetParam());
+    SceneObject::Create("Network")->AddComponent<NetworkManager>();
+}
+
+void AccountScreenTest::Register() {
+    const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+    ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+    ASSERT_TRUE(answer->Succeeded()) << answer->GetError().ToString();
+    SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+}
+
+void AccountScreenTest::RestartClient() {
+    server.RestartClient();
+    StartClient();
+}
+
+void AccountScreenTest::Screenshot(const std::string& name) {
+    m_Screen.Screenshot(name + "-" + EnumName(GetParam()));
+}
+
+void AccountScreenTest::Press(std::string_view button) {
+    const Handle<SceneObject> target = FindUI(button);
+    ASSERT_TRUE(target) << "No " << button << " in view";
+    Tap(target);
+    AwaitServer();
+}
+
+void AccountScreenTest::Fill(std::string_view field, const std::string& text) {
+    const Handle<SceneObject> target = FindUI(field);
+    ASSERT_TRUE(target) << "No " << field << " in view";
+    Tap(target);
+    target->GetComponent<InputField>()->SetText("");
+    Type(text);
+    RunFrames(2);
+}
+
+void AccountScreenTest::AwaitServer() {
+    // An answer takes a frame to arrive and another to be decoded, and only then may the next request go out.
+    constexpr int QUIET_FRAMES = 4;
+    int quietFrames = 0;
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        WorkerPool::WaitUntilIdle();
+        quietFrames = HttpTransfer::ActiveCount() == 0 ? quietFrames + 1 : 0;
+        return quietFrames > QUIET_FRAMES;
+    }));
+    SettleScreens();
+}
+
+std::string AccountScreenTest::DismissAlert() {
+    const std::string message = TextOfUI("Dialog/Frame/Body/Message");
+    Press("Dialog/Frame/Buttons/Submit");
+    return message;
+}
+
+} // namespace Testing

@@ -1,0 +1,106 @@
+#include "AccountScreens.h"
+#include "data/account/AccountRecords.h"
+#include "outgame/account/contact/ContactSceneScene.h"
+#include "outgame/account/contact/ContactViewModels.h"
+#include "outgame/account/contact/SelectContactTypeDialogScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Field = ContactViewModel::TextField;
+using enum Field::CheckType;
+using enum Field::ErrorType;
+
+class ContactTest : public AccountScreenTest {
+protected:
+    static void Choose(std::string_view button, std::string_view value) {
+        Press(button);
+        ASSERT_TRUE(TopScreen().As<SelectContactTypeDialogScene>());
+        Press(std::string("Body/") + std::string(value));
+        Press("Buttons/Ok");
+    }
+};
+
+VELK_ACCOUNT_SUITE(ContactTest);
+
+TEST(ContactFormTest, EachFieldIsCheckedByItsOwnRule) {
+    struct Case {
+        Field::ErrorType (*validate)(const std::string&, Field::CheckType);
+        std::string text;
+        Field::CheckType check;
+        Field::ErrorType expected;
+    };
+    const Case cases[] = {
+        {&ContactViewModel::EmailValidation, "player@", OnValueChange, None},
+        {&ContactViewModel::EmailValidation, "player@example", Manual, ContentsError},
+        {&ContactViewModel::EmailValidation, "player.example.com", Manual, ContentsError},
+        {&ContactViewModel::EmailValidation, "", OnErrorValueChange, ContentsError},
+        {&ContactViewModel::EmailValidation, "player@example.com", Manual, None},
+        {&ContactViewModel::ContactMessageValidation, std::string(1000, 'x'), Manual, None},
+        {&ContactViewModel::ContactMessageValidation, std::string(1001, 'x'), OnValueChange, CountError},
+        {&ContactViewModel::ContactMessageValidation, "", OnValueChange, None},
+        {&ContactViewModel::ContactMessageValidation, "", Manual, ContentsError},
+        {&ContactViewModel::PhoneValidation, "03-1234", OnValueChange, ContentsError},
+        {&ContactViewModel::PhoneValidation, "031234", Manual, None},
+        {&ContactViewModel::EmptyMessageValidation, "", OnValueChange, None},
+        {&ContactViewModel::EmptyMessageValidation, "", Manual, ContentsError},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.validate(test.text, test.check), test.expected) << test.text.substr(0, 20);
+    }
+}
+
+TEST(ContactFormTest, OnlyACompleteChoiceAllowsSubmitting) {
+    const auto form = Make<ContactViewModel>();
+    EXPECT_FALSE(form->InteractableSubmit());
+    form->UpdateContactType(ToNumber(ContactType::Application));
+    EXPECT_FALSE(form->InteractableSubmit());
+    form->UpdateContactCategory(ToNumber(ContactCategory::CharacterShopChangeAge));
+    EXPECT_FALSE(form->InteractableSubmit());
+    form->UpdateContactCategory(ToNumber(ContactCategory::ApplicationOther));
+    EXPECT_TRUE(form->InteractableSubmit());
+
+    form->Field(ContactViewModel::PropertyNames::Email)->SetText("player@example.com");
+    form->UpdateContactType(ToNumber(ContactType::Opinion));
+    EXPECT_EQ(form->ContactCategory(), ContactViewModel::NONE);
+    EXPECT_EQ(form->Field(ContactViewModel::PropertyNames::Email)->Text(), "") << "a new type empties its fields";
+
+    form->ClickSubmit();
+    EXPECT_TRUE(form->IsShowErrorPopup());
+    form->Field(ContactViewModel::PropertyNames::Email)->SetText("player@example.com");
+    EXPECT_TRUE(form->IsShowErrorPopup()) << "the message is still missing";
+    form->Field(ContactViewModel::PropertyNames::ContactMessage)->SetText("Hello");
+    form->Field(ContactViewModel::PropertyNames::ContactMessage)->ValidationCheck();
+    EXPECT_FALSE(form->IsShowErrorPopup());
+}
+
+TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
+    const auto screen = PushScreen<ContactSceneScene>();
+    Screenshot("contact");
+    Press("Submit");
+    EXPECT_TRUE(FindUI("Notice"));
+
+    Choose("Type/Value", "CharacterShop");
+    Press("Category/Value");
+    Screenshot("contact-category");
+    EXPECT_TRUE(FindUI("Body/CharacterShopChangeAge"));
+    EXPECT_FALSE(FindUI("Body/ApplicationQuest"));
+    EXPECT_TRUE(FindUI("Body/CharacterShopPurchaseNotReflected/Selected")) << "the first shop category is preselected";
+    Press("Buttons/Cancel");
+
+    Choose("Type/Value", "Opinion");
+    Fill("Email/Field/Input", "player@example.com");
+    Fill("ContactMessage/Field/Input", "More monsters, please.");
+    Screenshot("contact-filled");
+    Press("Buttons/Submit");
+    ASSERT_EQ(server.Requests("/api/contact/send").size(), 1u);
+    EXPECT_FALSE(TextOfUI("Body/Message").empty());
+    Press("Submit");
+    EXPECT_FALSE(screen);
+}
+
+} // namespace
+} // namespace Velk
