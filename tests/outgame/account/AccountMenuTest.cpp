@@ -3,13 +3,13 @@
 #include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Selectable.h"
 #include "net/store/SaveData.h"
 #include "outgame/account/menu/AccountMenuScene.h"
 #include "outgame/account/menu/PasswordInputScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/Texts.h"
-#include "engine/ui/widgets/Selectable.h"
 
 namespace Velk {
 namespace {
@@ -102,7 +102,8 @@ TEST_P(AccountMenuTest, AnIssuedCodeIsShownAgainUntilItExpires) {
 TEST_P(AccountMenuTest, AnUnreadableCacheCountsAsNone) {
     SaveData::SetString(SaveData::Key::AccountCodeCache, "AccountCode", "not sealed at all");
     EXPECT_FALSE(AccountMenuScene::CodeCache::Load());
-    AccountMenuScene::CodeCache cache{.Code = "abcdefabcdef", .ExpiredAt = DateTime(2030, 1, 2, 3, 4, 5, DateTimeKind::Utc)};
+    AccountMenuScene::CodeCache cache{.Code = "abcdefabcdef",
+                                      .ExpiredAt = DateTime(2030, 1, 2, 3, 4, 5, DateTimeKind::Utc)};
     cache.Store();
     const auto loaded = AccountMenuScene::CodeCache::Load();
     ASSERT_TRUE(loaded);

@@ -1,9 +1,9 @@
 #include "AccountScreens.h"
 
+#include "data/account/UserAttributeModel.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/ui/widgets/InputField.h"
-#include "data/account/UserAttributeModel.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "support/engine/Frames.h"

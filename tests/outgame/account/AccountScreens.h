@@ -37,7 +37,8 @@ private:
 
 /// Runs a suite in both languages.
 #define VELK_ACCOUNT_SUITE(Suite)                                                                                      \
-    INSTANTIATE_TEST_SUITE_P(, Suite, ::testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese), \
+    INSTANTIATE_TEST_SUITE_P(, Suite,                                                                                  \
+                             ::testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese),     \
                              [](const auto& info) { return ::Engine::EnumName(info.param); })
 
 } // namespace Testing

@@ -84,7 +84,7 @@ TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
     EXPECT_TRUE(FindUI("Notice"));
 
     Choose("Type/Value", "CharacterShop");
-    Press("Category/Value");
+    Press("ShopCategory/Value");
     Screenshot("contact-category");
     EXPECT_TRUE(FindUI("Body/CharacterShopChangeAge"));
     EXPECT_FALSE(FindUI("Body/ApplicationQuest"));

@@ -68,7 +68,6 @@ TEST_P(ParentalSettingTest, APasswordTurnsTheLockOnAndOnlyThatPasswordTurnsItOff
     EXPECT_EQ(TopScreen(), screen);
     EXPECT_FALSE(IsParentPassword());
     EXPECT_FALSE(SwitchShowsOn());
-
 }
 
 TEST_P(ParentalSettingTest, ThePasswordPopupReportsACancelAndKeepsARejectedText) {

@@ -22,6 +22,10 @@ VELK_REGISTER(ContactSceneScene) {
     VELK_SCENE_EVENT("ClickBack", Back);
 }
 
+std::string ContactSceneScene::Title() const {
+    return TextHolder::ButtonTxt(TextIdButton::ContactUs);
+}
+
 Routine ContactSceneScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = OpenUI("New/Inquiry/UIInquiry", /*isABLoad=*/false);
     const Ptr<UIInstance> header = SetupOutGameHeader(100);
@@ -59,11 +63,12 @@ void ContactSceneScene::OnClickContactCategory() {
     }
     const bool isShop = m_ViewModel->ContactType() == ToNumber(CharacterShop);
     const int chosen = m_ViewModel->ContactCategory();
-    const auto current =
-        static_cast<ContactCategory>(chosen >= 1 ? chosen : ToNumber(isShop ? CharacterShopPurchaseNotReflected : ApplicationQuest));
-    const std::vector values = isShop ? std::vector{CharacterShopChangeAge, CharacterShopPurchaseNotReflected}
-                                      : std::vector{ApplicationFarm, ApplicationFreeWalkQuest, ApplicationOther,
-                                                    ApplicationParty, ApplicationQuest, ApplicationRankingQuest};
+    const auto current = static_cast<ContactCategory>(
+        chosen >= 1 ? chosen : ToNumber(isShop ? CharacterShopPurchaseNotReflected : ApplicationQuest));
+    const std::vector values = isShop
+                                   ? std::vector{CharacterShopChangeAge, CharacterShopPurchaseNotReflected}
+                                   : std::vector{ApplicationFarm,  ApplicationFreeWalkQuest, ApplicationOther,
+                                                 ApplicationParty, ApplicationQuest,         ApplicationRankingQuest};
     PushIfActive<SelectContactTypeDialogScene>(Make<SelectContactTypeDialogScene::Parameter>(
         current, Action<int>(m_ViewModel, &ContactViewModel::UpdateContactCategory), values));
 }

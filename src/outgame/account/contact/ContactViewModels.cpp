@@ -28,10 +28,14 @@ const ContactViewModel::Names ContactViewModel::CharacterShopBirthDayEmptyCheckP
 
 const ContactViewModel::Names* ContactViewModel::GetTargetPropertyNames(int contactType, int contactCategory) {
     switch (static_cast<Velk::ContactType>(contactType)) {
-    case ContactType::Application: return &ApplicationEmptyCheckProperty;
-    case ContactType::Opinion: return &OpinionEmptyCheckProperty;
-    case ContactType::AccountLink: return &AccountEmptyCheckProperty;
-    case ContactType::Company: return &CompanyEmptyCheckProperty;
+    case ContactType::Application:
+        return &ApplicationEmptyCheckProperty;
+    case ContactType::Opinion:
+        return &OpinionEmptyCheckProperty;
+    case ContactType::AccountLink:
+        return &AccountEmptyCheckProperty;
+    case ContactType::Company:
+        return &CompanyEmptyCheckProperty;
     case ContactType::CharacterShop:
         if (contactCategory == ToNumber(ContactCategory::CharacterShopPurchaseNotReflected)) {
             return &CharacterShopEmptyCheckProperty;
@@ -88,14 +92,22 @@ ContactViewModel::ContactViewModel() {
 
 DisposableProperty<Ptr<ContactViewModel::TextField>>* ContactViewModel::FieldProperty(PropertyNames name) {
     switch (name) {
-    case Email: return &m_Email;
-    case ContactMessage: return &m_ContactMessage;
-    case UserName: return &m_UserName;
-    case BillingDate: return &m_BillingDate;
-    case CompanyName: return &m_CompanyName;
-    case PersonInChargeName: return &m_PersonInChargeName;
-    case CompanyPhoneNumber: return &m_CompanyPhoneNumber;
-    default: return nullptr;
+    case Email:
+        return &m_Email;
+    case ContactMessage:
+        return &m_ContactMessage;
+    case UserName:
+        return &m_UserName;
+    case BillingDate:
+        return &m_BillingDate;
+    case CompanyName:
+        return &m_CompanyName;
+    case PersonInChargeName:
+        return &m_PersonInChargeName;
+    case CompanyPhoneNumber:
+        return &m_CompanyPhoneNumber;
+    default:
+        return nullptr;
     }
 }
 
@@ -205,7 +217,7 @@ Ptr<ContactFormModel> ContactViewModel::CreateForm() const {
 }
 
 void SelectContactTypeDialogViewModel::Setup(ContactSelectDialogCategory category, int selection,
-                                              const std::vector<int>& activeButtons) {
+                                             const std::vector<int>& activeButtons) {
     m_CategoryType.Set(ToNumber(category));
     m_Selection.Set(selection);
     for (const int value : activeButtons) {

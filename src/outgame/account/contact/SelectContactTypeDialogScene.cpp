@@ -21,8 +21,7 @@ SelectContactTypeDialogParameter::SelectContactTypeDialogParameter(Velk::Contact
     : Category(ContactSelectDialogCategory::ContactType), ActiveButtonType(Numbers(values)),
       CurrentSelection(ToNumber(current) - 1), OnClickOk(std::move(onClickOk)) {}
 
-SelectContactTypeDialogParameter::SelectContactTypeDialogParameter(Velk::ContactCategory current,
-                                                                   Action<int> onClickOk,
+SelectContactTypeDialogParameter::SelectContactTypeDialogParameter(Velk::ContactCategory current, Action<int> onClickOk,
                                                                    const std::vector<Velk::ContactCategory>& values)
     : Category(ContactSelectDialogCategory::ContactCategory), ActiveButtonType(Numbers(values)),
       CurrentSelection(ToNumber(current) - 1), OnClickOk(std::move(onClickOk)) {}

@@ -106,26 +106,25 @@ Ptr<Future<bool>> FacebookLoginController::Logout(bool initialize) {
 
 Ptr<Future<>> FacebookLoginController::SafeDispose() {
     const auto disposed = Make<Future<>>();
-    Logout(!IsBusy())->Observe([disposed](bool, const Error& error) {
-        error ? disposed->Fail(error) : disposed->Success();
-    });
+    Logout(!IsBusy())->Observe(
+        [disposed](bool, const Error& error) { error ? disposed->Fail(error) : disposed->Success(); });
     return disposed;
 }
 
 Ptr<Future<SteamLoginController::ResultAndText>> SteamLoginController::Login() {
     const auto future = Make<Future<ResultAndText>>();
     const auto indicator = HoldIndicator();
-    m_SteamClient->Login(Pelmo::PelmoSettings::Load().SteamDomain,
-                         [future, indicator](Pelmo::ResultType result, const std::string& text) {
-                             if (result != Pelmo::ResultType::SUCCESS) {
-                                 future->Fail(Exception(Format("ログインに失敗しました : ErrotType {0}", EnumName(result))));
-                             } else {
-                                 future->Success({result, text});
-                             }
-                             if (indicator) {
-                                 indicator->Dispose();
-                             }
-                         });
+    m_SteamClient->Login(Pelmo::PelmoSettings::Load().SteamDomain, [future, indicator](Pelmo::ResultType result,
+                                                                                       const std::string& text) {
+        if (result != Pelmo::ResultType::SUCCESS) {
+            future->Fail(Exception(Format("ログインに失敗しました : ErrotType {0}", EnumName(result))));
+        } else {
+            future->Success({result, text});
+        }
+        if (indicator) {
+            indicator->Dispose();
+        }
+    });
     return future;
 }
 

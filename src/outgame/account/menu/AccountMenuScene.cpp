@@ -46,6 +46,10 @@ std::string AccountMenuScene::ValidatePassword(const std::string& password, cons
     return {};
 }
 
+std::string AccountMenuScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::Account);
+}
+
 Routine AccountMenuScene::OnCreateSceneImpl() {
     m_FacebookCtl = Make<FacebookLoginController>();
     m_SteamLoginCtl = Make<SteamLoginController>();
@@ -162,9 +166,9 @@ void AccountMenuScene::LinkSteam() {
                              }
                              const auto api = Make<SnsRegisterSteamAccountApi>();
                              api->Param->Token = login.second;
-                             Request(api)
-                                 ->ObserveSuccess(this, [this] { ShowLinks(); })
-                                 ->ObserveComplete(this, [this] { ShowLinks(); });
+                             Request(api)->ObserveSuccess(this, [this] { ShowLinks(); })->ObserveComplete(this, [this] {
+                                 ShowLinks();
+                             });
                          })
         ->ObserveComplete(this, [this] { ReleaseLock(); });
 }

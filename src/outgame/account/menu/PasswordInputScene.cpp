@@ -34,8 +34,7 @@ void PasswordInputScene::Submit(const std::string& password, const std::string& 
         return;
     }
     const Ptr<Parameter> param = Param();
-    if (const std::string error = param->onValidate ? param->onValidate(password, confirmation) : "";
-        !error.empty()) {
+    if (const std::string error = param->onValidate ? param->onValidate(password, confirmation) : ""; !error.empty()) {
         UICommonDialog::Show("", error);
         return;
     }

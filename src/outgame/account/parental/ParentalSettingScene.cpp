@@ -23,6 +23,10 @@ VELK_REGISTER(ParentalSettingScene) {
     VELK_SCENE_EVENT("ClickBack", Back);
 }
 
+std::string ParentalSettingScene::Title() const {
+    return TextHolder::SystemTxt(TextIdSystem::ChildeLock);
+}
+
 Routine ParentalSettingScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = OpenUI("New/ChildLock/UIChildLock", /*isABLoad=*/false);
     const Ptr<UIInstance> header = SetupOutGameHeader(100);
