@@ -1,13 +1,12 @@
 #include "AccountScreens.h"
 
 #include "data/account/UserAttributeModel.h"
-#include "engine/core/WorkerPool.h"
-#include "engine/http/HttpTransfer.h"
 #include "engine/ui/widgets/InputField.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 
 namespace Testing {
@@ -56,14 +55,7 @@ void AccountScreenTest::Fill(std::string_view field, const std::string& text) {
 }
 
 void AccountScreenTest::AwaitServer() {
-    // An answer takes a frame to arrive and another to be decoded, and only then may the next request go out.
-    constexpr int QUIET_FRAMES = 4;
-    int quietFrames = 0;
-    EXPECT_TRUE(RunUntilInRealTime([&] {
-        WorkerPool::WaitUntilIdle();
-        quietFrames = HttpTransfer::ActiveCount() == 0 ? quietFrames + 1 : 0;
-        return quietFrames > QUIET_FRAMES;
-    }));
+    SettleNetwork();
     SettleScreens();
 }
 

@@ -39,7 +39,7 @@ NetworkAlert NetworkTest::TakeAlert() {
     return alert;
 }
 
-void NetworkTest::Settle() {
+void SettleNetwork() {
     // An answer takes a frame to arrive and another to be decoded, and only then is the next request sent.
     constexpr int QUIET_FRAMES = 4;
     int quietFrames = 0;

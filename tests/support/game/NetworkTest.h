@@ -7,6 +7,9 @@
 
 namespace Testing {
 
+/// Runs frames until nothing is being transferred or decoded.
+void SettleNetwork();
+
 /// Stands in for the screens: keeps the alerts for the test to answer, and notes what else was asked.
 struct RecordingShell : Velk::NetworkShell {
     void ShowAlert(const Velk::NetworkAlert& alert) override { alerts.push_back(alert); }
@@ -39,8 +42,7 @@ protected:
     std::string Register();
     /// Waits for an alert, and takes it off the screen.
     Velk::NetworkAlert TakeAlert();
-    /// Runs frames until nothing is being transferred or decoded.
-    static void Settle();
+    static void Settle() { SettleNetwork(); }
 
     /// Waits until the future is complete, and returns its value.
     static auto Await(const auto& future) {

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "app/scenes/UIScene.h"
-#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/account/TitledOutGameHeader.h"
 
 namespace Velk {
 
 class ContactViewModel;
 
 /// Sends an inquiry to the game's support. The chosen type decides what the form asks for.
-class ContactSceneScene : public UIScene<>, public IRequireSharedSceneUI, public IHasOutGameHeader {
+class ContactSceneScene : public UIScene<>, public TitledOutGameHeader {
 public:
-    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
 
 private:
     VELK_REFLECT(ContactSceneScene);

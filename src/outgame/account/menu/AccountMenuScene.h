@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/scenes/UIScene.h"
+#include "outgame/account/TitledOutGameHeader.h"
 #include "outgame/account/menu/TransferCodeCache.h"
-#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
@@ -12,17 +12,9 @@ class UIAccountMenuViewModel;
 
 /// Where a signed-in player prepares to move the game to another device: a transfer code and its password, links to
 /// outside logins, and deleting the account.
-class AccountMenuScene : public UIScene<>,
-                         public IRequireSharedSceneUI,
-                         public IHasOutGameHeader,
-                         public ILockerHandler {
+class AccountMenuScene : public UIScene<>, public TitledOutGameHeader, public ILockerHandler {
 public:
-    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
     using CodeCache = TransferCodeCache;
 
     /// While a link or its release runs.

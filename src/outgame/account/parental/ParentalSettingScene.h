@@ -1,21 +1,16 @@
 #pragma once
 
 #include "app/scenes/UIScene.h"
-#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/account/TitledOutGameHeader.h"
 
 namespace Velk {
 
 class ParentalSettingViewModel;
 
 /// Turns the purchase lock on with a new password, or off with the one that is set.
-class ParentalSettingScene : public UIScene<>, public IRequireSharedSceneUI, public IHasOutGameHeader {
+class ParentalSettingScene : public UIScene<>, public TitledOutGameHeader {
 public:
-    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
 
     void SubmitUnsetPassword(const std::string& password);
 
