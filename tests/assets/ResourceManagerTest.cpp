@@ -5,12 +5,15 @@
 #include "assets/raw/RawAssetDownloader.h"
 #include "assets/raw/ResourceUtils.h"
 #include "assets/resources/ResourceLoader.h"
+#include "assets/ui/RawImageBinders.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Files.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "support/game/Assets.h"
 #include "support/game/NetworkTest.h"
 
@@ -51,7 +54,10 @@ protected:
     /// Returns the bundle's path on the host.
     std::string Publish(const std::string& name, const std::string& tag = "first", int dependencies = -1,
                         int32_t size = 100) {
-        const Bytes bundle = Pack(name, "thing.json", R"({"tag": ")" + tag + R"("})");
+        return Publish(name, Pack(name, "thing.json", R"({"tag": ")" + tag + R"("})"), dependencies, size);
+    }
+
+    std::string Publish(const std::string& name, const Bytes& bundle, int dependencies = -1, int32_t size = 100) {
         const std::string version = ToHex(Md5(bundle));
         Files::WriteAtomically(Bundles() / ResourceManager::GetHashedPath(version), bundle);
         List(name, version, BundleArchive::Crc(bundle), dependencies, size);
@@ -324,6 +330,31 @@ TEST_F(Downloads, TenMegabytesAreConfirmedAndBatchesStartedMeanwhileJoinTheNextO
     EXPECT_EQ(screens->confirmations.size(), 1u);
     EXPECT_EQ(manager->GetDownloadSize(std::vector<std::string>{"b/one", "b/two", "b/three"}), 0);
     EXPECT_FALSE(manager->IsPreDownloading());
+}
+
+TEST_F(Downloads, ARawImageShowsTheTextureOfItsPathAndNothingForAnEmptyOne) {
+    Publish("b/picture",
+            BundleArchive::Pack("b/picture", {{"picture.png", Bitmap::Filled(2, 2, {9, 9, 9, 255}).EncodePng()}}));
+    Boot();
+    const Handle<SceneObject> object = SceneObject::Create();
+    const Handle<RawImage> image = object->AddComponent<RawImage>();
+    const Handle<RawImageAssetBinder> binder = object->AddComponent<RawImageAssetBinder>();
+    const AssetPath::AssetPathData picture = {"b/picture", "picture"};
+
+    binder->SetValue(picture);
+    EXPECT_FALSE(image->IsEnabled());
+    ASSERT_TRUE(RunUntilInRealTime([&] { return image->IsEnabled(); }));
+    EXPECT_EQ(image->GetTexture()->Width(), 2);
+
+    for (const AssetPath::AssetPathData& empty :
+         {AssetPath::AssetPathData{"b/picture", ""}, AssetPath::AssetPathData{}}) {
+        binder->SetValue(picture);
+        binder->SetValue(empty);
+        ASSERT_TRUE(RunUntilInRealTime([&] { return screens->icons == 0; }));
+        // Long enough for a load that was not cancelled to show.
+        std::ignore = RunUntilInRealTime([&] { return image->IsEnabled(); }, 0.5);
+        EXPECT_FALSE(image->IsEnabled() || image->GetTexture());
+    }
 }
 
 TEST(BuiltContent, HoldsEverythingThatStartUpFetches) {
