@@ -145,7 +145,7 @@ Routine BootScene::OnCreateSceneImpl() {
         co_return;
     }
     co_await LoadMasterData(answer->GetValue());
-    if (BootTitle::BootTitleFlag)
+    if (!m_IsMasterDataLoaded || BootTitle::BootTitleFlag)
         co_return;
     co_await BootRequestCoroutine({});
 }
@@ -172,6 +172,7 @@ Routine BootScene::LoadMasterData(Ptr<BootTopResponse> answer) {
     loader->Dispose();
     indicator->Dispose();
     NetworkManager::I()->SetFixedDataVersion(answer->FixedDataVersion);
+    m_IsMasterDataLoaded = true;
 }
 
 Routine BootScene::BootRequestCoroutine(Action<> callback) {
@@ -206,7 +207,8 @@ Routine BootScene::BootRequestCoroutine(Action<> callback) {
 }
 
 void BootScene::OnCompleteCreateScene() {
-    if (GameManager::IsReboot())
+    // A boot that stopped on a failure hands over to nothing: its dialog leads back to the title.
+    if (GameManager::IsReboot() || !m_IsMasterDataLoaded)
         return;
     if (std::exchange(BootTitle::BootTitleFlag, false))
         Push(TypeRegistry::Get("TitleScene"));

@@ -78,6 +78,7 @@ private:
     bool GoesOnAfter(const Error& error) const;
 
     bool m_IsAlerted = false;
+    bool m_IsMasterDataLoaded = false;
 };
 
 } // namespace Velk

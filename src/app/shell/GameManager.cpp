@@ -51,7 +51,8 @@ void GameTime::Initialize() {
 void GameTime::ChangeTimeScale(float timeScale, bool scaleTimeStep) {
     m_CurrentTimeScale = std::clamp(timeScale, 0.0f, MAX_TIME_SCALE);
     Clock::SetTimeScale(m_CurrentTimeScale);
-    if (scaleTimeStep)
+    // Standing time runs no fixed steps, and a step of 0 would be none: it keeps the one it had.
+    if (scaleTimeStep && m_CurrentTimeScale > 0)
         Clock::SetFixedDeltaTime(m_DefaultFixedTimeStep * m_CurrentTimeScale);
     SoundManager::SetTimeScale(m_CurrentTimeScale);
 }

@@ -23,7 +23,8 @@ public:
 
     /// From the engine's present values.
     void Initialize();
-    /// Clamps the scale to 0..MAX_TIME_SCALE; with `scaleTimeStep` the fixed step scales with it. Sound follows.
+    /// Clamps the scale to 0..MAX_TIME_SCALE; with `scaleTimeStep` the fixed step scales with it, but for a scale of
+    /// 0, which keeps the step. Sound follows.
     void ChangeTimeScale(float timeScale, bool scaleTimeStep);
     void ResetTimeScale() { ChangeTimeScale(m_DefaultTimeScale, true); }
     float CurrentTimeScale() const { return m_CurrentTimeScale; }

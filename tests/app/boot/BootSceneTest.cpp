@@ -1,15 +1,23 @@
 #include "app/boot/BootScene.h"
+#include "app/root/RootScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/shell/Reboot.h"
 #include "app/systemui/UIAlert.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
 #include "data/registry/Database.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/window/Platform.h"
+#include "net/api/ApiError.h"
+#include "net/session/ErrorType.h"
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +53,8 @@ Handle<BootScene> Boot() {
     EXPECT_TRUE(RunUntil([] { return AppGameSceneManager::I() && AppGameSceneManager::I()->PeekScene(); }));
     return AppGameSceneManager::I()->PeekScene(AppGameSceneManager::I()->PeekScene(1) ? 1 : 0).As<BootScene>();
 }
+
+constexpr std::string_view ERROR_GOES_TO_TITLE = "could not complete the request";
 
 bool IsBooted() {
     const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I();
@@ -92,11 +102,96 @@ TEST_F(BootSequence, BackToTitleRebootsIntoTheTitleAndSkipsTheUsersData) {
     EXPECT_TRUE(m_Server.Requests("/api/boot/registered-info").empty());
 }
 
-TEST_F(BootSequence, AServerDownAtBootLeadsBackToTheTitle) {
+TEST_F(BootSequence, AServerDownAtBootOffersARetryThatGoesOnOnceItIsBack) {
     m_Server.Stop();
+    ExpectError("StartupScene");
     Boot();
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Retry")); }, 20));
+    EXPECT_FALSE(IsBooted());
+
+    m_Server.Start();
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    EXPECT_FALSE(FindUIText(ERROR_GOES_TO_TITLE));
+}
+
+TEST_F(BootSequence, ANotificationAtBootIsTheOnlyDialogAndLeadsBackToTheTitle) {
+    m_Server->Misbehave("/api/boot/top", Fault::Error(DevServer::ErrorType::Notification, "Back soon"));
+    ExpectError("TitleScene");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Back soon")); }));
+    const Handle<GameManager> first = GameManager::I();
+    Tap(FindUI("Buttons/Submit"));
+    RunFrames(2);
+    EXPECT_FALSE(FindUIText(ERROR_GOES_TO_TITLE));
+    ASSERT_TRUE(
+        RunUntilInRealTime([&] { return GameManager::I() != first && IsBooted() && !BootTitle::BootTitleFlag; }));
+    EXPECT_EQ(m_Server.Requests("/api/boot/top").size(), 2u);
+}
+
+TEST_F(BootSequence, AnErrorThatNobodyTakesAlertsOnceAndStopsTheBoot) {
+    m_Server->Misbehave("/api/boot/top", Fault::Error(DevServer::ErrorType::Retryable, "Busy"));
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText(ERROR_GOES_TO_TITLE)); }));
+    AppGameSceneManager::I()->Dispatch("NETWORK_ERROR", Error(InvalidOperationException("again")));
     RunSeconds(1);
-    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(World::FindComponent<UIAlert>()); }, 20));
+    EXPECT_EQ(World::FindComponents<UIAlert>().size(), 1u);
+    EXPECT_TRUE(m_Server.Requests("/api/data/load").empty());
+}
+
+TEST_F(BootSequence, TheBootStaysSilentWhereTheErrorIsTakenElsewhere) {
+    ExpectError("StartupScene");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    const auto error = [](ErrorType type) {
+        const auto body = Make<Net::ApiError>();
+        body->Type = ToNumber(type);
+        return body;
+    };
+    // The announcement that comes before any handling, a notification that its own dialog took, and an error that
+    // the caller's handler took.
+    for (const Value& each : {Value(Ptr<Object>(error(ErrorType::Default))),
+                              Value(Error(Net::ApiResponseException(error(ErrorType::Notification)))),
+                              Value(Error(Net::ApiResponseException(error(ErrorType::Retryable), true)))}) {
+        EXPECT_TRUE(AppGameSceneManager::I()->Dispatch("NETWORK_ERROR", each));
+        RunSeconds(0.5);
+        EXPECT_TRUE(World::FindComponents<UIAlert>().empty()) << each.ToString();
+    }
+}
+
+TEST_F(BootSequence, TheDefaultLanguageIsChosenOnlyWhenNoneIsSaved) {
+    ExpectError("StartupScene");
+    Platform::OverrideSystemLanguage("ja");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return IsBooted() && TextHolder::IsValid(); }));
+    EXPECT_EQ(SaveData::GetInt(SaveData::Key::Language, {}, -1), 0);
+
+    SaveData::SetInt(SaveData::Key::Language, {}, 1);
+    SaveData::Save();
+    m_Server.RestartClient();
+    ExpectError("StartupScene");
+    Platform::OverrideSystemLanguage("ja");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return IsBooted() && TextHolder::IsValid(); }));
+    EXPECT_EQ(SaveData::GetInt(SaveData::Key::Language, {}, -1), 1);
+    EXPECT_EQ(TextHolder::CurrentLanguage(), Language::English);
+}
+
+TEST_F(BootSequence, TheEmptySceneRebootsOnceIntoANewBoot) {
+    ExpectError("StartupScene");
+    ExpectError("StartupScene");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    const Handle<AppGameSceneManager> first = AppGameSceneManager::I();
+
+    EXPECT_TRUE(first->Dispatch(RootScene::EventGotoEmpty));
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        return AppGameSceneManager::I() && AppGameSceneManager::I() != first && IsBooted() &&
+               m_Server.Requests("/api/boot/top").size() == 2;
+    }));
+    RunSeconds(2 * Reboot::SETTLE_SECONDS + 1);
+    EXPECT_EQ(World::FindComponents<AppGameSceneManager>().size(), 1u);
+    EXPECT_EQ(m_Server.Requests("/api/boot/top").size(), 2u);
 }
 
 } // namespace
