@@ -77,6 +77,30 @@ TEST(ContactFormTest, OnlyACompleteChoiceAllowsSubmitting) {
     EXPECT_FALSE(form->IsShowErrorPopup());
 }
 
+TEST(ContactFormTest, TheRecordCarriesEveryTypedFieldAndACategoryOnlyWhereItBelongs) {
+    const auto form = Make<ContactViewModel>();
+    form->UpdateContactType(ToNumber(ContactType::Company));
+    form->Field(ContactViewModel::PropertyNames::CompanyName)->SetText("Velk Works");
+    form->Field(ContactViewModel::PropertyNames::Email)->SetText("desk@example.com");
+    form->UpdateContactType(ToNumber(ContactType::AccountLink));
+    form->Field(ContactViewModel::PropertyNames::UserName)->SetText("Ria");
+    form->SetBirthDay("2001/5");
+
+    const Ptr<ContactFormModel> record = form->CreateForm();
+    EXPECT_EQ(record->ContactType, ContactType::AccountLink);
+    EXPECT_FALSE(record->ContactCategory);
+    EXPECT_EQ(record->CompanyName, "Velk Works") << "a field of an earlier type is sent as well";
+    EXPECT_EQ(record->MailAddress, "") << "the new type's fields start empty";
+    EXPECT_EQ(record->AccountLinkUserName, "Ria");
+    EXPECT_EQ(record->AccountLinkBirthday, "2001/5");
+    EXPECT_TRUE(record->ContactMessage.IsAbsent());
+    EXPECT_FALSE(record->AppVersion.empty());
+
+    form->UpdateContactType(ToNumber(ContactType::CharacterShop));
+    form->UpdateContactCategory(ToNumber(ContactCategory::CharacterShopChangeAge));
+    EXPECT_EQ(form->CreateForm()->ContactCategory, ContactCategory::CharacterShopChangeAge);
+}
+
 TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
     const auto screen = PushScreen<ContactSceneScene>();
     Screenshot("contact");
