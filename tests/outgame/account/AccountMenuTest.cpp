@@ -125,6 +125,14 @@ TEST_P(AccountMenuTest, DeletingNeedsAllFiveConditionsEachTimeTheTabOpens) {
     Screenshot("account-link");
     Press("Tabs/DeleteTab");
     EXPECT_FALSE(deleteButton()->Interactable());
+
+    for (int check = 1; check <= 5; ++check) {
+        Press(Format("Conditions/Check{0}", check));
+    }
+    Press("DeletePage/Delete");
+    EXPECT_EQ(TextOfUI("Body/Message"), TextHolder::SystemTxt(TextIdSystem::AccountDeleteCaution));
+    Press("Buttons/Cancel");
+    EXPECT_TRUE(server.Requests("/api/user/resign").empty());
 }
 
 } // namespace

@@ -68,6 +68,9 @@ TEST_P(ParentalSettingTest, APasswordTurnsTheLockOnAndOnlyThatPasswordTurnsItOff
     EXPECT_EQ(TopScreen(), screen);
     EXPECT_FALSE(IsParentPassword());
     EXPECT_FALSE(SwitchShowsOn());
+
+    Press("Bar/Left/Back");
+    EXPECT_FALSE(screen);
 }
 
 TEST_P(ParentalSettingTest, ThePasswordPopupReportsACancelAndKeepsARejectedText) {
