@@ -1,0 +1,74 @@
+#include "app/root/GameCommonScene.h"
+
+#include "app/shell/GameManager.h"
+#include "ingame/boss/BossScenes.h"
+#include "ingame/popups/InGamePopupScenes.h"
+#include "outgame/gacha/GachaScenes.h"
+#include "outgame/settings/OptionMainScene.h"
+#include "outgame/tutorial/TutorialJustStepScene.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(GameCommonScene) {
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_MAIN_MENU, OpenMainMenu);
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_TUTORIAL_JUST_STEP_SCENE, OpenTutorialJustStep);
+    VELK_SCENE_EVENT(GameCommonScene::PLAY_GACHA, PlayGacha);
+    VELK_SCENE_EVENT(GameCommonScene::EMISSION_GACHA, EmissionGacha);
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_QUEST_RESULT, OpenQuestResult);
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_DUNGEON_TICKET_LIST, OpenDungeonTicketList);
+    VELK_SCENE_EVENT(GameCommonScene::SOUND_EVENT, SetSoundEvent);
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_ENCOUNT_BOSS_SCEME, OpenEncountBpss);
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_DEFEAT_BOSS_SCEME, OpenDefeatBpss);
+}
+
+bool GameCommonScene::OpenMainMenu(const Value& param) {
+    if (GameManager::IsValid() && GameManager::I()->IsPrologue())
+        PushIfActive<OptionMainScene>(param);
+    else
+        PushIfActive<InGamePauseScene>();
+    return true;
+}
+
+bool GameCommonScene::OpenTutorialJustStep(const Value& param) {
+    Push<TutorialJustStepScene>(param);
+    return true;
+}
+
+bool GameCommonScene::PlayGacha(const Value& param) {
+    Push<GachaScene>(param);
+    return true;
+}
+
+bool GameCommonScene::EmissionGacha(const Value& param) {
+    Push<GachaEmissionScene>(param);
+    return true;
+}
+
+bool GameCommonScene::OpenQuestResult(const Value& param) {
+    Push<QuestResultScene>(param);
+    return true;
+}
+
+bool GameCommonScene::OpenDungeonTicketList(const Value& param) {
+    Push<DungeonTicketListScene>(param);
+    return true;
+}
+
+bool GameCommonScene::SetSoundEvent(const Value& param) {
+    if (SoundManager::IsValid() && param.Is<SoundManager::EventParam>())
+        SoundManager::I()->DispatchEvent(param.As<SoundManager::EventParam>());
+    return true;
+}
+
+bool GameCommonScene::OpenEncountBpss(const Value& param) {
+    Push<BossEncountDirectionScene>(param);
+    return true;
+}
+
+bool GameCommonScene::OpenDefeatBpss(const Value& param) {
+    Push<BossDefeatScene>(param);
+    return true;
+}
+
+} // namespace Velk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/scenes/AppGameScene.h"
+
+namespace Velk {
+
+class BossEncountDirectionScene : public AppGameScene {
+private:
+    void StartImpl() override { VELK_PENDING("BossEncountDirectionScene"); }
+};
+
+class BossDefeatScene : public AppGameScene {
+private:
+    void StartImpl() override { VELK_PENDING("BossDefeatScene"); }
+};
+
+} // namespace Velk

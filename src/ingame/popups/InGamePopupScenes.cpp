@@ -1,0 +1,9 @@
+#include "ingame/popups/InGamePopupScenes.h"
+
+namespace Velk {
+
+VELK_REGISTER(InGamePauseScene) {}
+VELK_REGISTER(QuestResultScene) {}
+VELK_REGISTER(DungeonTicketListScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/tutorial/TutorialJustStepScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(TutorialJustStepScene) {}
+
+} // namespace Velk
