@@ -225,6 +225,20 @@ TEST_F(Downloads, AHostileManifestTouchesNothingOutsideTheCache) {
     EXPECT_EQ(screens->manifestFailures, 1);
 }
 
+TEST_F(Downloads, FalseSizesInTheManifestChangeOnlyWhatIsMeasured) {
+    Publish("b/small", "small", -1, -1000);
+    Publish("b/large", "large", -1, std::numeric_limits<int32_t>::max());
+    Boot();
+    const std::vector<AssetPath::AssetPathData> paths = {{"b/small", ""}, {"b/large", ""}};
+    EXPECT_EQ(manager->GetDownloadSize(paths), std::numeric_limits<int32_t>::max() - 1000);
+    manager->StartRoutine(manager->PreDownload(paths, Priority::Low, false));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !manager->IsPreDownloading(); }));
+
+    EXPECT_EQ(CachedBundles().size(), 2u);
+    EXPECT_EQ(Await(Load("b/small"))->Tag(), "small");
+    EXPECT_EQ(Await(Load("b/large"))->Tag(), "large");
+}
+
 TEST_F(Downloads, ADependencyCycleLoadsAndUnloads) {
     Publish("b/one", "first", 0);
     Publish("b/two", "first", 1);
