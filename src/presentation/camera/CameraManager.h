@@ -9,10 +9,19 @@ class CameraManager : public Singleton<CameraManager> {
 public:
     void UpdateDefaultParameterSetting() { VELK_PENDING("CameraManager::UpdateDefaultParameterSetting"); }
     void SetGamePadCameraSpeed(float /*speed*/) { VELK_PENDING("CameraManager::SetGamePadCameraSpeed"); }
+    /// The engine's main camera, as it was when first asked for; none while there is none.
     Handle<Camera> MainCamera() const {
-        VELK_PENDING("CameraManager::MainCamera");
-        return nullptr;
+        if (!m_MainCamera)
+            m_MainCamera = Camera::Main();
+        return m_MainCamera;
     }
+    void SetMainCamereEnabled(bool enabled) {
+        if (const Handle<Camera> camera = MainCamera())
+            camera->SetEnabled(enabled);
+    }
+
+private:
+    mutable Handle<Camera> m_MainCamera;
 };
 
 /// The camera manager's main camera; while there is no manager, as on the title screen, the engine's. May be none.
