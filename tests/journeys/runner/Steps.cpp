@@ -21,6 +21,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace Journeys {
@@ -107,6 +108,8 @@ bool RunUntil(Host& host, const std::function<bool()>& condition, double seconds
             std::this_thread::sleep_for(REAL_FRAME);
         if (!host.RunFrame())
             throw JourneyError("the client quit");
+        if (::testing::Test::HasFailure())
+            throw JourneyError("the log had an error");
     }
     return true;
 }

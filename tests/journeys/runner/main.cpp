@@ -68,7 +68,8 @@ private:
         constexpr std::size_t KEPT_ENTRIES = 40;
         if (m_Log.size() == KEPT_ENTRIES)
             m_Log.pop_front();
-        m_Log.push_back(entry.Text);
+        // Requests and answers come with their headers and bodies; their first line says enough.
+        m_Log.push_back(entry.Text.substr(0, entry.Text.find('\n')));
     }
 
     void Stop() {
