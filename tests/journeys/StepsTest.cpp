@@ -65,6 +65,15 @@ TEST(JourneyTest, NamesTheLineThatCannotBeRead) {
     }
 }
 
+TEST(JourneyTest, OnlyPreparationsComeBeforeTheClientStarts) {
+    const Journey journey = ParseJourney("language ja\nfail /api status 502\nserver stop\nexpect error \"x\"\n"
+                                         "expect request /api\nwait seconds 1\nrestart");
+    std::vector<bool> needs;
+    for (const Step& step : journey.steps)
+        needs.push_back(NeedsClient(step));
+    EXPECT_EQ(needs, (std::vector<bool>{false, false, false, false, true, true, true}));
+}
+
 /// The screens of the client, without its boot, against a development server.
 class ScreenHost final : public Host {
 public:

@@ -368,6 +368,13 @@ void RunStep(Host& host, const Step& step) {
     Actions().at(step.Verb())(host, step);
 }
 
+bool NeedsClient(const Step& step) {
+    static const std::set<std::string, std::less<>> preparations = {"language", "fail", "server"};
+    if (step.Verb() == "expect")
+        return step.Count() > 1 && step.words[1] != "error" && step.words[1] != "warning";
+    return !preparations.contains(step.Verb());
+}
+
 std::string DescribeScreen() {
     std::string description = "Scenes, top first:";
     if (const auto manager = SceneManagement::GameSceneManagerBase::I()) {

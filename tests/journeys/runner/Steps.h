@@ -40,6 +40,9 @@ inline constexpr double DEFAULT_WAIT_SECONDS = 30;
 /// Runs the step, or throws a JourneyError saying why it could not.
 void RunStep(Host& host, const Step& step);
 
+/// False for the steps that only prepare the client's start: the language, the server's faults, announced errors.
+bool NeedsClient(const Step& step);
+
 /// What the player sees: the scenes of the stack, top first, and every label in view.
 std::string DescribeScreen();
 

@@ -19,7 +19,11 @@ namespace {
 
 class ClientHost final : public Host {
 public:
-    explicit ClientHost(std::filesystem::path shots) : m_Shots(std::move(shots)) { Start(); }
+    explicit ClientHost(std::filesystem::path shots)
+        : m_Shots(std::move(shots)), m_Settings(m_Server->ClientSettingsFile()) {
+        // Until the client starts, a journey can announce the errors that its start will log.
+        Testing::BeginWatchingLog();
+    }
     ~ClientHost() override { Stop(); }
 
     Testing::TestServer& Server() override { return m_Server; }
@@ -29,6 +33,11 @@ public:
     void Restart() override {
         Stop();
         Start();
+    }
+
+    void EnsureStarted() {
+        if (!m_Client)
+            Start();
     }
 
     void SetLanguage(std::string code) override { m_Language = std::move(code); }
@@ -50,14 +59,16 @@ private:
     void Start() {
         // Shutting down the last client reset the process: the clocks, the log's listeners and the settings.
         Engine::Clock::UseVirtualTime();
-        Testing::BeginWatchingLog();
+        if (m_HasStarted)
+            Testing::BeginWatchingLog();
+        m_HasStarted = true;
         m_Log.clear();
         Engine::EngineLog::OnEntry().Add([this](const Engine::EngineLog::Entry& entry) { Remember(entry); });
         if (!m_Language.empty())
             Engine::Platform::OverrideSystemLanguage(m_Language);
         CountRequestsFromNow();
         m_Client.emplace(Velk::ClientOptions{
-            .config = m_Server->ClientSettingsFile(),
+            .config = m_Settings,
             .dataDir = m_Server.Directory() / "client",
             .headless = true,
         });
@@ -82,9 +93,12 @@ private:
 
     std::filesystem::path m_Shots;
     Testing::TestServer m_Server;
+    /// The server writes it once, and it stays while the server is stopped.
+    std::filesystem::path m_Settings;
     std::optional<Velk::ClientApp> m_Client;
     std::string m_Language;
     std::deque<std::string> m_Log;
+    bool m_HasStarted = false;
 };
 
 class JourneyTest : public ::testing::Test {
@@ -98,6 +112,8 @@ public:
             // Printed first, so that a sanitizer's report follows the step that caused it.
             std::cout << m_Journey.name << ":" << step.line << ": " << step.text << std::endl;
             try {
+                if (NeedsClient(step))
+                    host.EnsureStarted();
                 RunStep(host, step);
             } catch (const JourneyError& error) {
                 ADD_FAILURE() << error.what();
