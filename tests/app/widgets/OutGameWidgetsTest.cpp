@@ -267,6 +267,13 @@ TEST_P(OutGameWidgetsTest, ThePagedListTurnsItsPagesByButtonAndBySwipe) {
     bag->OnReload();
     EXPECT_EQ(slots->updates, updates + 20);
     EXPECT_EQ(SlotNumbers().back(), "19");
+
+    // Loading again keeps the page, and shows it once.
+    bag->OnNextPage();
+    bag->Init("ListItemSlot");
+    ASSERT_TRUE(RunUntil([&] { return bag->IsSetup; }));
+    EXPECT_EQ(SlotNumbers().size(), 20u);
+    EXPECT_EQ(SlotNumbers().front(), "20");
 }
 
 TEST_P(OutGameWidgetsTest, APagedListWithoutItsTemplateStaysEmpty) {

@@ -57,6 +57,7 @@ void UIListItemFixedScroll::OnLoaded(const std::string& resourceName, const Ptr<
         m_BtnNext->GetSceneObject()->SetActive(m_MaxPageIndex > 0);
     }
     UpdatePageInfo();
+    HideAllItems();
     CreateItems();
     IsSetup = true;
 }
