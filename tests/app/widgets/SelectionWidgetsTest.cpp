@@ -12,6 +12,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,18 @@ TEST(UITabGroupControllerTest, AnIndexBeyondTheTabsTurnsThemAllOffAndKeepsTheSel
     controller->SelectTab(5);
     EXPECT_EQ(page->Find("Front")->Children().size(), 0u);
     EXPECT_EQ(controller->SelectionIndex(), 1);
+}
+
+TEST(UITabSelectorTest, WithoutCanvasGroupsOnlyTheChosenTabIsOutOfReach) {
+    const Handle<SceneObject> page = ShowPage(R"("/A": {"RectTransform": {"at": [-100, 0]}, "Image": {}, "Button": {}},
+        "/B": {"RectTransform": {"at": [100, 0]}, "Image": {}, "Button": {}}, "/PageA": {}, "/PageB": {},
+        "UITabSelector": {"isTabButtonChange": true,
+            "tabPairs": [{"tabButton": "#A", "body": "#PageA"}, {"tabButton": "#B", "body": "#PageB"}]})");
+    for (const char* tab : {"B", "A", "B"}) {
+        Tap(page->Find(tab));
+        EXPECT_TRUE(page->Find(std::string("Page") + tab)->IsActiveSelf()) << tab;
+        EXPECT_FALSE(page->Find(tab)->GetComponent<Button>()->Interactable()) << tab;
+    }
 }
 
 TEST(UIPageDotListTest, ShowsACentredRowOfTheDotsAskedFor) {

@@ -41,7 +41,7 @@ void UITabGroup::Setup(bool resetSelectionIndex) {
         tab.toggleTab->Initialize();
         tab.toggleTab->onClick = Action<>(this, [this, i] { OnClickTab(i); });
         const bool isOn = i == m_SelectionIndex;
-        ApplyLook(tab, i, isOn);
+        ApplyLook(tab, isOn);
         if (!isOn) {
             ShowContent(tab, false);
         }
@@ -50,7 +50,7 @@ void UITabGroup::Setup(bool resetSelectionIndex) {
 
 void UITabGroup::OnClickTab(int index) {
     for (int i = 0; i < std::ssize(m_Tabs); ++i) {
-        ApplyLook(m_Tabs[i], i, i == index);
+        ApplyLook(m_Tabs[i], i == index);
         ShowContent(m_Tabs[i], false);
     }
     if (index >= 0 && index < std::ssize(m_Tabs)) {
@@ -62,7 +62,7 @@ void UITabGroup::OnClickTab(int index) {
     m_SelectionIndex = index;
 }
 
-void UITabGroup::ApplyLook(const Tab& tab, int /*index*/, bool isOn) {
+void UITabGroup::ApplyLook(const Tab& tab, bool isOn) {
     tab.toggleTab->Set(isOn);
     ApplyInteractable(*tab.toggleTab, isOn);
     MoveUnder(*tab.toggleTab, GetRoot(isOn));
@@ -180,7 +180,8 @@ void UITabSelector::Activate(const TabPair& pair, bool active) const {
     if (pair.CanvasGroup) {
         pair.CanvasGroup->SetAlpha(active ? 1 : INACTIVE_ALPHA);
     } else {
-        pair.tabButton->SetInteractable(active);
+        // The other tabs stay tappable; only the chosen one has nothing left to do.
+        pair.tabButton->SetInteractable(!active);
     }
 }
 

@@ -46,7 +46,7 @@ private:
     VELK_REFLECT(UITabGroup);
 
     /// On or off, and under the matching root.
-    void ApplyLook(const Tab& tab, int index, bool isOn);
+    void ApplyLook(const Tab& tab, bool isOn);
     static void ShowContent(const Tab& tab, bool show);
 
     std::vector<Tab> m_Tabs;
