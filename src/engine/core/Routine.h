@@ -18,7 +18,10 @@ public:
 
 /// What a suspended routine waits for.
 struct Wait {
-    enum class Kind : std::uint8_t {
+    // As wide as the other fields, so that a wait has no padding: then the compiler writes one straight into the
+    // routine in whole words, rather than through a temporary, and the scheduler's next read of the kind is forwarded
+    // from that write.
+    enum class Kind : std::uint64_t {
         Frame,
         Condition,
         EndOfFrame,
