@@ -65,25 +65,57 @@ double TimeOnce(const std::function<void()>& body) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Time(const std::function<void()>& body) {
-    constexpr double shortestBatch = 0.02;
-    constexpr int batches = 9;
+namespace {
 
-    std::size_t calls = 1;
-    const auto batch = [&] {
-        for (std::size_t call = 0; call < calls; ++call) {
-            body();
+constexpr int BATCHES = 9;
+
+/// Calls a body often enough that one batch lasts a measurable while.
+class Batch {
+public:
+    explicit Batch(const std::function<void()>& body) : m_Body(body) {
+        constexpr double shortest = 0.02;
+        m_Body();
+        while (Bench::TimeOnce([this] { Run(); }) < shortest) {
+            m_Calls *= 2;
         }
-    };
-    body();
-    while (TimeOnce(batch) < shortestBatch) {
-        calls *= 2;
     }
-    double best = TimeOnce(batch);
-    for (int index = 1; index < batches; ++index) {
-        best = std::min(best, TimeOnce(batch));
+
+    /// Keeps the best time per call.
+    void Time() {
+        m_Best = std::min(m_Best, Bench::TimeOnce([this] { Run(); }) / static_cast<double>(m_Calls));
     }
-    return best / static_cast<double>(calls);
+    double Best() const { return m_Best; }
+
+private:
+    void Run() const {
+        for (std::size_t call = 0; call < m_Calls; ++call) {
+            m_Body();
+        }
+    }
+
+    const std::function<void()>& m_Body;
+    std::size_t m_Calls = 1;
+    double m_Best = std::numeric_limits<double>::infinity();
+};
+
+} // namespace
+
+double Time(const std::function<void()>& body) {
+    Batch batch(body);
+    for (int index = 0; index < BATCHES; ++index) {
+        batch.Time();
+    }
+    return batch.Best();
+}
+
+std::pair<double, double> TimeAlternately(const std::function<void()>& first, const std::function<void()>& second) {
+    Batch firstBatch(first);
+    Batch secondBatch(second);
+    for (int index = 0; index < BATCHES; ++index) {
+        firstBatch.Time();
+        secondBatch.Time();
+    }
+    return {firstBatch.Best(), secondBatch.Best()};
 }
 
 std::size_t CountAllocations(const std::function<void()>& body) {

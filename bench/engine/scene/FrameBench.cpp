@@ -92,8 +92,8 @@ VELK_BENCHMARK(Routines) {
     for (int index = 0; index < COUNT; ++index) {
         host.Start(CountFrames());
     }
-    const double baseline = Bench::Time([&] { std::ranges::for_each(bare, &std::coroutine_handle<>::resume); });
-    const double busy = Bench::Time(RunFrame);
+    const auto [busy, baseline] =
+        Bench::TimeAlternately(RunFrame, [&] { std::ranges::for_each(bare, &std::coroutine_handle<>::resume); });
     std::ranges::for_each(bare, &std::coroutine_handle<>::destroy);
     Bench::ReportRatio("resuming 10,000 routines, to bare resumes", busy, baseline, 3);
     Bench::ReportRatio("a frame of 10,000 routines waiting on seconds, to resuming ones", asleep, busy,

@@ -33,13 +33,12 @@ Ptr<ParallelParam> AllOf(int leaves) {
 }
 
 /// The clock stands still, so the first wait never ends.
-double TimeWaitingTree(int nodes) {
+Ptr<Evaluator> WaitingTree(int nodes) {
     const Ptr<SequenceParam> sequence = Make<SequenceParam>();
     for (int node = 2; node < nodes; ++node) {
         sequence->m_Children.push_back(Make<WaitParam>());
     }
-    const Ptr<Evaluator> evaluator = Evaluate(sequence);
-    return Bench::Time([&] { evaluator->Tick(); });
+    return Evaluate(sequence);
 }
 
 struct PlainNode {
@@ -69,8 +68,10 @@ struct PlainBranch final : PlainNode {
 
 VELK_BENCHMARK(WaitingTree) {
     constexpr double same = 1.2;
-    Bench::ReportRatio("a tick of a waiting tree of 1,000 nodes, to one of 10", TimeWaitingTree(1000),
-                       TimeWaitingTree(10), same);
+    const Ptr<Evaluator> large = WaitingTree(1000);
+    const Ptr<Evaluator> small = WaitingTree(10);
+    const auto [largeTick, smallTick] = Bench::TimeAlternately([&] { large->Tick(); }, [&] { small->Tick(); });
+    Bench::ReportRatio("a tick of a waiting tree of 1,000 nodes, to one of 10", largeTick, smallTick, same);
 }
 
 VELK_BENCHMARK(FullVisit) {
