@@ -2,12 +2,19 @@
 
 #include "assets/bundles/AssetBundleLoaderImpl.h"
 #include "assets/bundles/PreDownloadContext.h"
+#include "framework/diagnostics/PerfSnapshot.h"
 
 namespace Nivora::AssetBundles::AssetBundleLoader {
 
 namespace {
 
 Handle<AssetBundleLoaderImpl> current;
+
+using Nivora::Diagnostics::PerfSnapshotAttribute;
+const PerfSnapshotAttribute loadeds("asset-bundle-loader", "CurrentLoadeds", "ロード済みバンドル数", &GetLoadeds);
+const PerfSnapshotAttribute loads("asset-bundle-loader", "TotalLoadCount", "総ロード回数", &GetTotalLoadCount);
+const PerfSnapshotAttribute unloads("asset-bundle-loader", "TotalUnloadCount", "総アンロード回数",
+                                    &GetTotalUnloadCount);
 
 } // namespace
 

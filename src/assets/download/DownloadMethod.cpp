@@ -4,6 +4,7 @@
 #include "assets/download/FileDownloader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"
+#include "framework/diagnostics/PerfSnapshot.h"
 
 namespace Nivora::FileDownload {
 
@@ -12,6 +13,12 @@ namespace {
 int64_t s_TotalDownloadCount = 0;
 int64_t s_TotalDownloadBytes = 0;
 const ProcessReset reset([] { s_TotalDownloadCount = s_TotalDownloadBytes = 0; });
+
+using Nivora::Diagnostics::PerfSnapshotAttribute;
+const PerfSnapshotAttribute downloads("file-downloader", "TotalDownloadCount", "総ダウンロード数",
+                                      &Diagnostics::GetTotalDownloadCount);
+const PerfSnapshotAttribute downloadedBytes("file-downloader", "TotalDownloadBytes", "総ダウンロードバイト",
+                                            &Diagnostics::GetTotalDownloadBytes);
 
 std::mutex preparationMutex;
 
