@@ -13,6 +13,7 @@
 #include "app/text/TextSetLoader.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/window/Platform.h"
@@ -43,6 +44,7 @@ const std::vector<Category> BOOT_TEXT_CATEGORIES{Category::Common, Category::Err
                                                  Category::Page,   Category::Status};
 
 constexpr int NO_SAVED_LANGUAGE = -1;
+const ProcessReset reset([] { BootTitle::BootTitleFlag = false; });
 constexpr float DRAG_THRESHOLD_PER_DPI = 15.0f / 534;
 
 bool IsNotification(const Net::ApiResponseException& error) {

@@ -1,6 +1,7 @@
 #include "app/root/RootScene.h"
 
 #include "app/shell/GameManager.h"
+#include "ingame/flow/InGameScene.h"
 
 namespace Velk {
 
@@ -19,7 +20,7 @@ Routine RootScene::OnDestroyScene() {
 }
 
 bool RootScene::TryChange(std::string_view sceneTypeName, Value args) {
-    // The root scenes are named rather than included, as each of them includes this base.
+    // The start-up, title and opening are named rather than included, as they are written apart from this base.
     Change(TypeRegistry::Get(sceneTypeName), std::move(args));
     return true;
 }
@@ -37,11 +38,13 @@ bool RootScene::OnGotoOpening() {
 }
 
 bool RootScene::OnGotoInGame(const Value& param) {
-    return TryChange("InGameScene", param);
+    Change<InGameScene>(param);
+    return true;
 }
 
 bool RootScene::OnGotoOutGame(const Value& param) {
-    return TryChange("InGameScene", param);
+    Change<InGameScene>(param);
+    return true;
 }
 
 } // namespace Velk

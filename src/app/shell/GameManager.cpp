@@ -18,6 +18,7 @@
 #include "data/registry/UserManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Unicode.h"
 #include "ingame/flow/InGameManager.h"
@@ -38,6 +39,10 @@ VELK_REGISTER(GameManager) {}
 namespace {
 
 constexpr const char* DEFAULT_BACK_TO_TITLE_MESSAGE = "エラーが発生しました\nタイトルに戻ります";
+
+/// A reboot has started; the next manager clears it.
+bool rebooting = false;
+const ProcessReset reset([] { rebooting = false; });
 
 } // namespace
 
@@ -64,7 +69,7 @@ GameManager::GameManager() : m_TutorialCtrl(Make<TutorialController>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::Init() {
-    s_Reboot = false;
+    rebooting = false;
     GetSceneObject()->AddComponent<ClientLogReportService>();
     m_ServerTime = Make<ServerTime>();
     m_GameTime = Make<GameTime>();
@@ -212,10 +217,14 @@ Routine GameManager::ReleaseMemoryRoutine() {
 
 // Reboot
 
+bool GameManager::IsReboot() {
+    return rebooting;
+}
+
 void GameManager::Reboot(bool isRemoveCache) {
-    if (s_Reboot || !IsValid())
+    if (rebooting || !IsValid())
         return;
-    s_Reboot = true;
+    rebooting = true;
     I()->StartRoutine(I()->RebootRoutine(isRemoveCache));
 }
 

@@ -49,7 +49,7 @@ public:
 
     static bool IsStandaloneWin() { return false; }
     /// A reboot has started, and no manager has been made since.
-    static bool IsReboot() { return s_Reboot; }
+    static bool IsReboot();
     /// Starts the reboot once per manager; later calls do nothing, whatever they ask.
     static void Reboot(bool isRemoveCache = false);
     /// The next boot skips the user's data and opens the title.
@@ -109,8 +109,6 @@ private:
 
     Routine RebootRoutine(bool isRemoveCache);
     Routine ReleaseMemoryRoutine();
-
-    static inline bool s_Reboot = false;
 
     Ptr<ServerTime> m_ServerTime;
     Ptr<GameTime> m_GameTime;

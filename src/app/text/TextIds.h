@@ -310,7 +310,7 @@ VELK_ENUM(TextIdSystem,
     NoFriend, GPPlus, GPMinus, SelectItems1, SelectItems2, SelectMiniMon1, SelectMiniMon2, SelectMouMon1, SelectMouMon2,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
-    TransferPasswordLength, TransferCodeIssued, NowLoading);
+    TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable);
 // clang-format on
 
 } // namespace Multilingual
