@@ -1,5 +1,6 @@
 #include "app/boot/BootScene.h"
 
+#include "app/loading/UILoading.h"
 #include "app/root/EmptyScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
@@ -129,7 +130,8 @@ Routine BootScene::OnCreateSceneImpl() {
     VelkAttributionPluginWrapper::Init();
     if (ConnectionIndicator::IsValid())
         ConnectionIndicator::I()->UpdateText();
-    VELK_PENDING("UILoading::UpdateText");
+    if (const Handle<UILoading> loading = UIManager::I()->GetUILoading())
+        loading->UpdateText();
 
     const Handle<MinimumBoot> boot = GetSceneObject()->AddComponent<MinimumBoot>();
     co_await WaitUntil([boot] { return boot->Initialized(); });
@@ -182,28 +184,29 @@ Routine BootScene::BootRequestCoroutine(Action<> callback) {
         callback();
         co_return;
     }
-    std::string message;
+    // Shared with the callbacks, which may outlive this routine.
+    const auto message = std::make_shared<std::string>();
     const auto answer = Request(Make<BootRegisteredInfoApi>());
-    answer->ObserveSuccess(this, [&message](const Ptr<BootRegisteredInfoResponse>& info) {
+    answer->ObserveSuccess(this, [message](const Ptr<BootRegisteredInfoResponse>& info) {
         const Handle<GameManager> game = GameManager::I();
         game->SetupUserData(info->UserDataSet, info->ServerTime, info->BootMasterDataSet);
         VelkAttributionPluginWrapper::RequestTrackingAuthorizationWithCompletionHandler({});
         VelkNativeAdidWrapper::Send(UserManager::GetMyUserId());
         game->SetPrologueSetting();
-        message = info->Message;
+        *message = info->Message;
         if (NetworkManager::I()->IsAuthenticated())
             NetworkManager::I()->GetNativeAsset();
     });
     co_await answer;
     co_await BillingManager::I()->StoreDataInitialize();
-    if (!message.empty()) {
-        bool continued = false;
+    if (!message->empty()) {
+        const auto continued = std::make_shared<bool>(false);
         Alert::Builder()
-            .Message(message)
-            .OnContinue({this, [&continued] { continued = true; }})
+            .Message(*message)
+            .OnContinue({this, [continued] { *continued = true; }})
             .DontShowCancelButton()
             .Show();
-        co_await WaitUntil([&continued] { return continued; });
+        co_await WaitUntil([continued] { return *continued; });
     }
     callback();
 }

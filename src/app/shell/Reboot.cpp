@@ -63,11 +63,13 @@ Routine Reboot::ReleaseUnusedAssets() {
     co_await NextFrame();
 }
 
+// The flags that callbacks set are shared with them, as a callback may come after its routine has been stopped.
+
 Routine Reboot::RebootStart(bool isRemoveCache) {
     if (UIManager::IsValid()) {
-        bool faded = false;
-        UIManager::I()->Fade()->Out(UIFade::FadeOutColor, [&faded] { faded = true; }, 0);
-        co_await WaitUntil([&faded] { return faded; });
+        const auto faded = std::make_shared<bool>(false);
+        UIManager::I()->Fade()->Out(UIFade::FadeOutColor, [faded] { *faded = true; }, 0);
+        co_await WaitUntil([faded] { return *faded; });
     }
     co_await ReleaseGameManagers();
     if (UIManager::IsValid())
@@ -76,10 +78,10 @@ Routine Reboot::RebootStart(bool isRemoveCache) {
     co_await UnloadTexts();
     co_await ReleaseUnusedAssets();
 
-    bool cleared = !ResourceManager::IsValid();
+    const auto cleared = std::make_shared<bool>(!ResourceManager::IsValid());
     if (ResourceManager::IsValid())
-        ResourceManager::I()->AllCacheClear(isRemoveCache, [&cleared] { cleared = true; });
-    co_await WaitUntil([&cleared] { return cleared; });
+        ResourceManager::I()->AllCacheClear(isRemoveCache, [cleared] { *cleared = true; });
+    co_await WaitUntil([cleared] { return *cleared; });
     Scene::Load(Scenes::EmptyPath, LoadSceneMode::Single);
     DestroySceneManager();
 }
@@ -97,9 +99,9 @@ Routine Reboot::Unload() {
         co_await WaitSeconds(SETTLE_SECONDS);
     }
     if (ResourceManager::IsValid()) {
-        bool cleared = false;
-        ResourceManager::I()->AllCacheClear(true, {this, [&cleared] { cleared = true; }});
-        co_await WaitUntil([&cleared] { return cleared; });
+        const auto cleared = std::make_shared<bool>(false);
+        ResourceManager::I()->AllCacheClear(true, {this, [cleared] { *cleared = true; }});
+        co_await WaitUntil([cleared] { return *cleared; });
     }
     DestroySceneManager();
     if (const Handle<Scene> common = Scene::Find(COMMON_SCENE_NAME)) {
