@@ -1,6 +1,7 @@
 #include "actors/character/Character.h"
 
 #include "actors/character/CharacterEffectPlayer.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/control/Targeting.h"
 #include "combat/status/EnchantStatus.h"
@@ -15,6 +16,11 @@ Ptr<CharacterTransform> Character::Transforms() const {
 Ptr<CharacterEffectPlayer> Character::EffectPlayer() const {
     VELK_PENDING("Character::EffectPlayer");
     return Make<CharacterEffectPlayer>();
+}
+
+Ptr<CharacterRenderer> Character::GetCharacterRenderer() const {
+    VELK_PENDING("Character::GetCharacterRenderer");
+    return Make<CharacterRenderer>();
 }
 
 Handle<Animator> Character::MainAnimator() const {

@@ -9,6 +9,7 @@ class Animator;
 namespace Velk {
 
 class CharacterEffectPlayer;
+class CharacterRenderer;
 class CharacterTransform;
 class CharacterCommand;
 class EnchantStatus;
@@ -21,6 +22,7 @@ class Character : public Component {
 public:
     Ptr<CharacterTransform> Transforms() const;
     Ptr<CharacterEffectPlayer> EffectPlayer() const;
+    Ptr<CharacterRenderer> GetCharacterRenderer() const;
     /// That of the sequence player's main animation player.
     Handle<Animator> MainAnimator() const;
     Ptr<EnchantStatus> GetEnchantStatus() const;

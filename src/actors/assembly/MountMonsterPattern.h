@@ -1,0 +1,43 @@
+#pragma once
+
+#include "actors/assembly/ICharacterAsset.h"
+#include "assets/resources/ResourceLoader.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace Velk {
+
+struct MonsterDesignModel;
+
+/// What a character's renderer takes to draw a mount monster's colour pattern.
+struct MountMonsterPatternParameter {
+    /// Either may be none.
+    MountMonsterPatternParameter(Ptr<Texture> texture, Ptr<MonsterDesignModel> design)
+        : m_PatternTexture(std::move(texture)), m_Design(std::move(design)) {}
+
+    Ptr<Texture> m_PatternTexture;
+    Ptr<MonsterDesignModel> m_Design;
+};
+
+/// The pattern texture of a mount monster, by its name.
+class MountMonsterPatternTextureAsset final : public Object, public ICharacterAssetBase {
+public:
+    explicit MountMonsterPatternTextureAsset(std::string textureName) : m_TextureName(std::move(textureName)) {}
+
+    /// Also after a failed load.
+    bool Completed() const override { return m_Loader.IsCompleted(); }
+    /// None until it is loaded, and after a failed load.
+    Ptr<Texture> GetAsset() const { return m_Loader.GetLoadAsset(); }
+    AssetPath::AssetPathData CreateAssetName() const;
+
+    Routine Execute() override;
+    void Dispose() override;
+
+private:
+    std::string m_TextureName;
+    ResourceHolderLoader<Texture> m_Loader;
+};
+
+} // namespace Velk
