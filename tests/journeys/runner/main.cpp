@@ -134,11 +134,11 @@ private:
     std::filesystem::path m_Shots;
 };
 
-int Usage() {
-    std::cerr << "Usage: velk-journey FILE [--shots DIR]\nSteps:\n";
+int Usage(std::ostream& out, int exitCode) {
+    out << "Usage: velk-journey FILE [--shots DIR]; docs/testing.md describes the steps:\n";
     for (const Verb& verb : Verbs())
-        std::cerr << "  " << verb.usage << "\n";
-    return 2;
+        out << "  " << verb.usage << "\n";
+    return exitCode;
 }
 
 } // namespace
@@ -146,6 +146,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace Journeys;
+    if (std::find_if(argv, argv + argc, [](std::string_view argument) { return argument == "--help"; }) != argv + argc)
+        return Usage(std::cout, 0);
     testing::InitGoogleTest(&argc, argv);
     std::filesystem::path file;
     std::filesystem::path shots;
@@ -156,10 +158,10 @@ int main(int argc, char** argv) {
         else if (file.empty() && !argument.starts_with("-"))
             file = argument;
         else
-            return Usage();
+            return Usage(std::cerr, 2);
     }
     if (file.empty())
-        return Usage();
+        return Usage(std::cerr, 2);
 
     Journey journey;
     try {
