@@ -1,4 +1,5 @@
 #include "app/widgets/gauges/GuageBinding.h"
+#include "app/widgets/gauges/Meters.h"
 #include "app/widgets/panels/PanelMoves.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "support/game/ShowWidget.h"
@@ -58,6 +59,29 @@ TEST_F(Gauges, SkipToTheEnd) {
     gauge->Skip();
     RunSeconds(2);
     EXPECT_EQ(events, "3 4 done");
+}
+
+TEST(Meters, FillByTheirValuesAndMoveTheSlashBehindTheCurrentOne) {
+    const auto page = ShowWidget(R"("/Bar": {"Image": {}}, "/Max": {"Text": {}}, "/Now": {"Text": {}},
+        "/Slash": {"RectTransform": {"at": [0, 7]}, "Text": {}},
+        "UIMeter": {"m_Bar": "#Bar", "m_MaxValueText": "#Max", "m_CurrentValueText": "#Now", "m_Slash": "#Slash"},
+        "/Ring": {"Image": {}, "UICircleMeter": {"m_Bar": "#."}})");
+    const auto meter = page->GetComponent<UIMeter>();
+    const auto fillOf = [&](std::string_view bar) { return page->GetTransform()->Find(bar)->GetComponent<Image>()->FillAmount(); };
+    meter->SetCurrentValue(75);
+    EXPECT_EQ(fillOf("Bar"), 0) << "No maximum";
+    meter->SetMaxValue(100);
+    EXPECT_EQ(fillOf("Bar"), 0.75f);
+    EXPECT_EQ(page->GetTransform()->Find("Now")->GetComponent<Text>()->GetText(), "75");
+    EXPECT_EQ(page->GetTransform()->Find("Max")->GetComponent<Text>()->GetText(), "100");
+    EXPECT_EQ(page->GetTransform()->Find("Slash")->LocalPosition(), Vector3(165, 7, 0));
+
+    const auto ring = page->GetComponentInChildren<UICircleMeter>();
+    ring->Setup(-1, 0.5f);
+    for (const auto& [rate, fill] : {std::pair{-1.f, 0.f}, {0.5f, 0.25f}, {2.f, 0.5f}}) {
+        ring->DrawByRate(rate);
+        EXPECT_EQ(fillOf("Ring"), fill) << rate;
+    }
 }
 
 TEST(PanelMoves, ANewMoveReplacesTheOld) {
