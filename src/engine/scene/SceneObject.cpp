@@ -6,6 +6,18 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
+namespace {
+
+/// A stable insertion sort: std::stable_sort takes a buffer, and showing and hiding must allocate nothing. The
+/// components come in hierarchy order, mostly sorted already.
+template <class Key>
+void SortStably(std::vector<Ptr<Component>>& components, Key key) {
+    for (auto next = components.begin(); next != components.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(components.begin(), next, key(*next), {}, key), next, next + 1);
+    }
+}
+
+} // namespace
 
 VELK_REGISTER(SceneObject) {
     VELK_METHODS(SetActive);
@@ -231,9 +243,7 @@ void SceneObject::RefreshAll(std::vector<Ptr<Component>>& components) {
             component->StopAllRoutines();
         }
     }
-    if (!std::ranges::is_sorted(components, {}, &Component::StepOrder)) {
-        std::ranges::stable_sort(components, {}, &Component::StepOrder);
-    }
+    SortStably(components, [](const Ptr<Component>& component) { return component->StepOrder(); });
     for (const Ptr<Component>& component : components) {
         component->Refresh();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/strings/Strings.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <fmt/format.h>
@@ -118,14 +119,26 @@ private:
     bool m_IsPercent = false;
 };
 
+/// The sections of a picture for positive, negative and zero numbers, split in place: names and ids are formatted
+/// on paths that must not allocate. Absent sections are empty, and those after the third are ignored.
+std::array<std::string_view, 3> SectionsOf(std::string_view specifier) {
+    std::array<std::string_view, 3> sections;
+    for (std::string_view& section : sections) {
+        const std::size_t end = std::min(specifier.find(';'), specifier.size());
+        section = specifier.substr(0, end);
+        specifier.remove_prefix(std::min(end + 1, specifier.size()));
+    }
+    return sections;
+}
+
 std::string ByPicture(const Digits& number, std::string_view specifier) {
     enum Section : std::size_t {
         Positive,
         Negative,
         Zero
     };
-    const std::vector<std::string> sections = Strings::Split(specifier, ';');
-    const auto has = [&](Section section) { return section < sections.size() && !sections[section].empty(); };
+    const std::array<std::string_view, 3> sections = SectionsOf(specifier);
+    const auto has = [&](Section section) { return !sections[section].empty(); };
 
     const Section section = number.isNegative && has(Negative) ? Negative : Positive;
     const Picture picture(sections[section]);
