@@ -1,6 +1,6 @@
+#include "app/binding/commands/ListenerCommands.h"
 #include "app/binding/IntervalActionExecution.h"
 #include "app/binding/VelkViewModel.h"
-#include "app/binding/commands/ListenerCommands.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/widgets/ScrollRect.h"

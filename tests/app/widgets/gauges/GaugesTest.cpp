@@ -67,7 +67,9 @@ TEST(Meters, FillByTheirValuesAndMoveTheSlashBehindTheCurrentOne) {
         "UIMeter": {"m_Bar": "#Bar", "m_MaxValueText": "#Max", "m_CurrentValueText": "#Now", "m_Slash": "#Slash"},
         "/Ring": {"Image": {}, "UICircleMeter": {"m_Bar": "#."}})");
     const auto meter = page->GetComponent<UIMeter>();
-    const auto fillOf = [&](std::string_view bar) { return page->GetTransform()->Find(bar)->GetComponent<Image>()->FillAmount(); };
+    const auto fillOf = [&](std::string_view bar) {
+        return page->GetTransform()->Find(bar)->GetComponent<Image>()->FillAmount();
+    };
     meter->SetCurrentValue(75);
     EXPECT_EQ(fillOf("Bar"), 0) << "No maximum";
     meter->SetMaxValue(100);
