@@ -39,6 +39,30 @@ TEST_F(BoundLayout, ActivateBindersShowAndHide) {
     }
 }
 
+TEST_F(BoundLayout, ACollectionShowsItsNodeWhileItHasRowsAndAnIndexPicksAChild) {
+    Open(R"("/Empty": {"ActivateCollectionCountBinder": {"path": "Rows", "inverse": true}},
+            "/Filled": {"ActivateCollectionCountBinder": {"path": "Rows"}},
+            "/Pick": {"SelectChildActivateBinder": {"path": "Count"}, "/A": {}, "/B": {}, "/C": {}})");
+    const auto shows = [&](std::string_view path) { return root->Find(path)->IsActiveSelf(); };
+    EXPECT_TRUE(shows("Empty"));
+    EXPECT_FALSE(shows("Filled"));
+    model->m_Rows.Add(Make<SampleViewModel>());
+    EXPECT_FALSE(shows("Empty"));
+    EXPECT_TRUE(shows("Filled"));
+    model->m_Rows.SetItem(0, Make<SampleViewModel>());
+    EXPECT_TRUE(shows("Filled"));
+    model->m_Rows.RemoveAt(0);
+    EXPECT_FALSE(shows("Filled"));
+
+    for (const auto& [index, visible] : {std::pair{0, "A"}, {2, "C"}, {3, ""}, {1, "B"}}) {
+        model->m_Count.Set(index);
+        std::string seen;
+        for (const char* child : {"A", "B", "C"})
+            seen += shows(std::string("Pick/") + child) ? child : "";
+        EXPECT_EQ(seen, visible) << index;
+    }
+}
+
 TEST_F(BoundLayout, TextBindersAndConvertersWriteTheirTexts) {
     const struct {
         std::string binder, settings, converter;
