@@ -67,6 +67,31 @@ TEST(UIScrollViewBaseTest, ShowsEveryItemInViewWhileScrollingAndResizing) {
     EXPECT_FALSE(pool[5]->GetSceneObject()->IsActiveSelf());
 }
 
+TEST(UIScrollViewBaseTest, ShowsItsBarWhileTheListMovesAndFadesItAfterARest) {
+    const auto grid = ShowPage(R"("/Cell": {"active": false, "RectTransform": {"size": 100}, "Text": {}},
+        "/List": {"RectTransform": {"size": [400, 550]}, "HitArea": {}, "/Content": {"RectTransform": {"anchor": "TopEdge"}},
+            "/Bar": {"RectTransform": {"at": [190, 0], "size": [20, 550]}, "Scrollbar": {}},
+            "ScrollRect": {"content": "#Content", "verticalScrollbar": "#Bar"},
+            "LabelGrid": {"resource": "#Cell", "axis": "Vertical", "constraintCount": 4}})")
+                          ->GetComponentInChildren<LabelGrid>();
+    grid->Init(101, [](int, const Handle<Text>&) { return true; });
+    const auto bar = grid->GetScrollRect()->VerticalScrollbar()->GetComponent<CanvasGroup>();
+    EXPECT_EQ(bar->Alpha(), 1);
+    RunSeconds(0.9);
+    EXPECT_EQ(bar->Alpha(), 1);
+    RunSeconds(0.6);
+    EXPECT_GT(bar->Alpha(), 0) << "It fades over a second";
+    EXPECT_LT(bar->Alpha(), 1);
+    RunSeconds(1);
+    EXPECT_EQ(bar->Alpha(), 0);
+
+    Drag({640, 100}, {640, 400}, 20);
+    EXPECT_EQ(bar->Alpha(), 1);
+    grid->Refresh(0);
+    RunSeconds(1.1);
+    EXPECT_EQ(bar->Alpha(), 0) << "An empty list has no bar";
+}
+
 TEST(ScrollViewModelTest, FollowsItsModelUntilDisposed) {
     struct Bag : Object, IListChangedEvent<Bag> {
         int size = 2;
