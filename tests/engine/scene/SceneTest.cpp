@@ -58,6 +58,10 @@ struct EarlyProbe final : Component {
     void AfterFrameStep() override { trace += "after "; }
 };
 
+struct LateProbe final : Probe {
+    int StepOrder() const override { return 1; }
+};
+
 VELK_REGISTER(Stats) {
     VELK_FIELDS(Power, Holder);
 }
@@ -95,6 +99,20 @@ TEST_F(SceneGraph, AComponentLivesThroughItsStepsInOrder) {
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a.disabled a.enabled early update after a.disabled a.destroyed ");
     EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneGraph, ShowingATreeEnablesByStepOrderAndThenInTreeOrder) {
+    const Handle<Probe> root = Add("a");
+    root->GetSceneObject()->AddComponent<LateProbe>();
+    const Handle<SceneObject> child = SceneObject::Create("b", root->GetTransform());
+    child->AddComponent<LateProbe>();
+    child->AddComponent<Probe>();
+    Add("c", root);
+    root->GetSceneObject()->SetActive(false);
+    TakeTrace();
+
+    root->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.enabled b.enabled c.enabled a.enabled b.enabled ");
 }
 
 TEST_F(SceneGraph, CreationWaitsForActivationAndMayUndoIt) {
