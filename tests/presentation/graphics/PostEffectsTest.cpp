@@ -61,6 +61,16 @@ TEST_F(PostEffectsTest, BlurSoftensEdgesBothWaysAndKeepsTheBrightness) {
     EXPECT_NEAR(picture.At(MIDDLE, EDGE + 5).r, 80, 50);
 }
 
+TEST_F(PostEffectsTest, ABlurOfLessThanAPixelStillFillsTheScreen) {
+    const auto blur = profile->AddSetting<VelkBlur>();
+    blur->textureScale = 0.001f;
+    blur->iterationCount = 0;
+    const Bitmap picture = screen.Capture();
+    EXPECT_GT(picture.At(MIDDLE, MIDDLE).r, 0);
+    for (const auto& [x, y] : {std::pair{0, 0}, {SIZE - 1, SIZE - 1}, {EDGE + 5, MIDDLE}})
+        EXPECT_EQ(picture.At(x, y), picture.At(MIDDLE, MIDDLE)) << x << ", " << y;
+}
+
 TEST_F(PostEffectsTest, ZoomBlurStreaksOnlyBeyondTheBlankRadius) {
     const auto zoom = profile->AddSetting<VelkZoomBlur>();
     zoom->power = 1;
