@@ -41,8 +41,8 @@ namespace {
 constexpr const char* DEFAULT_BACK_TO_TITLE_MESSAGE = "エラーが発生しました\nタイトルに戻ります";
 
 /// A reboot has started; the next manager clears it.
-bool rebooting = false;
-const ProcessReset reset([] { rebooting = false; });
+bool reboot = false;
+const ProcessReset reset([] { reboot = false; });
 
 } // namespace
 
@@ -69,7 +69,7 @@ GameManager::GameManager() : m_TutorialCtrl(Make<TutorialController>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::Init() {
-    rebooting = false;
+    reboot = false;
     GetSceneObject()->AddComponent<ClientLogReportService>();
     m_ServerTime = Make<ServerTime>();
     m_GameTime = Make<GameTime>();
@@ -218,13 +218,13 @@ Routine GameManager::ReleaseMemoryRoutine() {
 // Reboot
 
 bool GameManager::IsReboot() {
-    return rebooting;
+    return reboot;
 }
 
 void GameManager::Reboot(bool isRemoveCache) {
-    if (rebooting || !IsValid())
+    if (reboot || !IsValid())
         return;
-    rebooting = true;
+    reboot = true;
     I()->StartRoutine(I()->RebootRoutine(isRemoveCache));
 }
 
