@@ -1,5 +1,6 @@
 #include "app/widgets/layouts/SoftMaskControllers.h"
 #include "app/widgets/layouts/UIGridLayout.h"
+#include "app/widgets/layouts/UILayoutSwitcher.h"
 #include "app/widgets/scrolling/ScrollItemPool.h"
 #include "app/widgets/scrolling/ScrollViewModel.h"
 #include "app/widgets/scrolling/UIScrollViewBase.h"
@@ -124,6 +125,25 @@ TEST(UIGridLayoutTest, PlacesCellsAndReportsItsRangeOnce) {
     grid->GetRectTransform()->SetAnchoredPosition({0, 80});
     RunFrames(3);
     EXPECT_EQ(ranges, (decltype(ranges){{3, 6}}));
+}
+
+TEST(UILayoutSwitcherTest, PlacesEachRectangleForTheChosenLayoutAndIgnoresNone) {
+    const auto page = ShowPage(R"("/Stick": {"RectTransform": {}}, "UILayoutSwitcher": {"containers": [{"target": "#Stick",
+        "containers": [{"anchoredPosition": [-300, -200]}, {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+            "anchoredPosition": [-40, 40], "localScale": [0.8, 0.8, 1]}]}]})");
+    const auto switcher = page->GetComponent<UILayoutSwitcher>();
+    const auto stick = RectTransform::Of(*page->Find("Stick"));
+    switcher->TypeApplyAll(UILayout::TYPE_B);
+    switcher->TypeApplyAll(UILayout::NONE);
+    EXPECT_EQ(switcher->CurrentType(), UILayout::TYPE_B);
+    EXPECT_EQ(stick->AnchorMin(), Vector2(1, 0));
+    EXPECT_EQ(stick->Pivot(), Vector2(1, 0));
+    EXPECT_EQ(stick->AnchoredPosition(), Vector2(-40, 40));
+    EXPECT_EQ(stick->LocalScale(), Vector3(0.8f, 0.8f, 1));
+    switcher->TypeApplyAll(UILayout::TYPE_A);
+    EXPECT_EQ(stick->AnchorMax(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(stick->AnchoredPosition(), Vector2(-300, -200));
+    EXPECT_EQ(stick->LocalScale(), Vector3::One());
 }
 
 TEST(UINewTabSelectorTest, ATapOnTheCurrentTabChangesNothing) {
