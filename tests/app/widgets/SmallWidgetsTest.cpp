@@ -1,3 +1,5 @@
+#include "app/widgets/buttons/UIButtonInteractable.h"
+#include "app/widgets/buttons/UISwitchStateButton.h"
 #include "app/widgets/layouts/SoftMaskControllers.h"
 #include "app/widgets/layouts/UIGridLayout.h"
 #include "app/widgets/layouts/UILayoutSwitcher.h"
@@ -144,6 +146,36 @@ TEST(UILayoutSwitcherTest, PlacesEachRectangleForTheChosenLayoutAndIgnoresNone) 
     EXPECT_EQ(stick->AnchorMax(), Vector2(0.5f, 0.5f));
     EXPECT_EQ(stick->AnchoredPosition(), Vector2(-300, -200));
     EXPECT_EQ(stick->LocalScale(), Vector3::One());
+}
+
+TEST(ButtonsTest, AStateButtonCyclesAndCoversFollowTheButtonsOwnFlag) {
+    const auto page = ShowPage(R"("/Cycle": {"RectTransform": {}, "Image": {}, "Button": {"onClick": [{"target": "#.:UISwitchStateButton", "method": "OnButtonClick"}]},
+            "/Caption": {"Text": {}},
+            "UISwitchStateButton": {"iconImage": "#.", "buttonText": "#Caption", "stateList": [{"stateText": "Off"},
+                {"stateText": "Low", "stateTextColor": "#ff0"}, {"stateText": "High", "stateTextColor": "#f00"}]}},
+        "/Buy": {"RectTransform": {"at": [0, -200]}, "Image": {}, "Button": {}, "/Price": {"Text": {}}, "/Lock": {"Image": {}},
+            "UIButtonInteractableGroup": {"button": "#.:Button",
+                "childTexts": [{"text": "#Price", "normalColor": "#fff", "disableColor": "#888"}]},
+            "UIButtonInteractableCover": {"button": "#.:Button", "coverImage": "#Lock"}})");
+    const auto cycle = page->Find("Cycle")->GetComponent<UISwitchStateButton>();
+    std::vector<int> reported;
+    cycle->SetOnButtonClickEvent([&](int index) { reported.push_back(index); });
+    cycle->Init(1);
+    const auto caption = page->Find("Cycle/Caption")->GetComponent<Text>();
+    EXPECT_EQ(caption->GetText(), "Low");
+    Tap(page->Find("Cycle"));
+    Tap(page->Find("Cycle"));
+    EXPECT_EQ(reported, (std::vector{2, 0}));
+    EXPECT_EQ(caption->GetText(), "Off");
+
+    const auto buy = page->Find("Buy")->GetComponent<Button>();
+    const auto lock = page->Find("Buy/Lock")->GetComponent<Image>();
+    RunFrames();
+    EXPECT_FALSE(lock->IsEnabled());
+    buy->SetInteractable(false);
+    RunFrames();
+    EXPECT_TRUE(lock->IsEnabled());
+    EXPECT_EQ(page->Find("Buy/Price")->GetComponent<Text>()->GetColor(), Color::Parse("#888"));
 }
 
 TEST(UINewTabSelectorTest, ATapOnTheCurrentTabChangesNothing) {
