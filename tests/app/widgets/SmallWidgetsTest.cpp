@@ -130,7 +130,8 @@ TEST(UIGridLayoutTest, PlacesCellsAndReportsItsRangeOnce) {
 }
 
 TEST(UILayoutSwitcherTest, PlacesEachRectangleForTheChosenLayoutAndIgnoresNone) {
-    const auto page = ShowPage(R"("/Stick": {"RectTransform": {}}, "UILayoutSwitcher": {"containers": [{"target": "#Stick",
+    const auto page =
+        ShowPage(R"("/Stick": {"RectTransform": {}}, "UILayoutSwitcher": {"containers": [{"target": "#Stick",
         "containers": [{"anchoredPosition": [-300, -200]}, {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
             "anchoredPosition": [-40, 40], "localScale": [0.8, 0.8, 1]}]}]})");
     const auto switcher = page->GetComponent<UILayoutSwitcher>();
@@ -149,7 +150,8 @@ TEST(UILayoutSwitcherTest, PlacesEachRectangleForTheChosenLayoutAndIgnoresNone) 
 }
 
 TEST(ButtonsTest, AStateButtonCyclesAndCoversFollowTheButtonsOwnFlag) {
-    const auto page = ShowPage(R"("/Cycle": {"RectTransform": {}, "Image": {}, "Button": {"onClick": [{"target": "#.:UISwitchStateButton", "method": "OnButtonClick"}]},
+    const auto page = ShowPage(
+        R"("/Cycle": {"RectTransform": {}, "Image": {}, "Button": {"onClick": [{"target": "#.:UISwitchStateButton", "method": "OnButtonClick"}]},
             "/Caption": {"Text": {}},
             "UISwitchStateButton": {"iconImage": "#.", "buttonText": "#Caption", "stateList": [{"stateText": "Off"},
                 {"stateText": "Low", "stateTextColor": "#ff0"}, {"stateText": "High", "stateTextColor": "#f00"}]}},
