@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Platform.h"
 #include "net/api/ApiError.h"
+#include "net/endpoints/UserApis.h"
 #include "net/session/ErrorType.h"
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
@@ -34,6 +35,12 @@ TEST(BootScene, ScalesTheDragThresholdWithTheDensity) {
     };
     for (const Case& each : {Case{0, 5}, Case{50, 5}, Case{100, 5}, Case{200, 5}, Case{534, 15}, Case{1068, 30}})
         EXPECT_EQ(BootScene::DragThresholdFor(each.dpi), each.pixels) << each.dpi;
+}
+
+/// The boot hands over to the start-up or title scene by name; until that is written, the hand-over fails.
+void ExpectUnwritten(const char* sceneName) {
+    if (!TypeRegistry::Find(sceneName))
+        ExpectError(sceneName);
 }
 
 /// The requests whose paths hold these, in the order that they were made.
@@ -67,8 +74,7 @@ protected:
 };
 
 TEST_F(BootSequence, AFirstBootLoadsTheCommonSceneTextsAndMasterDataThenStartsUp) {
-    // The start-up scene is looked up by name, and is not registered in this test.
-    ExpectError("StartupScene");
+    ExpectUnwritten("StartupScene");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
     RunFrames(5);
@@ -83,9 +89,31 @@ TEST_F(BootSequence, AFirstBootLoadsTheCommonSceneTextsAndMasterDataThenStartsUp
     EXPECT_TRUE(Scene::Find("Common"));
 }
 
+TEST_F(BootSequence, AReturningPlayerGetsTheirDataAndTheSampleAccountSkipsThePrologue) {
+    ExpectUnwritten("StartupScene");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    const auto registration = Make<UserRegisterApi>();
+    registration->Param->Name = "Rin";
+    const auto registered = NetworkManager::I()->Request(registration);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return registered->Completed(); }));
+    ASSERT_TRUE(registered->Succeeded()) << registered->GetError().ToString();
+
+    m_Server.RestartClient();
+    ExpectUnwritten("StartupScene");
+    Boot();
+    ASSERT_TRUE(
+        RunUntilInRealTime([&] { return !m_Server.Requests("/api/boot/registered-info").empty() && IsBooted(); }));
+    RunFrames(5);
+    EXPECT_TRUE(GameManager::I()->IsAuthenticated());
+    EXPECT_FALSE(GameManager::I()->IsInvalidAuthToken());
+    EXPECT_TRUE(GameManager::I()->IsUserFlag(UserFlagType::ClearPrologue));
+    EXPECT_FALSE(GameManager::I()->IsPrologue());
+}
+
 TEST_F(BootSequence, BackToTitleRebootsIntoTheTitleAndSkipsTheUsersData) {
-    ExpectError("StartupScene");
-    ExpectError("TitleScene");
+    ExpectUnwritten("StartupScene");
+    ExpectUnwritten("TitleScene");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
     const Handle<GameManager> first = GameManager::I();
@@ -104,7 +132,7 @@ TEST_F(BootSequence, BackToTitleRebootsIntoTheTitleAndSkipsTheUsersData) {
 
 TEST_F(BootSequence, AServerDownAtBootOffersARetryThatGoesOnOnceItIsBack) {
     m_Server.Stop();
-    ExpectError("StartupScene");
+    ExpectUnwritten("StartupScene");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Retry")); }, 20));
     EXPECT_FALSE(IsBooted());
@@ -117,7 +145,7 @@ TEST_F(BootSequence, AServerDownAtBootOffersARetryThatGoesOnOnceItIsBack) {
 
 TEST_F(BootSequence, ANotificationAtBootIsTheOnlyDialogAndLeadsBackToTheTitle) {
     m_Server->Misbehave("/api/boot/top", Fault::Error(DevServer::ErrorType::Notification, "Back soon"));
-    ExpectError("TitleScene");
+    ExpectUnwritten("TitleScene");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Back soon")); }));
     const Handle<GameManager> first = GameManager::I();
@@ -140,7 +168,7 @@ TEST_F(BootSequence, AnErrorThatNobodyTakesAlertsOnceAndStopsTheBoot) {
 }
 
 TEST_F(BootSequence, TheBootStaysSilentWhereTheErrorIsTakenElsewhere) {
-    ExpectError("StartupScene");
+    ExpectUnwritten("StartupScene");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
     const auto error = [](ErrorType type) {
@@ -160,7 +188,7 @@ TEST_F(BootSequence, TheBootStaysSilentWhereTheErrorIsTakenElsewhere) {
 }
 
 TEST_F(BootSequence, TheDefaultLanguageIsChosenOnlyWhenNoneIsSaved) {
-    ExpectError("StartupScene");
+    ExpectUnwritten("StartupScene");
     Platform::OverrideSystemLanguage("ja");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([&] { return IsBooted() && TextHolder::IsValid(); }));
@@ -169,7 +197,7 @@ TEST_F(BootSequence, TheDefaultLanguageIsChosenOnlyWhenNoneIsSaved) {
     SaveData::SetInt(SaveData::Key::Language, {}, 1);
     SaveData::Save();
     m_Server.RestartClient();
-    ExpectError("StartupScene");
+    ExpectUnwritten("StartupScene");
     Platform::OverrideSystemLanguage("ja");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([&] { return IsBooted() && TextHolder::IsValid(); }));
@@ -178,8 +206,8 @@ TEST_F(BootSequence, TheDefaultLanguageIsChosenOnlyWhenNoneIsSaved) {
 }
 
 TEST_F(BootSequence, TheEmptySceneRebootsOnceIntoANewBoot) {
-    ExpectError("StartupScene");
-    ExpectError("StartupScene");
+    ExpectUnwritten("StartupScene");
+    ExpectUnwritten("StartupScene");
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
     const Handle<AppGameSceneManager> first = AppGameSceneManager::I();
