@@ -1,6 +1,7 @@
 #include "app/binding/elements/GraphicBinders.h"
 
 #include "app/shell/GameManager.h"
+#include "engine/render/Material.h"
 #include "net/session/ServerTime.h"
 
 namespace Velk {
@@ -18,6 +19,12 @@ VELK_REGISTER(ImageMaskableBinder) {
 
 VELK_REGISTER(UIGraphicMaterialKeywordEnableBinder) {
     VELK_FIELDS(m_ShaderKeyword, m_Inverse);
+}
+
+void UIGraphicMaterialKeywordEnableBinder::OnValueChanged(const bool& value) {
+    if (Element()->GetMaterial() == Material::DefaultUi())
+        Element()->SetMaterial(Material::DefaultUi()->Clone());
+    Element()->GetMaterial()->SetKeyword(m_ShaderKeyword, value != m_Inverse);
 }
 
 VELK_REGISTER(CanvasGroupAlphaBinder) {

@@ -93,11 +93,11 @@ class ImageMaskableBinder : public ElementBinder<bool, Image> {
     bool m_Inverse = false;
 };
 
+/// A graphic that draws with the shared default material gets a copy of its own first, so that the keyword does not
+/// reach every other graphic.
 class UIGraphicMaterialKeywordEnableBinder : public ElementBinder<bool, Graphic> {
     VELK_REFLECT(UIGraphicMaterialKeywordEnableBinder);
-    void OnValueChanged(const bool& value) override {
-        Element()->GetMaterial()->SetKeyword(m_ShaderKeyword, value != m_Inverse);
-    }
+    void OnValueChanged(const bool& value) override;
 
     std::string m_ShaderKeyword;
     bool m_Inverse = false;
