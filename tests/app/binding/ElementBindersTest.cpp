@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/binding/binders/ContextBinder.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace Testing;
 
 struct Panel : VelkViewModel {
+    Collection<Panel> m_Rows{this, "Rows"};
     Property<bool> m_Flag{this, "Flag"};
     Property<int> m_Index{this, "Index"};
     Property<std::string> m_Name{this, "Name"};
@@ -97,6 +99,41 @@ TEST_F(ElementBindersTest, AKeywordReachesOnlyItsOwnGraphic) {
     EXPECT_TRUE(Find<Image>("Lit")->GetMaterial()->IsKeywordEnabled("GLOW"));
     EXPECT_FALSE(Find<Image>("Other")->GetMaterial()->IsKeywordEnabled("GLOW"));
     EXPECT_FALSE(Material::DefaultUi()->IsKeywordEnabled("GLOW"));
+}
+
+TEST_F(ElementBindersTest, FixedSlotsShowTheFirstRowsAndCloseUpBehindARemovedOne) {
+    std::string slots;
+    for (const char* name : {"A", "B", "C", "D"})
+        slots += std::string(slots.empty() ? "" : ", ") + R"("/)" + name +
+                 R"(": {"ContextBinder": {}, "/Label": {"Text": {}, "MeshTextBinder": {"path": "Name"}}})";
+    std::vector<Ptr<Panel>> rows;
+    for (int index = 0; index < 6; ++index) {
+        rows.push_back(Make<Panel>());
+        rows.back()->m_Name.Set(std::to_string(index));
+    }
+    panel->m_Rows.AddRange(std::vector(rows.begin(), rows.begin() + 2));
+    Show(R"("/Slots": {)" + slots +
+         R"(, "InstancedContextCollectionBinder": {"path": "Rows",
+            "contextBinders": ["#A:ContextBinder", "#B:ContextBinder", "#C:ContextBinder", "#D:ContextBinder"]}})");
+    const auto shown = [&] {
+        std::string texts;
+        for (const char* name : {"A", "B", "C", "D"}) {
+            const Handle<SceneObject> slot = page->Find(std::string("Slots/") + name);
+            texts += slot->IsActiveSelf() ? slot->GetComponentInChildren<Text>()->GetText() : "-";
+        }
+        return texts;
+    };
+    EXPECT_EQ(shown(), "01--");
+    panel->m_Rows.AddRange(std::vector(rows.begin() + 2, rows.end()));
+    EXPECT_EQ(shown(), "0123");
+    panel->m_Rows.Remove(rows[1]);
+    EXPECT_EQ(shown(), "0234");
+    panel->m_Rows.SetItem(0, rows[5]);
+    EXPECT_EQ(shown(), "5234");
+    panel->m_Rows.Insert(1, rows[1]);
+    EXPECT_EQ(shown(), "5123");
+    panel->m_Rows.Clear();
+    EXPECT_EQ(shown(), "----");
 }
 
 } // namespace
