@@ -130,6 +130,26 @@ TEST_F(BootSequence, BackToTitleRebootsIntoTheTitleAndSkipsTheUsersData) {
     EXPECT_TRUE(m_Server.Requests("/api/boot/registered-info").empty());
 }
 
+TEST_F(BootSequence, ReturnsToTheTitleLeaveNoObjectsBehind) {
+    ExpectUnwritten("StartupScene");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    const auto backToTitle = [&] {
+        ExpectUnwritten("TitleScene");
+        const Handle<GameManager> before = GameManager::I();
+        GameManager::BackToTitle();
+        EXPECT_TRUE(RunUntilInRealTime([&] { return GameManager::I() != before && IsBooted(); }));
+        RunSeconds(1);
+        return LiveObjectCount();
+    };
+    constexpr int RETURNS = 4;
+    std::vector<std::size_t> counts;
+    for (int each = 0; each < RETURNS; ++each)
+        counts.push_back(backToTitle());
+    // The first return may still fill caches that last; the later ones add nothing.
+    EXPECT_EQ(counts.back(), counts.at(1)) << ::testing::PrintToString(counts);
+}
+
 TEST_F(BootSequence, AServerDownAtBootOffersARetryThatGoesOnOnceItIsBack) {
     m_Server.Stop();
     ExpectUnwritten("StartupScene");
