@@ -106,12 +106,46 @@ TEST_F(ScrollViewTest, AFlickEndsWithARowOnTheAnchor) {
         1);
 }
 
-TEST_F(ScrollViewTest, AGridFlowsAgainToWhereItWasAligned) {
-    struct Slot : Scroll::IScrollViewLayoutItem {
-        Rect GetRect() const override { return rect; }
-        void SetPosition(Vector2 center) override { rect = {center - rect.Size() / 2, rect.Size()}; }
-        Rect rect{0, 0, 100, 60};
+struct Slot : Scroll::IScrollViewLayoutItem {
+    explicit Slot(Vector2 size = {100, 60}) : rect{{0, 0}, size} {}
+    Rect GetRect() const override { return rect; }
+    void SetPosition(Vector2 center) override { rect = {center - rect.Size() / 2, rect.Size()}; }
+    Rect rect;
+};
+
+TEST(ScrollViewLayoutHelpers, ALineFlowsAgainToWhereItWasAlignedAndKeepsToItsAnchor) {
+    const struct {
+        std::string helper;
+        Vector2 size;
+        float anchored;
+    } cases[] = {
+        {R"("VerticalScrollViewLayoutHelper": {"anchor": "Right")", {44, 130}, 145},
+        {R"("HorizontalScrollViewLayoutHelper": {"anchor": "Bottom")", {112, 58}, -147},
     };
+    for (const auto& [helper, size, anchored] : cases) {
+        SCOPED_TRACE(helper);
+        const Handle<SceneObject> page =
+            ShowPage(R"("/Line": {"RectTransform": {"size": 300}, )" + helper +
+                     R"(, "spacing": [4, 8], "padding": {"left": 5, "right": 5, "top": 3, "bottom": 3}}})")
+                ->Find("Line");
+        const auto line = page->GetComponent<Scroll::ScrollViewLayoutHelper>();
+        Scroll::LayoutItems items;
+        for (const Vector2 itemSize : {Vector2(40, 30), Vector2(20, 50), Vector2(30, 20)})
+            items.Add(std::make_unique<Slot>(itemSize));
+        EXPECT_EQ(line->Alignment(*RectTransform::Of(*page), items), size);
+        // The neighbours come in line along the list; across it only the anchor of the whole layout places them.
+        const bool isVertical = helper.starts_with(R"("Vertical)");
+        const auto along = [isVertical](const Rect& rect) { return isVertical ? rect.y : rect.x; };
+        for (int index = 1; index < 3; ++index) {
+            EXPECT_EQ(along(line->CalculateNextRect(items, index - 1)), along(items[index]->GetRect())) << index;
+            EXPECT_EQ(along(line->CalculatePrevRect(items, index)), along(items[index - 1]->GetRect())) << index;
+        }
+        const Rect first = items[0]->GetRect();
+        EXPECT_EQ(isVertical ? first.XMax() : first.YMin(), anchored);
+    }
+}
+
+TEST_F(ScrollViewTest, AGridFlowsAgainToWhereItWasAligned) {
     for (const std::string axis : {"Horizontal", "Vertical"}) {
         const Handle<SceneObject> page =
             ShowPage(R"("GridScrollViewLayoutHelper": {"columnCount": 3, "spacing": [4, 8], "axis": ")" + axis + "\"}");
