@@ -19,6 +19,8 @@ Ptr<AgeInputItemViewModel> EntryFor(int value) {
 
 } // namespace
 
+VELK_REGISTER(AgeConfirm) {}
+
 AgeConfirm::AgeConfirm()
     : m_MaxYear(GameManager::IsValid() ? GameManager::I()->GetServerTime()->Get().Year() : YEAR_WITHOUT_CLOCK),
       m_YearCount(std::min(m_MaxYear - YEAR_BEFORE_FIRST, MaxYearCount)) {}
@@ -49,6 +51,13 @@ std::vector<Ptr<AgeInputItemViewModel>> AgeConfirm::GetMonthViewModels() const {
 void AgeConfirm::SetAge(int year, int month) {
     BirthYear = year;
     BirthMonth = month;
+}
+
+Ptr<UserSettingRegisterBirthdayApi> AgeConfirm::CreateRegisterBirthdayApi() const {
+    const auto api = Make<UserSettingRegisterBirthdayApi>();
+    api->Param->Year = BirthYear;
+    api->Param->Month = BirthMonth;
+    return api;
 }
 
 } // namespace Velk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/endpoints/UserSettingApis.h"
+
 namespace Velk {
 
 class AgeInputItemViewModel;
@@ -26,6 +28,8 @@ public:
     std::vector<Ptr<AgeInputItemViewModel>> GetMonthViewModels() const;
 
     void SetAge(int year, int month);
+    /// Sends the birth month to be kept by the server.
+    Ptr<UserSettingRegisterBirthdayApi> CreateRegisterBirthdayApi() const;
 
     int BirthYear = 0;
     int BirthMonth = 0;

@@ -1,12 +1,56 @@
 #include "outgame/account/age/AgeInputPopScene.h"
 
+#include "app/text/TextHolder.h"
+#include "outgame/account/age/AgeConfirm.h"
+#include "outgame/account/age/AgeConfirmationPopScene.h"
+#include "outgame/account/age/AgeInputViewModel.h"
+
 namespace Velk {
 
-VELK_REGISTER(AgeInputPopScene) {}
+VELK_REGISTER(AgeInputPopScene) {
+    VELK_SCENE_EVENT(AgeConfirmationPopScene::Event::Registered, OnRegisterBirthday);
+}
 
-void AgeInputPopScene::OnCompleteCreateScene() {
-    VELK_PENDING("AgeInputPopScene");
+void AgeInputPopScene::StartImpl() {
+    m_Model = Make<AgeConfirm>();
+    m_Model->Title = TextHolder::HeadingTxt(TextIdHeading::AgeInput);
+    m_Model->Message = TextHolder::SystemTxt(TextIdSystem::AgeInputMessage);
+    m_Model->WarningMessage = TextHolder::SystemTxt(TextIdSystem::Unchangeable);
+    m_ViewModel = Make<AgeInputViewModel>();
+    m_ViewModel->Setup(m_Model);
+    m_ViewModel->OnSubmit.Add(this, &AgeInputPopScene::Submit);
+    m_ViewModel->OnCancel.Add(this, &AgeInputPopScene::Cancel);
+    LoadLayout("New/AgeCheck/UIAgeInputPopWindow", m_ViewModel);
+}
+
+void AgeInputPopScene::Submit() {
+    if (!IsActive()) {
+        return;
+    }
+    const int year = m_Model->GetYear(m_ViewModel->Year());
+    const int month = m_Model->GetMonth(m_ViewModel->Month());
+    if (year > 0 && month > 0) {
+        m_Model->SetAge(year, month);
+        Push<AgeConfirmationPopScene>(m_Model);
+    }
+}
+
+void AgeInputPopScene::Cancel() {
+    if (!IsActive()) {
+        return;
+    }
     Complete();
+    if (const auto param = Param()) {
+        param->onCancel();
+    }
+}
+
+bool AgeInputPopScene::OnRegisterBirthday() {
+    Complete();
+    if (const auto param = Param()) {
+        param->onRegister();
+    }
+    return true;
 }
 
 } // namespace Velk

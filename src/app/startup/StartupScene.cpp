@@ -1,0 +1,166 @@
+#include "app/startup/StartupScene.h"
+
+#include "app/input/InputManager.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/title/TitleScene.h"
+#include "assets/predownload/AssetBatchDownloadList.h"
+#include "assets/predownload/PreDownloadList.h"
+#include "assets/resources/ResourceManager.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/quests/UserCurrentQuestModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "ingame/map/MapTransitionInfo.h"
+#include "ingame/prologue/PrologueController.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/farm/MountMonsterExpUpdater.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectNameDefine.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace Velk {
+namespace {
+
+constexpr int FIRST_CHAPTER = 1;
+
+bool IsNetworkAuthenticated() {
+    return NetworkManager::IsValid() && NetworkManager::I()->IsAuthenticated();
+}
+
+bool IsPrologue() {
+    return GameManager::IsValid() && GameManager::I()->IsPrologue();
+}
+
+Ptr<MapTransitionInfo> DungeonOrHome() {
+    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
+    if (attribute && attribute->MapType == MapType::Dungeon) {
+        return Make<MapTransitionInfo>(attribute->DungeonId, false, 1, MapTransitionType::Tips);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+VELK_REGISTER(StartupSceneTitleSceneParam) {}
+VELK_REGISTER(StartupScene) {
+    VELK_SCENE_EVENT(StartupScene::Event::RequestNextScene, RequestNextScene);
+}
+
+Routine StartupScene::OnCreateSceneImpl() {
+    OpenUI("UIDownload", true)->AttachTransition(nullptr);
+    co_return;
+}
+
+void StartupScene::OnCompleteCreateScene() {
+    StartRoutine(StartDownload({this, &StartupScene::NextScene}));
+    Manage(InputManager::I()->InputLock());
+}
+
+bool StartupScene::RequestNextScene() {
+    StartRoutine(NextSceneRoutine(true));
+    return true;
+}
+
+bool StartupScene::IsNeedUserNameInput() {
+    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
+    return !attribute || attribute->Name.empty();
+}
+
+Routine StartupScene::CreatePrologueBackGroundDownloadList(Action<Ptr<AssetBatchDownloadList>> callback) {
+    const auto list = Make<AssetBatchDownloadList>();
+    co_await AssetBatchDownloadListExtensions::LoadAndAddPreDownloadList(
+        list, AssetPath::PreDownload::NameData("tutorial", "prologue_2"));
+    co_await AssetBatchDownloadListExtensions::Chapter(list, FIRST_CHAPTER);
+    callback(list);
+}
+
+Routine StartupScene::StartDownload(Action<bool> comp) {
+    Ptr<AssetBatchDownloadList> list = Make<AssetBatchDownloadList>();
+    co_await AssetBatchDownloadListExtensions::CommonAsset(list);
+    if (!IsNetworkAuthenticated() || IsPrologue()) {
+        co_await AssetBatchDownloadListExtensions::LoadAndAddPreDownloadList(
+            list, AssetPath::PreDownload::NameData("tutorial", "prologue"));
+    }
+    co_await ResourceManager::I()->PreDownload(list, Priority::Normal, true, {}, {}, true);
+
+    auto shaders = GraphicsManager::I()->LoadShaderBundle();
+    auto commonGraphics = GraphicsManager::I()->LoadCommonBundle();
+    const RoutineHandle effects = EffectManager::I()->LoadEffect(EffectNameDefine::UseCommonEffectNameList());
+    SoundManager::I()->PreloadCommonSE();
+    co_await WaitWhile([effects] { return effects.IsRunning(); });
+    co_await WaitUntil([commonGraphics] { return commonGraphics->Completed(); });
+    co_await WaitUntil([shaders] { return shaders->Completed(); });
+
+    if (IsNetworkAuthenticated()) {
+        if (IsPrologue()) {
+            co_await GameManager::I()->GetPrologueController()->StartUpBackGroundPreDownLoad({});
+        }
+        list = nullptr;
+        shaders = nullptr;
+        commonGraphics = nullptr;
+        comp(true);
+        co_return;
+    }
+    Push<TitleScene>(Make<TitleSceneParam>(Action<>(this, &StartupScene::OnTitleFinished)));
+}
+
+void StartupScene::OnTitleFinished() {
+    if (!IsPrologue()) {
+        StartRoutine(NextSceneRoutine(true));
+        return;
+    }
+    StartRoutine(ContinueAfterTitleInPrologue());
+}
+
+Routine StartupScene::ContinueAfterTitleInPrologue() {
+    // The title leaves the screen black; the prologue's download confirmation must be seen.
+    if (UIManager::IsValid() && UIManager::I()->Fade()) {
+        co_await UIManager::I()->Fade()->InCoroutine();
+    }
+    co_await GameManager::I()->GetPrologueController()->StartUpBackGroundPreDownLoad(
+        {this, [this] { StartRoutine(NextSceneRoutine(true)); }});
+}
+
+void StartupScene::NextScene(bool isNormalStart) {
+    StartRoutine(NextSceneRoutine(isNormalStart));
+}
+
+Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
+    if (GameManager::I()->IsInvalidAuthToken()) {
+        GameManager::AccountResetWithConfirm();
+        co_return;
+    }
+    MountMonsterExpUpdater::I().SetServerTime(GameManager::I()->GetServerTime());
+    if (isNormalStart) {
+        bool isWaiting = true;
+        UIManager::I()->ShowLoading({this, [&isWaiting] { isWaiting = false; }});
+        co_await WaitWhile([&isWaiting] { return isWaiting; });
+    }
+    if (!GameManager::I()->IsAuthenticated()) {
+        GameManager::Reboot(false);
+        co_return;
+    }
+
+    Ptr<MapTransitionInfo> transition;
+    const Ptr<UserCurrentQuestModel> currentQuest = UserManager::I()->My()->CurrentQuest();
+    if (currentQuest && currentQuest->QuestId != 0) {
+        // A quest that cannot go on calls nobody back, and the player goes home.
+        if (QuestManager::IsValid()) {
+            co_await QuestManager::I()->ContinueQuest(
+                currentQuest->QuestId,
+                {this, [&transition](const Ptr<MapTransitionInfo>& info) { transition = info; }});
+        }
+    } else {
+        transition = DungeonOrHome();
+    }
+    if (!transition) {
+        transition = MapTransitionInfo::CreateHome(HomeSceneStartType::Normal);
+    }
+    Manager()->Dispatch(RootScene::EventGotoInGame, transition);
+}
+
+} // namespace Velk

@@ -1,0 +1,278 @@
+#include "app/title/TitleScene.h"
+
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/shell/GameManager.h"
+#include "app/startup/StartupScene.h"
+#include "app/startup/consent/IpAnalysisConfirmDialogScene.h"
+#include "app/startup/consent/SelectCountryDialogScene.h"
+#include "app/startup/consent/StartupSequence.h"
+#include "app/systemui/Alert.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "data/account/UserAttributeModel.h"
+#include "engine/core/AppInfo.h"
+#include "engine/scene/World.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/futures/AsyncMethod.h"
+#include "net/endpoints/UserApis.h"
+#include "net/store/SaveData.h"
+#include "outgame/account/consent/AppTrackTransparencyConfirmDialogScene.h"
+#include "outgame/account/consent/ConsentDocumentDialogScenes.h"
+#include "outgame/account/consent/ForbiddenPlayPopupScene.h"
+#include "outgame/account/consent/GlobalAgeInputPopScene.h"
+#include "outgame/account/consent/GlobalStartupConfirmDialogScene.h"
+#include "platform/attribution/PlayTime.h"
+#include "platform/attribution/TrackingWrappers.h"
+#include "platform/billing/BillingManager.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace Velk {
+namespace {
+
+constexpr const char* LAYOUT = "New/OutGameCommon/UIStartTitle";
+constexpr const char* ACCOUNT_MENU = "TitleAccountMenuScene";
+
+/// Completes when the store is ready, whether or not that worked.
+Ptr<IFuture<>> InitializeStore() {
+    if (!BillingManager::IsValid()) {
+        return Future<>::FromSuccess();
+    }
+    return BillingManager::I()->StoreDataInitialize();
+}
+
+void FetchNativeAsset() {
+    if (NetworkManager::IsValid() && NetworkManager::I()->IsAuthenticated()) {
+        NetworkManager::I()->GetNativeAsset();
+    }
+}
+
+} // namespace
+
+VELK_REGISTER(UITitle) {
+    VELK_FIELDS(m_Version);
+}
+
+void UITitle::Setup(const std::string& version) {
+    if (m_Version) {
+        m_Version->SetText("Version." + version);
+    }
+}
+
+template <class TScene>
+bool TitleScene::ShowDialog(const Value& parameter) {
+    Push<TScene>(parameter);
+    return true;
+}
+
+VELK_REGISTER(TitleScene) {
+    VELK_SCENE_EVENT(TitleScene::EventForward, OnForward);
+    VELK_SCENE_EVENT(TitleScene::EventCacheClear, OnCacheClear);
+    VELK_SCENE_EVENT(TitleScene::EventAccountReset, OnAccountReset);
+    VELK_SCENE_EVENT(TitleScene::EventClickMenu, ClickMenu);
+    VELK_SCENE_EVENT(TitleScene::QuitGame, OnClickQuit);
+    VELK_SCENE_EVENT(StartupSequence::ShowSelectCountryDialog, ShowDialog<SelectCountryDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowAttConfirmDialog, ShowDialog<AppTrackTransparencyConfirmDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowGlobalAgeConfirm, ShowDialog<GlobalAgeInputPopScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowPrivacyPolicy, ShowDialog<GlobalPrivacyPolicyConfirmDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowTermConfirm, ShowDialog<GlobalTermsConfirmDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowConsentForm, ShowDialog<GlobalStartupConfirmDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowAnalysisConfirmDialog, ShowDialog<IpAnalysisConfirmDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowForbiddenPlayingDialog, ShowForbiddenPlayingDialog);
+}
+
+void TitleScene::StartImpl() {
+    RootScene::StartImpl();
+    if (HasParam() && GameScene::Param().Is<Ptr<StartupSceneTitleSceneParam>>()) {
+        m_StartupSceneParam = GameScene::Param().As<Ptr<StartupSceneTitleSceneParam>>();
+    }
+    if (SoundManager::IsValid()) {
+        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::UXScene, -1);
+        SoundManager::ChangeMusic(TITLE_MUSIC, 0);
+    }
+}
+
+Routine TitleScene::OnCreateSceneImpl() {
+    const Ptr<UIInstance> layout = OpenUI(LAYOUT, false);
+    layout->Setup<UITitle>([](const Handle<UITitle>& title) {
+        if (title) {
+            title->Setup(AppInfo::Version());
+        }
+    });
+    if (UIManager::IsValid() && UIManager::I()->IsShowLoadingTips()) {
+        UIManager::I()->HideLoading();
+    }
+    layout->AttachTransition(nullptr);
+    co_await NextFrame();
+}
+
+void TitleScene::OnCompleteCreateScene() {
+    RootScene::OnCompleteCreateScene();
+    if (SaveData::IsData(SaveData::Key::StartupUserData)) {
+        StartRoutine(RecheckRefusedMinor());
+    }
+}
+
+Routine TitleScene::RecheckRefusedMinor() {
+    const auto saved = SaveData::GetData<StartupUserData>(SaveData::Key::StartupUserData);
+    const auto api = Make<BootAppAgeApi>();
+    api->Param->Year = saved.Year;
+    api->Param->Month = saved.Month;
+    const auto answer = NetworkManager::I()->Request(api, true);
+    co_await answer;
+    if (!answer->Succeeded()) {
+        co_return;
+    }
+    if (answer->GetValue()->Age == AppAge::UnderThirteen) {
+        ShowForbiddenPlayingDialog();
+    } else {
+        SaveData::DeleteKey(SaveData::Key::StartupUserData);
+        SaveData::Save();
+    }
+}
+
+Routine TitleScene::OnDestroyScene() {
+    co_await RootScene::OnDestroyScene();
+    if (m_StartupSceneParam) {
+        m_StartupSceneParam->onFinish();
+    }
+}
+
+bool TitleScene::Escape() {
+    if (!IsActive()) {
+        return false;
+    }
+    OnClickQuit();
+    return true;
+}
+
+bool TitleScene::OnForward() {
+    if (m_IsForwarding) {
+        return true;
+    }
+    m_IsForwarding = true;
+    if (m_StartupSceneParam) {
+        StartupSequence::StartupConsentSequence()->Observe(Action<Ptr<StartupSequenceData>, Error>(
+            this, [this](const Ptr<StartupSequenceData>& data, const Error& error) {
+                if (error) {
+                    m_IsForwarding = false; // the player may start again
+                    return;
+                }
+                StartRoutine(InitializeAccount(data));
+            }));
+    } else {
+        StartRoutine(BootRequest({this, [this] {
+                                      if (GameManager::I()->IsInvalidAuthToken()) {
+                                          GameManager::AccountResetWithConfirm();
+                                      } else {
+                                          GoToStartup();
+                                      }
+                                  }}));
+    }
+    return true;
+}
+
+void TitleScene::GoToStartup() {
+    TryChange("StartupScene");
+}
+
+Routine TitleScene::InitializeAccount(Ptr<StartupSequenceData> data) {
+    // No platform account signs in by itself on this platform, so the account is always a new one.
+    const auto api = Make<UserRegisterApi>();
+    api->Param->AppCountry = data->Country;
+    api->Param->CanTrackAd = data->AllowedTracking;
+    api->Param->CanUseIp = data->AllowedIpAnalysis;
+    const auto answer = Request(api);
+    co_await answer;
+    if (!answer->Succeeded()) {
+        m_IsForwarding = false;
+        co_return;
+    }
+    const Ptr<UserRegisterResponse> response = answer->GetValue();
+    GameManager::I()->SetupUserData(response->UserDataSet, response->ServerTime, response->BootMasterDataSet);
+    const std::string userId = response->UserDataSet && response->UserDataSet->UserAttribute
+                                   ? std::string(response->UserDataSet->UserAttribute->UserId)
+                                   : std::string();
+    VelkAttributionPluginWrapper::SendEventUserCreate(userId);
+    VelkNativeAdidWrapper::Send(userId);
+    if (const Ptr<PlayTime> playTime = GameManager::I()->PlayTime()) {
+        playTime->StartMonitoring();
+    }
+    const Ptr<IFuture<>> store = InitializeStore();
+    FetchNativeAsset();
+    co_await WaitUntil([store] { return store->Completed(); });
+    GameManager::I()->SetPrologueSetting();
+    Complete();
+}
+
+Routine TitleScene::BootRequest(Action<> continuation) {
+    if (!NetworkManager::I()->IsAuthenticated()) {
+        continuation();
+        co_return;
+    }
+    std::string bootMessage;
+    const auto answer = Request(Make<BootRegisteredInfoApi>());
+    answer->ObserveSuccess(
+        Action<Ptr<BootRegisteredInfoResponse>>(this, [&bootMessage](const Ptr<BootRegisteredInfoResponse>& response) {
+            GameManager::I()->SetupUserData(response->UserDataSet, response->ServerTime, response->BootMasterDataSet);
+            VelkAttributionPluginWrapper::RequestTrackingAuthorizationWithCompletionHandler([](int) {});
+            const std::string userId = response->UserDataSet && response->UserDataSet->UserAttribute
+                                           ? std::string(response->UserDataSet->UserAttribute->UserId)
+                                           : std::string();
+            VelkNativeAdidWrapper::Send(userId);
+            GameManager::I()->SetPrologueSetting();
+            bootMessage = response->Message;
+            FetchNativeAsset();
+        }));
+    co_await WaitUntil([answer] { return answer->Completed(); });
+    const Ptr<IFuture<>> store = InitializeStore();
+    co_await WaitUntil([store] { return store->Completed(); });
+    if (!bootMessage.empty()) {
+        bool isContinued = false;
+        Alert::Builder()
+            .Title("")
+            .Message(bootMessage)
+            .OnContinue({this, [&isContinued] { isContinued = true; }})
+            .DontShowCancelButton()
+            .Show();
+        co_await WaitUntil([&isContinued] { return isContinued; });
+    }
+    continuation();
+}
+
+bool TitleScene::OnCacheClear() {
+    CommonDialogParam::YesNo(TextHolder::SystemTxt(TextIdSystem::ConfirmClearCache))
+        ->OnSubmit(Action<>([] { GameManager::CacheClear(); }))
+        ->Show();
+    return true;
+}
+
+bool TitleScene::OnAccountReset() {
+    CommonDialogParam::YesNo(TextHolder::Get(TextIdPage::ConfirmAccountReset))
+        ->OnSubmit(Action<>([] { GameManager::AccountReset(); }))
+        ->Show();
+    return true;
+}
+
+bool TitleScene::ClickMenu() {
+    if (const TypeInfo* menu = TypeRegistry::Find(ACCOUNT_MENU)) {
+        Push(*menu);
+    } else {
+        VELK_PENDING("TitleAccountMenuScene");
+    }
+    return true;
+}
+
+bool TitleScene::OnClickQuit() {
+    CommonDialogParam::YesNo(TextHolder::ButtonTxt(TextIdButton::OK3),
+                             TextHolder::SystemTxt(TextIdSystem::CheckQuitTheGame))
+        ->OnSubmit(Action<>([] { World::RequestQuit(); }))
+        ->Show();
+    return true;
+}
+
+bool TitleScene::ShowForbiddenPlayingDialog() {
+    Push<ForbiddenPlayPopupScene>();
+    return true;
+}
+
+} // namespace Velk

@@ -1,0 +1,14 @@
+#include "ingame/quests/QuestManager.h"
+
+#include "ingame/map/MapTransitionInfo.h"
+
+namespace Velk {
+
+VELK_REGISTER(QuestManager) {}
+
+Routine QuestManager::ContinueQuest(int32_t, Action<Ptr<MapTransitionInfo>>) {
+    VELK_PENDING("QuestManager::ContinueQuest");
+    return {};
+}
+
+} // namespace Velk

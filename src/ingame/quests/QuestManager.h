@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+
+namespace Velk {
+
+class MapTransitionInfo;
+
+class QuestManager : public Singleton<QuestManager> {
+public:
+    /// Calls back with the map of the quest in progress, unless it cannot go on.
+    Routine ContinueQuest(int32_t questId, Action<Ptr<MapTransitionInfo>> callback);
+};
+
+} // namespace Velk

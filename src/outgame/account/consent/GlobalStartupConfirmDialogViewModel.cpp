@@ -1,0 +1,90 @@
+#include "outgame/account/consent/GlobalStartupConfirmDialogViewModel.h"
+
+#include "app/startup/consent/StartupSequence.h"
+
+namespace Velk {
+
+VELK_REGISTER(GlobalStartupConfirmDialogViewModel) {}
+
+void GlobalStartupConfirmDialogViewModel::ClickConfirmBirthDay() {
+    if (!m_ReadBirth.Get()) {
+        OnClickConfirmBirthDay();
+    }
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickTracking() {
+    m_ReadTracking.Set(true);
+    OnClickTracking();
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickIpAnalysis() {
+    m_ReadIpAnalysis.Set(true);
+    OnClickIpAnalysis();
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickBirthDayToggle() {
+    Flip(m_ConfirmedBirth);
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickTermsToggle() {
+    Flip(m_ConfirmedTerms);
+    m_Data->ConfirmedTerms = m_ConfirmedTerms.Get();
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickPrivacyPolicyToggle() {
+    Flip(m_ConfirmedPrivacyPolicy);
+    m_Data->ConfirmedPrivacyPolicy = m_ConfirmedPrivacyPolicy.Get();
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickTrackingToggle() {
+    Flip(m_AllowTracking);
+    m_Data->AllowedTracking = m_AllowTracking.Get();
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::ClickAnalysisToggle() {
+    Flip(m_AllowIpAnalysis);
+    m_Data->AllowedIpAnalysis = m_AllowIpAnalysis.Get();
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::SetConfirmedBirthDay(bool confirmed) {
+    m_ConfirmedBirth.Set(confirmed);
+    m_ReadBirth.Set(confirmed);
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::SetConfirmedTerms(bool confirmed) {
+    m_ConfirmedTerms.Set(confirmed);
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::SetConfirmedPrivacyPolicy(bool confirmed) {
+    m_ConfirmedPrivacyPolicy.Set(confirmed);
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::SetConfirmedTracking(bool confirmed) {
+    m_ConfirmedTracking.Set(confirmed);
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::SetConfirmedIpAnalysis(bool confirmed) {
+    m_ConfirmedIpAnalysis.Set(confirmed);
+    UpdateInteractableSubmit();
+}
+
+void GlobalStartupConfirmDialogViewModel::SetupCheckBoxInteractable() {
+    m_InteractableTracking.Set(m_ReadPrivacyPolicy.Get() && !m_Data->DisableTrackingConfirm());
+    m_InteractableAnalysis.Set(m_ReadPrivacyPolicy.Get() && !m_Data->DisableAnalysisConfirm());
+}
+
+void GlobalStartupConfirmDialogViewModel::UpdateInteractableSubmit() {
+    m_InteractableSubmit.Set(m_ConfirmedBirth.Get() && m_ConfirmedTerms.Get() && m_ConfirmedPrivacyPolicy.Get() &&
+                             m_ReadTracking.Get() && m_ReadIpAnalysis.Get());
+}
+
+} // namespace Velk
