@@ -28,15 +28,6 @@ protected:
             this->Complete();
         }
     }
-
-    /// Completes once, from the top only, so that a second press does nothing.
-    bool CompleteOnce() {
-        if (!this->IsActive()) {
-            return false;
-        }
-        this->Complete();
-        return true;
-    }
 };
 
 } // namespace Velk

@@ -19,8 +19,8 @@ void UIScrollBottomNotifier::AfterFrameStep() {
         return;
     }
     const float contentHeight = scroll->Content()->Size().y;
-    if (contentHeight <= 0) {
-        return; // not laid out yet
+    if (scroll->Content()->ChildCount() == 0 || contentHeight <= 0) {
+        return; // nothing to read yet, or not laid out
     }
     const bool fits = contentHeight <= scroll->Viewport()->Size().y + 0.5f;
     if (fits || scroll->VerticalNormalizedPosition() <= m_Tolerance) {

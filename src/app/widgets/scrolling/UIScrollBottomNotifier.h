@@ -8,7 +8,8 @@ class ScrollRect;
 
 namespace Velk {
 
-/// Tells once when the scroll view beside it has been scrolled to its end, or at once if it has nothing to scroll.
+/// Tells once when the scroll view beside it has been scrolled to its end, or as soon as its content shows whole.
+/// Empty content counts as not yet shown.
 class UIScrollBottomNotifier : public Component {
 public:
     bool HasReachedBottom() const { return m_Reached; }

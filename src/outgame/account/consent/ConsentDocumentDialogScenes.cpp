@@ -13,11 +13,16 @@ void ConsentDocumentDialogScene::Bind(const Ptr<UIInstance>& layout, const Start
         AsksToReadToEnd() ? Make<StartupSequenceConfirmDialogViewModel>() : Make<StartupSequenceDialogViewModel>();
     viewModel->Setup(data);
     viewModel->OnClickSubmit.Add(this, [this] {
-        if (CompleteOnce()) {
+        if (IsActive()) {
             m_Agreed = true;
+            Complete();
         }
     });
-    viewModel->OnClickCancel.Add(this, [this] { CompleteOnce(); });
+    viewModel->OnClickCancel.Add(this, [this] {
+        if (IsActive()) {
+            Complete();
+        }
+    });
     layout->SetViewModel(viewModel);
 }
 

@@ -17,6 +17,9 @@ std::string GlobalStartupConfirmDialogScene::LayoutName() const {
 void GlobalStartupConfirmDialogScene::Bind(const Ptr<UIInstance>& layout, const StartupDialogData& data) {
     m_ViewModel = Make<GlobalStartupConfirmDialogViewModel>(Data());
     ApplyCountryPreset();
+    // The check boxes show what will be sent: Japan starts with both allowed.
+    m_ViewModel->SetAllowTracking(Data()->AllowedTracking);
+    m_ViewModel->SetAllowIpAnalysis(Data()->AllowedIpAnalysis);
     m_ViewModel->Setup(data);
     m_ViewModel->SetupCheckBoxInteractable();
     m_ViewModel->OnClickConfirmBirthDay.Add(this, &GlobalStartupConfirmDialogScene::ConfirmBirthDay);
@@ -25,8 +28,9 @@ void GlobalStartupConfirmDialogScene::Bind(const Ptr<UIInstance>& layout, const 
     m_ViewModel->OnClickTracking.Add(this, &GlobalStartupConfirmDialogScene::ConfirmTracking);
     m_ViewModel->OnClickIpAnalysis.Add(this, &GlobalStartupConfirmDialogScene::ConfirmIpAnalysis);
     m_ViewModel->OnClickSubmit.Add(this, [this] {
-        if (m_ViewModel->InteractableSubmit() && CompleteOnce()) {
+        if (m_ViewModel->InteractableSubmit() && IsActive()) {
             m_IsSubmit = true;
+            Complete();
         }
     });
     layout->SetViewModel(m_ViewModel);

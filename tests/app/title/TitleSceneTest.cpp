@@ -1,0 +1,242 @@
+#include "app/shell/GameManager.h"
+#include "app/startup/StartupScene.h"
+#include "app/startup/consent/IpAnalysisConfirmDialogScene.h"
+#include "app/startup/consent/SelectCountryDialogScene.h"
+#include "app/title/TitleScene.h"
+#include "app/widgets/scrolling/UIDrumrollViewContent.h"
+#include "data/registry/UserManager.h"
+#include "devserver/Json.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "net/session/NetworkShell.h"
+#include "net/store/SaveData.h"
+#include "outgame/account/age/AgeConfirm.h"
+#include "outgame/account/consent/ConsentDocumentDialogScenes.h"
+#include "outgame/account/consent/ForbiddenPlayPopupScene.h"
+#include "outgame/account/consent/GlobalAgeInputPopScene.h"
+#include "outgame/account/consent/GlobalStartupConfirmDialogScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/Assets.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/ScreenTest.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Json;
+
+const std::string COUNTRIES = "DialogBase_W920_H626_CountryList(Clone)/Frame";
+const std::string FORM_JP = "DialogBase_W920_H626_CheckList_JP(Clone)/Frame";
+const std::string FORM_US = "DialogBase_W920_H626_CheckList_US(Clone)/Frame";
+const std::string FORM_GLOBAL = "DialogBase_W920_H626_CheckList_Global(Clone)/Frame";
+const std::string TERMS = "DialogBase_W920_H626_TOS(Clone)/Frame";
+const std::string POLICY = "DialogBase_W920_H626_PP(Clone)/Frame";
+const std::string AGE = "UIAgeInputPopWindow_TOS(Clone)/Frame";
+const std::string TRACKING = "DialogBase_W920_H626_ATT_Optin(Clone)/Frame";
+const std::string ANALYSIS = "DialogBase_W920_H626_Analysis(Clone)/Frame";
+
+/// A first start on the title, with the development server, its bundles and the screens, in each language.
+class TitleSceneTest : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        StartScreens(GetParam());
+        NetworkShell::Replace(m_Shell);
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("User")->AddComponent<UserManager>();
+        StartAssets();
+    }
+
+    void Screenshot(const std::string& name) { m_Screen.Screenshot(name + "-" + EnumName(GetParam())); }
+
+    /// The title as the start-up pushes it for a player without an account.
+    void OpenTitleForNewPlayer() {
+        const auto param = Make<StartupScene::TitleSceneParam>(Action<>([this] { ++m_Finished; }));
+        m_Title = PushScreen<TitleScene>(param);
+    }
+
+    template <class TScene>
+    static void ExpectOnTop() {
+        ASSERT_TRUE(RunUntilInRealTime([] {
+            return TopScreen().Is<TScene>() && !AppGameSceneManager::I()->IsBusy();
+        })) << "The top screen is " << (TopScreen() ? TopScreen()->GetTypeInfo().Name() : "none");
+        SettleScreens();
+    }
+
+    static void Press(std::string_view path) {
+        const Handle<SceneObject> target = FindUI(path);
+        ASSERT_TRUE(target) << path << " is not in view";
+        Tap(target);
+        SettleScreens();
+    }
+
+    static bool IsInteractable(std::string_view path) { return FindUI(path)->GetComponent<Button>()->Interactable(); }
+
+    /// Drags the document's pages until its end shows.
+    static void ReadToTheEnd(const std::string& document) {
+        const Handle<SceneObject> pages = FindUI(document + "/Body/Message");
+        for (int i = 0; i < 4; ++i)
+            Drag(ScreenPointOf(pages, {0.5f, 0.15f}), ScreenPointOf(pages, {0.5f, 0.95f}));
+        SettleScreens();
+    }
+
+    void ChooseCountry(std::string_view country) {
+        Press("Tap");
+        ExpectOnTop<SelectCountryDialogScene>();
+        Press(std::string(COUNTRIES) + "/Body/" + std::string(country));
+        Press(std::string(COUNTRIES) + "/Buttons/Ok");
+    }
+
+    /// Opens a document from the consent form, reads it to its end and agrees.
+    void AgreeToDocument(const std::string& form, std::string_view row, const std::string& document) {
+        Press(form + "/Body/" + std::string(row) + "/Open");
+        ExpectOnTop<ConsentDocumentDialogScene>();
+        EXPECT_FALSE(IsInteractable(document + "/Buttons/Submit")) << "agreement before the end was read";
+        ReadToTheEnd(document);
+        EXPECT_TRUE(IsInteractable(document + "/Buttons/Submit"));
+        Press(document + "/Buttons/Submit");
+        ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    }
+
+    /// Turns the year picker to the year that many years ago, and the month picker to March.
+    static void EnterBirth(int yearsAgo) {
+        const Handle<SceneObject> years = FindUI(AGE + "/Body/Pickers/Years");
+        const auto drum = years->GetComponent<UIDrumrollViewContent>();
+        const int yearCount = AgeConfirm().YearCount();
+        const int blank = yearCount - AgeConfirm::BlankYearDiff;
+        const int year = yearsAgo > AgeConfirm::BlankYearDiff ? blank - (yearsAgo - AgeConfirm::BlankYearDiff)
+                                                               : blank + (AgeConfirm::BlankYearDiff - yearsAgo) + 1;
+        const auto months = FindUI(AGE + "/Body/Pickers/Months")->GetComponent<UIDrumrollViewContent>();
+        // As a turn of each picker ends: it comes to rest on the row and reports it.
+        for (const auto& [picker, index] : {std::pair(drum, year), std::pair(months, 3)}) {
+            picker->MoveTo(index);
+            picker->OnSelect(index);
+        }
+        RunSeconds(1.5);
+    }
+
+    std::vector<Json> Registrations() const {
+        std::vector<Json> bodies;
+        for (const DevServer::Request& request : m_Server.Requests("/api/user/register"))
+            bodies.push_back(Json::from_msgpack(request.body));
+        return bodies;
+    }
+
+    TestServer m_Server;
+    Ptr<RecordingShell> m_Shell = Make<RecordingShell>();
+    OffScreen m_Screen;
+    Handle<TitleScene> m_Title;
+    int m_Finished = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, TitleSceneTest, ::testing::Values(Language::English, Language::Japanese),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(TitleSceneTest, AJapanesePlayerAgreesToBothDocumentsAndIsRegisteredOnce) {
+    OpenTitleForNewPlayer();
+    Screenshot("title");
+    ChooseCountry("Jp");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    Screenshot("consent-jp");
+    EXPECT_FALSE(IsInteractable(FORM_JP + "/Buttons/Submit"));
+    EXPECT_FALSE(FindUI(FORM_JP + "/Body/Birth")) << "Japan asks no birth month";
+    EXPECT_TRUE(FindUI(FORM_JP + "/Body/IpAnalysis/Check/Mark")) << "Japan starts with analysis allowed";
+
+    AgreeToDocument(FORM_JP, "Terms", TERMS);
+    AgreeToDocument(FORM_JP, "PrivacyPolicy", POLICY);
+    Screenshot("consent-jp-agreed");
+    EXPECT_TRUE(IsInteractable(FORM_JP + "/Buttons/Submit"));
+    Press(FORM_JP + "/Buttons/Submit");
+
+    ASSERT_TRUE(RunUntilInRealTime([this] { return m_Finished > 0; }));
+    const std::vector<Json> registrations = Registrations();
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].value("appCountry", -1), static_cast<int>(AppCountry::Jp));
+    EXPECT_TRUE(registrations[0].value("canTrackAd", false));
+    EXPECT_TRUE(registrations[0].value("canUseIp", false));
+    EXPECT_EQ(m_Finished, 1);
+}
+
+TEST_P(TitleSceneTest, ASecondTapThroughStartsNoSecondRun) {
+    OpenTitleForNewPlayer();
+    AppGameSceneManager::I()->Dispatch(TitleScene::EventForward);
+    AppGameSceneManager::I()->Dispatch(TitleScene::EventForward);
+    ExpectOnTop<SelectCountryDialogScene>();
+    PressKey(Key::Escape);
+    ExpectOnTop<TitleScene>(); // not a second country list
+}
+
+TEST_P(TitleSceneTest, CancellingTheCountryKeepsTheTitleAndATapStartsAgain) {
+    OpenTitleForNewPlayer();
+    Press("Tap");
+    ExpectOnTop<SelectCountryDialogScene>();
+    PressKey(Key::Escape);
+    ExpectOnTop<TitleScene>();
+    Press("Tap");
+    ExpectOnTop<SelectCountryDialogScene>();
+    Screenshot("country");
+    EXPECT_TRUE(Registrations().empty());
+}
+
+TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFreely) {
+    OpenTitleForNewPlayer();
+    ChooseCountry("Fr");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    EXPECT_TRUE(FindUI(FORM_GLOBAL + "/Body/Tracking"));
+
+    Press(FORM_GLOBAL + "/Body/Birth/Open");
+    ExpectOnTop<GlobalAgeInputPopScene>();
+    EXPECT_FALSE(IsInteractable(AGE + "/Buttons/Submit")) << "nothing is chosen yet";
+    EnterBirth(20);
+    Screenshot("age");
+    EXPECT_TRUE(IsInteractable(AGE + "/Buttons/Submit"));
+    Press(AGE + "/Buttons/Submit");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUI(FORM_GLOBAL + "/Body/Birth/Check/Mark")); }))
+        << "the birth month was not taken";
+
+    AgreeToDocument(FORM_GLOBAL, "Terms", TERMS);
+    AgreeToDocument(FORM_GLOBAL, "PrivacyPolicy", POLICY);
+    EXPECT_FALSE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit")) << "tracking and analysis were not opened";
+
+    Press(FORM_GLOBAL + "/Body/Tracking/Open");
+    Screenshot("tracking");
+    Press(TRACKING + "/Buttons/Submit"); // allow
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    Press(FORM_GLOBAL + "/Body/IpAnalysis/Open");
+    ExpectOnTop<IpAnalysisConfirmDialogScene>();
+    Press(ANALYSIS + "/Buttons/Cancel"); // refuse
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    EXPECT_TRUE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit"));
+    Press(FORM_GLOBAL + "/Buttons/Submit");
+
+    ASSERT_TRUE(RunUntilInRealTime([this] { return m_Finished > 0; }));
+    const std::vector<Json> registrations = Registrations();
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].value("appCountry", -1), static_cast<int>(AppCountry::Fr));
+    EXPECT_TRUE(registrations[0].value("canTrackAd", false));
+    EXPECT_FALSE(registrations[0].value("canUseIp", true));
+}
+
+TEST_P(TitleSceneTest, AMinorInTheUnitedStatesIsRefusedAtThisAndEveryLaterStart) {
+    OpenTitleForNewPlayer();
+    ChooseCountry("Us");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    Press(FORM_US + "/Body/Birth/Open");
+    ExpectOnTop<GlobalAgeInputPopScene>();
+    EnterBirth(10);
+    Press(AGE + "/Buttons/Submit");
+    ExpectOnTop<ForbiddenPlayPopupScene>();
+    Screenshot("forbidden");
+    EXPECT_TRUE(SaveData::IsData(SaveData::Key::StartupUserData));
+    EXPECT_TRUE(Registrations().empty());
+
+    m_Title->Change<TitleScene>(Make<StartupScene::TitleSceneParam>());
+    ExpectOnTop<ForbiddenPlayPopupScene>();
+}
+
+} // namespace
+} // namespace Velk
