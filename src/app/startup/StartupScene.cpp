@@ -13,7 +13,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "ingame/map/MapTransitionInfo.h"
-#include "ingame/prologue/PrologueController.h"
+#include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"

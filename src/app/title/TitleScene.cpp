@@ -194,7 +194,7 @@ Routine TitleScene::InitializeAccount(Ptr<StartupSequenceData> data) {
                                    : std::string();
     VelkAttributionPluginWrapper::SendEventUserCreate(userId);
     VelkNativeAdidWrapper::Send(userId);
-    if (const Ptr<PlayTime> playTime = GameManager::I()->PlayTime()) {
+    if (const Ptr<PlayTime> playTime = GameManager::I()->GetPlayTime()) {
         playTime->StartMonitoring();
     }
     const Ptr<IFuture<>> store = InitializeStore();

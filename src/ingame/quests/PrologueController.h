@@ -6,6 +6,9 @@ namespace Velk {
 class PrologueController : public Object {
 public:
     PrologueController() { VELK_PENDING("PrologueController"); }
+
+    /// Asks for and starts the download of the prologue's later parts; `onStart` comes once it has begun.
+    Routine StartUpBackGroundPreDownLoad(Action<> onStart);
 };
 
 } // namespace Velk

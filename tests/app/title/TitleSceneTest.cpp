@@ -1,8 +1,8 @@
+#include "app/title/TitleScene.h"
 #include "app/shell/GameManager.h"
 #include "app/startup/StartupScene.h"
 #include "app/startup/consent/IpAnalysisConfirmDialogScene.h"
 #include "app/startup/consent/SelectCountryDialogScene.h"
-#include "app/title/TitleScene.h"
 #include "app/widgets/scrolling/UIDrumrollViewContent.h"
 #include "data/registry/UserManager.h"
 #include "devserver/Json.h"
@@ -60,9 +60,8 @@ protected:
 
     template <class TScene>
     static void ExpectOnTop() {
-        ASSERT_TRUE(RunUntilInRealTime([] {
-            return TopScreen().Is<TScene>() && !AppGameSceneManager::I()->IsBusy();
-        })) << "The top screen is " << (TopScreen() ? TopScreen()->GetTypeInfo().Name() : "none");
+        ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<TScene>() && !AppGameSceneManager::I()->IsBusy(); }))
+            << "The top screen is " << (TopScreen() ? TopScreen()->GetTypeInfo().Name() : "none");
         SettleScreens();
     }
 
@@ -108,7 +107,7 @@ protected:
         const int yearCount = AgeConfirm().YearCount();
         const int blank = yearCount - AgeConfirm::BlankYearDiff;
         const int year = yearsAgo > AgeConfirm::BlankYearDiff ? blank - (yearsAgo - AgeConfirm::BlankYearDiff)
-                                                               : blank + (AgeConfirm::BlankYearDiff - yearsAgo) + 1;
+                                                              : blank + (AgeConfirm::BlankYearDiff - yearsAgo) + 1;
         const auto months = FindUI(AGE + "/Body/Pickers/Months")->GetComponent<UIDrumrollViewContent>();
         // As a turn of each picker ends: it comes to rest on the row and reports it.
         for (const auto& [picker, index] : {std::pair(drum, year), std::pair(months, 3)}) {

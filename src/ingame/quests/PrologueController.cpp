@@ -1,8 +1,6 @@
-#include "ingame/prologue/PrologueController.h"
+#include "ingame/quests/PrologueController.h"
 
 namespace Velk {
-
-VELK_REGISTER(PrologueController) {}
 
 Routine PrologueController::StartUpBackGroundPreDownLoad(Action<> onStart) {
     VELK_PENDING("PrologueController::StartUpBackGroundPreDownLoad");
