@@ -66,7 +66,7 @@ const Ptr<OpeningMovie>& OpeningScene::MoviePlayer() {
 }
 
 Routine OpeningScene::OnCreateSceneImpl() {
-    OpenUI("UIDownload", true)->AttachTransition(nullptr);
+    OpenUI("UIDownload", false)->AttachTransition(nullptr);
     co_return;
 }
 

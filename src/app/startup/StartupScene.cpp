@@ -51,7 +51,7 @@ VELK_REGISTER(StartupScene) {
 }
 
 Routine StartupScene::OnCreateSceneImpl() {
-    OpenUI("UIDownload", true)->AttachTransition(nullptr);
+    OpenUI("UIDownload", false)->AttachTransition(nullptr);
     co_return;
 }
 

@@ -14,6 +14,7 @@ constexpr const char* FONT = "'M PLUS 2','M PLUS 1',sans-serif";
 constexpr const char* INK = "#f4eedf";
 constexpr const char* MUTED = "#a9b4d0";
 constexpr const char* ON_BUTTON = "#f4eedf";
+constexpr const char* ON_PRIMARY_BUTTON = "#3a2608";
 constexpr int MESSAGE_WIDTH = 800;
 constexpr int MESSAGE_HEIGHT = 150;
 constexpr int LINE_HEIGHT = 30;
@@ -78,15 +79,20 @@ Picture Message(std::string name, std::vector<std::string> lines) {
             .sampleMark = true};
 }
 
-Picture Button(std::string name, std::string text) {
+/// The label of a button; the main action's is dark on gold.
+Picture Button(std::string name, std::string text, bool isPrimary = false) {
     return {.name = std::move(name),
             .width = 180,
             .height = 40,
             .lines = {std::move(text)},
             .fontSize = 22,
-            .color = ON_BUTTON,
+            .color = isPrimary ? ON_PRIMARY_BUTTON : ON_BUTTON,
             .centred = true,
             .bold = true};
+}
+
+Picture Submit(std::string text) {
+    return Button("Submit", std::move(text), true);
 }
 
 Picture Row(std::string name, std::string text) {
@@ -246,25 +252,25 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
           {"ButtonImage_3", Row("Policy", w.policyRow)},
           {"ButtonImage_4", Row("Tracking", w.trackingRow)},
           {"ButtonImage_5", Row("Analysis", w.analysisRow)},
-          {"SubmitButtonImage", Button("Submit", w.start)}}},
+          {"SubmitButtonImage", Submit(w.start)}}},
         {"age_input",
          l,
          {{"TitleImage", Title(w.ageTitle)},
           {"MessageImage", Message("Message", w.ageText)},
           {"YearImage", Unit("Year", w.year)},
           {"MonthImage", Unit("Month", w.month)},
-          {"SubmitButtonImage", Button("Submit", w.ok)}}},
+          {"SubmitButtonImage", Submit(w.ok)}}},
         {"term",
          l,
          {{"TitleImage", Title(w.termsTitle)},
-          {"SubmitButtonImage", Button("Submit", w.agree)},
+          {"SubmitButtonImage", Submit(w.agree)},
           {"CancelButtonImage", Button("Cancel", w.decline)},
           {"NextButtonImage", Button("Next", w.close)}},
          Pages(w.termsPages)},
         {"pp",
          l,
          {{"TitleImage", Title(w.policyTitle)},
-          {"SubmitButtonImage", Button("Submit", w.agree)},
+          {"SubmitButtonImage", Submit(w.agree)},
           {"CancelButtonImage", Button("Cancel", w.decline)},
           {"NextButtonImage", Button("Next", w.close)}},
          Pages(w.policyPages)},
@@ -272,20 +278,20 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
          l,
          {{"TitleImage", Title(w.trackingTitle)},
           {"MessageImage", Message("Message", w.trackingText)},
-          {"NextButtonImage", Button("Next", w.next)},
+          {"NextButtonImage", Button("Next", w.next, true)},
           {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
         {"att_conf",
          l,
          {{"TitleImage", Title(w.trackingTitle)},
           {"MessageImage", Message("Message", w.trackingConfirmText)},
-          {"SubmitButtonImage", Button("Submit", w.allow)},
+          {"SubmitButtonImage", Submit(w.allow)},
           {"CancelButtonImage", Button("Cancel", w.refuse)},
           {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
         {"ip_analysis",
          l,
          {{"TitleImage", Title(w.analysisTitle)},
           {"MessageImage", Message("Message", w.analysisText)},
-          {"SubmitButtonImage", Button("Submit", w.allow)},
+          {"SubmitButtonImage", Submit(w.allow)},
           {"CancelButtonImage", Button("Cancel", w.refuse)},
           {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
     };
