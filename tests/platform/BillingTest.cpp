@@ -31,7 +31,18 @@ struct TroubledLibrary final : DesktopLibrary {
     struct Store final : DesktopStore {
         void QuerySkuDetails(const std::vector<std::string>& ids) override {
             ++Queries;
-            FailsQueries ? m_Listener->onSkuDataReceived({}, ResponseCode::Error) : DesktopStore::QuerySkuDetails(ids);
+            if (FailsQueries) {
+                m_Listener->onSkuDataReceived({}, ResponseCode::Error);
+            } else if (!Price.empty()) {
+                SkuDetails details;
+                for (const std::string& id : ids) {
+                    details.push_back(
+                        {.Sku = id, .Price = Price, .PriceAmountMicros = 4'990'000, .CurrencyCode = "EUR"});
+                }
+                m_Listener->onSkuDataReceived(std::move(details), ResponseCode::OK);
+            } else {
+                DesktopStore::QuerySkuDetails(ids);
+            }
         }
         void StartBilling(const BillingParams& params) override {
             Aborts ? m_Listener->onFinished() : DesktopStore::StartBilling(params);
@@ -39,15 +50,26 @@ struct TroubledLibrary final : DesktopLibrary {
         void CheckPending() override { m_Listener->onCheckedPending(HasPending, true); }
         bool IsServiceConnected() override { return !FailsQueries; }
 
+        /// Formatted as the store would; the samples' unless set.
+        std::string Price;
         bool FailsQueries = false;
         bool Aborts = false;
         bool HasPending = false;
         int Queries = 0;
     };
 
+    struct Revenues final : DesktopTracking {
+        void Track(const AttributionEvent& event) override {
+            Reported.emplace_back(*event.Revenue, event.CurrencyCode);
+        }
+        std::vector<std::pair<double, std::string>> Reported;
+    };
+
     IBillingHelper& Billing() override { return store; }
+    ITracking& Tracking() override { return revenues; }
 
     Store store;
+    Revenues revenues;
 };
 
 struct ShopScene final : SceneManagement::GameScene {
@@ -127,6 +149,15 @@ TEST_F(Billing, APurchaseIsGrantedAndConsumedAndBlocksASecondMeanwhile) {
     EXPECT_EQ(BillingManager::GetPrice(PRODUCT), "4.99 USD");
 }
 
+TEST_F(Billing, ThePurchaseReportsItsRevenueInTheCurrencysUnits) {
+    Settings::SetSection("attribution", Json::Members{{"eventIdBilling", "q7hd3c"}});
+    library->store.Price = "4,99 €";
+    NativeBilling::QuerySkuDetails({PRODUCT}, true);
+    RunFrames();
+    EXPECT_EQ(Buy(), 0);
+    EXPECT_THAT(library->revenues.Reported, testing::ElementsAre(std::pair(4.99, "EUR")));
+}
+
 TEST_F(Billing, APurchaseThatStopsBeforePaymentGrantsNothing) {
     EXPECT_EQ(CodeOf(billing->StartBilling("1x", PRODUCT)), ToNumber(ProductParseError));
     library->store.HasPending = true;
@@ -204,12 +235,16 @@ TEST_F(Billing, AStoreThatDoesNotAnswerFailsTheStep) {
     library->store.Queries = 0;
     EXPECT_EQ(CodeOf(billing->IsServiceConnected(false)), ToNumber(NativeConnectionError));
     EXPECT_EQ(library->store.Queries, 4);
-    EXPECT_EQ(CodeOf(billing->SetupSkuDetailList()), ToNumber(NativeFailResult));
+    EXPECT_EQ(CodeOf(billing->SetupSkuDetailList()), BillingException::NONE);
+    library->store.FailsQueries = false;
+    EXPECT_EQ(CodeOf(billing->SetupSkuDetailList()), 0); // a failed query is asked again
 }
 
 TEST_F(Billing, ADestroyedManagerHearsNoMorePurchases) {
     DestroyImmediately(billing);
     EXPECT_FALSE(NativeBilling::Events().OnPurchasesUpdated);
+    EXPECT_FALSE(NativeBilling::Events().OnSkuDataReceived);
+    EXPECT_FALSE(NativeBilling::Events().OnConsumeFinished);
 }
 
 TEST(StoreErrors, TextsFallBackToTheDefaultRowAndToEnglish) {
@@ -220,6 +255,11 @@ TEST(StoreErrors, TextsFallBackToTheDefaultRowAndToEnglish) {
     EXPECT_EQ(NativeBilling::GetErrorMessage(AlreadyRunning, ResponseCode::OK, "ja")->Message,
               "エラーが発生しました(-4)");
     EXPECT_FALSE(NativeBilling::GetErrorMessage(UserCancelled, ResponseCode::OK, "en"));
+
+    NativeBilling::SetErrorMessageTable({{"de", {{NotPermitted, {"Nicht erlaubt", "Käufe sind gesperrt."}}}}});
+    EXPECT_EQ(NativeBilling::GetErrorMessage(NotPermitted, ResponseCode::OK, "de")->Title, "Nicht erlaubt");
+    EXPECT_EQ(NativeBilling::GetErrorMessage(NwNotReachable, ResponseCode::Error, "de")->Message,
+              "An error occured(api:6)");
 }
 
 } // namespace

@@ -131,6 +131,11 @@ TEST_F(Milestones, AreSentOnceEachAcrossRestarts) {
     EXPECT_EQ(recorder->Tokens, "ab");
     Play(700);
     EXPECT_EQ(recorder->Tokens, "abz");
+
+    StartClient();
+    playTime->StartMonitoring();
+    Play(60);
+    EXPECT_EQ(recorder->Tokens, "abz");
 }
 
 TEST_F(Milestones, EndForGoodAfterADayWithoutOne) {

@@ -16,6 +16,7 @@ Ptr<IFuture<T>> Unsupported(const std::string& message = "BillingManagerで対�
 VELK_REGISTER(BillingManager) {}
 
 void BillingManager::Init() {
+    OnRelease();
     m_Billing = Make<VelkBillingAndroid>();
 }
 

@@ -75,9 +75,10 @@ Ptr<IFuture<Ptr<IPurchaseCharacter>>> Confirm(AndroidPurchase purchase) {
 } // namespace
 
 Ptr<IFuture<>> VelkBillingAndroid::Initialize() {
-    NativeBilling::Events() = {};
-    m_PurchaseUpdates =
-        NativeBilling::Events().OnPurchasesUpdated.Subscribe(this, &VelkBillingAndroid::OnPurchasesUpdated);
+    NativeBilling::Callbacks& events = NativeBilling::Events() = {};
+    m_SkuDetails = events.OnSkuDataReceived.Subscribe(this, &VelkBillingAndroid::KeepSkuDetails);
+    m_Consumptions = events.OnConsumeFinished.Subscribe(&VelkBillingAndroid::OnConsumeFinished);
+    m_PurchaseUpdates = events.OnPurchasesUpdated.Subscribe(this, &VelkBillingAndroid::OnPurchasesUpdated);
     if (IsInit()) {
         NativeBilling::QuerySkuDetails(GetSkuIdList(), true);
     } else {
@@ -85,6 +86,25 @@ Ptr<IFuture<>> VelkBillingAndroid::Initialize() {
         MarkInit();
     }
     co_return;
+}
+
+void VelkBillingAndroid::Dispose() {
+    m_SkuDetails.Dispose();
+    m_Consumptions.Dispose();
+    m_PurchaseUpdates.Dispose();
+}
+
+void VelkBillingAndroid::KeepSkuDetails(const std::optional<SkuDetails>& details) {
+    if (details && !details->empty()) {
+        m_AndroidSkuDetail = *details;
+    }
+}
+
+/// The server has credited the purchase already; one that the store could not consume is confirmed again later.
+void VelkBillingAndroid::OnConsumeFinished(const std::string&, const std::string& productId, ResponseCode code) {
+    if (code != ResponseCode::OK) {
+        LogError(Format("The store did not consume a purchase of {0}: {1}", productId, code));
+    }
 }
 
 Ptr<IFuture<>> VelkBillingAndroid::IsServiceConnected(bool goToTitle) {

@@ -7,6 +7,7 @@
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
@@ -42,6 +43,14 @@ std::string ObfuscatedUserId() {
 
 bool VelkBillingBase::IsInit() {
     return s_InitNative;
+}
+
+void VelkBillingBase::LogInfo(std::string_view text) {
+    EngineLog::Info("[Billing] " + std::string(text));
+}
+
+void VelkBillingBase::LogError(std::string_view text) {
+    EngineLog::Error("[Billing] " + std::string(text));
 }
 
 void VelkBillingBase::MarkInit() {
@@ -163,6 +172,8 @@ void VelkBillingBase::OnPurchasesUpdated(const Purchases& purchases, BillingResu
     OutcomeOf(purchases, type, code)->Observe([running](const BillingResult& result, const Error& error) {
         if (running) {
             error ? running->Fail(error) : running->Success(result);
+        } else if (error) {
+            LogError("A purchase reported outside a purchase was not confirmed: " + error.Message());
         }
     });
 }
@@ -202,7 +213,7 @@ Ptr<IFuture<>> VelkBillingBase::SetupSkuDetailList() {
     }
     m_SkuList = co_await QuerySkuDetails(GetSkuIdList(), true);
     if (!m_SkuList) {
-        throw BillingException("商品情報の取得に失敗しました。", NativeFailResult);
+        throw BillingException("商品情報の取得に失敗しました。");
     }
 }
 

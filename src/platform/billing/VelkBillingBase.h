@@ -15,6 +15,9 @@ public:
 
     /// Whether the store has been initialised in this process.
     static bool IsInit();
+    /// Lines of the engine's log, marked as the flow's.
+    static void LogInfo(std::string_view text);
+    static void LogError(std::string_view text);
     /// Has the player register a birthday, unless there is one.
     static Ptr<IFuture<>> ConfirmBirthDay();
 

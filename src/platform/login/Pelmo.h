@@ -89,6 +89,8 @@ public:
 
     /// `domain` is a host name, perhaps with a port. On success the text is the store's assertion.
     void Login(const std::string& domain, Action<ResultType, std::string> callback);
+    /// The platform's client needs no release.
+    static void SteamRelease(const Ptr<IWebLoginClient>& /*client*/) {}
 
 private:
     Ptr<IWebLoginClient> mSteamClient;

@@ -24,6 +24,8 @@ public:
                                       const std::string& userId);
     static Ptr<IWebLoginClient> SiwaInitilize();
     void SiwaLogin(const Ptr<IWebLoginClient>& client, const std::string& address, Callback callback);
+    /// The platform's client needs no release.
+    static void SiwaRelease(const Ptr<IWebLoginClient>& /*client*/) {}
 
 private:
     void Answer(ResultType result, const std::string& token) { std::exchange(m_LoginCallback, {})(result, token); }

@@ -197,7 +197,9 @@ std::optional<ErrorMessage> GetErrorMessage(BillingResultType type, ResponseCode
     }
     const auto& messages = state.ErrorMessages.at(language);
     const bool hasOwnText = messages.contains(type);
-    ErrorMessage message = messages.at(hasOwnText ? type : DefaultError);
+    // A language added by the game may lack the default row; the English one stands in for it.
+    const auto& defaults = messages.contains(DefaultError) ? messages : state.ErrorMessages.at("en");
+    ErrorMessage message = hasOwnText ? messages.at(type) : defaults.at(DefaultError);
     if (!hasOwnText || type == AnotherError || type == AlreadyRunning || type == CallQuerySkuDetails) {
         message.Message =
             Strings::Replace(message.Message, "{0}", std::to_string(hasOwnText ? ToNumber(type) : ToNumber(code)));
