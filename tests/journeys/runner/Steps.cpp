@@ -35,6 +35,8 @@ namespace {
 /// While the server works on an answer, virtual time keeps to real time, so that no request times out unanswered.
 constexpr std::chrono::duration<double> REAL_FRAME(1.0 / 60);
 
+constexpr double SHOT_SETTLE_SECONDS = 0.5;
+
 std::optional<Pad> pad;
 const ProcessReset reset([] { pad.reset(); });
 
@@ -305,7 +307,8 @@ void ServerStep(Host& host, const Step& step) {
 }
 
 void ShotStep(Host& host, const Step& step) {
-    host.RunFrame();
+    // What pops in or fades is caught at rest.
+    RunUntil(host, [] { return false; }, SHOT_SETTLE_SECONDS);
     const std::filesystem::path folder = host.ShotDirectory();
     if (folder.empty())
         return;
