@@ -1,5 +1,6 @@
 #include "app/widgets/buttons/UIButtonInteractable.h"
 #include "app/widgets/buttons/UISwitchStateButton.h"
+#include "app/widgets/dropdown/EnumPopupMask.h"
 #include "app/widgets/layouts/SoftMaskControllers.h"
 #include "app/widgets/layouts/UIGridLayout.h"
 #include "app/widgets/layouts/UILayoutSwitcher.h"
@@ -7,6 +8,7 @@
 #include "app/widgets/scrolling/ScrollViewModel.h"
 #include "app/widgets/scrolling/UIScrollViewBase.h"
 #include "app/widgets/toggles/Tabs.h"
+#include "data/GameEnums.h"
 #include "engine/render/Material.h"
 #include "engine/ui/graphics/Masks.h"
 #include "engine/ui/graphics/Text.h"
@@ -178,6 +180,17 @@ TEST(ButtonsTest, AStateButtonCyclesAndCoversFollowTheButtonsOwnFlag) {
     RunFrames();
     EXPECT_TRUE(lock->IsEnabled());
     EXPECT_EQ(page->Find("Buy/Price")->GetComponent<Text>()->GetColor(), Color::Parse("#888"));
+}
+
+TEST(EnumPopupMaskTest, GoesByNamesAndListsTheEnabledValuesInTheirOrder) {
+    EnumPopupMask<ComboCommandType> mask;
+    EXPECT_EQ(mask.MaskList.size(), EnumValues<ComboCommandType>().size());
+    EXPECT_TRUE(mask.GetEnableList().empty());
+    // As stored by an older build, with another order and a name that has gone.
+    mask.MaskList = {"FlickBack", "Slide", "Tap", "Tap"};
+    mask.EnableContainer = {true, true, true, false};
+    EXPECT_EQ(mask.GetEnableList(), (std::vector{ComboCommandType::Tap, ComboCommandType::FlickBack}));
+    EXPECT_FALSE(mask.IsEnable(ComboCommandType::LongTap));
 }
 
 TEST(UINewTabSelectorTest, ATapOnTheCurrentTabChangesNothing) {
