@@ -4,6 +4,7 @@
 #include "data/registry/UserManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/scene/World.h"
 #include "engine/window/AppLink.h"
 #include "net/session/ServerTime.h"
@@ -68,6 +69,35 @@ TEST(Logins, EveryRequestIsAnsweredOnALaterFrame) {
     Make<NivoraSiwa::Siwa>()->Login("id", "velk.example", "user", note("apple "));
     EXPECT_THAT(answers, ElementsAre("line False", "store INVALID_ARGUMENT", "apple NOT_SUPPORT_PLATFORM"));
     EXPECT_THROW(NivoraSiwa::Siwa::createLoginUrl("id", "velk.example", "../user"), ArgumentException);
+}
+
+TEST(Logins, OnlyALoginOutsideAFragmentHearsActivityResultsUntilItIsAnswered) {
+    struct Activity final : DesktopLibrary {
+        void SetOnActivityResultListener(const std::string& key, ActivityResultListener listener) override {
+            Listeners.push_back(key + (listener ? " set" : " removed"));
+        }
+        std::vector<std::string> Listeners;
+    };
+    const Ptr<Activity> activity = Make<Activity>();
+    NativeBridge::SetLibrary(activity);
+    Settings::SetSection("login", Json::Members{{"facebookAppId", "1000000000000001"}});
+    const Ptr<Pelmo::PelmoFacebook> facebook = Make<Pelmo::PelmoFacebook>();
+    facebook->Initialize({});
+
+    facebook->Login({}, true);
+    Testing::RunFrames();
+    EXPECT_TRUE(activity->Listeners.empty());
+    facebook->Login({}, false);
+    EXPECT_THAT(activity->Listeners, ElementsAre("Facebook set"));
+    Testing::RunFrames();
+    EXPECT_THAT(activity->Listeners, ElementsAre("Facebook set", "Facebook removed"));
+}
+
+TEST(Logins, TheAppleLoginAddressCarriesTheTimeInSeconds) {
+    const std::string address = NivoraSiwa::Siwa::createLoginUrl("client.id", "login.velk.example:8443", "user-1");
+    const std::string start = "https://login.velk.example:8443/app/v1/client.id/login/user-1?t=";
+    ASSERT_TRUE(address.starts_with(start)) << address;
+    EXPECT_NEAR(std::stoll(address.substr(start.size())), DateTime::UtcNow().ToUnixSeconds(), 2);
 }
 
 TEST(Device, AFailingPlatformGivesTheFallbacks) {

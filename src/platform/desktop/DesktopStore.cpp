@@ -70,15 +70,22 @@ void DesktopStore::CheckInventory(bool checkOnly, const BillingParams& params, b
 }
 
 void DesktopStore::StartBilling(const BillingParams& params) {
-    if (Mode() == DevelopmentStore::Off) {
+    switch (Mode()) {
+    case DevelopmentStore::Off:
         m_Listener->onPurchasesUpdated({}, BillingResultType::NotPermitted, ResponseCode::BillingUnavailable);
-    } else if (Mode() == DevelopmentStore::Cancel) {
+        break;
+    case DevelopmentStore::Cancel:
         m_Listener->onPurchasesUpdated({}, BillingResultType::UserCancelled, ResponseCode::UserCanceled);
-    } else {
+        break;
+    case DevelopmentStore::Succeed:
+    case DevelopmentStore::LeaveUnconsumed: {
+        // Paid: it is kept before anybody hears of it, as a store keeps it whatever happens to the game.
         Purchases purchases = Unconsumed();
         purchases.push_back(NewPurchase(params));
         Keep(purchases);
         m_Listener->onPurchasesUpdated({purchases.back()}, BillingResultType::NewPurchase, ResponseCode::OK);
+        break;
+    }
     }
     m_Listener->onFinished();
 }

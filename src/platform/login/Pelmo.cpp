@@ -11,11 +11,11 @@ namespace Pelmo {
 namespace {
 
 struct Callbacks {
-    Action<bool> Init;
-    Action<bool> Login;
-    Action<bool> Logout;
-    Action<bool> IsLogin;
-    Action<std::string> GetAccessToken;
+    Action<bool> InitCallback;
+    Action<bool> LoginCallback;
+    Action<bool> LogoutCallback;
+    Action<bool> IsLoginCallback;
+    Action<std::string> GetAccessTokenCallback;
     Action<ResultType, std::string> SteamLogin;
 };
 
@@ -46,12 +46,12 @@ PelmoSettings PelmoSettings::Load() {
 }
 
 void PelmoSnsBase::Initialize(Action<bool> callback) {
-    callbacks.Init = std::move(callback);
+    callbacks.InitCallback = std::move(callback);
     InitializeClient(PelmoSettings::Load());
 }
 
 void PelmoSnsBase::Login(Action<bool> callback, bool useFragment) {
-    callbacks.Login = std::move(callback);
+    callbacks.LoginCallback = std::move(callback);
     if (!snsClient) {
         return NativeLoginCallback(false);
     }
@@ -69,17 +69,17 @@ void PelmoSnsBase::Login(Action<bool> callback, bool useFragment) {
 }
 
 void PelmoSnsBase::Logout(Action<bool> callback) {
-    callbacks.Logout = std::move(callback);
+    callbacks.LogoutCallback = std::move(callback);
     snsClient ? snsClient->Logout(OnMainThread(&NativeLogoutCallback)) : NativeLogoutCallback(false);
 }
 
 void PelmoSnsBase::IsLogin(Action<bool> callback) {
-    callbacks.IsLogin = std::move(callback);
+    callbacks.IsLoginCallback = std::move(callback);
     snsClient ? snsClient->IsLogin(OnMainThread(&NativeIsLoginCallback)) : NativeIsLoginCallback(false);
 }
 
 void PelmoSnsBase::GetAccessToken(Action<std::string> callback) {
-    callbacks.GetAccessToken = std::move(callback);
+    callbacks.GetAccessTokenCallback = std::move(callback);
     snsClient ? snsClient->GetAccessToken(OnMainThread(&NativeGetAccessTokenCallback))
               : NativeGetAccessTokenCallback("");
 }
@@ -91,23 +91,23 @@ void PelmoSnsBase::OnActivityResult(int requestCode, int resultCode, const Value
 }
 
 void PelmoSnsBase::NativeInitCallback(bool success) {
-    callbacks.Init(success);
+    callbacks.InitCallback(success);
 }
 
 void PelmoSnsBase::NativeLoginCallback(bool success) {
-    callbacks.Login(success);
+    callbacks.LoginCallback(success);
 }
 
 void PelmoSnsBase::NativeLogoutCallback(bool success) {
-    callbacks.Logout(success);
+    callbacks.LogoutCallback(success);
 }
 
 void PelmoSnsBase::NativeIsLoginCallback(bool isLoggedIn) {
-    callbacks.IsLogin(isLoggedIn);
+    callbacks.IsLoginCallback(isLoggedIn);
 }
 
 void PelmoSnsBase::NativeGetAccessTokenCallback(const std::string& token) {
-    callbacks.GetAccessToken(token);
+    callbacks.GetAccessTokenCallback(token);
 }
 
 void PelmoFacebook::InitializeClient(const PelmoSettings& settings) {
