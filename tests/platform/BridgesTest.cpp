@@ -100,6 +100,19 @@ TEST(Logins, TheAppleLoginAddressCarriesTheTimeInSeconds) {
     EXPECT_NEAR(std::stoll(address.substr(start.size())), DateTime::UtcNow().ToUnixSeconds(), 2);
 }
 
+TEST(Device, TheLocaleIsTheEnvironments) {
+    const char* const kept = std::getenv("LC_ALL");
+    const std::optional<std::string> before = kept ? std::optional<std::string>(kept) : std::nullopt;
+    for (const auto& [variable, region, language] :
+         {std::tuple("ja_JP.UTF-8", "JP", "ja"), {"fr", "", "fr"}, {"C.UTF-8", "", ""}}) {
+        ::setenv("LC_ALL", variable, 1);
+        const LocaleInfo locale = NativeUtil::GetLocale(true);
+        EXPECT_EQ(locale.Region, region) << variable;
+        EXPECT_EQ(locale.Language, language) << variable;
+    }
+    before ? ::setenv("LC_ALL", before->c_str(), 1) : ::unsetenv("LC_ALL");
+}
+
 TEST(Device, AFailingPlatformGivesTheFallbacks) {
     struct Broken final : DesktopLibrary {
         IDevice& Device() override { throw Exception("no such class"); }
