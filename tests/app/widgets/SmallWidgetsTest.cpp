@@ -7,7 +7,9 @@
 #include "app/widgets/scrolling/ScrollItemPool.h"
 #include "app/widgets/scrolling/ScrollViewModel.h"
 #include "app/widgets/scrolling/UIScrollViewBase.h"
+#include "app/widgets/toggles/Switches.h"
 #include "app/widgets/toggles/Tabs.h"
+#include "app/widgets/toggles/UIToggleGroup.h"
 #include "data/GameEnums.h"
 #include "engine/render/Material.h"
 #include "engine/ui/graphics/Masks.h"
@@ -191,6 +193,30 @@ TEST(EnumPopupMaskTest, GoesByNamesAndListsTheEnabledValuesInTheirOrder) {
     mask.EnableContainer = {true, true, true, false};
     EXPECT_EQ(mask.GetEnableList(), (std::vector{ComboCommandType::Tap, ComboCommandType::FlickBack}));
     EXPECT_FALSE(mask.IsEnable(ComboCommandType::LongTap));
+}
+
+TEST(UIToggleButtonGruopTest, StartsOnItsDefaultAndLocksTheChosenButton) {
+    const auto page = ShowPage(
+        R"("/Pages": {"UIActiveIndexSceneObject": {"targets": ["#P0", "#P1", "#P2"]}, "/P0": {}, "/P1": {}, "/P2": {}},
+        "/Tabs": {"/B0": {"RectTransform": {"at": [-200, 0]}, "Image": {}, "Button": {}},
+            "/B1": {"RectTransform": {"at": [0, 0]}, "Image": {}, "Button": {}},
+            "/B2": {"RectTransform": {"at": [200, 0]}, "Image": {}, "Button": {}},
+            "UIToggleButtonGruop": {"buttons": ["#B0:Button", "#B1:Button", "#B2:Button"], "deafultTabIndex": 1,
+                "onToggle": [{"target": "#Pages:UIActiveIndexSceneObject", "method": "Set"}]}})");
+    const auto state = [&] {
+        std::string text;
+        for (const char* index : {"0", "1", "2"}) {
+            text += page->Find(std::string("Pages/P") + index)->IsActiveSelf() ? "shown " : "hidden ";
+            text += page->Find(std::string("Tabs/B") + index)->GetComponent<Button>()->Interactable() ? "open, "
+                                                                                                      : "locked, ";
+        }
+        return text;
+    };
+    EXPECT_EQ(state(), "hidden open, shown locked, hidden open, ");
+    Tap(page->Find("Tabs/B2"));
+    EXPECT_EQ(state(), "hidden open, hidden open, shown locked, ");
+    Tap(page->Find("Tabs/B2"));
+    EXPECT_EQ(state(), "hidden open, hidden open, shown locked, ");
 }
 
 TEST(UINewTabSelectorTest, ATapOnTheCurrentTabChangesNothing) {
