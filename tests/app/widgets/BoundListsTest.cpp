@@ -27,12 +27,14 @@ struct RowModel : VelkViewModel {
 
 struct PageModel : VelkViewModel {
     VELK_EVENT(Bottom) { ++bottoms; }
+    VELK_EVENT(Hold, const Ptr<RowModel>& row) { held.push_back(row->m_Name.Get()); }
     VELK_EVENT(Repeat) { ++repeats; }
 
     Collection<RowModel> m_Rows{this, "Rows"};
     Property<int> m_Index{this, "Index"};
     int bottoms = 0;
     int repeats = 0;
+    std::vector<std::string> held;
 };
 
 class BoundListsTest : public testing::Test {
@@ -90,6 +92,24 @@ TEST_F(BoundListsTest, AListFollowsDragsAndItsCollection) {
     EXPECT_EQ(TextAt(TOP), "4");
     model->m_Rows.Insert(0, Make<RowModel>(-1));
     EXPECT_EQ(TextAt(TOP), "-1");
+}
+
+TEST_F(BoundListsTest, ALongPressOnARowHandsTheScreenThatRowOnly) {
+    Show(R"("/Held": {"active": false, "RectTransform": {"size": [200, 60]}, "Image": {}, "ContextBinder": {},
+            "UIScrollViewContentBindingItem": {}, "UIExtendedButton": {}, "ExtendedButtonLongTapEventCommandContext": {"path": "^Hold"},
+            "/Label": {"Text": {}, "LineBreakRuleBinder": {"path": "Name"}}},
+        "/List": {"RectTransform": {"size": [200, 350]}, "/Content": {"RectTransform": {"anchor": "TopEdge"}},
+            "ScrollRect": {"content": "#Content"}, "UIScrollViewContent": {},
+            "UIScrollViewContentBinder": {"path": "Rows", "itemPrefab": "#Held"}})",
+         4);
+    const auto rowAt = [&](int index) {
+        return page->GetComponentInChildren<UIScrollViewContent>()->GetElement(index);
+    };
+    LongTap(rowAt(2)->GetRectTransform()->GetSceneObject(), 0.3);
+    EXPECT_TRUE(model->held.empty()) << "Too short";
+    LongTap(rowAt(2)->GetRectTransform()->GetSceneObject(), 0.7);
+    LongTap(rowAt(0)->GetRectTransform()->GetSceneObject(), 0.7);
+    EXPECT_EQ(model->held, (std::vector<std::string>{"2", "0"}));
 }
 
 TEST_F(BoundListsTest, AListSurvivesANarrowViewportAndShrinking) {
