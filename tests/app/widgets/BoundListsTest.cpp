@@ -112,6 +112,29 @@ TEST_F(BoundListsTest, ALongPressOnARowHandsTheScreenThatRowOnly) {
     EXPECT_EQ(model->held, (std::vector<std::string>{"2", "0"}));
 }
 
+TEST_F(BoundListsTest, ARestrainedListDrawsTheRowsThatComeInOverTheOthers) {
+    ShowList(
+        R"("UIScrollViewContent": {}, "UIScrollViewContentIndexRestraintBinder": {"path": "Rows", "itemPrefab": "#Row"})",
+        12);
+    const auto drawnLast = [&] {
+        const Handle<RectTransform> content = list->GetScrollRect()->Content();
+        return content->GetChild(content->ChildCount() - 1)
+            ->GetSceneObject()
+            ->GetComponentInChildren<Text>()
+            ->GetText();
+    };
+    Drag(CENTER, CENTER + Vector2(0, 300), 20);
+    EXPECT_EQ(drawnLast(), "6");
+    Drag(CENTER, CENTER - Vector2(0, 200), 20);
+    const Handle<RectTransform> content = list->GetScrollRect()->Content();
+    std::vector<int> numbers;
+    for (int child = 0; child < content->ChildCount(); ++child)
+        numbers.push_back(
+            std::stoi(content->GetChild(child)->GetSceneObject()->GetComponentInChildren<Text>()->GetText()));
+    EXPECT_EQ(numbers.front(), std::ranges::min(numbers)) << "Drawn under the others";
+    EXPECT_LT(numbers.front(), 2);
+}
+
 TEST_F(BoundListsTest, AListSurvivesANarrowViewportAndShrinking) {
     ShowList(R"("UIScrollViewContent": {"autoAdjustConstraintCount": true})", 0);
     list->GetScrollRect()->GetRectTransform()->SetSize(0, 50);
