@@ -44,14 +44,6 @@ Routine AddPreDownloadList(std::string group, std::string name, Ptr<PathList> pa
     list->PreRawDownload(false);
 }
 
-Ptr<MapTransitionInfo> FirstMap() {
-    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
-    if (attribute && attribute->MapType == MapType::Dungeon) {
-        return Make<MapTransitionInfo>(attribute->DungeonId, false, 1, MapTransitionType::Tips);
-    }
-    return MapTransitionInfo::CreateHome(HomeSceneStartType::Normal);
-}
-
 /// Outlives the scene until the movie has finished.
 Ptr<OpeningMovie> m_MoviePlayer;
 
@@ -146,7 +138,11 @@ Routine OpeningScene::NextSceneRoutine() {
     if (!GameManager::I()->IsAuthenticated()) {
         co_return;
     }
-    Manager()->Dispatch(RootScene::EventGotoInGame, FirstMap());
+    Ptr<MapTransitionInfo> transition = StartupScene::DungeonInAttributes();
+    if (!transition) {
+        transition = MapTransitionInfo::CreateHome(HomeSceneStartType::Normal);
+    }
+    Manager()->Dispatch(RootScene::EventGotoInGame, transition);
 }
 
 } // namespace Velk

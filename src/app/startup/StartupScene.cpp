@@ -35,14 +35,6 @@ bool IsPrologue() {
     return GameManager::IsValid() && GameManager::I()->IsPrologue();
 }
 
-Ptr<MapTransitionInfo> DungeonOrHome() {
-    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
-    if (attribute && attribute->MapType == MapType::Dungeon) {
-        return Make<MapTransitionInfo>(attribute->DungeonId, false, 1, MapTransitionType::Tips);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 VELK_REGISTER(StartupSceneTitleSceneParam) {}
@@ -63,6 +55,14 @@ void StartupScene::OnCompleteCreateScene() {
 bool StartupScene::RequestNextScene() {
     StartRoutine(NextSceneRoutine(true));
     return true;
+}
+
+Ptr<MapTransitionInfo> StartupScene::DungeonInAttributes() {
+    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
+    if (attribute && attribute->MapType == MapType::Dungeon) {
+        return Make<MapTransitionInfo>(attribute->DungeonId, false, 1, MapTransitionType::Tips);
+    }
+    return nullptr;
 }
 
 bool StartupScene::IsNeedUserNameInput() {
@@ -155,7 +155,7 @@ Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
                 {this, [&transition](const Ptr<MapTransitionInfo>& info) { transition = info; }});
         }
     } else {
-        transition = DungeonOrHome();
+        transition = DungeonInAttributes();
     }
     if (!transition) {
         transition = MapTransitionInfo::CreateHome(HomeSceneStartType::Normal);

@@ -5,6 +5,7 @@
 namespace Velk {
 
 class AssetBatchDownloadList;
+class MapTransitionInfo;
 
 /// What the start-up scene pushes the title with, for a player who has no account yet.
 struct StartupSceneTitleSceneParam final : Object {
@@ -27,6 +28,8 @@ public:
     bool RequestNextScene();
     /// Whether the player still has to give a name.
     static bool IsNeedUserNameInput();
+    /// The first floor of the dungeon where the player's attributes say that play stopped; none elsewhere.
+    static Ptr<MapTransitionInfo> DungeonInAttributes();
     /// The prologue's second part and the first chapter, for downloading in the background.
     Routine CreatePrologueBackGroundDownloadList(Action<Ptr<AssetBatchDownloadList>> callback);
 

@@ -21,6 +21,7 @@
 #include "outgame/account/consent/ForbiddenPlayPopupScene.h"
 #include "outgame/account/consent/GlobalAgeInputPopScene.h"
 #include "outgame/account/consent/GlobalStartupConfirmDialogScene.h"
+#include "outgame/account/title/TitleAccountMenuScene.h"
 #include "platform/attribution/PlayTime.h"
 #include "platform/attribution/TrackingWrappers.h"
 #include "platform/billing/BillingManager.h"
@@ -30,7 +31,6 @@ namespace Velk {
 namespace {
 
 constexpr const char* LAYOUT = "New/OutGameCommon/UIStartTitle";
-constexpr const char* ACCOUNT_MENU = "TitleAccountMenuScene";
 
 /// Completes when the store is ready, whether or not that worked.
 Ptr<IFuture<>> InitializeStore() {
@@ -254,11 +254,7 @@ bool TitleScene::OnAccountReset() {
 }
 
 bool TitleScene::ClickMenu() {
-    if (const TypeInfo* menu = TypeRegistry::Find(ACCOUNT_MENU)) {
-        Push(*menu);
-    } else {
-        VELK_PENDING("TitleAccountMenuScene");
-    }
+    Push<TitleAccountMenuScene>();
     return true;
 }
 

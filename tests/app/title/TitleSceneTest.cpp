@@ -15,6 +15,7 @@
 #include "outgame/account/consent/ForbiddenPlayPopupScene.h"
 #include "outgame/account/consent/GlobalAgeInputPopScene.h"
 #include "outgame/account/consent/GlobalStartupConfirmDialogScene.h"
+#include "outgame/account/title/TitleAccountMenuScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -157,6 +158,13 @@ TEST_P(TitleSceneTest, AJapanesePlayerAgreesToBothDocumentsAndIsRegisteredOnce) 
     EXPECT_TRUE(registrations[0].value("canTrackAd", false));
     EXPECT_TRUE(registrations[0].value("canUseIp", false));
     EXPECT_EQ(m_Finished, 1);
+}
+
+TEST_P(TitleSceneTest, TheMenuOpensTheAccountMenuOverTheTitle) {
+    OpenTitleForNewPlayer();
+    Press("Corner/Menu");
+    ExpectOnTop<TitleAccountMenuScene>();
+    Screenshot("title-menu");
 }
 
 TEST_P(TitleSceneTest, ASecondTapThroughStartsNoSecondRun) {
