@@ -13,6 +13,7 @@
 #include "data/registry/UserManager.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/widgets/InputField.h"
+#include "outgame/account/contact/ContactSceneScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -211,6 +212,9 @@ TEST_P(DialogScenesTest, TheInformationMenuOffersTheCommercialNoticeWhereItAppli
         Screenshot("information");
         EXPECT_EQ(static_cast<bool>(FindUI("Commerce")), applies);
         Press("Contact");
+        EXPECT_TRUE(TopScreen().Is<ContactSceneScene>());
+        PressKey(Key::Escape);
+        SettleScreens();
         Press("Close");
         EXPECT_FALSE(scene);
     }
