@@ -58,25 +58,19 @@ void UITitle::Setup(const std::string& version) {
     }
 }
 
-template <class TScene>
-bool TitleScene::ShowDialog(const Value& parameter) {
-    Push<TScene>(parameter);
-    return true;
-}
-
 VELK_REGISTER(TitleScene) {
     VELK_SCENE_EVENT(TitleScene::EventForward, OnForward);
     VELK_SCENE_EVENT(TitleScene::EventCacheClear, OnCacheClear);
     VELK_SCENE_EVENT(TitleScene::EventAccountReset, OnAccountReset);
     VELK_SCENE_EVENT(TitleScene::EventClickMenu, ClickMenu);
     VELK_SCENE_EVENT(TitleScene::QuitGame, OnClickQuit);
-    VELK_SCENE_EVENT(StartupSequence::ShowSelectCountryDialog, ShowDialog<SelectCountryDialogScene>);
-    VELK_SCENE_EVENT(StartupSequence::ShowAttConfirmDialog, ShowDialog<AppTrackTransparencyConfirmDialogScene>);
-    VELK_SCENE_EVENT(StartupSequence::ShowGlobalAgeConfirm, ShowDialog<GlobalAgeInputPopScene>);
-    VELK_SCENE_EVENT(StartupSequence::ShowPrivacyPolicy, ShowDialog<GlobalPrivacyPolicyConfirmDialogScene>);
-    VELK_SCENE_EVENT(StartupSequence::ShowTermConfirm, ShowDialog<GlobalTermsConfirmDialogScene>);
-    VELK_SCENE_EVENT(StartupSequence::ShowConsentForm, ShowDialog<GlobalStartupConfirmDialogScene>);
-    VELK_SCENE_EVENT(StartupSequence::ShowAnalysisConfirmDialog, ShowDialog<IpAnalysisConfirmDialogScene>);
+    VELK_SCENE_EVENT(StartupSequence::ShowSelectCountryDialog, ShowSelectCountryDialogScene);
+    VELK_SCENE_EVENT(StartupSequence::ShowAttConfirmDialog, ShowSelectCountryDialogScene);
+    VELK_SCENE_EVENT(StartupSequence::ShowGlobalAgeConfirm, ShowGlobalAgeConfirmDialogScene);
+    VELK_SCENE_EVENT(StartupSequence::ShowPrivacyPolicy, ShowPrivacyPolicyConfirm);
+    VELK_SCENE_EVENT(StartupSequence::ShowTermConfirm, ShowTermsConfirm);
+    VELK_SCENE_EVENT(StartupSequence::ShowConsentForm, ShowTerms);
+    VELK_SCENE_EVENT(StartupSequence::ShowAnalysisConfirmDialog, ShowAnalysisConfirmDialog);
     VELK_SCENE_EVENT(StartupSequence::ShowForbiddenPlayingDialog, ShowForbiddenPlayingDialog);
 }
 
@@ -240,7 +234,7 @@ Routine TitleScene::BootRequest(Action<> continuation) {
 }
 
 bool TitleScene::OnCacheClear() {
-    CommonDialogParam::YesNo(TextHolder::SystemTxt(TextIdSystem::ConfirmClearCache))
+    CommonDialogParam::YesNo(TextHolder::Get(TextIdPage::ClearCacheQuestion))
         ->OnSubmit(Action<>([] { GameManager::CacheClear(); }))
         ->Show();
     return true;
@@ -263,6 +257,40 @@ bool TitleScene::OnClickQuit() {
                              TextHolder::SystemTxt(TextIdSystem::CheckQuitTheGame))
         ->OnSubmit(Action<>([] { World::RequestQuit(); }))
         ->Show();
+    return true;
+}
+
+bool TitleScene::ShowSelectCountryDialogScene(const Value& parameter) {
+    if (parameter.Is<Ptr<AppTrackTransparencyConfirmDialogScene::Parameter>>()) {
+        Push<AppTrackTransparencyConfirmDialogScene>(parameter);
+    } else {
+        Push<SelectCountryDialogScene>(parameter);
+    }
+    return true;
+}
+
+bool TitleScene::ShowGlobalAgeConfirmDialogScene(const Value& parameter) {
+    Push<GlobalAgeInputPopScene>(parameter);
+    return true;
+}
+
+bool TitleScene::ShowPrivacyPolicyConfirm(const Value& parameter) {
+    Push<GlobalPrivacyPolicyConfirmDialogScene>(parameter);
+    return true;
+}
+
+bool TitleScene::ShowTermsConfirm(const Value& parameter) {
+    Push<GlobalTermsConfirmDialogScene>(parameter);
+    return true;
+}
+
+bool TitleScene::ShowTerms(const Value& parameter) {
+    Push<GlobalStartupConfirmDialogScene>(parameter);
+    return true;
+}
+
+bool TitleScene::ShowAnalysisConfirmDialog(const Value& parameter) {
+    Push<IpAnalysisConfirmDialogScene>(parameter);
     return true;
 }
 

@@ -56,9 +56,14 @@ private:
     bool OnAccountReset();
     bool ClickMenu();
     bool OnClickQuit();
-    /// Pushes a dialog of the consent sequence with the event's parameter, over whatever is on top.
-    template <class TScene>
-    bool ShowDialog(const Value& parameter);
+    // The dialogs of the consent sequence, pushed with the event's parameter over whatever is on top.
+    /// The country list, or the tracking explanation: the parameter tells which.
+    bool ShowSelectCountryDialogScene(const Value& parameter);
+    bool ShowGlobalAgeConfirmDialogScene(const Value& parameter);
+    bool ShowPrivacyPolicyConfirm(const Value& parameter);
+    bool ShowTermsConfirm(const Value& parameter);
+    bool ShowTerms(const Value& parameter);
+    bool ShowAnalysisConfirmDialog(const Value& parameter);
     bool ShowForbiddenPlayingDialog();
 
     Routine RecheckRefusedMinor();

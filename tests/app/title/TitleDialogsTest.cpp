@@ -43,7 +43,7 @@ TEST_P(TitleDialogsTest, TheTitlesButtonsAskBeforeTheyAct) {
     PushScreen<TitleScene>();
     EXPECT_EQ(TextOfUI("Version"), "Version." + AppInfo::Version());
     const std::pair<const char*, std::string> buttons[] = {
-        {"Corner/ClearCache", TextHolder::SystemTxt(TextIdSystem::ConfirmClearCache)},
+        {"Corner/ClearCache", TextHolder::Get(TextIdPage::ClearCacheQuestion)},
         {"Corner/AccountReset", TextHolder::Get(TextIdPage::ConfirmAccountReset)},
         {"Corner/Quit", TextHolder::SystemTxt(TextIdSystem::CheckQuitTheGame)},
     };

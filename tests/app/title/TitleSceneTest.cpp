@@ -207,6 +207,7 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
 
     AgreeToDocument(FORM_GLOBAL, "Terms", TERMS);
     AgreeToDocument(FORM_GLOBAL, "PrivacyPolicy", POLICY);
+    Screenshot("consent-global");
     EXPECT_FALSE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit")) << "tracking and analysis were not opened";
 
     Press(FORM_GLOBAL + "/Body/Tracking/Open");
@@ -215,6 +216,7 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     Press(FORM_GLOBAL + "/Body/IpAnalysis/Open");
     ExpectOnTop<IpAnalysisConfirmDialogScene>();
+    Screenshot("analysis");
     Press(ANALYSIS + "/Buttons/Cancel"); // refuse
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     EXPECT_TRUE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit"));
