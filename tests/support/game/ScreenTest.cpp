@@ -3,6 +3,7 @@
 #include "app/systemui/locks/UIInputBlockingLayer.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/engine/Frames.h"
@@ -26,9 +27,12 @@ class BootlessSceneManager : public AppGameSceneManager {
 
 VELK_REGISTER(EmptyRootScene) {}
 
+/// Neither faded out nor on a canvas that is switched off.
 bool IsInView(const SceneObject& object) {
     return std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(),
-                                [](const Handle<CanvasGroup>& group) { return group->Alpha() == 0; });
+                                [](const Handle<CanvasGroup>& group) { return group->Alpha() == 0; }) &&
+           std::ranges::all_of(object.GetComponentsInParent<Canvas>(),
+                               [](const Handle<Canvas>& canvas) { return canvas->IsEnabled(); });
 }
 
 } // namespace
