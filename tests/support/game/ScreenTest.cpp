@@ -27,12 +27,12 @@ class BootlessSceneManager : public AppGameSceneManager {
 
 VELK_REGISTER(EmptyRootScene) {}
 
-/// Neither faded out nor on a canvas that is switched off.
+/// Neither faded out nor on a root canvas that is switched off. A nested canvas that is off only draws with its parent.
 bool IsInView(const SceneObject& object) {
+    const std::vector<Handle<Canvas>> canvases = object.GetComponentsInParent<Canvas>();
     return std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(),
                                 [](const Handle<CanvasGroup>& group) { return group->Alpha() == 0; }) &&
-           std::ranges::all_of(object.GetComponentsInParent<Canvas>(),
-                               [](const Handle<Canvas>& canvas) { return canvas->IsEnabled(); });
+           (canvases.empty() || canvases.back()->IsEnabled());
 }
 
 } // namespace
