@@ -20,6 +20,9 @@ std::string InGameScene::GetRequiredEngineSceneName() const {
 void InGameScene::StartImpl() {
     VELK_PENDING("InGameManager::StartInGame");
     OpenUI("New/InGame/PlayUnavailable", false);
+    // Play takes the loading display down once its map is up; the stand-in is up at once.
+    if (UIManager::IsValid() && UIManager::I()->IsShowLoadingTips())
+        UIManager::I()->HideLoading();
 }
 
 Routine InGameScene::OnCreateSceneImpl() {

@@ -43,6 +43,21 @@ TEST_F(RootSceneTest, PlaySaysThatItIsNotWrittenAndLeadsBackToTheTitle) {
     EXPECT_TRUE(BootTitle::BootTitleFlag);
 }
 
+TEST_F(RootSceneTest, PlayTakesDownTheLoadingTipsThatLedIntoIt) {
+    bool isShown = false;
+    UIManager::I()->ShowLoading([&isShown] { isShown = true; });
+    ASSERT_TRUE(RunUntil([&isShown] { return isShown; }));
+    PushScreen<GameCommonScene>();
+    AppGameSceneManager::I()->Dispatch(RootScene::EventGotoInGame);
+    SettleScreens();
+
+    ASSERT_TRUE(RunUntil([] { return !UIManager::I()->IsShowLoadingTips(); }));
+    EXPECT_EQ(UIManager::I()->SystemUICamera(), UIManager::I()->GetCamera());
+    ASSERT_TRUE(IsReachable(FindUI("Page/BackToTitle")));
+    Tap(FindUI("Page/BackToTitle"));
+    EXPECT_TRUE(BootTitle::BootTitleFlag);
+}
+
 /// Opens the stand-in for play, and says what its message and button say.
 std::pair<std::string, std::string> ShowPlay(Multilingual::Language language, const std::string& shot) {
     OffScreen screen;
