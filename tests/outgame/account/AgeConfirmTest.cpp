@@ -7,6 +7,8 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "outgame/account/age/AgeConfirmationPopScene.h"
 #include "outgame/account/age/AgeInputPopScene.h"
@@ -166,6 +168,24 @@ TEST_P(AgeInputPopSceneTest, TheDateIsRegisteredOnlyAfterItsConfirmation) {
     EXPECT_TRUE(IsBirthdayKnown());
     const auto sent = server.Requests("/api/user-setting/register-birthday");
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_P(AgeInputPopSceneTest, TappingARowChoosesIt) {
+    const auto rowSaying = [](std::string_view picker, std::string_view label) -> Handle<SceneObject> {
+        for (const Handle<Text>& text : FindUI(picker)->GetComponentsInChildren<Text>()) {
+            if (text->GetText() == label)
+                return text->GetSceneObject()->GetTransform()->Parent()->GetSceneObject();
+        }
+        return nullptr;
+    };
+    // Without a server clock the years end at 2020, and the blank entry lies between 2005 and 2006.
+    Tap(rowSaying("Pickers/Years", "2005"));
+    Tap(rowSaying("Pickers/Months", "1"));
+    RunSeconds(1);
+    Press("Buttons/Ok");
+    ASSERT_TRUE(TopScreen().Is<AgeConfirmationPopScene>());
+    EXPECT_EQ(TextOfUI("Date/Year"), "2005");
+    EXPECT_EQ(TextOfUI("Date/Month"), "1");
 }
 
 TEST_P(AgeInputPopSceneTest, CancellingTheQuestionRegistersNothing) {

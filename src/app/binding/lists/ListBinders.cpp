@@ -72,8 +72,15 @@ void UILoopScrollViewBinder::OnAppended() {
 
 void UIDrumrollContentBinder::Setup() {
     RebuildParentLayout();
+    // A row that is tapped comes to the middle and is reported, as at the end of a turn. The content calls this
+    // at the end of a turn too, when the row is in the middle already and the report repeats an equal value.
+    const auto choose = [this](int index) {
+        const Handle<UIDrumrollViewContent> content = GetComponent<UIDrumrollViewContent>();
+        content->MoveTo(index);
+        content->OnValueChanged(index);
+    };
     GetComponent<UIDrumrollViewContent>()->Setup(m_ItemPrefab.Cast<UIDrumrollViewContentBindingItem>(), Count(), {},
-                                                 {this, &UIDrumrollContentBinder::ShowItem}, {});
+                                                 {this, &UIDrumrollContentBinder::ShowItem}, {this, choose});
 }
 
 void UIDrumrollContentIndexBinder::OnAwake() {

@@ -9,9 +9,9 @@ class Text;
 namespace Velk {
 
 /// A row of the year or month picker; tapping it selects it.
-class AgeInputScrollItem : public UIScrollViewContentBindingItem, public IDrumrollElement {
+class AgeInputScrollItem : public UIDrumrollViewContentBindingItem {
 public:
-    using UIScrollViewContentBindingItem::Setup;
+    using UIDrumrollViewContentBindingItem::Setup;
     void SetIndex(int index) override { m_Index = index; }
     void SetOnClick(const Action<int>& onClick) override { m_OnClick = onClick; }
     void Setup(std::string_view text);
