@@ -115,6 +115,20 @@ Json LogInWithTransferCode(Call& call) {
     return {{"userId", account->at("userId")}};
 }
 
+/// A link to an outside login: any token that the login kit handed over will do.
+template <const char* Service, bool Linked>
+Json ChangeLink(Call& call) {
+    if constexpr (Linked) {
+        call.Require(!call.Text("token").empty(), "invalidToken");
+    }
+    Json& info = call.Data()["snsInfo"];
+    info[Service] = Linked;
+    return {{"snsInfo", info}};
+}
+
+constexpr char FACEBOOK[] = "isRegisteredFacebookAccount";
+constexpr char STEAM[] = "isRegisteredSteamAccount";
+
 // Settings
 
 Json ChangeSetting(Call& call, const char* member, Json value) {
@@ -195,6 +209,10 @@ constexpr Endpoint ENDPOINTS[] = {
     {"GET", "/api/user/receive-sub-notification", Bearer, Acknowledge},
     {"POST", "/api/sns/create-migration-number", Bearer, IssueTransferCode},
     {"POST", "/api/sns/login-migration-number", Anyone, LogInWithTransferCode},
+    {"POST", "/api/sns/register-facebook-account", Bearer, ChangeLink<FACEBOOK, true>},
+    {"POST", "/api/sns/unregister-facebook-account", Bearer, ChangeLink<FACEBOOK, false>},
+    {"POST", "/api/sns/register-steam-account", Bearer, ChangeLink<STEAM, true>},
+    {"POST", "/api/sns/unregister-steam-account", Bearer, ChangeLink<STEAM, false>},
     {"POST", "/api/user-setting/register-birthday", Bearer, RegisterBirthday},
     {"POST", "/api/user-setting/set-parental-password", Bearer, SetParentalPassword},
     {"POST", "/api/user-setting/reset-parental-password", Bearer, ResetParentalPassword},

@@ -4,6 +4,8 @@
 #include "engine/ui/widgets/InputField.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "platform/login/Pelmo.h"
+#include "platform/native/NativeBridge.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/NetworkTest.h"
@@ -63,6 +65,54 @@ std::string AccountScreenTest::DismissAlert() {
     const std::string message = TextOfUI("Dialog/Frame/Body/Message");
     Press("Dialog/Frame/Buttons/Submit");
     return message;
+}
+
+namespace {
+
+class LoggedInClient final : public Object, public NivoraNative::ISnsClient {
+public:
+    explicit LoggedInClient(ScriptedLoginKit& kit) : m_Kit(kit) {}
+
+private:
+    void Initialize(const std::string&, Action<bool> listener) override { listener(true); }
+    void Login(Action<bool> listener, bool) override { listener(true); }
+    void Logout(Action<bool> listener) override { listener(true); }
+    void IsLogin(Action<bool> listener) override { listener(true); }
+    void GetAccessToken(Action<std::string> listener) override {
+        ++m_Kit.tokenRequests;
+        m_Kit.waitingTokens.push_back(std::move(listener));
+    }
+    void OnActivityResult(int, int, const Value&) override {}
+
+    ScriptedLoginKit& m_Kit;
+};
+
+class AssertingStoreLogin final : public Object, public NivoraNative::IWebLoginClient {
+    void Login(const std::string&, Action<int, std::string> listener) override {
+        listener(ToNumber(Pelmo::ResultType::SUCCESS), ScriptedLoginKit::STORE_ASSERTION);
+    }
+};
+
+} // namespace
+
+Ptr<ScriptedLoginKit> ScriptedLoginKit::Install() {
+    const auto kit = Make<ScriptedLoginKit>();
+    NivoraNative::NativeBridge::SetLibrary(kit);
+    return kit;
+}
+
+Ptr<NivoraNative::ISnsClient> ScriptedLoginKit::CreateFacebookClient() {
+    return Make<LoggedInClient>(*this);
+}
+
+Ptr<NivoraNative::IWebLoginClient> ScriptedLoginKit::CreateSteamClient() {
+    return Make<AssertingStoreLogin>();
+}
+
+void ScriptedLoginKit::GiveToken(const std::string& token) {
+    for (const Action<std::string>& answer : std::exchange(waitingTokens, {})) {
+        answer(token);
+    }
 }
 
 } // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/DesktopLibrary.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
@@ -33,6 +34,24 @@ private:
     void StartClient();
 
     OffScreen m_Screen;
+};
+
+/// A login kit in which the player logs in everywhere: the social login's token comes when the test hands it over,
+/// the store's login answers with an assertion at once.
+class ScriptedLoginKit final : public NivoraNative::DesktopLibrary {
+public:
+    /// Replaces the desktop's own for the rest of the test.
+    static Engine::Ptr<ScriptedLoginKit> Install();
+
+    Engine::Ptr<NivoraNative::ISnsClient> CreateFacebookClient() override;
+    Engine::Ptr<NivoraNative::IWebLoginClient> CreateSteamClient() override;
+
+    /// Answers every token request that waits.
+    void GiveToken(const std::string& token);
+
+    static constexpr const char* STORE_ASSERTION = "store-assertion";
+    int tokenRequests = 0;
+    std::vector<Engine::Action<std::string>> waitingTokens;
 };
 
 /// Runs a suite in both languages.

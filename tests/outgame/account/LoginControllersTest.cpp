@@ -2,6 +2,7 @@
 #include "AccountScreens.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/ConnectionIndicator.h"
+#include "devserver/Json.h"
 #include "outgame/account/menu/AccountMenuScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
@@ -49,6 +50,50 @@ TEST_P(LoginControllersTest, LinkingWithoutALoginSendsNothingAndUnlocksTheScreen
     EXPECT_TRUE(server.Requests("/api/sns/register").empty());
     PressKey(Key::Escape);
     SettleScreens();
+    EXPECT_FALSE(screen);
+}
+
+TEST_P(LoginControllersTest, ALinkHoldsTheScreenFromTheTapToTheServersAnswerAndAReleaseUndoesIt) {
+    const auto kit = ScriptedLoginKit::Install();
+    SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    Register();
+    const auto screen = PushScreen<AccountMenuScene>();
+    Press("Tabs/LinkTab");
+    const auto linked = [](const char* service) { return FindUI(std::string(service) + "/Button/Unlink") != nullptr; };
+
+    Press("Facebook/Button");
+    ASSERT_EQ(kit->tokenRequests, 1);
+    EXPECT_TRUE(screen->IsLocked());
+    Press("Facebook/Button");
+    EXPECT_EQ(kit->tokenRequests, 1) << "a second tap while the first waits starts nothing";
+    Press("Bar/Left/Back");
+    ASSERT_TRUE(screen) << "the back button waits for the link";
+
+    kit->GiveToken("social-token");
+    AwaitServer();
+    const auto links = server.Requests("/api/sns/register-facebook-account");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(links[0].body).value("token", ""), "social-token");
+    EXPECT_TRUE(linked("Facebook"));
+    EXPECT_FALSE(screen->IsLocked());
+
+    Press("Steam/Button");
+    const auto storeLinks = server.Requests("/api/sns/register-steam-account");
+    ASSERT_EQ(storeLinks.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(storeLinks[0].body).value("token", ""), ScriptedLoginKit::STORE_ASSERTION);
+    EXPECT_TRUE(linked("Steam"));
+    EXPECT_FALSE(screen->IsLocked());
+
+    for (const char* service : {"Facebook", "Steam"}) {
+        Press(std::string(service) + "/Button");
+        Screenshot(std::string("account-release-") + service);
+        Press("Buttons/Submit");
+        EXPECT_FALSE(linked(service)) << service;
+    }
+    EXPECT_EQ(server.Requests("/api/sns/unregister-facebook-account").size(), 1u);
+    EXPECT_EQ(server.Requests("/api/sns/unregister-steam-account").size(), 1u);
+    EXPECT_EQ(kit->tokenRequests, 1) << "a release asks for no token";
+    Press("Bar/Left/Back");
     EXPECT_FALSE(screen);
 }
 
