@@ -1,5 +1,6 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/SystemUI.h"
+#include "app/widgets/labels/TextFitting.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/header/UIOutGameHeaderViewModelExtensions.h"
@@ -105,6 +106,16 @@ TEST_F(HeaderTest, AScreenShowsTheFramesItAsksForAndItsTitle) {
 
     Push({.frames = {FrameType::Title, FrameType::Money, FrameType::Orb}, .home = true});
     EXPECT_EQ(Shown(), "Back Home TitleFrame Money Orb Buy");
+}
+
+TEST_F(HeaderTest, ATitleWiderThanThePlateIsSqueezedOntoOneLine) {
+    const auto title = [] { return FindUI("NamePlate/Title"); };
+    Push({.title = "Party", .frames = {FrameType::Title}});
+    const float oneLine = title()->GetComponent<Text>()->PreferredHeight();
+    Push({.title = "A title far too long for the plate", .frames = {FrameType::Title}});
+    RunFrames(2);
+    EXPECT_EQ(title()->GetComponent<Text>()->PreferredHeight(), oneLine);
+    EXPECT_LT(title()->GetComponent<UITextWidthShrinker>()->CaluculateShrinkRate(), 0);
 }
 
 TEST_F(HeaderTest, CompletingAScreenBringsBackTheFramesOfTheOneBelow) {
