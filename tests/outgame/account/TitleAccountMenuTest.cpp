@@ -173,5 +173,30 @@ TEST_P(TitleAccountMenuTest, TheFirstLoginAsksForTheConsentsOnceAndCarriesThem) 
     EXPECT_EQ(SaveData::GetString(SaveData::Key::AuthToken).empty(), false);
 }
 
+TEST_P(TitleAccountMenuTest, ASocialLoginRunsOnceAtATimeAndSendsNothingWithoutAToken) {
+    const auto kit = ScriptedLoginKit::Install();
+    StartAssets();
+    PushScreen<TitleScene>(Make<StartupScene::TitleSceneParam>());
+    Press("Corner/Menu");
+    const auto menu = TopScreen().As<TitleAccountMenuScene>();
+    ASSERT_TRUE(menu);
+
+    Press("Buttons/Facebook");
+    GiveConsents();
+    SettleScreens();
+    ASSERT_EQ(kit->tokenRequests, 1);
+    EXPECT_TRUE(menu->IsLocked());
+    Press("Buttons/Facebook");
+    Press("Buttons/Steam");
+    EXPECT_EQ(kit->tokenRequests, 1) << "a second tap while the first waits starts nothing";
+    EXPECT_TRUE(server.Requests("/api/sns/login-steam-account").empty());
+
+    kit->GiveToken("");
+    AwaitServer();
+    EXPECT_FALSE(menu->IsLocked());
+    EXPECT_TRUE(server.Requests("/api/sns/login-facebook-account").empty());
+    EXPECT_EQ(TopScreen(), menu);
+}
+
 } // namespace
 } // namespace Velk
