@@ -6,6 +6,7 @@
 #include "app/systemui/UIAlert.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
+#include "app/title/TitleScene.h"
 #include "data/registry/Database.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
@@ -130,24 +132,39 @@ TEST_F(BootSequence, BackToTitleRebootsIntoTheTitleAndSkipsTheUsersData) {
     EXPECT_TRUE(m_Server.Requests("/api/boot/registered-info").empty());
 }
 
-TEST_F(BootSequence, ReturnsToTheTitleLeaveNoObjectsBehind) {
-    ExpectUnwritten("StartupScene");
+TEST_F(BootSequence, FiftyReturnsToTheTitleLeaveTheObjectsAndTheMemoryFlat) {
     Boot();
-    ASSERT_TRUE(RunUntilInRealTime([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !m_Server.Requests("/api/data/load").empty() && IsBooted(); }));
+    struct Footprint {
+        std::size_t objects = 0;
+        std::size_t bytes = 0;
+    };
     const auto backToTitle = [&] {
-        ExpectUnwritten("TitleScene");
         const Handle<GameManager> before = GameManager::I();
         GameManager::BackToTitle();
-        EXPECT_TRUE(RunUntilInRealTime([&] { return GameManager::I() != before && IsBooted(); }));
+        EXPECT_TRUE(RunUntilWithNetwork(
+            [&] { return GameManager::I() != before && IsBooted() && TopScreen().Is<TitleScene>(); }));
+        SettleScreens();
         RunSeconds(1);
-        return LiveObjectCount();
+        // The server's record of the requests is the test's, not the client's.
+        m_Server.ForgetRequests();
+        return Footprint{LiveObjectCount(), AllocatedBytes()};
     };
-    constexpr int RETURNS = 4;
-    std::vector<std::size_t> counts;
-    for (int each = 0; each < RETURNS; ++each)
-        counts.push_back(backToTitle());
-    // The first return may still fill caches that last; the later ones add nothing.
-    EXPECT_EQ(counts.back(), counts.at(1)) << ::testing::PrintToString(counts);
+    // The first returns may still fill caches that last; the later ones add nothing. A leak of a kilobyte and a half
+    // a return would pass the slack by the end.
+    constexpr int WARM_UP = 5;
+    constexpr int RETURNS = 50;
+    constexpr std::size_t SLACK_BYTES = 64 * 1024;
+    Footprint warm;
+    for (int each = 1; each <= RETURNS && !HasFailure(); ++each) {
+        const Footprint now = backToTitle();
+        if (each == WARM_UP)
+            warm = now;
+        if (each > WARM_UP) {
+            EXPECT_EQ(now.objects, warm.objects) << "return " << each;
+            EXPECT_LE(now.bytes, warm.bytes + SLACK_BYTES) << "return " << each;
+        }
+    }
 }
 
 TEST_F(BootSequence, AServerDownAtBootOffersARetryThatGoesOnOnceItIsBack) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/scene/World.h"
 
 #include <chrono>
@@ -46,6 +47,22 @@ bool RunUntilInRealTime(const std::function<bool()>& condition, double realSecon
         }
         std::this_thread::sleep_for(frame);
         World::RunFrame(frame.count());
+    }
+    return true;
+}
+
+bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds) {
+    constexpr std::chrono::duration<double> frame(1.0 / 60);
+    const double end = Clock::UnscaledTime() + virtualSeconds;
+    while (!condition()) {
+        if (Clock::UnscaledTime() >= end) {
+            return false;
+        }
+        WorkerPool::WaitUntilIdle();
+        if (HttpTransfer::ActiveCount() > 0) {
+            std::this_thread::sleep_for(frame);
+        }
+        World::RunFrame();
     }
     return true;
 }

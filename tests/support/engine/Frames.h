@@ -13,4 +13,8 @@ void RunSeconds(double seconds);
 /// The same for what takes real time, such as the network; virtual time runs no faster than real time.
 [[nodiscard]] bool RunUntilInRealTime(const std::function<bool()>& condition, double realSeconds = 30);
 
+/// Runs frames on virtual time as RunUntil does, except that while a request is on its way virtual time keeps to real
+/// time, so that the client's time-outs mean what they say: for long runs through the client and a server.
+[[nodiscard]] bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds = 30);
+
 } // namespace Testing

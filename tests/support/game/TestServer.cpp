@@ -62,4 +62,10 @@ std::vector<DevServer::Request> TestServer::Requests(std::string_view match) con
     return found;
 }
 
+void TestServer::ForgetRequests() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Requests.clear();
+    m_Requests.shrink_to_fit();
+}
+
 } // namespace Testing

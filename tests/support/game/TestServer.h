@@ -32,6 +32,8 @@ public:
 
     /// The requests so far whose path and query contain `match`.
     std::vector<DevServer::Request> Requests(std::string_view match = {}) const;
+    /// Drops the requests so far, so that a long test holds no more memory as it goes on.
+    void ForgetRequests();
     /// Holds everything that the server and the client write.
     const std::filesystem::path& Directory() const { return m_Directory; }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+
+/// How much memory the process holds, for tests that look for leaks.
+namespace Testing {
+
+/// The bytes that the allocator has handed out and not had back: the address sanitizer's own count when it is in
+/// use, as the memory that it holds back after a free would hide a leak in the resident size.
+std::size_t AllocatedBytes();
+
+} // namespace Testing
