@@ -53,7 +53,8 @@ TEST(JourneyTest, NamesTheLineThatCannotBeRead) {
         {"wait scene A\nfly away", "line 2: there is no step \"fly\""},
         {"tap text \"OK", "line 1: the quote is never closed"},
         {"\n\ntap text", "line 3: write it as: tap text"},
-        {"restart now", "line 1: write it as: restart"},
+        {"restart fresh now", "line 1: write it as: restart"},
+        {"remember CODE text A", "line 1: write it as: remember NAME from"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -90,10 +91,15 @@ public:
         CountRequestsFromNow();
         StartScreens();
     }
+    void RestartFresh() override {
+        ++freshRestarts;
+        Restart();
+    }
     void SetLanguage(std::string code) override { language = std::move(code); }
     std::filesystem::path ShotDirectory() const override { return m_Server.Directory() / "shots"; }
 
     int restarts = 0;
+    int freshRestarts = 0;
     std::string language;
 
 private:
@@ -185,6 +191,10 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"fail /api melt", "there is no fault \"melt\""},
         {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
         {"server reboot", "the server can stop or start"},
+        {"restart twice", "\"twice\" where \"fresh\" would go"},
+        {"remember A-B from text Below", "\"A-B\" is not a name of letters, digits and _"},
+        {"remember CODE to text Below", "\"to\" where \"from\" would go"},
+        {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now", "one can expect an error, a warning, a request or no request"},
     };
     for (const auto& [text, message] : cases)
@@ -224,7 +234,34 @@ TEST_F(StepsTest, RestartsAndRemembersTheLanguage) {
     Run("language ja\nrestart");
     EXPECT_EQ(host.language, "ja");
     EXPECT_EQ(host.restarts, 1);
+    EXPECT_EQ(host.freshRestarts, 0);
     EXPECT_TRUE(Velk::UIManager::I());
+
+    Run("restart fresh");
+    EXPECT_EQ(host.freshRestarts, 1);
+    EXPECT_TRUE(Velk::UIManager::I());
+}
+
+TEST_F(StepsTest, RemembersATextOrPartOfItForLaterSteps) {
+    AskYesNo("Your code: AB1-CD2");
+    Run("remember ALL from text \"Your code\"\n"
+        "remember FIRST from text \"Your code\" matching \"code: ([A-Z0-9]+)-([A-Z0-9]+)\"\n"
+        "remember DIGITS from text \"Your code\" matching \"[0-9]\"\n"
+        "remember YES from object Buttons/Submit");
+    EXPECT_EQ(host.Recall("ALL"), "Your code: AB1-CD2");
+    EXPECT_EQ(host.Recall("FIRST"), "AB1");
+    EXPECT_EQ(host.Recall("DIGITS"), "1");
+    EXPECT_EQ(host.Recall("YES"), TextOfUI("Buttons/Submit"));
+
+    Run("wait text $FIRST\nrestart");
+    EXPECT_EQ(host.Recall("FIRST"), "AB1") << "a restart forgets nothing";
+
+    AskYesNo("Your code: AB1-CD2");
+    EXPECT_EQ(FailureOf("remember X from text \"Your code\" matching \"code: [a-z]+$\""),
+              "\"code: [a-z]+$\" is not in \"Your code: AB1-CD2\"");
+    EXPECT_EQ(FailureOf("remember X from text \"Your code\" matching \"(\""), "\"(\" is not a pattern");
+    EXPECT_EQ(FailureOf("remember X from text \"Your code\" like x"), "\"like\" where \"matching\" would go");
+    EXPECT_EQ(FailureOf("remember X from object Buttons/Nowhere"), "cannot find the object Buttons/Nowhere");
 }
 
 TEST_F(StepsTest, SavesAScreenshot) {

@@ -82,7 +82,8 @@ const std::vector<Verb>& Verbs() {
          "fail MATCH status CODE | drop | truncate | delay MS | error TYPE \"MESSAGE\", then "
          "optionally: times N"},
         {"server", 2, 2, "server stop | server start"},
-        {"restart", 1, 1, "restart"},
+        {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
+        {"remember", 5, 7, "remember NAME from text \"TEXT\" | object PATH, then optionally: matching \"PATTERN\""},
         {"shot", 2, 2, "shot NAME"},
         {"expect", 3, 4, "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH"},
     };

@@ -22,6 +22,8 @@
 #include <charconv>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <ranges>
+#include <regex>
 #include <thread>
 
 namespace Journeys {
@@ -316,6 +318,56 @@ void ShotStep(Host& host, const Step& step) {
     Graphics::CaptureFrame().SavePng(folder / (step.Word(1, "the name") + ".png"));
 }
 
+/// What the regular expression's first group matched in the text, or its whole match without a group.
+std::string PartMatching(const std::string& text, const std::string& pattern) {
+    std::smatch match;
+    try {
+        if (!std::regex_search(text, match, std::regex(pattern)))
+            Fail("\"" + pattern + "\" is not in \"" + text + "\"");
+    } catch (const std::regex_error&) {
+        Fail("\"" + pattern + "\" is not a pattern");
+    }
+    return match[match.size() > 1 ? 1 : 0].str();
+}
+
+void RememberStep(Host& host, const Step& step) {
+    const std::string& name = step.words[1];
+    if (!std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+        Fail("\"" + name + "\" is not a name of letters, digits and _");
+    if (step.words[2] != "from")
+        Fail("\"" + step.words[2] + "\" where \"from\" would go");
+    const Target target = TargetOf(step, 3);
+    Handle<SceneObject> found;
+    if (!RunUntil(host, [&] { return static_cast<bool>(found = Find(target)); }, DEFAULT_WAIT_SECONDS))
+        throw JourneyError("cannot find " + target.ToString());
+    const Handle<Text> label = found->GetComponentInChildren<Text>();
+    if (!label)
+        Fail(target.ToString() + " has no text");
+    if (step.Count() == 5)
+        return host.Remember(name, label->GetText());
+    if (step.words[5] != "matching")
+        Fail("\"" + step.words[5] + "\" where \"matching\" would go");
+    host.Remember(name, PartMatching(label->GetText(), step.Word(6, "the pattern")));
+}
+
+/// The step with each word `$NAME` replaced by what was remembered so.
+Step WithRemembered(const Host& host, Step step) {
+    for (std::string& word : step.words | std::views::drop(1)) {
+        if (word.size() > 1 && word.front() == '$')
+            word = host.Recall(std::string_view(word).substr(1));
+    }
+    return step;
+}
+
+void RestartStep(Host& host, const Step& step) {
+    if (step.Count() == 1)
+        host.Restart();
+    else if (step.words[1] == "fresh")
+        host.RestartFresh();
+    else
+        Fail("\"" + step.words[1] + "\" where \"fresh\" would go");
+}
+
 void ExpectStep(Host& host, const Step& step) {
     const std::string& kind = step.words[1];
     if (kind == "error") {
@@ -347,7 +399,9 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"language", [](Host& host, const Step& step) { host.SetLanguage(step.words[1]); }},
         {"fail", &FailStep},
         {"server", &ServerStep},
-        {"restart", [](Host& host, const Step&) { host.Restart(); }},
+        {"restart", &RestartStep},
+        // A word $NAME in a later step stands for what it keeps.
+        {"remember", &RememberStep},
         {"shot", &ShotStep},
         {"expect", &ExpectStep},
     };
@@ -363,12 +417,19 @@ std::vector<DevServer::Request> Host::Requests(std::string_view match) {
     return requests;
 }
 
+const std::string& Host::Recall(std::string_view name) const {
+    const auto found = m_Remembered.find(name);
+    if (found == m_Remembered.end())
+        throw JourneyError("nothing is remembered as " + std::string(name));
+    return found->second;
+}
+
 void Host::CountRequestsFromNow() {
     m_FirstRequest = Server().Requests().size();
 }
 
 void RunStep(Host& host, const Step& step) {
-    Actions().at(step.Verb())(host, step);
+    Actions().at(step.Verb())(host, WithRemembered(host, step));
 }
 
 bool NeedsClient(const Step& step) {

@@ -3,6 +3,8 @@
 #include "devserver/Messages.h"
 #include "journeys/runner/Journey.h"
 
+#include <map>
+
 namespace Testing {
 class TestServer;
 }
@@ -19,6 +21,8 @@ public:
     virtual bool RunFrame() = 0;
     /// Ends the client and starts it again on the same data directory.
     virtual void Restart() = 0;
+    /// Ends the client and starts it again on an empty data directory, as on a new device.
+    virtual void RestartFresh() = 0;
     /// For the next start, a two-letter code such as "ja".
     virtual void SetLanguage(std::string code) = 0;
     /// The requests since the client last started whose path and query contain `match`.
@@ -26,12 +30,18 @@ public:
     /// Empty when screenshots are not wanted.
     virtual std::filesystem::path ShotDirectory() const = 0;
 
+    /// Keeps a text that later steps write as `$NAME`, across restarts too.
+    void Remember(const std::string& name, std::string text) { m_Remembered[name] = std::move(text); }
+    /// Throws a JourneyError when nothing is remembered by that name.
+    const std::string& Recall(std::string_view name) const;
+
 protected:
     /// Call as the client starts.
     void CountRequestsFromNow();
 
 private:
     std::size_t m_FirstRequest = 0;
+    std::map<std::string, std::string, std::less<>> m_Remembered;
 };
 
 /// Seconds of virtual time that a wait allows when its step does not say.

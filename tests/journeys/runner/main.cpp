@@ -35,6 +35,12 @@ public:
         Start();
     }
 
+    void RestartFresh() override {
+        Stop();
+        m_Device += 1;
+        Start();
+    }
+
     void EnsureStarted() {
         if (!m_Client)
             Start();
@@ -69,7 +75,7 @@ private:
         CountRequestsFromNow();
         m_Client.emplace(Velk::ClientOptions{
             .config = m_Settings,
-            .dataDir = m_Server.Directory() / "client",
+            .dataDir = m_Server.Directory() / ("client-" + std::to_string(m_Device)),
             .headless = true,
         });
         m_Client->Start();
@@ -97,6 +103,8 @@ private:
     std::filesystem::path m_Settings;
     std::optional<Velk::ClientApp> m_Client;
     std::string m_Language;
+    /// Each device has a data directory of its own.
+    int m_Device = 1;
     std::deque<std::string> m_Log;
     bool m_HasStarted = false;
 };
