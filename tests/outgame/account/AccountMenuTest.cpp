@@ -69,6 +69,9 @@ TEST_P(AccountMenuTest, AnIssuedCodeIsShownAgainUntilItExpires) {
     Screenshot("account-issue-confirm");
     Press("Submit");
     Screenshot("account-password");
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<PasswordInputScene>()) << "the popup refuses Escape";
     Fill("Body/Input", "short");
     Fill("Body/Confirm", "short");
     Press("Buttons/Ok");
