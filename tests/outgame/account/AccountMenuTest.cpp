@@ -138,5 +138,19 @@ TEST_P(AccountMenuTest, DeletingNeedsAllFiveConditionsEachTimeTheTabOpens) {
     EXPECT_TRUE(server.Requests("/api/user/resign").empty());
 }
 
+TEST_P(AccountMenuTest, DeletingTheAccountForgetsEverythingSavedAndItsTransferCode) {
+    PushScreen<AccountMenuScene>();
+    ASSERT_FALSE(IssueCode("correct horse").empty());
+    Press("Tabs/DeleteTab");
+    for (int check = 1; check <= 5; ++check) {
+        Press(Format("Conditions/Check{0}", check));
+    }
+    Press("DeletePage/Delete");
+    Press("Buttons/Submit");
+    EXPECT_EQ(server.Requests("/api/user/resign").size(), 1u);
+    EXPECT_FALSE(AccountMenuScene::CodeCache::Load());
+    EXPECT_TRUE(SaveData::GetString(SaveData::Key::AuthToken).empty());
+}
+
 } // namespace
 } // namespace Velk
