@@ -1,5 +1,7 @@
 #include "app/startup/consent/StartupDialogData.h"
 
+#include "assets/bundles/AssetBundleLoader.h"
+#include "assets/bundles/AssetBundleLoaderImpl.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/render/Sprite.h"
 #include "framework/futures/AsyncMethod.h"
@@ -11,6 +13,14 @@ constexpr const char* FALLBACK_LANGUAGE = "us";
 
 AssetPath::AssetPathData PathOf(const std::string& name, const std::string& language) {
     return AssetPath::StartupDialog::NameData(Format("{0}_v2_{1}", name, language));
+}
+
+/// Whether the published bundles are known and leave this one out. The loader would otherwise ask the asset host for
+/// it under a version made up from its name, which no host has, and retry that before the fallback.
+bool IsUnpublished(const AssetPath::AssetPathData& path) {
+    using namespace AssetBundles;
+    return AssetBundleLoader::Initialized() && AssetBundleLoader::Current()->HasValidManifest() &&
+           !ResourceManager::I()->IsExistsAssetBundle(path.AssetBundleName);
 }
 
 struct DialogDataMissing : Exception {
@@ -28,9 +38,10 @@ VELK_REGISTER(StartupDialogData) {
 
 Ptr<IFuture<Ptr<StartupDialogData>>> StartupDialogData::TryLoad(std::string name, std::string language) {
     try {
-        if (Ptr<StartupDialogData> data =
-                co_await ResourceManager::I()->TryLoad<StartupDialogData>(PathOf(name, language))) {
-            co_return data;
+        if (const auto path = PathOf(name, language); !IsUnpublished(path)) {
+            if (Ptr<StartupDialogData> data = co_await ResourceManager::I()->TryLoad<StartupDialogData>(path)) {
+                co_return data;
+            }
         }
     } catch (const std::exception&) {
         // The language has no such dialog: the fallback's follows.
