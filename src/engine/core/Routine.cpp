@@ -97,30 +97,46 @@ public:
     }
     ~Fiber() override { Stop(); }
 
+    RoutinePromise* Promise() const { return m_Routine.m_Promise; }
+
     /// Null once it is stopped.
     const Wait* CurrentWait() const { return m_Link ? &m_Routine.m_Promise->m_Wait : nullptr; }
 
     /// Runs to the next wait, unless the routine's condition still holds. Returns CurrentWait.
-    [[gnu::always_inline]] const Wait* Resume() {
+    const Wait* Resume() {
         if (!m_Link) {
             return nullptr;
         }
         RoutinePromise& promise = *m_Routine.m_Promise;
         const Wait& wait = promise.m_Wait;
+        bool waits = false;
         m_IsResuming = true;
         try {
-            const bool keepsWaiting =
-                wait.For == Wait::Kind::Condition && (wait.KeepWaiting(wait.Condition) || !m_Link);
-            if ((keepsWaiting || promise.Advance()) && m_Link) [[likely]] {
-                m_IsResuming = false;
-                return &wait;
-            }
-            promise.Conclude();
+            // A condition that stops its own routine keeps it from running on.
+            waits = (wait.For == Wait::Kind::Condition && (wait.KeepWaiting(wait.Condition) || !m_Link)) ||
+                    promise.Advance();
         } catch (...) {
             ReportException();
         }
         m_IsResuming = false;
-        Stop();
+        return Settle(waits);
+    }
+
+    /// Resume, for the fiber's own promise, which the caller keeps at hand: it reads the promise and the fiber side by
+    /// side, and resumes a routine that waits for the next frame straight away.
+    [[gnu::always_inline]] const Wait* Resume(RoutinePromise& promise) {
+        const Wait& wait = promise.m_Wait;
+        if (!m_Link || wait.For != Wait::Kind::Frame || promise.m_Child || promise.m_IsRunning ||
+            promise.m_Coroutine.done()) [[unlikely]] {
+            return Resume();
+        }
+        promise.m_IsRunning = true;
+        promise.m_Coroutine.resume();
+        promise.m_IsRunning = false;
+        if (!promise.m_Coroutine.done() && m_Link) [[likely]] {
+            return &wait;
+        }
+        End();
         return nullptr;
     }
 
@@ -138,7 +154,7 @@ public:
     /// A routine that is running is freed when it reaches its next wait.
     void Stop() {
         Unlink();
-        if (!m_IsResuming) {
+        if (!m_IsResuming && !(m_Routine && m_Routine.m_Promise->m_IsRunning)) {
             m_Routine = {};
         }
     }
@@ -152,6 +168,26 @@ public:
     }
 
 private:
+    /// After a step: CurrentWait if the routine still waits and is not stopped; otherwise it ends here.
+    [[gnu::always_inline]] const Wait* Settle(bool waits) {
+        if (waits && m_Link) [[likely]] {
+            return &m_Routine.m_Promise->m_Wait;
+        }
+        End();
+        return nullptr;
+    }
+
+    [[gnu::noinline]] void End() {
+        m_IsResuming = true;
+        try {
+            m_Routine.m_Promise->Conclude();
+        } catch (...) {
+            ReportException();
+        }
+        m_IsResuming = false;
+        Stop();
+    }
+
     [[gnu::noinline]] void ReportException() const { EngineLog::Exception(Error::Current(), m_Context.Get()); }
 
     bool m_IsResuming = false;
@@ -163,7 +199,18 @@ private:
 
 namespace {
 
-using Queue = std::vector<Ptr<Fiber>>;
+/// A fiber in a queue, with its promise beside it, so that both are read at once rather than one through the other.
+struct Queued {
+    Queued() = default;
+    explicit Queued(Ptr<Fiber> fiber) : Runner(std::move(fiber)), Promise(Runner ? Runner->Promise() : nullptr) {}
+
+    Ptr<Fiber> Runner;
+    RoutinePromise* Promise = nullptr;
+
+    bool operator==(std::nullptr_t) const { return !Runner; }
+};
+
+using Queue = std::vector<Queued>;
 
 /// Fibers that wait for a time, which cost nothing until it comes.
 class Sleepers {
@@ -180,7 +227,7 @@ public:
     void TakeDue(double now, Queue& due) {
         while (!m_Heap.empty() && m_Heap.front().Deadline <= now) {
             std::ranges::pop_heap(m_Heap, IsLater);
-            due.push_back(std::move(m_Heap.back().Sleeper));
+            due.emplace_back(std::move(m_Heap.back().Sleeper));
             m_Heap.pop_back();
         }
     }
@@ -202,23 +249,23 @@ private:
 
 class Scheduler {
 public:
-    void Enqueue(Ptr<Fiber>&& fiber) {
-        const Wait* wait = fiber->CurrentWait();
+    void Enqueue(Queued&& queued) {
+        const Wait* wait = queued.Runner->CurrentWait();
         if (!wait) {
             return;
         }
         switch (wait->For) {
         case Wait::Kind::Frame:
         case Wait::Kind::Condition:
-            return m_Arrivals.push_back(std::move(fiber));
+            return m_Arrivals.push_back(std::move(queued));
         case Wait::Kind::EndOfFrame:
-            return m_EndOfFrame.push_back(std::move(fiber));
+            return m_EndOfFrame.push_back(std::move(queued));
         case Wait::Kind::FixedStep:
-            return m_FixedStep.push_back(std::move(fiber));
+            return m_FixedStep.push_back(std::move(queued));
         case Wait::Kind::ScaledTime:
-            return m_ScaledSleepers.Add(std::move(fiber), wait->Deadline);
+            return m_ScaledSleepers.Add(std::move(queued.Runner), wait->Deadline);
         case Wait::Kind::RealTime:
-            return m_RealSleepers.Add(std::move(fiber), wait->Deadline);
+            return m_RealSleepers.Add(std::move(queued.Runner), wait->Deadline);
         }
     }
 
@@ -234,9 +281,11 @@ public:
         // Sleepers first, so that a routine that waits for one of them sees it end in the same frame.
         ResumeAndRequeue(m_Woken);
         bool hasGaps = false;
-        for (Ptr<Fiber>& fiber : m_EveryFrame) {
-            if (const Wait* wait = fiber.Get()->Resume(); !wait || wait->For > Wait::Kind::Condition) [[unlikely]] {
-                Enqueue(std::exchange(fiber, nullptr));
+        for (Queued& queued : m_EveryFrame) {
+            // Those that wait for frames or conditions stay in place.
+            if (const Wait* wait = queued.Runner.Get()->Resume(*queued.Promise);
+                !wait || wait->For > Wait::Kind::Condition) [[unlikely]] {
+                Enqueue(std::exchange(queued, {}));
                 hasGaps = true;
             }
         }
@@ -252,9 +301,9 @@ private:
     void ResumeAndRequeue(Queue& queue) {
         const std::size_t count = queue.size();
         for (std::size_t index = 0; index < count; ++index) {
-            Ptr<Fiber> fiber = std::move(queue[index]);
-            fiber->Resume();
-            Enqueue(std::move(fiber));
+            Queued queued = std::move(queue[index]);
+            queued.Runner->Resume();
+            Enqueue(std::move(queued));
         }
         queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
     }
@@ -356,7 +405,7 @@ RoutineHandle RoutineHost::Start(Routine routine, const Object* context) {
         Ptr<Detail::Fiber> fiber = Make<Detail::Fiber>(*this, std::move(routine), context);
         handle.m_Fiber = fiber;
         fiber->Resume();
-        Detail::scheduler.Enqueue(std::move(fiber));
+        Detail::scheduler.Enqueue(Detail::Queued(std::move(fiber)));
     }
     return handle;
 }

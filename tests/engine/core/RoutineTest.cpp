@@ -125,6 +125,16 @@ TEST(Routine, CanBeSteppedByHand) {
     EXPECT_FALSE(routine.Step());
 }
 
+TEST(Routine, StartedAndSteppedByHandToItsEndItIsNotResumedAgain) {
+    const Ptr<Script> script = Make<Script>();
+    const Routine routine = script->Mark('a', NextFrame());
+    const RoutineHandle started = script->Host.Start(routine);
+    EXPECT_FALSE(routine.Step());
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "a0 a0 ");
+    EXPECT_FALSE(started.IsRunning());
+}
+
 TEST(WorkerPool, ResultsAndExceptionsArriveOnTheMainThread) {
     const auto answer = WorkerPool::Run([] { return IsMainThread(); });
     const auto failure = WorkerPool::Run([] { throw IoException("no disk"); });
