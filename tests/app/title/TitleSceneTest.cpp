@@ -1,11 +1,17 @@
 #include "app/title/TitleScene.h"
+#include "app/input/InputManager.h"
 #include "app/shell/GameManager.h"
 #include "app/startup/StartupScene.h"
 #include "app/startup/consent/IpAnalysisConfirmDialogScene.h"
 #include "app/startup/consent/SelectCountryDialogScene.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "app/widgets/scrolling/UIDrumrollViewContent.h"
 #include "data/registry/UserManager.h"
 #include "devserver/Json.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "net/session/NetworkShell.h"
@@ -16,12 +22,17 @@
 #include "outgame/account/consent/GlobalAgeInputPopScene.h"
 #include "outgame/account/consent/GlobalStartupConfirmDialogScene.h"
 #include "outgame/account/title/TitleAccountMenuScene.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/ScreenTest.h"
+
+#include <unistd.h>
 
 namespace Velk {
 namespace {
@@ -42,6 +53,8 @@ const std::string ANALYSIS = "DialogBase_W920_H626_Analysis(Clone)/Frame";
 /// A first start on the title, with the development server, its bundles and the screens, in each language.
 class TitleSceneTest : public ::testing::TestWithParam<Language> {
 protected:
+    explicit TitleSceneTest(DevServer::Options server = {}) : m_Server(std::move(server)) {}
+
     void SetUp() override {
         StartScreens(GetParam());
         NetworkShell::Replace(m_Shell);
@@ -245,6 +258,62 @@ TEST_P(TitleSceneTest, AMinorInTheUnitedStatesIsRefusedAtThisAndEveryLaterStart)
 
     m_Title->Change<TitleScene>(Make<StartupScene::TitleSceneParam>());
     ExpectOnTop<ForbiddenPlayPopupScene>();
+}
+
+std::filesystem::path PrologueContent() {
+    return std::filesystem::temp_directory_path() / ("velk-prologue-" + std::to_string(::getpid()));
+}
+
+/// The server's content with new accounts that have not cleared the prologue.
+DevServer::Options WithoutClearedPrologue() {
+    DevServer::Options options;
+    const std::filesystem::path content = PrologueContent();
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(options.contentDirectory, content, std::filesystem::copy_options::recursive);
+    Json account = DevServer::ReadJson(content / "account.json");
+    account["userDataSet"]["userFlags"] = Json::array();
+    DevServer::WriteJson(content / "account.json", account);
+    options.contentDirectory = content;
+    return options;
+}
+
+/// A new player, from the start-up scene, whose account is still in the prologue.
+class PrologueStartTest : public TitleSceneTest {
+protected:
+    PrologueStartTest() : TitleSceneTest(WithoutClearedPrologue()) {}
+    ~PrologueStartTest() override { std::filesystem::remove_all(PrologueContent()); }
+
+    /// The rest of the managers that the boot's common scene holds.
+    void SetUp() override {
+        TitleSceneTest::SetUp();
+        SceneObject::Create("Sound")->AddComponent<SoundManager>();
+        SceneObject::Create("Input")->AddComponent<InputManager>();
+        SceneObject::Create("Effects")->AddComponent<EffectManager>();
+        Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PrologueStartTest, ::testing::Values(Language::English),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(PrologueStartTest, TheScreenFadesInBeforeThePrologueDownloadIsAsked) {
+    // The prologue's download is asked for by its controller, which reports itself not written yet.
+    std::optional<bool> blackWhenAsked;
+    const auto subscription = EngineLog::OnEntry().Subscribe([&blackWhenAsked](const EngineLog::Entry& entry) {
+        if (entry.Text.starts_with("PrologueController::StartUpBackGroundPreDownLoad"))
+            blackWhenAsked = UIManager::I()->Fade()->IsFadeOut();
+    });
+    PushScreen<StartupScene>();
+    ExpectOnTop<TitleScene>();
+    ChooseCountry("Jp");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    AgreeToDocument(FORM_JP, "Terms", TERMS);
+    AgreeToDocument(FORM_JP, "PrivacyPolicy", POLICY);
+    Press(FORM_JP + "/Buttons/Submit");
+
+    ASSERT_TRUE(RunUntilInRealTime([&blackWhenAsked] { return blackWhenAsked.has_value(); }));
+    EXPECT_TRUE(GameManager::I()->IsPrologue());
+    EXPECT_FALSE(*blackWhenAsked) << "the download's confirmation would wait on a black screen";
 }
 
 } // namespace
