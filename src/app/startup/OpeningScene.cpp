@@ -23,9 +23,10 @@ namespace {
 
 constexpr double BYTES_TO_MEGABYTES = 1.0 / (1 << 20);
 
-/// What the routines of one download gather.
+/// What the routines of one download gather. The movie's touch, which may come after the routine, sets the flag.
 struct PathList final : Object {
     std::vector<AssetPath::AssetPathData> paths;
+    bool isStartDownload = true;
 };
 
 /// Adds the list's paths and starts fetching its raw files quietly; a list that does not load is left out.
@@ -80,12 +81,11 @@ Routine OpeningScene::StartDownload(Action<> onComplete) {
     AssetBatchDownloadListExtensions::PreDownloadSe(common);
     paths->paths.insert(paths->paths.end(), common.AssetPaths().begin(), common.AssetPaths().end());
 
-    bool isStartDownload = true;
     m_MoviePlayer = nullptr;
     const double megabytes =
         static_cast<double>(ResourceManager::I()->GetDownloadSize(paths->paths)) * BYTES_TO_MEGABYTES;
     if (megabytes > MOVIE_DOWNLOAD_MEGABYTES && needsName) {
-        isStartDownload = false;
+        paths->isStartDownload = false;
         m_MoviePlayer = Make<OpeningMovie>();
         m_MoviePlayer->Setup(ResourceManager::I(), {}, [] { m_MoviePlayer = nullptr; });
         m_MoviePlayer->Play();
@@ -93,12 +93,12 @@ Routine OpeningScene::StartDownload(Action<> onComplete) {
             [] { return !m_MoviePlayer || (m_MoviePlayer->IsPlaying() && m_MoviePlayer->GetFrameCount() > 0); });
         if (m_MoviePlayer) {
             m_MoviePlayer->Pause();
-            m_MoviePlayer->SetScreenEvent({this, [&isStartDownload] { isStartDownload = true; }});
+            m_MoviePlayer->SetScreenEvent([paths] { paths->isStartDownload = true; });
         } else {
-            isStartDownload = true;
+            paths->isStartDownload = true;
         }
     }
-    co_await WaitUntil([&isStartDownload] { return isStartDownload; });
+    co_await WaitUntil([paths] { return paths->isStartDownload; });
 
     const Ptr<OpeningMovie> movie = m_MoviePlayer;
     Action<> resumeMovie;

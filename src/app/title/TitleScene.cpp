@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/futures/AsyncMethod.h"
+#include "net/endpoints/BootApis.h"
 #include "net/endpoints/UserApis.h"
 #include "net/store/SaveData.h"
 #include "outgame/account/consent/AppTrackTransparencyConfirmDialogScene.h"
@@ -38,6 +39,10 @@ Ptr<IFuture<>> InitializeStore() {
         return Future<>::FromSuccess();
     }
     return BillingManager::I()->StoreDataInitialize();
+}
+
+std::string UserIdOf(const Ptr<UserDataSetModel>& userData) {
+    return userData && userData->UserAttribute ? std::string(userData->UserAttribute->UserId) : std::string();
 }
 
 void FetchNativeAsset() {
@@ -183,9 +188,7 @@ Routine TitleScene::InitializeAccount(Ptr<StartupSequenceData> data) {
     }
     const Ptr<UserRegisterResponse> response = answer->GetValue();
     GameManager::I()->SetupUserData(response->UserDataSet, response->ServerTime, response->BootMasterDataSet);
-    const std::string userId = response->UserDataSet && response->UserDataSet->UserAttribute
-                                   ? std::string(response->UserDataSet->UserAttribute->UserId)
-                                   : std::string();
+    const std::string userId = UserIdOf(response->UserDataSet);
     VelkAttributionPluginWrapper::SendEventUserCreate(userId);
     VelkNativeAdidWrapper::Send(userId);
     if (const Ptr<PlayTime> playTime = GameManager::I()->GetPlayTime()) {
@@ -203,21 +206,12 @@ Routine TitleScene::BootRequest(Action<> continuation) {
         continuation();
         co_return;
     }
-    std::string bootMessage;
     const auto answer = Request(Make<BootRegisteredInfoApi>());
-    answer->ObserveSuccess(
-        Action<Ptr<BootRegisteredInfoResponse>>(this, [&bootMessage](const Ptr<BootRegisteredInfoResponse>& response) {
-            GameManager::I()->SetupUserData(response->UserDataSet, response->ServerTime, response->BootMasterDataSet);
-            VelkAttributionPluginWrapper::RequestTrackingAuthorizationWithCompletionHandler([](int) {});
-            const std::string userId = response->UserDataSet && response->UserDataSet->UserAttribute
-                                           ? std::string(response->UserDataSet->UserAttribute->UserId)
-                                           : std::string();
-            VelkNativeAdidWrapper::Send(userId);
-            GameManager::I()->SetPrologueSetting();
-            bootMessage = response->Message;
-            FetchNativeAsset();
-        }));
     co_await WaitUntil([answer] { return answer->Completed(); });
+    std::string bootMessage;
+    if (answer->Succeeded()) {
+        bootMessage = TakeRegisteredInfo(*answer->GetValue());
+    }
     const Ptr<IFuture<>> store = InitializeStore();
     co_await WaitUntil([store] { return store->Completed(); });
     if (!bootMessage.empty()) {
@@ -231,6 +225,15 @@ Routine TitleScene::BootRequest(Action<> continuation) {
         co_await WaitUntil([&isContinued] { return isContinued; });
     }
     continuation();
+}
+
+std::string TitleScene::TakeRegisteredInfo(const BootRegisteredInfoResponse& response) {
+    GameManager::I()->SetupUserData(response.UserDataSet, response.ServerTime, response.BootMasterDataSet);
+    VelkAttributionPluginWrapper::RequestTrackingAuthorizationWithCompletionHandler([](int) {});
+    VelkNativeAdidWrapper::Send(UserIdOf(response.UserDataSet));
+    GameManager::I()->SetPrologueSetting();
+    FetchNativeAsset();
+    return response.Message;
 }
 
 bool TitleScene::OnCacheClear() {

@@ -9,6 +9,7 @@ class Text;
 
 namespace Velk {
 
+struct BootRegisteredInfoResponse;
 struct StartupSceneTitleSceneParam;
 class StartupSequenceData;
 
@@ -71,6 +72,8 @@ private:
     Routine InitializeAccount(Ptr<StartupSequenceData> data);
     /// Fetches a returning player's data again.
     Routine BootRequest(Action<> continuation);
+    /// Takes in a returning player's data; gives the boot message.
+    static std::string TakeRegisteredInfo(const BootRegisteredInfoResponse& response);
     void GoToStartup();
 
     Ptr<StartupSceneTitleSceneParam> m_StartupSceneParam;
