@@ -3,21 +3,18 @@
 #include "app/systemui/UIManager.h"
 #include "app/title/TitleScene.h"
 #include "engine/core/Clock.h"
-#include "engine/core/WorkerPool.h"
-#include "engine/http/HttpTransfer.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "support/Figure.h"
+#include "support/engine/Frames.h"
 #include "support/game/TestServer.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 
 extern char** environ;
 
@@ -33,22 +30,10 @@ constexpr const char* RESULT_VARIABLE = "VELK_WARM_START_RESULT";
 constexpr double GIVE_UP_SECONDS = 120;
 constexpr double MEGABYTE = 1024 * 1024;
 
-/// Steps the client on virtual time until the condition holds; while a request is on its way, virtual time keeps to
-/// real time, so that the client's time-outs mean what they say. The frames are those of a client at sixty a second,
-/// without the waits between them.
+/// Steps the client until the condition holds. The frames are those of a client at sixty a second, without the waits
+/// between them, but for those on the network.
 bool StepUntil(ClientApp& client, const std::function<bool()>& condition) {
-    constexpr std::chrono::duration<double> frame(1.0 / 60);
-    const double end = Clock::UnscaledTime() + GIVE_UP_SECONDS;
-    while (!condition()) {
-        if (Clock::UnscaledTime() >= end)
-            return false;
-        WorkerPool::WaitUntilIdle();
-        if (HttpTransfer::ActiveCount() > 0)
-            std::this_thread::sleep_for(frame);
-        if (!client.Step())
-            return false;
-    }
-    return true;
+    return Testing::RunUntilWithNetwork(condition, GIVE_UP_SECONDS, [&client] { return client.Step(); });
 }
 
 bool IsShowingLoadingTips() {

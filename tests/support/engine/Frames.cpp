@@ -51,7 +51,8 @@ bool RunUntilInRealTime(const std::function<bool()>& condition, double realSecon
     return true;
 }
 
-bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds) {
+bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds,
+                         const std::function<bool()>& step) {
     constexpr std::chrono::duration<double> frame(1.0 / 60);
     const double end = Clock::UnscaledTime() + virtualSeconds;
     while (!condition()) {
@@ -62,7 +63,11 @@ bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualS
         if (HttpTransfer::ActiveCount() > 0) {
             std::this_thread::sleep_for(frame);
         }
-        World::RunFrame();
+        if (!step) {
+            World::RunFrame();
+        } else if (!step()) {
+            return false;
+        }
     }
     return true;
 }

@@ -14,7 +14,9 @@ void RunSeconds(double seconds);
 [[nodiscard]] bool RunUntilInRealTime(const std::function<bool()>& condition, double realSeconds = 30);
 
 /// Runs frames on virtual time as RunUntil does, except that while a request is on its way virtual time keeps to real
-/// time, so that the client's time-outs mean what they say: for long runs through the client and a server.
-[[nodiscard]] bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds = 30);
+/// time, so that the client's time-outs mean what they say: for long runs through the client and a server. `step`, if
+/// given, runs each frame in place of the world, and gives up when it returns false, as a client does once it quits.
+[[nodiscard]] bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds = 30,
+                                       const std::function<bool()>& step = {});
 
 } // namespace Testing
