@@ -3,6 +3,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/Main.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Settings.h"
@@ -10,7 +11,6 @@
 #include "engine/window/AppLink.h"
 #include "engine/window/Application.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
 namespace Velk {
@@ -23,36 +23,33 @@ constexpr int LARGEST_SIDE = 16384;
 } // namespace
 
 std::optional<int> ParseClientOptions(int argc, char** argv, ClientOptions& options) {
-    // Without descriptions, the checks add nothing to the names of the values in the help.
-    const CLI::Validator existingFile = CLI::Validator(CLI::ExistingFile).description("");
-    const CLI::Validator sides = CLI::Validator(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE)).description("");
-    CLI::App commandLine("Velk, an action role-playing game. scripts/play starts it with a development server.");
-    commandLine.add_option("--config", options.config, "The settings file that velk-devserver writes")
-        ->check(existingFile)
-        ->type_name("FILE");
-    commandLine.add_option("--data-dir", options.dataDir, "Keeps the player's data and downloads in this folder")
-        ->type_name("DIR");
-    commandLine.add_option("--width", options.width, "The window's width in pixels")
-        ->capture_default_str()
-        ->check(sides)
-        ->type_name("PIXELS");
-    commandLine.add_option("--height", options.height, "The window's height in pixels")
-        ->capture_default_str()
-        ->check(sides)
-        ->type_name("PIXELS");
-    commandLine.add_flag("--full-screen", options.fullScreen, "Covers the whole screen");
-    commandLine
-        .add_option("link", options.deepLink, "A link to open, such as https://velk.test/dl/breeding/invitation?code=X")
-        ->type_name("LINK");
-    commandLine.set_version_flag("--version", AppInfo::Version());
-    try {
-        commandLine.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-            return commandLine.exit(error);
-        std::fprintf(stderr, "velk: %s (velk --help lists the options)\n", error.what());
-        return error.get_exit_code();
+    const CommandLineRules sides{.typeName = "PIXELS", .range = {{SMALLEST_SIDE, LARGEST_SIDE}}, .showDefault = true};
+    CommandLine commandLine("Velk, an action role-playing game. scripts/play starts it with a development server.");
+    commandLine.AddText("--config", options.config.string(), "The settings file that velk-devserver writes",
+                        {.typeName = "FILE", .existingFile = true});
+    commandLine.AddText("--data-dir", options.dataDir.string(), "Keeps the player's data and downloads in this folder",
+                        {.typeName = "DIR"});
+    commandLine.AddNumber("--width", options.width, "The window's width in pixels", sides);
+    commandLine.AddNumber("--height", options.height, "The window's height in pixels", sides);
+    commandLine.AddFlag("--full-screen", "Covers the whole screen");
+    commandLine.AddPositional("link", options.deepLink,
+                              "A link to open, such as https://velk.test/dl/breeding/invitation?code=X",
+                              {.typeName = "LINK"});
+    commandLine.SetVersion(AppInfo::Version());
+
+    const CommandLineResult result = commandLine.Parse(argc, argv);
+    if (result.exitCode) {
+        std::fputs(result.output.c_str(), stdout);
+        if (!result.error.empty())
+            std::fprintf(stderr, "velk: %s (velk --help lists the options)\n", result.error.c_str());
+        return result.exitCode;
     }
+    options.config = commandLine.Text("--config");
+    options.dataDir = commandLine.Text("--data-dir");
+    options.width = commandLine.Number("--width");
+    options.height = commandLine.Number("--height");
+    options.fullScreen = options.fullScreen || commandLine.Flag("--full-screen");
+    options.deepLink = commandLine.Text("link");
     return std::nullopt;
 }
 
