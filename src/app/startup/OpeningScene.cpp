@@ -10,6 +10,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/core/ProcessReset.h"
+#include "framework/futures/Future.h"
 #include "framework/scene/GameSceneManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "presentation/effects/EffectManager.h"
@@ -132,9 +133,9 @@ Routine OpeningScene::NextSceneRoutine() {
         GameManager::AccountResetWithConfirm();
         co_return;
     }
-    bool isWaiting = true;
-    UIManager::I()->ShowLoading({this, [&isWaiting] { isWaiting = false; }});
-    co_await WaitWhile([&isWaiting] { return isWaiting; });
+    const auto shown = Make<Future<>>();
+    UIManager::I()->ShowLoading([shown] { shown->Success(); });
+    co_await shown;
     if (!GameManager::I()->IsAuthenticated()) {
         co_return;
     }

@@ -12,6 +12,7 @@
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "framework/futures/Future.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestManager.h"
@@ -34,6 +35,11 @@ bool IsNetworkAuthenticated() {
 bool IsPrologue() {
     return GameManager::IsValid() && GameManager::I()->IsPrologue();
 }
+
+/// Where the quest in progress goes on; its callback may come after the routine that asked.
+struct QuestMap final : Object {
+    Ptr<MapTransitionInfo> transition;
+};
 
 } // namespace
 
@@ -136,9 +142,9 @@ Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
     }
     MountMonsterExpUpdater::I().SetServerTime(GameManager::I()->GetServerTime());
     if (isNormalStart) {
-        bool isWaiting = true;
-        UIManager::I()->ShowLoading({this, [&isWaiting] { isWaiting = false; }});
-        co_await WaitWhile([&isWaiting] { return isWaiting; });
+        const auto shown = Make<Future<>>();
+        UIManager::I()->ShowLoading([shown] { shown->Success(); });
+        co_await shown;
     }
     if (!GameManager::I()->IsAuthenticated()) {
         GameManager::Reboot(false);
@@ -150,9 +156,11 @@ Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
     if (currentQuest && currentQuest->QuestId != 0) {
         // A quest that cannot go on calls nobody back, and the player goes home.
         if (QuestManager::IsValid()) {
+            const auto continued = Make<QuestMap>();
             co_await QuestManager::I()->ContinueQuest(
                 currentQuest->QuestId,
-                {this, [&transition](const Ptr<MapTransitionInfo>& info) { transition = info; }});
+                [continued](const Ptr<MapTransitionInfo>& info) { continued->transition = info; });
+            transition = continued->transition;
         }
     } else {
         transition = DungeonInAttributes();

@@ -215,14 +215,14 @@ Routine TitleScene::BootRequest(Action<> continuation) {
     const Ptr<IFuture<>> store = InitializeStore();
     co_await WaitUntil([store] { return store->Completed(); });
     if (!bootMessage.empty()) {
-        bool isContinued = false;
+        const auto continued = Make<Future<>>();
         Alert::Builder()
             .Title("")
             .Message(bootMessage)
-            .OnContinue({this, [&isContinued] { isContinued = true; }})
+            .OnContinue([continued] { continued->Success(); })
             .DontShowCancelButton()
             .Show();
-        co_await WaitUntil([&isContinued] { return isContinued; });
+        co_await continued;
     }
     continuation();
 }

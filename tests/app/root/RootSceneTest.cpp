@@ -1,5 +1,8 @@
 #include "app/boot/BootScene.h"
+#include "app/loading/UILoadingTips.h"
 #include "app/root/GameCommonScene.h"
+#include "app/shell/GameManager.h"
+#include "app/startup/StartupScene.h"
 #include "app/systemui/UIFade.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/popups/InGamePopupScenes.h"
@@ -56,6 +59,21 @@ TEST_F(RootSceneTest, PlayTakesDownTheLoadingTipsThatLedIntoIt) {
     ASSERT_TRUE(IsReachable(FindUI("Page/BackToTitle")));
     Tap(FindUI("Page/BackToTitle"));
     EXPECT_TRUE(BootTitle::BootTitleFlag);
+}
+
+TEST_F(RootSceneTest, AStoppedWayIntoPlayIsNotWokenByTheLoadingTipsItAskedFor) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    const Handle<StartupScene> startup = SceneObject::Create("Startup")->AddComponent<StartupScene>();
+    const Handle<UILoadingTips> tips = UIManager::I()->GetComponentInChildren<UILoadingTips>();
+    ASSERT_TRUE(startup->RequestNextScene());
+    ASSERT_NE(tips->GetState(), UILoadingTips::State::Init) << "the way into play asks for no loading tips";
+
+    // The scene outlives its routine, and the tips outlive both: their end of showing must touch nothing freed.
+    startup->StopAllRoutines();
+    ASSERT_TRUE(RunUntil([&tips] { return tips->GetState() == UILoadingTips::State::Running; }));
+    RunFrames();
+    EXPECT_TRUE(startup);
+    EXPECT_FALSE(TopScreen().Is<InGameScene>());
 }
 
 /// Opens the stand-in for play, and says what its message and button say.
