@@ -26,7 +26,9 @@ Rect ExpandWithInnerMargin(const Rect& safeArea, Vector2 screenSize, float rate)
     return {safeArea.x, bottom, safeArea.width, screenSize.y - bottom - top};
 }
 
-void FollowOrientation(const Action<>& onChange) {
+/// A turn of the device or a resized window fits the roots again.
+void FollowScreen(const Action<>& onChange) {
+    Screen::OnResize().Add(onChange);
     if (const Handle<UIManager> manager = UIManager::I())
         manager->GetSceneObject()->GetOrAddComponent<ScreenOrientationDetector>()->OnChangeOrientation.Add(onChange);
 }
@@ -69,7 +71,7 @@ Vector3 SafeAreaRoot::GetScale() {
 }
 
 void SafeAreaRoot::WhenCreated() {
-    FollowOrientation({this, &SafeAreaRoot::Resize});
+    FollowScreen({this, &SafeAreaRoot::Resize});
     Resize();
 }
 
@@ -88,7 +90,7 @@ void SafeAreaRoot::Apply(const Fit& fit) {
 
 void SafeAreaOffset::WhenCreated() {
     m_DefaultPosition = GetRectTransform()->AnchoredPosition();
-    FollowOrientation({this, &SafeAreaOffset::Apply});
+    FollowScreen({this, &SafeAreaOffset::Apply});
     Apply();
 }
 

@@ -11,6 +11,7 @@ struct State {
     bool fullScreen = false;
     bool vsync = true;
     bool keepAwake = false;
+    Action<> onResize;
 } state;
 const ProcessReset reset([] { state = {}; }, ResetPhase::Services);
 
@@ -26,7 +27,14 @@ const Metrics& GetMetrics() {
 }
 
 void SetMetrics(Metrics metrics) {
+    const bool resized = metrics.size != state.metrics.size || metrics.safeArea != state.metrics.safeArea;
     state.metrics = std::move(metrics);
+    if (resized)
+        state.onResize();
+}
+
+Action<>& OnResize() {
+    return state.onResize;
 }
 
 int Width() {
@@ -54,7 +62,9 @@ Rect SafeArea() {
 }
 
 void SetResolution(int width, int height) {
-    state.metrics.size = {std::max(width, 1), std::max(height, 1)};
+    Metrics metrics = state.metrics;
+    metrics.size = {std::max(width, 1), std::max(height, 1)};
+    SetMetrics(std::move(metrics));
     if (Window* window = Window::Current())
         window->Resize(state.metrics.size);
 }

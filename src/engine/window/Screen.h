@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -38,7 +39,10 @@ struct Metrics {
     std::vector<ScreenResolution> supportedResolutions{{1280, 720}};
 };
 const Metrics& GetMetrics();
+/// Raises OnResize when the size or the safe area changes.
 void SetMetrics(Metrics metrics);
+/// Raised once the screen has a new size or safe area, as when the player resizes the window.
+Action<>& OnResize();
 
 int Width();
 int Height();
@@ -48,6 +52,7 @@ ScreenOrientation Orientation();
 /// Pixels from the bottom left.
 Rect SafeArea();
 
+/// Resizes the window; with none, or off screen, the screen takes the size at once and raises OnResize.
 void SetResolution(int width, int height);
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);

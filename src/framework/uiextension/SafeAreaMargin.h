@@ -5,7 +5,7 @@
 
 namespace Nivora::UIExtension {
 
-/// Insets its rectangle by the screen's unsafe margins, again whenever the device is turned.
+/// Insets its rectangle by the screen's unsafe margins, again whenever the device is turned or the window resized.
 class SafeAreaMargin : public UIComponent {
 protected:
     void WhenStarted() override { ApplySafeArea(); }
@@ -15,6 +15,7 @@ private:
     void ApplySafeArea();
 
     ScreenOrientation m_CurrentOrientation = ScreenOrientation::Unknown;
+    Screen::Metrics m_Applied;
 };
 
 } // namespace Nivora::UIExtension

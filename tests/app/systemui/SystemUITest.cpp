@@ -174,6 +174,17 @@ TEST(SafeArea, FitsTheWidenedSafeArea) {
     }
 }
 
+TEST(SafeArea, FitsAgainWhenTheWindowIsResized) {
+    Screen::SetMetrics({.size = {2400, 1080}, .safeArea = Rect{0, 50, 2400, 1030}});
+    const auto object = SceneObject::Create();
+    const auto rect = RectTransform::Of(*object);
+    object->AddComponent<SafeAreaRoot>();
+    ASSERT_LT(rect->LocalScale().y, 0.99f);
+    Screen::SetMetrics({.size = {1024, 768}});
+    EXPECT_NEAR(rect->LocalScale().y, 1, 1e-3);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 0, 1e-2);
+}
+
 TEST(TapEffect, SparklesOverTheScreens) {
     OffScreen screen;
     StartScreens();

@@ -29,5 +29,18 @@ TEST(Application, RunsHeadlessUntilAskedToQuit) {
     EXPECT_FALSE(Graphics::HasDevice());
 }
 
+TEST(Application, AnOffScreenWindowTakesANewSizeAtOnce) {
+    Application application({.window = {.size = {40, 30}, .offScreen = true}});
+    SceneObject::Create()->AddComponent<Camera>();
+    int resizes = 0;
+    Screen::OnResize().Add([&] { ++resizes; });
+    Screen::SetResolution(64, 48);
+    Screen::SetResolution(64, 48);
+    EXPECT_EQ(resizes, 1);
+    const Bitmap frame = Graphics::CaptureFrame();
+    EXPECT_EQ(frame.width, 64);
+    EXPECT_EQ(frame.height, 48);
+}
+
 } // namespace
 } // namespace Engine
