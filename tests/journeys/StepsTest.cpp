@@ -4,10 +4,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/http/HttpTransfer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
+#include "engine/window/Screen.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
 
@@ -67,12 +70,13 @@ TEST(JourneyTest, NamesTheLineThatCannotBeRead) {
 }
 
 TEST(JourneyTest, OnlyPreparationsComeBeforeTheClientStarts) {
-    const Journey journey = ParseJourney("language ja\nfail /api status 502\nserver stop\nexpect error \"x\"\n"
-                                         "expect request /api\nwait seconds 1\nrestart");
+    const Journey journey =
+        ParseJourney("language ja\nwindow 1024 768\npointer mouse\nfail /api status 502\n"
+                     "server stop\nexpect error \"x\"\nexpect request /api\nwait seconds 1\nrestart");
     std::vector<bool> needs;
     for (const Step& step : journey.steps)
         needs.push_back(NeedsClient(step));
-    EXPECT_EQ(needs, (std::vector<bool>{false, false, false, false, true, true, true}));
+    EXPECT_EQ(needs, (std::vector<bool>{false, false, false, false, false, false, true, true, true}));
 }
 
 /// The screens of the client, without its boot, against a development server.
@@ -96,6 +100,7 @@ public:
         Restart();
     }
     void SetLanguage(std::string code) override { language = std::move(code); }
+    void ResizeWindow(int width, int height) override { Screen::SetResolution(width, height); }
     std::filesystem::path ShotDirectory() const override { return m_Server.Directory() / "shots"; }
 
     int restarts = 0;
@@ -196,9 +201,54 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"remember CODE to text Below", "\"to\" where \"from\" would go"},
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now", "one can expect an error, a warning, a request or no request"},
+        {"pointer pen", "the pointer is touch or mouse"},
+        {"window wide 720", "\"wide\" is not a number of pixels wide"},
+        {"window 1024 0", "a window is a whole number of pixels wide and high"},
+        {"window 1024.5 768", "a window is a whole number of pixels wide and high"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(FailureOf(text), message) << text;
+}
+
+TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {
+    // The mouse's left button acts as a finger too, so only the mouse's own position tells the two apart.
+    AskYesNo("By mouse?");
+    Run("pointer mouse\nwait text \"By mouse?\"");
+    SettleScreens();
+    const Vector2 cancel = ScreenPointOf(FindUI("Buttons/Cancel"));
+    Run("tap object Buttons/Cancel");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+    EXPECT_EQ(Input::GetMouse().position, cancel);
+    EXPECT_FALSE(Input::GetMouse().IsDown(MouseButton::Left));
+
+    Run("restart");
+    EXPECT_TRUE(host.UsesMouse()) << "a restart keeps the pointer";
+    AskYesNo("By finger?");
+    Run("pointer touch\nwait text \"By finger?\"");
+    SettleScreens();
+    const Vector2 submit = ScreenPointOf(FindUI("Buttons/Submit"));
+    Run("tap object Buttons/Submit");
+    SettleScreens();
+    EXPECT_EQ(answer, "yes");
+    EXPECT_NE(Input::GetMouse().position, submit);
+}
+
+TEST_F(StepsTest, ResizesTheWindowAndTheScreensFollow) {
+    const auto widthOnScreen = [](const char* path) {
+        return ScreenPointOf(FindUI(path), {1, 0.5f}).x - ScreenPointOf(FindUI(path), {0, 0.5f}).x;
+    };
+    AskYesNo("Resized");
+    Run("wait text Resized\nwindow 1600 720");
+    EXPECT_EQ(Screen::Size(), Vector2(1600, 720));
+    // The layouts are made for 1280 x 720 and kept whole in view, so a narrower window shows them smaller.
+    const float wide = widthOnScreen("Buttons/Submit");
+    Run("window 1024 768");
+    EXPECT_LT(widthOnScreen("Buttons/Submit"), wide * 0.9f);
+    EXPECT_LT(ScreenPointOf(FindUI("Buttons/Submit"), {1, 0.5f}).x, 1024);
+    Run("tap object Buttons/Submit");
+    SettleScreens();
+    EXPECT_EQ(answer, "yes") << "a tap lands where the resized screen shows the button";
 }
 
 TEST_F(StepsTest, OpensAScreenByItsClass) {

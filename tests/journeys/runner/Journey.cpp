@@ -73,6 +73,8 @@ const std::vector<Verb>& Verbs() {
          "seconds S, each but the last then optionally: within S"},
         {"tap", 3, 3, "tap text \"TEXT\" | tap object PATH"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
+        {"pointer", 2, 2, "pointer touch | pointer mouse (for later taps and drags)"},
+        {"window", 3, 3, "window W H (pixels)"},
         {"type", 2, 2, "type \"TEXT\""},
         {"press", 2, 2, "press KEY, or KEY+KEY such as Ctrl+A"},
         {"pad", 2, 2, "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...)"},

@@ -181,14 +181,32 @@ void Wait(Host& host, const Step& step) {
 }
 
 void TapStep(Host& host, const Step& step) {
-    TapAt(ScreenPointOf(WaitForReachable(host, TargetOf(step, 1))));
+    const Vector2 point = ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
+    host.UsesMouse() ? ClickAt(point) : TapAt(point);
 }
 
 void DragStep(Host& host, const Step& step) {
     const Vector2 from = ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
     const Vector2 by(static_cast<float>(NumberOf(step, 3, "pixels across")),
                      static_cast<float>(NumberOf(step, 4, "pixels up")));
-    Drag(from, from + by);
+    host.UsesMouse() ? MouseDrag(from, from + by) : Drag(from, from + by);
+}
+
+void PointerStep(Host& host, const Step& step) {
+    const std::string& kind = step.words[1];
+    if (kind != "touch" && kind != "mouse")
+        Fail("the pointer is touch or mouse");
+    host.SetUsesMouse(kind == "mouse");
+}
+
+void WindowStep(Host& host, const Step& step) {
+    const double width = NumberOf(step, 1, "pixels wide");
+    const double height = NumberOf(step, 2, "pixels high");
+    if (width < 1 || height < 1 || width != std::floor(width) || height != std::floor(height))
+        Fail("a window is a whole number of pixels wide and high");
+    host.ResizeWindow(static_cast<int>(width), static_cast<int>(height));
+    // The canvases and the safe area follow in the next frame, as after a resize by the player.
+    host.RunFrame();
 }
 
 Key KeyNamed(std::string_view name) {
@@ -392,6 +410,8 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"wait", &Wait},
         {"tap", &TapStep},
         {"drag", &DragStep},
+        {"pointer", &PointerStep},
+        {"window", &WindowStep},
         {"type", [](Host&, const Step& step) { Type(step.words[1]); }},
         {"press", &PressStep},
         {"pad", &PadStep},
@@ -433,7 +453,7 @@ void RunStep(Host& host, const Step& step) {
 }
 
 bool NeedsClient(const Step& step) {
-    static const std::set<std::string, std::less<>> preparations = {"language", "fail", "server"};
+    static const std::set<std::string, std::less<>> preparations = {"language", "window", "pointer", "fail", "server"};
     if (step.Verb() == "expect")
         return step.Count() > 1 && step.words[1] != "error" && step.words[1] != "warning";
     return !preparations.contains(step.Verb());

@@ -25,10 +25,16 @@ public:
     virtual void RestartFresh() = 0;
     /// For the next start, a two-letter code such as "ja".
     virtual void SetLanguage(std::string code) = 0;
+    /// Resizes the window in pixels: the running client's at once, and the one of every later start.
+    virtual void ResizeWindow(int width, int height) = 0;
     /// The requests since the client last started whose path and query contain `match`.
     std::vector<DevServer::Request> Requests(std::string_view match);
     /// Empty when screenshots are not wanted.
     virtual std::filesystem::path ShotDirectory() const = 0;
+
+    /// Whether taps and drags come from the mouse rather than a finger, across restarts too.
+    bool UsesMouse() const { return m_UsesMouse; }
+    void SetUsesMouse(bool usesMouse) { m_UsesMouse = usesMouse; }
 
     /// Keeps a text that later steps write as `$NAME`, across restarts too.
     void Remember(const std::string& name, std::string text) { m_Remembered[name] = std::move(text); }
@@ -41,6 +47,7 @@ protected:
 
 private:
     std::size_t m_FirstRequest = 0;
+    bool m_UsesMouse = false;
     std::map<std::string, std::string, std::less<>> m_Remembered;
 };
 
@@ -50,7 +57,8 @@ inline constexpr double DEFAULT_WAIT_SECONDS = 30;
 /// Runs the step, or throws a JourneyError saying why it could not.
 void RunStep(Host& host, const Step& step);
 
-/// False for the steps that only prepare the client's start: the language, the server's faults, announced errors.
+/// False for the steps that only prepare the client's start: the language, the window, the pointer, the server's
+/// faults, announced errors.
 bool NeedsClient(const Step& step);
 
 /// What the player sees: the scenes of the stack, top first, and every label in view.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/window/Platform.h"
+#include "engine/window/Screen.h"
 #include "journeys/runner/Steps.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/TestServer.h"
@@ -48,6 +49,12 @@ public:
 
     void SetLanguage(std::string code) override { m_Language = std::move(code); }
 
+    void ResizeWindow(int width, int height) override {
+        m_WindowSize = {width, height};
+        if (m_Client)
+            Engine::Screen::SetResolution(width, height);
+    }
+
     std::filesystem::path ShotDirectory() const override { return m_Shots; }
 
     /// The requests and the log since the client last started, the newest last.
@@ -76,6 +83,8 @@ private:
         m_Client.emplace(Velk::ClientOptions{
             .config = m_Settings,
             .dataDir = m_Server.Directory() / ("client-" + std::to_string(m_Device)),
+            .width = m_WindowSize.width,
+            .height = m_WindowSize.height,
             .headless = true,
         });
         m_Client->Start();
@@ -103,6 +112,7 @@ private:
     std::filesystem::path m_Settings;
     std::optional<Velk::ClientApp> m_Client;
     std::string m_Language;
+    Engine::ScreenResolution m_WindowSize{1280, 720};
     /// Each device has a data directory of its own.
     int m_Device = 1;
     std::deque<std::string> m_Log;

@@ -110,6 +110,20 @@ void ClickAt(Vector2 point) {
     }
 }
 
+void MouseDrag(Vector2 from, Vector2 to, int frames) {
+    Canvas::UpdateAll();
+    Input::PostMouseMove(from);
+    Input::PostMouseButton(MouseButton::Left, true);
+    RunFrames();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::PostMouseMove(Vector2::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        RunFrames();
+    }
+    RunSeconds(REST_SECONDS);
+    Input::PostMouseButton(MouseButton::Left, false);
+    RunFrames();
+}
+
 void TurnWheel(Vector2 point, float notches) {
     Input::PostMouseMove(point);
     Input::PostMouseScroll({0, notches});

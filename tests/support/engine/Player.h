@@ -36,6 +36,8 @@ void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 void Flick(Engine::Vector2 from, Engine::Vector2 to, int frames = 5);
 
 void ClickAt(Engine::Vector2 point);
+/// Drag's way with the left mouse button held.
+void MouseDrag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 /// Positive notches turn the wheel away from the player, which scrolls towards the top.
 void TurnWheel(Engine::Vector2 point, float notches);
 
