@@ -23,6 +23,7 @@ struct Lifeline {
 
 class PtrBase;
 class WeakBase;
+class ObjectPin;
 
 } // namespace Detail
 
@@ -57,6 +58,7 @@ protected:
 private:
     friend class Detail::PtrBase;
     friend class Detail::WeakBase;
+    friend class Detail::ObjectPin;
 
     void Retain() const { m_References.fetch_add(1, std::memory_order_relaxed); }
     void Release() const {

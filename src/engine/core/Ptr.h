@@ -75,6 +75,32 @@ protected:
     const Object* m_Owner = nullptr;
 };
 
+/// Keeps one Object, as a Ptr does, in one word rather than two: for where the second word would cost a cache line.
+class ObjectPin {
+public:
+    ObjectPin() = default;
+    explicit ObjectPin(const Object* object) : m_Object(object) {
+        if (m_Object) {
+            m_Object->Retain();
+        }
+    }
+    ObjectPin(ObjectPin&& other) noexcept : m_Object(std::exchange(other.m_Object, nullptr)) {}
+    ObjectPin& operator=(ObjectPin other) noexcept {
+        std::swap(m_Object, other.m_Object);
+        return *this;
+    }
+    ~ObjectPin() {
+        if (m_Object) {
+            m_Object->Release();
+        }
+    }
+
+    void Reset() { *this = ObjectPin(); }
+
+private:
+    const Object* m_Object = nullptr;
+};
+
 class WeakBase {
 public:
     WeakBase() = default;

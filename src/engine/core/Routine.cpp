@@ -35,8 +35,42 @@ double DeadlineAfter(double now, float seconds) {
 
 namespace Detail {
 
+struct RoutinePromise::RareState {
+    Routine Child;
+    Engine::Error Error;
+};
+
+// A resume touches the start of the frame, the promise and the locals after it. At this size the frame's two resumption
+// pointers and the promise fill one 64-byte line, and the first locals follow at once.
+static_assert(sizeof(RoutinePromise) <= 48);
+
+RoutinePromise::RoutinePromise(const Object* owner) : m_Owner(owner) {}
+
+RoutinePromise::~RoutinePromise() = default;
+
+RoutinePromise::RareState& RoutinePromise::Rare() {
+    if (!m_Rare) {
+        m_Rare = std::make_unique<RareState>();
+    }
+    return *m_Rare;
+}
+
+void RoutinePromise::Nest(Routine nested) {
+    Rare().Child = std::move(nested);
+}
+
+void RoutinePromise::unhandled_exception() {
+    Rare().Error = Error::Current();
+}
+
+bool RoutinePromise::HasChild() const {
+    return m_Rare && m_Rare->Child;
+}
+
 Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
-    m_Coroutine = coroutine;
+    if (coroutine.address() != Coroutine().address()) [[unlikely]] {
+        throw InvalidOperationException("A routine's promise is not where its frame says");
+    }
     Routine routine;
     routine.m_Promise = this;
     return routine;
@@ -46,19 +80,20 @@ Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
     if (m_IsRunning) [[unlikely]] {
         ThrowStepsItself();
     }
-    if (m_Coroutine.done()) {
+    const std::coroutine_handle<> coroutine = Coroutine();
+    if (coroutine.done()) {
         return false;
     }
     m_IsRunning = true;
-    if (!m_Child || !AdvanceChild()) {
-        m_Coroutine.resume();
+    if (!HasChild() || !AdvanceChild()) {
+        coroutine.resume();
     }
     m_IsRunning = false;
-    return !m_Coroutine.done();
+    return !coroutine.done();
 }
 
 bool RoutinePromise::AdvanceChild() {
-    RoutinePromise* child = m_Child.m_Promise;
+    RoutinePromise* child = m_Rare ? m_Rare->Child.m_Promise : nullptr;
     if (!child || child->m_IsRunning || !child->Advance()) {
         return false;
     }
@@ -67,7 +102,7 @@ bool RoutinePromise::AdvanceChild() {
 }
 
 void RoutinePromise::FinishChild() {
-    const Routine child = std::move(m_Child);
+    const Routine child = m_Rare ? std::move(m_Rare->Child) : Routine();
     if (!child.IsDone()) {
         throw InvalidOperationException("A routine cannot wait for one that is running it");
     }
@@ -77,11 +112,11 @@ void RoutinePromise::FinishChild() {
 }
 
 void RoutinePromise::Conclude() {
-    if (m_Coroutine.done()) {
+    if (Coroutine().done()) {
         m_Owner.Reset();
     }
-    if (m_Error) {
-        std::exchange(m_Error, {}).Rethrow();
+    if (m_Rare && m_Rare->Error) {
+        std::exchange(m_Rare->Error, {}).Rethrow();
     }
 }
 
@@ -126,14 +161,15 @@ public:
     /// side, and resumes a routine that waits for the next frame straight away.
     [[gnu::always_inline]] const Wait* Resume(RoutinePromise& promise) {
         const Wait& wait = promise.m_Wait;
-        if (!m_Link || wait.For != Wait::Kind::Frame || promise.m_Child || promise.m_IsRunning ||
-            promise.m_Coroutine.done()) [[unlikely]] {
+        const std::coroutine_handle<> coroutine = promise.Coroutine();
+        if (!m_Link || wait.For != Wait::Kind::Frame || promise.HasChild() || promise.m_IsRunning || coroutine.done())
+            [[unlikely]] {
             return Resume();
         }
         promise.m_IsRunning = true;
-        promise.m_Coroutine.resume();
+        coroutine.resume();
         promise.m_IsRunning = false;
-        if (!promise.m_Coroutine.done() && m_Link) [[likely]] {
+        if (!coroutine.done() && m_Link) [[likely]] {
             return &wait;
         }
         End();
@@ -342,11 +378,11 @@ void ResumeEndOfFrameRoutines() {
 } // namespace Detail
 
 Wait WaitSeconds(float seconds) {
-    return {Wait::Kind::ScaledTime, DeadlineAfter(Clock::Time(), seconds)};
+    return {.For = Wait::Kind::ScaledTime, .Deadline = DeadlineAfter(Clock::Time(), seconds)};
 }
 
 Wait WaitRealSeconds(float seconds) {
-    return {Wait::Kind::RealTime, DeadlineAfter(Clock::RealTime(), seconds)};
+    return {.For = Wait::Kind::RealTime, .Deadline = DeadlineAfter(Clock::RealTime(), seconds)};
 }
 
 Routine::Routine(const Routine& other) : m_Promise(other.m_Promise) {
@@ -363,14 +399,16 @@ Routine& Routine::operator=(Routine other) noexcept {
 Routine::~Routine() {
     if (m_Promise && --m_Promise->m_References == 0) {
         // The locals go before the object that they may use.
-        const Ptr<const Object> owner = std::move(m_Promise->m_Owner);
-        m_Promise->m_Child = {};
-        m_Promise->m_Coroutine.destroy();
+        const Detail::ObjectPin owner = std::move(m_Promise->m_Owner);
+        if (m_Promise->m_Rare) {
+            m_Promise->m_Rare->Child = {};
+        }
+        m_Promise->Coroutine().destroy();
     }
 }
 
 bool Routine::IsDone() const {
-    return !m_Promise || (!m_Promise->m_IsRunning && m_Promise->m_Coroutine.done());
+    return !m_Promise || (!m_Promise->m_IsRunning && m_Promise->Coroutine().done());
 }
 
 bool Routine::Step() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 
 #include <coroutine>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -31,9 +32,12 @@ struct Wait {
     };
 
     Kind For = Kind::Frame;
-    double Deadline = 0;
+    /// Which one holds follows from the kind.
+    union {
+        double Deadline = 0;
+        void* Condition;
+    };
     bool (*KeepWaiting)(void* condition) = nullptr;
-    void* Condition = nullptr;
 };
 
 inline Wait NextFrame() {
@@ -163,16 +167,16 @@ constexpr bool IsView<std::initializer_list<T>> = true;
 /// parameter of a method is its object, and that of a lambda its closure.
 template <class... Parameters>
 struct CoroutineRules {
-    static Ptr<const Object> Owner(const auto&...) { return nullptr; }
+    static const Object* Owner(const auto&...) { return nullptr; }
 };
 
 template <class First, class... Rest>
 struct CoroutineRules<First, Rest...> {
     static_assert((!IsView<Rest> && ...), "A coroutine takes its parameters by value: no reference, pointer or view");
 
-    static Ptr<const Object> Owner() { return Owner(nullptr); }
+    static const Object* Owner() { return Owner(nullptr); }
 
-    static Ptr<const Object> Owner([[maybe_unused]] const auto& first, const auto&...) {
+    static const Object* Owner([[maybe_unused]] const auto& first, const auto&...) {
         using Self = std::remove_cvref_t<First>;
         if constexpr (std::is_reference_v<First> && std::derived_from<Self, Object>) {
             return &first;
@@ -197,7 +201,7 @@ public:
         bool await_ready() { return !KeepWaiting(); }
         void await_suspend(std::coroutine_handle<>) {
             const auto ask = [](void* condition) -> bool { return !!(*static_cast<F*>(condition))(); };
-            Promise.m_Wait = {Wait::Kind::Condition, 0, ask, &KeepWaiting};
+            Promise.m_Wait = {.For = Wait::Kind::Condition, .Condition = &KeepWaiting, .KeepWaiting = ask};
         }
         void await_resume() {}
     };
@@ -221,7 +225,7 @@ public:
     }
 
     NestedAwaiter await_transform(Routine nested) {
-        m_Child = std::move(nested);
+        Nest(std::move(nested));
         return {*this};
     }
 
@@ -246,30 +250,41 @@ public:
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { m_Error = Error::Current(); }
+    void unhandled_exception();
 
 protected:
-    explicit RoutinePromise(Ptr<const Object> owner) : m_Owner(std::move(owner)) {}
+    explicit RoutinePromise(const Object* owner);
     Routine Adopt(std::coroutine_handle<> coroutine);
+    ~RoutinePromise();
 
 private:
     friend class Engine::Routine;
     friend class Fiber;
 
-    /// Runs to the next wait, through any nested routines. False once ended, with m_Error set if it threw.
+    /// What few routines need: kept apart, so that a routine's frame and its locals share as few cache lines as
+    /// possible.
+    struct RareState;
+
+    /// Found from the promise's own address, as every promise of a routine has this one's alignment.
+    std::coroutine_handle<> Coroutine() const {
+        return std::coroutine_handle<RoutinePromise>::from_promise(const_cast<RoutinePromise&>(*this));
+    }
+    RareState& Rare();
+    void Nest(Routine nested);
+    bool HasChild() const;
+
+    /// Runs to the next wait, through any nested routines. False once ended, with its error kept if it threw.
     bool Advance();
     bool AdvanceChild();
     void FinishChild();
     /// Once ended: lets go of the owner, and throws what the routine threw.
     void Conclude();
 
-    std::coroutine_handle<> m_Coroutine;
-    Routine m_Child;
     std::uint32_t m_References = 1;
     bool m_IsRunning = false;
     Wait m_Wait;
-    Error m_Error;
-    Ptr<const Object> m_Owner;
+    std::unique_ptr<RareState> m_Rare; // made on the first nested routine or exception
+    ObjectPin m_Owner;
 };
 
 template <class... Parameters>
