@@ -2,34 +2,55 @@
 // to). Each says that it is a sample: a released game puts its real texts here.
 
 #include "content/SourceFiles.h"
+#include "engine/content/ContentFile.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
+#include "engine/core/strings/Unicode.h"
+#include "engine/text/TextSettings.h"
+#include "engine/text/Typesetter.h"
 
 namespace ContentBuilder {
 namespace {
 
 using namespace Engine;
 
-constexpr const char* FONT = "'M PLUS 2','M PLUS 1',sans-serif";
+// The kit's palette and type scale (content/resources/Constants.json), and the font that the game draws its texts in,
+// so that the pictures look like the screens around them.
+constexpr const char* FONT = "'M PLUS 1',sans-serif";
+constexpr int REGULAR = 500;
+constexpr int BOLD = 700;
 constexpr const char* INK = "#f4eedf";
 constexpr const char* MUTED = "#a9b4d0";
-constexpr const char* ON_BUTTON = "#f4eedf";
-constexpr const char* ON_PRIMARY_BUTTON = "#3a2608";
+constexpr const char* GOLD = "#e8c170";
+constexpr const char* INK_ON_GOLD = "#3a2608";
+constexpr const char* NEGATIVE = "#f0705c";
+constexpr const char* NIGHT = "#0c1020";
+constexpr int CAPTION = 16;
+constexpr int SMALL = 20;
+constexpr int BODY = 24;
+constexpr int HEADING = 28;
+
+/// Each dialog sets its message pictures in an area of this size.
 constexpr int MESSAGE_WIDTH = 800;
 constexpr int MESSAGE_HEIGHT = 150;
-constexpr int LINE_HEIGHT = 30;
+/// Between the text and a picture's left and right edges.
+constexpr int INSET = 8;
+/// The mark in the top right corner of a message, and the room that the first line leaves it.
+constexpr int MARK_WIDTH = 96;
+constexpr int MARK_HEIGHT = 24;
+constexpr int MARK_ROOM = MARK_WIDTH + 16;
 
-/// A picture of a few lines of text on a transparent ground.
+/// A picture of text on a transparent ground: one line, or paragraphs wrapped to its width.
 struct Picture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::string> lines;
-    int fontSize = 22;
+    std::vector<std::string> paragraphs;
+    int fontSize = BODY;
     const char* color = INK;
     bool centred = false;
     bool bold = false;
-    /// Marks a picture of running text as a sample.
+    /// Marks a picture of running text as a sample, and wraps its paragraphs.
     bool sampleMark = false;
 };
 
@@ -39,22 +60,78 @@ std::string Escape(std::string_view text) {
     return Strings::Replace(escaped, ">", "&gt;");
 }
 
+TextSettings SettingsOf(float fontSize, bool bold, float width) {
+    TextSettings settings;
+    settings.fontSize = fontSize;
+    settings.style = bold ? FontStyle::Bold : FontStyle::Normal;
+    settings.richText = false;
+    settings.extents = {width, 0};
+    return settings;
+}
+
+/// The first line of `text` at that width, which `text` loses; the whole text when it fits.
+std::string TakeLine(std::string& text, const Picture& picture, float width) {
+    Typesetter typesetter;
+    typesetter.PreferredHeight(text, SettingsOf(static_cast<float>(picture.fontSize), picture.bold, width));
+    const std::u32string characters = Unicode::ToUtf32(text);
+    const TextLine& first = typesetter.Lines().at(0);
+    std::string line = Unicode::ToUtf8(std::u32string_view(characters).substr(0, first.end));
+    text = Unicode::ToUtf8(std::u32string_view(characters).substr(first.end));
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    while (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    return line;
+}
+
+/// The lines of a message as the game's own text would wrap them: the first leaves room for the mark.
+std::vector<std::string> Wrap(const Picture& picture) {
+    const float width = static_cast<float>(picture.width - 2 * INSET);
+    std::vector<std::string> lines;
+    for (std::string rest : picture.paragraphs) {
+        while (!rest.empty())
+            lines.push_back(TakeLine(rest, picture, lines.empty() ? width - MARK_ROOM : width));
+    }
+    return lines;
+}
+
+/// The size at which a one-line label fits its picture: its own, or smaller down to the caption size.
+int FittingSize(const Picture& picture, const std::string& text) {
+    Typesetter typesetter;
+    for (int size = picture.fontSize; size > CAPTION; --size) {
+        if (typesetter.PreferredWidth(text, SettingsOf(static_cast<float>(size), picture.bold, 0)) <=
+            static_cast<float>(picture.width - 2 * INSET))
+            return size;
+    }
+    return CAPTION;
+}
+
 std::string Svg(const Picture& picture) {
+    const std::vector<std::string> lines = picture.sampleMark ? Wrap(picture) : picture.paragraphs;
+    const int fontSize = picture.sampleMark ? picture.fontSize : FittingSize(picture, lines.at(0));
+    const int lineHeight = fontSize * 5 / 4;
+    // Running text keeps half a line clear above and below, so that it stands apart from what comes next.
+    const int lineCount = (picture.height - (picture.sampleMark ? lineHeight : 0)) / lineHeight;
+    if (static_cast<int>(lines.size()) > lineCount)
+        throw ContentException(
+            Format("The text of {0} needs {1} lines, and only {2} fit.", picture.name, lines.size(), lineCount));
     std::string body;
+    // Capitals and kanji centred in each line.
     const int firstBaseline =
-        picture.height / 2 - static_cast<int>(picture.lines.size() - 1) * LINE_HEIGHT / 2 + picture.fontSize * 7 / 20;
-    for (std::size_t i = 0; i < picture.lines.size(); ++i) {
+        picture.height / 2 - static_cast<int>(lines.size() - 1) * lineHeight / 2 + fontSize * 7 / 20;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         body += Format(R"(<text x="{0}" y="{1}" text-anchor="{2}" font-family="{3}" font-size="{4}" )"
                        R"(font-weight="{5}" fill="{6}">{7}</text>)",
-                       picture.centred ? picture.width / 2 : 8, firstBaseline + static_cast<int>(i) * LINE_HEIGHT,
-                       picture.centred ? "middle" : "start", FONT, picture.fontSize, picture.bold ? "bold" : "normal",
-                       picture.color, Escape(picture.lines[i]));
+                       picture.centred ? picture.width / 2 : INSET, firstBaseline + static_cast<int>(i) * lineHeight,
+                       picture.centred ? "middle" : "start", FONT, fontSize, picture.bold ? BOLD : REGULAR,
+                       picture.color, Escape(lines[i]));
     }
     if (picture.sampleMark) {
-        body += Format(R"svg(<g transform="translate({0},4)"><rect width="96" height="24" rx="12" fill="#c94f4f"/>)svg"
-                       R"(<text x="48" y="17" text-anchor="middle" font-family="{1}" font-size="14" )"
-                       R"(font-weight="bold" fill="white">SAMPLE</text></g>)",
-                       picture.width - 100, FONT);
+        body += Format(R"svg(<g transform="translate({0},{1})"><rect width="{2}" height="{3}" rx="12" fill="{4}"/>)svg"
+                       R"(<text x="{5}" y="17" text-anchor="middle" font-family="{6}" font-size="{7}" )"
+                       R"(font-weight="{8}" fill="{9}">SAMPLE</text></g>)",
+                       picture.width - INSET - MARK_WIDTH, firstBaseline - fontSize * 7 / 20 - MARK_HEIGHT / 2,
+                       MARK_WIDTH, MARK_HEIGHT, NEGATIVE, MARK_WIDTH / 2, FONT, CAPTION - 2, BOLD, NIGHT);
     }
     return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
                   picture.width, picture.height, body);
@@ -64,18 +141,19 @@ Picture Title(std::string text) {
     return {.name = "Title",
             .width = 560,
             .height = 44,
-            .lines = {std::move(text)},
-            .fontSize = 26,
-            .color = "#e8c170",
+            .paragraphs = {std::move(text)},
+            .fontSize = HEADING,
+            .color = GOLD,
             .centred = true,
             .bold = true};
 }
 
-Picture Message(std::string name, std::vector<std::string> lines) {
+/// Running text, a paragraph to an entry.
+Picture Message(std::string name, std::vector<std::string> paragraphs) {
     return {.name = std::move(name),
             .width = MESSAGE_WIDTH,
             .height = MESSAGE_HEIGHT,
-            .lines = std::move(lines),
+            .paragraphs = std::move(paragraphs),
             .sampleMark = true};
 }
 
@@ -84,9 +162,8 @@ Picture Button(std::string name, std::string text, bool isPrimary = false) {
     return {.name = std::move(name),
             .width = 180,
             .height = 40,
-            .lines = {std::move(text)},
-            .fontSize = 22,
-            .color = isPrimary ? ON_PRIMARY_BUTTON : ON_BUTTON,
+            .paragraphs = {std::move(text)},
+            .color = isPrimary ? INK_ON_GOLD : INK,
             .centred = true,
             .bold = true};
 }
@@ -96,15 +173,14 @@ Picture Submit(std::string text) {
 }
 
 Picture Row(std::string name, std::string text) {
-    return {.name = std::move(name), .width = 420, .height = 40, .lines = {std::move(text)}, .fontSize = 22};
+    return {.name = std::move(name), .width = 420, .height = 40, .paragraphs = {std::move(text)}, .fontSize = SMALL};
 }
 
 Picture Unit(std::string name, std::string text) {
     return {.name = std::move(name),
             .width = 80,
             .height = 40,
-            .lines = {std::move(text)},
-            .fontSize = 24,
+            .paragraphs = {std::move(text)},
             .color = MUTED,
             .centred = true};
 }
@@ -155,33 +231,48 @@ const Wording ENGLISH{
     .policyRow = "Read the Privacy Policy",
     .trackingRow = "Personalised advertising",
     .analysisRow = "IP address analysis",
-    .formIntro = {"This is a sample consent form.", "Please confirm each item below,", "then press Start."},
+    .formIntro = {"This is a sample consent form, made to show how the dialog works. Before you start, please "
+                  "open each item below and confirm it: some ask you a question, others show a document to "
+                  "read to its end. Then press Start."},
     .termsTitle = "Terms of Service",
     .policyTitle = "Privacy Policy",
-    .termsPages = {{"Sample Terms of Service.", "A released game shows its real terms here.",
-                    "These pages only show how the dialog works."},
+    .termsPages = {{"Sample Terms of Service. A released game shows its real terms on these pages. This sample "
+                    "only shows how the dialog works: none of its wording is a real agreement. Please read on "
+                    "to the end of the pages."},
                    {"1. You play this sample game for your own enjoyment.",
-                    "2. The development server keeps your sample account.", "3. Nothing here is a real contract."},
-                   {"Scroll to the end of the terms", "to make the Agree button available.", "Thank you for reading."}},
-    .policyPages = {{"Sample Privacy Policy.", "A released game shows its real policy here.",
-                     "This one describes nothing that is collected."},
-                    {"1. The sample account lives on the development server.", "2. No data leaves this computer.",
-                     "3. You can reset the account from the title."},
-                    {"Scroll to the end of the policy", "to make the Agree button available.",
-                     "Thank you for reading."}},
+                    "2. The development server keeps your sample account.",
+                    "3. You can reset the sample account from the title.",
+                    "4. Nothing on these pages is a real contract."},
+                   {"Scroll to the end of the terms to make the Agree button available. If you would rather "
+                    "not agree, press Decline to return to the consent form, where you can read the terms "
+                    "again. Thank you for reading."}},
+    .policyPages = {{"Sample Privacy Policy. A released game shows its real policy on these pages. This sample "
+                     "only shows how the dialog works: it describes nothing that is collected. Please read on "
+                     "to the end of the pages."},
+                    {"1. The sample account lives on the development server.",
+                     "2. No data leaves this computer and that server.",
+                     "3. Nothing is shared with advertisers or anyone else.",
+                     "4. You can reset the sample account from the title."},
+                    {"Scroll to the end of the policy to make the Agree button available. If you would rather "
+                     "not agree, press Decline to return to the consent form, where you can read the policy "
+                     "again. Thank you for reading."}},
     .ageTitle = "Date of Birth",
     .year = "Year",
     .month = "Month",
     .trackingTitle = "Personalised Advertising",
     .analysisTitle = "IP Address Analysis",
-    .ageText = {"Sample question: enter the year and month", "of your birth. They decide which of the",
-                "following questions apply to you."},
-    .trackingText = {"Sample explanation: the game would like to", "use your activity in other apps to show you",
-                     "advertising that suits you."},
-    .trackingConfirmText = {"Sample explanation: may the game use your", "activity in other apps to choose the",
-                            "advertising it shows you?"},
-    .analysisText = {"Sample explanation: may the game analyse your", "IP address to improve its service?",
-                     "You can read the Privacy Policy first."},
+    .ageText = {"Sample question: please enter the year and month of your birth with the two pickers below. "
+                "They decide which of the following questions apply to you, and whether a parent or guardian "
+                "needs to agree too."},
+    .trackingText = {"Sample explanation: with your permission, the game would use your activity in other apps "
+                     "and on websites to show you advertising that suits you. You make your choice on the next "
+                     "screen; the Privacy Policy tells you more."},
+    .trackingConfirmText = {"Sample explanation: may the game use your activity in other apps and on websites "
+                            "to choose the advertising it shows you? If you press Don't Allow, you still see "
+                            "advertising, but it is not chosen for you."},
+    .analysisText = {"Sample explanation: may the game analyse your IP address to improve its service, for "
+                     "example to find out where connections fail? The address would not be used to identify "
+                     "you. You can read the Privacy Policy first."},
 };
 
 const Wording JAPANESE{
@@ -201,36 +292,45 @@ const Wording JAPANESE{
     .policyRow = "プライバシーポリシーを読む",
     .trackingRow = "パーソナライズ広告",
     .analysisRow = "IPアドレスの分析",
-    .formIntro = {"これはサンプルの同意画面です。", "下の項目をそれぞれ確認してから、",
-                  "「はじめる」を押してください。"},
+    .formIntro = {"これはダイアログの動きを示すためのサンプルの同意画面です。下の項目をそれぞれ開いて確認してく"
+                  "ださい。質問に答える項目と、最後まで読む文書があります。確認が済んだら「はじめる」を押してく"
+                  "ださい。"},
     .termsTitle = "利用規約",
     .policyTitle = "プライバシーポリシー",
-    .termsPages = {{"サンプルの利用規約です。", "製品版ではここに実際の規約が表示されます。",
-                    "この画面はダイアログの動きを示すだけのものです。"},
-                   {"1. このサンプルゲームはご自身の楽しみのために遊べます。",
-                    "2. サンプルのアカウントは開発用サーバーに保存されます。",
-                    "3. ここに書かれたことは契約ではありません。"},
-                   {"最後までスクロールすると", "「同意する」ボタンが押せるようになります。",
-                    "お読みいただきありがとうございます。"}},
-    .policyPages = {{"サンプルのプライバシーポリシーです。", "製品版ではここに実際の方針が表示されます。",
-                     "このサンプルは何も収集しません。"},
+    .termsPages = {{"サンプルの利用規約です。製品版ではこのページに実際の規約が表示されます。このサンプルはダイ"
+                    "アログの動きを示すだけのもので、書かれた内容は実際の約束ではありません。最後のページまでお"
+                    "読みください。"},
+                   {"1. このサンプルは楽しみのために遊ぶものです。",
+                    "2. アカウントと進み具合は開発用サーバーに保存されます。",
+                    "3. アカウントはいつでもタイトル画面からリセットできます。",
+                    "4. このページに書かれたことは契約ではありません。"},
+                   {"最後までスクロールすると「同意する」ボタンが押せるようになります。「同意しない」を押すと同"
+                    "意画面に戻り、いつでも規約を読み直せます。お読みいただきありがとうございます。"}},
+    .policyPages = {{"サンプルのプライバシーポリシーです。製品版ではこのページに実際の方針が表示されます。この"
+                     "サンプルは何も収集せず、書かれた内容は実際の約束ではありません。最後のページまでお読みく"
+                     "ださい。"},
                     {"1. サンプルのアカウントは開発用サーバーにあります。",
-                     "2. データがこのコンピューターの外に出ることはありません。",
-                     "3. アカウントはタイトル画面からリセットできます。"},
-                    {"最後までスクロールすると", "「同意する」ボタンが押せるようになります。",
-                     "お読みいただきありがとうございます。"}},
+                     "2. データが開発用サーバーの外に出ることはありません。",
+                     "3. 広告主などの第三者に情報を渡すことはありません。",
+                     "4. アカウントはタイトル画面からリセットできます。"},
+                    {"最後までスクロールすると「同意する」ボタンが押せるようになります。「同意しない」を押すと"
+                     "同意画面に戻り、いつでもポリシーを読み直せます。お読みいただきありがとうございます。"}},
     .ageTitle = "生年月の入力",
     .year = "年",
     .month = "月",
     .trackingTitle = "パーソナライズ広告",
     .analysisTitle = "IPアドレスの分析",
-    .ageText = {"サンプルの質問です。生まれた年と月を", "入力してください。この後の確認項目は",
-                "年齢によって変わります。"},
-    .trackingText = {"サンプルの説明です。ほかのアプリでの", "行動をもとに、あなたに合った広告を",
-                     "表示することがあります。"},
-    .trackingConfirmText = {"サンプルの説明です。ほかのアプリでの", "行動をもとに広告を選ぶことを", "許可しますか？"},
-    .analysisText = {"サンプルの説明です。サービス改善のため、", "IPアドレスを分析してもよろしいですか？",
-                     "先にプライバシーポリシーをお読みいただけます。"},
+    .ageText = {"サンプルの質問です。下の二つの欄で、生まれた年と月を入力してください。この後の確認項目と、保護"
+                "者の方の同意が必要かどうかは、年齢によって変わります。"},
+    .trackingText = {"サンプルの説明です。許可をいただくと、ほかのアプリやウェブサイトでの行動をもとに、あなた"
+                     "に合った広告を表示します。次の画面で選んでください。詳しくはプライバシーポリシーをご覧く"
+                     "ださい。"},
+    .trackingConfirmText = {"サンプルの説明です。ほかのアプリやウェブサイトでの行動をもとに、表示する広告を選ぶ"
+                            "ことを許可しますか？「許可しない」を押しても広告は表示されますが、あなたに合わせた"
+                            "ものではなくなります。"},
+    .analysisText = {"サンプルの説明です。接続が切れやすい場所を調べるなど、サービス改善のためにIPアドレスを"
+                     "分析してもよろしいですか？アドレスからあなたを特定することはありません。先にプライバシー"
+                     "ポリシーをお読みいただけます。"},
 };
 
 std::vector<Picture> Pages(const std::vector<std::vector<std::string>>& texts) {
