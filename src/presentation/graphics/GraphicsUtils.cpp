@@ -25,12 +25,12 @@ VelkQuality Rank(const GpuFamily& family, int model) {
         return quality;
     };
     if (model < family.FirstMiddle)
-        return decide("Low spec ", VelkQuality::Low);
+        return decide("Low-end ", VelkQuality::Low);
     if (model < family.FirstNewer)
-        return decide("Middle spec ", VelkQuality::Middle);
+        return decide("Mid-range ", VelkQuality::Middle);
     if (model % family.GenerationStep > family.LastLowTier)
-        return decide("Newer high spec ", VelkQuality::High);
-    return decide("Newer low spec ", VelkQuality::Low);
+        return decide("Newer high-end ", VelkQuality::High);
+    return decide("Newer low-end ", VelkQuality::Low);
 }
 
 VelkQuality RankAdreno(std::string_view name) {
@@ -43,7 +43,7 @@ VelkQuality RankAdreno(std::string_view name) {
 VelkQuality RankMali(std::string_view name) {
     const std::string model = Strings::Replace(name, "Mali-", "");
     if (model.starts_with('T')) {
-        EngineLog::Info("Low spec Mali T series. Model:" + model);
+        EngineLog::Info("Low-end Mali T series. Model:" + model);
         return VelkQuality::Low;
     }
     if (!model.starts_with('G'))
