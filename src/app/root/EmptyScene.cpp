@@ -15,11 +15,7 @@ std::string EmptyScene::GetRequiredEngineSceneName() const {
 }
 
 Routine EmptyScene::OnCreateSceneImpl() {
-    VELK_PENDING("CameraManager::Clear");
-    VELK_PENDING("PlayerManager::DestroyAll");
-    VELK_PENDING("EnemyManager::ReleaseAll");
-    VELK_PENDING("BulletManager::ReleaseAll");
-    VELK_PENDING("CharacterManager::Clear");
+    co_await Reboot::ReleaseGameManagers();
     TextHolder::Unload(TextHolder::AllCategories());
     co_await NextFrame();
     Resources::UnloadUnused();

@@ -1,6 +1,7 @@
 #include "app/shell/GameManager.h"
 
 #include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
 #include "app/boot/BootScene.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
@@ -22,7 +23,11 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Unicode.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/quests/PrologueController.h"
+#include "ingame/quests/QuestEventManager.h"
+#include "ingame/quests/QuestManager.h"
 #include "net/reports/ClientLogReporter.h"
 #include "net/session/NetworkManager.h"
 #include "net/session/NetworkSettings.h"
@@ -167,12 +172,16 @@ void GameManager::ClearPrologue() {
 // Pause
 
 void GameManager::Pause(bool isChangeSoundScene) {
-    VELK_PENDING("EnemyManager::Pause");
+    if (EnemyManager::IsValid())
+        EnemyManager::I()->Pause();
     if (CharacterManager::IsValid())
-        VELK_PENDING("CharacterManager::PauseAll");
+        CharacterManager::I()->PauseAllCharacter();
     if (BulletManager::IsValid())
-        VELK_PENDING("BulletManager::Pause");
-    VELK_PENDING("QuestManager::Pause");
+        BulletManager::I()->Pause();
+    if (QuestManager::IsValid())
+        QuestManager::I()->PauseQuest();
+    if (QuestEventManager::IsValid())
+        QuestEventManager::I()->PauseStartEvent();
     if (InputManager::IsValid()) {
         InputManager::I()->Untouch();
         if (m_InputLock)
@@ -180,24 +189,33 @@ void GameManager::Pause(bool isChangeSoundScene) {
         m_InputLock = InputManager::I()->InputLock();
     }
     if (InGameManager::IsValid())
-        VELK_PENDING("InGameManager::Pause");
-    VELK_PENDING("MapManager::MapGimmickPauseLocker");
+        InGameManager::I()->Pause();
+    if (const Ptr<GimmickController> gimmicks =
+            MapManager::IsValid() ? MapManager::I()->GetGimmickController() : nullptr) {
+        if (m_MapGimmickLock)
+            m_MapGimmickLock->Dispose();
+        m_MapGimmickLock = gimmicks->HandledLock();
+    }
     if (SoundManager::IsValid() && isChangeSoundScene)
         SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
     m_IsPausing = true;
 }
 
 void GameManager::Resume() {
-    VELK_PENDING("EnemyManager::Resume");
+    if (EnemyManager::IsValid())
+        EnemyManager::I()->Resume();
     if (CharacterManager::IsValid())
-        VELK_PENDING("CharacterManager::ResumeAll");
+        CharacterManager::I()->ResumeAllCharacter();
     if (BulletManager::IsValid())
-        VELK_PENDING("BulletManager::Resume");
-    VELK_PENDING("QuestManager::Resume");
+        BulletManager::I()->Resume();
+    if (QuestManager::IsValid())
+        QuestManager::I()->ResumeQuest();
+    if (QuestEventManager::IsValid())
+        QuestEventManager::I()->ResumeStartEvent();
     if (InputManager::IsValid() && m_InputLock)
         std::exchange(m_InputLock, nullptr)->Dispose();
     if (InGameManager::IsValid())
-        VELK_PENDING("InGameManager::Resume");
+        InGameManager::I()->Resume();
     if (m_MapGimmickLock)
         std::exchange(m_MapGimmickLock, nullptr)->Dispose();
     if (SoundManager::IsValid())

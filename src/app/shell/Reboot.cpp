@@ -1,6 +1,8 @@
 #include "app/shell/Reboot.h"
 
 #include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/players/PlayerManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -10,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraManager.h"
 
 namespace Velk {
@@ -35,15 +38,15 @@ void DestroySceneManager() {
 
 Routine Reboot::ReleaseGameManagers() {
     if (CameraManager::IsValid())
-        VELK_PENDING("CameraManager::Clear");
-    VELK_PENDING("PlayerManager::DestroyAll");
-    VELK_PENDING("EnemyManager::ReleaseAll");
+        CameraManager::I()->Clear();
+    if (PlayerManager::IsValid())
+        PlayerManager::I()->DestroyAll();
+    if (EnemyManager::IsValid())
+        co_await EnemyManager::I()->ReleaseAll(true);
     if (BulletManager::IsValid())
-        VELK_PENDING("BulletManager::ReleaseAll");
+        BulletManager::I()->ReleaseAll(true);
     if (CharacterManager::IsValid())
-        VELK_PENDING("CharacterManager::Clear");
-    VELK_PENDING("MapManager::ReleaseMapResources");
-    co_return;
+        CharacterManager::I()->Clear();
 }
 
 Routine Reboot::UnloadCommonScene() {
@@ -72,6 +75,8 @@ Routine Reboot::RebootStart(bool isRemoveCache) {
         co_await WaitUntil([faded] { return *faded; });
     }
     co_await ReleaseGameManagers();
+    if (MapManager::IsValid())
+        co_await MapManager::I()->ReleaseMapResources(true);
     if (UIManager::IsValid())
         UIManager::I()->ForceReleaseBlurImage();
     co_await UnloadCommonScene();

@@ -16,6 +16,9 @@ public:
     Routine Unload();
     bool IsUnloadFinish() const { return m_IsUnloadFinish; }
 
+    /// Clears the camera, the players, the enemies, the bullets and the characters: those whose manager exists.
+    static Routine ReleaseGameManagers();
+
     /// How long the unload leaves the engine for its own clean-up.
     static constexpr float SETTLE_SECONDS = 2;
 
@@ -24,7 +27,6 @@ private:
     void WhenStarted() override { Run(); }
     void UpdateStep() override;
 
-    static Routine ReleaseGameManagers();
     static Routine UnloadCommonScene();
     static Routine UnloadTexts();
     static Routine ReleaseUnusedAssets();

@@ -21,6 +21,14 @@ public:
         VELK_PENDING("BulletManager::LoadBullet");
         return {};
     }
+
+    /// Pauses every live bullet, and resumes them.
+    void Pause() { VELK_PENDING("BulletManager::Pause"); }
+    void Resume() { VELK_PENDING("BulletManager::Resume"); }
+
+    /// Releases every live bullet and the trajectory pools, then the loaded bullet data: all of it when
+    /// `forceReleaseAllBulletDatas`, otherwise only the data marked for automatic release.
+    void ReleaseAll(bool /*forceReleaseAllBulletDatas*/) { VELK_PENDING("BulletManager::ReleaseAll"); }
 };
 
 } // namespace Velk

@@ -18,6 +18,14 @@ float InGameManager::GetGroundHeight(const Vector3& position) const {
     return position.y;
 }
 
+void InGameManager::Pause() {
+    VELK_PENDING("InGameManager::Pause");
+}
+
+void InGameManager::Resume() {
+    VELK_PENDING("InGameManager::Resume");
+}
+
 void InGameManager::RequestNotification(InAppNotificationType type, const std::string& description,
                                         Ptr<Object> parameter) {
     m_InAppNotificationQueue->Add(Make<InAppNotificationEntry>(type, description, std::move(parameter)));

@@ -23,6 +23,10 @@ public:
     InGameMode Mode() const;
     float GetGroundHeight(const Vector3& position) const;
 
+    /// Stops play while a menu is over it, and goes on.
+    void Pause();
+    void Resume();
+
     /// Queues a notification for the banner.
     void RequestNotification(InAppNotificationType type, const std::string& description,
                              Ptr<Object> parameter = nullptr);

@@ -11,4 +11,12 @@ Routine QuestManager::ContinueQuest(int32_t, Action<Ptr<MapTransitionInfo>>) {
     return {};
 }
 
+void QuestManager::PauseQuest(bool) {
+    VELK_PENDING("QuestManager::PauseQuest");
+}
+
+void QuestManager::ResumeQuest(float) {
+    VELK_PENDING("QuestManager::ResumeQuest");
+}
+
 } // namespace Velk

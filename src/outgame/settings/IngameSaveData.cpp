@@ -1,6 +1,7 @@
 #include "outgame/settings/IngameSaveData.h"
 
 #include "app/systemui/UIManager.h"
+#include "ingame/map/UIMiniMap.h"
 #include "net/store/SaveData.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -33,7 +34,9 @@ bool IngameSaveData::RotateMinimapEnabled() {
 
 void IngameSaveData::SetRotateMinimapEnabled(bool enabled) {
     SetBoolKey(enabled, ROTATE_MINIMAP_SETTING);
-    VELK_PENDING("UIMiniMap::SetRotateMiniMap");
+    if (UIManager::IsValid())
+        if (const Handle<UIMiniMap> miniMap = UIManager::I()->MiniMap)
+            miniMap->SetRotateMiniMap(enabled);
 }
 
 float IngameSaveData::CameraDistanceSetting() {

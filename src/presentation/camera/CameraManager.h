@@ -9,6 +9,8 @@ class CameraManager : public Singleton<CameraManager> {
 public:
     void UpdateDefaultParameterSetting() { VELK_PENDING("CameraManager::UpdateDefaultParameterSetting"); }
     void SetGamePadCameraSpeed(float /*speed*/) { VELK_PENDING("CameraManager::SetGamePadCameraSpeed"); }
+    /// Forgets the behaviour selector, the current behaviour and the shaker.
+    void Clear() { VELK_PENDING("CameraManager::Clear"); }
     /// The engine's main camera, as it was when first asked for; none while there is none.
     Handle<Camera> MainCamera() const {
         if (!m_MainCamera)

@@ -1,4 +1,5 @@
 #include "app/shell/GameManager.h"
+#include "actors/enemies/EnemyManager.h"
 #include "data/account/ProgressRecords.h"
 #include "data/registry/Database.h"
 #include "engine/core/Clock.h"
@@ -63,6 +64,14 @@ TEST_F(GameManagerTest, ResumesWithoutAPause) {
     EXPECT_TRUE(m_Manager->IsPausing());
     m_Manager->Resume();
     EXPECT_FALSE(m_Manager->IsPausing());
+}
+
+TEST_F(GameManagerTest, PausesAndResumesTheManagersOfPlayThatExist) {
+    const Handle<EnemyManager> enemies = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    m_Manager->Pause(false);
+    EXPECT_TRUE(enemies->IsPause);
+    m_Manager->Resume();
+    EXPECT_FALSE(enemies->IsPause);
 }
 
 } // namespace
