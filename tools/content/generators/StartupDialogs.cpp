@@ -340,6 +340,29 @@ std::vector<Picture> Pages(const std::vector<std::vector<std::string>>& texts) {
     return pages;
 }
 
+/// A document read to its end, then agreed to or declined.
+Dialog Document(std::string name, const Wording& w, const std::string& title,
+                const std::vector<std::vector<std::string>>& pages) {
+    return {std::move(name),
+            w.language,
+            {{"TitleImage", Title(title)},
+             {"SubmitButtonImage", Submit(w.agree)},
+             {"CancelButtonImage", Button("Cancel", w.decline)},
+             {"NextButtonImage", Button("Next", w.close)}},
+            Pages(pages)};
+}
+
+/// A question that the player allows or refuses, with a link to the privacy policy.
+Dialog Permission(std::string name, const Wording& w, const std::string& title, const std::vector<std::string>& text) {
+    return {std::move(name),
+            w.language,
+            {{"TitleImage", Title(title)},
+             {"MessageImage", Message("Message", text)},
+             {"SubmitButtonImage", Submit(w.allow)},
+             {"CancelButtonImage", Button("Cancel", w.refuse)},
+             {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}};
+}
+
 std::vector<Dialog> DialogsIn(const Wording& w) {
     const std::string& l = w.language;
     return {
@@ -360,40 +383,16 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
           {"YearImage", Unit("Year", w.year)},
           {"MonthImage", Unit("Month", w.month)},
           {"SubmitButtonImage", Submit(w.ok)}}},
-        {"term",
-         l,
-         {{"TitleImage", Title(w.termsTitle)},
-          {"SubmitButtonImage", Submit(w.agree)},
-          {"CancelButtonImage", Button("Cancel", w.decline)},
-          {"NextButtonImage", Button("Next", w.close)}},
-         Pages(w.termsPages)},
-        {"pp",
-         l,
-         {{"TitleImage", Title(w.policyTitle)},
-          {"SubmitButtonImage", Submit(w.agree)},
-          {"CancelButtonImage", Button("Cancel", w.decline)},
-          {"NextButtonImage", Button("Next", w.close)}},
-         Pages(w.policyPages)},
+        Document("term", w, w.termsTitle, w.termsPages),
+        Document("pp", w, w.policyTitle, w.policyPages),
         {"att",
          l,
          {{"TitleImage", Title(w.trackingTitle)},
           {"MessageImage", Message("Message", w.trackingText)},
           {"NextButtonImage", Button("Next", w.next, true)},
           {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
-        {"att_conf",
-         l,
-         {{"TitleImage", Title(w.trackingTitle)},
-          {"MessageImage", Message("Message", w.trackingConfirmText)},
-          {"SubmitButtonImage", Submit(w.allow)},
-          {"CancelButtonImage", Button("Cancel", w.refuse)},
-          {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
-        {"ip_analysis",
-         l,
-         {{"TitleImage", Title(w.analysisTitle)},
-          {"MessageImage", Message("Message", w.analysisText)},
-          {"SubmitButtonImage", Submit(w.allow)},
-          {"CancelButtonImage", Button("Cancel", w.refuse)},
-          {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
+        Permission("att_conf", w, w.trackingTitle, w.trackingConfirmText),
+        Permission("ip_analysis", w, w.analysisTitle, w.analysisText),
     };
 }
 
