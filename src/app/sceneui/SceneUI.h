@@ -17,7 +17,7 @@ enum class GamePadIconType : std::int32_t;
 
 /// The layouts of one screen. The screen loads them; the transition controller opens, hides, shows and closes them
 /// together. What takes frames is started on the host, and the caller may await the handle or drop it.
-class SceneUI final : public Object, public IDisposable {
+class SceneUI final : public Object, public IDisposable, public UIInstanceContainer {
 public:
     explicit SceneUI(Handle<Component> host) : m_Manager(std::move(host)) {}
 
@@ -68,16 +68,6 @@ public:
 
     Ptr<SceneUIGroup> CreateGroup();
 
-    /// The first instance with a T on its layout's root.
-    template <class T>
-    Ptr<UIInstance> FindUIInstance() const {
-        return FindWithComponent<T>(m_UIInstances);
-    }
-    template <class T>
-    Handle<T> Find() const {
-        const Ptr<UIInstance> instance = FindUIInstance<T>();
-        return instance ? instance->GetComponent<T>() : nullptr;
-    }
     template <class T>
     std::vector<Handle<T>> FindComponentsChildren(Inactive inactive) const {
         std::vector<Handle<T>> found;
@@ -123,8 +113,7 @@ private:
     Handle<Component> m_Manager;
     Handle<RectTransform> m_UIRoot;
     Ptr<UIVirtualHierarchyNode> m_VirtualHierarchyNode;
-    /// In the order in which they came, loading or not. The three lists below cover only the loaded ones.
-    Instances m_UIInstances;
+    // These cover only the loaded instances.
     std::vector<Handle<CanvasGroup>> m_CanvasGroupList;
     std::vector<Handle<Raycaster>> m_ChildRaycasters;
     std::vector<Handle<GamePadControlUI>> m_GamePadUIList;

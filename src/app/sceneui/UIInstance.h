@@ -158,14 +158,27 @@ private:
     Action<> m_OnLoad;
 };
 
-/// The first instance with a T on its layout's root, or none.
-template <class T>
-Ptr<UIInstance> FindWithComponent(const std::vector<Ptr<UIInstance>>& instances) {
-    for (const Ptr<UIInstance>& instance : instances) {
-        if (instance->GetComponent<T>())
-            return instance;
+/// The layouts that a layer holds, and the finding of one by what is on its root.
+class UIInstanceContainer {
+public:
+    /// The first instance with a T on its layout's root, or none.
+    template <class T>
+    Ptr<UIInstance> FindUIInstance() const {
+        for (const Ptr<UIInstance>& instance : m_UIInstances) {
+            if (instance->GetComponent<T>())
+                return instance;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
+    template <class T>
+    Handle<T> Find() const {
+        const Ptr<UIInstance> instance = FindUIInstance<T>();
+        return instance ? instance->GetComponent<T>() : nullptr;
+    }
+
+protected:
+    /// In the order in which they came, loading or not.
+    std::vector<Ptr<UIInstance>> m_UIInstances;
+};
 
 } // namespace Velk

@@ -9,7 +9,7 @@ class Camera;
 namespace Velk {
 
 /// The layer of the layouts that belong to no screen. They stay until they are closed.
-class SystemUI : public Component {
+class SystemUI : public Component, public UIInstanceContainer {
 public:
     /// Greater is drawn on top.
     enum class Priority {
@@ -31,17 +31,6 @@ public:
     RoutineHandle Close(Ptr<UIInstance> instance);
     void SetRenderCamera(const Handle<Camera>& camera);
 
-    /// The first instance with a T on its layout's root.
-    template <class T>
-    Ptr<UIInstance> FindUIInstance() const {
-        return FindWithComponent<T>(m_UIInstances);
-    }
-    template <class T>
-    Handle<T> Find() const {
-        const Ptr<UIInstance> instance = FindUIInstance<T>();
-        return instance ? instance->GetComponent<T>() : nullptr;
-    }
-
 private:
     VELK_REFLECT(SystemUI);
 
@@ -53,7 +42,6 @@ private:
     void Reorder();
 
     Handle<Canvas> m_Canvas;
-    std::vector<Ptr<UIInstance>> m_UIInstances;
 };
 
 } // namespace Velk
