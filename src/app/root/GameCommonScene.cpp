@@ -31,28 +31,23 @@ bool GameCommonScene::OpenMainMenu(const Value& param) {
 }
 
 bool GameCommonScene::OpenTutorialJustStep(const Value& param) {
-    Push<TutorialJustStepScene>(param);
-    return true;
+    return OpenScreen<TutorialJustStepScene>(param);
 }
 
 bool GameCommonScene::PlayGacha(const Value& param) {
-    Push<GachaScene>(param);
-    return true;
+    return OpenScreen<GachaScene>(param);
 }
 
 bool GameCommonScene::EmissionGacha(const Value& param) {
-    Push<GachaEmissionScene>(param);
-    return true;
+    return OpenScreen<GachaEmissionScene>(param);
 }
 
 bool GameCommonScene::OpenQuestResult(const Value& param) {
-    Push<QuestResultScene>(param);
-    return true;
+    return OpenScreen<QuestResultScene>(param);
 }
 
 bool GameCommonScene::OpenDungeonTicketList(const Value& param) {
-    Push<DungeonTicketListScene>(param);
-    return true;
+    return OpenScreen<DungeonTicketListScene>(param);
 }
 
 bool GameCommonScene::SetSoundEvent(const Value& param) {
@@ -62,13 +57,11 @@ bool GameCommonScene::SetSoundEvent(const Value& param) {
 }
 
 bool GameCommonScene::OpenEncountBpss(const Value& param) {
-    Push<BossEncountDirectionScene>(param);
-    return true;
+    return OpenScreen<BossEncountDirectionScene>(param);
 }
 
 bool GameCommonScene::OpenDefeatBpss(const Value& param) {
-    Push<BossDefeatScene>(param);
-    return true;
+    return OpenScreen<BossDefeatScene>(param);
 }
 
 } // namespace Velk

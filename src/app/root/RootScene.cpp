@@ -38,13 +38,11 @@ bool RootScene::OnGotoOpening() {
 }
 
 bool RootScene::OnGotoInGame(const Value& param) {
-    Change<InGameScene>(param);
-    return true;
+    return TryChange<InGameScene>(param);
 }
 
 bool RootScene::OnGotoOutGame(const Value& param) {
-    Change<InGameScene>(param);
-    return true;
+    return TryChange<InGameScene>(param);
 }
 
 } // namespace Velk

@@ -19,7 +19,13 @@ public:
 protected:
     Routine OnDestroyScene() override;
 
-    /// Changes this root and everything above it to a new scene of that registered name.
+    /// Changes this root and everything above it to a new scene of type T; true, as the event is taken.
+    template <std::derived_from<GameScene> T>
+    bool TryChange(Value args = {}) {
+        Change<T>(std::move(args));
+        return true;
+    }
+    /// The same for a scene of that registered name.
     bool TryChange(std::string_view sceneTypeName, Value args = {});
 
 private:

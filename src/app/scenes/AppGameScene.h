@@ -148,6 +148,13 @@ protected:
     /// Never ends for a player who is not signed in: its alert leads to the title.
     Routine Auth();
 
+    /// The body of an event handler that only pushes a screen with the event's parameter: true, as the event is taken.
+    template <std::derived_from<GameScene> TScene>
+    bool OpenScreen(const Value& parameter) {
+        Push<TScene>(parameter);
+        return true;
+    }
+
     // Overrides of these call them.
     Routine OnPrepare(Handle<GameScene> previousScene) override;
     void OnStartCreateScene() override;
@@ -166,9 +173,6 @@ private:
     void WatchRequest(const Ptr<IFuture<>>& request, const Ptr<LockHandle>& inputLock);
     void ApplyMultiTouch() const;
 
-    /// The handler of an event that only pushes a screen with the event's parameter.
-    template <class TScene>
-    bool OpenScreen(const Value& parameter);
     bool OpenTutorialDialog(const Value& parameter);
     bool OpenOrbShop();
 

@@ -17,12 +17,6 @@
 
 namespace Velk {
 
-template <class TScene>
-bool AppGameScene::OpenScreen(const Value& parameter) {
-    Push<TScene>(parameter);
-    return true;
-}
-
 VELK_REGISTER(AppGameScene) {
     VELK_SCENE_EVENT("OPEN_COMMON_DIALOG", OpenScreen<CommonDialogScene>);
     VELK_SCENE_EVENT("OPEN_WEB_VIEW", OpenScreen<UIWebViewScene>);

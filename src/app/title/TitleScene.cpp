@@ -251,8 +251,7 @@ bool TitleScene::OnAccountReset() {
 }
 
 bool TitleScene::ClickMenu() {
-    Push<TitleAccountMenuScene>();
-    return true;
+    return OpenScreen<TitleAccountMenuScene>({});
 }
 
 bool TitleScene::OnClickQuit() {
@@ -264,42 +263,33 @@ bool TitleScene::OnClickQuit() {
 }
 
 bool TitleScene::ShowSelectCountryDialogScene(const Value& parameter) {
-    if (parameter.Is<Ptr<AppTrackTransparencyConfirmDialogScene::Parameter>>()) {
-        Push<AppTrackTransparencyConfirmDialogScene>(parameter);
-    } else {
-        Push<SelectCountryDialogScene>(parameter);
-    }
-    return true;
+    if (parameter.Is<Ptr<AppTrackTransparencyConfirmDialogScene::Parameter>>())
+        return OpenScreen<AppTrackTransparencyConfirmDialogScene>(parameter);
+    return OpenScreen<SelectCountryDialogScene>(parameter);
 }
 
 bool TitleScene::ShowGlobalAgeConfirmDialogScene(const Value& parameter) {
-    Push<GlobalAgeInputPopScene>(parameter);
-    return true;
+    return OpenScreen<GlobalAgeInputPopScene>(parameter);
 }
 
 bool TitleScene::ShowPrivacyPolicyConfirm(const Value& parameter) {
-    Push<GlobalPrivacyPolicyConfirmDialogScene>(parameter);
-    return true;
+    return OpenScreen<GlobalPrivacyPolicyConfirmDialogScene>(parameter);
 }
 
 bool TitleScene::ShowTermsConfirm(const Value& parameter) {
-    Push<GlobalTermsConfirmDialogScene>(parameter);
-    return true;
+    return OpenScreen<GlobalTermsConfirmDialogScene>(parameter);
 }
 
 bool TitleScene::ShowTerms(const Value& parameter) {
-    Push<GlobalStartupConfirmDialogScene>(parameter);
-    return true;
+    return OpenScreen<GlobalStartupConfirmDialogScene>(parameter);
 }
 
 bool TitleScene::ShowAnalysisConfirmDialog(const Value& parameter) {
-    Push<IpAnalysisConfirmDialogScene>(parameter);
-    return true;
+    return OpenScreen<IpAnalysisConfirmDialogScene>(parameter);
 }
 
 bool TitleScene::ShowForbiddenPlayingDialog() {
-    Push<ForbiddenPlayPopupScene>();
-    return true;
+    return OpenScreen<ForbiddenPlayPopupScene>({});
 }
 
 } // namespace Velk
