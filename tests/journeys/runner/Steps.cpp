@@ -4,8 +4,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
-#include "engine/core/WorkerPool.h"
-#include "engine/http/HttpTransfer.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "net/session/ErrorType.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -24,7 +23,6 @@
 #include <gtest/gtest.h>
 #include <ranges>
 #include <regex>
-#include <thread>
 
 namespace Journeys {
 
@@ -33,9 +31,6 @@ using namespace Testing;
 using namespace Velk;
 
 namespace {
-
-/// While the server works on an answer, virtual time keeps to real time, so that no request times out unanswered.
-constexpr std::chrono::duration<double> REAL_FRAME(1.0 / 60);
 
 constexpr double SHOT_SETTLE_SECONDS = 0.5;
 
@@ -101,21 +96,16 @@ double WithinSeconds(const Step& step, std::size_t index) {
     return NumberOf(step, index + 1, "seconds");
 }
 
-/// Runs frames until the condition holds; false when the time is up first.
+/// Runs the client's frames until the condition holds; false when the time is up first. While the server works on an
+/// answer, virtual time keeps to real time, so that no request times out unanswered.
 bool RunUntil(Host& host, const std::function<bool()>& condition, double seconds) {
-    const double end = Clock::UnscaledTime() + seconds;
-    while (!condition()) {
-        if (Clock::UnscaledTime() >= end)
-            return false;
-        WorkerPool::WaitUntilIdle();
-        if (HttpTransfer::ActiveCount() > 0)
-            std::this_thread::sleep_for(REAL_FRAME);
+    return RunUntilWithNetwork(condition, seconds, [&] {
         if (!host.RunFrame())
             throw JourneyError("the client quit");
         if (::testing::Test::HasFailure())
             throw JourneyError("the log had an error");
-    }
-    return true;
+        return true;
+    });
 }
 
 std::string TopSceneName() {
