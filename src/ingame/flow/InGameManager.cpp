@@ -4,8 +4,15 @@
 
 namespace Velk {
 
+VELK_REGISTER(InGameManager) {}
+
 void InGameManager::Init() {
     m_InAppNotificationQueue = Make<InAppNotificationQueue>();
+}
+
+Routine InGameManager::Initialize(Ptr<MapTransitionInfo>) {
+    VELK_PENDING("InGameManager::Initialize");
+    return {};
 }
 
 InGameMode InGameManager::Mode() const {

@@ -17,9 +17,13 @@ constexpr bool IsMulti(InGameMode mode) {
 } // namespace InGameModeExtensions
 
 class InAppNotificationQueue;
+class MapTransitionInfo;
 
 class InGameManager : public Singleton<InGameManager> {
 public:
+    /// Starts play on the map of `transitionInfo`, which may be none, and ends once that map is set up.
+    Routine Initialize(Ptr<MapTransitionInfo> transitionInfo);
+
     InGameMode Mode() const;
     float GetGroundHeight(const Vector3& position) const;
 
@@ -33,6 +37,7 @@ public:
     const Ptr<InAppNotificationQueue>& NotificationQueue() const { return m_InAppNotificationQueue; }
 
 private:
+    VELK_REFLECT(InGameManager);
     void Init() override;
 
     Ptr<InAppNotificationQueue> m_InAppNotificationQueue;

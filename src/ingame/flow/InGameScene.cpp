@@ -4,6 +4,8 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/map/MapTransitionInfo.h"
 
 namespace Velk {
 
@@ -18,7 +20,6 @@ std::string InGameScene::GetRequiredEngineSceneName() const {
 }
 
 void InGameScene::StartImpl() {
-    VELK_PENDING("InGameManager::StartInGame");
     OpenUI("New/InGame/PlayUnavailable", false);
     // Play takes the loading display down once its map is up; the stand-in is up at once.
     if (UIManager::IsValid() && UIManager::I()->IsShowLoadingTips())
@@ -29,7 +30,9 @@ Routine InGameScene::OnCreateSceneImpl() {
     // The title leaves the screen black, and this root does not fade.
     if (UIManager::IsValid())
         UIManager::I()->Fade()->In();
-    co_return;
+    const Ptr<MapTransitionInfo> transitionInfo =
+        Param().Is<Ptr<MapTransitionInfo>>() ? Param().As<Ptr<MapTransitionInfo>>() : nullptr;
+    co_await InGameManager::I()->Initialize(transitionInfo);
 }
 
 void UIPlayUnavailable::BackToTitle() {
