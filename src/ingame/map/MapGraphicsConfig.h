@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/maps/MapEnums.h"
+
 namespace Velk {
 
 /// How far shadows reach on a kind of map. The defaults are those of a field.
@@ -12,9 +14,10 @@ struct MapGraphicsConfig {
 
 namespace MapGraphicsConfigFactory {
 
-/// For the loaded map, or for a field when there is none.
-inline MapGraphicsConfig CreateForCurrentMap() {
-    VELK_PENDING("MapGraphicsConfigFactory::CreateForCurrentMap");
+/// For a map of that type: a town with a home controller, the farm, a dungeon, or any other as a field. The id is
+/// not read.
+inline MapGraphicsConfig Create(MapType /*mapType*/, std::uint64_t /*mapId*/) {
+    VELK_PENDING("MapGraphicsConfigFactory::Create");
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/map/MapGraphicsConfig.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/map/MapSetting.h"
 #include "net/store/SaveData.h"
 #include "presentation/camera/CameraManager.h"
@@ -34,6 +35,13 @@ VelkQuality DetectQuality() {
 #else
     return VelkQuality::High;
 #endif
+}
+
+/// For the loaded map, or for a field when none is loaded.
+MapGraphicsConfig CurrentMapGraphicsConfig() {
+    if (MapManager::IsValid() && MapManager::I()->IsExistMapModel())
+        return MapGraphicsConfigFactory::Create(MapManager::I()->GetMapType(), MapManager::I()->MapId());
+    return MapGraphicsConfigFactory::Create(MapType::Field, 0);
 }
 
 RenderQuality RenderQualityOf(VelkQuality quality, const MapGraphicsConfig& map) {
@@ -152,7 +160,7 @@ void GraphicsManager::ApplyCurrentQualitySetting() {
 void GraphicsManager::SetupQualitySettings() {
     const bool isAboveLow = m_CurrentQuality != VelkQuality::Low;
     if (m_CurrentQuality != VelkQuality::None) {
-        RenderQuality::Current() = RenderQualityOf(m_CurrentQuality, MapGraphicsConfigFactory::CreateForCurrentMap());
+        RenderQuality::Current() = RenderQualityOf(m_CurrentQuality, CurrentMapGraphicsConfig());
         SetFxaa(isAboveLow);
         m_IsEnablePlacementObject = isAboveLow;
     }
