@@ -1,5 +1,6 @@
 #include "assets/visual/VisualAsset.h"
 
+#include "combat/bullets/BulletData.h"
 #include "combat/bullets/BulletManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundHolder.h"

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "assets/resources/AssetHolderBase.h"
-#include "data/GameEnums.h"
-#include "engine/scene/Asset.h"
 #include "framework/core/Singleton.h"
 
 namespace Velk {
 
-class BulletData : public Asset {
-public:
-    std::vector<std::string> GetEffectNames(ElementalType) const {
-        VELK_PENDING("BulletData::GetEffectNames");
-        return {};
-    }
-};
+class BulletData;
 
 class BulletManager : public Singleton<BulletManager> {
 public:

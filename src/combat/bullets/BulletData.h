@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/GameEnums.h"
+#include "engine/scene/Asset.h"
+
+namespace Velk {
+
+/// A loaded bullet definition.
+class BulletData : public Asset {
+public:
+    /// The effects that a bullet of that element plays.
+    std::vector<std::string> GetEffectNames(ElementalType) const {
+        VELK_PENDING("BulletData::GetEffectNames");
+        return {};
+    }
+};
+
+} // namespace Velk
