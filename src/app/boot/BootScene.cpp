@@ -48,8 +48,11 @@ constexpr int NO_SAVED_LANGUAGE = -1;
 const ProcessReset reset([] { BootTitle::BootTitleFlag = false; });
 constexpr float DRAG_THRESHOLD_PER_DPI = 15.0f / 534;
 
-bool IsNotification(const Net::ApiResponseException& error) {
-    return static_cast<ErrorType>(error.Error()->Type) == ErrorType::Notification;
+/// A notification, whose dialog the network manager shows, or a failure that the caller's own handler takes.
+bool IsAnsweredElsewhere(const Error& error) {
+    const auto* response = error.As<Net::ApiResponseException>();
+    return response &&
+           (static_cast<ErrorType>(response->Error()->Type) == ErrorType::Notification || response->IsTakenByCaller());
 }
 
 } // namespace
@@ -145,7 +148,9 @@ Routine BootScene::OnCreateSceneImpl() {
     const auto answer = Request(Make<BootTopApi>());
     co_await answer;
     if (!answer->Succeeded()) {
-        GoesOnAfter(answer->GetError());
+        // Unless the failure was answered elsewhere, the alert of OnError leads back to the title.
+        if (IsAnsweredElsewhere(answer->GetError()))
+            GameManager::BackToTitle();
         co_return;
     }
     co_await LoadMasterData(answer->GetValue());
@@ -165,7 +170,10 @@ Routine BootScene::LoadMasterData(Ptr<BootTopResponse> answer) {
     if (!all->Succeeded()) {
         indicator->Dispose();
         loader->Dispose();
-        if (GoesOnAfter(all->GetError()))
+        // The loads are not requests of this scene, so their failure is announced here.
+        if (IsAnsweredElsewhere(all->GetError()))
+            GameManager::BackToTitle();
+        else
             HandleNetworkError(all->GetError());
         co_return;
     }
@@ -235,23 +243,9 @@ bool BootScene::OnGotoEmpty(const Value& param) {
     return true;
 }
 
-bool BootScene::GoesOnAfter(const Error& error) const {
-    const auto* response = error.As<Net::ApiResponseException>();
-    if (response && (IsNotification(*response) || response->IsTakenByCaller())) {
-        GameManager::BackToTitle();
-        return false;
-    }
-    return true;
-}
-
 bool BootScene::OnError(const Value& param) {
     // Every server error is announced before it is handled; the request's own failure follows if play can go on.
-    if (!param.Is<Error>())
-        return true;
-    const Error error = param.As<Error>();
-    const auto* response = error.As<Net::ApiResponseException>();
-    // The network manager's own dialog, or the caller's handler, has taken these.
-    if (response && (IsNotification(*response) || response->IsTakenByCaller()))
+    if (!param.Is<Error>() || IsAnsweredElsewhere(param.As<Error>()))
         return true;
     if (!std::exchange(m_IsAlerted, true))
         Alert::Show(TextHolder::ErrorTxt(TextIdError::ErrorTitle),

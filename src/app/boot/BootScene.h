@@ -74,8 +74,6 @@ private:
     Routine LoadTexts();
     Routine LoadSystemUI();
     Routine LoadMasterData(Ptr<BootTopResponse> answer);
-    /// Whether the boot can go on after the failed request; if not, it leads back to the title.
-    bool GoesOnAfter(const Error& error) const;
 
     bool m_IsAlerted = false;
     bool m_IsMasterDataLoaded = false;

@@ -2,7 +2,6 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/Reboot.h"
-#include "app/text/TextHolder.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/World.h"
 
@@ -16,8 +15,7 @@ std::string EmptyScene::GetRequiredEngineSceneName() const {
 
 Routine EmptyScene::OnCreateSceneImpl() {
     co_await Reboot::ReleaseGameManagers();
-    TextHolder::Unload(TextHolder::AllCategories());
-    co_await NextFrame();
+    co_await Reboot::UnloadTexts();
     Resources::UnloadUnused();
     co_await NextFrame();
     co_await NextFrame();

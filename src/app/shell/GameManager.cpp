@@ -272,8 +272,12 @@ void GameManager::AccountReset() {
 }
 
 void GameManager::AccountResetWithConfirm() {
-    Alert::Show(TextHolder::ErrorTxt(TextIdError::ErrorTitle), TextHolder::ErrorTxt(TextIdError::InvalidAccountReset),
-                TextHolder::ButtonTxt(TextIdButton::OK), &GameManager::AccountReset, true, {}, true);
+    Alert::Builder()
+        .Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle))
+        .Message(TextHolder::ErrorTxt(TextIdError::InvalidAccountReset))
+        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
+        .OnContinue(&GameManager::AccountReset)
+        .Show();
 }
 
 } // namespace Velk

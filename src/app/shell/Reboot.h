@@ -18,6 +18,8 @@ public:
 
     /// Clears the camera, the players, the enemies, the bullets and the characters: those whose manager exists.
     static Routine ReleaseGameManagers();
+    /// Unloads every category of text, and waits a frame.
+    static Routine UnloadTexts();
 
     /// How long the unload leaves the engine for its own clean-up.
     static constexpr float SETTLE_SECONDS = 2;
@@ -28,7 +30,6 @@ private:
     void UpdateStep() override;
 
     static Routine UnloadCommonScene();
-    static Routine UnloadTexts();
     static Routine ReleaseUnusedAssets();
 
     bool m_IsUnloadFinish = false;
