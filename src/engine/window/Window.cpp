@@ -139,15 +139,12 @@ struct Window::Native {
 };
 
 Window::Window(const Options& options) : m_Native(std::make_unique<Native>(options.offScreen)) {
-    m_Native->window.reset(CreateWindow(options));
-    if (!m_Native->window)
-        Fail("open a window");
-    m_Native->context.reset(SDL_GL_CreateContext(m_Native->window.get()));
-    if (!m_Native->context)
-        Fail("start OpenGL ES 3.0");
-    KeepDriverLoadedForLeakChecks();
-    m_Native->device.emplace();
-    SDL_SetWindowMinimumSize(m_Native->window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
+    // A driver that draws in software takes tens of megabytes, which a window that shows nothing spends only once it
+    // draws.
+    if (IsOffScreen())
+        GraphicsDevice::SetOpener([this, options] { RunLogged(nullptr, [&] { Open(options); }); });
+    else
+        Open(options);
     SDL_StopTextInput();
     SetKeyLabels([](int usageId) {
         const SDL_Keycode printed = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(usageId));
@@ -161,7 +158,20 @@ Window::Window(const Options& options) : m_Native(std::make_unique<Native>(optio
 }
 
 Window::~Window() {
+    GraphicsDevice::SetOpener(nullptr);
     currentWindow = nullptr;
+}
+
+void Window::Open(const Options& options) {
+    m_Native->window.reset(CreateWindow(options));
+    if (!m_Native->window)
+        Fail("open a window");
+    m_Native->context.reset(SDL_GL_CreateContext(m_Native->window.get()));
+    if (!m_Native->context)
+        Fail("start OpenGL ES 3.0");
+    KeepDriverLoadedForLeakChecks();
+    m_Native->device.emplace();
+    SDL_SetWindowMinimumSize(m_Native->window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
 }
 
 Window* Window::Current() {

@@ -20,7 +20,8 @@ public:
         bool offScreen = false;
     };
 
-    /// Throws when no OpenGL ES 3.0 context can be had.
+    /// Throws when no OpenGL ES 3.0 context can be had. An off-screen window opens its context and graphics device
+    /// only when GraphicsDevice::Current() is first asked for, and logs an error there if it cannot.
     explicit Window(const Options& options);
     Window(const Window&) = delete;
     ~Window();
@@ -43,6 +44,7 @@ public:
 private:
     struct Native;
 
+    void Open(const Options& options);
     void ReportMetrics();
     void FollowTextEntry();
 

@@ -5,6 +5,7 @@
 #include "engine/core/storage/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -40,6 +41,25 @@ TEST(Application, AnOffScreenWindowTakesANewSizeAtOnce) {
     const Bitmap frame = Graphics::CaptureFrame();
     EXPECT_EQ(frame.width, 64);
     EXPECT_EQ(frame.height, 48);
+}
+
+TEST(Application, AnOffScreenWindowOpensItsDeviceWhenFirstAskedFor) {
+    {
+        const Window unused({.size = {16, 16}, .offScreen = true});
+    }
+    EXPECT_FALSE(Graphics::HasDevice());
+    const Window window({.size = {16, 16}, .offScreen = true});
+    EXPECT_TRUE(Graphics::HasDevice());
+    EXPECT_EQ(Graphics::CaptureFrame().width, 16);
+}
+
+TEST(Application, TheDevicesOpenerRunsOnceEvenWhenItOpensNothing) {
+    int runs = 0;
+    GraphicsDevice::SetOpener([&runs] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(Graphics::HasDevice());
+    EXPECT_FALSE(Graphics::HasDevice());
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace Engine {
 namespace {
 
 GraphicsDevice* currentDevice = nullptr;
+std::function<void()> opener;
 
 const PropertyId ObjectToWorldId = "_ObjectToWorld";
 const PropertyId TargetSizeId = "_TargetSize";
@@ -161,7 +162,13 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 GraphicsDevice* GraphicsDevice::Current() {
+    if (!currentDevice && opener)
+        std::exchange(opener, nullptr)();
     return currentDevice;
+}
+
+void GraphicsDevice::SetOpener(std::function<void()> open) {
+    opener = std::move(open);
 }
 
 std::string GraphicsDevice::Name() const {

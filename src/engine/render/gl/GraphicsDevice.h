@@ -25,8 +25,11 @@ public:
     GraphicsDevice(const GraphicsDevice&) = delete;
     ~GraphicsDevice();
 
-    /// Null when nothing can be drawn.
+    /// Null when nothing can be drawn. While there is none, the first call runs the opener, if one is set.
     static GraphicsDevice* Current();
+    /// Lets a window that shows nothing open its device only once something draws or asks for it. The opener runs
+    /// at most once; nullptr removes it.
+    static void SetOpener(std::function<void()> opener);
 
     std::string Name() const;
     /// What the window shows, as large as the screen.
