@@ -17,8 +17,12 @@ struct MovieFile {
 /// It may be used from any one thread at a time.
 class MovieDecoder {
 public:
-    explicit MovieDecoder(MovieFile file);
-    ~MovieDecoder();
+    /// The codecs live in a module of their own, loaded with the first movie: their libraries are many, and a run
+    /// without movies needs none of them. Throws when the module cannot be loaded.
+    static std::unique_ptr<MovieDecoder> Open(MovieFile file);
+
+    MovieDecoder(const MovieDecoder&) = delete;
+    virtual ~MovieDecoder() = default;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -28,25 +32,19 @@ public:
     int64_t FrameCount() const { return m_FrameCount; }
 
     /// The picture of a frame as RGBA rows from the top, valid until the next call. Going forward is cheapest.
-    std::span<const uint8_t> ReadFrame(int64_t frame);
+    virtual std::span<const uint8_t> ReadFrame(int64_t frame) = 0;
 
     /// The whole first sound track, or none for a silent movie.
-    std::shared_ptr<const Waveform> ReadSound() const;
+    virtual std::shared_ptr<const Waveform> ReadSound() const = 0;
 
-private:
-    class Track;
+protected:
+    MovieDecoder() = default;
 
-    void DecodeUpTo(int64_t frame);
-
-    MovieFile m_File;
-    std::unique_ptr<Track> m_Pictures;
-    std::vector<uint8_t> m_Pixels;
     int m_Width = 0;
     int m_Height = 0;
     int m_RowStride = 0;
     double m_FrameRate = 0;
     int64_t m_FrameCount = 0;
-    int64_t m_DecodedFrame = -1;
 };
 
 } // namespace Engine

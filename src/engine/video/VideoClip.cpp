@@ -12,6 +12,6 @@ const ContentLoader videoLoader({".mp4", ".webm"}, [](ContentFile& file) -> Ptr<
 
 VideoClip::VideoClip(std::vector<uint8_t> file, std::string fileName)
     : m_File{std::move(fileName), std::make_shared<const std::vector<uint8_t>>(std::move(file))},
-      m_FrameCount(MovieDecoder(m_File).FrameCount()) {}
+      m_FrameCount(MovieDecoder::Open(m_File)->FrameCount()) {}
 
 } // namespace Engine

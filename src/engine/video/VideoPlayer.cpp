@@ -16,7 +16,7 @@ public:
     explicit Opening(MovieFile file) : m_File(std::move(file)) {}
 
     void Execute() override {
-        Decoder = std::make_unique<MovieDecoder>(m_File);
+        Decoder = MovieDecoder::Open(m_File);
         Sound = Decoder->ReadSound();
     }
 

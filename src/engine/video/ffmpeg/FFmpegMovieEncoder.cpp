@@ -1,4 +1,4 @@
-#include "engine/video/MovieEncoder.h"
+#include "engine/video/ffmpeg/FFmpegMovieDecoder.h"
 
 #include "engine/core/Error.h"
 #include "engine/video/private/FFmpeg.h"
@@ -138,7 +138,7 @@ void WriteSound(const Waveform& sound, AVCodecContext& encoder, Container& conta
 
 } // namespace
 
-std::vector<uint8_t> EncodeMovie(const MovieScript& script) {
+std::vector<uint8_t> FFmpegEncodeMovie(const MovieScript& script) {
     av_log_set_level(AV_LOG_QUIET);
     const bool hasSound = script.Sound.FrameCount() > 0;
     const Owned<AVCodecContext> pictureEncoder = MakePictureEncoder(script);

@@ -1,4 +1,4 @@
-#include "engine/video/MovieDecoder.h"
+#include "engine/video/ffmpeg/FFmpegMovieDecoder.h"
 
 #include "engine/core/Error.h"
 #include "engine/video/private/FFmpeg.h"
@@ -50,7 +50,7 @@ struct MemoryReader {
 } // namespace
 
 /// The decoded frames of one stream of a movie.
-class MovieDecoder::Track {
+class FFmpegMovieDecoder::Track {
 public:
     Track(const MovieFile& file, AVMediaType type) : m_Name(file.Name) {
         OpenContainer(file);
@@ -177,7 +177,7 @@ private:
     Owned<SwsContext> m_Scaler;
 };
 
-MovieDecoder::MovieDecoder(MovieFile file)
+FFmpegMovieDecoder::FFmpegMovieDecoder(MovieFile file)
     : m_File(std::move(file)), m_Pictures(std::make_unique<Track>(m_File, AVMEDIA_TYPE_VIDEO)) {
     if (!m_Pictures->Exists())
         m_Pictures->Fail("it has no pictures");
@@ -195,9 +195,9 @@ MovieDecoder::MovieDecoder(MovieFile file)
     m_Pixels.resize(static_cast<size_t>(m_RowStride) * m_Height);
 }
 
-MovieDecoder::~MovieDecoder() = default;
+FFmpegMovieDecoder::~FFmpegMovieDecoder() = default;
 
-std::span<const uint8_t> MovieDecoder::ReadFrame(int64_t frame) {
+std::span<const uint8_t> FFmpegMovieDecoder::ReadFrame(int64_t frame) {
     frame = std::clamp<int64_t>(frame, 0, m_FrameCount - 1);
     if (frame != m_DecodedFrame) {
         DecodeUpTo(frame);
@@ -206,7 +206,7 @@ std::span<const uint8_t> MovieDecoder::ReadFrame(int64_t frame) {
     return m_Pixels;
 }
 
-void MovieDecoder::DecodeUpTo(int64_t frame) {
+void FFmpegMovieDecoder::DecodeUpTo(int64_t frame) {
     if (frame < m_DecodedFrame || frame > m_DecodedFrame + MAX_FRAMES_TO_DECODE_THROUGH) {
         m_Pictures->SeekBefore(static_cast<double>(frame) / m_FrameRate);
         m_DecodedFrame = -1;
@@ -217,7 +217,7 @@ void MovieDecoder::DecodeUpTo(int64_t frame) {
         m_Pictures->Fail("no picture could be decoded");
 }
 
-std::shared_ptr<const Waveform> MovieDecoder::ReadSound() const {
+std::shared_ptr<const Waveform> FFmpegMovieDecoder::ReadSound() const {
     Track track(m_File, AVMEDIA_TYPE_AUDIO);
     if (!track.Exists())
         return nullptr;
