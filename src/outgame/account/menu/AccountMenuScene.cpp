@@ -158,19 +158,20 @@ void AccountMenuScene::OnClickSteamButton() {
 
 void AccountMenuScene::LinkSteam() {
     HoldLock();
+    // The register request holds the input lock by itself, so the screen's lock ends with the login.
     m_SteamLoginCtl->Login()
         ->ObserveSuccess(this,
-                         [this](const SteamLoginController::ResultAndText& login) {
-                             if (login.second.empty()) {
-                                 return;
-                             }
-                             const auto api = Make<SnsRegisterSteamAccountApi>();
-                             api->Param->Token = login.second;
-                             Request(api)->ObserveSuccess(this, [this] { ShowLinks(); })->ObserveComplete(this, [this] {
-                                 ShowLinks();
-                             });
-                         })
+                         [this](const SteamLoginController::ResultAndText& login) { RegisterSteam(login.second); })
         ->ObserveComplete(this, [this] { ReleaseLock(); });
+}
+
+void AccountMenuScene::RegisterSteam(const std::string& token) {
+    if (token.empty()) {
+        return;
+    }
+    const auto api = Make<SnsRegisterSteamAccountApi>();
+    api->Param->Token = token;
+    Request(api)->ObserveSuccess(this, [this] { ShowLinks(); })->ObserveComplete(this, [this] { ShowLinks(); });
 }
 
 void AccountMenuScene::OnClickCancelLinkProcess() {

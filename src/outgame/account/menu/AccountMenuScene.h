@@ -41,6 +41,8 @@ private:
     Routine LinkFacebook();
     void OnClickSteamButton();
     void LinkSteam();
+    /// With the text of a desktop-store login; an empty one links nothing.
+    void RegisterSteam(const std::string& token);
     void OnClickCancelLinkProcess();
     void ConfirmRelease(const std::string& service, Action<> release);
     template <class TApi>
