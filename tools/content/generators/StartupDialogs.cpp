@@ -30,9 +30,12 @@ constexpr int SMALL = 20;
 constexpr int BODY = 24;
 constexpr int HEADING = 28;
 
-/// Each dialog sets its message pictures in an area of this size.
+/// Each dialog sets its message pictures in an area this wide, one under another; a page of a document, or the message
+/// above a dialog's own controls, is this tall.
 constexpr int MESSAGE_WIDTH = 800;
 constexpr int MESSAGE_HEIGHT = 150;
+/// A message that is all the dialog says fills its body: the frame's 442 less the list's padding.
+constexpr int PANEL_HEIGHT = 430;
 /// Between the text and a picture's left and right edges.
 constexpr int INSET = 8;
 /// The mark in the top right corner of a message, and the room that the first line leaves it.
@@ -52,6 +55,14 @@ struct Picture {
     bool bold = false;
     /// Marks a picture of running text as a sample, and wraps its paragraphs.
     bool sampleMark = false;
+    /// Sets the text from the top, with half a line between paragraphs, in place of a centred block.
+    bool fillsPanel = false;
+};
+
+/// A wrapped line, and whether a new paragraph begins with it.
+struct Line {
+    std::string text;
+    bool opensParagraph = false;
 };
 
 std::string Escape(std::string_view text) {
@@ -85,12 +96,12 @@ std::string TakeLine(std::string& text, const Picture& picture, float width) {
 }
 
 /// The lines of a message as the game's own text would wrap them: the first leaves room for the mark.
-std::vector<std::string> Wrap(const Picture& picture) {
+std::vector<Line> Wrap(const Picture& picture) {
     const float width = static_cast<float>(picture.width - 2 * INSET);
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
     for (std::string rest : picture.paragraphs) {
-        while (!rest.empty())
-            lines.push_back(TakeLine(rest, picture, lines.empty() ? width - MARK_ROOM : width));
+        for (bool opens = true; !rest.empty(); opens = false)
+            lines.push_back({TakeLine(rest, picture, lines.empty() ? width - MARK_ROOM : width), opens});
     }
     return lines;
 }
@@ -107,24 +118,35 @@ int FittingSize(const Picture& picture, const std::string& text) {
 }
 
 std::string Svg(const Picture& picture) {
-    const std::vector<std::string> lines = picture.sampleMark ? Wrap(picture) : picture.paragraphs;
-    const int fontSize = picture.sampleMark ? picture.fontSize : FittingSize(picture, lines.at(0));
+    std::vector<Line> lines;
+    if (picture.sampleMark)
+        lines = Wrap(picture);
+    else
+        std::ranges::transform(picture.paragraphs, std::back_inserter(lines),
+                               [](const std::string& text) { return Line{text, true}; });
+    const int fontSize = picture.sampleMark ? picture.fontSize : FittingSize(picture, lines.at(0).text);
     const int lineHeight = fontSize * 5 / 4;
+    // Where each line's middle lies below the first's.
+    std::vector<int> offsets;
+    for (int offset = -lineHeight; const Line& line : lines) {
+        offset += lineHeight + (picture.fillsPanel && line.opensParagraph && !offsets.empty() ? lineHeight / 2 : 0);
+        offsets.push_back(offset);
+    }
     // Running text keeps half a line clear above and below, so that it stands apart from what comes next.
-    const int lineCount = (picture.height - (picture.sampleMark ? lineHeight : 0)) / lineHeight;
-    if (static_cast<int>(lines.size()) > lineCount)
-        throw ContentException(
-            Format("The text of {0} needs {1} lines, and only {2} fit.", picture.name, lines.size(), lineCount));
-    std::string body;
+    const int room = picture.height - (picture.sampleMark ? lineHeight : 0);
+    if (offsets.back() + lineHeight > room)
+        throw ContentException(Format("The text of {0} needs {1} pixels, and only {2} fit.", picture.name,
+                                      offsets.back() + lineHeight, room));
+    const int firstMiddle = picture.fillsPanel ? lineHeight : picture.height / 2 - offsets.back() / 2;
     // Capitals and kanji centred in each line.
-    const int firstBaseline =
-        picture.height / 2 - static_cast<int>(lines.size() - 1) * lineHeight / 2 + fontSize * 7 / 20;
+    const int firstBaseline = firstMiddle + fontSize * 7 / 20;
+    std::string body;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         body += Format(R"(<text x="{0}" y="{1}" text-anchor="{2}" font-family="{3}" font-size="{4}" )"
                        R"(font-weight="{5}" fill="{6}">{7}</text>)",
-                       picture.centred ? picture.width / 2 : INSET, firstBaseline + static_cast<int>(i) * lineHeight,
+                       picture.centred ? picture.width / 2 : INSET, firstBaseline + offsets[i],
                        picture.centred ? "middle" : "start", FONT, fontSize, picture.bold ? BOLD : REGULAR,
-                       picture.color, Escape(lines[i]));
+                       picture.color, Escape(lines[i].text));
     }
     if (picture.sampleMark) {
         body += Format(R"svg(<g transform="translate({0},{1})"><rect width="{2}" height="{3}" rx="12" fill="{4}"/>)svg"
@@ -155,6 +177,14 @@ Picture Message(std::string name, std::vector<std::string> paragraphs) {
             .height = MESSAGE_HEIGHT,
             .paragraphs = std::move(paragraphs),
             .sampleMark = true};
+}
+
+/// The one message of a dialog that has nothing else in its body.
+Picture Panel(std::string name, std::vector<std::string> paragraphs) {
+    Picture panel = Message(std::move(name), std::move(paragraphs));
+    panel.height = PANEL_HEIGHT;
+    panel.fillsPanel = true;
+    return panel;
 }
 
 /// The label of a button; the main action's is dark on gold.
@@ -264,15 +294,30 @@ const Wording ENGLISH{
     .ageText = {"Sample question: please enter the year and month of your birth with the two pickers below. "
                 "They decide which of the following questions apply to you, and whether a parent or guardian "
                 "needs to agree too."},
-    .trackingText = {"Sample explanation: with your permission, the game would use your activity in other apps "
-                     "and on websites to show you advertising that suits you. You make your choice on the next "
-                     "screen; the Privacy Policy tells you more."},
-    .trackingConfirmText = {"Sample explanation: may the game use your activity in other apps and on websites "
-                            "to choose the advertising it shows you? If you press Don't Allow, you still see "
-                            "advertising, but it is not chosen for you."},
-    .analysisText = {"Sample explanation: may the game analyse your IP address to improve its service, for "
-                     "example to find out where connections fail? The address would not be used to identify "
-                     "you. You can read the Privacy Policy first."},
+    .trackingText = {"Sample explanation: with your permission, the game would use your activity in other apps and on "
+                     "websites to show you advertising that suits you.",
+                     "It would look at which apps you open and which pages you visit, linked to this device by its "
+                     "advertising identifier. It would never read your messages, contacts or photos.",
+                     "If you do not allow it, you still see advertising, but it is not chosen for you. Either way, all "
+                     "of the game stays open to you.",
+                     "This sample collects nothing; it keeps your answer with your sample account on the development "
+                     "server. You choose on the next screen, and the Privacy Policy says more."},
+    .trackingConfirmText = {"Sample explanation: may the game use what you do in other apps and on websites to choose "
+                            "its advertising for you?",
+                            "It would look at which apps you open and which pages you visit, linked to this device by "
+                            "its advertising identifier. It would never read your messages, contacts or photos.",
+                            "If you press Don't Allow, you still see advertising, but it is not chosen for you. Either "
+                            "way, all of the game stays open to you.",
+                            "This sample collects nothing; it keeps your answer with your sample account on the "
+                            "development server. The Privacy Policy, behind the button below, tells you more."},
+    .analysisText =
+        {"Sample explanation: may the game analyse your IP address to improve its service, for example to find out "
+         "where connections fail?",
+         "The address would be read as the game connects, counted by region and network, and kept only as long as the "
+         "analysis needs it. It would not be used to identify you, nor passed on to anyone.",
+         "If you press Don't Allow, the game works just the same: only your connections are left out of the analysis.",
+         "This sample analyses nothing; it keeps your answer with your sample account on the development server. You "
+         "can read the Privacy Policy first."},
 };
 
 const Wording JAPANESE{
@@ -322,15 +367,29 @@ const Wording JAPANESE{
     .analysisTitle = "IPアドレスの分析",
     .ageText = {"サンプルの質問です。下の二つの欄で、生まれた年と月を入力してください。この後の確認項目と、保護"
                 "者の方の同意が必要かどうかは、年齢によって変わります。"},
-    .trackingText = {"サンプルの説明です。許可をいただくと、ほかのアプリやウェブサイトでの行動をもとに、あなた"
-                     "に合った広告を表示します。次の画面で選んでください。詳しくはプライバシーポリシーをご覧く"
-                     "ださい。"},
-    .trackingConfirmText = {"サンプルの説明です。ほかのアプリやウェブサイトでの行動をもとに、表示する広告を選ぶ"
-                            "ことを許可しますか？「許可しない」を押しても広告は表示されますが、あなたに合わせた"
-                            "ものではなくなります。"},
-    .analysisText = {"サンプルの説明です。接続が切れやすい場所を調べるなど、サービス改善のためにIPアドレスを"
-                     "分析してもよろしいですか？アドレスからあなたを特定することはありません。先にプライバシー"
-                     "ポリシーをお読みいただけます。"},
+    .trackingText = {"サンプルの説明です。許可をいただくと、ほかのアプリやウェブサイトでの行動をもとに、あなたに合った"
+                     "広告を表示します。",
+                     "使うのは、開いたアプリや見たページの記録と、この端末の広告用の識別子です。メッセージや連絡先、写"
+                     "真を読むことはありません。",
+                     "許可しなくても広告は表示されますが、あなたに合わせたものではなくなります。どちらを選んでも、ゲー"
+                     "ムはすべて遊べます。",
+                     "このサンプルは何も収集しません。答えは開発用サーバーのサンプルのアカウントに保存されるだけです。"
+                     "次の画面で選んでください。詳しくはプライバシーポリシーをご覧ください。"},
+    .trackingConfirmText =
+        {"サンプルの説明です。ほかのアプリやウェブサイトでの行動をもとに、表示する広告を選ぶことを許可しますか？",
+         "使うのは、開いたアプリや見たページの記録と、この端末の広告用の識別子です。メッセージや連絡先、写真を読むこと"
+         "はありません。",
+         "「許可しない」を押しても広告は表示されますが、あなたに合わせたものではなくなります。どちらを選んでも、ゲーム"
+         "はすべて遊べます。",
+         "このサンプルは何も収集しません。答えは開発用サーバーのサンプルのアカウントに保存されるだけです。詳しくはプラ"
+         "イバシーポリシーをご覧ください。"},
+    .analysisText = {"サンプルの説明です。接続が切れやすい場所を調べるなど、サービス改善のためにIPアドレスを分析しても"
+                     "よろしいですか？",
+                     "アドレスは接続のときに読み取り、地域と回線ごとに数え、分析に必要な間だけ保管します。アドレスから"
+                     "あなたを特定することはなく、ほかの誰かに渡すこともありません。",
+                     "「許可しない」を押しても、ゲームはこれまでどおり遊べます。あなたの接続が分析から外れるだけです。",
+                     "このサンプルは何も分析しません。答えは開発用サーバーのサンプルのアカウントに保存されるだけです。"
+                     "先にプライバシーポリシーをお読みいただけます。"},
 };
 
 std::vector<Picture> Pages(const std::vector<std::vector<std::string>>& texts) {
@@ -357,7 +416,7 @@ Dialog Permission(std::string name, const Wording& w, const std::string& title, 
     return {std::move(name),
             w.language,
             {{"TitleImage", Title(title)},
-             {"MessageImage", Message("Message", text)},
+             {"MessageImage", Panel("Message", text)},
              {"SubmitButtonImage", Submit(w.allow)},
              {"CancelButtonImage", Button("Cancel", w.refuse)},
              {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}};
@@ -388,7 +447,7 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
         {"att",
          l,
          {{"TitleImage", Title(w.trackingTitle)},
-          {"MessageImage", Message("Message", w.trackingText)},
+          {"MessageImage", Panel("Message", w.trackingText)},
           {"NextButtonImage", Button("Next", w.next, true)},
           {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
         Permission("att_conf", w, w.trackingTitle, w.trackingConfirmText),
@@ -396,8 +455,12 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
     };
 }
 
-void AddDialog(SourceFiles& files, const Dialog& dialog) {
-    const std::string key = dialog.name + "_v2_" + dialog.language;
+std::string KeyOf(const Dialog& dialog) {
+    return dialog.name + "_v2_" + dialog.language;
+}
+
+void AddDialog(SourceFiles& files, const Dialog& dialog) try {
+    const std::string key = KeyOf(dialog);
     const std::string folder = "bundles/system/startupdialog/" + key + ".bundle/";
     Json::Members asset{{"type", "StartupDialogData"}};
     for (const Slot& slot : dialog.slots) {
@@ -413,6 +476,8 @@ void AddDialog(SourceFiles& files, const Dialog& dialog) {
         asset.emplace_back("MessageImageList", list);
     }
     files.AddJson(folder + key + ".json", asset);
+} catch (const ContentException& error) {
+    throw ContentException(KeyOf(dialog) + ": " + error.what());
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
