@@ -88,6 +88,17 @@ protected:
 
     static bool IsInteractable(std::string_view path) { return FindUI(path)->GetComponent<Button>()->Interactable(); }
 
+    /// A dialog whose body holds only its message: the pictures fill the body, and nothing needs scrolling.
+    static void ExpectMessageFillsBody(const std::string& dialog) {
+        const Handle<SceneObject> message = FindUI(dialog + "/Body/Message");
+        ASSERT_TRUE(message) << dialog << " has no message";
+        const auto scroll = message->GetComponent<ScrollRect>();
+        const float pictures = scroll->Content()->Size().y;
+        const float body = scroll->Viewport()->Size().y;
+        EXPECT_LE(pictures, body) << dialog << "'s message scrolls";
+        EXPECT_GE(pictures, body * 0.95f) << dialog << "'s message leaves its body empty below";
+    }
+
     /// Drags the document's pages until its end shows.
     static void ReadToTheEnd(const std::string& document) {
         const Handle<SceneObject> pages = FindUI(document + "/Body/Message");
@@ -225,11 +236,13 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
 
     Press(FORM_GLOBAL + "/Body/Tracking/Open");
     Screenshot("tracking");
+    ExpectMessageFillsBody(TRACKING);
     Press(TRACKING + "/Buttons/Submit"); // allow
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     Press(FORM_GLOBAL + "/Body/IpAnalysis/Open");
     ExpectOnTop<IpAnalysisConfirmDialogScene>();
     Screenshot("analysis");
+    ExpectMessageFillsBody(ANALYSIS);
     Press(ANALYSIS + "/Buttons/Cancel"); // refuse
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     EXPECT_TRUE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit"));
