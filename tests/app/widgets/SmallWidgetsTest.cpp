@@ -11,10 +11,12 @@
 #include "app/widgets/toggles/Tabs.h"
 #include "app/widgets/toggles/UIToggleGroup.h"
 #include "data/GameEnums.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/ui/graphics/Masks.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 #include "support/engine/Player.h"
@@ -131,6 +133,22 @@ TEST(UIGridLayoutTest, PlacesCellsAndReportsItsRangeOnce) {
     grid->GetRectTransform()->SetAnchoredPosition({0, 80});
     RunFrames(3);
     EXPECT_EQ(ranges, (decltype(ranges){{3, 6}}));
+}
+
+TEST(UILayoutViewportTest, WithoutALayoutItSaysSoOnceAndReportsNoRange) {
+    ExpectError("UILayoutViewport has no layout among its children.");
+    int errors = 0;
+    const auto counting = EngineLog::OnEntry().Subscribe(
+        [&errors](const EngineLog::Entry& entry) { errors += entry.Level == EngineLog::Level::Error ? 1 : 0; });
+    const Handle<SceneObject> page =
+        ShowPage(R"("/View": {"RectTransform": {"size": [320, 50]}, "UILayoutViewport": {}, "/Plain": {}})");
+    const auto viewport = page->GetComponentInChildren<UILayoutViewport>();
+    int reports = 0;
+    viewport->onChangeVisibleRange.Add([&reports](int, int) { ++reports; });
+    RunFrames(5);
+    viewport->RefreshViewRange(/*isForce=*/true);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(reports, 0);
 }
 
 TEST(UILayoutSwitcherTest, PlacesEachRectangleForTheChosenLayoutAndIgnoresNone) {

@@ -1,5 +1,7 @@
 #include "app/widgets/layouts/UIGridLayout.h"
 
+#include "engine/core/Log.h"
+
 namespace Velk {
 
 VELK_REGISTER(UIGridLayout) {
@@ -61,7 +63,17 @@ std::pair<int, int> UIGridLayout::CalcVisibleRange(Vector2 viewportSize) const {
 
 VELK_REGISTER(UILayoutViewport) {}
 
+void UILayoutViewport::WhenCreated() {
+    m_Layout = GetComponentInChildren<IUILayout>();
+    if (!m_Layout) {
+        EngineLog::Error("UILayoutViewport has no layout among its children.", this);
+    }
+}
+
 void UILayoutViewport::RefreshViewRange(bool isForce) {
+    if (!m_Layout) {
+        return;
+    }
     if (Change(m_VisibleRange, m_Layout->CalcVisibleRange(ViewportSize())) || isForce) {
         onChangeVisibleRange(m_VisibleRange.first, m_VisibleRange.second);
     }

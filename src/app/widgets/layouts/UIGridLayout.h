@@ -72,7 +72,8 @@ private:
     int m_ConstraintCount = 1;
 };
 
-/// Reports which elements of the IUILayout below it are inside its rectangle.
+/// Reports which elements of the IUILayout below it are inside its rectangle. Without one it says so once, when it is
+/// created, and reports nothing.
 class UILayoutViewport : public UIComponent {
 public:
     Vector2 ViewportSize() const { return GetRectTransform()->Size(); }
@@ -81,7 +82,7 @@ public:
     Action<int, int> onChangeVisibleRange;
 
 protected:
-    void WhenCreated() override { m_Layout = GetComponentInChildren<IUILayout>(); }
+    void WhenCreated() override;
 
 private:
     void UpdateStep() override { RefreshViewRange(false); }
