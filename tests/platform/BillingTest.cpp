@@ -4,6 +4,8 @@
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
 #include "framework/scene/GameScene.h"
 #include "framework/scene/GameSceneManager.h"
@@ -14,6 +16,7 @@
 #include "platform/desktop/DesktopLibrary.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/store/NativeBilling.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Texts.h"
 
@@ -25,6 +28,10 @@ using enum BillingErrorCode;
 
 constexpr const char* PRODUCT = "1001";
 constexpr const char* CONFIRMATION = "/api/payment/android-purchase";
+
+std::filesystem::path StoreFile() {
+    return Directories::Data() / "development-store.json";
+}
 
 /// The development store, with the troubles of a real one on request.
 struct TroubledLibrary final : DesktopLibrary {
@@ -49,6 +56,13 @@ struct TroubledLibrary final : DesktopLibrary {
         }
         void CheckPending() override { m_Listener->onCheckedPending(HasPending, true); }
         bool IsServiceConnected() override { return !FailsQueries; }
+        void ConsumePurchase(const std::string& purchaseToken, const std::string& productId) override {
+            if (SpoilsFileBeforeConsuming) {
+                Spoilt = Files::ReadText(StoreFile());
+                Files::WriteAtomically(StoreFile(), "{not json");
+            }
+            DesktopStore::ConsumePurchase(purchaseToken, productId);
+        }
 
         /// Formatted as the store would; the samples' unless set.
         std::string Price;
@@ -56,6 +70,9 @@ struct TroubledLibrary final : DesktopLibrary {
         bool Aborts = false;
         bool HasPending = false;
         int Queries = 0;
+        bool SpoilsFileBeforeConsuming = false;
+        /// What the file held before it was spoilt.
+        std::string Spoilt;
     };
 
     struct Revenues final : DesktopTracking {
@@ -216,6 +233,56 @@ TEST_F(Billing, AProcessThatEndsBeforeConsumingGrantsNothingTwice) {
     Restart();
     EXPECT_TRUE(Await(billing->StartBilling(PRODUCT, PRODUCT)).IsRestorePurchase());
     EXPECT_EQ(Granted(), 1);
+    EXPECT_TRUE(DesktopStore::Unconsumed().empty());
+}
+
+TEST_F(Billing, AStoreFileThatCannotBeReadOrWrittenRefusesThePurchaseAndIsLeftAsItIs) {
+    const auto keep = [](const std::string& text) { Files::WriteAtomically(StoreFile(), text); };
+    const auto replaceByFolder = [](const std::string&) { std::filesystem::create_directory(StoreFile()); };
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Spoil;
+        const char* Contents;
+        const char* Logged;
+    } cases[] = {
+        {"corrupt", keep, "{not json", "The development store cannot read"},
+        {"of another shape", keep, R"({"OrderId": "0"})", "The development store cannot read"},
+        {"a folder", replaceByFolder, "", "The development store cannot write"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        each.Spoil(each.Contents);
+        ExpectError(each.Logged);
+        EXPECT_EQ(Buy(), ToNumber(NativeAnotherError));
+        EXPECT_EQ(Reprocess(), 0);
+        if (std::filesystem::is_regular_file(StoreFile())) {
+            EXPECT_EQ(Files::ReadText(StoreFile()), each.Contents);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+        }
+        std::filesystem::remove_all(StoreFile());
+    }
+    EXPECT_TRUE(server.Requests(CONFIRMATION).empty());
+    EXPECT_EQ(Granted(), 0);
+}
+
+TEST_F(Billing, APaidPurchaseWhoseStoreFileGoesBadStaysUntilTheFileIsMended) {
+    std::vector<ResponseCode> consumed;
+    NativeBilling::Events().OnConsumeFinished.Add(
+        [&consumed](const std::string&, const std::string&, ResponseCode code) { consumed.push_back(code); });
+    library->store.SpoilsFileBeforeConsuming = true;
+    ExpectError("The development store cannot read");
+    ExpectError("The store did not consume");
+    EXPECT_EQ(Buy(), 0);
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_EQ(consumed, std::vector{ResponseCode::Error});
+    EXPECT_EQ(Files::ReadText(StoreFile()), "{not json");
+
+    library->store.SpoilsFileBeforeConsuming = false;
+    Files::WriteAtomically(StoreFile(), library->store.Spoilt);
+    EXPECT_EQ(Reprocess(), 0);
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_EQ(consumed, (std::vector{ResponseCode::Error, ResponseCode::OK}));
     EXPECT_TRUE(DesktopStore::Unconsumed().empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/JsonSerializer.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "engine/core/format/Uuid.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Files.h"
@@ -19,8 +21,45 @@ std::filesystem::path InventoryFile() {
     return Directories::Data() / "development-store.json";
 }
 
-void Keep(const Purchases& purchases) {
-    Files::WriteAtomically(InventoryFile(), ToJson(purchases).ToString());
+/// The answer when the file that keeps the purchases fails: that of a store whose own service fails.
+constexpr BillingResultType STORE_FAILURE = BillingResultType::ApiError;
+
+/// The unconsumed purchases, or none when the file cannot be read. It is then left as it is: it may hold paid
+/// purchases, which come back once it is mended, so nothing is bought or consumed meanwhile.
+std::optional<Purchases> ReadInventory() {
+    try {
+        return DesktopStore::Unconsumed();
+    } catch (const std::exception& error) {
+        EngineLog::Error(Format("The development store cannot read {0}, and answers with an error until it is "
+                                "mended or removed: {1}",
+                                InventoryFile().string(), error.what()));
+        return std::nullopt;
+    }
+}
+
+/// False when the purchases could not be kept; the file then holds what it held before.
+bool Keep(const Purchases& purchases) {
+    try {
+        Files::WriteAtomically(InventoryFile(), ToJson(purchases).ToString());
+        return true;
+    } catch (const std::exception& error) {
+        EngineLog::Error(Format("The development store cannot write {0}, and answers with an error: {1}",
+                                InventoryFile().string(), error.what()));
+        return false;
+    }
+}
+
+/// A purchase that cannot be consumed stays, and is confirmed again later.
+ResponseCode Consume(const std::string& purchaseToken) {
+    std::optional<Purchases> purchases = ReadInventory();
+    if (!purchases) {
+        return ResponseCode::Error;
+    }
+    const auto isConsumed = [&](const AndroidPurchase& each) { return each.PurchaseToken == purchaseToken; };
+    if (std::erase_if(*purchases, isConsumed) == 0) {
+        return ResponseCode::ItemNotOwned;
+    }
+    return Keep(*purchases) ? ResponseCode::OK : ResponseCode::Error;
 }
 
 AndroidSkuDetail SampleDetail(const std::string& productId) {
@@ -61,9 +100,16 @@ void DesktopStore::QuerySkuDetails(const std::vector<std::string>& productIds) {
 
 void DesktopStore::CheckInventory(bool checkOnly, const BillingParams& params, bool) {
     using enum BillingResultType;
-    const Purchases purchases = Unconsumed();
-    const BillingResultType type = checkOnly ? OK : purchases.empty() ? CanStartBilling : Restore;
-    m_Listener->onInventoryChecked(purchases, type, ResponseCode::OK, checkOnly, params);
+    const std::optional<Purchases> purchases = ReadInventory();
+    if (!purchases) {
+        m_Listener->onInventoryChecked({}, STORE_FAILURE, ResponseCode::Error, checkOnly, params);
+        if (!checkOnly) {
+            m_Listener->onFinished();
+        }
+        return;
+    }
+    const BillingResultType type = checkOnly ? OK : purchases->empty() ? CanStartBilling : Restore;
+    m_Listener->onInventoryChecked(*purchases, type, ResponseCode::OK, checkOnly, params);
     if (type == Restore) {
         m_Listener->onFinished();
     }
@@ -79,11 +125,17 @@ void DesktopStore::StartBilling(const BillingParams& params) {
         break;
     case DevelopmentStore::Succeed:
     case DevelopmentStore::LeaveUnconsumed: {
-        // Paid: it is kept before anybody hears of it, as a store keeps it whatever happens to the game.
-        Purchases purchases = Unconsumed();
-        purchases.push_back(NewPurchase(params));
-        Keep(purchases);
-        m_Listener->onPurchasesUpdated({purchases.back()}, BillingResultType::NewPurchase, ResponseCode::OK);
+        // Paid: it is kept before anybody hears of it, as a store keeps it whatever happens to the game. One that
+        // cannot be kept is refused, and so never paid.
+        std::optional<Purchases> purchases = ReadInventory();
+        if (purchases) {
+            purchases->push_back(NewPurchase(params));
+        }
+        if (purchases && Keep(*purchases)) {
+            m_Listener->onPurchasesUpdated({purchases->back()}, BillingResultType::NewPurchase, ResponseCode::OK);
+        } else {
+            m_Listener->onPurchasesUpdated({}, STORE_FAILURE, ResponseCode::Error);
+        }
         break;
     }
     }
@@ -94,11 +146,7 @@ void DesktopStore::ConsumePurchase(const std::string& purchaseToken, const std::
     if (Mode() == DevelopmentStore::LeaveUnconsumed) {
         return m_Listener->onConsumeFinished(purchaseToken, productId, ResponseCode::ServiceDisconnected);
     }
-    Purchases purchases = Unconsumed();
-    const bool wasOwned =
-        std::erase_if(purchases, [&](const AndroidPurchase& each) { return each.PurchaseToken == purchaseToken; });
-    Keep(purchases);
-    m_Listener->onConsumeFinished(purchaseToken, productId, wasOwned ? ResponseCode::OK : ResponseCode::ItemNotOwned);
+    m_Listener->onConsumeFinished(purchaseToken, productId, Consume(purchaseToken));
 }
 
 Purchases DesktopStore::Unconsumed() {

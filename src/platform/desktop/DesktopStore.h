@@ -20,6 +20,7 @@ public:
     std::string GetString(const std::string& resourceId) override { return resourceId; }
     void SetLocale(const std::string&) override {}
 
+    /// Throws when the file that keeps them cannot be read.
     static Purchases Unconsumed();
 
 protected:
