@@ -25,10 +25,6 @@ namespace {
 
 const char* const COMMON_SCENE_NAME = "Common";
 
-Routine WaitFor(Ptr<AsyncOperation> operation) {
-    co_await WaitUntil([operation] { return operation->IsDone(); });
-}
-
 void DestroySceneManager() {
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
         Destroy(scenes->GetSceneObject());
@@ -51,7 +47,7 @@ Routine Reboot::ReleaseGameManagers() {
 
 Routine Reboot::UnloadCommonScene() {
     if (const Handle<Scene> common = Scene::Find(COMMON_SCENE_NAME))
-        co_await WaitFor(Scene::Unload(common));
+        co_await Scene::Unload(common);
 }
 
 Routine Reboot::UnloadTexts() {
@@ -110,11 +106,11 @@ Routine Reboot::Unload() {
     }
     DestroySceneManager();
     if (const Handle<Scene> common = Scene::Find(COMMON_SCENE_NAME)) {
-        co_await WaitFor(Scene::Unload(common));
+        co_await Scene::Unload(common);
         co_await NextFrame();
     }
     if (const Handle<Scene> main = Scene::Find(Scenes::MainSceneName)) {
-        co_await WaitFor(Scene::Unload(main));
+        co_await Scene::Unload(main);
         co_await NextFrame();
     }
     co_await NextFrame();
