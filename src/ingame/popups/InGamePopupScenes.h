@@ -9,11 +9,6 @@ private:
     void StartImpl() override { VELK_PENDING("InGamePauseScene"); }
 };
 
-class QuestResultScene : public AppGameScene {
-private:
-    void StartImpl() override { VELK_PENDING("QuestResultScene"); }
-};
-
 class DungeonTicketListScene : public AppGameScene {
 private:
     void StartImpl() override { VELK_PENDING("DungeonTicketListScene"); }
