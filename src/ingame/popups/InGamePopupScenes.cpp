@@ -3,7 +3,6 @@
 namespace Velk {
 
 VELK_REGISTER(InGamePauseScene) {}
-VELK_REGISTER(QuestResultScene) {}
 VELK_REGISTER(DungeonTicketListScene) {}
 
 } // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/quests/QuestResultScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(QuestResultScene) {}
+
+} // namespace Velk
