@@ -2,10 +2,15 @@
 #include "app/shell/GameManager.h"
 #include "app/startup/StartupScene.h"
 #include "app/startup/consent/SelectCountryDialogScene.h"
+#include "app/systemui/UIManager.h"
 #include "app/title/TitleScene.h"
 #include "data/account/UserAttributeModel.h"
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/graphics/Image.h"
 #include "net/endpoints/AccountLinkApis.h"
 #include "net/endpoints/BootApis.h"
 #include "net/session/NetworkManager.h"
@@ -171,6 +176,26 @@ TEST_P(TitleAccountMenuTest, TheFirstLoginAsksForTheConsentsOnceAndCarriesThem) 
     EXPECT_TRUE(body.value("canTrackAd", false));
     EXPECT_TRUE(body.value("canUseIp", false));
     EXPECT_EQ(SaveData::GetString(SaveData::Key::AuthToken).empty(), false);
+}
+
+TEST_P(TitleAccountMenuTest, TheTitlesWorldLiesBlurredBehindTheMenuUntilItCloses) {
+    StartAssets();
+    PushScreen<TitleScene>(Make<StartupScene::TitleSceneParam>());
+    Press("Corner/Menu");
+    ASSERT_TRUE(TopScreen().Is<TitleAccountMenuScene>());
+    const Handle<SceneObject> background = FindUI("UITitleAccount(Clone)/Background/Picture");
+    ASSERT_TRUE(background);
+    const Ptr<Texture> picture = background->GetComponent<RawImage>()->GetTexture();
+    ASSERT_TRUE(picture.As<RenderTexture>()) << "the menu shows the blurred capture";
+    const Bitmap pixels = Graphics::ReadPixels(*picture.As<RenderTexture>());
+    const Color32 sky = pixels.At(pixels.width / 2, pixels.height - 2);
+    const Color32 meadow = pixels.At(pixels.width / 2, 2);
+    EXPECT_GT(sky.b, std::max(sky.r, sky.g)) << "the sky above the stage";
+    EXPECT_GT(meadow.g, std::max(meadow.r, meadow.b)) << "the meadow below it";
+
+    Press("Frame/Close");
+    EXPECT_TRUE(TopScreen().Is<TitleScene>());
+    EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "a closed menu holds no capture";
 }
 
 TEST_P(TitleAccountMenuTest, ASocialLoginRunsOnceAtATimeAndSendsNothingWithoutAToken) {
