@@ -266,6 +266,13 @@ TEST_F(Billing, AStoreFileThatCannotBeReadOrWrittenRefusesThePurchaseAndIsLeftAs
     EXPECT_EQ(Granted(), 0);
 }
 
+TEST_F(Billing, AStoreSettingThatNamesNoModeRefusesThePurchase) {
+    Restart("Sucess");
+    ExpectError("The setting store.development names no mode");
+    EXPECT_EQ(Buy(), ToNumber(NativeAnotherError));
+    EXPECT_TRUE(server.Requests(CONFIRMATION).empty());
+}
+
 TEST_F(Billing, APaidPurchaseWhoseStoreFileGoesBadStaysUntilTheFileIsMended) {
     std::vector<ResponseCode> consumed;
     NativeBilling::Events().OnConsumeFinished.Add(

@@ -13,8 +13,17 @@
 namespace NivoraNative {
 namespace {
 
+/// A setting that names no mode permits no purchase.
 DevelopmentStore Mode() {
-    return FromJson<DevelopmentStore>(Settings::Section("store").Get("development", "Off"));
+    const Json setting = Settings::Section("store").Get("development", "Off");
+    try {
+        return FromJson<DevelopmentStore>(setting);
+    } catch (const std::exception& error) {
+        EngineLog::Error(Format(
+            "The setting store.development names no mode of the development store, so it permits no purchase: {0}",
+            error.what()));
+        return DevelopmentStore::Off;
+    }
 }
 
 std::filesystem::path InventoryFile() {
