@@ -69,12 +69,8 @@ public:
 
     /// Prepares itself from the user's parameter if need be. The result is valid until the next call.
     const T& Resolve(const ParameterUser& instance) {
-        if (!m_IsPrepared) {
-            const ParameterHolder& param = instance.GetParameterHolder();
-            Prepare(instance, RetrieveEntry(param) ? T() : GetConstValue(param).template As<T>());
-        }
-        if (m_BoundKey) {
-            m_Value = Read(instance.GetBlackboard(), *m_BoundKey);
+        if (!m_IsPrepared || m_BoundKey) [[unlikely]] {
+            Refresh(instance);
         }
         return m_Value;
     }
@@ -86,6 +82,17 @@ public:
     }
 
 private:
+    // Apart from Resolve, so that a constant costs its callers two tests.
+    [[gnu::noinline]] void Refresh(const ParameterUser& instance) {
+        if (!m_IsPrepared) {
+            const ParameterHolder& param = instance.GetParameterHolder();
+            Prepare(instance, RetrieveEntry(param) ? T() : GetConstValue(param).template As<T>());
+        }
+        if (m_BoundKey) {
+            m_Value = Read(instance.GetBlackboard(), *m_BoundKey);
+        }
+    }
+
     static T Read(const Ptr<Blackboard>& blackboard, std::string_view key) {
         return blackboard ? blackboard->Get<T>(key) : Blackboard::Zero<T>();
     }

@@ -47,6 +47,23 @@ void Script::TerminateTask(State reason) {
     trace += GetParam()->m_NodeName + ")" + EnumName(reason) + " ";
 }
 
+struct LetGoParam;
+
+/// Makes its owner let go of the evaluator from inside an update, then succeeds.
+class LetGo final : public ContinuousTask<LetGoParam> {
+    void DoTask() override;
+};
+
+struct LetGoParam final : ParamOf<LetGo, TaskParam> {};
+
+Ptr<Evaluator>* owner = nullptr;
+
+void LetGo::DoTask() {
+    *owner = nullptr;
+    trace += "let go ";
+    Terminate(State::Success);
+}
+
 struct Oracle final : Object {
     static bool Yes() { return true; }
     static int One() { return 1; }
@@ -57,6 +74,10 @@ struct Oracle final : Object {
 VELK_REGISTER(ScriptParam) {
     RegisterBehaviour(type, {"Test/Script"});
     VELK_FIELDS(Updates, Result);
+}
+
+VELK_REGISTER(LetGoParam) {
+    RegisterBehaviour(type, {"Test/LetGo"});
 }
 
 VELK_REGISTER(Oracle) {
@@ -227,6 +248,22 @@ TEST_F(Trees, AnAbortLastsUntilTheOwnerStartsOver) {
     evaluator->Jump(evaluator->Behaviour()->GetChildren().at(0)->GetChildren().at(0));
     EXPECT_EQ(Run(), "a( a)Success =Success");
     EXPECT_EQ(Run(), "a( a)Success =Success");
+}
+
+TEST_F(Trees, AnEvaluatorLetGoMidTickFinishesTheTickAndIsThenGone) {
+    Start(Group("Sequence", {Step("a"), Node("LetGo"), Step("b")}));
+    owner = &evaluator;
+    const Weak<Evaluator> held = evaluator;
+    const Ptr<BehaviourInstanceBase> root = evaluator->Behaviour();
+    EXPECT_EQ(Run(1), "a( a)Success | ");
+    EXPECT_EQ(evaluator->Tick(), State::Continue);
+    EXPECT_EQ(trace, "let go ");
+    EXPECT_TRUE(held.IsExpired());
+    // The nodes outlive it here, and their operations find no evaluator rather than the freed one.
+    EXPECT_THROW(root->Terminate(State::Success), NullReferenceException);
+
+    Start(Step("c"));
+    EXPECT_EQ(Run(), "c( c)Success =Success");
 }
 
 TEST_F(Trees, AnEventFailsItsDecoratorOnceAndSatisfiesItsCondition) {

@@ -14,23 +14,23 @@ BehaviourInstanceBase::~BehaviourInstanceBase() {
 }
 
 const Ptr<BehaviourTree>& BehaviourInstanceBase::RootTree() {
-    return Evaluator::Current()->Tree();
+    return Evaluator::Working().Tree();
 }
 
 Ptr<Blackboard> BehaviourInstanceBase::GetBlackboard() const {
     if (!Evaluator::Current()) {
         return nullptr;
     }
-    const Ptr<Blackboard>& own = Evaluator::Current()->GetBlackboard();
+    const Ptr<Blackboard>& own = Evaluator::Working().GetBlackboard();
     return m_BlackboardResolver ? m_BlackboardResolver->Resolve(own) : own;
 }
 
 void BehaviourInstanceBase::Terminate(State reason) {
-    Evaluator::Current()->Terminate(*this, reason, false);
+    Evaluator::Working().Terminate(*this, reason, false);
 }
 
 void BehaviourInstanceBase::ForceTerminateActive(State reason) {
-    Evaluator::Current()->Terminate(*this, reason, true);
+    Evaluator::Working().Terminate(*this, reason, true);
 }
 
 void BehaviourInstanceBase::CallOnTerminateChild(BehaviourInstanceBase& child, State reason) {
@@ -42,11 +42,11 @@ void BehaviourInstanceBase::CallOnTerminateChild(BehaviourInstanceBase& child, S
 }
 
 void BehaviourInstanceBase::ReportInitialize() {
-    Evaluator::Current()->OnInitializeBehaviour(m_Param, *this);
+    Evaluator::Working().OnInitializeBehaviour(m_Param, *this);
 }
 
 void BehaviourInstanceBase::ReportTerminate(State reason) {
-    Evaluator::Current()->OnTerminateBehaviour(m_Param, *this, reason);
+    Evaluator::Working().OnTerminateBehaviour(m_Param, *this, reason);
 }
 
 void BehaviourInstanceBase::OnUpdate() {
@@ -60,19 +60,19 @@ void BehaviourInstanceBase::Reset() {
 
 void BehaviourInstanceBase::RunChild(BehaviourInstanceBase& child, bool immediate) {
     if (immediate) {
-        Evaluator::Current()->Run(child);
+        Evaluator::Working().Run(child);
     } else {
-        Evaluator::Current()->ScheduleRun(child);
+        Evaluator::Working().ScheduleRun(child);
     }
 }
 
 void BehaviourInstanceBase::Wait() {
     m_State = State::Continue;
-    Evaluator::Current()->Wait(*this);
+    Evaluator::Working().Wait(*this);
 }
 
 void BehaviourInstanceBase::Resume() {
-    Evaluator::Current()->Resume(*this);
+    Evaluator::Working().Resume(*this);
 }
 
 Ptr<BehaviourInstanceBase> BehaviourInstanceBase::DeriveChild(const Ptr<BehaviourParam>& param) {

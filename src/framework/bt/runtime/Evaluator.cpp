@@ -29,6 +29,12 @@ Evaluator::Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const P
     ScheduleRun(*m_Behaviour);
 }
 
+Evaluator::~Evaluator() {
+    if (s_Working == this) {
+        s_Working = nullptr;
+    }
+}
+
 State Evaluator::Tick() {
     ++m_TickCount;
     if (m_LastState == State::Abort) {
@@ -89,8 +95,9 @@ void Evaluator::ResetHard() {
 }
 
 void Evaluator::SetCurrent() {
-    if (s_Current.Get() != this) {
+    if (s_Working != this) {
         s_Current = this;
+        s_Working = this;
     }
     Context::Push(m_Context);
 }

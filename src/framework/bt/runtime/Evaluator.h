@@ -16,6 +16,7 @@ public:
     Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<BehaviourParam>& param, const Ptr<Blackboard>& blackboard,
               const Ptr<SharedRandom>& random, const Ptr<Events>& events);
     Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const Ptr<Context>& context);
+    ~Evaluator() override;
 
     /// The root's state: Continue while the tree runs, its result in the tick that finishes it (the next starts it
     /// again), and Abort from an abort until Restart, Reset or Jump.
@@ -49,9 +50,15 @@ public:
 
     /// The evaluator that last worked on its tree.
     static const Weak<Evaluator>& Current() { return s_Current; }
+    /// Current, for the nodes' operations, which run on every node of every tick: it throws as Current's `->` does
+    /// when there is none or it is gone, without testing the weak reference while there is one.
+    static Evaluator& Working() { return s_Working ? *s_Working : *s_Current; }
     /// Its context becomes current too.
     void SetCurrent();
-    static void UnsetCurrent() { s_Current = nullptr; }
+    static void UnsetCurrent() {
+        s_Current = nullptr;
+        s_Working = nullptr;
+    }
 
     // Behind the nodes' operations.
     void Run(BehaviourInstanceBase& instance);
@@ -82,6 +89,8 @@ private:
     static constexpr bool IS_TRACING = false;
 #endif
     static inline Weak<Evaluator> s_Current;
+    /// The same evaluator as s_Current while it lives: its destructor clears it.
+    static inline Evaluator* s_Working = nullptr;
 
     Ptr<BehaviourTree> m_Tree;
     Ptr<BehaviourParam> m_Param;
