@@ -97,17 +97,23 @@ void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, 
 }
 
 void Rig::Apply(float totalWeight) {
-    // By index: a notice may start another clip, which can grow the rig.
+    // By index: a notice may start another clip, which can grow the rig. The transform is looked up afresh for each
+    // write, without a copy of its handle, whose counting would cost more than the write in a large crowd.
     for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
-        const Handle<Transform> transform = m_Nodes[index].transform;
-        if (m_Nodes[index].position.Resolve(totalWeight) && transform) {
-            transform->SetLocalPosition(m_Nodes[index].position.value);
+        if (m_Nodes[index].position.Resolve(totalWeight)) {
+            if (Transform* transform = m_Nodes[index].transform.Get()) {
+                transform->SetLocalPosition(m_Nodes[index].position.value);
+            }
         }
-        if (m_Nodes[index].rotation.Resolve(totalWeight) && transform) {
-            transform->SetLocalRotation(m_Nodes[index].rotation.value);
+        if (m_Nodes[index].rotation.Resolve(totalWeight)) {
+            if (Transform* transform = m_Nodes[index].transform.Get()) {
+                transform->SetLocalRotation(m_Nodes[index].rotation.value);
+            }
         }
-        if (m_Nodes[index].scale.Resolve(totalWeight) && transform) {
-            transform->SetLocalScale(m_Nodes[index].scale.value);
+        if (m_Nodes[index].scale.Resolve(totalWeight)) {
+            if (Transform* transform = m_Nodes[index].transform.Get()) {
+                transform->SetLocalScale(m_Nodes[index].scale.value);
+            }
         }
     }
     ApplyFields(totalWeight);

@@ -226,6 +226,36 @@ TEST_F(SceneGraph, ReparentingKeepsTheWorldOrTheLocalPose) {
     ExpectNear(child->Position(), {0, 1, 1});
 }
 
+TEST_F(SceneGraph, AWorldPoseFollowsEveryAncestorAndItsVersionTellsWhenItMayHaveChanged) {
+    const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
+    const Handle<Transform> middle = SceneObject::Create("middle", root)->GetTransform();
+    const Handle<Transform> leaf = SceneObject::Create("leaf", middle)->GetTransform();
+    const Handle<Transform> sibling = SceneObject::Create("sibling", root)->GetTransform();
+    middle->SetLocalPosition({0, 1, 0});
+    leaf->SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf->Position(), {0, 1, 1});
+    const std::uint32_t leafVersion = leaf->PoseVersion();
+    const std::uint32_t rootVersion = root->PoseVersion();
+    EXPECT_EQ(leaf->PoseVersion(), leafVersion);
+
+    // A change two levels up reaches the leaf, however often the tree is touched before the leaf is read.
+    root->SetPositionAndRotation({5, 0, 0}, Quaternion::Euler({0, 90, 0}));
+    middle->SetLocalScale({2, 2, 2});
+    ExpectNear(sibling->Position(), {5, 0, 0});
+    ExpectNear(leaf->Position(), {7, 1, 0});
+    ExpectNear(leaf->Forward(), {1, 0, 0});
+    EXPECT_NE(leaf->PoseVersion(), leafVersion);
+    EXPECT_NE(root->PoseVersion(), rootVersion);
+
+    // A change below leaves its ancestors' poses as they were.
+    const std::uint32_t movedRootVersion = root->PoseVersion();
+    const std::uint32_t movedLeafVersion = leaf->PoseVersion();
+    middle->SetLocalPosition({0, 3, 0});
+    EXPECT_EQ(root->PoseVersion(), movedRootVersion);
+    EXPECT_NE(leaf->PoseVersion(), movedLeafVersion);
+    ExpectNear(leaf->Position(), {7, 3, 0});
+}
+
 TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
     const Ptr<SceneObject> original = SceneObject::CreateTemplate("a");
     const Handle<Probe> probe = original->AddComponent<Probe>();
