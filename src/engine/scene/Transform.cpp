@@ -232,44 +232,29 @@ void Transform::ExpressUnder(const Transform* parent) {
 }
 
 void Transform::Invalidate() {
-    // Each child is reached through the object that the walk already holds rather than through its transform's
-    // handle of that object: in a deep rig that is one scattered read fewer for every bone.
-    const auto invalidate = [](const auto& self, Transform& transform, const SceneObject* object) -> void {
-        if (std::exchange(transform.m_IsStale, true)) {
-            return;
-        }
-        transform.WhenWorldPoseChanged();
-        if (!object) {
-            return;
-        }
+    if (std::exchange(m_IsStale, true)) {
+        return;
+    }
+    WhenWorldPoseChanged();
+    if (const SceneObject* object = GetSceneObject().Get()) {
         for (const Ptr<SceneObject>& child : object->m_Children) {
-            if (Transform* childTransform = child->m_Transform.Get()) {
-                self(self, *childTransform, child->IsDestroyed() ? nullptr : child.Get());
-            }
+            child.Get()->m_Transform.Get()->Invalidate();
         }
-    };
-    invalidate(invalidate, *this, GetSceneObject().Get());
+    }
 }
 
 void Transform::Resolve() const {
-    // Walks up by the objects in hand, as Invalidate walks down.
-    const auto resolve = [](const auto& self, const Transform& transform, const SceneObject* object) -> void {
-        if (!transform.m_IsStale) {
-            return;
-        }
-        transform.m_LocalToWorld =
-            Matrix4::Compose(transform.m_LocalPosition, transform.m_LocalRotation, transform.m_LocalScale);
-        transform.m_Rotation = transform.m_LocalRotation;
-        const SceneObject* parentObject = object ? object->m_Parent : nullptr;
-        if (const Transform* parent = parentObject ? parentObject->m_Transform.Get() : nullptr) {
-            self(self, *parent, parentObject->IsDestroyed() ? nullptr : parentObject);
-            transform.m_LocalToWorld = parent->m_LocalToWorld * transform.m_LocalToWorld;
-            transform.m_Rotation = parent->m_Rotation * transform.m_Rotation;
-        }
-        ++transform.m_PoseVersion;
-        transform.m_IsStale = false;
-    };
-    resolve(resolve, *this, GetSceneObject().Get());
+    if (!m_IsStale) {
+        return;
+    }
+    m_LocalToWorld = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    m_Rotation = m_LocalRotation;
+    if (const Transform* parent = ParentOrNull()) {
+        m_LocalToWorld = parent->LocalToWorld() * m_LocalToWorld;
+        m_Rotation = parent->m_Rotation * m_Rotation;
+    }
+    ++m_PoseVersion;
+    m_IsStale = false;
 }
 
 } // namespace Engine
