@@ -116,8 +116,11 @@ void Parallel::OnInitialize() {
 }
 
 void Parallel::OnTerminate(State reason) {
-    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
-        child->ForceTerminate(reason);
+    // Once every child has ended, there is none to stop.
+    if (m_Success + m_Failure < m_Children.size()) {
+        for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
+            child->ForceTerminate(reason);
+        }
     }
     CompositeBase::OnTerminate(reason);
 }

@@ -33,14 +33,6 @@ void BehaviourInstanceBase::ForceTerminateActive(State reason) {
     Evaluator::Working().Terminate(*this, reason, true);
 }
 
-void BehaviourInstanceBase::CallOnTerminateChild(BehaviourInstanceBase& child, State reason) {
-    if (reason == State::Abort) {
-        Terminate(State::Abort);
-    } else {
-        OnTerminateChild(child, reason);
-    }
-}
-
 void BehaviourInstanceBase::ReportInitialize() {
     Evaluator::Working().OnInitializeBehaviour(m_Param, *this);
 }

@@ -56,7 +56,13 @@ public:
     void CallOnUpdate() { OnUpdate(); }
     void CallOnTerminate(State reason) { OnTerminate(reason); }
     /// An abort does not reach the hook: it aborts this node too.
-    void CallOnTerminateChild(BehaviourInstanceBase& child, State reason);
+    void CallOnTerminateChild(BehaviourInstanceBase& child, State reason) {
+        if (reason == State::Abort) {
+            Terminate(State::Abort);
+        } else {
+            OnTerminateChild(child, reason);
+        }
+    }
     void CallReset() { Reset(); }
 
     // For tracing tools. The evaluator reports starts and ends in builds with NIVORA_BT_DEBUG.
