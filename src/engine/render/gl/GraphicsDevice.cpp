@@ -1,5 +1,6 @@
 #include "engine/render/gl/GraphicsDevice.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/private/GlProgram.h"
 #include "engine/window/Screen.h"
@@ -9,6 +10,7 @@ namespace {
 
 GraphicsDevice* currentDevice = nullptr;
 std::function<void()> opener;
+const ProcessReset reset([] { opener = nullptr; });
 
 const PropertyId ObjectToWorldId = "_ObjectToWorld";
 const PropertyId TargetSizeId = "_TargetSize";

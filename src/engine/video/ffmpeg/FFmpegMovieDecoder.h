@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/video/MovieDecoder.h"
-#include "engine/video/MovieEncoder.h"
 
 namespace Engine {
 
@@ -24,8 +23,5 @@ private:
     std::vector<uint8_t> m_Pixels;
     int64_t m_DecodedFrame = -1;
 };
-
-/// The movie module's encoder.
-std::vector<uint8_t> FFmpegEncodeMovie(const MovieScript& script);
 
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/video/ffmpeg/FFmpegMovieDecoder.h"
+#include "engine/video/ffmpeg/FFmpegMovieEncoder.h"
 
 #include "engine/core/Error.h"
 #include "engine/video/private/FFmpeg.h"

@@ -1,4 +1,5 @@
 #include "engine/video/ffmpeg/FFmpegMovieDecoder.h"
+#include "engine/video/ffmpeg/FFmpegMovieEncoder.h"
 #include "engine/video/private/MovieModule.h"
 
 namespace Engine {
