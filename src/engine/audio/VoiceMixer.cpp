@@ -57,6 +57,16 @@ void Accumulate(const Waveform& sound, bool loop, uint64_t cursor, uint64_t step
     }
 }
 
+/// Brings `stale`, a copy of `current` as it was at `staleAt`, up to date: copies the elements changed after it.
+template <class T, size_t N>
+void CopyChanged(const std::array<T, N>& current, std::array<T, N>& stale, const std::array<uint64_t, N>& changedAt,
+                 uint64_t staleAt) {
+    for (size_t i = 0; i < N; ++i) {
+        if (changedAt[i] > staleAt)
+            stale[i] = current[i];
+    }
+}
+
 } // namespace
 
 VoiceMixer::VoiceMixer() {
@@ -69,7 +79,7 @@ std::optional<VoiceMixer::Voice> VoiceMixer::Start(std::shared_ptr<const Wavefor
         return std::nullopt;
 
     const Voice voice = static_cast<Voice>(slot - m_Slots.begin());
-    m_Plan.Voices[voice] = {.Sound = waveform.get()};
+    Edit(voice) = {.Sound = waveform.get()};
     slot->Sound = std::move(waveform);
     Seek(voice, position);
     return voice;
@@ -77,20 +87,23 @@ std::optional<VoiceMixer::Voice> VoiceMixer::Start(std::shared_ptr<const Wavefor
 
 void VoiceMixer::Stop(Voice voice) {
     m_Retired.push_back({std::move(m_Slots[voice].Sound), m_Plan.Number});
-    m_Plan.Voices[voice] = {};
+    Edit(voice) = {};
 }
 
 void VoiceMixer::Seek(Voice voice, int64_t position) {
     Slot& slot = m_Slots[voice];
     slot.Position = std::clamp<int64_t>(position, 0, slot.Sound->FrameCount());
     slot.Finished = false;
-    m_Plan.Voices[voice].FirstFrame = slot.Position;
-    m_Plan.Voices[voice].Take = ++m_LastTake;
+    PlannedVoice& planned = Edit(voice);
+    planned.FirstFrame = slot.Position;
+    planned.Take = ++m_LastTake;
 }
 
 void VoiceMixer::Commit() {
     ++m_Plan.Number;
-    m_PlanMail.Draft() = m_Plan;
+    Plan& draft = m_PlanMail.Draft();
+    CopyChanged(m_Plan.Voices, draft.Voices, m_EditedIn, draft.Number);
+    draft.Number = m_Plan.Number;
     m_PlanMail.Publish();
 }
 
@@ -120,13 +133,21 @@ void VoiceMixer::Skip(int64_t frames) {
 
 void VoiceMixer::Advance(int64_t frames, float* output) {
     const Plan& plan = m_PlanMail.Latest();
+    ++m_Progress.Block;
     for (Voice voice = 0; voice < MAX_VOICES; ++voice) {
-        if (plan.Voices[voice].Sound)
+        if (plan.Voices[voice].Sound) {
             AdvanceVoice(plan.Voices[voice], m_Progress.Playheads[voice], frames, output);
+            m_AdvancedIn[voice] = m_Progress.Block;
+        }
     }
     m_Progress.PlanNumber = plan.Number;
     m_Progress.Clock += frames;
-    m_ProgressMail.Draft() = m_Progress;
+
+    Progress& draft = m_ProgressMail.Draft();
+    CopyChanged(m_Progress.Playheads, draft.Playheads, m_AdvancedIn, draft.Block);
+    draft.Block = m_Progress.Block;
+    draft.PlanNumber = m_Progress.PlanNumber;
+    draft.Clock = m_Progress.Clock;
     m_ProgressMail.Publish();
 }
 

@@ -26,8 +26,9 @@ struct VoiceSettings {
 ///
 /// The main thread edits the voices freely and sends them all with `Commit`, so the edits of one frame are heard
 /// together. The audio thread answers after every block with the clock and the positions, which `Poll` takes as one
-/// consistent picture. The audio thread neither locks nor allocates, and a waveform is freed only on the main thread,
-/// once the audio thread has let go of it.
+/// consistent picture. Each side brings the buffer it hands over up to date by copying only the voices that have
+/// changed since that buffer was last filled. The audio thread neither locks nor allocates, and a waveform is freed
+/// only on the main thread, once the audio thread has let go of it.
 class VoiceMixer {
 public:
     static constexpr int SAMPLE_RATE = 48000;
@@ -46,7 +47,8 @@ public:
     /// Frees the slot; a voice that has finished by itself needs this too.
     void Stop(Voice voice);
     void Seek(Voice voice, int64_t position);
-    VoiceSettings& Settings(Voice voice) { return m_Plan.Voices[voice].Settings; }
+    /// To change before the next `Commit`; a change made through the reference after it is not sent.
+    VoiceSettings& Settings(Voice voice) { return Edit(voice).Settings; }
     int64_t Position(Voice voice) const { return m_Slots[voice].Position; }
     bool HasFinished(Voice voice) const { return m_Slots[voice].Finished; }
     /// Frames of output so far, as of the last `Poll`.
@@ -88,6 +90,8 @@ private:
     };
 
     struct Progress {
+        /// Counts the blocks mixed or skipped.
+        uint64_t Block = 0;
         uint64_t PlanNumber = 0;
         int64_t Clock = 0;
         std::array<Playhead, MAX_VOICES> Playheads;
@@ -104,10 +108,18 @@ private:
         uint64_t LastPlanNumber = 0;
     };
 
+    /// The voice of the plan, marked as changed in the next one.
+    PlannedVoice& Edit(Voice voice) {
+        m_EditedIn[voice] = m_Plan.Number + 1;
+        return m_Plan.Voices[voice];
+    }
+
     void Advance(int64_t frames, float* output);
     void AdvanceVoice(const PlannedVoice& voice, Playhead& playhead, int64_t frames, float* output) const;
 
     Plan m_Plan;
+    /// The number of the first plan that holds each voice as it is now.
+    std::array<uint64_t, MAX_VOICES> m_EditedIn{};
     std::array<Slot, MAX_VOICES> m_Slots;
     std::vector<RetiredSound> m_Retired;
     uint64_t m_LastTake = 0;
@@ -117,6 +129,8 @@ private:
     TripleBuffer<Progress> m_ProgressMail;
 
     Progress m_Progress;
+    /// The last block that moved each playhead.
+    std::array<uint64_t, MAX_VOICES> m_AdvancedIn{};
 };
 
 } // namespace Engine

@@ -14,8 +14,13 @@ class VoiceMixerTest : public testing::Test {
 protected:
     /// The left channel of the next frames, on the scale of the samples.
     std::vector<int> Hear(int frames) {
-        std::vector<float> output(frames * VoiceMixer::CHANNELS);
         mixer.Commit();
+        return Listen(frames);
+    }
+
+    /// As `Hear`, without committing first.
+    std::vector<int> Listen(int frames) {
+        std::vector<float> output(frames * VoiceMixer::CHANNELS);
         mixer.Mix(output);
         mixer.Poll();
         std::vector<int> left;
@@ -75,6 +80,60 @@ TEST_F(VoiceMixerTest, KeepsAStoppedSoundUntilTheAudioThreadHasLetGo) {
     EXPECT_FALSE(watched.expired());
     Hear(1);
     EXPECT_TRUE(watched.expired());
+}
+
+// Each hand-over fills a buffer that missed the changes since it was last filled: what lies between two mixes or
+// two polls must neither lose a change nor bring an old one back.
+TEST_F(VoiceMixerTest, HearsTheLastCommitHoweverCommitsAndMixesInterleave) {
+    const int low = *mixer.Start(Mono({100}), 0);
+    const int high = *mixer.Start(Mono({1000}), 0);
+    mixer.Settings(low).Loop = true;
+    mixer.Settings(high).Loop = true;
+    const auto level = [this] { return Listen(2).back(); };
+
+    mixer.Settings(low).LeftGain = 2;
+    mixer.Commit();
+    mixer.Settings(high).LeftGain = 3;
+    mixer.Commit();
+    EXPECT_EQ(level(), 3200);
+
+    // A change waits for its commit, however many commits and mixes come after it.
+    float lowGain = 2;
+    float heardGain = 2;
+    for (int round = 0; round < 12; ++round) {
+        if (round % 4 == 1)
+            mixer.Settings(low).LeftGain = lowGain = static_cast<float>(round);
+        const int commits = round % 3;
+        for (int commit = 0; commit < commits; ++commit)
+            mixer.Commit();
+        if (commits > 0)
+            heardGain = lowGain;
+        EXPECT_EQ(level(), std::lround(100 * heardGain) + 3000) << "round " << round;
+    }
+}
+
+TEST_F(VoiceMixerTest, PollsTheLastBlockHoweverMixesAndPollsInterleave) {
+    constexpr int BLOCK_FRAMES = 10;
+    const int voice = *mixer.Start(Mono(std::vector<int16_t>(10000)), 0);
+    mixer.Commit();
+    int64_t position = 0;
+    int64_t clock = 0;
+    for (int round = 0; round < 12; ++round) {
+        if (round % 5 == 4) {
+            mixer.Seek(voice, 100);
+            mixer.Commit();
+            position = 100;
+        }
+        for (int block = 0; block < round % 3; ++block) {
+            std::array<float, BLOCK_FRAMES * VoiceMixer::CHANNELS> output;
+            mixer.Mix(output);
+            position += BLOCK_FRAMES;
+            clock += BLOCK_FRAMES;
+        }
+        mixer.Poll();
+        EXPECT_EQ(mixer.Position(voice), position) << "round " << round;
+        EXPECT_EQ(mixer.Clock(), clock) << "round " << round;
+    }
 }
 
 TEST_F(VoiceMixerTest, SoundsComeAndGoUnderARunningAudioThread) {
