@@ -155,7 +155,7 @@ Routine ApiHandler::Resolve(Attempt attempt) {
 
 Routine ApiHandler::ResolveSuccess(Attempt attempt) {
     const auto unpacker =
-        Make<DataUnpackerBase>(options->Serializer(), attempt.api->ResponseSchema(), attempt.response->RawData);
+        Make<DataUnpackerBase>(options->Serializer(), attempt.api->ResponseSchema(), attempt.response);
     co_await unpacker;
     if (!unpacker->IsSuccess()) {
         unpacker->Exception().Rethrow();
@@ -164,7 +164,7 @@ Routine ApiHandler::ResolveSuccess(Attempt attempt) {
 }
 
 Routine ApiHandler::ResolveFailure(Attempt attempt) {
-    const auto unpacker = Make<DataUnpacker<ApiError>>(options->ErrorSerializer(), attempt.response->RawData);
+    const auto unpacker = Make<DataUnpacker<ApiError>>(options->ErrorSerializer(), attempt.response);
     co_await unpacker;
     if (!unpacker->IsSuccess()) {
         unpacker->Exception().Rethrow();

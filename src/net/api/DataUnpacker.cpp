@@ -2,9 +2,10 @@
 
 namespace Nivora::Net {
 
-DataUnpackerBase::DataUnpackerBase(Ptr<MsgPackFormatter> formatter, const Velk::RecordSchema& schema, Bytes bytes)
-    : m_Job(Make<Job<Ptr<Velk::Model>>>([formatter = std::move(formatter), &schema, bytes = std::move(bytes)] {
-          return formatter->Deserialize(schema, bytes);
+DataUnpackerBase::DataUnpackerBase(Ptr<MsgPackFormatter> formatter, const Velk::RecordSchema& schema,
+                                   Ptr<const ApiResponse> response)
+    : m_Job(Make<Job<Ptr<Velk::Model>>>([formatter = std::move(formatter), &schema, response = std::move(response)] {
+          return formatter->Deserialize(schema, response->RawData);
       })) {}
 
 bool DataUnpackerBase::KeepWaiting() const {
