@@ -1,6 +1,5 @@
 #include "engine/render/gl/GraphicsDevice.h"
 
-#include "engine/core/ProcessReset.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/private/GlProgram.h"
 #include "engine/window/Screen.h"
@@ -9,8 +8,8 @@ namespace Engine {
 namespace {
 
 GraphicsDevice* currentDevice = nullptr;
+// Set and cleared by the off-screen window that it opens, which outlives the process resets between tests.
 std::function<void()> opener;
-const ProcessReset reset([] { opener = nullptr; });
 
 const PropertyId ObjectToWorldId = "_ObjectToWorld";
 const PropertyId TargetSizeId = "_TargetSize";
