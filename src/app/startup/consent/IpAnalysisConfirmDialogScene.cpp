@@ -11,11 +11,7 @@ void IpAnalysisConfirmDialogScene::Bind(const Ptr<UIInstance>& layout, const Sta
     viewModel->Setup(data);
     viewModel->OnClickSubmit.Add(this, [this] { Answer(true); });
     viewModel->OnClickCancel.Add(this, [this] { Answer(false); });
-    viewModel->OnClickExLink.Add(this, [this] {
-        if (IsActive()) {
-            StartupSequence::ConfirmPrivacyPolicy(Data());
-        }
-    });
+    viewModel->OnClickExLink.Add(this, [this] { OpenPrivacyPolicy(); });
     layout->SetViewModel(viewModel);
 }
 

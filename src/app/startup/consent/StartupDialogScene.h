@@ -18,6 +18,12 @@ protected:
 
     const Ptr<StartupSequenceData>& Data() const { return this->Param()->Data; }
 
+    /// The handler of the dialog's privacy policy link: the policy, while the dialog is on top.
+    void OpenPrivacyPolicy() {
+        if (this->IsActive())
+            StartupSequence::ConfirmPrivacyPolicy(Data());
+    }
+
     Routine OnCreateSceneImpl() override {
         const auto data = StartupDialogData::TryLoad(DataName(), Data()->LanguageKey());
         const Ptr<UIInstance> layout = this->OpenUI(LayoutName(), false);

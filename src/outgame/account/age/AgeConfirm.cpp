@@ -53,6 +53,15 @@ void AgeConfirm::SetAge(int year, int month) {
     BirthMonth = month;
 }
 
+bool AgeConfirm::SetAgeFromChoices(int yearIndex, int monthIndex) {
+    const int year = GetYear(yearIndex);
+    const int month = GetMonth(monthIndex);
+    if (year <= 0 || month <= 0)
+        return false;
+    SetAge(year, month);
+    return true;
+}
+
 Ptr<UserSettingRegisterBirthdayApi> AgeConfirm::CreateRegisterBirthdayApi() const {
     const auto api = Make<UserSettingRegisterBirthdayApi>();
     api->Param->Year = BirthYear;

@@ -28,6 +28,9 @@ public:
     std::vector<Ptr<AgeInputItemViewModel>> GetMonthViewModels() const;
 
     void SetAge(int year, int month);
+    /// Sets the age from the chosen entries of the year and month lists; false, changing nothing, while either is
+    /// still blank.
+    bool SetAgeFromChoices(int yearIndex, int monthIndex);
     /// Sends the birth month to be kept by the server.
     Ptr<UserSettingRegisterBirthdayApi> CreateRegisterBirthdayApi() const;
 

@@ -27,12 +27,8 @@ void AgeInputPopScene::Submit() {
     if (!IsActive()) {
         return;
     }
-    const int year = m_Model->GetYear(m_ViewModel->Year());
-    const int month = m_Model->GetMonth(m_ViewModel->Month());
-    if (year > 0 && month > 0) {
-        m_Model->SetAge(year, month);
+    if (m_Model->SetAgeFromChoices(m_ViewModel->Year(), m_ViewModel->Month()))
         Push<AgeConfirmationPopScene>(m_Model);
-    }
 }
 
 void AgeInputPopScene::Cancel() {

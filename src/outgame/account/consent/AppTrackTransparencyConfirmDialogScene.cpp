@@ -16,11 +16,7 @@ void AppTrackTransparencyConfirmDialogScene::Bind(const Ptr<UIInstance>& layout,
     viewModel->OnClickNext.Add(this, [this] { Answer(std::nullopt); });
     viewModel->OnClickSubmit.Add(this, [this] { Answer(true); });
     viewModel->OnClickCancel.Add(this, [this] { Answer(false); });
-    viewModel->OnClickExLink.Add(this, [this] {
-        if (IsActive()) {
-            StartupSequence::ConfirmPrivacyPolicy(Data());
-        }
-    });
+    viewModel->OnClickExLink.Add(this, [this] { OpenPrivacyPolicy(); });
     layout->SetViewModel(viewModel);
 }
 

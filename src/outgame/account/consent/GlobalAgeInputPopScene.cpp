@@ -20,11 +20,7 @@ void GlobalAgeInputPopScene::Submit() {
     if (!IsActive()) {
         return;
     }
-    const int year = m_Model->GetYear(m_ViewModel->Year());
-    const int month = m_Model->GetMonth(m_ViewModel->Month());
-    if (year > 0 && month > 0) {
-        m_Model->SetAge(year, month);
-    }
+    m_Model->SetAgeFromChoices(m_ViewModel->Year(), m_ViewModel->Month());
     Complete();
 }
 

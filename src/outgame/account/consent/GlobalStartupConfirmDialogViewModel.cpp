@@ -22,33 +22,31 @@ void GlobalStartupConfirmDialogViewModel::ClickIpAnalysis() {
     OnClickIpAnalysis();
 }
 
+void GlobalStartupConfirmDialogViewModel::FlipAnswer(Property<bool>& box, bool& answer) {
+    Flip(box);
+    answer = box.Get();
+    UpdateInteractableSubmit();
+}
+
 void GlobalStartupConfirmDialogViewModel::ClickBirthDayToggle() {
     Flip(m_ConfirmedBirth);
     UpdateInteractableSubmit();
 }
 
 void GlobalStartupConfirmDialogViewModel::ClickTermsToggle() {
-    Flip(m_ConfirmedTerms);
-    m_Data->ConfirmedTerms = m_ConfirmedTerms.Get();
-    UpdateInteractableSubmit();
+    FlipAnswer(m_ConfirmedTerms, m_Data->ConfirmedTerms);
 }
 
 void GlobalStartupConfirmDialogViewModel::ClickPrivacyPolicyToggle() {
-    Flip(m_ConfirmedPrivacyPolicy);
-    m_Data->ConfirmedPrivacyPolicy = m_ConfirmedPrivacyPolicy.Get();
-    UpdateInteractableSubmit();
+    FlipAnswer(m_ConfirmedPrivacyPolicy, m_Data->ConfirmedPrivacyPolicy);
 }
 
 void GlobalStartupConfirmDialogViewModel::ClickTrackingToggle() {
-    Flip(m_AllowTracking);
-    m_Data->AllowedTracking = m_AllowTracking.Get();
-    UpdateInteractableSubmit();
+    FlipAnswer(m_AllowTracking, m_Data->AllowedTracking);
 }
 
 void GlobalStartupConfirmDialogViewModel::ClickAnalysisToggle() {
-    Flip(m_AllowIpAnalysis);
-    m_Data->AllowedIpAnalysis = m_AllowIpAnalysis.Get();
-    UpdateInteractableSubmit();
+    FlipAnswer(m_AllowIpAnalysis, m_Data->AllowedIpAnalysis);
 }
 
 void GlobalStartupConfirmDialogViewModel::SetConfirmedBirthDay(bool confirmed) {

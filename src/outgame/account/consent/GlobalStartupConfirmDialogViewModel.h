@@ -59,6 +59,8 @@ public:
 
 private:
     static void Flip(Property<bool>& property) { property.Set(!property.Get()); }
+    /// Flips a box whose state the run's data keeps in `answer`, and updates the submit button.
+    void FlipAnswer(Property<bool>& box, bool& answer);
 
     Ptr<StartupSequenceData> m_Data;
     Property<bool> m_VisibleTracking{this, "VisibleTracking"};
