@@ -200,7 +200,17 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"remember A-B from text Below", "\"A-B\" is not a name of letters, digits and _"},
         {"remember CODE to text Below", "\"to\" where \"from\" would go"},
         {"type $NOPE", "nothing is remembered as NOPE"},
-        {"expect miracle now", "one can expect an error, a warning, a request or no request"},
+        {"expect miracle now", "one can expect an error, a warning, a request, no request or an order of requests"},
+        {"hold Hyper 1", "there is no key \"Hyper\""},
+        {"hold W soon", "\"soon\" is not a number of seconds"},
+        {"tilt middle 0 1 1", "a pad has a left and a right stick"},
+        {"tilt left 0 2 1", "a stick tilts from -1 to 1 each way"},
+        {"steer to place Home within 2", "write it as: steer to object PATH within DISTANCE"},
+        {"steer to object Home near 2", "\"near\" where \"within\" would go"},
+        {"steer to object Home within 2", "there is no object Home"},
+        {"repeat until no text Below", "write it as: repeat STEP... until no TARGET, then optionally: within S"},
+        {"repeat fly until no text Below", "\"fly\" is no step to repeat"},
+        {"repeat press Space until gone text Below", "\"gone\" where \"no\" would go"},
         {"pointer pen", "the pointer is touch or mouse"},
         {"window wide 720", "\"wide\" is not a number of pixels wide"},
         {"window 1024 0", "a window is a whole number of pixels wide and high"},
@@ -208,6 +218,24 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(FailureOf(text), message) << text;
+}
+
+TEST_F(StepsTest, HoldsKeysForTheirTimeAndLetsThemGo) {
+    const double start = Engine::Clock::UnscaledTime();
+    Run("hold W+D 1.5");
+    EXPECT_NEAR(Engine::Clock::UnscaledTime() - start, 1.5, 0.1);
+    EXPECT_FALSE(Input::GetKeyboard().IsDown(Key::W));
+    EXPECT_FALSE(Input::GetKeyboard().IsDown(Key::D));
+}
+
+TEST_F(StepsTest, RepeatsAStepUntilItsTargetIsGone) {
+    AskYesNo("Press on?");
+    Run("wait text \"Press on?\"\nrepeat press Escape until no text \"Press on?\" within 5");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+    AskYesNo("Stays");
+    EXPECT_EQ(FailureOf("wait text Stays\nrepeat wait seconds 0.5 until no text Stays within 2"),
+              "the text \"Stays\" is still there");
 }
 
 TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {

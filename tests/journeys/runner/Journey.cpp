@@ -87,7 +87,13 @@ const std::vector<Verb>& Verbs() {
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"remember", 5, 7, "remember NAME from text \"TEXT\" | object PATH, then optionally: matching \"PATTERN\""},
         {"shot", 2, 2, "shot NAME"},
-        {"expect", 3, 4, "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH"},
+        {"expect", 3, 40,
+         "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH..."},
+        {"hold", 3, 3, "hold KEY S, or KEY+KEY S such as W+D 2 (seconds)"},
+        {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
+        {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
+        {"steer", 6, 8, "steer to object PATH within DISTANCE, then optionally: in S"},
+        {"repeat", 5, 40, "repeat STEP... until no text \"TEXT\" | no object PATH, then optionally: within S"},
     };
     return verbs;
 }

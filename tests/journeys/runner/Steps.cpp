@@ -1,12 +1,17 @@
 #include "journeys/runner/Steps.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/window/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
@@ -36,6 +41,9 @@ constexpr double SHOT_SETTLE_SECONDS = 0.5;
 
 std::optional<Pad> pad;
 const ProcessReset reset([] { pad.reset(); });
+
+using Action = void (*)(Host&, const Step&);
+const std::map<std::string, Action, std::less<>>& Actions();
 
 [[noreturn]] void Fail(const std::string& message) {
     throw JourneyError(message);
@@ -270,6 +278,202 @@ void OpenStep(Host& host, const Step& step) {
     host.RunFrame();
 }
 
+// Holding keys, sticks and the virtual stick for a while, and walking to a place.
+
+/// The keys of "W+D", each by its name.
+std::vector<Key> KeysNamed(std::string_view keys) {
+    std::vector<Key> named;
+    for (std::size_t start = 0; start <= keys.size();) {
+        const std::size_t plus = std::min(keys.find('+', start), keys.size());
+        named.push_back(KeyNamed(keys.substr(start, plus - start)));
+        start = plus + 1;
+    }
+    return named;
+}
+
+/// Lets the seconds pass; the time is the step's, so nothing it waits for can end it early.
+void Hold(Host& host, double seconds) {
+    RunUntil(host, [] { return false; }, seconds);
+}
+
+void HoldStep(Host& host, const Step& step) {
+    const std::vector<Key> keys = KeysNamed(step.Word(1, "the keys"));
+    const double seconds = NumberOf(step, 2, "seconds");
+    for (const Key key : keys)
+        Input::PostKey(key, true);
+    Hold(host, seconds);
+    for (const Key key : keys)
+        Input::PostKey(key, false);
+    host.RunFrame();
+}
+
+void TiltStep(Host& host, const Step& step) {
+    const std::string& side = step.Word(1, "left or right");
+    if (side != "left" && side != "right")
+        Fail("a pad has a left and a right stick");
+    const Vector2 tilt(static_cast<float>(NumberOf(step, 2, "the tilt across")),
+                       static_cast<float>(NumberOf(step, 3, "the tilt up")));
+    if (std::abs(tilt.x) > 1 || std::abs(tilt.y) > 1)
+        Fail("a stick tilts from -1 to 1 each way");
+    if (!pad)
+        pad.emplace();
+    const auto tiltTo = [&](Vector2 to) { side == "left" ? pad->LeftStick(to) : pad->RightStick(to); };
+    tiltTo(tilt);
+    Hold(host, NumberOf(step, 4, "seconds"));
+    tiltTo({});
+}
+
+/// Where a finger takes hold of the virtual stick: low on the left half, clear of the menus at the corners.
+Vector2 StickCentre() {
+    return {Screen::Width() * 0.2f, Screen::Height() * 0.3f};
+}
+
+/// How far the finger moves from where it took hold: enough to run.
+float StickReach() {
+    return std::min(Screen::Width(), Screen::Height()) * 0.12f;
+}
+
+/// Degrees clockwise from screen-up, as a direction on the screen.
+Vector2 ScreenDirection(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return {static_cast<float>(std::sin(radians)), static_cast<float>(std::cos(radians))};
+}
+
+void StickStep(Host& host, const Step& step) {
+    const Vector2 centre = StickCentre();
+    const Vector2 held = centre + ScreenDirection(NumberOf(step, 1, "the angle")) * StickReach();
+    Input::PostTouch(0, TouchPhase::Began, centre);
+    host.RunFrame();
+    Input::PostTouch(0, TouchPhase::Moved, Vector2::Lerp(centre, held, 0.5f));
+    host.RunFrame();
+    Input::PostTouch(0, TouchPhase::Moved, held);
+    Hold(host, NumberOf(step, 2, "seconds"));
+    Input::PostTouch(0, TouchPhase::Ended, held);
+    host.RunFrame();
+}
+
+Vector3 PlayerPosition() {
+    const Handle<Character> player = CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (!player)
+        throw JourneyError("there is no player character");
+    return player->GetTransform()->Position();
+}
+
+/// Where the player wants to go, on the ground and as the camera sees it: x right, y ahead.
+Vector2 AsTheCameraSees(const Vector3& towards) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera)
+        throw JourneyError("there is no main camera");
+    Vector3 ahead = camera->GetTransform()->Forward();
+    ahead.y = 0;
+    if (ahead.SqrMagnitude() < 1e-6f)
+        ahead = camera->GetTransform()->Up();
+    ahead.y = 0;
+    ahead = ahead.Normalized();
+    const Vector3 right(ahead.z, 0, -ahead.x);
+    return {Vector3::Dot(towards, right), Vector3::Dot(towards, ahead)};
+}
+
+/// Steers by the movement keys, eight ways, or by the virtual stick when the pointer is a finger.
+class Steering {
+public:
+    Steering(Host& host) : m_UsesKeys(host.UsesMouse()) {}
+    ~Steering() { Stop(); }
+
+    void Towards(Vector2 direction) {
+        direction = direction.Normalized();
+        if (m_UsesKeys)
+            return Press({direction.y > DIAGONAL, direction.x < -DIAGONAL, direction.y < -DIAGONAL, direction.x > DIAGONAL});
+        const Vector2 to = StickCentre() + direction * StickReach();
+        Input::PostTouch(0, m_IsTouching ? TouchPhase::Moved : TouchPhase::Began, m_IsTouching ? to : StickCentre());
+        m_IsTouching = true;
+    }
+
+    void Stop() {
+        if (m_UsesKeys)
+            Press({});
+        else if (m_IsTouching)
+            Input::PostTouch(0, TouchPhase::Ended, StickCentre());
+        m_IsTouching = false;
+    }
+
+private:
+    /// The share of a direction that makes it lean one way: eight ways, split evenly.
+    static constexpr float DIAGONAL = 0.38f;
+    static constexpr std::array<Key, 4> KEYS = {Key::W, Key::A, Key::S, Key::D};
+
+    void Press(std::array<bool, 4> down) {
+        for (std::size_t index = 0; index < KEYS.size(); ++index) {
+            if (down[index] != m_Down[index])
+                Input::PostKey(KEYS[index], down[index]);
+        }
+        m_Down = down;
+    }
+
+    bool m_UsesKeys;
+    bool m_IsTouching = false;
+    std::array<bool, 4> m_Down{};
+};
+
+Vector3 PositionOf(const Step& step) {
+    const Handle<SceneObject> object = World::Find(step.words[3]);
+    if (!object)
+        throw JourneyError("there is no object " + step.words[3]);
+    return object->GetTransform()->Position();
+}
+
+void SteerStep(Host& host, const Step& step) {
+    if (step.Word(1, "to") != "to" || step.Word(2, "object") != "object")
+        Fail("write it as: steer to object PATH within DISTANCE");
+    if (step.Word(4, "within") != "within")
+        Fail("\"" + step.words[4] + "\" where \"within\" would go");
+    const double distance = NumberOf(step, 5, "the distance");
+    const double seconds = step.Count() > 6 ? NumberOf(step, 7, "seconds") : DEFAULT_WAIT_SECONDS;
+    if (step.Count() > 6 && step.words[6] != "in")
+        Fail("\"" + step.words[6] + "\" where \"in\" would go");
+    Steering steering(host);
+    double left = 0;
+    const bool arrived = RunUntil(
+        host,
+        [&] {
+            Vector3 towards = PositionOf(step) - PlayerPosition();
+            towards.y = 0;
+            left = towards.Magnitude();
+            if (left <= distance)
+                return true;
+            steering.Towards(AsTheCameraSees(towards));
+            return false;
+        },
+        seconds);
+    steering.Stop();
+    host.RunFrame();
+    if (!arrived)
+        throw JourneyError("the player never came within " + step.words[5] + " of " + step.words[3] + ": " +
+                           std::to_string(left) + " away");
+}
+
+/// "repeat STEP... until no TARGET [within S]": runs the step again until the target is gone.
+void RepeatStep(Host& host, const Step& step) {
+    const auto until = std::ranges::find(step.words, "until");
+    if (until == step.words.begin() + 1 || until == step.words.end())
+        Fail("write it as: repeat STEP... until no TARGET, then optionally: within S");
+    Step repeated = step;
+    repeated.words.assign(step.words.begin() + 1, until);
+    if (repeated.Verb() == "repeat" || !Actions().contains(repeated.Verb()))
+        Fail("\"" + repeated.Verb() + "\" is no step to repeat");
+    const auto at = static_cast<std::size_t>(until - step.words.begin());
+    if (step.Word(at + 1, "no") != "no")
+        Fail("\"" + step.words[at + 1] + "\" where \"no\" would go");
+    const Target target = TargetOf(step, at + 2);
+    const double end = Clock::UnscaledTime() + WithinSeconds(step, at + 4);
+    while (Find(target)) {
+        if (Clock::UnscaledTime() >= end)
+            throw JourneyError(target.ToString() + " is still there");
+        Actions().at(repeated.Verb())(host, repeated);
+        host.RunFrame();
+    }
+}
+
 DevServer::Fault FaultOf(const Step& step) {
     const std::string& kind = step.Word(2, "the fault");
     if (kind == "status")
@@ -376,6 +580,20 @@ void RestartStep(Host& host, const Step& step) {
         Fail("\"" + step.words[1] + "\" where \"fresh\" would go");
 }
 
+/// Each request came after the one before it, since the client last started; others may come between.
+void ExpectOrder(Host& host, const Step& step) {
+    const std::vector<DevServer::Request> requests = host.Requests("");
+    auto next = requests.begin();
+    for (const std::string& match : step.words | std::views::drop(2)) {
+        next = std::ranges::find_if(next, requests.end(), [&](const auto& request) {
+            return request.target.find(match) != std::string::npos;
+        });
+        if (next == requests.end())
+            throw JourneyError("no request for " + match + " came after those before it in the order");
+        ++next;
+    }
+}
+
 void ExpectStep(Host& host, const Step& step) {
     const std::string& kind = step.words[1];
     if (kind == "error") {
@@ -385,15 +603,15 @@ void ExpectStep(Host& host, const Step& step) {
     } else if (kind == "request") {
         if (host.Requests(step.Word(2, "the path")).empty())
             throw JourneyError("the client has not asked for " + step.words[2] + " since it started");
+    } else if (kind == "order") {
+        ExpectOrder(host, step);
     } else if (kind == "no" && step.Word(2, "request") == "request") {
         if (const auto requests = host.Requests(step.Word(3, "the path")); !requests.empty())
             throw JourneyError("the client asked for " + requests.front().target);
     } else {
-        Fail("one can expect an error, a warning, a request or no request");
+        Fail("one can expect an error, a warning, a request, no request or an order of requests");
     }
 }
-
-using Action = void (*)(Host&, const Step&);
 
 const std::map<std::string, Action, std::less<>>& Actions() {
     static const std::map<std::string, Action, std::less<>> actions = {
@@ -414,6 +632,11 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"remember", &RememberStep},
         {"shot", &ShotStep},
         {"expect", &ExpectStep},
+        {"hold", &HoldStep},
+        {"tilt", &TiltStep},
+        {"stick", &StickStep},
+        {"steer", &SteerStep},
+        {"repeat", &RepeatStep},
     };
     return actions;
 }
