@@ -11,10 +11,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "engine/window/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/window/Screen.h"
 #include "net/session/ErrorType.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -353,7 +353,8 @@ void StickStep(Host& host, const Step& step) {
 }
 
 Vector3 PlayerPosition() {
-    const Handle<Character> player = CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
     if (!player)
         throw JourneyError("there is no player character");
     return player->GetTransform()->Position();
@@ -383,7 +384,8 @@ public:
     void Towards(Vector2 direction) {
         direction = direction.Normalized();
         if (m_UsesKeys)
-            return Press({direction.y > DIAGONAL, direction.x < -DIAGONAL, direction.y < -DIAGONAL, direction.x > DIAGONAL});
+            return Press(
+                {direction.y > DIAGONAL, direction.x < -DIAGONAL, direction.y<-DIAGONAL, direction.x> DIAGONAL});
         const Vector2 to = StickCentre() + direction * StickReach();
         Input::PostTouch(0, m_IsTouching ? TouchPhase::Moved : TouchPhase::Began, m_IsTouching ? to : StickCentre());
         m_IsTouching = true;
@@ -585,9 +587,8 @@ void ExpectOrder(Host& host, const Step& step) {
     const std::vector<DevServer::Request> requests = host.Requests("");
     auto next = requests.begin();
     for (const std::string& match : step.words | std::views::drop(2)) {
-        next = std::ranges::find_if(next, requests.end(), [&](const auto& request) {
-            return request.target.find(match) != std::string::npos;
-        });
+        next = std::ranges::find_if(
+            next, requests.end(), [&](const auto& request) { return request.target.find(match) != std::string::npos; });
         if (next == requests.end())
             throw JourneyError("no request for " + match + " came after those before it in the order");
         ++next;
