@@ -1,5 +1,7 @@
 #include "ingame/map/MapTransitionInfo.h"
 
+#include "data/stages/QuestStageRecords.h"
+
 namespace Velk {
 
 VELK_REGISTER(MapTransitionInfo) {}
@@ -8,7 +10,12 @@ Ptr<MapTransitionInfo> MapTransitionInfo::CreateHome(HomeSceneStartType startTyp
     const auto info = Make<MapTransitionInfo>();
     info->m_IsHome = true;
     info->m_HomeStartType = startType;
+    info->IsTown = true;
     return info;
+}
+
+QuestStageType MapTransitionInfo::StageType() const {
+    return QuestStage ? QuestStage->StageType : QuestStageType::Field;
 }
 
 } // namespace Velk

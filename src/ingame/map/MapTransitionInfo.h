@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/RecordsFwd.h"
 #include "data/maps/MapEnums.h"
+#include "data/quests/QuestEnums.h"
 
 namespace Velk {
 
 /// How the home town is entered.
-VELK_ENUM(HomeSceneStartType, Normal = 0);
+VELK_ENUM(HomeSceneStartType, Normal = 0, CurrentRankQuestSelect = 1, RankingQuestTop = 2);
 
 /// Where the next map change goes: a dungeon floor, or the home town.
 class MapTransitionInfo final : public Object {
@@ -18,12 +20,28 @@ public:
     static Ptr<MapTransitionInfo> CreateHome(HomeSceneStartType startType);
 
     bool IsHome() const { return m_IsHome; }
+    /// A change into a quest's stage.
+    bool IsQuest() const { return static_cast<bool>(QuestStage); }
+    /// The stage's type; `Field` without a stage.
+    QuestStageType StageType() const;
     HomeSceneStartType HomeStartType() const { return m_HomeStartType; }
 
     int32_t DungeonId = 0;
     bool IsDungeonNextFloor = false;
     int32_t NextFloor = 0;
     MapTransitionType TransitionType = MapTransitionType::Tips;
+    /// The quest stage the change goes to; none outside a quest.
+    Ptr<QuestStageModel> QuestStage;
+    /// The quest's dungeon is first entered across its entering map.
+    bool IsRequiredEnteringAcross = false;
+    /// Whether the leave performance runs at all.
+    bool DoTransition = true;
+    /// Whether the next map's set-up starts its music.
+    bool PlayBGM = true;
+    /// Extra data of the quest stage's units, handed to the party set-up.
+    std::vector<Ptr<UnitAdditionalDataModel>> UnitAdditionalDataModels;
+    /// The target is a town.
+    bool IsTown = false;
 
 private:
     bool m_IsHome = false;

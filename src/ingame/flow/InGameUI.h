@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Velk {
+
+class InGamePopupUIController;
+
+/// Where in-game code finds the HUD that the in-game scene has loaded, and the popup controller. The HUD references
+/// are empty until their layouts have loaded.
+class InGameUI final : public Object {
+public:
+    InGameUI();
+
+    /// Ends at once; the initialise state waits for it.
+    Routine Initialize();
+    /// Hides the scene's HUD, or shows it (at once, or animated).
+    void Hide();
+    void Show(bool immediately = false);
+
+    const Ptr<InGamePopupUIController>& PopupUIController() const { return m_PopupUIController; }
+
+private:
+    Ptr<InGamePopupUIController> m_PopupUIController;
+};
+
+} // namespace Velk
