@@ -1,0 +1,242 @@
+#include "presentation/sequences/SequenceData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/Instantiate.h"
+
+namespace Velk {
+
+namespace {
+
+std::string Describe(const SequenceEvent& event) {
+    return Format("{0} [{1}, {2}]", event.GetTypeInfo().Name(), event.GetBeginTime(), event.GetEndTime());
+}
+
+/// Timing walks both lists with cursors, so they must hold the same events, each in its order.
+bool IsWellFormed(const std::string& actionName, int index, const MotionSequence& sequence) {
+    const auto fail = [&](std::string_view what, const SequenceEvent* event) {
+        EngineLog::Error(Format("{0}, sequence {1}: {2}{3}", actionName, index, what,
+                                event ? ": " + Describe(*event) : std::string()));
+        return false;
+    };
+    const MotionSequence::Events& byBegin = sequence.EventList();
+    const MotionSequence::Events& byEnd = sequence.EndTimeSortedEventList();
+    for (const MotionSequence::Events* list : {&byBegin, &byEnd}) {
+        for (const Ptr<SequenceEvent>& event : *list) {
+            if (!event)
+                return fail("an event is missing", nullptr);
+            if (std::isnan(event->GetBeginTime()) || std::isnan(event->GetEndTime()))
+                return fail("an event's time is not a number", event.Get());
+        }
+    }
+    for (std::size_t i = 1; i < byBegin.size(); ++i) {
+        if (byBegin[i]->GetBeginTime() < byBegin[i - 1]->GetBeginTime())
+            return fail("the events are not in order of begin time", byBegin[i].Get());
+    }
+    for (std::size_t i = 1; i < byEnd.size(); ++i) {
+        if (byEnd[i]->GetEndTime() < byEnd[i - 1]->GetEndTime())
+            return fail("the events are not in order of end time", byEnd[i].Get());
+    }
+    std::unordered_map<const SequenceEvent*, int> balance;
+    for (const Ptr<SequenceEvent>& event : byBegin)
+        ++balance[event.Get()];
+    for (const Ptr<SequenceEvent>& event : byEnd)
+        --balance[event.Get()];
+    for (const auto& [event, surplus] : balance) {
+        if (surplus != 0)
+            return fail("the two event lists differ", event);
+    }
+    return true;
+}
+
+} // namespace
+
+VELK_REGISTER(MotionSequence) {
+    VELK_FIELDS(m_AnimationClipId, m_SubAnimationClipId, m_EventList, m_EndTimeSortedEventList, m_RuntimeEventList);
+}
+
+VELK_REGISTER(SequenceSet) {
+    VELK_FIELDS(m_ActionName, m_SequenceList, m_IsNotAttack);
+}
+
+VELK_REGISTER(SequenceSetList) {
+    VELK_FIELDS(m_SequenceSetList);
+}
+
+Ptr<MotionSequence> MotionSequence::CreateRuntime(int clipId, int subClipId) {
+    const auto sequence = Make<MotionSequence>();
+    sequence->m_AnimationClipId = clipId;
+    sequence->m_SubAnimationClipId = subClipId;
+    return sequence;
+}
+
+Ptr<SequenceEvent> MotionSequence::GetEvent(int index) const {
+    return index >= 0 && index < static_cast<int>(m_EventList.size()) ? m_EventList[index] : nullptr;
+}
+
+bool MotionSequence::HasEvent(const Ptr<SequenceEvent>& event) const {
+    return std::ranges::find(m_EventList, event) != m_EventList.end();
+}
+
+bool MotionSequence::HasEventType(const TypeInfo& type, bool checkSubclass) const {
+    return std::ranges::any_of(m_EventList, [&](const Ptr<SequenceEvent>& event) {
+        return event && (checkSubclass ? event->GetTypeInfo().IsA(type) : event->GetTypeInfo() == type);
+    });
+}
+
+void MotionSequence::AddRuntimeEvent(const Ptr<SequenceEvent>& event) {
+    if (event && std::ranges::find(m_RuntimeEventList, event) == m_RuntimeEventList.end())
+        m_RuntimeEventList.push_back(event);
+}
+
+MotionSequence::Events MotionSequence::GetExecuteEvents() const {
+    Events events = m_EventList;
+    events.insert(events.end(), m_RuntimeEventList.begin(), m_RuntimeEventList.end());
+    return events;
+}
+
+void MotionSequence::EachEvent(const Action<Ptr<SequenceEvent>>& onProcessEvent) const {
+    if (!onProcessEvent)
+        throw ArgumentException("onProcessEvent");
+    for (const Ptr<SequenceEvent>& event : m_EventList) {
+        if (event)
+            onProcessEvent(event);
+    }
+}
+
+void MotionSequence::SetEvents(Events events) {
+    m_EventList = std::move(events);
+    std::ranges::stable_sort(m_EventList, {}, &SequenceEvent::GetBeginTime);
+    m_EndTimeSortedEventList = m_EventList;
+    std::ranges::stable_sort(m_EndTimeSortedEventList, {}, &SequenceEvent::GetEndTime);
+}
+
+Ptr<SequenceSet> SequenceSet::CreateAssetRuntime(std::string actionName) {
+    const auto set = Make<SequenceSet>();
+    set->m_ActionName = std::move(actionName);
+    set->m_SequenceList.push_back(MotionSequence::CreateRuntime(0, 0));
+    return set;
+}
+
+Ptr<SequenceSet> SequenceSet::CreateAssetRuntime(std::string actionName, int clipId) {
+    const auto set = Make<SequenceSet>();
+    set->m_ActionName = std::move(actionName);
+    set->m_SequenceList.push_back(MotionSequence::CreateRuntime(clipId, -1));
+    return set;
+}
+
+Ptr<MotionSequence> SequenceSet::GetSequence(int index) const {
+    return index >= 0 && index < Count() ? m_SequenceList[index] : nullptr;
+}
+
+Ptr<SequenceSet> SequenceSetList::GetByIndex(int index) const {
+    return index >= 0 && index < GetCount() ? m_SequenceSetList[index] : nullptr;
+}
+
+void SequenceSetList::AddSequence(const Ptr<SequenceSet>& set) {
+    if (set)
+        m_SequenceSetList.push_back(set);
+}
+
+void SequenceSetList::RemoveSequence(const Ptr<SequenceSet>& set) {
+    if (const auto found = std::ranges::find(m_SequenceSetList, set); set && found != m_SequenceSetList.end())
+        m_SequenceSetList.erase(found);
+}
+
+Ptr<SequenceSet> SequenceSetList::GetSequenceByActionName(std::string_view actionName) const {
+    for (const Ptr<SequenceSet>& set : m_SequenceSetList) {
+        if (set && set->ActionName() == actionName)
+            return set;
+    }
+    return nullptr;
+}
+
+void SequenceSetList::ChangeActionSequence(const Ptr<SequenceSet>& set) {
+    if (!set)
+        return;
+    for (Ptr<SequenceSet>& entry : m_SequenceSetList) {
+        if (entry && entry->ActionName() == set->ActionName()) {
+            entry = set;
+            return;
+        }
+    }
+}
+
+Ptr<SequenceSetList> SequenceSetList::Clone() const {
+    const auto copy = Make<SequenceSetList>();
+    for (const Ptr<SequenceSet>& set : m_SequenceSetList)
+        copy->AddSequence(set);
+    return copy;
+}
+
+Ptr<SequenceSetList> SequenceSetList::CopyInstance() const {
+    return Engine::Detail::CloneObject(*this).Cast<SequenceSetList>();
+}
+
+Ptr<AnimationSet> SequenceAsset::GetAnimation(int index) const {
+    if (!m_Animations || index < 0 || index >= m_Animations->Count())
+        throw OutOfRangeException(Format("clip {0} of {1}", index, m_SequenceSet->ActionName()));
+    return m_Animations->Get(index);
+}
+
+Ptr<AnimationSet> SequenceAsset::GetSubAnimation(int index) const {
+    if (!m_SubAnimations || index < 0 || index >= m_SubAnimations->Count())
+        throw OutOfRangeException(Format("sub clip {0} of {1}", index, m_SequenceSet->ActionName()));
+    return m_SubAnimations->Get(index);
+}
+
+Ptr<AnimationSet> SequenceAsset::GetAnimation(std::string_view namePrefix) const {
+    if (!m_Animations)
+        return nullptr;
+    const auto& sets = m_Animations->GetAnimationSetList();
+    for (auto set = sets.rbegin(); set != sets.rend(); ++set) {
+        if (*set && (*set)->name.starts_with(namePrefix))
+            return *set;
+    }
+    return nullptr;
+}
+
+void SequenceDict::Add(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
+                       const Ptr<AnimationSetList>& subAnimations) {
+    for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList()) {
+        if (set)
+            Add(set, animations, subAnimations);
+    }
+}
+
+void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>& animations,
+                       const Ptr<AnimationSetList>& subAnimations) {
+    if (!set || m_Seqences.contains(set->ActionName()))
+        return;
+    bool isWellFormed = true;
+    for (int index = 0; index < set->Count(); ++index) {
+        if (const Ptr<MotionSequence> sequence = set->GetSequence(index))
+            isWellFormed = IsWellFormed(set->ActionName(), index, *sequence) && isWellFormed;
+    }
+    if (!isWellFormed)
+        return;
+    for (const Ptr<MotionSequence>& sequence : set->SequenceList()) {
+        if (!sequence)
+            continue;
+        for (const Ptr<SequenceEvent>& event : sequence->EventList()) {
+            if (event)
+                event->Initialize(m_ModuleContainer);
+        }
+    }
+    m_Seqences.emplace(set->ActionName(), Make<SequenceAsset>(set, animations, subAnimations));
+}
+
+void SequenceDict::Remove(const SequenceSetList& sets) {
+    for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList()) {
+        if (set)
+            Remove(*set);
+    }
+}
+
+bool SequenceDict::TryGet(const std::string& actionName, Ptr<SequenceAsset>& asset) const {
+    const auto found = m_Seqences.find(actionName);
+    asset = found != m_Seqences.end() ? found->second : nullptr;
+    return static_cast<bool>(asset);
+}
+
+} // namespace Velk

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "presentation/animation/AnimationSet.h"
+#include "presentation/sequences/SequenceEvent.h"
+
+namespace Velk {
+
+/// One clip of an action, on the main player and on the rider's, and the events timed while it plays.
+class MotionSequence final : public Asset {
+public:
+    using Events = std::vector<Ptr<SequenceEvent>>;
+
+    /// Without a sub clip, the sub index is -1.
+    static Ptr<MotionSequence> CreateRuntime(int clipId, int subClipId);
+
+    int AnimationClipId() const { return m_AnimationClipId; }
+    int SubAnimationClipId() const { return m_SubAnimationClipId; }
+    /// In ascending order of begin time, as the data was prepared.
+    const Events& EventList() const { return m_EventList; }
+    /// The same events in ascending order of end time.
+    const Events& EndTimeSortedEventList() const { return m_EndTimeSortedEventList; }
+    /// Added at run time and not timed.
+    const Events& RuntimeEventList() const { return m_RuntimeEventList; }
+
+    Ptr<SequenceEvent> GetEvent(int index) const;
+    bool HasEvent(const Ptr<SequenceEvent>& event) const;
+    template <class T>
+    bool HasEvent() const {
+        return std::ranges::any_of(m_EventList, [](const Ptr<SequenceEvent>& event) { return event.Is<T>(); });
+    }
+    /// Exactly that type, or with the flag also a class derived from it.
+    bool HasEventType(const TypeInfo& type, bool checkSubclass) const;
+    void AddRuntimeEvent(const Ptr<SequenceEvent>& event);
+    /// The timed events, then those added at run time.
+    Events GetExecuteEvents() const;
+    /// Each present event of EventList. An empty callback throws ArgumentNullException.
+    void EachEvent(const Action<Ptr<SequenceEvent>>& onProcessEvent) const;
+
+    /// For data that is built in code: the list in begin order, and a stable sort of it by end time.
+    void SetEvents(Events events);
+
+private:
+    VELK_REFLECT(MotionSequence);
+
+    int m_AnimationClipId = 0;
+    int m_SubAnimationClipId = 0;
+    Events m_EventList;
+    Events m_EndTimeSortedEventList;
+    Events m_RuntimeEventList;
+};
+
+/// An action: the motion sequences that it plays in order, registered under its action name.
+class SequenceSet final : public Asset {
+public:
+    /// One sequence with both clip indices 0 and no events.
+    static Ptr<SequenceSet> CreateAssetRuntime(std::string actionName);
+    /// One sequence of that clip without a sub clip.
+    static Ptr<SequenceSet> CreateAssetRuntime(std::string actionName, int clipId);
+
+    const std::string& ActionName() const { return m_ActionName; }
+    const std::vector<Ptr<MotionSequence>>& SequenceList() const { return m_SequenceList; }
+    /// Played under Attack, it still does not count as an attack.
+    bool IsNotAttack() const { return m_IsNotAttack; }
+    /// None outside the list.
+    Ptr<MotionSequence> GetSequence(int index) const;
+    int Count() const { return static_cast<int>(m_SequenceList.size()); }
+
+    void SetActionName(std::string name) { m_ActionName = std::move(name); }
+    void SetNotAttack(bool isNotAttack) { m_IsNotAttack = isNotAttack; }
+    void AddSequence(Ptr<MotionSequence> sequence) { m_SequenceList.push_back(std::move(sequence)); }
+
+private:
+    VELK_REFLECT(SequenceSet);
+
+    std::string m_ActionName;
+    std::vector<Ptr<MotionSequence>> m_SequenceList;
+    bool m_IsNotAttack = false;
+};
+
+/// The actions of a kind of character. Entries may be absent.
+class SequenceSetList final : public Asset {
+public:
+    int GetCount() const { return static_cast<int>(m_SequenceSetList.size()); }
+    Ptr<SequenceSet> GetByIndex(int index) const;
+    const std::vector<Ptr<SequenceSet>>& GetSequenceSetList() const { return m_SequenceSetList; }
+    void Clear() { m_SequenceSetList.clear(); }
+    /// None is ignored.
+    void AddSequence(const Ptr<SequenceSet>& set);
+    void RemoveSequence(const Ptr<SequenceSet>& set);
+    /// The first of exactly that name.
+    Ptr<SequenceSet> GetSequenceByActionName(std::string_view actionName) const;
+    /// Puts the set in place of the first of its name; appends nothing when there is none.
+    void ChangeActionSequence(const Ptr<SequenceSet>& set);
+    /// The same sets, without the absent entries.
+    Ptr<SequenceSetList> Clone() const;
+    /// A copy of the list asset as instantiating makes it; the sets, which are assets, are shared.
+    Ptr<SequenceSetList> CopyInstance() const;
+
+private:
+    VELK_REFLECT(SequenceSetList);
+
+    std::vector<Ptr<SequenceSet>> m_SequenceSetList;
+};
+
+/// One registered action with the clip lists that its sequences index.
+class SequenceAsset final : public Object {
+public:
+    SequenceAsset(Ptr<SequenceSet> set, Ptr<AnimationSetList> animations, Ptr<AnimationSetList> subAnimations)
+        : m_SequenceSet(std::move(set)), m_Animations(std::move(animations)),
+          m_SubAnimations(std::move(subAnimations)) {}
+
+    const Ptr<SequenceSet>& GetSequenceSet() const { return m_SequenceSet; }
+    /// A negative index counts as present.
+    bool HasSequence(int index) const { return index < GetCount(); }
+    int GetCount() const { return m_SequenceSet->Count(); }
+    Ptr<MotionSequence> GetSequence(int index) const { return m_SequenceSet->GetSequence(index); }
+    bool IsNotAttack() const { return m_SequenceSet->IsNotAttack(); }
+    bool HasSubAnimation() const { return static_cast<bool>(m_SubAnimations); }
+    const Ptr<AnimationSetList>& Animations() const { return m_Animations; }
+    const Ptr<AnimationSetList>& SubAnimations() const { return m_SubAnimations; }
+    /// Outside the list these throw OutOfRangeException.
+    Ptr<AnimationSet> GetAnimation(int index) const;
+    Ptr<AnimationSet> GetSubAnimation(int index) const;
+    /// From the end of the main list, the first whose name begins so.
+    Ptr<AnimationSet> GetAnimation(std::string_view namePrefix) const;
+
+private:
+    Ptr<SequenceSet> m_SequenceSet;
+    Ptr<AnimationSetList> m_Animations;
+    Ptr<AnimationSetList> m_SubAnimations;
+};
+
+/// A player's actions by name. The first registration of a name wins.
+class SequenceDict final : public Object {
+public:
+    explicit SequenceDict(Ptr<SequenceEventModuleContainer> modules) : m_ModuleContainer(std::move(modules)) {}
+
+    void Add(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
+             const Ptr<AnimationSetList>& subAnimations);
+    /// Initialises the set's events for this character, unless the name is registered already.
+    void Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>& animations,
+             const Ptr<AnimationSetList>& subAnimations);
+    void Remove(const std::string& actionName) { m_Seqences.erase(actionName); }
+    void Remove(const SequenceSet& set) { Remove(set.ActionName()); }
+    void Remove(const SequenceSetList& sets);
+    bool Has(const SequenceSet& set) const { return m_Seqences.contains(set.ActionName()); }
+    bool TryGet(const std::string& actionName, Ptr<SequenceAsset>& asset) const;
+    void Clear() { m_Seqences.clear(); }
+
+private:
+    std::unordered_map<std::string, Ptr<SequenceAsset>> m_Seqences;
+    Ptr<SequenceEventModuleContainer> m_ModuleContainer;
+};
+
+} // namespace Velk

@@ -1,0 +1,147 @@
+#include "presentation/sequences/SequenceEvent.h"
+
+#include "actors/character/Character.h"
+#include "data/GameEnums.h"
+
+namespace Velk {
+
+VELK_REGISTER(SequenceEvent) {
+    VELK_FIELDS(m_BeginTime, m_EndTime);
+}
+
+void SequenceObjectContainer::SetReferenceValue(PropertyId name, Value value) {
+    m_Values.insert_or_assign(name.Index(), std::move(value));
+}
+
+const Value* SequenceObjectContainer::Find(PropertyId name) const {
+    const auto found = m_Values.find(name.Index());
+    return found != m_Values.end() ? &found->second : nullptr;
+}
+
+Value SequenceObjectContainer::GetReferenceValue(PropertyId name, bool& found) const {
+    const Value* value = Find(name);
+    found = value != nullptr;
+    return found ? *value : Value();
+}
+
+void SequenceObjectContainer::ClearReferenceValue(PropertyId name) {
+    m_Values.erase(name.Index());
+}
+
+#define VELK_SEQUENCE_OBJECT_NAME(Name)                                                                                \
+    PropertyId SequenceObjectName::Name() {                                                                            \
+        static const PropertyId id(#Name);                                                                             \
+        return id;                                                                                                     \
+    }
+VELK_SEQUENCE_OBJECT_NAME(Character)
+VELK_SEQUENCE_OBJECT_NAME(AnimationPlayer)
+VELK_SEQUENCE_OBJECT_NAME(CurrentActionItem)
+VELK_SEQUENCE_OBJECT_NAME(EffectPlayer)
+VELK_SEQUENCE_OBJECT_NAME(Random)
+VELK_SEQUENCE_OBJECT_NAME(RequestLoopEnd)
+#undef VELK_SEQUENCE_OBJECT_NAME
+
+Ptr<SequenceEvent> SequenceEvent::Clone() const {
+    const Ptr<SequenceEvent> copy = GetTypeInfo().Create().Cast<SequenceEvent>();
+    copy->m_BeginTime = m_BeginTime;
+    copy->m_EndTime = m_EndTime;
+    return copy;
+}
+
+void SequenceEvent::Initialize(const Ptr<SequenceEventModuleContainer>& modules) {
+    m_ModuleContainer = modules;
+    Initalize();
+}
+
+void SequenceEvent::Begin(const Ptr<SequenceObjectContainer>& context, const Ptr<SequenceEventModuleContainer>& modules,
+                          float forwarded) {
+    m_Context = context;
+    m_ModuleContainer = modules;
+    m_Forwarded = forwarded;
+    Begin();
+}
+
+void SequenceEvent::End(const Ptr<SequenceObjectContainer>& context, const Ptr<SequenceEventModuleContainer>& modules) {
+    m_Context = context;
+    m_ModuleContainer = modules;
+    End();
+}
+
+void SequenceEvent::Abort(const Ptr<SequenceObjectContainer>& context,
+                          const Ptr<SequenceEventModuleContainer>& modules) {
+    m_Context = context;
+    m_ModuleContainer = modules;
+    Abort();
+}
+
+int SequenceEvent::TimeToFrame(float time, float rate) {
+    return static_cast<int>(time * rate + 0.001f);
+}
+
+int SequenceEvent::GetTotalFrame(float rate) const {
+    return std::max(1, GetEndFrame(rate) - GetBeginFrame(rate));
+}
+
+float SequenceEvent::GetRate(float time) const {
+    return std::clamp((time - m_BeginTime) / std::max(0.0f, m_EndTime - m_BeginTime), 0.0f, 1.0f);
+}
+
+void SequenceEvent::Full() {
+    m_BeginTime = -1;
+    m_EndTime = -2;
+}
+
+void SequenceEvent::FullReset(float clipLength) {
+    m_BeginTime = 0;
+    m_EndTime = clipLength;
+}
+
+void SequenceEvent::Consistency() {
+    if (m_BeginTime > m_EndTime)
+        std::swap(m_BeginTime, m_EndTime);
+    m_BeginTime = std::max(m_BeginTime, 0.0f);
+    m_EndTime = std::max(m_EndTime, 0.0f);
+}
+
+void SequenceEvent::AddBegin(float frames, float rate) {
+    Consistency();
+    m_BeginTime = std::max(0.0f, m_BeginTime + frames / rate);
+    Consistency();
+}
+
+void SequenceEvent::AddEnd(float frames, float clipLength, float rate) {
+    Consistency();
+    m_EndTime = std::min(clipLength, m_EndTime + frames / rate);
+    Consistency();
+}
+
+void SequenceEvent::Add(float frames, float clipLength, float rate) {
+    Consistency();
+    m_BeginTime = std::max(0.0f, m_BeginTime + frames / rate);
+    m_EndTime = std::min(clipLength, m_EndTime + frames / rate);
+    Consistency();
+}
+
+const Value* SequenceEvent::FindValue(PropertyId name) const {
+    const Ptr<SequenceObjectContainer> context = m_Context.Pin();
+    return context ? context->Find(name) : nullptr;
+}
+
+void SequenceEvent::RemoveValue(PropertyId name) {
+    if (const Ptr<SequenceObjectContainer> context = m_Context.Pin())
+        context->ClearReferenceValue(name);
+}
+
+Handle<Character> SequenceEvent::GetCharacter() const {
+    Handle<Character> character;
+    TryResolve(SequenceObjectName::Character(), character);
+    return character;
+}
+
+ElementalType SequenceEvent::GetElementalType(const Handle<Character>& character) const {
+    VELK_PENDING("SequenceEvent::GetElementalType");
+    (void)character;
+    return ElementalType::None;
+}
+
+} // namespace Velk
