@@ -37,6 +37,21 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBui
     return Make<CharacterBuilder>();
 }
 
+Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam&) {
+    VELK_PENDING("CharacterBuilder::Player");
+    return Make<CharacterBuilder>();
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam&) {
+    VELK_PENDING("CharacterBuilder::Enemy");
+    return Make<CharacterBuilder>();
+}
+
+Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBuildParam&) {
+    VELK_PENDING("PlayerBuildParamExtensions::Human_NoAttack");
+    return Make<CharacterBuilder>();
+}
+
 Ptr<IFuture<Handle<Character>>> CharacterBuilder::Build(const Handle<Component>&) {
     VELK_PENDING("CharacterBuilder::Build");
     return Future<Handle<Character>>::FromValue(nullptr);

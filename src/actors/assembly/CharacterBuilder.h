@@ -8,6 +8,8 @@
 namespace Velk {
 
 class Character;
+class EnemyParameter;
+class PlayerParameter;
 struct MountMonsterModel;
 
 /// The build description of a monster's model.
@@ -33,6 +35,19 @@ struct MountMonsterBuildParam {
     Velk::MountType MountType{};
 };
 
+/// The build description of a player character, riding or on foot.
+struct PlayerBuildParam {
+    Ptr<Velk::PlayerParameter> PlayerParameter;
+    bool IsMulti = false;
+    /// On foot, walking rather than running.
+    bool Walk = false;
+};
+
+/// The build description of an enemy.
+struct EnemyBuildParam {
+    Ptr<Velk::EnemyParameter> EnemyParameter;
+};
+
 /// Assembles a character from a build description.
 class CharacterBuilder : public Object {
 public:
@@ -41,8 +56,19 @@ public:
     /// A bare mount monster, without rider.
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
 
+    /// A player unit: a character riding its mount monster, or on foot.
+    static Ptr<CharacterBuilder> Player(const PlayerBuildParam& param);
+    static Ptr<CharacterBuilder> Enemy(const EnemyBuildParam& param);
+
     /// Assembles the character as a routine of `host`.
     Ptr<IFuture<Handle<Character>>> Build(const Handle<Component>& host);
 };
+
+namespace PlayerBuildParamExtensions {
+
+/// A party unit as a human on foot, with town sequences and controls and no attacks.
+Ptr<CharacterBuilder> Human_NoAttack(const PlayerBuildParam& param);
+
+} // namespace PlayerBuildParamExtensions
 
 } // namespace Velk

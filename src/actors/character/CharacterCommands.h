@@ -5,32 +5,66 @@
 
 namespace Velk {
 
+class Character;
 struct PlayerSkillModel;
 
-/// Work that is queued on a character.
-class CharacterCommand : public Object {};
-
-struct AttackCommand final : CharacterCommand {
-    AttackCommand(int /*attackIndex*/, int /*sequenceIndex*/, const Ptr<PlayerSkillModel>& /*skill*/,
-                  MotionKey /*motion*/) {
-        VELK_PENDING("AttackCommand");
-    }
+/// Work that is queued on a character and runs at the start of its next frame step, then is disposed.
+class CharacterCommand : public Object {
+public:
+    virtual void Execute(Character& character) = 0;
+    virtual void Dispose() {}
 };
 
+/// Plays an action (`Character::PlayAction`).
 struct ActionCommand final : CharacterCommand {
-    ActionCommand(MotionKey /*motion*/, int /*parameter*/, bool /*immediate*/) { VELK_PENDING("ActionCommand"); }
+    ActionCommand(MotionKey motion, int parameter, bool immediate)
+        : motionKey(motion), parameter(parameter), immediate(immediate) {}
+    void Execute(Character& character) override;
+
+    MotionKey motionKey;
+    int parameter;
+    bool immediate;
 };
 
+/// Plays an attack (`Character::PlayAttackAction`).
+struct AttackCommand final : CharacterCommand {
+    AttackCommand(int attackIndex, int sequenceIndex, Ptr<PlayerSkillModel> skill, MotionKey motion)
+        : attackIndex(attackIndex), sequenceIndex(sequenceIndex), skill(std::move(skill)), key(motion) {}
+    void Execute(Character& character) override;
+
+    int attackIndex;
+    int sequenceIndex;
+    Ptr<PlayerSkillModel> skill;
+    MotionKey key;
+};
+
+/// When the character can move: faces the direction and starts moving.
 struct MoveStartCommand final : CharacterCommand {
-    MoveStartCommand(const Vector3& /*direction*/, bool /*run*/) { VELK_PENDING("MoveStartCommand"); }
+    MoveStartCommand(const Vector3& direction, bool run) : m_Direction(direction), m_IsRun(run) {}
+    void Execute(Character& character) override;
+
+    Vector3 m_Direction;
+    bool m_IsRun;
 };
 
+/// When the character can move: faces the direction and goes on moving.
 struct MoveUpdateCommand final : CharacterCommand {
-    MoveUpdateCommand(const Vector3& /*direction*/, bool /*run*/) { VELK_PENDING("MoveUpdateCommand"); }
+    MoveUpdateCommand(const Vector3& direction, bool run) : m_Direction(direction), m_IsRun(run) {}
+    void Execute(Character& character) override;
+
+    Vector3 m_Direction;
+    bool m_IsRun;
 };
 
+/// When the character is moving: stops.
 struct MoveEndCommand final : CharacterCommand {
-    MoveEndCommand() { VELK_PENDING("MoveEndCommand"); }
+    void Execute(Character& character) override;
+};
+
+/// Ends a looping motion. Holds nothing, so one instance serves every character.
+struct LoopEndCommand final : CharacterCommand {
+    static const Ptr<LoopEndCommand>& Instance();
+    void Execute(Character& character) override;
 };
 
 } // namespace Velk

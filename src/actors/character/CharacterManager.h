@@ -1,24 +1,75 @@
 #pragma once
 
+#include "actors/character/CharacterParameter.h"
 #include "framework/core/Singleton.h"
 
 namespace Velk {
 
 class Character;
+class PlayerUnit;
+class PlayerUnitSet;
+struct UserPartyUnitModel;
+struct UnitAdditionalDataModel;
 
+/// The registry of live characters during play: it parents them, registers their hate, keeps the party, builds
+/// units and answers queries by group. The in-game scene creates one when none exists.
 class CharacterManager : public Singleton<CharacterManager> {
 public:
-    Handle<Character> CurrentPlayerCharacter() const {
-        VELK_PENDING("CharacterManager::CurrentPlayerCharacter");
-        return nullptr;
-    }
+    /// Registers the character: parents it under the manager, registers hate with its opponents outside dungeons,
+    /// and keeps its AI controller.
+    void Add(const Handle<Character>& character);
+    /// Parents an enemy made by the enemy pool and raises `onCreateEnemy`; the enemy set-up registers it.
+    void OnCreateEnemy(const Handle<Character>& enemy);
+    /// Finds the last entry equal to `match`: destroys its scene object when `isDestory`, resets it when `isReset`,
+    /// and removes it. False when it is not registered.
+    bool Remove(const Handle<Character>& match, bool isDestory, bool isReset);
+    /// Destroys and removes every character that the predicate accepts.
+    void RemoveAll(const std::function<bool(const Handle<Character>&)>& match);
+    /// Destroys the scene object of every registered character and empties the registry; the party and the AI list
+    /// stay as they are.
+    void Clear();
+
+    /// Builds the party unit's player and companions, adds the unit to the party and calls `onComplete` with it.
+    void CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, std::function<void(Ptr<PlayerUnit>)> onComplete,
+                         const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels);
+    /// Builds the party unit's player as a human on foot (walking when `walk`), registers it, adds it to the party
+    /// as a unit without companions and calls `onComplete` with it.
+    void CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,
+                         std::function<void(Ptr<PlayerUnit>)> onComplete);
+
+    Ptr<Velk::PlayerUnitSet> PlayerUnitSet() const;
+    /// The current unit's player character; none without a current unit.
+    Handle<Character> CurrentPlayerCharacter() const;
+    Ptr<PlayerUnit> CurrentPlayerUnit() const;
+    /// A manager exists and its party has a current unit.
+    static bool HasCurrent();
+    const std::vector<Handle<Character>>& GetCharacterList() const { return m_Characters; }
+
+    /// Dead characters are skipped. None when no living character is of exactly that group.
+    Handle<Character> Find(CharacterGroup groupType) const;
+    /// The one shared result list, refilled by each call.
+    const std::vector<Handle<Character>>& FindAll(CharacterGroup groupType, bool withoutDeactiveObj,
+                                                  bool withoutOptionMonster);
+    const std::vector<Handle<Character>>& FindOpponentAll(CharacterGroup groupType, bool withoutDeactiveObj,
+                                                          bool withoutOptionMonster);
+    bool IsExistSceneObject(const SceneObject& sceneObject) const;
 
     /// Stops every registered character, and starts them again.
-    void PauseAllCharacter() { VELK_PENDING("CharacterManager::PauseAllCharacter"); }
-    void ResumeAllCharacter() { VELK_PENDING("CharacterManager::ResumeAllCharacter"); }
+    void PauseAllCharacter();
+    void ResumeAllCharacter();
+    void SetActiveAllCharacter(bool isActive);
+    void SetEnableAllCharacterPhysics(bool enabled);
 
-    /// Destroys the scene object of every registered character and empties the registry.
-    void Clear() { VELK_PENDING("CharacterManager::Clear"); }
+    Action<Handle<Character>> onCreatePlayer;
+    Action<Handle<Character>> onCreateOptionMonster;
+    Action<Handle<Character>> onCreateEnemy;
+    Action<Handle<Character>> onRemoveOptionMonster;
+
+private:
+    VELK_REFLECT(CharacterManager);
+
+    std::vector<Handle<Character>> m_Characters;
+    std::vector<Handle<Character>> m_FindAllList;
 };
 
 } // namespace Velk

@@ -2,7 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterCommands.h"
-#include "actors/control/Targeting.h"
+#include "actors/targeting/Targeting.h"
 #include "engine/input/Input.h"
 
 namespace Velk {
@@ -64,7 +64,7 @@ bool KeyBoardController::TryCircle(Key key, MotionKey motion) {
     if (GetKey(key) != KeyState::Down)
         return false;
     const Ptr<Targeting> targeting = m_Character->GetTargeting();
-    targeting->NearestOpponentFrom(m_Character->GetTransform()->Position(), *m_Character, SEARCH_DISTANCE);
+    targeting->NearestOpponentFrom(m_Character->GetTransform()->Position(), m_Character->GroupType(), SEARCH_DISTANCE);
     if (targeting->HasTarget())
         m_Character->EnqueueCommand(Make<ActionCommand>(motion, 0, false));
     return true;

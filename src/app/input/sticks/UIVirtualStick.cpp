@@ -5,7 +5,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/pointer/EventCamera.h"
 #include "app/input/sticks/StickPicture.h"
-#include "combat/status/EnchantStatus.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/settings/IngameSaveData.h"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/monsters/MonsterEnums.h"
+
+namespace Velk {
+
+class Character;
+class CharacterStatus;
+class PlayerParameter;
+class EnemyParameter;
+class OptionMonsterParameter;
+class CharacterObjectParameter;
+
+/// Who fights whom. Bit values.
+enum class CharacterGroup : int32_t {
+    Player = 1,
+    Enemy = 2,
+    Object = 4,
+    Npc = 8
+};
+
+/// The static identity of a character and the factory of its battle status.
+class CharacterParameter : public Object {
+public:
+    enum class CharacterType : int32_t {
+        Player = 0,
+        Enemy = 1,
+        OptionMonster = 2,
+        Object = 3
+    };
+
+    /// Draws a new unique id.
+    CharacterParameter();
+
+    virtual std::string Name() const = 0;
+    virtual CharacterType Type() const = 0;
+    virtual MonsterCategory Category() const { return MonsterCategory{}; }
+    virtual Ptr<CharacterStatus> CreateStatus(Character& character) = 0;
+
+    /// Ids 1, 2, 3, ... over the process's life; never reset.
+    static int32_t CreateUniqueId();
+    void UpdateUniqueId() { UniqueId = CreateUniqueId(); }
+
+    /// Typed views of this parameter: the one of its own kind is itself, the others are none.
+    Weak<Velk::PlayerParameter> PlayerParameter;
+    Weak<Velk::EnemyParameter> EnemyParameter;
+    Weak<Velk::OptionMonsterParameter> OptionMonsterParameter;
+    Weak<CharacterObjectParameter> ObjectParameter;
+    int32_t UniqueId = 0;
+    CharacterGroup GroupType = CharacterGroup::Player;
+    /// The character belongs to another player.
+    bool IsRemote = false;
+    bool IsFarm = false;
+};
+
+namespace CharacterOpponentUtility {
+
+/// Player, Enemy and Object are mutual opponents; Npc has none and is nobody's.
+bool IsOpponent(CharacterGroup groupA, CharacterGroup groupB);
+/// The body layer of a character of that group is one of an opponent.
+bool IsOpponentLayer(CharacterGroup groupType, int targetLayer);
+int32_t ToOpponentLayerMask(CharacterGroup groupType);
+int32_t ToOpponentAttackLayerMask(CharacterGroup groupType);
+
+} // namespace CharacterOpponentUtility
+
+namespace CharacterGroupExtensions {
+
+int ToLayer(CharacterGroup group);
+int32_t ToLayerMask(CharacterGroup group);
+int ToHitOnlyLayer(CharacterGroup group);
+int ToAttackLayer(CharacterGroup group);
+int32_t ToAttackLayerMask(CharacterGroup group);
+
+} // namespace CharacterGroupExtensions
+
+} // namespace Velk

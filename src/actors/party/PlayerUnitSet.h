@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Velk {
+
+class PlayerUnit;
+struct UserPartyUnitModel;
+
+/// The units of the party, sorted by their number, with the controlled unit and the two waiting ones.
+class PlayerUnitSet : public Object {
+public:
+    /// Appends the unit, sorts the list by number and makes unit 1 the current unit.
+    Ptr<PlayerUnit> AddUnit(const Ptr<PlayerUnit>& unit) {
+        VELK_PENDING("PlayerUnitSet::AddUnit");
+        return unit;
+    }
+    Ptr<PlayerUnit> Current() const {
+        VELK_PENDING("PlayerUnitSet::Current");
+        return nullptr;
+    }
+    /// The first unit of that party record; none without one.
+    Ptr<PlayerUnit> Find(const UserPartyUnitModel& /*userPartyUnit*/) const {
+        VELK_PENDING("PlayerUnitSet::Find");
+        return nullptr;
+    }
+    /// No unit is alive; also for an empty set.
+    bool IsAnnihilated() const {
+        VELK_PENDING("PlayerUnitSet::IsAnnihilated");
+        return false;
+    }
+    /// Revives every unit in list order.
+    void ReviveAllUnits() { VELK_PENDING("PlayerUnitSet::ReviveAllUnits"); }
+    /// Removes every unit's characters from the character registry.
+    void RemoveAllUnit() { VELK_PENDING("PlayerUnitSet::RemoveAllUnit"); }
+
+    /// (current, previous) when the controlled unit changes.
+    Action<Ptr<PlayerUnit>, Ptr<PlayerUnit>> onChangeUnit;
+};
+
+} // namespace Velk
