@@ -17,6 +17,8 @@ public:
     void Delete(const Json& account);
     /// Writes the file if an account has changed.
     void Save();
+    /// Forgets every change since the last save, so that a refused request leaves the accounts as they were.
+    void Discard() { m_Accounts = m_Saved; }
 
 private:
     std::filesystem::path m_File;

@@ -1,4 +1,5 @@
 #include "devserver/Call.h"
+#include "devserver/QuestEndpoints.h"
 
 #include <algorithm>
 #include <chrono>
@@ -226,8 +227,12 @@ constexpr Endpoint ENDPOINTS[] = {
 } // namespace
 
 const Endpoint* FindEndpoint(const Request& request) {
-    const Endpoint* found = std::ranges::find(ENDPOINTS, request.path, &Endpoint::path);
-    return found != std::end(ENDPOINTS) && found->method == request.method ? found : nullptr;
+    for (const std::span<const Endpoint> endpoints : {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints()}) {
+        const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
+        if (found != endpoints.end())
+            return found->method == request.method ? &*found : nullptr;
+    }
+    return nullptr;
 }
 
 std::int64_t Now() {

@@ -51,8 +51,10 @@ private:
         try {
             return Run(*endpoint, request);
         } catch (const Refusal& refusal) {
+            m_Accounts.Discard();
             return refusal.answer;
         } catch (const std::exception& error) {
+            m_Accounts.Discard();
             return Answer::Error(ErrorType::Default, fmt::format("{}: {}", request.path, error.what()), BAD_REQUEST);
         }
     }

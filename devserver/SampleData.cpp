@@ -35,6 +35,16 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::string
         const std::string payload = Pack({{"dataSet", kind.at("dataSet")}});
         masterKinds[kind.at("type")] = {payload, Digest(payload)};
     }
+
+    for (const auto& file : std::filesystem::directory_iterator(directory / "quests")) {
+        Json document = ReadLocalized(file, language);
+        if (document.contains("quest")) {
+            const int questId = document["quest"].at("questId");
+            quests[questId] = std::move(document);
+        } else {
+            rankQuests = std::move(document);
+        }
+    }
 }
 
 } // namespace DevServer

@@ -22,6 +22,9 @@ struct SampleData {
     Json tips;
     Json products;
     Json messages;
+    /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
+    std::map<int, Json> quests;
+    Json rankQuests;
 };
 
 } // namespace DevServer

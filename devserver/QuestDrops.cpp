@@ -1,0 +1,260 @@
+#include "devserver/QuestDrops.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
+#include <set>
+
+namespace DevServer {
+namespace {
+
+enum class ItemType {
+    CharacterExp = 3,
+    Money = 4,
+    MountMonster = 6,
+    Material = 10,
+    LimitBreakMaterial = 11,
+    UpgradeMaterial = 12,
+    UtilityTicket = 13,
+    MountMonsterEgg = 24
+};
+
+/// How the user's data set keeps one kind of item: a list of stacks, or one record per item.
+struct Holding {
+    ItemType type;
+    const char* list;
+    const char* masterId;
+    const char* userId;
+    bool stacks;
+};
+
+constexpr Holding HOLDINGS[] = {
+    {ItemType::MountMonster, "userMountMonsters", "mountMonsterId", "userMountMonsterId", false},
+    {ItemType::Material, "userMaterials", "materialId", "userMaterialId", true},
+    {ItemType::LimitBreakMaterial, "userLimitBreakMaterials", "limitBreakMaterialId", "userLimitBreakMaterialId", true},
+    {ItemType::UpgradeMaterial, "userUpgradeMaterials", "upgradeMaterialId", "userUpgradeMaterialId", true},
+    {ItemType::UtilityTicket, "userUtilityTickets", "utilityTicketId", "userUtilityTicketId", true},
+};
+
+constexpr ItemType KEPT_ON_RETIRE[] = {ItemType::CharacterExp, ItemType::Money, ItemType::MountMonster,
+                                       ItemType::MountMonsterEgg};
+
+ItemType TypeOf(const Json& item) {
+    return static_cast<ItemType>(item.value("type", 0));
+}
+
+/// The drop list of a unit that an interaction draws from.
+const char* DropListOf(Interaction interaction) {
+    switch (interaction) {
+    case Interaction::DefeatEnemy:
+        return "defeatDropItems";
+    case Interaction::BreakEnemy:
+        return "breakDropItems";
+    case Interaction::PairingEnemy:
+        return "pairingDropItems";
+    default:
+        return nullptr;
+    }
+}
+
+/// The member itself, not a copy; an empty array when it is absent.
+const Json& ListIn(const Json& document, const char* member) {
+    static const Json none = Json::array();
+    const auto found = document.find(member);
+    return found != document.end() && found->is_array() ? *found : none;
+}
+
+template <class Visit>
+void ForEachUnit(const Json& floor, Visit visit) {
+    for (const Json& group : ListIn(floor, "mapEnemyGroups")) {
+        for (const Json& point : ListIn(group, "mapEnemyPopPoints")) {
+            for (const Json& unit : ListIn(point, "enemyUnits"))
+                visit(unit);
+        }
+    }
+}
+
+Json DropEntries(const Json& contents, int count) {
+    Json entries = Json::array();
+    for (int entry = 0; entry < count; ++entry)
+        entries.push_back({{"contents", contents}});
+    return entries;
+}
+
+void PlaceUnitDrops(Json& unit) {
+    const Json drops = unit.value("drops", Json::object());
+    unit.erase("drops");
+    const int pops = std::max(unit.value("popCount", 1), 0);
+    unit["defeatDropItems"] = DropEntries(drops.value("defeat", Json::array()), pops);
+    unit["breakDropItems"] = DropEntries(drops.value("break", Json::array()), drops.contains("break") ? pops : 0);
+    unit["pairingDropItems"] = DropEntries(drops.value("pairing", Json::array()), drops.contains("pairing") ? pops : 0);
+}
+
+const Json* FindUnit(const Json& floor, std::int64_t mapEnemyId) {
+    const Json* found = nullptr;
+    ForEachUnit(floor, [&](const Json& unit) {
+        if (!found && unit.value("mapEnemyId", std::int64_t{-1}) == mapEnemyId)
+            found = &unit;
+    });
+    return found;
+}
+
+const Json* FindGimmick(const Json& floor, std::uint64_t gimmickId) {
+    for (const Json& gimmick : ListIn(floor, "gimmicks")) {
+        if (gimmick.value("gimmickId", std::uint64_t{0}) == gimmickId)
+            return &gimmick;
+    }
+    return nullptr;
+}
+
+void Append(Json& items, const Json& more) {
+    for (const Json& item : more)
+        items.push_back(item);
+}
+
+Json& AttributeOf(Json& userDataSet) {
+    return userDataSet["userAttribute"];
+}
+
+void AddToAttribute(Json& userDataSet, const char* member, int count) {
+    Json& attribute = AttributeOf(userDataSet);
+    attribute[member] = attribute.value(member, 0) + count;
+}
+
+/// Eggs are only counted until they hatch.
+Json& AddEggs(Json& userDataSet, int count) {
+    Json& status = userDataSet["userGeneralItemDataSet"]["userMountMonsterEggStatus"];
+    status["userId"] = AttributeOf(userDataSet).value("userId", "");
+    status["eggCount"] = status.value("eggCount", 0) + count;
+    return status;
+}
+
+/// Adds the item to its list and returns the record that changed.
+Json AddToHolding(Json& userDataSet, const Holding& holding, const Json& item) {
+    Json& list = userDataSet["userGeneralItemDataSet"][holding.list];
+    if (!list.is_array())
+        list = Json::array();
+    const std::string userId = AttributeOf(userDataSet).value("userId", "");
+    const std::int64_t masterId = item.value("id", std::int64_t{0});
+    if (holding.stacks) {
+        for (Json& stack : list) {
+            if (stack.value(holding.masterId, std::int64_t{-1}) == masterId) {
+                stack["count"] = stack.value("count", 0) + item.value("count", 0);
+                return stack;
+            }
+        }
+        list.push_back({{"userId", userId},
+                        {holding.userId, fmt::format("{}-{}-{}", userId, holding.list, masterId)},
+                        {holding.masterId, masterId},
+                        {"count", item.value("count", 0)}});
+        return list.back();
+    }
+    list.push_back({{"userId", userId},
+                    {holding.userId, fmt::format("{}-{}-{}", userId, holding.list, list.size() + 1)},
+                    {holding.masterId, masterId},
+                    {"level", 1},
+                    {"isNew", true}});
+    return list.back();
+}
+
+void Upsert(Json& changes, const char* list, const char* key, const Json& record) {
+    Json& records = changes[list];
+    for (Json& kept : records) {
+        if (kept.at(key) == record.at(key)) {
+            kept = record;
+            return;
+        }
+    }
+    records.push_back(record);
+}
+
+} // namespace
+
+Json PlaceDrops(const Json& floor) {
+    Json placed = floor;
+    for (Json& gimmick : placed["gimmicks"])
+        gimmick.erase("drops");
+    for (Json& group : placed["mapEnemyGroups"]) {
+        for (Json& point : group["mapEnemyPopPoints"]) {
+            for (Json& unit : point["enemyUnits"])
+                PlaceUnitDrops(unit);
+        }
+    }
+    return placed;
+}
+
+Earnings Earn(const Json& placedFloor, const Json& serverFloor, const Json& interactions) {
+    Earnings earnings;
+    std::map<std::pair<int, std::int64_t>, std::size_t> counts;
+    std::set<std::uint64_t> treasuresTaken;
+    for (const Json& interaction : interactions.is_array() ? interactions : Json::array()) {
+        const auto kind = static_cast<Interaction>(interaction.value("type", 0));
+        const std::uint64_t id = interaction.value("id", std::uint64_t{0});
+        const auto ignore = [&](const char* why) {
+            earnings.ignored.push_back(fmt::format("interaction {} of {}: {}", interaction.value("type", 0), id, why));
+        };
+        if (kind == Interaction::ObtainTreasure) {
+            const Json* gimmick = FindGimmick(serverFloor, id);
+            if (!gimmick)
+                ignore("no such treasure on the floor");
+            else if (!treasuresTaken.insert(id).second)
+                ignore("the treasure was taken already");
+            else
+                Append(earnings.items, gimmick->value("drops", Json::array()));
+            continue;
+        }
+        const char* list = DropListOf(kind);
+        const Json* unit = list ? FindUnit(placedFloor, static_cast<std::int64_t>(id)) : nullptr;
+        if (!list) {
+            ignore("not a kind that earns drops");
+            continue;
+        }
+        if (!unit) {
+            ignore("no such enemy on the floor");
+            continue;
+        }
+        const std::size_t entry = counts[{static_cast<int>(kind), static_cast<std::int64_t>(id)}]++;
+        const Json& drops = ListIn(*unit, list);
+        if (entry >= drops.size())
+            ignore("past the end of its drops");
+        else
+            Append(earnings.items, drops[entry].value("contents", Json::array()));
+    }
+    return earnings;
+}
+
+Json KeptOnRetire(const Json& items) {
+    Json kept = Json::array();
+    for (const Json& item : items) {
+        if (std::ranges::find(KEPT_ON_RETIRE, TypeOf(item)) != std::end(KEPT_ON_RETIRE))
+            kept.push_back(item);
+    }
+    return kept;
+}
+
+Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignored) {
+    Json changes = Json::object();
+    for (const Json& item : items) {
+        const ItemType type = TypeOf(item);
+        if (type == ItemType::Money || type == ItemType::CharacterExp) {
+            AddToAttribute(userDataSet, type == ItemType::Money ? "money" : "characterExp", item.value("count", 0));
+            changes["userAttribute"] = AttributeOf(userDataSet);
+            continue;
+        }
+        if (type == ItemType::MountMonsterEgg) {
+            changes["userMountMonsterEggStatus"] = AddEggs(userDataSet, item.value("count", 0));
+            continue;
+        }
+        const Holding* holding = std::ranges::find(HOLDINGS, type, &Holding::type);
+        if (holding == std::end(HOLDINGS)) {
+            ignored.push_back(fmt::format("an item of type {} is not kept by this server", item.value("type", 0)));
+            continue;
+        }
+        const int times = holding->stacks ? 1 : std::max(item.value("count", 1), 0);
+        for (int copy = 0; copy < times; ++copy)
+            Upsert(changes, holding->list, holding->userId, AddToHolding(userDataSet, *holding, item));
+    }
+    return changes;
+}
+
+} // namespace DevServer

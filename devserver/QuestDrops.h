@@ -1,0 +1,40 @@
+#pragma once
+
+#include "devserver/Json.h"
+
+namespace DevServer {
+
+/// What the client reports of a floor, as `QuestInGameInteractionType` numbers it.
+enum class Interaction {
+    DefeatEnemy = 1,
+    BreakEnemy = 2,
+    PairingEnemy = 3,
+    ObtainTreasure = 11,
+    ClearFieldBonusChallenge = 21
+};
+
+/// The floor as the client gets it. Each enemy unit of the quest's content carries "drops" {"defeat", "break",
+/// "pairing"}: the items of one death, one break or one pairing. They become one drop entry per expected death (the
+/// unit's pop count), so that enemies of one unit share its map enemy id. A treasure's "drops" stay with the server.
+Json PlaceDrops(const Json& floor);
+
+/// What the interactions of one placed floor earn.
+struct Earnings {
+    Json items = Json::array();
+    /// The interactions that earned nothing by the rules, described for the log.
+    std::vector<std::string> ignored;
+};
+
+/// The k-th DefeatEnemy of a map enemy earns entry k of its defeat drops, the k-th BreakEnemy and PairingEnemy entry
+/// k of its break and pairing drops, and nothing past a list's end; an ObtainTreasure earns a gimmick's drops once.
+/// Anything else, and any id that the floor does not hold, earns nothing.
+Earnings Earn(const Json& placedFloor, const Json& serverFloor, const Json& interactions);
+
+/// The items that a retire keeps: character experience, money, mount monsters and eggs.
+Json KeptOnRetire(const Json& items);
+
+/// Adds the items to the user's data set ("userDataSet" of the boot data) and returns what changed, in the form of a
+/// `userGeneralItemDataSet`. Kinds that the server does not keep are left out and named in `ignored`.
+Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignored);
+
+} // namespace DevServer

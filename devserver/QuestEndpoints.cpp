@@ -1,0 +1,322 @@
+#include "devserver/QuestEndpoints.h"
+
+#include "devserver/QuestDrops.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace DevServer {
+namespace {
+
+/// `QuestState` as the client numbers it.
+enum class QuestState {
+    Locked = 2,
+    New = 5,
+    Accepted = 6,
+    Cleared = 7
+};
+
+/// `QuestGroupBadge`.
+enum class GroupBadge {
+    None = 0,
+    Complete = 2
+};
+
+constexpr int FULL_PROGRESS = 100;
+
+// The server's own record of the player's quests lies beside the boot data: {"cleared": [ids], "accepted": [ids],
+// "session": the running quest or null}. A session is {"questId", "floor", "placed": the floor as sent, "progress",
+// "revives"}.
+
+Json& QuestRecord(Call& call) {
+    Json& record = (*call.account)["quests"];
+    if (!record.is_object())
+        record = {{"cleared", Json::array()}, {"accepted", Json::array()}, {"session", nullptr}};
+    return record;
+}
+
+bool Contains(const Json& ids, int questId) {
+    return std::ranges::find(ids, Json(questId)) != ids.end();
+}
+
+void AddOnce(Json& ids, int questId) {
+    if (!Contains(ids, questId))
+        ids.push_back(questId);
+}
+
+const Json& FindQuest(const Call& call, int questId) {
+    const auto found = call.samples.quests.find(questId);
+    call.Require(found != call.samples.quests.end(), "unknownQuest");
+    return found->second;
+}
+
+QuestState StateOf(Call& call, int questId) {
+    const Json& record = QuestRecord(call);
+    if (Contains(record["cleared"], questId))
+        return QuestState::Cleared;
+    for (const Json& before : FindQuest(call, questId).value("unlockAfter", Json::array())) {
+        if (!Contains(record["cleared"], before.get<int>()))
+            return QuestState::Locked;
+    }
+    return Contains(record["accepted"], questId) ? QuestState::Accepted : QuestState::New;
+}
+
+Json QuestFor(Call& call, int questId) {
+    Json quest = FindQuest(call, questId).at("quest");
+    quest["state"] = StateOf(call, questId);
+    quest["clearCount"] = Contains(QuestRecord(call)["cleared"], questId) ? 1 : 0;
+    return quest;
+}
+
+Json& UserDataSet(Call& call) {
+    return call.Data()["userDataSet"];
+}
+
+/// Keeps the selected difficulty and the ranks whole.
+Json& CurrentQuest(Call& call, int questId, int floor) {
+    Json& current = UserDataSet(call)["userCurrentQuest"];
+    current["questId"] = questId;
+    current["floor"] = floor;
+    return current;
+}
+
+Json& RunningSession(Call& call) {
+    Json& session = QuestRecord(call)["session"];
+    call.Require(session.is_object(), "noQuestRunning");
+    return session;
+}
+
+const Json& FloorOf(const Json& quest, int floor) {
+    return quest.at("floors").at(floor - 1);
+}
+
+/// The floor as the client gets it. The events whose ids the last floor reserved start with it.
+Json PlaceFloor(const Json& quest, int floor, const Json& reservedEventIds) {
+    Json placed = PlaceDrops(FloorOf(quest, floor));
+    for (Json& event : placed["questEventDataSet"]["questEvents"]) {
+        if (std::ranges::find(reservedEventIds, event.at("questEventId")) != reservedEventIds.end())
+            event["isActive"] = true;
+    }
+    return placed;
+}
+
+void LogIgnored(const Call& call, const std::vector<std::string>& ignored) {
+    for (const std::string& what : ignored)
+        fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
+}
+
+/// Credits what the interactions of the session's current floor earn, keeping on a retire only what it keeps; adds it
+/// to the run's progress and returns the items.
+Json CreditFloor(Call& call, Json& session, const Json& quest, Json& changes, bool isRetire) {
+    Earnings earnings =
+        Earn(session.at("placed"), FloorOf(quest, session.at("floor")), call.body.value("interactions", Json::array()));
+    const Json items = isRetire ? KeptOnRetire(earnings.items) : earnings.items;
+    changes.merge_patch(Grant(UserDataSet(call), items, earnings.ignored));
+    LogIgnored(call, earnings.ignored);
+    for (const Json& item : items)
+        session["progress"]["otherRewards"].push_back(item);
+    return items;
+}
+
+Json GrantRewards(Call& call, const Json& rewards, Json& changes) {
+    Json items = Json::array();
+    for (const Json& reward : rewards)
+        items.push_back(reward.at("clearReward"));
+    std::vector<std::string> ignored;
+    changes.merge_patch(Grant(UserDataSet(call), items, ignored));
+    LogIgnored(call, ignored);
+    return items;
+}
+
+Json EnterAnswer(Call& call, const Json& session) {
+    const int questId = session.at("questId");
+    Json stage = FindQuest(call, questId).at("stage");
+    stage["state"] = StateOf(call, questId);
+    Json answer = {{"questStage", stage},
+                   {"questCurrentFloor", session.at("placed")},
+                   {"questProgress", session.at("progress")},
+                   {"questOtherData", {{"userAttribute", UserDataSet(call)["userAttribute"]}}}};
+    if (const Json& path = FindQuest(call, questId).value("movingPath", Json()); path.is_object())
+        answer["movingPath"] = path;
+    return answer;
+}
+
+/// Ends the running quest with the answer that clear and retire share.
+Json EndAnswer(Call& call, const Json& quest, Json reward) {
+    QuestRecord(call)["session"] = nullptr;
+    const Json& party = UserDataSet(call)["userPartyDataSet"];
+    Json answer = {{"questReward", std::move(reward)},
+                   {"questResult",
+                    {{"userCurrentQuest", CurrentQuest(call, 0, 0)},
+                     {"userPartyUnits", party.value("userPartyUnits", Json::array())},
+                     {"userGameContentFlags", Json::array()}}}};
+    if (const Json& path = quest.value("movingPath", Json()); path.is_object())
+        answer["movingPath"] = path;
+    return answer;
+}
+
+Json EnterQuest(Call& call) {
+    const int questId = call.body.value("questId", 0);
+    const Json& quest = FindQuest(call, questId);
+    Json& record = QuestRecord(call);
+    if (record["session"].is_object()) {
+        call.Require(record["session"].at("questId") == questId, "questRunning");
+        return EnterAnswer(call, record["session"]);
+    }
+    call.Require(StateOf(call, questId) != QuestState::Locked, "questLocked");
+
+    AddOnce(record["accepted"], questId);
+    record["session"] = {{"questId", questId},
+                         {"floor", 1},
+                         {"placed", PlaceFloor(quest, 1, Json::array())},
+                         {"progress", {{"userMountMonsterIds", Json::array()}, {"otherRewards", Json::array()}}},
+                         {"revives", 0}};
+    CurrentQuest(call, questId, 1);
+    return EnterAnswer(call, record["session"]);
+}
+
+Json NextFloor(Call& call) {
+    Json& session = RunningSession(call);
+    const Json& quest = FindQuest(call, session.at("questId"));
+    const int floor = session.at("floor");
+    call.Require(floor < static_cast<int>(quest.at("floors").size()), "lastFloor");
+
+    Json changes = Json::object();
+    CreditFloor(call, session, quest, changes, false);
+    session["floor"] = floor + 1;
+    session["placed"] = PlaceFloor(quest, floor + 1, call.body.value("reservedQuestEventIds", Json::array()));
+    CurrentQuest(call, session.at("questId"), floor + 1);
+    return {{"questCurrentFloor", session["placed"]}, {"questProgress", session["progress"]}};
+}
+
+Json ClearQuest(Call& call) {
+    Json& session = RunningSession(call);
+    const int questId = session.at("questId");
+    const Json& quest = FindQuest(call, questId);
+    Json changes = Json::object();
+    Json reward = {{"stageFirstClearRewards", Json::array()}, {"userMountMonsterIds", Json::array()}};
+
+    Json other = CreditFloor(call, session, quest, changes, false);
+    Json& cleared = QuestRecord(call)["cleared"];
+    if (!Contains(cleared, questId))
+        reward["stageFirstClearRewards"] =
+            GrantRewards(call, quest.at("quest").value("firstClearRewards", Json::array()), changes);
+    for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
+        other.push_back(item);
+    AddOnce(cleared, questId);
+    reward["otherRewards"] = std::move(other);
+    reward["userGeneralItemDataSet"] = std::move(changes);
+    return EndAnswer(call, quest, std::move(reward));
+}
+
+Json RetireQuest(Call& call) {
+    Json& session = RunningSession(call);
+    const Json& quest = FindQuest(call, session.at("questId"));
+    Json changes = Json::object();
+    Json kept = CreditFloor(call, session, quest, changes, true);
+    return EndAnswer(call, quest, {{"otherRewards", std::move(kept)}, {"userGeneralItemDataSet", std::move(changes)}});
+}
+
+Json& FindTicket(Call& call, int ticketId) {
+    Json& tickets = UserDataSet(call)["userGeneralItemDataSet"]["userUtilityTickets"];
+    for (Json& ticket : tickets) {
+        if (ticket.value("utilityTicketId", 0) == ticketId)
+            return ticket;
+    }
+    call.Require(false, "notEnoughTickets");
+    throw std::logic_error("unreachable");
+}
+
+/// Takes the tickets that this revival needs by the stage's rules; the request names how many it expects to give.
+Json Revive(Call& call) {
+    Json& session = RunningSession(call);
+    const Json config = FindQuest(call, session.at("questId")).at("stage").value("reviveConfig", Json::object());
+    const int revives = session.value("revives", 0);
+    const Json needs = config.value("needNums", Json::array());
+    call.Require(revives < config.value("maxReviveCount", 0) && revives < static_cast<int>(needs.size()),
+                 "cannotRevive");
+    const int need = needs[revives];
+    call.Require(call.body.value("ticketNum", 0) == need, "cannotRevive");
+    Json& ticket = FindTicket(call, config.value("utilityTicketId", 0));
+    call.Require(ticket.value("count", 0) >= need, "notEnoughTickets");
+
+    ticket["count"] = ticket.value("count", 0) - need;
+    session["revives"] = revives + 1;
+    return {{"userGeneralItemDataSet", {{"userUtilityTickets", Json::array({ticket})}}}};
+}
+
+int CurrentRankGroupId(Call& call) {
+    const Json& current = UserDataSet(call)["userCurrentQuest"];
+    for (const Json& rank : current.value("ranks", Json::array())) {
+        if (rank.value("difficulty", 0) == current.value("selectedDifficulty", 0))
+            return rank.value("currentRankQuestGroupId", 0);
+    }
+    return 0;
+}
+
+Json RankQuestList(Call& call) {
+    const int groupId =
+        call.body.value("questGroupId", 0) != 0 ? call.body.value("questGroupId", 0) : CurrentRankGroupId(call);
+    const Json groups = call.samples.rankQuests.value("rankQuestGroups", Json::array());
+    const auto group =
+        std::ranges::find_if(groups, [&](const Json& each) { return each.at("questGroupId") == groupId; });
+    call.Require(group != groups.end() && groupId == CurrentRankGroupId(call), "unknownQuestGroup");
+
+    Json quests = Json::array();
+    int cleared = 0;
+    for (const Json& questId : group->at("quests")) {
+        quests.push_back(QuestFor(call, questId));
+        cleared += quests.back()["state"] == QuestState::Cleared;
+    }
+    const int total = static_cast<int>(quests.size());
+    return {{"title", group->at("name")},
+            {"questProgressPercentage", total ? FULL_PROGRESS * cleared / static_cast<double>(total) : 0.0},
+            {"quests", std::move(quests)},
+            {"questGroupBadge", cleared == total ? GroupBadge::Complete : GroupBadge::None}};
+}
+
+Json QuestDetail(Call& call) {
+    const int questId = call.QueryNumber("questId");
+    const Json& quest = FindQuest(call, questId);
+    const bool isCleared = StateOf(call, questId) == QuestState::Cleared;
+    Json usual = Json::array();
+    for (const Json& reward : quest.at("quest").value("clearRewards", Json::array()))
+        usual.push_back(reward.at("clearReward"));
+    Json once = Json::array();
+    for (const Json& reward : quest.at("quest").value("firstClearRewards", Json::array()))
+        once.push_back(reward.at("clearReward"));
+    Json detail = quest.value("detail", Json::object());
+    detail["usuallyObtainableItems"] = std::move(usual);
+    detail[isCleared ? "obtainedOnceObtainableItems" : "onceObtainableItems"] = std::move(once);
+    detail["canRevive"] = quest.at("quest").value("canRevive", false);
+    return detail;
+}
+
+Json SelectParty(Call& call) {
+    const int partyNo = call.body.value("partyNo", 0);
+    const Json& parties = UserDataSet(call)["userPartyDataSet"]["userParties"];
+    call.Require(std::ranges::any_of(parties, [&](const Json& party) { return party.value("no", 0) == partyNo; }),
+                 "unknownParty");
+    Json& attribute = UserDataSet(call)["userAttribute"];
+    attribute["currentPartyNo"] = partyNo;
+    return {{"userAttribute", attribute},
+            {"currentPartyActionDataSet",
+             UserDataSet(call)["userPartyDataSet"].value("currentPartyActionDataSet", Json::object())}};
+}
+
+using enum Access;
+
+constexpr Endpoint QUEST_ENDPOINTS[] = {
+    {"POST", "/api/quest/enter", Bearer, EnterQuest},        {"POST", "/api/quest/next-floor", Bearer, NextFloor},
+    {"POST", "/api/quest/clear", Bearer, ClearQuest},        {"POST", "/api/quest/retire", Bearer, RetireQuest},
+    {"POST", "/api/quest/revive", Bearer, Revive},           {"GET", "/api/quest/detail", Bearer, QuestDetail},
+    {"POST", "/api/rank-quest/list", Bearer, RankQuestList}, {"POST", "/api/party/select", Bearer, SelectParty},
+};
+
+} // namespace
+
+std::span<const Endpoint> QuestEndpoints() {
+    return QUEST_ENDPOINTS;
+}
+
+} // namespace DevServer

@@ -1,0 +1,428 @@
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
+#include "data/items/UserGeneralItemModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/quests/UserCurrentQuestModel.h"
+#include "data/record/RecordWire.h"
+#include "data/registry/Database.h"
+#include "data/stages/QuestEventModel.h"
+#include "data/stages/QuestEventParams.h"
+#include "devserver/Json.h"
+#include "engine/core/format/Json.h"
+#include "engine/http/HttpTransfer.h"
+#include "net/endpoints/BootApis.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "net/endpoints/quests/RankQuestApis.h"
+#include "net/endpoints/units/PartyApis.h"
+#include "support/game/NetworkTest.h"
+
+using namespace Velk;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+constexpr int QUEST_A = 100200001;
+constexpr int QUEST_B = 100200002;
+constexpr int QUEST_C = 100200003;
+constexpr int QUEST_D = 100200004;
+constexpr int MONEY = 4;
+constexpr int EXP = 3;
+constexpr int STONE = 10;
+
+using Item = std::tuple<int, int>; // type, count
+
+struct Interaction {
+    QuestInGameInteractionType type;
+    std::uint64_t id;
+};
+
+struct QuestServerTest : Testing::NetworkTest {
+    QuestServerTest() { Register(); }
+
+    static WireArray<Ptr<QuestInGameInteractionModel>> Interactions(std::initializer_list<Interaction> list) {
+        WireArray<Ptr<QuestInGameInteractionModel>> interactions;
+        for (const Interaction& each : list) {
+            const auto model = Make<QuestInGameInteractionModel>();
+            model->Type = each.type;
+            model->Id = each.id;
+            interactions.push_back(model);
+        }
+        return interactions;
+    }
+
+    /// Waits for the answer; null when the server refused with a notice.
+    template <class TApi>
+    Ptr<typename TApi::Response> Send(const Ptr<TApi>& api) {
+        refusal.clear();
+        const auto answer =
+            network->Request(api, true, [this](const Ptr<Nivora::Net::ApiError>& error) { refusal = error->Message; });
+        EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return answer->Completed(); }));
+        return answer->Succeeded() ? answer->GetValue() : nullptr;
+    }
+
+    Ptr<QuestEnterResponse> Enter(int questId) {
+        const auto api = Make<QuestEnterApi>();
+        api->Param->QuestId = questId;
+        return Send(api);
+    }
+    Ptr<QuestNextFloorResponse> NextFloor(std::initializer_list<Interaction> interactions = {},
+                                          WireArray<std::uint64_t> reserved = {}) {
+        const auto api = Make<QuestNextFloorApi>();
+        api->Param->Interactions = Interactions(interactions);
+        api->Param->ReservedQuestEventIds = std::move(reserved);
+        return Send(api);
+    }
+    Ptr<QuestClearResponse> Clear(std::initializer_list<Interaction> interactions = {}) {
+        const auto api = Make<QuestClearApi>();
+        api->Param->Interactions = Interactions(interactions);
+        return Send(api);
+    }
+    Ptr<QuestRetireResponse> Retire(std::initializer_list<Interaction> interactions = {}) {
+        const auto api = Make<QuestRetireApi>();
+        api->Param->Interactions = Interactions(interactions);
+        return Send(api);
+    }
+    Ptr<QuestReviveResponse> Revive(int tickets) {
+        const auto api = Make<QuestReviveApi>();
+        api->Param->TicketNum = tickets;
+        return Send(api);
+    }
+    Ptr<RankQuestListResponse> RankList() { return Send(Make<RankQuestListApi>()); }
+
+    std::map<int, QuestState> States() {
+        std::map<int, QuestState> states;
+        const auto list = RankList();
+        for (const auto& quest : list->Quests)
+            states[quest->QuestId] = quest->State;
+        return states;
+    }
+    Ptr<UserCurrentQuestModel> BootCurrentQuest() {
+        return Send(Make<BootRegisteredInfoApi>())->UserDataSet->UserCurrentQuest;
+    }
+    int Money() { return Send(Make<BootRegisteredInfoApi>())->UserDataSet->UserAttribute->Money; }
+    int Stones() {
+        const auto info = Send(Make<BootRegisteredInfoApi>());
+        for (const auto& stack : info->UserDataSet->UserGeneralItemDataSet->UserMaterials)
+            if (stack->MaterialId == 1)
+                return stack->Count;
+        return 0;
+    }
+
+    static std::vector<Item> Items(const WireArray<Ptr<GeneralItemModel>>& items) {
+        std::vector<Item> list;
+        for (const auto& item : items)
+            list.emplace_back(ToNumber(item->Type), item->Count);
+        return list;
+    }
+
+    /// Sends a body as it stands, as no client would.
+    Engine::HttpResponse Post(const std::string& path, const DevServer::Json& body) {
+        Engine::HttpRequest request{.method = Engine::HttpMethod::Post, .url = server->BaseUrl() + path};
+        request.headers.Set("Authorization", "Bearer " + UserAuth().AuthToken());
+        const std::string packed = DevServer::Pack(body);
+        request.body.assign(packed.begin(), packed.end());
+        const auto transfer = Engine::HttpTransfer::Send(std::move(request));
+        Settle();
+        return transfer->Response();
+    }
+
+    /// The client skips keys that it does not know, so a misspelt one in the quests' content would go unnoticed.
+    template <class Response>
+    void ExpectEveryKeyIsAField(const std::string& path, const DevServer::Json& body) {
+        const Engine::HttpResponse response = Post(path, body);
+        ASSERT_EQ(response.statusCode, 200) << path;
+        const auto describe = [](const Bytes& bytes) {
+            return Json::Parse(DescribePacked(bytes, SchemaOf<Response>()));
+        };
+        ExpectMembersKept(describe(response.body), describe(PackRecord(*UnpackRecord<Response>(response.body))), path);
+    }
+
+    static void ExpectMembersKept(const Json& sent, const Json& kept, const std::string& place) {
+        if (sent.IsArray()) {
+            for (std::size_t index = 0; index < sent.Size(); ++index)
+                ExpectMembersKept(sent.At(index), kept.At(index), place);
+        } else if (sent.IsObject()) {
+            for (const auto& [name, value] : sent.AsObject()) {
+                ASSERT_TRUE(kept.Contains(name)) << place << "." << name << " is no field";
+                ExpectMembersKept(value, kept.At(name), place + "." + name);
+            }
+        }
+    }
+
+    std::string refusal;
+};
+
+constexpr auto DEFEAT = QuestInGameInteractionType::DefeatEnemy;
+constexpr auto BREAK = QuestInGameInteractionType::BreakEnemy;
+constexpr auto PAIRING = QuestInGameInteractionType::PairingEnemy;
+constexpr auto TREASURE = QuestInGameInteractionType::ObtainTreasure;
+constexpr auto BONUS = QuestInGameInteractionType::ClearFieldBonusChallenge;
+
+} // namespace
+
+TEST_F(QuestServerTest, EnteringPlacesOneDropPerExpectedDeathAndKeepsTheQuestForARestart) {
+    const auto entered = Enter(QUEST_C);
+    ASSERT_FALSE(entered) << "C is locked until B is cleared";
+
+    const auto answer = Enter(QUEST_A);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->QuestStage->QuestId, QUEST_A);
+    EXPECT_EQ(answer->QuestStage->ClearAction, QuestClearAction::None);
+    EXPECT_THAT(answer->QuestStage->IgnorePerformances, ElementsAre(QuestIgnorePerformance::Leave));
+    EXPECT_EQ(answer->QuestStage->ReviveConfig->MaxReviveCount, 1);
+    EXPECT_EQ(answer->QuestCurrentFloor->Floor, 1);
+    const auto& events = answer->QuestCurrentFloor->QuestEventDataSet->QuestEvents;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]->QuestEventType, QuestEventType::WaitEnemyDefeat);
+    EXPECT_TRUE(events[0]->IsActive);
+    const auto wait = events[0]->GetParam<WaitEnemyDefeatQuestEventParamModel>();
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->GroupId, 1);
+    EXPECT_EQ(wait->Count, 3);
+    EXPECT_EQ(events[1]->QuestEventType, QuestEventType::QuestComplete);
+    EXPECT_FALSE(events[1]->IsActive);
+
+    const auto& groups = answer->QuestCurrentFloor->MapEnemyGroups;
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0]->MapEnemyPopPoints.size(), 3u);
+    for (const auto& point : groups[0]->MapEnemyPopPoints) {
+        const auto& unit = point->EnemyUnits.at(0);
+        EXPECT_EQ(unit->PopCount, 1);
+        EXPECT_EQ(unit->DefeatDropItems.size(), 1u) << unit->MapEnemyId;
+        EXPECT_TRUE(unit->BreakDropItems.empty());
+    }
+
+    const auto current = BootCurrentQuest();
+    EXPECT_EQ(current->QuestId, QUEST_A);
+    EXPECT_EQ(current->Floor, 1);
+    EXPECT_EQ(current->SelectedDifficulty, QuestDifficulty::Normal);
+    EXPECT_EQ(current->CurrentDifficultyRankQuestGroupId(), 1001);
+
+    const auto again = Enter(QUEST_A);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->QuestCurrentFloor->Floor, 1);
+    EXPECT_FALSE(Enter(QUEST_B)) << "another quest while A runs";
+}
+
+TEST_F(QuestServerTest, CreditsOnlyTheDropsThatItPlacedOnTheFloor) {
+    struct Case {
+        const char* name;
+        int questId;
+        std::vector<Interaction> interactions;
+        std::vector<Item> drops;
+    };
+    // A's units 101 and 103 drop a stone, 102 money; C's units 301 and 302 come twice each and drop money.
+    const Case cases[] = {
+        {"each defeat once",
+         QUEST_A,
+         {{DEFEAT, 101}, {DEFEAT, 102}, {DEFEAT, 103}},
+         {{STONE, 1}, {MONEY, 30}, {STONE, 1}}},
+        {"a second defeat of a unit of one", QUEST_A, {{DEFEAT, 101}, {DEFEAT, 101}}, {{STONE, 1}}},
+        {"no break list, unknown enemy, treasure or kind",
+         QUEST_A,
+         {{BREAK, 101}, {DEFEAT, 999}, {TREASURE, 5}, {BONUS, 1}, {PAIRING, 101}},
+         {}},
+        {"the k-th defeat takes entry k",
+         QUEST_C,
+         {{DEFEAT, 301}, {DEFEAT, 302}, {DEFEAT, 301}, {DEFEAT, 301}},
+         {{MONEY, 25}, {MONEY, 25}, {MONEY, 25}}},
+    };
+    for (const Case& each : cases) {
+        RestartClient();
+        Register();
+        if (each.questId == QUEST_C) {
+            ASSERT_TRUE(Enter(QUEST_A) && Clear());
+            ASSERT_TRUE(Enter(QUEST_B) && NextFloor() && Clear());
+        }
+        const int moneyBefore = Money();
+        ASSERT_TRUE(Enter(each.questId)) << each.name;
+        const auto api = Make<QuestClearApi>();
+        for (const Interaction& interaction : each.interactions) {
+            const auto model = Make<QuestInGameInteractionModel>();
+            model->Type = interaction.type;
+            model->Id = interaction.id;
+            api->Param->Interactions.push_back(model);
+        }
+        const auto cleared = Send(api);
+        ASSERT_TRUE(cleared) << each.name;
+
+        std::vector<Item> expected = each.drops;
+        const std::vector<Item> rewards = each.questId == QUEST_A ? std::vector<Item>{{MONEY, 100}, {EXP, 50}}
+                                                                  : std::vector<Item>{{MONEY, 150}, {EXP, 80}};
+        expected.insert(expected.end(), rewards.begin(), rewards.end());
+        EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), expected) << each.name;
+
+        int money = 0;
+        for (const auto& [type, count] : expected)
+            money += type == MONEY ? count : 0;
+        for (const auto& [type, count] : Items(cleared->QuestReward->StageFirstClearRewards))
+            money += type == MONEY ? count : 0;
+        EXPECT_EQ(Money(), moneyBefore + money) << each.name;
+    }
+}
+
+TEST_F(QuestServerTest, ClearGrantsTheFirstClearRewardsOnceAndEndsTheQuest) {
+    ASSERT_TRUE(Enter(QUEST_A));
+    const auto first = Clear({{DEFEAT, 101}, {DEFEAT, 103}});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Items(first->QuestReward->StageFirstClearRewards), (std::vector<Item>{{MONEY, 200}, {STONE, 2}}));
+    EXPECT_EQ(Stones(), 4);
+    EXPECT_EQ(Money(), 1000 + 200 + 100);
+    ASSERT_TRUE(first->QuestResult && first->QuestResult->UserCurrentQuest);
+    EXPECT_EQ(first->QuestResult->UserCurrentQuest->QuestId, 0);
+    EXPECT_EQ(first->QuestResult->UserCurrentQuest->CurrentDifficultyRankQuestGroupId(), 1001);
+    EXPECT_EQ(first->QuestResult->UserPartyUnits.size(), 3u);
+    EXPECT_EQ(BootCurrentQuest()->QuestId, 0);
+
+    EXPECT_FALSE(Clear({{DEFEAT, 101}})) << "a second clear";
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_EQ(Stones(), 4);
+
+    ASSERT_TRUE(Enter(QUEST_A));
+    const auto second = Clear();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->QuestReward->StageFirstClearRewards.empty());
+    EXPECT_EQ(Money(), 1300 + 100);
+}
+
+TEST_F(QuestServerTest, RequestsOutOfOrderAreRefusedAndChangeNothing) {
+    EXPECT_FALSE(Clear({{DEFEAT, 101}}));
+    EXPECT_FALSE(Retire());
+    EXPECT_FALSE(NextFloor());
+    EXPECT_FALSE(Revive(1));
+    EXPECT_FALSE(Enter(QUEST_B));
+    EXPECT_FALSE(Enter(42));
+    EXPECT_EQ(Money(), 1000);
+
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_FALSE(NextFloor({{DEFEAT, 101}})) << "A has one floor";
+    EXPECT_EQ(Stones(), 0);
+
+    // Malformed bodies are answered with an error and leave the quest running.
+    EXPECT_NE(Post("/api/quest/clear", {{"interactions", {{{"type", 1}, {"id", 101}}, {{"type", "x"}}}}}).statusCode,
+              200);
+    EXPECT_NE(Post("/api/quest/enter", {{"questId", "A"}}).statusCode, 200);
+    EXPECT_EQ(Stones(), 0);
+    const auto cleared = Clear({{DEFEAT, 101}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Stones(), 3);
+}
+
+TEST_F(QuestServerTest, TheNextFloorCreditsTheFloorLeftAndStartsTheReservedEvents) {
+    ASSERT_TRUE(Enter(QUEST_A) && Clear());
+    const auto entered = Enter(QUEST_B);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->QuestStage->FloorCount, 2);
+
+    const auto next = NextFloor({{DEFEAT, 201}, {DEFEAT, 202}, {DEFEAT, 211}}, {3});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->QuestCurrentFloor->Floor, 2);
+    EXPECT_EQ(Items(next->QuestProgress->OtherRewards), (std::vector<Item>{{STONE, 1}, {STONE, 1}}));
+    EXPECT_EQ(Stones(), 2 + 2) << "A's first clear gave two";
+    const auto& events = next->QuestCurrentFloor->QuestEventDataSet->QuestEvents;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]->QuestEventId, 3u);
+    EXPECT_TRUE(events[0]->IsActive);
+    EXPECT_EQ(BootCurrentQuest()->Floor, 2);
+    EXPECT_EQ(Enter(QUEST_B)->QuestCurrentFloor->Floor, 2) << "re-entering answers the current floor";
+    EXPECT_FALSE(NextFloor()) << "past the last floor";
+
+    // Floor 1's units are gone: only floor 2's drops count now.
+    const auto cleared = Clear({{DEFEAT, 201}, {DEFEAT, 211}, {BREAK, 212}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards),
+              (std::vector<Item>{{MONEY, 20}, {STONE, 1}, {MONEY, 150}, {EXP, 80}}));
+}
+
+TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloorLeft) {
+    ASSERT_TRUE(Enter(QUEST_A) && Clear());
+    ASSERT_TRUE(Enter(QUEST_B) && NextFloor({{DEFEAT, 201}}));
+    const int money = Money();
+    const int stones = Stones();
+
+    const auto retired = Retire({{DEFEAT, 211}, {BREAK, 211}, {DEFEAT, 212}});
+    ASSERT_TRUE(retired);
+    EXPECT_EQ(Items(retired->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 20}, {MONEY, 20}}));
+    EXPECT_EQ(retired->QuestResult->UserCurrentQuest->QuestId, 0);
+    EXPECT_EQ(Money(), money + 40);
+    EXPECT_EQ(Stones(), stones);
+    EXPECT_EQ(States().at(QUEST_B), QuestState::Accepted);
+    EXPECT_FALSE(Retire()) << "nothing runs any more";
+}
+
+TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_FALSE(Revive(2)) << "the stage asks for one ticket";
+    const auto revived = Revive(1);
+    ASSERT_TRUE(revived);
+    ASSERT_EQ(revived->UserGeneralItemDataSet->UserUtilityTickets.size(), 1u);
+    EXPECT_EQ(revived->UserGeneralItemDataSet->UserUtilityTickets[0]->Count, 1);
+    EXPECT_FALSE(Revive(1)) << "one revival only";
+    ASSERT_TRUE(Clear());
+
+    ASSERT_TRUE(Enter(QUEST_A));
+    ASSERT_TRUE(Revive(1));
+    ASSERT_TRUE(Clear());
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_FALSE(Revive(1)) << "no tickets left";
+}
+
+TEST_F(QuestServerTest, TheRankListOpensTheNextQuestAfterAClear) {
+    const auto list = RankList();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->Title.empty());
+    ASSERT_EQ(list->Quests.size(), 4u);
+    EXPECT_EQ(list->Quests[3]->Label, QuestLabel::Important);
+    EXPECT_EQ(list->Quests[0]->Label, QuestLabel::Normal);
+    using enum QuestState;
+    EXPECT_THAT(States(),
+                ElementsAre(Pair(QUEST_A, New), Pair(QUEST_B, Locked), Pair(QUEST_C, Locked), Pair(QUEST_D, Locked)));
+
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_EQ(States().at(QUEST_A), Accepted);
+    ASSERT_TRUE(Clear());
+    EXPECT_THAT(States(),
+                ElementsAre(Pair(QUEST_A, Cleared), Pair(QUEST_B, New), Pair(QUEST_C, Locked), Pair(QUEST_D, Locked)));
+    EXPECT_EQ(RankList()->QuestProgressPercentage, 25);
+
+    const auto other = Make<RankQuestListApi>();
+    other->Param->QuestGroupId = 1002;
+    EXPECT_FALSE(Send(other));
+}
+
+TEST_F(QuestServerTest, DetailsAndThePartyChoice) {
+    const auto detail = Make<QuestDetailApi>();
+    detail->Param->QuestId = QUEST_A;
+    const auto answer = Send(detail);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->Description.empty());
+    EXPECT_EQ(Items(answer->UsuallyObtainableItems), (std::vector<Item>{{MONEY, 100}, {EXP, 50}}));
+    EXPECT_EQ(Items(answer->OnceObtainableItems), (std::vector<Item>{{MONEY, 200}, {STONE, 2}}));
+    EXPECT_TRUE(answer->CanRevive);
+
+    const auto select = Make<PartySelectApi>();
+    select->Param->PartyNo = 1;
+    const auto selected = Send(select);
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->UserAttribute->CurrentPartyNo, 1);
+    const auto missing = Make<PartySelectApi>();
+    missing->Param->PartyNo = 2;
+    EXPECT_FALSE(Send(missing));
+}
+
+TEST_F(QuestServerTest, AnswersFitTheClientsRecords) {
+    ExpectEveryKeyIsAField<RankQuestListResponse>("/api/rank-quest/list", DevServer::Json::object());
+    for (const int questId : {QUEST_A, QUEST_B, QUEST_C, QUEST_D}) {
+        ExpectEveryKeyIsAField<QuestEnterResponse>("/api/quest/enter", {{"questId", questId}});
+        if (questId == QUEST_B)
+            ExpectEveryKeyIsAField<QuestNextFloorResponse>("/api/quest/next-floor", DevServer::Json::object());
+        ExpectEveryKeyIsAField<QuestClearResponse>(
+            "/api/quest/clear", {{"interactions", {{{"type", 1}, {"id", questId % 1000 * 100 + 1}}}}});
+    }
+    ASSERT_TRUE(Enter(QUEST_A));
+    ExpectEveryKeyIsAField<QuestRetireResponse>("/api/quest/retire", DevServer::Json::object());
+}
