@@ -12,6 +12,7 @@ pkg_check_modules(Archives REQUIRED IMPORTED_TARGET libzip zlib)
 pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(GoogleTest REQUIRED IMPORTED_TARGET gtest gmock)
 set_property(TARGET PkgConfig::GoogleTest PROPERTY INTERFACE_COMPILE_OPTIONS "") # clash with the precompiled header
 pkg_check_modules(GoogleBenchmark REQUIRED IMPORTED_TARGET benchmark)

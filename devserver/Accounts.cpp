@@ -1,5 +1,6 @@
 #include "devserver/Accounts.h"
 
+#include "devserver/Store.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
@@ -11,9 +12,17 @@ namespace DevServer {
 
 using namespace Engine;
 
-Accounts::Accounts(std::filesystem::path file) : m_File(std::move(file)) {
-    if (exists(m_File))
-        m_Saved = m_Accounts = ReadJson(m_File);
+Accounts::Accounts(Store& store, const std::filesystem::path& oldFile) : m_Store(store) {
+    for (auto& [userId, account] : m_Store.ReadAccounts())
+        m_Accounts[userId] = std::move(account);
+    m_Saved = m_Accounts;
+    if (!m_Accounts.empty() || !exists(oldFile))
+        return;
+    m_Accounts = ReadJson(oldFile);
+    m_Store.Begin();
+    Save();
+    m_Store.Commit();
+    std::filesystem::rename(oldFile, std::filesystem::path(oldFile) += ".imported");
 }
 
 Json& Accounts::Create(const Json& sample) {
@@ -35,9 +44,14 @@ void Accounts::Delete(const Json& account) {
 }
 
 void Accounts::Save() {
-    if (m_Accounts == m_Saved)
-        return;
-    WriteJson(m_File, m_Accounts);
+    for (const auto& [userId, account] : m_Accounts.items()) {
+        if (!m_Saved.contains(userId) || m_Saved[userId] != account)
+            m_Store.WriteAccount(userId, account);
+    }
+    for (const auto& [userId, account] : m_Saved.items()) {
+        if (!m_Accounts.contains(userId))
+            m_Store.DeleteAccount(userId);
+    }
     m_Saved = m_Accounts;
 }
 

@@ -4,24 +4,27 @@
 
 namespace DevServer {
 
-/// The players' accounts, kept in one file. An account is a document: "data" is what the client gets at boot, and
+class Store;
+
+/// The players' accounts, kept in the store. An account is a document: "data" is what the client gets at boot, and
 /// the other members are the server's own. Tokens, codes and passwords are stored only as digests.
 class Accounts {
 public:
-    explicit Accounts(std::filesystem::path file);
+    /// Takes in the accounts of an older server's file once, when the store has none, and sets that file aside.
+    Accounts(Store& store, const std::filesystem::path& oldFile);
 
     /// Makes an account from the sample, in which every "{userId}" stands for the new id.
     Json& Create(const Json& sample);
     /// None when no account has that text in that member.
     Json* Find(const char* member, const std::string& text);
     void Delete(const Json& account);
-    /// Writes the file if an account has changed.
+    /// Writes the accounts that changed into the store's running transaction.
     void Save();
     /// Forgets every change since the last save, so that a refused request leaves the accounts as they were.
     void Discard() { m_Accounts = m_Saved; }
 
 private:
-    std::filesystem::path m_File;
+    Store& m_Store;
     Json m_Accounts = Json::object();
     Json m_Saved = Json::object();
 };

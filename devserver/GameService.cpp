@@ -1,6 +1,7 @@
 #include "devserver/GameService.h"
 
 #include "devserver/Call.h"
+#include "devserver/Store.h"
 
 #include <fmt/format.h>
 #include <mutex>
@@ -17,21 +18,34 @@ constexpr int NOT_FOUND = 404;
 class GameService::Api {
 public:
     Api(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
-        std::filesystem::path assetRoot)
+        std::filesystem::path assetRoot, int exitAtWrite)
         : m_Japanese(contentDirectory, "ja"), m_English(contentDirectory, "en"), m_AssetRoot(std::move(assetRoot)),
-          m_Accounts(stateDirectory / "accounts.json") {}
+          m_Store(stateDirectory / "server.sqlite", exitAtWrite),
+          m_Accounts(m_Store, stateDirectory / "accounts.json") {}
 
-    /// A request that repeats an idempotency key gets the first answer again and changes nothing.
+    /// A request that repeats an idempotency key gets the first answer again and changes nothing, also after the
+    /// server was ended and started again. What a request changes is stored together with its answer.
     Answer RespondOnce(const Request& request) {
         const std::scoped_lock lock(m_Mutex);
         const auto key = request.headers.First("Idempotency-Key");
-        if (!key)
-            return Respond(request);
-
-        const std::string identity = request.path + *key + request.headers.First("Authorization").value_or("");
-        if (!m_Given.contains(identity))
-            m_Given.emplace(identity, Respond(request));
-        return m_Given.at(identity);
+        const std::string identity =
+            key ? request.path + *key + request.headers.First("Authorization").value_or("") : std::string();
+        if (key) {
+            if (std::optional<Answer> given = m_Store.FindAnswer(identity))
+                return std::move(*given);
+        }
+        m_Store.Begin();
+        try {
+            Answer answer = Respond(request);
+            if (key)
+                m_Store.WriteAnswer(identity, answer);
+            m_Store.Commit();
+            return answer;
+        } catch (...) {
+            m_Store.Rollback();
+            m_Accounts.Discard();
+            throw;
+        }
     }
 
     void PostSubNotification(std::string text) {
@@ -48,6 +62,7 @@ private:
                 ErrorType::Default,
                 fmt::format("The development server does not answer {} {}.", request.method, request.path), NOT_FOUND);
         }
+        // A refused request changes nothing.
         try {
             return Run(*endpoint, request);
         } catch (const Refusal& refusal) {
@@ -92,14 +107,15 @@ private:
     const std::filesystem::path m_AssetRoot;
 
     std::mutex m_Mutex;
+    Store m_Store;
     Accounts m_Accounts;
-    std::map<std::string, Answer> m_Given;
     Json m_Notices = Json::array();
 };
 
 GameService::GameService(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
-                         std::filesystem::path assetRoot)
-    : m_AssetRoot(std::move(assetRoot)), m_Api(std::make_unique<Api>(stateDirectory, contentDirectory, m_AssetRoot)) {}
+                         std::filesystem::path assetRoot, int exitAtWrite)
+    : m_AssetRoot(std::move(assetRoot)),
+      m_Api(std::make_unique<Api>(stateDirectory, contentDirectory, m_AssetRoot, exitAtWrite)) {}
 
 GameService::~GameService() = default;
 

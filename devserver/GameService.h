@@ -9,8 +9,9 @@ namespace DevServer {
 /// Answers the API and the asset host's requests, apart from any connection. Any thread may call it.
 class GameService {
 public:
+    /// `exitAtWrite` above 0 ends the process after that many writes to the stored state, as a kill would.
     GameService(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
-                std::filesystem::path assetRoot);
+                std::filesystem::path assetRoot, int exitAtWrite = 0);
     ~GameService();
 
     Answer Respond(const Request& request);

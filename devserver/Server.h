@@ -19,6 +19,9 @@ struct Options {
     /// 0 takes any free port.
     int port = 0;
     CertificateFlaw certificateFlaw = CertificateFlaw::None;
+    /// Above 0, the process ends at once after that many writes to the stored state, as a kill would: for tests of
+    /// what a server ended in the middle of a request leaves behind.
+    int exitAtWrite = 0;
     /// Hears of every request with the status of its answer, on the connection's thread.
     std::function<void(const Request& request, int status)> onRequest;
 };

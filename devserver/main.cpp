@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--asset-root", options.assetRoot, "The asset host's files, as velk-content builds them");
     commandLine.add_option("--port", options.port, "Any free port by default")->check(CLI::Range(0, 65535));
     commandLine.add_flag("--verbose", verbose, "Print a line for each request");
+    commandLine.add_option("--exit-at-write", options.exitAtWrite, "End at once after that many writes, as if killed")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(commandLine, argc, argv);
     if (verbose)
         options.onRequest = LogRequest;

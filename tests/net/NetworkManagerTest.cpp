@@ -1,5 +1,6 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/Database.h"
+#include "devserver/Store.h"
 #include "engine/core/format/Json.h"
 #include "engine/core/storage/Files.h"
 #include "net/api/ApiHandler.h"
@@ -231,7 +232,7 @@ TEST_F(NetworkManagerTest, ARetryAfterALostAnswerRegistersOnlyOneAccount) {
 
     EXPECT_TRUE(Await(future));
     EXPECT_THAT(Sent("register", "Retry-Count"), ElementsAre("-", "1", "2", "3"));
-    EXPECT_EQ(Json::Parse(Files::ReadText(server.Directory() / "server/accounts.json")).Size(), 1u);
+    EXPECT_EQ(DevServer::Store(server.Directory() / "server/server.sqlite").ReadAccounts().size(), 1u);
 }
 
 TEST_F(NetworkManagerTest, TheAccountSurvivesARestartOfBothSides) {

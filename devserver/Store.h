@@ -1,0 +1,49 @@
+#pragma once
+
+#include "devserver/Json.h"
+#include "devserver/Messages.h"
+
+namespace SQLite {
+class Database;
+class Transaction;
+} // namespace SQLite
+
+namespace DevServer {
+
+/// The server's state in one SQLite file: the accounts, as documents, and the answer given to each idempotency key.
+/// A request runs in one transaction together with its answer, so a server ended at any moment comes back with every
+/// answer that it gave and with nothing of a request that it had not answered. Answers carry tokens and codes, so
+/// they are stored enciphered under a key of the server's own, beside the file, and found by a digest of their
+/// identity.
+class Store {
+public:
+    /// `exitAtWrite`, when above 0, ends the process at once after that many writes, as a kill would; for tests.
+    explicit Store(const std::filesystem::path& file, int exitAtWrite = 0);
+    ~Store();
+
+    /// Every account by its user id.
+    std::map<std::string, Json> ReadAccounts() const;
+    /// The answer once given under that identity, if any.
+    std::optional<Answer> FindAnswer(const std::string& identity) const;
+
+    /// Everything written between these is kept together, or not at all.
+    void Begin();
+    void Commit();
+    /// Forgets what was written since Begin; nothing when no transaction runs.
+    void Rollback();
+
+    void WriteAccount(const std::string& userId, const Json& account);
+    void DeleteAccount(const std::string& userId);
+    void WriteAnswer(const std::string& identity, const Answer& answer);
+
+private:
+    void Wrote();
+
+    std::string m_Key;
+    std::unique_ptr<SQLite::Database> m_Database;
+    std::unique_ptr<SQLite::Transaction> m_Transaction;
+    int m_ExitAtWrite;
+    int m_Writes = 0;
+};
+
+} // namespace DevServer
