@@ -143,6 +143,7 @@ TEST_F(AccountTest, ALoginWhoseAnswerHasNoTokensKeepsTheOldOnes) {
 
 TEST_F(AccountTest, APurchaseNeedsTheParentalPasswordAndIsGrantedOnce) {
     Register();
+    const std::size_t charactersBefore = Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size();
     const auto setPassword = Make<UserSettingSetParentalPasswordApi>();
     setPassword->Param->Password = setPassword->Param->ConfirmPassword = "parent";
     EXPECT_TRUE(Await(network->Request(setPassword))->UserSetting->IsParentPassword);
@@ -160,7 +161,7 @@ TEST_F(AccountTest, APurchaseNeedsTheParentalPasswordAndIsGrantedOnce) {
         purchase->Param->PurchaseLocale->ProductId = "1001";
         EXPECT_EQ(Await(network->Request(purchase))->PurchaseCharacter().size(), 1u);
     }
-    EXPECT_EQ(Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(), 2u);
+    EXPECT_EQ(Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(), charactersBefore + 1);
 }
 
 TEST_F(AccountTest, NoSecretIsLoggedOrWrittenInTheClear) {
