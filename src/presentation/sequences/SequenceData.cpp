@@ -111,6 +111,11 @@ void MotionSequence::SetEvents(Events events) {
     std::ranges::stable_sort(m_EndTimeSortedEventList, {}, &SequenceEvent::GetEndTime);
 }
 
+void MotionSequence::SetEventLists(Events byBeginTime, Events byEndTime) {
+    m_EventList = std::move(byBeginTime);
+    m_EndTimeSortedEventList = std::move(byEndTime);
+}
+
 Ptr<SequenceSet> SequenceSet::CreateAssetRuntime(std::string actionName) {
     const auto set = Make<SequenceSet>();
     set->m_ActionName = std::move(actionName);

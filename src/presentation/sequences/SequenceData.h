@@ -38,6 +38,8 @@ public:
 
     /// For data that is built in code: the list in begin order, and a stable sort of it by end time.
     void SetEvents(Events events);
+    /// Both lists as they are given.
+    void SetEventLists(Events byBeginTime, Events byEndTime);
 
 private:
     VELK_REFLECT(MotionSequence);

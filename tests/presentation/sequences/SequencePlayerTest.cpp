@@ -1,16 +1,359 @@
-#include "presentation/sequences/SequencePlayer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
 namespace {
 
 using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
 
-TEST(SequencePlayerSmokeTest, Builds) {
+/// Exact in binary, so that steps land on event times.
+constexpr double FRAME = 1.0 / 16;
+
+Lines* s_Log = nullptr;
+
+void Write(std::string line) {
+    if (s_Log)
+        s_Log->push_back(std::move(line));
+}
+
+/// Writes what the player does to it: "B:name@forwarded", "E:name", "A:name".
+class Mark final : public SequenceEvent {
+public:
+    Mark(std::string name, float beginTime, float endTime) : SequenceEvent(beginTime, endTime), name(std::move(name)) {}
+
+    void Begin() override {
+        Write(Format("B:{0}@{1}", name, std::lround(Forwarded() * 100) / 100.0));
+        onBegin();
+    }
+    void End() override {
+        Write("E:" + name);
+        onEnd();
+    }
+    void Abort() override { Write("A:" + name); }
+
+    std::string name;
+    Action<> onBegin;
+    Action<> onEnd;
+};
+
+Ptr<Mark> Span(std::string name, float begin, float end) {
+    return Make<Mark>(std::move(name), begin, end);
+}
+Ptr<Mark> Whole(std::string name, float begin = -1) {
+    return Make<Mark>(std::move(name), begin, begin - 1);
+}
+
+struct Clip {
+    int index;
+    MotionSequence::Events events;
+};
+
+Ptr<SequenceSet> Action(std::string name, std::vector<Clip> clips) {
+    const auto set = Make<SequenceSet>();
+    set->SetActionName(std::move(name));
+    for (Clip& clip : clips) {
+        const Ptr<MotionSequence> sequence = MotionSequence::CreateRuntime(clip.index, clip.index);
+        sequence->SetEvents(std::move(clip.events));
+        set->AddSequence(sequence);
+    }
+    return set;
+}
+
+/// Clips of one second: idle and run loop.
+enum ClipIndex { IDLE, ONE, TWO, THREE, RUN };
+
+Ptr<AnimationSetList> Clips() {
+    const auto list = Make<AnimationSetList>();
+    for (const auto& [name, loop] : {std::pair("idle", true), {"one", false}, {"two", false}, {"three", false},
+                                     {"run", true}}) {
+        const auto set = Make<AnimationSet>(name, Make<AnimationClip>(ClipData{.loop = loop, .length = 1}));
+        set->SetId();
+        list->Add(set);
+    }
+    return list;
+}
+
+class SequencePlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Clock::UseVirtualTime(FRAME);
+        s_Log = &log;
+        sets->AddSequence(Action("idle_001", {{IDLE, {}}}));
+        player->Initialize(nullptr);
+        player->SetAnimationPlayer(main, sub);
+        for (const auto& [notice, name] : {std::pair(&player->onPlay, "play"), {&player->onCancel, "cancel"},
+                                           {&player->onComplete, "complete"}}) {
+            notice->Add(player, [name](MotionKey key) { Write(Format("{0}:{1}", name, EnumName(key))); });
+        }
+    }
+    void TearDown() override { s_Log = nullptr; }
+
+    /// Registers the actions, starts the idle and forgets what that reported.
+    void Start(std::vector<Ptr<SequenceSet>> actions = {}) {
+        for (const Ptr<SequenceSet>& action : actions)
+            sets->AddSequence(action);
+        player->SetSequence(sets, clips, clips);
+        player->Reset();
+        RunFrames();
+        log.clear();
+    }
+
+    /// Frames of clip time.
+    static void Run(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FRAME))); }
+
+    Lines log;
+    Ptr<SequenceSetList> sets = Make<SequenceSetList>();
+    Ptr<AnimationSetList> clips = Clips();
+    Ptr<SequencePlayer> player = Make<SequencePlayer>();
+    Handle<AnimationPlayer> main = SceneObject::Create()->AddComponent<AnimationPlayer>();
+    Handle<AnimationPlayer> sub = SceneObject::Create()->AddComponent<AnimationPlayer>();
+};
+
+struct TimingCase {
+    std::string name;
+    std::vector<Ptr<Mark>> events;
+    float startTime;
+    Lines expected;
+};
+
+TEST_F(SequencePlayerTest, TimesTheEventsOfASequenceByItsClipTime) {
+    // The clip completes at 0.8 s, one blend into the idle short of its end.
+    const std::vector<TimingCase> cases = {
+        {"a span", {Span("x", 0.25f, 0.5f)}, 0, {"B:x@0", "E:x"}},
+        {"a span under way at the start offset", {Span("x", 0.25f, 0.5f)}, 0.375f, {"B:x@0.13", "E:x"}},
+        {"a span over before the start offset", {Span("x", 0.25f, 0.5f)}, 0.625f, {}},
+        {"a one-shot", {Span("x", 0.25f, 0.25f)}, 0, {"B:x@0", "E:x"}},
+        {"a one-shot at the start ends unbegun", {Span("x", 0, 0)}, 0, {"E:x"}},
+        {"a whole-sequence event, ended by the completion", {Whole("x")}, 0, {"B:x@0", "E:x"}},
+        {"a span past the completion", {Span("x", 0.5f, 0.95f)}, 0, {"B:x@0", "E:x"}},
+        {"begins come before ends", {Span("y", 0.125f, 0.5f), Span("x", 0.25f, 0.25f)}, 0,
+         {"B:y@0", "B:x@0", "E:x", "E:y"}},
+    };
+    for (const TimingCase& timing : cases) {
+        SCOPED_TRACE(timing.name);
+        Start({Action(timing.name, {{ONE, {timing.events.begin(), timing.events.end()}}})});
+        ASSERT_TRUE(player->Play(MotionKey::Attack, 1, timing.name, 0, false, timing.startTime));
+        Run(1.5);
+        EXPECT_EQ(Lines(log.begin() + 2, log.end() - 2), timing.expected);
+        sets->Clear();
+        sets->AddSequence(Action("idle_001", {{IDLE, {}}}));
+    }
+}
+
+TEST_F(SequencePlayerTest, BeginsAndEndsEveryEventThatOneStepPasses) {
+    Start({Action("attack_001", {{ONE, {Span("x", 0.2f, 0.4f), Span("y", 0.3f, 0.6f)}}})});
+    player->Play(MotionKey::Attack, 1, 0, 0.19f);
+    Clock::UseVirtualTime(0.42);
+    RunFrames();
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:x@0.41", "B:y@0.31", "E:x", "E:y"));
+}
+
+TEST_F(SequencePlayerTest, ATakenOverFollowUpAndTheLaterSequencesCountFromTheirStart) {
+    Start({Action("dodge", {{ONE, {}}, {TWO, {Span("second", 0.125f, 0.25f)}}}),
+           Action("fall", {{ONE, {Span("unplayed", 0, 0.5f)}}, {THREE, {Span("landing", 0.125f, 0.25f)}}})});
+    player->Play(MotionKey::Dodge, 0, 0, 0.5f);
+    Run(3);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Dodge", "B:second@0", "E:second", "complete:Dodge", "play:Fall",
+                                 "B:landing@0", "E:landing", "complete:Fall", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, ReportsAMotionOnceThroughAllItsSequences) {
+    Start({Action("attack_001", {{ONE, {Span("a", 0.5f, 0.75f)}}, {TWO, {}}, {THREE, {Span("c", 0.5f, 0.75f)}}})});
+    player->Play(MotionKey::Attack, 1);
+    EXPECT_TRUE(player->IsCurrentSequenceAttack());
+    Run(4);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:a@0", "E:a", "B:c@0", "E:c", "complete:Attack",
+                                 "play:Idle"));
+
+    log.clear();
+    player->Play(MotionKey::Attack, 1, 1);
+    Run(1.5);
+    EXPECT_EQ(player->GetCurrentIndex(), 2);
+    Run(2);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:c@0", "E:c", "complete:Attack", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, ANewPlayAbortsTheEventsAndCancelsBeforeItStarts) {
+    Start({Action("attack_001", {{ONE, {Span("window", 0.25f, 0.75f), Whole("whole")}}}),
+           Action("attack_002", {{TWO, {}}})});
+    player->Play(MotionKey::Attack, 1);
+    Run(0.5);
+    player->Play(MotionKey::Attack, 2);
+    EXPECT_THAT(log,
+                ElementsAre("cancel:Idle", "play:Attack", "B:whole@0", "B:window@0", "A:whole", "A:window",
+                            "cancel:Attack", "play:Attack"));
+    EXPECT_THAT(player->PlayingEvents(), IsEmpty());
+}
+
+TEST_F(SequencePlayerTest, ALoopRetimesItsSpansEachPassAndKeepsItsWholeEventsToTheEnd) {
+    Start({Action("run_f", {{RUN, {Whole("whole"), Span("span", 0.25f, 0.5f), Whole("late", 0.75f)}}})});
+    player->Play(MotionKey::Run, 0);
+    Run(2.5);
+    player->LoopEnd();
+    RunFrames();
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Run", "B:whole@0", "B:span@0", "E:span", "B:late@0", "B:span@0",
+                                 "E:span", "B:span@0", "E:whole", "E:late", "E:span", "complete:Run", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, ALoopEndThatTheSequenceControlsOnlyLeavesTheMarker) {
+    Start({Action("run_f", {{RUN, {}}})});
+    player->Play(MotionKey::Run, 0);
+    player->SetLoopEndControlBySequence(true);
+    player->LoopEnd();
+    Run(2);
+    EXPECT_EQ(player->CurrentPlaySequenceKey(), MotionKey::Run);
+    bool found = false;
+    EXPECT_TRUE(player->ObjectContainer()->GetReferenceValue(SequenceObjectName::RequestLoopEnd(), found).HasValue());
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SequencePlayerTest, AnEndCallbackThatPlaysKeepsTheNewMotionsOwnKey) {
+    Start({Action("attack_001", {{ONE, {}}}), Action("dodge", {{TWO, {Span("dodge", 0.125f, 0.25f)}}}),
+           Action("fall", {{ONE, {}}, {THREE, {Span("fall", 0.125f, 0.25f)}}})});
+    const auto registry = Make<SequenceEndCallbackRegistry>(player);
+    registry->Add(MotionKey::Attack, {player, [this] { player->Play(MotionKey::Dodge, 0); }}, nullptr);
+    player->Play(MotionKey::Attack, 1);
+    Run(3);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "complete:Attack", "cancel:Attack", "play:Dodge",
+                                 "B:dodge@0", "E:dodge", "complete:Dodge", "play:Fall", "B:fall@0", "E:fall",
+                                 "complete:Fall", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, APlayFromAForwardStepLeavesTheOldListsAlone) {
+    Start({Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f), Span("y", 0.375f, 0.5f)}}}),
+           Action("attack_002", {{TWO, {}}})});
+    bool played = false;
+    player->onForward.Add(player, [this, &played](MotionKey, float) {
+        if (!played && player->CurrentSequenceTime() >= 0.375f)
+            played = player->Play(MotionKey::Attack, 2);
+    });
+    player->Play(MotionKey::Attack, 1);
+    Run(1.5);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:x@0", "A:x", "cancel:Attack", "play:Attack",
+                                 "complete:Attack", "play:Idle"));
+    EXPECT_THAT(player->PlayingEvents(), IsEmpty());
+}
+
+TEST_F(SequencePlayerTest, AnEventThatPlaysAtItsEndLeavesTheRestOfTheBatch) {
+    const Ptr<Mark> first = Span("first", 0.5f, 0.95f);
+    Start({Action("attack_001", {{ONE, {first, Span("second", 0.5f, 0.95f)}}}), Action("attack_002", {{TWO, {}}})});
+    first->onEnd.Add(player, [this] { player->Play(MotionKey::Attack, 2); });
+    player->Play(MotionKey::Attack, 1);
+    Run(2);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:first@0", "B:second@0", "E:first", "cancel:Attack",
+                                 "E:second", "play:Attack", "complete:Attack", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, TheIgnoreFlagTimesNoEventsForOneStart) {
+    Start({Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f)}}})});
+    player->SetNextMotionEventIgnoreFlag();
+    player->Play(MotionKey::Attack, 1);
+    Run(1.5);
+    player->Play(MotionKey::Attack, 1);
+    Run(1.5);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "complete:Attack", "play:Idle", "cancel:Idle",
+                                 "play:Attack", "B:x@0", "E:x", "complete:Attack", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, AnUnregisteredPlayChangesNothing) {
+    Start({Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f)}}})});
+    player->Play(MotionKey::Attack, 1);
+    Run(0.375);
+    EXPECT_FALSE(player->Play(MotionKey::Attack, 7));
+    EXPECT_FALSE(player->HasMotionKey(MotionKey::Attack, 7));
+    Run(1);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:x@0", "E:x", "complete:Attack", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, WithoutAnIdleTheDefaultClipStillReportsIdle) {
+    sets->Clear();
+    sets->AddSequence(Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f)}}}));
+    player->SetSequence(sets, clips, clips);
+    player->SetIdle(MotionKey::Idle, 0);
+    EXPECT_FALSE(player->IdleSequenceSet());
+    main->SetDefaultAnimation(clips->Get(IDLE));
+    player->Play(MotionKey::Attack, 1);
+    player->Resume();
+    Run(3);
+    EXPECT_THAT(log, ElementsAre("cancel:None", "play:Attack", "B:x@0", "E:x", "complete:Attack", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, ForcedNamesReplaceAKeysOwn) {
+    Start({Action("town_idle", {{IDLE, {}}})});
+    player->SetForceChangeKeyName(MotionKey::Idle, "town_idle");
+    EXPECT_THROW(player->SetForceChangeKeyName(MotionKey::Idle, "other"), ArgumentException);
+    EXPECT_EQ(player->GetActionName(MotionKey::Idle, 0), "town_idle");
+    EXPECT_TRUE(player->IsMotionKeyLooping(MotionKey::Idle, 0));
+    player->RemoveForceChangeKeyName(MotionKey::Idle);
+    EXPECT_FALSE(player->ContaionsForceChangeKeyName(MotionKey::Idle));
+    EXPECT_EQ(player->GetActionName(MotionKey::Idle, 1), "idle_normal_001");
+}
+
+struct BadCase {
+    std::string name;
+    Ptr<SequenceSet> action;
+    int startIndex;
+    std::string error;
+};
+
+Ptr<SequenceSet> WithLists(MotionSequence::Events byBegin, MotionSequence::Events byEnd, int clip = ONE) {
+    const Ptr<SequenceSet> set = Action("attack_001", {{clip, {}}});
+    set->GetSequence(0)->SetEventLists(std::move(byBegin), std::move(byEnd));
+    return set;
+}
+
+TEST_F(SequencePlayerTest, RefusesDataThatCannotPlayWithOneErrorLine) {
+    const Ptr<Mark> early = Span("early", 0.25f, 0.5f);
+    const Ptr<Mark> late = Span("late", 0.5f, 0.75f);
+    const Ptr<Mark> broken = Span("broken", std::nanf(""), 0.5f);
+    const std::vector<BadCase> cases = {
+        {"unsorted begin times", WithLists({late, early}, {early, late}), 0, "not in order of begin time: Mark"},
+        {"unsorted end times", WithLists({early, late}, {late, early}), 0, "not in order of end time: Mark"},
+        {"an event of another list", WithLists({early}, {late}), 0, "the two event lists differ"},
+        {"a time that is no number", WithLists({broken}, {broken}), 0, "time is not a number"},
+        {"a clip outside the list", Action("attack_001", {{9, {}}}), 0, "names clip 9, outside its list"},
+        {"a start outside the set", Action("attack_001", {{ONE, {}}}), 3, "no sequence 3 of 1"},
+        {"no clip for the rider", SequenceSet::CreateAssetRuntime("attack_001", ONE), 0,
+         "names sub clip -1, outside the rider's list"},
+    };
+    for (const BadCase& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        ExpectError(bad.error);
+        Start({bad.action});
+        EXPECT_FALSE(player->Play(MotionKey::Attack, 1, bad.startIndex));
+        Run(0.5);
+        EXPECT_EQ(player->CurrentPlaySequenceKey(), MotionKey::Idle);
+        EXPECT_THAT(log, IsEmpty());
+        EndWatchingLog();
+        BeginWatchingLog();
+        sets->Clear();
+        sets->AddSequence(Action("idle_001", {{IDLE, {}}}));
+    }
+}
+
+TEST(SequenceEndCallbackRegistryTest, SettlesOneEntryPerNoticeOldestFirst) {
     const auto player = Make<SequencePlayer>();
-    player->Initialize(nullptr);
-    EXPECT_FALSE(player->Play(MotionKey::Attack, 1));
+    const auto registry = Make<SequenceEndCallbackRegistry>(player);
+    Lines heard;
+    for (const std::string name : {"older", "newer"}) {
+        registry->Add(MotionKey::Attack, [&heard, name] { heard.push_back(name + " completed"); },
+                      [&heard, name] { heard.push_back(name + " cancelled"); });
+    }
+    registry->Add(MotionKey::Dodge, nullptr, [&heard] { heard.push_back("dodge cancelled"); });
+    player->onComplete(MotionKey::Run);
+    player->onCancel(MotionKey::Attack);
+    player->onComplete(MotionKey::Dodge);
+    player->onComplete(MotionKey::Attack);
+    player->onComplete(MotionKey::Attack);
+    EXPECT_THAT(heard, ElementsAre("older cancelled", "newer completed"));
+    EXPECT_EQ(registry->Count(), 0u);
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+
+namespace Velk {
+
+/// Tunes the follow camera.
+class FollowCameraParameterSetting : public Asset {};
+
+} // namespace Velk
