@@ -1,9 +1,9 @@
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 
 #include "combat/bullets/BulletData.h"
+#include "combat/bullets/BulletManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
-#include "combat/bullets/BulletManager.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/effects/EffectManager.h"
@@ -72,8 +72,9 @@ Routine SequenceEventAssetLoader::Load(Ptr<Future<>> future) {
     const RoutineHandle effects = LoadEffects(m_EffectNames, state);
     const RoutineHandle bullets = RoutineHost::Global().Start(LoadBullets(m_BulletIdList, state), this);
     if (SoundManager::IsValid())
-        co_await SoundManager::I()->PreloadSoundDataSet(SoundDef::TYPE::SE, m_SEIdList, /*isInternal=*/true,
-                                                        {this, [state](auto loaded) { Append(state->holders, loaded); }});
+        co_await SoundManager::I()->PreloadSoundDataSet(
+            SoundDef::TYPE::SE, m_SEIdList, /*isInternal=*/true,
+            {this, [state](auto loaded) { Append(state->holders, loaded); }});
 
     if (SoundManager::IsValid() && !m_VoiceIdList.empty()) {
         std::vector<VoiceId> voices;
@@ -112,12 +113,12 @@ RoutineHandle SequenceEventAssetLoader::LoadEffects(std::vector<std::string> nam
 Routine SequenceEventAssetLoader::LoadBullets(std::vector<int32_t> bulletIds, Ptr<LoadState> state) {
     state->bullets.resize(bulletIds.size());
     for (std::size_t i = 0; i < bulletIds.size(); ++i) {
-        co_await BulletManager::LoadBullet(bulletIds[i],
-                                           {this, [state, i](const Ptr<AssetHolderBase>& holder, const Ptr<BulletData>& data) {
-                                                if (holder)
-                                                    state->holders.push_back(holder);
-                                                state->bullets[i] = data;
-                                            }});
+        co_await BulletManager::LoadBullet(
+            bulletIds[i], {this, [state, i](const Ptr<AssetHolderBase>& holder, const Ptr<BulletData>& data) {
+                               if (holder)
+                                   state->holders.push_back(holder);
+                               state->bullets[i] = data;
+                           }});
     }
 }
 

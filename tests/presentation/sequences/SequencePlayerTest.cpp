@@ -1,7 +1,7 @@
+#include "presentation/sequences/SequencePlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
@@ -67,12 +67,18 @@ Ptr<SequenceSet> Action(std::string name, std::vector<Clip> clips) {
 }
 
 /// Clips of one second: idle and run loop.
-enum ClipIndex { IDLE, ONE, TWO, THREE, RUN };
+enum ClipIndex {
+    IDLE,
+    ONE,
+    TWO,
+    THREE,
+    RUN
+};
 
 Ptr<AnimationSetList> Clips() {
     const auto list = Make<AnimationSetList>();
-    for (const auto& [name, loop] : {std::pair("idle", true), {"one", false}, {"two", false}, {"three", false},
-                                     {"run", true}}) {
+    for (const auto& [name, loop] :
+         {std::pair("idle", true), {"one", false}, {"two", false}, {"three", false}, {"run", true}}) {
         const auto set = Make<AnimationSet>(name, Make<AnimationClip>(ClipData{.loop = loop, .length = 1}));
         set->SetId();
         list->Add(set);
@@ -88,8 +94,8 @@ protected:
         sets->AddSequence(Action("idle_001", {{IDLE, {}}}));
         player->Initialize(nullptr);
         player->SetAnimationPlayer(main, sub);
-        for (const auto& [notice, name] : {std::pair(&player->onPlay, "play"), {&player->onCancel, "cancel"},
-                                           {&player->onComplete, "complete"}}) {
+        for (const auto& [notice, name] :
+             {std::pair(&player->onPlay, "play"), {&player->onCancel, "cancel"}, {&player->onComplete, "complete"}}) {
             notice->Add(player, [name](MotionKey key) { Write(Format("{0}:{1}", name, EnumName(key))); });
         }
     }
@@ -133,7 +139,9 @@ TEST_F(SequencePlayerTest, TimesTheEventsOfASequenceByItsClipTime) {
         {"a one-shot at the start ends unbegun", {Span("x", 0, 0)}, 0, {"E:x"}},
         {"a whole-sequence event, ended by the completion", {Whole("x")}, 0, {"B:x@0", "E:x"}},
         {"a span past the completion", {Span("x", 0.5f, 0.95f)}, 0, {"B:x@0", "E:x"}},
-        {"begins come before ends", {Span("y", 0.125f, 0.5f), Span("x", 0.25f, 0.25f)}, 0,
+        {"begins come before ends",
+         {Span("y", 0.125f, 0.5f), Span("x", 0.25f, 0.25f)},
+         0,
          {"B:y@0", "B:x@0", "E:x", "E:y"}},
     };
     for (const TimingCase& timing : cases) {
@@ -169,8 +177,8 @@ TEST_F(SequencePlayerTest, ReportsAMotionOnceThroughAllItsSequences) {
     player->Play(MotionKey::Attack, 1);
     EXPECT_TRUE(player->IsCurrentSequenceAttack());
     Run(4);
-    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:a@0", "E:a", "B:c@0", "E:c", "complete:Attack",
-                                 "play:Idle"));
+    EXPECT_THAT(
+        log, ElementsAre("cancel:Idle", "play:Attack", "B:a@0", "E:a", "B:c@0", "E:c", "complete:Attack", "play:Idle"));
 
     log.clear();
     player->Play(MotionKey::Attack, 1, 1);
@@ -186,9 +194,8 @@ TEST_F(SequencePlayerTest, ANewPlayAbortsTheEventsAndCancelsBeforeItStarts) {
     player->Play(MotionKey::Attack, 1);
     Run(0.5);
     player->Play(MotionKey::Attack, 2);
-    EXPECT_THAT(log,
-                ElementsAre("cancel:Idle", "play:Attack", "B:whole@0", "B:window@0", "A:whole", "A:window",
-                            "cancel:Attack", "play:Attack"));
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:whole@0", "B:window@0", "A:whole", "A:window",
+                                 "cancel:Attack", "play:Attack"));
     EXPECT_THAT(player->PlayingEvents(), IsEmpty());
 }
 
@@ -343,8 +350,9 @@ TEST(SequenceEndCallbackRegistryTest, SettlesOneEntryPerNoticeOldestFirst) {
     const auto registry = Make<SequenceEndCallbackRegistry>(player);
     Lines heard;
     for (const std::string name : {"older", "newer"}) {
-        registry->Add(MotionKey::Attack, [&heard, name] { heard.push_back(name + " completed"); },
-                      [&heard, name] { heard.push_back(name + " cancelled"); });
+        registry->Add(
+            MotionKey::Attack, [&heard, name] { heard.push_back(name + " completed"); },
+            [&heard, name] { heard.push_back(name + " cancelled"); });
     }
     registry->Add(MotionKey::Dodge, nullptr, [&heard] { heard.push_back("dodge cancelled"); });
     player->onComplete(MotionKey::Run);

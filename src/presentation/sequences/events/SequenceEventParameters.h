@@ -60,8 +60,12 @@ namespace Velk::AutoGenerate {
 
 #define VELK_PARAM(Name, Type, Member, Default)                                                                        \
 public:                                                                                                                \
-    const Type& Member() const { return m_##Member; }                                                                  \
-    void Set##Member(const Type& value) { m_##Member = value; }                                                        \
+    const Type& Member() const {                                                                                       \
+        return m_##Member;                                                                                             \
+    }                                                                                                                  \
+    void Set##Member(const Type& value) {                                                                              \
+        m_##Member = value;                                                                                            \
+    }                                                                                                                  \
                                                                                                                        \
 protected:                                                                                                             \
     Type m_##Member = Default;
