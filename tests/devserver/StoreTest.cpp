@@ -26,12 +26,31 @@ struct StoreTest : testing::Test {
                                                 Options::DefaultAssetRoot(), exitAtWrite);
     }
 
-    Answer Register(const std::string& idempotencyKey) {
-        Request request{.method = "POST", .path = "/api/user/register", .target = "/api/user/register"};
+    Answer Post(const std::string& path, const Json& body, const std::string& idempotencyKey,
+                const std::string& authorization = {}) {
+        Request request{.method = "POST", .path = path, .target = path};
         request.headers.Set("Idempotency-Key", idempotencyKey);
-        request.body = Pack({{"appCountry", 1}});
+        if (!authorization.empty())
+            request.headers.Set("Authorization", authorization);
+        request.body = Pack(body);
         return service->Respond(request);
     }
+
+    Answer Register(const std::string& idempotencyKey) {
+        return Post("/api/user/register", {{"appCountry", 1}}, idempotencyKey);
+    }
+
+    /// The one account's money, and whether it has cleared the sample's first quest.
+    std::pair<int, bool> Progress() const {
+        const auto accounts = Store(directory / "server.sqlite").ReadAccounts();
+        EXPECT_EQ(accounts.size(), 1u);
+        const Json& account = accounts.begin()->second;
+        const int money = account.at("data").at("userDataSet").at("userAttribute").value("money", 0);
+        const Json cleared = account.value("quests", Json::object()).value("cleared", Json::array());
+        return {money, std::ranges::count(cleared, Json(QUEST_A)) == 1};
+    }
+
+    static constexpr int QUEST_A = 100200001;
 
     std::size_t AccountCount() const { return Store(directory / "server.sqlite").ReadAccounts().size(); }
 
@@ -95,6 +114,70 @@ TEST_F(StoreTest, AServerKilledAtAnyWriteOfARequestKeepsItWholeOrNotAtAll) {
         EXPECT_EQ(AccountCount(), before + 1) << "after the resend of write " << write;
         EXPECT_EQ(Register(key).body, resent.body);
         EXPECT_EQ(AccountCount(), before + 1);
+    }
+}
+
+/// The map enemy ids of the floor that an entry's answer placed.
+void CollectMapEnemyIds(const Json& node, std::vector<std::int64_t>& ids) {
+    if (node.is_object()) {
+        if (node.contains("mapEnemyId") && node.contains("enemyId"))
+            ids.push_back(node.at("mapEnemyId"));
+        for (const auto& [name, value] : node.items())
+            CollectMapEnemyIds(value, ids);
+    } else if (node.is_array()) {
+        for (const Json& value : node)
+            CollectMapEnemyIds(value, ids);
+    }
+}
+
+// A clear writes the credited account, its answer and the commit. Killed after any of them, the server comes back with
+// the quest credited once or not at all; the client's resend is then answered as the first time, and credits once.
+TEST_F(StoreTest, AServerKilledAtAnyWriteOfAClearCreditsTheQuestOnceOrNotAtAll) {
+    constexpr int WRITES_OF_A_CLEAR = 3;
+    for (int write = 1; write <= WRITES_OF_A_CLEAR; ++write) {
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        Start();
+        const std::string token = Register("register").headers.at("authorization");
+        const Answer entered = Post("/api/quest/enter", {{"questId", QUEST_A}}, "enter", token);
+        ASSERT_EQ(entered.status, 200);
+        std::vector<std::int64_t> enemies;
+        CollectMapEnemyIds(Json::from_msgpack(entered.body), enemies);
+        ASSERT_FALSE(enemies.empty());
+        Json clear = {{"interactions", Json::array()}, {"questClearOption", Json::object()}};
+        for (const std::int64_t enemy : enemies)
+            clear["interactions"].push_back({{"type", 1}, {"id", enemy}});
+        const auto [moneyBefore, clearedBefore] = Progress();
+        ASSERT_FALSE(clearedBefore);
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Start(write);
+            Post("/api/quest/clear", clear, "clear", token);
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE) << "the server was not ended at write " << write;
+
+        const bool committed = write == WRITES_OF_A_CLEAR;
+        const auto [moneyAfterKill, clearedAfterKill] = Progress();
+        EXPECT_EQ(clearedAfterKill, committed) << "after write " << write;
+        if (!committed)
+            EXPECT_EQ(moneyAfterKill, moneyBefore) << "after write " << write;
+
+        Start();
+        const Answer resent = Post("/api/quest/clear", clear, "clear", token);
+        EXPECT_EQ(resent.status, 200) << "the resend after write " << write;
+        const auto [money, cleared] = Progress();
+        EXPECT_TRUE(cleared);
+        EXPECT_GT(money, moneyBefore);
+        if (committed)
+            EXPECT_EQ(money, moneyAfterKill);
+        EXPECT_EQ(Post("/api/quest/clear", clear, "clear", token).body, resent.body);
+        EXPECT_EQ(Progress().first, money);
     }
 }
 
