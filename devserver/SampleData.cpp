@@ -45,6 +45,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::string
             rankQuests = std::move(document);
         }
     }
+    for (const auto& file : std::filesystem::directory_iterator(directory / "maps"))
+        maps[std::stoull(file.path().stem().string())] = ReadLocalized(file, language);
 }
 
 } // namespace DevServer

@@ -25,6 +25,8 @@ struct SampleData {
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;
+    /// By map id: what content/server/maps says of that map (generation data, or a quest floor's records).
+    std::map<std::uint64_t, Json> maps;
 };
 
 } // namespace DevServer

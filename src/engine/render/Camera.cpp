@@ -16,7 +16,7 @@ const ProcessReset reset([] { cameras.clear(); });
 
 VELK_REGISTER(Camera) {
     VELK_FIELDS(isMain, orthographic, fieldOfView, orthographicSize, nearClip, farClip, lensShift, viewport,
-                cullingMask, depth, clear, backgroundColor, targetTexture);
+                cullingMask, depth, clear, backgroundColor, requiresReflection, targetTexture);
 }
 
 Handle<Camera> Camera::Main() {

@@ -64,6 +64,8 @@ public:
     float depth = 0;
     CameraClear clear = CameraClear::Sky;
     Color backgroundColor{0, 0, 0, 0};
+    /// Set when a reflecting surface is in view. Stored only: the pipeline draws no planar reflections.
+    bool requiresReflection = false;
     /// The screen when absent.
     Ptr<RenderTexture> targetTexture;
     /// Raised in each frame in which the camera is enabled, once it has drawn or would have with a device.

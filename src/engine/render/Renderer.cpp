@@ -15,7 +15,7 @@ const PropertyBlock EMPTY_BLOCK;
 } // namespace
 
 VELK_REGISTER(Renderer) {
-    VELK_FIELDS(m_Materials, sortingOrder, castShadows, receiveShadows);
+    VELK_FIELDS(m_Materials, sortingOrder, castShadows, receiveShadows, renderingLayerMask);
 }
 
 const std::vector<Handle<Renderer>>& Renderer::All() {

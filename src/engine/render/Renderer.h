@@ -47,6 +47,8 @@ public:
     int sortingOrder = 0;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Which rendering layers it belongs to, one bit each. Stored for the maps; no pass filters by it yet.
+    std::uint32_t renderingLayerMask = 1;
     /// Raised when `IsVisible` changes.
     Action<bool> onVisibilityChanged;
 

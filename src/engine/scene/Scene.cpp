@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/content/SceneFiles.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
@@ -52,7 +53,8 @@ const ProcessReset reset(
 } // namespace
 
 std::string Scene::Name() const {
-    return std::filesystem::path(m_Path).filename();
+    const std::filesystem::path file = std::filesystem::path(m_Path).filename();
+    return file.extension() == SceneFiles::EXTENSION ? file.stem() : file;
 }
 
 std::vector<Handle<SceneObject>> Scene::Roots() const {

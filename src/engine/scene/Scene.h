@@ -20,7 +20,7 @@ public:
 
     /// As it was loaded: "App/Scenes/Common".
     const std::string& Path() const { return m_Path; }
-    /// "Common".
+    /// "Common", also for "map/10100000001.scene".
     std::string Name() const;
     std::vector<Handle<SceneObject>> Roots() const;
 

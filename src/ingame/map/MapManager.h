@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+class DungeonController;
 class GimmickController;
 
 /// Owns the map that is loaded inside the in-game scene.
@@ -22,6 +23,16 @@ public:
     std::uint64_t MapId() const {
         VELK_PENDING("MapManager::MapId");
         return 0;
+    }
+
+    /// A dungeon or shrine floor is loaded and built.
+    bool IsInDungeonOrShrine() const {
+        VELK_PENDING("MapManager::IsInDungeonOrShrine");
+        return false;
+    }
+    Ptr<DungeonController> GetDungeonController() const {
+        VELK_PENDING("MapManager::GetDungeonController");
+        return nullptr;
     }
 
     /// The gimmicks of the loaded map; none before the manager has made them.

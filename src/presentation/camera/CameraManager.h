@@ -22,6 +22,17 @@ public:
             camera->SetEnabled(enabled);
     }
 
+    /// Whether scenery between the camera and the player turns see-through.
+    bool IsEnableBlockedObjectFade() const {
+        VELK_PENDING("CameraManager::IsEnableBlockedObjectFade");
+        return false;
+    }
+    /// The distances over which that scenery fades: near, far, and two shader values.
+    Vector4 ObstacleFadeParam() const {
+        VELK_PENDING("CameraManager::ObstacleFadeParam");
+        return {};
+    }
+
 private:
     mutable Handle<Camera> m_MainCamera;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ingame/map/MapSetting.h"
+#include "data/dungeons/DungeonEnums.h"
+#include "ingame/map/MapSettingFadeParam.h"
 
 namespace Velk {
 
 /// What a map's environment fades to in one state of its dungeon.
 struct EnvFadeParamInfoSet {
     DungeonEnvState EnvState = DungeonEnvState::EnvStateA;
-    MapSettingFadeParam FadeParam;
+    Handle<MapSettingFadeParam> FadeParam;
 };
 
 } // namespace Velk

@@ -79,12 +79,17 @@ void SwitchMapSetting(const Handle<MapSetting>& setting, bool enabled) {
         setting->SetEnabled(enabled);
 }
 
+Ptr<PostProcessProfile> DefaultProfile(const MapSetting& setting) {
+    const Handle<MapSettingFadeParam> param = setting.DefaultParam();
+    return param ? param->Profile() : nullptr;
+}
+
 } // namespace
 
 class GraphicsManager::OutGameMapSetting final : public Object, public IOutGamePostProcessProfileHandle {
 public:
     OutGameMapSetting(Handle<GraphicsManager> owner, const Handle<MapSetting>& setting)
-        : m_Owner(std::move(owner)), m_MapSetting(setting), m_CurrentProfile(setting->DefaultParam().m_profile) {}
+        : m_Owner(std::move(owner)), m_MapSetting(setting), m_CurrentProfile(DefaultProfile(*setting)) {}
 
     void UpdatePostProcessProfile(const Ptr<PostProcessProfile>& profile) override {
         m_CurrentProfile = profile;

@@ -313,5 +313,16 @@ TEST_F(SceneGraph, ASingleLoadLandsAfterTheFramesDestroysAndSparesWhatIsKept) {
     Scene::SetSource(previous);
 }
 
+TEST(SceneNames, AreTheLastPartOfThePathWithoutTheSceneExtension) {
+    for (const auto& [path, name] : {std::pair{"App/Scenes/Common", "Common"},
+                                     {"map/town/10100000001.scene", "10100000001"},
+                                     {"Extra.json", "Extra.json"}}) {
+        const Handle<Scene> scene = Scene::Create(path);
+        EXPECT_EQ(scene->Name(), name);
+        EXPECT_EQ(Scene::Find(name), scene);
+        Scene::Unload(scene);
+    }
+}
+
 } // namespace
 } // namespace Engine

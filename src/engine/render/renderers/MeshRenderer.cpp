@@ -11,7 +11,7 @@ VELK_REGISTER(MeshRenderer) {
 }
 
 VELK_REGISTER(SkinnedMeshRenderer) {
-    VELK_FIELDS(bones, rootBone);
+    VELK_FIELDS(bones, rootBone, updateWhenOffscreen);
 }
 
 Bounds MeshRenderer::WorldBounds() const {

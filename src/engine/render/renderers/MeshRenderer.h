@@ -30,6 +30,8 @@ public:
     /// One for each of the mesh's bind poses.
     std::vector<Handle<Transform>> bones;
     Handle<Transform> rootBone;
+    /// Stored only: nothing skips the animation of a renderer that is off screen.
+    bool updateWhenOffscreen = false;
 
 private:
     Matrix4 BoneToWorld(std::size_t bone) const;

@@ -1,0 +1,120 @@
+#include "assets/AssetPath.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "ingame/LayerDefine.h"
+#include "ingame/map/MapSetting.h"
+#include "ingame/map/minimap/MiniMapSetting.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/game/Assets.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr std::uint64_t HOME_TOWN = 10100000001;
+constexpr std::uint64_t FIELD = 20100000001;
+
+/// Where the server puts each map's start point, and which way it faces.
+struct SampleMap {
+    std::uint64_t id;
+    AssetPath::AssetPathData scene;
+    Vector3 start;
+    float startAngle;
+};
+
+const SampleMap MAPS[] = {
+    {HOME_TOWN, AssetPath::TownScene::NameData(HOME_TOWN), {0, 0, -14}, 20},
+    {FIELD, AssetPath::FieldScene::NameData(FIELD), {0, 0, 0}, 45},
+};
+
+struct SampleMaps : testing::Test {
+    static auto Await(const auto& future) {
+        EXPECT_TRUE(RunUntil([&] { return future->Completed(); }));
+        return future->GetValue();
+    }
+
+    Handle<Scene> Load(const SampleMap& map) {
+        EXPECT_TRUE(Await(assets->LoadScene(map.scene, LoadSceneMode::Additive)));
+        return Scene::Find(std::to_string(map.id));
+    }
+
+    static void UnloadScene(const Handle<Scene>& scene) {
+        const Ptr<AsyncOperation> unload = Scene::Unload(scene);
+        EXPECT_TRUE(RunUntil([&] { return unload->IsDone(); }));
+    }
+
+    static std::optional<RaycastHit> GroundBelow(Vector3 place) {
+        return Physics::Raycast(Ray(place + Vector3::Up() * 50, Vector3::Down()), 100,
+                                {.layerMask = 1 << LayerDefine::Ground});
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+};
+
+TEST_F(SampleMaps, EachStandsOnGroundAtItsStartAndHasItsEnvironment) {
+    for (const SampleMap& map : MAPS) {
+        SCOPED_TRACE(map.id);
+        const Handle<Scene> scene = Load(map);
+        ASSERT_TRUE(scene);
+        Physics::SyncTransforms();
+        const std::optional<RaycastHit> ground = GroundBelow(map.start);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(ground->point.y, map.start.y, 0.05f);
+        EXPECT_GT(ground->normal.y, 0.99f);
+
+        const Handle<MapSetting> setting = World::FindComponent<MapSetting>();
+        ASSERT_TRUE(setting);
+        ASSERT_TRUE(setting->DefaultParam());
+        EXPECT_TRUE(setting->MainLight());
+        setting->Initialize();
+        EXPECT_TRUE(setting->IsInitialized());
+
+        const auto miniMap =
+            Await(assets->Load<MiniMapSetting>(AssetPath::MiniMapSetting::NameData(std::to_string(map.id))));
+        ASSERT_TRUE(miniMap);
+        EXPECT_GT(miniMap->FieldSize().x, 100);
+        const std::string sprite = "minimap_field_" + std::to_string(map.id);
+        EXPECT_TRUE(Await(assets->Load<Sprite>(AssetPath::MiniMapField::NameData(sprite))));
+        UnloadScene(scene);
+    }
+}
+
+TEST_F(SampleMaps, TheTownHasASlopeTooSteepToWalkAndTwelveLanterns) {
+    Load(MAPS[0]);
+    Physics::SyncTransforms();
+    const std::optional<RaycastHit> slope = GroundBelow({24, 0, -15});
+    ASSERT_TRUE(slope);
+    EXPECT_LT(slope->normal.y, std::cos(Math::DEG_TO_RAD * 50));
+    EXPECT_NEAR(GroundBelow({30, 0, -15})->point.y, 6, 0.05f);
+    const auto lights = World::FindComponents<Light>();
+    EXPECT_EQ(std::ranges::count(lights, LightType::Point, [](const Handle<Light>& light) { return light->type; }), 12);
+}
+
+TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
+    OffScreen screen;
+    for (const SampleMap& map : MAPS) {
+        const Handle<Scene> scene = Load(map);
+        World::FindComponent<MapSetting>()->Initialize();
+        const Quaternion facing = Quaternion::Euler(14, map.startAngle, 0);
+        const Handle<SceneObject> eye = SceneObject::Create("Eye");
+        eye->GetTransform()->SetPositionAndRotation(map.start + Vector3::Up() * 1.6f - facing * Vector3::Forward() * 7,
+                                                    facing);
+        const Handle<Camera> camera = eye->AddComponent<Camera>();
+        camera->isMain = true;
+        camera->farClip = 600;
+        RunFrames(2);
+        screen.Screenshot("map-" + std::to_string(map.id));
+        DestroyImmediately(eye);
+        UnloadScene(scene);
+    }
+}
+
+} // namespace
+} // namespace Velk

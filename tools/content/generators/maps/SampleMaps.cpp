@@ -1,0 +1,355 @@
+#include "content/SourceFiles.h"
+#include "content/generators/maps/MapScene.h"
+#include "content/generators/maps/Terrain.h"
+#include "content/generators/modelling/GlbWriter.h"
+#include "engine/render/Shapes.h"
+
+#include <random>
+
+// The home town and the first field. Their start points and other gimmicks are records of the development server
+// (content/server/maps), which must agree with the heights here.
+namespace ContentBuilder::Maps {
+namespace {
+
+constexpr std::uint64_t HOME_TOWN = 10100000001;
+constexpr std::uint64_t FIELD = 20100000001;
+
+constexpr TerrainArea TOWN_AREA{{0, 10}, 150, 1.5f};
+constexpr TerrainArea FIELD_AREA{{0, 0}, 260, 2};
+
+constexpr Color PAVING = Rgb(0xC9B99A);
+constexpr Color TOWN_GRASS = Rgb(0x78A650);
+constexpr Color FIELD_GRASS = Rgb(0x6AA74C);
+constexpr Color DRY_GRASS = Rgb(0xB3B55A);
+constexpr Color EARTH = Rgb(0x9A7B56);
+constexpr Color CLIFF = Rgb(0x7C7468);
+constexpr Color SNOW = Rgb(0xE4E6EE);
+constexpr Color PLASTER = Rgb(0xEDE3D0);
+constexpr Color TIMBER = Rgb(0x7A5238);
+constexpr Color ROOF = Rgb(0xB5523B);
+constexpr Color BLUE_ROOF = Rgb(0x4D6C9A);
+constexpr Color BARK = Rgb(0x6B4A3C);
+constexpr Color LEAVES = Rgb(0x4C8F45);
+constexpr Color STONE = Rgb(0x9A968F);
+constexpr Color LAMP = Rgb(0xFFD27A);
+
+/// The one steep slope of the town: a terrace east of the plaza, 6 units up over 4.
+constexpr float TERRACE_HEIGHT = 6;
+constexpr float TERRACE_FOOT = 22;
+constexpr float TERRACE_RISE_RUN = 4;
+
+float TownHeight(Vector2 place) {
+    const float across = std::clamp((place.x - TERRACE_FOOT) / TERRACE_RISE_RUN, 0.0f, 1.0f);
+    const float south = std::clamp((place.y + 30) / TERRACE_RISE_RUN, 0.0f, 1.0f);
+    const float north = std::clamp((-place.y) / TERRACE_RISE_RUN, 0.0f, 1.0f);
+    const float terrace = TERRACE_HEIGHT * std::min({across, south, north});
+    const float edge = std::max(std::abs(place.x), std::abs(place.y - 10));
+    const float hills = (9 + Noise(place, 16) * 4) * Ramp(50, 72, edge);
+    return std::max(terrace, hills);
+}
+
+bool IsPaved(Vector2 place) {
+    const bool plaza = Vector2::Distance(place, {0, -4}) < 19 + Noise(place, 3) * 0.6f;
+    const bool street = std::abs(place.x) < 4.5f && place.y > 0 && place.y < 66;
+    return plaza || street;
+}
+
+Color TownGround(Vector3 point, Vector3 normal) {
+    const Vector2 place = point.XZ();
+    if (normal.y < 0.8f)
+        return CLIFF;
+    if (IsPaved(place) && point.y < 0.1f)
+        return Color::Lerp(PAVING, Rgb(0xB7A584), Ramp(-0.5f, 0.8f, Noise(place, 2)));
+    return Color::Lerp(TOWN_GRASS, DRY_GRASS, Ramp(-0.4f, 0.9f, Noise(place, 9)) * 0.5f);
+}
+
+/// A meadow around the start, hills, a plateau with a steep edge to the north-east and mountains at the rim.
+constexpr Vector2 PLATEAU{44, 38};
+constexpr float PLATEAU_HEIGHT = 9;
+
+float FieldHeight(Vector2 place) {
+    const float distance = place.Magnitude();
+    const float hills = (Noise(place, 28) * 4 + Noise(place, 8) * 0.7f + 2.5f) * Ramp(14, 48, distance);
+    const float ridges = 1 - std::abs(Noise(place, 60)) * 1.4f;
+    const float mountains = (ridges * 34 + Noise(place, 17) * 6) * Ramp(95, 126, distance);
+    const float plateau = PLATEAU_HEIGHT * Ramp(19, 14, Vector2::Distance(place, PLATEAU));
+    return std::max(hills + mountains, plateau + hills * 0.2f);
+}
+
+Color FieldGround(Vector3 point, Vector3 normal) {
+    const Vector2 place = point.XZ();
+    Color color = Color::Lerp(FIELD_GRASS, DRY_GRASS, Ramp(-0.3f, 0.9f, Noise(place, 14)) * 0.7f);
+    color = Color::Lerp(color, EARTH, Ramp(0.55f, 0.95f, Noise(place, 5)) * 0.6f);
+    color = Color::Lerp(color, CLIFF, std::max(Ramp(0.82f, 0.62f, normal.y), Ramp(16, 24, point.y)));
+    return Color::Lerp(color, SNOW, Ramp(27, 31, point.y + Noise(place, 7) * 3));
+}
+
+Color Shaded(Color color, float brightness) {
+    return (color * brightness).WithAlpha(1);
+}
+
+class PropBuilder {
+public:
+    explicit PropBuilder(unsigned seed) : m_Random(seed) {}
+
+    float Random(float min, float max) {
+        return Math::Lerp(min, max, static_cast<float>(m_Random()) / static_cast<float>(m_Random.max()));
+    }
+
+    void AddSolid(const MeshData& shape, Vector3 position, Vector3 angles, Vector3 size, Color color) {
+        props.AddFaceted(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size),
+                         [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f)); });
+    }
+
+    void AddTree(Vector3 foot, float height) {
+        constexpr std::array<Vector2, 3> TRUNK{{{0.08f, -0.1f}, {0.05f, 0.1f}, {0.03f, 0.7f}}};
+        constexpr std::array<Vector2, 3> TIER{{{0, 0.1f}, {0.5f, 0}, {0, 1}}};
+        AddSolid(Shapes::Lathe(TRUNK, 5), foot, {}, Vector3::One() * height, BARK);
+        for (int tier = 0; tier < 3; ++tier) {
+            const float width = height * (0.55f - 0.13f * tier);
+            AddSolid(Shapes::Lathe(TIER, 6), foot + Vector3::Up() * (height * (0.2f + 0.22f * tier)),
+                     {0, Random(0, 60), 0}, {width, height * 0.45f, width}, Shaded(LEAVES, 1 + 0.07f * tier));
+        }
+    }
+
+    void AddRock(Vector3 foot, float size) {
+        AddSolid(Shapes::Sphere(6, 4), foot, {Random(-10, 10), Random(0, 360), 0}, Vector3(1.3f, 0.8f, 1) * size,
+                 STONE);
+    }
+
+    Sculpture props;
+
+private:
+    std::minstd_rand m_Random;
+};
+
+struct House {
+    Vector2 place;
+    Vector2 size;
+    float height = 0;
+    float yaw = 0;
+    Color roof;
+};
+
+const std::vector<House>& Houses() {
+    static const std::vector<House> houses{
+        {{-33, -20}, {8, 7}, 4.5f, 90, ROOF},  {{-34, -4}, {9, 7}, 5, 90, BLUE_ROOF},
+        {{-32, 12}, {7, 7}, 4, 80, ROOF},      {{-16, -34}, {8, 6}, 4.5f, 0, BLUE_ROOF},
+        {{0, -36}, {10, 7}, 6, 0, ROOF},       {{15, -34}, {7, 6}, 4, 5, ROOF},
+        {{-11, 30}, {7, 8}, 4.5f, 90, ROOF},   {{11, 34}, {7, 9}, 5, -90, BLUE_ROOF},
+        {{-11, 48}, {7, 8}, 4, 90, BLUE_ROOF}, {{11, 52}, {7, 8}, 4.5f, -90, ROOF},
+        {{33, -16}, {8, 8}, 5, -90, ROOF},
+    };
+    return houses;
+}
+
+/// Timber-framed walls under a gabled roof.
+void AddHouse(PropBuilder& builder, const House& house) {
+    const Vector3 foot(house.place.x, TownHeight(house.place), house.place.y);
+    const Quaternion turn = Quaternion::Euler(0, house.yaw, 0);
+    const auto place = [&](Vector3 offset) { return foot + turn * offset; };
+    builder.AddSolid(Shapes::Cube(), place({0, house.height / 2 - 0.5f, 0}), {0, house.yaw, 0},
+                     {house.size.x, house.height + 1, house.size.y}, PLASTER);
+    for (const float across : {-0.5f, 0.5f}) {
+        for (const float along : {-0.5f, 0.5f})
+            builder.AddSolid(Shapes::Cube(), place({house.size.x * across, house.height / 2, house.size.y * along}),
+                             {0, house.yaw, 0}, {0.35f, house.height, 0.35f}, TIMBER);
+    }
+    const float roofSide = house.size.x * 0.74f;
+    builder.AddSolid(Shapes::Cube(), place({0, house.height, 0}), {0, house.yaw, 45},
+                     {roofSide, roofSide, house.size.y + 0.8f}, house.roof);
+    builder.AddSolid(Shapes::Cube(), place({house.size.x * 0.25f, house.height + 1.8f, house.size.y * 0.2f}),
+                     {0, house.yaw, 0}, {0.8f, 2.2f, 0.8f}, Rgb(0x8E8A86));
+}
+
+/// Lanterns round the plaza, the last two at the street's mouth.
+std::vector<Vector3> LanternPlaces() {
+    std::vector<Vector3> places;
+    for (int lantern = 0; lantern < 10; ++lantern) {
+        const float angle = Math::PI * 2 * (lantern + 0.5f) / 10 + Math::PI;
+        const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * 20.5f + Vector2(0, -4);
+        places.emplace_back(place.x, TownHeight(place), place.y);
+    }
+    places.emplace_back(-5.5f, 0, 40);
+    places.emplace_back(5.5f, 0, 58);
+    return places;
+}
+
+constexpr float LANTERN_HEIGHT = 3.2f;
+
+void AddLanternPost(PropBuilder& builder, Vector3 foot) {
+    constexpr std::array<Vector2, 4> POST{{{0.14f, 0}, {0.08f, 0.1f}, {0.06f, 0.95f}, {0, 1}}};
+    builder.AddSolid(Shapes::Lathe(POST, 6), foot, {}, Vector3::One() * LANTERN_HEIGHT, Rgb(0x3C3A3F));
+}
+
+Sculpture LanternLamps(const std::vector<Vector3>& feet) {
+    Sculpture lamps;
+    for (const Vector3 foot : feet)
+        lamps.Add(Shapes::Sphere(8, 5),
+                  Matrix4::Compose(foot + Vector3::Up() * LANTERN_HEIGHT, {}, Vector3::One() * 0.45f), LAMP);
+    return lamps;
+}
+
+std::vector<std::uint8_t> BuildTown() {
+    PropBuilder houses(3);
+    for (const House& house : Houses())
+        AddHouse(houses, house);
+    PropBuilder props(5);
+    const std::vector<Vector3> lanterns = LanternPlaces();
+    for (const Vector3 foot : lanterns)
+        AddLanternPost(props, foot);
+    for (int tree = 0; tree < 70; ++tree) {
+        const Vector2 place(props.Random(-68, 68), props.Random(-58, 78));
+        const float edge = std::max(std::abs(place.x), std::abs(place.y - 10));
+        if (edge < 42 || TownHeight(place) > 12)
+            continue;
+        props.AddTree({place.x, TownHeight(place), place.y}, props.Random(4, 7));
+    }
+    // A fountain in the middle of the plaza.
+    constexpr std::array<Vector2, 5> BASIN{{{3.2f, 0}, {3.2f, 0.6f}, {2.8f, 0.6f}, {2.8f, 0.3f}, {0, 0.3f}}};
+    props.AddSolid(Shapes::Lathe(BASIN, 16), {0, 0, -4}, {}, Vector3::One(), STONE);
+    props.AddSolid(Shapes::Cube(), {0, 1.1f, -4}, {0, 45, 0}, {0.7f, 2.2f, 0.7f}, STONE);
+
+    GlbWriter model;
+    model.AddMesh("Ground", BuildGround(TOWN_AREA, TownHeight, TownGround).mesh, {.name = "Ground"});
+    model.AddMesh("Houses", houses.props.mesh, {.name = "Houses"});
+    model.AddMesh("Props", props.props.mesh, {.name = "Props"});
+    model.AddMesh("Lamps", LanternLamps(lanterns).mesh, {.name = "Lamps", .emission = Rgb(0xC08A30)});
+    return model.Finish();
+}
+
+std::vector<std::uint8_t> BuildField() {
+    PropBuilder props(11);
+    for (int attempt = 0; attempt < 900; ++attempt) {
+        const float angle = props.Random(-Math::PI, Math::PI);
+        const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * props.Random(18, 118);
+        const float height = FieldHeight(place);
+        if (height > 18 || Noise(place, 20) < -0.1f)
+            continue;
+        const Vector3 foot(place.x, height, place.y);
+        if (attempt % 7 == 0)
+            props.AddRock(foot, props.Random(0.4f, 1.4f));
+        else
+            props.AddTree(foot, props.Random(4.5f, 8));
+    }
+    GlbWriter model;
+    model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh, {.name = "Ground"});
+    model.AddMesh("Props", props.props.mesh, {.name = "Props"});
+    return model.Finish();
+}
+
+Color TownMapColor(Vector2 place, float height, float slope) {
+    for (const House& house : Houses()) {
+        const Vector2 offset = place - house.place;
+        const Vector2 local = (Quaternion::Euler(0, -house.yaw, 0) * Vector3(offset.x, 0, offset.y)).XZ();
+        if (std::abs(local.x) < house.size.x / 2 && std::abs(local.y) < house.size.y / 2)
+            return house.roof;
+    }
+    if (slope > 0.2f)
+        return CLIFF;
+    if (IsPaved(place) && height < 0.1f)
+        return PAVING;
+    return TOWN_GRASS;
+}
+
+Color FieldMapColor(Vector2, float height, float slope) {
+    const Color ground = Color::Lerp(FIELD_GRASS, DRY_GRASS, Ramp(2, 12, height));
+    return Color::Lerp(Color::Lerp(ground, CLIFF, Ramp(0.12f, 0.3f, slope)), SNOW, Ramp(26, 30, height));
+}
+
+/// A tiling texture of smooth noise in its red channel, which the wind shaders read.
+Bytes NoiseCurve() {
+    constexpr int SIZE = 64;
+    Raster noise(SIZE, SIZE);
+    for (int row = 0; row < SIZE; ++row) {
+        for (int column = 0; column < SIZE; ++column) {
+            const float angle = Math::PI * 2 * column / SIZE;
+            const float value = 0.5f + 0.5f * Noise({std::sin(angle) * 3 + row * 0.05f, std::cos(angle) * 3}, 1.5f);
+            const auto level = static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255);
+            noise.At(column, row) = Color32(level, level, level);
+        }
+    }
+    return noise.ToPng();
+}
+
+MapScene TownScene() {
+    MapScene scene("Town");
+    scene.SetEnvironment("#6f7a96", "#4f4a40");
+    scene.AddGround("Ground");
+    scene.AddSolid("Houses", LayerObstacles());
+    scene.AddSolid("Props", LayerObstacles());
+    scene.AddModelPart("Lamps");
+    scene.TagPlacementRoot("Houses");
+    scene.AddMainLight();
+    int lantern = 0;
+    for (const Vector3 foot : LanternPlaces())
+        scene.AddPointLight("Lantern" + std::to_string(++lantern), foot + Vector3::Up() * LANTERN_HEIGHT, "#ffc37a",
+                            1.5f, 9);
+
+    FadeLook plaza{.name = "Plaza",
+                   .fogColor = "#cfdcf0",
+                   .fogRange = {30, 230},
+                   .lightAngles = {48, 35, 0},
+                   .lightColor = "#fff1dc",
+                   .lightIntensity = 1.0f};
+    FadeLook street{.name = "Street",
+                    .fogColor = "#e8d2bc",
+                    .fogRange = {18, 170},
+                    .lightAngles = {32, 70, 0},
+                    .lightColor = "#ffd9b0",
+                    .lightIntensity = 0.85f};
+    scene.AddMapSetting({plaza, street}, "Plaza");
+    // Between the plaza and the street; its local x runs north, up the street.
+    scene.AddFader("PlazaToStreet", {0, 3, 25}, {0, -90, 0}, {12, 8, 12}, "Plaza", "Street");
+    return scene;
+}
+
+MapScene FieldScene() {
+    MapScene scene("Field");
+    scene.SetEnvironment("#6c7c9c", "#4a5340");
+    scene.AddGround("Ground");
+    scene.AddSolid("Props", LayerObstacleThroughCamera());
+    scene.AddMainLight();
+    FadeLook meadow{.name = "Meadow",
+                    .fogColor = "#c9d8ec",
+                    .fogRange = {40, 300},
+                    .lightAngles = {52, 40, 0},
+                    .lightColor = "#fff4e0",
+                    .lightIntensity = 1.05f};
+    scene.AddMapSetting({meadow}, "Meadow");
+    return scene;
+}
+
+void AddMap(SourceFiles& files, const std::string& kind, std::uint64_t mapId, std::vector<std::uint8_t> model,
+            const MapScene& scene, const TerrainArea& area, const HeightFunction& height,
+            const std::function<Color(Vector2, float, float)>& mapColor, int pictureSize) {
+    const std::string id = std::to_string(mapId);
+    const std::string folder = "bundles/map/" + kind + "/scene/" + id + ".bundle/";
+    files.Add(folder + scene.ModelName() + ".glb", std::move(model));
+    files.AddJson(folder + id + ".scene", scene.ToJson());
+
+    const std::string sprite = "minimap_field_" + id;
+    const std::string pictureFolder = "bundles/ui/minimap/fieldtexture/field/" + sprite + ".bundle/";
+    files.Add(pictureFolder + sprite + ".png", DrawMapPicture(area, pictureSize, height, mapColor).ToPng());
+    files.AddJson(pictureFolder + sprite + ".json",
+                  Json::Members{{"type", "Engine.Sprite"},
+                                {"texture", "./" + sprite + ".png"},
+                                {"rect", Json::Elements{0, 0, pictureSize, pictureSize}},
+                                {"pixelsPerUnit", pictureSize / area.size}});
+
+    const Json size = Json::Elements{area.size, area.size};
+    files.AddJson("bundles/map/field/minimapsetting/" + id + ".json",
+                  Json::Members{{"type", "MiniMapSetting"},
+                                {"uiImageSize", size},
+                                {"fieldSize", size},
+                                {"offsetPos", Json::Elements{area.centre.x, area.centre.y}}});
+}
+
+const ContentGenerator generator([](SourceFiles& files) {
+    AddMap(files, "town", HOME_TOWN, BuildTown(), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
+    AddMap(files, "field", FIELD, BuildField(), FieldScene(), FIELD_AREA, FieldHeight, FieldMapColor, 512);
+    files.Add("resources/Graphics/NoiseCurve.png", NoiseCurve());
+});
+
+} // namespace
+} // namespace ContentBuilder::Maps

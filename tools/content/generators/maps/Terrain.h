@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/Raster.h"
+#include "content/generators/modelling/Sculpture.h"
+
+#include <functional>
+
+// Ground made from a height function over a square of the map plane (x is world x, y is world z).
+namespace ContentBuilder::Maps {
+
+using HeightFunction = std::function<float(Vector2)>;
+using GroundPaint = std::function<Color(Vector3 point, Vector3 normal)>;
+
+struct TerrainArea {
+    Vector2 centre;
+    /// The edge of the square.
+    float size = 0;
+    /// The edge of one grid cell.
+    float cell = 2;
+};
+
+/// From -1 to 1, with features about `size` across.
+float Noise(Vector2 place, float size);
+/// 0 below `from`, 1 above `to`, smooth between.
+float Ramp(float from, float to, float value);
+
+/// The faceted, vertex-coloured surface of the heights over the area.
+Sculpture BuildGround(const TerrainArea& area, const HeightFunction& height, const GroundPaint& paint);
+
+/// Seen from above with north (+z) up: one pixel per `pixelsPerUnit`-th of a unit, lit from the north-west.
+Raster DrawMapPicture(const TerrainArea& area, int pixels, const HeightFunction& height,
+                      const std::function<Color(Vector2 place, float height, float slope)>& paint);
+
+} // namespace ContentBuilder::Maps
