@@ -114,7 +114,25 @@ private:
     }
 };
 
+namespace {
+
+/// The parser takes a NUL byte for the end of the text, so "123" followed by one and anything at all would read as 123.
+void RejectNulBytes(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos)
+        return;
+    const std::string_view before = text.substr(0, nul);
+    const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    throw FormatException("syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                          ": a NUL byte, which JSON text never holds");
+}
+
+} // namespace
+
 Json Json::Parse(std::string_view text, RepeatedNames repeated) {
+    RejectNulBytes(text);
     constexpr bool strict = true;
     constexpr bool ignoreComments = true;
     JsonBuilder builder(repeated);
