@@ -63,9 +63,9 @@ TEST(Json, KeepsOrderAndExactNumbers) {
 TEST(Json, RejectsBadTextAndWrongKinds) {
     EXPECT_THAT([] { Json::Parse("{\n\"a\" 1}"); },
                 testing::ThrowsMessage<FormatException>(testing::HasSubstr("line 2")));
-    for (const std::string& text : {std::string(), std::string("1 2"), std::string("1e999"), std::string(100'000, '['),
-                                    std::string("123\0", 4), std::string("123\0garbage", 11),
-                                    std::string("{\"a\": \"b\0\"}", 11), std::string("\0", 1)})
+    for (const std::string& text :
+         {std::string(), std::string("1 2"), std::string("1e999"), std::string(100'000, '['), std::string("123\0", 4),
+          std::string("123\0garbage", 11), std::string("{\"a\": \"b\0\"}", 11), std::string("\0", 1)})
         EXPECT_FALSE(Json::TryParse(text)) << text;
     EXPECT_THAT([] { Json::Parse(std::string("[1,\n 2]\0", 9)); },
                 testing::ThrowsMessage<FormatException>(testing::HasSubstr("line 2, column 4: a NUL byte")));

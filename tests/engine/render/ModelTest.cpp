@@ -12,6 +12,7 @@
 namespace Engine {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using Testing::IsColor;
 using ::testing::ThrowsMessage;
@@ -88,6 +89,75 @@ TEST(Model, DamageGivesAnErrorThatNamesTheFile) {
              Changed("Numbers.bin", "/etc/passwd"),
          })
         EXPECT_THAT([&] { LoadModel(text); }, ThrowsMessage<ContentException>(HasSubstr("Sample.gltf"))) << text;
+}
+
+// A triangle given only by sparse values over an accessor without a buffer view, which glTF defines as zeros. The
+// buffer holds the three indices 0, 1, 2, then the points (0, 0, 0), (2, 0, 0) and (0, 2, 0).
+constexpr std::string_view SPARSE_MODEL = R"({
+    "asset": {"version": "2.0"},
+    "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "Shape", "mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+    "accessors": [{"componentType": 5126, "type": "VEC3", "count": 3,
+                   "sparse": {"count": 3, "indices": {"bufferView": 0, "componentType": 5125},
+                              "values": {"bufferView": 1}}}],
+    "bufferViews": [{"buffer": 0, "byteLength": 12}, {"buffer": 0, "byteOffset": 12, "byteLength": 36}],
+    "buffers": [{"byteLength": 48,
+                 "uri": "data:application/octet-stream;base64,AAAAAAEAAAACAAAAAAAAAAAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAEAAAAAA"}]
+})";
+
+std::string ChangedIn(std::string_view model, std::string_view from, std::string_view to) {
+    std::string text(model);
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(Model, ReadsAccessorsWithoutABufferViewAsZerosUnderTheirSparseValues) {
+    const Ptr<SceneObject> model = LoadModel(SPARSE_MODEL);
+    const MeshData& triangle = model->Find("Shape")->GetComponent<MeshRenderer>()->mesh->Data();
+    ASSERT_EQ(triangle.positions.size(), 3u);
+    EXPECT_EQ(triangle.positions[1], Vector3(-2, 0, 0));
+    EXPECT_EQ(triangle.positions[2], Vector3(0, 2, 0));
+
+    // Without sparse values, zeros.
+    const std::string zeros = ChangedIn(SPARSE_MODEL, R"("count": 3,
+                   "sparse")",
+                                        R"("count": 3, "unused")");
+    const MeshData& flat = LoadModel(zeros)->Find("Shape")->GetComponent<MeshRenderer>()->mesh->Data();
+    EXPECT_EQ(flat.positions, std::vector<Vector3>(3, Vector3()));
+
+    // A file without scenes is a library of parts, and shows nothing.
+    const std::string noScenes = ChangedIn(SPARSE_MODEL, R"("scenes": [{"nodes": [0]}],)", "");
+    EXPECT_EQ(LoadModel(noScenes)->GetTransform()->ChildCount(), 0);
+}
+
+TEST(Model, AnErrorNamesTheFileAndThePlaceOrTheFeatureThatIsMissing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {ChangedIn(SPARSE_MODEL, R"("POSITION": 0)", R"("POSITION": 9)"),
+         "meshes[0].primitives[0].attributes.POSITION is 9, which is not there"},
+        {ChangedIn(SPARSE_MODEL, R"("values": {"bufferView": 1})", R"("values": {"bufferView": 5})"),
+         "accessors[0].sparse.values.bufferView is 5, which is not there"},
+        {ChangedIn(SPARSE_MODEL, R"("count": 3, "indices")", R"("count": 4, "indices")"),
+         "accessors[0].sparse.indices runs past its buffer view"},
+        {ChangedIn(SPARSE_MODEL, R"({"buffer": 0, "byteLength": 12})", R"({"buffer": 3, "byteLength": 12})"),
+         "bufferViews[0].buffer is 3, which is not there"},
+        {ChangedIn(SPARSE_MODEL, R"("nodes": [{"name": "Shape", "mesh": 0}])",
+                   R"("nodes": [{"name": "Shape", "mesh": 0, "children": [0]}])"),
+         "nodes[0].children names nodes[0] again"},
+        {ChangedIn(SPARSE_MODEL, R"("asset": {"version": "2.0"},)",
+                   R"("asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_volume"],
+                      "extensionsRequired": ["KHR_materials_volume"],)"),
+         "KHR_materials_volume is not supported"},
+        {ChangedIn(SPARSE_MODEL, R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],)",
+                   R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+                      "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+                      "textures": [{"extensions": {"KHR_texture_basisu": {"source": 0}}}],
+                      "extensionsUsed": ["KHR_texture_basisu"],)"),
+         "KHR_texture_basisu is not supported (textures[0])"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { LoadModel(text); },
+                    ThrowsMessage<ContentException>(AllOf(HasSubstr("Sample.gltf"), HasSubstr(message))))
+            << message;
 }
 
 TEST(MaterialFile, NamesAShaderFileAndItsValues) {

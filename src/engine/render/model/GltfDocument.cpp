@@ -44,7 +44,7 @@ double ReadNumber(const std::uint8_t* bytes, bool normalized) {
     return normalized && std::integral<T> ? std::max(double(value) / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
-auto ReaderOf(int type) {
+auto ReaderOf(int type, const std::string& place) {
     switch (type) {
     case TINYGLTF_COMPONENT_TYPE_BYTE:
         return &ReadNumber<std::int8_t>;
@@ -59,7 +59,7 @@ auto ReaderOf(int type) {
     case TINYGLTF_COMPONENT_TYPE_FLOAT:
         return &ReadNumber<float>;
     default:
-        throw FormatException("an accessor has an unknown component type");
+        throw FormatException(place + ".componentType is " + std::to_string(type) + ", which is no component type");
     }
 }
 
@@ -87,27 +87,32 @@ GltfDocument::GltfDocument(const ContentFile& file) {
         throw FormatException(error.empty() ? "not a glTF model" : error);
     for (const std::string& extension : model.extensionsRequired) {
         if (extension != "KHR_materials_unlit" && extension != "KHR_mesh_quantization")
-            throw FormatException("the extension " + extension + " is not supported");
+            throw FormatException(extension + " is not supported");
     }
 }
 
-ByteView GltfDocument::ViewBytes(int index) const {
-    const tinygltf::BufferView& view = At(model.bufferViews, index);
-    const ByteView buffer = At(model.buffers, view.buffer).data;
+std::string GltfDocument::Place(std::string_view name, std::size_t index) {
+    return std::string(name) + "[" + std::to_string(index) + "]";
+}
+
+ByteView GltfDocument::ViewBytes(int index, std::string_view place) const {
+    const tinygltf::BufferView& view = At(model.bufferViews, index, place);
+    const std::string viewPlace = Place("bufferViews", static_cast<std::size_t>(index));
+    const ByteView buffer = At(model.buffers, view.buffer, viewPlace + ".buffer").data;
     if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset)
-        throw FormatException("a buffer view runs past its buffer");
+        throw FormatException(viewPlace + " runs past its buffer");
     return buffer.subspan(view.byteOffset, view.byteLength);
 }
 
 std::vector<double> GltfDocument::ReadView(int view, std::size_t offset, std::size_t count, int components, int type,
-                                           bool normalized) const {
-    const auto read = ReaderOf(type);
-    const ByteView bytes = ViewBytes(view);
+                                           bool normalized, const std::string& place) const {
+    const auto read = ReaderOf(type, place);
+    const ByteView bytes = ViewBytes(view, place + ".bufferView");
     const std::size_t size = tinygltf::GetComponentSizeInBytes(type);
     const std::size_t stride = std::max(model.bufferViews[view].byteStride, size * components);
     if (count > MAX_ELEMENTS || offset > bytes.size() ||
         (count > 0 && (count - 1) * stride + size * components > bytes.size() - offset))
-        throw FormatException("an accessor runs past its buffer view");
+        throw FormatException(place + " runs past its buffer view");
 
     std::vector<double> numbers(count * components);
     for (std::size_t i = 0; i < numbers.size(); ++i)
@@ -115,60 +120,67 @@ std::vector<double> GltfDocument::ReadView(int view, std::size_t offset, std::si
     return numbers;
 }
 
-void GltfDocument::ApplySparseValues(const tinygltf::Accessor& accessor, int components,
-                                     std::vector<double>& numbers) const {
+void GltfDocument::ApplySparseValues(const tinygltf::Accessor& accessor, int components, std::vector<double>& numbers,
+                                     const std::string& place) const {
     const auto& sparse = accessor.sparse;
     const std::vector<double> places = ReadView(sparse.indices.bufferView, sparse.indices.byteOffset, sparse.count, 1,
-                                                sparse.indices.componentType, false);
-    const std::vector<double> values = ReadView(sparse.values.bufferView, sparse.values.byteOffset, sparse.count,
-                                                components, accessor.componentType, accessor.normalized);
+                                                sparse.indices.componentType, false, place + ".sparse.indices");
+    const std::vector<double> values =
+        ReadView(sparse.values.bufferView, sparse.values.byteOffset, sparse.count, components, accessor.componentType,
+                 accessor.normalized, place + ".sparse.values");
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (places[i] < 0 || places[i] >= accessor.count)
-            throw FormatException("a sparse index is out of range");
+            throw FormatException(place + ".sparse.indices holds " + std::to_string(places[i]) +
+                                  ", past the accessor's count");
         std::copy_n(&values[i * components], components, &numbers[static_cast<std::size_t>(places[i]) * components]);
     }
 }
 
-int GltfDocument::ComponentsOf(int accessor) const {
-    return tinygltf::GetNumComponentsInType(At(model.accessors, accessor).type);
+int GltfDocument::ComponentsOf(int accessor, std::string_view place) const {
+    return tinygltf::GetNumComponentsInType(At(model.accessors, accessor, place).type);
 }
 
-std::vector<double> GltfDocument::Numbers(int index, int components) const {
-    const tinygltf::Accessor& accessor = At(model.accessors, index);
-    if (components < 1 || ComponentsOf(index) != components || accessor.count > MAX_ELEMENTS)
-        throw FormatException("an accessor has the wrong type or size");
+std::vector<double> GltfDocument::Numbers(int index, int components, std::string_view place) const {
+    const tinygltf::Accessor& accessor = At(model.accessors, index, place);
+    const std::string accessorPlace = Place("accessors", static_cast<std::size_t>(index));
+    if (components < 1 || ComponentsOf(index, place) != components)
+        throw FormatException(accessorPlace + ".type is not the type that " + std::string(place) + " needs");
+    if (accessor.count > MAX_ELEMENTS)
+        throw FormatException(accessorPlace + ".count is too large");
     std::vector<double> numbers = accessor.bufferView < 0
                                       ? std::vector<double>(accessor.count * components)
                                       : ReadView(accessor.bufferView, accessor.byteOffset, accessor.count, components,
-                                                 accessor.componentType, accessor.normalized);
+                                                 accessor.componentType, accessor.normalized, accessorPlace);
     if (accessor.sparse.isSparse)
-        ApplySparseValues(accessor, components, numbers);
+        ApplySparseValues(accessor, components, numbers, accessorPlace);
     return numbers;
 }
 
-std::vector<Vector4> GltfDocument::Vectors(int accessor) const {
-    const int components = std::min(ComponentsOf(accessor), 4);
-    return MapElements(Numbers(accessor, components), components,
+std::vector<Vector4> GltfDocument::Vectors(int accessor, std::string_view place) const {
+    const int components = std::min(ComponentsOf(accessor, place), 4);
+    return MapElements(Numbers(accessor, components, place), components,
                        [](auto numbers) { return FromGltf::Vector(numbers, Vector4::One()); });
 }
 
-std::vector<Vector3> GltfDocument::Points(int accessor) const {
-    return MapElements(Numbers(accessor, 3), 3,
+std::vector<Vector3> GltfDocument::Points(int accessor, std::string_view place) const {
+    return MapElements(Numbers(accessor, 3, place), 3,
                        [](auto numbers) { return FromGltf::Point(FromGltf::Vector(numbers, {}).XYZ()); });
 }
 
-std::vector<Quaternion> GltfDocument::Rotations(int accessor) const {
-    return MapElements(Numbers(accessor, 4), 4,
+std::vector<Quaternion> GltfDocument::Rotations(int accessor, std::string_view place) const {
+    return MapElements(Numbers(accessor, 4, place), 4,
                        [](auto numbers) { return FromGltf::Rotation(FromGltf::Vector(numbers, {})); });
 }
 
-std::vector<Matrix4> GltfDocument::Matrices(int accessor) const {
-    return MapElements(Numbers(accessor, MATRIX_SIZE), MATRIX_SIZE, &FromGltf::Matrix);
+std::vector<Matrix4> GltfDocument::Matrices(int accessor, std::string_view place) const {
+    return MapElements(Numbers(accessor, MATRIX_SIZE, place), MATRIX_SIZE, &FromGltf::Matrix);
 }
 
-ByteView GltfDocument::ImageBytes(int index) const {
-    const tinygltf::Image& image = At(model.images, index);
-    return image.bufferView >= 0 ? ViewBytes(image.bufferView) : ByteView(image.image);
+ByteView GltfDocument::ImageBytes(int index, std::string_view place) const {
+    const tinygltf::Image& image = At(model.images, index, place);
+    return image.bufferView >= 0
+               ? ViewBytes(image.bufferView, Place("images", static_cast<std::size_t>(index)) + ".bufferView")
+               : ByteView(image.image);
 }
 
 Vector3 FromGltf::Point(Vector3 point) {

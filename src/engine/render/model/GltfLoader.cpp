@@ -44,11 +44,15 @@ public:
 
     Ptr<SceneObject> Import() {
         const Ptr<SceneObject> root = SceneObject::CreateTemplate(m_File.Name());
-        for (const int node : GltfDocument::At(m_Model.scenes, std::max(m_Model.defaultScene, 0)).nodes)
-            AddNode(node, *root, "", 0);
+        // A file without scenes is a valid library of parts, and shows nothing.
+        if (!m_Model.scenes.empty() || m_Model.defaultScene >= 0) {
+            const tinygltf::Scene& scene = GltfDocument::At(m_Model.scenes, std::max(m_Model.defaultScene, 0), "scene");
+            for (std::size_t index = 0; index < scene.nodes.size(); ++index)
+                AddNode(scene.nodes[index], *root, "", 0, "scenes[0].nodes");
+        }
         for (std::size_t node = 0; node < m_Nodes.size(); ++node) {
             if (m_Nodes[node].object && m_Model.nodes[node].mesh >= 0)
-                AddRenderer(*m_Nodes[node].object, m_Model.nodes[node]);
+                AddRenderer(*m_Nodes[node].object, m_Model.nodes[node], GltfDocument::Place("nodes", node));
         }
         for (const tinygltf::Animation& animation : m_Model.animations)
             m_File.AddPart(ImportClip(animation));
@@ -63,54 +67,72 @@ private:
         std::string path;
     };
 
-    void AddNode(int index, SceneObject& parent, const std::string& parentPath, int depth) {
-        const tinygltf::Node& source = GltfDocument::At(m_Model.nodes, index);
+    /// `place` is where the file names the node.
+    void AddNode(int index, SceneObject& parent, const std::string& parentPath, int depth, const std::string& place) {
+        const tinygltf::Node& source = GltfDocument::At(m_Model.nodes, index, place);
         Node& node = m_Nodes[index];
         if (node.object || depth > MAX_DEPTH)
-            throw FormatException("the nodes do not form a tree");
+            throw FormatException(place + " names " + GltfDocument::Place("nodes", index) +
+                                  " again: the nodes do not form a tree");
         node.object = SceneObject::Create(NameUnder(parent, source, index), parent.GetTransform());
         node.path = parentPath + node.object->Name();
         SetPose(*node.object->GetTransform(), source);
+        const std::string childrenPlace = GltfDocument::Place("nodes", index) + ".children";
         for (const int child : source.children)
-            AddNode(child, *node.object, node.path + "/", depth + 1);
+            AddNode(child, *node.object, node.path + "/", depth + 1, childrenPlace);
     }
 
-    void AddRenderer(SceneObject& object, const tinygltf::Node& node) {
+    void AddRenderer(SceneObject& object, const tinygltf::Node& node, const std::string& place) {
         GltfMesh& imported = m_Meshes[{node.mesh, node.skin}];
         if (!imported.mesh) {
-            imported = ImportMesh(m_Document, node.mesh, node.skin);
+            imported = ImportMesh(m_Document, node.mesh, node.skin, place);
             m_File.AddPart(imported.mesh);
         }
         std::vector<Ptr<Material>> materials;
-        for (const int material : imported.materials)
-            materials.push_back(material < 0 ? m_Materials.back() : GltfDocument::At(m_Materials, material));
+        const std::string meshPlace = GltfDocument::Place("meshes", static_cast<std::size_t>(node.mesh));
+        for (std::size_t index = 0; index < imported.materials.size(); ++index) {
+            const int material = imported.materials[index];
+            materials.push_back(material < 0
+                                    ? m_Materials.back()
+                                    : GltfDocument::At(m_Materials, material, meshPlace + ".primitives.material"));
+        }
 
         const Handle<MeshRenderer> renderer =
-            node.skin < 0 ? object.AddComponent<MeshRenderer>() : AddSkin(object, node.skin);
+            node.skin < 0 ? object.AddComponent<MeshRenderer>() : AddSkin(object, node.skin, place + ".skin");
         renderer->mesh = imported.mesh;
         renderer->SetSharedMaterials(materials);
     }
 
-    Handle<MeshRenderer> AddSkin(SceneObject& object, int index) const {
-        const tinygltf::Skin& skin = GltfDocument::At(m_Model.skins, index);
+    Handle<MeshRenderer> AddSkin(SceneObject& object, int index, const std::string& place) const {
+        const tinygltf::Skin& skin = GltfDocument::At(m_Model.skins, index, place);
+        const std::string skinPlace = GltfDocument::Place("skins", static_cast<std::size_t>(index));
         const Handle<SkinnedMeshRenderer> renderer = object.AddComponent<SkinnedMeshRenderer>();
         for (const int joint : skin.joints)
-            renderer->bones.push_back(TransformOf(joint));
-        renderer->rootBone = TransformOf(skin.skeleton >= 0 ? skin.skeleton : GltfDocument::At(skin.joints, 0));
+            renderer->bones.push_back(TransformOf(joint, skinPlace + ".joints"));
+        renderer->rootBone = skin.skeleton >= 0 ? TransformOf(skin.skeleton, skinPlace + ".skeleton")
+                                                : TransformOf(GltfDocument::At(skin.joints, 0, skinPlace + ".joints"),
+                                                              skinPlace + ".joints");
         return renderer;
     }
 
-    Handle<Transform> TransformOf(int node) const {
-        const Handle<SceneObject>& object = GltfDocument::At(m_Nodes, node).object;
+    Handle<Transform> TransformOf(int node, const std::string& place) const {
+        const Handle<SceneObject>& object = GltfDocument::At(m_Nodes, node, place).object;
         return object ? object->GetTransform() : nullptr;
     }
 
     Ptr<AnimationClip> ImportClip(const tinygltf::Animation& animation) const {
         std::map<int, NodeTrack> tracks;
-        for (const tinygltf::AnimationChannel& channel : animation.channels) {
-            if (channel.target_node >= 0 && TransformOf(channel.target_node))
-                ReadChannel(GltfDocument::At(animation.samplers, channel.sampler), channel.target_path,
-                            tracks[channel.target_node]);
+        const std::size_t index = static_cast<std::size_t>(&animation - m_Model.animations.data());
+        const std::string place = GltfDocument::Place("animations", index);
+        for (std::size_t channelIndex = 0; channelIndex < animation.channels.size(); ++channelIndex) {
+            const tinygltf::AnimationChannel& channel = animation.channels[channelIndex];
+            const std::string channelPlace = place + "." + GltfDocument::Place("channels", channelIndex);
+            if (channel.target_node >= 0 && TransformOf(channel.target_node, channelPlace + ".target.node")) {
+                const tinygltf::AnimationSampler& sampler =
+                    GltfDocument::At(animation.samplers, channel.sampler, channelPlace + ".sampler");
+                ReadChannel(sampler, channel.target_path, tracks[channel.target_node],
+                            place + "." + GltfDocument::Place("samplers", static_cast<std::size_t>(channel.sampler)));
+            }
         }
         ClipData data;
         const auto extra = [&](const char* name) {
@@ -128,16 +150,18 @@ private:
         return clip;
     }
 
-    void ReadChannel(const tinygltf::AnimationSampler& sampler, const std::string& property, NodeTrack& track) const {
-        const std::vector<double> seconds = m_Document.Numbers(sampler.input, 1);
+    void ReadChannel(const tinygltf::AnimationSampler& sampler, const std::string& property, NodeTrack& track,
+                     const std::string& place) const {
+        const std::vector<double> seconds = m_Document.Numbers(sampler.input, 1, place + ".input");
         const std::vector<float> times(seconds.begin(), seconds.end());
+        const std::string output = place + ".output";
         if (property == "translation") {
-            track.position = {times, m_Document.Points(sampler.output), InterpolationOf(sampler)};
+            track.position = {times, m_Document.Points(sampler.output, output), InterpolationOf(sampler)};
         } else if (property == "rotation") {
-            track.rotation = {times, m_Document.Rotations(sampler.output), InterpolationOf(sampler)};
+            track.rotation = {times, m_Document.Rotations(sampler.output, output), InterpolationOf(sampler)};
         } else if (property == "scale") {
             track.scale = {times, {}, InterpolationOf(sampler)};
-            std::ranges::transform(m_Document.Vectors(sampler.output), std::back_inserter(track.scale.values),
+            std::ranges::transform(m_Document.Vectors(sampler.output, output), std::back_inserter(track.scale.values),
                                    &Vector4::XYZ);
         }
     }

@@ -14,13 +14,15 @@ class MaterialImporter {
 public:
     MaterialImporter(const GltfDocument& document, ContentFile& file) : m_Document(document), m_File(file) {}
 
-    Ptr<Material> Import(const tinygltf::Material& source) {
+    /// `place` is the material's, for errors.
+    Ptr<Material> Import(const tinygltf::Material& source, const std::string& place) {
         const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
         const Ptr<Material> material = Material::Create(ShaderNameOf(source));
         material->SetName(source.name);
         material->SetMainColor(Color(FromGltf::Vector(surface.baseColorFactor, Vector4::One())).Gamma());
         if (surface.baseColorTexture.index >= 0)
-            material->SetMainTexture(TextureOf(surface.baseColorTexture.index));
+            material->SetMainTexture(
+                TextureOf(surface.baseColorTexture.index, place + ".pbrMetallicRoughness.baseColorTexture.index"));
         // With a map the factor is usually white, and would light the whole surface.
         if (source.emissiveTexture.index < 0)
             material->SetColor("_EmissionColor", Color(FromGltf::Vector(source.emissiveFactor, {0, 0, 0, 1})).Gamma());
@@ -50,15 +52,20 @@ private:
         }
     }
 
-    Ptr<Texture> TextureOf(int index) {
+    Ptr<Texture> TextureOf(int index, const std::string& reference) {
         Ptr<Texture>& texture = m_Textures[index];
         if (texture)
             return texture;
-        const tinygltf::Texture& source = GltfDocument::At(m_Document.model.textures, index);
+        const tinygltf::Texture& source = GltfDocument::At(m_Document.model.textures, index, reference);
+        const std::string place = GltfDocument::Place("textures", static_cast<std::size_t>(index));
+        // A texture whose picture only an extension gives, such as a compressed one, has no source of its own.
+        if (source.source < 0 && !source.extensions.empty())
+            throw FormatException(source.extensions.begin()->first + " is not supported (" + place + ")");
         const tinygltf::Sampler sampler =
-            source.sampler < 0 ? tinygltf::Sampler() : GltfDocument::At(m_Document.model.samplers, source.sampler);
-        texture = Make<Texture>(
-            Bitmap::Decode(m_Document.ImageBytes(source.source), "image " + std::to_string(source.source)));
+            source.sampler < 0 ? tinygltf::Sampler()
+                               : GltfDocument::At(m_Document.model.samplers, source.sampler, place + ".sampler");
+        texture = Make<Texture>(Bitmap::Decode(m_Document.ImageBytes(source.source, place + ".source"),
+                                               "image " + std::to_string(source.source)));
         texture->SetName(m_Document.model.images[source.source].name);
         texture->SetFilter(sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? TextureFilter::Point
                                                                                 : TextureFilter::Trilinear);
@@ -77,9 +84,10 @@ private:
 std::vector<Ptr<Material>> ImportMaterials(const GltfDocument& document, ContentFile& file) {
     MaterialImporter importer(document, file);
     std::vector<Ptr<Material>> materials;
-    for (const tinygltf::Material& source : document.model.materials)
-        file.AddPart(materials.emplace_back(importer.Import(source)));
-    materials.push_back(importer.Import({}));
+    for (std::size_t index = 0; index < document.model.materials.size(); ++index)
+        file.AddPart(materials.emplace_back(
+            importer.Import(document.model.materials[index], GltfDocument::Place("materials", index))));
+    materials.push_back(importer.Import({}, "the default material"));
     return materials;
 }
 

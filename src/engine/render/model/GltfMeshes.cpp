@@ -8,27 +8,37 @@ int AccessorOf(const tinygltf::Primitive& primitive, const std::string& attribut
     return found != primitive.attributes.end() ? found->second : -1;
 }
 
+/// A primitive and where it is in the file, for errors.
+struct PlacedPrimitive {
+    const tinygltf::Primitive& primitive;
+    std::string place;
+
+    std::string AttributePlace(const std::string& attribute) const { return place + ".attributes." + attribute; }
+};
+
 /// One for each vertex; `fallback` when the primitive lacks the attribute.
-std::vector<Vector4> Stream(const GltfDocument& document, const tinygltf::Primitive& primitive,
-                            const std::string& attribute, std::size_t count, Vector4 fallback) {
-    const int accessor = AccessorOf(primitive, attribute);
-    std::vector<Vector4> values = accessor < 0 ? std::vector(count, fallback) : document.Vectors(accessor);
+std::vector<Vector4> Stream(const GltfDocument& document, const PlacedPrimitive& placed, const std::string& attribute,
+                            std::size_t count, Vector4 fallback) {
+    const int accessor = AccessorOf(placed.primitive, attribute);
+    const std::string place = placed.AttributePlace(attribute);
+    std::vector<Vector4> values = accessor < 0 ? std::vector(count, fallback) : document.Vectors(accessor, place);
     if (values.size() != count)
-        throw FormatException(attribute + " does not match the positions in number");
+        throw FormatException(place + " does not match the positions in number");
     return values;
 }
 
-std::vector<std::uint32_t> Corners(const GltfDocument& document, const tinygltf::Primitive& primitive,
+std::vector<std::uint32_t> Corners(const GltfDocument& document, const PlacedPrimitive& placed,
                                    std::size_t vertexCount) {
+    const tinygltf::Primitive& primitive = placed.primitive;
     std::vector<std::uint32_t> corners;
     if (primitive.indices < 0) {
         corners.resize(vertexCount);
         std::iota(corners.begin(), corners.end(), 0);
         return corners;
     }
-    for (const double index : document.Numbers(primitive.indices, 1)) {
+    for (const double index : document.Numbers(primitive.indices, 1, placed.place + ".indices")) {
         if (index < 0 || index >= vertexCount)
-            throw FormatException("a vertex index is out of range");
+            throw FormatException(placed.place + ".indices holds " + std::to_string(index) + ", past the vertices");
         corners.push_back(static_cast<std::uint32_t>(index));
     }
     return corners;
@@ -45,8 +55,7 @@ std::vector<std::uint32_t> Triangulate(const std::vector<std::uint32_t>& corners
     return indices;
 }
 
-std::vector<BoneWeights> ReadSkin(const GltfDocument& document, const tinygltf::Primitive& primitive,
-                                  std::size_t count) {
+std::vector<BoneWeights> ReadSkin(const GltfDocument& document, const PlacedPrimitive& primitive, std::size_t count) {
     const std::vector<Vector4> joints = Stream(document, primitive, "JOINTS_0", count, {});
     const std::vector<Vector4> weights = Stream(document, primitive, "WEIGHTS_0", count, {1, 0, 0, 0});
     std::vector<BoneWeights> skin(count);
@@ -61,49 +70,55 @@ std::vector<BoneWeights> ReadSkin(const GltfDocument& document, const tinygltf::
     return skin;
 }
 
-MeshData ReadPrimitive(const GltfDocument& document, const tinygltf::Primitive& primitive, bool skinned) {
+MeshData ReadPrimitive(const GltfDocument& document, const PlacedPrimitive& placed, bool skinned) {
+    const tinygltf::Primitive& primitive = placed.primitive;
     MeshData part;
-    part.positions = document.Points(AccessorOf(primitive, "POSITION"));
+    part.positions = document.Points(AccessorOf(primitive, "POSITION"), placed.AttributePlace("POSITION"));
     const std::size_t count = part.positions.size();
-    part.indices = Triangulate(Corners(document, primitive, count), primitive.mode);
+    part.indices = Triangulate(Corners(document, placed, count), primitive.mode);
     if (AccessorOf(primitive, "NORMAL") < 0) {
         part.RecalculateNormals();
     } else {
-        for (const Vector4 normal : Stream(document, primitive, "NORMAL", count, {}))
+        for (const Vector4 normal : Stream(document, placed, "NORMAL", count, {}))
             part.normals.push_back(FromGltf::Point(normal.XYZ()));
     }
-    for (const Vector4 uv : Stream(document, primitive, "TEXCOORD_0", count, {}))
+    for (const Vector4 uv : Stream(document, placed, "TEXCOORD_0", count, {}))
         part.uvs.emplace_back(uv.x, 1 - uv.y);
-    for (const Vector4 color : Stream(document, primitive, "COLOR_0", count, Vector4::One()))
+    for (const Vector4 color : Stream(document, placed, "COLOR_0", count, Vector4::One()))
         part.colors.push_back(Color(color).Gamma());
     if (skinned)
-        part.boneWeights = ReadSkin(document, primitive, count);
+        part.boneWeights = ReadSkin(document, placed, count);
     return part;
 }
 
-std::vector<Matrix4> BindPoses(const GltfDocument& document, const tinygltf::Skin& skin) {
-    std::vector<Matrix4> poses =
-        skin.inverseBindMatrices < 0 ? std::vector<Matrix4>() : document.Matrices(skin.inverseBindMatrices);
+std::vector<Matrix4> BindPoses(const GltfDocument& document, const tinygltf::Skin& skin, const std::string& place) {
+    std::vector<Matrix4> poses = skin.inverseBindMatrices < 0
+                                     ? std::vector<Matrix4>()
+                                     : document.Matrices(skin.inverseBindMatrices, place + ".inverseBindMatrices");
     poses.resize(skin.joints.size());
     return poses;
 }
 
 } // namespace
 
-GltfMesh ImportMesh(const GltfDocument& document, int mesh, int skin) {
-    const tinygltf::Mesh& source = GltfDocument::At(document.model.meshes, mesh);
+GltfMesh ImportMesh(const GltfDocument& document, int mesh, int skin, const std::string& nodePlace) {
+    const tinygltf::Mesh& source = GltfDocument::At(document.model.meshes, mesh, nodePlace + ".mesh");
+    const std::string meshPlace = GltfDocument::Place("meshes", static_cast<std::size_t>(mesh));
     GltfMesh result;
     MeshData data;
-    for (const tinygltf::Primitive& primitive : source.primitives) {
+    for (std::size_t index = 0; index < source.primitives.size(); ++index) {
+        const tinygltf::Primitive& primitive = source.primitives[index];
         if (primitive.mode < TINYGLTF_MODE_TRIANGLES)
             continue;
         const auto first = static_cast<std::uint32_t>(data.indices.size());
-        data.Append(ReadPrimitive(document, primitive, skin >= 0));
+        data.Append(ReadPrimitive(document, {primitive, meshPlace + "." + GltfDocument::Place("primitives", index)},
+                                  skin >= 0));
         data.subMeshes.push_back({first, static_cast<std::uint32_t>(data.indices.size()) - first});
         result.materials.push_back(primitive.material);
     }
     if (skin >= 0)
-        data.bindPoses = BindPoses(document, GltfDocument::At(document.model.skins, skin));
+        data.bindPoses = BindPoses(document, GltfDocument::At(document.model.skins, skin, nodePlace + ".skin"),
+                                   GltfDocument::Place("skins", static_cast<std::size_t>(skin)));
     result.mesh = Make<Mesh>(std::move(data));
     result.mesh->SetName(source.name);
     return result;
