@@ -69,7 +69,7 @@ const std::string& Step::Word(std::size_t index, std::string_view what) const {
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"wait", 2, 6,
-         "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | quit | "
+         "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | enemies N | quit | "
          "seconds S, each but the last then optionally: within S"},
         {"tap", 3, 3, "tap text \"TEXT\" | tap object PATH"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
@@ -92,7 +92,7 @@ const std::vector<Verb>& Verbs() {
         {"hold", 3, 3, "hold KEY S, or KEY+KEY S such as W+D 2 (seconds)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
-        {"steer", 6, 8, "steer to object PATH within DISTANCE, then optionally: in S"},
+        {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
         {"repeat", 5, 40, "repeat STEP... until no text \"TEXT\" | no object PATH, then optionally: within S"},
     };
     return verbs;

@@ -147,6 +147,19 @@ Handle<SceneObject> WaitForReachable(Host& host, const Target& target) {
                        (hit ? hit->Path() : std::string("nothing")));
 }
 
+/// The enemies in play: active and not dead.
+std::vector<Handle<Character>> LiveEnemies() {
+    std::vector<Handle<Character>> enemies;
+    if (!CharacterManager::IsValid())
+        return enemies;
+    for (const Handle<Character>& character : CharacterManager::I()->GetCharacterList()) {
+        if (character && character->GroupType() == CharacterGroup::Enemy && !character->IsDead() &&
+            character->GetSceneObject()->IsActiveInHierarchy())
+            enemies.push_back(character);
+    }
+    return enemies;
+}
+
 // The steps, by verb.
 
 void Wait(Host& host, const Step& step) {
@@ -168,6 +181,9 @@ void Wait(Host& host, const Step& step) {
     std::size_t next = 3;
     if (kind == "scene") {
         condition = [name = step.Word(2, "the scene")] { return IsSceneUp(name); };
+    } else if (kind == "enemies") {
+        const double count = NumberOf(step, 2, "enemies");
+        condition = [count] { return static_cast<double>(LiveEnemies().size()) == count; };
     } else if (kind == "no") {
         condition = [target = TargetOf(step, 2)] { return !Find(target); };
         next = 4;
@@ -417,28 +433,54 @@ private:
     std::array<bool, 4> m_Down{};
 };
 
-Vector3 PositionOf(const Step& step) {
-    const Handle<SceneObject> object = World::Find(step.words[3]);
-    if (!object)
-        throw JourneyError("there is no object " + step.words[3]);
-    return object->GetTransform()->Position();
-}
+/// Where the player steers to: a scene object by its path, or the nearest live enemy.
+struct SteerTarget {
+    std::string path;
+
+    std::string ToString() const { return path.empty() ? "the nearest enemy" : path; }
+
+    Vector3 Position() const {
+        if (!path.empty()) {
+            const Handle<SceneObject> object = World::Find(path);
+            if (!object)
+                throw JourneyError("there is no object " + path);
+            return object->GetTransform()->Position();
+        }
+        const Vector3 player = PlayerPosition();
+        std::optional<Vector3> nearest;
+        for (const Handle<Character>& enemy : LiveEnemies()) {
+            const Vector3 at = enemy->GetTransform()->Position();
+            if (!nearest || Vector3::Distance(at, player) < Vector3::Distance(*nearest, player))
+                nearest = at;
+        }
+        if (!nearest)
+            throw JourneyError("there is no enemy to steer to");
+        return *nearest;
+    }
+};
 
 void SteerStep(Host& host, const Step& step) {
-    if (step.Word(1, "to") != "to" || step.Word(2, "object") != "object")
-        Fail("write it as: steer to object PATH within DISTANCE");
-    if (step.Word(4, "within") != "within")
-        Fail("\"" + step.words[4] + "\" where \"within\" would go");
-    const double distance = NumberOf(step, 5, "the distance");
-    const double seconds = step.Count() > 6 ? NumberOf(step, 7, "seconds") : DEFAULT_WAIT_SECONDS;
-    if (step.Count() > 6 && step.words[6] != "in")
-        Fail("\"" + step.words[6] + "\" where \"in\" would go");
+    if (step.Word(1, "to") != "to")
+        Fail("write it as: steer to object PATH | enemy, then within DISTANCE");
+    SteerTarget target;
+    std::size_t next = 3;
+    if (step.Word(2, "object or enemy") == "object")
+        target.path = step.Word(next++, "the path");
+    else if (step.words[2] != "enemy")
+        Fail("write it as: steer to object PATH | enemy, then within DISTANCE");
+    if (step.Word(next, "within") != "within")
+        Fail("\"" + step.words[next] + "\" where \"within\" would go");
+    const double distance = NumberOf(step, next + 1, "the distance");
+    const bool timed = step.Count() > next + 2;
+    if (timed && step.words[next + 2] != "in")
+        Fail("\"" + step.words[next + 2] + "\" where \"in\" would go");
+    const double seconds = timed ? NumberOf(step, next + 3, "seconds") : DEFAULT_WAIT_SECONDS;
     Steering steering(host);
     double left = 0;
     const bool arrived = RunUntil(
         host,
         [&] {
-            Vector3 towards = PositionOf(step) - PlayerPosition();
+            Vector3 towards = target.Position() - PlayerPosition();
             towards.y = 0;
             left = towards.Magnitude();
             if (left <= distance)
@@ -450,7 +492,7 @@ void SteerStep(Host& host, const Step& step) {
     steering.Stop();
     host.RunFrame();
     if (!arrived)
-        throw JourneyError("the player never came within " + step.words[5] + " of " + step.words[3] + ": " +
+        throw JourneyError("the player never came within " + step.words[next + 1] + " of " + target.ToString() + ": " +
                            std::to_string(left) + " away");
 }
 
