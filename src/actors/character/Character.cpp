@@ -215,7 +215,7 @@ void Character::PlayAction(MotionKey, int, bool, std::function<void()>) {
     VELK_PENDING("Character::PlayAction");
 }
 
-void Character::PlayAttackAction(MotionKey, int, int, const Ptr<PlayerSkillModel>&) {
+void Character::PlayAttackAction(MotionKey, int, int, const Ptr<ISkillModel>&) {
     VELK_PENDING("Character::PlayAttackAction");
 }
 
@@ -310,5 +310,28 @@ float Character::GetTargetUIRadius() const {
 }
 
 VELK_REGISTER(Character) {}
+
+} // namespace Velk
+
+namespace Velk {
+
+Ptr<CharacterPhysics> Character::Physics() const {
+    VELK_PENDING("Character::Physics");
+    return nullptr;
+}
+
+Ptr<SequencePlayer> Character::GetSequencePlayer() const {
+    VELK_PENDING("Character::GetSequencePlayer");
+    return nullptr;
+}
+
+Ptr<CharacterModuleBackupValue> Character::CreateCharacterModuleBackupValue() {
+    VELK_PENDING("Character::CreateCharacterModuleBackupValue");
+    return nullptr;
+}
+
+void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>&) {
+    VELK_PENDING("Character::ReturnCharacterModuleBackupValue");
+}
 
 } // namespace Velk

@@ -30,6 +30,10 @@ class PlayerController;
 class Targeting;
 struct HitProcessInfo;
 struct PlayerSkillModel;
+class ISkillModel;
+class CharacterPhysics;
+class SequencePlayer;
+class CharacterModuleBackupValue;
 
 /// What a character is doing, derived from its modules and its current motion.
 enum class CharacterState : int32_t {
@@ -76,6 +80,8 @@ public:
     Ptr<Velk::Dead> GetDead() const;
     Ptr<CharacterHitHandler> CharacterHit() const;
     Ptr<IBulletLauncher> Bullet() const;
+    Ptr<CharacterPhysics> Physics() const;
+    Ptr<Velk::SequencePlayer> GetSequencePlayer() const;
     bool IsGrounded() const;
 
     /// Keeps the status and the parameter, and the given status effects or new ones; may be called again on a live
@@ -108,6 +114,10 @@ public:
     /// Calls the action after that many seconds of game time, counted only while the character runs.
     void RegisterEvent(float afterSec, std::function<void()> action);
 
+    /// Every module stores its state in a new record, and takes it back.
+    Ptr<CharacterModuleBackupValue> CreateCharacterModuleBackupValue();
+    void ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>& backupValue);
+
     /// Pauses the sequence and effect players, the frame step and the status effects; false resumes them.
     void SetStop(bool stop);
     /// Returns every module to its default state, clears effects and the sequence player, raises `onReset`.
@@ -138,8 +148,7 @@ public:
     bool PlayAnimation(MotionKey key, int parameter, int startSequenceIndex, bool immediate, float startTime,
                        std::function<void()> onComplete, std::function<void()> onCancel);
     void PlayAction(MotionKey motionKey, int parameter, bool isImmediate, std::function<void()> onComplete);
-    void PlayAttackAction(MotionKey motionKey, int attackIndex, int startSequenceIndex,
-                          const Ptr<PlayerSkillModel>& skill);
+    void PlayAttackAction(MotionKey motionKey, int attackIndex, int startSequenceIndex, const Ptr<ISkillModel>& skill);
     void MoveStart(bool run);
     void MoveUpdate(bool run);
     void MoveEnd();
@@ -164,6 +173,9 @@ public:
     float GetSqrMagnitude(const Vector3& point) const override;
     float GetTargetRadius() const override;
     float GetTargetUIRadius() const override;
+
+    /// The current attack lets the next attack of a chain start now.
+    bool canTransitionToNextAttack = false;
 
     // Own events.
     Action<> onChangeCurrentSequence;

@@ -6,7 +6,7 @@
 namespace Velk {
 
 class Character;
-struct PlayerSkillModel;
+class ISkillModel;
 
 /// Work that is queued on a character and runs at the start of its next frame step, then is disposed.
 class CharacterCommand : public Object {
@@ -28,13 +28,13 @@ struct ActionCommand final : CharacterCommand {
 
 /// Plays an attack (`Character::PlayAttackAction`).
 struct AttackCommand final : CharacterCommand {
-    AttackCommand(int attackIndex, int sequenceIndex, Ptr<PlayerSkillModel> skill, MotionKey motion)
+    AttackCommand(int attackIndex, int sequenceIndex, Ptr<ISkillModel> skill, MotionKey motion)
         : attackIndex(attackIndex), sequenceIndex(sequenceIndex), skill(std::move(skill)), key(motion) {}
     void Execute(Character& character) override;
 
     int attackIndex;
     int sequenceIndex;
-    Ptr<PlayerSkillModel> skill;
+    Ptr<ISkillModel> skill;
     MotionKey key;
 };
 

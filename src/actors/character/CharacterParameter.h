@@ -35,6 +35,7 @@ public:
     virtual std::string Name() const = 0;
     virtual CharacterType Type() const = 0;
     virtual MonsterCategory Category() const { return MonsterCategory{}; }
+    virtual MonsterSpecies Species() const { return MonsterSpecies::None; }
     virtual Ptr<CharacterStatus> CreateStatus(Character& character) = 0;
 
     /// Ids 1, 2, 3, ... over the process's life; never reset.

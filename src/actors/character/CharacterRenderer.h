@@ -11,6 +11,9 @@ public:
     void SetPatternTexture(const MountMonsterPatternParameter& /*patternParam*/) {
         VELK_PENDING("CharacterRenderer::SetPatternTexture");
     }
+    void SetVisible(bool /*visible*/) { VELK_PENDING("CharacterRenderer::SetVisible"); }
+    /// Alpha from 0 to 1 on the main and sub renderers.
+    void SetTransparency(float /*alpha*/) { VELK_PENDING("CharacterRenderer::SetTransparency"); }
 };
 
 } // namespace Velk

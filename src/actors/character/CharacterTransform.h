@@ -14,6 +14,11 @@ public:
         return nullptr;
     }
 
+    /// The model node "c_height"; none without one.
+    Handle<Transform> Height() const {
+        VELK_PENDING("CharacterTransform::Height");
+        return nullptr;
+    }
     /// In the sub model only.
     Handle<Transform> FindSub(std::string_view /*name*/) const {
         VELK_PENDING("CharacterTransform::FindSub");

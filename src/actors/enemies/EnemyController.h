@@ -1,22 +1,51 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "actors/ai/AIController.h"
 
 namespace Velk {
 
-class Character;
 class EnemyPopState;
+struct BTParameter;
 
-/// Runs an enemy's AI tree and keeps its spawn slot.
-class EnemyController : public Component {
+namespace AI {
+class AISearchOperation;
+class VelkBehaviourTree;
+} // namespace AI
+
+/// The AI controller of every enemy: wires its behaviour tree, search tree, AI data and skill slots together for
+/// each life of the actor.
+class EnemyController : public AI::AIController {
 public:
-    void Initialize(const Handle<Character>& /*character*/, const Ptr<EnemyPopState>& /*popState*/) {
-        VELK_PENDING("EnemyController::Initialize");
-    }
-    bool IsReturnedHome() const {
-        VELK_PENDING("EnemyController::IsReturnedHome");
-        return false;
-    }
+    void SetBehaviourTree(const Ptr<AI::VelkBehaviourTree>& tree) { m_BehaviourTree = tree; }
+    void SetSearchOperationBehaviourTree(const Ptr<AI::VelkBehaviourTree>& tree) { m_SearchOpBehaviourTree = tree; }
+    /// For a new life of the actor in the slot.
+    void Initialize(const Handle<Character>& character, const Ptr<EnemyPopState>& popState);
+    using AI::AIController::Initialize;
+
+    void SetIgnoreHitDamageByOpmon(bool ignore) { m_IsIgnoreHitDamageByOpmon = ignore; }
+    void SetInReturnedHome(bool returned) { IsReturnedHome = returned; }
+    const Ptr<AI::VelkBehaviourTree>& BehaviourTree() const { return m_BehaviourTree; }
+    /// Of the behaviour tree; none without one.
+    const BTParameter* GetBTParameter() const;
+
+    void OnInitialize() override;
+    void SetUpBlackboard() override;
+    void Release() override;
+    bool IsHitDamageBy(const HitProcessInfo& info) override;
+
+    Ptr<AI::AISearchOperation> SearchOperation;
+    bool IsReturnedHome = false;
+
+protected:
+    void OnUpdate(float deltaTime) override;
+
+private:
+    VELK_REFLECT(EnemyController);
+
+    Ptr<AI::VelkBehaviourTree> m_BehaviourTree;
+    Ptr<AI::VelkBehaviourTree> m_SearchOpBehaviourTree;
+    bool m_IsIgnoreHitDamageByOpmon = false;
+    Ptr<EnemyPopState> m_PopState;
 };
 
 } // namespace Velk

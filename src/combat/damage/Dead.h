@@ -14,9 +14,28 @@ class Dead : public CharacterModule {
 public:
     /// Switches the module on, which raises the character's `onDied`.
     void Activate(DeadReason /*reason*/) { VELK_PENDING("Dead::Activate"); }
+    /// Reports that the death motion has ended.
+    void InvokeOnEndMotion(const Handle<Character>& character) { onEndMotion(character); }
+
+    /// Raised when the module switches on, at the start of a death.
+    Action<> onActivate;
+    /// Raised with the character when its death motion has ended.
+    Action<Handle<Character>> onEndMotion;
 
 protected:
     bool DefaultActiveState() const override { return false; }
+
+    // The steps of a death, which the module runs while it is on: activation, every frame, each change of the
+    // current motion, and deactivation.
+    virtual void OnActivate() {}
+    virtual void OnUpdate() {}
+    virtual void OnChangeSequence() {}
+    virtual void OnDeactivate() {}
+    /// The death motion may play: the current motion is neither a death motion nor one leading to the death loop.
+    virtual bool IsPlayableDead() const {
+        VELK_PENDING("Dead::IsPlayableDead");
+        return false;
+    }
 };
 
 } // namespace Velk

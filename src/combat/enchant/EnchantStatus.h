@@ -23,6 +23,14 @@ public:
         VELK_PENDING("EnchantStatus::CanFlickSkill");
         return true;
     }
+    /// While a restriction stops the cool-down of skills.
+    bool IsStopSkillCoolTime() const {
+        VELK_PENDING("EnchantStatus::IsStopSkillCoolTime");
+        return false;
+    }
+    /// Keeps the active effects on a backup stack, and applies them again.
+    void Backup() { VELK_PENDING("EnchantStatus::Backup"); }
+    void Restore() { VELK_PENDING("EnchantStatus::Restore"); }
 };
 
 } // namespace Velk

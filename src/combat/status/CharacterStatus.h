@@ -49,6 +49,12 @@ public:
         return 0;
     }
 
+    /// The companion skills' cool-time bonus in seconds: the base value plus the passive skills'.
+    float TotalOpmonSkillCoolTime() const {
+        VELK_PENDING("CharacterStatus::TotalOpmonSkillCoolTime");
+        return 0;
+    }
+
     Action<> onUpdateHp;
     Action<> onUpdateSp;
 };

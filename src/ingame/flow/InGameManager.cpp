@@ -1,5 +1,6 @@
 #include "ingame/flow/InGameManager.h"
 
+#include "actors/enemies/drops/EnemyDropController.h"
 #include "engine/physics/Physics.h"
 
 #include "ingame/flow/InGameSituationManager.h"
@@ -23,6 +24,7 @@ VELK_REGISTER(InGameManager) {}
 
 InGameManager::InGameManager()
     : m_UI(Make<InGameUI>()), m_ItemGetController(Make<ItemGetController>()),
+      m_EnemyDropController(Make<Velk::EnemyDropController>()),
       m_PushbackEnableArea(Make<PushbackEnableArea>(PUSHBACK_RADIUS)), m_Situation(Make<InGameSituationManager>()),
       m_InAppNotificationQueue(Make<InAppNotificationQueue>()) {}
 

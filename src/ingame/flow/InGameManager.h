@@ -35,6 +35,7 @@ class InGameSituationManager;
 class InGameStateManager;
 class InGameUI;
 class ItemGetController;
+class EnemyDropController;
 class PushbackEnableArea;
 
 /// Receives the in-game tick, once a frame while the game is not paused.
@@ -75,6 +76,7 @@ public:
     const Ptr<InGameSituationManager>& Situation() const { return m_Situation; }
     const Ptr<InGameStateManager>& StateManager() const { return m_StateManager; }
     const Ptr<ItemGetController>& GetItemGetController() const { return m_ItemGetController; }
+    const Ptr<Velk::EnemyDropController>& EnemyDropController() const { return m_EnemyDropController; }
     const Ptr<PushbackEnableArea>& GetPushbackEnableArea() const { return m_PushbackEnableArea; }
     const Ptr<InAppNotificationQueue>& NotificationQueue() const { return m_InAppNotificationQueue; }
 
@@ -134,6 +136,7 @@ private:
     bool m_IsPlayState = false;
     bool m_IsDungeonRetire = false;
     Ptr<ItemGetController> m_ItemGetController;
+    Ptr<Velk::EnemyDropController> m_EnemyDropController;
     Ptr<LockHandle> m_ItemGetControllerHandle;
     Ptr<PushbackEnableArea> m_PushbackEnableArea;
     Ptr<InGameSituationManager> m_Situation;

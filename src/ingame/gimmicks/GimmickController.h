@@ -6,9 +6,25 @@
 
 namespace Velk {
 
+class Character;
+class DeadMountMonsterGimmickObject;
+struct DropItemModel;
+
 /// Owns the gimmicks of the loaded map.
 class GimmickController : public Object {
 public:
+    /// Makes the merge point that a defeated mount monster's body becomes.
+    Handle<DeadMountMonsterGimmickObject> CreateMergeGimmickObject(const Handle<Character>& /*character*/,
+                                                                   int32_t /*mapEnemyId*/, bool /*isSuccess*/,
+                                                                   const Ptr<DropItemModel>& /*mergeDropItem*/) {
+        VELK_PENDING("GimmickController::CreateMergeGimmickObject");
+        return nullptr;
+    }
+    /// A merge point for the map enemy is coming.
+    void NotifyScheduleMergeMapEnemyId(int32_t /*mapEnemyId*/) {
+        VELK_PENDING("GimmickController::NotifyScheduleMergeMapEnemyId");
+    }
+
     /// Pauses every interactive gimmick until the handle is disposed; locks count.
     [[nodiscard]] Ptr<LockHandle> HandledLock() {
         VELK_PENDING("GimmickController::HandledLock");

@@ -4,11 +4,22 @@
 
 namespace Velk {
 
+struct GeneralItemModel;
+
+/// One obtained item as its popup shows it: the item and the number the player owns with it.
+struct ItemGetInfo {
+    Ptr<GeneralItemModel> Item;
+    int32_t PossessionCount = 0;
+    bool IsChallengeBonus = false;
+};
+
 /// The queue of item-get popups of the map in play. While locked it shows none.
 class ItemGetController final : public Object {
 public:
     /// Shows the next queued popup when it may.
     void Update() { VELK_PENDING("ItemGetController::Update"); }
+    /// Queues the popup of an obtained item.
+    void AddGetItem(const ItemGetInfo& /*info*/) { VELK_PENDING("ItemGetController::AddGetItem"); }
     /// Drops every queued popup.
     void Clear() { VELK_PENDING("ItemGetController::Clear"); }
 

@@ -1,0 +1,366 @@
+#include "actors/ai/AIController.h"
+
+#include "actors/ai/AIData.h"
+#include "actors/ai/AIEffectDefine.h"
+#include "actors/ai/AISkillInfo.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/TimeWatch.h"
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/ai/director/AIDirector.h"
+#include "actors/ai/director/GroupAI.h"
+#include "actors/ai/perception/ViewInfo.h"
+#include "actors/ai/routes/LinkedRouteInfo.h"
+#include "actors/ai/routes/WayPoint.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterCommands.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "data/RecordViews.h"
+#include "engine/core/Clock.h"
+#include "presentation/effects/EffectManager.h"
+
+namespace Velk::AI {
+
+VELK_REGISTER(AIController) {}
+
+AIController::AIController() = default;
+AIController::~AIController() = default;
+
+std::vector<Nivora::BT::BehaviourTreeInstance> AIController::GetInstances() const {
+    if (!m_Data || !m_Data->Eval || !m_Data->Tree) {
+        return {};
+    }
+    return {Nivora::BT::BehaviourTreeInstance(m_Data->Eval, m_Data->Tree)};
+}
+
+const Handle<Character>& AIController::Owner() const {
+    static const Handle<Character> none;
+    return m_Data ? m_Data->Chara : none;
+}
+
+Handle<Character> AIController::Leader() const {
+    if (!m_Data || !m_Data->Group || !m_Data->Group->Status.Leader) {
+        return nullptr;
+    }
+    return m_Data->Group->Status.Leader->Chara;
+}
+
+ITargetable* AIController::LeaderTransform() const {
+    const Handle<Character> leader = Leader();
+    return leader ? leader.Get() : nullptr;
+}
+
+int32_t AIController::ThinkingAcceleration() const {
+    return m_Data ? m_Data->ThinkingAcceleration : 0;
+}
+
+void AIController::SetThinkingAcceleration(int32_t value) {
+    if (m_Data) {
+        m_Data->ThinkingAcceleration = value;
+    }
+}
+
+const Ptr<TimeWatch>& AIController::TimeWatch() {
+    if (!m_TimeWatch) {
+        m_TimeWatch = Make<AI::TimeWatch>();
+    }
+    return m_TimeWatch;
+}
+
+// Life.
+
+void AIController::Initialize(const Ptr<AIData>& ai) {
+    m_Data = ai;
+    UnbindCharacter();
+    if (m_Data && m_Data->Chara) {
+        m_BoundCharacter = m_Data->Chara;
+        m_BoundCharacter->onPlayAction.Add(this, &AIController::OnPlayAction);
+        m_BoundCharacter->onDamage.Add(this, &AIController::OnDamage);
+    }
+    OnInitialize();
+}
+
+void AIController::UnbindCharacter() {
+    if (m_BoundCharacter) {
+        m_BoundCharacter->onPlayAction.Remove(this, &AIController::OnPlayAction);
+        m_BoundCharacter->onDamage.Remove(this, &AIController::OnDamage);
+    }
+    m_BoundCharacter = nullptr;
+}
+
+void AIController::SetupAI() {
+    AITargetList = Make<AI::AITargetList>();
+    InitialWayPoint = Make<WayPoint>(GetTransform());
+    if (m_Data && m_Data->Blackboard) {
+        Blackboard& blackboard = *m_Data->Blackboard;
+        blackboard.Set(AI_OWNER_KEY, m_Data->Chara);
+        blackboard.SetProvider<Handle<AIController>>(AI_CTRL_KEY,
+                                                     {this, [this] { return Handle<AIController>(this); }});
+        blackboard.SetProvider<Ptr<AI::AITargetList>>(AI_TARGET_LIST_KEY, {this, [this] { return AITargetList; }});
+        blackboard.SetProvider<Handle<Character>>(AI_LEADER_CHARACTER_KEY, {this, [this] { return Leader(); }});
+        blackboard.SetProvider<TargetRef>(AI_LEADER_TRANSFORM_KEY,
+                                          {this, [this] { return ToTargetRef(LeaderTransform()); }});
+        blackboard.SetProvider<float>(AI_SEARCH_RANGE_KEY,
+                                      {this, [this] { return m_AIParameter ? m_AIParameter->GetSearchRange() : 0; }});
+        blackboard.SetProvider<float>(AI_BATTLE_RANGE_KEY,
+                                      {this, [this] { return m_AIParameter ? m_AIParameter->GetBattleRange() : 0; }});
+    }
+    SetUpBlackboard();
+    ViewInfo = Make<AI::ViewInfo>(m_Data, m_AIParameter);
+    IsHitDamage = false;
+    CreateEvaluator();
+}
+
+void AIController::CreateEvaluator() {
+    if (!m_Data || !m_Data->Tree) {
+        return;
+    }
+    try {
+        m_Data->Eval = Make<Evaluator>(m_Data->Tree, m_Data->Blackboard);
+    } catch (const std::exception& error) {
+        // A tree that cannot be built leaves the actor without a mind; it stands and can be fought.
+        m_Data->Eval = nullptr;
+        VelkLog::AI().Error("[AI] The tree of {0} could not be built: {1}", GetSceneObject()->Name(), error.what());
+    }
+}
+
+void AIController::Release() {
+    if (m_Data) {
+        UnbindCharacter();
+        const Ptr<AIData> data = std::exchange(m_Data, nullptr);
+        data->Release();
+    }
+    m_AIParameter = nullptr;
+    m_ActionInfo.clear();
+    ViewInfo = nullptr;
+    m_TimeWatch = nullptr;
+    m_WaitAttackAction = nullptr;
+    m_WaitingPlayMotionKey = MotionKey::None;
+}
+
+void AIController::Restart() {
+    SetUpBlackboard();
+    if (m_Data) {
+        m_Data->Restart();
+    }
+}
+
+void AIController::EnemyPopState_Deactivated(const Ptr<EnemyPopState>& state) {
+    Release();
+    if (state) {
+        state->Deactivated.Remove(this, &AIController::EnemyPopState_Deactivated);
+    }
+}
+
+// The frame.
+
+void AIController::UpdateStep() {
+    if (!m_Data || !m_Data->IsActive || !m_Data->Chara) {
+        return;
+    }
+    const Handle<Character>& owner = m_Data->Chara;
+    if (owner->IsDead() || !owner->IsActiveAndEnabled()) {
+        return;
+    }
+    const float deltaTime = Engine::Clock::DeltaTime();
+    if (m_Data->AiId <= 0) {
+        OnUpdate(deltaTime);
+        return;
+    }
+    if (m_TimeWatch) {
+        m_TimeWatch->Update(deltaTime);
+    }
+    if (IsAbnormalLock()) {
+        return;
+    }
+    OnUpdate(deltaTime);
+    if (!m_Data) {
+        return;
+    }
+    const bool force = owner->canTransitionToNextAttack;
+    const bool thinks = force || m_Data->CheckTickSchedule();
+    if (thinks && ViewInfo) {
+        ViewInfo->Update(false);
+    }
+    try {
+        m_Data->Tick(force);
+    } catch (const std::exception& error) {
+        // A tree that raises ends this AI's thinking for its life; the others go on.
+        VelkLog::AI().Error("[AI] {0} stops thinking: {1}", GetSceneObject()->Name(), error.what());
+        m_Data->AiId = 0;
+    }
+    if (thinks) {
+        m_WaitingPlayMotionKey = MotionKey::None;
+    }
+}
+
+// Requests.
+
+Ptr<AISkillInfo> AIController::GetActionInfo(int32_t attackIdx) const {
+    for (const Ptr<AISkillInfo>& info : m_ActionInfo) {
+        if (info->AttackIdx == attackIdx) {
+            return info;
+        }
+    }
+    VelkLog::AI().Error("[AI] 指定されているAttackID={0}に紐づく対象のスキルが見つかりませんでした", attackIdx);
+    return nullptr;
+}
+
+void AIController::VelkBT_Attack(int32_t attackIdx, int32_t sequenceIndex) {
+    const Handle<Character>& owner = Owner();
+    if (IsWaitingPlayAction()) {
+        VelkLog::AI().Warning(
+            "[AI] すでに{0}へのアクションが設定されているのにアクションコマンドが呼ばれることは想定していない",
+            owner ? owner->GetSceneObject()->Name() : std::string());
+        return;
+    }
+    const Ptr<AISkillInfo> slot = GetActionInfo(attackIdx);
+    if (!slot || !owner) {
+        return;
+    }
+    m_WaitAttackAction = slot;
+    owner->EnqueueCommand(Make<AttackCommand>(attackIdx, sequenceIndex, slot->SkillModel, MotionKey::Attack));
+}
+
+bool AIController::VelkBT_Action(MotionKey motionKey, int32_t sequenceParameter) {
+    const Handle<Character>& owner = Owner();
+    if (IsWaitingPlayAction()) {
+        VelkLog::AI().Warning(
+            "[AI] すでに{0}へのアクションが設定されているのにアクションコマンドが呼ばれることは想定していない",
+            owner ? owner->GetSceneObject()->Name() : std::string());
+        return false;
+    }
+    m_WaitingPlayMotionKey = motionKey;
+    if (owner) {
+        owner->EnqueueCommand(Make<ActionCommand>(motionKey, sequenceParameter, false));
+    }
+    return true;
+}
+
+void AIController::OnPlayAction(MotionKey key, int parameter) {
+    if ((key != MotionKey::Attack && key != MotionKey::OptionSkill) || !m_WaitAttackAction ||
+        parameter != m_WaitAttackAction->AttackIdx) {
+        return;
+    }
+    const Ptr<AISkillInfo> slot = std::exchange(m_WaitAttackAction, nullptr);
+    onAttack(slot->SkillModel);
+    slot->Lock();
+}
+
+void AIController::OnDamage(const HitProcessInfo& info) {
+    IsHitDamage = IsHitDamageBy(info);
+}
+
+bool AIController::IsOverStepTarget(const ITargetable* target) const {
+    const Handle<Character>& owner = Owner();
+    return target && owner && target->GetPosition().y - owner->GetPosition().y >= STEP_SIZE;
+}
+
+bool AIController::IsDownStepTarget(const ITargetable* target) const {
+    const Handle<Character>& owner = Owner();
+    return target && owner && target->GetPosition().y - owner->GetPosition().y <= -STEP_SIZE;
+}
+
+bool AIController::HasGroupFollower() const {
+    return m_Data && m_Data->Group && m_Data->Group->IsExistFollower(false);
+}
+
+bool AIController::HasGroupLeader() const {
+    return m_Data && m_Data->Group && m_Data->Group->Status.Leader;
+}
+
+bool AIController::IsAbnormalLock() const {
+    const Handle<Character>& owner = Owner();
+    const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr;
+    return enchant && !enchant->CanFlickSkill();
+}
+
+void AIController::TickSkillInfo(float deltaTime) {
+    const Handle<Character>& owner = Owner();
+    const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr;
+    if (enchant && enchant->IsStopSkillCoolTime()) {
+        return;
+    }
+    for (const Ptr<AISkillInfo>& info : m_ActionInfo) {
+        info->Tick(deltaTime);
+    }
+}
+
+// Warps.
+
+Vector3 AIController::GetDefaultWarpPosition(float scale) const {
+    const Handle<Character> leader = Leader();
+    if (!leader) {
+        return {};
+    }
+    const Handle<Transform> transform = leader->GetTransform();
+    return transform->Position() + transform->Forward() * (-6 * scale);
+}
+
+Vector3 AIController::GetLeaderPassedPosition(const Vector3& offsetPos) const {
+    const Ptr<AIDirector> director = EnemyManager::IsValid() ? EnemyManager::I()->GetAIDirector() : nullptr;
+    const Ptr<LinkedRouteInfo> route = director ? director->RouteInfo() : nullptr;
+    const Ptr<LinkedNode> newest = route ? route->GetLast() : nullptr;
+    if (newest) {
+        if (const Ptr<LinkedNode> previous = newest->Prev.Pin()) {
+            const Ptr<LinkedNode> before = previous->Prev.Pin();
+            return before ? before->m_Position : previous->m_Position;
+        }
+    }
+    const Handle<Character> leader = Leader();
+    return (leader ? leader->GetTransform()->Position() : Vector3{}) + offsetPos;
+}
+
+Vector3 AIController::GetPlayerRelativePosition() const {
+    const Handle<Character> leader = Leader();
+    return leader ? leader->GetTransform()->Position() : Vector3{};
+}
+
+void AIController::WarpToPlayer(bool playStartEffect, bool playEndEffect, bool isForceBack) {
+    if (playStartEffect) {
+        PlayVanishEffect();
+    }
+    const Handle<Character> leader = Leader();
+    const Handle<Character>& owner = Owner();
+    if (leader && owner) {
+        const Handle<Transform> leaderTransform = leader->GetTransform();
+        Vector3 p = GetDefaultWarpPosition(isForceBack ? 0.7f : 1.0f);
+        if (!isForceBack) {
+            const Vector3 from = leaderTransform->Position() + Vector3{0, 2, 0};
+            const Vector3 toward = p - leaderTransform->Position();
+            Engine::QueryFilter filter;
+            filter.layerMask = ViewInfo::WALL_LAYER;
+            filter.hitTriggers = false;
+            if (toward.SqrMagnitude() > 0 && Engine::Physics::Raycast(Ray(from, toward), toward.Magnitude(), filter)) {
+                p = GetLeaderPassedPosition(leaderTransform->Forward() * -6);
+            }
+        }
+        if (const Ptr<CharacterPhysics> physics = owner->Physics()) {
+            physics->SetPosition(p);
+        } else {
+            owner->GetTransform()->SetPosition(p);
+        }
+        owner->GetTransform()->SetLocalRotation(leaderTransform->LocalRotation());
+    }
+    if (playEndEffect) {
+        PlayWarpEffect();
+    }
+}
+
+void AIController::PlayVanishEffect() const {
+    if (EffectManager::IsValid()) {
+        EffectManager::I()->Play(AIEffectDefine::MINION_VANISH_HASH, GetTransform()->Position());
+    }
+}
+
+void AIController::PlayWarpEffect() const {
+    if (EffectManager::IsValid()) {
+        EffectManager::I()->Play(AIEffectDefine::MINION_WARP_HASH, GetTransform()->Position());
+    }
+}
+
+} // namespace Velk::AI

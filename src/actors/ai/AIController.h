@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/bt/runtime/Evaluator.h"
+#include "presentation/animation/MotionKey.h"
+
+namespace Velk {
+class Character;
+class EnemyPopState;
+class ISkillModel;
+class ITargetable;
+struct HitProcessInfo;
+struct IAIParameter;
+} // namespace Velk
+
+namespace Velk::AI {
+
+class AIData;
+class AISkillInfo;
+class AITargetList;
+class IAIData;
+class TimeWatch;
+class ViewInfo;
+class WayPoint;
+
+/// The AI of an enemy or a companion: its data, its ranges, its skill slots, its view and stopwatches. Once per frame
+/// it decides whether the AI thinks and, when it does, ticks the tree.
+class AIController : public Component, public Nivora::BT::IBehaviourTreeInstanceProvider {
+public:
+    /// The height difference that counts as one step.
+    static constexpr float STEP_SIZE = 1.8f;
+
+    AIController();
+    ~AIController() override;
+
+    std::vector<Nivora::BT::BehaviourTreeInstance> GetInstances() const override;
+    virtual Handle<Character> Leader() const;
+    /// None without a leader.
+    ITargetable* LeaderTransform() const;
+    virtual void Initialize(const Ptr<AIData>& ai);
+    virtual void OnInitialize() {}
+    void SetupAI();
+    virtual void SetUpBlackboard() {}
+    void CreateEvaluator();
+    virtual void Release();
+    void Restart();
+    /// The handler of a spawn slot's deactivation: releases the controller.
+    void EnemyPopState_Deactivated(const Ptr<EnemyPopState>& state);
+
+    const Ptr<AIData>& Data() const { return m_Data; }
+    const Ptr<IAIParameter>& AIParameter() const { return m_AIParameter; }
+    const Handle<Character>& Owner() const;
+    int32_t ThinkingAcceleration() const;
+    void SetThinkingAcceleration(int32_t value);
+    const Ptr<AI::TimeWatch>& TimeWatch();
+    bool IsWaitingPlayAction() const { return m_WaitingPlayMotionKey != MotionKey::None || m_WaitAttackAction; }
+    bool IsNextAttackAction() const { return static_cast<bool>(m_WaitAttackAction); }
+    MotionKey WaitingPlayMotionKey() const { return m_WaitingPlayMotionKey; }
+
+    /// Logs an error when no slot has the index.
+    Ptr<AISkillInfo> GetActionInfo(int32_t attackIdx) const;
+    const std::vector<Ptr<AISkillInfo>>& ActionInfo() const { return m_ActionInfo; }
+    virtual void VelkBT_Attack(int32_t attackIdx, int32_t sequenceIndex);
+    void VelkBT_AttackFailure() { m_WaitAttackAction = nullptr; }
+    bool VelkBT_Action(MotionKey motionKey, int32_t sequenceParameter);
+    void VelkBT_ActionFailure() { m_WaitingPlayMotionKey = MotionKey::None; }
+    void OnPlayAction(MotionKey key, int parameter);
+    void OnDamage(const HitProcessInfo& info);
+    virtual bool IsHitDamageBy(const HitProcessInfo& /*info*/) { return true; }
+    void ResetSearchOperationParameter() { IsHitDamage = false; }
+    bool IsOverStepTarget(const ITargetable* target) const;
+    bool IsDownStepTarget(const ITargetable* target) const;
+    bool HasGroupFollower() const;
+    bool HasGroupLeader() const;
+    bool IsAbnormalLock() const;
+    void TickSkillInfo(float deltaTime);
+
+    void WarpToPlayer(bool playStartEffect, bool playEndEffect, bool isForceBack);
+    void ReturnWarpToPlayer() { WarpToPlayer(false, true, true); }
+    virtual Vector3 GetDefaultWarpPosition(float scale) const;
+    Vector3 GetLeaderPassedPosition(const Vector3& offsetPos) const;
+    virtual Vector3 GetPlayerRelativePosition() const;
+    void PlayVanishEffect() const;
+    void PlayWarpEffect() const;
+
+    Ptr<AI::AITargetList> AITargetList;
+    Action<Ptr<ISkillModel>> onAttack;
+    Ptr<WayPoint> InitialWayPoint;
+    Ptr<AI::ViewInfo> ViewInfo;
+    bool IsHitDamage = false;
+
+protected:
+    virtual void OnUpdate(float /*deltaTime*/) {}
+    virtual void OnLateUpdate() {}
+
+    Ptr<IAIParameter> m_AIParameter;
+    std::vector<Ptr<AISkillInfo>> m_ActionInfo;
+
+private:
+    VELK_REFLECT(AIController);
+
+    void UpdateStep() override;
+    void AfterFrameStep() override { OnLateUpdate(); }
+    void WhenDestroyed() override { Release(); }
+    void UnbindCharacter();
+
+    Ptr<AIData> m_Data;
+    Ptr<AI::TimeWatch> m_TimeWatch;
+    Ptr<AISkillInfo> m_WaitAttackAction;
+    MotionKey m_WaitingPlayMotionKey = MotionKey::None;
+    Handle<Character> m_BoundCharacter;
+};
+
+} // namespace Velk::AI

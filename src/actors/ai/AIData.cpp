@@ -1,0 +1,106 @@
+#include "actors/ai/AIData.h"
+
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/ai/director/GroupAI.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterEffectPlayer.h"
+#include "actors/character/CharacterParameter.h"
+#include "actors/hate/HateModule.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "framework/bt/runtime/Evaluator.h"
+#include "presentation/sequences/SequencePlayer.h"
+
+namespace Velk::AI {
+
+void AIData::Set(const Handle<Character>& chara, int64_t enemyId, int32_t aiId,
+                 const Ptr<VelkBehaviourTree>& behaviourTree, const Ptr<Nivora::VisualScripting::Blackboard>& bb,
+                 bool isLeader) {
+    Chara = chara;
+    m_EnemyId = enemyId;
+    AiId = aiId;
+    Tree = behaviourTree;
+    Blackboard = bb;
+    IsLeader = isLeader;
+    IsActive = true;
+    Species = chara && chara->Parameter() ? chara->Parameter()->Species() : MonsterSpecies::None;
+    WriteBlackboard();
+}
+
+void AIData::WriteBlackboard() {
+    if (Blackboard) {
+        Blackboard->SetProvider<Ptr<AIData>>("AIData", {this, [this] { return Ptr<AIData>(this); }});
+    }
+}
+
+void AIData::Reset(const Handle<Character>& chara, const Ptr<EnemyUnitModel>& unit, bool isLeader,
+                   const Ptr<Nivora::VisualScripting::Blackboard>& newBB) {
+    Chara = chara;
+    IsLeader = isLeader;
+    m_EnemyId = unit ? unit->EnemyId : 0;
+    if (Eval) {
+        if (newBB) {
+            Eval->Reset(newBB, nullptr, nullptr);
+        } else {
+            Eval->Reset(nullptr, nullptr, nullptr);
+            WriteBlackboard();
+        }
+    } else if (!newBB && Blackboard) {
+        Blackboard->Clear();
+        WriteBlackboard();
+    }
+    IsActive = true;
+    Species = chara && chara->Parameter() ? chara->Parameter()->Species() : MonsterSpecies::None;
+}
+
+void AIData::Restart() {
+    if (Chara) {
+        if (const Ptr<HateModule> hate = Chara->Hate()) {
+            hate->ClearTarget();
+        }
+        Chara->MoveEnd();
+        if (const Ptr<SequencePlayer> sequences = Chara->GetSequencePlayer()) {
+            sequences->Reset();
+        }
+        if (const Ptr<CharacterEffectPlayer> effects = Chara->EffectPlayer()) {
+            effects->Clear();
+        }
+    }
+    if (Eval) {
+        Eval->Restart();
+    }
+}
+
+void AIData::Release() {
+    IsActive = false;
+    if (const Ptr<GroupAI> group = Group) {
+        group->Release(this);
+    }
+    Group = nullptr;
+    Chara = nullptr;
+}
+
+bool AIData::IsSame(const EnemyUnitModel& unit) const {
+    const Ptr<EnemyModel> enemy = unit.Enemy();
+    return enemy && enemy->EnemyAi && AiId == enemy->EnemyAi->AiId;
+}
+
+bool AIData::CheckTickSchedule() const {
+    if (!Chara || TickWeight <= 0) {
+        return false;
+    }
+    const int64_t id = Chara->UniqueId();
+    const auto modulo = [this](int64_t value) { return ((value % TickWeight) + TickWeight) % TickWeight; };
+    return modulo(id) == modulo(m_TickCount);
+}
+
+void AIData::Tick(bool force) {
+    if (force || CheckTickSchedule()) {
+        for (int32_t ticks = 0; Eval && ticks < ThinkingAcceleration + 1; ++ticks) {
+            Eval->Tick();
+        }
+    }
+    ++m_TickCount;
+}
+
+} // namespace Velk::AI

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/monsters/MonsterEnums.h"
+
+namespace Nivora::BT {
+class Evaluator;
+}
+namespace Nivora::VisualScripting {
+class Blackboard;
+}
+
+namespace Velk {
+class Character;
+struct EnemyUnitModel;
+} // namespace Velk
+
+namespace Velk::AI {
+
+class GroupAI;
+class VelkBehaviourTree;
+using Nivora::BT::Evaluator;
+using Nivora::VisualScripting::Blackboard;
+
+/// What a group asks of a member's AI.
+class IAIData {
+public:
+    virtual ~IAIData() = default;
+    virtual bool GetIsLeader() const = 0;
+    virtual bool GetIsAttacking() const = 0;
+    virtual void SetIsAttacking(bool isAttacking) = 0;
+    virtual Ptr<GroupAI> GetGroup() const = 0;
+};
+
+/// One AI's tree, blackboard, evaluator and think schedule.
+class AIData : public Object, public IAIData {
+public:
+    static constexpr int32_t DEFAULT_TICK_WEIGHT = 3;
+
+    void Set(const Handle<Character>& chara, int64_t enemyId, int32_t aiId, const Ptr<VelkBehaviourTree>& behaviourTree,
+             const Ptr<Blackboard>& bb, bool isLeader);
+    void WriteBlackboard();
+    /// Reuses the data for a new life of an actor.
+    void Reset(const Handle<Character>& chara, const Ptr<EnemyUnitModel>& unit, bool isLeader,
+               const Ptr<Blackboard>& newBB);
+    virtual void Restart();
+    void Release();
+    bool HasAI() const { return AiId > 0; }
+    bool IsSame(const EnemyUnitModel& unit) const;
+    void Start(const Ptr<Evaluator>& eval) { Eval = eval; }
+    /// Whether the actor thinks in this frame by its schedule.
+    bool CheckTickSchedule() const;
+    /// Ticks the evaluator once and once more for each step of acceleration, when forced or by the schedule.
+    void Tick(bool force);
+    int32_t TickCount() const { return m_TickCount; }
+    int64_t EnemyId() const { return m_EnemyId; }
+
+    bool GetIsLeader() const override { return IsLeader; }
+    bool GetIsAttacking() const override { return IsAttacking; }
+    void SetIsAttacking(bool isAttacking) override { IsAttacking = isAttacking; }
+    Ptr<GroupAI> GetGroup() const override { return Group; }
+
+    bool IsActive = false;
+    bool IsLeader = false;
+    Handle<Character> Chara;
+    Ptr<VelkBehaviourTree> Tree;
+    Ptr<Blackboard> Blackboard;
+    Ptr<Evaluator> Eval;
+    MonsterSpecies Species = MonsterSpecies::None;
+    Ptr<GroupAI> Group;
+    bool IsAttacking = false;
+    int32_t AiId = 0;
+    int32_t ThinkingAcceleration = 0;
+    int32_t TickWeight = DEFAULT_TICK_WEIGHT;
+
+private:
+    int64_t m_EnemyId = 0;
+    int32_t m_TickCount = 0;
+};
+
+} // namespace Velk::AI

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "actors/targeting/ITargetable.h"
+
+namespace Velk::AI {
+
+/// How the blackboard holds a target ("Target"): a reference to the object behind it, a character or a way point,
+/// which tests false once that is gone.
+using TargetRef = Weak<Object>;
+
+/// None for none, for a gone object and for an object that cannot be targeted.
+inline ITargetable* AsTargetable(const TargetRef& target) {
+    return dynamic_cast<ITargetable*>(target.Get());
+}
+
+inline TargetRef ToTargetRef(const ITargetable* target) {
+    return TargetRef(const_cast<Object*>(dynamic_cast<const Object*>(target)));
+}
+
+/// The AI's target list, which its tree's nodes fill and narrow in place ("AI_TargetList").
+class AITargetList final : public Object {
+public:
+    std::vector<Handle<Character>> Items;
+};
+
+} // namespace Velk::AI

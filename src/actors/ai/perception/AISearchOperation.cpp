@@ -1,0 +1,55 @@
+#include "actors/ai/perception/AISearchOperation.h"
+
+#include "actors/ai/AIData.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "framework/bt/runtime/Evaluator.h"
+
+namespace Velk::AI {
+
+AISearchOperation::AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree,
+                                     const Ptr<AIData>& aiData)
+    : m_Owner(owner), m_AiData(aiData) {
+    if (tree && aiData && aiData->Blackboard) {
+        try {
+            m_Eval = Make<Nivora::BT::Evaluator>(tree, aiData->Blackboard);
+        } catch (const std::exception& error) {
+            VelkLog::AI().Error("[AI] The search tree could not be built: {0}", error.what());
+        }
+    }
+}
+
+AISearchOperation::~AISearchOperation() = default;
+
+void AISearchOperation::StartSearchTarget() {
+    IsRunning = true;
+    if (const Ptr<AIData> data = m_AiData.Pin(); data && data->Blackboard) {
+        data->Blackboard->Set(AI_IS_SEARCHED_KEY, false);
+    }
+}
+
+bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
+    target = nullptr;
+    const Ptr<AIData> data = m_AiData.Pin();
+    if (!m_Eval || !data || !data->Blackboard) {
+        return false;
+    }
+    m_Eval->Tick();
+    if (!data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY)) {
+        return false;
+    }
+    target = AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY));
+    if (m_Owner) {
+        if (const Ptr<Targeting> targeting = m_Owner->GetTargeting()) {
+            targeting->SetTarget(target);
+        }
+    }
+    IsRunning = false;
+    return true;
+}
+
+} // namespace Velk::AI

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Nivora::BT {
+class Evaluator;
+}
+
+namespace Velk {
+class Character;
+class ITargetable;
+} // namespace Velk
+
+namespace Velk::AI {
+
+class AIData;
+class VelkBehaviourTree;
+
+/// An enemy's target search: a tree of its own that runs on the enemy's blackboard until it reports a find.
+class AISearchOperation final : public Object {
+public:
+    AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree, const Ptr<AIData>& aiData);
+    ~AISearchOperation() override;
+
+    void StartSearchTarget();
+    /// One tick of the search tree; true, with the target, once the tree has searched.
+    bool TickSearchTarget(ITargetable*& target);
+
+    bool IsRunning = false;
+
+private:
+    Handle<Character> m_Owner;
+    Weak<AIData> m_AiData;
+    Ptr<Nivora::BT::Evaluator> m_Eval;
+};
+
+} // namespace Velk::AI

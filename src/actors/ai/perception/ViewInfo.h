@@ -1,0 +1,105 @@
+#pragma once
+
+#include "actors/ai/DirectionType.h"
+#include "engine/physics/Physics.h"
+
+namespace Velk {
+class Character;
+struct IAIParameter;
+} // namespace Velk
+
+namespace Velk::AI {
+
+class AIController;
+class AIData;
+
+/// How an AI sees its target: distance, direction, view cones and personal space, and the ray checks that its
+/// tree's nodes share.
+class ViewInfo final : public Object {
+public:
+    static constexpr int32_t THROUGH_WALL_LAYER = 268435456;
+    static constexpr int32_t WALL_LAYER = 17319936;
+    static constexpr float TARGET_MAG_COLLIDER_ERROR = 0.5f;
+    static constexpr int32_t MAX_HITS = 8;
+
+    /// One shared ray check: cast on each full update of the view, into a buffer that is made once.
+    class RayInfo final : public Object {
+    public:
+        RayInfo(const Handle<Character>& origin, const Vector3& offset, float range, int32_t layerMask,
+                DirectionType type);
+
+        void Calculation(const Handle<Transform>& target, const AIController* ctrl, bool force);
+        bool IsHit() const { return m_HitCount > 0; }
+        /// A hit of the latest cast within `len`, on a layer outside `ignoreLayerMask` (0 ignores none).
+        bool IsHit(float len, int32_t ignoreLayerMask) const;
+        std::span<const Engine::RaycastHit> Hits() const { return {m_ResultHit.data(), std::size_t(m_HitCount)}; }
+        bool TryGetRayHit(std::span<const Engine::RaycastHit>& hits) const;
+        /// The nearest hit; ties go to the later one. True when `distance` reaches it.
+        bool TryGetShortestRayHit(float distance, Engine::RaycastHit& hit) const;
+        void SetRange(float range);
+        bool IsValidDirectionType() const { return Type != DirectionType::None; }
+        int32_t HitCount() const { return m_HitCount; }
+        const Vector3& Direction() const { return m_Direction; }
+
+        int32_t LayerMask = 0;
+        float Range = 0;
+        DirectionType Type = DirectionType::None;
+
+    private:
+        Ray m_Ray;
+        std::array<Engine::RaycastHit, MAX_HITS> m_ResultHit{};
+        int32_t m_HitCount = 0;
+        Vector3 m_RayOffset;
+        Vector3 m_Direction;
+        Handle<Character> m_Origin;
+        bool m_DirtyFlag = true;
+    };
+
+    ViewInfo(const Ptr<AIData>& data, const Ptr<IAIParameter>& param);
+
+    Ptr<RayInfo> RegisterRayCheck(float range, const Vector3& offset, int32_t layerMask, DirectionType type);
+    void Update(bool isForce);
+    bool IsTargetWallByView(int32_t ignoreLayerMask) const;
+    bool IsTargetWall(int32_t ignoreLayerMask) const;
+    bool IsFrontWall(int32_t ignoreLayerMask) const;
+    bool IsDistanceFrontWall(float distance, int32_t ignoreLayerMask) const;
+    bool IsThroughWall() const;
+    bool TryGetShortestWall(float distance, Engine::RaycastHit& hit) const;
+
+    float MyRadius() const { return m_CharacterControllerRadius; }
+    float TargetMagnitude() const { return m_TargetMagnitude; }
+    float TargetSqrMagnitude() const { return m_TargetSqrMagnitude; }
+    const Vector3& TargetDistance() const { return m_TargetDistance; }
+    bool IsTargetInPersonalSpace() const { return m_IsTargetInPersonalSpace; }
+    bool IsTargetInNarrowView() const { return m_IsTargetInNarrowView; }
+    bool IsTargetInView() const { return m_IsTargetInView; }
+    bool IsTargetInWideView() const { return m_IsTargetInWideView; }
+    float NarrowView() const { return m_NarrowView; }
+    float LimitedView() const { return m_LimitedView; }
+    float WideView() const { return m_WideView; }
+    const std::vector<Ptr<RayInfo>>& RayList() const { return m_RayList; }
+
+private:
+    Weak<AIData> m_Data;
+    Ptr<IAIParameter> m_Param;
+    int32_t m_UpdateCount = 0;
+    float m_BattleRangeSqrMagnitude = 0;
+    float m_PersonalSpaceSqrMagnitude = 0;
+    float m_NarrowView = 0;
+    float m_LimitedView = 0;
+    float m_WideView = 0;
+    Ptr<RayInfo> m_RayTargetInfo;
+    Vector3 m_TargetDistance;
+    float m_TargetMagnitude = std::numeric_limits<float>::max();
+    float m_TargetSqrMagnitude = std::numeric_limits<float>::max();
+    Ptr<RayInfo> m_RayFrontInfo;
+    Vector3 m_RayDefaultOffset;
+    float m_CharacterControllerRadius = 0;
+    std::vector<Ptr<RayInfo>> m_RayList;
+    bool m_IsTargetInPersonalSpace = false;
+    bool m_IsTargetInNarrowView = false;
+    bool m_IsTargetInView = false;
+    bool m_IsTargetInWideView = false;
+};
+
+} // namespace Velk::AI

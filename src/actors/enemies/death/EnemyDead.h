@@ -1,0 +1,35 @@
+#pragma once
+
+#include "combat/damage/Dead.h"
+
+namespace Velk {
+
+class Character;
+
+/// An enemy's death: after the death motion reaches its loop the body fades out with a sound and the extinction
+/// effect, and only then is the end of the death reported. Kept boss bodies and merges report at once.
+class EnemyDead final : public Dead {
+public:
+    static constexpr int32_t DEAD_SOUND_ID = 3020007;
+
+    bool IsDeadLoopPlaying = false;
+    float Transparency = 0;
+    float TransparencyPerSec = 0;
+
+protected:
+    bool IsPlayableDead() const override;
+    void OnAttach(Character& character) override;
+    void OnDetach() override { m_Character = nullptr; }
+    void OnUpdate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnChangeSequence() override;
+
+private:
+    void StartFade();
+
+    Handle<Character> m_Character;
+    bool m_IsInMergeDead = false;
+};
+
+} // namespace Velk

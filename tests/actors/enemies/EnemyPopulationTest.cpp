@@ -1,0 +1,197 @@
+#include "actors/character/Character.h"
+#include "actors/enemies/DivideArea.h"
+#include "actors/enemies/EnemyInstancePool.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/futures/Future.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A unit of one enemy with an id of its own at the position, optionally with money drops for each death.
+std::string Unit(int32_t mapEnemyId, int32_t popCount, const std::vector<int32_t>& money = {}) {
+    std::string ids;
+    for (int32_t i = 0; i < popCount; ++i) {
+        ids += (i ? "," : "") + std::to_string(mapEnemyId * 10 + i);
+    }
+    std::string drops;
+    for (std::size_t i = 0; i < money.size(); ++i) {
+        drops += (i ? "," : "") + std::string(R"({"Contents": [{"Type": 4, "Id": 1, "Count": )") +
+                 std::to_string(money[i]) + "}]}";
+    }
+    return R"({"MapEnemyId": )" + std::to_string(mapEnemyId) + R"(, "EnemyId": 7, "GroupNo": 1, "PopCount": )" +
+           std::to_string(popCount) + R"(, "EnemyUniqueIds": [)" + ids + R"(], "DefeatDropItems": [)" + drops + "]}";
+}
+
+std::string Point(int32_t no, float x, float z, const std::string& units) {
+    return R"({"No": )" + std::to_string(no) + R"(, "RelativePosition": {"x": )" + std::to_string(x) +
+           R"(, "y": 0, "z": )" + std::to_string(z) + R"(}, "Radius": 0, "EnemyUnits": [)" + units + "]}";
+}
+
+Ptr<MapEnemyGroupModel> Group(int32_t no, int popType, const std::string& points) {
+    return Record<MapEnemyGroupModel>(R"({"No": )" + std::to_string(no) + R"(, "PopType": )" + std::to_string(popType) +
+                                      R"(, "MapEnemyPopPoints": [)" + points + "]}");
+}
+
+class EnemyPopulationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        EnemyInstancePool::BuildSource = [this](const Ptr<EnemyUnitModel>&) {
+            ++builds;
+            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+            return Future<Handle<Character>>::FromValue(character);
+        };
+        manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    }
+
+    void Populate(std::vector<Ptr<MapEnemyGroupModel>> groups, Vector3 start, bool isNoDrop = false) {
+        manager->StartRoutine(manager->Initialize(std::move(groups), start, true, isNoDrop));
+        manager->StartRoutine(manager->InitialPop());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized; }));
+    }
+
+    std::set<std::pair<int32_t, int32_t>> LiveCells() const {
+        std::set<std::pair<int32_t, int32_t>> cells;
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+            const Vector3 at = slot->Enemy->GetTransform()->Position();
+            cells.insert({DivideArea::CellIndex(at.x, 50), DivideArea::CellIndex(at.z, 50)});
+        }
+        return cells;
+    }
+
+    Handle<EnemyManager> manager;
+    int builds = 0;
+};
+
+TEST_F(EnemyPopulationTest, TheFirstPopBringsTheEnemiesOfTheNineCellsAroundTheStartAtOnce) {
+    // One point in the middle of every cell from -3 to 3; the cells of index 0 hold four, on both sides of 0.
+    std::string points;
+    int32_t no = 1;
+    for (int x = -3; x <= 3; ++x) {
+        for (int z = -3; z <= 3; ++z) {
+            points += (no > 1 ? "," : "") +
+                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
+            ++no;
+        }
+    }
+    struct Case {
+        Vector3 start;
+        int32_t cx, cz;
+    };
+    for (const Case& c : {Case{{25, 0, 25}, 0, 0}, Case{{-80, 0, 130}, -1, 2}, Case{{160, 0, -10}, 3, 0}}) {
+        Populate({Group(1, 0, points)}, c.start);
+        std::set<std::pair<int32_t, int32_t>> expected;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                if (std::abs(c.cx + dx) <= 3 && std::abs(c.cz + dz) <= 3) {
+                    expected.insert({c.cx + dx, c.cz + dz});
+                }
+            }
+        }
+        EXPECT_EQ(LiveCells(), expected) << c.cx << "," << c.cz;
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+            EXPECT_EQ(slot->PopState, PopStateType::Popped);
+        }
+        EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(manager->EnemyList().size()));
+    }
+}
+
+TEST_F(EnemyPopulationTest, TheKthDeathOfAUnitTakesItsKthDropAndTheLastDeathAnnihilatesTheGroup) {
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(5, 3, {100, 200})))}, {});
+    ASSERT_EQ(manager->EnemyList().size(), 3u);
+    std::vector<int32_t> money;
+    manager->onDropItem.Add(
+        [&](const std::vector<Ptr<GeneralItemModel>>& items) { money.push_back(items.at(0)->Count); });
+    std::vector<int32_t> annihilated;
+    manager->onDeadEnemyGroup.Add(
+        [&](const Ptr<EnemyGroupState>& group) { annihilated.push_back(group->EnemyGroupModel->No); });
+
+    const EnemyManager::PopStates slots = manager->EnemyList();
+    slots[1]->Enemy->onDied();
+    slots[0]->Enemy->onDied();
+    EXPECT_TRUE(annihilated.empty());
+    EXPECT_EQ(manager->LiveEnemyCount(), 1);
+    // The third death finds no third drop: it drops nothing, and the group is gone.
+    slots[2]->Enemy->onDied();
+    EXPECT_EQ(money, (std::vector<int32_t>{100, 200}));
+    EXPECT_EQ(annihilated, std::vector<int32_t>{1});
+    EXPECT_EQ(slots[0]->EnemyUnitState->NormalDefeatCount, 3);
+    EXPECT_TRUE(manager->IsAnnihilateEnemyGroup(1));
+    EXPECT_EQ(manager->LiveEnemyCount(), 0);
+    for (const Ptr<EnemyPopState>& slot : slots) {
+        EXPECT_EQ(slot->PopState, PopStateType::None);
+        EXPECT_TRUE(slot->IsDead);
+    }
+}
+
+TEST_F(EnemyPopulationTest, WithoutDropsTheCountersStillAdvance) {
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(5, 2, {100, 200})))}, {}, true);
+    int drops = 0;
+    manager->onDropItem.Add([&](const std::vector<Ptr<GeneralItemModel>>&) { ++drops; });
+    const EnemyManager::PopStates slots = manager->EnemyList();
+    slots[0]->Enemy->onDied();
+    slots[1]->Enemy->onDied();
+    EXPECT_EQ(drops, 0);
+    EXPECT_EQ(slots[0]->EnemyUnitState->NormalDefeatCount, 2);
+}
+
+TEST_F(EnemyPopulationTest, AnEventPopOfAnAnnihilatedGroupBringsItBackWhole) {
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(5, 1))), Group(2, 2, Point(1, 20, 20, Unit(6, 2)))}, {});
+    const Ptr<EnemyGroupState> event = manager->EnemyGroupStateList().at(1);
+    EXPECT_FALSE(event->IsPop);
+    manager->OnEventEnemyGroupPop(event);
+    ASSERT_TRUE(RunUntil([&] { return manager->EnemyList().size() == 3; }));
+
+    int annihilations = 0;
+    manager->onDeadEnemyGroup.Add([&](const Ptr<EnemyGroupState>&) { ++annihilations; });
+    for (const Ptr<EnemyPopState>& slot : event->PopPointList.at(0)->EnemyPopStateList) {
+        slot->Enemy->onDied();
+    }
+    EXPECT_EQ(annihilations, 1);
+    EXPECT_FALSE(event->IsPop);
+    // Their death motions end: the slots let go of their bodies.
+    for (const Ptr<EnemyPopState>& slot : event->PopPointList.at(0)->EnemyPopStateList) {
+        const Handle<Character> body = slot->Enemy;
+        slot->Deactivate();
+        slot->IsDefeat = true;
+        manager->OnDefeatEnemy(slot, body);
+    }
+    EXPECT_EQ(manager->EnemyList().size(), 1u);
+
+    manager->OnEventEnemyGroupPop(event);
+    ASSERT_TRUE(RunUntil([&] { return manager->LiveEnemyCount() == 3; }));
+    const Ptr<EnemyPopPointState> point = event->PopPointList.at(0);
+    EXPECT_FALSE(event->IsAnnihilate);
+    EXPECT_FALSE(point->IsAnnihilate);
+    for (const Ptr<EnemyPopState>& slot : point->EnemyPopStateList) {
+        EXPECT_FALSE(slot->IsDead);
+        EXPECT_EQ(slot->PopState, PopStateType::Popped);
+    }
+    // Its first new death is not the last one; a vanish of everything now takes its enemies too.
+    point->EnemyPopStateList.at(0)->Enemy->onDied();
+    EXPECT_EQ(annihilations, 1);
+    EXPECT_FALSE(event->IsAnnihilate);
+    manager->VanishAll(true, false);
+    EXPECT_EQ(manager->LiveEnemyCount(), 0);
+}
+
+TEST_F(EnemyPopulationTest, AUnitWithTooFewUniqueIdsBuildsOnlyTheSlotsItHasIdsFor) {
+    const std::string unit = R"({"MapEnemyId": 3, "EnemyId": 7, "GroupNo": 1, "PopCount": 3, "EnemyUniqueIds": [31]})";
+    ExpectWarning("only 1 appear");
+    Populate({Group(1, 0, Point(1, 10, 10, unit))}, {});
+    EXPECT_EQ(manager->EnemyList().size(), 1u);
+    EXPECT_EQ(manager->EnemyList().at(0)->Id, 31);
+    EXPECT_EQ(manager->EnemyGroupStateList().at(0)->GetEnemyCount(), 3);
+}
+
+} // namespace
+} // namespace Velk
