@@ -13,6 +13,8 @@ struct Call {
     Json body;
     const SampleData& samples;
     const std::filesystem::path& assetRoot;
+    /// Holds the keys that the client was given.
+    const std::filesystem::path& stateDirectory;
     Accounts& accounts;
     /// The owner of the bearer token; always there for an endpoint that asks for one.
     Json* account = nullptr;

@@ -1,8 +1,12 @@
 #include "devserver/Call.h"
+#include "devserver/ClientKeys.h"
 #include "devserver/QuestEndpoints.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/Hash.h"
 
 #include <algorithm>
 #include <chrono>
+#include <openssl/crypto.h>
 
 namespace DevServer {
 namespace {
@@ -178,9 +182,28 @@ Json CanPurchase(Call& call) {
     return {{"isStopper", call.Data()["userSetting"]["isStopper"]}};
 }
 
-/// A purchase that is registered again, after any interruption, grants nothing more.
+/// The store's record of a purchase, once its signature shows that the store made it for this account; a real store's
+/// check of its signature would go here.
+Json VerifiedPurchase(Call& call) {
+    const std::string data = call.Text("data");
+    const std::string key = ClientKeys(call.stateDirectory).value(DEVELOPMENT_STORE_KEY, "");
+    const std::string signature = Engine::ToBase64(Engine::HmacSha256(Engine::AsBytes(key), Engine::AsBytes(data)));
+    const std::string given = call.Text("signature");
+    call.Require(!key.empty() && given.size() == signature.size() &&
+                     CRYPTO_memcmp(given.data(), signature.data(), signature.size()) == 0,
+                 "invalidPurchase");
+    const Json purchase = Json::parse(data, nullptr, false);
+    call.Require(purchase.is_object() &&
+                     purchase.value("obfuscatedAccountId", "") == call.Data()["userConstant"].value("userHash", ""),
+                 "invalidPurchase");
+    return purchase;
+}
+
+/// A purchase that is registered again, after any interruption, grants nothing more. The product is the one that
+/// the store's signed record names, never the one the client names beside it.
 Json RegisterPurchase(Call& call) {
-    const std::string sku = call.body.at("purchaseLocale").at("productId");
+    const Json purchase = VerifiedPurchase(call);
+    const std::string sku = purchase.value("productId", "");
     call.Require(call.samples.products.contains(sku), "unknownProduct");
 
     Json character = call.samples.products[sku];

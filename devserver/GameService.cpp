@@ -19,8 +19,8 @@ class GameService::Api {
 public:
     Api(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
         std::filesystem::path assetRoot, int exitAtWrite)
-        : m_Japanese(contentDirectory, "ja"), m_English(contentDirectory, "en"), m_AssetRoot(std::move(assetRoot)),
-          m_Store(stateDirectory / "server.sqlite", exitAtWrite),
+        : m_StateDirectory(stateDirectory), m_Japanese(contentDirectory, "ja"), m_English(contentDirectory, "en"),
+          m_AssetRoot(std::move(assetRoot)), m_Store(stateDirectory / "server.sqlite", exitAtWrite),
           m_Accounts(m_Store, stateDirectory / "accounts.json") {}
 
     /// A request that repeats an idempotency key gets the first answer again and changes nothing, also after the
@@ -79,6 +79,7 @@ private:
                   .body = request.body.empty() ? Json::object() : Json::from_msgpack(request.body),
                   .samples = request.headers.First("lang") == "0" ? m_Japanese : m_English,
                   .assetRoot = m_AssetRoot,
+                  .stateDirectory = m_StateDirectory,
                   .accounts = m_Accounts};
         if (endpoint.access == Access::Bearer)
             call.account = &Authenticate(request);
@@ -102,6 +103,7 @@ private:
         return *account;
     }
 
+    const std::filesystem::path m_StateDirectory;
     const SampleData m_Japanese;
     const SampleData m_English;
     const std::filesystem::path m_AssetRoot;

@@ -1,6 +1,7 @@
 #include "devserver/Server.h"
 
 #include "devserver/Accounts.h"
+#include "devserver/ClientKeys.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
 
@@ -14,17 +15,6 @@ Options WithPrivateStateDirectory(Options options) {
     if (create_directories(options.stateDirectory))
         permissions(options.stateDirectory, std::filesystem::perms::owner_all);
     return options;
-}
-
-/// Drawn once, since what the client has stored is readable only with them.
-Json ClientKeys(const std::filesystem::path& file) {
-    if (!exists(file)) {
-        WriteJson(file, {{"masterDataCache", RandomText(32)},
-                         {"preferences", RandomText(32)},
-                         {"preferencesVector", Engine::ToBase64(Engine::SecureRandomBytes(Engine::AesCbc::BLOCK_SIZE))},
-                         {"streams", RandomText(32)}});
-    }
-    return ReadJson(file);
 }
 
 } // namespace
@@ -62,7 +52,7 @@ void Server::WriteClientSettings() const {
                            {"toolHost", host},
                            {"pins", Json::array({m_Authority.Pin()})}};
     settings["http"]["trustedRoots"] = Json::array({m_Authority.RootFile()});
-    settings["keys"] = ClientKeys(m_Options.stateDirectory / "client-keys.json");
+    settings["keys"] = ClientKeys(m_Options.stateDirectory);
     WriteJson(ClientSettingsFile(), settings);
 }
 

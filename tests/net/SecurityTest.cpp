@@ -4,6 +4,8 @@
 #include "engine/core/storage/Files.h"
 #include "engine/core/storage/Preferences.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/Hash.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/api/SslVerifyer.h"
 #include "net/endpoints/AccountLinkApis.h"
@@ -68,6 +70,30 @@ struct AccountTest : NetworkTest {
     }
 
     Ptr<BootRegisteredInfoResponse> Boot() { return Await(network->Request(Make<BootRegisteredInfoApi>())); }
+
+    /// A purchase's record as the development store writes it.
+    static std::string StoreRecord(const std::string& orderId, const std::string& productId,
+                                   const std::string& accountHash) {
+        return Json(Json::Members{{"orderId", orderId}, {"productId", productId}, {"obfuscatedAccountId", accountHash}})
+            .ToString();
+    }
+    /// As the development store signs it, with the key that the server gave in the client's settings.
+    static std::string Sign(const std::string& record) {
+        const std::string key = Settings::Section("keys").Get("developmentStore", "").AsString();
+        return ToBase64(HmacSha256(AsBytes(key), AsBytes(record)));
+    }
+    /// None when the server refused it.
+    Ptr<PaymentAndroidPurchaseResponse> Purchase(const std::string& data, const std::string& signature,
+                                                 const std::string& namedProduct) {
+        const auto purchase = Make<PaymentAndroidPurchaseApi>();
+        purchase->Param->Data = data;
+        purchase->Param->Signature = signature;
+        purchase->Param->PurchaseLocale = Make<PurchaseLocaleModel>();
+        purchase->Param->PurchaseLocale->ProductId = namedProduct;
+        const auto answer = network->Request(purchase, true, [](const auto&) {});
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        return answer->Succeeded() ? answer->GetValue() : nullptr;
+    }
 
     static std::string TokenOnDisk() {
         Preferences::Reload();
@@ -154,14 +180,42 @@ TEST_F(AccountTest, APurchaseNeedsTheParentalPasswordAndIsGrantedOnce) {
         ask->Param->Password = password;
         EXPECT_EQ(static_cast<bool>(Await(network->Request(ask, true, [](const auto&) {}))), password == "parent");
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto purchase = Make<PaymentAndroidPurchaseApi>();
-        purchase->Param->Data = "order 1";
-        purchase->Param->PurchaseLocale = Make<PurchaseLocaleModel>();
-        purchase->Param->PurchaseLocale->ProductId = "1001";
-        EXPECT_EQ(Await(network->Request(purchase))->PurchaseCharacter().size(), 1u);
-    }
+    const std::string record = StoreRecord("order 1", "1001", Boot()->UserConstant->UserHash);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(Purchase(record, Sign(record), "1001")->PurchaseCharacter().size(), 1u);
     EXPECT_EQ(Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(), charactersBefore + 1);
+}
+
+// Only the store's signed record says what was bought and for whom: the product the client names beside it, a
+// record of another account or a record that the store did not sign is credited nothing.
+TEST_F(AccountTest, APurchaseIsCreditedOnlyAsTheStoresSignedRecordSays) {
+    Register();
+    const std::string otherHash = Boot()->UserConstant->UserHash;
+    const std::string othersRecord = StoreRecord("order 2", "1001", otherHash);
+    ASSERT_TRUE(Purchase(othersRecord, Sign(othersRecord), "1001"));
+
+    Register();
+    const std::string hash = Boot()->UserConstant->UserHash;
+    const auto owned = [&] { return Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(); };
+    const std::size_t before = owned();
+    const std::string record = StoreRecord("order 3", "1001", hash);
+    const std::pair<std::string, std::string> refused[] = {
+        {othersRecord, Sign(othersRecord)},
+        {record, ""},
+        {record, Sign(record + " ")},
+        {StoreRecord("order 3", "1002", hash), Sign(record)},
+    };
+    for (const auto& [data, signature] : refused) {
+        EXPECT_FALSE(Purchase(data, signature, "1001")) << data;
+        EXPECT_EQ(owned(), before) << data;
+    }
+
+    // The client naming a dearer product is credited the one that was bought.
+    const auto granted = Purchase(record, Sign(record), "1002");
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(granted->PurchaseCharacter().size(), 1u);
+    EXPECT_EQ(granted->PurchaseCharacter()[0]->PlayableCharacterId, 2001);
+    EXPECT_EQ(owned(), before + 1);
 }
 
 TEST_F(AccountTest, NoSecretIsLoggedOrWrittenInTheClear) {

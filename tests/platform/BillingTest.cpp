@@ -105,6 +105,7 @@ protected:
     void SetUp() override {
         m_UserId = Register();
         Boot("Succeed");
+        m_OwnedBefore = Owned();
     }
 
     void Boot(const char* storeMode) {
@@ -138,13 +139,18 @@ protected:
         return CodeOf(billing->TryReprocessIncompletePurchase());
     }
 
-    /// How many of the product the server has granted.
-    int Granted() {
+    /// How many of the product's character the account holds.
+    int Owned() {
         Database::I().UserCharacters().Clear();
         Await(network->Request(Make<BootRegisteredInfoApi>()));
         return static_cast<int>(
             std::ranges::count(Database::I().UserCharacters(), 2001, &UserCharacterModel::PlayableCharacterId));
     }
+
+    /// How many of the product the server has granted, beside the sample account's own characters.
+    int Granted() { return Owned() - m_OwnedBefore; }
+
+    int m_OwnedBefore = 0;
 
     Ptr<TroubledLibrary> library;
     Handle<BillingManager> billing;

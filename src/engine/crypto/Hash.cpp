@@ -3,6 +3,7 @@
 #include "engine/crypto/Encoding.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace Engine {
 namespace {
@@ -22,6 +23,16 @@ Bytes Md5(ByteView data) {
 
 Bytes Sha256(ByteView data) {
     return Digest(EVP_sha256(), data);
+}
+
+Bytes HmacSha256(ByteView key, ByteView data) {
+    Bytes signature(EVP_MAX_MD_SIZE);
+    unsigned size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), signature.data(),
+              &size))
+        throw CryptoError("The signature could not be computed.");
+    signature.resize(size);
+    return signature;
 }
 
 } // namespace Engine

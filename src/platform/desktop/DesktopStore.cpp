@@ -9,6 +9,8 @@
 #include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/Hash.h"
 
 namespace NivoraNative {
 namespace {
@@ -82,16 +84,28 @@ AndroidSkuDetail SampleDetail(const std::string& productId) {
             .Description = "Nothing is charged."};
 }
 
-AndroidPurchase NewPurchase(const BillingParams& params) {
-    const std::string orderId = Uuid::New().ToString();
-    return {.OrderId = orderId,
-            .PackageName = AppInfo::PackageIdentifier(),
-            .Skus = {params.ProductId},
-            .PurchaseTime = DateTime::UtcNow().ToUnixMilliseconds(),
-            .PurchaseToken = Uuid::New().ToCompactString(),
-            .OriginalJson = Json(Json::Members{{"orderId", orderId}, {"productId", params.ProductId}}).ToString(),
-            .Signature = "development",
-            .Quantity = 1};
+/// The key that the development server gave for signing purchases, in the client's settings; empty without one.
+std::string SigningKey() {
+    const Json key = Settings::Section("keys").Get("developmentStore", "");
+    return key.IsString() ? key.AsString() : std::string();
+}
+
+/// As a store signs a purchase's record, so that the server can tell it from one the client made up.
+AndroidPurchase NewPurchase(const BillingParams& params, const std::string& signingKey) {
+    AndroidPurchase purchase{.OrderId = Uuid::New().ToString(),
+                             .PackageName = AppInfo::PackageIdentifier(),
+                             .Skus = {params.ProductId},
+                             .PurchaseTime = DateTime::UtcNow().ToUnixMilliseconds(),
+                             .PurchaseToken = Uuid::New().ToCompactString(),
+                             .Quantity = 1};
+    purchase.OriginalJson = Json(Json::Members{{"orderId", purchase.OrderId},
+                                               {"productId", params.ProductId},
+                                               {"obfuscatedAccountId", params.ObfuscatedUserId},
+                                               {"purchaseTime", purchase.PurchaseTime},
+                                               {"purchaseToken", purchase.PurchaseToken}})
+                                .ToString();
+    purchase.Signature = ToBase64(HmacSha256(AsBytes(signingKey), AsBytes(purchase.OriginalJson)));
+    return purchase;
 }
 
 } // namespace
@@ -137,8 +151,13 @@ void DesktopStore::StartBilling(const BillingParams& params) {
         // Paid: it is kept before anybody hears of it, as a store keeps it whatever happens to the game. One that
         // cannot be kept is refused, and so never paid.
         std::optional<Purchases> purchases = ReadInventory();
+        const std::string signingKey = SigningKey();
+        if (signingKey.empty()) {
+            EngineLog::Error("The development store has no signing key (keys.developmentStore), and sells nothing");
+            purchases.reset();
+        }
         if (purchases) {
-            purchases->push_back(NewPurchase(params));
+            purchases->push_back(NewPurchase(params, signingKey));
         }
         if (purchases && Keep(*purchases)) {
             m_Listener->onPurchasesUpdated({purchases->back()}, BillingResultType::NewPurchase, ResponseCode::OK);
