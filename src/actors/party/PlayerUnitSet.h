@@ -22,6 +22,12 @@ public:
         VELK_PENDING("PlayerUnitSet::Find");
         return nullptr;
     }
+    /// Sorted by number.
+    const std::vector<Ptr<PlayerUnit>>& Units() const {
+        VELK_PENDING("PlayerUnitSet::Units");
+        static const std::vector<Ptr<PlayerUnit>> none;
+        return none;
+    }
     /// No unit is alive; also for an empty set.
     bool IsAnnihilated() const {
         VELK_PENDING("PlayerUnitSet::IsAnnihilated");

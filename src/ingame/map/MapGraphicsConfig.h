@@ -4,7 +4,7 @@
 
 namespace Velk {
 
-/// How far shadows reach on a kind of map. The defaults are those of a field.
+/// How far shadows reach on a kind of map, by quality. The defaults are those of a field.
 struct MapGraphicsConfig {
     float ShadowDistanceLowQuality = 50;
     float ShadowDistanceMiddleQuality = 75;
@@ -14,12 +14,13 @@ struct MapGraphicsConfig {
 
 namespace MapGraphicsConfigFactory {
 
-/// For a map of that type: a town with a home controller, the farm, a dungeon, or any other as a field. The id is
-/// not read.
-inline MapGraphicsConfig Create(MapType /*mapType*/, std::uint64_t /*mapId*/) {
-    VELK_PENDING("MapGraphicsConfigFactory::Create");
-    return {};
-}
+inline constexpr MapGraphicsConfig FIELD{50, 75, 200, 512};
+inline constexpr MapGraphicsConfig DUNGEON{50, 75, 200, 512};
+inline constexpr MapGraphicsConfig FARM{50, 50, 150, 512};
+inline constexpr MapGraphicsConfig TOWN{45, 75, 120, 1024};
+
+/// A town with a home controller, any other town (the farm), a dungeon, or else a field. The id is not read.
+MapGraphicsConfig Create(MapType mapType, std::uint64_t mapId);
 
 } // namespace MapGraphicsConfigFactory
 

@@ -1,51 +1,137 @@
 #pragma once
 
+#include "actors/movement/FootStepData.h"
+#include "data/RecordsFwd.h"
+#include "data/dungeons/DungeonEnums.h"
 #include "data/maps/MapEnums.h"
 #include "framework/core/Singleton.h"
 
 namespace Velk {
 
+class AssetHolderBase;
 class DungeonController;
+class DungeonGenerateInfoData;
+class DynamicGimmickController;
 class GimmickController;
+class HomeController;
+class MapObjectActivator;
+class MapSetting;
+class MapStartPoint;
+class MultiMapSettingSwitcher;
+class DungeonTeleportCoordinate;
 
-/// Owns the map that is loaded inside the in-game scene.
+/// Owns the map that is loaded inside the in-game scene: its record, scene, environment, start points, gimmicks and
+/// the controllers of home and dungeon floors. It lives on an object of the in-game scene until the reboot.
 class MapManager : public Singleton<MapManager> {
 public:
-    /// Whether a map's record is loaded; the type and the id are those of that record, None and 0 without one.
-    bool IsExistMapModel() const {
-        VELK_PENDING("MapManager::IsExistMapModel");
-        return false;
-    }
-    Velk::MapType GetMapType() const {
-        VELK_PENDING("MapManager::GetMapType");
-        return MapType::None;
-    }
-    std::uint64_t MapId() const {
-        VELK_PENDING("MapManager::MapId");
-        return 0;
-    }
+    static constexpr const char* FOOTSTEP_ASSET_NAME = "footstepdata";
 
-    /// A dungeon or shrine floor is loaded and built.
-    bool IsInDungeonOrShrine() const {
-        VELK_PENDING("MapManager::IsInDungeonOrShrine");
-        return false;
-    }
-    Ptr<DungeonController> GetDungeonController() const {
-        VELK_PENDING("MapManager::GetDungeonController");
-        return nullptr;
-    }
+    /// A quest floor: with `nextLayoutInfo` when the same floor moves to its next layout.
+    Routine Initialize(Ptr<QuestStageModel> questStage, Ptr<QuestCurrentFloorModel> questFloor,
+                       Ptr<QuestProgressModel> questProgress, Ptr<DungeonGenerateInfoData> nextLayoutInfo);
+    /// The home town, another town or field, or the farm.
+    Routine Initialize(Ptr<MapGenerateInfoModel> mapGenerateInfo, Ptr<DungeonGenerateInfoData> dungeonGenerateInfo,
+                       bool isHome);
+    /// The map that a quest's dungeon is entered across.
+    Routine InitializeEnteringMap(Ptr<Velk::MapModel> map, Ptr<GimmickModel> enteringMapGimmick);
+    Routine LoadMapScene(std::uint64_t sceneId);
+    /// Nothing while no map is initialised; with `isReleaseFootSetpData` the footstep table and its effects too.
+    Routine ReleaseMapResources(bool isReleaseFootSetpData);
+    Routine ReleaseMapScene();
+    Routine LoadFootStepData();
+    /// None and 0 without footstep data.
+    void GetEffectAndSound(FootStepData::GroundType groundType, MountType mountType, std::string& effectName,
+                           int32_t& soundId) const;
 
-    /// The gimmicks of the loaded map; none before the manager has made them.
-    Ptr<GimmickController> GetGimmickController() const {
-        VELK_PENDING("MapManager::GetGimmickController");
-        return nullptr;
-    }
+    void SetGimmickModel(const std::vector<Ptr<GimmickModel>>& gimmicks);
+    void ResetStartPoints(const std::vector<Ptr<GimmickModel>>* gimmicks);
+    void ResetStartPointByEnteringMap(const GimmickModel& gimmick);
+    Ptr<Velk::MapStartPoint> GetStartPoint(int32_t warpId) const;
+    /// Returns the warp id it is found by: the count of start points plus 10000.
+    int32_t AddTeleportStartPoint(const DungeonTeleportCoordinate& teleport);
+    void RefreshStartPointByDungeon(DungeonVisualType visualType);
 
-    /// Releases the loaded map, its gimmicks and start points; with `isReleaseFootSetpData` the footstep data too.
-    Routine ReleaseMapResources(bool /*isReleaseFootSetpData*/) {
-        VELK_PENDING("MapManager::ReleaseMapResources");
-        return {};
-    }
+    void ApplyFadeParam(int32_t warpId);
+    void ApplyFadeParam(const Ptr<Velk::MapStartPoint>& startPoint);
+    void ApplyFadeParam(const std::string& fadeParamName);
+    void CreateGimmickMapIcon();
+    /// Only on a field.
+    void AddGimmickRoot(const Handle<SceneObject>& object);
+    void SetActiveRootObjects(bool isActive);
+
+    Routine ReadyForBuildingDungeon(Ptr<DungeonGenerateInfoData> info);
+    Routine SetupDungeon(Ptr<DungeonGenerateInfoData> info, int32_t floorCount, int32_t floor);
+    Routine WaitLoadingDungeonCtrl();
+    void CollectMultiEnvObjects();
+    void SetDungeonMapName(int32_t floorCount, int32_t floor);
+
+    bool Initialized() const { return m_Initialized; }
+    const Ptr<Velk::MapModel>& MapModel() const { return m_MapModel; }
+    /// Of the map record; 0 and None without one.
+    std::uint64_t MapId() const;
+    Velk::MapType GetMapType() const;
+    /// Requires a map record.
+    const std::string& MapName() const;
+    const std::string& MapSceneName() const { return m_MapSceneName; }
+    bool IsExistMapModel() const { return static_cast<bool>(m_MapModel); }
+    bool IsHome() const { return static_cast<bool>(m_HomeController); }
+    bool IsOperationDialog() const { return !m_OperationDialogs.empty(); }
+    bool IsInDungeonOrShrine() const;
+    bool IsInDungeon() const;
+    bool IsInShrine() const;
+    bool IsAutoGeneratedDungeon() const;
+
+    bool IsShouldShowMapName() const { return m_IsShouldShowMapName; }
+    void SetIsShouldShowMapName(bool show) { m_IsShouldShowMapName = show; }
+    bool HasLoginBonus() const { return m_HasLoginBonus; }
+    void SetHasLoginBonus(bool has) { m_HasLoginBonus = has; }
+    const std::vector<Ptr<DialogModel>>& OperationDialogs() const { return m_OperationDialogs; }
+    void SetOperationDialogs(std::vector<Ptr<DialogModel>> dialogs) { m_OperationDialogs = std::move(dialogs); }
+
+    const Handle<Velk::MapSetting>& MapSetting() const { return m_MapSetting; }
+    const Handle<Velk::MultiMapSettingSwitcher>& MultiMapSettingSwitcher() const { return m_MultiMapSettingSwitcher; }
+    const Handle<Velk::MapObjectActivator>& MapObjectActivator() const { return m_MapObjectActivator; }
+    const Handle<DungeonController>& GetDungeonController() const { return m_DungeonController; }
+    const Ptr<GimmickController>& GetGimmickController() const { return m_GimmickController; }
+    const Ptr<DynamicGimmickController>& GetDynamicGimmickController() const { return m_DynamicGimmickController; }
+    const Handle<HomeController>& GetHomeController() const { return m_HomeController; }
+    const std::vector<Ptr<Velk::MapStartPoint>>& StartPointList() const { return m_StartPointList; }
+    const Ptr<Velk::MapStartPoint>& MapStartPoint() const { return m_MapStartPoint; }
+    const Ptr<Velk::MapStartPoint>& QuestStartPoint() const { return m_QuestStartPoint; }
+
+protected:
+    void Init() override;
+    void OnRelease() override;
+
+private:
+    VELK_REFLECT(MapManager);
+    void UpdateStep() override;
+    void AfterFrameStep() override;
+
+    void RemoveGimmickEvents();
+    void ChooseQuestStartPoint(int32_t defaultStartWarpId);
+    void ShowFieldMapName();
+    void FindSceneComponents();
+    Routine PreloadFootStepAssets();
+
+    bool m_Initialized = false;
+    Ptr<Velk::MapModel> m_MapModel;
+    std::string m_MapSceneName;
+    bool m_IsShouldShowMapName = false;
+    bool m_HasLoginBonus = false;
+    std::vector<Ptr<DialogModel>> m_OperationDialogs;
+    Handle<Velk::MapSetting> m_MapSetting;
+    Handle<Velk::MultiMapSettingSwitcher> m_MultiMapSettingSwitcher;
+    Ptr<FootStepData> m_FootStepData;
+    std::vector<Ptr<AssetHolderBase>> m_AssetHolders;
+    Handle<DungeonController> m_DungeonController;
+    Ptr<GimmickController> m_GimmickController;
+    Ptr<DynamicGimmickController> m_DynamicGimmickController;
+    Handle<HomeController> m_HomeController;
+    Handle<Velk::MapObjectActivator> m_MapObjectActivator;
+    std::vector<Ptr<Velk::MapStartPoint>> m_StartPointList;
+    Ptr<Velk::MapStartPoint> m_MapStartPoint;
+    Ptr<Velk::MapStartPoint> m_QuestStartPoint;
 };
 
 } // namespace Velk

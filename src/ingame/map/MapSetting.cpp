@@ -154,7 +154,7 @@ void MapSetting::GatherPointLights() {
     m_PointLights.clear();
     std::vector<Handle<Light>> lights;
     if (!m_ForceFindAllPointLight && MapManager::IsValid() && MapManager::I()->IsInDungeonOrShrine()) {
-        const Ptr<DungeonController> dungeon = MapManager::I()->GetDungeonController();
+        const Handle<DungeonController>& dungeon = MapManager::I()->GetDungeonController();
         if (const Handle<Transform> root = dungeon ? dungeon->GetPlacementRoot() : nullptr)
             lights = root->GetComponentsInChildren<Light>();
     } else {
@@ -426,7 +426,7 @@ void MapSetting::SetCameraParamater() {
         camera->farClip = config->farClip;
         return;
     }
-    const Ptr<DungeonController> dungeon = MapManager::I()->GetDungeonController();
+    const Handle<DungeonController>& dungeon = MapManager::I()->GetDungeonController();
     camera->farClip = dungeon && dungeon->IsUseWideRoom() ? config->dungeonFarClipWideRoom : config->dungeonFarClip;
 }
 

@@ -11,6 +11,15 @@ public:
     void Resume();
     bool IsPause() const { return m_IsPause; }
 
+    /// The map name that the next field shows as it opens, under the sub-title.
+    void SetFieldPopup(const std::string& /*mapName*/, const std::string& /*subTitle*/) {
+        VELK_PENDING("InGamePopupUIController::SetFieldPopup");
+    }
+    /// The name, and floor, that the next dungeon floor shows as it opens.
+    void SetDungeonPopup(const std::string& /*text*/) { VELK_PENDING("InGamePopupUIController::SetDungeonPopup"); }
+    /// Drops a pending map-name popup.
+    void ResetMapNamePopup() { VELK_PENDING("InGamePopupUIController::ResetMapNamePopup"); }
+
     /// Drops the queue without calling back.
     void StopPopup();
 

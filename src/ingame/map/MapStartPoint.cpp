@@ -1,0 +1,36 @@
+#include "ingame/map/MapStartPoint.h"
+
+#include "data/gimmicks/GimmickModel.h"
+#include "ingame/gimmicks/GimmickParamText.h"
+
+namespace Velk {
+
+MapStartPoint::MapStartPoint(const GimmickModel& model)
+    : m_GimmickId(model.GimmickId), m_AreaId(model.AreaId), m_Position(model.Position()), m_Rotation(model.Rotation()) {
+    OverwriteGimmickParam(*m_StartPointGimmickParamModel, model.Param);
+}
+
+MapStartPoint::MapStartPoint(int32_t warpId, Vector3 position, Vector3 rotation)
+    : m_Position(position), m_Rotation(rotation) {
+    m_StartPointGimmickParamModel->WarpId = warpId;
+}
+
+MapStartPoint::MapStartPoint(int32_t warpId, std::string fadeParamName, Vector3 position, Vector3 rotation)
+    : MapStartPoint(warpId, position, rotation) {
+    m_StartPointGimmickParamModel->FadeParamName = std::move(fadeParamName);
+}
+
+Ptr<MapStartPoint> MapStartPoint::CreateByEnteringMap(const GimmickModel& model) {
+    const Ptr<MapStartPoint> point(new MapStartPoint());
+    point->m_GimmickId = model.GimmickId;
+    point->m_AreaId = model.AreaId;
+    point->m_Position = model.Position();
+    point->m_Rotation = model.Rotation();
+    point->m_StartPointGimmickParamModel->WarpId = 0;
+    EnteringMapGimmickParamModel param;
+    OverwriteGimmickParam(param, model.Param);
+    point->m_StartPointGimmickParamModel->FadeParamName = param.FadeParamName;
+    return point;
+}
+
+} // namespace Velk

@@ -1,0 +1,262 @@
+#include "ingame/map/minimap/MiniMapIconData.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "data/gimmicks/GimmickModel.h"
+#include "ingame/dungeon/DungeonTeleportCoordinate.h"
+#include "ingame/map/MapFastTravel.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/map/MapStartPoint.h"
+
+namespace Velk {
+namespace {
+
+std::deque<Ptr<MapIconCharacter>>& SharedCache() {
+    static std::deque<Ptr<MapIconCharacter>> cache;
+    return cache;
+}
+
+MapIconType GimmickIconType(GimmickType type) {
+    switch (type) {
+    case GimmickType::Ruin:
+        return MapIconType::MapRuinPoint;
+    case GimmickType::StartPoint:
+        return MapIconType::QuestStartPoint;
+    case GimmickType::Shrine:
+        return MapIconType::Shrine;
+    default:
+        return MapIconType::None;
+    }
+}
+
+MapIconDrawableLevel LevelOf(MapIconType type) {
+    return MapIconTypeHelper::GetMapIconDrawableLevel(type);
+}
+
+bool IsRemote(const PlayerUnit& unit) {
+    return unit.Player && unit.Player->Parameter() && unit.Player->Parameter()->IsRemote;
+}
+
+} // namespace
+
+void MapIconCharacterCache::PreCache(int count) {
+    std::deque<Ptr<MapIconCharacter>>& cache = SharedCache();
+    cache.clear();
+    for (int index = 0; index < count; ++index)
+        cache.push_back(InstantiateMapIconDymanic());
+}
+
+Ptr<MapIconCharacter> MapIconCharacterCache::InstantiateMapIconDymanic() {
+    return Make<MapIconCharacter>("", true, MapIconType::None, MapIconDrawableLevel::Infinity, nullptr, true);
+}
+
+Ptr<MapIconCharacter> MapIconCharacterCache::Get() {
+    std::deque<Ptr<MapIconCharacter>>& cache = SharedCache();
+    if (cache.empty())
+        return InstantiateMapIconDymanic();
+    Ptr<MapIconCharacter> icon = std::move(cache.front());
+    cache.pop_front();
+    return icon;
+}
+
+void MapIconCharacterCache::Release(const Ptr<MapIconCharacter>& mapIcon) {
+    if (!mapIcon)
+        return;
+    mapIcon->Clear();
+    SharedCache().push_back(mapIcon);
+}
+
+std::size_t MapIconCharacterCache::Count() const {
+    return SharedCache().size();
+}
+
+MapIconCharacterCache& MiniMapIconGenerator::CharacterIconCache() {
+    static MapIconCharacterCache cache(MapIconCharacterCache::DEFAULT_CACHE_COUNT);
+    return cache;
+}
+
+MiniMapIconGenerator::MiniMapIconGenerator() {
+    CharacterIconCache();
+}
+
+void MiniMapIconGenerator::GenerateIconList(std::vector<Ptr<MapIconInfo>>& list,
+                                            const std::vector<Ptr<GimmickModel>>& gimmicks) const {
+    list.clear();
+    for (const Ptr<GimmickModel>& gimmick : gimmicks) {
+        const MapIconType type = gimmick ? GimmickIconType(gimmick->GimmickType) : MapIconType::None;
+        if (type == MapIconType::None)
+            continue;
+        list.push_back(Make<MapIconStatic>("", false, type, LevelOf(type), gimmick->Position(), gimmick->GimmickId,
+                                           gimmick->AreaId));
+    }
+    const Ptr<MapStartPoint> questStart = MapManager::IsValid() ? MapManager::I()->QuestStartPoint() : nullptr;
+    if (!questStart)
+        return;
+    for (const Ptr<MapIconInfo>& icon : list) {
+        if (icon->IconType == MapIconType::QuestStartPoint && icon->GetGimmickId() == questStart->GimmickId()) {
+            icon->Found();
+            break;
+        }
+    }
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GeneratePlayerIcon(Ptr<PlayerUnitSet> playerUnitSet, MapIconType type) const {
+    return Make<MapIconPlayer>("", type, MapIconDrawableLevel::Infinity, std::move(playerUnitSet));
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GenerateOptionMonsterIcon(Ptr<PlayerUnitSet> playerUnitSet,
+                                                                 OptionMonsterStandType standType,
+                                                                 MapIconType type) const {
+    return Make<MapIconOptionMonster>("", type, MapIconDrawableLevel::Infinity, std::move(playerUnitSet), standType);
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GenerateStaticIcon(std::string name, MapIconType type, Vector3 position,
+                                                          bool found) const {
+    return Make<MapIconStatic>(std::move(name), found, type, LevelOf(type), position, 0, 0);
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GenerateMapImageIcon(std::string name, MapIconType type, Vector3 position,
+                                                            Vector3 direction, bool found) const {
+    return Make<MapIconMapImage>(std::move(name), found, type, LevelOf(type), position, direction, 0);
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GenerateDynamicIcon(std::string name, bool isRotate, MapIconType type,
+                                                           Handle<Transform> target) const {
+    return Make<MapIconDynamic>(std::move(name), isRotate, type, LevelOf(type), std::move(target));
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GenerateCharacterIcon(std::string name, bool isRotate, MapIconType type,
+                                                             Handle<Character> target, bool clearOnDied) const {
+    const Ptr<MapIconCharacter> icon = CharacterIconCache().Get();
+    icon->ResetParam(std::move(name), isRotate, type, LevelOf(type), std::move(target), clearOnDied);
+    return icon;
+}
+
+Ptr<MapIconInfo> MiniMapIconGenerator::GenerateDungeonTeleportIcon(std::string name, bool found, MapIconType type,
+                                                                   Ptr<DungeonTeleportCoordinate> teleport,
+                                                                   Vector3 position) const {
+    return Make<MapIconDungeonTeleport>(std::move(name), found, type, LevelOf(type), std::move(teleport), position);
+}
+
+void MiniMapIconGenerator::ReleaseCharacterIcon(const Ptr<MapIconInfo>& mapIcon) const {
+    CharacterIconCache().Release(mapIcon.As<MapIconCharacter>());
+}
+
+void MiniMapIconGenerator::SetFoundFlag(const std::vector<Ptr<MapIconInfo>>& list, uint64_t gimmickId) {
+    for (const Ptr<MapIconInfo>& icon : list) {
+        if (!icon->IsFound && icon->GetGimmickId() == gimmickId)
+            icon->Found();
+    }
+}
+
+void MiniMapIconData::RegisterPartyIcon(const Ptr<PlayerUnitSet>& playerUnitSet, bool isDungeon) {
+    PlayerIcon = m_IconGenerator.GeneratePlayerIcon(playerUnitSet, MapIconType::Player);
+    m_MapIconInfoList.push_back(PlayerIcon);
+    if (isDungeon) {
+        for (const OptionMonsterStandType side : {OptionMonsterStandType::Left, OptionMonsterStandType::Right})
+            m_MapIconInfoList.push_back(
+                m_IconGenerator.GenerateOptionMonsterIcon(playerUnitSet, side, MapIconType::OptionMonster));
+    }
+    if (!playerUnitSet)
+        return;
+    for (const Ptr<PlayerUnit>& unit : playerUnitSet->Units()) {
+        if (unit && IsRemote(*unit))
+            AddCharacterIcon("", true, GetMultiplayPlayerMapIconType(*unit), unit->Player, false);
+    }
+}
+
+void MiniMapIconData::RegisterPlayerIcon(const Ptr<PlayerUnitSet>& playerUnitSet) {
+    PlayerIcon = m_IconGenerator.GeneratePlayerIcon(playerUnitSet, MapIconType::Player);
+    m_MapIconInfoList.push_back(PlayerIcon);
+    if (!playerUnitSet)
+        return;
+    for (const Ptr<PlayerUnit>& unit : playerUnitSet->Units()) {
+        if (unit && IsRemote(*unit))
+            AddCharacterIcon("", true, GetMultiplayPlayerMapIconType(*unit), unit->Player, false);
+    }
+}
+
+MapIconType MiniMapIconData::GetMultiplayPlayerMapIconType(const PlayerUnit& unit) {
+    return unit.PartyUnitNo == 3   ? MapIconType::MultiPlayer_3
+           : unit.PartyUnitNo == 2 ? MapIconType::MultiPlayer_2
+                                   : MapIconType::MultiPlayer_1;
+}
+
+MapIconType MiniMapIconData::GetMultiplayOpmonMapIconType(const PlayerUnit& unit) {
+    return unit.PartyUnitNo == 3   ? MapIconType::MultiOptionMonster_3
+           : unit.PartyUnitNo == 2 ? MapIconType::MultiOptionMonster_2
+                                   : MapIconType::MultiOptionMonster_1;
+}
+
+Ptr<MapIconInfo> MiniMapIconData::AddStaticIcon(std::string name, MapIconType type, Vector3 position, bool found) {
+    return m_MapIconInfoList.emplace_back(m_IconGenerator.GenerateStaticIcon(std::move(name), type, position, found));
+}
+
+Ptr<MapIconInfo> MiniMapIconData::AddMapImageIcon(std::string name, MapIconType type, Vector3 position,
+                                                  Vector3 direction, bool found) {
+    return m_MapIconInfoList.emplace_back(
+        m_IconGenerator.GenerateMapImageIcon(std::move(name), type, position, direction, found));
+}
+
+Ptr<MapIconInfo> MiniMapIconData::AddDynamicIcon(std::string name, bool isRotate, MapIconType type,
+                                                 Handle<Transform> target) {
+    return m_MapIconInfoList.emplace_back(
+        m_IconGenerator.GenerateDynamicIcon(std::move(name), isRotate, type, std::move(target)));
+}
+
+Ptr<MapIconInfo> MiniMapIconData::AddCharacterIcon(std::string name, bool isRotate, MapIconType type,
+                                                   Handle<Character> target, bool clearOnDied) {
+    return m_MapIconInfoList.emplace_back(
+        m_IconGenerator.GenerateCharacterIcon(std::move(name), isRotate, type, std::move(target), clearOnDied));
+}
+
+Ptr<MapIconInfo> MiniMapIconData::AddDungeonTeleportIcon(std::string name, bool found, MapIconType type,
+                                                         Ptr<DungeonTeleportCoordinate> teleport, Vector3 position) {
+    return m_MapIconInfoList.emplace_back(
+        m_IconGenerator.GenerateDungeonTeleportIcon(std::move(name), found, type, std::move(teleport), position));
+}
+
+void MiniMapIconData::CheckEnabledIcon() {
+    for (auto index = static_cast<std::ptrdiff_t>(m_MapIconInfoList.size()) - 1; index >= 0; --index) {
+        const Ptr<MapIconInfo> icon = m_MapIconInfoList[static_cast<std::size_t>(index)];
+        if (icon->IsEnabled())
+            continue;
+        if (icon->IsDynamic && icon.As<MapIconCharacter>())
+            m_IconGenerator.ReleaseCharacterIcon(icon);
+        icon->Clear();
+        m_MapIconInfoList.erase(m_MapIconInfoList.begin() + index);
+    }
+}
+
+void MiniMapIconData::OnUpdateIcon() {
+    for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList) {
+        if (icon->IsEnabled())
+            icon->OnUpdate();
+    }
+}
+
+void MiniMapIconData::ResetIconDrawFlag() {
+    for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList)
+        icon->IsDrawOnMiniMap = false;
+}
+
+void MiniMapIconData::RemoveIconData(uint64_t gimmickId) {
+    for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList) {
+        if (icon->HasGimmickId() && icon->GetGimmickId() == gimmickId) {
+            icon->Clear();
+            return;
+        }
+    }
+}
+
+Ptr<MapIconInfo> MiniMapIconData::GetFastTravelIcon(const MapFastTravel& fastTravel) const {
+    for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList) {
+        if (icon->GetGimmickId() == fastTravel.StartPointGimmickId())
+            return icon;
+    }
+    return nullptr;
+}
+
+} // namespace Velk

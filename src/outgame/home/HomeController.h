@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/RecordsFwd.h"
+#include "engine/scene/Component.h"
+
+namespace Velk {
+
+/// The home field while the player is at home: the party, the buddies and the townspeople about the town.
+class HomeController : public Component {
+public:
+    /// Takes the home's records from the map generation data.
+    void Initialize(const Ptr<MapGenerateInfoModel>& /*mapGenerateInfo*/) {
+        VELK_PENDING("HomeController::Initialize");
+    }
+    void OnUpdate() { VELK_PENDING("HomeController::OnUpdate"); }
+    void OnLateUpdate() { VELK_PENDING("HomeController::OnLateUpdate"); }
+};
+
+} // namespace Velk
