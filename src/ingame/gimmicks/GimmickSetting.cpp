@@ -40,22 +40,15 @@ void GimmickSetting::SetGimmickModel(const Ptr<GimmickModel>& model) {
     }
 }
 
+const std::string& GimmickSetting::ParamTextOf(const GimmickModel& model) {
+    return model.Param;
+}
+
 void GimmickSetting::ReleaseMapIcon() {
     if (m_MapIcon)
         m_MapIcon->Clear();
     m_MapIcon = nullptr;
 }
-
-template <class TParam, GimmickType Kind>
-void GimmickSettingOf<TParam, Kind>::SetGimmickModel(const Ptr<GimmickModel>& model) {
-    GimmickSetting::SetGimmickModel(model);
-    OverwriteGimmickParam(*m_Param, model->Param);
-}
-
-template class GimmickSettingOf<StartPointGimmickParamModel, GimmickType::StartPoint>;
-template class GimmickSettingOf<PositionNodeGimmickParamModel, GimmickType::PositionNode>;
-template class GimmickSettingOf<ObstacleGimmickParamModel, GimmickType::Obstacle>;
-template class GimmickSettingOf<DamageAreaGimmickParamModel, GimmickType::DamageArea>;
 
 std::string ObstacleGimmickSetting::GetPrefabName(const GimmickModel& model) {
     ObstacleGimmickParamModel param;

@@ -2,6 +2,7 @@
 
 #include "data/gimmicks/GimmickParams.h"
 #include "engine/scene/Component.h"
+#include "ingame/gimmicks/GimmickParamText.h"
 
 namespace Engine {
 class BoxCollider;
@@ -50,6 +51,8 @@ public:
     void ReleaseMapIcon();
 
 protected:
+    static const std::string& ParamTextOf(const GimmickModel& model);
+
     Ptr<MapIconInfo> m_MapIcon;
 
 private:
@@ -77,7 +80,10 @@ public:
     Velk::GimmickType GimmickType() const override { return Kind; }
     const Ptr<TParam>& Param() const { return m_Param; }
 
-    void SetGimmickModel(const Ptr<GimmickModel>& model) override;
+    void SetGimmickModel(const Ptr<GimmickModel>& model) override {
+        GimmickSetting::SetGimmickModel(model);
+        OverwriteGimmickParam(*m_Param, ParamTextOf(*model));
+    }
 
 protected:
     Ptr<TParam> m_Param = Make<TParam>();
