@@ -1,5 +1,6 @@
 #include "assets/resources/ResourceManager.h"
 
+#include "app/shell/GameManager.h"
 #include "app/widgets/icons/SpriteAtlasLoader.h"
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/AssetBundleLoaderConfig.h"
@@ -15,6 +16,7 @@
 #include "assets/visual/VisualAssetDirector.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "net/api/ApiError.h"
 #include "net/endpoints/BootApis.h"
 #include "net/session/NetworkManager.h"
 #include "net/session/NetworkSettings.h"
@@ -66,11 +68,26 @@ std::string ResourceManager::GetHashedPath(const std::string& hash) {
 void ResourceManager::Init() {
     NetworkManager::I()
         ->Request(Make<BootAssetBundleApi>())
-        ->ObserveSuccess(this, [this](const Ptr<BootAssetBundleResponse>& response) {
-            const std::string baseUrl =
-                NetworkSettings::GetHosts().GetAssetBaseUrl(ASSETBUNDLE_VERSION, PLATFORM_PREFIX);
-            Start(CreateConfig(baseUrl), response->AssetBundleLatestHash);
-        });
+        ->ObserveSuccess(this,
+                         [this](const Ptr<BootAssetBundleResponse>& response) {
+                             const std::string baseUrl =
+                                 NetworkSettings::GetHosts().GetAssetBaseUrl(ASSETBUNDLE_VERSION, PLATFORM_PREFIX);
+                             Start(CreateConfig(baseUrl), response->AssetBundleLatestHash);
+                         })
+        ->ObserveFail(this, &ResourceManager::OnLatestHashFailed);
+}
+
+void ResourceManager::OnLatestHashFailed(const Error& error) {
+    // Nothing can be loaded without the hash, so every way out leads back to the title: through the dialog that the
+    // network manager showed, after a notice, or through one of ours for an error that has none.
+    const auto* response = error.As<Net::ApiResponseException>();
+    if (!response || response->IsTakenByCaller())
+        return;
+    const int type = response->Error()->Type;
+    if (NetworkManager::IsNotificationErrorType(type))
+        GameManager::BackToTitle();
+    else if (!NetworkManager::HasDialogOfItsOwn(type))
+        ResourceShell::Current()->AlertRequestFailure();
 }
 
 AssetBundleLoaderConfig ResourceManager::CreateConfig(const std::string& assetBaseUrl) {

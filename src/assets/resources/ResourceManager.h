@@ -128,6 +128,7 @@ public:
 protected:
     /// Asks the server for the latest hash, and then starts.
     void Init() override;
+    void OnLatestHashFailed(const Error& error);
     void OnRelease() override;
 
     AssetBundles::AssetBundleLoaderConfig CreateConfig(const std::string& assetBaseUrl);

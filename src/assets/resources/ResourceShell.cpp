@@ -64,6 +64,13 @@ void ResourceShell::AlertManifestFailure() {
     ErrorAlert(TextIdError::LoadErrorGoToTitle).Show();
 }
 
+void ResourceShell::AlertRequestFailure() {
+    Alert::AlertBuilder alert = ErrorAlert(TextIdError::ApiErrorGoToTitle);
+    alert.ContinueText(TextHolder::ButtonTxt(TextIdButton::OK)).OnContinue([] { GameManager::BackToTitle(); });
+    alert.DontShowCancelButton();
+    alert.Show();
+}
+
 void ResourceShell::AlertLoadFailure() {
     ErrorAlert(TextIdError::LoadErrorGoToTitle)
         .ContinueText(TextHolder::ErrorTxt(TextIdError::GoToTitle))

@@ -18,6 +18,8 @@ public:
 
     // Each way out of these alerts, but for the action, leads to the title.
     virtual void AlertManifestFailure();
+    /// A request of the start that failed without a dialog of its own.
+    virtual void AlertRequestFailure();
     virtual void AlertLoadFailure();
     virtual void OfferRetry(const Action<>& retry, bool canCancel);
     virtual void ConfirmDownload(float megabytes, const Action<>& confirmed);

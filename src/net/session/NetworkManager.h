@@ -78,6 +78,9 @@ public:
     /// Whether the endpoint carries the stored token, if there is one, although it needs none.
     static bool IsForceAuthorizedApi(const Net::ApiBase& api);
     static bool IsNotificationErrorType(int type);
+    /// Whether the error handling shows a dialog of its own for a server error of this type; the others only fail
+    /// the request.
+    static bool HasDialogOfItsOwn(int type);
 
     /// The default reaction to a server error. `comp` runs if the game goes on.
     void ErrorHandling(const Ptr<Net::ApiErrorEventArgs>& args, const Action<>& comp,

@@ -32,6 +32,19 @@ bool NetworkManager::IsNotificationErrorType(int type) {
     return type == ToNumber(ErrorType::Notification);
 }
 
+bool NetworkManager::HasDialogOfItsOwn(int type) {
+    switch (static_cast<ErrorType>(type)) {
+    case ErrorType::Default:
+    case ErrorType::Notification:
+    case ErrorType::BackToTitle:
+    case ErrorType::DeleteToken:
+    case ErrorType::OutdatedVersion:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void NetworkManager::ErrorHandling(const Ptr<ApiErrorEventArgs>& args, const Action<>& comp,
                                    const NotificationHandler& notificationHandler) {
     if (args->Response->StatusCode == HttpStatus::UNAUTHORIZED) {
