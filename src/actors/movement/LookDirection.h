@@ -19,6 +19,16 @@ public:
         return Quaternion::Identity();
     }
     void Tick() override { VELK_PENDING("LookDirection::Tick"); }
+
+    /// Turn limits on: `limitAnglePerSec` (radians a second) and the cosines of the left and right limits.
+    bool EnableLimit = false;
+    /// Faces the targeting's target.
+    bool UseTarget = false;
+    /// Holds the facing while motions play.
+    bool IsSequenceLookDirectionLock = false;
+    float limitAnglePerSec = 0;
+    float leftLimitCos = -1;
+    float rightLimitCos = -1;
 };
 
 } // namespace Velk

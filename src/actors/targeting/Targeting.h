@@ -25,6 +25,11 @@ public:
         VELK_PENDING("Targeting::TargetPoint");
         return {};
     }
+    /// None for a point target or none.
+    ITargetable* TargetObject() const {
+        VELK_PENDING("Targeting::TargetObject");
+        return nullptr;
+    }
     /// None without an object target.
     Handle<Character> TargetCharacter() const {
         VELK_PENDING("Targeting::TargetCharacter");

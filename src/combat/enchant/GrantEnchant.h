@@ -5,6 +5,8 @@
 namespace Velk {
 
 struct HitProcessInfo;
+class AdditionalEffectParam;
+class Character;
 
 /// Grants the additional effects of a hit (abnormal meters, buffs and debuffs) to the character it hit.
 class IGrantEnchant {
@@ -17,6 +19,13 @@ public:
 class GrantEnchant : public CharacterModule, public IGrantEnchant {
 public:
     void Grant(const HitProcessInfo& /*hitProcessInfo*/) override { VELK_PENDING("GrantEnchant::Grant"); }
+
+    /// Empties the list and fills it with the characters that the effect reaches from the character.
+    static void EffectRangeTarget(const Character& /*character*/, const AdditionalEffectParam& /*effect*/,
+                                  std::vector<Handle<Character>>& targets) {
+        VELK_PENDING("GrantEnchant::EffectRangeTarget");
+        targets.clear();
+    }
 };
 
 } // namespace Velk

@@ -1,0 +1,338 @@
+#include "actors/ai/targets/TargetLists.h"
+
+#include "actors/ai/AIController.h"
+#include "actors/ai/AISkillInfo.h"
+#include "actors/ai/routes/WayPoint.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "actors/hate/HateModule.h"
+#include "actors/targeting/Targeting.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "combat/enchant/GrantEnchant.h"
+#include "combat/status/CharacterStatus.h"
+
+namespace Velk::AI {
+
+VELK_REGISTER(InitTypeTargetListParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/種類で作成", "味方、敵、または両方でリストを作ります"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(TargetType);
+    VELK_SLOT(IsPrioritizeLeaderTarget);
+}
+
+VELK_REGISTER(InitSkillTargetListParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/スキルで作成", "スキルの効果が届くキャラでリストを作ります"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(AttackNo);
+}
+
+VELK_REGISTER(FilterTargetListByCanTargetParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/ターゲット可能", "ターゲットにできないキャラを除きます"});
+    VELK_SLOT(Owner);
+}
+
+VELK_REGISTER(TargetListDistanceCondParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/距離", "距離の条件を満たすキャラを残します"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(Center);
+    VELK_SLOT(Range);
+    VELK_SLOT(MathematicalSymbol);
+}
+
+VELK_REGISTER(TargetListHpCondParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/HP", "HPの割合の条件を満たすキャラを残します"});
+    VELK_SLOT(Ratio);
+    VELK_SLOT(MathematicalSymbol);
+}
+
+VELK_REGISTER(TargetListNearDistanceCondParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/最寄り", "一番近い、または遠いキャラだけを残します"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(Type);
+}
+
+VELK_REGISTER(TargetListSkillInfoCondParam) {
+    RegisterBehaviour(type, {"AI/ターゲットリスト/スキル", "スキルが使えるときだけリストを残します"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(AttackNo);
+}
+
+namespace {
+
+std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor, const ParameterUser& user) {
+    const Ptr<AITargetList> list = accessor.Get(user);
+    return list ? &list->Items : nullptr;
+}
+
+} // namespace
+
+std::optional<float> TargetListSqrDistance(const Character& owner, const Character& candidate) {
+    if (CharacterOpponentUtility::IsOpponent(owner.GroupType(), candidate.GroupType())) {
+        const Ptr<HateModule> hate = candidate.Hate();
+        const HateModule::Param* row = hate ? hate->GetParam(owner) : nullptr;
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->SqrMagnitude;
+    }
+    return (candidate.GetTransform()->Position() - owner.GetTransform()->Position()).SqrMagnitude();
+}
+
+// Built by kind.
+
+void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+}
+
+void InitTypeTargetList::AddOpponentTarget(std::vector<Handle<Character>>& list) {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Ptr<HateModule> hate = owner ? owner->Hate() : nullptr;
+    if (!hate) {
+        return;
+    }
+    for (const std::unique_ptr<HateModule::Param>& row : hate->TargetableCharacters()) {
+        const Handle<Character>& opponent = row->Chara;
+        if (!opponent || !opponent->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Ptr<HateModule> opponentHate = opponent->Hate();
+        if (opponentHate && opponentHate->IsActive()) {
+            list.push_back(opponent);
+        }
+    }
+}
+
+void InitTypeTargetList::AddFriendTarget(std::vector<Handle<Character>>& list) {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (!owner) {
+        return;
+    }
+    if (owner->GroupType() == CharacterGroup::Player) {
+        if (CharacterManager::IsValid()) {
+            const std::vector<Handle<Character>> friends =
+                CharacterManager::I()->FindAll(CharacterGroup::Player, false, false);
+            list.insert(list.end(), friends.begin(), friends.end());
+        }
+    } else if (EnemyManager::IsValid()) {
+        for (const Ptr<EnemyPopState>& slot : EnemyManager::I()->EnemyList()) {
+            if (slot->Enemy) {
+                list.push_back(slot->Enemy);
+            }
+        }
+    }
+    for (auto it = list.size(); it-- > 0;) {
+        if (!list[it] || list[it]->IsDead()) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(it));
+        }
+    }
+}
+
+void InitTypeTargetList::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    m_Owner.Attach(GetParam()->Owner);
+    m_AICtrl.Attach(GetParam()->AICtrl);
+    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    if (list) {
+        list->clear();
+        bool done = false;
+        if (!m_IsLeader.Get(*this) && m_IsPrioritizeLeaderTarget.Resolve(*this)) {
+            const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+            const Handle<Character> leader = ctrl ? ctrl->Leader() : nullptr;
+            const Ptr<Targeting> targeting = leader ? leader->GetTargeting() : nullptr;
+            const ITargetable* object = targeting ? targeting->TargetObject() : nullptr;
+            if (const Handle<Character> character = object ? object->GetCharacter() : nullptr) {
+                list->push_back(character);
+                done = true;
+            }
+        }
+        if (!done) {
+            const Handle<Character> owner = m_Owner.Get(*this);
+            switch (m_TargetType.Resolve(*this)) {
+            case CharacterTargetType::Friend:
+                AddFriendTarget(*list);
+                break;
+            case CharacterTargetType::FriendWithOutOwner:
+                AddFriendTarget(*list);
+                if (const auto self = std::ranges::find(*list, owner); self != list->end()) {
+                    list->erase(self);
+                }
+                break;
+            case CharacterTargetType::Opponent:
+                AddOpponentTarget(*list);
+                break;
+            default:
+                AddOpponentTarget(*list);
+                AddFriendTarget(*list);
+                break;
+            }
+        }
+    }
+    Wait();
+    RunDecoratorChild(true);
+}
+
+// Built by a skill.
+
+void InitSkillTargetList::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    Wait();
+    m_Owner.Attach(GetParam()->Owner);
+    m_AICtrl.Attach(GetParam()->AICtrl);
+    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    if (list) {
+        list->clear();
+    }
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (!slot || !slot->CurrentAdditionalEffectParam() || !owner || !list) {
+        Terminate(State::Failure);
+        return;
+    }
+    GrantEnchant::EffectRangeTarget(*owner, *slot->CurrentAdditionalEffectParam(), *list);
+    std::erase_if(*list, [](const Handle<Character>& c) { return !c || c->IsDead(); });
+    RunDecoratorChild(true);
+}
+
+// Filters.
+
+void FilterTargetListByCanTarget::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    m_Owner.Attach(GetParam()->Owner);
+    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
+        std::erase_if(*list, [](const Handle<Character>& c) { return !c || !c->CanTarget(); });
+    }
+    Wait();
+    RunDecoratorChild(true);
+}
+
+void TargetListDistanceCond::OnPrepare(const TargetListDistanceCondParam& param) {
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+}
+
+bool TargetListDistanceCond::Check(const Handle<Character>& candidate) {
+    if (!candidate) {
+        return false;
+    }
+    const Handle<Character> owner = m_Owner.Get(*this);
+    float sqrDistance = 0;
+    switch (m_Center.Resolve(*this)) {
+    case TargetListDistanceCondParam::CenterType::InitialPosition: {
+        const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+        if (!ctrl || !ctrl->InitialWayPoint) {
+            return false;
+        }
+        sqrDistance = (candidate->GetTransform()->Position() - ctrl->InitialWayPoint->GetPosition()).SqrMagnitude();
+        break;
+    }
+    case TargetListDistanceCondParam::CenterType::CurrentPosition: {
+        if (!owner) {
+            return false;
+        }
+        const std::optional<float> measured = TargetListSqrDistance(*owner, *candidate);
+        if (!measured) {
+            VelkLog::AI().Warning("[TargetDistanceCond] すでに対象が除外されている（不具合調査用）");
+            return false;
+        }
+        sqrDistance = *measured;
+        break;
+    }
+    default:
+        return false;
+    }
+    const float range = m_Range.Resolve(*this);
+    return !MathematicalSymbolExtensions::Check(m_MathematicalSymbol.Resolve(*this), sqrDistance, range * range);
+}
+
+void TargetListDistanceCond::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
+        for (auto i = list->size(); i-- > 0;) {
+            if (Check((*list)[i])) {
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    Wait();
+    RunDecoratorChild(true);
+}
+
+bool TargetListHpCond::Check(const Handle<Character>& candidate) {
+    const Ptr<CharacterStatus> status = candidate ? candidate->Status() : nullptr;
+    const float percent = status ? status->HpRate() * 100 : 0;
+    return !MathematicalSymbolExtensions::Check(m_MathematicalSymbol.Resolve(*this), percent, m_Ratio.Resolve(*this));
+}
+
+void TargetListHpCond::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
+        for (auto i = list->size(); i-- > 0;) {
+            if (Check((*list)[i])) {
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    Wait();
+    RunDecoratorChild(true);
+}
+
+void TargetListNearDistanceCond::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    m_Owner.Attach(GetParam()->Owner);
+    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (list && !list->empty() && owner) {
+        const bool near = m_Type.Resolve(*this) == TargetListNearDistanceCondParam::DistanceType::Near;
+        float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+        Handle<Character> chosen;
+        for (const Handle<Character>& candidate : *list) {
+            if (!candidate) {
+                continue;
+            }
+            // An opponent without a row for the owner is measured by positions.
+            const float d =
+                TargetListSqrDistance(*owner, *candidate)
+                    .value_or(
+                        (candidate->GetTransform()->Position() - owner->GetTransform()->Position()).SqrMagnitude());
+            if (near ? d < best : d > best) {
+                best = d;
+                chosen = candidate;
+            }
+        }
+        list->clear();
+        if (chosen) {
+            list->push_back(chosen);
+        }
+    }
+    Wait();
+    RunDecoratorChild(true);
+}
+
+void TargetListSkillInfoCond::OnPrepare(const TargetListSkillInfoCondParam& param) {
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+}
+
+void TargetListSkillInfoCond::OnInitialize() {
+    DecoratorBase::OnInitialize();
+    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    if (list && !list->empty()) {
+        const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+        const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
+        if (!slot || slot->IsLock()) {
+            list->clear();
+        }
+    }
+    Wait();
+    RunDecoratorChild(true);
+}
+
+} // namespace Velk::AI

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "actors/ai/AINode.h"
+#include "actors/ai/AISymbols.h"
+
+namespace Velk::AI {
+
+VELK_ENUM(CharacterTargetType, Friend = 0, Opponent = 1, All = 2, FriendWithOutOwner = 10);
+
+class InitTypeTargetList;
+class InitSkillTargetList;
+class FilterTargetListByCanTarget;
+class TargetListDistanceCond;
+class TargetListHpCond;
+class TargetListNearDistanceCond;
+class TargetListSkillInfoCond;
+
+struct InitTypeTargetListParam final : ParamOf<InitTypeTargetList, DecoratorParam> {
+    OverridableBase Owner = OwnerKey();
+    OverridableBase AICtrl = ControllerKey();
+    CharacterTargetType TargetType = CharacterTargetType::Friend;
+    bool IsPrioritizeLeaderTarget = false;
+};
+
+struct InitSkillTargetListParam final : ParamOf<InitSkillTargetList, DecoratorParam> {
+    OverridableBase Owner = OwnerKey();
+    OverridableBase AICtrl = ControllerKey();
+    int32_t AttackNo = 0;
+};
+
+struct FilterTargetListByCanTargetParam final : ParamOf<FilterTargetListByCanTarget, DecoratorParam> {
+    OverridableBase Owner = OwnerKey();
+};
+
+struct TargetListDistanceCondParam final : ParamOf<TargetListDistanceCond, DecoratorParam> {
+    VELK_MEMBER_ENUM(CenterType, CurrentPosition = 0, InitialPosition = 1);
+
+    OverridableBase Owner = OwnerKey();
+    OverridableBase AICtrl = ControllerKey();
+    CenterType Center = CenterType::CurrentPosition;
+    float Range = 0;
+    AI::MathematicalSymbol MathematicalSymbol = AI::MathematicalSymbol::Equal;
+};
+
+struct TargetListHpCondParam final : ParamOf<TargetListHpCond, DecoratorParam> {
+    float Ratio = 0;
+    AI::MathematicalSymbol MathematicalSymbol = AI::MathematicalSymbol::Equal;
+};
+
+struct TargetListNearDistanceCondParam final : ParamOf<TargetListNearDistanceCond, DecoratorParam> {
+    VELK_MEMBER_ENUM(DistanceType, Near = 0, Far = 1);
+
+    OverridableBase Owner = OwnerKey();
+    DistanceType Type = DistanceType::Near;
+};
+
+struct TargetListSkillInfoCondParam final : ParamOf<TargetListSkillInfoCond, DecoratorParam> {
+    OverridableBase Owner = OwnerKey();
+    OverridableBase AICtrl = ControllerKey();
+    int32_t AttackNo = 0;
+};
+
+/// The squared distance from the owner as the target lists measure it: an opponent's hate row, else the positions.
+/// None for an opponent without a row for the owner.
+std::optional<float> TargetListSqrDistance(const Character& owner, const Character& candidate);
+
+/// Builds the list: friends, opponents (highest hate first) or both, or the group leader's target.
+class InitTypeTargetList final : public Decorator<InitTypeTargetListParam> {
+    void OnPrepare(const InitTypeTargetListParam& param) override;
+    void OnInitialize() override;
+    void AddOpponentTarget(std::vector<Handle<Character>>& list);
+    void AddFriendTarget(std::vector<Handle<Character>>& list);
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
+    ControllerAccessor m_AICtrl;
+    BlackboardAccessor<bool> m_IsLeader = std::string(IS_LEADER_KEY);
+    ParameterBinding<CharacterTargetType> m_TargetType = "TargetType";
+    ParameterBinding<bool> m_IsPrioritizeLeaderTarget = "IsPrioritizeLeaderTarget";
+};
+
+/// Builds the list of the characters that a skill's additional effect reaches.
+class InitSkillTargetList final : public Decorator<InitSkillTargetListParam> {
+    void OnInitialize() override;
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
+    ControllerAccessor m_AICtrl;
+    ParameterBinding<int32_t> m_AttackNo = "AttackNo";
+};
+
+/// Drops the characters that cannot be targeted now.
+class FilterTargetListByCanTarget final : public Decorator<FilterTargetListByCanTargetParam> {
+    void OnInitialize() override;
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
+};
+
+/// Keeps the characters whose squared distance passes a comparison.
+class TargetListDistanceCond final : public Decorator<TargetListDistanceCondParam> {
+public:
+    /// True when the candidate is to be removed.
+    bool Check(const Handle<Character>& candidate);
+
+private:
+    void OnPrepare(const TargetListDistanceCondParam& param) override;
+    void OnInitialize() override;
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
+    ControllerAccessor m_AICtrl;
+    ParameterBinding<TargetListDistanceCondParam::CenterType> m_Center = "Center";
+    ParameterBinding<float> m_Range = "Range";
+    ParameterBinding<MathematicalSymbol> m_MathematicalSymbol = "MathematicalSymbol";
+};
+
+/// Keeps the characters whose HP percentage passes a comparison.
+class TargetListHpCond final : public Decorator<TargetListHpCondParam> {
+public:
+    bool Check(const Handle<Character>& candidate);
+
+private:
+    void OnInitialize() override;
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    ParameterBinding<float> m_Ratio = "Ratio";
+    ParameterBinding<MathematicalSymbol> m_MathematicalSymbol = "MathematicalSymbol";
+};
+
+/// Keeps only the nearest or the farthest character.
+class TargetListNearDistanceCond final : public Decorator<TargetListNearDistanceCondParam> {
+    void OnInitialize() override;
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
+    ParameterBinding<TargetListNearDistanceCondParam::DistanceType> m_Type = "Type";
+};
+
+/// Keeps the list while the skill slot of the attack index exists and is not locked, and empties it otherwise.
+class TargetListSkillInfoCond final : public Decorator<TargetListSkillInfoCondParam> {
+    void OnPrepare(const TargetListSkillInfoCondParam& param) override;
+    void OnInitialize() override;
+
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
+    ControllerAccessor m_AICtrl;
+    ParameterBinding<int32_t> m_AttackNo = "AttackNo";
+};
+
+} // namespace Velk::AI

@@ -1,0 +1,316 @@
+#include "actors/ai/tasks/ActionTask.h"
+
+#include "actors/ai/AIController.h"
+#include "actors/ai/director/AIDirector.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterCommands.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/targeting/Targeting.h"
+#include "engine/physics/Collider.h"
+#include "presentation/sequences/SequencePlayer.h"
+
+namespace Velk::AI {
+
+VELK_REGISTER(ActionTaskParam) {
+    RegisterBehaviour(type, {"AI/タスク/アクション", "モーションを再生し、終了条件を満たすと成功します"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(SequenceType);
+    VELK_SLOT(SequenceParameter);
+    VELK_SLOT(WaitMotion);
+    VELK_SLOT(WaitHitTarget);
+    VELK_SLOT(WaitTargetRange);
+    VELK_SLOT(WaitTime);
+    VELK_SLOT(FollowTime);
+    VELK_SLOT(TimeValueError);
+    VELK_SLOT(LostTargetFailure);
+    VELK_SLOT(ThroughWaitTimeInOrbit);
+}
+
+namespace {
+
+constexpr float ROUTE_REACH_SQR = 36;
+constexpr float FRONT_WALL_RESTART_SECONDS = 3;
+
+} // namespace
+
+void ActionTask::OnPrepare(const ActionTaskParam& param) {
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (ctrl && ctrl->ViewInfo && owner) {
+        m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(m_WaitTargetRange.Resolve(*this), {},
+                                                     CharacterOpponentUtility::ToOpponentLayerMask(owner->GroupType()),
+                                                     DirectionType::Target);
+    }
+}
+
+void ActionTask::InitializeTask() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (!owner || !owner->CanMove()) {
+        Terminate(State::Failure);
+        return;
+    }
+    m_NowActionTarget = m_Target.Get(*this);
+    if (m_LostTargetFailure.Resolve(*this) && IsLostTarget()) {
+        Terminate(State::Success);
+        return;
+    }
+    const MotionKey sequence = m_SequenceType.Resolve(*this);
+    IsStopLoop = false;
+    if (const Ptr<SequencePlayer> sequences = owner->GetSequencePlayer()) {
+        IsStopLoop =
+            sequence != MotionKey::Idle && sequences->IsMotionKeyLooping(sequence, m_SequenceParameter.Resolve(*this));
+    }
+    if (m_WaitHitTarget.Resolve(*this)) {
+        m_ContactOwner = owner;
+        owner->onContactCharacter.Add(this, &ActionTask::CheckHitTarget);
+    }
+    m_FinishAt = m_FollowAt = -1;
+    const float waitTime = m_WaitTime.Resolve(*this);
+    const float followTime = m_FollowTime.Resolve(*this);
+    if (waitTime > 0 || followTime > 0) {
+        const float error = RandomFraction() * m_TimeValueError.Resolve(*this);
+        if (waitTime > 0) {
+            m_FinishAt = GameTime() + waitTime + error;
+        }
+        if (followTime > 0) {
+            m_FollowAt = GameTime() + followTime + error;
+        }
+    }
+    m_State = TaskState::Wait;
+}
+
+void ActionTask::DoTask() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    if (!owner || !ctrl || IsTerminateAIAttackAction(owner->CurrentSequenceType())) {
+        Terminate(State::Failure);
+        return;
+    }
+    switch (m_State) {
+    case TaskState::Wait: {
+        if (ctrl->IsWaitingPlayAction()) {
+            return;
+        }
+        const MotionKey sequence = m_SequenceType.Resolve(*this);
+        if (!owner->IsPlayingSequence(sequence)) {
+            ctrl->VelkBT_Action(sequence, m_SequenceParameter.Resolve(*this));
+        }
+        const bool hasEnd = m_WaitTime.Resolve(*this) > 0 || m_WaitMotion.Resolve(*this) ||
+                            m_WaitHitTarget.Resolve(*this) || m_WaitTargetRange.Resolve(*this) > 0;
+        if (hasEnd) {
+            m_State = TaskState::Run;
+        } else {
+            Terminate(State::Success);
+        }
+        return;
+    }
+    case TaskState::Run:
+        if (!ctrl->IsWaitingPlayAction()) {
+            Run();
+        }
+        return;
+    case TaskState::RunSuccessEnd:
+    case TaskState::RunFailureEnd:
+        if (IsStopLoop) {
+            owner->EnqueueCommand(LoopEndCommand::Instance());
+        }
+        m_State = m_State == TaskState::RunSuccessEnd ? TaskState::Follow : TaskState::FailureEnd;
+        return;
+    case TaskState::Follow:
+        if (!(m_FollowAt > 0 && GameTime() <= m_FollowAt)) {
+            m_State = TaskState::SuccessFinish;
+        }
+        return;
+    case TaskState::SuccessFinish:
+        Terminate(State::Success);
+        return;
+    default:
+        Terminate(State::Failure);
+        return;
+    }
+}
+
+void ActionTask::Run() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (m_LostTargetFailure.Resolve(*this) && IsLostTarget()) {
+        m_State = TaskState::SuccessFinish;
+        return;
+    }
+    bool beInOrbit = false;
+    ITargetable* target = AsTargetable(m_NowActionTarget);
+    const MotionKey current = owner->CurrentSequenceType();
+    if (target && (current == MotionKey::WalkForward || current == MotionKey::Run)) {
+        UpdateTarget(beInOrbit);
+        target = AsTargetable(m_NowActionTarget);
+    }
+    const MotionKey sequence = m_SequenceType.Resolve(*this);
+    bool done = m_WaitMotion.Resolve(*this) && !owner->IsPlayingSequence(sequence);
+    if (!done) {
+        done = m_FinishAt > 0 && !(m_ThroughWaitTimeInOrbit.Resolve(*this) && beInOrbit) && GameTime() > m_FinishAt;
+    }
+    if (done) {
+        m_State = TaskState::RunSuccessEnd;
+        return;
+    }
+    const float range = m_WaitTargetRange.Resolve(*this);
+    if (range > 0) {
+        if (!target) {
+            m_State = TaskState::RunFailureEnd;
+            return;
+        }
+        if ((owner->GetTransform()->Position() - target->GetPosition()).SqrMagnitude() < range * range) {
+            m_State = TaskState::RunSuccessEnd;
+            return;
+        }
+        const Handle<Character> targetCharacter = target->GetCharacter();
+        std::span<const Engine::RaycastHit> hits;
+        if (targetCharacter && m_RayInfo && m_RayInfo->TryGetRayHit(hits)) {
+            const Handle<Transform> targetTransform = target->GetTransform();
+            for (const Engine::RaycastHit& hit : hits) {
+                const Handle<Transform> hitTransform = hit.collider ? hit.collider->GetTransform() : nullptr;
+                if (!hitTransform || hitTransform != targetTransform || hit.distance > range - 0.5f) {
+                    continue;
+                }
+                for (Handle<Transform> up = hitTransform; up; up = up->Parent()) {
+                    if (up == targetCharacter->GetTransform()) {
+                        m_State = TaskState::RunSuccessEnd;
+                        return;
+                    }
+                }
+            }
+        }
+    }
+    if (!owner->IsPlayingSequence(sequence)) {
+        m_State = TaskState::RunFailureEnd;
+    }
+}
+
+void ActionTask::SetOwnerTarget(ITargetable* target) {
+    if (const Handle<Character> owner = m_Owner.Get(*this)) {
+        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+            targeting->SetTarget(target);
+        }
+    }
+}
+
+void ActionTask::UpdateTarget(bool& beInOrbit) {
+    beInOrbit = false;
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    ITargetable* target = AsTargetable(m_NowActionTarget);
+    const Ptr<ViewInfo> view = ctrl ? ctrl->ViewInfo : nullptr;
+    if (!view || (!view->IsTargetWallByView(0) && !view->IsThroughWall())) {
+        SetOwnerTarget(target);
+        return;
+    }
+    const Vector3 position = owner->GetTransform()->Position();
+    if (!m_MainNavGraph || !m_MainNavGraph->IsStarted()) {
+        m_MainNavGraph = nullptr;
+        if (IsUseMoveToPlayerNav()) {
+            if (const Ptr<LinkedRouteInfo> route = GetPlayerNavInfo()) {
+                m_LinkedNavGraph->Initialize(route);
+                if (m_LinkedNavGraph->Start(position)) {
+                    m_MainNavGraph = m_LinkedNavGraph.Get();
+                }
+            }
+        }
+    }
+    if (!m_MainNavGraph) {
+        if (m_LostTargetFailure.Resolve(*this)) {
+            LostTarget();
+        }
+        return;
+    }
+    if (view->IsFrontWall(0)) {
+        m_FrontWallTimer -= FrameTime();
+        if (m_FrontWallTimer < 0) {
+            m_MainNavGraph->Start(position);
+            m_FrontWallTimer = FRONT_WALL_RESTART_SECONDS;
+        }
+    }
+    Vector3 point;
+    switch (m_MainNavGraph->NextPoint(ROUTE_REACH_SQR, position, point)) {
+    case NextPointResult::Continue:
+        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+            targeting->SetTarget(point);
+        }
+        beInOrbit = true;
+        return;
+    case NextPointResult::Goal:
+        SetOwnerTarget(target);
+        return;
+    case NextPointResult::Failure:
+        if (m_LostTargetFailure.Resolve(*this)) {
+            LostTarget();
+        } else {
+            SetOwnerTarget(target);
+        }
+        return;
+    }
+}
+
+bool ActionTask::IsLostTarget() {
+    if (!m_IsDiscovered.Get(*this)) {
+        return true;
+    }
+    const ITargetable* target = AsTargetable(m_NowActionTarget);
+    if (!target || !target->CanTarget()) {
+        return true;
+    }
+    const Handle<Character> character = target->GetCharacter();
+    return character && (character->IsDead() || !character->IsActiveAndEnabled());
+}
+
+void ActionTask::LostTarget() {
+    m_NowActionTarget = nullptr;
+    m_IsDiscovered.Set(*this, false);
+}
+
+void ActionTask::CheckHitTarget(const Handle<Character>& touched) {
+    const ITargetable* target = AsTargetable(m_NowActionTarget);
+    if (m_State == TaskState::Run && target && touched && touched->GetTransform() == target->GetTransform()) {
+        m_State = TaskState::RunSuccessEnd;
+    }
+}
+
+bool ActionTask::IsUseMoveToPlayerNav() const {
+    const ITargetable* target = AsTargetable(m_NowActionTarget);
+    return target && CharacterManager::IsValid() && target->GetCharacter() &&
+           target->GetCharacter() == CharacterManager::I()->CurrentPlayerCharacter();
+}
+
+Ptr<LinkedRouteInfo> ActionTask::GetPlayerNavInfo() {
+    const Ptr<AIDirector> director = EnemyManager::IsValid() ? EnemyManager::I()->GetAIDirector() : nullptr;
+    if (!director) {
+        SetOwnerTarget(AsTargetable(m_NowActionTarget));
+        return nullptr;
+    }
+    const Ptr<LinkedRouteInfo> route = director->RouteInfo();
+    return route && route->IsValid() ? route : nullptr;
+}
+
+void ActionTask::TerminateTask(State reason) {
+    if (m_WaitHitTarget.Resolve(*this)) {
+        if (m_ContactOwner) {
+            m_ContactOwner->onContactCharacter.Remove(this, &ActionTask::CheckHitTarget);
+        }
+        m_ContactOwner = nullptr;
+        m_NowActionTarget = nullptr;
+    }
+    m_FinishAt = m_FollowAt = -1;
+    IsStopLoop = false;
+    m_State = TaskState::None;
+    m_LinkedNavGraph->Reset();
+    m_MainNavGraph = nullptr;
+    if (reason == State::Failure) {
+        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {
+            ctrl->VelkBT_ActionFailure();
+        }
+    }
+}
+
+} // namespace Velk::AI

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "actors/ai/AINode.h"
+#include "actors/ai/perception/ViewInfo.h"
+#include "actors/ai/routes/LinkedRouteInfo.h"
+#include "presentation/animation/MotionKey.h"
+
+namespace Velk::AI {
+
+struct ActionTaskParam;
+
+/// Plays one action motion and decides when it is over: the motion's end, a time, reaching or touching the target.
+/// While a wall stands between the owner and its target, it steers the owner along the player's trail.
+class ActionTask final : public ContinuousTask<ActionTaskParam> {
+public:
+    VELK_MEMBER_ENUM(TaskState, None = 0, Wait = 1, Run = 2, RunSuccessEnd = 3, RunFailureEnd = 4, Follow = 5,
+                     SuccessFinish = 6, FailureEnd = 7);
+
+    TaskState GetTaskState() const { return m_State; }
+
+private:
+    void OnPrepare(const ActionTaskParam& param) override;
+    void InitializeTask() override;
+    void TerminateTask(State reason) override;
+    void DoTask() override;
+
+    void Run();
+    void UpdateTarget(bool& beInOrbit);
+    bool IsLostTarget();
+    void LostTarget();
+    void CheckHitTarget(const Handle<Character>& touched);
+    bool IsUseMoveToPlayerNav() const;
+    Ptr<LinkedRouteInfo> GetPlayerNavInfo();
+    void SetOwnerTarget(ITargetable* target);
+
+    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
+    BlackboardAccessor<bool> m_IsDiscovered = std::string(AI_IS_DISCOVERED_KEY);
+    OwnerAccessor m_Owner;
+    ControllerAccessor m_AICtrl;
+    ParameterBinding<MotionKey> m_SequenceType = "SequenceType";
+    ParameterBinding<int32_t> m_SequenceParameter = "SequenceParameter";
+    ParameterBinding<bool> m_WaitMotion = "WaitMotion";
+    ParameterBinding<bool> m_WaitHitTarget = "WaitHitTarget";
+    ParameterBinding<float> m_WaitTargetRange = "WaitTargetRange";
+    ParameterBinding<float> m_WaitTime = "WaitTime";
+    ParameterBinding<float> m_FollowTime = "FollowTime";
+    ParameterBinding<float> m_TimeValueError = "TimeValueError";
+    ParameterBinding<bool> m_LostTargetFailure = "LostTargetFailure";
+    ParameterBinding<bool> m_ThroughWaitTimeInOrbit = "ThroughWaitTimeInOrbit";
+    TaskState m_State = TaskState::None;
+    float m_FinishAt = -1;
+    float m_FollowAt = -1;
+    bool IsStopLoop = false;
+    TargetRef m_NowActionTarget;
+    INavigationGraph* m_MainNavGraph = nullptr;
+    Ptr<LinkedNavigationGraph> m_LinkedNavGraph = Make<LinkedNavigationGraph>();
+    Ptr<ViewInfo::RayInfo> m_RayInfo;
+    float m_FrontWallTimer = 0;
+    Handle<Character> m_ContactOwner;
+};
+
+struct ActionTaskParam final : ParamOf<ActionTask, TaskParam> {
+    OverridableBase Owner = OwnerKey();
+    OverridableBase AICtrl = ControllerKey();
+    MotionKey SequenceType = MotionKey::None;
+    int32_t SequenceParameter = 0;
+    bool WaitMotion = false;
+    bool WaitHitTarget = false;
+    float WaitTargetRange = 0;
+    float WaitTime = 0;
+    float FollowTime = 0;
+    float TimeValueError = 0;
+    bool LostTargetFailure = true;
+    bool ThroughWaitTimeInOrbit = true;
+};
+
+} // namespace Velk::AI

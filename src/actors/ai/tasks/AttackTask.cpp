@@ -1,0 +1,196 @@
+#include "actors/ai/tasks/AttackTask.h"
+
+#include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
+#include "actors/ai/director/GroupAI.h"
+#include "actors/character/Character.h"
+
+namespace Velk::AI {
+
+VELK_REGISTER(AttackTaskBaseParam) {
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(CanChancel);
+    VELK_SLOT(WaitAttack);
+    VELK_SLOT(FollowTime);
+    VELK_SLOT(ForceAttack);
+    VELK_SLOT(TimeValueError);
+}
+
+VELK_REGISTER(AttackTaskParam) {
+    RegisterBehaviour(type, {"AI/タスク/攻撃", "攻撃スキルを使い、攻撃が終わると成功します"});
+    VELK_SLOT(AttackNo);
+    VELK_SLOT(SequenceIndex);
+}
+
+VELK_REGISTER(SuccessiveAttackTaskParam::AttackInfo) {
+    VELK_FIELDS(AttackNo, SequenceIndex);
+}
+
+VELK_REGISTER(SuccessiveAttackTaskParam) {
+    RegisterBehaviour(type, {"AI/タスク/連続攻撃", "攻撃スキルを順に使います"});
+    VELK_SLOT(SuccessiveAttackInfo);
+}
+
+// The base.
+
+void AttackTaskBase::CallOnPrepare() {
+    ContinuousTaskBase::CallOnPrepare();
+    const auto& param = static_cast<const AttackTaskBaseParam&>(GetParameterHolder());
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    m_AiData = ctrl && ctrl->Data() ? Ptr<IAIData>(ctrl->Data()) : nullptr;
+}
+
+void AttackTaskBase::InitializeTask() {
+    m_State = TaskState::Action;
+    m_FollowAt = -1;
+    const float followTime = m_FollowTime.Resolve(*this);
+    if (followTime > 0) {
+        m_FollowAt = followTime + GameTime() + RandomFraction() * m_TimeValueError.Resolve(*this);
+    }
+}
+
+void AttackTaskBase::DoTask() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (!owner || IsTerminateAIAttackAction(owner->CurrentSequenceType())) {
+        Terminate(State::Failure);
+        return;
+    }
+    switch (m_State) {
+    case TaskState::Action:
+        Action();
+        return;
+    case TaskState::Run:
+        Run();
+        return;
+    case TaskState::Follow:
+        Follow();
+        return;
+    default:
+        Terminate(State::Failure);
+        return;
+    }
+}
+
+void AttackTaskBase::Action() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Ptr<GroupAI> group = m_AiData ? m_AiData->GetGroup() : nullptr;
+    if (owner->CanAttack() && (m_ForceAttack.Resolve(*this) || !group || group->IsAttackableMember())) {
+        if (m_AiData) {
+            m_AiData->SetIsAttacking(true);
+        }
+        NextAttack();
+        return;
+    }
+    if (!m_WaitAttack.Resolve(*this)) {
+        Terminate(State::Failure);
+    }
+}
+
+void AttackTaskBase::Run() {
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    if (!ctrl) {
+        Terminate(State::Failure);
+        return;
+    }
+    if (ctrl->IsWaitingPlayAction()) {
+        return;
+    }
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if ((CanChancel() && owner->CanAttack()) || owner->State() != CharacterState::Attack) {
+        NextAction();
+    }
+}
+
+void AttackTaskBase::Follow() {
+    if (GameTime() > m_FollowAt) {
+        Terminate(State::Success);
+    }
+}
+
+void AttackTaskBase::NextAction() {
+    if (m_AiData) {
+        m_AiData->SetIsAttacking(false);
+    }
+    if (m_FollowAt > 0) {
+        m_State = TaskState::Follow;
+    } else {
+        Terminate(State::Success);
+    }
+}
+
+void AttackTaskBase::TerminateTask(State reason) {
+    if (m_State == TaskState::Run && m_AiData) {
+        m_AiData->SetIsAttacking(false);
+    }
+    m_State = TaskState::None;
+    m_FollowAt = -1;
+    if (reason == State::Failure) {
+        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {
+            ctrl->VelkBT_AttackFailure();
+        }
+    }
+}
+
+// One attack.
+
+void AttackTask::OnPrepare(const AttackTaskParam& /*param*/) {}
+
+void AttackTask::NextAttack() {
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    const int32_t attackNo = m_AttackNo.Resolve(*this);
+    // An attack index without a skill slot cannot start: the node fails like any attack that cannot.
+    if (!ctrl || !ctrl->GetActionInfo(attackNo)) {
+        Terminate(State::Failure);
+        return;
+    }
+    ctrl->VelkBT_Attack(attackNo, m_SequenceIndex.Resolve(*this));
+    AttackTaskBase::NextAttack();
+}
+
+// A chain.
+
+void SuccessiveAttackTask::InitializeTask() {
+    if (GetParam()->SuccessiveAttackInfo.empty()) {
+        Terminate(State::Failure);
+        return;
+    }
+    AttackTaskBase::InitializeTask();
+}
+
+bool SuccessiveAttackTask::CanNextAttack() {
+    return m_SuccessiveAttackCounter < static_cast<int32_t>(GetParam()->SuccessiveAttackInfo.size());
+}
+
+void SuccessiveAttackTask::NextAttack() {
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    const SuccessiveAttackTaskParam::AttackInfo& info = GetParam()->SuccessiveAttackInfo.at(m_SuccessiveAttackCounter);
+    if (!ctrl || !ctrl->GetActionInfo(info.AttackNo)) {
+        Terminate(State::Failure);
+        return;
+    }
+    ctrl->VelkBT_Attack(info.AttackNo, info.SequenceIndex);
+    ++m_SuccessiveAttackCounter;
+    AttackTaskBase::NextAttack();
+}
+
+bool SuccessiveAttackTask::CanChancel() {
+    return CanNextAttack() || AttackTaskBase::CanChancel();
+}
+
+void SuccessiveAttackTask::NextAction() {
+    if (CanNextAttack()) {
+        NextAttack();
+    } else {
+        AttackTaskBase::NextAction();
+    }
+}
+
+void SuccessiveAttackTask::TerminateTask(State reason) {
+    m_SuccessiveAttackCounter = 0;
+    AttackTaskBase::TerminateTask(reason);
+}
+
+} // namespace Velk::AI

@@ -1,0 +1,111 @@
+#include "actors/ai/tasks/SetTargetTask.h"
+
+#include "actors/ai/AIController.h"
+#include "actors/ai/perception/ViewInfo.h"
+#include "actors/ai/routes/WayPoint.h"
+#include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
+
+namespace Velk::AI {
+
+VELK_REGISTER(SetTargetTaskParam) {
+    RegisterBehaviour(type, {"AI/タスク/ターゲット設定", "規則に従ってターゲットを決めます"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(IsDiscovered);
+    VELK_SLOT(TargetType);
+}
+
+VELK_REGISTER(SearchOperationTaskParam) {
+    RegisterBehaviour(type, {"AI/タスク/索敵", "索敵が答えるまで待ちます"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+}
+
+// Setting the target.
+
+void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+    m_IsDiscovered.Attach(param.IsDiscovered);
+}
+
+bool SetTargetTask::DoTask() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    const TargetType type = m_TargetType.Resolve(*this);
+    ITargetable* next = nullptr;
+    switch (type) {
+    case TargetType::Target:
+        if (const Ptr<AITargetList> list = m_TargetList.Get(*this); list && !list->Items.empty()) {
+            next = list->Items.front().Get();
+        }
+        break;
+    case TargetType::LeaderTarget:
+        if (const Handle<Character> leader = m_Leader.Get(*this)) {
+            const Ptr<Targeting> targeting = leader->GetTargeting();
+            next = targeting ? targeting->TargetObject() : nullptr;
+        }
+        break;
+    case TargetType::Leader:
+        next = m_Leader.Get(*this).Get();
+        break;
+    case TargetType::Myself:
+        next = owner.Get();
+        break;
+    case TargetType::InitialPosition:
+        next = ctrl && ctrl->InitialWayPoint ? ctrl->InitialWayPoint.Get() : nullptr;
+        break;
+    default:
+        break;
+    }
+    const TargetRef old = m_Target.Get(*this);
+    const TargetRef now = ToTargetRef(next);
+    m_IsDiscovered.Set(*this, next != nullptr);
+    if (owner) {
+        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+            targeting->SetTarget(next);
+        }
+    }
+    m_Target.Set(*this, now);
+    if (next && now != old && ctrl && ctrl->ViewInfo) {
+        ctrl->ViewInfo->Update(true);
+    }
+    return next != nullptr || type == TargetType::Lost;
+}
+
+// The search.
+
+void SearchOperationTask::OnPrepare(const SearchOperationTaskParam& param) {
+    m_Owner.Attach(param.Owner);
+    m_AICtrl.Attach(param.AICtrl);
+}
+
+void SearchOperationTask::InitializeTask() {
+    m_IsFinished = false;
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Ptr<SearchOperator> search = owner ? owner->GetModule<SearchOperator>() : nullptr;
+    if (!search) {
+        // Without a search the answer is none, at once.
+        OnRecieve(false, nullptr);
+        return;
+    }
+    search->SearchTarget(this);
+}
+
+void SearchOperationTask::OnRecieve(bool /*result*/, ITargetable* /*target*/) {
+    m_IsFinished = true;
+}
+
+void SearchOperationTask::DoTask() {
+    if (!m_IsFinished) {
+        return;
+    }
+    if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {
+        ctrl->ResetSearchOperationParameter();
+    }
+    m_IsFinished = false;
+    Terminate(State::Success);
+}
+
+} // namespace Velk::AI
