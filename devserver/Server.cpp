@@ -2,6 +2,7 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/ClientKeys.h"
+#include "devserver/Mutations.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
 
@@ -79,7 +80,16 @@ Fault Server::TakeFault(const Request& request) {
 
 Delivery Server::Handle(const Request& request) {
     Fault fault = TakeFault(request);
-    Answer answer = fault.kind == Fault::Kind::Replace ? fault.answer : m_Service.Respond(request);
+    Answer answer;
+    if (fault.kind == Fault::Kind::Replace) {
+        answer = fault.answer;
+    } else if (fault.kind == Fault::Kind::Random) {
+        answer.body = Mutations::RandomDocument(fault.seed);
+    } else {
+        answer = m_Service.Respond(request);
+        if (fault.kind == Fault::Kind::Mutate && answer.status == 200 && answer.file.empty())
+            answer.body = Mutations::Mutate(answer.body, fault.seed);
+    }
     if (m_Options.onRequest)
         m_Options.onRequest(request, answer.status);
     return {std::move(answer), std::move(fault)};

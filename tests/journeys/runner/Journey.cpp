@@ -81,7 +81,8 @@ const std::vector<Verb>& Verbs() {
         {"open", 2, 2, "open SCENE (a screen's class)"},
         {"language", 2, 2, "language CODE (ja, en), for the next start"},
         {"fail", 3, 6,
-         "fail MATCH status CODE | drop | truncate | delay MS | error TYPE \"MESSAGE\", then "
+         "fail MATCH status CODE | drop | truncate | delay MS | mutate SEED | random SEED | error TYPE \"MESSAGE\", "
+         "then "
          "optionally: times N"},
         {"server", 2, 2, "server stop | server start"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},

@@ -526,6 +526,10 @@ DevServer::Fault FaultOf(const Step& step) {
         return DevServer::Fault::Drop();
     if (kind == "truncate")
         return DevServer::Fault::Truncate();
+    if (kind == "mutate")
+        return DevServer::Fault::Mutate(static_cast<std::uint32_t>(NumberOf(step, 3, "the seed")));
+    if (kind == "random")
+        return DevServer::Fault::Random(static_cast<std::uint32_t>(NumberOf(step, 3, "the seed")));
     if (kind == "delay")
         return DevServer::Fault::Delay(std::chrono::milliseconds(static_cast<int>(NumberOf(step, 3, "milliseconds"))));
     if (kind == "error") {
@@ -538,7 +542,7 @@ DevServer::Fault FaultOf(const Step& step) {
 }
 
 std::size_t ArgumentsOfFault(const std::string& kind) {
-    if (kind == "status" || kind == "delay")
+    if (kind == "status" || kind == "delay" || kind == "mutate" || kind == "random")
         return 1;
     return kind == "error" ? 2 : 0;
 }
