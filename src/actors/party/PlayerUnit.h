@@ -1,16 +1,11 @@
 #pragma once
 
+#include "data/party/PartyEnums.h"
+
 namespace Velk {
 
 class Character;
 struct UserPartyUnitModel;
-
-/// Which side of its player a companion monster stands on.
-enum class OptionMonsterStandType : int32_t {
-    None = 0,
-    Left = 1,
-    Right = 2
-};
 
 /// One unit of the party: its player character and up to two companion monsters.
 class PlayerUnit : public Object {

@@ -38,8 +38,20 @@ public:
     /// Removes every unit's characters from the character registry.
     void RemoveAllUnit() { VELK_PENDING("PlayerUnitSet::RemoveAllUnit"); }
 
+    /// The units in party order.
+    const std::vector<Ptr<PlayerUnit>>& PlayerUnits() const { return m_PlayerUnits; }
+    /// Full recovery and empty extreme-skill gauges.
+    void ResetStatus() { VELK_PENDING("PlayerUnitSet::ResetStatus"); }
+    /// Revives, restores HP and SP, clears status effects and change cool times.
+    void FullRecover() { VELK_PENDING("PlayerUnitSet::FullRecover"); }
+    /// Forgets which units retired on this floor.
+    void ResetRetireUnitIds() { VELK_PENDING("PlayerUnitSet::ResetRetireUnitIds"); }
+
     /// (current, previous) when the controlled unit changes.
     Action<Ptr<PlayerUnit>, Ptr<PlayerUnit>> onChangeUnit;
+
+private:
+    std::vector<Ptr<PlayerUnit>> m_PlayerUnits;
 };
 
 } // namespace Velk

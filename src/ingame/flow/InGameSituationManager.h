@@ -7,6 +7,7 @@ VELK_ENUM(InGameSituation, Battle = 0, ChallengeMission = 1, AnnihilationGimmick
           AnnihilationPlayer = 4, RankedEnemyEncount = 5, BossEncount = 6, Pause = 7, QuestComplete = 8,
           QuestResult = 9, MergeDirection = 10);
 
+class BossBattleController;
 class InGameSituationManager;
 
 /// The read-only view of the situation flags that the battle monitor and others hold.
@@ -37,6 +38,11 @@ public:
     /// Resets the battles, then clears every flag that a map end clears.
     void ResetSituation();
     void ResetBattleSituation();
+    /// The boss battles of the map; none before the battle situation is set up.
+    Ptr<BossBattleController> BossBattle() const {
+        VELK_PENDING("InGameSituationManager::BossBattle");
+        return nullptr;
+    }
     /// Force-finishes the boss battle log; called by the quest retire.
     void OnQuestRetire();
 

@@ -85,6 +85,11 @@ public:
         VELK_PENDING("GimmickController::CreateMergeGimmickObject");
         return nullptr;
     }
+    /// That merge point still waits.
+    bool IsExistMergeMoumonGimmick(const Handle<DeadMountMonsterGimmickObject>& /*mergePoint*/) const {
+        VELK_PENDING("GimmickController::IsExistMergeMoumonGimmick");
+        return false;
+    }
     /// A merge point for the map enemy is coming.
     void NotifyScheduleMergeMapEnemyId(int32_t /*mapEnemyId*/) {
         VELK_PENDING("GimmickController::NotifyScheduleMergeMapEnemyId");

@@ -42,6 +42,8 @@ public:
     std::vector<Ptr<UnitAdditionalDataModel>> UnitAdditionalDataModels;
     /// The target is a town.
     bool IsTown = false;
+    /// The change goes straight on to a next quest after the current one.
+    bool IsNextQuest = false;
 
 private:
     bool m_IsHome = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/RecordsFwd.h"
+#include "data/characters/CharacterEnums.h"
+
 namespace Velk {
 
 /// Decides when the in-game popups (quest start, talk messages, notices) may show, and shows them in turn: only in
@@ -22,6 +25,39 @@ public:
 
     /// Drops the queue without calling back.
     void StopPopup();
+
+    /// The displays are there.
+    bool IsSetupUI() const {
+        VELK_PENDING("InGamePopupUIController::IsSetupUI");
+        return true;
+    }
+    /// Ignored until the displays are set up.
+    void AddQuestStartMessage(Ptr<QuestStageModel> /*questStage*/) {
+        VELK_PENDING("InGamePopupUIController::AddQuestStartMessage");
+    }
+    /// With `isEmptyCheck`, dropped while another talk message waits; `onComplete` once it has been shown.
+    void AddTalkMessage(int32_t /*characterId*/, CutInFaceIconType /*faceIconType*/, std::string /*name*/,
+                        std::string /*message*/, Action<> onComplete = {}, bool /*isEmptyCheck*/ = false) {
+        VELK_PENDING("InGamePopupUIController::AddTalkMessage");
+        onComplete();
+    }
+    /// A cut-in or the map name is showing.
+    bool IsShow() const {
+        VELK_PENDING("InGamePopupUIController::IsShow");
+        return false;
+    }
+    bool IsShowCutInMessage() const {
+        VELK_PENDING("InGamePopupUIController::IsShowCutInMessage");
+        return false;
+    }
+    bool IsShowQuestPopup() const {
+        VELK_PENDING("InGamePopupUIController::IsShowQuestPopup");
+        return false;
+    }
+    bool IsShowMapName() const {
+        VELK_PENDING("InGamePopupUIController::IsShowMapName");
+        return false;
+    }
 
 private:
     bool m_IsPause = false;

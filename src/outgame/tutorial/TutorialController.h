@@ -8,6 +8,8 @@ class UITutorial;
 
 class TutorialController : public Object {
 public:
+    /// Replaces the tutorials still pending.
+    void SetTutorialTypes(std::vector<TutorialType> /*types*/) { VELK_PENDING("TutorialController::SetTutorialTypes"); }
     bool IsUITutorialRunning() const {
         VELK_PENDING("TutorialController::IsUITutorialRunning");
         return false;
