@@ -38,7 +38,14 @@ void TypedParamModel::StoreParam(Ptr<Model> param) {
 }
 
 void TypedParamModel::DecodeParamOrWarn(const Engine::Value& type) const {
-    if (!DeserializeParam()) {
+    // A parameter from outside that does not decode must not take the whole record with it.
+    bool isDecoded = false;
+    try {
+        isDecoded = DeserializeParam();
+    } catch (const std::exception&) {
+        m_Param = nullptr;
+    }
+    if (!isDecoded) {
         EngineLog::Warning(Format("[{0}] Failed to deserialize.\ntype: {1}\nparam: {2}", Schema().Name(), type, Param));
     }
 }

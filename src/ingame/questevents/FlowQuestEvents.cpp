@@ -8,6 +8,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/popups/DungeonContinueScene.h"
 #include "ingame/questevents/QuestEventManager.h"

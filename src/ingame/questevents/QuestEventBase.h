@@ -63,7 +63,7 @@ private:
                                  error.what());
             return Make<TParam>();
         }
-        VELK_LOG_WARNING(Log(), "Quest event {0} has no parameter of its type", model.QuestEventId);
+        VELK_LOG_WARNING(Log(), "The parameter of quest event {0} does not decode as its type's", model.QuestEventId);
         return Make<TParam>();
     }
 };
