@@ -1,0 +1,182 @@
+#include "ingame/quests/QuestManager.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/map/MapTransitionInfo.h"
+#include "ingame/questevents/QuestEventManager.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "net/store/SaveData.h"
+#include "support/engine/Frames.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr int QUEST_A = 100200001;
+constexpr int QUEST_B = 100200002;
+constexpr int QUEST_C = 100200003;
+
+/// The quest manager with the event manager on an initialised map, and no in-game flow around them.
+struct QuestPlay {
+    QuestPlay() {
+        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(
+            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+    }
+
+    Handle<QuestEventManager> events;
+    Handle<QuestManager> quest;
+};
+
+struct QuestManagerTest : testing::Test, QuestPlay {};
+
+TEST_F(QuestManagerTest, APauseLeavesTheTimeLimitAsItWasAndItsEndRetiresOnce) {
+    quest->StartQuest(Record<QuestStageModel>(R"({"QuestId": 3, "TimeLimit": 60, "StageType": 1})"),
+                      Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr, nullptr, false);
+    events->SetupQuestEvent(quest->QuestStage(), quest->QuestFloor());
+    quest->StartTimeLimitTimer();
+    RunSeconds(10);
+    const float before = quest->TimeLimitRemainingTime();
+    EXPECT_NEAR(before, 50, 0.1);
+
+    quest->PauseQuest();
+    quest->PauseQuest();
+    RunSeconds(30);
+    EXPECT_EQ(quest->TimeLimitRemainingTime(), before);
+    quest->ResumeQuest();
+    EXPECT_NEAR(quest->TimeLimitRemainingTime(), before, 1e-3);
+    EXPECT_EQ(events->onTimerInterval().Count(), 1u);
+
+    RunSeconds(before + 0.5);
+    EXPECT_EQ(quest->TimeLimitRemainingTime(), 0);
+    EXPECT_EQ(events->onTimerInterval().Count(), 0u) << "the listener that retires has gone after its one call";
+}
+
+TEST_F(QuestManagerTest, AQuestWithoutATimeLimitNeverListensToTheClock) {
+    quest->StartQuest(Record<QuestStageModel>(R"({"QuestId": 1, "TimeLimit": -5, "StageType": 1})"),
+                      Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr, nullptr, false);
+    quest->StartTimeLimitTimer();
+    EXPECT_FALSE(quest->IsTimeLimitQuest()) << "a negative limit means none";
+    EXPECT_EQ(events->onTimerInterval().Count(), 0u);
+}
+
+TEST_F(QuestManagerTest, TheProgressOfAGatheringQuestFollowsTheFloorsOwnEvent) {
+    quest->StartQuest(Record<QuestStageModel>(R"({"QuestId": 5, "StageType": 1, "FloorCount": 2, "ClearAction": 5,
+        "ClearActionDetail": {"GeneralItems": [{"Type": 10, "Id": 1, "Count": 3}]}})"),
+                      Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr, nullptr, false);
+    quest->OnInGameStart();
+    RunFrames(1);
+    quest->onDropItem({GeneralItemModel::Create(GeneralItemType::Material, 1, 2)});
+    EXPECT_EQ(quest->GetQuestProgressTotal(), 3);
+    EXPECT_EQ(quest->GetQuestProgressCount(), 2);
+
+    // The next floor brings a gathering event of its own, which starts again from nothing.
+    quest->OnInGameEnd();
+    quest->StartQuestNextFloor(Record<QuestCurrentFloorModel>(R"({"Floor": 2})"), nullptr);
+    quest->OnInGameStart();
+    RunFrames(1);
+    EXPECT_EQ(quest->GetQuestProgressCount(), 0);
+    quest->onDropItem({GeneralItemModel::Create(GeneralItemType::Material, 1, 1)});
+    EXPECT_EQ(quest->GetQuestProgressCount(), 1);
+}
+
+TEST_F(QuestManagerTest, PickUpsAreCountedByItemAndSettledIntoTheProgress) {
+    quest->StartQuest(Record<QuestStageModel>(R"({"QuestId": 1, "StageType": 1})"),
+                      Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr, nullptr, false);
+    int drops = 0;
+    quest->onDropItem.Add([&](const std::vector<Ptr<GeneralItemModel>>&) { ++drops; });
+    quest->AddGetItemList(QuestInGameInteractionType::DefeatEnemy, 101,
+                          {GeneralItemModel::Create(GeneralItemType::Money, 1, 30)});
+    quest->OnDropItemGimmick(7, {});
+    quest->OnDropItemGimmick(0, {GeneralItemModel::Create(GeneralItemType::Money, 2, 5)});
+    quest->OnDropItemGimmick(8, {GeneralItemModel::Create(GeneralItemType::Money, 2, 5),
+                                 GeneralItemModel::Create(GeneralItemType::Material, 1, 1)});
+    EXPECT_EQ(drops, 1) << "an empty treasure tells nobody, and gimmick 0 records nothing";
+    const auto interactions = quest->GetItemInteractions();
+    ASSERT_EQ(interactions.size(), 3u);
+    EXPECT_EQ(interactions[1]->Type, QuestInGameInteractionType::ObtainTreasure);
+    EXPECT_EQ(interactions[1]->Id, 7u);
+    const auto money = GeneralItemModel::Create(GeneralItemType::Money, 99, 0);
+    EXPECT_EQ(quest->GetObtainItemListCount(*money, false), 35) << "money is money whatever its id";
+    EXPECT_EQ(quest->GetObtainItemListCount(*GeneralItemModel::Create(GeneralItemType::Material, 2, 0), false), 0);
+
+    quest->UpdateFreeWalkQuestObtainRewards();
+    EXPECT_TRUE(quest->GetItemInteractions().empty());
+    EXPECT_EQ(quest->GetObtainItemListCount(*money, true), 35);
+    EXPECT_EQ(quest->GetCurrentObtainGeneralItemList().size(), 3u);
+}
+
+/// The quest manager against the development server, on its sample quests.
+struct QuestManagerServerTest : NetworkTest, QuestPlay {
+    QuestManagerServerTest() { Register(); }
+
+    template <class TApi>
+    auto Send(const Ptr<TApi>& api) {
+        return Await(network->Request(api));
+    }
+    void Play(int questId, int floors) {
+        const auto enter = Make<QuestEnterApi>();
+        enter->Param->QuestId = questId;
+        Send(enter);
+        for (int floor = 1; floor < floors; ++floor)
+            Send(Make<QuestNextFloorApi>());
+        Send(Make<QuestClearApi>());
+    }
+    /// Enters the time-limited quest C afresh, after another quest left 0 s in the store.
+    void EnterQuestC() {
+        Play(QUEST_A, 1);
+        Play(QUEST_B, 2);
+        SaveData::SetFloat(SaveData::Key::DungeonTimeLimitTime, "", 0);
+        bool isEntered = false;
+        quest->StartQuest(QUEST_C, [&] { isEntered = true; }, false, false);
+        ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+        EXPECT_TRUE(isEntered);
+    }
+    /// The client starts again, and the start-up continues the quest in progress.
+    Ptr<MapTransitionInfo> Continue() {
+        RestartClient();
+        QuestPlay restarted;
+        quest = restarted.quest;
+        events = restarted.events;
+        struct Holder final : Object {
+            Ptr<MapTransitionInfo> value;
+        };
+        const auto transition = Make<Holder>();
+        const RoutineHandle continuing = quest->StartRoutine(quest->ContinueQuest(
+            QUEST_C, [transition](const Ptr<MapTransitionInfo>& info) { transition->value = info; }));
+        EXPECT_TRUE(RunUntilInRealTime([&] { return !continuing.IsRunning(); }));
+        return transition->value;
+    }
+};
+
+TEST_F(QuestManagerServerTest, AContinuedQuestKeepsItsOwnTimeLimitAndNotAnotherQuestsLeftover) {
+    EnterQuestC();
+    EXPECT_EQ(SaveData::GetFloat(SaveData::Key::DungeonTimeLimitTime, "", -1), 60) << "saved on entering afresh";
+    const Ptr<MapTransitionInfo> transition = Continue();
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(transition->QuestStage->QuestId, QUEST_C);
+    EXPECT_TRUE(quest->IsTimeLimitQuest());
+    quest->StartTimeLimitTimer();
+    EXPECT_NEAR(quest->TimeLimitRemainingTime(), 60, 0.1);
+}
+
+TEST_F(QuestManagerServerTest, ASavedTimeThatIsNoTimeGivesTheStagesLimit) {
+    EnterQuestC();
+    SaveData::SetFloat(SaveData::Key::DungeonTimeLimitTime, "", std::numeric_limits<float>::quiet_NaN());
+    SaveData::Save();
+    ASSERT_TRUE(Continue());
+    quest->StartTimeLimitTimer();
+    EXPECT_NEAR(quest->TimeLimitRemainingTime(), 60, 0.1);
+}
+
+} // namespace
+} // namespace Velk
