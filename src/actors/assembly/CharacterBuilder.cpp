@@ -1,60 +1,64 @@
 #include "actors/assembly/CharacterBuilder.h"
 
+#include "actors/assembly/CharacterResource.h"
+#include "actors/assembly/CharacterCreate.h"
 #include "actors/character/Character.h"
-#include "data/monsters/MonsterRecords.h"
-#include "data/monsters/MountMonsterModel.h"
-#include "framework/futures/Future.h"
+#include "engine/core/format/Format.h"
 
 namespace Velk {
 
-MountMonsterBuildParam::MountMonsterBuildParam(int32_t mountMonsterModelId, Velk::MountType mountType,
-                                               int32_t sequenceId, MonsterCategory monsterCategory,
-                                               ElementalType element, MonsterVoiceCategory voiceCategory, int32_t grade)
-    : Monster{.ModelId = mountMonsterModelId,
-              .SequenceId = sequenceId,
-              .Category = monsterCategory,
-              .Element = element,
-              .VoiceCategory = voiceCategory,
-              .Grade = grade},
-      MountType(mountType) {}
+void CharacterBuilder::Loading::Cancel() {
+    if (m_Builder)
+        m_Builder->Cancel();
+    Nivora::Loading<Handle<Character>>::Cancel();
+}
 
-MountMonsterBuildParam::MountMonsterBuildParam(const MountMonsterModel& mountMonster)
-    : MountMonsterBuildParam(mountMonster.GetModelId(), mountMonster.MountType, mountMonster.SequenceId, {},
-                             mountMonster.ElementalType, {}, mountMonster.Grade) {
-    if (const Ptr<MonsterModel> monster = mountMonster.Monster()) {
-        Monster.Category = monster->Category;
-        Monster.VoiceCategory = monster->VoiceCategory;
+Ptr<CharacterBuilder::Loading> CharacterBuilder::Build(const Handle<Component>& host) {
+    const auto loading = Make<Loading>(Ptr<CharacterBuilder>(this));
+    m_Future = loading;
+    host->StartRoutine(BuildRoutine(host));
+    return loading;
+}
+
+void CharacterBuilder::Cancel() {
+    m_Canceled = true;
+    for (const Ptr<ICharacterAssetBase>& asset : m_Assets)
+        asset->Dispose();
+}
+
+std::string CharacterBuilder::FailedRequiredAsset() const {
+    for (const Ptr<ICharacterAssetBase>& asset : m_Assets)
+        if (std::string name = asset->FailedRequiredAsset(); !name.empty())
+            return name;
+    return {};
+}
+
+Routine CharacterBuilder::BuildRoutine(Handle<Component> host) {
+    for (const Ptr<ICharacterAssetBase>& asset : m_Assets)
+        host->StartRoutine(asset->Execute());
+    for (const Ptr<ICharacterAssetBase>& asset : m_Assets)
+        while (!asset->Completed()) {
+            co_await NextFrame();
+            if (m_Canceled)
+                co_return;
+        }
+    const Ptr<Loading> future = m_Future.Pin();
+    if (!future)
+        co_return;
+    if (const std::string failed = FailedRequiredAsset(); !failed.empty()) {
+        Cancel();
+        future->Fail(InvalidOperationException(Format("The character cannot be built without {0}", failed)));
+        co_return;
     }
-}
-
-Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam&) {
-    VELK_PENDING("CharacterBuilder::SimpleMonster");
-    return Make<CharacterBuilder>();
-}
-
-Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBuildParam&) {
-    VELK_PENDING("CharacterBuilder::SimpleMountMonster");
-    return Make<CharacterBuilder>();
-}
-
-Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam&) {
-    VELK_PENDING("CharacterBuilder::Player");
-    return Make<CharacterBuilder>();
-}
-
-Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam&) {
-    VELK_PENDING("CharacterBuilder::Enemy");
-    return Make<CharacterBuilder>();
-}
-
-Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBuildParam&) {
-    VELK_PENDING("PlayerBuildParamExtensions::Human_NoAttack");
-    return Make<CharacterBuilder>();
-}
-
-Ptr<IFuture<Handle<Character>>> CharacterBuilder::Build(const Handle<Component>&) {
-    VELK_PENDING("CharacterBuilder::Build");
-    return Future<Handle<Character>>::FromValue(nullptr);
+    if (!m_Create) {
+        future->Fail(InvalidOperationException("The character's build has no creation step"));
+        co_return;
+    }
+    const Handle<Character> character = m_Create->Create();
+    character->SetResource(Make<CharacterResource>(m_Assets));
+    for (const Ptr<ICharacterSetup>& setup : m_SetupList)
+        setup->Process(character);
+    future->Success(character);
 }
 
 } // namespace Velk

@@ -1,67 +1,75 @@
 #pragma once
 
-#include "data/GameEnums.h"
-#include "data/monsters/MonsterEnums.h"
+#include "actors/assembly/BuildParams.h"
+#include "actors/assembly/ICharacterAsset.h"
+#include "actors/assembly/ICharacterSetup.h"
+#include "assets/Loading.h"
 #include "engine/scene/Component.h"
-#include "framework/futures/IFuture.h"
 
 namespace Velk {
 
 class Character;
-class EnemyParameter;
-class PlayerParameter;
-struct MountMonsterModel;
+class CharacterCreate;
 
-/// The build description of a monster's model.
-struct MonsterBuildParam {
-    int32_t ModelId = 0;
-    int32_t MotionId = 0;
-    int32_t SequenceId = 0;
-    MonsterCategory Category{};
-    ElementalType Element{};
-    MonsterVoiceCategory VoiceCategory{};
-    int32_t Grade = 0;
-    float Scale = 1;
-};
-
-/// The build description of a mount monster: its monster part and how it is ridden.
-struct MountMonsterBuildParam {
-    MountMonsterBuildParam(int32_t mountMonsterModelId, Velk::MountType mountType, int32_t sequenceId,
-                           MonsterCategory monsterCategory, ElementalType element, MonsterVoiceCategory voiceCategory,
-                           int32_t grade);
-    explicit MountMonsterBuildParam(const MountMonsterModel& mountMonster);
-
-    MonsterBuildParam Monster;
-    Velk::MountType MountType{};
-};
-
-/// The build description of a player character, riding or on foot.
-struct PlayerBuildParam {
-    Ptr<Velk::PlayerParameter> PlayerParameter;
-    bool IsMulti = false;
-    /// On foot, walking rather than running.
-    bool Walk = false;
-};
-
-/// The build description of an enemy.
-struct EnemyBuildParam {
-    Ptr<Velk::EnemyParameter> EnemyParameter;
-};
-
-/// Assembles a character from a build description.
+/// A build description: the assets to load side by side, the step that creates the character from them, and the
+/// set-ups that run on it in order. Recipes write descriptions; `Build` assembles one, once.
 class CharacterBuilder : public Object {
 public:
+    /// The handle of a running build: completed with the character, failed when a required asset failed.
+    class Loading final : public Nivora::Loading<Handle<Character>> {
+    public:
+        explicit Loading(Ptr<CharacterBuilder> builder) : m_Builder(std::move(builder)) {}
+        bool Canceled() const { return IsCanceled(); }
+        /// Cancels the build and releases its assets.
+        void Cancel() override;
+
+    private:
+        Ptr<CharacterBuilder> m_Builder;
+    };
+
+    // Recipes of play.
+    /// A player unit: a character riding its mount monster, or on foot.
+    static Ptr<CharacterBuilder> Player(const PlayerBuildParam& param);
+    static Ptr<CharacterBuilder> Enemy(const EnemyBuildParam& param);
+    // Recipes of display models.
     /// A bare monster model.
     static Ptr<CharacterBuilder> SimpleMonster(const MonsterBuildParam& param);
     /// A bare mount monster, without rider.
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
 
-    /// A player unit: a character riding its mount monster, or on foot.
-    static Ptr<CharacterBuilder> Player(const PlayerBuildParam& param);
-    static Ptr<CharacterBuilder> Enemy(const EnemyBuildParam& param);
+    void AddAsset(Ptr<ICharacterAssetBase> asset) { m_Assets.push_back(std::move(asset)); }
+    void AddSetup(Ptr<ICharacterSetup> setup) { m_SetupList.push_back(std::move(setup)); }
+    /// The last one set wins.
+    void SetCreate(Ptr<CharacterCreate> create) { m_Create = std::move(create); }
+    /// The first asset of that kind, in the order added; none without one.
+    template <class T>
+    Ptr<T> FindAsset() const {
+        for (const Ptr<ICharacterAssetBase>& asset : m_Assets)
+            if (Ptr<T> found = asset.template As<T>())
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    bool TryGetAsset(Ptr<T>& asset) const {
+        asset = FindAsset<T>();
+        return static_cast<bool>(asset);
+    }
 
-    /// Assembles the character as a routine of `host`.
-    Ptr<IFuture<Handle<Character>>> Build(const Handle<Component>& host);
+    /// Assembles the character in routines of `host`, which must outlive the build. When no asset needs a frame it
+    /// completes inside the call.
+    Ptr<Loading> Build(const Handle<Component>& host);
+    /// Stops a pending build, which then creates nothing, and releases every asset.
+    void Cancel();
+
+private:
+    Routine BuildRoutine(Handle<Component> host);
+    std::string FailedRequiredAsset() const;
+
+    std::vector<Ptr<ICharacterAssetBase>> m_Assets;
+    Ptr<CharacterCreate> m_Create;
+    std::vector<Ptr<ICharacterSetup>> m_SetupList;
+    Weak<Loading> m_Future;
+    bool m_Canceled = false;
 };
 
 namespace PlayerBuildParamExtensions {

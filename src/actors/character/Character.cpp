@@ -1,337 +1,717 @@
 #include "actors/character/Character.h"
 
+#include "actors/assembly/CharacterResource.h"
+#include "actors/assembly/VelkRandom.h"
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterRenderer.h"
+#include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/hate/HateModule.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/lookat/LookAtNearCharacter.h"
+#include "actors/movement/LookDirection.h"
+#include "actors/movement/RootMotion.h"
+#include "actors/control/PlayerController.h"
+#include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
+#include "combat/attack/AttackCollision.h"
+#include "combat/attack/CharacterHitHandler.h"
+#include "combat/bullets/BulletLauncher.h"
+#include "combat/damage/Damage.h"
+#include "combat/damage/Dead.h"
+#include "combat/damage/Stagger.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/GrantEnchant.h"
+#include "combat/status/CharacterStatus.h"
+#include "combat/status/Heal.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/CharacterController.h"
+#include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
 
-Ptr<CharacterTransform> Character::Transforms() const {
-    VELK_PENDING("Character::Transforms");
-    return Make<CharacterTransform>();
+namespace {
+
+constexpr int DEFAULT_VARIATION = -1;
+constexpr float MIN_TARGET_RADIUS = 1;
+
+bool IsMoveKey(MotionKey key) {
+    return key == MotionKey::WalkForward || key == MotionKey::WalkLeft || key == MotionKey::WalkRight ||
+           key == MotionKey::WalkBack || key == MotionKey::Run;
 }
 
-Ptr<CharacterEffectPlayer> Character::EffectPlayer() const {
-    VELK_PENDING("Character::EffectPlayer");
-    return Make<CharacterEffectPlayer>();
+bool IsTurnKey(MotionKey key) {
+    return key == MotionKey::TurnLeft || key == MotionKey::TurnRight;
 }
 
-Ptr<CharacterRenderer> Character::GetCharacterRenderer() const {
-    VELK_PENDING("Character::GetCharacterRenderer");
-    return Make<CharacterRenderer>();
+bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
+    return skill && skill->IsAttackSpeedUp();
 }
 
-Handle<Animator> Character::MainAnimator() const {
-    VELK_PENDING("Character::MainAnimator");
-    return nullptr;
+} // namespace
+
+Character::Character()
+    : m_CharacterTransform(Make<CharacterTransform>()), m_CharacterRenderer(Make<CharacterRenderer>()),
+      m_SequencePlayer(Make<Velk::SequencePlayer>()), m_RootMotion(Make<Velk::RootMotion>()),
+      m_Physics(Make<CharacterPhysics>()), m_EffectPlayer(Make<CharacterEffectPlayer>()),
+      m_Targeting(Make<Targeting>()), m_Random(std::make_unique<VelkRandom>()) {
+    m_ModuleList.reserve(32);
 }
 
-Ptr<CharacterStatus> Character::Status() const {
-    VELK_PENDING("Character::Status");
-    return nullptr;
+Character::~Character() = default;
+
+void Character::WhenCreated() {
+    m_CharacterController = GetComponent<Engine::CharacterController>();
+    m_CharacterTransform->SetRoot(Component::GetTransform());
 }
 
-Ptr<Velk::EnchantStatus> Character::GetEnchantStatus() const {
-    VELK_PENDING("Character::GetEnchantStatus");
-    return Make<Velk::EnchantStatus>();
+// Assembly.
+
+void Character::InitFields() {
+    m_Module = std::make_unique<CharacterOptionalModule>(Handle<Character>(this));
+    m_Look = Make<Velk::LookDirection>();
+    AttachModule(m_Look);
+    m_AttackCollision = Make<Velk::AttackCollision>();
+    AttachModule(m_AttackCollision);
+    m_Damage = Make<Velk::Damage>();
+    AttachModule(m_Damage);
+    m_DamageCut = Make<Velk::DamageCut>();
+    AttachModule(m_DamageCut);
+    m_Heal = Make<Velk::Heal>();
+    AttachModule(m_Heal);
+    m_GrantEnchant = Make<Velk::GrantEnchant>();
+    AttachModule(m_GrantEnchant);
+    m_Down = Make<Velk::Down>();
+    AttachModule(m_Down);
+    m_Fall = Make<Velk::Fall>();
+    AttachModule(m_Fall);
+    m_Speed = Make<Velk::Speed>();
+    AttachModule(m_Speed);
+    m_SuperArmor = Make<Velk::SuperArmor>();
+    AttachModule(m_SuperArmor);
+    m_MoveToAnimationCurve = Make<Velk::MoveToAnimationCurve>();
+    AttachModule(m_MoveToAnimationCurve);
+    m_Bullet = Make<BulletLauncher>();
+    m_CharacterHitHandler = Make<CharacterHitHandler>();
 }
 
-Ptr<CharacterParameter> Character::Parameter() const {
-    VELK_PENDING("Character::Parameter");
-    return nullptr;
+void Character::Initialize() {
+    const Handle<Character> self(this);
+    m_SequenceEndCallback = Make<SequenceEndCallbackRegistry>(m_SequencePlayer);
+    m_Subscriptions.push_back(m_SequencePlayer->onPlay.Subscribe(this, &Character::OnPlaySequence));
+    const Handle<Animator> animator = MainAnimator();
+    if (!m_RootMotionHandler && animator) {
+        m_RootMotionHandler = animator->GetSceneObject()->AddComponent<RootMotionHandler>();
+        m_RootMotionHandler->SetHandler(Weak<IRootMotionHandler>(this));
+    }
+    m_SequencePlayer->SetObject(PropertyId("Character"), Value(self));
+    m_SequencePlayer->SetObject(PropertyId("EffectPlayer"), Value(m_EffectPlayer));
+    m_Physics->Initialize(m_CharacterController);
+    m_RootMotion->Initialize(animator);
+    m_AttackCollision->AddHitHandler(m_CharacterHitHandler);
+    m_CharacterRenderer->SetCameraFadeEnabled(true);
+    m_Subscriptions.push_back(m_Speed->onChangeAttackSpeed.Subscribe(this, [this](float) { ChangeAttackSpeed(); }));
+    m_Subscriptions.push_back(m_Speed->onChangeMoveSpeed.Subscribe(this, [this](float) { ChangeMoveSpeed(); }));
+    m_Subscriptions.push_back(
+        m_Speed->onChangeSequenceSpeed.Subscribe(this, [this](float) { ChangeSequenceSpeed(); }));
+    m_EffectPlayer->Bind(*this);
 }
 
-CharacterParameter::CharacterType Character::CharacterType() const {
-    VELK_PENDING("Character::CharacterType");
-    return CharacterParameter::CharacterType::Player;
+void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<CharacterParameter>& parameter,
+                             const Ptr<Velk::EnchantStatus>& enchantStatus) {
+    m_Status = status;
+    m_Parameter = parameter;
+    if (enchantStatus) {
+        m_EnchantStatus = enchantStatus;
+        m_EnchantStatus->Reboot(Handle<Character>(this));
+        if (parameter && parameter->Type() == CharacterParameter::CharacterType::Player)
+            if (const Handle<PlayerController> controller = GetPlayerController())
+                m_EnchantStatus->SetPlayerCtrl(controller);
+    } else {
+        m_EnchantStatus = Make<Velk::EnchantStatus>(Handle<Character>(this));
+    }
+    m_EnchantStatus->AttachRestrictionModule(*this);
+    if (m_Status)
+        m_Status->SetEnchantStatus(m_EnchantStatus);
+    if (parameter)
+        m_GroupType = parameter->GroupType;
+    if (m_CharacterHitHandler)
+        m_CharacterHitHandler->Initialize(Handle<Character>(this), m_CharacterTransform->Root(), m_Status);
+    m_CharacterRenderer->SetAura(parameter && parameter->Category() == MonsterCategory::Rare);
 }
 
-int32_t Character::UniqueId() const {
-    VELK_PENDING("Character::UniqueId");
-    return 0;
+void Character::SetResource(Ptr<CharacterResource> resource) {
+    m_Resource = std::move(resource);
 }
 
-CharacterGroup Character::GroupType() const {
-    VELK_PENDING("Character::GroupType");
-    return CharacterGroup::Player;
+// Module registry.
+
+void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
+    if (auto* tick = dynamic_cast<ITickModule*>(module.Get()))
+        m_TickModule.Add(module, *tick);
+    if (m_Damage) {
+        if (auto pre = module.As<IPreDamageHandleModule>())
+            m_Damage->AddPreHandler(pre);
+        if (auto handler = module.As<IDamageHandleModule>())
+            m_Damage->AddHandler(handler);
+    }
+    if (m_Heal)
+        if (auto handler = module.As<IHealHandleModule>())
+            m_Heal->AddHandler(handler);
+    if (auto handler = module.As<IEnchantHandleModule>()) {
+        if (!m_EnchantStatus)
+            throw InvalidOperationException("A status-effect handler is attached before the character's status effects");
+        m_EnchantStatus->AddHandler(handler);
+    }
 }
 
-Handle<PlayerController> Character::GetPlayerController() const {
-    VELK_PENDING("Character::GetPlayerController");
-    return nullptr;
+void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
+    if (dynamic_cast<ITickModule*>(module.Get()))
+        m_TickModule.Remove(*module);
+    if (m_Damage) {
+        if (auto pre = module.As<IPreDamageHandleModule>())
+            m_Damage->RemovePreHandler(*pre);
+        if (auto handler = module.As<IDamageHandleModule>())
+            m_Damage->RemoveHandler(*handler);
+    }
+    if (m_Heal)
+        if (auto handler = module.As<IHealHandleModule>())
+            m_Heal->RemoveHandler(*handler);
+    if (m_EnchantStatus)
+        if (auto handler = module.As<IEnchantHandleModule>())
+            m_EnchantStatus->RemoveHandler(*handler);
 }
 
-Ptr<Targeting> Character::GetTargeting() const {
-    VELK_PENDING("Character::GetTargeting");
-    return Make<Targeting>();
+void Character::AttachModule(const Ptr<CharacterModule>& module) {
+    RegisterRoles(module);
+    m_ModuleList.push_back(module);
+    module->NotifyAttach(*this);
 }
 
-Ptr<HateModule> Character::Hate() const {
-    VELK_PENDING("Character::Hate");
-    return nullptr;
+void Character::DetachModule(const Ptr<CharacterModule>& module) {
+    if (!module)
+        return;
+    UnregisterRoles(module);
+    std::erase(m_ModuleList, module);
+    module->NotifyDetach();
 }
 
-Ptr<Velk::LookDirection> Character::Look() const {
-    VELK_PENDING("Character::Look");
-    return nullptr;
+void Character::AttachDead(const Ptr<Velk::Dead>& deadModule) {
+    if (m_Dead) {
+        m_DeadSubscription = {};
+        DetachModule(m_Dead);
+    }
+    m_Dead = deadModule;
+    AttachModule(m_Dead);
+    m_DeadSubscription = m_Dead->onActivate.Subscribe(this, &Character::OnDeadActivated);
 }
 
-Ptr<Velk::Speed> Character::GetSpeed() const {
-    VELK_PENDING("Character::GetSpeed");
-    return nullptr;
+void Character::AttachHate(const Ptr<HateModule>& hate) {
+    if (m_Hate)
+        DetachModule(m_Hate);
+    m_Hate = hate;
+    AttachModule(m_Hate);
 }
 
-Ptr<Velk::AttackCollision> Character::GetAttackCollision() const {
-    VELK_PENDING("Character::GetAttackCollision");
-    return nullptr;
+void Character::AttachStagger(const Ptr<Velk::Stagger>& staggerModule) {
+    if (m_Stagger)
+        DetachModule(m_Stagger);
+    m_Stagger = staggerModule;
+    AttachModule(m_Stagger);
 }
 
-Ptr<Velk::Damage> Character::GetDamage() const {
-    VELK_PENDING("Character::GetDamage");
-    return nullptr;
+void Character::AttachInvincibleModule(const Ptr<Velk::InvincibleModule>& invincibleModule) {
+    if (m_InvincibleModule)
+        DetachModule(m_InvincibleModule);
+    m_InvincibleModule = invincibleModule;
+    AttachModule(m_InvincibleModule);
 }
 
-Ptr<Velk::GrantEnchant> Character::GetGrantEnchant() const {
-    VELK_PENDING("Character::GetGrantEnchant");
-    return nullptr;
+Ptr<CharacterModuleBackupValue> Character::CreateCharacterModuleBackupValue() {
+    auto backup = Make<CharacterModuleBackupValue>();
+    for (const Ptr<CharacterModule>& module : m_ModuleList)
+        module->OnCreateBackupValue(*backup);
+    return backup;
 }
 
-Ptr<Velk::Dead> Character::GetDead() const {
-    VELK_PENDING("Character::GetDead");
-    return nullptr;
+void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>& backup) {
+    if (!backup)
+        return;
+    for (const Ptr<CharacterModule>& module : m_ModuleList)
+        module->OnReturnBackupValue(*backup);
 }
 
-Ptr<CharacterHitHandler> Character::CharacterHit() const {
-    VELK_PENDING("Character::CharacterHit");
-    return nullptr;
+// Frame.
+
+void Character::UpdateStep() {
+    m_CommandQueue.Execute(*this);
+    m_TickModule.Update();
+    m_CharacterTransform->Update();
+    m_EventTimer.Update(Engine::Clock::DeltaTime());
+    if (m_EnchantStatus)
+        m_EnchantStatus->Update();
+    const float radius = m_CharacterController ? m_CharacterController->Radius() : 0;
+    m_CharacterRenderer->Update(Component::GetTransform()->Position(), radius);
 }
 
-Ptr<IBulletLauncher> Character::Bullet() const {
-    VELK_PENDING("Character::Bullet");
-    return nullptr;
+void Character::AfterFrameStep() {
+    if (m_Module && m_Module->LookAtNearCharacter.IsActive())
+        m_Module->LookAtNearCharacter.Module()->AfterFrame();
 }
 
-bool Character::IsGrounded() const {
-    VELK_PENDING("Character::IsGrounded");
-    return true;
+void Character::WhenEnabled() {
+    if (m_EnchantStatus)
+        m_EnchantStatus->SetActive(true);
 }
 
-void Character::SetParameter(const Ptr<CharacterStatus>&, const Ptr<CharacterParameter>&,
-                             const Ptr<Velk::EnchantStatus>&) {
-    VELK_PENDING("Character::SetParameter");
+void Character::WhenDisabled() {
+    if (m_EnchantStatus)
+        m_EnchantStatus->SetActive(false);
 }
 
-void Character::AttachModule(const Ptr<CharacterModule>&) {
-    VELK_PENDING("Character::AttachModule");
+void Character::WhenDestroyed() {
+    m_EffectPlayer->Clear();
+    m_CharacterRenderer->Dispose();
+    if (m_Hate)
+        DetachModule(m_Hate);
+    if (m_Module && m_Module->LookAtNearCharacter.IsAttached())
+        m_Module->LookAtNearCharacter.Detach();
+    // Over a copy: a destroy notice may detach another module.
+    const std::vector<Ptr<CharacterModule>> modules = m_ModuleList;
+    for (const Ptr<CharacterModule>& module : modules)
+        if (std::find(m_ModuleList.begin(), m_ModuleList.end(), module) != m_ModuleList.end())
+            module->NotifyDestroy();
+    onChangeCurrentSequence = nullptr;
+    if (m_Resource)
+        m_Resource->Dispose();
+    m_CharacterTransform->Release();
+    m_Subscriptions.clear();
+    m_DeadSubscription = {};
+    m_CommandQueue.Clear();
+    m_EventTimer.Clear();
 }
 
-void Character::DetachModule(const Ptr<CharacterModule>&) {
-    VELK_PENDING("Character::DetachModule");
+void Character::OnRootMotion() {
+    if (!m_CharacterController || !m_CharacterController->IsEnabled())
+        return;
+    Vector3 deltaPosition;
+    Quaternion deltaRotation = IsEnabled() && m_Look ? m_Look->GetDeltaRotation() : Quaternion::Identity();
+    if (m_SequencePlayer->isPlaying())
+        m_RootMotion->Apply(deltaPosition, deltaRotation);
+    const Handle<Transform> root = Component::GetTransform();
+    root->SetLocalRotation(root->LocalRotation() * deltaRotation);
+    m_Physics->CalcMove(*this, deltaPosition);
 }
 
-void Character::EnqueueCommand(const Ptr<CharacterCommand>&) {
-    VELK_PENDING("Character::EnqueueCommand");
+void Character::OnPlaySequence(MotionKey key) {
+    SetCurrentSequenceType(key);
+    m_CharacterTransform->UpdateAttachments(MainAnimator());
 }
 
-void Character::ClearCommand() {
-    VELK_PENDING("Character::ClearCommand");
+void Character::OnDeadActivated() {
+    ResetEnchant();
+    for (const Ptr<CharacterModule>& module : std::vector<Ptr<CharacterModule>>(m_ModuleList))
+        module->NotifyDied();
+    m_Targeting->UnsetTarget();
+    onDied.Invoke();
 }
 
-void Character::RegisterEvent(float, std::function<void()>) {
-    VELK_PENDING("Character::RegisterEvent");
-}
-
-void Character::SetStop(bool) {
-    VELK_PENDING("Character::SetStop");
+void Character::SetStop(bool stop) {
+    if (stop) {
+        m_SequencePlayer->Pause();
+        m_EffectPlayer->Pause();
+    } else {
+        m_SequencePlayer->Resume();
+        m_EffectPlayer->Resume();
+    }
+    if (m_RootMotionHandler)
+        m_RootMotionHandler->SetEnabled(!stop);
+    SetEnabled(!stop);
 }
 
 void Character::Reset() {
-    VELK_PENDING("Character::Reset");
+    ResetEnchant();
+    for (const Ptr<CharacterModule>& module : std::vector<Ptr<CharacterModule>>(m_ModuleList))
+        module->NotifyReset();
+    m_EffectPlayer->Clear();
+    m_SequencePlayer->Reset();
+    m_CharacterRenderer->ResetForReuse();
+    onReset.Invoke();
+}
+
+// State.
+
+CharacterParameter::CharacterType Character::CharacterType() const {
+    return m_Parameter ? m_Parameter->Type() : CharacterParameter::CharacterType::Player;
+}
+
+int32_t Character::UniqueId() const {
+    return m_Parameter ? m_Parameter->UniqueId : 0;
+}
+
+Handle<Animator> Character::MainAnimator() const {
+    return m_SequencePlayer->MainAnimator();
+}
+
+Handle<PlayerController> Character::GetPlayerController() const {
+    return GetComponent<PlayerController>();
+}
+
+bool Character::IsGrounded() const {
+    return m_Physics->IsGrounded;
 }
 
 CharacterState Character::State() const {
-    VELK_PENDING("Character::State");
+    if (m_Module && m_Module->Blow.IsActive())
+        return CharacterState::Blow;
+    if (IsDead())
+        return CharacterState::Dead;
+    if (m_Stagger && m_Stagger->IsActive())
+        return m_Stagger->CurrentStaggerType() == StaggerType::Big ? CharacterState::BigWince : CharacterState::Wince;
+    const MotionKey key = m_CurrentSequenceType;
+    if (key == MotionKey::Break)
+        return CharacterState::BigWince;
+    if (Velk::IsDown(key))
+        return CharacterState::Down;
+    if (Velk::IsFall(key))
+        return CharacterState::Fall;
+    if (m_Module && m_Module->Step.IsActive())
+        return CharacterState::Step;
+    if (key == MotionKey::Attack || key == MotionKey::OptionSkill)
+        return CharacterState::Attack;
+    if (key == MotionKey::Run && m_SequencePlayer->CurrentClipIsLooping())
+        return CharacterState::Move;
+    if (key == MotionKey::WalkForward || key == MotionKey::WalkLeft || key == MotionKey::WalkRight ||
+        key == MotionKey::WalkBack)
+        return CharacterState::Move;
+    if (key == MotionKey::ChangeIn || key == MotionKey::ChangeOut)
+        return CharacterState::Change;
     return CharacterState::Idle;
 }
 
 bool Character::IsDead() const {
-    VELK_PENDING("Character::IsDead");
-    return false;
+    return m_Dead && m_Dead->IsActive();
 }
 
 bool Character::CanAttack() const {
-    VELK_PENDING("Character::CanAttack");
-    return false;
+    const CharacterState state = State();
+    return (canTransitionToNextAttack || state == CharacterState::Idle || state == CharacterState::Move) &&
+           !willUnControllable;
 }
 
 bool Character::CanMove() const {
-    VELK_PENDING("Character::CanMove");
-    return false;
+    const CharacterState state = State();
+    return (canTransitionToMove || state == CharacterState::Idle || state == CharacterState::Move) &&
+           !willUnControllable;
 }
 
 bool Character::IsControllableState() const {
-    VELK_PENDING("Character::IsControllableState");
-    return false;
+    const CharacterState state = State();
+    return (state == CharacterState::Idle || state == CharacterState::Move) && !willUnControllable;
 }
 
 bool Character::IsInvincible() const {
-    VELK_PENDING("Character::IsInvincible");
-    return false;
+    if (!m_InvincibleModule)
+        return false;
+    return m_InvincibleModule->IsInvincible() || (m_EnchantStatus && m_EnchantStatus->IsInvincible());
 }
 
 void Character::Kill() {
-    VELK_PENDING("Character::Kill");
+    if (m_Status)
+        m_Status->SetHp(0);
+    ClearCommand();
+    if (m_Dead)
+        m_Dead->Activate(DeadReason::Damage);
 }
 
 void Character::FullRecoverHp() {
-    VELK_PENDING("Character::FullRecoverHp");
+    if (m_Status)
+        m_Status->SetHp(m_Status->HpMax());
 }
 
 void Character::FullRecoverSp() {
-    VELK_PENDING("Character::FullRecoverSp");
+    if (m_Status)
+        m_Status->SetSp(m_Status->SpMax());
 }
 
 int Character::GetCurrentMaxHp() const {
-    VELK_PENDING("Character::GetCurrentMaxHp");
-    return 0;
+    if (!m_Status)
+        return 0;
+    if (m_Parameter && m_Parameter->Type() == CharacterParameter::CharacterType::Enemy) {
+        if (const Ptr<EnemyParameter> enemy = m_Parameter.As<EnemyParameter>();
+            enemy && enemy->GetBehaviorChangeTimingCount() > 0) {
+            const int count = enemy->GetCurrentBehaviorChangeCount(m_Status->Hp());
+            if (count > 0)
+                return enemy->GetBehaviorChangeHpValue(count);
+        }
+    }
+    return m_Status->HpMax();
 }
 
 void Character::ResetEnchant() {
-    VELK_PENDING("Character::ResetEnchant");
+    if (m_EnchantStatus)
+        m_EnchantStatus->Reset();
 }
 
-void Character::SetCurrentSequenceType(MotionKey) {
-    VELK_PENDING("Character::SetCurrentSequenceType");
+// Motion.
+
+void Character::SetCurrentSequenceType(MotionKey key) {
+    m_CurrentSequenceType = key;
+    onChangeCurrentSequence.Invoke();
 }
 
-bool Character::PlayAnimation(MotionKey, int, int, bool, float, std::function<void()>, std::function<void()>) {
-    VELK_PENDING("Character::PlayAnimation");
-    return false;
+bool Character::PlayAnimation(MotionKey key, int parameter, int startSequenceIndex, bool immediate, float startTime,
+                              Action<> onComplete, Action<> onCancel) {
+    if (parameter == DEFAULT_VARIATION)
+        parameter = static_cast<int>(GetDefaultMotionValiation());
+    if (key == MotionKey::Attack && CharacterType() == CharacterParameter::CharacterType::OptionMonster)
+        key = MotionKey::OptionSkill;
+    bool played;
+    if (immediate) {
+        played = m_SequencePlayer->PlayImmediate(key, parameter, startSequenceIndex, startTime);
+        if (played)
+            SetCurrentSequenceType(key);
+    } else {
+        played = m_SequencePlayer->Play(key, parameter, startSequenceIndex, startTime);
+    }
+    // Registered only after the play was accepted: registered before, a cancel of a running motion of the same key
+    // would settle them at once, and a refused play would leave them for a later motion to settle.
+    if (played && (onComplete || onCancel) && m_SequenceEndCallback)
+        m_SequenceEndCallback->Add(key, std::move(onComplete), std::move(onCancel));
+    return played;
 }
 
-void Character::PlayAction(MotionKey, int, bool, std::function<void()>) {
-    VELK_PENDING("Character::PlayAction");
+void Character::ApplySequenceSpeed(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate) {
+    float speed;
+    if (motionKey == MotionKey::Attack && isAttackSpeedUp)
+        speed = GetAttackSpeed();
+    else if (IsMoveKey(motionKey) || IsTurnKey(motionKey))
+        speed = GetMoveSpeed();
+    else
+        speed = GetBaseAnimationSpeed();
+    if (isUpdate)
+        m_SequencePlayer->UpdateSpeed(speed);
+    else
+        m_SequencePlayer->SetSpeed(speed);
 }
 
-void Character::PlayAttackAction(MotionKey, int, int, const Ptr<ISkillModel>&) {
-    VELK_PENDING("Character::PlayAttackAction");
+void Character::PlayAction(MotionKey motionKey, int parameter, bool isImmediate, Action<> onComplete) {
+    onPrePlayAction.Invoke(motionKey);
+    ApplySequenceSpeed(motionKey, false, false);
+    PlayAnimation(motionKey, parameter, 0, isImmediate, 0, std::move(onComplete), nullptr);
+    onPlayAction.Invoke(motionKey, parameter);
 }
 
-void Character::MoveStart(bool) {
-    VELK_PENDING("Character::MoveStart");
+void Character::PlayAttackAction(MotionKey motionKey, int attackIndex, int startSequenceIndex,
+                                 const Ptr<ISkillModel>& skill) {
+    onPrePlayAction.Invoke(motionKey);
+    onPrePlayAttack.Invoke(skill);
+    ApplySequenceSpeed(motionKey, IsAttackSpeedUp(skill), false);
+    m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
+    const bool played = PlayAnimation(motionKey, attackIndex, startSequenceIndex, false, 0, nullptr, nullptr);
+    m_NowAttackSkill = skill;
+    if (played && m_SequenceEndCallback) {
+        const Action<> clear(this, [this] { m_NowAttackSkill = nullptr; });
+        m_SequenceEndCallback->Add(motionKey, clear, clear);
+    }
+    onPlayAction.Invoke(motionKey, attackIndex);
 }
 
-void Character::MoveUpdate(bool) {
-    VELK_PENDING("Character::MoveUpdate");
+void Character::MoveStart(bool run) {
+    const MotionKey key = run ? MotionKey::Run : MotionKey::WalkForward;
+    ApplySequenceSpeed(key, false, false);
+    PlayAnimation(key, DEFAULT_VARIATION, 0, false, 0, nullptr, nullptr);
+    onMoveStart.Invoke();
+}
+
+void Character::MoveUpdate(bool run) {
+    const MotionKey key = run ? MotionKey::Run : MotionKey::WalkForward;
+    ApplySequenceSpeed(key, false, true);
+    if (m_CurrentSequenceType != key)
+        MoveStart(run);
 }
 
 void Character::MoveEnd() {
-    VELK_PENDING("Character::MoveEnd");
+    m_SequencePlayer->LoopEnd();
+    LookDirection(Component::GetTransform()->Forward(), false);
+    onMoveEnd.Invoke();
 }
 
 void Character::LoopEnd() {
-    VELK_PENDING("Character::LoopEnd");
+    m_SequencePlayer->LoopEnd();
 }
 
-void Character::SetBattleState(bool) {
-    VELK_PENDING("Character::SetBattleState");
+void Character::SetBattleState(bool battle) {
+    m_Battle = battle;
+    const int variation = static_cast<int>(GetDefaultMotionValiation());
+    m_SequencePlayer->SetIdle(MotionKey::Idle, variation);
+    if (m_CurrentSequenceType == MotionKey::Run)
+        m_SequencePlayer->Play(MotionKey::Run, variation);
+    else if (m_CurrentSequenceType == MotionKey::Idle)
+        m_SequencePlayer->Play(MotionKey::Idle, variation);
 }
 
 float Character::GetAttackSpeed() const {
-    VELK_PENDING("Character::GetAttackSpeed");
-    return 1;
+    return m_Speed ? m_Speed->GetCurrentSequenceSpeedRate() * m_Speed->GetCurrentAttackSpeedRate() : 1;
 }
 
 float Character::GetMoveSpeed() const {
-    VELK_PENDING("Character::GetMoveSpeed");
-    return 1;
+    return m_Speed ? m_Speed->GetCurrentSequenceSpeedRate() * m_Speed->GetCurrentMoveSpeedRate() : 1;
 }
 
-void Character::LookAt(const Vector3&) {
-    VELK_PENDING("Character::LookAt");
+float Character::GetBaseAnimationSpeed() const {
+    return m_Speed ? m_Speed->GetCurrentSequenceSpeedRate() : 1;
 }
 
-void Character::LookDirection(const Vector3&, bool) {
-    VELK_PENDING("Character::LookDirection");
+void Character::SetMoveSpeedrate(float rate) {
+    if (m_Speed)
+        m_Speed->SetBaseMoveSpeed(rate);
 }
 
-void Character::LookDirectionImmediately(const Vector3&, bool) {
-    VELK_PENDING("Character::LookDirectionImmediately");
+void Character::ResetMoveSpeedrate() {
+    if (m_Speed)
+        m_Speed->ResetBaseMoveSpeed();
+}
+
+void Character::ChangeAttackSpeed() {
+    if (State() == CharacterState::Attack)
+        ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(m_NowAttackSkill), true);
+}
+
+void Character::ChangeMoveSpeed() {
+    if (State() == CharacterState::Move)
+        ApplySequenceSpeed(MotionKey::Run, false, true);
+}
+
+void Character::ChangeSequenceSpeed() {
+    switch (State()) {
+    case CharacterState::Attack:
+        ChangeAttackSpeed();
+        break;
+    case CharacterState::Move:
+        ChangeMoveSpeed();
+        break;
+    default:
+        m_SequencePlayer->UpdateSpeed(GetBaseAnimationSpeed());
+        break;
+    }
+}
+
+void Character::LookAt(const Vector3& targetPos) {
+    const Handle<Transform> root = Component::GetTransform();
+    const Vector3 position = root->Position();
+    const Vector3 level(targetPos.x, position.y, targetPos.z);
+    const Vector3 direction = level - position;
+    if (direction.SqrMagnitude() > 0)
+        root->SetRotation(Quaternion::LookRotation(direction));
+    LookDirection(direction, false);
+}
+
+void Character::LookDirection(const Vector3& direction, bool forceLook) {
+    if (m_Look)
+        m_Look->SetDirection(direction, forceLook);
+}
+
+void Character::LookDirectionImmediately(const Vector3& direction, bool forceLook) {
+    if (!m_Look)
+        return;
+    const bool enableLimit = m_Look->EnableLimit;
+    m_Look->EnableLimit = false;
+    m_Look->SetDirection(direction, forceLook);
+    m_Look->Update();
+    const Handle<Transform> root = Component::GetTransform();
+    root->SetLocalRotation(root->LocalRotation() * m_Look->GetDeltaRotation());
+    m_Look->ClearDeltaRotation();
+    m_Look->EnableLimit = enableLimit;
 }
 
 void Character::LookToTargetDirection() {
-    VELK_PENDING("Character::LookToTargetDirection");
+    if (m_Targeting->HasTarget())
+        LookDirection(m_Targeting->TargetPoint() - GetPosition(), false);
+}
+
+// Targetable.
+
+bool Character::IsDestroyedOrGone() const {
+    return !GetSceneObject();
+}
+
+Ptr<CharacterModule> Character::TargetableSetting() const {
+    if (!m_Module || !m_Module->TargetableSettingModule.IsActive())
+        return nullptr;
+    return m_Module->TargetableSettingModule.Module();
 }
 
 Handle<Transform> Character::GetTransform() const {
+    if (IsDestroyedOrGone())
+        return nullptr;
+    if (TargetableSetting())
+        return m_Module->TargetableSettingModule.Module()->GetCamouflageTargetTransform();
     return Component::GetTransform();
 }
 
 Vector3 Character::GetPosition() const {
-    VELK_PENDING("Character::GetPosition");
-    return {};
+    if (IsDestroyedOrGone())
+        return {};
+    if (TargetableSetting())
+        return m_Module->TargetableSettingModule.Module()->GetCamouflagePosition();
+    return Component::GetTransform()->Position();
 }
 
 Vector3 Character::GetBulletTargetPosition() const {
-    VELK_PENDING("Character::GetBulletTargetPosition");
-    return {};
+    if (IsDestroyedOrGone())
+        return {};
+    if (TargetableSetting())
+        return m_Module->TargetableSettingModule.Module()->GetCamouflageBulletPosition();
+    return m_Physics->BulletTargetPosition(Component::GetTransform()->Position());
 }
 
 Handle<Character> Character::GetCharacter() const {
-    VELK_PENDING("Character::GetCharacter");
-    return nullptr;
+    return Handle<Character>(const_cast<Character*>(this));
 }
 
 bool Character::CanTarget() const {
-    VELK_PENDING("Character::CanTarget");
-    return false;
+    if (IsDestroyedOrGone() || IsDead() || m_CurrentSequenceType == MotionKey::ChangeOut)
+        return false;
+    return GetSceneObject()->IsActiveInHierarchy();
 }
 
 bool Character::CanLookAt() const {
-    VELK_PENDING("Character::CanLookAt");
-    return false;
+    if (m_Module && m_Module->TargetableSettingModule.IsAttached())
+        return m_Module->TargetableSettingModule.Module()->CanLookAt;
+    return true;
 }
 
-float Character::GetSqrMagnitude(const Vector3&) const {
-    VELK_PENDING("Character::GetSqrMagnitude");
-    return std::numeric_limits<float>::max();
+float Character::GetSqrMagnitude(const Vector3& point) const {
+    if (IsDestroyedOrGone())
+        return std::numeric_limits<float>::max();
+    const float r = GetTargetRadius();
+    const Vector3 position = GetPosition();
+    const float dx = std::max(std::abs(position.x - point.x) - r, 0.0f);
+    const float dz = std::max(std::abs(position.z - point.z) - r, 0.0f);
+    return dx * dx + dz * dz;
 }
 
 float Character::GetTargetRadius() const {
-    VELK_PENDING("Character::GetTargetRadius");
-    return 0;
+    if (IsDestroyedOrGone())
+        return 0;
+    const float radius = m_CharacterController ? m_CharacterController->Radius() : 0;
+    return std::max(MIN_TARGET_RADIUS, radius * Component::GetTransform()->LocalScale().x);
 }
 
 float Character::GetTargetUIRadius() const {
-    VELK_PENDING("Character::GetTargetUIRadius");
-    return 0;
+    float scale = 1;
+    if (m_Parameter)
+        if (const Ptr<EnemyParameter> enemy = m_Parameter.As<EnemyParameter>();
+            enemy && enemy->TargetUIScaleFactor() > 0)
+            scale = enemy->TargetUIScaleFactor();
+    return GetTargetRadius() * scale;
 }
 
 VELK_REGISTER(Character) {}
-
-} // namespace Velk
-
-namespace Velk {
-
-Ptr<CharacterPhysics> Character::Physics() const {
-    VELK_PENDING("Character::Physics");
-    return nullptr;
-}
-
-Ptr<SequencePlayer> Character::GetSequencePlayer() const {
-    VELK_PENDING("Character::GetSequencePlayer");
-    return nullptr;
-}
-
-Ptr<CharacterModuleBackupValue> Character::CreateCharacterModuleBackupValue() {
-    VELK_PENDING("Character::CreateCharacterModuleBackupValue");
-    return nullptr;
-}
-
-void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>&) {
-    VELK_PENDING("Character::ReturnCharacterModuleBackupValue");
-}
 
 } // namespace Velk

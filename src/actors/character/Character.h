@@ -2,38 +2,52 @@
 
 #include "actors/character/CharacterModule.h"
 #include "actors/character/CharacterParameter.h"
+#include "actors/character/CommandQueue.h"
+#include "actors/character/EventTimer.h"
 #include "actors/targeting/ITargetable.h"
 #include "presentation/animation/MotionKey.h"
+#include "presentation/animation/RootMotionHandler.h"
 
 namespace Engine {
 class Animator;
-}
+class CharacterController;
+} // namespace Engine
 
 namespace Velk {
 
-class CharacterEffectPlayer;
-class CharacterRenderer;
-class CharacterTransform;
-class CharacterCommand;
-class CharacterStatus;
 class AttackCollision;
+class CharacterEffectPlayer;
 class CharacterHitHandler;
+class CharacterOptionalModule;
+class CharacterPhysics;
+class CharacterRenderer;
+class CharacterResource;
+class CharacterStatus;
+class CharacterTransform;
 class Damage;
+class DamageCut;
 class Dead;
+class Down;
 class EnchantStatus;
+class Fall;
 class GrantEnchant;
 class HateModule;
+class Heal;
 class IBulletLauncher;
+class InvincibleModule;
 class LookDirection;
-class Speed;
+class MoveToAnimationCurve;
 class PlayerController;
-class Targeting;
-struct HitProcessInfo;
-struct PlayerSkillModel;
-class ISkillModel;
-class CharacterPhysics;
+class RootMotion;
+class SequenceEndCallbackRegistry;
 class SequencePlayer;
-class CharacterModuleBackupValue;
+class Speed;
+class Stagger;
+class SuperArmor;
+class Targeting;
+class VelkRandom;
+class ISkillModel;
+struct PlayerSkillModel;
 
 /// What a character is doing, derived from its modules and its current motion.
 enum class CharacterState : int32_t {
@@ -50,48 +64,79 @@ enum class CharacterState : int32_t {
     Change = 10,
 };
 
+/// The battle or the town variant of a motion.
+enum class MotionVariation : int32_t { Battle = 0, Normal = 1 };
+
 /// An actor: a player character, a monster, an enemy, a townsperson or a battle object. All outside work reaches it
 /// through its command queue; each frame step runs the commands, the tick modules, the transforms, the timer, the
 /// status effects and the renderer, in that order.
-class Character : public Component, public ITargetable {
+class Character : public Component, public ITargetable, public IRootMotionHandler {
 public:
+    Character();
+    ~Character() override;
+
     // Parts and modules.
-    Ptr<CharacterTransform> Transforms() const;
-    Ptr<CharacterEffectPlayer> EffectPlayer() const;
-    Ptr<CharacterRenderer> GetCharacterRenderer() const;
+    Ptr<CharacterTransform> Transforms() const { return m_CharacterTransform; }
+    Ptr<CharacterEffectPlayer> EffectPlayer() const { return m_EffectPlayer; }
+    Ptr<CharacterRenderer> GetCharacterRenderer() const { return m_CharacterRenderer; }
+    const Ptr<Velk::SequencePlayer>& GetSequencePlayer() const { return m_SequencePlayer; }
+    const Ptr<CharacterPhysics>& Physics() const { return m_Physics; }
+    const Ptr<Velk::RootMotion>& GetRootMotion() const { return m_RootMotion; }
     /// That of the sequence player's main animation player.
     Handle<Animator> MainAnimator() const;
-    Ptr<CharacterStatus> Status() const;
-    Ptr<Velk::EnchantStatus> GetEnchantStatus() const;
-    Ptr<CharacterParameter> Parameter() const;
+    Handle<Engine::CharacterController> GetCharacterController() const { return m_CharacterController; }
+    Ptr<CharacterStatus> Status() const { return m_Status; }
+    Ptr<Velk::EnchantStatus> GetEnchantStatus() const { return m_EnchantStatus; }
+    Ptr<CharacterParameter> Parameter() const { return m_Parameter; }
     CharacterParameter::CharacterType CharacterType() const;
     int32_t UniqueId() const;
-    CharacterGroup GroupType() const;
+    CharacterGroup GroupType() const { return m_GroupType; }
     Handle<PlayerController> GetPlayerController() const;
-    Ptr<Targeting> GetTargeting() const;
-    /// None when no hate module is attached.
-    Ptr<HateModule> Hate() const;
-    Ptr<Velk::LookDirection> Look() const;
-    Ptr<Velk::Speed> GetSpeed() const;
-    Ptr<Velk::AttackCollision> GetAttackCollision() const;
-    Ptr<Velk::Damage> GetDamage() const;
-    Ptr<Velk::GrantEnchant> GetGrantEnchant() const;
+    Ptr<Targeting> GetTargeting() const { return m_Targeting; }
+    CharacterOptionalModule& Optional() const { return *m_Module; }
+    Ptr<HateModule> Hate() const { return m_Hate; }
+    Ptr<Velk::LookDirection> Look() const { return m_Look; }
+    Ptr<Velk::Speed> GetSpeed() const { return m_Speed; }
+    Ptr<Velk::AttackCollision> GetAttackCollision() const { return m_AttackCollision; }
+    Ptr<Velk::Damage> GetDamage() const { return m_Damage; }
+    Ptr<Velk::DamageCut> GetDamageCut() const { return m_DamageCut; }
+    Ptr<Velk::Heal> GetHeal() const { return m_Heal; }
+    Ptr<Velk::GrantEnchant> GetGrantEnchant() const { return m_GrantEnchant; }
+    Ptr<Velk::Down> GetDown() const { return m_Down; }
+    Ptr<Velk::Fall> GetFall() const { return m_Fall; }
+    Ptr<Velk::SuperArmor> GetSuperArmor() const { return m_SuperArmor; }
+    Ptr<Velk::MoveToAnimationCurve> GetMoveToAnimationCurve() const { return m_MoveToAnimationCurve; }
     /// The death module of the actor's kind.
-    Ptr<Velk::Dead> GetDead() const;
-    Ptr<CharacterHitHandler> CharacterHit() const;
-    Ptr<IBulletLauncher> Bullet() const;
-    Ptr<CharacterPhysics> Physics() const;
-    Ptr<Velk::SequencePlayer> GetSequencePlayer() const;
+    Ptr<Velk::Dead> GetDead() const { return m_Dead; }
+    Ptr<Velk::Stagger> GetStagger() const { return m_Stagger; }
+    Ptr<Velk::InvincibleModule> GetInvincibleModule() const { return m_InvincibleModule; }
+    Ptr<CharacterHitHandler> CharacterHit() const { return m_CharacterHitHandler; }
+    Ptr<IBulletLauncher> Bullet() const { return m_Bullet; }
+    void SetBulletLauncher(Ptr<IBulletLauncher> bulletLauncher) { m_Bullet = std::move(bulletLauncher); }
+    VelkRandom& Random() const { return *m_Random; }
+    const Ptr<ISkillModel>& NowAttackSkill() const { return m_NowAttackSkill; }
+    void SetNowAttackSkill(Ptr<ISkillModel> skill) { m_NowAttackSkill = std::move(skill); }
+    const Ptr<CharacterResource>& Resource() const { return m_Resource; }
+    /// The assets the builder loaded, kept for the character's lifetime.
+    void SetResource(Ptr<CharacterResource> resource);
     bool IsGrounded() const;
+    bool IsBattle() const { return m_Battle; }
 
+    // Assembly, in this order.
+    /// Creates the optional slots and attaches the fixed modules every actor has.
+    void InitFields();
+    /// Once the sequence player has its animation players and sequences: wires the parts together.
+    void Initialize();
     /// Keeps the status and the parameter, and the given status effects or new ones; may be called again on a live
     /// character.
     void SetParameter(const Ptr<CharacterStatus>& status, const Ptr<CharacterParameter>& parameter,
                       const Ptr<Velk::EnchantStatus>& enchantStatus);
 
-    /// Registers the module by its roles, appends it to the module list and sends it the attach notice.
+    // Module registry.
+    /// Registers the module by its roles (tick, pre-damage, damage, heal, status effect), appends it to the module
+    /// list and sends it the attach notice.
     void AttachModule(const Ptr<CharacterModule>& module);
-    /// Removes the module from its lists, then sends it the detach notice.
+    /// Removes the module from the same lists, then sends it the detach notice.
     void DetachModule(const Ptr<CharacterModule>& module);
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>
@@ -102,21 +147,38 @@ public:
         return nullptr;
     }
     template <class T>
-    bool HasModule() const {
-        return GetModule<T>() != nullptr;
+    bool TryGetModule(Ptr<T>& module) const {
+        module = GetModule<T>();
+        return static_cast<bool>(module);
     }
+    template <class T>
+    bool HasModule() const {
+        return static_cast<bool>(GetModule<T>());
+    }
+    const std::vector<Ptr<CharacterModule>>& Modules() const { return m_ModuleList; }
+    /// Replaces the death module, and runs the died handler when the new one switches on.
+    void AttachDead(const Ptr<Velk::Dead>& deadModule);
+    void AttachHate(const Ptr<HateModule>& hate);
+    void AttachStagger(const Ptr<Velk::Stagger>& staggerModule);
+    void AttachInvincibleModule(const Ptr<Velk::InvincibleModule>& invincibleModule);
+    /// Only the reference, for skill previews; no registration.
+    void ReplaceGrantEnchantForSkillView(Ptr<Velk::GrantEnchant> grantEnchant) {
+        m_GrantEnchant = std::move(grantEnchant);
+    }
+    /// Every module's state to keep over a de-spawn, and back.
+    Ptr<CharacterModuleBackupValue> CreateCharacterModuleBackupValue();
+    void ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>& backup);
 
     // Commands and timer.
     /// It runs at the start of the character's next frame step, unless the queue's rule refuses it.
-    void EnqueueCommand(const Ptr<CharacterCommand>& command);
+    void EnqueueCommand(const Ptr<CharacterCommand>& command) { m_CommandQueue.Enqueue(command); }
     /// Disposes and drops every queued command.
-    void ClearCommand();
+    void ClearCommand() { m_CommandQueue.Clear(); }
+    std::size_t QueuedCommandCount() const { return m_CommandQueue.Count(); }
     /// Calls the action after that many seconds of game time, counted only while the character runs.
-    void RegisterEvent(float afterSec, std::function<void()> action);
-
-    /// Every module stores its state in a new record, and takes it back.
-    Ptr<CharacterModuleBackupValue> CreateCharacterModuleBackupValue();
-    void ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>& backupValue);
+    Ptr<EventTimer::Reservation> RegisterEvent(float afterSec, Action<> action) {
+        return m_EventTimer.Register(afterSec, std::move(action));
+    }
 
     /// Pauses the sequence and effect players, the frame step and the status effects; false resumes them.
     void SetStop(bool stop);
@@ -144,10 +206,19 @@ public:
     /// Stores the key and raises `onChangeCurrentSequence`.
     void SetCurrentSequenceType(MotionKey key);
     bool IsPlayingSequence(MotionKey key) const { return m_CurrentSequenceType == key; }
-    /// False when the sequence player refuses the motion.
+    MotionVariation GetDefaultMotionValiation() const {
+        return m_Battle ? MotionVariation::Battle : MotionVariation::Normal;
+    }
+    /// A parameter of -1 is the default variation. The end callbacks are registered only once the play was
+    /// accepted; false, with nothing registered, when the sequence player refuses it.
     bool PlayAnimation(MotionKey key, int parameter, int startSequenceIndex, bool immediate, float startTime,
-                       std::function<void()> onComplete, std::function<void()> onCancel);
-    void PlayAction(MotionKey motionKey, int parameter, bool isImmediate, std::function<void()> onComplete);
+                       Action<> onComplete, Action<> onCancel);
+    bool PlayAnimationImmediate(MotionKey key, int parameter, int startSequenceIndex, float startTime,
+                                Action<> onComplete, Action<> onCancel) {
+        return PlayAnimation(key, parameter, startSequenceIndex, true, startTime, std::move(onComplete),
+                             std::move(onCancel));
+    }
+    void PlayAction(MotionKey motionKey, int parameter, bool isImmediate, Action<> onComplete);
     void PlayAttackAction(MotionKey motionKey, int attackIndex, int startSequenceIndex, const Ptr<ISkillModel>& skill);
     void MoveStart(bool run);
     void MoveUpdate(bool run);
@@ -158,12 +229,15 @@ public:
     void SetBattleState(bool battle);
     float GetAttackSpeed() const;
     float GetMoveSpeed() const;
+    float GetBaseAnimationSpeed() const;
+    void SetMoveSpeedrate(float rate);
+    void ResetMoveSpeedrate();
     void LookAt(const Vector3& targetPos);
     void LookDirection(const Vector3& direction, bool forceLook);
     void LookDirectionImmediately(const Vector3& direction, bool forceLook);
     void LookToTargetDirection();
 
-    // Targetable.
+    // Targetable; every answer is safe on a destroyed character.
     Handle<Transform> GetTransform() const override;
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override;
@@ -174,32 +248,102 @@ public:
     float GetTargetRadius() const override;
     float GetTargetUIRadius() const override;
 
-    /// The current attack lets the next attack of a chain start now.
-    bool canTransitionToNextAttack = false;
+    /// The root motion of the main animator for this frame.
+    void OnRootMotion() override;
 
     // Own events.
     Action<> onChangeCurrentSequence;
     Action<> onMoveStart;
     Action<> onMoveEnd;
     Action<MotionKey> onPrePlayAction;
-    Action<Ptr<PlayerSkillModel>> onPrePlayAttack;
+    Action<Ptr<ISkillModel>> onPrePlayAttack;
     Action<MotionKey, int> onPlayAction;
     Action<Ptr<PlayerSkillModel>> onPlayActionWithModel;
     Action<> onReset;
-    // Raised by the physics, the damage, heal and death modules and the hit handler.
+    // Raised for the physics, the damage, heal and death modules and the hit handler.
     Action<> onGrounded;
     Action<> onUnGround;
     Action<Handle<Character>> onContactCharacter;
-    Action<const HitProcessInfo&> onDamage;
+    Action<HitProcessInfo> onDamage;
     Action<> onDied;
     Action<> onRevive;
-    Action<const HitProcessInfo&> onHitAttack;
+    Action<HitProcessInfo> onHitAttack;
+
+protected:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+    void UpdateStep() override;
+    void AfterFrameStep() override;
 
 private:
     VELK_REFLECT(Character);
 
+    void OnPlaySequence(MotionKey key);
+    void OnDeadActivated();
+    void ApplySequenceSpeed(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate);
+    void ChangeAttackSpeed();
+    void ChangeMoveSpeed();
+    void ChangeSequenceSpeed();
+    void RegisterRoles(const Ptr<CharacterModule>& module);
+    void UnregisterRoles(const Ptr<CharacterModule>& module);
+    bool IsDestroyedOrGone() const;
+    Ptr<CharacterModule> TargetableSetting() const;
+
+    Handle<Engine::CharacterController> m_CharacterController;
+    Ptr<CharacterStatus> m_Status;
+    Ptr<Velk::EnchantStatus> m_EnchantStatus;
+    Ptr<CharacterParameter> m_Parameter;
+    CharacterGroup m_GroupType = CharacterGroup::Player;
+    Ptr<CharacterTransform> m_CharacterTransform;
+    Ptr<CharacterRenderer> m_CharacterRenderer;
+    Ptr<Velk::SequencePlayer> m_SequencePlayer;
+    Ptr<Velk::RootMotion> m_RootMotion;
+    Ptr<CharacterPhysics> m_Physics;
+    Ptr<CharacterEffectPlayer> m_EffectPlayer;
+    Ptr<Velk::LookDirection> m_Look;
+    Ptr<Targeting> m_Targeting;
+    Ptr<Velk::AttackCollision> m_AttackCollision;
+    Ptr<ISkillModel> m_NowAttackSkill;
+    Ptr<Velk::Damage> m_Damage;
+    Ptr<Velk::DamageCut> m_DamageCut;
+    Ptr<Velk::Heal> m_Heal;
+    Ptr<Velk::GrantEnchant> m_GrantEnchant;
+    Ptr<Velk::Down> m_Down;
+    Ptr<Velk::Fall> m_Fall;
+    Ptr<Velk::Dead> m_Dead;
+    Ptr<Velk::SuperArmor> m_SuperArmor;
+    Ptr<HateModule> m_Hate;
+    Ptr<Velk::Stagger> m_Stagger;
+    Ptr<Velk::InvincibleModule> m_InvincibleModule;
+    Ptr<Velk::Speed> m_Speed;
+    Ptr<Velk::MoveToAnimationCurve> m_MoveToAnimationCurve;
+    Ptr<CharacterHitHandler> m_CharacterHitHandler;
+    Ptr<IBulletLauncher> m_Bullet;
     std::vector<Ptr<CharacterModule>> m_ModuleList;
+    std::unique_ptr<CharacterOptionalModule> m_Module;
+    TickModuleList m_TickModule;
+    std::unique_ptr<VelkRandom> m_Random;
+    Ptr<CharacterResource> m_Resource;
+    CharacterCommandQueue m_CommandQueue;
+    Handle<RootMotionHandler> m_RootMotionHandler;
+    Ptr<SequenceEndCallbackRegistry> m_SequenceEndCallback;
+    EventTimer m_EventTimer;
     MotionKey m_CurrentSequenceType = MotionKey::Idle;
+    bool m_Battle = true;
+    std::vector<Subscription> m_Subscriptions;
+    Subscription m_DeadSubscription;
+
+public:
+    // Set and cleared by sequence events.
+    bool canTransitionToNextAttack = false;
+    bool canTransitionToNextSkillAttack = false;
+    bool canTransitionToNextSameDirectionFlickSkillAttack = false;
+    bool canTransitionToMove = false;
+    bool canPrecedeAttackInput = false;
+    /// Set by the blow module: the character is about to lose control.
+    bool willUnControllable = false;
 };
 
 } // namespace Velk

@@ -1,97 +1,246 @@
 #include "actors/character/CharacterManager.h"
 
+#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/hate/HateModule.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerManager.h"
+#include "actors/players/PlayerParameter.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
+#include "engine/physics/CharacterController.h"
+#include "ingame/map/MapManager.h"
 
 namespace Velk {
 
-void CharacterManager::Add(const Handle<Character>&) {
-    VELK_PENDING("CharacterManager::Add");
+namespace {
+
+constexpr std::size_t REGISTRY_CAPACITY = 120;
+
+bool IsLiving(const Handle<Character>& character) {
+    return character && !character->IsDead();
 }
 
-void CharacterManager::OnCreateEnemy(const Handle<Character>&) {
-    VELK_PENDING("CharacterManager::OnCreateEnemy");
+} // namespace
+
+CharacterManager::CharacterManager() : m_PlayerUnitSet(Make<Velk::PlayerUnitSet>()) {
+    m_Characters.reserve(REGISTRY_CAPACITY);
+    m_FindAllList.reserve(REGISTRY_CAPACITY);
 }
 
-bool CharacterManager::Remove(const Handle<Character>&, bool, bool) {
-    VELK_PENDING("CharacterManager::Remove");
+// Registration.
+
+void CharacterManager::Add(const Handle<Character>& character) {
+    if (!character)
+        return;
+    m_Characters.push_back(character);
+    character->Component::GetTransform()->SetParent(GetTransform(), KeepPose::World);
+    const MapType mapType = MapManager::IsValid() ? MapManager::I()->GetMapType() : MapType::None;
+    const bool inDungeon = mapType == MapType::Dungeon || mapType == MapType::Shrine;
+    if (!inDungeon)
+        RegisterHate(character);
+}
+
+void CharacterManager::RegisterHate(const Handle<Character>& my) {
+    for (const Handle<Character>& other : m_Characters) {
+        if (!other || other == my || !CharacterOpponentUtility::IsOpponent(my->GroupType(), other->GroupType()))
+            continue;
+        if (const Ptr<HateModule> hate = my->Hate())
+            hate->RegisterTargetableCharacter(other);
+        if (const Ptr<HateModule> hate = other->Hate())
+            hate->RegisterTargetableCharacter(my);
+    }
+}
+
+void CharacterManager::OnCreateEnemy(const Handle<Character>& enemy) {
+    if (!enemy)
+        return;
+    enemy->Component::GetTransform()->SetParent(GetTransform(), KeepPose::World);
+    onCreateEnemy.Invoke(enemy);
+}
+
+bool CharacterManager::Remove(const Handle<Character>& match, bool isDestory, bool isReset) {
+    for (auto it = m_Characters.rbegin(); it != m_Characters.rend(); ++it) {
+        if (*it != match)
+            continue;
+        const Handle<Character> character = *it;
+        if (isDestory && character)
+            Destroy(character->GetSceneObject());
+        if (isReset && character)
+            character->Reset();
+        m_Characters.erase(std::next(it).base());
+        return true;
+    }
     return false;
 }
 
-void CharacterManager::RemoveAll(const std::function<bool(const Handle<Character>&)>&) {
-    VELK_PENDING("CharacterManager::RemoveAll");
+void CharacterManager::RemoveAll(const std::function<bool(const Handle<Character>&)>& match) {
+    for (std::size_t i = m_Characters.size(); i-- > 0;) {
+        const Handle<Character> character = m_Characters[i];
+        if (!match(character))
+            continue;
+        if (character)
+            Destroy(character->GetSceneObject());
+        m_Characters.erase(m_Characters.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void CharacterManager::Clear() {
-    VELK_PENDING("CharacterManager::Clear");
+    for (const Handle<Character>& character : m_Characters)
+        if (character)
+            Destroy(character->GetSceneObject());
+    m_Characters.clear();
+    m_FindAllList.clear();
 }
 
-void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>&, std::function<void(Ptr<PlayerUnit>)>,
+// Creation.
+
+void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                       std::function<void(Ptr<PlayerUnit>)> onComplete,
                                        const std::vector<Ptr<UnitAdditionalDataModel>>&) {
-    VELK_PENDING("CharacterManager::CreatePartyUnit");
+    const auto parameter = PlayerParameter::CreateFrom(userPartyUnit, userPartyUnit->UniquePlayerId, false);
+    const PlayerBuildParam buildParam(parameter, false);
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(buildParam);
+    const auto loading = builder->Build(Handle<Component>(this));
+    loading->AddCompleted({this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
+                               if (error || !player) {
+                                   EngineLog::Error(Format("The party unit {0} could not be built: {1}",
+                                                                  userPartyUnit->No, error.Message()),
+                                              this);
+                                   if (onComplete)
+                                       onComplete(nullptr);
+                                   return;
+                               }
+                               Add(player);
+                               VELK_PENDING("CharacterManager::CreatePartyUnit: companions and passive skills");
+                               const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr,
+                                                                  nullptr);
+                               m_PlayerUnitSet->AddUnit(unit);
+                               onCreatePlayer.Invoke(player);
+                               if (onComplete)
+                                   onComplete(unit);
+                           }});
 }
 
-void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>&, bool, std::function<void(Ptr<PlayerUnit>)>) {
-    VELK_PENDING("CharacterManager::CreateHumanUnit");
+void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,
+                                       std::function<void(Ptr<PlayerUnit>)> onComplete) {
+    const auto parameter = PlayerParameter::CreateForHuman(userPartyUnit, userPartyUnit->UniquePlayerId);
+    PlayerBuildParam buildParam(parameter, false);
+    buildParam.IsWalk = walk;
+    const Ptr<CharacterBuilder> builder = PlayerBuildParamExtensions::Human_NoAttack(buildParam);
+    const auto loading = builder->Build(Handle<Component>(this));
+    loading->AddCompleted({this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
+                               if (error || !player) {
+                                   EngineLog::Error(Format("The human of party unit {0} could not be built: {1}",
+                                                                  userPartyUnit->No, error.Message()),
+                                              this);
+                                   if (onComplete)
+                                       onComplete(nullptr);
+                                   return;
+                               }
+                               if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town)
+                                   VELK_PENDING("CharacterManager::CreateHumanUnit: the town's look-at");
+                               Add(player);
+                               const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr,
+                                                                  nullptr);
+                               m_PlayerUnitSet->AddUnit(unit);
+                               player->Physics()->onReturnToSafe.Add(player, [player] {
+                                   if (PlayerManager::IsValid())
+                                       PlayerManager::I()->WarpToSafePotision(player);
+                               });
+                               onCreatePlayer.Invoke(player);
+                               if (onComplete)
+                                   onComplete(unit);
+                           }});
 }
 
-Ptr<Velk::PlayerUnitSet> CharacterManager::PlayerUnitSet() const {
-    VELK_PENDING("CharacterManager::PlayerUnitSet");
-    return nullptr;
-}
+// Queries.
 
 Handle<Character> CharacterManager::CurrentPlayerCharacter() const {
-    VELK_PENDING("CharacterManager::CurrentPlayerCharacter");
-    return nullptr;
+    const Ptr<PlayerUnit> unit = CurrentPlayerUnit();
+    return unit ? unit->Player : nullptr;
 }
 
 Ptr<PlayerUnit> CharacterManager::CurrentPlayerUnit() const {
-    VELK_PENDING("CharacterManager::CurrentPlayerUnit");
-    return nullptr;
+    return m_PlayerUnitSet->Current();
 }
 
 bool CharacterManager::HasCurrent() {
-    VELK_PENDING("CharacterManager::HasCurrent");
-    return false;
+    return IsValid() && I()->CurrentPlayerUnit();
 }
 
-Handle<Character> CharacterManager::Find(CharacterGroup) const {
-    VELK_PENDING("CharacterManager::Find");
+Handle<Character> CharacterManager::Find(CharacterGroup groupType) const {
+    for (const Handle<Character>& character : m_Characters)
+        if (IsLiving(character) && character->GroupType() == groupType)
+            return character;
     return nullptr;
 }
 
-const std::vector<Handle<Character>>& CharacterManager::FindAll(CharacterGroup, bool, bool) {
-    VELK_PENDING("CharacterManager::FindAll");
+const std::vector<Handle<Character>>& CharacterManager::FindAll(CharacterGroup groupType, bool withoutDeactiveObj,
+                                                                bool withoutOptionMonster) {
     m_FindAllList.clear();
+    for (const Handle<Character>& character : m_Characters) {
+        if (!IsLiving(character) || character->GroupType() != groupType)
+            continue;
+        if (withoutDeactiveObj && !character->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        if (withoutOptionMonster && character->CharacterType() == CharacterParameter::CharacterType::OptionMonster)
+            continue;
+        m_FindAllList.push_back(character);
+    }
     return m_FindAllList;
 }
 
-const std::vector<Handle<Character>>& CharacterManager::FindOpponentAll(CharacterGroup, bool, bool) {
-    VELK_PENDING("CharacterManager::FindOpponentAll");
+const std::vector<Handle<Character>>& CharacterManager::FindOpponentAll(CharacterGroup groupType,
+                                                                        bool withoutDeactiveObj,
+                                                                        bool withoutOptionMonster) {
     m_FindAllList.clear();
+    for (const Handle<Character>& character : m_Characters) {
+        if (!IsLiving(character) || !CharacterOpponentUtility::IsOpponent(groupType, character->GroupType()))
+            continue;
+        if (withoutDeactiveObj && !character->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        if (withoutOptionMonster && character->CharacterType() == CharacterParameter::CharacterType::OptionMonster)
+            continue;
+        m_FindAllList.push_back(character);
+    }
     return m_FindAllList;
 }
 
-bool CharacterManager::IsExistSceneObject(const SceneObject&) const {
-    VELK_PENDING("CharacterManager::IsExistSceneObject");
-    return false;
+bool CharacterManager::IsExistSceneObject(const SceneObject& sceneObject) const {
+    return std::any_of(m_Characters.begin(), m_Characters.end(), [&](const Handle<Character>& character) {
+        return character && character->GetSceneObject().Get() == &sceneObject;
+    });
 }
+
+// Bulk control.
 
 void CharacterManager::PauseAllCharacter() {
-    VELK_PENDING("CharacterManager::PauseAllCharacter");
+    for (const Handle<Character>& character : m_Characters)
+        if (character)
+            character->SetStop(true);
 }
 
 void CharacterManager::ResumeAllCharacter() {
-    VELK_PENDING("CharacterManager::ResumeAllCharacter");
+    for (const Handle<Character>& character : m_Characters)
+        if (character)
+            character->SetStop(false);
 }
 
-void CharacterManager::SetActiveAllCharacter(bool) {
-    VELK_PENDING("CharacterManager::SetActiveAllCharacter");
+void CharacterManager::SetActiveAllCharacter(bool isActive) {
+    for (const Handle<Character>& character : m_Characters)
+        if (character)
+            character->GetSceneObject()->SetActive(isActive);
 }
 
-void CharacterManager::SetEnableAllCharacterPhysics(bool) {
-    VELK_PENDING("CharacterManager::SetEnableAllCharacterPhysics");
+void CharacterManager::SetEnableAllCharacterPhysics(bool enabled) {
+    for (const Handle<Character>& character : m_Characters)
+        if (character)
+            if (const auto controller = character->GetCharacterController())
+                controller->SetEnabled(enabled);
 }
 
 VELK_REGISTER(CharacterManager) {}

@@ -15,9 +15,13 @@ struct UnitAdditionalDataModel;
 /// units and answers queries by group. The in-game scene creates one when none exists.
 class CharacterManager : public Singleton<CharacterManager> {
 public:
+    CharacterManager();
+
     /// Registers the character: parents it under the manager, registers hate with its opponents outside dungeons,
     /// and keeps its AI controller.
     void Add(const Handle<Character>& character);
+    /// Registers hate both ways between the character and each of its registered opponents.
+    void RegisterHate(const Handle<Character>& my);
     /// Parents an enemy made by the enemy pool and raises `onCreateEnemy`; the enemy set-up registers it.
     void OnCreateEnemy(const Handle<Character>& enemy);
     /// Finds the last entry equal to `match`: destroys its scene object when `isDestory`, resets it when `isReset`,
@@ -37,7 +41,7 @@ public:
     void CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,
                          std::function<void(Ptr<PlayerUnit>)> onComplete);
 
-    Ptr<Velk::PlayerUnitSet> PlayerUnitSet() const;
+    const Ptr<Velk::PlayerUnitSet>& PlayerUnitSet() const { return m_PlayerUnitSet; }
     /// The current unit's player character; none without a current unit.
     Handle<Character> CurrentPlayerCharacter() const;
     Ptr<PlayerUnit> CurrentPlayerUnit() const;
@@ -69,6 +73,7 @@ private:
     VELK_REFLECT(CharacterManager);
 
     std::vector<Handle<Character>> m_Characters;
+    Ptr<Velk::PlayerUnitSet> m_PlayerUnitSet;
     std::vector<Handle<Character>> m_FindAllList;
 };
 

@@ -4,23 +4,30 @@ namespace Velk {
 
 class Character;
 class CharacterModuleBackupValue;
+struct DamageValue;
+struct HealInfo;
+struct HitProcessInfo;
+struct EnchantInfo;
 
 /// A pluggable part of a character. `Character::AttachModule` registers it by the roles it implements and sends it
-/// the notices below; a module is on or off through its switch, which starts in `DefaultActiveState`.
+/// the notices below; a module is on or off through its switch, which starts in `DefaultActiveState` without a
+/// change notice.
 class CharacterModule : public Object {
 public:
     bool IsActive() const { return m_IsActive; }
-    /// Calls `OnActive` or `OnDeactive` when the state changes, and nothing otherwise.
+    /// Stores the state first; calls `OnActive` or `OnDeactive` only when it changed.
     void SetActive(bool active);
 
-    /// The notices of the character, in the order that `Character` sends them.
+    // The notices of the character.
     void NotifyAttach(Character& character);
+    /// Switches off, then `OnDetach`.
     void NotifyDetach();
     void NotifyDied() { OnDied(); }
+    /// Back to the default state, with the change notice, then `OnReset`.
     void NotifyReset();
     void NotifyDestroy() { OnDestroy(); }
     virtual void OnCreateBackupValue(CharacterModuleBackupValue& /*backupValue*/) {}
-    virtual void OnReturnBackupValue(const CharacterModuleBackupValue& /*backupValue*/) {}
+    virtual void OnReturnBackupValue(CharacterModuleBackupValue& /*backupValue*/) {}
 
 protected:
     virtual bool DefaultActiveState() const { return true; }
@@ -36,11 +43,103 @@ private:
     bool m_IsActive = false;
 };
 
-/// A module that runs once per frame step of its character while its switch is on.
+/// Runs once per frame step of its character while its switch is on.
 class ITickModule {
 public:
     virtual ~ITickModule() = default;
-    virtual void Tick() = 0;
+    virtual void Update() = 0;
+};
+
+/// Handler lists run in ascending priority; among equals the one registered last runs first.
+class IHasPriority {
+public:
+    virtual ~IHasPriority() = default;
+    virtual int Priority() const = 0;
+};
+
+class IPreDamageHandleModule : public IHasPriority {
+public:
+    virtual bool IsEnableHandle() const = 0;
+    virtual void OnPreDamage(HitProcessInfo& hitProcessInfo) = 0;
+};
+
+class IDamageHandleModule : public IHasPriority {
+public:
+    virtual bool IsEnableHandle() const = 0;
+    virtual void OnDamage(const HitProcessInfo& hitProcessInfo) = 0;
+    virtual void OnDirectDamage(const DamageValue& damageValue) = 0;
+};
+
+/// A damage handler that also changes the damage when the hit is computed.
+class IDamageModifier {
+public:
+    virtual ~IDamageModifier() = default;
+    virtual void PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) = 0;
+};
+
+class IHealHandleModule {
+public:
+    virtual ~IHealHandleModule() = default;
+    virtual bool IsEnableHandle() const = 0;
+    virtual void OnHeal(const HealInfo& info) = 0;
+};
+
+class IEnchantHandleModule {
+public:
+    virtual ~IEnchantHandleModule() = default;
+    virtual bool IsEnableHandle() const = 0;
+    virtual void OnEnchant(const EnchantInfo& info) = 0;
+};
+
+/// The tick modules of a character in registration order. Removing one during a pass neither skips nor repeats
+/// another; one added during a pass runs in it.
+class TickModuleList {
+public:
+    void Add(const Ptr<CharacterModule>& module, ITickModule& tick);
+    void Remove(const CharacterModule& module);
+    /// Updates every module whose switch is on.
+    void Update();
+    std::size_t Count() const { return m_Modules.size(); }
+
+private:
+    struct Entry {
+        Ptr<CharacterModule> module;
+        ITickModule* tick;
+    };
+    std::vector<Entry> m_Modules;
+    /// The index being updated, or -1 outside a pass.
+    std::ptrdiff_t m_Current = -1;
+};
+
+/// Modules kept in ascending priority, the last added first among equals.
+template <class T>
+class PrioritizedModuleList {
+public:
+    void Add(const Ptr<T>& module) {
+        const int priority = module->Priority();
+        auto at = std::find_if(m_Modules.begin(), m_Modules.end(),
+                               [priority](const Ptr<T>& other) { return other->Priority() >= priority; });
+        m_Modules.insert(at, module);
+    }
+    void Remove(const T& module) {
+        std::erase_if(m_Modules, [&module](const Ptr<T>& other) { return other.Get() == &module; });
+    }
+    /// A copy for a pass that may change the list.
+    const std::vector<Ptr<T>>& Modules() const { return m_Modules; }
+
+private:
+    std::vector<Ptr<T>> m_Modules;
+};
+
+/// The state that a module keeps over an enemy's de-spawn, by key.
+class CharacterModuleBackupValue : public Object {
+public:
+    void Set(const std::string& key, Value value) { m_ModuleBackupValueList[key] = std::move(value); }
+    /// None when the key was not stored.
+    const Value* Find(const std::string& key) const;
+
+private:
+    std::map<std::string, Value> m_ModuleBackupValueList;
 };
 
 } // namespace Velk

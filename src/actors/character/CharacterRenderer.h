@@ -14,6 +14,20 @@ public:
     void SetVisible(bool /*visible*/) { VELK_PENDING("CharacterRenderer::SetVisible"); }
     /// Alpha from 0 to 1 on the main and sub renderers.
     void SetTransparency(float /*alpha*/) { VELK_PENDING("CharacterRenderer::SetTransparency"); }
+    /// Fades the character out when the camera comes close.
+    void SetCameraFadeEnabled(bool enabled) { m_CameraFadeEnabled = enabled; }
+    bool CameraFadeEnabled() const { return m_CameraFadeEnabled; }
+    /// The aura of a rare monster.
+    void SetAura(bool /*enabled*/) { VELK_PENDING("CharacterRenderer::SetAura"); }
+    /// Once a frame, with the root's world position and the controller's radius.
+    void Update(const Vector3& /*position*/, float /*radius*/) { VELK_PENDING("CharacterRenderer::Update"); }
+    /// Companion flash and aura off, emission colour and transparency back to their defaults.
+    void ResetForReuse() { VELK_PENDING("CharacterRenderer::ResetForReuse"); }
+    /// Releases the material copies.
+    void Dispose() { VELK_PENDING("CharacterRenderer::Dispose"); }
+
+private:
+    bool m_CameraFadeEnabled = false;
 };
 
 } // namespace Velk

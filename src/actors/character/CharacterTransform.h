@@ -2,28 +2,75 @@
 
 #include "engine/scene/Transform.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Velk {
 
-/// The named nodes of a character's models.
+/// The map of a character's hierarchy: its root, its main model and a rider's model, named nodes found by name
+/// and cached, attachment objects and the root's movement in the last frame.
 class CharacterTransform : public Object {
 public:
+    static constexpr const char* STATE_00 = "c_state_00";
+    static constexpr const char* STATE_01 = "c_state_01";
     static constexpr const char* STATE_02 = "c_state_02";
+    static constexpr const char* RIGHT_HAND_NODE = "c_weapon_r";
+    static constexpr const char* LEFT_HAND_NODE = "c_weapon_l";
+    static constexpr const char* OLD_RIGHT_HAND_NODE = "c_rest_weapon_r";
+    static constexpr const char* OLD_LEFT_HAND_NODE = "c_rest_weapon_l";
+    static constexpr const char* MOUNT_NODE = "c_rest_mm_p";
+    static constexpr const char* HEIGHT_NODE = "c_height";
 
-    Handle<Transform> Find(std::string_view /*name*/) const {
-        VELK_PENDING("CharacterTransform::Find");
-        return nullptr;
-    }
+    void SetRoot(Handle<Transform> root) { m_Root = std::move(root); }
+    /// Parents the model under the root, keeping its local pose.
+    void SetMain(const Handle<Transform>& main);
+    /// Parents the model under that node of the main model, or under the root when the name is empty or missing.
+    void SetSub(const Handle<Transform>& sub, std::string_view attachNodeName);
+    void SetStatusUIOffset(const Vector3& offset) { m_StatusUIOffset = offset; }
+    void AddAttachmentObjects(const Handle<SceneObject>& attachment);
 
+    /// Under the main model, else under the sub model; none when missing.
+    Handle<Transform> Find(std::string_view name) const;
+    /// In the sub model only; none without one.
+    Handle<Transform> FindSub(std::string_view name) const;
+    Handle<Transform> Find(std::string_view name, bool isSub) const { return isSub ? FindSub(name) : Find(name); }
+    /// The state node, or the root when the model has none.
+    Handle<Transform> State00() const;
+    bool HasStatusUINode() const;
+    Handle<Transform> State01() const;
     /// The model node "c_height"; none without one.
-    Handle<Transform> Height() const {
-        VELK_PENDING("CharacterTransform::Height");
-        return nullptr;
-    }
-    /// In the sub model only.
-    Handle<Transform> FindSub(std::string_view /*name*/) const {
-        VELK_PENDING("CharacterTransform::FindSub");
-        return nullptr;
-    }
+    Handle<Transform> Height() const;
+    Vector3 StatusUIPosition() const;
+
+    const Handle<Transform>& Root() const { return m_Root; }
+    const Handle<Transform>& MainCharacter() const { return m_MainCharacter; }
+    const Handle<Transform>& SubCharacter() const { return m_SubCharacter; }
+    bool HasAttachment() const { return m_HasAttachment; }
+    const Vector3& DeltaPosition() const { return m_DeltaPosition; }
+    void SetDeltaPosition(const Vector3& delta) { m_DeltaPosition = delta; }
+
+    /// Each attachment is active exactly while the animation leaves its scale at 1.
+    void UpdateAttachments(const Handle<Animator>& animator);
+    /// The root's movement since the last frame.
+    void Update();
+    /// Drops what it created.
+    void Release();
+
+private:
+    Handle<Transform> m_Root;
+    Handle<Transform> m_MainCharacter;
+    Handle<Transform> m_SubCharacter;
+    // Found on first reading.
+    mutable Handle<Transform> m_State00;
+    mutable bool m_HasState00 = false;
+    mutable Handle<Transform> m_State01;
+    mutable Handle<Transform> m_Height;
+    Vector3 m_StatusUIOffset;
+    Vector3 m_DeltaPosition;
+    Vector3 m_PrevPosition;
+    std::vector<Handle<SceneObject>> m_AttachmentObjects;
+    bool m_HasAttachment = false;
 };
 
 } // namespace Velk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
+
 #include "actors/character/CharacterParameter.h"
 #include "data/enemies/EnemyEnums.h"
 #include "engine/scene/Asset.h"
@@ -51,6 +53,11 @@ public:
     int32_t WeakPointHp() const;
     float BreakTime() const;
     float TargetUIScaleFactor() const;
+    /// The rotation of the spawn point; none without one.
+    std::optional<Quaternion> PopPointRotation() const {
+        VELK_PENDING("EnemyParameter::PopPointRotation");
+        return std::nullopt;
+    }
 
     /// The HP values of the tree's rate list; computed anew, so a restored enemy does not take them twice.
     void CalcBTParameter(const Velk::BTParameter& parameter);

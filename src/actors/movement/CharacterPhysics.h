@@ -1,35 +1,122 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
+#include "actors/character/CharacterModule.h"
+#include "engine/physics/Physics.h"
+
+namespace Engine {
+class CharacterController;
+}
 
 namespace Velk {
 
-/// A character's controller in the physics world.
-class CharacterPhysics : public Object {
-public:
-    /// Moves the controller to the world position and tests the ground again.
-    void SetPosition(const Vector3& /*position*/) { VELK_PENDING("CharacterPhysics::SetPosition"); }
-    float VerticalVelocity() const {
-        VELK_PENDING("CharacterPhysics::VerticalVelocity");
-        return 0;
-    }
-    void SetEnableCharacterController(bool /*enabled*/) {
-        VELK_PENDING("CharacterPhysics::SetEnableCharacterController");
-    }
-    /// The character controller's centre and radius, in the character's own space.
-    Vector3 ControllerCenter() const {
-        VELK_PENDING("CharacterPhysics::ControllerCenter");
-        return {};
-    }
-    float ControllerRadius() const {
-        VELK_PENDING("CharacterPhysics::ControllerRadius");
-        return 0;
-    }
-    /// The push-back capsule that keeps characters apart.
-    void SetEnablePushbackCapsule(bool /*enabled*/) { VELK_PENDING("CharacterPhysics::SetEnablePushbackCapsule"); }
+class CharacterPushbackCollider;
 
-    /// Raised when the character is put back to its last safe position.
+/// Moves a character: tests the ground below it, keeps its velocity under gravity, and turns the displacement that
+/// a frame wants into one controller move (slopes, sliding, friction, gravity, push-back).
+class CharacterPhysics final : public Object {
+public:
+    static constexpr float DEFAULT_GRAVITY = -60;
+    static constexpr float FORCE_RESET_MIN_Y_POS = -1000;
+    /// Default, Ground, Obstacles, AreaWall, Gimmick and ObstacleThroughCamera.
+    static constexpr int GROUND_LAYER_MASK = 674817;
+
+    void Initialize(Handle<Engine::CharacterController> characterController);
+    /// Grounds the character, or lets it leave the ground, from a sphere cast below the position.
+    void TestGround(const Vector3& position);
+    /// One frame of movement: `displacement` comes in as what the frame wants and holds what the controller was
+    /// given afterwards.
+    void CalcMove(Character& character, Vector3& displacement);
+    /// A teleport: places the controller there, lets queries see it at once, and tests the ground there.
+    void SetPosition(const Vector3& position);
+    float VerticalVelocity() const { return m_Velocity.y; }
+    void SetEnableCharacterController(bool enabled);
+    /// The character controller's centre and radius, in the character's own space.
+    Vector3 ControllerCenter() const;
+    float ControllerRadius() const;
+    /// The push-back capsule that keeps characters apart.
+    void SetEnablePushbackCapsule(bool enabled);
+    /// An upward velocity re-arms the fall start.
+    void SetVelocity(const Vector3& velocity);
+    const Vector3& Velocity() const { return m_Velocity; }
+    void SetTimeScale(float scale) { m_TimeScale = scale; }
+    void ResetTimeScale() { m_TimeScale = 1; }
+    /// The grounded horizontal velocity then decays by 1 - friction a frame.
+    void SetGroundFriction(float friction) { m_GroundDamping = {1 - friction, 1, 1 - friction}; }
+    void SetGravity(float gravity) { m_Gravity = gravity; }
+    void ResetGravity() { m_Gravity = DEFAULT_GRAVITY; }
+    float Gravity() const { return m_Gravity; }
+    const Vector3& DeltaPosition() const { return m_DeltaPosition; }
+    float HitGroundHeight() const { return m_HitPosition.y; }
+    const Vector3& HitNormal() const { return m_HitNormal; }
+    bool IsSlideSlope() const { return m_IsSlideSlope; }
+    void ReturnToSafePotision() { onReturnToSafe.Invoke(); }
+
+    /// Without a push-back capsule these read false and writes are dropped.
+    bool EnablePushback() const;
+    void SetEnablePushback(bool enable);
+    bool DontRecievePush() const;
+    void SetDontRecievePush(bool dontReceive);
+    void SetPushbackCollider(Ptr<CharacterPushbackCollider> collider) { PushbackCollider = std::move(collider); }
+    /// The push-back capsule's centre in the world, or the position without one.
+    Vector3 BulletTargetPosition(const Vector3& position) const;
+
+    bool IsGrounded = false;
+    bool enableGravity = true;
+    bool enableReceivePushback = true;
+    bool enableGroundFriction = true;
+    /// Push-back between characters is applied only while set; the push-back enable areas set it.
+    bool isInPushbackArea = false;
+    /// From the feet down to the ground; 3 while rising or when no ground is found.
+    float HeightFromGround = 3;
+    Ptr<CharacterPushbackCollider> PushbackCollider;
+
+    Action<> onGrounded;
+    Action<> onUnGround;
+    Action<> onFallStart;
     Action<> onReturnToSafe;
+
+private:
+    bool LeaveGround();
+
+    Vector3 m_Velocity;
+    float m_Gravity = DEFAULT_GRAVITY;
+    Vector3 m_GroundDamping;
+    Vector3 m_DeltaPosition;
+    Handle<Engine::CharacterController> m_CharacterController;
+    std::array<RaycastHit, 6> m_HitBuffer;
+    Vector3 m_HitNormal = Vector3::Up();
+    Vector3 m_HitPosition;
+    float m_SlopeLimitCos = 0;
+    bool m_IsSlideSlope = false;
+    Vector3 m_SlideAcceleration;
+    float m_TimeScale = 1;
+    bool m_IsFall = false;
+    Vector3 m_PrevGroundedPosition;
+};
+
+/// Plays the fall motion once a character is more than 2 above the ground, and sends one that falls too long back
+/// to safety. Never in towns or without a map, nor during attacks and steps.
+class Fall final : public CharacterModule, public ITickModule {
+public:
+    static constexpr float FORCE_RESET_POSITION_TIME = 8;
+
+    void Update() override;
+
+    bool Enabled = false;
+
+protected:
+    bool DefaultActiveState() const override { return false; }
+    void OnAttach(Character& character) override;
+    void OnActive() override;
+    void OnDeactive() override;
+    void OnDestroy() override;
+
+private:
+    Handle<Character> m_Character;
+    bool m_Fall = false;
+    float m_FallTime = 0;
+    Subscription m_OnUnGround;
+    Subscription m_OnGrounded;
 };
 
 } // namespace Velk

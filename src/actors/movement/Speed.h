@@ -4,22 +4,43 @@
 
 namespace Velk {
 
-/// The move, attack and sequence speed rates of a character, with their change events.
-class Speed : public CharacterModule, public ITickModule {
+/// The attack, move and sequence speed rates of a character; each tick reports those that changed.
+class Speed final : public CharacterModule, public ITickModule {
 public:
-    float MoveSpeedRate() const {
-        VELK_PENDING("Speed::MoveSpeedRate");
-        return 1;
-    }
-    float AttackSpeedRate() const {
-        VELK_PENDING("Speed::AttackSpeedRate");
-        return 1;
-    }
-    void Tick() override { VELK_PENDING("Speed::Tick"); }
+    float GetCurrentAttackSpeedRate() const;
+    float GetCurrentMoveSpeedRate() const;
+    float GetCurrentSequenceSpeedRate() const;
+    float GetBuffSpeedRate() const { return m_AngerSpeedRate * m_HitStopSpeedRate; }
+    /// Writes the status's sequence speed rate.
+    void SetSequenceSpeedRate(float rate);
+    void SetAngerSpeedRate(float rate) { m_AngerSpeedRate = rate; }
+    void SetHitEffectSpeed(float rate) { m_HitStopSpeedRate = rate; }
+    void ResetHitEffectSpeed() { m_HitStopSpeedRate = 1; }
+    void SetBaseAttackSpeed(float rate) { m_BaseAttackSpeed = rate; }
+    void ResetBaseAttackSpeed() { m_BaseAttackSpeed = 1; }
+    void SetBaseMoveSpeed(float rate) { m_BaseMoveSpeed = rate; }
+    void ResetBaseMoveSpeed() { m_BaseMoveSpeed = 1; }
+    void SetBaseSequenceSpeed(float rate) { m_BaseSequenceSpeed = rate; }
+    void ResetBaseSequenceSpeed() { m_BaseSequenceSpeed = 1; }
+    void Update() override;
 
-    Action<float> onChangeMoveSpeed;
     Action<float> onChangeAttackSpeed;
+    Action<float> onChangeMoveSpeed;
     Action<float> onChangeSequenceSpeed;
+
+protected:
+    void OnAttach(Character& character) override;
+
+private:
+    Handle<Character> m_Character;
+    float m_AngerSpeedRate = 1;
+    float m_HitStopSpeedRate = 1;
+    float m_BaseAttackSpeed = 1;
+    float m_BaseMoveSpeed = 1;
+    float m_BaseSequenceSpeed = 1;
+    float m_PreAttackSpeed = 1;
+    float m_PreMoveSpeed = 1;
+    float m_PreSequenceSpeed = 1;
 };
 
 } // namespace Velk

@@ -5,6 +5,7 @@
 namespace Velk {
 
 struct UserPartyUnitModel;
+struct MountMonsterModel;
 
 /// The parameter of a player character, made from a party slot record.
 class PlayerParameter : public CharacterParameter {
@@ -32,6 +33,8 @@ public:
     }
 
     Ptr<Velk::UserPartyUnitModel> UserPartyUnitModel;
+    /// None on foot.
+    Ptr<Velk::MountMonsterModel> MountMonsterModel;
 };
 
 } // namespace Velk

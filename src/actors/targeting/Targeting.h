@@ -12,7 +12,7 @@ class ITargetable;
 class Targeting : public Object {
 public:
     /// Nothing when it is the current object target; otherwise stores it and fires `onSetObjectTarget`.
-    void SetTarget(ITargetable* /*target*/) { VELK_PENDING("Targeting::SetTarget"); }
+    void SetTarget(const Weak<ITargetable>& /*target*/) { VELK_PENDING("Targeting::SetTarget"); }
     void SetTarget(const Vector3& /*point*/) { VELK_PENDING("Targeting::SetTarget(point)"); }
     /// Clears the target and always fires `onUnsetObjectTarget`.
     void UnsetTarget() { VELK_PENDING("Targeting::UnsetTarget"); }

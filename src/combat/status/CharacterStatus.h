@@ -7,6 +7,7 @@ namespace Velk {
 struct UserCharacterModel;
 struct EnemyUnitModel;
 class Character;
+class EnchantStatus;
 
 /// A character's live battle numbers. HP and SP change only through these members.
 class CharacterStatus : public Object {
@@ -48,6 +49,23 @@ public:
         VELK_PENDING("CharacterStatus::SpRate");
         return 0;
     }
+
+    /// Binds the character's status effects to the status.
+    void SetEnchantStatus(const Ptr<EnchantStatus>& /*status*/) { VELK_PENDING("CharacterStatus::SetEnchantStatus"); }
+    /// The speed factors of the base status with status effects, passive skills and module extras.
+    float TotalAtkSpdRate() const {
+        VELK_PENDING("CharacterStatus::TotalAtkSpdRate");
+        return 1;
+    }
+    float TotalMoveSpeedRate() const {
+        VELK_PENDING("CharacterStatus::TotalMoveSpeedRate");
+        return 1;
+    }
+    float TotalSeqSpdRate() const {
+        VELK_PENDING("CharacterStatus::TotalSeqSpdRate");
+        return 1;
+    }
+    void SetSeqSpdRate(float /*rate*/) { VELK_PENDING("CharacterStatus::SetSeqSpdRate"); }
 
     /// The companion skills' cool-time bonus in seconds: the base value plus the passive skills'.
     float TotalOpmonSkillCoolTime() const {

@@ -1,0 +1,125 @@
+#include "actors/assembly/BuildEntries.h"
+
+#include "actors/assembly/CharacterAssets.h"
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/assembly/CharacterCreate.h"
+#include "actors/assembly/CharacterSetups.h"
+#include "actors/assembly/MountMonsterPattern.h"
+#include "actors/character/CharacterParameter.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/motions/CharacterSequenceAssets.h"
+#include "actors/players/PlayerParameter.h"
+#include "data/monsters/MonsterRecords.h"
+
+namespace Velk {
+
+namespace Assets = CharacterBuildAssetExtensions;
+namespace Setups = CharacterBuildSetupExtensions;
+
+void Assets::HumanPrefab(CharacterBuilder& builder, int32_t characterModelId) {
+    builder.AddAsset(Make<HumanPrefabAsset>(characterModelId));
+}
+
+void Assets::WeaponPrefab(CharacterBuilder& builder, int32_t weaponModelId) {
+    if (weaponModelId > 0)
+        builder.AddAsset(Make<WeaponPrefabAsset>(weaponModelId));
+}
+
+void Assets::MonsterPrefab(CharacterBuilder& builder, int32_t monsterModelId) {
+    builder.AddAsset(Make<MonsterPrefabAsset>(monsterModelId));
+}
+
+void Assets::PlayerCommonSequence(CharacterBuilder& builder, MountType mountType, int32_t sequenceId,
+                                  CharacterBodyShape bodyShape, const Ptr<CharacterModel>& characterModel) {
+    builder.AddAsset(Make<PlayerCommonSequenceAsset>(mountType, sequenceId, bodyShape, characterModel));
+    VELK_PENDING("CharacterBuildAssetExtensions::PlayerCommonSequence: the transition table");
+    if (mountType != MountType::None)
+        builder.AddAsset(Make<PlayerSubMotionAsset>(mountType, bodyShape));
+}
+
+void Assets::PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
+                                     Gender gender, const Ptr<CharacterModel>& characterModel) {
+    builder.AddAsset(Make<PlayerTownHumanSequenceAsset>(sequenceId, bodyShape, gender, characterModel));
+}
+
+void Assets::MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
+                                   ElementalType elementalType, bool useAllElement) {
+    builder.AddAsset(Make<MonsterCommonSequenceAsset>(sequenceId, motionId, elementalType, useAllElement));
+}
+
+void Assets::EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
+                                     ElementalType elementalType, bool useAllElements) {
+    builder.AddAsset(Make<EnemyAdditionalSequenceAsset>(sequenceId, motionId, elementalType, useAllElements));
+}
+
+void Assets::MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param) {
+    if (param.HasPattern())
+        builder.AddAsset(Make<Velk::MountMonsterPatternTextureAsset>(param.Design->TextureName));
+}
+
+void Setups::HumanCreate(CharacterBuilder& builder) {
+    auto create = Make<MinimumCharacterCreate>();
+    create->SetInputPrefab(builder.FindAsset<IHumanPrefabAsset>(), nullptr);
+    create->SetInputSequence(builder.FindAsset<PlayerSequenceAsset>(), nullptr);
+    builder.SetCreate(create);
+}
+
+void Setups::MountMonsterAndHumanCreate(CharacterBuilder& builder) {
+    auto create = Make<MinimumCharacterCreate>();
+    create->SetInputPrefab(builder.FindAsset<MonsterPrefabAsset>(), builder.FindAsset<IHumanPrefabAsset>());
+    create->SetInputSequence(builder.FindAsset<PlayerSequenceAsset>(), builder.FindAsset<PlayerSubMotionAsset>());
+    builder.SetCreate(create);
+}
+
+void Setups::MountMonsterCreate(CharacterBuilder& builder) {
+    auto create = Make<MinimumCharacterCreate>();
+    create->SetInputPrefab(builder.FindAsset<MonsterPrefabAsset>(), nullptr);
+    create->SetInputSequence(builder.FindAsset<PlayerSequenceAsset>(), nullptr);
+    builder.SetCreate(create);
+}
+
+void Setups::MonsterCreate(CharacterBuilder& builder) {
+    auto create = Make<MinimumCharacterCreate>();
+    create->SetInputPrefab(builder.FindAsset<MonsterPrefabAsset>(), nullptr);
+    create->SetInputSequence(builder.FindAsset<MonsterCommonSequenceAsset>(), nullptr);
+    builder.SetCreate(create);
+}
+
+void Setups::ParameterSetup(CharacterBuilder& builder, Ptr<CharacterParameter> parameter) {
+    builder.AddSetup(Make<CharacterParameterSetup>(std::move(parameter)));
+}
+
+void Setups::PhysicsSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<CharacterPhysicsSetup>());
+}
+
+void Setups::ScaleSetup(CharacterBuilder& builder, float scale) {
+    builder.AddSetup(Make<Velk::ScaleSetup>(scale));
+}
+
+void Setups::BattleStateSetup(CharacterBuilder& builder, bool isBattle) {
+    builder.AddSetup(Make<Velk::BattleStateSetup>(isBattle));
+}
+
+void Setups::WeaponSetup(CharacterBuilder& builder, bool sub) {
+    if (const auto weapon = builder.FindAsset<WeaponPrefabAsset>())
+        builder.AddSetup(Make<Velk::WeaponSetup>(weapon, sub));
+}
+
+void Setups::PlayerModuleSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter) {
+    builder.AddSetup(Make<Velk::PlayerModuleSetup>(std::move(parameter)));
+}
+
+void Setups::EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter) {
+    builder.AddSetup(Make<Velk::EnemyModuleSetup>(std::move(parameter)));
+}
+
+void Setups::PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk) {
+    builder.AddSetup(Make<Velk::PlayerControllerSetup>(std::move(parameter), walk));
+}
+
+void Setups::EnemyAdditionalSequenceSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<CharacterAdditionalSequenceSetup>(builder.FindAsset<EnemyAdditionalSequenceAsset>()));
+}
+
+} // namespace Velk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "actors/assembly/BuildParams.h"
+
+namespace Velk {
+
+class CharacterBuilder;
+class CharacterParameter;
+class EnemyParameter;
+class PlayerParameter;
+
+/// The entries that add the assets of one concern to a description.
+namespace CharacterBuildAssetExtensions {
+
+void HumanPrefab(CharacterBuilder& builder, int32_t characterModelId);
+/// Nothing for an id of 0 or less.
+void WeaponPrefab(CharacterBuilder& builder, int32_t weaponModelId);
+void MonsterPrefab(CharacterBuilder& builder, int32_t monsterModelId);
+/// Also the rider's motions when mounted.
+void PlayerCommonSequence(CharacterBuilder& builder, MountType mountType, int32_t sequenceId,
+                          CharacterBodyShape bodyShape, const Ptr<CharacterModel>& characterModel);
+void PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
+                             Gender gender, const Ptr<CharacterModel>& characterModel);
+void MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
+                           ElementalType elementalType, bool useAllElement);
+void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
+                             ElementalType elementalType, bool useAllElements);
+/// Only when the part has a design.
+void MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param);
+
+} // namespace CharacterBuildAssetExtensions
+
+/// The entries that set the creation step and add the set-ups.
+namespace CharacterBuildSetupExtensions {
+
+void HumanCreate(CharacterBuilder& builder);
+void MountMonsterAndHumanCreate(CharacterBuilder& builder);
+void MountMonsterCreate(CharacterBuilder& builder);
+void MonsterCreate(CharacterBuilder& builder);
+void ParameterSetup(CharacterBuilder& builder, Ptr<CharacterParameter> parameter);
+void PhysicsSetup(CharacterBuilder& builder);
+void ScaleSetup(CharacterBuilder& builder, float scale);
+void BattleStateSetup(CharacterBuilder& builder, bool isBattle);
+/// Only when the description holds a weapon.
+void WeaponSetup(CharacterBuilder& builder, bool sub);
+void PlayerModuleSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter);
+void EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter);
+void PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk);
+void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
+
+} // namespace CharacterBuildSetupExtensions
+
+} // namespace Velk

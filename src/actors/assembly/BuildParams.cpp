@@ -1,0 +1,88 @@
+#include "actors/assembly/BuildParams.h"
+
+#include "actors/players/PlayerParameter.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+
+namespace Velk {
+
+HumanBuildParam::HumanBuildParam(const Ptr<Velk::CharacterModel>& character, const Ptr<WeaponModel>& weapon) {
+    if (character) {
+        HumanModelId = character->ModelId;
+        SequenceId = character->SequenceId;
+        if (const auto profile = character->CharacterProfile()) {
+            BodyShape = profile->BodyShape;
+            Gender = profile->Gender;
+        }
+    }
+    WeaponModelId = weapon ? weapon->ModelId : 0;
+    CharacterModel = character;
+}
+
+HumanBuildParam::HumanBuildParam(int32_t characterModelId, int32_t sequenceId, CharacterBodyShape bodyShape,
+                                 Velk::Gender gender, int32_t weaponModelId, Ptr<Velk::CharacterModel> characterModel)
+    : HumanModelId(characterModelId), SequenceId(sequenceId), BodyShape(bodyShape), Gender(gender),
+      WeaponModelId(weaponModelId), CharacterModel(std::move(characterModel)) {}
+
+MountMonsterBuildParam::MountMonsterBuildParam(int32_t mountMonsterModelId, Velk::MountType mountType,
+                                               int32_t sequenceId, MonsterCategory monsterCategory,
+                                               ElementalType element, MonsterVoiceCategory voiceCategory, int32_t grade)
+    : Monster{.ModelId = mountMonsterModelId,
+              .SequenceId = sequenceId,
+              .Category = monsterCategory,
+              .Element = element,
+              .VoiceCategory = voiceCategory,
+              .Grade = grade},
+      MountType(mountType) {}
+
+MountMonsterBuildParam::MountMonsterBuildParam(const MountMonsterModel& mountMonster)
+    : MountMonsterBuildParam(mountMonster.GetModelId(), mountMonster.MountType, mountMonster.SequenceId, {},
+                             mountMonster.ElementalType, {}, mountMonster.Grade) {
+    if (const Ptr<MonsterModel> monster = mountMonster.Monster()) {
+        Monster.Category = monster->Category;
+        Monster.VoiceCategory = monster->VoiceCategory;
+    }
+}
+
+MountMonsterBuildParam::MountMonsterBuildParam(const UserMountMonsterModel& userMountMonster)
+    : MountMonsterBuildParam(*userMountMonster.MountMonster()) {
+    Monster.Design = userMountMonster.Design;
+}
+
+namespace {
+
+Ptr<WeaponModel> WeaponOf(const UserPartyUnitModel& unit, const Ptr<CharacterModel>& character) {
+    if (const auto userWeapon = unit.UserWeapon())
+        if (const auto weapon = userWeapon->Weapon())
+            return weapon;
+    return character ? character->Weapon() : nullptr;
+}
+
+} // namespace
+
+PlayerBuildParam::PlayerBuildParam(const UserPartyUnitModel& userPartyUnit) {
+    const Ptr<UserCharacterModel> userCharacter = userPartyUnit.UserCharacter();
+    const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
+    const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
+    Human = HumanBuildParam(character, WeaponOf(userPartyUnit, character));
+    if (const auto userMountMonster = userPartyUnit.UserMountMonster(); userMountMonster && userMountMonster->MountMonster())
+        MountMonster.emplace(*userMountMonster);
+    else if (userPartyUnit.UserMountMonsterId.empty())
+        if (const auto fallback = userPartyUnit.GetDefaultMoumon())
+            MountMonster.emplace(*fallback);
+    MainElement = playable ? playable->ElementalType : ElementalType::None;
+}
+
+PlayerBuildParam::PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParameter, bool isMultiplay)
+    : PlayerBuildParam(*playerParameter->UserPartyUnitModel) {
+    PlayerParameter = playerParameter;
+    IsMultiplay = isMultiplay;
+}
+
+} // namespace Velk

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/GameEnums.h"
+#include "data/characters/CharacterEnums.h"
+#include "data/monsters/MonsterEnums.h"
+
+namespace Velk {
+
+class EnemyParameter;
+class PlayerParameter;
+struct CharacterModel;
+struct MonsterDesignModel;
+struct MountMonsterModel;
+struct UserMountMonsterModel;
+struct UserPartyUnitModel;
+struct WeaponModel;
+
+/// The human part of a build: a rider or a walker.
+struct HumanBuildParam {
+    HumanBuildParam() = default;
+    /// The character record's model, sequence and profile, and the weapon's model (0 without one).
+    HumanBuildParam(const Ptr<CharacterModel>& character, const Ptr<WeaponModel>& weapon);
+    HumanBuildParam(int32_t characterModelId, int32_t sequenceId, CharacterBodyShape bodyShape, Velk::Gender gender,
+                    int32_t weaponModelId, Ptr<CharacterModel> characterModel);
+
+    int32_t HumanModelId = 0;
+    int32_t SequenceId = 0;
+    CharacterBodyShape BodyShape{};
+    Velk::Gender Gender{};
+    int32_t WeaponModelId = 0;
+    Ptr<Velk::CharacterModel> CharacterModel;
+};
+
+/// The monster part of a mount, a companion or an enemy.
+struct MonsterBuildParam {
+    int32_t ModelId = 0;
+    int32_t MotionId = 0;
+    int32_t SequenceId = 0;
+    MonsterCategory Category{};
+    ElementalType Element{};
+    MonsterVoiceCategory VoiceCategory{};
+    int32_t Grade = 0;
+    float Scale = 1;
+    Ptr<MonsterDesignModel> Design;
+
+    bool HasPattern() const { return static_cast<bool>(Design); }
+};
+
+/// The build description of a mount monster: its monster part and how it is ridden.
+struct MountMonsterBuildParam {
+    MountMonsterBuildParam(int32_t mountMonsterModelId, Velk::MountType mountType, int32_t sequenceId,
+                           MonsterCategory monsterCategory, ElementalType element, MonsterVoiceCategory voiceCategory,
+                           int32_t grade);
+    explicit MountMonsterBuildParam(const MountMonsterModel& mountMonster);
+    /// With the user's colour pattern.
+    explicit MountMonsterBuildParam(const UserMountMonsterModel& userMountMonster);
+
+    MonsterBuildParam Monster;
+    Velk::MountType MountType{};
+};
+
+/// A party unit, riding or on foot.
+struct PlayerBuildParam {
+    /// From the unit's character, weapon and mount monster, or its character's default mount monster.
+    explicit PlayerBuildParam(const UserPartyUnitModel& userPartyUnit);
+    PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParameter, bool isMultiplay);
+
+    /// The mount's monster sequence id with a mount, else the human's.
+    int32_t SequenceId() const { return MountMonster ? MountMonster->Monster.SequenceId : Human.SequenceId; }
+    Velk::MountType MountType() const { return MountMonster ? MountMonster->MountType : Velk::MountType::None; }
+
+    HumanBuildParam Human;
+    std::optional<MountMonsterBuildParam> MountMonster;
+    ElementalType MainElement{};
+    Ptr<Velk::PlayerParameter> PlayerParameter;
+    bool IsMultiplay = false;
+    /// Town controls start walking.
+    bool IsWalk = false;
+};
+
+struct EnemyBuildParam {
+    MonsterBuildParam Monster;
+    Ptr<Velk::EnemyParameter> EnemyParameter;
+};
+
+} // namespace Velk

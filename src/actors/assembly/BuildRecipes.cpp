@@ -1,0 +1,82 @@
+#include "actors/assembly/BuildEntries.h"
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/control/TownHumanPlayerControllerSetup.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
+#include "data/enemies/EnemyUnitModel.h"
+
+namespace Velk {
+
+namespace Assets = CharacterBuildAssetExtensions;
+namespace Setups = CharacterBuildSetupExtensions;
+
+Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const HumanBuildParam& h = param.Human;
+    const bool mounted = param.MountMonster.has_value();
+    Assets::HumanPrefab(*builder, h.HumanModelId);
+    Assets::WeaponPrefab(*builder, h.WeaponModelId);
+    if (mounted) {
+        Assets::MonsterPrefab(*builder, param.MountMonster->Monster.ModelId);
+        Assets::MountMonsterPatternTextureAsset(*builder, param.MountMonster->Monster);
+    }
+    Assets::PlayerCommonSequence(*builder, param.MountType(), param.SequenceId(), h.BodyShape, h.CharacterModel);
+    VELK_PENDING("CharacterBuilder::Player: skill sequences and visual assets");
+    if (mounted)
+        Setups::MountMonsterAndHumanCreate(*builder);
+    else
+        Setups::HumanCreate(*builder);
+    Setups::ParameterSetup(*builder, param.PlayerParameter);
+    Setups::WeaponSetup(*builder, mounted);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::PhysicsSetup(*builder);
+    Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
+    Setups::PlayerControllerSetup(*builder, param.PlayerParameter, false);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mm = param.Monster;
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, false);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    if (const auto unit = param.EnemyParameter ? param.EnemyParameter->EnemyUnitModel : nullptr)
+        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, mm.Element, false);
+    VELK_PENDING("CharacterBuilder::Enemy: visual and AI assets");
+    Setups::MonsterCreate(*builder);
+    Setups::ParameterSetup(*builder, param.EnemyParameter);
+    Setups::ScaleSetup(*builder, mm.Scale);
+    Setups::EnemyAdditionalSequenceSetup(*builder);
+    Setups::PhysicsSetup(*builder);
+    Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam&) {
+    VELK_PENDING("CharacterBuilder::SimpleMonster");
+    return Make<CharacterBuilder>();
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBuildParam&) {
+    VELK_PENDING("CharacterBuilder::SimpleMountMonster");
+    return Make<CharacterBuilder>();
+}
+
+Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const HumanBuildParam& h = param.Human;
+    Assets::HumanPrefab(*builder, h.HumanModelId);
+    Assets::WeaponPrefab(*builder, h.WeaponModelId);
+    Assets::PlayerTownHumanSequence(*builder, h.SequenceId, h.BodyShape, h.Gender, h.CharacterModel);
+    Setups::HumanCreate(*builder);
+    Setups::ParameterSetup(*builder, param.PlayerParameter);
+    Setups::WeaponSetup(*builder, false);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::PhysicsSetup(*builder);
+    Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
+    builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));
+    return builder;
+}
+
+} // namespace Velk

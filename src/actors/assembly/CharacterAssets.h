@@ -1,0 +1,86 @@
+#pragma once
+
+#include "assets/resources/SingleAsset.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace Velk {
+
+/// A model template that the build cannot do without.
+class ModelPrefabAsset : public SingleAsset<SceneObject> {
+public:
+    std::string FailedRequiredAsset() const override;
+};
+
+/// The kind shared by the in-game and the out-game human model.
+class IHumanPrefabAsset : public ModelPrefabAsset {};
+
+class HumanPrefabAsset final : public IHumanPrefabAsset {
+public:
+    explicit HumanPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    int32_t m_ModelId;
+};
+
+class MonsterPrefabAsset final : public ModelPrefabAsset {
+public:
+    explicit MonsterPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    int32_t m_ModelId;
+};
+
+/// A weapon is not required: one that fails gives the character no weapon.
+class WeaponPrefabAsset final : public SingleAsset<SceneObject> {
+public:
+    explicit WeaponPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    int32_t m_ModelId;
+};
+
+/// The size of a monster model's capsule, its attachments and its status window offset.
+class MonsterModelSetting final : public Component {
+public:
+    float GetHeight() const { return m_Height; }
+    float GetOffset() const { return m_Offset; }
+    float GetRadius() const { return m_Radius; }
+    int32_t GetWeight() const { return m_Weight; }
+    const std::vector<Handle<SceneObject>>& GetAttachmentObjects() const { return m_AttachmentObjects; }
+    const Vector3& GetStatusUIOffset() const { return m_StatusUIOffset; }
+
+private:
+    VELK_REFLECT(MonsterModelSetting);
+
+    float m_Height = 2;
+    float m_Offset = 0;
+    float m_Radius = 0.5f;
+    int32_t m_Weight = 1;
+    int32_t m_DefaultNodeSetting = 0;
+    std::vector<Handle<SceneObject>> m_AttachmentObjects;
+    Vector3 m_StatusUIOffset;
+};
+
+/// Which spring colliders under the mount a rider must not meet.
+class HumanModelSetting final : public Component {
+public:
+    bool IgnoreAnySpringCollider() const { return !m_IgnoreSpringColliderNames.empty(); }
+    const std::vector<std::string>& IgnoreSpringColliderNames() const { return m_IgnoreSpringColliderNames; }
+
+private:
+    VELK_REFLECT(HumanModelSetting);
+
+    std::vector<std::string> m_IgnoreSpringColliderNames;
+};
+
+} // namespace Velk

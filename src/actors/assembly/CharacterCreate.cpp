@@ -1,0 +1,84 @@
+#include "actors/assembly/CharacterCreate.h"
+
+#include "actors/assembly/CharacterAssets.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/character/DummyDead.h"
+#include "actors/motions/CharacterSequenceAssets.h"
+#include "app/utility/hierarchy/TransformExtension.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/Resources.h"
+#include "engine/core/format/Format.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Instantiate.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/sequences/SequencePlayer.h"
+
+namespace Velk {
+
+MinimumCharacterCreate& MinimumCharacterCreate::SetInputPrefab(Ptr<ModelPrefabAsset> main, Ptr<ModelPrefabAsset> sub) {
+    m_MainPrefabAsset = std::move(main);
+    m_SubPrefabAsset = std::move(sub);
+    return *this;
+}
+
+MinimumCharacterCreate& MinimumCharacterCreate::SetInputSequence(Ptr<CharacterSequenceAsset> sequence,
+                                                                 Ptr<PlayerSubMotionAsset> subMotion) {
+    m_SequenceAsset = std::move(sequence);
+    m_SubMotionAsset = std::move(subMotion);
+    return *this;
+}
+
+void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handle<SceneObject>& main) {
+    const Handle<MonsterModelSetting> setting = main->GetComponent<MonsterModelSetting>();
+    if (!setting)
+        return;
+    if (const Handle<Engine::CharacterController> controller = character.GetCharacterController()) {
+        controller->SetHeight(setting->GetHeight());
+        controller->SetRadius(setting->GetRadius());
+        const float center = std::max(controller->Height() * 0.5f + setting->GetOffset(), controller->Radius());
+        controller->SetCenter({0, center, 0});
+    }
+    const auto& attachments = setting->GetAttachmentObjects();
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        const Handle<Transform> node =
+            TransformExtension::FindChildByName(main->GetTransform(), Format("{0}{1}", ATTACHMENT_NODE, i));
+        if (!node || !attachments[i])
+            continue;
+        character.Transforms()->AddAttachmentObjects(Instantiate(attachments[i], node));
+    }
+    character.Transforms()->SetStatusUIOffset(setting->GetStatusUIOffset());
+}
+
+Handle<Character> MinimumCharacterCreate::Create() {
+    const Handle<SceneObject> root = Instantiate(Resources::Load<SceneObject>(CHARACTER_ROOT));
+    const Handle<Character> character = root->GetComponent<Character>();
+    const Handle<SceneObject> main = Instantiate(m_MainPrefabAsset->GetAsset(), root->GetTransform(), KeepPose::Local);
+    ApplyModelSetting(*character, main);
+    const Ptr<CharacterTransform> transforms = character->Transforms();
+    transforms->SetRoot(root->GetTransform());
+    transforms->SetMain(main->GetTransform());
+
+    Handle<AnimationPlayer> subPlayer;
+    Ptr<AnimationSetList> subMotions;
+    if (m_SubPrefabAsset && m_SubPrefabAsset->GetAsset() && m_SubMotionAsset && m_SubMotionAsset->GetAsset()) {
+        const Handle<SceneObject> rider = Instantiate(m_SubPrefabAsset->GetAsset());
+        transforms->SetSub(rider->GetTransform(), CharacterTransform::MOUNT_NODE);
+        subPlayer = rider->AddComponent<AnimationPlayer>();
+        subMotions = m_SubMotionAsset->GetAsset();
+    }
+
+    character->InitFields();
+    const Handle<AnimationPlayer> mainPlayer = main->AddComponent<AnimationPlayer>();
+    const Ptr<SequencePlayer>& sequencePlayer = character->GetSequencePlayer();
+    sequencePlayer->Initialize(character);
+    sequencePlayer->SetAnimationPlayer(mainPlayer, subPlayer);
+    sequencePlayer->SetSequence(m_SequenceAsset->SequenceSetList(), m_SequenceAsset->MotionList(), subMotions);
+    sequencePlayer->Reset();
+    character->Initialize();
+    character->AttachDead(Make<DummyDead>());
+    root->SetActive(false);
+    return character;
+}
+
+} // namespace Velk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velk {
+
+class Character;
+class CharacterSequenceAsset;
+class IHumanPrefabAsset;
+class ModelPrefabAsset;
+class PlayerSubMotionAsset;
+
+/// The creation step of a build: turns the loaded assets into an inactive character.
+class CharacterCreate : public Object {
+public:
+    virtual Handle<Character> Create() = 0;
+};
+
+/// Every animated actor: the character root with the main model under it and a rider on its mount node, their
+/// animation players and the sequence player over the loaded lists.
+class MinimumCharacterCreate final : public CharacterCreate {
+public:
+    static constexpr const char* CHARACTER_ROOT = "NewCharacter/CharacterRoot";
+    static constexpr const char* ATTACHMENT_NODE = "j_attachment";
+
+    /// The rider may be none.
+    MinimumCharacterCreate& SetInputPrefab(Ptr<ModelPrefabAsset> main, Ptr<ModelPrefabAsset> sub);
+    /// The rider's motions may be none; without them no rider is built.
+    MinimumCharacterCreate& SetInputSequence(Ptr<CharacterSequenceAsset> sequence, Ptr<PlayerSubMotionAsset> subMotion);
+    Handle<Character> Create() override;
+
+private:
+    void ApplyModelSetting(Character& character, const Handle<SceneObject>& main);
+
+    Ptr<ModelPrefabAsset> m_MainPrefabAsset;
+    Ptr<ModelPrefabAsset> m_SubPrefabAsset;
+    Ptr<CharacterSequenceAsset> m_SequenceAsset;
+    Ptr<PlayerSubMotionAsset> m_SubMotionAsset;
+};
+
+} // namespace Velk

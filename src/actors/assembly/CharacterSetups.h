@@ -1,0 +1,93 @@
+#pragma once
+
+#include "actors/assembly/ICharacterSetup.h"
+
+namespace Velk {
+
+class CharacterParameter;
+class EnemyParameter;
+class PlayerParameter;
+class WeaponPrefabAsset;
+
+/// The character's local scale, the same on each axis.
+class ScaleSetup final : public Object, public ICharacterSetup {
+public:
+    explicit ScaleSetup(float scale) : m_Scale(scale) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    float m_Scale;
+};
+
+/// The battle or the town variant of idle and run.
+class BattleStateSetup final : public Object, public ICharacterSetup {
+public:
+    explicit BattleStateSetup(bool isBattle) : m_IsBattle(isBattle) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    bool m_IsBattle;
+};
+
+/// The status the parameter makes, the parameter itself, and the parameter's name on the scene object.
+class CharacterParameterSetup final : public Object, public ICharacterSetup {
+public:
+    explicit CharacterParameterSetup(Ptr<CharacterParameter> parameter) : m_Parameter(std::move(parameter)) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<CharacterParameter> m_Parameter;
+};
+
+/// The layer of the character's group on the whole character, its collider settings, and its push-back capsule.
+class CharacterPhysicsSetup final : public Object, public ICharacterSetup {
+public:
+    void Process(const Handle<Character>& character) override;
+};
+
+/// Puts the weapon model in the hand of the character, or of its rider.
+class WeaponSetup final : public Object, public ICharacterSetup {
+public:
+    WeaponSetup(Ptr<WeaponPrefabAsset> weapon, bool sub) : m_Weapon(std::move(weapon)), m_Sub(sub) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<WeaponPrefabAsset> m_Weapon;
+    bool m_Sub;
+};
+
+/// The modules of a player unit, riding or on foot.
+class PlayerModuleSetup final : public Object, public ICharacterSetup {
+public:
+    explicit PlayerModuleSetup(Ptr<PlayerParameter> parameter) : m_Parameter(std::move(parameter)) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    void ProcessMounted(Character& character);
+    void ProcessOnFoot(Character& character);
+
+    Ptr<PlayerParameter> m_Parameter;
+};
+
+/// The modules of an enemy.
+class EnemyModuleSetup final : public Object, public ICharacterSetup {
+public:
+    explicit EnemyModuleSetup(Ptr<EnemyParameter> parameter) : m_Parameter(std::move(parameter)) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<EnemyParameter> m_Parameter;
+};
+
+/// The player controller of a unit, in battle or in town.
+class PlayerControllerSetup final : public Object, public ICharacterSetup {
+public:
+    PlayerControllerSetup(Ptr<PlayerParameter> parameter, bool walk) : m_Parameter(std::move(parameter)), m_Walk(walk) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<PlayerParameter> m_Parameter;
+    bool m_Walk;
+};
+
+} // namespace Velk

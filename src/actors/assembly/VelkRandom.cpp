@@ -1,0 +1,43 @@
+#include "actors/assembly/VelkRandom.h"
+
+#include "engine/core/Clock.h"
+#include "engine/math/Math.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr double MILLISECONDS = 1000;
+constexpr double TWO_TO_32 = 4294967296.0;
+
+} // namespace
+
+VelkRandom::VelkRandom()
+    : m_Random(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Engine::Clock::RealTime() * MILLISECONDS))) {}
+
+float VelkRandom::Float() {
+    return static_cast<float>(m_Random.Next() / TWO_TO_32);
+}
+
+int32_t VelkRandom::Range(int32_t min, int32_t max) {
+    const std::uint32_t d = static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min);
+    if (d == 0)
+        return max;
+    return static_cast<int32_t>(static_cast<std::uint32_t>(min) + m_Random.Next() % d);
+}
+
+float VelkRandom::Range(float min, float max) {
+    if (min == max)
+        return min;
+    const float output = static_cast<float>(m_Random.Next());
+    return min + output / (static_cast<float>(TWO_TO_32) / (max - min) + 1);
+}
+
+Vector2 VelkRandom::InsideUnitCircle() {
+    const float a = Float();
+    const float r = std::sqrt(Range(0.0f, 1.0f));
+    const float theta = 2 * Math::PI * a;
+    return {r * std::cos(theta), r * std::sin(theta)};
+}
+
+} // namespace Velk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "actors/character/CharacterCommands.h"
+
+namespace Velk {
+
+/// Decides whether a command may join a queue that is not empty.
+class ICharacterCommandEnqueueRule {
+public:
+    virtual ~ICharacterCommandEnqueueRule() = default;
+    virtual bool Allow(const Ptr<CharacterCommand>& enqueueCommand, const std::deque<Ptr<CharacterCommand>>& queue) = 0;
+};
+
+/// Refuses an attack or an action behind a queued hit that blows the character away or activates a break.
+class CharacterCommandEnqueueRule final : public ICharacterCommandEnqueueRule {
+public:
+    bool Allow(const Ptr<CharacterCommand>& enqueueCommand, const std::deque<Ptr<CharacterCommand>>& queue) override;
+};
+
+/// The commands of a character, run oldest first at its frame step, each disposed after it ran.
+class CharacterCommandQueue {
+public:
+    CharacterCommandQueue() : m_Rule(std::make_unique<CharacterCommandEnqueueRule>()) {}
+
+    /// Into an empty queue always; otherwise as the rule allows. A refused command is dropped silently.
+    void Enqueue(const Ptr<CharacterCommand>& command);
+    /// Commands enqueued while this runs run in the same pass.
+    void Execute(Character& character);
+    /// Disposes every command without running it.
+    void Clear();
+    std::size_t Count() const { return m_Queue.size(); }
+
+private:
+    std::deque<Ptr<CharacterCommand>> m_Queue;
+    std::unique_ptr<ICharacterCommandEnqueueRule> m_Rule;
+};
+
+} // namespace Velk

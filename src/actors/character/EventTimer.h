@@ -1,0 +1,34 @@
+#pragma once
+
+namespace Velk {
+
+/// Delayed callbacks of a character in game time, advanced by its frame step.
+class EventTimer {
+public:
+    class Reservation : public Object {
+    public:
+        Reservation(float afterSec, Action<> action) : m_TimeLeft(afterSec), m_Action(std::move(action)) {}
+
+        /// Dropped at the next pass without firing; no effect once fired.
+        void Cancel() { m_Canceled = true; }
+        bool Canceled() const { return m_Canceled; }
+        /// Fires when due, and then answers false.
+        bool Update(float deltaTime);
+
+    private:
+        float m_TimeLeft;
+        Action<> m_Action;
+        bool m_Canceled = false;
+    };
+
+    Ptr<Reservation> Register(float afterSec, Action<> action);
+    /// Due reservations fire in registration order; one registered by a callback waits for the next pass.
+    void Update(float deltaTime);
+    void Clear() { m_Reservations.clear(); }
+    std::size_t Count() const { return m_Reservations.size(); }
+
+private:
+    std::vector<Ptr<Reservation>> m_Reservations;
+};
+
+} // namespace Velk

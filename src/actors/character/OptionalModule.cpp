@@ -1,0 +1,63 @@
+#include "actors/character/OptionalModule.h"
+
+#include "actors/character/Character.h"
+
+namespace Velk {
+
+void AttachSlotModule(Character& character, const Ptr<CharacterModule>& module) {
+    character.AttachModule(module);
+}
+
+void DetachSlotModule(Character& character, const Ptr<CharacterModule>& module) {
+    character.DetachModule(module);
+}
+
+bool IsSlotModuleActive(const Ptr<CharacterModule>& module) {
+    return module && module->IsActive();
+}
+
+void SetSlotModuleActive(const Ptr<CharacterModule>& module, bool active) {
+    if (module)
+        module->SetActive(active);
+}
+
+CharacterOptionalModule::CharacterOptionalModule(const Handle<Character>& target)
+    : SpRecoverModule(target),
+      TargetingSelector(target),
+      LockOnTargetingSelector(target),
+      Combo(target),
+      Blow(target),
+      Glide(target),
+      Break(target),
+      WeakPoint(target),
+      KnockBack(target),
+      BattleModule(target),
+      Guard(target),
+      Warp(target),
+      Weapon(target),
+      ObjectInteraction(target),
+      Step(target),
+      InertiaMove(target),
+      Party(target),
+      LongTapSkill(target),
+      ExtremeSkill(target),
+      HitStopModule(target),
+      Summon(target),
+      ControllableAttack(target),
+      NodeSettingModule(target),
+      ObjectOffsetModule(target),
+      GroundingSlopeModule(target),
+      ChangeColorModule(target),
+      TargetableSettingModule(target),
+      BodyEffectModule(target),
+      ForceChangeMotionKeyModule(target),
+      SearchOperator(target),
+      LookAtNearCharacter(target),
+      ToRestraintModule(target),
+      PlayerCameraModule(target),
+      PassiveSkill(target),
+      SkillChain(target),
+      Sound(target),
+      EnemyBattleLog(target) {}
+
+} // namespace Velk

@@ -1,0 +1,94 @@
+#include "actors/motions/CharacterSequenceAssets.h"
+
+#include "actors/character/Character.h"
+#include "engine/core/format/Format.h"
+#include "presentation/sequences/SequencePlayer.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr const char* MALE_BODY = "m";
+constexpr const char* FEMALE_BODY = "f";
+
+std::string BodyShapeSuffix(CharacterBodyShape bodyShape) {
+    return Format("_{0:D2}", static_cast<int>(bodyShape));
+}
+
+} // namespace
+
+Routine CharacterSequenceAsset::Execute() {
+    const auto sequence = m_SequenceLoader.Load(CreateSequenceAssetName());
+    const auto motion = m_MotionLoader.Load(CreateMotionAssetName());
+    co_await sequence;
+    if (!m_SequenceLoader.IsCompleted())
+        co_return;
+    if (const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset())
+        co_await LoadSequenceEventAsset(sets);
+    co_await motion;
+    m_Completed = true;
+}
+
+Routine CharacterSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList>) {
+    VELK_PENDING("CharacterSequenceAsset::LoadSequenceEventAsset");
+    co_return;
+}
+
+void CharacterSequenceAsset::Dispose() {
+    m_SequenceLoader.Release(true, false);
+    m_MotionLoader.Release(true, false);
+}
+
+std::string CharacterSequenceAsset::FailedRequiredAsset() const {
+    if (!m_Completed || m_SequenceLoader.GetLoadAsset())
+        return {};
+    return CreateSequenceAssetName().AssetName;
+}
+
+AssetPath::AssetPathData PlayerCommonSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Player_Sequence::NameData(static_cast<int32_t>(m_MountType), m_SequenceId);
+}
+
+AssetPath::AssetPathData PlayerCommonSequenceAsset::CreateMotionAssetName() const {
+    const std::string suffix = m_MountType == MountType::None ? BodyShapeSuffix(m_BodyShape) : std::string();
+    return AssetPath::Player_Animation::NameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "motion", suffix);
+}
+
+AssetPath::AssetPathData PlayerTownHumanSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Player_Sequence::NameData(0, m_SequenceId);
+}
+
+AssetPath::AssetPathData PlayerTownHumanSequenceAsset::CreateMotionAssetName() const {
+    const char* body = m_Gender == Gender::Male ? MALE_BODY : FEMALE_BODY;
+    return AssetPath::Player_Animation::NameData(body, 0, 0, "motion", BodyShapeSuffix(m_BodyShape));
+}
+
+AssetPath::AssetPathData MonsterCommonSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Enemy_Sequence::NameData(m_SequenceId);
+}
+
+AssetPath::AssetPathData MonsterCommonSequenceAsset::CreateMotionAssetName() const {
+    return AssetPath::Enemy_Animation::NameData(m_MotionId, "motion");
+}
+
+AssetPath::AssetPathData EnemyAdditionalSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Enemy_Attack::NameData(m_SequenceId, "seq");
+}
+
+AssetPath::AssetPathData EnemyAdditionalSequenceAsset::CreateMotionAssetName() const {
+    return AssetPath::Enemy_Attack::NameData(m_MotionId, "motion");
+}
+
+AssetPath::AssetPathData PlayerSubMotionAsset::CreateAssetName() const {
+    return AssetPath::Player_Animation::NameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "submotion",
+                                                 BodyShapeSuffix(m_BodyShape));
+}
+
+void CharacterAdditionalSequenceSetup::Process(const Handle<Character>& character) {
+    if (!m_AdditionalSequenceAsset || !m_AdditionalSequenceAsset->SequenceSetList())
+        return;
+    character->GetSequencePlayer()->AddSequenceSetList(m_AdditionalSequenceAsset->SequenceSetList(),
+                                                       m_AdditionalSequenceAsset->MotionList(), nullptr);
+}
+
+} // namespace Velk

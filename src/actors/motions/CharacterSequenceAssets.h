@@ -1,0 +1,147 @@
+#pragma once
+
+#include "actors/assembly/ICharacterAsset.h"
+#include "actors/assembly/ICharacterSetup.h"
+#include "assets/resources/ResourceLoader.h"
+#include "assets/resources/SingleAsset.h"
+#include "data/GameEnums.h"
+#include "data/characters/CharacterEnums.h"
+#include "presentation/animation/AnimationSet.h"
+#include "presentation/sequences/SequenceData.h"
+
+namespace Velk {
+
+struct CharacterModel;
+
+/// A character's sequence set list and the motion list its sequences index, loaded side by side; the assets that
+/// the sequences' events name are made ready before the character is created.
+class CharacterSequenceAsset : public Object, public ICharacterAssetBase {
+public:
+    Ptr<Velk::SequenceSetList> SequenceSetList() const { return m_SequenceLoader.GetLoadAsset(); }
+    Ptr<AnimationSetList> MotionList() const { return m_MotionLoader.GetLoadAsset(); }
+    /// Once the loading routine ended normally.
+    bool Completed() const override { return m_Completed; }
+    Routine Execute() override;
+    void Dispose() override;
+    /// A sequence list that failed to load fails the build; a failed motion list reads as nothing.
+    std::string FailedRequiredAsset() const override;
+
+    virtual AssetPath::AssetPathData CreateSequenceAssetName() const = 0;
+    virtual AssetPath::AssetPathData CreateMotionAssetName() const = 0;
+
+    /// What the events' assets vary by: the human's voice and looks, the element, and all elements at once.
+    void SetCharacterModel(Ptr<CharacterModel> characterModel) { m_CharacterModel = std::move(characterModel); }
+    void SetElementalType(ElementalType elementalType) { m_ElementalType = elementalType; }
+    void SetUseAllElements(bool useAll) { m_IsUseAllElements = useAll; }
+
+protected:
+    /// Prepares the assets that the events of the sets name.
+    virtual Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets);
+
+    Ptr<CharacterModel> m_CharacterModel;
+    ElementalType m_ElementalType{};
+    bool m_IsUseAllElements = false;
+
+private:
+    ResourceHolderLoader<Velk::SequenceSetList> m_SequenceLoader;
+    ResourceHolderLoader<AnimationSetList> m_MotionLoader;
+    bool m_Completed = false;
+};
+
+/// The kind shared by a player's common and town sequences.
+class PlayerSequenceAsset : public CharacterSequenceAsset {};
+
+class PlayerCommonSequenceAsset final : public PlayerSequenceAsset {
+public:
+    PlayerCommonSequenceAsset(MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
+                              Ptr<CharacterModel> characterModel)
+        : m_MountType(mountType), m_SequenceId(sequenceId), m_BodyShape(bodyShape) {
+        SetCharacterModel(std::move(characterModel));
+    }
+
+    AssetPath::AssetPathData CreateSequenceAssetName() const override;
+    AssetPath::AssetPathData CreateMotionAssetName() const override;
+
+private:
+    MountType m_MountType;
+    int32_t m_SequenceId;
+    CharacterBodyShape m_BodyShape;
+};
+
+class PlayerTownHumanSequenceAsset final : public PlayerSequenceAsset {
+public:
+    PlayerTownHumanSequenceAsset(int32_t sequenceId, CharacterBodyShape bodyShape, Gender gender,
+                                 Ptr<CharacterModel> characterModel)
+        : m_SequenceId(sequenceId), m_BodyShape(bodyShape), m_Gender(gender) {
+        SetCharacterModel(std::move(characterModel));
+    }
+
+    AssetPath::AssetPathData CreateSequenceAssetName() const override;
+    AssetPath::AssetPathData CreateMotionAssetName() const override;
+
+private:
+    int32_t m_SequenceId;
+    CharacterBodyShape m_BodyShape;
+    Gender m_Gender;
+};
+
+class MonsterCommonSequenceAsset final : public CharacterSequenceAsset {
+public:
+    MonsterCommonSequenceAsset(int32_t sequenceId, int32_t motionId, ElementalType elementalType, bool useAllElement)
+        : m_SequenceId(sequenceId), m_MotionId(motionId) {
+        SetElementalType(elementalType);
+        SetUseAllElements(useAllElement);
+    }
+
+    AssetPath::AssetPathData CreateSequenceAssetName() const override;
+    AssetPath::AssetPathData CreateMotionAssetName() const override;
+
+private:
+    int32_t m_SequenceId;
+    int32_t m_MotionId;
+};
+
+/// The attack list of an enemy.
+class EnemyAdditionalSequenceAsset final : public CharacterSequenceAsset {
+public:
+    EnemyAdditionalSequenceAsset(int32_t sequenceId, int32_t motionId, ElementalType elementalType, bool useAllElements)
+        : m_SequenceId(sequenceId), m_MotionId(motionId) {
+        SetElementalType(elementalType);
+        SetUseAllElements(useAllElements);
+    }
+
+    AssetPath::AssetPathData CreateSequenceAssetName() const override;
+    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    /// An additional list is not required: without it the character has only its common actions.
+    std::string FailedRequiredAsset() const override { return {}; }
+
+private:
+    int32_t m_SequenceId;
+    int32_t m_MotionId;
+};
+
+/// The rider's motions of a mounted player.
+class PlayerSubMotionAsset final : public SingleAsset<AnimationSetList> {
+public:
+    PlayerSubMotionAsset(MountType mountType, CharacterBodyShape bodyShape)
+        : m_MountType(mountType), m_BodyShape(bodyShape) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    MountType m_MountType;
+    CharacterBodyShape m_BodyShape;
+};
+
+/// Registers an additional sequence list in the character's sequence player; names already there stay.
+class CharacterAdditionalSequenceSetup final : public Object, public ICharacterSetup {
+public:
+    explicit CharacterAdditionalSequenceSetup(Ptr<CharacterSequenceAsset> asset) : m_AdditionalSequenceAsset(std::move(asset)) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<CharacterSequenceAsset> m_AdditionalSequenceAsset;
+};
+
+} // namespace Velk

@@ -1,0 +1,276 @@
+#include "actors/movement/CharacterPhysics.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/movement/ObjectOffsetModule.h"
+#include "actors/movement/Pushback.h"
+#include "engine/core/Clock.h"
+#include "engine/math/Math.h"
+#include "engine/physics/CharacterController.h"
+#include "ingame/map/MapManager.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr float CAST_RAISE = 0.5f;
+constexpr float CAST_DISTANCE = 3.5f;
+constexpr float MIN_CAST_RADIUS = 0.1f;
+constexpr float LANDING_HEIGHT = 0.1f;
+constexpr float NO_GROUND_HEIGHT = 3;
+constexpr float FALL_MOTION_HEIGHT = 2;
+
+Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
+    const float sqr = normal.SqrMagnitude();
+    if (sqr <= 0)
+        return v;
+    return v - normal * (Vector3::Dot(v, normal) / sqr);
+}
+
+float Finite(float value) {
+    return std::isnan(value) ? 0 : value;
+}
+
+} // namespace
+
+void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterController) {
+    m_CharacterController = std::move(characterController);
+    if (m_CharacterController)
+        m_SlopeLimitCos = std::cos(m_CharacterController->SlopeLimit() * Math::DEG_TO_RAD);
+}
+
+bool CharacterPhysics::LeaveGround() {
+    m_IsSlideSlope = false;
+    if (IsGrounded) {
+        IsGrounded = false;
+        onUnGround.Invoke();
+    }
+    return false;
+}
+
+void CharacterPhysics::TestGround(const Vector3& position) {
+    if (m_Velocity.y > 0 || !m_CharacterController) {
+        HeightFromGround = NO_GROUND_HEIGHT;
+        LeaveGround();
+        return;
+    }
+    const float scale = m_CharacterController->GetTransform()->LossyScale().x;
+    const float radius = std::max(MIN_CAST_RADIUS, m_CharacterController->Radius() * scale);
+    Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
+    origin.y += radius - m_CharacterController->SkinWidth() * scale;
+    const int count = Engine::Physics::SphereCast(Ray(origin, Vector3::Down()), radius, m_HitBuffer, CAST_DISTANCE,
+                                                  {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false});
+    if (count == 0) {
+        HeightFromGround = NO_GROUND_HEIGHT;
+        LeaveGround();
+        return;
+    }
+    const RaycastHit* chosen = &m_HitBuffer[0];
+    for (int i = 1; i < count; ++i) {
+        const RaycastHit& hit = m_HitBuffer[static_cast<std::size_t>(i)];
+        if (hit.distance != 0 && (chosen->distance == 0 || chosen->distance > hit.distance))
+            chosen = &hit;
+    }
+    HeightFromGround = chosen->distance - CAST_RAISE;
+    m_HitNormal = chosen->normal;
+    m_HitPosition = chosen->point;
+    if (HeightFromGround > LANDING_HEIGHT) {
+        LeaveGround();
+        return;
+    }
+    const float c = Vector3::Dot(m_HitNormal, Vector3::Up());
+    m_IsSlideSlope = c < m_SlopeLimitCos;
+    if (m_IsSlideSlope) {
+        const Vector3 level = Vector3(m_HitNormal.z, 0, -m_HitNormal.x).Normalized();
+        m_SlideAcceleration = Vector3::Cross(level, m_HitNormal) * (-(1 - std::abs(c)) * m_Gravity);
+    }
+    if (!IsGrounded) {
+        if (m_IsSlideSlope || HeightFromGround >= LANDING_HEIGHT)
+            return;
+        m_IsFall = false;
+        IsGrounded = true;
+        onGrounded.Invoke();
+        if (!IsGrounded)
+            return;
+    }
+    m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
+}
+
+void CharacterPhysics::CalcMove(Character& character, Vector3& d) {
+    if (!m_CharacterController)
+        return;
+    const Handle<Transform> controllerTransform = m_CharacterController->GetTransform();
+    float wantY = d.y;
+    if (const Ptr<ObjectOffsetModule>& offset = character.Optional().ObjectOffsetModule.Module();
+        offset && offset->IsCurrentChangeOffsetRotation())
+        wantY = 0;
+    TestGround(controllerTransform->Position());
+    const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
+    const float dt = Engine::Clock::DeltaTime() * m_TimeScale;
+    if (m_IsSlideSlope) {
+        const float k = Vector3::Dot(m_Velocity, m_HitNormal);
+        if (k < 0)
+            m_Velocity -= m_HitNormal * k;
+        m_Velocity.x += dt * m_SlideAcceleration.x;
+        m_Velocity.z += dt * m_SlideAcceleration.z;
+        if (!enableGravity)
+            m_Velocity.y += dt * m_SlideAcceleration.y;
+    }
+    if (grounded) {
+        m_Velocity.y = 0;
+        if (m_IsSlideSlope) {
+            const Vector3 level = Vector3(m_HitNormal.z, 0, -m_HitNormal.x).Normalized();
+            m_DeltaPosition = m_Velocity * dt + level * Vector3::Dot(level, d);
+        } else {
+            if (enableGroundFriction) {
+                const Vector3& g = m_GroundDamping;
+                m_DeltaPosition = {(m_Velocity.x + 0.5f * g.x * dt) * dt, 0.5f * g.y * dt * dt,
+                                   (m_Velocity.z + 0.5f * g.z * dt) * dt};
+                m_Velocity = {m_Velocity.x * g.x, 0, m_Velocity.z * g.z};
+            } else {
+                m_DeltaPosition = {m_Velocity.x * dt, 0, m_Velocity.z * dt};
+            }
+            m_DeltaPosition = ProjectOnPlane(m_DeltaPosition + d, m_HitNormal);
+        }
+    } else {
+        m_DeltaPosition = {m_Velocity.x * dt, 0, m_Velocity.z * dt};
+    }
+    if (enableGravity)
+        m_DeltaPosition.y += dt * (m_Velocity.y + dt * m_Gravity * 0.5f);
+    if (grounded) {
+        d = m_DeltaPosition;
+    } else {
+        d += m_DeltaPosition;
+        m_DeltaPosition = d;
+        if (enableGravity) {
+            if (m_Velocity.y < 0 && m_CharacterController->Velocity() == Vector3()) {
+                // Stuck in the air: nudged toward the last grounded spot.
+                const Vector3 back = m_PrevGroundedPosition - controllerTransform->Position();
+                if (back.SqrMagnitude() > 0)
+                    m_Velocity += back.Normalized();
+            }
+            m_Velocity.y += dt * m_Gravity;
+            if (m_Velocity.y < 0 && !m_IsFall && onFallStart) {
+                m_IsFall = true;
+                onFallStart.Invoke();
+            }
+        }
+    }
+    if (isInPushbackArea && PushbackCollider)
+        d = PushbackCollider->Pushback(d);
+    d = {Finite(d.x), Finite(d.y), Finite(d.z)};
+    if (d != Vector3())
+        m_CharacterController->Move(d);
+    if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
+        onReturnToSafe.Invoke();
+}
+
+void CharacterPhysics::SetPosition(const Vector3& position) {
+    if (!m_CharacterController)
+        return;
+    m_CharacterController->GetTransform()->SetPosition(position);
+    Engine::Physics::SyncTransforms();
+    TestGround(position);
+}
+
+void CharacterPhysics::SetVelocity(const Vector3& velocity) {
+    m_Velocity = velocity;
+    if (velocity.y > 0)
+        m_IsFall = false;
+}
+
+void CharacterPhysics::SetEnableCharacterController(bool enabled) {
+    if (m_CharacterController)
+        m_CharacterController->SetEnabled(enabled);
+}
+
+Vector3 CharacterPhysics::ControllerCenter() const {
+    return m_CharacterController ? m_CharacterController->Center() : Vector3();
+}
+
+float CharacterPhysics::ControllerRadius() const {
+    return m_CharacterController ? m_CharacterController->Radius() : 0;
+}
+
+void CharacterPhysics::SetEnablePushbackCapsule(bool enabled) {
+    if (PushbackCollider)
+        PushbackCollider->SetEnableCapsuleCollider(enabled);
+}
+
+bool CharacterPhysics::EnablePushback() const {
+    return PushbackCollider && PushbackCollider->EnablePush;
+}
+
+void CharacterPhysics::SetEnablePushback(bool enable) {
+    if (PushbackCollider)
+        PushbackCollider->EnablePush = enable;
+}
+
+bool CharacterPhysics::DontRecievePush() const {
+    return PushbackCollider && PushbackCollider->DontRecievePush;
+}
+
+void CharacterPhysics::SetDontRecievePush(bool dontReceive) {
+    if (PushbackCollider)
+        PushbackCollider->DontRecievePush = dontReceive;
+}
+
+Vector3 CharacterPhysics::BulletTargetPosition(const Vector3& position) const {
+    return PushbackCollider ? PushbackCollider->WorldCenter() : position;
+}
+
+// Fall.
+
+void Fall::OnAttach(Character& character) {
+    m_Character = Handle<Character>(&character);
+    Enabled = true;
+    m_OnUnGround = character.Physics()->onUnGround.Subscribe(this, [this] {
+        if (!m_Character || m_Character->IsDead())
+            return;
+        const CharacterState state = m_Character->State();
+        if (state != CharacterState::Blow && state != CharacterState::Down)
+            SetActive(true);
+    });
+}
+
+void Fall::OnActive() {
+    m_FallTime = 0;
+    if (m_Character)
+        m_OnGrounded = m_Character->Physics()->onGrounded.Subscribe(this, [this] { SetActive(false); });
+}
+
+void Fall::OnDeactive() {
+    m_Fall = false;
+    m_OnGrounded = {};
+}
+
+void Fall::OnDestroy() {
+    m_OnUnGround = {};
+    m_OnGrounded = {};
+}
+
+void Fall::Update() {
+    if (!Enabled || !m_Character)
+        return;
+    const CharacterState state = m_Character->State();
+    if (state == CharacterState::Attack || state == CharacterState::Step)
+        return;
+    const MapType mapType = MapManager::IsValid() ? MapManager::I()->GetMapType() : MapType::None;
+    if (mapType == MapType::None || mapType == MapType::Town)
+        return;
+    if (!m_Fall) {
+        if (m_Character->Physics()->HeightFromGround > FALL_MOTION_HEIGHT) {
+            m_Character->PlayAction(MotionKey::Fall, 0, false, nullptr);
+            m_Fall = true;
+        }
+        return;
+    }
+    if (m_FallTime > FORCE_RESET_POSITION_TIME) {
+        m_Character->Physics()->ReturnToSafePotision();
+        m_FallTime = 0;
+    } else {
+        m_FallTime += Engine::Clock::DeltaTime();
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,86 @@
+#include "actors/movement/RootMotion.h"
+
+#include "actors/character/Character.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "presentation/sequences/SequencePlayer.h"
+
+namespace Velk {
+
+void RootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
+    if (m_ForceApply) {
+        m_ForceApply->Apply(deltaPosition, deltaRotation);
+        return;
+    }
+    if (!m_Animator)
+        return;
+    deltaPosition += m_Animator->DeltaPosition() * m_SpeedRate;
+    deltaRotation = deltaRotation * m_Animator->DeltaRotation();
+}
+
+void MoveToAnimationCurve::OnAttach(Character& character) {
+    m_Character = Handle<Character>(&character);
+}
+
+void MoveToAnimationCurve::Start(const Vector3& moveVec, Curve curve, float moveTime, bool isStopOnContact) {
+    m_MoveVec = moveVec;
+    m_Curve = std::move(curve);
+    m_MoveEndTime = moveTime;
+    m_IsStopOnContact = isStopOnContact;
+    m_TotalTime = 0;
+    m_PrevMoveRate = 0;
+    if (IsActive() || !m_Character)
+        return;
+    m_OnForward = m_Character->GetSequencePlayer()->onForward.Subscribe(this, &MoveToAnimationCurve::OnForward);
+    if (isStopOnContact)
+        m_OnContact = m_Character->onContactCharacter.Subscribe(this, [this](const Handle<Character>& other) {
+            if (other && other->GroupType() == CharacterGroup::Enemy)
+                End();
+        });
+    SetActive(true);
+}
+
+void MoveToAnimationCurve::End() {
+    if (!IsActive())
+        return;
+    DropSubscriptions();
+    SetActive(false);
+    onFinished.Invoke();
+}
+
+void MoveToAnimationCurve::OnActive() {
+    if (m_Character)
+        m_Character->GetRootMotion()->SetSpeedRate(0);
+}
+
+void MoveToAnimationCurve::OnDeactive() {
+    if (m_Character)
+        m_Character->GetRootMotion()->ResetSpeedRate();
+}
+
+void MoveToAnimationCurve::DropSubscriptions() {
+    m_OnForward = {};
+    m_OnContact = {};
+}
+
+void MoveToAnimationCurve::OnForward(MotionKey, float seconds) {
+    if (!m_Character)
+        return;
+    m_TotalTime += seconds;
+    const bool ends = m_TotalTime >= m_MoveEndTime;
+    if (ends)
+        m_TotalTime = m_MoveEndTime;
+    const float rate = m_Curve.Evaluate(m_MoveEndTime > 0 ? m_TotalTime / m_MoveEndTime : 1);
+    Vector3 step = m_Character->Component::GetTransform()->Rotation() * ((rate - m_PrevMoveRate) * m_MoveVec);
+    m_PrevMoveRate = rate;
+    const Ptr<CharacterPhysics>& physics = m_Character->Physics();
+    if (physics->EnablePushback())
+        physics->CalcMove(*m_Character, step);
+    else if (const auto controller = m_Character->GetCharacterController())
+        controller->Move(step);
+    if (ends)
+        End();
+}
+
+} // namespace Velk

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "actors/character/CharacterModule.h"
+#include "engine/math/Curve.h"
+#include "presentation/animation/MotionKey.h"
+#include "presentation/animation/RootMotionHandler.h"
+
+namespace Velk {
+
+class SequencePlayer;
+
+/// Hands the animation's root motion of the frame to the character, scaled, or as a forced handler decides.
+class RootMotion final : public Object {
+public:
+    void Initialize(Handle<Animator> animator) { m_Animator = std::move(animator); }
+    void SetSpeedRate(float rate) { m_SpeedRate = rate; }
+    void ResetSpeedRate() { m_SpeedRate = 1; }
+    float SpeedRate() const { return m_SpeedRate; }
+    void SetForceRootMotionHandler(Weak<IRootMotionApplyModule> handler) { m_ForceApply = std::move(handler); }
+    void UnsetForceRootMotionHandler() { m_ForceApply = nullptr; }
+    /// Adds the frame's root displacement times the speed rate, and the frame's turn after the given one.
+    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation);
+
+private:
+    Handle<Animator> m_Animator;
+    float m_SpeedRate = 1;
+    Weak<IRootMotionApplyModule> m_ForceApply;
+};
+
+/// A scripted move along a vector in the character's own frame, shaped by a curve over sequence time. While it runs
+/// the animation's own displacement is ignored.
+class MoveToAnimationCurve final : public CharacterModule {
+public:
+    /// A move already running goes on with the new values from time 0.
+    void Start(const Vector3& moveVec, Curve curve, float moveTime, bool isStopOnContact);
+    void End();
+
+    Action<> onFinished;
+
+protected:
+    bool DefaultActiveState() const override { return false; }
+    void OnAttach(Character& character) override;
+    void OnActive() override;
+    void OnDeactive() override;
+    void OnReset() override { DropSubscriptions(); }
+
+private:
+    void OnForward(MotionKey key, float seconds);
+    void DropSubscriptions();
+
+    Handle<Character> m_Character;
+    Vector3 m_MoveVec;
+    Curve m_Curve;
+    float m_MoveEndTime = 0;
+    float m_TotalTime = 0;
+    float m_PrevMoveRate = 0;
+    bool m_IsStopOnContact = false;
+    Subscription m_OnForward;
+    Subscription m_OnContact;
+};
+
+} // namespace Velk

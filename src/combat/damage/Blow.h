@@ -1,0 +1,13 @@
+#pragma once
+
+#include "actors/character/CharacterModule.h"
+
+namespace Velk {
+
+/// Blows a character away when a hit throws it.
+class Blow : public CharacterModule {
+public:
+    Blow() { VELK_PENDING("Blow"); }
+};
+
+} // namespace Velk
