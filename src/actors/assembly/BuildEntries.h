@@ -19,10 +19,10 @@ void MonsterPrefab(CharacterBuilder& builder, int32_t monsterModelId);
 /// Also the rider's motions when mounted.
 void PlayerCommonSequence(CharacterBuilder& builder, MountType mountType, int32_t sequenceId,
                           CharacterBodyShape bodyShape, const Ptr<CharacterModel>& characterModel);
-void PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
-                             Gender gender, const Ptr<CharacterModel>& characterModel);
-void MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
-                           ElementalType elementalType, bool useAllElement);
+void PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape, Gender gender,
+                             const Ptr<CharacterModel>& characterModel);
+void MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId, ElementalType elementalType,
+                           bool useAllElement);
 void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                              ElementalType elementalType, bool useAllElements);
 /// Only when the part has a design.

@@ -71,7 +71,8 @@ PlayerBuildParam::PlayerBuildParam(const UserPartyUnitModel& userPartyUnit) {
     const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
     const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
     Human = HumanBuildParam(character, WeaponOf(userPartyUnit, character));
-    if (const auto userMountMonster = userPartyUnit.UserMountMonster(); userMountMonster && userMountMonster->MountMonster())
+    if (const auto userMountMonster = userPartyUnit.UserMountMonster();
+        userMountMonster && userMountMonster->MountMonster())
         MountMonster.emplace(*userMountMonster);
     else if (userPartyUnit.UserMountMonsterId.empty())
         if (const auto fallback = userPartyUnit.GetDefaultMoumon())
@@ -84,5 +85,12 @@ PlayerBuildParam::PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParam
     PlayerParameter = playerParameter;
     IsMultiplay = isMultiplay;
 }
+
+PlayerBuildParam::PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
+                                   Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
+                                   MonsterCategory monsterCategory, Ptr<Velk::CharacterModel> characterModel)
+    : Human(characterModelId, sequenceId, bodyShape, Gender::Male, weaponModelId, std::move(characterModel)),
+      MountMonster(std::in_place, mountMonsterModelId, mountType, sequenceId, monsterCategory, ElementalType::None,
+                   MonsterVoiceCategory::None, 1) {}
 
 } // namespace Velk

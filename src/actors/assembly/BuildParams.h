@@ -64,6 +64,10 @@ struct PlayerBuildParam {
     /// From the unit's character, weapon and mount monster, or its character's default mount monster.
     explicit PlayerBuildParam(const UserPartyUnitModel& userPartyUnit);
     PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParameter, bool isMultiplay);
+    /// A fixed character without records: a male human on the given mount, element None.
+    PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
+                     Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
+                     MonsterCategory monsterCategory, Ptr<CharacterModel> characterModel);
 
     /// The mount's monster sequence id with a mount, else the human's.
     int32_t SequenceId() const { return MountMonster ? MountMonster->Monster.SequenceId : Human.SequenceId; }

@@ -1,7 +1,7 @@
 #include "actors/assembly/CharacterBuilder.h"
 
-#include "actors/assembly/CharacterResource.h"
 #include "actors/assembly/CharacterCreate.h"
+#include "actors/assembly/CharacterResource.h"
 #include "actors/character/Character.h"
 #include "engine/core/format/Format.h"
 

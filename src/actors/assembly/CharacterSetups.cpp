@@ -21,7 +21,6 @@
 #include "actors/targeting/TargetingSelector.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "combat/damage/Blow.h"
-#include "combat/enchant/EnchantStatus.h"
 #include "combat/damage/DamageHitEffect.h"
 #include "combat/damage/EnemyDamageHitObjectEffect.h"
 #include "combat/damage/EnemyDamageHitSe.h"
@@ -29,6 +28,7 @@
 #include "combat/damage/KnockBack.h"
 #include "combat/damage/PlayerDamageHitObjectEffect.h"
 #include "combat/damage/PlayerDamageHitSe.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -76,7 +76,8 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     SetLayerRecursively(character->Component::GetTransform(), layer);
     const Ptr<CharacterPhysics>& physics = character->Physics();
     const Handle<Transform> main = character->Transforms()->MainCharacter();
-    if (const Handle<CapsuleCollider> capsule = main ? main->GetSceneObject()->GetComponent<CapsuleCollider>() : nullptr) {
+    if (const Handle<CapsuleCollider> capsule =
+            main ? main->GetSceneObject()->GetComponent<CapsuleCollider>() : nullptr) {
         capsule->SetTrigger(true);
         capsule->GetSceneObject()->SetLayer(LayerDefine::OverlapPushback);
         physics->SetPushbackCollider(
@@ -87,7 +88,8 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     if (!controller)
         return;
     const Handle<Transform> height = character->Transforms()->Height();
-    const Handle<SceneObject> object = SceneObject::Create("PushbackCollider", height ? height : controller->GetTransform());
+    const Handle<SceneObject> object =
+        SceneObject::Create("PushbackCollider", height ? height : controller->GetTransform());
     object->SetLayer(layer);
     const Handle<CapsuleCollider> capsule = object->AddComponent<CapsuleCollider>();
     capsule->SetHeight(controller->Height());

@@ -82,7 +82,8 @@ private:
 /// The player controller of a unit, in battle or in town.
 class PlayerControllerSetup final : public Object, public ICharacterSetup {
 public:
-    PlayerControllerSetup(Ptr<PlayerParameter> parameter, bool walk) : m_Parameter(std::move(parameter)), m_Walk(walk) {}
+    PlayerControllerSetup(Ptr<PlayerParameter> parameter, bool walk)
+        : m_Parameter(std::move(parameter)), m_Walk(walk) {}
     void Process(const Handle<Character>& character) override;
 
 private:

@@ -7,13 +7,13 @@
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/control/PlayerController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/hate/HateModule.h"
-#include "actors/movement/CharacterPhysics.h"
 #include "actors/lookat/LookAtNearCharacter.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/RootMotion.h"
-#include "actors/control/PlayerController.h"
 #include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/attack/AttackCollision.h"
@@ -116,8 +116,7 @@ void Character::Initialize() {
     m_CharacterRenderer->SetCameraFadeEnabled(true);
     m_Subscriptions.push_back(m_Speed->onChangeAttackSpeed.Subscribe(this, [this](float) { ChangeAttackSpeed(); }));
     m_Subscriptions.push_back(m_Speed->onChangeMoveSpeed.Subscribe(this, [this](float) { ChangeMoveSpeed(); }));
-    m_Subscriptions.push_back(
-        m_Speed->onChangeSequenceSpeed.Subscribe(this, [this](float) { ChangeSequenceSpeed(); }));
+    m_Subscriptions.push_back(m_Speed->onChangeSequenceSpeed.Subscribe(this, [this](float) { ChangeSequenceSpeed(); }));
     m_EffectPlayer->Bind(*this);
 }
 
@@ -164,7 +163,8 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
             m_Heal->AddHandler(handler);
     if (auto handler = module.As<IEnchantHandleModule>()) {
         if (!m_EnchantStatus)
-            throw InvalidOperationException("A status-effect handler is attached before the character's status effects");
+            throw InvalidOperationException(
+                "A status-effect handler is attached before the character's status effects");
         m_EnchantStatus->AddHandler(handler);
     }
 }

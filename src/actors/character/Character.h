@@ -65,7 +65,10 @@ enum class CharacterState : int32_t {
 };
 
 /// The battle or the town variant of a motion.
-enum class MotionVariation : int32_t { Battle = 0, Normal = 1 };
+enum class MotionVariation : int32_t {
+    Battle = 0,
+    Normal = 1
+};
 
 /// An actor: a player character, a monster, an enemy, a townsperson or a battle object. All outside work reaches it
 /// through its command queue; each frame step runs the commands, the tick modules, the transforms, the timer, the

@@ -105,24 +105,23 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
     const PlayerBuildParam buildParam(parameter, false);
     const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(buildParam);
     const auto loading = builder->Build(Handle<Component>(this));
-    loading->AddCompleted({this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
-                               if (error || !player) {
-                                   EngineLog::Error(Format("The party unit {0} could not be built: {1}",
-                                                                  userPartyUnit->No, error.Message()),
-                                              this);
-                                   if (onComplete)
-                                       onComplete(nullptr);
-                                   return;
-                               }
-                               Add(player);
-                               VELK_PENDING("CharacterManager::CreatePartyUnit: companions and passive skills");
-                               const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr,
-                                                                  nullptr);
-                               m_PlayerUnitSet->AddUnit(unit);
-                               onCreatePlayer.Invoke(player);
-                               if (onComplete)
-                                   onComplete(unit);
-                           }});
+    loading->AddCompleted(
+        {this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
+             if (error || !player) {
+                 EngineLog::Error(
+                     Format("The party unit {0} could not be built: {1}", userPartyUnit->No, error.Message()), this);
+                 if (onComplete)
+                     onComplete(nullptr);
+                 return;
+             }
+             Add(player);
+             VELK_PENDING("CharacterManager::CreatePartyUnit: companions and passive skills");
+             const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
+             m_PlayerUnitSet->AddUnit(unit);
+             onCreatePlayer.Invoke(player);
+             if (onComplete)
+                 onComplete(unit);
+         }});
 }
 
 void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,
@@ -132,29 +131,29 @@ void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyU
     buildParam.IsWalk = walk;
     const Ptr<CharacterBuilder> builder = PlayerBuildParamExtensions::Human_NoAttack(buildParam);
     const auto loading = builder->Build(Handle<Component>(this));
-    loading->AddCompleted({this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
-                               if (error || !player) {
-                                   EngineLog::Error(Format("The human of party unit {0} could not be built: {1}",
-                                                                  userPartyUnit->No, error.Message()),
-                                              this);
-                                   if (onComplete)
-                                       onComplete(nullptr);
-                                   return;
-                               }
-                               if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town)
-                                   VELK_PENDING("CharacterManager::CreateHumanUnit: the town's look-at");
-                               Add(player);
-                               const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr,
-                                                                  nullptr);
-                               m_PlayerUnitSet->AddUnit(unit);
-                               player->Physics()->onReturnToSafe.Add(player, [player] {
-                                   if (PlayerManager::IsValid())
-                                       PlayerManager::I()->WarpToSafePotision(player);
-                               });
-                               onCreatePlayer.Invoke(player);
-                               if (onComplete)
-                                   onComplete(unit);
-                           }});
+    loading->AddCompleted(
+        {this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
+             if (error || !player) {
+                 EngineLog::Error(
+                     Format("The human of party unit {0} could not be built: {1}", userPartyUnit->No, error.Message()),
+                     this);
+                 if (onComplete)
+                     onComplete(nullptr);
+                 return;
+             }
+             if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town)
+                 VELK_PENDING("CharacterManager::CreateHumanUnit: the town's look-at");
+             Add(player);
+             const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
+             m_PlayerUnitSet->AddUnit(unit);
+             player->Physics()->onReturnToSafe.Add(player, [player] {
+                 if (PlayerManager::IsValid())
+                     PlayerManager::I()->WarpToSafePotision(player);
+             });
+             onCreatePlayer.Invoke(player);
+             if (onComplete)
+                 onComplete(unit);
+         }});
 }
 
 // Queries.

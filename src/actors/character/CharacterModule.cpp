@@ -32,8 +32,8 @@ void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) 
 }
 
 void TickModuleList::Remove(const CharacterModule& module) {
-    const auto at =
-        std::find_if(m_Modules.begin(), m_Modules.end(), [&module](const Entry& e) { return e.module.Get() == &module; });
+    const auto at = std::find_if(m_Modules.begin(), m_Modules.end(),
+                                 [&module](const Entry& e) { return e.module.Get() == &module; });
     if (at == m_Modules.end())
         return;
     const std::ptrdiff_t index = at - m_Modules.begin();

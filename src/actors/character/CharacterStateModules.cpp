@@ -57,9 +57,8 @@ void Down::OnChangeSequence() {
     if (key != MotionKey::DownFaceDownLoop && key != MotionKey::DownFaceUpLoop)
         return;
     const float seconds = m_Character->Random().Range(DOWN_LOOP_MIN_SECONDS, DOWN_LOOP_MAX_SECONDS);
-    m_LoopEndEvent = m_Character->RegisterEvent(seconds, {m_Character, [character = m_Character] {
-                                                              character->LoopEnd();
-                                                          }});
+    m_LoopEndEvent =
+        m_Character->RegisterEvent(seconds, {m_Character, [character = m_Character] { character->LoopEnd(); }});
 }
 
 // SuperArmor.
@@ -134,8 +133,9 @@ void ForceChangeMotionKeyModule::SetForceChangeKeyName(MotionKey key, std::strin
 }
 
 void ForceChangeMotionKeyModule::RemoveForceChangeKeyName(MotionKey key, const std::string& motionName) {
-    const auto found = std::find_if(m_ForceChangeKeyList.begin(), m_ForceChangeKeyList.end(),
-                                    [&](const ChangeKeyNamePair& e) { return e.Key == key && e.MotionName == motionName; });
+    const auto found =
+        std::find_if(m_ForceChangeKeyList.begin(), m_ForceChangeKeyList.end(),
+                     [&](const ChangeKeyNamePair& e) { return e.Key == key && e.MotionName == motionName; });
     if (found != m_ForceChangeKeyList.end())
         m_ForceChangeKeyList.erase(found);
     Evaluate(key);

@@ -137,7 +137,8 @@ private:
 /// Registers an additional sequence list in the character's sequence player; names already there stay.
 class CharacterAdditionalSequenceSetup final : public Object, public ICharacterSetup {
 public:
-    explicit CharacterAdditionalSequenceSetup(Ptr<CharacterSequenceAsset> asset) : m_AdditionalSequenceAsset(std::move(asset)) {}
+    explicit CharacterAdditionalSequenceSetup(Ptr<CharacterSequenceAsset> asset)
+        : m_AdditionalSequenceAsset(std::move(asset)) {}
     void Process(const Handle<Character>& character) override;
 
 private:

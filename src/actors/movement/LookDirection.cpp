@@ -76,7 +76,8 @@ Vector3 LookDirection::WantedDirection(const Vector3& forward) {
     if (UseTarget && m_Character) {
         const Ptr<Targeting> targeting = m_Character->GetTargeting();
         if (targeting->HasTarget() && (!ActiveOnlyTargetCharacter || targeting->TargetCharacter())) {
-            Vector3 toTarget = Horizontal(targeting->TargetPoint() - m_Character->Component::GetTransform()->Position());
+            Vector3 toTarget =
+                Horizontal(targeting->TargetPoint() - m_Character->Component::GetTransform()->Position());
             if (toTarget.SqrMagnitude() > MIN_SQR_DIRECTION) {
                 toTarget = toTarget.Normalized();
                 if (!Math::Approximately(m_ForwardAngleAxis, 0))

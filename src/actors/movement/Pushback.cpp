@@ -112,11 +112,11 @@ Vector3 CharacterPushbackCollider::Pushback(const Vector3& displacement) {
                 continue;
             otherCapsule->m_IsPushbackApplied = true;
             marked.push_back(otherCapsule.Get());
-            const float share = DontRecievePush ? 0
-                                : otherCapsule->PushBackType == Velk::PushBackType::NotBePush ||
-                                        otherCapsule->DontRecievePush
-                                    ? 1
-                                    : PushRate;
+            const float share =
+                DontRecievePush ? 0
+                : otherCapsule->PushBackType == Velk::PushBackType::NotBePush || otherCapsule->DontRecievePush
+                    ? 1
+                    : PushRate;
             Vector3 overlap;
             if (hit.distance != 0)
                 overlap = Vector3(-hit.normal.x, 0, -hit.normal.z).Normalized() * (length - hit.distance);

@@ -10,7 +10,9 @@ class Character;
 class PlayerManager : public Singleton<PlayerManager> {
 public:
     /// Stops the character and puts it back at the last safe position.
-    void WarpToSafePotision(const Handle<Character>& /*character*/) { VELK_PENDING("PlayerManager::WarpToSafePotision"); }
+    void WarpToSafePotision(const Handle<Character>& /*character*/) {
+        VELK_PENDING("PlayerManager::WarpToSafePotision");
+    }
 
     /// Kept for the reboot and the empty scene, which call it; the players go with their characters.
     void DestroyAll() {}

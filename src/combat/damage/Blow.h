@@ -8,6 +8,10 @@ namespace Velk {
 class Blow : public CharacterModule {
 public:
     Blow() { VELK_PENDING("Blow"); }
+
+protected:
+    /// On while the character is blown away.
+    bool DefaultActiveState() const override { return false; }
 };
 
 } // namespace Velk

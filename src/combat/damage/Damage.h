@@ -13,9 +13,7 @@ public:
     void AddHandler(const Ptr<IDamageHandleModule>& /*module*/) { VELK_PENDING("Damage::AddHandler"); }
     void RemoveHandler(const IDamageHandleModule& /*module*/) { VELK_PENDING("Damage::RemoveHandler"); }
     /// Applies a hit; `remoteDamage` when another player's client dealt it.
-    void OnDamage(const HitProcessInfo& /*hitProcessInfo*/, bool /*remoteDamage*/) {
-        VELK_PENDING("Damage::OnDamage");
-    }
+    void OnDamage(const HitProcessInfo& /*hitProcessInfo*/, bool /*remoteDamage*/) { VELK_PENDING("Damage::OnDamage"); }
     /// Applies direct damage, such as poison.
     void OnDamage(const DamageValue& /*damageValue*/, bool /*remoteDamage*/) {
         VELK_PENDING("Damage::OnDamage(direct)");

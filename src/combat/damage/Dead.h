@@ -5,7 +5,11 @@
 namespace Velk {
 
 /// Why a character died.
-enum class DeadReason : int32_t { Unknown = 0, Damage = 1, Already = 2 };
+enum class DeadReason : int32_t {
+    Unknown = 0,
+    Damage = 1,
+    Already = 2
+};
 
 /// The death module of a character's kind: on while the character is dead. Off by default.
 class Dead : public CharacterModule {

@@ -4,7 +4,11 @@
 
 namespace Velk {
 
-enum class StaggerType : int32_t { None = 0, Small = 1, Big = 2 };
+enum class StaggerType : int32_t {
+    None = 0,
+    Small = 1,
+    Big = 2
+};
 
 /// The flinch of a character: on while it winces.
 class Stagger : public CharacterModule {

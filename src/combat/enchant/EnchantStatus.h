@@ -17,9 +17,7 @@ public:
     void Reboot(const Handle<Character>& /*character*/) { VELK_PENDING("EnchantStatus::Reboot"); }
     void SetPlayerCtrl(const Handle<PlayerController>& /*controller*/) { VELK_PENDING("EnchantStatus::SetPlayerCtrl"); }
     /// Attaches the restriction module of these effects to the character.
-    void AttachRestrictionModule(Character& /*character*/) {
-        VELK_PENDING("EnchantStatus::AttachRestrictionModule");
-    }
+    void AttachRestrictionModule(Character& /*character*/) { VELK_PENDING("EnchantStatus::AttachRestrictionModule"); }
     void AddHandler(const Ptr<IEnchantHandleModule>& /*module*/) { VELK_PENDING("EnchantStatus::AddHandler"); }
     void RemoveHandler(const IEnchantHandleModule& /*module*/) { VELK_PENDING("EnchantStatus::RemoveHandler"); }
     /// Advances every running effect; the character calls it once per frame step.

@@ -1,0 +1,72 @@
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/players/PlayerParameter.h"
+#include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr int SAMPLE_HUMAN = 1;
+constexpr int SAMPLE_MOUNT = 1;
+constexpr int SAMPLE_WEAPON = 1;
+
+struct SampleCharacters : testing::Test {
+    Handle<Character> Build(const Ptr<CharacterBuilder>& builder) {
+        const auto loading = builder->Build(assets);
+        EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
+        EXPECT_TRUE(loading->Succeeded()) << loading->GetError().Message();
+        return loading->GetValue();
+    }
+
+    static PlayerBuildParam Unit(MountType mountType) {
+        PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, mountType, 0, CharacterBodyShape::Middle,
+                               MonsterCategory::Normal, nullptr);
+        param.PlayerParameter = Make<PlayerParameter>();
+        return param;
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+};
+
+TEST_F(SampleCharacters, TheTownHumanStandsInactiveWithItsWeaponAndTownActions) {
+    const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::Strike)));
+    ASSERT_TRUE(human);
+    EXPECT_FALSE(human->GetSceneObject()->IsActiveSelf());
+    const Handle<Transform> hand = human->Transforms()->Find(CharacterTransform::RIGHT_HAND_NODE);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->ChildCount(), 1) << "the weapon in the right hand";
+    EXPECT_FALSE(human->Transforms()->SubCharacter());
+    for (const MotionKey key : {MotionKey::TownIdle, MotionKey::BoardIdle, MotionKey::Run})
+        EXPECT_TRUE(human->GetSequencePlayer()->HasMotionKey(key, 1)) << MotionKeyToString::Get(key, 1);
+    EXPECT_TRUE(human->GetDead()) << "every character has a death module";
+}
+
+TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
+    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    ASSERT_TRUE(unit);
+    const Handle<Transform> rider = unit->Transforms()->SubCharacter();
+    ASSERT_TRUE(rider);
+    EXPECT_EQ(rider->Parent()->GetSceneObject()->Name(), CharacterTransform::MOUNT_NODE);
+    EXPECT_TRUE(unit->Transforms()->FindSub(CharacterTransform::RIGHT_HAND_NODE)->ChildCount() == 1);
+    EXPECT_TRUE(unit->GetSequencePlayer()->HasMotionKey(MotionKey::Attack, 1));
+}
+
+TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {
+    const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
+    ASSERT_TRUE(human);
+    human->GetSceneObject()->SetActive(true);
+    RunFrames(2);
+    const Vector3 start = human->GetPosition();
+    human->EnqueueCommand(Make<MoveStartCommand>(Vector3::Forward(), true));
+    RunSeconds(1);
+    EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run);
+    EXPECT_GT(human->GetPosition().z - start.z, 2) << "a second of running";
+}
+
+} // namespace
+} // namespace Velk

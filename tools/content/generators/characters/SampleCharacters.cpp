@@ -1,0 +1,433 @@
+#include "content/SourceFiles.h"
+#include "content/generators/modelling/GlbWriter.h"
+#include "content/generators/modelling/Sculpture.h"
+
+#include "engine/core/format/Format.h"
+
+// The sample party's characters: three humans about 1.6 high facing +z, their three mount monsters and their
+// weapons, with the clips, motion lists and sequence lists that the builder looks up by their ids.
+namespace ContentBuilder {
+namespace {
+
+constexpr float KEYS_PER_SECOND = 30;
+constexpr int CHARACTER_COUNT = 3;
+
+// clang-format off
+enum HumanBone {
+    H_ROOT, H_HEIGHT, H_SPINE, H_CHEST, H_NECK, H_HEAD, H_STATE0, H_STATE1, H_STATE2,
+    H_ARM_L, H_ARM_R, H_HAND_L, H_HAND_R, H_WEAPON_L, H_WEAPON_R, H_THIGH_L, H_THIGH_R, H_SHIN_L, H_SHIN_R,
+    HUMAN_BONES
+};
+// clang-format on
+
+struct BoneSpec {
+    const char* name;
+    int parent;
+    Vector3 position;
+};
+
+constexpr std::array<BoneSpec, HUMAN_BONES> HUMAN{{
+    {"Root", GlbWriter::NO_PARENT, {}},
+    {"c_height", H_ROOT, {0, 0.8f, 0}},
+    {"j_spine", H_ROOT, {0, 0.9f, 0}},
+    {"Chest", H_SPINE, {0, 1.15f, 0}},
+    {"j_neck", H_CHEST, {0, 1.38f, 0}},
+    {"j_head", H_NECK, {0, 1.48f, 0}},
+    {"c_state_00", H_HEAD, {0, 1.85f, 0}},
+    {"c_state_01", H_CHEST, {0, 1.2f, 0}},
+    {"c_state_02", H_ROOT, {0, 0.05f, 0}},
+    {"ArmL", H_CHEST, {-0.22f, 1.34f, 0}},
+    {"ArmR", H_CHEST, {0.22f, 1.34f, 0}},
+    {"HandL", H_ARM_L, {-0.3f, 0.86f, 0.02f}},
+    {"HandR", H_ARM_R, {0.3f, 0.86f, 0.02f}},
+    {"c_weapon_l", H_HAND_L, {-0.3f, 0.82f, 0.06f}},
+    {"c_weapon_r", H_HAND_R, {0.3f, 0.82f, 0.06f}},
+    {"ThighL", H_SPINE, {-0.1f, 0.86f, 0}},
+    {"ThighR", H_SPINE, {0.1f, 0.86f, 0}},
+    {"ShinL", H_THIGH_L, {-0.11f, 0.45f, 0.01f}},
+    {"ShinR", H_THIGH_R, {0.11f, 0.45f, 0.01f}},
+}};
+
+struct Palette {
+    Color cloth;
+    Color trim;
+    Color hair;
+};
+
+constexpr Color SKIN = Rgb(0xF2C9A5);
+constexpr Color BOOTS = Rgb(0x3B2E2A);
+constexpr std::array<Palette, CHARACTER_COUNT> PALETTES{{
+    {Rgb(0x3F7CC4), Rgb(0xF2E6C8), Rgb(0xC4492F)},
+    {Rgb(0x6B8E3A), Rgb(0xD9B44A), Rgb(0x2B2320)},
+    {Rgb(0x7A4C9E), Rgb(0xE8E1F0), Rgb(0xE3D9B0)},
+}};
+
+Sculpture::Joint HumanAt(int bone, float radius, Color color) {
+    return {HUMAN.at(bone).position, radius, color, bone};
+}
+
+MeshData SculptHuman(const Palette& palette) {
+    Sculpture body;
+    body.AddLimb(
+        {HumanAt(H_SPINE, 0.17f, palette.cloth), HumanAt(H_CHEST, 0.2f, palette.cloth), HumanAt(H_NECK, 0.07f, SKIN)});
+    body.AddBlob({0, 0.95f, 0}, {0.38f, 0.25f, 0.3f}, palette.trim, H_SPINE);
+    body.AddBlob({0, 1.6f, 0.01f}, {0.3f, 0.32f, 0.3f}, SKIN, H_HEAD);
+    body.AddBlob({0, 1.68f, -0.03f}, {0.33f, 0.22f, 0.33f}, palette.hair, H_HEAD);
+    body.AddBlob({-0.06f, 1.61f, 0.145f}, {0.04f, 0.05f, 0.02f}, Rgb(0x241A2E), H_HEAD);
+    body.AddBlob({0.06f, 1.61f, 0.145f}, {0.04f, 0.05f, 0.02f}, Rgb(0x241A2E), H_HEAD);
+    for (const int twin : {0, 1}) {
+        body.AddLimb({HumanAt(H_ARM_L + twin, 0.065f, palette.cloth), HumanAt(H_HAND_L + twin, 0.05f, SKIN)});
+        body.AddLimb({HumanAt(H_THIGH_L + twin, 0.08f, palette.trim),
+                      HumanAt(H_SHIN_L + twin, 0.065f, palette.cloth),
+                      {HUMAN.at(H_SHIN_L + twin).position - Vector3(0, 0.4f, -0.05f), 0.07f, BOOTS, H_SHIN_L + twin}});
+    }
+    return body.mesh;
+}
+
+struct Pose {
+    std::array<Vector3, HUMAN_BONES> angles;
+    Vector3 travel;
+    Vector3 spineOffset;
+};
+
+float Wave(float phase) {
+    return std::sin(2 * Math::PI * phase);
+}
+
+Pose HumanIdle(float phase) {
+    Pose pose;
+    pose.spineOffset.y = 0.01f * Wave(phase);
+    pose.angles[H_NECK].y = 4 * Wave(phase);
+    for (const int twin : {0, 1})
+        pose.angles[H_ARM_L + twin] = {2 * Wave(phase), 0, (twin == 0 ? -1.0f : 1.0f) * (8 + 2 * Wave(phase))};
+    return pose;
+}
+
+constexpr float HUMAN_RUN_SECONDS = 0.7f;
+constexpr float HUMAN_RUN_STRIDE = 4.2f;
+
+Pose HumanRun(float phase) {
+    Pose pose;
+    pose.travel.z = HUMAN_RUN_STRIDE * phase;
+    pose.spineOffset.y = 0.03f * Wave(2 * phase);
+    pose.angles[H_SPINE].x = 10;
+    for (const int twin : {0, 1}) {
+        const float step = phase + 0.5f * twin;
+        pose.angles[H_THIGH_L + twin].x = -40 * Wave(step);
+        pose.angles[H_SHIN_L + twin].x = 45 * std::max(Wave(step + 0.25f), 0.0f);
+        pose.angles[H_ARM_L + twin].x = 35 * Wave(step);
+    }
+    return pose;
+}
+
+Pose HumanTownIdle(float phase) {
+    Pose pose = HumanIdle(phase);
+    pose.angles[H_HEAD].y = 20 * Wave(phase);
+    return pose;
+}
+
+/// Seated on a mount.
+Pose HumanRide(float phase) {
+    Pose pose;
+    pose.spineOffset.y = 0.02f * Wave(2 * phase);
+    for (const int twin : {0, 1}) {
+        pose.angles[H_THIGH_L + twin] = {-75, 0, (twin == 0 ? -1.0f : 1.0f) * 25};
+        pose.angles[H_SHIN_L + twin].x = 80;
+        pose.angles[H_ARM_L + twin].x = -30;
+    }
+    return pose;
+}
+
+Pose HumanRideAttack(float phase) {
+    Pose pose = HumanRide(0);
+    const float swing = std::sin(Math::PI * phase);
+    pose.angles[H_ARM_R].x = -30 - 120 * swing;
+    pose.angles[H_CHEST].y = 30 * swing;
+    return pose;
+}
+
+Pose HumanAttack(float phase) {
+    Pose pose = HumanIdle(0);
+    const float swing = std::sin(Math::PI * phase);
+    pose.travel.z = 0.6f * phase;
+    pose.angles[H_ARM_R].x = -140 * swing;
+    pose.angles[H_CHEST].y = 35 * swing;
+    return pose;
+}
+
+void AddHumanClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, Pose (*motion)(float)) {
+    const int steps = Math::RoundToInt(seconds * KEYS_PER_SECOND);
+    for (int step = 0; step <= steps; ++step) {
+        const float phase = static_cast<float>(step) / steps;
+        const auto addKey = [&](auto& track, auto value) {
+            track.times.push_back(phase * seconds);
+            track.values.push_back(value);
+        };
+        const Pose pose = motion(phase);
+        addKey(clip.tracks[H_ROOT].position, pose.travel);
+        addKey(clip.tracks[H_SPINE].position, model.LocalPosition(H_SPINE) + pose.spineOffset);
+        for (int bone = H_SPINE; bone < HUMAN_BONES; ++bone)
+            addKey(clip.tracks[bone].rotation, Quaternion::Euler(pose.angles[bone]));
+    }
+    model.AddClip(clip);
+}
+
+std::vector<int> AddHumanSkeleton(GlbWriter& model) {
+    std::vector<int> bones;
+    for (const BoneSpec& bone : HUMAN)
+        bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
+    return bones;
+}
+
+std::vector<std::uint8_t> BuildHuman(const Palette& palette) {
+    GlbWriter model;
+    const std::vector<int> bones = AddHumanSkeleton(model);
+    model.AddMesh("Body", SculptHuman(palette), {.name = "Body", .shader = "Toon"}, bones);
+    return model.Finish();
+}
+
+/// The town motions, in the order of the town motion list.
+std::vector<std::uint8_t> BuildHumanTownClips() {
+    GlbWriter model;
+    AddHumanSkeleton(model);
+    AddHumanClip(model, {.name = "Idle", .loop = true}, 3, &HumanIdle);
+    AddHumanClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, HUMAN_RUN_SECONDS, &HumanRun);
+    AddHumanClip(model, {.name = "TownIdle", .loop = true}, 4, &HumanTownIdle);
+    AddHumanClip(model, {.name = "BoardIdle", .loop = true}, 3, &HumanRide);
+    AddHumanClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &HumanAttack);
+    return model.Finish();
+}
+
+/// The rider's motions, paired with the mount's.
+std::vector<std::uint8_t> BuildHumanRideClips() {
+    GlbWriter model;
+    AddHumanSkeleton(model);
+    AddHumanClip(model, {.name = "RideIdle", .loop = true}, 3, &HumanRide);
+    AddHumanClip(model, {.name = "RideRun", .loop = true}, 0.6f, &HumanRide);
+    AddHumanClip(model, {.name = "RideAttack"}, 0.8f, &HumanRideAttack);
+    return model.Finish();
+}
+
+// The mount: a long-legged runner carrying its rider on "c_rest_mm_p".
+// clang-format off
+enum MountBone {
+    M_ROOT, M_HEIGHT, M_HIPS, M_CHEST, M_NECK, M_HEAD, M_SADDLE, M_STATE0, M_STATE1, M_STATE2, M_ATTACH0,
+    M_LEG_FL, M_LEG_FR, M_LEG_BL, M_LEG_BR, M_FOOT_FL, M_FOOT_FR, M_FOOT_BL, M_FOOT_BR, M_TAIL, MOUNT_BONES
+};
+// clang-format on
+
+constexpr std::array<BoneSpec, MOUNT_BONES> MOUNT{{
+    {"Root", GlbWriter::NO_PARENT, {}},           {"c_height", M_ROOT, {0, 1.0f, 0}},
+    {"j_spine", M_ROOT, {0, 1.05f, -0.45f}},      {"Chest", M_HIPS, {0, 1.1f, 0.45f}},
+    {"j_neck", M_CHEST, {0, 1.35f, 0.75f}},       {"j_head", M_NECK, {0, 1.7f, 0.95f}},
+    {"c_rest_mm_p", M_HIPS, {0, 1.32f, 0.05f}},   {"c_state_00", M_HEAD, {0, 2.9f, 0.4f}},
+    {"c_state_01", M_CHEST, {0, 1.3f, 0.4f}},     {"c_state_02", M_ROOT, {0, 0.05f, 0}},
+    {"j_attachment0", M_HEAD, {0, 1.95f, 0.95f}}, {"LegFL", M_CHEST, {-0.25f, 0.95f, 0.5f}},
+    {"LegFR", M_CHEST, {0.25f, 0.95f, 0.5f}},     {"LegBL", M_HIPS, {-0.25f, 0.95f, -0.5f}},
+    {"LegBR", M_HIPS, {0.25f, 0.95f, -0.5f}},     {"FootFL", M_LEG_FL, {-0.25f, 0.45f, 0.55f}},
+    {"FootFR", M_LEG_FR, {0.25f, 0.45f, 0.55f}},  {"FootBL", M_LEG_BL, {-0.25f, 0.45f, -0.55f}},
+    {"FootBR", M_LEG_BR, {0.25f, 0.45f, -0.55f}}, {"Tail", M_HIPS, {0, 1.1f, -0.9f}},
+}};
+
+constexpr std::array<Color, CHARACTER_COUNT> MOUNT_COLORS{{Rgb(0xD98E4A), Rgb(0x8A8F99), Rgb(0x4FA88C)}};
+
+Sculpture::Joint MountAt(int bone, float radius, Color color) {
+    return {MOUNT.at(bone).position, radius, color, bone};
+}
+
+MeshData SculptMount(Color coat) {
+    const Color belly = Rgb(0xF5EBD8);
+    Sculpture body;
+    body.AddLimb({MountAt(M_TAIL, 0.08f, coat), MountAt(M_HIPS, 0.32f, coat), MountAt(M_CHEST, 0.34f, coat),
+                  MountAt(M_NECK, 0.18f, coat), MountAt(M_HEAD, 0.2f, coat)});
+    body.AddBlob({0, 0.98f, 0}, {0.5f, 0.35f, 1.1f}, belly, M_HIPS);
+    body.AddBlob({0, 1.33f, 0.05f}, {0.55f, 0.12f, 0.5f}, Rgb(0x6B3F2A), M_SADDLE);
+    body.AddLimb({MountAt(M_HEAD, 0.12f, coat), {{0, 1.65f, 1.25f}, 0.1f, belly, M_HEAD}});
+    for (const int leg : {M_LEG_FL, M_LEG_FR, M_LEG_BL, M_LEG_BR}) {
+        const int foot = leg + (M_FOOT_FL - M_LEG_FL);
+        body.AddLimb({MountAt(leg, 0.12f, coat),
+                      MountAt(foot, 0.08f, coat),
+                      {MOUNT.at(foot).position - Vector3(0, 0.42f, 0), 0.09f, Rgb(0x3B2E2A), foot}});
+    }
+    return body.mesh;
+}
+
+struct MountPose {
+    std::array<Vector3, MOUNT_BONES> angles;
+    Vector3 travel;
+    Vector3 hipsOffset;
+};
+
+MountPose MountIdle(float phase) {
+    MountPose pose;
+    pose.hipsOffset.y = 0.015f * Wave(phase);
+    pose.angles[M_NECK].x = 4 * Wave(phase);
+    pose.angles[M_TAIL].y = 15 * Wave(phase);
+    return pose;
+}
+
+constexpr float MOUNT_RUN_SECONDS = 0.6f;
+constexpr float MOUNT_RUN_STRIDE = 6;
+
+MountPose MountRun(float phase) {
+    MountPose pose;
+    pose.travel.z = MOUNT_RUN_STRIDE * phase;
+    pose.hipsOffset.y = 0.06f * Wave(2 * phase);
+    const std::array<float, 4> offsets{0, 0.5f, 0.25f, 0.75f};
+    for (int leg = 0; leg < 4; ++leg) {
+        pose.angles[M_LEG_FL + leg].x = 40 * Wave(phase + offsets[static_cast<std::size_t>(leg)]);
+        pose.angles[M_FOOT_FL + leg].x =
+            -30 * std::max(Wave(phase + offsets[static_cast<std::size_t>(leg)] + 0.25f), 0.0f);
+    }
+    pose.angles[M_TAIL].x = -20;
+    return pose;
+}
+
+MountPose MountAttack(float phase) {
+    MountPose pose;
+    const float lunge = std::sin(Math::PI * phase);
+    pose.travel.z = 1.2f * phase;
+    pose.angles[M_NECK].x = 30 * lunge;
+    pose.angles[M_LEG_FL].x = -40 * lunge;
+    pose.angles[M_LEG_FR].x = -40 * lunge;
+    return pose;
+}
+
+void AddMountClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, MountPose (*motion)(float)) {
+    const int steps = Math::RoundToInt(seconds * KEYS_PER_SECOND);
+    for (int step = 0; step <= steps; ++step) {
+        const float phase = static_cast<float>(step) / steps;
+        const auto addKey = [&](auto& track, auto value) {
+            track.times.push_back(phase * seconds);
+            track.values.push_back(value);
+        };
+        const MountPose pose = motion(phase);
+        addKey(clip.tracks[M_ROOT].position, pose.travel);
+        addKey(clip.tracks[M_HIPS].position, model.LocalPosition(M_HIPS) + pose.hipsOffset);
+        for (int bone = M_HIPS; bone < MOUNT_BONES; ++bone)
+            addKey(clip.tracks[bone].rotation, Quaternion::Euler(pose.angles[bone]));
+    }
+    model.AddClip(clip);
+}
+
+std::vector<int> AddMountSkeleton(GlbWriter& model) {
+    std::vector<int> bones;
+    for (const BoneSpec& bone : MOUNT)
+        bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
+    return bones;
+}
+
+std::vector<std::uint8_t> BuildMount(Color coat) {
+    GlbWriter model;
+    const std::vector<int> bones = AddMountSkeleton(model);
+    model.AddMesh("Body", SculptMount(coat), {.name = "Coat", .shader = "Toon"}, bones);
+    return model.Finish();
+}
+
+std::vector<std::uint8_t> BuildMountClips() {
+    GlbWriter model;
+    AddMountSkeleton(model);
+    AddMountClip(model, {.name = "Idle", .loop = true}, 3, &MountIdle);
+    AddMountClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, MOUNT_RUN_SECONDS, &MountRun);
+    AddMountClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &MountAttack);
+    return model.Finish();
+}
+
+std::vector<std::uint8_t> BuildWeapon(int kind) {
+    Sculpture blade;
+    const Color metal = Rgb(0xC9D3DE);
+    const Color grip = Rgb(0x5A3B24);
+    blade.AddLimb({{{0, -0.08f, 0}, 0.025f, grip, 0}, {{0, 0.1f, 0}, 0.025f, grip, 0}});
+    blade.AddBlob({0, 0.12f, 0}, {0.2f, 0.04f, 0.05f}, Rgb(0xD9B44A), 0);
+    const float length = kind == 2 ? 0.7f : 0.9f;
+    blade.AddLimb({{{0, 0.14f, 0}, kind == 2 ? 0.06f : 0.035f, metal, 0}, {{0, 0.14f + length, 0}, 0.004f, metal, 0}});
+    GlbWriter model;
+    const int root = model.AddNode("Weapon");
+    model.AddMesh("Blade", blade.mesh, {.name = "Metal", .shader = "Toon"}, {root});
+    return model.Finish();
+}
+
+// Lists.
+
+Json Clip(const std::string& name, const std::string& file, const std::string& clip) {
+    return Json::Members{{"name", name}, {"clip", "./" + file + "#" + clip}};
+}
+
+Json MotionList(const std::string& file, const std::vector<std::pair<std::string, std::string>>& clips) {
+    Json::Elements list;
+    for (const auto& [name, clip] : clips)
+        list.push_back(Clip(name, file, clip));
+    return Json::Members{
+        {"type", "AnimationSetList"}, {"defaultName", clips.front().first}, {"animationSetList", list}};
+}
+
+Json Sequence(const std::string& actionName, int clip, int subClip) {
+    const Json sequence = Json::Members{{"animationClipId", clip}, {"subAnimationClipId", subClip}};
+    return Json::Members{{"actionName", actionName}, {"sequenceList", Json::Elements{sequence}}};
+}
+
+Json SequenceList(Json::Elements sets) {
+    return Json::Members{{"type", "SequenceSetList"}, {"sequenceSetList", std::move(sets)}};
+}
+
+constexpr int NO_SUB = -1;
+
+void AddTownHuman(SourceFiles& files) {
+    // Town clips: 0 idle, 1 run, 2 town idle, 3 board idle, 4 attack.
+    for (const char* body : {"pm", "pf"}) {
+        const std::string list = Format("{0}_00_000000_motion_list_00", body);
+        const std::string folder = "bundles/character/player/animation/" + list + ".bundle/";
+        files.Add(folder + "town_clips.glb", BuildHumanTownClips());
+        files.AddJson(folder + list + ".json", MotionList("town_clips", {{"idle", "Idle"},
+                                                                         {"run", "Run"},
+                                                                         {"town_idle", "TownIdle"},
+                                                                         {"board_idle", "BoardIdle"},
+                                                                         {"attack", "Attack"}}));
+    }
+    files.AddJson("bundles/character/player/sequence/pm_00_000000_seq_list.json",
+                  SequenceList({Sequence("idle_001", 0, NO_SUB), Sequence("idle_normal_001", 0, NO_SUB),
+                                Sequence("run_f", 1, NO_SUB), Sequence("run_f_normal", 1, NO_SUB),
+                                Sequence("town_run_f", 1, NO_SUB), Sequence("town_idle", 2, NO_SUB),
+                                Sequence("board_idle", 3, NO_SUB), Sequence("attack_000", 4, NO_SUB)}));
+}
+
+void AddMounted(SourceFiles& files, int mountType) {
+    // Mount and rider clips in pairs: 0 idle, 1 run, 2 attack.
+    const std::string motion = Format("pm_{0:D2}_000000_motion_list", mountType);
+    const std::string motionFolder = "bundles/character/player/animation/" + motion + ".bundle/";
+    files.Add(motionFolder + "mount_clips.glb", BuildMountClips());
+    files.AddJson(motionFolder + motion + ".json",
+                  MotionList("mount_clips", {{"idle", "Idle"}, {"run", "Run"}, {"attack", "Attack"}}));
+    const std::string sub = Format("pm_{0:D2}_000000_submotion_list_00", mountType);
+    const std::string subFolder = "bundles/character/player/animation/" + sub + ".bundle/";
+    files.Add(subFolder + "ride_clips.glb", BuildHumanRideClips());
+    files.AddJson(subFolder + sub + ".json",
+                  MotionList("ride_clips", {{"idle", "RideIdle"}, {"run", "RideRun"}, {"attack", "RideAttack"}}));
+    files.AddJson(Format("bundles/character/player/sequence/pm_{0:D2}_000000_seq_list.json", mountType),
+                  SequenceList({Sequence("idle_001", 0, 0), Sequence("idle_normal_001", 0, 0), Sequence("run_f", 1, 1),
+                                Sequence("run_f_normal", 1, 1), Sequence("fall", 0, 0), Sequence("attack_000", 2, 2),
+                                Sequence("attack_001", 2, 2)}));
+}
+
+void AddMountModel(SourceFiles& files, int id) {
+    const std::string name = Format("m_{0:D7}", id);
+    const std::string folder = "bundles/character/monster/model/" + name + ".bundle/";
+    files.Add(folder + name + "_body.glb", BuildMount(MOUNT_COLORS.at(static_cast<std::size_t>(id - 1))));
+    const Json setting = Json::Members{{"height", 2.2f}, {"radius", 0.6f}, {"offset", 0}};
+    files.AddJson(folder + name + ".json",
+                  Json::Members{{"template", "./" + name + "_body"}, {"MonsterModelSetting", setting}});
+}
+
+const ContentGenerator generator([](SourceFiles& files) {
+    for (int id = 1; id <= CHARACTER_COUNT; ++id) {
+        files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", id),
+                  BuildHuman(PALETTES.at(static_cast<std::size_t>(id - 1))));
+        files.Add(Format("bundles/character/weapon/wep_{0:D7}.glb", id), BuildWeapon(id));
+        AddMountModel(files, id);
+        AddMounted(files, id);
+    }
+    AddTownHuman(files);
+});
+
+} // namespace
+} // namespace ContentBuilder
