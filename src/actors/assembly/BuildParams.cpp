@@ -1,9 +1,11 @@
 #include "actors/assembly/BuildParams.h"
 
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -92,5 +94,16 @@ PlayerBuildParam::PlayerBuildParam(int32_t characterModelId, int32_t mountMonste
     : Human(characterModelId, sequenceId, bodyShape, Gender::Male, weaponModelId, std::move(characterModel)),
       MountMonster(std::in_place, mountMonsterModelId, mountType, sequenceId, monsterCategory, ElementalType::None,
                    MonsterVoiceCategory::None, 1) {}
+
+EnemyBuildParam::EnemyBuildParam(Ptr<Velk::EnemyParameter> enemyParameter) : EnemyParameter(std::move(enemyParameter)) {
+    const Ptr<EnemyUnitModel> unit = EnemyParameter ? EnemyParameter->EnemyUnitModel : nullptr;
+    if (!unit)
+        return;
+    Monster.ModelId = unit->ModelId;
+    Monster.SequenceId = unit->SequenceId;
+    Monster.MotionId = unit->MotionId;
+    Monster.Scale = unit->ScaleFactor > 0 ? unit->ScaleFactor : 1;
+    Monster.Category = EnemyParameter->Category();
+}
 
 } // namespace Velk

@@ -83,6 +83,9 @@ struct PlayerBuildParam {
 };
 
 struct EnemyBuildParam {
+    /// The monster part from the parameter's unit record: its model, sequences, motions and scale.
+    EnemyBuildParam(Ptr<Velk::EnemyParameter> enemyParameter);
+
     MonsterBuildParam Monster;
     Ptr<Velk::EnemyParameter> EnemyParameter;
 };

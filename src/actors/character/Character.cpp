@@ -67,6 +67,7 @@ Character::~Character() = default;
 void Character::WhenCreated() {
     m_CharacterController = GetComponent<Engine::CharacterController>();
     m_CharacterTransform->SetRoot(Component::GetTransform());
+    m_Physics->SetTransform(Component::GetTransform());
 }
 
 // Assembly.

@@ -25,8 +25,6 @@ public:
     void SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& /*owner*/) {
         VELK_PENDING("CharacterEffectPlayer::SetReservedRemoveOnChangeSequenceEffect");
     }
-    /// Releases every effect it plays.
-    void Clear() { VELK_PENDING("CharacterEffectPlayer::Clear"); }
 };
 
 } // namespace Velk

@@ -5,7 +5,15 @@
 namespace Velk {
 
 /// Why a character cannot be hurt: one flag per type.
-enum class InvincibleType : int32_t { None = -1, Sequence = 0, Buff = 1, ChangeIn = 2, Other = 3, Debug = 4, Pop = 5 };
+enum class InvincibleType : int32_t {
+    None = -1,
+    Sequence = 0,
+    Buff = 1,
+    ChangeIn = 2,
+    Other = 3,
+    Debug = 4,
+    Pop = 5
+};
 
 /// The reasons why a character cannot be hurt, and the enemy actions it is immune to. On while it is immune to any.
 class InvincibleModule final : public CharacterModule {

@@ -166,9 +166,10 @@ void CharacterPhysics::CalcMove(Character& character, Vector3& d) {
 }
 
 void CharacterPhysics::SetPosition(const Vector3& position) {
-    if (!m_CharacterController)
+    const Handle<Transform> transform = m_CharacterController ? m_CharacterController->GetTransform() : m_Transform;
+    if (!transform)
         return;
-    m_CharacterController->GetTransform()->SetPosition(position);
+    transform->SetPosition(position);
     Engine::Physics::SyncTransforms();
     TestGround(position);
 }

@@ -20,6 +20,8 @@ public:
     /// Default, Ground, Obstacles, AreaWall, Gimmick and ObstacleThroughCamera.
     static constexpr int GROUND_LAYER_MASK = 674817;
 
+    /// The character's own transform, which the controller moves.
+    void SetTransform(Handle<Transform> transform) { m_Transform = std::move(transform); }
     void Initialize(Handle<Engine::CharacterController> characterController);
     /// Grounds the character, or lets it leave the ground, from a sphere cast below the position.
     void TestGround(const Vector3& position);
@@ -83,6 +85,7 @@ private:
     Vector3 m_GroundDamping;
     Vector3 m_DeltaPosition;
     Handle<Engine::CharacterController> m_CharacterController;
+    Handle<Transform> m_Transform;
     std::array<RaycastHit, 6> m_HitBuffer;
     Vector3 m_HitNormal = Vector3::Up();
     Vector3 m_HitPosition;
