@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/RecordsFwd.h"
+
+namespace Velk {
+
+/// The party edit screen.
+class PartyEditScene {
+public:
+    /// Moves the field party to these units: loads their characters and replaces the party's units.
+    static Routine LoadParty(std::vector<Ptr<UserPartyUnitModel>> /*units*/) {
+        VELK_PENDING("PartyEditScene::LoadParty");
+        return {};
+    }
+};
+
+} // namespace Velk

@@ -1,0 +1,112 @@
+#include "outgame/quests/enter/QuestEnterScene.h"
+
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/quests/QuestModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/quests/QuestManager.h"
+#include "outgame/farm/MountMonsterExpUpdater.h"
+#include "outgame/party/PartyEditScene.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(QuestEnterScene) {}
+
+namespace {
+
+Ptr<MyUser> Me() {
+    return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+}
+
+} // namespace
+
+void QuestEnterScene::LoadParties() {
+    const std::string userId = Me() ? std::string(Me()->UserId()) : std::string();
+    m_Party.clear();
+    for (const auto& party : Database::I().UserParties().All()) {
+        if (party->UserId == userId && party->No > 0)
+            m_Party.push_back(party);
+    }
+    std::ranges::stable_sort(m_Party, {}, &UserPartyModel::No);
+}
+
+Routine QuestEnterScene::OnCreateSceneImpl() {
+    // The party selection of a shown screen is not part of this client yet: every opener enters at once.
+    LoadParties();
+    if (CharacterManager::IsValid()) {
+        if (const Ptr<PlayerUnit> current = CharacterManager::I()->CurrentPlayerUnit();
+            current && current->UserPartyUnit)
+            m_FirstLeaderCharacter = current->UserPartyUnit->UserCharacter();
+    }
+    co_return;
+}
+
+void QuestEnterScene::OnCompleteCreateScene() {
+    OnEnter(Me() ? Me()->GetCurrentPartyNo() : 1);
+}
+
+Ptr<UserPartyModel> QuestEnterScene::PartyOf(int32_t partyNo) const {
+    const auto found = std::ranges::find(m_Party, partyNo, &UserPartyModel::No);
+    if (found != m_Party.end())
+        return *found;
+    return m_Party.empty() ? nullptr : m_Party.front();
+}
+
+bool QuestEnterScene::IsChangedLeaderCharacter(int32_t partyNo) const {
+    if (!m_FirstLeaderCharacter)
+        return true;
+    const Ptr<UserPartyModel> party = PartyOf(partyNo);
+    const Ptr<UserPartyUnitModel> leader = party ? party->GetPartyUnitByNo(1) : nullptr;
+    return !leader || leader->UserCharacterId != m_FirstLeaderCharacter->UserCharacterId;
+}
+
+void QuestEnterScene::OnEnter(int32_t partyNo) {
+    // Every enter after the first is ignored, also once its lock is gone.
+    if (std::exchange(m_IsEntering, true))
+        return;
+    if (UIManager::IsValid())
+        m_LockHandle = Manage(UIManager::I()->HandleLock());
+    StartRoutine(EnterRoutine(partyNo));
+}
+
+Routine QuestEnterScene::EnterRoutine(int32_t partyNo) {
+    SoundManager::PlaySE(ENTER_SOUND_ID);
+    const Ptr<ParameterBase> param = Param();
+    if (param && param->DoFade && UIManager::IsValid() && UIManager::I()->Fade()) {
+        m_IsFading = true;
+        UIManager::I()->Fade()->Out(UIFade::FadeOutColor, {this, [this] { m_IsFading = false; }}, ENTER_FADE_TIME);
+    }
+    if (IsChangedLeaderCharacter(partyNo)) {
+        if (const Ptr<UserPartyModel> party = PartyOf(partyNo))
+            co_await PartyEditScene::LoadParty(party->PartyUnitModelList());
+    }
+    co_await MountMonsterExpUpdater::I().RequestUpdate(true);
+    co_await WaitWhile([this] { return m_IsFading; });
+
+    const auto quest = param.As<Parameter>();
+    if (!quest || !quest->Quest || !QuestManager::IsValid()) {
+        VELK_LOG_ERROR(VelkLog::UI(), "The quest enter screen has no quest to enter");
+        co_return;
+    }
+    QuestManager::I()->StartQuest(quest->Quest->QuestId, {this, [this] { OnEnterApiComplete(); }}, false, false);
+    SoundManager::StopFIeldSoundCurrent(FIELD_MUSIC_FADE_TIME);
+}
+
+void QuestEnterScene::OnEnterApiComplete() {
+    if (m_LockHandle)
+        std::exchange(m_LockHandle, nullptr)->Dispose();
+    if (const Ptr<ParameterBase> param = Param(); param && param->onEnter)
+        param->onEnter();
+}
+
+} // namespace Velk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/scenes/UIScene.h"
+#include "data/RecordsFwd.h"
+
+namespace Velk {
+
+/// What every opener of the quest enter screen gives it.
+class QuestEnterParameterBase : public Object {
+public:
+    /// Shows the party selection; false enters at once with the current party.
+    bool OpenPartySelect = true;
+    /// Kept for the opener; the screen never calls it.
+    Action<> onClose;
+    /// Once the quest-enter request has completed.
+    Action<> onEnter;
+    /// Fades the screen to black as the quest is entered.
+    bool DoFade = false;
+};
+
+/// The last screen before a quest: it makes the shown party the current one, moves the field party to it, brings the
+/// farm up to date and has the quest runtime enter the quest.
+class QuestEnterScene : public UIScene<QuestEnterParameterBase> {
+public:
+    using ParameterBase = QuestEnterParameterBase;
+
+    /// A quest of the quest lists.
+    class Parameter final : public ParameterBase {
+    public:
+        Ptr<QuestModel> Quest;
+    };
+
+    VELK_MEMBER_ENUM(Event, OnUpdateParty = 0);
+
+    static constexpr int32_t ENTER_SOUND_ID = 1000005;
+    static constexpr float ENTER_FADE_TIME = 0.5f;
+    static constexpr float FIELD_MUSIC_FADE_TIME = 3;
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+
+private:
+    VELK_REFLECT(QuestEnterScene);
+
+    void LoadParties();
+    void OnEnter(int32_t partyNo);
+    Routine EnterRoutine(int32_t partyNo);
+    bool IsChangedLeaderCharacter(int32_t partyNo) const;
+    Ptr<UserPartyModel> PartyOf(int32_t partyNo) const;
+    void OnEnterApiComplete();
+
+    std::vector<Ptr<UserPartyModel>> m_Party;
+    Ptr<LockHandle> m_LockHandle;
+    bool m_IsEntering = false;
+    bool m_IsFading = false;
+    Ptr<UserCharacterModel> m_FirstLeaderCharacter;
+};
+
+} // namespace Velk
