@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace Velk {
 
 class PlayerUnit;
@@ -21,6 +23,11 @@ public:
     Ptr<PlayerUnit> Find(const UserPartyUnitModel& /*userPartyUnit*/) const {
         VELK_PENDING("PlayerUnitSet::Find");
         return nullptr;
+    }
+    /// Where the current unit's player stands; the origin without one.
+    Vector3 GetCurrentPlayerPosition() const {
+        VELK_PENDING("PlayerUnitSet::GetCurrentPlayerPosition");
+        return {};
     }
     /// Sorted by number.
     const std::vector<Ptr<PlayerUnit>>& Units() const {

@@ -3,6 +3,7 @@
 #include "data/dungeons/DungeonEnums.h"
 #include "data/maps/MapEnums.h"
 #include "engine/scene/Component.h"
+#include "ingame/map/minimap/MiniMapAreaData.h"
 
 namespace Velk {
 
@@ -62,6 +63,16 @@ public:
                                     const std::string& /*defaultName*/) const {
         VELK_PENDING("DungeonController::FadeParamNameOfArea");
         return {};
+    }
+    /// A picture for each part area of the floor, in area order, following its area's lock state.
+    std::vector<Ptr<MapAreaImageInfo>> CreatePartAreaImages() const {
+        VELK_PENDING("DungeonController::CreatePartAreaImages");
+        return {};
+    }
+    /// How far the area of that id has been explored.
+    MapAreaLockState PartAreaLockState(int32_t /*areaId*/) const {
+        VELK_PENDING("DungeonController::PartAreaLockState");
+        return MapAreaLockState::Locked;
     }
     /// Steps the floor's observer.
     void OnUpdate() { VELK_PENDING("DungeonController::OnUpdate"); }

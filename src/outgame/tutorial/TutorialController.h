@@ -19,6 +19,11 @@ public:
         VELK_PENDING("TutorialController::CurrentTutorialType");
         return TutorialType{};
     }
+    /// Whether the running UI tutorial is at the step of that name.
+    bool IsUITutorialStep(std::string_view /*stepName*/) const {
+        VELK_PENDING("TutorialController::IsUITutorialStep");
+        return false;
+    }
     bool IsPausing() const {
         VELK_PENDING("TutorialController::IsPausing");
         return false;

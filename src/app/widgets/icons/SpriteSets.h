@@ -60,7 +60,7 @@ struct SpriteAndColor {
     Color m_Color = Color::White();
 };
 
-class SpriteAndColorSetAsset final : public Asset {
+class SpriteAndColorSetAsset : public Asset {
 public:
     std::optional<SpriteAndColor> ElementAt(int index) const;
     std::optional<SpriteAndColor> Item(int index) const { return ElementAt(index); }

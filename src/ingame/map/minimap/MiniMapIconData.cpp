@@ -2,13 +2,20 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterParameter.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/enemies/population/EnemyGroupState.h"
+#include "actors/enemies/population/EnemyPopState.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "ingame/dungeon/DungeonTeleportCoordinate.h"
 #include "ingame/map/MapFastTravel.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapStartPoint.h"
+#include "ingame/quests/QuestManager.h"
 
 namespace Velk {
 namespace {
@@ -149,6 +156,52 @@ void MiniMapIconGenerator::SetFoundFlag(const std::vector<Ptr<MapIconInfo>>& lis
         if (!icon->IsFound && icon->GetGimmickId() == gimmickId)
             icon->Found();
     }
+}
+
+void MiniMapIconData::Initialize(bool /*isDungeon*/, const std::vector<Ptr<GimmickModel>>& gimmicks) {
+    m_IconGenerator.GenerateIconList(m_MapIconInfoList, gimmicks);
+    if (!EnemyManager::IsValid())
+        return;
+    if (!m_IsSetEnemyAddEvent) {
+        EnemyManager::I()->onCreateEnemy.Add(this, &MiniMapIconData::OnCreateEnemy);
+        m_IsSetEnemyAddEvent = true;
+    }
+    for (const Ptr<EnemyPopState>& slot : EnemyManager::I()->EnemyList()) {
+        if (slot && slot->Enemy)
+            AddEnemyIcon(slot->Enemy);
+    }
+}
+
+namespace {
+
+bool IsDefeatTarget(int64_t enemyId) {
+    const std::vector<int64_t>* targets = QuestManager::IsValid() ? QuestManager::I()->DefeatTargetEnemyIds() : nullptr;
+    return targets && std::find(targets->rbegin(), targets->rend(), enemyId) != targets->rend();
+}
+
+MapIconType EnemyIconType(const EnemyParameter& enemy) {
+    if (IsDefeatTarget(enemy.EnemyId()))
+        return MapIconType::QuestTarget;
+    const bool isThreat = enemy.EnemyUnitModel && enemy.EnemyUnitModel->IsThreat();
+    const Ptr<EnemyPopPointState> point = enemy.PopPointState();
+    const Ptr<EnemyGroupState> group = point ? point->EnemyGroupState() : nullptr;
+    if (!point || !group || !group->EnemyGroupModel)
+        return isThreat ? MapIconType::EnemyBoss : MapIconType::Enemy;
+    const EnemyGroupBehavior behavior = group->EnemyGroupModel->Behavior;
+    if (EnemyGroupBehaviourExtensions::IsTargetBoss(behavior))
+        return MapIconType::QuestTarget;
+    return isThreat || EnemyGroupBehaviourExtensions::IsBoss(behavior) ? MapIconType::EnemyBoss : MapIconType::Enemy;
+}
+
+} // namespace
+
+void MiniMapIconData::AddEnemyIcon(const Handle<Character>& enemy) {
+    if (!enemy)
+        return;
+    const Ptr<CharacterParameter> parameter = enemy->Parameter();
+    const Ptr<EnemyParameter> enemyParameter = parameter.As<EnemyParameter>();
+    const MapIconType type = enemyParameter ? EnemyIconType(*enemyParameter) : MapIconType::Enemy;
+    AddCharacterIcon("", false, type, enemy, true);
 }
 
 void MiniMapIconData::RegisterPartyIcon(const Ptr<PlayerUnitSet>& playerUnitSet, bool isDungeon) {

@@ -1,0 +1,195 @@
+#include "ingame/map/minimap/MiniMapIconController.h"
+
+#include "engine/scene/Instantiate.h"
+#include "ingame/map/minimap/MiniMapIconData.h"
+#include "ingame/map/minimap/UIMapIcon.h"
+
+namespace Velk {
+namespace {
+
+const std::array<float, 4>& SquaredLengths(bool isField) {
+    static const auto square = [](const std::array<float, 4>& lengths) {
+        std::array<float, 4> squares{};
+        std::ranges::transform(lengths, squares.begin(), [](float length) { return length * length; });
+        return squares;
+    };
+    static const std::array<float, 4> field = square(MiniMapIconDrawable::FIELD_DRAWABLE_LENGTH_LIST);
+    static const std::array<float, 4> nonField = square(MiniMapIconDrawable::NONFIELD_DRAWABLE_LENGTH_LIST);
+    return isField ? field : nonField;
+}
+
+} // namespace
+
+VELK_REGISTER(MiniMapIconController) {
+    VELK_FIELDS(m_MapIconPrefab);
+}
+
+bool MiniMapIconDrawable::IsDrawableIconCircle(MapIconDrawableLevel drawableLevel, bool isField, float sqrDistance) {
+    const auto level = static_cast<std::size_t>(drawableLevel);
+    const std::array<float, 4>& squares = SquaredLengths(isField);
+    return level < squares.size() && sqrDistance < squares[level];
+}
+
+Handle<UIMiniMapIcon> MiniMapIconController::AddIcon() {
+    if (!m_MapIconPrefab)
+        return nullptr;
+    const Handle<UIMiniMapIcon> icon =
+        Instantiate(m_MapIconPrefab.Get(), GetTransform())->GetComponent<UIMiniMapIcon>();
+    if (icon) {
+        icon->SetEnableIcon(false, true);
+        m_UIMapIconList.push_back(icon);
+    }
+    return icon;
+}
+
+void MiniMapIconController::Initialize() {
+    for (int count = 0; count < DEFAULT_ICON_COUNT; ++count)
+        AddIcon();
+    m_IconParents.clear();
+    for (int group = 0; group < MapIconTypeHelper::MapIconDrawOrderMax; ++group) {
+        const Handle<SceneObject> parent = SceneObject::Create("IconGroup" + std::to_string(group), GetTransform());
+        m_IconParents.push_back(RectTransform::Of(*parent));
+    }
+    if (!m_UIMapIconList.empty())
+        ICON_SCALE = m_UIMapIconList.front()->GetTransform()->LocalScale().x;
+    m_HasPool = true;
+}
+
+void MiniMapIconController::Setup(const Ptr<MiniMapIconData>& iconData, bool isOpenField) {
+    m_IconData = iconData;
+    m_IsCurrentOpenField = isOpenField;
+    if (!m_HasPool)
+        Initialize();
+    RemoveAllMapIcon();
+}
+
+void MiniMapIconController::WhenEnabled() {
+    for (std::size_t index = m_UIMapIconList.size(); index-- > 0;) {
+        if (const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index])
+            icon->SetEnableIcon(icon->EnableIcon(), false);
+    }
+}
+
+void MiniMapIconController::CreateMapIcon(const Ptr<MapIconInfo>& mapIcon) {
+    Handle<UIMiniMapIcon> icon;
+    for (const Handle<UIMiniMapIcon>& pooled : m_UIMapIconList) {
+        if (pooled && !pooled->EnableIcon()) {
+            icon = pooled;
+            break;
+        }
+    }
+    if (!icon)
+        icon = AddIcon();
+    if (!icon)
+        return;
+    icon->SetMapIcon(mapIcon);
+    icon->SetEnableIcon(true, false);
+    if (mapIcon->IsRotate)
+        icon->ForceSetRotation(mapIcon->CurrentIconAngle);
+    else
+        icon->ForceSetRotation(-GetTransform()->LocalRotation().EulerAngles().z);
+    const auto group = static_cast<std::size_t>(MapIconTypeHelper::GetMapIconDrawOrder(mapIcon->IconType));
+    if (group < m_IconParents.size())
+        icon->GetTransform()->SetParent(m_IconParents[group], KeepPose::Local);
+    mapIcon->IsDrawOnMiniMap = true;
+}
+
+void MiniMapIconController::RemoveMapIcon(std::size_t index, bool force) {
+    if (index >= m_UIMapIconList.size() || !m_UIMapIconList[index])
+        return;
+    const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index];
+    icon->SetEnableIcon(false, force);
+    if (icon->MapIconInfo())
+        icon->MapIconInfo()->IsDrawOnMiniMap = false;
+}
+
+void MiniMapIconController::RemoveAllMapIcon() {
+    for (std::size_t index = m_UIMapIconList.size(); index-- > 0;) {
+        if (m_UIMapIconList[index] && m_UIMapIconList[index]->EnableIcon())
+            RemoveMapIcon(index, true);
+    }
+}
+
+void MiniMapIconController::ChangeMapIcon(const Ptr<MapIconInfo>& iconInfo, MapIconType iconType) {
+    for (std::size_t index = m_UIMapIconList.size(); index-- > 0;) {
+        const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index];
+        if (icon && icon->EnableIcon() && icon->MapIconInfo() == iconInfo) {
+            icon->ChangeMapIcon(iconType);
+            return;
+        }
+    }
+    if (iconInfo)
+        iconInfo->IconType = iconType;
+}
+
+void MiniMapIconController::UpdateIconObjects(Vector2 drawPos, float drawRadius) {
+    CheckDrawableIcon(drawPos);
+    UpdateActiveIcon(drawPos, drawRadius);
+}
+
+void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
+    m_IsAddedUiIcons = false;
+    if (!m_IconData)
+        return;
+    const auto& infos = m_IconData->MapIconInfoList();
+    for (std::size_t index = infos.size(); index-- > 0;) {
+        const Ptr<MapIconInfo> info = infos[index];
+        if (info->IsDrawOnMiniMap || !info->IsVisible())
+            continue;
+        const float sqrDistance = (drawPos - info->CurrentDrawPosition).SqrMagnitude();
+        if (info->IconDrawableLevel == MapIconDrawableLevel::Infinity ||
+            (info->IsFound &&
+             MiniMapIconDrawable::IsDrawableIconCircle(info->IconDrawableLevel, m_IsCurrentOpenField, sqrDistance))) {
+            CreateMapIcon(info);
+            m_IsAddedUiIcons = true;
+        }
+    }
+}
+
+void MiniMapIconController::UpdateActiveIcon(Vector2 drawPos, float drawRadius) {
+    std::optional<float> scale;
+    if (drawRadius != m_PrevDrawRadius || m_IsAddedUiIcons) {
+        m_PrevDrawRadius = drawRadius;
+        const float zoom = GetTransform()->LocalScale().x;
+        scale = zoom != 0 ? ICON_SCALE / zoom : ICON_SCALE;
+    }
+    const float angle = GetTransform()->Rotation().z;
+    const bool turned = angle != m_PrevAngle;
+    m_PrevAngle = angle;
+    const float sqrRadius = drawRadius * drawRadius;
+    for (std::size_t index = 0; index < m_UIMapIconList.size(); ++index) {
+        const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index];
+        if (!icon || !icon->EnableIcon() || !icon->MapIconInfo())
+            continue;
+        const Ptr<MapIconInfo>& info = icon->MapIconInfo();
+        if (!info->IsVisible()) {
+            RemoveMapIcon(index, true);
+            continue;
+        }
+        const Vector2 position = info->CurrentDrawPosition;
+        const float sqrDistance = (drawPos - position).SqrMagnitude();
+        if (info->IconDrawableLevel != MapIconDrawableLevel::Infinity &&
+            !MiniMapIconDrawable::IsDrawableIconCircle(info->IconDrawableLevel, m_IsCurrentOpenField, sqrDistance)) {
+            RemoveMapIcon(index, sqrRadius < sqrDistance);
+            continue;
+        }
+        if (sqrRadius < sqrDistance) {
+            if (!icon->IsOuterMode())
+                icon->ChangeOuterMode(true);
+            const Vector2 rim = drawPos - (drawPos - position) * (drawRadius / std::sqrt(sqrDistance));
+            icon->ForceSetPosition({rim.x, rim.y, 0});
+        } else if (info->IsDynamic || icon->IsOuterMode()) {
+            if (icon->IsOuterMode())
+                icon->ChangeOuterMode(false);
+            icon->ForceSetPosition({position.x, position.y, 0});
+        }
+        if (info->IsRotate)
+            icon->ForceSetRotation(info->CurrentIconAngle);
+        else if (turned)
+            icon->ForceSetRotationIdentity();
+        if (scale)
+            icon->SetScale(*scale);
+    }
+}
+
+} // namespace Velk
