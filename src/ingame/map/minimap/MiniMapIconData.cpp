@@ -175,8 +175,10 @@ void MiniMapIconData::Initialize(bool /*isDungeon*/, const std::vector<Ptr<Gimmi
 namespace {
 
 bool IsDefeatTarget(int64_t enemyId) {
-    const std::vector<int64_t>* targets = QuestManager::IsValid() ? QuestManager::I()->DefeatTargetEnemyIds() : nullptr;
-    return targets && std::find(targets->rbegin(), targets->rend(), enemyId) != targets->rend();
+    if (!QuestManager::IsValid())
+        return false;
+    const std::vector<int64_t> targets = QuestManager::I()->DefeatTargetEnemyIds();
+    return std::find(targets.rbegin(), targets.rend(), enemyId) != targets.rend();
 }
 
 MapIconType EnemyIconType(const EnemyParameter& enemy) {
