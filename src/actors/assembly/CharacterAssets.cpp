@@ -1,6 +1,17 @@
 #include "actors/assembly/CharacterAssets.h"
 
+#include "assets/resources/ResourceManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
+
 namespace Velk {
+
+bool IsInManifest(const AssetPath::AssetPathData& name) {
+    if (ResourceManager::IsValid() && ResourceManager::I()->IsExistsAssetBundle(name.AssetBundleName))
+        return true;
+    EngineLog::Error(Format("The asset bundle {0} is not in the manifest", name.AssetBundleName));
+    return false;
+}
 
 std::string ModelPrefabAsset::FailedRequiredAsset() const {
     if (!Completed() || GetAsset())

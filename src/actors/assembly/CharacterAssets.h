@@ -1,13 +1,41 @@
 #pragma once
 
-#include "assets/resources/SingleAsset.h"
+#include "actors/assembly/ICharacterAsset.h"
+#include "assets/resources/ResourceLoader.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace Velk {
 
+/// Whether the manifest lists the bundle; logs an error naming it when it does not.
+bool IsInManifest(const AssetPath::AssetPathData& name);
+
+/// One asset looked up in the manifest first: a name that the manifest lacks completes at once with nothing.
+template <class T>
+class CheckedSingleAsset : public Object, public ICharacterAssetBase {
+public:
+    Ptr<T> GetAsset() const { return m_Loader.GetLoadAsset(); }
+    bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
+    Routine Execute() override {
+        const AssetPath::AssetPathData name = CreateAssetName();
+        if (!IsInManifest(name)) {
+            m_Missing = true;
+            co_return;
+        }
+        co_await m_Loader.Load(name);
+    }
+    void Dispose() override { m_Loader.Release(true, false); }
+
+protected:
+    virtual AssetPath::AssetPathData CreateAssetName() const = 0;
+
+private:
+    ResourceHolderLoader<T> m_Loader;
+    bool m_Missing = false;
+};
+
 /// A model template that the build cannot do without.
-class ModelPrefabAsset : public SingleAsset<SceneObject> {
+class ModelPrefabAsset : public CheckedSingleAsset<SceneObject> {
 public:
     std::string FailedRequiredAsset() const override;
 };
@@ -38,7 +66,7 @@ private:
 };
 
 /// A weapon is not required: one that fails gives the character no weapon.
-class WeaponPrefabAsset final : public SingleAsset<SceneObject> {
+class WeaponPrefabAsset final : public CheckedSingleAsset<SceneObject> {
 public:
     explicit WeaponPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
 

@@ -1,5 +1,6 @@
 #include "actors/motions/CharacterSequenceAssets.h"
 
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "engine/core/format/Format.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -18,6 +19,10 @@ std::string BodyShapeSuffix(CharacterBodyShape bodyShape) {
 } // namespace
 
 Routine CharacterSequenceAsset::Execute() {
+    if (!IsInManifest(CreateSequenceAssetName())) {
+        m_Completed = true;
+        co_return;
+    }
     const auto sequence = m_SequenceLoader.Load(CreateSequenceAssetName());
     const auto motion = m_MotionLoader.Load(CreateMotionAssetName());
     co_await sequence;

@@ -2,7 +2,9 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/players/PlayerParameter.h"
+#include "engine/scene/World.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 
@@ -66,6 +68,27 @@ TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {
     RunSeconds(1);
     EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run);
     EXPECT_GT(human->GetPosition().z - start.z, 2) << "a second of running";
+}
+
+TEST_F(SampleCharacters, AMissingModelFailsTheBuildNamingItAndCreatesNothing) {
+    ExpectError("h_000099");
+    PlayerBuildParam param = Unit(MountType::None);
+    param.Human.HumanModelId = 99;
+    const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    EXPECT_FALSE(loading->Succeeded());
+    EXPECT_NE(loading->GetError().Message().find("h_000099"), std::string::npos) << loading->GetError().Message();
+    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
+}
+
+TEST_F(SampleCharacters, ACancelledBuildCreatesNothing) {
+    const Ptr<CharacterBuilder> builder = PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None));
+    const auto loading = builder->Build(assets);
+    loading->Cancel();
+    RunSeconds(2);
+    EXPECT_TRUE(loading->Canceled());
+    EXPECT_FALSE(loading->Completed());
+    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
 }
 
 } // namespace

@@ -1,0 +1,182 @@
+#include "actors/assembly/VelkRandom.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/movement/LookDirection.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+using Journal = std::vector<std::string>;
+
+/// Notes each of its ticks, and may detach another module from inside one.
+class NotingModule final : public CharacterModule, public ITickModule {
+public:
+    NotingModule(std::string name, std::shared_ptr<Journal> journal, int priority = 0)
+        : m_Name(std::move(name)), m_Journal(std::move(journal)), m_Priority(priority) {}
+    void Update() override {
+        m_Journal->push_back(m_Name);
+        if (detachOnTick && m_Character)
+            m_Character->DetachModule(detachOnTick);
+    }
+    int Priority() const { return m_Priority; }
+
+    Ptr<CharacterModule> detachOnTick;
+
+protected:
+    void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
+
+private:
+    std::string m_Name;
+    std::shared_ptr<Journal> m_Journal;
+    int m_Priority;
+    Handle<Character> m_Character;
+};
+
+/// Notes that it ran, and may queue another command on the same character.
+struct NotingCommand final : CharacterCommand {
+    NotingCommand(std::string name, std::shared_ptr<Journal> journal)
+        : name(std::move(name)), journal(std::move(journal)) {}
+    void Execute(Character& character) override {
+        journal->push_back(name);
+        if (next)
+            character.EnqueueCommand(next);
+    }
+    void Dispose() override { journal->push_back(name + " disposed"); }
+
+    std::string name;
+    std::shared_ptr<Journal> journal;
+    Ptr<CharacterCommand> next;
+};
+
+struct CharacterFrame : testing::Test {
+    CharacterFrame() {
+        character = SceneObject::Create("Actor")->AddComponent<Character>();
+        character->InitFields();
+    }
+
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    Handle<Character> character;
+};
+
+TEST_F(CharacterFrame, CommandsRunBeforeTicksAndACommandQueuedByACommandRunsInTheSamePass) {
+    character->AttachModule(Make<NotingModule>("tick", journal));
+    auto first = Make<NotingCommand>("first", journal);
+    first->next = Make<NotingCommand>("second", journal);
+    character->EnqueueCommand(first);
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"first", "first disposed", "second", "second disposed", "tick"}));
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, Journal{"tick"}) << "each command runs once";
+}
+
+TEST_F(CharacterFrame, ClearCommandDisposesWithoutRunning) {
+    character->EnqueueCommand(Make<NotingCommand>("queued", journal));
+    character->ClearCommand();
+    RunFrames(1);
+    EXPECT_EQ(*journal, Journal{"queued disposed"});
+}
+
+TEST_F(CharacterFrame, DetachingAModuleDuringTheTickPassNeitherSkipsNorRepeatsAnother) {
+    const auto a = Make<NotingModule>("a", journal);
+    const auto b = Make<NotingModule>("b", journal);
+    const auto c = Make<NotingModule>("c", journal);
+    for (const auto& module : {a, b, c})
+        character->AttachModule(module);
+    b->detachOnTick = a; // one already run
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
+    journal->clear();
+    c->detachOnTick = b; // itself done, then the one before it
+    b->detachOnTick = nullptr;
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"b", "c"}));
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"c"}));
+}
+
+TEST_F(CharacterFrame, AModuleThatIsOffDoesNotTick) {
+    const auto module = Make<NotingModule>("off", journal);
+    character->AttachModule(module);
+    module->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(character->HasModule<NotingModule>());
+}
+
+TEST_F(CharacterFrame, TheTimerFiresInOrderAndWaitsWhileTheCharacterIsStopped) {
+    character->RegisterEvent(0.5f, [this] { journal->push_back("late"); });
+    character->RegisterEvent(0.1f, [this] { journal->push_back("early"); });
+    const auto cancelled = character->RegisterEvent(0.1f, [this] { journal->push_back("cancelled"); });
+    cancelled->Cancel();
+    RunSeconds(0.2);
+    EXPECT_EQ(*journal, Journal{"early"});
+    character->SetStop(true);
+    RunSeconds(1);
+    EXPECT_EQ(*journal, Journal{"early"}) << "no time passes for a stopped character";
+    character->SetStop(false);
+    RunSeconds(0.4);
+    EXPECT_EQ(*journal, (Journal{"early", "late"}));
+}
+
+TEST_F(CharacterFrame, HandlerListsRunInAscendingPriorityTheLastAddedFirstAmongEquals) {
+    PrioritizedModuleList<NotingModule> list;
+    const auto low = Make<NotingModule>("low", journal, 0);
+    const auto first = Make<NotingModule>("first 50", journal, 50);
+    const auto second = Make<NotingModule>("second 50", journal, 50);
+    const auto high = Make<NotingModule>("high", journal, 200);
+    for (const auto& module : {high, first, low, second})
+        list.Add(module);
+    std::vector<Ptr<NotingModule>> order = list.Modules();
+    EXPECT_EQ(order, (std::vector<Ptr<NotingModule>>{low, second, first, high}));
+}
+
+TEST_F(CharacterFrame, AnEmptyOptionalSlotAnswersSafely) {
+    CharacterOptionalModule& slots = character->Optional();
+    EXPECT_FALSE(slots.Step.IsAttached());
+    EXPECT_FALSE(slots.Step.IsActive());
+    slots.Step.SetActiveIfAttached(true);
+    slots.Step.Detach();
+    slots.TargetableSettingModule.Attach(Make<TargetableSettingModule>());
+    EXPECT_TRUE(slots.TargetableSettingModule.IsAttached());
+    EXPECT_FALSE(slots.TargetableSettingModule.IsActive()) << "off by default";
+    slots.TargetableSettingModule.Detach();
+    EXPECT_FALSE(character->HasModule<TargetableSettingModule>());
+}
+
+TEST_F(CharacterFrame, EveryCharacterHasItsFixedModulesTheFacingFirst) {
+    EXPECT_TRUE(character->Look());
+    EXPECT_TRUE(character->GetSpeed());
+    EXPECT_TRUE(character->GetDamage());
+    EXPECT_EQ(character->Modules().front(), Ptr<CharacterModule>(character->Look()));
+}
+
+TEST_F(CharacterFrame, TheTargetSquareIsMeasuredOnTheGroundFromTheRadius) {
+    character->GetTransform()->SetPosition({0, 5, 0});
+    EXPECT_EQ(character->GetTargetRadius(), 1) << "never below 1";
+    EXPECT_EQ(character->GetSqrMagnitude({0.5f, 0, 0.5f}), 0);
+    EXPECT_EQ(character->GetSqrMagnitude({3, 0, 0}), 4);
+}
+
+TEST(VelkRandomTest, XorshiftFromOneAndItsRanges) {
+    VelkRandom random(1);
+    EXPECT_EQ(random.Int(), 270369);
+    EXPECT_EQ(random.Range(5, 5), 5);
+    const std::uint32_t before = random.Seed();
+    EXPECT_EQ(random.Range(2.0f, 2.0f), 2);
+    EXPECT_EQ(random.Seed(), before) << "an empty range takes no step";
+    for (int i = 0; i < 100; ++i) {
+        const int value = random.Range(0, 3);
+        EXPECT_TRUE(value >= 0 && value < 3);
+        const float f = random.Float();
+        EXPECT_TRUE(f >= 0 && f < 1);
+    }
+}
+
+} // namespace
+} // namespace Velk
