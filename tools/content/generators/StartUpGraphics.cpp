@@ -1,6 +1,7 @@
 // What start-up downloads for effects and graphics: a stand-in for every effect that the game's tables name, styled
 // by the words in its name, and the common overlay materials.
 
+#include "actors/ai/AIEffectDefine.h"
 #include "content/SourceFiles.h"
 #include "engine/core/strings/Strings.h"
 #include "presentation/effects/EffectNameDefine.h"
@@ -69,6 +70,8 @@ const ContentBuilder::ContentGenerator generator([](ContentBuilder::SourceFiles&
         AddEffect(files, name);
     for (const std::string& name : InGameEffectDefine::UseInGameEffectNameList())
         AddEffect(files, name);
+    AddEffect(files, AI::AIEffectDefine::MINION_VANISH);
+    AddEffect(files, AI::AIEffectDefine::MINION_WARP);
     AddEffect(files, InGameEffectDefine::RESCUE_CIRCLE_WAIT_EFFECT);
     AddEffect(files, InGameEffectDefine::RESCUE_CIRCLE_PROGRESS_EFFECT);
     for (const MountType mountType : EnumValues<MountType>()) {
