@@ -107,9 +107,6 @@ private:
 /// An attack for estimates, with no volume: never an element multiplier.
 class SimpleAttackData final : public IDamageData {
 public:
-    /// One plain attack of a character, of its element.
-    class SimpleDummyAttackSkill;
-
     SimpleAttackData(Velk::AttackType attackType, Ptr<ISkillModel> skill)
         : m_Skill(std::move(skill)), m_AttackType(attackType) {}
 

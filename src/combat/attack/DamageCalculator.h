@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/attack/DamageValue.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Ptr.h"
 
 namespace Velk {
 

@@ -54,17 +54,18 @@ namespace AttributeTypeExtension {
 
 namespace {
 
-using enum ElementalType;
-using enum AffinityType;
+constexpr AffinityType N = AffinityType::None;
+constexpr AffinityType G = AffinityType::Good;
+constexpr AffinityType B = AffinityType::Bad;
 
 /// Rows are the attacker's element, columns the other's, both from Fire to Dark.
 constexpr AffinityType AFFINITY[6][6] = {
-    /* Fire */ {None, Good, None, Bad, None, None},
-    /* Wind */ {Bad, None, Good, None, None, None},
-    /* Thunder */ {None, Bad, None, Good, None, None},
-    /* Water */ {Good, None, Bad, None, None, None},
-    /* Light */ {None, None, None, None, Good, Bad},
-    /* Dark */ {None, None, None, None, Bad, Good},
+    /* Fire */ {N, G, N, B, N, N},
+    /* Wind */ {B, N, G, N, N, N},
+    /* Thunder */ {N, B, N, G, N, N},
+    /* Water */ {G, N, B, N, N, N},
+    /* Light */ {N, N, N, N, G, B},
+    /* Dark */ {N, N, N, N, B, G},
 };
 
 int IndexOf(ElementalType type) {

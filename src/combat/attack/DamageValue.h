@@ -10,7 +10,7 @@ VELK_ENUM(AffinityType, None = 0, Good = 1, Bad = 2);
 
 /// One computed hit. The formula sets the raw value, the critical flag, the affinity and the advantage; the target's
 /// damage modifiers and handlers set the rest.
-class DamageValue : public Object {
+struct DamageValue : Object {
 public:
     DamageValue(int value, bool isCritical, AffinityType affinityType, bool isAttackAdvantage);
     ~DamageValue() override;

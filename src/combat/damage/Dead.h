@@ -4,49 +4,72 @@
 
 namespace Velk {
 
-/// Why a character died.
-enum class DeadReason : int32_t {
-    Unknown = 0,
-    Damage = 1,
-    Already = 2
-};
+VELK_ENUM(DeadReason, Unknown = 0, Damage = 1, Already = 2);
 
-/// The death module of a character's kind: on while the character is dead. Off by default.
-class Dead : public CharacterModule {
+/// The death module: the character counts as dead exactly while it is on. At hit time it marks the hit that will be
+/// lethal; after the damage it switches itself on when HP is below 1, then plays the death motion.
+class Dead : public CharacterModule, public ITickModule, public IDamageHandleModule, public IDamageModifier {
 public:
-    /// Switches the module on: the death motion plays and `onActivate` is raised.
-    void Activate(DeadReason /*reason*/) { VELK_PENDING("Dead::Activate"); }
-    /// Reports that the death motion has ended.
-    void InvokeOnEndMotion(const Handle<Character>& character) { onEndMotion(character); }
+    int Priority() const override { return 1; }
+    bool IsEnableHandle() const override { return true; }
+    void PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) override;
+    void OnDamage(const HitProcessInfo& hitProcessInfo) override;
+    void OnDirectDamage(const DamageValue& damageValue) override;
+    void Update() override;
 
-    /// Died, and revived.
+    void Activate(DeadReason reason);
+    /// Skips the dying motion: the death loop plays at once.
+    void ImmediatelyDead(DeadReason reason);
+    bool IsWillDie() const { return m_WillDie; }
+    DeadReason Reason = DeadReason::Unknown;
+    int64_t LastAttackEnemyId() const { return m_LastAttackEnemyId; }
+    /// Whether the current motion still has to lead into the death loop.
+    virtual bool IsPlayableDead() const;
+    virtual bool ShouldDead() const;
+    void InvokeOnEndMotion();
+    template <class T>
+    bool TryCast(Ptr<T>& result) {
+        result = Ptr<Dead>(this).template As<T>();
+        return static_cast<bool>(result);
+    }
+
+    /// The death begins.
     Action<> onActivate;
+    /// The character is revived or reset.
     Action<> onDeactivate;
-    /// Raised with the character when its death motion has ended.
     Action<Handle<Character>> onEndMotion;
+    Action<Handle<Character>> onActivateWithCharacter;
 
 protected:
     bool DefaultActiveState() const override { return false; }
-    void OnActive() override {
-        OnActivate();
-        onActivate.Invoke();
-    }
-    void OnDeactive() override {
-        OnDeactivate();
-        onDeactivate.Invoke();
-    }
-
-    // The steps of a death, which the module runs while it is on: activation, every frame, each change of the
-    // current motion, and deactivation.
-    virtual void OnActivate() {}
+    void OnAttach(Character& character) override;
+    void OnActive() override;
+    void OnDeactive() override;
+    void OnReset() override;
     virtual void OnUpdate() {}
-    virtual void OnChangeSequence() {}
+    virtual void OnActivate() {}
     virtual void OnDeactivate() {}
-    /// The death motion may play: the current motion is neither a death motion nor one leading to the death loop.
-    virtual bool IsPlayableDead() const {
-        VELK_PENDING("Dead::IsPlayableDead");
-        return false;
-    }
+    virtual void OnChangeSequence();
+
+    Handle<Character> m_Character;
+
+private:
+    int m_PreCalculateDamage = 0;
+    bool m_WillDie = false;
+    int64_t m_LastAttackEnemyId = 0;
+    Subscription m_SequenceSubscription;
+};
+
+/// A companion monster's death module: damage never kills it.
+class OptionMonsterDead final : public Dead {
+public:
+    bool ShouldDead() const override { return false; }
+};
+
+/// A battle object's death module: it plays no death motion.
+class ObjectDead final : public Dead {
+public:
+    bool IsPlayableDead() const override { return false; }
 };
 
 } // namespace Velk

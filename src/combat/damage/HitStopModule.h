@@ -1,13 +1,44 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "presentation/effects/IEffectPlayer.h"
 
 namespace Velk {
 
-/// Halts a character's motion briefly on a hit.
-class HitStopModule : public CharacterModule {
+struct ActionHitStopValue;
+struct HitProcessInfo;
+
+/// Freezes its character for a moment when the character's attack lands its first hit, and shakes the camera. It
+/// listens to the character's own hits; on exactly while the character is frozen.
+class HitStopModule final : public CharacterModule, public ITickModule {
 public:
-    HitStopModule() { VELK_PENDING("HitStopModule"); }
+    /// Renews a running hit stop, never adds to it.
+    void SetHitStop(const ActionHitStopValue& value);
+    void SetHitStopEffect(const ActionHitStopValue& value, const Vector3& position, const Quaternion& rotation,
+                          bool isAlwaysEffect);
+    void ReleaseHitStopEffect();
+    void SetCameraShake(const ActionHitStopValue& value);
+    void SetSpeed(float timeScale);
+    void OnHitAttack(const HitProcessInfo& hitProcessInfo);
+    void Update() override;
+    float HitStopTimeLeft() const { return m_HitStopTimeLeft; }
+
+protected:
+    bool DefaultActiveState() const override { return false; }
+    void OnAttach(Character& character) override;
+    void OnDetach() override { m_Subscription.Dispose(); }
+    void OnActive() override;
+    void OnDeactive() override;
+    void OnReset() override { SetSpeed(1); }
+
+private:
+    Handle<Character> m_Character;
+    float m_HitStopTimeLeft = 0;
+    double m_FirstHitStartTime = -1;
+    EffectLease m_HitStopEffect;
+    Subscription m_Subscription;
 };
 
 } // namespace Velk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/GameEnums.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Ptr.h"
 
 namespace Engine {
 class Collider;

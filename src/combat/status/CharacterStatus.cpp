@@ -2,7 +2,9 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
+#include "combat/damage/Guard.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "combat/passive/PassiveSkillModule.h"
 #include "combat/passive/IPassiveSkillStatus.h"
 #include "combat/status/CharacterRegionTransform.h"
 #include "combat/status/ModuleExtraStatus.h"
@@ -30,6 +32,16 @@ int HateOf(const Ptr<HateModel>& hate) {
 
 int Truncate(float value) {
     return static_cast<int>(value);
+}
+
+/// The guard module of the character, attached when it has none.
+Guard& GuardOf(Character& character) {
+    Ptr<Guard> guard = character.GetModule<Guard>();
+    if (!guard) {
+        guard = Make<Guard>();
+        character.AttachModule(guard);
+    }
+    return *guard;
 }
 
 bool IsFlickCommand(ComboCommandType type) {
@@ -434,7 +446,7 @@ void CharacterStatus::InitializeRegions(const std::vector<Ptr<EnemyBodyPartModel
         m_Regions.push_back(Make<CharacterRegionStatus>(std::move(member), std::move(volumes), part->BreakHp));
         if (part->PhysicalDamageReductionRate > 0 || part->MagicalDamageReductionRate > 0 ||
             part->PhysicalBreakReductionRate > 0 || part->MagicalBreakReductionRate > 0)
-            character.AttachGuardRegion(*part);
+            GuardOf(character).AddRegionGuardSetting(*part);
     }
 }
 
@@ -476,8 +488,10 @@ Ptr<CharacterStatus> CharacterStatus::GetNowAttackStatus() const {
 
 // ---- Estimates ----
 
-ConstantCharacterBattleStatus::ConstantCharacterBattleStatus(Character& character)
-    : m_Status(character.Status()), m_PassiveSkillStatus(character.PermanentPassiveSkillStatus()) {}
+ConstantCharacterBattleStatus::ConstantCharacterBattleStatus(Character& character) : m_Status(character.Status()) {
+    if (const Ptr<PassiveSkillModule> module = character.GetModule<PassiveSkillModule>())
+        m_PassiveSkillStatus = module->CreatePermanentPassiveSkillStatus();
+}
 
 int ConstantCharacterBattleStatus::PermanentTotalAtk() const {
     return m_Status->BaseAtk() + (m_PassiveSkillStatus ? m_PassiveSkillStatus->Atk() : 0);

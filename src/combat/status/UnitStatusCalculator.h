@@ -8,6 +8,7 @@ namespace Velk {
 
 struct AbilityValueSet;
 struct UnitAbilityValueSet;
+struct IHasStatus;
 
 /// One set of battle numbers. Its one attack value serves for magic attack too.
 class StatusValueSet : public Object {

@@ -1,0 +1,7 @@
+#include "actors/players/JustStepChecker.h"
+
+namespace Velk {
+
+VELK_REGISTER(JustStepChecker) {}
+
+} // namespace Velk

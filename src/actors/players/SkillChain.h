@@ -1,0 +1,20 @@
+#pragma once
+
+#include "actors/character/CharacterModule.h"
+
+namespace Velk {
+
+/// The chain of a player's skills, which raises the damage and break of each step.
+class SkillChain : public CharacterModule {
+public:
+    float CurrentAttackMultiplier() const {
+        VELK_PENDING("SkillChain::CurrentAttackMultiplier");
+        return 1;
+    }
+    float CurrentBreakMultiplier() const {
+        VELK_PENDING("SkillChain::CurrentBreakMultiplier");
+        return 1;
+    }
+};
+
+} // namespace Velk
