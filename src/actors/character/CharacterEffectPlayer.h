@@ -25,6 +25,11 @@ public:
     void SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& /*owner*/) {
         VELK_PENDING("CharacterEffectPlayer::SetReservedRemoveOnChangeSequenceEffect");
     }
+    /// Plays an effect once where it is put.
+    EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    /// Plays an effect once, following the node.
+    EffectLease PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation,
+                                    const Vector3& scale, const Handle<Transform>& node);
 };
 
 } // namespace Velk

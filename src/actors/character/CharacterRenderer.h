@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class Material;
+}
+
 namespace Velk {
 
 struct MountMonsterPatternParameter;
@@ -14,6 +18,17 @@ public:
     void SetVisible(bool /*visible*/) { VELK_PENDING("CharacterRenderer::SetVisible"); }
     /// Alpha from 0 to 1 on the main and sub renderers.
     void SetTransparency(float /*alpha*/) { VELK_PENDING("CharacterRenderer::SetTransparency"); }
+
+    /// The kinds of shader property animation.
+    enum class PropertyAnimationKind : int32_t { Break = 1, Incineration = 2 };
+    /// Replaces the materials, keeping their textures.
+    void SetMaterialWithoutTexture(const Ptr<Material>& /*material*/) {
+        VELK_PENDING("CharacterRenderer::SetMaterialWithoutTexture");
+    }
+    /// Restores the materials it had before.
+    void ResetMaterial() { VELK_PENDING("CharacterRenderer::ResetMaterial"); }
+    void SetPropertyAnimation(PropertyAnimationKind /*kind*/) { VELK_PENDING("CharacterRenderer::SetPropertyAnimation"); }
+    void StopPropertyAnimation() { VELK_PENDING("CharacterRenderer::StopPropertyAnimation"); }
     /// Fades the character out when the camera comes close.
     void SetCameraFadeEnabled(bool enabled) { m_CameraFadeEnabled = enabled; }
     bool CameraFadeEnabled() const { return m_CameraFadeEnabled; }

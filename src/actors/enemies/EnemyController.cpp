@@ -92,7 +92,7 @@ bool EnemyController::IsHitDamageBy(const HitProcessInfo& info) {
     if (!m_IsIgnoreHitDamageByOpmon) {
         return true;
     }
-    const Handle<Character> from = info.attacker;
+    const Handle<Character> from = info.fromCharacter;
     return !(from && from->CharacterType() == CharacterParameter::CharacterType::OptionMonster);
 }
 

@@ -14,6 +14,9 @@ public:
         return false;
     }
     void SetRotation(const Quaternion& /*rotation*/) { VELK_PENDING("ObjectOffsetModule::SetRotation"); }
+    /// Offsets the visual model from the character's root.
+    void SetOffset(const Vector3& /*offset*/) { VELK_PENDING("ObjectOffsetModule::SetOffset"); }
+    void ResetOffset() { VELK_PENDING("ObjectOffsetModule::ResetOffset"); }
 };
 
 } // namespace Velk

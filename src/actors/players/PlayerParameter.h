@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterParameter.h"
+#include "data/GameEnums.h"
 
 namespace Velk {
 
@@ -35,6 +36,8 @@ public:
     Ptr<Velk::UserPartyUnitModel> UserPartyUnitModel;
     /// None on foot.
     Ptr<Velk::MountMonsterModel> MountMonsterModel;
+    Velk::MountType MountType = MountType::None;
+    Velk::AttackType AttackType = AttackType::PhysicalAttack;
 };
 
 } // namespace Velk

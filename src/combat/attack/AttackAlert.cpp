@@ -145,8 +145,7 @@ void AttackAlertModule::Update() {
 
 namespace {
 
-template <class TEvent>
-Ptr<AttackAlertEffectMap> EffectMapOf(TEvent& event, PropertyId key, bool create,
+Ptr<AttackAlertEffectMap> EffectMapOf(PropertyId key, bool create,
                                       const std::function<void(PropertyId, Value)>& store,
                                       const std::function<bool(PropertyId, Ptr<AttackAlertEffectMap>&)>& resolve) {
     Ptr<AttackAlertEffectMap> map;
@@ -196,7 +195,7 @@ void AttackAlertEvent::Begin() {
         return;
     const Ptr<AttackAlertEffect> slot = module->StartCircleAlert(position, radius, time, true, {});
     const Ptr<AttackAlertEffectMap> map = EffectMapOf(
-        *this, PropertyId(EFFECT_LIST), true, [this](PropertyId key, Value value) { SetValue(key, value); },
+        PropertyId(EFFECT_LIST), true, [this](PropertyId key, Value value) { SetValue(key, value); },
         [this](PropertyId key, Ptr<AttackAlertEffectMap>& out) { return TryResolve(key, out); });
     map->effects.emplace_back(this, slot);
 }
@@ -242,7 +241,7 @@ void BoxAttackAlertEvent::Begin() {
     const Ptr<AttackAlertEffect> slot =
         module->StartBoxSlert(transform->Position() + offset, {sizeX, 1, sizeZ}, rotation, time, true, {});
     const Ptr<AttackAlertEffectMap> map = EffectMapOf(
-        *this, PropertyId(EFFECT_LIST), true, [this](PropertyId key, Value value) { SetValue(key, value); },
+        PropertyId(EFFECT_LIST), true, [this](PropertyId key, Value value) { SetValue(key, value); },
         [this](PropertyId key, Ptr<AttackAlertEffectMap>& out) { return TryResolve(key, out); });
     map->effects.emplace_back(this, slot);
 }

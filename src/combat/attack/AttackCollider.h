@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/attack/HitProcessInfo.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 #include "engine/core/Enum.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Transform.h"
@@ -9,8 +10,6 @@
 namespace Velk {
 
 class AttackData;
-
-VELK_ENUM(AttackVectorType, Straight = 0, Center = 1);
 
 /// A pooled attack volume: a trigger shape that reports the colliders on its hit layers to the hit handler that
 /// made their records, under its kind's hit rule and its height and angle limits.

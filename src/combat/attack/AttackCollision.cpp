@@ -1,6 +1,7 @@
 #include "combat/attack/AttackCollision.h"
 
 #include "actors/character/Character.h"
+#include "actors/control/ComboHandler.h"
 #include "combat/attack/AttackData.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/ShapeColliders.h"

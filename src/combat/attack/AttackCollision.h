@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/animation/MotionKey.h"
 #include "actors/character/CharacterModule.h"
 #include "combat/attack/AttackCollider.h"
 #include "framework/core/Singleton.h"

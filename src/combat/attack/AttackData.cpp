@@ -104,7 +104,7 @@ SimpleAttackData SimpleAttackData::CreateSimpleDummyAttack(Character& character)
     Velk::AttackType type;
     if (character.CharacterType() == CharacterParameter::CharacterType::Player) {
         const Ptr<PlayerParameter> player = character.Parameter()->PlayerParameter.Pin();
-        type = player ? player->GetAttackType() : AttackType::None;
+        type = player ? player->AttackType : AttackType::None;
     } else {
         const CharacterStatus& status = *character.Status();
         type = status.Atk() < status.MagicAtk() ? AttackType::MagicalAttack : AttackType::PhysicalAttack;
@@ -118,7 +118,7 @@ Velk::AttackType AttackTypeUtil::GetAttackType(Character& character, const Ptr<I
     if (character.CharacterType() == CharacterParameter::CharacterType::Player) {
         const Ptr<PlayerParameter> player =
             character.Parameter() ? character.Parameter()->PlayerParameter.Pin() : nullptr;
-        return player ? player->GetAttackType() : AttackType::None;
+        return player ? player->AttackType : AttackType::None;
     }
     return AttackType::None;
 }

@@ -1,16 +1,19 @@
 #include "combat/attack/CharacterHitHandler.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterObjectParameter.h"
 #include "actors/character/CharacterParameter.h"
 #include "actors/character/InvincibleModule.h"
-#include "actors/players/ComboHandler.h"
-#include "actors/players/JustStepChecker.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/control/ComboHandler.h"
+#include "actors/control/JustStepChecker.h"
 #include "app/utility/collections/ObjectPool.h"
 #include "combat/attack/AttackCollider.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageCalculator.h"
 #include "combat/damage/Blow.h"
 #include "combat/damage/Damage.h"
+#include "combat/damage/DamageCommand.h"
 #include "combat/damage/WeakPointObject.h"
 #include "combat/passive/PassiveSkillModule.h"
 #include "combat/status/BattleStatus.h"
@@ -108,7 +111,8 @@ bool CharacterHitHandler::TestHit(const HitInfo& hitInfo, AttackCollider& collid
             return false;
     }
     if (target->CharacterType() == CharacterParameter::CharacterType::Object && m_Character) {
-        const Ptr<StatusHolderObjectModel> model = target->Parameter()->ObjectModel();
+        const Ptr<CharacterObjectParameter> object = target->Parameter()->ObjectParameter.Pin();
+        const Ptr<StatusHolderObjectModel> model = object ? object->Model : nullptr;
         if (model && ((!model->IsInteractableForPlayer && m_Character->GroupType() == CharacterGroup::Player) ||
                       (!model->IsInteractableForEnemy && m_Character->GroupType() == CharacterGroup::Enemy)))
             return false;

@@ -43,7 +43,7 @@ Ptr<DamageValue> DamageCalculator::CalcuateAttackToCharacter(IBattleStatus& atta
                                                              IRegionBattleStatus* defenceRegion,
                                                              const IDamageData& attackData) {
     const Ptr<BreakModule> breakModule = target.GetModule<BreakModule>();
-    const bool isBreaking = breakModule && breakModule->IsBreaking;
+    const bool isBreaking = breakModule && breakModule->IsBreaking();
     const Ptr<EnchantStatus> enchant = target.GetEnchantStatus();
     const bool isUnfreeze = enchant && enchant->IsForceCritical();
     const bool isDamageToEnemy = target.CharacterType() == CharacterParameter::CharacterType::Enemy;
@@ -83,16 +83,16 @@ int DamageCalculator::CalculateRequireTapComboCount(Character& player, Character
     const Ptr<PlayerParameter> parameter = player.Parameter() ? player.Parameter()->PlayerParameter.Pin() : nullptr;
     if (!parameter)
         return NOT_REACHABLE;
-    const auto& skills = Database::I().GetPlayerTapSkills(parameter->GetMountType());
+    const auto& skills = Database::I().GetPlayerTapSkills(parameter->MountType);
     if (skills.empty())
         return NOT_REACHABLE;
     int sum = 0;
     for (const Ptr<PlayerTapSkillModel>& skill : skills) {
         if (!skill)
             continue;
-        const SimpleAttackData attack(parameter->GetAttackType(), skill);
+        const SimpleAttackData attack(parameter->AttackType, skill);
         const std::unique_ptr<IRegionBattleStatus> region =
-            receiver.Status()->GetPermanentEffectiveRegion(parameter->GetAttackType(), nullptr);
+            receiver.Status()->GetPermanentEffectiveRegion(parameter->AttackType, nullptr);
         sum += PlainValue(*Instance().CalcuateAttackToCharacter(attacker, receiver, region.get(), attack));
     }
     if (sum == 0)

@@ -8,7 +8,7 @@ namespace Velk {
 class AttackData;
 class Character;
 class CharacterStatus;
-class HitProcessInfo;
+struct HitProcessInfo;
 class IBattleStatus;
 class IDamageData;
 class IRegionBattleStatus;

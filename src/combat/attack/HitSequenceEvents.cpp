@@ -2,8 +2,8 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
-#include "actors/players/ComboHandler.h"
-#include "actors/players/SkillChain.h"
+#include "actors/control/ComboHandler.h"
+#include "actors/control/SkillChain.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/ISkillModel.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/animation/MotionKey.h"
 #include "combat/attack/AttackData.h"
 #include "engine/math/Curve.h"
 #include "presentation/sequences/events/SequenceEventParameters.h"

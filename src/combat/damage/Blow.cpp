@@ -8,6 +8,7 @@
 #include "actors/movement/Pushback.h"
 #include "actors/movement/Speed.h"
 #include "assets/visual/VisualAssetData.h"
+#include "combat/attack/AttackActionEffectData.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/CharacterHitHandler.h"
@@ -40,7 +41,7 @@ Ptr<AttackData> MakeBodyAttack() {
 
 bool IsBreaking(const Character& character) {
     const Ptr<BreakModule> breakModule = character.GetModule<BreakModule>();
-    return breakModule && breakModule->IsBreaking;
+    return breakModule && breakModule->IsBreaking();
 }
 
 bool IsSuperArmor(const Character& character) {

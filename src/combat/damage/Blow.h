@@ -4,6 +4,7 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/Stagger.h"
 #include "data/skills/ISkillModel.h"
+#include "data/tuning/ActionBlowValue.h"
 
 namespace Velk {
 

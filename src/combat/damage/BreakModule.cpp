@@ -20,6 +20,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "data/tuning/ClientConfig.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -124,7 +125,7 @@ float BreakModule::CalcCriticalBreak(const HitProcessInfo& hit) const {
         return 1;
     const Ptr<PlayerParameter> player = attacker->Parameter()->PlayerParameter.Pin();
     if (enemy->EasyBreakMountType != MountType::None &&
-        (!player || enemy->EasyBreakMountType != player->GetMountType()))
+        (!player || enemy->EasyBreakMountType != player->MountType))
         return 1;
     const ElementalType element = enemy->EasyBreakElementalType;
     if (element != ElementalType::None && element != skill->GetElementType1() && element != skill->GetElementType2() &&
@@ -202,10 +203,10 @@ void BreakModule::OnDamage(const HitProcessInfo& hit) {
 }
 
 void BreakModule::OnStartBreak() {
-    if (IsBreaking)
+    if (m_IsBreaking)
         return;
-    IsBreaking = true;
-    ++BreakCount;
+    m_IsBreaking = true;
+    ++m_BreakCount;
     m_CurrentBreakTime = m_ParameterBreakTime;
     m_Character->PlayAnimation(MotionKey::Break, 0, 0, true, 0, {}, {});
     if (SoundManager::IsValid()) {
@@ -226,7 +227,7 @@ void BreakModule::OnStartBreak() {
 }
 
 void BreakModule::OnBreakEnd() {
-    IsBreaking = false;
+    m_IsBreaking = false;
     m_DecreaseStopTimeLeft = 0;
     m_IncreaseBreakDamageTimeLeft = 0;
     IncreaseBreakDamageTotalTime = 0;
@@ -251,7 +252,7 @@ void BreakModule::OnBreakEnd() {
 
 void BreakModule::Update() {
     const float dt = Clock::DeltaTime();
-    if (IsBreaking) {
+    if (m_IsBreaking) {
         m_CurrentBreakTime -= dt;
         if (m_CurrentBreakTime < 0)
             OnBreakEnd();
@@ -281,7 +282,7 @@ void BreakModule::OnReset() {
     m_MaxBreakPoint = m_ParameterMaxBreakPoint;
     m_IncreaseBreakCount = 0;
     ResetBreakPoint();
-    if (IsBreaking)
+    if (m_IsBreaking)
         OnBreakEnd();
 }
 

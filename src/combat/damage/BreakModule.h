@@ -27,7 +27,7 @@ public:
     };
 
     int Priority() const override { return 103; }
-    bool IsEnableHandle() const override { return !IsBreaking; }
+    bool IsEnableHandle() const override { return !m_IsBreaking; }
     void PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) override;
     void OnDamage(const HitProcessInfo& hitProcessInfo) override;
     void OnDirectDamage(const DamageValue& /*damageValue*/) override {}
@@ -58,8 +58,8 @@ public:
     void OnCreateBackupValue(CharacterModuleBackupValue& backupValue) override;
     void OnReturnBackupValue(CharacterModuleBackupValue& backupValue) override;
 
-    bool IsBreaking = false;
-    int BreakCount = 0;
+    bool IsBreaking() const { return m_IsBreaking; }
+    int BreakCount() const { return m_BreakCount; }
     float IncreaseBreakDamageTotalTime = 0;
     bool IsReseiveBreak = true;
     float NEXT_BREAK_INCREASE_RATE = 0.4f;
@@ -80,6 +80,8 @@ private:
 
     Handle<Character> m_Character;
     Ptr<EnemyParameter> m_CharacterParameter;
+    bool m_IsBreaking = false;
+    int m_BreakCount = 0;
     float m_ParameterMaxBreakPoint = 0;
     float m_ParameterBreakTime = 0;
     float m_CurrentBreakPoint = 0;

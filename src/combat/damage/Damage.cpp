@@ -1,5 +1,7 @@
 #include "combat/damage/Damage.h"
 
+#include "combat/damage/DamageCommand.h"
+
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "combat/attack/AttackData.h"

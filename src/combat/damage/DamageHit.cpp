@@ -3,7 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterRenderer.h"
-#include "actors/character/ObjectOffsetModule.h"
+#include "actors/movement/ObjectOffsetModule.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
@@ -262,7 +262,7 @@ void EnemyDamageHitObjectEffect::AttachModule() {
 
 Ptr<Material> EnemyDamageHitObjectEffect::GetDamageMaterial() const {
     const Ptr<BreakModule> breakModule = m_Character->GetModule<BreakModule>();
-    return breakModule && breakModule->IsBreaking ? m_OnBreakMaterial : m_DefaultMaterial;
+    return breakModule && breakModule->IsBreaking() ? m_OnBreakMaterial : m_DefaultMaterial;
 }
 
 void PlayerDamageHitObjectEffect::AttachModule() {

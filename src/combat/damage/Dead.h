@@ -27,6 +27,7 @@ public:
     virtual bool IsPlayableDead() const;
     virtual bool ShouldDead() const;
     void InvokeOnEndMotion();
+    void InvokeOnEndMotion(const Handle<Character>& character) { onEndMotion(character); }
     template <class T>
     bool TryCast(Ptr<T>& result) {
         result = Ptr<Dead>(this).template As<T>();

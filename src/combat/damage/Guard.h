@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 class Transform;

@@ -37,7 +37,7 @@ Ptr<EnemyStagger> EnemyStaggerOf(const Handle<Character>& character) {
 
 void SpecialStaggerEvent::Begin() {
     if (const Ptr<EnemyStagger> stagger = EnemyStaggerOf(GetCharacter()))
-        stagger->SetSpecialStagger(m_SpecialStaggerPoint, static_cast<Stagger::StaggerType>(m_StaggerType),
+        stagger->SetSpecialStagger(m_SpecialStaggerPoint, static_cast<Velk::StaggerType>(m_StaggerType),
                                    m_PhysicalStaggerRate, m_MagicalStaggerRate);
 }
 
@@ -100,7 +100,7 @@ void EnemyPowerReservedGuardExclusiveEvent::Begin() {
         return;
     if (m_IgnoreOnBreak) {
         const Ptr<BreakModule> breakModule = character->GetModule<BreakModule>();
-        if (breakModule && breakModule->IsBreaking)
+        if (breakModule && breakModule->IsBreaking())
             return;
     }
     RemoveCounter();

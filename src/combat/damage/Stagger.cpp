@@ -22,7 +22,7 @@ namespace {
 
 bool IsBreaking(const Character& character) {
     const Ptr<BreakModule> breakModule = character.GetModule<BreakModule>();
-    return breakModule && breakModule->IsBreaking;
+    return breakModule && breakModule->IsBreaking();
 }
 
 bool IsBlowActive(const Character& character) {
@@ -40,7 +40,7 @@ Ptr<EnemyParameter> EnemyOf(const Handle<Character>& character) {
 
 void Stagger::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
-    CurrentStaggerType = StaggerType::None;
+    m_CurrentStaggerType = StaggerType::None;
 }
 
 bool Stagger::IsEnableHandle() const {
@@ -58,18 +58,18 @@ bool Stagger::IsCurrentStaggerSequence() const {
 }
 
 void Stagger::OnSmallStagger() {
-    if (CurrentStaggerType != StaggerType::None || IsPlayingDownMotion())
+    if (m_CurrentStaggerType != StaggerType::None || IsPlayingDownMotion())
         return;
     m_Character->PlayAnimation(MotionKey::DamageSmall, 0, 0, false, 0, {}, {});
-    CurrentStaggerType = StaggerType::Small;
+    m_CurrentStaggerType = StaggerType::Small;
     SetActive(true);
 }
 
 void Stagger::OnBigStagger() {
-    if (CurrentStaggerType == StaggerType::Big || IsPlayingDownMotion())
+    if (m_CurrentStaggerType == StaggerType::Big || IsPlayingDownMotion())
         return;
     m_Character->PlayAnimation(MotionKey::DamageSmall, 0, 0, false, 0, {}, {});
-    CurrentStaggerType = StaggerType::Big;
+    m_CurrentStaggerType = StaggerType::Big;
     SetActive(true);
 }
 
@@ -93,7 +93,7 @@ void Stagger::OnDirectDamage(const DamageValue& damageValue) {
 void Stagger::Update() {
     if (IsCurrentStaggerSequence())
         return;
-    CurrentStaggerType = StaggerType::None;
+    m_CurrentStaggerType = StaggerType::None;
     SetActive(false);
 }
 
@@ -157,7 +157,7 @@ void EnemyStagger::OnDeactive() {
 }
 
 void EnemyStagger::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) {
-    if (damage.IsGuarded() || CurrentStaggerType == StaggerType::Big)
+    if (damage.IsGuarded() || m_CurrentStaggerType == StaggerType::Big)
         return;
     if (IsActive() || IsBlowActive(*m_Character))
         return;
@@ -240,7 +240,7 @@ void EnemyStagger::OnBehaviorChange(int count) {
              {AdditionalEffectType::Poison, AdditionalEffectType::HighPoison, AdditionalEffectType::DeadlyPoison,
               AdditionalEffectType::Freeze, AdditionalEffectType::Incineration})
             enchant->RemoveEnchant(type);
-        enchant->ResetAbnormalAccumulation();
+        enchant->ResetAllAccumulatedValue();
     }
 
     const Ptr<SequencePlayer>& player = m_Character->GetSequencePlayer();

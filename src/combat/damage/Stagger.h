@@ -4,13 +4,16 @@
 
 namespace Velk {
 
+/// The flinch a stagger module plays.
+enum class StaggerType : int32_t { None = 0, Small = 1, Big = 2 };
+
 /// Which attackers may blow or stagger a character.
 VELK_ENUM(DamageReceiveState, All = 0, OnlyBoss = 1, None = 2);
 
 /// The flinch of a character: on while a flinch motion plays. The last reaction of the damage chain.
 class Stagger : public CharacterModule, public ITickModule, public IDamageHandleModule {
 public:
-    enum class StaggerType : int32_t { None = 0, Small = 1, Big = 2 };
+    using StaggerType = Velk::StaggerType;
 
     int Priority() const override { return 104; }
     bool IsEnableHandle() const override;
@@ -25,7 +28,8 @@ public:
     void SetEnableStaggerOnDamage(DamageReceiveState state) { m_CurrentReceiveStagger = state; }
     DamageReceiveState CurrentReceiveStagger() const { return m_CurrentReceiveStagger; }
 
-    StaggerType CurrentStaggerType = StaggerType::None;
+    StaggerType CurrentStaggerType() const { return m_CurrentStaggerType; }
+    void SetCurrentStaggerType(StaggerType type) { m_CurrentStaggerType = type; }
     DamageReceiveState m_CurrentReceiveStagger = DamageReceiveState::All;
 
 protected:
@@ -35,6 +39,7 @@ protected:
     virtual void OnDirectDamageStagger(const DamageValue& /*damageValue*/) {}
 
     Handle<Character> m_Character;
+    StaggerType m_CurrentStaggerType = StaggerType::None;
 };
 
 /// A player character or companion monster flinches at once from a shrinking hit that does not blow it.

@@ -11,6 +11,7 @@
 #include "data/skills/ISkillModel.h"
 #include "data/stages/QuestLogRecords.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/scene/Instantiate.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -185,7 +186,7 @@ bool WeakPointModule::DamageWeakPoint(const Handle<Character>& fromCharacter, co
         return false;
     if (weakPoint->WeakMountType != MountType::None) {
         const Ptr<PlayerParameter> player = fromCharacter->Parameter()->PlayerParameter.Pin();
-        if (!player || player->GetMountType() != weakPoint->WeakMountType)
+        if (!player || player->MountType != weakPoint->WeakMountType)
             return false;
     }
     const bool matchingFlick =

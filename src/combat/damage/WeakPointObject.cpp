@@ -116,7 +116,7 @@ void WeakPointObject::SetMarker(const Handle<Character>& character, int maxWeakP
         if (m_WeaponTypeImage) {
             m_WeaponTypeImage->GetSceneObject()->SetActive(true);
             const size_t index = static_cast<size_t>(mount - 1);
-            SetSpriteAndEnabled(*m_WeaponTypeImage,
+            ImageExtensions::SetSpriteAndEnabled(*m_WeaponTypeImage,
                                 index < m_WeaponTypeIconList.size() ? m_WeaponTypeIconList[index] : nullptr);
             m_WeaponTypeImage->SetColor(m_EnableIconColor);
         }

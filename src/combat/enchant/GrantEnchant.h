@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class ISkillModel;
+struct AdditionalEffectModel;
 struct HitProcessInfo;
 class AdditionalEffectParam;
 class Character;
@@ -25,6 +27,11 @@ public:
                                   std::vector<Handle<Character>>& targets) {
         VELK_PENDING("GrantEnchant::EffectRangeTarget");
         targets.clear();
+    }
+    /// Applies an additional effect to the character, from a grantor and a skill that may be none.
+    void Apply(const Ptr<AdditionalEffectModel>& /*param*/, const Ptr<ISkillModel>& /*skill*/,
+               const Handle<Character>& /*grantor*/) {
+        VELK_PENDING("GrantEnchant::Apply");
     }
 };
 

@@ -391,10 +391,10 @@ void CharacterStatus::UpdateExtraStatus() {
 // ---- Regions ----
 
 CharacterRegionStatus& CharacterStatus::GetRegionStatus(const Handle<Collider>& collider) {
-    CharacterRegionStatus* found = MainRegion.get();
+    CharacterRegionStatus* found = MainRegion.Get();
     for (const Ptr<CharacterRegionStatus>& region : m_Regions) {
         if (region->ContainsDetail(collider))
-            found = region.get();
+            found = region.Get();
     }
     found->SetEnchantStatus(m_EnchantStatus);
     found->SetExtraStatus(m_ModuleExtraStatus);

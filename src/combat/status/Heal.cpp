@@ -140,7 +140,7 @@ void SpRecoverModule::OnAttach(Character& character) {
     m_RecoverSpRateOnThreatEnemy = 1;
     if (const Ptr<PlayerParameter> player =
             character.Parameter() ? character.Parameter()->PlayerParameter.Pin() : nullptr)
-        m_RecoverSpRateOnThreatEnemy = RecoverSpRateOf(player->GetMountType());
+        m_RecoverSpRateOnThreatEnemy = RecoverSpRateOf(player->MountType);
 }
 
 void SpRecoverModule::OnHitAttack(const HitProcessInfo& hit) {

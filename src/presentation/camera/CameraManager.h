@@ -17,6 +17,10 @@ public:
             m_MainCamera = Camera::Main();
         return m_MainCamera;
     }
+    /// Shakes the camera for the duration, by the strength, with the vibrato and randomness.
+    void Shake(float /*duration*/, Vector3 /*strength*/, int /*vibrato*/, float /*randomness*/) {
+        VELK_PENDING("CameraManager::Shake");
+    }
     void SetMainCamereEnabled(bool enabled) {
         if (const Handle<Camera> camera = MainCamera())
             camera->SetEnabled(enabled);

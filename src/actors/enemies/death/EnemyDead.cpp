@@ -38,6 +38,7 @@ float DeadDuration() {
 } // namespace
 
 void EnemyDead::OnAttach(Character& character) {
+    Dead::OnAttach(character);
     m_Character = &character;
 }
 

@@ -1,4 +1,4 @@
-#include "actors/players/JustStepChecker.h"
+#include "actors/control/JustStepChecker.h"
 
 namespace Velk {
 
