@@ -1,0 +1,197 @@
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/attack/AttackActionEffectData.h"
+#include "combat/attack/AttackCollision.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/CharacterHitHandler.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/damage/Blow.h"
+#include "combat/damage/Damage.h"
+#include "combat/damage/DamageCommand.h"
+#include "combat/damage/Dead.h"
+#include "combat/damage/Stagger.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/battle/AttackRecords.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/tuning/ActionBlowValue.h"
+#include "engine/core/Clock.h"
+#include "ingame/LayerDefine.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+struct Log final : Object {
+    std::vector<std::string> lines;
+};
+
+/// Notes when the damage chain asks it, at hit time and at the target's update.
+struct Trace final : CharacterModule, IDamageHandleModule, IDamageModifier {
+    Trace(std::string name, int priority, Ptr<Log> log) : name(std::move(name)), priority(priority), log(std::move(log)) {}
+    int Priority() const override { return priority; }
+    bool IsEnableHandle() const override { return true; }
+    void PreCalculate(const HitProcessInfo&, DamageValue&) override { log->lines.push_back("mark " + name); }
+    void OnDamage(const HitProcessInfo&) override { log->lines.push_back("act " + name); }
+    void OnDirectDamage(const DamageValue&) override {}
+
+    std::string name;
+    int priority;
+    Ptr<Log> log;
+};
+
+Ptr<CharacterStatus> Status(int hp) {
+    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0);
+}
+
+struct DamagePipelineTest : testing::Test {
+    DamagePipelineTest() { Clock::SetFixedDeltaTime(1.0f / 60); }
+
+    static Handle<Character> Bare(const char* name, const Ptr<CharacterParameter>& parameter, int hp, int layer,
+                                  Vector3 position) {
+        const auto object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition(position);
+        const auto character = object->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(Status(hp), parameter, nullptr);
+        character->GetAttackCollision()->AddHitHandler(character->CharacterHit());
+        character->AttachDead(Make<Dead>());
+        const auto body = SceneObject::Create("Body", object->GetTransform());
+        body->SetLayer(layer);
+        body->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        return character;
+    }
+
+    static Ptr<EnemyParameter> Enemy(int hp, std::optional<std::vector<float>> steps = std::nullopt) {
+        const auto unit = Testing::Record<EnemyUnitModel>(R"({"EnemyId":1,"Hp":)" + std::to_string(hp) + "}");
+        const auto parameter = EnemyParameter::CreateFrom(unit);
+        if (steps)
+            parameter->CalcBTParameter(BTParameter{steps});
+        return parameter;
+    }
+
+    static Ptr<AttackData> Attack(int power, DamageReactionType reaction = DamageReactionType::Damage,
+                                  Ptr<ActionBlowValue> blow = nullptr) {
+        auto action = Make<AttackActionModel>();
+        action->AttackPower = power;
+        auto data = Make<AttackData>(action, reaction, 0.0f, 0, HitType::None, std::move(blow), nullptr, nullptr,
+                                     AttackType::PhysicalAttack);
+        data->SetFixedDamage(true);
+        data->SetSkill(nullptr);
+        return data;
+    }
+
+    /// A volume of the attacker over the target, until the hit lands.
+    Handle<AttackCollider> Strike(const Ptr<AttackData>& attack) {
+        const auto volume = attacker->GetAttackCollision()->AddSphere(attack, 1 << LayerDefine::Enemy,
+                                                                      LayerDefine::PlayerAttack);
+        volume->GetCollider<SphereCollider>()->SetRadius(1);
+        volume->CachedTransform->SetPosition(target->GetPosition());
+        return volume;
+    }
+
+    Handle<Character> attacker = Bare("Player", Make<PlayerParameter>(), 500, LayerDefine::Player, {0, 0, -5});
+    Handle<Character> target;
+};
+
+TEST_F(DamagePipelineTest, ModifiersMarkAtHitTimeAndHandlersActAtTheUpdateInPriorityOrder) {
+    target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+    const auto log = Make<Log>();
+    target->AttachModule(Make<Trace>("stagger", 104, log));
+    target->AttachModule(Make<Trace>("guard", 99, log));
+    target->AttachModule(Make<Trace>("cut", 99, log));
+    target->AttachModule(Make<Trace>("hate", 50, log));
+    // At hit time only the marks; the hit waits in the target's queue until its update.
+    std::vector<std::string> atHit;
+    int hpAtHit = 0;
+    size_t queuedAtHit = 0;
+    attacker->CharacterHit()->onHit.Add([&](const HitProcessInfo&) {
+        atHit = log->lines;
+        hpAtHit = target->Status()->Hp();
+        queuedAtHit = target->QueuedCommandCount();
+    });
+
+    const auto volume = Strike(Attack(300));
+    ASSERT_TRUE(Testing::RunUntil([&] { return target->Status()->Hp() < 1000; }, 1));
+    EXPECT_EQ(atHit, (std::vector<std::string>{"mark hate", "mark cut", "mark guard", "mark stagger"}));
+    EXPECT_EQ(hpAtHit, 1000);
+    EXPECT_EQ(queuedAtHit, 1u);
+    EXPECT_EQ(target->Status()->Hp(), 700);
+    EXPECT_EQ(std::vector<std::string>(log->lines.begin() + 4, log->lines.end()),
+              (std::vector<std::string>{"act hate", "act cut", "act guard", "act stagger"}));
+    AttackCollision::RemoveSphere(volume, attacker.Get());
+}
+
+TEST_F(DamagePipelineTest, ALethalHitKillsAndTheDeathEndsWithItsLoop) {
+    target = Bare("Enemy", Enemy(100), 100, LayerDefine::Enemy, {});
+    Handle<Character> ended;
+    target->GetDead()->onEndMotion.Add([&](const Handle<Character>& who) { ended = who; });
+    const auto volume = Strike(Attack(150));
+    ASSERT_TRUE(Testing::RunUntil([&] { return target->IsDead(); }, 1));
+    EXPECT_EQ(target->GetDead()->Reason, DeadReason::Damage);
+    EXPECT_FALSE(ended);
+    target->SetCurrentSequenceType(MotionKey::DeadLoop);
+    EXPECT_EQ(ended, target);
+    AttackCollision::RemoveSphere(volume, attacker.Get());
+}
+
+TEST_F(DamagePipelineTest, KillingDropsAQueuedHit) {
+    target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+    const auto log = Make<Log>();
+    target->AttachModule(Make<Trace>("reaction", 100, log));
+    attacker->CharacterHit()->onHit.Add([&](const HitProcessInfo&) { target->Kill(); });
+    const auto volume = Strike(Attack(10));
+    Testing::RunFrames(3);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"mark reaction"}));
+    EXPECT_EQ(target->Status()->Hp(), 0);
+    EXPECT_EQ(target->GetDead()->Reason, DeadReason::Damage);
+    AttackCollision::RemoveSphere(volume, attacker.Get());
+}
+
+TEST_F(DamagePipelineTest, AQueuedBlowRefusesALaterAction) {
+    target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+    target->AttachModule(Make<Blow>());
+    size_t queued = 0;
+    bool willUnControllable = false;
+    attacker->CharacterHit()->onHit.Add([&](const HitProcessInfo&) {
+        target->EnqueueCommand(Make<ActionCommand>(MotionKey::Attack, 0, false));
+        queued = target->QueuedCommandCount();
+        willUnControllable = target->willUnControllable;
+    });
+    const auto volume = Strike(Attack(10, DamageReactionType::Blow, Make<ActionBlowValue>(45.0f, 10.0f, 1.0f)));
+    ASSERT_TRUE(Testing::RunUntil([&] { return queued > 0; }, 1));
+    EXPECT_EQ(queued, 1u);
+    EXPECT_TRUE(willUnControllable);
+    AttackCollision::RemoveSphere(volume, attacker.Get());
+}
+
+TEST_F(DamagePipelineTest, BehaviourChangeStepsCapAHit) {
+    struct Case {
+        bool stagger;
+        int hp;
+    };
+    // Steps at 700 and 300 of 1000: the cut leaves one point below the next step; the stagger's step update then
+    // sets the step itself.
+    for (const Case c : {Case{false, 699}, Case{true, 700}}) {
+        SCOPED_TRACE(c.stagger ? "with a stagger" : "without");
+        target = Bare("Enemy", Enemy(1000, std::vector<float>{0.7f, 0.3f}), 1000, LayerDefine::Enemy, {});
+        target->Status()->SetHp(800);
+        if (c.stagger)
+            target->AttachStagger(Make<EnemyStagger>());
+        const auto volume = Strike(Attack(10000));
+        ASSERT_TRUE(Testing::RunUntil([&] { return target->Status()->Hp() < 800; }, 1));
+        EXPECT_EQ(target->Status()->Hp(), c.hp);
+        EXPECT_FALSE(target->IsDead());
+        AttackCollision::RemoveSphere(volume, attacker.Get());
+        Destroy(target->GetSceneObject());
+        Testing::RunFrames(1);
+    }
+}
+
+} // namespace
+} // namespace Velk
