@@ -52,8 +52,7 @@ struct AttackVolumeTest : testing::Test {
     }
 
     Handle<AttackCollider> Sphere(const Ptr<AttackData>& attack, float radius, Vector3 position = {}) {
-        const auto volume =
-            AttackCollision::AddSphere(attack, ENEMY_MASK, targets, LayerDefine::PlayerAttack, nullptr);
+        const auto volume = AttackCollision::AddSphere(attack, ENEMY_MASK, targets, LayerDefine::PlayerAttack, nullptr);
         volume->GetCollider<SphereCollider>()->SetRadius(radius);
         volume->CachedTransform->SetPosition(position);
         return volume;

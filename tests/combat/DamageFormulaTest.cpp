@@ -62,8 +62,8 @@ Ptr<AttackData> Attack(Ptr<ISkillModel> skill, AttackType type = AttackType::Phy
     auto action = Make<AttackActionModel>();
     action->AttackPower = 100;
     action->ElementalPower = 100;
-    auto data = Make<AttackData>(action, DamageReactionType::Damage, 0.0f, 0, HitType::None, nullptr, nullptr,
-                                 nullptr, type);
+    auto data =
+        Make<AttackData>(action, DamageReactionType::Damage, 0.0f, 0, HitType::None, nullptr, nullptr, nullptr, type);
     data->SetSkill(std::move(skill));
     return data;
 }
@@ -109,27 +109,117 @@ TEST(DamageFormula, TableOfHits) {
     // Fire on a Wind region of 100: resistance 100 × 0.25 × 0.4 = 10, element damage 50 / 10 = 5, multiplier
     // 2.5 − 9 / 10 = 1.6.
     const Case cases[] = {
-        {"fire, not critical", E::Fire, {{E::Fire, 100}}, {{E::Wind, 100}}, E::Wind, 200, 300, NOT_CRITICAL, 65,
-         false, AffinityType::Good, true},
-        {"fire, critical", E::Fire, {{E::Fire, 100}}, {{E::Wind, 100}}, E::Wind, 200, 300, CRITICAL, 97, true,
-         AffinityType::Good, true},
-        {"physical on the higher defence", E::Fire, {{E::Fire, 100}}, {{E::Wind, 100}}, E::Wind, 300, 200,
-         NOT_CRITICAL, 52, false, AffinityType::Good, false},
-        {"fire against a water defender", E::Fire, {{E::Fire, 100}}, {{E::Wind, 100}}, E::Water, 200, 300,
-         NOT_CRITICAL, 65, false, AffinityType::Bad, true},
+        {"fire, not critical",
+         E::Fire,
+         {{E::Fire, 100}},
+         {{E::Wind, 100}},
+         E::Wind,
+         200,
+         300,
+         NOT_CRITICAL,
+         65,
+         false,
+         AffinityType::Good,
+         true},
+        {"fire, critical",
+         E::Fire,
+         {{E::Fire, 100}},
+         {{E::Wind, 100}},
+         E::Wind,
+         200,
+         300,
+         CRITICAL,
+         97,
+         true,
+         AffinityType::Good,
+         true},
+        {"physical on the higher defence",
+         E::Fire,
+         {{E::Fire, 100}},
+         {{E::Wind, 100}},
+         E::Wind,
+         300,
+         200,
+         NOT_CRITICAL,
+         52,
+         false,
+         AffinityType::Good,
+         false},
+        {"fire against a water defender",
+         E::Fire,
+         {{E::Fire, 100}},
+         {{E::Wind, 100}},
+         E::Water,
+         200,
+         300,
+         NOT_CRITICAL,
+         65,
+         false,
+         AffinityType::Bad,
+         true},
         // Light on Dark meets the low factor 0.25 (multiplier 1.6) although the reported affinity is Bad.
-        {"light on dark", E::Light, {{E::Light, 100}}, {{E::Dark, 100}}, E::Dark, 200, 300, NOT_CRITICAL, 65, false,
-         AffinityType::Bad, true},
+        {"light on dark",
+         E::Light,
+         {{E::Light, 100}},
+         {{E::Dark, 100}},
+         E::Dark,
+         200,
+         300,
+         NOT_CRITICAL,
+         65,
+         false,
+         AffinityType::Bad,
+         true},
         // Light on Light meets 2.1: resistance 84, damage 50 / 84, multiplier 2.5 − 9 / 5.595 = 0.891.
-        {"light on light", E::Light, {{E::Light, 100}}, {{E::Light, 100}}, E::Light, 200, 300, NOT_CRITICAL, 37, false,
-         AffinityType::Good, true},
+        {"light on light",
+         E::Light,
+         {{E::Light, 100}},
+         {{E::Light, 100}},
+         E::Light,
+         200,
+         300,
+         NOT_CRITICAL,
+         37,
+         false,
+         AffinityType::Good,
+         true},
         // Dark is not summed: no element damage, multiplier 0.7.
-        {"dark alone", E::Dark, {{E::Dark, 100}}, {{E::Fire, 100}}, E::Fire, 200, 300, NOT_CRITICAL, 29, false,
-         AffinityType::None, true},
-        {"region without element values", E::Fire, {{E::Fire, 100}}, {}, E::None, 200, 300, NOT_CRITICAL, 45, false,
-         AffinityType::None, true},
-        {"no element on a region with values", E::None, {{E::Fire, 100}}, {{E::Fire, 100}}, E::Fire, 200, 300,
-         NOT_CRITICAL, 41, false, AffinityType::None, true},
+        {"dark alone",
+         E::Dark,
+         {{E::Dark, 100}},
+         {{E::Fire, 100}},
+         E::Fire,
+         200,
+         300,
+         NOT_CRITICAL,
+         29,
+         false,
+         AffinityType::None,
+         true},
+        {"region without element values",
+         E::Fire,
+         {{E::Fire, 100}},
+         {},
+         E::None,
+         200,
+         300,
+         NOT_CRITICAL,
+         45,
+         false,
+         AffinityType::None,
+         true},
+        {"no element on a region with values",
+         E::None,
+         {{E::Fire, 100}},
+         {{E::Fire, 100}},
+         E::Fire,
+         200,
+         300,
+         NOT_CRITICAL,
+         41,
+         false,
+         AffinityType::None,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,8 +262,8 @@ TEST(DamageFormula, DrawsOnlyWhatTheTargetNeeds) {
         attacker.criticalProbability = 1000;
         Region region;
         const Ptr<DamageValue> value = DamageCalculator::Instance().CalculateAttackToCharacter(
-            attacker, *Defender(ElementalType::None), &region, c.breaking, c.frozen, *Attack(Skill(ElementalType::None)),
-            c.toEnemy);
+            attacker, *Defender(ElementalType::None), &region, c.breaking, c.frozen,
+            *Attack(Skill(ElementalType::None)), c.toEnemy);
         EXPECT_EQ(draws.Count(), c.draws);
         EXPECT_EQ(value->IsCritical(), c.critical);
     }
@@ -185,11 +275,11 @@ TEST(DamageFormula, ValueRateAndMissingSkill) {
     Region region;
     const Ptr<AttackData> silent = Attack(Skill(ElementalType::Fire));
     silent->SetAttackValueRate(0);
-    EXPECT_EQ(DamageCalculator::Instance()
-                  .CalculateAttackToCharacter(attacker, *Defender(ElementalType::None), &region, false, false, *silent,
-                                              true)
-                  ->GetRawValue(),
-              0);
+    EXPECT_EQ(
+        DamageCalculator::Instance()
+            .CalculateAttackToCharacter(attacker, *Defender(ElementalType::None), &region, false, false, *silent, true)
+            ->GetRawValue(),
+        0);
 
     Testing::ExpectWarning("スキル情報がないので属性計算を行いませんでした");
     const Ptr<AttackData> skillless = Attack(nullptr);
@@ -204,9 +294,9 @@ TEST(DamageFormula, AffinityIsACycleAndAPair) {
     using E = ElementalType;
     using A = AffinityType;
     const std::tuple<E, E, A> cases[] = {
-        {E::Fire, E::Wind, A::Good},   {E::Wind, E::Fire, A::Bad},  {E::Water, E::Fire, A::Good},
-        {E::Fire, E::Water, A::Bad},   {E::Light, E::Light, A::Good}, {E::Light, E::Dark, A::Bad},
-        {E::Dark, E::Light, A::Bad},   {E::Dark, E::Dark, A::Good}, {E::Fire, E::Light, A::None},
+        {E::Fire, E::Wind, A::Good}, {E::Wind, E::Fire, A::Bad},    {E::Water, E::Fire, A::Good},
+        {E::Fire, E::Water, A::Bad}, {E::Light, E::Light, A::Good}, {E::Light, E::Dark, A::Bad},
+        {E::Dark, E::Light, A::Bad}, {E::Dark, E::Dark, A::Good},   {E::Fire, E::Light, A::None},
         {E::None, E::Fire, A::None},
     };
     for (const auto& [my, other, expected] : cases)

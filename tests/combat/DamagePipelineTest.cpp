@@ -32,7 +32,8 @@ struct Log final : Object {
 
 /// Notes when the damage chain asks it, at hit time and at the target's update.
 struct Trace final : CharacterModule, IDamageHandleModule, IDamageModifier {
-    Trace(std::string name, int priority, Ptr<Log> log) : name(std::move(name)), priority(priority), log(std::move(log)) {}
+    Trace(std::string name, int priority, Ptr<Log> log)
+        : name(std::move(name)), priority(priority), log(std::move(log)) {}
     int Priority() const override { return priority; }
     bool IsEnableHandle() const override { return true; }
     void PreCalculate(const HitProcessInfo&, DamageValue&) override { log->lines.push_back("mark " + name); }
@@ -45,8 +46,8 @@ struct Trace final : CharacterModule, IDamageHandleModule, IDamageModifier {
 };
 
 Ptr<CharacterStatus> Status(int hp) {
-    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0);
+    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0);
 }
 
 struct DamagePipelineTest : testing::Test {
@@ -88,8 +89,8 @@ struct DamagePipelineTest : testing::Test {
 
     /// A volume of the attacker over the target, until the hit lands.
     Handle<AttackCollider> Strike(const Ptr<AttackData>& attack) {
-        const auto volume = attacker->GetAttackCollision()->AddSphere(attack, 1 << LayerDefine::Enemy,
-                                                                      LayerDefine::PlayerAttack);
+        const auto volume =
+            attacker->GetAttackCollision()->AddSphere(attack, 1 << LayerDefine::Enemy, LayerDefine::PlayerAttack);
         volume->GetCollider<SphereCollider>()->SetRadius(1);
         volume->CachedTransform->SetPosition(target->GetPosition());
         return volume;

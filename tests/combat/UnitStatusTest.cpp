@@ -65,8 +65,8 @@ TEST(UnitStatus, AMergedHpOfZeroFallsBackToTheCharactersOwnValues) {
     StoreUnitParts();
     Store<UserCharacterModel>(R"({"UserCharacterId":"weak","PlayableCharacterId":1,"Hp":0,"Sp":7,"Attack":8,
         "PhysicalDefense":9,"MagicalDefense":6,"ElementalPoint":30})");
-    const auto calc =
-        UnitStatusCalculator::Calc(*Record<UserPartyUnitModel>(R"({"UserCharacterId":"weak","UserMountMonsterId":"m"})"));
+    const auto calc = UnitStatusCalculator::Calc(
+        *Record<UserPartyUnitModel>(R"({"UserCharacterId":"weak","UserMountMonsterId":"m"})"));
     EXPECT_EQ(calc->Hp, 0);
     EXPECT_EQ(calc->Sp, 7);
     EXPECT_EQ(calc->Atk, 8);

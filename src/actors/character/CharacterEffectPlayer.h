@@ -28,8 +28,8 @@ public:
     /// Plays an effect once where it is put.
     EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     /// Plays an effect once, following the node.
-    EffectLease PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation,
-                                    const Vector3& scale, const Handle<Transform>& node);
+    EffectLease PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
+                                    const Handle<Transform>& node);
 };
 
 } // namespace Velk

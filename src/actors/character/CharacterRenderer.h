@@ -20,14 +20,19 @@ public:
     void SetTransparency(float /*alpha*/) { VELK_PENDING("CharacterRenderer::SetTransparency"); }
 
     /// The kinds of shader property animation.
-    enum class PropertyAnimationKind : int32_t { Break = 1, Incineration = 2 };
+    enum class PropertyAnimationKind : int32_t {
+        Break = 1,
+        Incineration = 2
+    };
     /// Replaces the materials, keeping their textures.
     void SetMaterialWithoutTexture(const Ptr<Material>& /*material*/) {
         VELK_PENDING("CharacterRenderer::SetMaterialWithoutTexture");
     }
     /// Restores the materials it had before.
     void ResetMaterial() { VELK_PENDING("CharacterRenderer::ResetMaterial"); }
-    void SetPropertyAnimation(PropertyAnimationKind /*kind*/) { VELK_PENDING("CharacterRenderer::SetPropertyAnimation"); }
+    void SetPropertyAnimation(PropertyAnimationKind /*kind*/) {
+        VELK_PENDING("CharacterRenderer::SetPropertyAnimation");
+    }
     void StopPropertyAnimation() { VELK_PENDING("CharacterRenderer::StopPropertyAnimation"); }
     /// Fades the character out when the camera comes close.
     void SetCameraFadeEnabled(bool enabled) { m_CameraFadeEnabled = enabled; }

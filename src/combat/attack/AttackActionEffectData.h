@@ -41,7 +41,9 @@ public:
     Ptr<ActionHitStopValue> GetActionHitStopValue(int id) const;
 
     const std::vector<Ptr<ActionBlowValue>>& ActionBlowValueList() const { return m_ActionBlowValueList; }
-    const std::vector<Ptr<ActionKnockbackValue>>& ActionKnockbackValueList() const { return m_ActionKnockbackValueList; }
+    const std::vector<Ptr<ActionKnockbackValue>>& ActionKnockbackValueList() const {
+        return m_ActionKnockbackValueList;
+    }
     const std::vector<Ptr<ActionHitStopValue>>& ActionHitStopValueList() const { return m_ActionHitStopValueList; }
 
 private:

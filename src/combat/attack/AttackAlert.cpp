@@ -145,8 +145,7 @@ void AttackAlertModule::Update() {
 
 namespace {
 
-Ptr<AttackAlertEffectMap> EffectMapOf(PropertyId key, bool create,
-                                      const std::function<void(PropertyId, Value)>& store,
+Ptr<AttackAlertEffectMap> EffectMapOf(PropertyId key, bool create, const std::function<void(PropertyId, Value)>& store,
                                       const std::function<bool(PropertyId, Ptr<AttackAlertEffectMap>&)>& resolve) {
     Ptr<AttackAlertEffectMap> map;
     if ((!resolve(key, map) || !map) && create) {
@@ -290,8 +289,8 @@ void AttackEffectModule::OnPlaySkill(Ptr<PlayerSkillModel> skill) {
     const Ptr<PlayerSkillStatusModel> status = skill->PlayerSkillStatus();
     const int rank = status ? status->Rank : 0;
     static constexpr std::array<const int*, 3> BURSTS = {&InGameEffectDefine::FLICK_SKILL_ACCEPT_SUCCESS_1_HASH,
-                                                        &InGameEffectDefine::FLICK_SKILL_ACCEPT_SUCCESS_2_HASH,
-                                                        &InGameEffectDefine::FLICK_SKILL_ACCEPT_SUCCESS_3_HASH};
+                                                         &InGameEffectDefine::FLICK_SKILL_ACCEPT_SUCCESS_2_HASH,
+                                                         &InGameEffectDefine::FLICK_SKILL_ACCEPT_SUCCESS_3_HASH};
     if (rank >= 1 && rank <= 3 && *BURSTS[static_cast<size_t>(rank - 1)] != -1 && EffectManager::IsValid()) {
         if (const EffectLease burst = EffectManager::I()->GetEffect(*BURSTS[static_cast<size_t>(rank - 1)])) {
             const Handle<Transform> sub = m_Character->Transforms()->SubCharacter();

@@ -108,8 +108,7 @@ bool AttackCollider::IsHeightContains(const Handle<Engine::Collider>& other) con
     const Bounds bounds = other->WorldBounds();
     const float min = bounds.Min().y;
     const float max = bounds.Max().y;
-    return std::abs(y - min) <= m_ThicknessHeight || std::abs(y - max) <= m_ThicknessHeight ||
-           (min <= y && y <= max);
+    return std::abs(y - min) <= m_ThicknessHeight || std::abs(y - max) <= m_ThicknessHeight || (min <= y && y <= max);
 }
 
 bool AttackCollider::IsAngleContains(const Handle<Engine::Collider>& other) const {

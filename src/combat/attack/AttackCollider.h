@@ -1,11 +1,11 @@
 #pragma once
 
 #include "combat/attack/HitProcessInfo.h"
-#include "presentation/sequences/events/SequenceEventParameters.h"
 #include "engine/core/Enum.h"
 #include "engine/physics/ShapeColliders.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 
 namespace Velk {
 

@@ -201,8 +201,7 @@ Handle<AttackCollider> AttackCollision::FindVolume(const SequenceEvent& event) c
 }
 
 Handle<AttackCollider> AttackCollision::AddEventVolume(const SequenceEvent& event, Handle<AttackCollider> volume,
-                                                       const Ptr<AttackData>& attackData, int hitLayerMask,
-                                                       int layer) {
+                                                       const Ptr<AttackData>& attackData, int hitLayerMask, int layer) {
     SetupCollider(*volume, attackData, hitLayerMask, Ptr<IHasHitHandler>(this), layer, m_Character.Get());
     colliders.emplace_back(&event, volume);
     OnAddCollider(&event, volume);
@@ -224,8 +223,8 @@ Handle<AttackCollider> AttackCollision::AddRing(const SequenceEvent& event, cons
 Handle<AttackCollider> AttackCollision::AddCapsule(const SequenceEvent& event, const Ptr<AttackData>& attackData,
                                                    int hitLayerMask, int layer) {
     AttackColliderCache& cache = Cache();
-    return AddEventVolume(event, IsMultiHit(*attackData) ? cache.GetMultiHitCapsule() : cache.GetCapsule(),
-                          attackData, hitLayerMask, layer);
+    return AddEventVolume(event, IsMultiHit(*attackData) ? cache.GetMultiHitCapsule() : cache.GetCapsule(), attackData,
+                          hitLayerMask, layer);
 }
 
 Handle<AttackCollider> AttackCollision::AddBox(const SequenceEvent& event, const Ptr<AttackData>& attackData,
@@ -236,8 +235,7 @@ Handle<AttackCollider> AttackCollision::AddBox(const SequenceEvent& event, const
 }
 
 Handle<AttackCollider> AttackCollision::AddSphere(const Ptr<AttackData>& attackData, int hitLayerMask,
-                                                  const Ptr<IHasHitHandler>& handler, int layer,
-                                                  Character* attacker) {
+                                                  const Ptr<IHasHitHandler>& handler, int layer, Character* attacker) {
     AttackColliderCache& cache = Cache();
     const Handle<AttackCollider> volume = IsMultiHit(*attackData) ? cache.GetMultiHitSphere() : cache.GetSphere();
     SetupCollider(*volume, attackData, hitLayerMask, handler, layer, attacker);
@@ -252,8 +250,7 @@ Handle<AttackCollider> AttackCollision::AddRing(const Ptr<AttackData>& attackDat
 }
 
 Handle<AttackCollider> AttackCollision::AddCapsule(const Ptr<AttackData>& attackData, int hitLayerMask,
-                                                   const Ptr<IHasHitHandler>& handler, int layer,
-                                                   Character* attacker) {
+                                                   const Ptr<IHasHitHandler>& handler, int layer, Character* attacker) {
     AttackColliderCache& cache = Cache();
     const Handle<AttackCollider> volume = IsMultiHit(*attackData) ? cache.GetMultiHitCapsule() : cache.GetCapsule();
     SetupCollider(*volume, attackData, hitLayerMask, handler, layer, attacker);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presentation/animation/MotionKey.h"
 #include "actors/character/CharacterModule.h"
 #include "combat/attack/AttackCollider.h"
 #include "framework/core/Singleton.h"
+#include "presentation/animation/MotionKey.h"
 
 namespace Velk {
 
@@ -137,8 +137,8 @@ public:
                                      int layer);
     Handle<AttackCollider> AddRing(const SequenceEvent& event, const Ptr<AttackData>& attackData, int hitLayerMask,
                                    int layer);
-    Handle<AttackCollider> AddCapsule(const SequenceEvent& event, const Ptr<AttackData>& attackData,
-                                      int hitLayerMask, int layer);
+    Handle<AttackCollider> AddCapsule(const SequenceEvent& event, const Ptr<AttackData>& attackData, int hitLayerMask,
+                                      int layer);
     Handle<AttackCollider> AddBox(const SequenceEvent& event, const Ptr<AttackData>& attackData, int hitLayerMask,
                                   int layer);
     /// Volumes bound to no event, for bullets, blown bodies and restraint strikes.

@@ -26,8 +26,8 @@ int PlainValue(const DamageValue& value) {
 
 } // namespace
 
-Ptr<DamageValue> DamageCalculator::Calcuate(IBattleStatus& attackStatus, Character& receiver,
-                                            const HitProcessInfo& hit, const IDamageData& attackData) {
+Ptr<DamageValue> DamageCalculator::Calcuate(IBattleStatus& attackStatus, Character& receiver, const HitProcessInfo& hit,
+                                            const IDamageData& attackData) {
     return Instance()._Calcuate(attackStatus, receiver, hit, attackData);
 }
 
@@ -53,8 +53,8 @@ Ptr<DamageValue> DamageCalculator::CalcuateAttackToCharacter(IBattleStatus& atta
     if (target.CharacterType() == CharacterParameter::CharacterType::OptionMonster && skill) {
         const int reduction = skill->GetDamageReductionToOptionMonster();
         if (reduction > 0)
-            value->SetValue(std::max(1, static_cast<int>(static_cast<float>((100 - reduction) * value->GetRawValue()) *
-                                                          0.01f)));
+            value->SetValue(
+                std::max(1, static_cast<int>(static_cast<float>((100 - reduction) * value->GetRawValue()) * 0.01f)));
     }
     return value;
 }

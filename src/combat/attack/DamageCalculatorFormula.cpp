@@ -13,13 +13,12 @@ namespace Velk {
 
 namespace {
 
-constexpr std::array<ElementalType, 6> REGION_ELEMENTS = {ElementalType::Fire,  ElementalType::Wind,
+constexpr std::array<ElementalType, 6> REGION_ELEMENTS = {ElementalType::Fire,    ElementalType::Wind,
                                                           ElementalType::Thunder, ElementalType::Water,
-                                                          ElementalType::Light, ElementalType::Dark};
+                                                          ElementalType::Light,   ElementalType::Dark};
 /// Dark is not summed into element damage.
-constexpr std::array<ElementalType, 5> ATTACK_ELEMENTS = {ElementalType::Fire, ElementalType::Wind,
-                                                          ElementalType::Thunder, ElementalType::Water,
-                                                          ElementalType::Light};
+constexpr std::array<ElementalType, 5> ATTACK_ELEMENTS = {
+    ElementalType::Fire, ElementalType::Wind, ElementalType::Thunder, ElementalType::Water, ElementalType::Light};
 
 constexpr int SPREAD_MIN = -30;
 constexpr int SPREAD_END = 30;
@@ -133,8 +132,8 @@ float DamageCalculator::CalculateElementMultiplier(const ISkillModel& skill, con
         const float rate = CalcSkillElementRate(type, attackElement, skill);
         if (rate <= 0)
             continue;
-        const float coefficient = CalcSkillElementAttackMultiplier(rate, static_cast<float>(actionElementalPower),
-                                                                   valueRate);
+        const float coefficient =
+            CalcSkillElementAttackMultiplier(rate, static_cast<float>(actionElementalPower), valueRate);
         if (coefficient <= 0)
             continue;
         elementDamage += CalcElementalDamage(type, elementAttack, region, coefficient);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ptr.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/Ptr.h"
 
 namespace Engine {
 class Collider;

@@ -93,9 +93,9 @@ Handle<Transform> FindParentNode(const char* eventName, Character& character, co
 Ptr<AttackData> BuildAttackData(Character& character, const Ptr<ISkillModel>& skill, const AttackValueCache& cache,
                                 const HitEventParams& p, int hitCount, float eventLength) {
     const float interval = hitCount >= 1 ? eventLength / static_cast<float>(hitCount) : 0.0f;
-    auto data = Make<AttackData>(cache.AttackAction, p.damageReactionType, interval, hitCount, p.hitType,
-                                 cache.BlowValue, cache.KnockbackValue, cache.HitStopValue,
-                                 AttackTypeUtil::GetAttackType(character, skill));
+    auto data =
+        Make<AttackData>(cache.AttackAction, p.damageReactionType, interval, hitCount, p.hitType, cache.BlowValue,
+                         cache.KnockbackValue, cache.HitStopValue, AttackTypeUtil::GetAttackType(character, skill));
     data->SetSkill(skill);
     if (const Ptr<ComboHandler> combo = character.GetModule<ComboHandler>())
         data->totalAttackCount = combo->AttackCount();
@@ -114,8 +114,7 @@ int HitMask(const Character& character) {
     return CharacterOpponentUtility::ToOpponentLayerMask(character.GroupType()) | (1 << LayerDefine::Gimmick);
 }
 
-void PlaceVolume(AttackCollider& volume, Character& character, const Handle<Transform>& node,
-                 const HitEventParams& p) {
+void PlaceVolume(AttackCollider& volume, Character& character, const Handle<Transform>& node, const HitEventParams& p) {
     volume.SetColliderAttackVecType(p.attackVectorType);
     if (p.attackVectorType == AttackVectorType::Straight)
         volume.SetColliderAttackVec(character.GetTransform()->Forward());
@@ -171,7 +170,7 @@ Ptr<AttackValueCache> Detail::HitEventCore::CreateCache(int attackActionId, int 
             m_EnabledAttackCurve, m_AttackCurve.Curve                                                                  \
     }
 
-#define VELK_HIT_EVENT_COMMON(Class, Remove)                                                                                 \
+#define VELK_HIT_EVENT_COMMON(Class, Remove)                                                                           \
     void Class::LoadAsset(SequenceEventAssetLoader& loader, const Action<>& onLoaded) {                                \
         m_AttackActionId = ResolveAttackActionId(m_AttackActionIndex, loader);                                         \
         onLoaded();                                                                                                    \
@@ -197,9 +196,9 @@ Ptr<AttackValueCache> Detail::HitEventCore::CreateCache(int attackActionId, int 
             collision->Remove;                                                                                         \
         if (m_EnabledAttackCurve) {                                                                                    \
             Ptr<AttackValueCurve> curve;                                                                               \
-            if (TryResolve(PropertyId(ObjectName::Curve), curve) && curve) {                                          \
+            if (TryResolve(PropertyId(ObjectName::Curve), curve) && curve) {                                           \
                 curve->UnregisterAttackData();                                                                         \
-                RemoveValue(PropertyId(ObjectName::Curve));                                                           \
+                RemoveValue(PropertyId(ObjectName::Curve));                                                            \
             }                                                                                                          \
         }                                                                                                              \
     }
@@ -220,8 +219,9 @@ void SphereHitEvent::CreateHitEvent(Character& character, const Ptr<ISkillModel>
     const Ptr<AttackData> data = BuildAttackData(character, skill, *m_AttackValue, p, count, GetTotalTime());
     const Ptr<AttackCollision> collision = character.GetAttackCollision();
     const int layer = CharacterGroupExtensions::ToAttackLayer(character.GroupType());
-    const Handle<AttackCollider> volume = m_IsRingCollider ? collision->AddRing(*this, data, HitMask(character), layer)
-                                                           : collision->AddSphere(*this, data, HitMask(character), layer);
+    const Handle<AttackCollider> volume = m_IsRingCollider
+                                              ? collision->AddRing(*this, data, HitMask(character), layer)
+                                              : collision->AddSphere(*this, data, HitMask(character), layer);
     PlaceVolume(*volume, character, node, p);
     const float rate = status.ColliderRadiusRate();
     const Handle<SphereCollider> sphere = volume->GetCollider<SphereCollider>();
@@ -249,8 +249,8 @@ void BoxHitEvent::CreateHitEvent(Character& character, const Ptr<ISkillModel>& s
     const Handle<Transform> node = FindParentNode("BoxHitEvent", character, p);
     if (!node)
         return;
-    const Ptr<AttackData> data = BuildAttackData(character, skill, *m_AttackValue, p, m_HitIntervalCount,
-                                                 GetTotalTime());
+    const Ptr<AttackData> data =
+        BuildAttackData(character, skill, *m_AttackValue, p, m_HitIntervalCount, GetTotalTime());
     const Ptr<AttackCollision> collision = character.GetAttackCollision();
     const Handle<AttackCollider> volume = collision->AddBox(
         *this, data, HitMask(character), CharacterGroupExtensions::ToAttackLayer(character.GroupType()));
@@ -276,8 +276,8 @@ void CapsuleHitEvent::CreateHitEvent(Character& character, const Ptr<ISkillModel
     const Handle<Transform> node = FindParentNode("CapsuleHitEvent", character, p);
     if (!node)
         return;
-    const Ptr<AttackData> data = BuildAttackData(character, skill, *m_AttackValue, p, m_HitIntervalCount,
-                                                 GetTotalTime());
+    const Ptr<AttackData> data =
+        BuildAttackData(character, skill, *m_AttackValue, p, m_HitIntervalCount, GetTotalTime());
     const Ptr<AttackCollision> collision = character.GetAttackCollision();
     const Handle<AttackCollider> volume = collision->AddCapsule(
         *this, data, HitMask(character), CharacterGroupExtensions::ToAttackLayer(character.GroupType()));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/animation/MotionKey.h"
 #include "combat/attack/AttackData.h"
 #include "engine/math/Curve.h"
+#include "presentation/animation/MotionKey.h"
 #include "presentation/sequences/events/SequenceEventParameters.h"
 
 namespace Velk {

@@ -1,5 +1,6 @@
 #include "combat/damage/Blow.h"
 
+#include "actors/character/BodyEffectModule.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/enemies/EnemyParameter.h"
@@ -13,7 +14,6 @@
 #include "combat/attack/AttackData.h"
 #include "combat/attack/CharacterHitHandler.h"
 #include "combat/attack/DamageValue.h"
-#include "actors/character/BodyEffectModule.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -196,8 +196,7 @@ void Blow::CreateBodyVolume(const HitProcessInfo& hitProcessInfo) {
     m_BlowAttackColliderCache =
         AttackCollision::AddCapsule(m_IsCurrentBlowEnchantedDamage ? m_DamageAttackData : m_ShrinkOnlyAttackData,
                                     GetLayerMask(), m_BlowObject, hitProcessInfo.attackColliderLayer, nullptr);
-    m_BlowObject->HitHandler =
-        hitProcessInfo.fromCharacter ? hitProcessInfo.fromCharacter->CharacterHit() : nullptr;
+    m_BlowObject->HitHandler = hitProcessInfo.fromCharacter ? hitProcessInfo.fromCharacter->CharacterHit() : nullptr;
     const Handle<CapsuleCollider> capsule = m_BlowAttackColliderCache->GetCollider<CapsuleCollider>();
     if (const Ptr<CharacterPushbackCollider>& pushback = m_Character->Physics()->PushbackCollider)
         pushback->CopyColliderParameter(*capsule);
@@ -226,8 +225,7 @@ void Blow::UpdateBodyVolume(const HitProcessInfo& hitProcessInfo) {
         m_BlowAttackColliderCache->SetAttackData(m_ShrinkOnlyAttackData);
         capsule->SetRadius(m_DefaultBlowColliderRadius);
     }
-    m_BlowObject->HitHandler =
-        hitProcessInfo.fromCharacter ? hitProcessInfo.fromCharacter->CharacterHit() : nullptr;
+    m_BlowObject->HitHandler = hitProcessInfo.fromCharacter ? hitProcessInfo.fromCharacter->CharacterHit() : nullptr;
 }
 
 void Blow::SetEnableBlowCollider(bool enable) {

@@ -124,8 +124,7 @@ float BreakModule::CalcCriticalBreak(const HitProcessInfo& hit) const {
     if (enemy->EasyBreakAttackType != AttackType::None && enemy->EasyBreakAttackType != attack->AttackType())
         return 1;
     const Ptr<PlayerParameter> player = attacker->Parameter()->PlayerParameter.Pin();
-    if (enemy->EasyBreakMountType != MountType::None &&
-        (!player || enemy->EasyBreakMountType != player->MountType))
+    if (enemy->EasyBreakMountType != MountType::None && (!player || enemy->EasyBreakMountType != player->MountType))
         return 1;
     const ElementalType element = enemy->EasyBreakElementalType;
     if (element != ElementalType::None && element != skill->GetElementType1() && element != skill->GetElementType2() &&
@@ -143,9 +142,9 @@ int BreakModule::CalcCurrentBreakDamage(const HitProcessInfo& hit, float critica
     const Ptr<ISkillModel> skill = attack ? attack->skill() : nullptr;
     if (!skill)
         return 0;
-    const float b = std::floor(
-        attack->skillChainBreakMultiplier *
-        (static_cast<float>(skill->GetBreakPoint() * attack->attackActionModel()->BreakPower) * 0.01f));
+    const float b =
+        std::floor(attack->skillChainBreakMultiplier *
+                   (static_cast<float>(skill->GetBreakPoint() * attack->attackActionModel()->BreakPower) * 0.01f));
     if (b == 0)
         return 0;
     const Ptr<Guard> guard = m_Character->GetModule<Guard>();

@@ -11,7 +11,10 @@ class EnemyParameter;
 
 /// An enemy's break gauge: skill hits fill it, and a full gauge breaks the enemy for its break time. It drains
 /// between hits, never below the floor that broken weak points set, and grows with every break.
-class BreakModule final : public CharacterModule, public ITickModule, public IDamageHandleModule, public IDamageModifier {
+class BreakModule final : public CharacterModule,
+                          public ITickModule,
+                          public IDamageHandleModule,
+                          public IDamageModifier {
 public:
     static constexpr float DECREASE_STOP_MAX_TIME = 1.5f;
     static constexpr float DECREASE_STOP_RATE = 0.5f;

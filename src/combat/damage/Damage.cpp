@@ -118,8 +118,8 @@ void DamageCut::OnPreDamage(HitProcessInfo& hitProcessInfo) {
     }
     if (!m_Character)
         return;
-    const Ptr<Velk::EnemyParameter> enemy = m_Character->Parameter() ? m_Character->Parameter()->EnemyParameter.Pin()
-                                                                     : nullptr;
+    const Ptr<Velk::EnemyParameter> enemy =
+        m_Character->Parameter() ? m_Character->Parameter()->EnemyParameter.Pin() : nullptr;
     if (!enemy || !enemy->HasBehaviorChangeTiming())
         return;
     const int hp = m_Character->Status()->Hp();

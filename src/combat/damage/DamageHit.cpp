@@ -45,8 +45,8 @@ void DamageHit::OnDamage(const HitProcessInfo& hitProcessInfo) {
     const DamageValue& d = *hitProcessInfo.damageValue;
     if (d.IsShrinkOnly() && !d.IsGuarded())
         return;
-    const HitType type = d.IsGuarded()        ? HitType::Guard
-                         : d.IsSmallGuarded() ? HitType::SmallGuard
+    const HitType type = d.IsGuarded()         ? HitType::Guard
+                         : d.IsSmallGuarded()  ? HitType::SmallGuard
                          : d.IsAttackAdvantage ? HitType::Advantage
                                                : HitType::Disadvantage;
     OnHit(type, hitProcessInfo);
@@ -221,10 +221,9 @@ void DamageHitObjectEffect::Update() {
     if (shakeLeft > 0) {
         m_DamageObjectShakeTimeLeft = std::max(0.0f, m_DamageObjectShakeTimeLeft - dt);
         const Vector3 v = Random::OnUnitSphere();
-        const Vector3 offset =
-            m_CurrentDamageFromObjectToReceiverQuat *
-            Vector3{v.x * m_DamageObjectShakeRadius, std::abs(v.y * m_DamageObjectShakeRadius),
-                    v.z * m_DamageObjectShakeRadius};
+        const Vector3 offset = m_CurrentDamageFromObjectToReceiverQuat *
+                               Vector3{v.x * m_DamageObjectShakeRadius, std::abs(v.y * m_DamageObjectShakeRadius),
+                                       v.z * m_DamageObjectShakeRadius};
         if (m_OffsetModule && m_OffsetModule->IsActive()) {
             if (m_DamageObjectShakeFrameCount < 1) {
                 m_OffsetModule->SetOffset(offset);

@@ -15,7 +15,13 @@ class ObjectOffsetModule;
 /// The feedback of a landed hit: effects, sounds, the damage flash and shake. First in the damage chain.
 class DamageHit : public CharacterModule, public IDamageHandleModule {
 public:
-    enum class HitType : int32_t { Advantage = 0, Disadvantage = 1, Guard = 2, SmallGuard = 3, None = 4 };
+    enum class HitType : int32_t {
+        Advantage = 0,
+        Disadvantage = 1,
+        Guard = 2,
+        SmallGuard = 3,
+        None = 4
+    };
 
     int Priority() const override { return 0; }
     bool IsEnableHandle() const override { return true; }

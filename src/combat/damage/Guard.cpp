@@ -1,7 +1,7 @@
 #include "combat/damage/Guard.h"
 
-#include "actors/character/Character.h"
 #include "actors/assembly/VelkRandom.h"
+#include "actors/character/Character.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"

@@ -15,7 +15,14 @@ struct EnemyBodyPartModel;
 /// takes the next hit with a probability. At hit time it cuts the damage and marks it guarded or small-guarded.
 class Guard final : public CharacterModule, public IDamageHandleModule, public IDamageModifier {
 public:
-    enum class GuardRotationType : int32_t { Forward = 0, Back = 1, Right = 2, Left = 3, Up = 4, Down = 5 };
+    enum class GuardRotationType : int32_t {
+        Forward = 0,
+        Back = 1,
+        Right = 2,
+        Left = 3,
+        Up = 4,
+        Down = 5
+    };
 
     /// Rates from 0 to 1, where 1 is a full guard.
     struct RegionGuardStatus {

@@ -32,8 +32,8 @@ void HitStopModule::SetHitStopEffect(const ActionHitStopValue& /*value*/, const 
     ReleaseHitStopEffect();
     if (!EffectManager::IsValid())
         return;
-    const int hash =
-        isAlwaysEffect ? InGameEffectDefine::HIT_EFFECT_HITSTOP_ALWAYS_HASH : InGameEffectDefine::HIT_EFFECT_HITSTOP_HASH;
+    const int hash = isAlwaysEffect ? InGameEffectDefine::HIT_EFFECT_HITSTOP_ALWAYS_HASH
+                                    : InGameEffectDefine::HIT_EFFECT_HITSTOP_HASH;
     m_HitStopEffect = EffectManager::I()->Play(hash, position, rotation, Vector3::One());
 }
 

@@ -139,7 +139,8 @@ void WeakPointEvent::Begin() {
     const Ptr<WeakPointModule> module = character->GetModule<WeakPointModule>();
     if (!module)
         return;
-    const Handle<WeakPointObject> marker = module->SetWeakPoint(m_WeakPointNo, m_NodeName, m_Position, m_Rotate, m_Scale);
+    const Handle<WeakPointObject> marker =
+        module->SetWeakPoint(m_WeakPointNo, m_NodeName, m_Position, m_Rotate, m_Scale);
     if (!marker)
         return;
     SetValue(PropertyId(m_ValueName), marker.Pin());

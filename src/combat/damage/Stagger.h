@@ -5,7 +5,11 @@
 namespace Velk {
 
 /// The flinch a stagger module plays.
-enum class StaggerType : int32_t { None = 0, Small = 1, Big = 2 };
+enum class StaggerType : int32_t {
+    None = 0,
+    Small = 1,
+    Big = 2
+};
 
 /// Which attackers may blow or stagger a character.
 VELK_ENUM(DamageReceiveState, All = 0, OnlyBoss = 1, None = 2);

@@ -149,9 +149,8 @@ Handle<WeakPointObject> WeakPointModule::SetWeakPoint(int markerIndex, const std
     transform->SetLocalScale({lossy.x != 0 ? scale.x / lossy.x : scale.x, lossy.y != 0 ? scale.y / lossy.y : scale.y,
                               lossy.z != 0 ? scale.z / lossy.z : scale.z});
     marker->OnActive(weakPoint->WeakCommandType);
-    marker->onHit = [this, owner = Handle<WeakPointModule>(this)](const Handle<Character>& from,
-                                                                   const Ptr<AttackData>& attack,
-                                                                   WeakPointObject& object) {
+    marker->onHit = [this, owner = Handle<WeakPointModule>(this)](
+                        const Handle<Character>& from, const Ptr<AttackData>& attack, WeakPointObject& object) {
         return owner ? DamageWeakPoint(from, attack, object) : false;
     };
     marker->SetMarker(m_Character, weakPoint);
@@ -181,8 +180,7 @@ bool WeakPointModule::DamageWeakPoint(const Handle<Character>& fromCharacter, co
     if (!fromCharacter || fromCharacter->CharacterType() != CharacterParameter::CharacterType::Player)
         return false;
     const Ptr<ISkillModel> skill = attackData ? attackData->skill() : nullptr;
-    if (!skill || skill->GetCommandType() == ComboCommandType::None ||
-        skill->GetCommandType() == ComboCommandType::Tap)
+    if (!skill || skill->GetCommandType() == ComboCommandType::None || skill->GetCommandType() == ComboCommandType::Tap)
         return false;
     if (weakPoint->WeakMountType != MountType::None) {
         const Ptr<PlayerParameter> player = fromCharacter->Parameter()->PlayerParameter.Pin();
@@ -211,9 +209,9 @@ void WeakPointModule::ApplyBreak(EnemyWeakPoint& weakPoint, int weakPointHp, Wea
         onBreakWeakMarker();
         onBreakWeakMarkerWithFromCharacter(fromCharacter);
         if (const Ptr<BreakModule> breakModule = m_Character->GetModule<BreakModule>()) {
-            const float share = m_MaxWeakPoint > 0 ? static_cast<float>(m_WeakPointDamageLeft) /
-                                                         static_cast<float>(m_MaxWeakPoint)
-                                                   : 0.0f;
+            const float share = m_MaxWeakPoint > 0
+                                    ? static_cast<float>(m_WeakPointDamageLeft) / static_cast<float>(m_MaxWeakPoint)
+                                    : 0.0f;
             breakModule->SetWeakDamage(m_WeakPointBreakDamage * (1 - share));
         }
         onWeakBonusStart();

@@ -82,9 +82,9 @@ void WeakPointObject::OnActive(ComboCommandType weakCommandType) {
     if (EffectManager::IsValid()) {
         RemoveActiveEffect();
         const Handle<Transform> follow = m_Offset ? m_Offset : Component::GetTransform();
-        m_ActiveEffect = EffectManager::I()->PlayAndTrackParent(InGameEffectDefine::WEAK_POINT_START_EFFECT_HASH,
-                                                                Vector3::Zero(), Quaternion::Identity(),
-                                                                Vector3::One(), follow);
+        m_ActiveEffect =
+            EffectManager::I()->PlayAndTrackParent(InGameEffectDefine::WEAK_POINT_START_EFFECT_HASH, Vector3::Zero(),
+                                                   Quaternion::Identity(), Vector3::One(), follow);
         const int loop = LoopEffectHash(weakCommandType);
         if (loop != -1)
             m_ActiveLoopEffect = EffectManager::I()->PlayAndTrackParent(loop, Vector3::Zero(), Quaternion::Identity(),
@@ -116,8 +116,8 @@ void WeakPointObject::SetMarker(const Handle<Character>& character, int maxWeakP
         if (m_WeaponTypeImage) {
             m_WeaponTypeImage->GetSceneObject()->SetActive(true);
             const size_t index = static_cast<size_t>(mount - 1);
-            ImageExtensions::SetSpriteAndEnabled(*m_WeaponTypeImage,
-                                index < m_WeaponTypeIconList.size() ? m_WeaponTypeIconList[index] : nullptr);
+            ImageExtensions::SetSpriteAndEnabled(
+                *m_WeaponTypeImage, index < m_WeaponTypeIconList.size() ? m_WeaponTypeIconList[index] : nullptr);
             m_WeaponTypeImage->SetColor(m_EnableIconColor);
         }
     } else {

@@ -4,8 +4,8 @@
 #include "actors/character/CharacterTransform.h"
 #include "combat/damage/Guard.h"
 #include "combat/enchant/EnchantStatus.h"
-#include "combat/passive/PassiveSkillModule.h"
 #include "combat/passive/IPassiveSkillStatus.h"
+#include "combat/passive/PassiveSkillModule.h"
 #include "combat/status/CharacterRegionTransform.h"
 #include "combat/status/ModuleExtraStatus.h"
 #include "combat/status/UnitStatusCalculator.h"
@@ -82,9 +82,10 @@ int CharacterRegionStatus::TotalMagicDef() const {
 float CharacterRegionStatus::GetElementValue(ElementalType type) const {
     float factor = 1;
     if (m_EnchantStatus) {
-        const float extra = m_ModuleExtraStatus
-                                ? static_cast<float>(m_ModuleExtraStatus->RegionStatusRate.GetElementValue(type)) * 0.01f
-                                : 0.0f;
+        const float extra =
+            m_ModuleExtraStatus
+                ? static_cast<float>(m_ModuleExtraStatus->RegionStatusRate.GetElementValue(type)) * 0.01f
+                : 0.0f;
         factor = 1 + m_EnchantStatus->ElemRate(type) + extra;
     }
     const int passive = m_PassiveSkillStatus ? m_PassiveSkillStatus->GetElementValue(type) : 0;
@@ -147,22 +148,20 @@ Ptr<CharacterStatus> CharacterStatus::CreateFrom(const UserCharacterModel& userC
     const ElementalType element = playable ? playable->ElementalType : ElementalType::None;
     const int hate = playable ? HateOf(playable->Hate()) : 0;
     const auto value = [&](ElementalType type) { return userCharacter.GetElementValue(type); };
-    return Make<CharacterStatus>(userCharacter.Hp, userCharacter.Sp, userCharacter.Attack,
-                                 userCharacter.PhysicalDefense, element, userCharacter.Attack,
-                                 userCharacter.MagicalDefense, hate, value(ElementalType::Fire),
-                                 value(ElementalType::Water), value(ElementalType::Thunder), value(ElementalType::Wind),
-                                 value(ElementalType::Light), value(ElementalType::Dark), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0);
+    return Make<CharacterStatus>(
+        userCharacter.Hp, userCharacter.Sp, userCharacter.Attack, userCharacter.PhysicalDefense, element,
+        userCharacter.Attack, userCharacter.MagicalDefense, hate, value(ElementalType::Fire),
+        value(ElementalType::Water), value(ElementalType::Thunder), value(ElementalType::Wind),
+        value(ElementalType::Light), value(ElementalType::Dark), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 Ptr<CharacterStatus> CharacterStatus::CreateFrom(const UserOptionMonsterModel& monster) {
     const ElementalType element = monster.GetElementalType();
     const auto value = [&](ElementalType type) { return monster.GetElementValue(type); };
     return Make<CharacterStatus>(0, 0, monster.Attack, 0, element, monster.Attack, 0, HateOf(monster.Hate()),
-                                 value(ElementalType::Fire), value(ElementalType::Water),
-                                 value(ElementalType::Thunder), value(ElementalType::Wind),
-                                 value(ElementalType::Light), value(ElementalType::Dark), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0);
+                                 value(ElementalType::Fire), value(ElementalType::Water), value(ElementalType::Thunder),
+                                 value(ElementalType::Wind), value(ElementalType::Light), value(ElementalType::Dark), 0,
+                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 Ptr<CharacterStatus> CharacterStatus::CreateFrom(const StatusHolderObjectModel& object) {
@@ -176,15 +175,14 @@ Ptr<CharacterStatus> CharacterStatus::CreateFrom(const StatusHolderObjectModel& 
 
 Ptr<CharacterStatus> CharacterStatus::CreateFrom(const UserPartyUnitModel& unit) {
     if (!unit.UserCharacter())
-        throw std::runtime_error(Format("The party unit {0} (No {1}) has no user character", unit.UserPartyUnitId,
-                                        unit.No));
+        throw std::runtime_error(
+            Format("The party unit {0} (No {1}) has no user character", unit.UserPartyUnitId, unit.No));
     const Ptr<UnitStatusCalculator> calc = UnitStatusCalculator::Calc(unit);
     const auto value = [&](ElementalType type) { return calc->GetElementValue(type); };
     return Make<CharacterStatus>(calc->Hp, calc->Sp, calc->Atk, calc->Def, unit.GetMainElementalType(), calc->Atk,
                                  calc->Mdef, calc->Hate, value(ElementalType::Fire), value(ElementalType::Water),
-                                 value(ElementalType::Thunder), value(ElementalType::Wind),
-                                 value(ElementalType::Light), value(ElementalType::Dark), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0);
+                                 value(ElementalType::Thunder), value(ElementalType::Wind), value(ElementalType::Light),
+                                 value(ElementalType::Dark), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 Ptr<CharacterStatus> CharacterStatus::CreateDummy(ElementalType elementalType) {
@@ -240,7 +238,7 @@ int CharacterStatus::CalcConsumedSp(const ISkillModel& skill) const {
     if (!IsFlickCommand(skill.GetCommandType()))
         return cost;
     return std::max(1, m_PassiveSkillStatus->CalcConsumeSp(cost, skill.GetCommandType(),
-                                                            m_StatusMainMember.ConsumedSpRate.Value()));
+                                                           m_StatusMainMember.ConsumedSpRate.Value()));
 }
 
 void CharacterStatus::ConsumeSp(int sp) {
@@ -315,8 +313,7 @@ float CharacterStatus::TotalRecoverSpRate() const {
     const float base = m_StatusMainMember.RecoverSpRate.Value();
     if (!m_EnchantStatus)
         return base;
-    return base *
-           (1 + m_EnchantStatus->RecoveredSpRate() + m_ModuleExtraStatus->MainStatusRate.RecoverSpRate.Value());
+    return base * (1 + m_EnchantStatus->RecoveredSpRate() + m_ModuleExtraStatus->MainStatusRate.RecoverSpRate.Value());
 }
 
 float CharacterStatus::TotalBreakAtkRate() const {
@@ -406,8 +403,8 @@ IRegionBattleStatus* CharacterStatus::GetRegion(const Handle<Collider>& collider
     return &GetRegionStatus(collider);
 }
 
-std::unique_ptr<IRegionBattleStatus>
-CharacterStatus::GetPermanentEffectiveRegion(AttackType attackType, Ptr<IPassiveSkillStatus> passiveSkillStatus) {
+std::unique_ptr<IRegionBattleStatus> CharacterStatus::GetPermanentEffectiveRegion(
+    AttackType attackType, Ptr<IPassiveSkillStatus> passiveSkillStatus) {
     if (!passiveSkillStatus)
         passiveSkillStatus = m_PassiveSkillStatus;
     const bool typed = attackType == AttackType::PhysicalAttack || attackType == AttackType::MagicalAttack;

@@ -61,9 +61,9 @@ private:
 class CharacterStatus : public Object, public IBattleStatus {
 public:
     CharacterStatus(int maxHp, int maxSp, int atk, int def, ElementalType elmt, int matk, int mdef, int hate, int fire,
-                    int water, int thunder, int wind, int light, int dark, int poison, int highPoison,
-                    int deadlyPoison, int adhesion, int paralysis, int freeze, int sleep, int oblivion, int fear,
-                    int anger, int incineration);
+                    int water, int thunder, int wind, int light, int dark, int poison, int highPoison, int deadlyPoison,
+                    int adhesion, int paralysis, int freeze, int sleep, int oblivion, int fear, int anger,
+                    int incineration);
     ~CharacterStatus() override;
 
     /// Also builds the enemy's body regions.

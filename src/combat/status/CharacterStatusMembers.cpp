@@ -62,9 +62,11 @@ CharacterStatusRegionMember& CharacterStatusRegionMember::InitElementValue(int f
     return *this;
 }
 
-CharacterStatusRegionMember& CharacterStatusRegionMember::InitAbnormalResistance(
-    int poison, int highPoison, int deadlyPoison, int adhesion, int paralysis, int freeze, int sleep, int oblivion,
-    int fear, int anger, int incineration) {
+CharacterStatusRegionMember& CharacterStatusRegionMember::InitAbnormalResistance(int poison, int highPoison,
+                                                                                 int deadlyPoison, int adhesion,
+                                                                                 int paralysis, int freeze, int sleep,
+                                                                                 int oblivion, int fear, int anger,
+                                                                                 int incineration) {
     SetAbnormalResistance(poison, highPoison, deadlyPoison, adhesion, paralysis, freeze, sleep, oblivion, fear, anger,
                           incineration);
     return *this;
@@ -130,7 +132,7 @@ void CharacterStatusRegionMember::SetDef(int def, int mdef) {
 void CharacterStatusRegionMember::SetAbnormalResistance(int poison, int highPoison, int deadlyPoison, int adhesion,
                                                         int paralysis, int freeze, int sleep, int oblivion, int fear,
                                                         int anger, int incineration) {
-    AbnormalResistance = {poison, highPoison, deadlyPoison, adhesion, paralysis, freeze,
+    AbnormalResistance = {poison, highPoison, deadlyPoison, adhesion, paralysis,   freeze,
                           sleep,  oblivion,   fear,         anger,    incineration};
 }
 

@@ -3,20 +3,19 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterManager.h"
-#include "actors/enemies/EnemyParameter.h"
-#include "actors/players/PlayerParameter.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/companions/OptionMonsterSkillModule.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
 #include "assets/resources/ResourceManager.h"
 #include "assets/visual/VisualAssetData.h"
 #include "assets/visual/VisualAssetDirector.h"
-#include "data/battle/AttackRecords.h"
-#include "presentation/effects/EffectManager.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/IPassiveSkillStatus.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/skills/ISkillModel.h"
@@ -24,6 +23,7 @@
 #include "data/tuning/ClientConfig.h"
 #include "engine/core/Clock.h"
 #include "ingame/flow/InGameManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/effects/InGameEffectDefine.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -234,8 +234,7 @@ void PeriodicHeal::HealOnce() {
     ++m_CurrentHealCount;
     if (!CharacterManager::IsValid())
         return;
-    const std::vector<Handle<Character>> allies =
-        CharacterManager::I()->FindAll(m_Character->GroupType(), true, true);
+    const std::vector<Handle<Character>> allies = CharacterManager::I()->FindAll(m_Character->GroupType(), true, true);
     const Vector3 center = m_Character->GetTransform()->Position();
     const ElementalType element = m_Character->Status()->Element();
     for (const Handle<Character>& ally : allies) {

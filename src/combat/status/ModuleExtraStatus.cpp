@@ -2,7 +2,8 @@
 
 namespace Velk {
 
-ModuleExtraStatus::ModuleExtraStatus() : MainStatusRate(0, 0, 0, 0, 0, 0), RegionStatusRate(0, 0, 0, ElementalType::None) {
+ModuleExtraStatus::ModuleExtraStatus()
+    : MainStatusRate(0, 0, 0, 0, 0, 0), RegionStatusRate(0, 0, 0, ElementalType::None) {
     m_ExtraStatusModuleList.reserve(4);
 }
 

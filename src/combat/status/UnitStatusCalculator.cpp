@@ -351,18 +351,42 @@ float BPPotential(int v, float coefficient) {
     return v < 1 ? 0.0f : static_cast<float>(v) * coefficient;
 }
 
-float HpBP(int hp) { return BP(hp, C().HpCoefficient, C().HpFixedValue); }
-float SpBP(int sp) { return BP(sp, C().SpCoefficient, C().SpFixedValue); }
-float PAtkBP(int patk) { return BP(patk, C().AttackCoefficient, C().AttackFixedValue); }
-float PDefBP(int pdef) { return BP(pdef, C().PhysicalDefenseCoefficient, C().PhysicalDefenseFixedValue); }
-float MDefBP(int mdef) { return BP(mdef, C().MagicalDefenseCoefficient, C().MagicalDefenseFixedValue); }
-float ElmBP(int elm) { return BP(elm, C().ElementalPointCoefficient, C().ElementalPointFixedValue); }
-float HpBPP(int hp) { return BPPotential(hp, C().HpCoefficient); }
-float SpBPP(int sp) { return BPPotential(sp, C().SpCoefficient); }
-float PAtkBPP(int patk) { return BPPotential(patk, C().AttackCoefficient); }
-float PDefBPP(int pdef) { return BPPotential(pdef, C().PhysicalDefenseCoefficient); }
-float MDefBPP(int mdef) { return BPPotential(mdef, C().MagicalDefenseCoefficient); }
-float ElmBPP(int elm) { return BPPotential(elm, C().ElementalPointCoefficient); }
+float HpBP(int hp) {
+    return BP(hp, C().HpCoefficient, C().HpFixedValue);
+}
+float SpBP(int sp) {
+    return BP(sp, C().SpCoefficient, C().SpFixedValue);
+}
+float PAtkBP(int patk) {
+    return BP(patk, C().AttackCoefficient, C().AttackFixedValue);
+}
+float PDefBP(int pdef) {
+    return BP(pdef, C().PhysicalDefenseCoefficient, C().PhysicalDefenseFixedValue);
+}
+float MDefBP(int mdef) {
+    return BP(mdef, C().MagicalDefenseCoefficient, C().MagicalDefenseFixedValue);
+}
+float ElmBP(int elm) {
+    return BP(elm, C().ElementalPointCoefficient, C().ElementalPointFixedValue);
+}
+float HpBPP(int hp) {
+    return BPPotential(hp, C().HpCoefficient);
+}
+float SpBPP(int sp) {
+    return BPPotential(sp, C().SpCoefficient);
+}
+float PAtkBPP(int patk) {
+    return BPPotential(patk, C().AttackCoefficient);
+}
+float PDefBPP(int pdef) {
+    return BPPotential(pdef, C().PhysicalDefenseCoefficient);
+}
+float MDefBPP(int mdef) {
+    return BPPotential(mdef, C().MagicalDefenseCoefficient);
+}
+float ElmBPP(int elm) {
+    return BPPotential(elm, C().ElementalPointCoefficient);
+}
 
 int BattlePower(int hp, int sp, int patk, int pdef, int /*matk*/, int mdef, int elm) {
     const float sum = HpBP(hp) + SpBP(sp) + PAtkBP(patk) + PDefBP(pdef) + MDefBP(mdef) + ElmBP(elm);
@@ -384,8 +408,8 @@ int BattlePower(const IHasStatus& r) {
 }
 
 int BattlePowerPotential(const IHasStatus& r) {
-    return BattlePowerPotential(r.GetHp(), r.GetSp(), r.GetAttack(), r.GetPhysicalDefense(), 0,
-                                r.GetMagicalDefense(), r.GetElementalPoint());
+    return BattlePowerPotential(r.GetHp(), r.GetSp(), r.GetAttack(), r.GetPhysicalDefense(), 0, r.GetMagicalDefense(),
+                                r.GetElementalPoint());
 }
 
 int BattlePower(const StatusValueSet& v) {
@@ -404,10 +428,18 @@ int VitalDefenseElementBP(float defBp, int hp, int elm) {
     return std::max(0, static_cast<int>(std::ceil((HpBP(hp) + defBp + ElmBP(elm)) * C().Correction)));
 }
 
-int PhysicalAttackElementBP(int patk, int elm) { return AttackElementBG(PAtkBP(patk), elm); }
-int MagicalAttackElementBP(int matk, int elm) { return AttackElementBG(PAtkBP(matk), elm); }
-int PhysicalVitalDefenseElementBP(int hp, int pdef, int elm) { return VitalDefenseElementBP(PDefBP(pdef), hp, elm); }
-int MagicalVitalDefenseElementBP(int hp, int mdef, int elm) { return VitalDefenseElementBP(MDefBP(mdef), hp, elm); }
+int PhysicalAttackElementBP(int patk, int elm) {
+    return AttackElementBG(PAtkBP(patk), elm);
+}
+int MagicalAttackElementBP(int matk, int elm) {
+    return AttackElementBG(PAtkBP(matk), elm);
+}
+int PhysicalVitalDefenseElementBP(int hp, int pdef, int elm) {
+    return VitalDefenseElementBP(PDefBP(pdef), hp, elm);
+}
+int MagicalVitalDefenseElementBP(int hp, int mdef, int elm) {
+    return VitalDefenseElementBP(MDefBP(mdef), hp, elm);
+}
 
 } // namespace BattlePowerCalculator
 
