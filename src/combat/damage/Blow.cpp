@@ -119,7 +119,8 @@ void Blow::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damag
             const Handle<Character>& attacker = hitProcessInfo.fromCharacter;
             const Ptr<EnemyParameter> enemy =
                 attacker && attacker->Parameter() ? attacker->Parameter()->EnemyParameter.Pin() : nullptr;
-            if (enemy && !(enemy->EnemyUnitModel && enemy->EnemyUnitModel->IsThreat()))
+            if (enemy &&
+                !(enemy->EnemyUnitModel && enemy->EnemyUnitModel->Enemy() && enemy->EnemyUnitModel->IsThreat()))
                 return;
         }
         if (m_IsInBreakingSuperArmor && !IsBreaking(*m_Character))

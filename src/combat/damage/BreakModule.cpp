@@ -210,6 +210,7 @@ void BreakModule::OnStartBreak() {
     m_Character->PlayAnimation(MotionKey::Break, 0, 0, true, 0, {}, {});
     if (SoundManager::IsValid()) {
         const bool threat = m_CharacterParameter && m_CharacterParameter->EnemyUnitModel &&
+                            m_CharacterParameter->EnemyUnitModel->Enemy() &&
                             m_CharacterParameter->EnemyUnitModel->IsThreat();
         SoundManager::PlaySEforUX(threat ? THREAT_BREAK_SE : BREAK_SE);
     }

@@ -128,11 +128,12 @@ Ptr<CharacterStatus> CharacterStatus::CreateFrom(const EnemyUnitModel& unit, Cha
     const Ptr<EnemyModel> enemy = unit.Enemy();
     const auto resistance = [&](int EnemyModel::* field) { return enemy ? (*enemy).*field : 0; };
     const ElementalType element = enemy ? enemy->ElementalType : ElementalType::None;
+    // The unit's element values need its enemy record; without one it has none.
+    const auto value = [&](ElementalType type) { return enemy ? unit.GetElementValue(type) : 0; };
     auto status = Make<CharacterStatus>(
         unit.Hp, 0, unit.PhysicalAttack, unit.PhysicalDefense, element, unit.MagicalAttack, unit.MagicalDefense,
-        HateOf(unit.Hate()), unit.GetElementValue(ElementalType::Fire), unit.GetElementValue(ElementalType::Water),
-        unit.GetElementValue(ElementalType::Thunder), unit.GetElementValue(ElementalType::Wind),
-        unit.GetElementValue(ElementalType::Light), unit.GetElementValue(ElementalType::Dark),
+        HateOf(unit.Hate()), value(ElementalType::Fire), value(ElementalType::Water), value(ElementalType::Thunder),
+        value(ElementalType::Wind), value(ElementalType::Light), value(ElementalType::Dark),
         resistance(&EnemyModel::PoisonResistance), resistance(&EnemyModel::HighPoisonResistance),
         resistance(&EnemyModel::DeadlyPoisonResistance), resistance(&EnemyModel::AdhesionResistance),
         resistance(&EnemyModel::ParalysisResistance), resistance(&EnemyModel::FreezeResistance),

@@ -38,7 +38,7 @@ bool IsThreatEnemy(const Handle<Character>& target) {
     if (!target || target->CharacterType() != CharacterParameter::CharacterType::Enemy)
         return false;
     const Ptr<EnemyParameter> enemy = target->Parameter()->EnemyParameter.Pin();
-    return enemy && enemy->EnemyUnitModel && enemy->EnemyUnitModel->IsThreat();
+    return enemy && enemy->EnemyUnitModel && enemy->EnemyUnitModel->Enemy() && enemy->EnemyUnitModel->IsThreat();
 }
 
 float RecoverSpRateOf(MountType type) {
