@@ -1,3 +1,4 @@
+#include "app/text/TextHolder.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Store.h"
@@ -117,9 +118,8 @@ TEST_F(NetworkManagerTest, OtherFailuresLeadBackToTheTitle) {
         Fault fault;
         std::size_t sends;
     };
-    for (const auto& [fault, sends] :
-         {Case{Fault::Status(502), 5}, Case{Fault::Status(429), 1}, Case{Fault::Status(500), 1},
-          Case{Fault::Replace({.body = "\xc1"}), 1}, Case{Fault::Replace({.status = 422}), 1}}) {
+    for (const auto& [fault, sends] : {Case{Fault::Status(502), 5}, Case{Fault::Status(429), 1},
+                                       Case{Fault::Status(500), 1}, Case{Fault::Replace({.status = 422}), 1}}) {
         RestartClient();
         const std::size_t before = server.Requests().size();
         server->Behave();
@@ -132,6 +132,25 @@ TEST_F(NetworkManagerTest, OtherFailuresLeadBackToTheTitle) {
         EXPECT_THAT(shell->calls, ElementsAre("title"));
         EXPECT_FALSE(future->Completed());
         EXPECT_EQ(shell->inputLocks, 0);
+    }
+}
+
+// A success whose body cannot be read, whatever the reason, is a failure of the connection: the player reads it in
+// the game's words and may send the request again, which the server answers as the first time.
+TEST_F(NetworkManagerTest, AnAnswerThatCannotBeReadOffersARetryInThePlayersWords) {
+    for (const Fault& fault : {Fault::Replace({.body = "\xc1"}), Fault::Random(1), Fault::Random(2)}) {
+        RestartClient();
+        server->Behave();
+        server->Misbehave("boot/top", fault);
+        ExpectError("could not be read");
+        const auto future = BootTop();
+        const NetworkAlert alert = TakeAlert();
+        EXPECT_EQ(alert.message, TextHolder::ErrorTxt(TextIdError::ConnectionErrorRetry));
+        EXPECT_TRUE(alert.hasCancelButton && alert.backToTitleOnCancel);
+        EXPECT_THAT(shell->calls, Not(Contains("account reset")));
+        alert.onButton();
+        EXPECT_TRUE(Await(future));
+        EXPECT_TRUE(shell->calls.empty());
     }
 }
 

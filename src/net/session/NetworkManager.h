@@ -80,6 +80,8 @@ public:
     static bool IsNotificationErrorType(int type);
     /// Whether the error handling shows a dialog of its own for a server error of this type; the others only fail
     /// the request.
+    /// A success whose body could not be decoded, as opposed to a server error or a fault of the client's own.
+    static bool IsUnreadableAnswer(const Net::ApiExceptionEventArgs& args);
     static bool HasDialogOfItsOwn(int type);
 
     /// The default reaction to a server error. `comp` runs if the game goes on.
@@ -131,6 +133,7 @@ private:
     void KeepFirstTokens(const Ptr<Net::ApiResponseEventArgs>& args);
     void OfferRetry(const Ptr<Net::ApiTimeoutEventArgs>& args);
     void HandleException(const Ptr<Net::ApiExceptionEventArgs>& args);
+    void OfferRetryOfUnreadableAnswer(const Ptr<Net::ApiExceptionEventArgs>& args);
 
     Handle<Net::ApiHandler> m_Handler;
     Ptr<Net::ApiOptions> m_Options;

@@ -1,6 +1,8 @@
 #include "net/session/NetworkManager.h"
 
 #include "app/text/TextHolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "net/api/HttpStatus.h"
 #include "net/session/ErrorType.h"
 #include "net/session/NetworkShell.h"
@@ -85,9 +87,26 @@ void NetworkManager::OfferRetry(const Ptr<ApiTimeoutEventArgs>& args) {
 void NetworkManager::HandleException(const Ptr<ApiExceptionEventArgs>& args) {
     if (args->Response->StatusCode == HttpStatus::UNAUTHORIZED) {
         NetworkShell::Current()->AccountResetWithConfirm();
+    } else if (IsUnreadableAnswer(*args)) {
+        OfferRetryOfUnreadableAnswer(args);
     } else {
         OpenImpossibleRetryErrorDialog(args->Exception.Message());
     }
+}
+
+bool NetworkManager::IsUnreadableAnswer(const ApiExceptionEventArgs& args) {
+    return args.Response && args.Response->IsSuccess() && args.Exception.Is<FormatException>();
+}
+
+void NetworkManager::OfferRetryOfUnreadableAnswer(const Ptr<ApiExceptionEventArgs>& args) {
+    // A success that cannot be read is a failure of the connection, and never a reason to reset the account. The
+    // player is asked in their own words to send the request again; the decoder's text goes to the log, and with it
+    // to the error report.
+    const std::string uri = args->Response->Request ? args->Response->Request->Uri() : "";
+    EngineLog::Error(Format("[ApiRequest] The answer to {0} could not be read: {1}", uri, args->Exception.Message()));
+    OpenRetryableErrorDialog(
+        TextHolder::ErrorTxt(TextIdError::ConnectionErrorRetry), TextHolder::ErrorTxt(TextIdError::RetryButton),
+        [args] { args->RetryRequest(); }, true);
 }
 
 void NetworkManager::OpenImpossibleRetryErrorDialog(std::string bodyText) {
