@@ -270,7 +270,9 @@ Routine MapManager::ReleaseMapScene() {
 Routine MapManager::LoadFootStepData() {
     if (m_FootStepData || !ResourceManager::IsValid())
         co_return;
-    const auto loading = ResourceManager::I()->Load<FootStepData>(AssetPath::MapData::NameData(FOOTSTEP_ASSET_NAME));
+    // A table that fails to load leaves the footsteps without effects; the map loads on rather than wait for it.
+    const auto loading = ResourceManager::I()->Load<FootStepData>(AssetPath::MapData::NameData(FOOTSTEP_ASSET_NAME),
+                                                                  false, {this, [](const auto&, const auto&) {}});
     co_await loading;
     m_FootStepData = loading->GetValue();
     // Without the table there are no footstep effects, and the map loads on.
@@ -454,10 +456,14 @@ void MapManager::CollectMultiEnvObjects() {
         m_MultiMapSettingSwitcher->SetMultiEnvObjects(World::FindComponents<MultiEnvObject>(Inactive::Include));
 }
 
-void MapManager::SetDungeonMapName(int32_t floorCount, int32_t floor) {
-    std::string text = m_MapModel ? std::string(m_MapModel->Name) : std::string();
+std::string MapManager::DungeonMapNameText(const std::string& mapName, int32_t floorCount, int32_t floor) {
     if (floorCount > 0 && floor > 0)
-        text += " " + std::to_string(floor) + "/" + std::to_string(floorCount);
+        return mapName + " " + std::to_string(floor) + "/" + std::to_string(floorCount);
+    return mapName;
+}
+
+void MapManager::SetDungeonMapName(int32_t floorCount, int32_t floor) {
+    const std::string text = DungeonMapNameText(m_MapModel ? std::string(m_MapModel->Name) : "", floorCount, floor);
     if (const Ptr<InGamePopupUIController> popups = Popups())
         popups->SetDungeonPopup(text);
 }

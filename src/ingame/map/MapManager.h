@@ -64,6 +64,8 @@ public:
     Routine WaitLoadingDungeonCtrl();
     void CollectMultiEnvObjects();
     void SetDungeonMapName(int32_t floorCount, int32_t floor);
+    /// The name, and "floor/count" after a blank when both are above 0.
+    static std::string DungeonMapNameText(const std::string& mapName, int32_t floorCount, int32_t floor);
 
     bool Initialized() const { return m_Initialized; }
     const Ptr<Velk::MapModel>& MapModel() const { return m_MapModel; }

@@ -549,7 +549,7 @@ void MapSetting::UpdateTransparentObjects() {
             entry.renderer->SetSharedMaterials(entry.materials);
         m_TransparentObjects.erase(m_TransparentObjects.begin() + index);
     }
-    const Vector4 fade = CameraManager::I()->ObstacleFadeParam();
+    const Vector4 fade = CameraManager::I()->GetObstacleFadeParam();
     Shader::Globals().SetVector(Names().transparentObstacle, {fade.x, 1 / (fade.y - fade.x), fade.z, fade.w});
 }
 

@@ -32,10 +32,21 @@ public:
         return false;
     }
     /// The distances over which that scenery fades: near, far, and two shader values.
-    Vector4 ObstacleFadeParam() const {
-        VELK_PENDING("CameraManager::ObstacleFadeParam");
+    Vector4 GetObstacleFadeParam() const {
+        VELK_PENDING("CameraManager::GetObstacleFadeParam");
         return {};
     }
+    /// Looks along the target's forward direction.
+    void LookForward(bool /*immediate*/) { VELK_PENDING("CameraManager::LookForward"); }
+    /// The follow camera jumps to where it is heading.
+    void MoveImmediate() { VELK_PENDING("CameraManager::MoveImmediate"); }
+    /// The follow camera's own distance from its target.
+    float CurrentCameraDistance() const {
+        VELK_PENDING("CameraManager::CurrentCameraDistance");
+        return 0;
+    }
+    /// 0 or more replaces that distance; below 0 clears the override.
+    void SetOverrideDistance(float /*distance*/) { VELK_PENDING("CameraManager::SetOverrideDistance"); }
 
 private:
     mutable Handle<Camera> m_MainCamera;

@@ -1,0 +1,133 @@
+#include "ingame/map/MapManager.h"
+#include "data/gimmicks/GimmickModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/maps/MapModel.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/GimmickSetting.h"
+#include "ingame/map/MapSetting.h"
+#include "ingame/map/MapStartPoint.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr std::uint64_t HOME_TOWN = 10100000001;
+constexpr std::uint64_t FIELD = 20100000001;
+
+Ptr<GimmickModel> StartPoint(std::uint64_t id, int32_t warpId, const std::string& fadeParamName = "") {
+    const auto gimmick = Make<GimmickModel>();
+    gimmick->GimmickId = id;
+    gimmick->GimmickType = GimmickType::StartPoint;
+    gimmick->RelativePosition = {static_cast<float>(id), 0, 0};
+    gimmick->RelativeRotation = {0, 30, 0};
+    gimmick->Param = R"({"WarpId": )" + std::to_string(warpId) + R"(, "FadeParamName": ")" + fadeParamName + R"("})";
+    return gimmick;
+}
+
+struct MapManagerTest : testing::Test {
+    void Run(Routine routine) {
+        const RoutineHandle running = manager->StartRoutine(std::move(routine));
+        ASSERT_TRUE(RunUntil([&] { return !running.IsRunning(); }));
+    }
+
+    /// A field floor of a quest whose default start warp is 2.
+    void LoadFloor(std::vector<Ptr<GimmickModel>> gimmicks) {
+        const auto stage = Make<QuestStageModel>();
+        stage->MapType = MapType::Field;
+        stage->MapName = "Greenway";
+        stage->DefaultStartWarpId = 2;
+        const auto floor = Make<QuestCurrentFloorModel>();
+        floor->MapId = FIELD;
+        floor->SceneId = FIELD;
+        floor->Floor = 1;
+        floor->Gimmicks = WireArray<Ptr<GimmickModel>>(std::move(gimmicks));
+        Run(manager->Initialize(stage, floor, Make<QuestProgressModel>(), nullptr));
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<MapManager> manager = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+};
+
+TEST_F(MapManagerTest, AQuestFloorEntersAtTheDefaultWarpOfTwoStartPointsAndElseAtTheFirst) {
+    struct Case {
+        std::vector<int32_t> warpIds;
+        std::optional<std::uint64_t> quest;
+        std::optional<std::uint64_t> map;
+    };
+    const Case cases[] = {
+        {{1, 2}, 2, 1}, {{2, 1}, 1, 2}, {{1, 3}, 1, 1}, {{1, 2, 3}, 1, 1}, {{}, std::nullopt, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        std::vector<Ptr<GimmickModel>> gimmicks;
+        for (std::size_t index = 0; index < test.warpIds.size(); ++index)
+            gimmicks.push_back(StartPoint(index + 1, test.warpIds[index]));
+        LoadFloor(gimmicks);
+        const auto idOf = [](const Ptr<MapStartPoint>& point) {
+            return point ? std::optional(point->GimmickId()) : std::nullopt;
+        };
+        EXPECT_EQ(idOf(manager->QuestStartPoint()), test.quest) << test.warpIds.size();
+        EXPECT_EQ(idOf(manager->MapStartPoint()), test.map) << test.warpIds.size();
+    }
+    EXPECT_EQ(Scene::Loaded().size(), 2u) << "each load released the floor before";
+}
+
+TEST_F(MapManagerTest, AFieldFloorLoadsItsSceneAndEnvironmentAndReleasesThemAgain) {
+    LoadFloor({StartPoint(1, 1, "Meadow")});
+    EXPECT_TRUE(manager->Initialized());
+    EXPECT_EQ(manager->MapSceneName(), "20100000001");
+    EXPECT_EQ(Scene::Active()->Name(), "20100000001");
+    EXPECT_EQ(manager->MapName(), "Greenway");
+    ASSERT_TRUE(manager->MapSetting());
+    EXPECT_TRUE(manager->MapSetting()->IsInitialized());
+    EXPECT_EQ(manager->MapStartPoint()->Rotation(), Vector3(0, 30, 0));
+
+    Run(manager->ReleaseMapResources(false));
+    EXPECT_FALSE(manager->Initialized());
+    EXPECT_FALSE(manager->IsExistMapModel());
+    EXPECT_EQ(manager->MapId(), 0u);
+    EXPECT_FALSE(Scene::Find("20100000001"));
+    Run(manager->ReleaseMapResources(false));
+}
+
+TEST_F(MapManagerTest, TheHomeTownPlacesItsNodeAndMakesTheHomeController) {
+    const auto map = Make<MapModel>();
+    map->MapId = HOME_TOWN;
+    map->Type = MapType::Town;
+    const auto node = Make<GimmickModel>();
+    node->GimmickId = GimmickSetting::GetGimmickID(HOME_TOWN, 2);
+    node->GimmickType = GimmickType::PositionNode;
+    node->RelativePosition = {5, 0, -8};
+    node->Param = R"({"GroupType": 200, "No": 1})";
+    const auto info = Make<MapGenerateInfoModel>();
+    info->Map = map;
+    info->Gimmicks = {StartPoint(1, 1, "Plaza"), node};
+    Run(manager->Initialize(info, nullptr, true));
+    EXPECT_TRUE(manager->IsHome());
+    const Handle<PositionNodeGimmickSetting> placed =
+        manager->GetGimmickController()->GetPositionNode(PositionNodeGroup::HomeNpc, 1);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->GetTransform()->Position(), Vector3(5, 0, -8));
+    EXPECT_EQ(placed->GetTransform()->Parent(), manager->GetGimmickController()->GimmickRoot());
+
+    info->Gimmicks = {StartPoint(1, 1)};
+    Run(manager->Initialize(info, nullptr, false));
+    EXPECT_FALSE(manager->IsHome());
+    EXPECT_FALSE(manager->GetGimmickController()->GetPositionNode(PositionNodeGroup::HomeNpc, 1));
+}
+
+TEST(MapNames, ShowTheFloorOfAFloorCountAfterTheName) {
+    EXPECT_EQ(MapManager::DungeonMapNameText("Cave", 5, 3), "Cave 3/5");
+    EXPECT_EQ(MapManager::DungeonMapNameText("Cave", 0, -1), "Cave");
+    EXPECT_EQ(MapManager::DungeonMapNameText("Cave", 5, 0), "Cave");
+}
+
+} // namespace
+} // namespace Velk
