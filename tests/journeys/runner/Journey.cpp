@@ -94,6 +94,7 @@ const std::vector<Verb>& Verbs() {
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
         {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
+        {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
         {"repeat", 5, 40, "repeat STEP... until no text \"TEXT\" | no object PATH, then optionally: within S"},
     };
     return verbs;

@@ -3,6 +3,9 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "combat/status/CharacterStatus.h"
+#include "devserver/Json.h"
+#include "devserver/Store.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
@@ -496,6 +499,79 @@ void SteerStep(Host& host, const Step& step) {
                            std::to_string(left) + " away");
 }
 
+// The state of play as one number, to tell that the same input gave the same result.
+
+/// FNV-1a over the bytes of each value added, in order.
+class StateHash {
+public:
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t index = 0; index < sizeof value; ++index)
+            m_Value = (m_Value ^ bytes[index]) * PRIME;
+    }
+
+    std::uint64_t Value() const { return m_Value; }
+
+private:
+    static constexpr std::uint64_t PRIME = 0x100000001b3;
+    std::uint64_t m_Value = 0xcbf29ce484222325;
+};
+
+/// Every actor's place, facing, hit points and state, in the order the character manager holds them.
+void AddActors(StateHash& hash) {
+    if (!CharacterManager::IsValid())
+        return;
+    for (const Handle<Character>& character : CharacterManager::I()->GetCharacterList()) {
+        if (!character)
+            continue;
+        hash.Add(character->GroupType());
+        hash.Add(character->GetTransform()->Position());
+        hash.Add(character->GetTransform()->Rotation());
+        hash.Add(character->State());
+        hash.Add(character->IsDead());
+        if (const Ptr<CharacterStatus> status = character->Status())
+            hash.Add(status->Hp());
+    }
+}
+
+/// What the server has credited to each account: money, experience and how many of each kind of item, leaving out
+/// the ids and tokens that differ from run to run.
+void AddCredits(Host& host, StateHash& hash) {
+    const std::filesystem::path file = host.Server().Directory() / "server" / "server.sqlite";
+    if (!exists(file))
+        return;
+    for (const auto& [userId, account] : DevServer::Store(file).ReadAccounts()) {
+        const DevServer::Json& data = account.value("data", DevServer::Json::object());
+        const DevServer::Json& userDataSet = data.value("userDataSet", DevServer::Json::object());
+        const DevServer::Json& attribute = userDataSet.value("userAttribute", DevServer::Json::object());
+        hash.Add(attribute.value("money", std::int64_t{0}));
+        hash.Add(attribute.value("characterExp", std::int64_t{0}));
+        for (const auto& [kind, items] :
+             userDataSet.value("userGeneralItemDataSet", DevServer::Json::object()).items()) {
+            std::int64_t count = 0;
+            for (const DevServer::Json& item : items.is_array() ? items : DevServer::Json::array())
+                count += item.is_object() ? item.value("count", std::int64_t{1}) : 1;
+            hash.Add(std::hash<std::string>{}(kind));
+            hash.Add(count);
+        }
+    }
+}
+
+/// "hash NAME": prints the state's hash, and keeps it for later steps as $NAME.
+void HashStep(Host& host, const Step& step) {
+    StateHash hash;
+    AddActors(hash);
+    AddCredits(host, hash);
+    std::array<char, 17> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(hash.Value()));
+    const std::string text(digits.data());
+    std::printf("hash %s: %s\n", step.Word(1, "the name").c_str(), text.c_str());
+    std::fflush(stdout);
+    host.Remember(step.words[1], text);
+}
+
 /// "repeat STEP... until no TARGET [within S]": runs the step again until the target is gone.
 void RepeatStep(Host& host, const Step& step) {
     const auto until = std::ranges::find(step.words, "until");
@@ -684,6 +760,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"stick", &StickStep},
         {"steer", &SteerStep},
         {"repeat", &RepeatStep},
+        {"hash", &HashStep},
     };
     return actions;
 }
