@@ -1,6 +1,7 @@
 #include "actors/assembly/BuildEntries.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
+#include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -43,13 +44,22 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Assets::MountMonsterPatternTextureAsset(*builder, mm);
     if (const auto unit = param.EnemyParameter ? param.EnemyParameter->EnemyUnitModel : nullptr)
         Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, mm.Element, false);
-    VELK_PENDING("CharacterBuilder::Enemy: visual and AI assets");
+    VELK_PENDING("CharacterBuilder::Enemy: visual assets");
+    const auto [behaviourTree, searchTree] =
+        param.EnemyParameter ? EnemyControllerSetup::TreesOf(*param.EnemyParameter)
+                             : std::pair<Ptr<EnemyBehaviourTreeAsset>, Ptr<EnemyBehaviourTreeAsset>>{};
+    for (const Ptr<EnemyBehaviourTreeAsset>& tree : {behaviourTree, searchTree}) {
+        if (tree) {
+            builder->AddAsset(tree);
+        }
+    }
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, param.EnemyParameter);
     Setups::ScaleSetup(*builder, mm.Scale);
     Setups::EnemyAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
+    builder->AddSetup(Make<EnemyControllerSetup>(behaviourTree, searchTree));
     return builder;
 }
 

@@ -4,6 +4,7 @@
 
 namespace Velk {
 
+class EnemyController;
 class ITargetable;
 
 /// Whoever waits for the answer of a target search.
@@ -20,6 +21,10 @@ public:
     void SearchTarget(ISearchTargetReciver* /*receiver*/) { VELK_PENDING("SearchOperator::SearchTarget"); }
     /// A new search for the module's own receiver.
     void SearchTargetWithDefaultReceiver() { VELK_PENDING("SearchOperator::SearchTargetWithDefaultReceiver"); }
+    /// The controller whose search operation it runs.
+    void SetEnemyController(const Handle<EnemyController>& /*controller*/) {
+        VELK_PENDING("SearchOperator::SetEnemyController");
+    }
 };
 
 } // namespace Velk
