@@ -1,14 +1,89 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "ingame/quests/QuestRewardRecords.h"
+#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
-/// The rank quest list.
-class RankQuestSelectScene {
+class QuestFrameViewModel;
+class QuestPopupViewModel;
+class QuestSelectViewModel;
+class SelectableQuestItem;
+class UIInstance;
+struct QuestModel;
+struct RankQuestListResponse;
+
+/// What the rank quest list is opened with: a list already fetched.
+class RankQuestSelectParameter final : public Object {
 public:
-    /// What the screen is told from play.
-    VELK_MEMBER_ENUM(ReceiveEvent, RequestStoreReview = 1);
+    Ptr<RankQuestListResponse> Response;
+    int32_t ListRank = 0;
+    /// The quest to select first; empty when the opener named none.
+    std::optional<QuestOpenParam> SelectedQuestParam;
+    /// Told when the player leaves the screen backwards.
+    Action<> OnBack;
+    bool FromRankList = false;
+    /// The header's home button is hidden then.
+    bool FromHome = false;
+
+    /// Made empty on the first read.
+    QuestOpenParam& SelectedQuest();
+    /// The screen was not opened for one particular quest.
+    bool AvailableChangeHardMode() const { return !SelectedQuestParam || SelectedQuestParam->QuestId == 0; }
+};
+
+/// The quests of one rank: a sorted list of frames and, for the selected quest, the panel with its departure.
+class RankQuestSelectScene : public UIScene<RankQuestSelectParameter>,
+                             public IRequireSharedSceneUI,
+                             public IHasOutGameHeader {
+public:
+    using Parameter = RankQuestSelectParameter;
+    /// What the screen is told from elsewhere.
+    VELK_MEMBER_ENUM(ReceiveEvent, RequestResumeUpdate = 0, RequestStoreReview = 1);
+
+    static constexpr const char* QUEST_HIDE_ANIMATION = "hide";
+    static constexpr const char* QUEST_UNLOCK_ANIMATION = "unlock";
+
+    bool IsRequire(SharedUIType type) const override {
+        return type == SharedUIType::UIOutGameHeader || type == SharedUIType::UICommonBlurBg;
+    }
+    std::string Title() const override;
+    bool IsActiveHome() const override;
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override;
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
+    bool WaitUIClose() const override { return !m_IsImmediateClose; }
+
+    /// The frame and the panel of the list shown now; none before the list is set up.
+    const Ptr<QuestSelectViewModel>& SelectViewModel() const { return m_SelectViewModel; }
+    const Ptr<QuestPopupViewModel>& DetailViewModel() const { return m_DetailViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    bool Escape() override;
+
+private:
+    VELK_REFLECT(RankQuestSelectScene);
+
+    void Setup(const Ptr<RankQuestListResponse>& response, int32_t selectQuestId);
+    void SetupRankHeader() const;
+    void SetupDetailPopup();
+    void Select(const Ptr<SelectableQuestItem>& item);
+    void OnClickItem(const Ptr<QuestFrameViewModel>& frame);
+    void OnClickDeparture(const Ptr<QuestModel>& quest);
+    void OnEnter() const;
+    bool ClickBack();
+    bool ClickHome();
+    bool ClickRankMax() { return true; }
+
+    Ptr<QuestSelectViewModel> m_SelectViewModel;
+    Ptr<QuestPopupViewModel> m_DetailViewModel;
+    Ptr<UIInstance> m_QuestSelect;
+    Ptr<UIInstance> m_DetailPopup;
+    std::vector<Ptr<SelectableQuestItem>> m_Items;
+    Ptr<QuestModel> m_Model;
+    bool m_IsImmediateClose = false;
 };
 
 } // namespace Velk

@@ -1,0 +1,175 @@
+#include "outgame/quests/list/QuestListViewModels.h"
+
+#include "data/items/GeneralItemModel.h"
+#include "data/quests/QuestModel.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/Transform.h"
+#include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(QuestFrameViewModel) {}
+VELK_REGISTER(QuestSelectViewModel) {}
+VELK_REGISTER(QuestRewardViewModel) {}
+VELK_REGISTER(QuestPopupViewModel) {}
+
+int32_t SelectableQuestItem::GetSortWeight() const {
+    int32_t weight = 0;
+    if (Model->Label == QuestLabel::AfterImportant)
+        weight += AFTER_IMPORTANT_WEIGHT;
+    if (IsRankUpQuest())
+        weight += RANK_UP_WEIGHT;
+    if (Model->State == QuestState::Locked)
+        weight += LOCKED_WEIGHT;
+    if (Model->State != QuestState::Cleared)
+        weight += NOT_CLEARED_WEIGHT;
+    if (Model->IsAvailable(false))
+        weight += AVAILABLE_WEIGHT;
+    return weight;
+}
+
+bool SelectableQuestItem::Acceptable(DateTime now) const {
+    return Model->CanAcceptable(now);
+}
+
+std::vector<Ptr<SelectableQuestItem>> CreateSortedQuestList(const std::vector<Ptr<QuestModel>>& quests) {
+    std::vector<std::pair<int64_t, Ptr<SelectableQuestItem>>> keyed;
+    const auto count = static_cast<int64_t>(quests.size());
+    for (int64_t index = 0; index < count; ++index) {
+        const Ptr<QuestModel>& quest = quests[static_cast<std::size_t>(index)];
+        if (!quest)
+            continue;
+        Ptr<SelectableQuestItem> item;
+        if (quest->Label == QuestLabel::Important)
+            item = Make<SelectableRankUpQuestItem>(quest);
+        else
+            item = Make<SelectableQuestItem>(quest);
+        keyed.emplace_back(item->GetSortWeight() + (count - 1 - index), item);
+    }
+    std::ranges::stable_sort(keyed, std::greater<>(), [](const auto& entry) { return entry.first; });
+    std::vector<Ptr<SelectableQuestItem>> sorted;
+    for (auto& [key, item] : keyed)
+        sorted.push_back(std::move(item));
+    return sorted;
+}
+
+void QuestFrameViewModel::Setup(const Ptr<SelectableQuestItem>& item) {
+    m_Model = item;
+    item->OnSelectChanged.Add(this, &QuestFrameViewModel::OnSelectChange);
+    m_IsSelected.Set(item->Selected());
+    const QuestModel& quest = *item->Model;
+    m_Title.Set(quest.Name);
+    m_ClearAction.Set(quest.ClearAction);
+    SetQuestState(quest.State);
+    m_RewardRankPoint.Set(quest.State == QuestState::Cleared ? quest.UsualClearRankPoint : quest.FirstClearRankPoint);
+    m_HasRankPoint.Set(m_RewardRankPoint.Get() != 0);
+    m_IsDailyAcceptableCount.Set(quest.HasClearableLimit() && quest.ResetType == QuestResetType::Daily);
+    m_AcceptableCount.Set(quest.RemainClearableCount());
+    m_IsAvailable.Set(quest.IsAvailable(false));
+    const bool isEpisode = quest.ClearAction == QuestClearAction::ReadEpisode;
+    m_IsRankUpQuest.Set(item->IsRankUpQuest() && !isEpisode);
+    m_IsRankUpStoryQuest.Set(item->IsRankUpQuest() && isEpisode);
+    m_IsStoryQuest.Set(isEpisode && !m_IsRankUpStoryQuest.Get());
+    m_IsNormalQuest.Set(!m_IsRankUpQuest.Get() && !m_IsRankUpStoryQuest.Get() && !m_IsStoryQuest.Get());
+}
+
+void QuestFrameViewModel::SetQuestState(QuestState state) {
+    m_QuestState.Set(state);
+    m_IsLocked.Set(state == QuestState::Locked);
+    m_IsCleared.Set(state == QuestState::Cleared);
+    m_FrameAnimation.Set(state == QuestState::Locked ? HIDE_FRAME_ANIMATION_KEY : SHOW_FRAME_ANIMATION_KEY);
+    m_IsNew.Set(state == QuestState::JustOpened || state == QuestState::New);
+}
+
+void QuestFrameViewModel::OnNotifiedCurrentTime(DateTime now) {
+    if (m_Model)
+        m_Acceptable.Set(m_Model->Acceptable(now));
+}
+
+void QuestSelectViewModel::Setup(std::vector<Ptr<SelectableQuestItem>> items, std::string groupName,
+                                 bool availableModeChange, QuestDifficulty difficulty, bool activeModeChange) {
+    m_Quests.Clear();
+    m_CurrentItems = std::move(items);
+    m_GroupName.Set(std::move(groupName));
+    m_AvailableModeChange.Set(availableModeChange);
+    m_ActiveModeChange.Set(activeModeChange);
+    m_IsHard.Set(difficulty == QuestDifficulty::Hard);
+    Difficulty = difficulty;
+    for (const auto& item : m_CurrentItems) {
+        const auto frame = Make<QuestFrameViewModel>();
+        frame->Setup(item);
+        m_Quests.Add(frame);
+    }
+}
+
+void QuestSelectViewModel::SetSelection(const Ptr<SelectableQuestItem>& item) {
+    for (const auto& each : m_CurrentItems)
+        each->SetSelected(each == item);
+    if (!item)
+        return;
+    m_IsEpisodeQuest.Set(item->Model->ClearAction == QuestClearAction::ReadEpisode);
+    m_IsLock.Set(!item->Model->IsAvailable(true));
+}
+
+void QuestSelectViewModel::UpdateCurrentTime(DateTime now) {
+    for (const Ptr<QuestFrameViewModel>& frame : m_Quests)
+        frame->OnNotifiedCurrentTime(now);
+}
+
+Ptr<QuestFrameViewModel> QuestSelectViewModel::GetItemViewModel(const Ptr<QuestModel>& quest) const {
+    for (const Ptr<QuestFrameViewModel>& frame : m_Quests) {
+        if (frame->Item() && frame->Item()->Model == quest)
+            return frame;
+    }
+    return nullptr;
+}
+
+void QuestSelectViewModel::PlayQuestAnimation(const Ptr<QuestModel>& quest, std::string name) {
+    if (const auto frame = GetItemViewModel(quest))
+        frame->PlayAnimation(std::move(name));
+}
+
+Ptr<QuestModel> QuestSelectViewModel::SelectedQuest() const {
+    const auto found = std::ranges::find_if(m_CurrentItems, [](const auto& item) { return item->Selected(); });
+    return found != m_CurrentItems.end() ? (*found)->Model : nullptr;
+}
+
+void QuestRewardViewModel::Setup(const Ptr<GeneralItemModel>& item, bool isFirstClear, bool isCompleted) {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(item, false);
+    m_Thumbnail.Set(thumbnail);
+    m_Description.Set(Format("{0} ×{1}", GeneralItemModelExtensions::GetName(*item), item->Count));
+    m_IsFirstClear.Set(isFirstClear);
+    m_IsCompleted.Set(isCompleted);
+}
+
+void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
+    m_Quest = quest;
+    m_Rewards.Clear();
+    if (!quest)
+        return;
+    m_Title.Set(quest->Name);
+    m_Description.Set(quest->Description);
+    m_ClearCondition.Set(quest->ClearCondition);
+    m_MapName.Set(quest->MapName);
+    m_IsLock.Set(quest->IsLocked());
+    m_LockDescription.Set(quest->LockDescription);
+    const bool isCleared = quest->State == QuestState::Cleared;
+    for (const auto& reward : quest->FirstClearRewards) {
+        if (reward && reward->ClearReward && !reward->IsHidden) {
+            const auto element = Make<QuestRewardViewModel>();
+            element->Setup(reward->ClearReward, true, isCleared);
+            m_Rewards.Add(element);
+        }
+    }
+    for (const auto& reward : quest->ClearRewards) {
+        if (reward && reward->ClearReward && !reward->IsHidden) {
+            const auto element = Make<QuestRewardViewModel>();
+            element->Setup(reward->ClearReward, false, false);
+            m_Rewards.Add(element);
+        }
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+#include "data/quests/QuestEnums.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/scene/Transform.h"
+#include "outgame/thumbnails/SelectableItem.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+// The quest lists' entries, frames, list and detail panel, shared by the quest select screens.
+
+namespace Velk {
+
+struct GeneralItemModel;
+struct QuestModel;
+
+/// A quest of a list, with its selection.
+class SelectableQuestItem : public SelectableItemOf<QuestModel> {
+public:
+    static constexpr int32_t AFTER_IMPORTANT_WEIGHT = 6400;
+    static constexpr int32_t RANK_UP_WEIGHT = 3200;
+    static constexpr int32_t LOCKED_WEIGHT = 800;
+    static constexpr int32_t NOT_CLEARED_WEIGHT = 400;
+    static constexpr int32_t AVAILABLE_WEIGHT = 200;
+
+    using SelectableItemOf::SelectableItemOf;
+
+    virtual bool IsRankUpQuest() const { return false; }
+    /// Higher first: the label after an important quest, a rank-up quest, locked, not cleared, available.
+    int32_t GetSortWeight() const;
+    bool Acceptable(DateTime now) const;
+};
+
+/// The rank-up quest of a rank's list.
+class SelectableRankUpQuestItem final : public SelectableQuestItem {
+public:
+    using SelectableQuestItem::SelectableQuestItem;
+    bool IsRankUpQuest() const override { return true; }
+};
+
+/// Sorts by weight, higher first; equal weights keep the given order. Important quests are rank-up items.
+std::vector<Ptr<SelectableQuestItem>> CreateSortedQuestList(const std::vector<Ptr<QuestModel>>& quests);
+
+/// One quest's frame of a list.
+class QuestFrameViewModel : public VelkViewModel {
+public:
+    static constexpr const char* SHOW_FRAME_ANIMATION_KEY = "showFrame";
+    static constexpr const char* HIDE_FRAME_ANIMATION_KEY = "lockFrame";
+
+    void Setup(const Ptr<SelectableQuestItem>& item);
+    void SetQuestState(QuestState state);
+    void PlayAnimation(std::string name) { m_FrameAnimation.Set(std::move(name)); }
+    void OnNotifiedCurrentTime(DateTime now);
+
+    const Ptr<SelectableQuestItem>& Item() const { return m_Model; }
+
+private:
+    void OnSelectChange(bool selected) { m_IsSelected.Set(selected); }
+
+    Ptr<SelectableQuestItem> m_Model;
+    Property<std::string> m_Title{this, "Title"};
+    Property<QuestClearAction> m_ClearAction{this, "ClearAction"};
+    Property<QuestState> m_QuestState{this, "QuestState"};
+    Property<bool> m_IsLocked{this, "IsLocked"};
+    Property<bool> m_IsCleared{this, "IsCleared"};
+    Property<int> m_RewardRankPoint{this, "RewardRankPoint"};
+    Property<bool> m_HasRankPoint{this, "HasRankPoint"};
+    Property<bool> m_IsSelected{this, "IsSelected"};
+    Property<bool> m_IsNew{this, "IsNew"};
+    Property<int> m_AcceptableCount{this, "AcceptableCount"};
+    Property<bool> m_HasAcceptableCount{this, "HasAcceptableCount"};
+    Property<bool> m_IsDailyAcceptableCount{this, "IsDailyAcceptableCount"};
+    Property<bool> m_Acceptable{this, "Acceptable", true};
+    Property<bool> m_IsStoryQuest{this, "IsStoryQuest"};
+    Property<bool> m_IsRankUpQuest{this, "IsRankUpQuest"};
+    Property<bool> m_IsRankUpStoryQuest{this, "IsRankUpStoryQuest"};
+    Property<bool> m_IsNormalQuest{this, "IsNormalQuest"};
+    Property<bool> m_IsAvailable{this, "IsAvailable"};
+    Property<std::string> m_FrameAnimation{this, "FrameAnimation"};
+    Property<Handle<Transform>> m_Transform{this, "Transform"};
+};
+
+/// The list of quests with its buttons.
+class QuestSelectViewModel : public VelkViewModel {
+public:
+    VELK_EVENT(ClickItem, const Ptr<QuestFrameViewModel>& frame) {
+        if (OnClickItem)
+            OnClickItem(frame);
+    }
+    VELK_EVENT(ClickDepartureQuest) {
+        if (const Ptr<QuestModel> quest = SelectedQuest(); quest && OnClickDepartureQuest)
+            OnClickDepartureQuest(quest);
+    }
+
+    void Setup(std::vector<Ptr<SelectableQuestItem>> items, std::string groupName, bool availableModeChange,
+               QuestDifficulty difficulty, bool activeModeChange);
+    /// Selects that very item and no other.
+    void SetSelection(const Ptr<SelectableQuestItem>& item);
+    void UpdateCurrentTime(DateTime now);
+    /// The first frame whose item holds that very quest.
+    Ptr<QuestFrameViewModel> GetItemViewModel(const Ptr<QuestModel>& quest) const;
+    void PlayQuestAnimation(const Ptr<QuestModel>& quest, std::string name);
+    Ptr<QuestModel> SelectedQuest() const;
+    QuestDifficulty Difficulty = QuestDifficulty::Normal;
+
+    Action<Ptr<QuestFrameViewModel>> OnClickItem;
+    Action<Ptr<QuestModel>> OnClickDepartureQuest;
+
+private:
+    std::vector<Ptr<SelectableQuestItem>> m_CurrentItems;
+    DisposableCollection<QuestFrameViewModel> m_Quests{this, "Quests"};
+    Property<std::string> m_GroupName{this, "GroupName"};
+    Property<bool> m_AvailableModeChange{this, "AvailableModeChange"};
+    Property<bool> m_ActiveModeChange{this, "ActiveModeChange"};
+    Property<bool> m_IsHard{this, "IsHard"};
+    Property<bool> m_IsEpisodeQuest{this, "IsEpisodeQuest"};
+    Property<bool> m_IsLock{this, "IsLock"};
+};
+
+/// A reward of the detail panel.
+class QuestRewardViewModel : public VelkViewModel {
+public:
+    void Setup(const Ptr<GeneralItemModel>& item, bool isFirstClear, bool isCompleted);
+
+private:
+    Property<std::string> m_Description{this, "Description"};
+    Property<bool> m_IsFirstClear{this, "IsFirstClear"};
+    Property<bool> m_IsCompleted{this, "IsCompleted"};
+    DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
+};
+
+/// The selected quest's panel: its name, description, condition and rewards.
+class QuestPopupViewModel : public VelkViewModel {
+public:
+    void Setup(const Ptr<QuestModel>& quest);
+    const Ptr<QuestModel>& Quest() const { return m_Quest; }
+
+private:
+    Ptr<QuestModel> m_Quest;
+    Property<std::string> m_Title{this, "Title"};
+    Property<std::string> m_Description{this, "Description"};
+    Property<std::string> m_ClearCondition{this, "ClearCondition"};
+    Property<std::string> m_MapName{this, "MapName"};
+    Property<bool> m_IsLock{this, "IsLock"};
+    Property<std::string> m_LockDescription{this, "LockDescription"};
+    DisposableCollection<QuestRewardViewModel> m_Rewards{this, "Rewards"};
+};
+
+} // namespace Velk

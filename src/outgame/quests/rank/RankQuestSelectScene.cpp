@@ -1,0 +1,226 @@
+#include "outgame/quests/rank/RankQuestSelectScene.h"
+
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "app/text/TextIds.h"
+#include "data/account/ProgressRecords.h"
+#include "data/quests/QuestModel.h"
+#include "data/quests/UserCurrentQuestModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "framework/scene/SceneEvents.h"
+#include "ingame/map/MapManager.h"
+#include "net/endpoints/quests/RankQuestApis.h"
+#include "outgame/header/UIOutGameHeaderController.h"
+#include "outgame/home/HomeTopScene.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/list/QuestListViewModels.h"
+
+namespace Velk {
+namespace {
+
+constexpr const char* LIST_LAYOUT = "New/Quest/Mvvm/UIRankQuestSelect";
+constexpr const char* DETAIL_LAYOUT = "New/Quest/Mvvm/UIQuestMenuLeftPopup_New";
+constexpr int LIST_PRIORITY = 0;
+constexpr int DETAIL_PRIORITY = 2;
+constexpr int HEADER_PRIORITY = 100;
+/// The quest that the party-edit release does not spare the capacity check.
+constexpr int32_t CAPACITY_CHECKED_QUEST_ID = 100010102;
+
+Ptr<MyUser> Me() {
+    return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+}
+
+bool IsPartyEditReleased() {
+    const auto flag = Database::I().UserFlags().Find(
+        [](const Ptr<UserFlagModel>& each) { return each->Type == UserFlagType::PartyEdit; });
+    return flag && flag->Value;
+}
+
+} // namespace
+
+VELK_REGISTER(RankQuestSelectScene) {
+    VELK_SCENE_EVENT("ClickBack", ClickBack);
+    VELK_SCENE_EVENT("ClickHome", ClickHome);
+    VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
+}
+
+QuestOpenParam& RankQuestSelectParameter::SelectedQuest() {
+    if (!SelectedQuestParam)
+        SelectedQuestParam.emplace();
+    return *SelectedQuestParam;
+}
+
+std::string RankQuestSelectScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::Quest);
+}
+
+bool RankQuestSelectScene::IsActiveHome() const {
+    return !(Param() && Param()->FromHome);
+}
+
+bool RankQuestSelectScene::IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const {
+    using enum UIOutGameHeaderViewModel::FrameType;
+    return type == Title || type == Rankup;
+}
+
+Routine RankQuestSelectScene::OnCreateSceneImpl() {
+    m_QuestSelect = UI()->Load(LIST_LAYOUT, false, LIST_PRIORITY);
+    SetupOutGameHeader(HEADER_PRIORITY);
+    SetupRankHeader();
+    co_await WaitUntil([this] { return m_QuestSelect->IsLoaded(); });
+    const Ptr<Parameter> param = Param();
+    if (param)
+        Setup(param->Response, param->SelectedQuestParam ? param->SelectedQuestParam->QuestId : 0);
+    if (m_DetailPopup)
+        co_await WaitUntil([this] { return m_DetailPopup->IsLoaded(); });
+}
+
+void RankQuestSelectScene::SetupRankHeader() const {
+    const Ptr<Parameter> param = Param();
+    const auto scenes = AppGameSceneManager::I();
+    const auto header = scenes ? scenes->GetComponent<UIOutGameHeaderController>() : nullptr;
+    if (!param || !param->Response || !header)
+        return;
+    QuestState importantState = QuestState::None;
+    bool isCompleted = true;
+    for (const auto& quest : param->Response->Quests) {
+        if (quest->Label == QuestLabel::Important)
+            importantState = quest->State;
+        isCompleted = isCompleted && quest->State == QuestState::Cleared;
+    }
+    const Ptr<MyUser> me = Me();
+    const Ptr<UserCurrentQuestModel> current = me ? me->CurrentQuest() : nullptr;
+    header->GetViewModel()->RankUpHeader(param->ListRank, param->Response->QuestProgressPercentage, importantState,
+                                         isCompleted, current && current->SelectedDifficulty == QuestDifficulty::Hard);
+}
+
+void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int32_t selectQuestId) {
+    // An absent or empty list builds nothing.
+    if (!response || response->Quests.empty())
+        return;
+    const Ptr<Parameter> param = Param();
+    const std::vector<Ptr<QuestModel>> quests(response->Quests.begin(), response->Quests.end());
+    m_Items = CreateSortedQuestList(quests);
+
+    bool isModeChangeAvailable = false;
+    const Ptr<MyUser> me = Me();
+    const Ptr<UserCurrentQuestModel> current = me ? me->CurrentQuest() : nullptr;
+    if (current && current->IsHardModeReleased()) {
+        const QuestDifficulty other =
+            current->SelectedDifficulty == QuestDifficulty::Normal ? QuestDifficulty::Hard : QuestDifficulty::Normal;
+        for (const auto& rank : current->Ranks) {
+            if (rank && rank->Difficulty == other)
+                isModeChangeAvailable = rank->Rank >= (param ? param->ListRank : 0);
+        }
+    }
+    const bool isForAnyQuest = !param || param->AvailableChangeHardMode();
+    QuestDifficulty difficulty = current ? current->SelectedDifficulty : QuestDifficulty::Normal;
+    if (!isForAnyQuest)
+        difficulty = param->SelectedQuestParam->Difficulty;
+
+    m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
+    m_SelectViewModel->Setup(m_Items, response->Title, isModeChangeAvailable, difficulty,
+                             isForAnyQuest && isModeChangeAvailable);
+    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
+    m_SelectViewModel->OnClickDepartureQuest = {this,
+                                                [this](const Ptr<QuestModel>& quest) { OnClickDeparture(quest); }};
+    m_QuestSelect->SetViewModel(m_SelectViewModel);
+
+    auto selected = m_Items.begin();
+    if (selectQuestId >= 1) {
+        const auto named = std::ranges::find_if(
+            m_Items, [&](const Ptr<SelectableQuestItem>& item) { return item->Model->QuestId == selectQuestId; });
+        if (named != m_Items.end())
+            selected = named;
+    }
+    SetupDetailPopup();
+    Select(*selected);
+    if (const Ptr<QuestModel> released = response->CurrentReleasedRankUpQuest()) {
+        m_SelectViewModel->PlayQuestAnimation(released, QUEST_HIDE_ANIMATION);
+        if (const auto frame = m_SelectViewModel->GetItemViewModel(released))
+            frame->SetQuestState(QuestState::Locked);
+    }
+}
+
+void RankQuestSelectScene::SetupDetailPopup() {
+    if (!m_DetailPopup)
+        m_DetailPopup = UI()->Load(DETAIL_LAYOUT, false, DETAIL_PRIORITY);
+    m_DetailViewModel = Manage(Make<QuestPopupViewModel>());
+    m_DetailPopup->SetViewModel(m_DetailViewModel);
+}
+
+void RankQuestSelectScene::Select(const Ptr<SelectableQuestItem>& item) {
+    m_Model = item->Model;
+    m_SelectViewModel->SetSelection(item);
+    m_DetailViewModel->Setup(m_Model);
+}
+
+void RankQuestSelectScene::OnClickItem(const Ptr<QuestFrameViewModel>& frame) {
+    if (!frame || !frame->Item() || (m_Model && frame->Item()->Model->QuestId == m_Model->QuestId))
+        return;
+    Select(frame->Item());
+}
+
+void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
+    if (!quest->IsAvailable(true)) {
+        const TextIdSystem text = quest->IsLocked()       ? TextIdSystem::LockedQuestAlert
+                                  : quest->IsResetQuest() ? TextIdSystem::UnavailableLimitQuestDialog
+                                                          : TextIdSystem::UnAvailableQuestAlert;
+        CommonDialogParam::Ok("", TextHolder::SystemTxt(text))->Show();
+        return;
+    }
+    const bool openPartySelect = IsPartyEditReleased() && quest->QuestId != CAPACITY_CHECKED_QUEST_ID;
+    if (!openPartySelect && Me()) {
+        if (const MyUser::CapacitiesOver over = Me()->CheckItemCapacitiesOver(); !over.message.empty()) {
+            CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), over.message)->Show();
+            return;
+        }
+    }
+    const auto param = Make<QuestEnterScene::Parameter>();
+    param->Quest = quest;
+    param->OpenPartySelect = openPartySelect;
+    param->DoFade = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
+    param->onEnter = {this, [this] { OnEnter(); }};
+    Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(param)));
+}
+
+void RankQuestSelectScene::OnEnter() const {
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(HomeTopScene::Event::Departure);
+}
+
+bool RankQuestSelectScene::ClickBack() {
+    if (const Ptr<Parameter> param = Param(); param && param->OnBack)
+        param->OnBack();
+    Complete();
+    return true;
+}
+
+bool RankQuestSelectScene::ClickHome() {
+    m_IsImmediateClose = true;
+    if (m_QuestSelect)
+        m_QuestSelect->HideImmediately();
+    if (m_DetailPopup)
+        m_DetailPopup->HideImmediately();
+    if (!IsActiveHome()) {
+        if (const Ptr<Parameter> param = Param(); param && param->OnBack)
+            param->OnBack();
+        Complete();
+    }
+    return false;
+}
+
+bool RankQuestSelectScene::Escape() {
+    if (IsActive() && !(UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep()))
+        ClickBack();
+    return true;
+}
+
+} // namespace Velk

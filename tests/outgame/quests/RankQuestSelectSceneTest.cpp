@@ -1,0 +1,135 @@
+#include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "data/quests/QuestModel.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/quests/RankQuestApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/list/QuestListViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr int QUEST_A = 100200001;
+constexpr int QUEST_B = 100200002;
+constexpr int QUEST_D = 100200004;
+
+template <class TApi>
+auto Request(const Ptr<TApi>& api) {
+    const auto answer = NetworkManager::I()->Request(api);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+    return answer->GetValue();
+}
+
+struct RankQuestSelectSceneTest : testing::Test {
+    RankQuestSelectSceneTest() {
+        StartScreens();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        const auto answer = Request(Make<UserRegisterApi>());
+        SignIn(answer->UserDataSet->UserAttribute->UserId);
+    }
+
+    Handle<RankQuestSelectScene> Open() {
+        const auto param = Make<RankQuestSelectScene::Parameter>();
+        param->Response = Request(Make<RankQuestListApi>());
+        response = param->Response;
+        param->ListRank = 1;
+        param->FromHome = true;
+        const auto screen = PushScreen<RankQuestSelectScene>(Value(param));
+        SettleScreens();
+        return screen;
+    }
+
+    /// The title and the condition of a quest of the list, in the server's language.
+    const QuestModel& QuestOf(int questId) const {
+        for (const auto& each : response->Quests) {
+            if (each->QuestId == questId)
+                return *each;
+        }
+        throw std::out_of_range("no such quest");
+    }
+
+    /// The frame that shows the quest's name.
+    Handle<SceneObject> FrameOf(int questId) const {
+        const auto title = FindUIText(QuestOf(questId).Name);
+        return title ? title->GetSceneObject()->GetTransform()->Parent()->GetSceneObject() : nullptr;
+    }
+
+    TestServer server;
+    Ptr<RankQuestListResponse> response;
+    Handle<QuestManager> quest;
+    OffScreen screen;
+};
+
+TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTappedQuest) {
+    const auto list = Open();
+    ASSERT_TRUE(list->SelectViewModel());
+    ASSERT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_D) << "the rank-up quest sorts first and is selected";
+    screen.Screenshot("rank-quest-list");
+    ASSERT_TRUE(FrameOf(QUEST_A));
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_A);
+    EXPECT_TRUE(FindUIText(QuestOf(QUEST_A).ClearCondition));
+
+    server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")));
+    server.ForgetRequests();
+    Tap(FindUI("Departure"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    EXPECT_EQ(quest->QuestId(), QUEST_A);
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests("/api/"))
+        paths.push_back(request.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/farm/update", "/api/quest/enter"}));
+}
+
+TEST_F(RankQuestSelectSceneTest, ALockedQuestCannotDepart) {
+    const auto list = Open();
+    Tap(FrameOf(QUEST_B));
+    SettleScreens();
+    EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_B);
+    EXPECT_FALSE(FindUI("Departure")->GetComponent<Button>()->IsInteractable());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(QuestListSort, ImportantFirstThenLockedThenOpenThenClearedKeepingTheGivenOrder) {
+    struct Case {
+        const char* name;
+        int label;
+        int state;
+    };
+    // State Locked 2, New 5, Cleared 7; label Normal 1, Important 2, AfterImportant 3.
+    const Case quests[] = {{"cleared", 1, 7}, {"open", 1, 5},  {"locked", 1, 2},  {"rank up", 2, 2},
+                           {"open 2", 1, 5},  {"after", 3, 7}, {"locked 2", 1, 2}};
+    std::vector<Ptr<QuestModel>> models;
+    for (const Case& each : quests)
+        models.push_back(Testing::Record<QuestModel>(std::string(R"({"Name": ")") + each.name + R"(", "Label": )" +
+                                                     std::to_string(each.label) + R"(, "State": )" +
+                                                     std::to_string(each.state) + "}"));
+    std::vector<std::string> sorted;
+    for (const auto& item : CreateSortedQuestList(models))
+        sorted.push_back(item->Model->Name);
+    EXPECT_EQ(sorted,
+              (std::vector<std::string>{"after", "rank up", "locked", "locked 2", "open", "open 2", "cleared"}));
+}
+
+} // namespace
+} // namespace Velk
