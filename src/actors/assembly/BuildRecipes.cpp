@@ -3,6 +3,7 @@
 #include "actors/control/TownHumanPlayerControllerSetup.h"
 #include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/enemies/EnemyUnitModel.h"
 
@@ -79,6 +80,8 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Assets::HumanPrefab(*builder, h.HumanModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     Assets::PlayerTownHumanSequence(*builder, h.SequenceId, h.BodyShape, h.Gender, h.CharacterModel);
+    const auto idles = Make<PlayerTownHumanIdleAnimationAsset>(h.BodyShape, h.Gender);
+    builder->AddAsset(idles);
     Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     Setups::WeaponSetup(*builder, false);
@@ -86,6 +89,7 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));
+    builder->AddSetup(Make<PlayerTownHumanSequenceSetup>(idles));
     return builder;
 }
 

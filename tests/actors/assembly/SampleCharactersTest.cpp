@@ -45,6 +45,9 @@ TEST_F(SampleCharacters, TheTownHumanStandsInactiveWithItsWeaponAndTownActions) 
     EXPECT_FALSE(human->Transforms()->SubCharacter());
     for (const MotionKey key : {MotionKey::TownIdle, MotionKey::BoardIdle, MotionKey::Run})
         EXPECT_TRUE(human->GetSequencePlayer()->HasMotionKey(key, 1)) << MotionKeyToString::Get(key, 1);
+    EXPECT_EQ(human->CurrentSequenceType(), MotionKey::TownIdle) << "it stands in the town idle";
+    EXPECT_EQ(human->GetSequencePlayer()->GetActionName(MotionKey::Idle, 0), "town_idle");
+    EXPECT_EQ(human->GetSequencePlayer()->GetActionName(MotionKey::Run, 1), "town_run_f") << "no personality";
     EXPECT_TRUE(human->GetDead()) << "every character has a death module";
 }
 

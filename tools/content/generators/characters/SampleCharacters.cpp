@@ -384,11 +384,25 @@ void AddTownHuman(SourceFiles& files) {
                                                                          {"board_idle", "BoardIdle"},
                                                                          {"attack", "Attack"}}));
     }
-    files.AddJson("bundles/character/player/sequence/pm_00_000000_seq_list.json",
-                  SequenceList({Sequence("idle_001", 0, NO_SUB), Sequence("idle_normal_001", 0, NO_SUB),
-                                Sequence("run_f", 1, NO_SUB), Sequence("run_f_normal", 1, NO_SUB),
-                                Sequence("town_run_f", 1, NO_SUB), Sequence("town_idle", 2, NO_SUB),
-                                Sequence("board_idle", 3, NO_SUB), Sequence("attack_000", 4, NO_SUB)}));
+    Json::Elements town{Sequence("idle_001", 0, NO_SUB), Sequence("idle_normal_001", 0, NO_SUB),
+                        Sequence("run_f", 1, NO_SUB), Sequence("run_f_normal", 1, NO_SUB),
+                        Sequence("attack_000", 4, NO_SUB)};
+    // The run and its two ends by personality; the ends settle into the idle.
+    for (const char* suffix : {"", "_001", "_002"}) {
+        town.push_back(Sequence(std::string("town_run_f") + suffix, 1, NO_SUB));
+        town.push_back(Sequence(std::string("town_runend_l") + suffix, 0, NO_SUB));
+        town.push_back(Sequence(std::string("town_runend_r") + suffix, 0, NO_SUB));
+    }
+    files.AddJson("bundles/character/player/sequence/pm_00_000000_seq_list.json", SequenceList(std::move(town)));
+    // The town idles by body and body shape: 0 the town idle loop, 1 the idle before the quest board.
+    for (const char* body : {"pm", "pf"})
+        for (int shape = 0; shape < 3; ++shape) {
+            const std::string idle = Format("{0}_00_{1:D2}_town_idle_lp", body, shape);
+            const std::string folder = "bundles/character/player/town/" + idle + ".bundle/";
+            files.Add(folder + "town_idle_clips.glb", BuildHumanTownClips());
+            files.AddJson(folder + idle + ".json",
+                          MotionList("town_idle_clips", {{"town_idle", "TownIdle"}, {"board_idle", "BoardIdle"}}));
+        }
 }
 
 void AddMounted(SourceFiles& files, int mountType) {

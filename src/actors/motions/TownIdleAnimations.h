@@ -1,0 +1,43 @@
+#pragma once
+
+#include "actors/assembly/CharacterAssets.h"
+#include "actors/assembly/ICharacterSetup.h"
+#include "data/GameEnums.h"
+#include "data/characters/CharacterEnums.h"
+#include "presentation/animation/AnimationSet.h"
+
+namespace Velk {
+
+/// The town idle loop (clip 0) and the idle before the quest board (clip 1) of a town human.
+class PlayerTownHumanIdleAnimationAsset final : public CheckedSingleAsset<AnimationSetList> {
+public:
+    PlayerTownHumanIdleAnimationAsset(CharacterBodyShape bodyShape, Gender gender)
+        : m_BodyShape(bodyShape), m_Gender(gender) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    CharacterBodyShape m_BodyShape;
+    Gender m_Gender;
+};
+
+/// Gives a town human its town idles, its personal run and run ends, and stands it in the town idle.
+class PlayerTownHumanSequenceSetup final : public Object, public ICharacterSetup {
+public:
+    explicit PlayerTownHumanSequenceSetup(Ptr<PlayerTownHumanIdleAnimationAsset> idleAnimation)
+        : m_IdleAnimation(std::move(idleAnimation)) {}
+
+    /// "_002" for personalities 0, 1, 2 and 7, "_001" for 3 to 6, empty otherwise.
+    static std::string PersonalitySuffix(int32_t personality);
+    static std::string GetTownRunAnimationName(int32_t personality);
+    static std::string GetTownRunEndLeftAnimationName(int32_t personality);
+    static std::string GetTownRunEndRightAnimationName(int32_t personality);
+
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<PlayerTownHumanIdleAnimationAsset> m_IdleAnimation;
+};
+
+} // namespace Velk
