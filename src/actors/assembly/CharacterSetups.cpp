@@ -24,6 +24,7 @@
 #include "combat/damage/DamageHit.h"
 #include "combat/damage/HitStopModule.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "combat/passive/PassiveSkillModule.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -118,6 +119,7 @@ void PlayerModuleSetup::Process(const Handle<Character>& character) {
 void PlayerModuleSetup::ProcessMounted(Character& character) {
     VELK_PENDING("PlayerModuleSetup::ProcessMounted");
     ProcessOnFoot(character);
+    character.Optional().PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
 }
 
 void PlayerModuleSetup::ProcessOnFoot(Character& character) {

@@ -134,7 +134,6 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
     } else {
         m_EnchantStatus = Make<Velk::EnchantStatus>(Handle<Character>(this));
     }
-    m_EnchantStatus->AttachRestrictionModule(*this);
     if (m_Status)
         m_Status->SetEnchantStatus(m_EnchantStatus);
     if (parameter)

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
 namespace Velk {
 
-class Character;
+class BulletData;
+class BulletObject;
+class BulletStatus;
 
-/// Fires a character's bullets.
+/// Shoots a character's bullets.
 class IBulletLauncher : public Object {
 public:
-    /// Stops every bullet this launcher fired.
-    virtual void Clear() = 0;
+    /// The bullet shot, or none when the manager has none for the definition.
+    virtual Handle<BulletObject> Shot(const Ptr<BulletStatus>& status, const Ptr<BulletData>& definition,
+                                      const Vector3& position, const Quaternion& rotation) = 0;
 };
 
-/// The launcher every character gets by default: it takes pooled bullets from the bullet manager.
+/// The launcher every character holds from its creation: it takes a bullet from the manager, shoots it and tells
+/// `onShot`.
 class BulletLauncher : public IBulletLauncher {
 public:
-    void Clear() override { VELK_PENDING("BulletLauncher::Clear"); }
+    Handle<BulletObject> Shot(const Ptr<BulletStatus>& status, const Ptr<BulletData>& definition,
+                              const Vector3& position, const Quaternion& rotation) override;
+
+    Action<Handle<BulletObject>> onShot;
 };
 
 } // namespace Velk

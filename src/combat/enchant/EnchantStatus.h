@@ -1,122 +1,110 @@
 #pragma once
 
+#include "actors/character/OptionalModule.h"
 #include "data/GameEnums.h"
 #include "data/battle/BattleEnums.h"
 
 namespace Velk {
 
+class AbnormalStatus;
+class BuffStatus;
 class Character;
 class EnchantEffectModule;
 class EnchantEffectParameter;
 class IEnchantHandleModule;
+class ISkillModel;
 class PlayerController;
+class RestrictionEnchantModule;
+struct AdditionalEffectModel;
 
-/// The status effects of a character: buffs, abnormal states and the restrictions they lay on it.
+/// The status effects of a character: buffs, abnormal states and the restrictions they lay on it. Of effects with
+/// the same grantor kind, type and id only the strongest runs; the others wait with their time running.
 class EnchantStatus : public Object {
 public:
-    EnchantStatus() = default;
-    /// Binds the effects to the character.
-    explicit EnchantStatus(const Handle<Character>& /*owner*/) { VELK_PENDING("EnchantStatus::EnchantStatus"); }
+    /// Binds the effects to the owner.
+    explicit EnchantStatus(const Handle<Character>& owner);
+    ~EnchantStatus() override;
 
-    /// Binds kept status effects to a character that re-spawns.
-    void Reboot(const Handle<Character>& /*character*/) { VELK_PENDING("EnchantStatus::Reboot"); }
-    void SetPlayerCtrl(const Handle<PlayerController>& /*controller*/) { VELK_PENDING("EnchantStatus::SetPlayerCtrl"); }
-    /// Attaches the restriction module of these effects to the character.
-    void AttachRestrictionModule(Character& /*character*/) { VELK_PENDING("EnchantStatus::AttachRestrictionModule"); }
-    void AddHandler(const Ptr<IEnchantHandleModule>& /*module*/) { VELK_PENDING("EnchantStatus::AddHandler"); }
-    void RemoveHandler(const IEnchantHandleModule& /*module*/) { VELK_PENDING("EnchantStatus::RemoveHandler"); }
-    /// Advances every running effect; the character calls it once per frame step.
-    void Update() { VELK_PENDING("EnchantStatus::Update"); }
-    /// Switched off while the character is stopped.
-    void SetActive(bool /*active*/) { VELK_PENDING("EnchantStatus::SetActive"); }
-    /// Ends every effect.
-    void Reset() { VELK_PENDING("EnchantStatus::Reset"); }
-    bool IsInvincible() const {
-        VELK_PENDING("EnchantStatus::IsInvincible");
-        return false;
-    }
-    bool CanFlickSkill() const {
-        VELK_PENDING("EnchantStatus::CanFlickSkill");
-        return true;
-    }
-    /// While a restriction stops the cool-down of skills.
-    bool IsStopSkillCoolTime() const {
-        VELK_PENDING("EnchantStatus::IsStopSkillCoolTime");
-        return false;
-    }
-    /// The summed rates of the running effects, as fractions; 0 without effects.
-    float AtkRate() const {
-        VELK_PENDING("EnchantStatus::AtkRate");
-        return 0;
-    }
-    float DefRate() const {
-        VELK_PENDING("EnchantStatus::DefRate");
-        return 0;
-    }
-    float MagicAtkRate() const {
-        VELK_PENDING("EnchantStatus::MagicAtkRate");
-        return 0;
-    }
-    float MagicDefRate() const {
-        VELK_PENDING("EnchantStatus::MagicDefRate");
-        return 0;
-    }
-    float AtkSpdRate() const {
-        VELK_PENDING("EnchantStatus::AtkSpdRate");
-        return 0;
-    }
-    float MovSpdRate() const {
-        VELK_PENDING("EnchantStatus::MovSpdRate");
-        return 0;
-    }
-    float SeqSpdRate() const {
-        VELK_PENDING("EnchantStatus::SeqSpdRate");
-        return 0;
-    }
-    float RecoveredSpRate() const {
-        VELK_PENDING("EnchantStatus::RecoveredSpRate");
-        return 0;
-    }
-    float BreakAtkRate() const {
-        VELK_PENDING("EnchantStatus::BreakAtkRate");
-        return 0;
-    }
-    float ElemRate(ElementalType /*element*/) const {
-        VELK_PENDING("EnchantStatus::ElemRate");
-        return 0;
-    }
-    /// Hate points of the running effects.
-    int HateValue() const {
-        VELK_PENDING("EnchantStatus::HateValue");
-        return 0;
-    }
-    /// A freeze makes every hit on the character critical.
-    bool IsForceCritical() const {
-        VELK_PENDING("EnchantStatus::IsForceCritical");
-        return false;
-    }
-    bool CanBlow() const {
-        VELK_PENDING("EnchantStatus::CanBlow");
-        return true;
-    }
-    bool CanSpRecover() const {
-        VELK_PENDING("EnchantStatus::CanSpRecover");
-        return true;
-    }
-    /// Attaches the effect of the parameter; none when its type has no effect module.
-    Ptr<EnchantEffectModule> Apply(const Ptr<EnchantEffectParameter>& /*param*/, const Handle<Character>& /*grantor*/) {
-        VELK_PENDING("EnchantStatus::Apply");
-        return nullptr;
-    }
-    void RemoveEnchant(const Ptr<EnchantEffectModule>& /*module*/) { VELK_PENDING("EnchantStatus::RemoveEnchant"); }
-    /// Every effect of the type, newest first.
-    void RemoveEnchant(AdditionalEffectType /*type*/) { VELK_PENDING("EnchantStatus::RemoveEnchant(type)"); }
+    /// Binds kept effects to a character that re-spawns: a new restriction module, the meters kept, the buffs reset.
+    void Reboot(const Handle<Character>& owner);
+    void SetPlayerCtrl(const Handle<PlayerController>& controller);
+    /// Pauses or resumes every effect.
+    void SetActive(bool active);
+    bool IsActive() const { return m_IsActive; }
+    void AddHandler(const Ptr<IEnchantHandleModule>& module);
+    void RemoveHandler(const IEnchantHandleModule& module);
+    /// Once a frame: the effects tick, one ended effect leaves, and the waiting effects' time runs.
+    void Update();
+
+    /// The attached module, or none for a type that has none.
+    Ptr<EnchantEffectModule> Apply(const Ptr<AdditionalEffectModel>& model, const Ptr<ISkillModel>& skill,
+                                   const Handle<Character>& grantor);
+    Ptr<EnchantEffectModule> Apply(const Ptr<EnchantEffectParameter>& param, const Handle<Character>& grantor);
+    void RemoveEnchant(const Ptr<EnchantEffectModule>& module);
+    /// Every module of the type, newest first.
+    void RemoveEnchant(AdditionalEffectType type);
+    /// Removes every effect, newest first.
+    void Reset();
     /// Empties every abnormal-state meter; the triggers stay.
-    void ResetAllAccumulatedValue() { VELK_PENDING("EnchantStatus::ResetAllAccumulatedValue"); }
+    void ResetAllAccumulatedValue();
+    /// Keeps the running effects' parameters, and applies the buffs, debuffs and abnormal states among them again.
+    void Backup();
+    void Restore();
+    const std::vector<Ptr<EnchantEffectModule>>& GetEnchant() const { return m_EnchantList; }
+    bool IsEnchant(AdditionalEffectType type) const;
+    bool IsEnchant(int32_t id) const;
 
-    /// Keeps the active effects on a backup stack, and applies them again.
-    void Backup() { VELK_PENDING("EnchantStatus::Backup"); }
-    void Restore() { VELK_PENDING("EnchantStatus::Restore"); }
+    // Restrictions.
+    bool CanPartyChange() const;
+    bool CanFlickSkill() const;
+    bool CanLongTapSkill() const;
+    bool CanExSkill() const;
+    bool CanReserveOpmonSkill() const;
+    bool CanSpRecover() const;
+    bool CanBlow() const;
+    bool CanAddAbnormalAccumulated(AdditionalEffectType type) const;
+    bool IsStopSkillCoolTime() const;
+
+    // Rates, as fractions.
+    float AtkRate() const;
+    float DefRate() const;
+    float MagicAtkRate() const;
+    float MagicDefRate() const;
+    float AtkSpdRate() const;
+    float MovSpdRate() const;
+    float SeqSpdRate() const;
+    float RecoveredSpRate() const;
+    float BreakAtkRate() const;
+    float ElemRate(ElementalType element) const;
+    int HateValue() const;
+    bool IsInvincible() const;
+    bool IsForceCritical() const;
+
+    const Ptr<Velk::AbnormalStatus>& AbnormalStatus() const { return m_AbnormalStatus; }
+    const Ptr<Velk::BuffStatus>& Buffs() const { return m_BuffStatus; }
+    Ptr<RestrictionEnchantModule> Restriction() const;
+    const Handle<Character>& Owner() const { return m_Owner; }
+
+    Action<AdditionalEffectType> onAttach;
+    Action<AdditionalEffectType> onDetach;
+    Action<Ptr<EnchantEffectParameter>> onAttachEffect;
+
+private:
+    void End(const Ptr<EnchantEffectModule>& module);
+    void CheckEnchantDuplicate(const Ptr<EnchantEffectModule>& module, bool withoutSelf);
+    void SetAside(const Ptr<EnchantEffectModule>& module);
+    void Detach(const Ptr<EnchantEffectModule>& module);
+
+    bool m_IsActive = true;
+    Handle<Character> m_Owner;
+    std::unique_ptr<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
+    Ptr<Velk::AbnormalStatus> m_AbnormalStatus;
+    std::vector<Ptr<IEnchantHandleModule>> m_HandlerList;
+    std::vector<Ptr<EnchantEffectModule>> m_EnchantList;
+    std::vector<Ptr<EnchantEffectParameter>> m_DuplicateEnchantList;
+    std::vector<Ptr<EnchantEffectParameter>> m_BackupEnchantEffect;
+    std::deque<Ptr<EnchantEffectModule>> m_ReleaseEnchantQueue;
+    Ptr<Velk::BuffStatus> m_BuffStatus;
 };
 
 } // namespace Velk

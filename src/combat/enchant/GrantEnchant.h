@@ -4,23 +4,50 @@
 
 namespace Velk {
 
+class AdditionalEffectParam;
 class ISkillModel;
 struct AdditionalEffectModel;
 struct HitProcessInfo;
-class AdditionalEffectParam;
-class Character;
 
-/// Grants the additional effects of a hit (abnormal meters, buffs and debuffs) to the character it hit.
+/// A character's granter of the additional effects of hits: it fills abnormal meters and applies buffs and
+/// debuffs on the character it belongs to.
 class IGrantEnchant {
 public:
     virtual ~IGrantEnchant() = default;
-    virtual void Grant(const HitProcessInfo& hitProcessInfo) = 0;
+    virtual void Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
+                       const Handle<Character>& grantor) = 0;
+    virtual void Disable() = 0;
+    virtual void Enable() = 0;
+    /// While guarding, guardable effects are refused.
+    virtual void SetGuard(bool guard) = 0;
 };
 
-/// The granting module every character has; a hit without additional effects grants nothing.
-class GrantEnchant : public CharacterModule, public IGrantEnchant {
+/// The granting module every character has: in the damage chain it turns the additional effects of each hit into
+/// build-up, special attacks and status effects. A hit without effects grants nothing.
+class GrantEnchant : public CharacterModule,
+                     public IGrantEnchant,
+                     public IPreDamageHandleModule,
+                     public IDamageHandleModule,
+                     public IDamageModifier {
 public:
-    void Grant(const HitProcessInfo& /*hitProcessInfo*/) override { VELK_PENDING("GrantEnchant::Grant"); }
+    static constexpr int PRIORITY = 98;
+
+    /// The hit carries effects of its attack action or of passive skills.
+    static bool HasEffects(const HitProcessInfo& hitProcessInfo);
+    bool IsEnableHandle() const override { return m_Enabled; }
+    void PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) override;
+    void OnPreDamage(HitProcessInfo& hitProcessInfo) override;
+    void OnDamage(const HitProcessInfo& hitProcessInfo) override;
+    void OnDirectDamage(const DamageValue&) override {}
+
+    void Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
+               const Handle<Character>& grantor) override;
+    void Disable() override { m_Enabled = false; }
+    void Enable() override { m_Enabled = true; }
+    void SetGuard(bool guard) override { m_IsGuard = guard; }
+    bool IsGuard() const { return m_IsGuard; }
+    bool IsEnabled() const { return m_Enabled; }
+    int Priority() const override { return PRIORITY; }
 
     /// Empties the list and fills it with the characters that the effect reaches from the character.
     static void EffectRangeTarget(const Character& /*character*/, const AdditionalEffectParam& /*effect*/,
@@ -28,11 +55,14 @@ public:
         VELK_PENDING("GrantEnchant::EffectRangeTarget");
         targets.clear();
     }
-    /// Applies an additional effect to the character, from a grantor and a skill that may be none.
-    void Apply(const Ptr<AdditionalEffectModel>& /*param*/, const Ptr<ISkillModel>& /*skill*/,
-               const Handle<Character>& /*grantor*/) {
-        VELK_PENDING("GrantEnchant::Apply");
-    }
+
+protected:
+    void OnAttach(Character& character) override { m_Owner = Handle<Character>(&character); }
+
+private:
+    Handle<Character> m_Owner;
+    bool m_Enabled = true;
+    bool m_IsGuard = false;
 };
 
 } // namespace Velk

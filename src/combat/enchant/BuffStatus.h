@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/GameEnums.h"
+#include "data/battle/BattleEnums.h"
+
+namespace Velk {
+
+class Character;
+class RestrictionEnchantModule;
+
+/// A percent sum kept raw and clamped to its bounds: adding and subtracting change the raw sum.
+class ClampedRate {
+public:
+    constexpr ClampedRate(int minimum, int maximum) : m_Minimum(minimum), m_Maximum(maximum) {}
+    void Add(int value) { m_Raw += value; }
+    void Sub(int value) { m_Raw -= value; }
+    int Value() const { return std::clamp(m_Raw, m_Minimum, m_Maximum); }
+    int Raw() const { return m_Raw; }
+    void Reset() { m_Raw = 0; }
+
+private:
+    int m_Minimum;
+    int m_Maximum;
+    int m_Raw = 0;
+};
+
+/// The summed rates of the buffs and debuffs on a character, read as fractions.
+class BuffStatus : public Object {
+public:
+    static constexpr int ATTACK_MIN = -90;
+    static constexpr int ATTACK_MAX = 500;
+    static constexpr int RATE_MIN = -90;
+    static constexpr int RATE_MAX = 100;
+
+    BuffStatus(Handle<Character> owner, Ptr<RestrictionEnchantModule> restriction);
+    /// Back to no buffs for that owner.
+    void Reset(Handle<Character> owner, Ptr<RestrictionEnchantModule> restriction);
+
+    float AtkRate() const { return m_Atk.Value() * 0.01f; }
+    float MagicAtkRate() const { return m_MagicAtk.Value() * 0.01f; }
+    float DefRate() const { return m_Def.Value() * 0.01f; }
+    float MagicDefRate() const { return m_MagicDef.Value() * 0.01f; }
+    float AtkSpdRate() const { return m_AtkSpeed.Value() * 0.01f; }
+    float MoveSpeedRate() const { return m_MoveSpeed.Value() * 0.01f; }
+    float SeqSpeedRate() const { return m_SeqSpeed.Value() * 0.01f; }
+    float RecoverSpRate() const { return m_RecoverSp.Value() * 0.01f; }
+    float BreakAtkRate() const { return m_BreakAtk.Value() * 0.01f; }
+    /// Of one element.
+    float ElemRate(ElementalType element) const;
+    int HatePoint() const { return m_HatePoint; }
+    bool IsForceCritical() const { return ForceCritical > 0; }
+
+    ClampedRate& Atk() { return m_Atk; }
+    ClampedRate& MagicAtk() { return m_MagicAtk; }
+    ClampedRate& Def() { return m_Def; }
+    ClampedRate& MagicDef() { return m_MagicDef; }
+    ClampedRate& AtkSpeed() { return m_AtkSpeed; }
+    ClampedRate& MoveSpeed() { return m_MoveSpeed; }
+    ClampedRate& SeqSpeed() { return m_SeqSpeed; }
+    ClampedRate& RecoverSp() { return m_RecoverSp; }
+    ClampedRate& BreakAtk() { return m_BreakAtk; }
+    /// None for an element outside the six.
+    ClampedRate* Element(ElementalType element);
+    void AddHatePoint(int value) { m_HatePoint += value; }
+
+    const Handle<Character>& Owner() const { return m_Owner; }
+    const Ptr<RestrictionEnchantModule>& Restriction() const { return m_Restriction; }
+
+    int ForceCritical = 0;
+    bool IsInvincible = false;
+
+private:
+    Handle<Character> m_Owner;
+    Ptr<RestrictionEnchantModule> m_Restriction;
+    ClampedRate m_Atk{ATTACK_MIN, ATTACK_MAX};
+    ClampedRate m_MagicAtk{ATTACK_MIN, ATTACK_MAX};
+    ClampedRate m_Def{ATTACK_MIN, ATTACK_MAX};
+    ClampedRate m_MagicDef{ATTACK_MIN, ATTACK_MAX};
+    ClampedRate m_AtkSpeed{RATE_MIN, RATE_MAX};
+    ClampedRate m_MoveSpeed{RATE_MIN, RATE_MAX};
+    ClampedRate m_SeqSpeed{RATE_MIN, RATE_MAX};
+    ClampedRate m_RecoverSp{RATE_MIN, RATE_MAX};
+    ClampedRate m_BreakAtk{RATE_MIN, RATE_MAX};
+    /// Fire, water, thunder, wind, light, dark.
+    std::array<ClampedRate, 6> m_Elements{ClampedRate{RATE_MIN, RATE_MAX}, ClampedRate{RATE_MIN, RATE_MAX},
+                                          ClampedRate{RATE_MIN, RATE_MAX}, ClampedRate{RATE_MIN, RATE_MAX},
+                                          ClampedRate{RATE_MIN, RATE_MAX}, ClampedRate{RATE_MIN, RATE_MAX}};
+    int m_HatePoint = 0;
+};
+
+/// The build-up of one abnormal state: it starts when the value reaches the trigger.
+struct AbnormalAccumulatedValue {
+    static constexpr float MONSTER_TRIGGER_VALUE = 1000;
+
+    float Value = 0;
+    float Trigger = MONSTER_TRIGGER_VALUE;
+    /// Percent points taken off every addition.
+    float ResistanceRate = 0;
+
+    bool IsFull() const { return Value >= Trigger; }
+};
+
+/// The abnormal-state meters of a character. Its triggers grow after each state for enemies only.
+class AbnormalStatus : public Object {
+public:
+    static constexpr float TRIGGER_UP = 1.5f;
+    static constexpr std::size_t METER_COUNT = 11;
+
+    explicit AbnormalStatus(bool isEnemy) : TriggerUp(isEnemy ? TRIGGER_UP : 1.0f) {}
+    /// None for a type without a meter.
+    AbnormalAccumulatedValue* Meter(AdditionalEffectType type);
+    /// Every meter back to 0, the triggers kept.
+    void ClearAll();
+
+    const float TriggerUp;
+
+private:
+    std::array<AbnormalAccumulatedValue, METER_COUNT> m_Meters{};
+};
+
+} // namespace Velk
