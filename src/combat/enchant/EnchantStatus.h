@@ -21,8 +21,8 @@ struct AdditionalEffectModel;
 /// the same grantor kind, type and id only the strongest runs; the others wait with their time running.
 class EnchantStatus : public Object {
 public:
-    /// Binds the effects to the owner.
-    explicit EnchantStatus(const Handle<Character>& owner);
+    /// Binds the effects to the owner; without one there are no restrictions.
+    explicit EnchantStatus(const Handle<Character>& owner = nullptr);
     ~EnchantStatus() override;
 
     /// Binds kept effects to a character that re-spawns: a new restriction module, the meters kept, the buffs reset.
