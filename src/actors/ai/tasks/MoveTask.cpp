@@ -1,0 +1,252 @@
+#include "actors/ai/tasks/MoveTask.h"
+
+#include "actors/ai/AIController.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterCommands.h"
+#include "actors/targeting/Targeting.h"
+#include "framework/visualscripting/Slots.h"
+
+namespace Velk::AI {
+
+VELK_REGISTER(MoveTaskParam::PotisionInfo) {
+    VELK_FIELDS(Axis, Origin, Relative, Length);
+}
+
+VELK_REGISTER(MoveTaskParam) {
+    RegisterBehaviour(type, {"AI/タスク/移動", "自分、リーダー、ターゲットの周りの点をたどって移動します"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(AICtrl);
+    VELK_SLOT(ControlPointInfo);
+    VELK_FIELD(Type).With(Nivora::VisualScripting::SlotAttribute{"LineType"});
+    VELK_SLOT(PlayMaxTime);
+    VELK_SLOT(PlayMaxDistance);
+    VELK_SLOT(SequenceType);
+    VELK_SLOT(WaitSequenceType);
+    VELK_SLOT(TimeValueError);
+}
+
+namespace {
+
+constexpr float REACH_SQR = 6;
+
+/// De Casteljau over the control points, t from 0 to 1.
+Vector3 BezierPoint(std::vector<Vector3> points, float t) {
+    for (std::size_t level = points.size(); level > 1; --level) {
+        for (std::size_t i = 0; i + 1 < level; ++i) {
+            points[i] = points[i] + (points[i + 1] - points[i]) * t;
+        }
+    }
+    return points.front();
+}
+
+} // namespace
+
+void MoveTask::InitializeTask() {
+    m_Owner.Attach(GetParam()->Owner);
+    m_AICtrl.Attach(GetParam()->AICtrl);
+    m_State = TaskState::Start;
+    const float maxDistance = m_PlayMaxDistance.Resolve(*this);
+    m_SqrtMaxDistance = maxDistance * maxDistance;
+    const Handle<Character> owner = m_Owner.Get(*this);
+    m_StartPoint = owner ? owner->GetTransform()->Position() : Vector3{};
+    m_BackupTarget.reset();
+}
+
+void MoveTask::DoTask() {
+    switch (m_State) {
+    case TaskState::Start:
+        StartMove();
+        return;
+    case TaskState::Run:
+        Run();
+        return;
+    case TaskState::Wait:
+        WaitRun();
+        return;
+    case TaskState::Finish:
+        Terminate(State::Success);
+        return;
+    default:
+        Terminate(State::Failure);
+        return;
+    }
+}
+
+std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& info) {
+    using Origin = MoveTaskParam::OriginPosition;
+    Handle<Transform> origin;
+    switch (info.Origin) {
+    case Origin::MyPosition:
+        if (const Handle<Character> owner = m_Owner.Get(*this)) {
+            origin = owner->GetTransform();
+        }
+        break;
+    case Origin::LeaderPosition:
+        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this); ctrl && ctrl->Leader()) {
+            origin = ctrl->Leader()->GetTransform();
+        }
+        break;
+    default:
+        if (const ITargetable* target = AsTargetable(m_Target.Get(*this))) {
+            origin = target->GetTransform();
+        }
+        break;
+    }
+    if (!origin) {
+        return std::nullopt;
+    }
+    const bool local = info.Axis == MoveTaskParam::Axis::Local;
+    const Vector3 f = info.Length * (local ? origin->Forward() : Vector3{0, 0, 1});
+    const Vector3 r = info.Length * (local ? origin->Right() : Vector3{1, 0, 0});
+    using Relative = MoveTaskParam::RelativePosition;
+    Vector3 offset;
+    switch (info.Relative) {
+    case Relative::TopLeft:
+        offset = f - r;
+        break;
+    case Relative::TopCenter:
+        offset = f;
+        break;
+    case Relative::TopRight:
+        offset = f + r;
+        break;
+    case Relative::Left:
+        offset = r;
+        break;
+    case Relative::Center:
+        break;
+    case Relative::Right:
+        offset = -r;
+        break;
+    case Relative::BottomLeft:
+        offset = -f - r;
+        break;
+    case Relative::BottomCenter:
+        offset = -f;
+        break;
+    case Relative::BottomRight:
+        offset = -f + r;
+        break;
+    }
+    Vector3 point = origin->Position() + offset;
+    if (info.Origin == Origin::OppositeMyTargetPosition) {
+        const Handle<Character> owner = m_Owner.Get(*this);
+        if (!owner) {
+            return std::nullopt;
+        }
+        point = owner->GetTransform()->Position() * 2 - point;
+    }
+    return point;
+}
+
+void MoveTask::SetPointTarget(const Vector3& point) {
+    if (const Handle<Character> owner = m_Owner.Get(*this)) {
+        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+            targeting->SetTarget(point);
+        }
+    }
+}
+
+void MoveTask::StartMove() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const std::vector<MoveTaskParam::PotisionInfo>& infos = m_ControlPointInfo.Resolve(*this);
+    if (!owner || !owner->CanMove() || infos.empty()) {
+        Terminate(State::Failure);
+        return;
+    }
+    const float budget = m_PlayMaxTime.Resolve(*this) + RandomFraction() * m_TimeValueError.Resolve(*this);
+    std::vector<Vector3> origins;
+    for (const MoveTaskParam::PotisionInfo& info : infos) {
+        const std::optional<Vector3> point = CreatePoint(info);
+        if (!point) {
+            // A point whose origin is missing has no place: the move cannot be made.
+            Terminate(State::Failure);
+            return;
+        }
+        origins.push_back(*point);
+    }
+    m_ControlPoints.clear();
+    if (m_Type.Resolve(*this) == MoveTaskParam::LineType::Bezier) {
+        const int32_t samples = 3 * static_cast<int32_t>(origins.size());
+        for (int32_t i = 0; i < samples; ++i) {
+            m_ControlPoints.push_back(BezierPoint(origins, static_cast<float>(i) / static_cast<float>(samples)));
+        }
+    } else {
+        m_ControlPoints = origins;
+    }
+    m_Timer = budget / static_cast<float>(m_ControlPoints.size());
+    m_TotalElapsedTime = 0;
+    m_NowPointIndex = 0;
+    const MotionKey sequence = m_SequenceType.Resolve(*this);
+    if (!owner->IsPlayingSequence(sequence)) {
+        owner->EnqueueCommand(Make<ActionCommand>(sequence, 0, false));
+    }
+    const Ptr<Targeting> targeting = owner->GetTargeting();
+    if (targeting && targeting->HasTarget()) {
+        m_BackupTarget.emplace(ToTargetRef(targeting->TargetObject()), targeting->TargetPoint());
+        targeting->UnsetTarget();
+    }
+    SetPointTarget(m_ControlPoints.front());
+    m_State = TaskState::Run;
+}
+
+void MoveTask::Run() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (!owner) {
+        Terminate(State::Failure);
+        return;
+    }
+    const Vector3 position = owner->GetTransform()->Position();
+    const MotionKey waitSequence = m_WaitSequenceType.Resolve(*this);
+    if (m_SqrtMaxDistance > 0.00001f && !owner->IsPlayingSequence(waitSequence) &&
+        (position - m_StartPoint).SqrMagnitude() > m_SqrtMaxDistance) {
+        owner->EnqueueCommand(Make<ActionCommand>(waitSequence, 0, false));
+        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+            targeting->UnsetTarget();
+        }
+        m_State = TaskState::Wait;
+        return;
+    }
+    m_TotalElapsedTime += FrameTime();
+    const Vector3& point = m_ControlPoints.at(m_NowPointIndex);
+    if ((position - point).SqrMagnitude() <= REACH_SQR || m_TotalElapsedTime > m_Timer) {
+        m_TotalElapsedTime = 0;
+        ++m_NowPointIndex;
+        if (m_NowPointIndex < static_cast<int32_t>(m_ControlPoints.size())) {
+            if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+                targeting->UnsetTarget();
+            }
+            SetPointTarget(m_ControlPoints[m_NowPointIndex]);
+        } else {
+            m_State = TaskState::Finish;
+        }
+    }
+}
+
+void MoveTask::WaitRun() {
+    m_TotalElapsedTime += FrameTime();
+    if (m_TotalElapsedTime > m_Timer) {
+        m_TotalElapsedTime = 0;
+        ++m_NowPointIndex;
+        m_State = TaskState::Finish;
+    }
+}
+
+void MoveTask::TerminateTask(State /*reason*/) {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr;
+    if (targeting) {
+        if (m_BackupTarget) {
+            // The saved object first, then the saved point, which replaces it.
+            targeting->SetTarget(AsTargetable(m_BackupTarget->first));
+            targeting->SetTarget(m_BackupTarget->second);
+        } else {
+            // Nothing was saved in this run: the owner is left without a target.
+            targeting->UnsetTarget();
+        }
+    }
+    m_BackupTarget.reset();
+    m_State = TaskState::None;
+}
+
+} // namespace Velk::AI
