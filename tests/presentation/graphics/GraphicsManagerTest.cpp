@@ -1,4 +1,5 @@
 #include "presentation/graphics/GraphicsManager.h"
+#include "engine/content/JsonSerializer.h"
 #include "engine/content/Resources.h"
 #include "engine/render/pipeline/RenderQuality.h"
 #include "engine/scene/Instantiate.h"
@@ -69,6 +70,9 @@ TEST(GraphicsManagerTest, OutGameSetsStackOverThePausedMap) {
     for (auto& setting : settings)
         setting = SceneObject::Create()->AddComponent<MapSetting>();
     const auto& [map, lower, upper] = settings;
+    // The settings of screens are out-game ones, which never become the map's.
+    for (const Handle<MapSetting>& outGame : {lower, upper})
+        ReadJson(Json(Json::Members{{"isOutGame", true}}), *outGame);
     manager->SetCurrentMapSetting(map);
     const auto profile = Make<PostProcessProfile>();
     profile->AddSetting<VelkBlur>();
