@@ -51,7 +51,7 @@ void FlushEnemyBattleLogs() {
     for (auto character = characters.rbegin(); character != characters.rend(); ++character) {
         if (*character) {
             if (const auto battleLog = (*character)->GetModule<EnemyBattleLogModule>())
-                battleLog->Flush();
+                battleLog->SendLog();
         }
     }
 }
