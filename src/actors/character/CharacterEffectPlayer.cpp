@@ -1,18 +1,195 @@
 #include "actors/character/CharacterEffectPlayer.h"
 
+#include "actors/character/Character.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Velk {
 
+EffectLease CharacterEffectPlayer::Start(int hash) {
+    return EffectManager::IsValid() ? EffectManager::I()->GetEffect(hash) : nullptr;
+}
+
+void CharacterEffectPlayer::TrackOneShot(const EffectLease& effect) {
+    m_PlayingEffects.push_back(effect);
+    effect->OnRelease.Add(this, [this, effect] { Forget(effect); });
+    if (m_IsCurrentPause)
+        effect->Pause();
+}
+
+void CharacterEffectPlayer::Forget(const EffectLease& effect) {
+    std::erase(m_PlayingEffects, effect);
+}
+
 EffectLease CharacterEffectPlayer::PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,
                                                const Vector3& scale) {
-    return EffectManager::IsValid() ? EffectManager::I()->Play(hash, position, rotation, scale) : nullptr;
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return nullptr;
+    effect->Setup(position, rotation, scale);
+    effect->Play();
+    TrackOneShot(effect);
+    return effect;
 }
 
 EffectLease CharacterEffectPlayer::PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation,
                                                        const Vector3& scale, const Handle<Transform>& node) {
-    return EffectManager::IsValid() ? EffectManager::I()->PlayAndTrackParent(hash, position, rotation, scale, node)
-                                    : nullptr;
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return nullptr;
+    effect->SetupSelectTrackAll(node, position, rotation, scale);
+    effect->Play();
+    TrackOneShot(effect);
+    return effect;
+}
+
+EffectLease CharacterEffectPlayer::PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels& channels,
+                                                             const Vector3& offset, const Quaternion& rotation,
+                                                             const Vector3& scale, const Handle<Transform>& node) {
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return nullptr;
+    effect->SetupSelectTrack(channels, node, offset, rotation, scale);
+    effect->Play();
+    TrackOneShot(effect);
+    return effect;
+}
+
+void CharacterEffectPlayer::Record(const Ptr<SequenceEvent>& owner, const EffectLease& effect) {
+    m_PlayingSequenceEffects.push_back({owner, effect});
+    m_PlayingEffects.push_back(effect);
+}
+
+void CharacterEffectPlayer::Play(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position,
+                                 const Quaternion& rotation, const Vector3& scale) {
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return;
+    effect->Setup(position, rotation, scale);
+    effect->Play();
+    Record(owner, effect);
+}
+
+void CharacterEffectPlayer::PlayAndTrack(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position,
+                                         const Quaternion& rotation, const Vector3& scale,
+                                         const Handle<Transform>& node) {
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return;
+    effect->SetupTrackTransform(node, position, rotation, scale);
+    effect->Play();
+    Record(owner, effect);
+}
+
+void CharacterEffectPlayer::PlayAndSelectTrack(const Ptr<SequenceEvent>& owner, int hash,
+                                               const EffectHandler::Channels& channels, const Vector3& offset,
+                                               const Quaternion& rotation, const Vector3& scale,
+                                               const Handle<Transform>& node) {
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return;
+    effect->SetupSelectTrack(channels, node, offset, rotation, scale);
+    effect->Play();
+    Record(owner, effect);
+}
+
+void CharacterEffectPlayer::Stop(const Ptr<SequenceEvent>& owner) {
+    const auto found = std::find_if(m_PlayingSequenceEffects.begin(), m_PlayingSequenceEffects.end(),
+                                    [&owner](const SequenceEffect& e) { return e.owner == owner; });
+    if (found != m_PlayingSequenceEffects.end()) {
+        const EffectLease effect = found->effect;
+        m_PlayingSequenceEffects.erase(found);
+        Forget(effect);
+        if (effect)
+            effect->Stop(m_IsCurrentPause);
+    }
+    m_IsCurrentPause = false;
+}
+
+EffectLease CharacterEffectPlayer::PlayHandledEffect(int hash, const Vector3& position, const Quaternion& rotation,
+                                                     const Vector3& scale, const Handle<Transform>& node,
+                                                     Action<> onRelease) {
+    const EffectLease effect = Start(hash);
+    if (!effect)
+        return nullptr;
+    effect->SetupTrackTransform(node, position, rotation, scale);
+    effect->Play();
+    m_PlayingEffects.push_back(effect);
+    effect->OnRelease.Add(this, [this, effect, onRelease] {
+        Forget(effect);
+        onRelease.Invoke();
+    });
+    return effect;
+}
+
+void CharacterEffectPlayer::Pause() {
+    for (const EffectLease& effect : m_PlayingEffects)
+        if (effect)
+            effect->Pause();
+    m_IsCurrentPause = true;
+}
+
+void CharacterEffectPlayer::Resume() {
+    for (const EffectLease& effect : m_PlayingEffects)
+        if (effect)
+            effect->Resume();
+    m_IsCurrentPause = false;
+}
+
+void CharacterEffectPlayer::StopAll() {
+    for (const EffectLease& effect : m_PlayingEffects)
+        if (effect)
+            effect->Stop(true);
+    m_IsCurrentPause = true;
+}
+
+void CharacterEffectPlayer::PlayAll() {
+    for (const EffectLease& effect : m_PlayingEffects)
+        if (effect)
+            effect->Play();
+    m_IsCurrentPause = false;
+}
+
+void CharacterEffectPlayer::Clear() {
+    // A release takes its effect out of the list.
+    for (std::size_t i = m_PlayingEffects.size(); i-- > 0;) {
+        if (i >= m_PlayingEffects.size())
+            continue;
+        const EffectLease effect = m_PlayingEffects[i];
+        if (effect)
+            effect->Release();
+    }
+    m_PlayingEffects.clear();
+    m_PlayingSequenceEffects.clear();
+    // Left behind, the reservations would play and stop instances that are back in the pool, maybe another's.
+    m_ReservedRemoveOnChangeSequenceEffects.clear();
+    m_IsCurrentPause = false;
+}
+
+void CharacterEffectPlayer::SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& owner) {
+    const auto found = std::find_if(m_PlayingSequenceEffects.begin(), m_PlayingSequenceEffects.end(),
+                                    [&owner](const SequenceEffect& e) { return e.owner == owner; });
+    if (found != m_PlayingSequenceEffects.end())
+        AddRemoveOnChangeSequenceEffect(found->effect);
+}
+
+void CharacterEffectPlayer::AddRemoveOnChangeSequenceEffect(const EffectLease& effect) {
+    m_ReservedRemoveOnChangeSequenceEffects.push_back(effect);
+}
+
+void CharacterEffectPlayer::Bind(Character& character) {
+    m_Character = Handle<Character>(&character);
+    m_OnChangeSequence = character.onChangeCurrentSequence.Subscribe(this, &CharacterEffectPlayer::OnChangeSequence);
+}
+
+void CharacterEffectPlayer::OnChangeSequence() {
+    if (!m_Character || m_Character->CurrentSequenceType() == MotionKey::Attack)
+        return;
+    for (const EffectLease& effect : m_ReservedRemoveOnChangeSequenceEffects)
+        if (effect) {
+            effect->Play();
+            effect->Stop(true);
+        }
+    m_ReservedRemoveOnChangeSequenceEffects.clear();
 }
 
 } // namespace Velk

@@ -6,30 +6,70 @@ namespace Velk {
 
 class Character;
 
-/// The effects played on a character.
-class CharacterEffectPlayer : public Object {
+/// The effects played on a character, and everything it started: one-shots that give themselves back when their
+/// particles end, effects owned by sequence events until they stop them, and handled effects the caller keeps.
+/// Each record holds the lease it got, so an instance already back in the pool is skipped.
+class CharacterEffectPlayer : public Object, public IEffectPlayer {
 public:
-    /// Follows the character's changes of motion.
-    void Bind(Character& /*character*/) { VELK_PENDING("CharacterEffectPlayer::Bind"); }
-    void Pause() { VELK_PENDING("CharacterEffectPlayer::Pause"); }
-    void Resume() { VELK_PENDING("CharacterEffectPlayer::Resume"); }
-    /// Releases every playing effect.
-    void Clear() { VELK_PENDING("CharacterEffectPlayer::Clear"); }
-
-    EffectLease PlayHandledEffect(int /*hash*/, const Vector3& /*position*/, const Quaternion& /*rotation*/,
-                                  const Vector3& /*scale*/, const Handle<Transform>& /*node*/) {
-        VELK_PENDING("CharacterEffectPlayer::PlayHandledEffect");
-        return nullptr;
-    }
-
-    void SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& /*owner*/) {
-        VELK_PENDING("CharacterEffectPlayer::SetReservedRemoveOnChangeSequenceEffect");
-    }
-    /// Plays an effect once where it is put.
+    // One-shots: none when the effect is not loaded. Started paused while the player is held.
     EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
-    /// Plays an effect once, following the node.
+    /// Following the node entirely.
     EffectLease PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
                                     const Handle<Transform>& node);
+    /// Following the node by the chosen channels.
+    EffectLease PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels& channels, const Vector3& offset,
+                                          const Quaternion& rotation, const Vector3& scale,
+                                          const Handle<Transform>& node);
+
+    // Owned by a sequence event, one at a time.
+    void Play(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position, const Quaternion& rotation,
+              const Vector3& scale) override;
+    void PlayAndTrack(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position, const Quaternion& rotation,
+                      const Vector3& scale, const Handle<Transform>& node) override;
+    void PlayAndSelectTrack(const Ptr<SequenceEvent>& owner, int hash, const EffectHandler::Channels& channels,
+                            const Vector3& offset, const Quaternion& rotation, const Vector3& scale,
+                            const Handle<Transform>& node) override;
+    /// Stops the owner's effect, at once while the player is held; ends the hold in any case.
+    void Stop(const Ptr<SequenceEvent>& owner) override;
+
+    /// A child of the node, which the caller keeps; `onRelease` when it goes back to the pool.
+    EffectLease PlayHandledEffect(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
+                                  const Handle<Transform>& node, Action<> onRelease = nullptr);
+
+    void Pause();
+    void Resume();
+    /// Stops every effect with its particles, keeping the records; `PlayAll` plays them again.
+    void StopAll();
+    void PlayAll();
+    /// Gives every effect back to the pool and forgets them all, the reservations too.
+    void Clear();
+    bool IsCurrentPause() const { return m_IsCurrentPause; }
+    std::size_t PlayingCount() const { return m_PlayingEffects.size(); }
+
+    /// The owner's effect stops at the next change to a motion that is no attack.
+    void SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& owner);
+    void AddRemoveOnChangeSequenceEffect(const EffectLease& effect);
+    /// Follows the character's changes of motion.
+    void Bind(Character& character);
+
+private:
+    struct SequenceEffect {
+        Ptr<SequenceEvent> owner;
+        EffectLease effect;
+    };
+
+    EffectLease Start(int hash);
+    void TrackOneShot(const EffectLease& effect);
+    void Record(const Ptr<SequenceEvent>& owner, const EffectLease& effect);
+    void Forget(const EffectLease& effect);
+    void OnChangeSequence();
+
+    bool m_IsCurrentPause = false;
+    std::vector<SequenceEffect> m_PlayingSequenceEffects;
+    std::vector<EffectLease> m_PlayingEffects;
+    std::vector<EffectLease> m_ReservedRemoveOnChangeSequenceEffects;
+    Handle<Character> m_Character;
+    Subscription m_OnChangeSequence;
 };
 
 } // namespace Velk

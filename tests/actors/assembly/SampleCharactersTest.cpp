@@ -73,6 +73,21 @@ TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {
     EXPECT_GT(human->GetPosition().z - start.z, 2) << "a second of running";
 }
 
+TEST_F(SampleCharacters, EndCallbacksAreKeptOnlyForAPlayThatWasAccepted) {
+    const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
+    ASSERT_TRUE(human);
+    human->GetSceneObject()->SetActive(true);
+    RunFrames(1);
+    std::vector<std::string> heard;
+    const auto note = [&heard](std::string what) { return Action<>([&heard, what] { heard.push_back(what); }); };
+    EXPECT_FALSE(human->PlayAnimation(MotionKey::Dodge, 0, 0, false, 0, note("refused end"), note("refused cancel")));
+    ASSERT_TRUE(human->PlayAnimation(MotionKey::Attack, 0, 0, false, 0, note("first end"), note("first cancel")));
+    RunFrames(2);
+    ASSERT_TRUE(human->PlayAnimation(MotionKey::Attack, 0, 0, false, 0, note("second end"), note("second cancel")));
+    RunSeconds(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first cancel", "second end"}));
+}
+
 TEST_F(SampleCharacters, AMissingModelFailsTheBuildNamingItAndCreatesNothing) {
     ExpectError("h_000099");
     PlayerBuildParam param = Unit(MountType::None);

@@ -1,0 +1,104 @@
+#include "actors/character/CharacterEffectPlayer.h"
+#include "actors/character/Character.h"
+#include "engine/content/Resources.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/World.h"
+#include "framework/futures/Future.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/sequences/SequenceEvent.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+const int BURST = EffectManager::NameToHash("burst");
+const int LOOP = EffectManager::NameToHash("loop");
+
+/// Stands for the sequence event that owns an effect.
+class OwnerEvent final : public SequenceEvent {};
+
+struct CharacterEffectPlayerTest : testing::Test {
+    CharacterEffectPlayerTest() {
+        Resources::Add(
+            "burst.json",
+            R"({"ParticleSystem": {"settings": {"duration": 0.1, "bursts": [[0, 5]], "lifetime": [0.3, 0.3]}}})");
+        Resources::Add("loop.json", R"({"ParticleSystem": {"settings": {"loop": true, "rate": 30}}})");
+        manager = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+        manager->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
+            const auto load = Make<Future<Ptr<SceneObject>>>();
+            if (const auto asset = Resources::Load<SceneObject>(path.AssetName))
+                load->Success(asset);
+            return load;
+        };
+        manager->LoadEffect(std::vector<std::string>{"burst", "loop"});
+        RunFrames(2);
+        character = SceneObject::Create("Actor")->AddComponent<Character>();
+        character->InitFields();
+        effects = character->EffectPlayer();
+        effects->Bind(*character);
+    }
+
+    Handle<EffectManager> manager;
+    Handle<Character> character;
+    Ptr<CharacterEffectPlayer> effects;
+};
+
+TEST_F(CharacterEffectPlayerTest, AOneShotLeavesTheRecordsWhenItGivesItselfBack) {
+    ASSERT_TRUE(effects->PlayOneShot(BURST, {}, {}, Vector3::One()));
+    EXPECT_EQ(effects->PlayingCount(), 1u);
+    RunSeconds(1);
+    EXPECT_EQ(effects->PlayingCount(), 0u);
+}
+
+TEST_F(CharacterEffectPlayerTest, AOneShotStartedWhileHeldStartsPausedAndStoppingAnOwnerEndsTheHold) {
+    effects->Pause();
+    const EffectLease held = effects->PlayOneShot(LOOP, {}, {}, Vector3::One());
+    const auto owner = Make<OwnerEvent>();
+    effects->Play(owner, LOOP, {}, {}, Vector3::One());
+    EXPECT_TRUE(effects->IsCurrentPause());
+    effects->Stop(owner);
+    EXPECT_FALSE(effects->IsCurrentPause());
+    EXPECT_EQ(effects->PlayingCount(), 1u) << "the owner's effect is forgotten";
+    effects->Resume();
+    EXPECT_TRUE(held && held->IsPlaying());
+}
+
+TEST_F(CharacterEffectPlayerTest, ClearReleasesEveryEffectOnceAndDropsTheReservations) {
+    const auto owner = Make<OwnerEvent>();
+    effects->Play(owner, LOOP, {}, {}, Vector3::One());
+    effects->SetReservedRemoveOnChangeSequenceEffect(owner);
+    for (int i = 0; i < 3; ++i)
+        effects->PlayOneShot(LOOP, {}, {}, Vector3::One());
+    effects->Clear();
+    EXPECT_EQ(effects->PlayingCount(), 0u);
+    // Another user takes an instance from the pool; a change of motion must leave it alone.
+    const EffectLease other = manager->Play(LOOP, {});
+    ASSERT_TRUE(other);
+    character->SetCurrentSequenceType(MotionKey::Run);
+    RunFrames(1);
+    EXPECT_TRUE(other->IsEmitting()) << "a reservation outlived the clear";
+}
+
+TEST_F(CharacterEffectPlayerTest, AReservedEffectStopsAtTheNextChangeToAMotionThatIsNoAttack) {
+    const auto emitting = [] {
+        const auto systems = World::FindComponents<ParticleSystem>(Inactive::Include);
+        return std::count_if(systems.begin(), systems.end(), [](const auto& system) { return system->IsEmitting(); });
+    };
+    const auto owner = Make<OwnerEvent>();
+    effects->Play(owner, LOOP, {}, {}, Vector3::One());
+    effects->SetReservedRemoveOnChangeSequenceEffect(owner);
+    RunFrames(1);
+    ASSERT_EQ(emitting(), 1);
+    character->SetCurrentSequenceType(MotionKey::Attack);
+    RunFrames(1);
+    EXPECT_EQ(emitting(), 1) << "an attack keeps it";
+    character->SetCurrentSequenceType(MotionKey::Idle);
+    RunFrames(1);
+    EXPECT_EQ(emitting(), 0);
+    EXPECT_EQ(effects->PlayingCount(), 1u) << "the owner still holds it until it stops it";
+}
+
+} // namespace
+} // namespace Velk
