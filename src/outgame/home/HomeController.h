@@ -2,6 +2,7 @@
 
 #include "data/RecordsFwd.h"
 #include "engine/scene/Component.h"
+#include "framework/core/Locker.h"
 
 namespace Velk {
 
@@ -13,6 +14,11 @@ public:
         VELK_PENDING("HomeController::Initialize");
     }
     void OnUpdate() { VELK_PENDING("HomeController::OnUpdate"); }
+    /// Holds the departure performance back until the handle is disposed.
+    [[nodiscard]] Ptr<LockHandle> DeparturePerformanceLock() {
+        VELK_PENDING("HomeController::DeparturePerformanceLock");
+        return nullptr;
+    }
     void OnLateUpdate() { VELK_PENDING("HomeController::OnLateUpdate"); }
 };
 

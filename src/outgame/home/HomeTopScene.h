@@ -1,8 +1,20 @@
 #pragma once
 
+#include "app/binding/VelkViewModel.h"
 #include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
+
+/// The menus of the home top screen; each dispatches its event to the screens.
+class HomeTopMenuViewModel final : public VelkViewModel {
+public:
+    VELK_EVENT(ClickQuest) { onClick(0); }
+
+    /// With the value of the menu's event.
+    Action<int> onClick;
+};
 
 /// What the home top screen is opened with.
 class HomeTopSceneParam final : public Object {
@@ -14,7 +26,7 @@ public:
 };
 
 /// The home menu over the home town. The home controller fills the parameter once the town is set up.
-class HomeTopScene : public UIScene<HomeTopSceneParam> {
+class HomeTopScene : public UIScene<HomeTopSceneParam>, public IRequireSharedSceneUI, public IHasOutGameHeader {
 public:
     using SceneParam = HomeTopSceneParam;
     /// The events of the home and of the screens over it.
@@ -24,9 +36,30 @@ public:
                      DepartureModifiedQuest = 14, Departure = 15, OnCompleteHome = 16, CaptureBlur = 17,
                      SetSequentialEventFieldSoundState = 18, ExitSequentialEventFieldSoundState = 19);
 
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override { return {}; }
+    bool IsActiveHome() const override { return false; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override;
+    bool IsEnableEscape() const override { return false; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+    void FinishImpl() override;
+
 private:
     VELK_REFLECT(HomeTopScene);
-    void StartImpl() override { VELK_PENDING("HomeTopScene"); }
+
+    bool OpenQuest();
+    bool OnClickRankButton();
+    bool OnDepartureQuest();
+    bool CloseScene();
+    /// Asks for the current rank's list and opens it; `isMarked` keeps a second tap out while it is on its way.
+    Routine OpenRankQuestList(bool isMarked);
+    bool IsIdleActive() const;
+
+    bool m_IsRankQuestListRequesting = false;
+    Ptr<LockHandle> m_DepartureLock;
 };
 
 } // namespace Velk
