@@ -4,12 +4,17 @@
 
 namespace Velk {
 
-/// The hate module of an enemy, a companion or a battle object.
+/// Enemies and companion monsters: chooses the hate target each tick.
 class CharacterHateModule : public HateModule {
 public:
-    explicit CharacterHateModule(Ptr<HateModel> model) : HateModule(std::move(model)) {
-        VELK_PENDING("CharacterHateModule");
-    }
+    static constexpr float m_Renge = 30;
+    using HateModule::HateModule;
+
+protected:
+    void Update() override;
+
+private:
+    float m_VolatilizationTime = 0;
 };
 
 } // namespace Velk

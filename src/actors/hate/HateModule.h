@@ -7,48 +7,85 @@ namespace Velk {
 
 struct HateModel;
 
-/// The hate a character holds toward each registered opponent, and its target: the one with the most.
-class HateModule : public CharacterModule {
+/// The hate a fighting character holds toward each opponent it knows, and the one it prefers: its hate target.
+/// Hate rises when an opponent hits the owner, heals or buffs one of the owner's opponents, and falls over time,
+/// while the opponent stays the target, and when the opponent is hit.
+class HateModule : public CharacterModule, public ITickModule, public IDamageHandleModule,
+                   public IHealHandleModule, public IEnchantHandleModule {
 public:
-    /// One opponent's row.
     struct Param {
         int32_t UniqueId = 0;
         int HatePoint = 0;
         Handle<Character> Chara;
-        /// Last measured between the owner and the opponent.
         float SqrMagnitude = std::numeric_limits<float>::max();
+        std::vector<Subscription> subscriptions;
+
+        int BaseHatePoint() const;
+        int NowHatePoint() const;
     };
+    enum class HateEvent : int32_t { VisualizeTargetOneShot = 0 };
+    static constexpr std::size_t TABLE_CAPACITY = 32;
 
-    explicit HateModule(Ptr<HateModel> model) : m_Model(std::move(model)) {}
+    /// None gives an empty record, all 0.
+    explicit HateModule(Ptr<HateModel> model);
 
-    /// Adds a row for the character at its base hate, unless it has one.
-    void RegisterTargetableCharacter(const Handle<Character>& /*character*/) {
-        VELK_PENDING("HateModule::RegisterTargetableCharacter");
-    }
-    void UnRegisterTargetableCharacter(const Handle<Character>& /*character*/) {
-        VELK_PENDING("HateModule::UnRegisterTargetableCharacter");
-    }
-    void AddHate(const Handle<Character>& /*character*/, int /*value*/) { VELK_PENDING("HateModule::AddHate"); }
-    void ClearTarget() { VELK_PENDING("HateModule::ClearTarget"); }
-    /// None for a character without a row.
-    Param* GetParam(const Character& /*character*/) {
-        VELK_PENDING("HateModule::GetParam");
-        return nullptr;
-    }
-    /// Sorted by current hate, highest first.
-    const std::vector<std::unique_ptr<Param>>& TargetableCharacters() const {
-        VELK_PENDING("HateModule::TargetableCharacters");
-        static const std::vector<std::unique_ptr<Param>> none;
-        return none;
-    }
+    void RegisterTargetableCharacter(const Handle<Character>& character);
+    void UnRegisterTargetableCharacter(const Handle<Character>& character);
+    /// A character without a row gets none, and a warning is written.
+    void AddHate(const Handle<Character>& character, int value);
+    /// Not below the row's base hate; a character without a row is registered instead.
+    void SubHate(const Handle<Character>& character, int value);
+    Param* GetParam(const Character& character);
+    bool ChangeTargetToHigherTarget(const Handle<Character>& character);
+    void Broadcast(HateEvent event);
+    void ClearTarget() { m_Target = -1; }
     /// The target's transform; none without a target.
-    Handle<Transform> HighestHateTarget() const {
-        VELK_PENDING("HateModule::HighestHateTarget");
-        return nullptr;
-    }
+    Handle<Transform> HighestHateTarget() const;
+    const Param* Target() const;
+    /// Sorted by current hate, highest first, after each choice.
+    const std::vector<std::unique_ptr<Param>>& TargetableCharacters() const { return m_TargetableCharacters; }
+    void PlayTargetLine();
+    const HateModel& Parameter() const { return *m_HateParameter; }
+
+    // Handlers.
+    int Priority() const override { return 50; }
+    bool IsEnableHandle() const override { return IsActive(); }
+    void OnDamage(const HitProcessInfo& hitProcessInfo) override;
+    void OnDirectDamage(const DamageValue& /*damageValue*/) override {}
+    void OnHeal(const HealInfo& info) override;
+    void OnEnchant(const EnchantInfo& info) override;
+
+    Action<Handle<Character>> Reseted;
+    Action<Handle<Character>> Damaged;
+    Action<Handle<Character>, const HealInfo*> Healed;
+    Action<Handle<Character>, const EnchantInfo*> Enchanted;
+
+protected:
+    void OnAttach(Character& character) override;
+    void OnDetach() override;
+    void OnDied() override;
+    void OnReset() override;
+    void Update() override {}
+
+    void MarkDirty() { m_DirtyFlag = true; }
+    int IndexOf(int32_t uniqueId) const;
+    Param* TargetParam();
+
+    Handle<Character> m_Character;
+    std::vector<std::unique_ptr<Param>> m_TargetableCharacters;
+    /// The target's unique id, -1 for none.
+    int32_t m_Target = -1;
+    bool m_DirtyFlag = true;
+    Ptr<HateModel> m_HateParameter;
 
 private:
-    Ptr<HateModel> m_Model;
+    void OnRevive();
+    void ResetTable();
+    void OnOpponentDamaged(const Handle<Character>& opponent);
+    void OnOpponentHealed(const Handle<Character>& opponent, const HealInfo* info);
+    void OnOpponentEnchanted(const Handle<Character>& opponent, const EnchantInfo* info);
+
+    std::vector<Subscription> m_OwnerSubscriptions;
 };
 
 } // namespace Velk

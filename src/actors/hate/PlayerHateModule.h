@@ -4,10 +4,18 @@
 
 namespace Velk {
 
-/// The hate module of a player character.
+/// Player characters: switches the opponents' hate modules on only while they are within 95 units.
 class PlayerHateModule : public HateModule {
 public:
-    explicit PlayerHateModule(Ptr<HateModel> model) : HateModule(std::move(model)) { VELK_PENDING("PlayerHateModule"); }
+    static constexpr float m_EffectiveHateRenge = 95;
+    static constexpr float SWITCH_PERIOD = 2;
+    using HateModule::HateModule;
+
+protected:
+    void Update() override;
+
+private:
+    float m_Timer = 0;
 };
 
 } // namespace Velk

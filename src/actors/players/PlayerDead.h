@@ -4,10 +4,14 @@
 
 namespace Velk {
 
-/// The death module of a player character: its SP goes to 0 when it dies.
+/// The death module of player characters: a dead player has no SP.
 class PlayerDead : public Dead {
-public:
-    PlayerDead() { VELK_PENDING("PlayerDead"); }
+protected:
+    void OnAttach(Character& character) override;
+    void OnActive() override;
+
+private:
+    Handle<Character> m_Character;
 };
 
 } // namespace Velk

@@ -1,0 +1,248 @@
+#include "actors/control/ControlLinks.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/Dead.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "ingame/map/MapManager.h"
+
+namespace Velk {
+
+namespace {
+
+/// The player skill record behind any player skill.
+Ptr<PlayerSkillModel> PlayerSkillOf(const Ptr<ISkillModel>& skill) {
+    if (const Ptr<PlayerSkillModel> model = skill.As<PlayerSkillModel>())
+        return model;
+    if (const Ptr<LinkedPlayerSkill> linked = skill.As<LinkedPlayerSkill>())
+        return linked->PlayerSkillModelCache();
+    return nullptr;
+}
+
+} // namespace
+
+bool CanPaySkillSp(const Character& character, const ISkillModel& skill) {
+    const Ptr<PlayerSkillStatusModel> status = skill.PlayerSkillStatus();
+    const Ptr<CharacterStatus> own = character.Status();
+    if (!status || status->ConsumedSp <= 0)
+        return true;
+    return own && own->Sp() >= status->ConsumedSp;
+}
+
+bool IsMounted(const Character& character) {
+    const Ptr<CharacterParameter> parameter = character.Parameter();
+    const Ptr<PlayerParameter> player = parameter ? parameter->PlayerParameter.Pin() : nullptr;
+    return player && player->MountType != MountType::None;
+}
+
+bool IsTownMap() {
+    return MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
+}
+
+bool IsFarmMap() {
+    VELK_PENDING("MapManager::IsFarm");
+    return false;
+}
+
+void PlaySkill(Character& character, const Ptr<ISkillModel>& skill, bool lookToTarget, bool immediate, int index,
+               double startTime, std::function<void()> onComplete) {
+    const Ptr<PlayerSkillModel> model = PlayerSkillOf(skill);
+    const Ptr<PlayerSkillStatusModel> status = skill ? skill->PlayerSkillStatus() : nullptr;
+    if (!model || !status)
+        return;
+    character.PlaySkillAction(model, status->AttackId, lookToTarget, immediate, index, static_cast<float>(startTime),
+                              std::move(onComplete));
+}
+
+Ptr<ISkillModel> NowAttackSkillOf(const Character& character) {
+    return character.NowAttackSkill();
+}
+
+int DamageValueOf(const HitProcessInfo& /*hit*/) {
+    VELK_PENDING("HitProcessInfo::DamageValue");
+    return 0;
+}
+
+bool IsGuardedOrShrinkOnly(const HitProcessInfo& /*hit*/) {
+    VELK_PENDING("HitProcessInfo::IsGuarded");
+    return false;
+}
+
+void AddSp(Character& character, int sp) {
+    if (const Ptr<CharacterStatus> status = character.Status())
+        status->SetSp(status->Sp() + sp);
+}
+
+int CurrentHp(const Character& character) {
+    const Ptr<CharacterStatus> status = character.Status();
+    return status ? status->Hp() : 0;
+}
+
+void EndDeath(Character& character) {
+    if (const Ptr<Dead> dead = character.GetDead())
+        dead->SetActive(false);
+}
+
+void PlaceBody(Character& character, Vector3 position) {
+    character.GetTransform()->SetPosition(position);
+}
+
+void StopBody(Character& /*character*/) {
+    VELK_PENDING("CharacterPhysics::SetVelocity");
+}
+
+void AddFriendCharacters(const PlayerUnit& /*unit*/) {
+    VELK_PENDING("CharacterManager::AddFriendCharacters");
+}
+
+void RemoveFriendCharacters(const PlayerUnit& /*unit*/) {
+    VELK_PENDING("CharacterManager::RemoveFriendCharacters");
+}
+
+void RegisterHateAgain(Character& /*character*/) {
+    VELK_PENDING("CharacterManager::RegisterHate");
+}
+
+// Not written yet by their owners.
+
+bool InteractWithReadyObject(Character& /*character*/, bool /*floorWarpOnly*/, bool /*exceptFloorWarp*/,
+                             bool /*interact*/) {
+    VELK_PENDING("ObjectInteraction::Interact");
+    return false;
+}
+
+void SetForcedRootMotion(Character& /*character*/, Step* /*step*/) {
+    VELK_PENDING("RootMotion::SetForceApplyModule");
+}
+
+double CurrentAnimationTime(const Character& /*character*/) {
+    VELK_PENDING("SequencePlayer::CurrentAnimationTime");
+    return 0;
+}
+
+void MarkJustStepAttack(const HitProcessInfo& /*hit*/) {
+    VELK_PENDING("DamageValue::SetJustStepAttack");
+}
+
+bool IsFallingEarly(const Character& /*character*/, float /*seconds*/) {
+    VELK_PENDING("Blow::FallTime");
+    return false;
+}
+
+void SwitchOffBlow(Character& /*character*/) {
+    VELK_PENDING("Blow::SetActive");
+}
+
+void SetTransparency(Character& /*character*/, float /*alpha*/) {
+    VELK_PENDING("CharacterRenderer::SetTransparency");
+}
+
+void SetPushBack(Character& /*character*/, bool /*receive*/, bool /*capsule*/) {
+    VELK_PENDING("CharacterPhysics::SetPushBack");
+}
+
+void SetChangeInvincible(Character& /*character*/, bool /*on*/) {
+    VELK_PENDING("InvincibleModule::AddCount");
+}
+
+void EnemiesSearchAgain() {
+    VELK_PENDING("EnemyManager::SearchTargetAll");
+}
+
+void AbortLongTapSkill(Character& /*character*/) {
+    VELK_PENDING("SkillModule::AbortLongTap");
+}
+
+void ResetGroundingSlope(Character& /*character*/) {
+    VELK_PENDING("GroundingSlopeModule::Reset");
+}
+
+void LeaveInteractiveObjects(Character& /*character*/) {
+    VELK_PENDING("ObjectInteraction::ExitAll");
+}
+
+void GrantChangeInvincible(Character& /*character*/, int /*duration*/) {
+    VELK_PENDING("GrantEnchant::GrantAdditionalEffect");
+}
+
+int64_t LastAttackEnemyIdOf(const Character& /*character*/) {
+    VELK_PENDING("Dead::LastAttackEnemyId");
+    return 0;
+}
+
+void ResetMainSkillUseCount(Character& /*companion*/) {
+    VELK_PENDING("OptionMonsterController::ResetMainSkillUseCount");
+}
+
+void SetCompanionOwner(Character& /*companion*/, const Handle<Character>& /*player*/, int32_t /*unitNo*/) {
+    VELK_PENDING("OptionMonsterController::SetOwnerPlayer");
+}
+
+void WarpCompanionToPlayer(Character& /*companion*/) {
+    VELK_PENDING("OptionMonsterController::WarpToPlayer");
+}
+
+void VanishCompanion(Character& /*companion*/) {
+    VELK_PENDING("OptionMonsterController::Vanish");
+}
+
+void CreatePassiveSkills(const UserPartyUnitModel& /*unit*/, const UnitAdditionalDataModel& /*entry*/,
+                         const Handle<Character>& /*player*/, std::vector<Ptr<PassiveSkill>>& /*skills*/) {
+    VELK_PENDING("PassiveSkillFactory::Create");
+}
+
+void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills) {
+    if (!skills.empty())
+        VELK_PENDING("PassiveSkill::OnChangeUnit");
+}
+
+void RefreshPassiveSkills(Character& /*character*/, const std::vector<Ptr<PassiveSkill>>& skills) {
+    if (!skills.empty())
+        VELK_PENDING("PassiveSkillModule::UpdateEnabled");
+}
+
+int BaseHatePointOf(const Character& /*character*/) {
+    VELK_PENDING("CharacterStatus::BaseHatePoint");
+    return 0;
+}
+
+int HateBonusOf(const Character& /*character*/) {
+    VELK_PENDING("CharacterStatus::HateBonus");
+    return 0;
+}
+
+Handle<Character> HealGrantorOf(const HealInfo& /*info*/) {
+    VELK_PENDING("HealInfo::Grantor");
+    return nullptr;
+}
+
+Handle<Character> EnchantGrantorOf(const EnchantInfo& /*info*/) {
+    VELK_PENDING("EnchantInfo::Grantor");
+    return nullptr;
+}
+
+bool IsBuff(const EnchantInfo& /*info*/) {
+    VELK_PENDING("EnchantInfo::IsBuff");
+    return false;
+}
+
+Ptr<CharacterStatus> CharacterStatusOfPartyUnit(const Ptr<UserPartyUnitModel>& /*unit*/, Character& /*character*/) {
+    VELK_PENDING("CharacterStatus::CreateFrom(party unit)");
+    return Make<CharacterStatus>();
+}
+
+bool CanLongTapSkillNow(const Character& /*character*/) {
+    VELK_PENDING("EnchantStatus::CanLongTapSkill");
+    return true;
+}
+
+bool CanPartyChangeNow(const Character& /*character*/) {
+    VELK_PENDING("EnchantStatus::CanPartyChange");
+    return true;
+}
+
+} // namespace Velk

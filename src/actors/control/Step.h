@@ -1,0 +1,123 @@
+#pragma once
+
+#include "actors/character/CharacterCommands.h"
+#include "actors/character/CharacterModule.h"
+#include "engine/physics/Collider.h"
+#include "presentation/effects/EffectHandler.h"
+
+namespace Velk {
+
+class EffectHandler;
+class JustStepChecker;
+class ISkillModel;
+struct PlayerStepSkillModel;
+
+/// The player's dodge step. It picks one of four step motions relative to the facing (or the target) and turns the
+/// motion's root movement so that the character travels in the input direction. While a step plays, the just-step
+/// checker waits where the window opened: an enemy attack that reaches it in time starts the step attack.
+class Step : public CharacterModule, public ITickModule, public IDamageHandleModule {
+public:
+    static constexpr float DotForwardBackZone = 0.70710677f;
+    static constexpr float DotForwardZoneOnTarget = 0.8660254f;
+    static constexpr float EFFECT_THRESHOLD_SQR = 0.001f;
+    static constexpr float m_SpeedRate = 1;
+    static constexpr std::string_view DASH_EFFECT = "ef_pm000_dash";
+    static constexpr std::string_view CHECKER_PREFAB = "Prefabs/JustStepChecker";
+
+    static Quaternion BackQuat() { return Quaternion::AngleAxis(180, Vector3::Up()); }
+    static Quaternion LeftQuat() { return Quaternion::AngleAxis(90, Vector3::Up()); }
+    static Quaternion RightQuat() { return Quaternion::AngleAxis(-90, Vector3::Up()); }
+
+    bool CanAvoid() const;
+    bool CanJustAvoidRecheck() const;
+    void StartStep(Vector3 worldDirection);
+    void InitializeStepAttack(const std::vector<Ptr<PlayerStepSkillModel>>& stepSkills);
+    void SetActiveJustStepChecker(float checkTime);
+    bool IsPlayingJustAvoid() const;
+    int GetJustStepCount() const { return m_JustStepCount; }
+    void CountJustStep() { ++m_JustStepCount; }
+    void ResetJustStepCount() { m_JustStepCount = 0; }
+    void SetCanStepOnTutorial(bool active) { m_CanStepOnTutorial = active; }
+    /// The turn applied to the step motion's root movement.
+    Quaternion StepVecQuat() const { return m_StepVecQuat; }
+    const Handle<JustStepChecker>& Checker() const { return m_JustStepChecker; }
+    /// The root-motion hook: adds the turned root movement of the frame to the deltas.
+    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation, Vector3 rootPosition, Quaternion rootRotation);
+
+    bool CanTransitionToAvoid = false;
+    bool CanPrecedeAvoidInput = false;
+    float JustAvoidRecheckFreq = 0.5f;
+    Action<> onStep;
+    Action<> onJustStep;
+
+    // As a damage handler.
+    int Priority() const override { return 100; }
+    bool IsEnableHandle() const override { return true; }
+    void OnDamage(const HitProcessInfo& hitProcessInfo) override;
+    void OnDirectDamage(const DamageValue& /*damageValue*/) override {}
+
+protected:
+    bool DefaultActiveState() const override { return false; }
+    void OnAttach(Character& character) override;
+    void OnDetach() override;
+    void OnActive() override;
+    void OnDeactive() override;
+    void Update() override;
+
+private:
+    void StartStepAttack();
+    void OnHitAttack(const HitProcessInfo& hit);
+    void ReleaseEffect();
+
+    Handle<Character> m_Character;
+    Quaternion m_StepVecQuat;
+    EffectLease m_Effect;
+    Handle<JustStepChecker> m_JustStepChecker;
+    Ptr<ISkillModel> m_StepAttackForward;
+    Ptr<ISkillModel> m_StepAttackBack;
+    Ptr<ISkillModel> m_StepAttackLeft;
+    Ptr<ISkillModel> m_StepAttackRight;
+    double m_LastDamageTiming = -std::numeric_limits<double>::infinity();
+    bool m_CanStepOnTutorial = true;
+    int m_JustStepCount = 0;
+    std::vector<Subscription> m_Subscriptions;
+};
+
+/// Starts a step when the character's step module can avoid now.
+class StepCommand final : public CharacterCommand {
+public:
+    explicit StepCommand(Vector3 worldDirection) : m_WorldDirection(worldDirection) {}
+    void Execute(Character& character) override;
+
+    Vector3 m_WorldDirection;
+};
+
+/// A trigger that waits where a step's just-step window opened; an attack that reaches it while live is a just step.
+class JustStepChecker : public Component {
+public:
+    void SetPosition(Vector3 position);
+    void SetCheckCollider(float checkTime);
+    void ResetParam();
+    /// Asked by an attack volume that touches it.
+    bool HitCheck();
+    void Setup(const Ptr<Step>& stepModule) { m_StepModule = stepModule; }
+    bool IsLive() const { return m_EnableTimeLeft > 0; }
+
+    Action<> onHit;
+
+protected:
+    void WhenCreated() override;
+    void WhenEnabled() override { ResetParam(); }
+
+private:
+    VELK_REFLECT(JustStepChecker);
+    void FixedStep() override;
+    void AfterFrameStep() override;
+
+    Vector3 m_Pos;
+    Weak<Step> m_StepModule;
+    float m_EnableTimeLeft = 0;
+    Handle<Collider> m_Collider;
+};
+
+} // namespace Velk

@@ -1,0 +1,59 @@
+#include "actors/hate/CharacterHateModule.h"
+
+#include "actors/character/Character.h"
+#include "engine/core/Clock.h"
+
+namespace Velk {
+
+namespace {
+
+bool IsLiveOpponent(const Handle<Character>& character) {
+    if (!character || !character->IsActiveAndEnabled())
+        return false;
+    const Ptr<HateModule> hate = character->Hate();
+    return hate && hate->IsActive();
+}
+
+} // namespace
+
+void CharacterHateModule::Update() {
+    if (!m_Character) {
+        SetActive(false);
+        return;
+    }
+    const float dt = Clock::DeltaTime();
+    m_VolatilizationTime += dt;
+    m_VolatilizationTime += dt;
+    bool decay = false;
+    if (m_VolatilizationTime > 1) {
+        m_VolatilizationTime = 0;
+        MarkDirty();
+        decay = true;
+    }
+    if (Param* target = TargetParam(); target && IsLiveOpponent(target->Chara)) {
+        if (!m_DirtyFlag)
+            return;
+        SubHate(target->Chara, m_HateParameter->TargetDown);
+    } else {
+        MarkDirty();
+        m_Target = -1;
+    }
+    const Vector3 origin = m_Character->GetTransform()->Position();
+    for (const auto& row : m_TargetableCharacters) {
+        if (decay)
+            row->HatePoint = std::max(row->HatePoint - m_HateParameter->TimeDown, row->BaseHatePoint());
+        if (!IsLiveOpponent(row->Chara))
+            continue;
+        row->SqrMagnitude = (row->Chara->GetTransform()->Position() - origin).SqrMagnitude();
+        if (row->SqrMagnitude >= m_Renge * m_Renge)
+            continue;
+        const Param* target = TargetParam();
+        if (!target || row->NowHatePoint() > target->NowHatePoint())
+            m_Target = row->UniqueId;
+    }
+    std::ranges::stable_sort(m_TargetableCharacters, std::greater{},
+                             [](const std::unique_ptr<Param>& row) { return row->NowHatePoint(); });
+    m_DirtyFlag = false;
+}
+
+} // namespace Velk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "actors/character/CharacterModule.h"
+
+namespace Velk {
+
+struct PlayerSkillModel;
+
+/// The character's extreme skill with its gauge and hyper mode.
+class ExtremeSkill : public CharacterModule {
+public:
+    void Initialize(const Ptr<PlayerSkillModel>& /*skill*/, int /*extremeSkillTime*/) {
+        VELK_PENDING("ExtremeSkill::Initialize");
+    }
+    void SetCanUseOnTutorial(bool /*active*/) { VELK_PENDING("ExtremeSkill::SetCanUseOnTutorial"); }
+    void PlayExtremeSkill() { VELK_PENDING("ExtremeSkill::PlayExtremeSkill"); }
+    void ClearPoint() { VELK_PENDING("ExtremeSkill::ClearPoint"); }
+};
+
+} // namespace Velk

@@ -1,0 +1,80 @@
+#include "actors/targeting/EnemyDistanceCache.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+
+namespace Velk {
+
+EnemyDistanceCache::EnemyDistanceCache() {
+    m_EnemyDistanceList.reserve(CACHE_SIZE);
+    m_EnemyDistanceCachePool.reserve(CACHE_SIZE);
+}
+
+void EnemyDistanceCache::Initialize() {
+    for (int i = 0; i < CACHE_SIZE; ++i)
+        m_EnemyDistanceCachePool.push_back(m_Entries.emplace_back(std::make_unique<EnemyDistance>()).get());
+}
+
+EnemyDistance* EnemyDistanceCache::GetCache() {
+    if (m_EnemyDistanceCachePool.empty())
+        return m_Entries.emplace_back(std::make_unique<EnemyDistance>()).get();
+    EnemyDistance* entry = m_EnemyDistanceCachePool.back();
+    m_EnemyDistanceCachePool.pop_back();
+    return entry;
+}
+
+void EnemyDistanceCache::ReleaseCache(EnemyDistance* entry) {
+    entry->Clear();
+    m_EnemyDistanceCachePool.push_back(entry);
+}
+
+void EnemyDistanceCache::OnUpdate(float deltaTime) {
+    if (m_CurrentFreqSec > UPDATE_SEC_FREQ) {
+        Refresh();
+        m_CurrentFreqSec = 0;
+        return;
+    }
+    RemoveDeadEntries();
+    m_CurrentFreqSec += deltaTime;
+}
+
+void EnemyDistanceCache::Refresh() {
+    if (!CharacterManager::IsValid())
+        return;
+    CharacterManager& registry = *CharacterManager::I();
+    const Handle<Character> player = registry.CurrentPlayerCharacter();
+    if (!player)
+        return;
+    const std::vector<Handle<Character>>& enemies = registry.FindAll(CharacterGroup::Enemy, true, false);
+    const auto living = [](const Handle<Character>& enemy) { return enemy && !enemy->IsDead(); };
+    const auto count = static_cast<std::size_t>(std::ranges::count_if(enemies, living));
+    while (m_EnemyDistanceList.size() < count)
+        m_EnemyDistanceList.push_back(GetCache());
+    while (m_EnemyDistanceList.size() > count) {
+        ReleaseCache(m_EnemyDistanceList.back());
+        m_EnemyDistanceList.pop_back();
+    }
+    const Vector3 origin = player->GetTransform()->Position();
+    std::size_t i = 0;
+    for (const Handle<Character>& enemy : enemies) {
+        if (!living(enemy))
+            continue;
+        m_EnemyDistanceList[i]->enemy = enemy;
+        m_EnemyDistanceList[i]->sqrDist = (enemy->GetTransform()->Position() - origin).SqrMagnitude();
+        ++i;
+    }
+    std::ranges::sort(m_EnemyDistanceList, {}, &EnemyDistance::sqrDist);
+}
+
+void EnemyDistanceCache::RemoveDeadEntries() {
+    for (std::size_t i = m_EnemyDistanceList.size(); i-- > 0;) {
+        EnemyDistance* entry = m_EnemyDistanceList[i];
+        const Handle<Character>& enemy = entry->enemy;
+        if (!enemy || !enemy->GetSceneObject()->IsActiveInHierarchy() || enemy->IsDead()) {
+            ReleaseCache(entry);
+            m_EnemyDistanceList.erase(m_EnemyDistanceList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+} // namespace Velk

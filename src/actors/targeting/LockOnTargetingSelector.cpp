@@ -1,0 +1,282 @@
+#include "actors/targeting/LockOnTargetingSelector.h"
+
+#include "actors/character/Character.h"
+#include "actors/targeting/EnemyDistanceCache.h"
+#include "actors/targeting/Targeting.h"
+#include "actors/targeting/TargetingLinks.h"
+#include "outgame/settings/IngameSaveData.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr std::size_t LOCK_ON_CAPACITY = 4;
+
+int32_t IdOf(const Handle<ITargetable>& candidate) {
+    const Handle<Character> character = candidate ? candidate->GetCharacter() : nullptr;
+    return character ? character->UniqueId() : std::numeric_limits<int32_t>::min();
+}
+
+void TellCamera(const Handle<Character>& character) {
+    if (!CameraManager::IsValid())
+        return;
+    if (character)
+        CameraManager::I()->ChangeLockOnCharacter(character);
+    else
+        CameraManager::I()->ChangeLockOnTarget(nullptr);
+}
+
+} // namespace
+
+int LockOnTargetingSelector::IndexOf(const Character* character) const {
+    for (std::size_t i = 0; i < m_LockOnEnemyList.size(); ++i)
+        if (const Handle<ITargetable>& candidate = m_LockOnEnemyList[i];
+            candidate && candidate->GetCharacter().Get() == character)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void LockOnTargetingSelector::Reset() {
+    m_IgnoreLockonRange = false;
+    m_CurrentLockOnEnemy = nullptr;
+    m_LockOnEnemyList.clear();
+    ClampLockOnIndex();
+}
+
+void LockOnTargetingSelector::OnDeactive() {
+    Reset();
+    m_Owner = nullptr;
+}
+
+bool LockOnTargetingSelector::CanChangeLockOnTarget() const {
+    // The desktop build asks for a lock as well.
+    return m_LockOnEnemyList.size() >= 2 && IsCurrentLockOn();
+}
+
+Handle<Character> LockOnTargetingSelector::TryGetIndexCharacter() const {
+    if (m_CurrentLockOnIndex < 0 || m_CurrentLockOnIndex >= static_cast<int>(m_LockOnEnemyList.size()))
+        return nullptr;
+    const Handle<ITargetable>& candidate = m_LockOnEnemyList[static_cast<std::size_t>(m_CurrentLockOnIndex)];
+    return candidate ? candidate->GetCharacter() : nullptr;
+}
+
+void LockOnTargetingSelector::EnableLockOn(const Handle<Character>& requested) {
+    Handle<Character> character = requested;
+    if (!character) {
+        if (m_LockOnEnemyList.empty())
+            return;
+        if (m_CurrentLockOnIndex < 0) {
+            if (m_Owner && m_Owner->GetTargeting()->HasTarget())
+                if (const Handle<Character> target = m_Owner->GetTargeting()->TargetCharacter();
+                    target && Contains(*target))
+                    character = target;
+        } else if (m_CurrentLockOnIndex < static_cast<int>(m_LockOnEnemyList.size())) {
+            character = TryGetIndexCharacter();
+        }
+        if (!character)
+            return;
+    }
+    m_CurrentLockOnEnemy = character;
+    if (!Contains(*character))
+        m_LockOnEnemyList.push_back(Handle<ITargetable>(character));
+    if (const int index = IndexOf(character.Get()); index != m_CurrentLockOnIndex) {
+        m_CurrentLockOnIndex = index;
+        OnChangeIndex();
+    }
+    onEnableLockOn(character);
+    TellCamera(character);
+    m_IgnoreAutoLockOnEnemies.clear();
+}
+
+void LockOnTargetingSelector::SetupIgnoreAutoLockonList() {
+    for (const Handle<ITargetable>& candidate : m_LockOnEnemyList) {
+        const Handle<Character> character = candidate ? candidate->GetCharacter() : nullptr;
+        if (character && std::ranges::find(m_IgnoreAutoLockOnEnemies, character->UniqueId()) ==
+                             m_IgnoreAutoLockOnEnemies.end())
+            m_IgnoreAutoLockOnEnemies.push_back(character->UniqueId());
+    }
+}
+
+void LockOnTargetingSelector::DisableLockOn(bool manual) {
+    if (!IsCurrentLockOn() || !IsEnableLockOnTargetChange)
+        return;
+    if (manual)
+        SetupIgnoreAutoLockonList();
+    m_CurrentLockOnEnemy = nullptr;
+    onDisableLockOn();
+    TellCamera(nullptr);
+}
+
+void LockOnTargetingSelector::AddLockonIndex() {
+    if (!IsEnableLockOnTargetChange)
+        return;
+    const int count = static_cast<int>(m_LockOnEnemyList.size());
+    if (count > 0) {
+        const int base = IsCurrentLockOn() ? IndexOf(m_CurrentLockOnEnemy.Get()) : m_CurrentLockOnIndex;
+        m_CurrentLockOnIndex = base + 1 >= count ? 0 : base + 1;
+        if (IsCurrentLockOn())
+            EnableLockOn(nullptr);
+    } else {
+        m_CurrentLockOnIndex = -1;
+    }
+    OnChangeIndex();
+}
+
+void LockOnTargetingSelector::SubLockonIndex() {
+    if (!IsEnableLockOnTargetChange)
+        return;
+    const int count = static_cast<int>(m_LockOnEnemyList.size());
+    if (count > 0) {
+        const int base = IsCurrentLockOn() ? IndexOf(m_CurrentLockOnEnemy.Get()) : m_CurrentLockOnIndex;
+        m_CurrentLockOnIndex = base - 1 < 0 ? count - 1 : base - 1;
+        if (IsCurrentLockOn())
+            EnableLockOn(nullptr);
+    } else {
+        m_CurrentLockOnIndex = -1;
+    }
+    OnChangeIndex();
+}
+
+void LockOnTargetingSelector::ClampLockOnIndex() {
+    if (!IsEnableLockOnTargetChange)
+        return;
+    const int count = static_cast<int>(m_LockOnEnemyList.size());
+    if (count > 0) {
+        if (IsCurrentLockOn())
+            m_CurrentLockOnIndex = IndexOf(m_CurrentLockOnEnemy.Get());
+        m_CurrentLockOnIndex = std::clamp(m_CurrentLockOnIndex, 0, count - 1);
+        if (IsCurrentLockOn())
+            EnableLockOn(nullptr);
+    } else {
+        m_CurrentLockOnIndex = -1;
+    }
+    OnChangeIndex();
+}
+
+void LockOnTargetingSelector::ForceAddLockOnEnemy(const Handle<Character>& character) {
+    if (character && !Contains(*character))
+        m_LockOnEnemyList.push_back(Handle<ITargetable>(character));
+    ClampLockOnIndex();
+}
+
+void LockOnTargetingSelector::CopyModuleStateFrom(const LockOnTargetingSelector& other) {
+    Reset();
+    m_CurrentLockOnIndex = other.m_CurrentLockOnIndex;
+    m_LockOnEnemyList = other.m_LockOnEnemyList;
+    m_CurrentLockOnEnemy = other.m_CurrentLockOnEnemy;
+    m_IgnoreLockonRange = other.m_IgnoreLockonRange;
+    m_IgnoreAutoLockOnEnemies.clear();
+    SetupIgnoreAutoLockonList();
+    ClampLockOnIndex();
+}
+
+bool LockOnTargetingSelector::ActiveAnyTarget() const {
+    return IsCurrentLockOn() && std::ranges::any_of(m_LockOnEnemyList, [](const Handle<ITargetable>& candidate) {
+               return candidate && candidate->CanTarget();
+           });
+}
+
+void LockOnTargetingSelector::SetLockOnForManager(bool on) {
+    TellCamera(on ? m_CurrentLockOnEnemy : nullptr);
+}
+
+void LockOnTargetingSelector::UpdateIgnoreAutoLockOnList() {
+    if (m_LockOnEnemyList.empty()) {
+        m_IgnoreAutoLockOnEnemies.clear();
+        return;
+    }
+    if (m_IgnoreAutoLockOnEnemies.empty())
+        return;
+    const bool anyLeft = std::ranges::any_of(m_LockOnEnemyList, [this](const Handle<ITargetable>& candidate) {
+        return std::ranges::find(m_IgnoreAutoLockOnEnemies, IdOf(candidate)) != m_IgnoreAutoLockOnEnemies.end();
+    });
+    if (!anyLeft)
+        m_IgnoreAutoLockOnEnemies.clear();
+}
+
+void LockOnTargetingSelector::Update() {
+    UpdateIgnoreAutoLockOnList();
+    if (IsCurrentLockOn()) {
+        const Character& enemy = *m_CurrentLockOnEnemy;
+        if (enemy.IsDead() || !enemy.GetSceneObject()->IsActiveInHierarchy()) {
+            if (!ActiveAnyTarget())
+                DisableLockOn(false);
+            std::erase_if(m_LockOnEnemyList, [&](const Handle<ITargetable>& candidate) {
+                return candidate && candidate->GetCharacter().Get() == &enemy;
+            });
+            ClampLockOnIndex();
+        } else if (m_Owner && IsBossEnemy(enemy) && !m_IgnoreLockonRange &&
+                   (enemy.GetTransform()->Position() - m_Owner->GetTransform()->Position()).SqrMagnitude() >
+                       RESET_LOCK_ON_DISTANCE_SQR) {
+            DisableLockOn(false);
+        }
+    }
+    UpdateTargetList();
+}
+
+void LockOnTargetingSelector::SortCandidates() {
+    std::ranges::sort(m_LockOnEnemyList, {}, IdOf);
+}
+
+void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forcedRange*/) {
+    m_PreviousList = m_LockOnEnemyList;
+    m_NewlySeen.clear();
+    m_LockOnEnemyList.clear();
+    const auto wasCandidate = [this](const Character& enemy) {
+        return std::ranges::any_of(m_PreviousList, [&](const Handle<ITargetable>& candidate) {
+            return candidate && candidate->GetCharacter().Get() == &enemy;
+        });
+    };
+    if (EnemyDistanceCache* cache = EnemyDistanceCache::Current()) {
+        for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
+            const Handle<Character>& enemy = entry->enemy;
+            if (!enemy)
+                continue;
+            const bool boss = IsBossEnemy(*enemy);
+            const bool mount = IsMountMonsterEnemy(*enemy);
+            if (!boss && !mount)
+                continue;
+            const bool previous = wasCandidate(*enemy);
+            bool add = m_IgnoreLockonRange;
+            if (!add) {
+                const float range = static_cast<float>(SearchRangeOf(*enemy));
+                const float keep = (range + KEEP_MARGIN) * (range + KEEP_MARGIN);
+                if (!boss) {
+                    add = previous ? entry->sqrDist <= keep
+                                   : m_VisibleChecker.Check(*enemy) && entry->sqrDist < range * range &&
+                                         entry->sqrDist <= keep;
+                } else {
+                    const bool visible = previous || m_VisibleChecker.Check(*enemy);
+                    add = visible && entry->sqrDist < range * range;
+                }
+            }
+            if (add) {
+                m_LockOnEnemyList.push_back(Handle<ITargetable>(enemy));
+                if (!previous)
+                    m_NewlySeen.push_back(enemy);
+            }
+        }
+    }
+    if (m_LockOnEnemyList.empty())
+        DisableLockOn(false);
+    else
+        SortCandidates();
+    if (!m_NewlySeen.empty() && m_IgnoreAutoLockOnEnemies.empty() && !IsCurrentLockOn()) {
+        const Handle<Character>& first = m_NewlySeen.front();
+        if (IngameSaveData::AutoLockonEnabled() && IsMountMonsterEnemy(*first))
+            EnableLockOn(first);
+    }
+    if (m_LockOnEnemyList.size() != m_PreviousList.size()) {
+        ClampLockOnIndex();
+        return;
+    }
+    for (std::size_t i = 0; i < m_LockOnEnemyList.size(); ++i) {
+        if (!(m_LockOnEnemyList[i] == m_PreviousList[i])) {
+            OnChangeIndex();
+            return;
+        }
+    }
+}
+
+} // namespace Velk

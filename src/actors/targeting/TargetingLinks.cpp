@@ -1,0 +1,76 @@
+#include "actors/targeting/TargetingLinks.h"
+
+#include "actors/character/Character.h"
+#include "actors/targeting/EnemyDistanceCache.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace Velk {
+
+bool IsOnCamera(const Character& character) {
+    const Handle<Camera> camera = FindMainCamera();
+    if (!camera)
+        return false;
+    const Vector3 viewport = camera->WorldToViewportPoint(character.GetTransform()->Position());
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+Vector3 PushBackCapsulePosition(const Character& character) {
+    return character.GetBulletTargetPosition();
+}
+
+// Not written yet by their owners.
+
+bool IsThreatEnemy(const Character& /*enemy*/) {
+    VELK_PENDING("EnemyParameter::Impression");
+    return false;
+}
+
+Handle<ITargetable> ForcedTargetOf(const Character& /*enemy*/) {
+    VELK_PENDING("CharacterStatus::ForcedTarget");
+    return nullptr;
+}
+
+void AppendDetailParts(const Character& /*enemy*/, std::vector<Handle<ITargetable>>& /*parts*/) {
+    VELK_PENDING("CharacterStatus::RegionTargets");
+}
+
+void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& /*gimmicks*/) {
+    VELK_PENDING("GimmickController::AttackInteractables");
+}
+
+bool IsBossEnemy(const Character& /*enemy*/) {
+    VELK_PENDING("EnemyParameter::IsBoss");
+    return false;
+}
+
+bool IsMountMonsterEnemy(const Character& /*enemy*/) {
+    VELK_PENDING("EnemyParameter::MonsterType");
+    return false;
+}
+
+int SearchRangeOf(const Character& /*enemy*/) {
+    VELK_PENDING("EnemyAiModel::SearchRange");
+    return 0;
+}
+
+Subscription SubscribeBossRelease(Action<Handle<Character>> /*onRelease*/) {
+    VELK_PENDING("EnemyManager::onReleaseBoss");
+    return {};
+}
+
+Subscription SubscribeBossBattleStart(Action<const BossBattleSituation*> /*onStart*/) {
+    VELK_PENDING("BossBattleController::onStartBossBattle");
+    return {};
+}
+
+Handle<Character> LeadingBossOf(const BossBattleSituation& /*situation*/) {
+    VELK_PENDING("BossBattleSituation::LeadingBoss");
+    return nullptr;
+}
+
+std::vector<Handle<Character>> BattleBossesOf(const BossBattleSituation& /*situation*/) {
+    VELK_PENDING("BossBattleSituation::BattleBosses");
+    return {};
+}
+
+} // namespace Velk

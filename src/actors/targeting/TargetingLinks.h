@@ -1,0 +1,42 @@
+#pragma once
+
+#include "actors/targeting/ITargetable.h"
+
+namespace Velk {
+
+class Character;
+
+// What targeting asks of the enemies, the combat status and the map, in one place.
+
+/// An enemy of a threat impression (Threat, LevelUnknownThreat, UnknownThreat).
+bool IsThreatEnemy(const Character& enemy);
+/// The target that the enemy's status forces on whoever aims at it; none without one.
+Handle<ITargetable> ForcedTargetOf(const Character& enemy);
+/// The enemy's detail parts (region targets), appended to `parts`.
+void AppendDetailParts(const Character& enemy, std::vector<Handle<ITargetable>>& parts);
+/// The current map's gimmicks that attacks can interact with, appended to `gimmicks`.
+void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& gimmicks);
+bool IsBossEnemy(const Character& enemy);
+/// An enemy whose monster type is a mount monster.
+bool IsMountMonsterEnemy(const Character& enemy);
+/// The search range of the enemy's AI record.
+int SearchRangeOf(const Character& enemy);
+/// The enemy's renderer is in view of the main camera.
+bool IsOnCamera(const Character& character);
+/// The world position of the character's push-back capsule.
+Vector3 PushBackCapsulePosition(const Character& character);
+
+} // namespace Velk
+
+namespace Velk {
+
+class BossBattleSituation;
+
+/// The enemy manager's release of a boss.
+Subscription SubscribeBossRelease(Action<Handle<Character>> onRelease);
+/// The start of a boss battle in the in-game battle situation.
+Subscription SubscribeBossBattleStart(Action<const BossBattleSituation*> onStart);
+Handle<Character> LeadingBossOf(const BossBattleSituation& situation);
+std::vector<Handle<Character>> BattleBossesOf(const BossBattleSituation& situation);
+
+} // namespace Velk

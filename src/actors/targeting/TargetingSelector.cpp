@@ -1,0 +1,240 @@
+#include "actors/targeting/TargetingSelector.h"
+
+#include "actors/character/Character.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/EnemyDistanceCache.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
+#include "actors/targeting/Targeting.h"
+#include "actors/targeting/TargetingLinks.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr int CANDIDATE_CAPACITY = 64;
+
+bool IsSkippedThreat(const Character& enemy, const LockOnTargetingSelector* lockOn) {
+    return lockOn && lockOn->IsCurrentLockOn() && IsThreatEnemy(enemy) &&
+           lockOn->CurrentLockOnEnemy().Get() != &enemy;
+}
+
+} // namespace
+
+float TargetingSelector::GimmickRangeOf(MountType mountType) {
+    switch (mountType) {
+    case MountType::Strike:
+        return IN_ATTACK_RANGE_STRIKE;
+    case MountType::Power:
+        return IN_ATTACK_RANGE_POWER;
+    case MountType::Wide:
+        return IN_ATTACK_RANGE_WIDE;
+    case MountType::HeavyMagic:
+        return IN_ATTACK_RANGE_HEAVY_MAGIC;
+    case MountType::RapidMagic:
+        return IN_ATTACK_RANGE_RAPID_MAGIC;
+    default:
+        return IN_ATTACK_RANGE;
+    }
+}
+
+void TargetingSelector::OnAttach(Character& character) {
+    m_Owner = &character;
+    m_TargetObjectList.reserve(CANDIDATE_CAPACITY);
+    MountType mountType = MountType::None;
+    if (const Ptr<CharacterParameter> parameter = character.Parameter())
+        if (const Ptr<PlayerParameter> player = parameter->PlayerParameter.Pin())
+            mountType = player->MountType;
+    SetRangeParam(IN_ATTACK_RANGE, IN_ATTACK_RANGE, GimmickRangeOf(mountType));
+    m_LockonTargetingSelector = character.GetModule<LockOnTargetingSelector>();
+    if (m_LockonTargetingSelector)
+        m_LockOnSubscription = m_LockonTargetingSelector->onEnableLockOn.Subscribe(this, &TargetingSelector::OnLockOn);
+}
+
+void TargetingSelector::OnDeactive() {
+    m_TargetObjectList.clear();
+    m_Owner = nullptr;
+    m_LockOnSubscription.Dispose();
+}
+
+void TargetingSelector::OnLockOn(const Handle<Character>& enemy) {
+    SetTarget(Handle<ITargetable>(enemy));
+}
+
+void TargetingSelector::SetRangeParam(float targetRange, float attackRange, float objectTargetRange) {
+    m_TargetEnemyRangeSqr = targetRange * targetRange;
+    m_AttackRangeSqr = attackRange * attackRange;
+    m_TargetObjectRangeSqr = objectTargetRange * objectTargetRange;
+    const float preferred = targetRange * PRIORITY_ANGLE_RANGE_RATE;
+    m_TargetEnemyPrefAngleRangeSqr = preferred * preferred;
+}
+
+void TargetingSelector::SetTarget(const Handle<ITargetable>& target) {
+    m_CurrentTargetCache = target;
+    if (m_Owner)
+        m_Owner->GetTargeting()->SetTarget(target);
+}
+
+void TargetingSelector::UnsetTarget() {
+    if (m_Owner && m_Owner->GetTargeting()->HasTarget())
+        m_Owner->GetTargeting()->UnsetTarget();
+    m_CurrentTargetCache = nullptr;
+    m_IsCurrentInAttackRange = false;
+}
+
+void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) {
+    m_TargetObjectList.clear();
+    if (!m_Owner)
+        return;
+    const Vector3 origin = m_Owner->GetTransform()->Position();
+    const float enemyRange = forceRange ? forcedSqrRange : m_TargetEnemyRangeSqr;
+    const float gimmickRange = forceRange ? forcedSqrRange : m_TargetObjectRangeSqr;
+    const LockOnTargetingSelector* lockOn = m_LockonTargetingSelector.Get();
+    EnemyDistanceCache* cache = EnemyDistanceCache::Current();
+    if (cache) {
+        for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
+            const Character* enemy = entry->enemy.Get();
+            if (!enemy || entry->sqrDist > enemyRange || !enemy->CanLookAt() || IsSkippedThreat(*enemy, lockOn))
+                continue;
+            const Handle<ITargetable> forced = ForcedTargetOf(*enemy);
+            m_TargetObjectList.push_back(forced ? forced : Handle<ITargetable>(entry->enemy));
+        }
+        std::vector<Handle<ITargetable>> parts;
+        for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
+            const Character* enemy = entry->enemy.Get();
+            if (!enemy || !enemy->CanLookAt() || ForcedTargetOf(*enemy) || IsSkippedThreat(*enemy, lockOn))
+                continue;
+            parts.clear();
+            AppendDetailParts(*enemy, parts);
+            for (const Handle<ITargetable>& part : parts)
+                if (part && part->GetSqrMagnitude(origin) <= enemyRange)
+                    m_TargetObjectList.push_back(part);
+        }
+    }
+    std::vector<Handle<ITargetable>> gimmicks;
+    AppendAttackGimmicks(gimmicks);
+    for (const Handle<ITargetable>& gimmick : gimmicks) {
+        const Handle<Transform> transform = gimmick ? gimmick->GetTransform() : nullptr;
+        if (!transform || !transform->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        const Vector3 position = transform->Position();
+        if ((position - origin).SqrMagnitude() <= gimmickRange &&
+            std::abs(position.y - origin.y) <= TARGET_HEIGHT_RANGE)
+            m_TargetObjectList.push_back(gimmick);
+    }
+}
+
+Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITargetable>>& candidates,
+                                                    float /*sqrRange*/, float /*sqrPreferredAngleRange*/,
+                                                    Vector3 forcedForward) {
+    if (candidates.empty() || !m_Owner) {
+        UnsetTarget();
+        return nullptr;
+    }
+    const Vector3 origin = m_Owner->GetTransform()->Position();
+    const bool forced = forcedForward != Vector3::Zero();
+    const Vector3 direction = forced ? forcedForward : m_Owner->GetTransform()->Forward();
+    const Handle<Camera> camera = FindMainCamera();
+    const Vector3 cameraPosition = camera ? camera->GetTransform()->Position() : Vector3::Zero();
+    const Vector3 cameraForward = camera ? camera->GetTransform()->Forward() : Vector3::Forward();
+    const bool lockOn = m_LockonTargetingSelector && m_LockonTargetingSelector->IsCurrentLockOn();
+    const Handle<Character> locked = lockOn ? m_LockonTargetingSelector->CurrentLockOnEnemy() : nullptr;
+
+    float best = std::numeric_limits<float>::max();
+    Handle<ITargetable> chosen;
+    bool inCone = false;
+    bool lockedInCone = false;
+    for (const Handle<ITargetable>& candidate : candidates) {
+        if (!candidate || !candidate->CanTarget())
+            continue;
+        const Handle<Transform> transform = candidate->GetTransform();
+        const Vector3 position = transform ? transform->Position() : candidate->GetPosition();
+        const float sqr = candidate->GetSqrMagnitude(origin);
+        if (!forced) {
+            const float facing = cameraForward.x * (position.x - cameraPosition.x) +
+                                 cameraForward.z * (position.z - cameraPosition.z);
+            if (sqr < best && facing >= 0) {
+                chosen = candidate;
+                best = sqr;
+            }
+            continue;
+        }
+        const float angle = Vector3::Angle(direction, position - origin);
+        if (!lockOn) {
+            if (angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD && (sqr < best || !inCone)) {
+                chosen = candidate;
+                best = sqr;
+                inCone = true;
+            }
+            continue;
+        }
+        if (candidate->GetCharacter() == locked) {
+            if (!chosen)
+                chosen = candidate;
+            if (angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD && (angle < best || !lockedInCone)) {
+                chosen = candidate;
+                best = angle;
+                lockedInCone = true;
+            }
+        } else {
+            if (candidate == m_CurrentTargetCache && !chosen)
+                chosen = candidate;
+            if (sqr < best && angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD && !lockedInCone) {
+                chosen = candidate;
+                best = sqr;
+            }
+        }
+    }
+    if (chosen) {
+        SetTarget(chosen);
+        return chosen;
+    }
+    UnsetTarget();
+    return nullptr;
+}
+
+Handle<ITargetable> TargetingSelector::OnPlayAttack(bool updateList) {
+    return ForceUpdateOnPlayAttack(Vector3::Zero(), updateList);
+}
+
+Handle<ITargetable> TargetingSelector::ForceUpdateOnPlayAttack(Vector3 forcedForward, bool updateList) {
+    if (updateList)
+        UpdateTargetList(false, 0);
+    return SelectTarget(m_TargetObjectList, m_TargetEnemyRangeSqr, m_TargetEnemyPrefAngleRangeSqr, forcedForward);
+}
+
+Handle<ITargetable> TargetingSelector::ForceUpdateOnPlayAttack(Vector3 forcedForward, float sqrRange,
+                                                               float sqrPreferredAngleRange, bool updateList) {
+    if (updateList)
+        UpdateTargetList(true, sqrRange);
+    return SelectTarget(m_TargetObjectList, sqrRange, sqrPreferredAngleRange, forcedForward);
+}
+
+Handle<Character> TargetingSelector::SelectTargetFromLockonList() {
+    if (!m_LockonTargetingSelector)
+        return nullptr;
+    const Handle<ITargetable> picked =
+        SelectTarget(m_LockonTargetingSelector->LockOnEnemyList(), 0, 0, Vector3::Zero());
+    return picked ? picked->GetCharacter() : nullptr;
+}
+
+bool TargetingSelector::IsInRangeTarget(const Character& from, const ITargetable& target) const {
+    const Handle<Transform> transform = target.GetTransform();
+    return transform &&
+           (transform->Position() - from.GetTransform()->Position()).SqrMagnitude() <= m_TargetEnemyRangeSqr;
+}
+
+void TargetingSelector::Update() {
+    if (!m_Owner)
+        return;
+    if (const Handle<Character> character = m_CurrentTargetCache ? m_CurrentTargetCache->GetCharacter() : nullptr) {
+        const bool keep = m_LockonTargetingSelector && m_LockonTargetingSelector->ActiveAnyTarget();
+        if (!character->GetSceneObject()->IsActiveInHierarchy() && !keep)
+            UnsetTarget();
+    }
+    if (m_CurrentTargetCache)
+        m_IsCurrentInAttackRange =
+            m_CurrentTargetCache->GetSqrMagnitude(m_Owner->GetTransform()->Position()) <= m_AttackRangeSqr;
+}
+
+} // namespace Velk

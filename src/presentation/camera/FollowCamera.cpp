@@ -1,0 +1,345 @@
+#include "presentation/camera/FollowCamera.h"
+
+#include "data/tuning/ClientConfig.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
+#include "presentation/camera/CameraSettings.h"
+#include "presentation/camera/FollowCameraTarget.h"
+
+namespace Velk {
+
+namespace {
+
+constexpr int OBSTACLE_LAYER = 24;
+constexpr int GROUND_MASK = 1 << 10;
+constexpr float BLOCKING_RADIUS = 0.3f;
+constexpr float STICK_DEGREES_PER_STEP = 5;
+constexpr float STICK_DEAD_SQR = 0.00001f;
+constexpr float RATE_THRESHOLD = 0.01f;
+constexpr float PAD_LOCK_ON_PITCH_RATE = 0.25f;
+constexpr float LOOK_AT_EASE = 0.1f;
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+float CurveAt(const Curve& curve, float angle) {
+    return curve.Evaluate(FollowCamera::ANGLE_TO_CURVE_TIME * angle);
+}
+
+} // namespace
+
+struct FollowCamera::Situation {
+    FollowTargetState target;
+    bool attacking = false;
+    bool stepping = false;
+    bool moveMode = false;
+    bool idle = false;
+    bool pad = false;
+    bool lockOn = false;
+};
+
+void FollowCamera::Enter() {
+    const CameraTransform& goal = m_Parameter->cameraTransform;
+    m_CurrentTransform.distance = goal.distance;
+    m_CurrentTransform.verticalRot = goal.verticalRot;
+    m_CurrentTransform.horizontalRot = goal.horizontalRot;
+    m_CurrentTransform.fov = goal.fov;
+    m_CurrentTransform.offset = goal.offset;
+    m_CurrentTargetPosition = m_Parameter->TargetTopPosition();
+    if (const auto& common = m_Parameter->FollowCommonSetting) {
+        m_CharacterFadeParam = common->DefaultCharacterFadeParam;
+        m_ObstacleFadeParam = common->DefaultObstacleFadeParam;
+    }
+}
+
+FollowCamera::Situation FollowCamera::ReadSituation() const {
+    const CameraParameter& p = *m_Parameter;
+    Situation s;
+    s.target = ReadFollowTarget(*p.cameraTransform.targetCharacter);
+    const bool moved = s.target.moving || s.target.attacking || s.target.stepping;
+    s.attacking = s.target.attacking && !p.isForceMoveMode;
+    s.stepping = s.target.stepModuleActive && !p.isForceMoveMode;
+    s.moveMode = moved || p.isForceMoveMode;
+    s.idle = !moved && !p.isForceMoveMode;
+    s.pad = p.isGamePadControl;
+    s.lockOn = p.lockOnCharacter ? CanLookAt(*p.lockOnCharacter) : static_cast<bool>(p.lockOnTarget);
+    return s;
+}
+
+void FollowCamera::OnExecute() {
+    CameraParameter& p = *m_Parameter;
+    CameraTransform& goal = p.cameraTransform;
+    if (!goal.targetCharacter || !p.FollowSetting() || !p.FollowCommonSetting)
+        return;
+    const FollowCameraParameterSetting& setting = *p.FollowSetting();
+    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
+    const float dt = Clock::DeltaTime();
+    const Situation situation = ReadSituation();
+
+    const float lookAtGoal = p.isForceChangeSmoothTimeLookAt ? p.forceChangeSmoothTimeLookAtValue
+                                                             : setting.SmoothTimeLookAt;
+    if (!Math::Approximately(m_CurrentSmoothTimeLookAt, lookAtGoal))
+        m_CurrentSmoothTimeLookAt += (lookAtGoal - m_CurrentSmoothTimeLookAt) * LOOK_AT_EASE;
+
+    goal.distance = setting.DefaultDistance;
+    goal.fov = setting.DefaultFOV > 0 ? setting.DefaultFOV : common.DefaultFOV;
+    if (!situation.pad)
+        goal.verticalRot = setting.VerticalRot();
+
+    float pitchRate = SmoothFactor(dt, setting.SmoothTimeV);
+    float yawRate = YawRate(situation, setting, dt, pitchRate);
+    ChooseYaw(situation, setting, yawRate, pitchRate);
+    m_IsLookingAt = p.IsLookRequest();
+
+    if (!situation.pad || situation.lockOn)
+        goal.verticalRot = goal.verticalRot * CalcInclination();
+    goal.verticalRot = ClampPitch(goal.verticalRot);
+
+    const float ease = common.SmoothTimeHSmooting;
+    if (ease < 1) {
+        yawRate = m_CurrentSmoothTimeH + ease * (yawRate - m_CurrentSmoothTimeH);
+        pitchRate = m_CurrentSmoothTimeV + ease * (pitchRate - m_CurrentSmoothTimeV);
+    }
+    m_CurrentSmoothTimeH = yawRate;
+    m_CurrentSmoothTimeV = pitchRate;
+
+    UpdateProperty(dt, pitchRate, yawRate);
+
+    p.isLookForwardRequest = false;
+    p.isLookDirectionRequest = false;
+    p.isLookImmediately = false;
+    p.isMoveImmediately = false;
+}
+
+float FollowCamera::YawRate(const Situation& situation, const FollowCameraParameterSetting& setting, float dt,
+                            float& pitchRate) {
+    CameraParameter& p = *m_Parameter;
+    if (p.isFreeViewRequest) {
+        if (situation.pad)
+            pitchRate = 1;
+        return 1;
+    }
+    UpdateRotRangeCurve(setting);
+    if (p.isForceChangeSmoothRateH)
+        return p.forceChangeSmoothRateH;
+    const float rate = SmoothFactor(dt, setting.SmoothTimeH);
+    const CameraTransform& goal = p.cameraTransform;
+    if (situation.lockOn) {
+        const float angle = Quaternion::Angle(goal.horizontalRot, m_CurrentTransform.horizontalRot);
+        return rate * CurveAt(situation.pad ? p.AttackRotRangeCurveForGamePad : p.AttackRotRangeCurve, angle);
+    }
+    if (m_LookRequestMoveTimeLeft > 0)
+        return rate;
+    const float behindAngle =
+        Quaternion::Angle(m_CurrentTransform.horizontalRot, Quaternion::LookRotation(-situation.target.forward));
+    if (situation.attacking || situation.stepping) {
+        if (situation.target.targetEnemyOnScreen)
+            return 0;
+        return rate * CurveAt(p.AttackRotRangeCurve, behindAngle);
+    }
+    if (situation.idle)
+        return 0;
+    return rate * CurveAt(p.MoveRotRangeCurve, behindAngle);
+}
+
+void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParameterSetting& setting, float yawRate,
+                             float& pitchRate) {
+    CameraParameter& p = *m_Parameter;
+    CameraTransform& goal = p.cameraTransform;
+    const bool stick = p.freeViewDirection.SqrMagnitude() > STICK_DEAD_SQR;
+    if (p.IsLookRequest() || m_LookRequestMoveTimeLeft > 0) {
+        LookAtRequestDirection(setting);
+        m_LookRequestMoveTimeLeft -= Clock::DeltaTime();
+    } else if (situation.pad) {
+        if (situation.lockOn) {
+            goal.verticalRot = setting.VerticalRot();
+            LockOn();
+            m_PrevIsTargetMoved = true;
+            pitchRate = PAD_LOCK_ON_PITCH_RATE;
+        } else if (p.isFreeViewRequest && stick) {
+            goal.horizontalRot = m_CurrentTransform.horizontalRot;
+            goal.verticalRot = m_CurrentTransform.verticalRot;
+            ReflectFreeCameraInput(true);
+        }
+    } else if (!p.isFreeViewRequest) {
+        if (situation.lockOn) {
+            LockOn();
+            m_PrevIsTargetMoved = true;
+        } else if ((situation.attacking || situation.stepping) && yawRate > RATE_THRESHOLD) {
+            goal.horizontalRot = Quaternion::LookRotation(Flat(-situation.target.forward));
+            m_PrevIsTargetMoved = true;
+        } else if (!situation.stepping && yawRate > RATE_THRESHOLD && situation.moveMode) {
+            const Vector3 cameraForward = p.camera ? p.camera->GetTransform()->Forward() : Vector3::Forward();
+            goal.horizontalRot = Quaternion::LookRotation(
+                Flat(-(situation.target.forward * setting.PositioningBackSpeed + cameraForward)));
+            m_PrevIsTargetMoved = true;
+        } else if (m_PrevIsTargetMoved && m_CurrentSmoothTimeH < std::numeric_limits<float>::denorm_min()) {
+            goal.horizontalRot = m_CurrentTransform.horizontalRot;
+            m_PrevIsTargetMoved = false;
+        }
+    } else if (stick) {
+        goal.horizontalRot = m_CurrentTransform.horizontalRot;
+        ReflectFreeCameraInput(false);
+    }
+}
+
+void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setting) {
+    CameraParameter& p = *m_Parameter;
+    if (setting.IsOverrideRangeCurve) {
+        p.MoveRotRangeCurve = setting.MoveRotRangeCurve;
+        const bool longRange = p.cameraTransform.targetCharacter &&
+                               ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
+        p.AttackRotRangeCurve = longRange ? setting.LongAttackRotRangeCurve : setting.ShortAttackRotRangeCurve;
+    } else if (const auto& common = p.FollowCommonSetting) {
+        const bool longRange = p.cameraTransform.targetCharacter &&
+                               ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
+        p.MoveRotRangeCurve = common->MoveRotRangeCurve;
+        p.AttackRotRangeCurve = longRange ? common->LongAttackRotRangeCurve : common->ShortAttackRotRangeCurve;
+    }
+}
+
+void FollowCamera::LookAtRequestDirection(const FollowCameraParameterSetting& setting) {
+    CameraParameter& p = *m_Parameter;
+    CameraTransform& goal = p.cameraTransform;
+    if (p.IsLookRequest())
+        m_LookRequestMoveTimeLeft = LOOK_REQUEST_MOVE_TIME;
+    const Vector3 targetPosition = goal.target ? goal.target->Position() : Vector3::Zero();
+    if (p.isLookForwardRequest) {
+        if (p.lockOnTarget)
+            m_DirectionCameraFromTarget = (targetPosition - p.lockOnTarget->Position()).Normalized();
+        else
+            m_DirectionCameraFromTarget = goal.target ? -goal.target->Forward() : Vector3::Back();
+    } else if (p.isLookDirectionRequest) {
+        m_DirectionCameraFromTarget = -p.lookForwardRequestDirection;
+    }
+    m_DirectionCameraFromTarget.y = 0;
+    goal.horizontalRot = Quaternion::LookRotation(m_DirectionCameraFromTarget);
+    if (p.isLookForwardRequest)
+        goal.verticalRot = setting.VerticalRot();
+    p.isLookForwardRequest = false;
+    p.isLookDirectionRequest = false;
+    if (p.isLookImmediately) {
+        m_CurrentTransform.horizontalRot = goal.horizontalRot;
+        p.isLookImmediately = false;
+    }
+}
+
+void FollowCamera::LockOn() {
+    CameraParameter& p = *m_Parameter;
+    if (!p.lockOnTarget)
+        return;
+    p.cameraTransform.horizontalRot =
+        Quaternion::LookRotation(Flat(p.TargetFocusPosition() - p.lockOnTarget->Position()));
+}
+
+void FollowCamera::ReflectFreeCameraInput(bool pad) {
+    CameraParameter& p = *m_Parameter;
+    CameraTransform& goal = p.cameraTransform;
+    goal.horizontalRot =
+        goal.horizontalRot * Quaternion::AngleAxis(STICK_DEGREES_PER_STEP * p.freeViewDirection.x, Vector3::Up());
+    if (pad)
+        goal.verticalRot =
+            goal.verticalRot * Quaternion::AngleAxis(STICK_DEGREES_PER_STEP * p.freeViewDirection.y, Vector3::Right());
+}
+
+Quaternion FollowCamera::CalcInclination() const {
+    const CameraParameter& p = *m_Parameter;
+    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
+    const Vector3 cameraForward = p.camera ? p.camera->GetTransform()->Forward() : Vector3::Forward();
+    const Vector3 ahead = Flat(cameraForward).Normalized();
+    const float d = common.InclinationTargetDist;
+    const float k = INCLINATION_HEIGHT_TAN;
+    const Vector3 focus = p.TargetFocusPosition();
+    const float targetHeight = p.cameraTransform.target ? p.cameraTransform.target->Position().y : 0;
+    const Vector3 origin = focus + ahead * d + Vector3{0, 1.5f * k * d, 0};
+    const float length = (focus.y - targetHeight) + 3 * k * d;
+    const auto hit = Physics::Raycast(Ray{origin, Vector3::Down()}, length, {.layerMask = GROUND_MASK});
+    if (!hit)
+        return Quaternion::Identity();
+    const float rise = hit->point.y - targetHeight;
+    const float rate = rise > 0 ? common.InclinationApplyLookUpRate : common.InclinationApplyLookDownRate;
+    return Quaternion::FromToRotation({0, rate * rise, d}, {0, 0, d});
+}
+
+Quaternion FollowCamera::ClampPitch(Quaternion pitch) {
+    if (pitch.x > 0 && pitch.w < MAX_VERTICAL_ANGLE_COS)
+        return Quaternion::AngleAxis(MAX_VERTICAL_ANGLE, Vector3::Right());
+    if (pitch.x < 0 && pitch.w < MIN_VERTICAL_ANGLE_COS)
+        return Quaternion::AngleAxis(MIN_VERTICAL_ANGLE, Vector3::Right());
+    return pitch;
+}
+
+std::pair<float, Handle<Collider>> FollowCamera::GetBlockingObjectDistance(Vector3 top, const CameraTransform& record,
+                                                                           float distance) {
+    const Vector3 direction = record.Rotation() * Vector3::Forward();
+    const auto hit = Physics::SphereCast(Ray{top, direction}, BLOCKING_RADIUS, distance,
+                                         {.layerMask = BLOCKING_LAYER_MASK, .hitTriggers = false});
+    if (!hit)
+        return {distance, nullptr};
+    return {hit->distance, hit->collider};
+}
+
+void FollowCamera::UpdateProperty(float dt, float pitchRate, float yawRate) {
+    const CameraParameter& p = *m_Parameter;
+    const FollowCameraParameterSetting& setting = *p.FollowSetting();
+    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
+    const CameraTransform& goal = p.cameraTransform;
+    CameraTransform& current = m_CurrentTransform;
+    const float before = current.distance;
+    const Vector3 goalOffset = goal.offset + setting.DefaultFocusOffsetFromTop;
+    if (p.isMoveImmediately) {
+        current.distance = goal.distance;
+        current.verticalRot = goal.verticalRot;
+        current.horizontalRot = goal.horizontalRot;
+        current.fov = goal.fov;
+        current.offset = goalOffset;
+        m_CurrentTargetPosition = p.TargetTopPosition();
+    } else {
+        current.distance = Math::Lerp(current.distance, goal.distance, SmoothFactor(dt, setting.SmoothTimeD));
+        current.verticalRot = Quaternion::Slerp(current.verticalRot, goal.verticalRot, Math::Clamp01(pitchRate));
+        current.horizontalRot = Quaternion::Slerp(current.horizontalRot, goal.horizontalRot, Math::Clamp01(yawRate));
+        current.fov = Math::Lerp(current.fov, goal.fov, SmoothFactor(dt, common.SmoothTimeFOV));
+        current.offset = Vector3::Lerp(current.offset, goalOffset, SmoothFactor(dt, setting.SmoothTimeOffset));
+        m_CurrentTargetPosition =
+            Vector3::Lerp(m_CurrentTargetPosition, p.TargetTopPosition(), SmoothFactor(dt, m_CurrentSmoothTimeLookAt));
+    }
+    current.overrideDistance = goal.overrideDistance;
+
+    const auto [hitDistance, collider] = GetBlockingObjectDistance(m_CurrentTargetPosition, current,
+                                                                   current.distance + common.OvertakeDestinationOffsetD);
+    if (collider) {
+        if (collider->GetSceneObject()->Layer() == OBSTACLE_LAYER)
+            current.distance = Math::Lerp(before, hitDistance - common.OvertakeDestinationOffsetD,
+                                          SmoothFactor(dt, common.OvertakeTimeD));
+        else if (hitDistance < current.distance)
+            current.distance = hitDistance;
+    }
+
+    const Quaternion rotation = current.Rotation();
+    const Vector3 offset = current.horizontalRot * current.offset;
+    float placed = current.distance;
+    if (current.overrideDistance >= 0) {
+        placed = current.overrideDistance;
+        current.distance = goal.distance;
+    }
+    m_Property->position = m_CurrentTargetPosition + offset + rotation * Vector3::Forward() * placed;
+    m_Property->rotation = rotation * CameraCommonParameterSetting::ROTATE_HORIZONTAL_Y_180_DEG();
+    m_Property->fov = current.fov;
+    UpdateFade(placed);
+}
+
+void FollowCamera::UpdateFade(float placedDistance) {
+    const CameraParameter& p = *m_Parameter;
+    const FollowCameraParameterSetting& setting = *p.FollowSetting();
+    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
+    const float maximum = ClientConfig::GetCameraSettingDistanceMax();
+    float t = 1;
+    if (setting.DefaultDistance < maximum)
+        t = (placedDistance - setting.DefaultDistance) / (maximum - setting.DefaultDistance);
+    t = Math::Clamp01(t);
+    m_CharacterFadeParam = Vector4::Lerp(common.DefaultCharacterFadeParam, common.BattleCharacterFadeParam, t);
+    m_ObstacleFadeParam = Vector4::Lerp(common.DefaultObstacleFadeParam, common.BattleObstacleFadeParam, t);
+}
+
+} // namespace Velk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/math/Vector4.h"
+#include "engine/physics/Collider.h"
+#include "presentation/camera/CameraBehaviour.h"
+
+namespace Velk {
+
+class FollowCameraParameterSetting;
+class FollowCameraCommonParameterSetting;
+
+/// The camera that orbits the target character in fields, towns and dungeons. The goal record is the shared one;
+/// the current record follows it at the rates of the setting in effect.
+class FollowCamera final : public CameraBehaviourBase {
+public:
+    static constexpr float MAX_VERTICAL_ANGLE = 20;
+    static constexpr float MAX_VERTICAL_ANGLE_COS = 0.9848078f;
+    static constexpr float MIN_VERTICAL_ANGLE = -40;
+    static constexpr float MIN_VERTICAL_ANGLE_COS = 0.9396926f;
+    static constexpr float INCLINATION_HEIGHT_TAN = 0.700207f;
+    static constexpr float LOOK_REQUEST_MOVE_TIME = 0.5f;
+    /// Reads a rotation-range curve at this times an angle in degrees.
+    static constexpr float ANGLE_TO_CURVE_TIME = 0.00555f;
+
+    using CameraBehaviourBase::CameraBehaviourBase;
+
+    void Enter() override;
+    void OnExecute() override;
+    void ForceExecute() { OnExecute(); }
+
+    Vector4 CharacterFadeParam() const { return m_CharacterFadeParam; }
+    Vector4 ObstacleFadeParam() const { return m_ObstacleFadeParam; }
+    const CameraTransform& CurrentTransform() const { return m_CurrentTransform; }
+
+    /// The distance from `top` along the record's rotation to the first blocking collider within `distance`.
+    static std::pair<float, Handle<Collider>> GetBlockingObjectDistance(Vector3 top, const CameraTransform& record,
+                                                                        float distance);
+
+private:
+    struct Situation;
+
+    Situation ReadSituation() const;
+    float YawRate(const Situation& situation, const FollowCameraParameterSetting& setting, float dt, float& pitchRate);
+    void ChooseYaw(const Situation& situation, const FollowCameraParameterSetting& setting, float yawRate,
+                   float& pitchRate);
+    void UpdateRotRangeCurve(const FollowCameraParameterSetting& setting);
+    void LookAtRequestDirection(const FollowCameraParameterSetting& setting);
+    void LockOn();
+    void ReflectFreeCameraInput(bool pad);
+    Quaternion CalcInclination() const;
+    static Quaternion ClampPitch(Quaternion pitch);
+    void UpdateProperty(float dt, float pitchRate, float yawRate);
+    void UpdateFade(float placedDistance);
+
+    CameraTransform m_CurrentTransform;
+    Vector3 m_CurrentTargetPosition;
+    bool m_IsLookingAt = false;
+    bool m_PrevIsTargetMoved = false;
+    float m_CurrentSmoothTimeLookAt = 0.05f;
+    float m_CurrentSmoothTimeH = 0;
+    float m_CurrentSmoothTimeV = 0;
+    float m_LookRequestMoveTimeLeft = 0;
+    Vector3 m_DirectionCameraFromTarget;
+    Vector4 m_CharacterFadeParam;
+    Vector4 m_ObstacleFadeParam;
+};
+
+} // namespace Velk
