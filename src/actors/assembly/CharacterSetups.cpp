@@ -6,6 +6,7 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/ComboHandler.h"
+#include "actors/control/PlayerControlAssembly.h"
 #include "actors/control/PlayerController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/death/EnemyDead.h"
@@ -120,6 +121,7 @@ void PlayerModuleSetup::ProcessMounted(Character& character) {
     VELK_PENDING("PlayerModuleSetup::ProcessMounted");
     ProcessOnFoot(character);
     character.Optional().PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
+    PlayerControlAssembly::AttachMountedModules(character, *m_Parameter);
 }
 
 void PlayerModuleSetup::ProcessOnFoot(Character& character) {
@@ -153,11 +155,7 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
 }
 
 void PlayerControllerSetup::Process(const Handle<Character>& character) {
-    const Handle<PlayerController> controller = character->GetSceneObject()->AddComponent<PlayerController>();
-    VELK_PENDING("PlayerControllerSetup: the controller's skills and input");
-    if (const Ptr<EnchantStatus> enchant = character->GetEnchantStatus())
-        enchant->SetPlayerCtrl(controller);
-    (void)m_Walk;
+    PlayerControlAssembly::InstallController(*character, *m_Parameter, m_Walk);
 }
 
 } // namespace Velk

@@ -521,6 +521,25 @@ void Character::PlayAttackAction(MotionKey motionKey, int attackIndex, int start
     onPlayAction.Invoke(motionKey, attackIndex);
 }
 
+void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget,
+                                bool isImmediate, int startSequenceIndex, float startTime, Action<> onComplete) {
+    if (isLookToTarget)
+        LookToTargetDirection();
+    onPrePlayAction.Invoke(MotionKey::Attack);
+    onPrePlayAttack.Invoke(skill);
+    ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(skill), false);
+    m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
+    const bool played = PlayAnimation(MotionKey::Attack, attackIndex, startSequenceIndex, isImmediate, startTime,
+                                      std::move(onComplete), nullptr);
+    m_NowAttackSkill = skill;
+    if (played && m_SequenceEndCallback) {
+        const Action<> clear(this, [this] { m_NowAttackSkill = nullptr; });
+        m_SequenceEndCallback->Add(MotionKey::Attack, clear, clear);
+    }
+    onPlayAction.Invoke(MotionKey::Attack, attackIndex);
+    onPlayActionWithModel.Invoke(skill);
+}
+
 void Character::MoveStart(bool run) {
     const MotionKey key = run ? MotionKey::Run : MotionKey::WalkForward;
     ApplySequenceSpeed(key, false, false);

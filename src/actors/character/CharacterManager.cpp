@@ -5,7 +5,11 @@
 #include "actors/hate/HateModule.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
+#include "actors/party/Party.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/targeting/EnemyDistanceCache.h"
+#include "engine/core/Clock.h"
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -13,6 +17,8 @@
 #include "engine/core/format/Format.h"
 #include "engine/physics/CharacterController.h"
 #include "ingame/map/MapManager.h"
+#include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
 
 namespace Velk {
 
@@ -26,9 +32,16 @@ bool IsLiving(const Handle<Character>& character) {
 
 } // namespace
 
-CharacterManager::CharacterManager() : m_PlayerUnitSet(Make<Velk::PlayerUnitSet>()) {
+CharacterManager::CharacterManager()
+    : m_PlayerUnitSet(Make<Velk::PlayerUnitSet>()), m_EnemyDistanceCache(Make<Velk::EnemyDistanceCache>()) {
     m_Characters.reserve(REGISTRY_CAPACITY);
     m_FindAllList.reserve(REGISTRY_CAPACITY);
+    m_EnemyDistanceCache->Initialize();
+}
+
+void CharacterManager::UpdateStep() {
+    m_EnemyDistanceCache->OnUpdate(Clock::DeltaTime());
+    m_PlayerUnitSet->Update(Clock::DeltaTime());
 }
 
 // Registration.
@@ -98,6 +111,23 @@ void CharacterManager::Clear() {
 
 // Creation.
 
+namespace {
+
+/// The unit-change module, with the change-in attack of the player's mount type.
+void AttachParty(Character& player) {
+    const auto party = Make<Party>();
+    player.Optional().Party.Attach(party);
+    const Ptr<CharacterParameter> parameter = player.Parameter();
+    const Ptr<PlayerParameter> own = parameter ? parameter->PlayerParameter.Pin() : nullptr;
+    std::vector<Ptr<PlayerStepSkillModel>> stepSkills;
+    for (const Ptr<PlayerStepSkillModel> step : Database::I().PlayerStepSkills())
+        if (own && step->MountType == own->MountType)
+            stepSkills.push_back(step);
+    party->InitializeChangeInSequence(stepSkills);
+}
+
+} // namespace
+
 void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit,
                                        std::function<void(Ptr<PlayerUnit>)> onComplete,
                                        const std::vector<Ptr<UnitAdditionalDataModel>>&) {
@@ -117,6 +147,7 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
              Add(player);
              VELK_PENDING("CharacterManager::CreatePartyUnit: companions and passive skills");
              const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
+             AttachParty(*player);
              m_PlayerUnitSet->AddUnit(unit);
              onCreatePlayer.Invoke(player);
              if (onComplete)

@@ -8,6 +8,7 @@ namespace Velk {
 class Character;
 class PlayerUnit;
 class PlayerUnitSet;
+class EnemyDistanceCache;
 struct UserPartyUnitModel;
 struct UnitAdditionalDataModel;
 
@@ -42,6 +43,7 @@ public:
                          std::function<void(Ptr<PlayerUnit>)> onComplete);
 
     const Ptr<Velk::PlayerUnitSet>& PlayerUnitSet() const { return m_PlayerUnitSet; }
+    const Ptr<Velk::EnemyDistanceCache>& EnemyDistanceCache() const { return m_EnemyDistanceCache; }
     /// The current unit's player character; none without a current unit.
     Handle<Character> CurrentPlayerCharacter() const;
     Ptr<PlayerUnit> CurrentPlayerUnit() const;
@@ -71,9 +73,12 @@ public:
 
 private:
     VELK_REFLECT(CharacterManager);
+    /// The distance cache first, then the upkeep of the waiting units.
+    void UpdateStep() override;
 
     std::vector<Handle<Character>> m_Characters;
     Ptr<Velk::PlayerUnitSet> m_PlayerUnitSet;
+    Ptr<Velk::EnemyDistanceCache> m_EnemyDistanceCache;
     std::vector<Handle<Character>> m_FindAllList;
 };
 

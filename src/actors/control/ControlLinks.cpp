@@ -54,8 +54,11 @@ void PlaySkill(Character& character, const Ptr<ISkillModel>& skill, bool lookToT
     const Ptr<PlayerSkillStatusModel> status = skill ? skill->PlayerSkillStatus() : nullptr;
     if (!model || !status)
         return;
+    Action<> onEnd;
+    if (onComplete)
+        onEnd = Action<>([complete = std::move(onComplete)] { complete(); });
     character.PlaySkillAction(model, status->AttackId, lookToTarget, immediate, index, static_cast<float>(startTime),
-                              std::move(onComplete));
+                              std::move(onEnd));
 }
 
 Ptr<ISkillModel> NowAttackSkillOf(const Character& character) {

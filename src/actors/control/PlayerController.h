@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/control/ActionSelector.h"
+#include "engine/scene/Component.h"
 #include "actors/control/PlayerControlTypes.h"
 
 namespace Velk {

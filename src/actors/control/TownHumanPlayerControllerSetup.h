@@ -6,14 +6,13 @@ namespace Velk {
 
 class PlayerParameter;
 
-/// Installs the town controls on a unit on foot, walking or running.
+/// The controls of the town character on foot, without attacks: the ordinary controller, whose town module ends the
+/// walk on the first frame without a swipe.
 class TownHumanPlayerControllerSetup final : public Object, public ICharacterSetup {
 public:
     TownHumanPlayerControllerSetup(Ptr<PlayerParameter> parameter, bool walk)
         : m_Parameter(std::move(parameter)), m_Walk(walk) {}
-    void Process(const Handle<Character>& /*character*/) override {
-        VELK_PENDING("TownHumanPlayerControllerSetup::Process");
-    }
+    void Process(const Handle<Character>& character) override;
 
 private:
     Ptr<PlayerParameter> m_Parameter;

@@ -1,6 +1,7 @@
 #include "actors/hate/CharacterHateModule.h"
 
 #include "actors/character/Character.h"
+#include "data/battle/BattleRecords.h"
 #include "engine/core/Clock.h"
 
 namespace Velk {

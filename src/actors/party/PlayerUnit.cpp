@@ -5,6 +5,9 @@
 #include "actors/party/Party.h"
 #include "actors/party/PlayerUnitAbility.h"
 #include "actors/skills/UnitOptionMonsterModule.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
+#include "actors/targeting/Targeting.h"
+#include "actors/targeting/TargetingSelector.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
@@ -109,6 +112,16 @@ void PlayerUnit::Revive() {
 void PlayerUnit::SetActive(bool active) {
     if (Player)
         Player->GetSceneObject()->SetActive(active);
+}
+
+void PlayerUnit::ResetForMapChange() {
+    if (!Player)
+        return;
+    if (const Ptr<TargetingSelector> selector = Player->GetModule<TargetingSelector>())
+        selector->Reset();
+    if (const Ptr<LockOnTargetingSelector> lockOn = Player->GetModule<LockOnTargetingSelector>())
+        lockOn->Reset();
+    Player->GetTargeting()->UnsetTarget();
 }
 
 void PlayerUnit::SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData) {

@@ -37,6 +37,8 @@ public:
     /// rises with the heal effect and sound.
     void Revive();
     void SetActive(bool active);
+    /// What a map leaves on the unit: the player's targeting and lock-on are reset.
+    void ResetForMapChange();
     void SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData);
 
     int32_t PartyUnitNo;

@@ -29,6 +29,10 @@ public:
     const Ptr<PlayerUnit>& Sub1PlayerUnit() const { return m_Sub1; }
     const Ptr<PlayerUnit>& Sub2PlayerUnit() const { return m_Sub2; }
     const std::vector<Ptr<PlayerUnit>>& PlayerUnits() const { return m_PlayerUnits; }
+    /// Every unit in number order.
+    const std::vector<Ptr<PlayerUnit>>& Units() const { return m_PlayerUnits; }
+    /// The first (0) or second (1) waiting unit; none otherwise.
+    Ptr<PlayerUnit> SubUnit(int index) const { return index == 0 ? m_Sub1 : index == 1 ? m_Sub2 : nullptr; }
     Handle<Character> CurrentControlCharacter() const;
 
     Ptr<PlayerUnit> Find(const UserPartyUnitModel& userPartyUnit) const;
@@ -50,7 +54,11 @@ public:
     void ResetRetireUnitIds() { m_RetireUnitIdList.clear(); }
 
     bool CanChangeUnit(const Ptr<PlayerUnit>& next) const;
+    bool CanChangeUnit(int subIndex) const { return CanChangeUnit(SubUnit(subIndex)); }
     void ChangeUnit(const Ptr<PlayerUnit>& next, bool isAction, bool isAttachInvincible);
+    void ChangeUnit(int subIndex, bool isAction, bool isAttachInvincible) {
+        ChangeUnit(SubUnit(subIndex), isAction, isAttachInvincible);
+    }
     void ChangeTo(const Ptr<PlayerUnit>& next, bool isAction, bool isChangeOut, bool isAttachInvincible);
     Ptr<PlayerUnit> FindReadyToPlayUnit() const;
     void FixToPlayInGame();

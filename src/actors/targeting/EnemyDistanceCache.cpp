@@ -5,6 +5,10 @@
 
 namespace Velk {
 
+EnemyDistanceCache* EnemyDistanceCache::Current() {
+    return CharacterManager::IsValid() ? CharacterManager::I()->EnemyDistanceCache().Get() : nullptr;
+}
+
 EnemyDistanceCache::EnemyDistanceCache() {
     m_EnemyDistanceList.reserve(CACHE_SIZE);
     m_EnemyDistanceCachePool.reserve(CACHE_SIZE);

@@ -37,6 +37,11 @@ int LockOnTargetingSelector::IndexOf(const Character* character) const {
     return -1;
 }
 
+void LockOnTargetingSelector::OnAttach(Character& character) {
+    m_Owner = &character;
+    m_LockOnEnemyList.reserve(LOCK_ON_CAPACITY);
+}
+
 void LockOnTargetingSelector::Reset() {
     m_IgnoreLockonRange = false;
     m_CurrentLockOnEnemy = nullptr;

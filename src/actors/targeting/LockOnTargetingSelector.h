@@ -43,7 +43,7 @@ public:
     Action<> onDisableLockOn;
 
 protected:
-    void OnAttach(Character& character) override { m_Owner = &character; }
+    void OnAttach(Character& character) override;
     void OnDeactive() override;
     void Update() override;
 

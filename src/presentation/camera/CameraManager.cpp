@@ -4,7 +4,9 @@
 #include "app/systemui/UIManager.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "data/tuning/ClientConfig.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Instantiate.h"
+#include "ingame/LayerDefine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "outgame/settings/IngameSaveData.h"
@@ -18,8 +20,8 @@
 namespace Velk {
 
 VELK_REGISTER(CameraManager) {
-    VELK_FIELDS(m_CommonParameterSetting, m_FollowCommonParameterSetting, m_DefaultFollowParameterSetting,
-                m_FarmFollowParameterSetting, m_HomeFollowParameterSetting);
+    VELK_FIELDS(m_MainCamera, m_CommonParameterSetting, m_FollowCommonParameterSetting,
+                m_DefaultFollowParameterSetting, m_FarmFollowParameterSetting, m_HomeFollowParameterSetting);
 }
 
 namespace {
@@ -73,6 +75,15 @@ void CameraManager::SetMainCamereEnabled(bool enabled) {
 }
 
 void CameraManager::Init() {
+    // Only the main camera's collider meets the camera volumes.
+    for (int layer = 0; layer < SceneObject::LAYER_COUNT; ++layer)
+        if (layer != LayerDefine::Camera)
+            Physics::SetLayersCollide(CameraCollision::CAMERA_VOLUME_LAYER, layer, false);
+    // A manager without its assets works on the assets' defaults.
+    if (!m_CommonParameterSetting)
+        m_CommonParameterSetting = Make<CameraCommonParameterSetting>();
+    if (!m_FollowCommonParameterSetting)
+        m_FollowCommonParameterSetting = Make<FollowCameraCommonParameterSetting>();
     m_Parameter = Make<CameraParameter>(m_CommonParameterSetting, m_FollowCommonParameterSetting);
     m_DefaultFollowParameterSettingInstance =
         m_DefaultFollowParameterSetting ? Clone(m_DefaultFollowParameterSetting) : Make<FollowCameraParameterSetting>();

@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
+#include "presentation/graphics/PostEffects.h"
 
 namespace Velk {
 
@@ -26,10 +27,6 @@ VELK_REGISTER(FollowCameraCommonParameterSetting) {
                 DefaultObstacleFadeParam, BattleObstacleFadeParam, OvertakeTimeD, OvertakeDestinationOffsetD,
                 MoveRotRangeCurve, ShortAttackRotRangeCurve, LongAttackRotRangeCurve,
                 ShortAttackRotRangeCurveForGamePad);
-}
-
-VELK_REGISTER(ZoomBlurControllData) {
-    VELK_FIELDS(Delay, Power, BlankRadius, StartDuration, KeepDuration, EndDuration);
 }
 
 VELK_REGISTER(DefeatCameraParameterSetting) {

@@ -7,6 +7,8 @@
 
 namespace Velk {
 
+class ZoomBlurControllData;
+
 /// The curves that camera blends share.
 class CameraCommonParameterSetting : public Asset {
 public:
@@ -103,16 +105,6 @@ private:
     VELK_REFLECT(FollowCameraCommonParameterSetting);
 };
 
-/// The zoom blur of a boss defeat.
-struct ZoomBlurControllData {
-    float Delay = 0;
-    float Power = 0;
-    float BlankRadius = 0;
-    float StartDuration = 0;
-    float KeepDuration = 0;
-    float EndDuration = 0;
-};
-
 /// A follow setting with the timings of a boss defeat; its times are unscaled.
 class DefeatCameraParameterSetting : public Asset {
 public:
@@ -121,7 +113,7 @@ public:
     float DefeatUIShowTime = 0;
     float SlowMotionTime = 0;
     float SlowMotionTimeScale = 1;
-    ZoomBlurControllData ZoomBlurCtrlData;
+    Ptr<ZoomBlurControllData> ZoomBlurCtrlData;
 
 private:
     VELK_REFLECT(DefeatCameraParameterSetting);

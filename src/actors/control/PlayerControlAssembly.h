@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Velk {
+
+class Character;
+class PlayerParameter;
+
+/// The steps of a player character's assembly that belong to player control.
+namespace PlayerControlAssembly {
+
+/// Adds the player controller with the unit's tap combo, skill slots, long-tap and extreme skills.
+void InstallController(Character& character, const PlayerParameter& parameter, bool walk);
+/// The modules of a mounted unit: the step with the step attacks of its mount type.
+void AttachMountedModules(Character& character, const PlayerParameter& parameter);
+
+} // namespace PlayerControlAssembly
+
+} // namespace Velk

@@ -1,0 +1,144 @@
+#include "actors/targeting/TargetingSelector.h"
+
+#include "actors/character/Character.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
+#include "actors/targeting/Targeting.h"
+#include "actors/targeting/VisibleChecker.h"
+#include "engine/render/Camera.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Handle<Character> CharacterAt(const std::string& name, Vector3 position) {
+    const Handle<SceneObject> object = SceneObject::Create(name);
+    object->GetTransform()->SetPosition(position);
+    return object->AddComponent<Character>();
+}
+
+/// A player at the origin facing +z, with its lock-on and target selectors, under a camera looking along +z.
+struct TargetingRig {
+    TargetingRig() {
+        const Handle<SceneObject> camera = SceneObject::Create("Camera");
+        camera->GetTransform()->SetPosition({0, 3, -6});
+        camera->AddComponent<Camera>()->isMain = true;
+        player = CharacterAt("Player", Vector3::Zero());
+        lockOn = Make<LockOnTargetingSelector>();
+        player->AttachModule(lockOn);
+        selector = Make<TargetingSelector>();
+        player->AttachModule(selector);
+    }
+    Handle<ITargetable> Pick(std::initializer_list<Handle<Character>> candidates, Vector3 forward = Vector3::Zero()) {
+        std::vector<Handle<ITargetable>> list;
+        for (const Handle<Character>& candidate : candidates)
+            list.emplace_back(candidate);
+        return selector->SelectTarget(list, 0, 0, forward);
+    }
+    Handle<Character> player;
+    Ptr<LockOnTargetingSelector> lockOn;
+    Ptr<TargetingSelector> selector;
+};
+
+TEST(TargetingSelectorTest, WithoutAForwardTheNearestInFrontOfTheCameraIsChosen) {
+    TargetingRig rig;
+    const auto behind = CharacterAt("Behind", {0, 0, -8});
+    const auto ahead = CharacterAt("Ahead", {0, 0, 12});
+    EXPECT_EQ(rig.Pick({behind, ahead}), Handle<ITargetable>(ahead)) << "the nearer one lies behind the camera";
+    EXPECT_EQ(rig.player->GetTargeting()->TargetCharacter(), ahead);
+    EXPECT_FALSE(rig.Pick({}));
+    EXPECT_FALSE(rig.player->GetTargeting()->HasTarget());
+}
+
+TEST(TargetingSelectorTest, AForcedForwardPrefersTheNearestInsideItsCone) {
+    TargetingRig rig;
+    // 50 degrees off the forward, and a nearer one at 70 degrees.
+    const auto inCone = CharacterAt("At50", {10 * std::sin(Math::DEG_TO_RAD * 50), 0, 10 * std::cos(Math::DEG_TO_RAD * 50)});
+    const auto outside = CharacterAt("At70", {5 * std::sin(Math::DEG_TO_RAD * 70), 0, 5 * std::cos(Math::DEG_TO_RAD * 70)});
+    EXPECT_EQ(rig.Pick({outside, inCone}, Vector3::Forward()), Handle<ITargetable>(inCone));
+    EXPECT_FALSE(rig.Pick({outside}, Vector3::Forward()));
+}
+
+TEST(TargetingSelectorTest, UnderALockOnTheLockedEnemyInTheConeWinsOverANearerOne) {
+    TargetingRig rig;
+    const auto boss = CharacterAt("Boss", {0, 0, 20});
+    const auto minion = CharacterAt("Minion", {1, 0, 5});
+    rig.lockOn->EnableLockOn(boss);
+    ASSERT_TRUE(rig.lockOn->IsCurrentLockOn());
+    EXPECT_EQ(rig.Pick({minion, boss}, Vector3::Forward()), Handle<ITargetable>(boss));
+    EXPECT_EQ(rig.Pick({minion, boss}, Vector3::Right() * -1), Handle<ITargetable>(boss))
+        << "with nothing in the cone the locked enemy is the fallback";
+    boss->GetTransform()->SetPosition({-20, 0, 0});
+    EXPECT_EQ(rig.Pick({minion, boss}, Vector3::Forward()), Handle<ITargetable>(minion))
+        << "a locked boss outside the cone loses to a normal enemy inside it";
+}
+
+TEST(TargetingSelectorTest, GimmickRangesFollowTheMountType) {
+    EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::Power), 6);
+    EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::Wide), 15);
+    EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::Strike), 10);
+    EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::HeavyMagic), 30);
+    EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::None), 30);
+}
+
+TEST(LockOnTargetingSelectorTest, CyclesThroughItsCandidatesAndReleasesByHand) {
+    TargetingRig rig;
+    const auto first = CharacterAt("First", {0, 0, 10});
+    const auto second = CharacterAt("Second", {2, 0, 10});
+    rig.lockOn->ForceAddLockOnEnemy(first);
+    rig.lockOn->ForceAddLockOnEnemy(second);
+    EXPECT_EQ(rig.lockOn->CurrentLockOnIndex(), 0);
+    rig.lockOn->AddLockonIndex();
+    EXPECT_EQ(rig.lockOn->CurrentLockOnIndex(), 1);
+    rig.lockOn->AddLockonIndex();
+    EXPECT_EQ(rig.lockOn->CurrentLockOnIndex(), 0) << "wraps from the end";
+    rig.lockOn->SubLockonIndex();
+    EXPECT_EQ(rig.lockOn->CurrentLockOnIndex(), 1) << "wraps from below zero";
+    EXPECT_FALSE(rig.lockOn->CanChangeLockOnTarget()) << "the desktop asks for a lock as well";
+    rig.lockOn->EnableLockOn(nullptr);
+    EXPECT_EQ(rig.lockOn->CurrentLockOnEnemy(), second);
+    EXPECT_TRUE(rig.lockOn->CanChangeLockOnTarget());
+    EXPECT_EQ(rig.player->GetTargeting()->TargetCharacter(), second) << "the lock makes it the attack target";
+    int released = 0;
+    rig.lockOn->onDisableLockOn.Add([&] { ++released; });
+    rig.lockOn->DisableLockOn(true);
+    EXPECT_FALSE(rig.lockOn->IsCurrentLockOn());
+    EXPECT_EQ(released, 1);
+    rig.lockOn->DisableLockOn(true);
+    EXPECT_EQ(released, 1);
+}
+
+TEST(TargetingTest, SettingTheSameObjectFiresNothingAndUnsettingAlwaysFires) {
+    const auto owner = CharacterAt("Owner", Vector3::Zero());
+    const auto other = CharacterAt("Other", {1, 0, 0});
+    const Ptr<Targeting> targeting = owner->GetTargeting();
+    int set = 0;
+    int unset = 0;
+    targeting->onSetObjectTarget.Add([&](const Handle<ITargetable>&) { ++set; });
+    targeting->onUnsetObjectTarget.Add([&] { ++unset; });
+    targeting->SetTarget(Handle<ITargetable>(other));
+    targeting->SetTarget(Handle<ITargetable>(other));
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(targeting->TargetPoint(), (Vector3{1, 0, 0}));
+    targeting->UnsetTarget();
+    targeting->UnsetTarget();
+    EXPECT_EQ(unset, 2);
+    targeting->SetTarget(Vector3{3, 0, 3});
+    EXPECT_TRUE(targeting->HasTarget());
+    EXPECT_FALSE(targeting->TargetCharacter());
+}
+
+TEST(VisibleCheckerTest, ASecondTestWithinTheIntervalSaysNotVisible) {
+    const Handle<SceneObject> camera = SceneObject::Create("Camera");
+    camera->AddComponent<Camera>()->isMain = true;
+    VisibleChecker checker(1);
+    EXPECT_TRUE(checker.Check(7, {0, 0, 10}, VisibleChecker::IGNORE_MASK));
+    EXPECT_FALSE(checker.Check(7, {0, 0, 10}, VisibleChecker::IGNORE_MASK));
+    EXPECT_TRUE(checker.Check(8, {0, 0, 10}, VisibleChecker::IGNORE_MASK));
+    RunSeconds(1.1);
+    EXPECT_TRUE(checker.Check(7, {0, 0, 10}, VisibleChecker::IGNORE_MASK));
+}
+
+} // namespace
+} // namespace Velk

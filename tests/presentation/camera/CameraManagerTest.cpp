@@ -1,0 +1,317 @@
+#include "presentation/camera/CameraManager.h"
+
+#include "actors/character/Character.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/Instantiate.h"
+#include "presentation/camera/AnimationCamera.h"
+#include "presentation/camera/CameraSettings.h"
+#include "presentation/camera/CameraShaker.h"
+#include "presentation/camera/FollowCamera.h"
+#include "presentation/camera/RailCamera.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Ptr<FollowCameraParameterSetting> Setting(int priority) {
+    const auto setting = Make<FollowCameraParameterSetting>();
+    setting->Priority = priority;
+    return setting;
+}
+
+/// A camera manager over a main camera, with a new default follow setting.
+struct CameraRig {
+    CameraRig() {
+        Resources::Add("Test/CameraRig.json", R"({
+            "CameraManager": {"m_MainCamera": "#Main"},
+            "/Main": {"Camera": {"isMain": true, "fieldOfView": 60}}
+        })");
+        root = Instantiate(Resources::Load<SceneObject>("Test/CameraRig"));
+        manager = CameraManager::I();
+    }
+    Handle<SceneObject> root;
+    Handle<CameraManager> manager;
+};
+
+TEST(CameraManagerTest, PicksTheNewestOfTheHighestPriority) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    const auto first5 = Setting(5), second5 = Setting(5), three = Setting(3);
+    manager.AddParameterSetting(first5);
+    manager.AddParameterSetting(second5);
+    manager.AddParameterSetting(three);
+    EXPECT_EQ(manager.FollowSetting(), second5);
+    manager.RemoveParameterSetting(three);
+    EXPECT_EQ(manager.FollowSetting(), second5) << "removing another changes nothing but the list";
+    manager.RemoveParameterSetting(second5);
+    EXPECT_EQ(manager.FollowSetting(), first5);
+    manager.AddParameterSetting(three);
+    manager.RemoveParameterSetting(first5);
+    EXPECT_EQ(manager.FollowSetting(), three);
+    manager.RemoveParameterSetting(three);
+    EXPECT_EQ(manager.FollowSetting(), manager.DefaultFollowSetting());
+    manager.AddParameterSetting(nullptr);
+    EXPECT_EQ(manager.ParameterSettings().size(), 1U);
+}
+
+TEST(CameraManagerTest, ASettingRemovedDuringALockOnDoesNotComeBack) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    const Handle<Transform> boss = SceneObject::Create("Boss")->GetTransform();
+    const auto lockOn = Setting(100);
+    const auto pushed = Setting(7);
+    manager.AddParameterSetting(pushed);
+    manager.AddLockonCameraSetting(boss, lockOn);
+    manager.ChangeLockOnTarget(boss);
+    EXPECT_EQ(manager.FollowSetting(), lockOn);
+    manager.RemoveParameterSetting(pushed);
+    manager.ChangeLockOnTarget(nullptr);
+    EXPECT_EQ(manager.FollowSetting(), manager.DefaultFollowSetting());
+}
+
+TEST(CameraManagerTest, WhileALockOnSettingIsForcedAPushComparesWithItsPriority) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    const Handle<Transform> boss = SceneObject::Create("Boss")->GetTransform();
+    manager.AddLockonCameraSetting(boss, Setting(20));
+    manager.ChangeLockOnTarget(boss);
+    const auto low = Setting(10);
+    manager.AddParameterSetting(low);
+    manager.ChangeLockOnTarget(nullptr);
+    EXPECT_EQ(manager.FollowSetting(), manager.DefaultFollowSetting()) << "priority 10 lost to the forced 20";
+    const auto high = Setting(30);
+    manager.AddParameterSetting(high);
+    EXPECT_EQ(manager.FollowSetting(), high);
+}
+
+TEST(CameraManagerTest, RefusesSettingNamesThatLeaveTheFolder) {
+    CameraRig rig;
+    for (const char* name : {"../Secret", "BossCamera\\Battle_DefaultBoss", "/etc/passwd", ""}) {
+        ExpectError("A follow camera setting must lie in its folder");
+        EXPECT_FALSE(rig.manager->AddParameterSettingByName(name)) << name;
+    }
+    EXPECT_EQ(rig.manager->ParameterSettings().size(), 1U);
+    Resources::Add("CameraSettings/FollowCameraSettings/Test/Near.json",
+                   R"({"type": "FollowCameraParameterSetting", "Priority": 3, "DefaultDistance": 4})");
+    const auto loaded = rig.manager->AddParameterSettingByName("Test/Near");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(rig.manager->FollowSetting(), loaded);
+    EXPECT_NE(loaded, Resources::Load<FollowCameraParameterSetting>("CameraSettings/FollowCameraSettings/Test/Near"))
+        << "a copy is pushed, not the asset";
+}
+
+TEST(CameraManagerTest, ConvertsDirectionsBetweenTheScreenAndTheGround) {
+    CameraRig rig;
+    const Handle<Camera> camera = rig.manager->MainCamera();
+    camera->GetTransform()->SetRotation(Quaternion::Euler(30, 90, 0));
+    const CameraManager& manager = *rig.manager;
+    EXPECT_TRUE(IsNear(manager.ScreenToWorldDirection({0, 1}), Vector3{1, 0, 0}));
+    EXPECT_TRUE(IsNear(manager.ScreenToWorldDirection({1, 0}), Vector3{0, 0, -1}));
+    EXPECT_TRUE(IsNear(manager.WorldToScreenDirection({1, 0, 0}), Vector2{0, 1}));
+    EXPECT_TRUE(IsNear(manager.WorldToScreenDirection({0, 5, -2}), Vector2{1, 0}));
+}
+
+TEST(CameraManagerTest, ABlendOfTheOperatedCameraPassesItsMidpoint) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    manager.ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
+    RunFrames();
+    const Curve linear = Curve::Linear(0, 0, 1, 1);
+    manager.ChangeFixedCamera({10, 0, 0}, Quaternion::Euler(0, 90, 0), 80, 1, &linear);
+    RunSeconds(0.5);
+    const Handle<Camera> camera = manager.MainCamera();
+    EXPECT_NEAR(camera->GetTransform()->Position().x, 5, 0.3f);
+    EXPECT_NEAR(camera->fieldOfView, 60, 1.5f);
+    EXPECT_NEAR(camera->GetTransform()->Rotation().EulerAngles().y, 45, 2);
+    EXPECT_NEAR(manager.BlendingRate(), 0.5f, 0.05f);
+    RunSeconds(0.6);
+    EXPECT_EQ(manager.BlendingRate(), -1);
+    EXPECT_TRUE(IsNear(camera->GetTransform()->Position(), Vector3{10, 0, 0}));
+    EXPECT_EQ(camera->fieldOfView, 80);
+}
+
+TEST(CameraManagerTest, ShakesThroughTheShakerAndStopsAtOnce) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    ASSERT_TRUE(manager.Shaker());
+    manager.ChangeFixedCamera({1, 2, 3}, Quaternion::Identity(), 60, -1, nullptr, true);
+    manager.Shake(CameraShakeParameter{.duration = 1});
+    RunFrames(3);
+    EXPECT_TRUE(manager.Shaker()->IsShaking());
+    manager.ShakeStop();
+    EXPECT_FALSE(manager.Shaker()->IsShaking());
+    RunFrames();
+    EXPECT_EQ(manager.MainCamera()->GetTransform()->Position(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(manager.IsShakeDistance({0, 0, 0}, -1));
+    EXPECT_TRUE(manager.IsShakeDistance({1, 2, 4}, 2));
+    EXPECT_FALSE(manager.IsShakeDistance({1, 2, 9}, 2));
+}
+
+TEST(CameraManagerTest, PlayerOptionsSetTheDefaultDistanceAndHeight) {
+    CameraRig rig;
+    const Ptr<FollowCameraParameterSetting>& setting = rig.manager->DefaultFollowSetting();
+    EXPECT_FLOAT_EQ(setting->DefaultDistance, 8.875f) << "the unsaved option is 0.75 of 5.5 to 10";
+    EXPECT_NEAR(Quaternion::Angle(setting->DefaultVerticalRot, Quaternion::Identity()), 10, 0.01f);
+}
+
+/// A follow camera over a bare character standing at the origin, looking along +z.
+struct FollowRig : CameraRig {
+    FollowRig() {
+        character = SceneObject::Create("Player")->AddComponent<Character>();
+        manager->ChangeTargetCharacter(character);
+        manager->ChangeFollowCamera();
+    }
+    const CameraTransform& Current() const {
+        return manager->Behaviour(CameraBehaviourType::Follow).Cast<FollowCamera>()->CurrentTransform();
+    }
+    Handle<Character> character;
+};
+
+TEST(FollowCameraTest, MovedImmediatelyItStandsBehindTheFocusAtTheDistance) {
+    FollowRig rig;
+    const Ptr<FollowCameraParameterSetting> setting = rig.manager->DefaultFollowSetting();
+    rig.manager->LookForward(true);
+    rig.manager->MoveImmediate();
+    const Handle<Transform> camera = rig.manager->MainCamera()->GetTransform();
+    const Vector3 focus = setting->DefaultPlayerTopOffset + setting->DefaultFocusOffsetFromTop;
+    EXPECT_NEAR(Vector3::Distance(camera->Position(), focus), setting->DefaultDistance, 0.01f);
+    EXPECT_LT(camera->Position().z, 0) << "behind a character that faces +z";
+    EXPECT_GT(camera->Position().y, focus.y) << "above its focus";
+    EXPECT_TRUE(IsNear(camera->Forward(), (focus - camera->Position()).Normalized(), 1e-3f));
+}
+
+TEST(FollowCameraTest, ClampsThePitchTo20BelowAnd40Above) {
+    FollowRig rig;
+    const auto below = Setting(1);
+    below->DefaultVerticalRot = Quaternion::AngleAxis(30, Vector3::Right());
+    rig.manager->AddParameterSetting(below);
+    rig.manager->MoveImmediate();
+    EXPECT_NEAR(Quaternion::Angle(rig.Current().verticalRot, Quaternion::AngleAxis(20, Vector3::Right())), 0, 0.1f);
+    const auto above = Setting(2);
+    above->DefaultVerticalRot = Quaternion::AngleAxis(50, Vector3::Left());
+    rig.manager->AddParameterSetting(above);
+    rig.manager->MoveImmediate();
+    EXPECT_NEAR(Quaternion::Angle(rig.Current().verticalRot, Quaternion::AngleAxis(-40, Vector3::Right())), 0, 0.1f);
+}
+
+TEST(FollowCameraTest, AWallCutsTheDistanceAndAThroughObstacleEasesIt) {
+    FollowRig rig;
+    const auto flat = Setting(1);
+    flat->DefaultDistance = 10;
+    flat->DefaultVerticalRot = Quaternion::Identity();
+    flat->DefaultPlayerTopOffset = {0, 1, 0};
+    flat->DefaultFocusOffsetFromTop = Vector3::Zero();
+    rig.manager->AddParameterSetting(flat);
+    rig.manager->LookForward(true);
+    rig.manager->MoveImmediate();
+    EXPECT_NEAR(rig.Current().distance, 10, 0.01f);
+
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->SetLayer(11);
+    wall->GetTransform()->SetPosition({0, 1, -5});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 10, 1});
+    Physics::SyncTransforms();
+    RunFrames();
+    EXPECT_NEAR(rig.Current().distance, 4.2f, 0.05f) << "cut at once in front of the wall, less the probe's radius";
+
+    wall->SetLayer(24);
+    Physics::SyncTransforms();
+    RunFrames();
+    const float eased = rig.Current().distance;
+    EXPECT_LT(eased, 4.2f - 0.05f) << "eases toward the hit less the margin, over the overtake time";
+    EXPECT_GT(eased, 3.2f + 0.05f);
+    RunSeconds(2);
+    EXPECT_NEAR(rig.Current().distance, 3.2f, 0.05f);
+}
+
+TEST(FollowCameraTest, ZeroSmoothingTimesGiveNoNaN) {
+    FollowRig rig;
+    const auto instant = Setting(1);
+    instant->SmoothTimeD = instant->SmoothTimeV = instant->SmoothTimeH = 0;
+    instant->SmoothTimeOffset = instant->SmoothTimeLookAt = -1;
+    instant->DefaultVerticalRot = Quaternion(0, 0, 0, 0);
+    rig.manager->AddParameterSetting(instant);
+    rig.manager->Parameter()->FollowCommonSetting->OvertakeTimeD = 0;
+    RunFrames(5);
+    const Vector3 position = rig.manager->MainCamera()->GetTransform()->Position();
+    EXPECT_FALSE(std::isnan(position.x) || std::isnan(position.y) || std::isnan(position.z));
+    EXPECT_NEAR(rig.Current().distance, instant->DefaultDistance, 0.01f);
+}
+
+TEST(FollowCameraTest, FadeValuesFollowThePlacedDistance) {
+    FollowRig rig;
+    const auto common = rig.manager->Parameter()->FollowCommonSetting;
+    common->DefaultCharacterFadeParam = {0, 0, 0, 0};
+    common->BattleCharacterFadeParam = {1, 2, 3, 4};
+    const auto farthest = Setting(1);
+    farthest->DefaultDistance = 10;
+    rig.manager->AddParameterSetting(farthest);
+    rig.manager->MoveImmediate();
+    EXPECT_EQ(rig.manager->GetCharacterFadeParam(), (Vector4{1, 2, 3, 4})) << "the tuning maximum gives the battle end";
+    farthest->DefaultDistance = 6;
+    CameraTransform record = rig.manager->GetCurrentCameraTransform();
+    record.overrideDistance = 8;
+    rig.manager->UpdateCameraTransform(record);
+    rig.manager->MoveImmediate();
+    EXPECT_TRUE(IsNear(rig.manager->GetCharacterFadeParam(), Vector4{0.5f, 1, 1.5f, 2}, 1e-3f));
+    rig.manager->ChangeOperatingCamera();
+    EXPECT_EQ(rig.manager->GetCharacterFadeParam(), Vector4::Zero());
+}
+
+TEST(RailCameraTest, TakesTheNearestPointOfTheRailWithItsOffsets) {
+    const Handle<SceneObject> rail = SceneObject::Create("Rail");
+    const auto path = rail->AddComponent<CameraRailLinePath>();
+    path->PathPoints = {{{0, 0, 0}, {0, 2, -3}, {0, 1, 0}}, {{10, 0, 0}, {0, 2, -3}, {0, 1, 0}},
+                        {{10, 0, 10}, {0, 4, -3}, {0, 1, 0}}};
+    const Handle<Transform> target = SceneObject::Create("Target")->GetTransform();
+    target->SetPosition({4, 0, 3});
+    auto point = path->ComputeCurrentPathPoint(target);
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(IsNear(point->Position, Vector3{4, 0, 0}));
+    target->SetPosition({20, 0, 5});
+    point = path->ComputeCurrentPathPoint(target);
+    EXPECT_TRUE(IsNear(point->Position, Vector3{10, 0, 5}));
+    EXPECT_TRUE(IsNear(point->PositionOffset, Vector3{0, 3, -3}));
+    target->SetPosition({30, 0, 30});
+    EXPECT_TRUE(IsNear(path->ComputeCurrentPathPoint(target)->Position, Vector3{10, 0, 10})) << "past the end";
+
+    path->PathPoints.resize(1);
+    ExpectError("Pathが設定されていないレールポイントです。Rail");
+    EXPECT_FALSE(path->ComputeCurrentPathPoint(target, true));
+}
+
+TEST(AnimationCameraTest, PlaysRelativeToItsTargetAndEndsOnce) {
+    CameraRig rig;
+    const auto clip = Make<AnimationClip>();
+    clip->length = 2;
+    const Handle<Transform> target = SceneObject::Create("Target")->GetTransform();
+    target->SetPosition({5, 0, 0});
+    target->SetRotation(Quaternion::Euler(0, 90, 0));
+    int ended = 0;
+    const auto handler = rig.manager->ChangeAnimationCamera(clip, target, [&] { ++ended; }, -1, nullptr, true);
+    ASSERT_TRUE(handler);
+    RunFrames();
+    EXPECT_TRUE(IsNear(rig.manager->MainCamera()->GetTransform()->Position(), Vector3{5, 0, 0}));
+    handler->ImmediateEnd();
+    EXPECT_EQ(ended, 1);
+    RunFrames(2);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(AnimationCameraTest, WithoutAClipFallsBackToTheFollowCamera) {
+    CameraRig rig;
+    ExpectError("カメラアニメーションの再生に失敗しました");
+    const auto handler = rig.manager->ChangeAnimationCamera(nullptr, nullptr, {}, -1, nullptr, true);
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Follow);
+    ASSERT_TRUE(handler);
+    handler->ImmediateEnd();
+}
+
+} // namespace
+} // namespace Velk
