@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/attack/HitProcessInfo.h"
@@ -91,11 +92,11 @@ void EndDeath(Character& character) {
 }
 
 void PlaceBody(Character& character, Vector3 position) {
-    character.GetTransform()->SetPosition(position);
+    character.Physics()->SetPosition(position);
 }
 
-void StopBody(Character& /*character*/) {
-    VELK_PENDING("CharacterPhysics::SetVelocity");
+void StopBody(Character& character) {
+    character.Physics()->SetVelocity(Vector3::Zero());
 }
 
 void AddFriendCharacters(const PlayerUnit& /*unit*/) {
@@ -144,8 +145,9 @@ void SetTransparency(Character& /*character*/, float /*alpha*/) {
     VELK_PENDING("CharacterRenderer::SetTransparency");
 }
 
-void SetPushBack(Character& /*character*/, bool /*receive*/, bool /*capsule*/) {
-    VELK_PENDING("CharacterPhysics::SetPushBack");
+void SetPushBack(Character& character, bool receive, bool capsule) {
+    character.Physics()->SetDontRecievePush(!receive);
+    character.Physics()->SetEnablePushback(capsule);
 }
 
 void SetChangeInvincible(Character& /*character*/, bool /*on*/) {

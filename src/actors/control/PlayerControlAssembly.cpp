@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/control/ControllableAttack.h"
 #include "actors/control/PlayerController.h"
 #include "actors/control/Step.h"
 #include "actors/players/PlayerParameter.h"
@@ -51,6 +52,8 @@ void PlayerControlAssembly::InstallController(Character& character, const Player
     controller->Initialize(&character, std::move(taps), std::move(slots), longTap, extreme,
                            playable ? playable->ExtremeSkillReloadInterval : 0);
     controller->LoadAssets();
+    if (const Ptr<ControllableAttack> steering = character.GetModule<ControllableAttack>())
+        controller->AddInputModule(Make<ControllableAttackControl>(&character, steering));
     if (const Ptr<EnchantStatus> enchant = character.GetEnchantStatus())
         enchant->SetPlayerCtrl(controller);
     controller->RunOrWalk = walk ? MoveType::Walk : MoveType::Run;
@@ -60,6 +63,7 @@ void PlayerControlAssembly::AttachMountedModules(Character& character, const Pla
     const auto step = Make<Step>();
     character.Optional().Step.Attach(step);
     step->InitializeStepAttack(StepSkillsOf(parameter.MountType));
+    character.Optional().ControllableAttack.Attach(Make<ControllableAttack>());
 }
 
 } // namespace Velk
