@@ -1,11 +1,16 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 
 namespace Velk {
 
 class EnemyController;
 class ITargetable;
+
+namespace AI {
+class AISearchOperation;
+}
 
 /// Whoever waits for the answer of a target search.
 class ISearchTargetReciver {
@@ -14,17 +19,41 @@ public:
     virtual void OnRecieve(bool result, ITargetable* target) = 0;
 };
 
-/// An enemy's target search: runs the search tree of its controller until it finds a target.
-class SearchOperator : public CharacterModule {
+/// An enemy's target search: on request it runs the search tree of its AI until that reports a find, and answers
+/// the receiver that waits.
+class SearchOperator : public CharacterModule, public ITickModule, public ISearchTargetReciver {
 public:
-    /// Answers a receiver still waiting with no result first; without a search operation it answers at once.
-    void SearchTarget(ISearchTargetReciver* /*receiver*/) { VELK_PENDING("SearchOperator::SearchTarget"); }
-    /// A new search for the module's own receiver.
-    void SearchTargetWithDefaultReceiver() { VELK_PENDING("SearchOperator::SearchTargetWithDefaultReceiver"); }
-    /// The controller whose search operation it runs.
-    void SetEnemyController(const Handle<EnemyController>& /*controller*/) {
-        VELK_PENDING("SearchOperator::SetEnemyController");
-    }
+    /// A receiver still waiting is answered with no result first; without a search operation the new one is answered
+    /// so at once. The receiver must be an Object; it is not kept alive.
+    void SearchTarget(ISearchTargetReciver* receiver);
+    /// A new search whose answer nobody waits for.
+    void SearchTargetWithDefaultReceiver() { SearchTarget(this); }
+    void SetEnemyController(const Handle<EnemyController>& controller) { m_EnemyCtrl = controller; }
+    Ptr<AI::AISearchOperation> SearchOperation() const;
+    void OnRecieve(bool /*result*/, ITargetable* /*target*/) override {}
+
+protected:
+    void OnAttach(Character& character) override { m_Owner = &character; }
+    void Update() override;
+
+private:
+    void Answer(bool result, ITargetable* target);
+
+    Handle<Character> m_Owner;
+    Handle<EnemyController> m_EnemyCtrl;
+    Weak<ISearchTargetReciver> m_Reciever;
+    bool m_WaitsForItself = false;
+};
+
+/// Starts a target search of the sequence's character from an action sequence; the answer is ignored.
+class ForceSearchTargetEvent final : public AutoGenerate::ForceSearchTargetEventAutoGenerate,
+                                     public ISearchTargetReciver {
+public:
+    void Begin() override;
+    void OnRecieve(bool /*result*/, ITargetable* /*target*/) override {}
+
+private:
+    VELK_REFLECT(ForceSearchTargetEvent);
 };
 
 } // namespace Velk
