@@ -240,6 +240,16 @@ Ptr<CharacterStatus> CharacterStatusOfPartyUnit(const Ptr<UserPartyUnitModel>& /
     return Make<CharacterStatus>();
 }
 
+Subscription SubscribeSpConsumption(Character& /*character*/, Action<int> /*onConsume*/) {
+    VELK_PENDING("CharacterStatus::onConsumeSp");
+    return {};
+}
+
+Subscription SubscribeSkillChain(Character& /*character*/, Action<int> /*onChain*/) {
+    VELK_PENDING("SkillChain::onChangeChain");
+    return {};
+}
+
 bool CanLongTapSkillNow(const Character& /*character*/) {
     VELK_PENDING("EnchantStatus::CanLongTapSkill");
     return true;

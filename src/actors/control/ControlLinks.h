@@ -167,3 +167,12 @@ class CharacterStatus;
 Ptr<CharacterStatus> CharacterStatusOfPartyUnit(const Ptr<UserPartyUnitModel>& unit, Character& character);
 
 } // namespace Velk
+
+namespace Velk {
+
+/// Each SP amount that the character's status consumes.
+Subscription SubscribeSpConsumption(Character& character, Action<int> onConsume);
+/// The chain count that the character's skill chain reports.
+Subscription SubscribeSkillChain(Character& character, Action<int> onChain);
+
+} // namespace Velk
