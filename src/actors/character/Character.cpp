@@ -537,7 +537,8 @@ void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, 
         m_SequenceEndCallback->Add(MotionKey::Attack, clear, clear);
     }
     onPlayAction.Invoke(MotionKey::Attack, attackIndex);
-    onPlayActionWithModel.Invoke(skill);
+    if (const Ptr<PlayerSkillModel> model = skill.As<PlayerSkillModel>())
+        onPlayActionWithModel.Invoke(model);
 }
 
 void Character::MoveStart(bool run) {

@@ -13,19 +13,6 @@
 
 namespace Velk {
 
-namespace {
-
-/// The player skill record behind any player skill.
-Ptr<PlayerSkillModel> PlayerSkillOf(const Ptr<ISkillModel>& skill) {
-    if (const Ptr<PlayerSkillModel> model = skill.As<PlayerSkillModel>())
-        return model;
-    if (const Ptr<LinkedPlayerSkill> linked = skill.As<LinkedPlayerSkill>())
-        return linked->PlayerSkillModelCache();
-    return nullptr;
-}
-
-} // namespace
-
 bool CanPaySkillSp(const Character& character, const ISkillModel& skill) {
     const Ptr<PlayerSkillStatusModel> status = skill.PlayerSkillStatus();
     const Ptr<CharacterStatus> own = character.Status();
@@ -51,14 +38,13 @@ bool IsFarmMap() {
 
 void PlaySkill(Character& character, const Ptr<ISkillModel>& skill, bool lookToTarget, bool immediate, int index,
                double startTime, std::function<void()> onComplete) {
-    const Ptr<PlayerSkillModel> model = PlayerSkillOf(skill);
     const Ptr<PlayerSkillStatusModel> status = skill ? skill->PlayerSkillStatus() : nullptr;
-    if (!model || !status)
+    if (!status)
         return;
     Action<> onEnd;
     if (onComplete)
         onEnd = Action<>([complete = std::move(onComplete)] { complete(); });
-    character.PlaySkillAction(model, status->AttackId, lookToTarget, immediate, index, static_cast<float>(startTime),
+    character.PlaySkillAction(skill, status->AttackId, lookToTarget, immediate, index, static_cast<float>(startTime),
                               std::move(onEnd));
 }
 

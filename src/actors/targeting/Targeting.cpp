@@ -13,7 +13,7 @@ void Targeting::SetTarget(const Handle<ITargetable>& target) {
     m_TargetObject = target;
     m_TargetIsObject = static_cast<bool>(target);
     m_HasTarget = m_TargetIsObject;
-    onSetObjectTarget(target);
+    onSetObjectTarget();
 }
 
 void Targeting::SetTarget(const Vector3& point) {

@@ -23,7 +23,9 @@ public:
     Vector3 TargetPoint() const;
     /// Stores a point target without an event.
     void SetTargetPoint(const Vector3& point);
-    const Handle<ITargetable>& TargetObject() const { return m_TargetObject; }
+    /// None for a point target or none; for the length of a call.
+    ITargetable* TargetObject() const { return m_TargetObject.Get(); }
+    const Handle<ITargetable>& TargetObjectHandle() const { return m_TargetObject; }
     /// Stores an object target without an event.
     void SetTargetObject(const Handle<ITargetable>& target);
     Handle<Transform> TargetTransform() const;
@@ -35,7 +37,8 @@ public:
     /// Targets the living character of exactly that group with the highest base hate within the distance.
     void HighestHate(const Vector3& position, CharacterGroup groupType, float distance);
 
-    Action<Handle<ITargetable>> onSetObjectTarget;
+    /// An object target was set, or cleared by setting none; `TargetObject` tells which.
+    Action<> onSetObjectTarget;
     Action<Vector3> onSetPointTarget;
     Action<> onUnsetObjectTarget;
 

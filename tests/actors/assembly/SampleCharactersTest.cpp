@@ -1,5 +1,6 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/control/PlayerController.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/players/PlayerParameter.h"
 #include "engine/scene/World.h"
@@ -65,6 +66,8 @@ TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {
     const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
     ASSERT_TRUE(human);
     human->GetSceneObject()->SetActive(true);
+    // The test moves it, not the player's input, which would end a move it did not start.
+    human->GetPlayerController()->SetEnableControl(false);
     RunFrames(2);
     const Vector3 start = human->GetPosition();
     human->EnqueueCommand(Make<MoveStartCommand>(Vector3::Forward(), true));

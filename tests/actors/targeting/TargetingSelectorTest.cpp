@@ -115,7 +115,7 @@ TEST(TargetingTest, SettingTheSameObjectFiresNothingAndUnsettingAlwaysFires) {
     const Ptr<Targeting> targeting = owner->GetTargeting();
     int set = 0;
     int unset = 0;
-    targeting->onSetObjectTarget.Add([&](const Handle<ITargetable>&) { ++set; });
+    targeting->onSetObjectTarget.Add([&] { ++set; });
     targeting->onUnsetObjectTarget.Add([&] { ++unset; });
     targeting->SetTarget(Handle<ITargetable>(other));
     targeting->SetTarget(Handle<ITargetable>(other));
