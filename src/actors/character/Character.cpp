@@ -521,8 +521,8 @@ void Character::PlayAttackAction(MotionKey motionKey, int attackIndex, int start
     onPlayAction.Invoke(motionKey, attackIndex);
 }
 
-void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget,
-                                bool isImmediate, int startSequenceIndex, float startTime, Action<> onComplete) {
+void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget, bool isImmediate,
+                                int startSequenceIndex, float startTime, Action<> onComplete) {
     if (isLookToTarget)
         LookToTargetDirection();
     onPrePlayAction.Invoke(MotionKey::Attack);

@@ -43,8 +43,8 @@ void PlayerControlAssembly::InstallController(Character& character, const Player
         for (const Ptr<PlayerSkillSlotModel>& slot : parameter.UserPartyUnitModel->PlayerSkillSlots)
             if (slot)
                 slots.push_back(slot);
-    const Ptr<PlayerSkillModel> longTap = parameter.MountMonsterModel ? parameter.MountMonsterModel->LongTapSkill()
-                                                                      : nullptr;
+    const Ptr<PlayerSkillModel> longTap =
+        parameter.MountMonsterModel ? parameter.MountMonsterModel->LongTapSkill() : nullptr;
     const Ptr<PlayableCharacterModel> playable =
         parameter.UserCharacterModel ? parameter.UserCharacterModel->PlayableCharacter() : nullptr;
     const Ptr<PlayerSkillModel> extreme =

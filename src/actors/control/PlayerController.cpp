@@ -539,8 +539,7 @@ bool PlayerController::CanCommandAttack(InputType inputType, const PlayerTouchIn
             return character.canTransitionToNextSameDirectionFlickSkillAttack;
         return character.canTransitionToNextAttack || character.canTransitionToNextSkillAttack;
     case InputType::LongTap:
-        return CanLongTapSkillNow(character) &&
-               (character.CanAttack() || character.canTransitionToNextSkillAttack);
+        return CanLongTapSkillNow(character) && (character.CanAttack() || character.canTransitionToNextSkillAttack);
     case InputType::Tap:
         return character.CanAttack();
     default:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "actors/control/ActionSelector.h"
-#include "engine/scene/Component.h"
 #include "actors/control/PlayerControlTypes.h"
+#include "engine/scene/Component.h"
 
 namespace Velk {
 
@@ -52,9 +52,7 @@ public:
     }
 
     void ChangeSkillSlots(std::vector<Ptr<ISkillModel>> skillSlots);
-    const std::vector<Ptr<ISkillModel>>& GetCurrentSkillSlots() const {
-        return actionSelector.CurrentSkillSlots();
-    }
+    const std::vector<Ptr<ISkillModel>>& GetCurrentSkillSlots() const { return actionSelector.CurrentSkillSlots(); }
     Velk::ActionSelector& ActionSelector() { return actionSelector; }
 
     // Locks, for tutorials, scripted scenes and warps.
@@ -86,9 +84,7 @@ public:
     void RequestUseOpmon1();
     void RequestUseOpmon2();
     void RequestInteractGimmick() { m_RequestInteractGimmick = m_RequestInteractGimmick | InteractType::Common; }
-    void RequestInteractGimmickSub() {
-        m_RequestInteractGimmick = m_RequestInteractGimmick | InteractType::NextFloor;
-    }
+    void RequestInteractGimmickSub() { m_RequestInteractGimmick = m_RequestInteractGimmick | InteractType::NextFloor; }
     /// Places the two dummy touches on either side of the screen's middle.
     static void InitDummyTouchInfo();
 

@@ -191,8 +191,8 @@ void Step::StartStepAttack() {
         break;
     }
     if (attack) {
-        m_Character->EnqueueCommand(Make<PlayerActionCommand>(attack, true, false, 0,
-                                                              CurrentAnimationTime(*m_Character), nullptr, true));
+        m_Character->EnqueueCommand(
+            Make<PlayerActionCommand>(attack, true, false, 0, CurrentAnimationTime(*m_Character), nullptr, true));
         if (m_JustStepChecker)
             m_JustStepChecker->ResetParam();
     }

@@ -10,8 +10,11 @@ struct HateModel;
 /// The hate a fighting character holds toward each opponent it knows, and the one it prefers: its hate target.
 /// Hate rises when an opponent hits the owner, heals or buffs one of the owner's opponents, and falls over time,
 /// while the opponent stays the target, and when the opponent is hit.
-class HateModule : public CharacterModule, public ITickModule, public IDamageHandleModule,
-                   public IHealHandleModule, public IEnchantHandleModule {
+class HateModule : public CharacterModule,
+                   public ITickModule,
+                   public IDamageHandleModule,
+                   public IHealHandleModule,
+                   public IEnchantHandleModule {
 public:
     struct Param {
         int32_t UniqueId = 0;
@@ -23,7 +26,9 @@ public:
         int BaseHatePoint() const;
         int NowHatePoint() const;
     };
-    enum class HateEvent : int32_t { VisualizeTargetOneShot = 0 };
+    enum class HateEvent : int32_t {
+        VisualizeTargetOneShot = 0
+    };
     static constexpr std::size_t TABLE_CAPACITY = 32;
 
     /// None gives an empty record, all 0.

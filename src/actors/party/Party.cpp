@@ -222,11 +222,10 @@ void Party::ChangeFrom(const Handle<Character>& changeFrom, bool isAction, bool 
         self.GetSceneObject()->SetActive(true);
         if (isAction && m_ChangeInSkill) {
             m_IsPlayingChangeMotion = true;
-            PlaySkill(self, m_ChangeInSkill, true, true, 0, 0,
-                      [self = Handle<Party>(this), changeFrom] {
-                          if (self)
-                              self->OnCompleteChangeIn(changeFrom);
-                      });
+            PlaySkill(self, m_ChangeInSkill, true, true, 0, 0, [self = Handle<Party>(this), changeFrom] {
+                if (self)
+                    self->OnCompleteChangeIn(changeFrom);
+            });
         } else {
             // Without an action, or without a change-in attack for the mount type, the change-in completes at once.
             OnCompleteChangeIn(changeFrom);

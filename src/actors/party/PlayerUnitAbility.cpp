@@ -28,11 +28,11 @@ void PlayerUnitAbility::SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDat
     CreatePassiveSkills(*m_UserPartyUnit, **entry, m_Player, m_UnitPassiveSkillList);
     if (CharacterManager::IsValid())
         if (const Ptr<PlayerUnitSet> units = CharacterManager::I()->PlayerUnitSet())
-            m_ChangeUnit = units->onChangeUnit.Subscribe(this, [this](const Ptr<PlayerUnit>&,
-                                                                      const Ptr<PlayerUnit>& previous) {
-                if (previous)
-                    NotifyUnitChange(m_UnitPassiveSkillList);
-            });
+            m_ChangeUnit =
+                units->onChangeUnit.Subscribe(this, [this](const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>& previous) {
+                    if (previous)
+                        NotifyUnitChange(m_UnitPassiveSkillList);
+                });
     UpdatePassiveSkillStatus();
 }
 

@@ -199,8 +199,7 @@ void PlayerUnitSet::ChangeTo(const Ptr<PlayerUnit>& next, bool isAction, bool is
     const Ptr<PlayerUnit> previous = m_Current;
     const Handle<Character> outgoing = previous->Player;
     if (outgoing)
-        outgoing->EnqueueCommand(
-            Make<CharacterChangeCommand>(next->Player, isAction, isChangeOut, isAttachInvincible));
+        outgoing->EnqueueCommand(Make<CharacterChangeCommand>(next->Player, isAction, isChangeOut, isAttachInvincible));
     SwapIntoCurrent(next);
     if (const Handle<Character>& incoming = m_Current->Player) {
         if (outgoing)

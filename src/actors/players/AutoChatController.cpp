@@ -54,8 +54,7 @@ void AutoChatController::OnBattleEnd() {
 }
 
 void AutoChatController::StartChatTimer() {
-    if (!s_IsEnable || m_IsInBattle || m_StartChatTimerId != 0 || m_ChatDatas.empty() ||
-        !QuestEventManager::IsValid())
+    if (!s_IsEnable || m_IsInBattle || m_StartChatTimerId != 0 || m_ChatDatas.empty() || !QuestEventManager::IsValid())
         return;
     m_BeforePlayerPosition = ControlledPosition();
     const float delay = Random::Range(START_CHAT_TIME, END_CHAT_TIME);
@@ -82,8 +81,7 @@ void AutoChatController::SpeakLine(int32_t characterId, int faceIconType, const 
 }
 
 void AutoChatController::StartChat() {
-    if (CanSpeakNow() && Vector3::Approximately(ControlledPosition(), m_BeforePlayerPosition) &&
-        !m_ChatDatas.empty()) {
+    if (CanSpeakNow() && Vector3::Approximately(ControlledPosition(), m_BeforePlayerPosition) && !m_ChatDatas.empty()) {
         const Ptr<CharacterDialogModel>& line =
             m_ChatDatas[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_ChatDatas.size())))];
         SpeakLine(line->CharacterId1, static_cast<int>(line->FaceIconType1), line->Quote1);

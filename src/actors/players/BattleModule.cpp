@@ -34,8 +34,7 @@ void BattleModule::OnAttach(Character& character) {
     m_Character = &character;
     m_LockonTargetingSelector = character.GetModule<LockOnTargetingSelector>();
     if (m_LockonTargetingSelector)
-        m_LockOnSubscription =
-            m_LockonTargetingSelector->onEnableLockOn.Subscribe(this, &BattleModule::OnPlayerLockOn);
+        m_LockOnSubscription = m_LockonTargetingSelector->onEnableLockOn.Subscribe(this, &BattleModule::OnPlayerLockOn);
     if (!s_InitEnemyManagerEvent) {
         s_InitEnemyManagerEvent = true;
         s_BossReleaseSubscription = SubscribeBossRelease([](const Handle<Character>& boss) {
@@ -44,8 +43,10 @@ void BattleModule::OnAttach(Character& character) {
                 bosses.erase(found);
         });
     }
-    m_BossBattleSubscription = SubscribeBossBattleStart(
-        {this, [this](const BossBattleSituation* situation) { if (situation) SetBossLockon(*situation); }});
+    m_BossBattleSubscription = SubscribeBossBattleStart({this, [this](const BossBattleSituation* situation) {
+                                                             if (situation)
+                                                                 SetBossLockon(*situation);
+                                                         }});
 }
 
 void BattleModule::OnDetach() {
@@ -160,8 +161,8 @@ void BattleModule::CheckFoundBossEnemy() {
             continue;
         m_FoundBossCharacters.push_back(boss);
         if (CameraManager::IsValid())
-            CameraManager::I()->LookDirection(boss->GetTransform()->Position() - m_Character->GetTransform()->Position(),
-                                              false);
+            CameraManager::I()->LookDirection(
+                boss->GetTransform()->Position() - m_Character->GetTransform()->Position(), false);
     }
 }
 

@@ -21,12 +21,12 @@ void PlayerManager::WarpToSafePotision(const Handle<Character>& character) const
     PlaceBody(*character, m_InitPosition);
 }
 
-void PlayerManager::Warp(const WarpPoint& startPoint, Action<> onComplete, std::string effectName,
-                         float effectLeadTime, int32_t enterSoundId, int32_t exitSoundId) {
+void PlayerManager::Warp(const WarpPoint& startPoint, Action<> onComplete, std::string effectName, float effectLeadTime,
+                         int32_t enterSoundId, int32_t exitSoundId) {
     m_WarpCorotuine.Stop();
     m_WarpRemembered = true;
-    m_WarpCorotuine = StartRoutine(WarpRoutine(startPoint, std::move(onComplete), std::move(effectName),
-                                               effectLeadTime, enterSoundId, exitSoundId));
+    m_WarpCorotuine = StartRoutine(WarpRoutine(startPoint, std::move(onComplete), std::move(effectName), effectLeadTime,
+                                               enterSoundId, exitSoundId));
 }
 
 Routine PlayerManager::WarpRoutine(WarpPoint startPoint, Action<> onComplete, std::string effectName,

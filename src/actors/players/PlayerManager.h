@@ -29,16 +29,16 @@ public:
     /// Stops the character and puts it at the safe position.
     void WarpToSafePotision(const Handle<Character>& character) const;
     /// Replaces a running warp. Without a controlled unit it never calls back.
-    void Warp(const WarpPoint& startPoint, Action<> onComplete, std::string effectName = {},
-              float effectLeadTime = 0, int32_t enterSoundId = 0, int32_t exitSoundId = 0);
+    void Warp(const WarpPoint& startPoint, Action<> onComplete, std::string effectName = {}, float effectLeadTime = 0,
+              int32_t enterSoundId = 0, int32_t exitSoundId = 0);
     bool IsWarping() const { return m_WarpRemembered; }
     /// Kept for the reboot and the empty scene, which call it; the players go with their characters.
     void DestroyAll() {}
 
 private:
     VELK_REFLECT(PlayerManager);
-    Routine WarpRoutine(WarpPoint startPoint, Action<> onComplete, std::string effectName,
-                        float effectLeadTime, int32_t enterSoundId, int32_t exitSoundId);
+    Routine WarpRoutine(WarpPoint startPoint, Action<> onComplete, std::string effectName, float effectLeadTime,
+                        int32_t enterSoundId, int32_t exitSoundId);
 
     Vector3 m_InitPosition;
     RoutineHandle m_WarpCorotuine;

@@ -35,7 +35,7 @@ PlayerParameter::PlayerParameter(const Ptr<Velk::UserPartyUnitModel>& userPartyU
 }
 
 Ptr<MountMonsterModel> PlayerParameter::GetMountMonsterModel(const Ptr<Velk::UserMountMonsterModel>& userMountMonster,
-                                                            Velk::MountType mountType) {
+                                                             Velk::MountType mountType) {
     if (userMountMonster)
         if (Ptr<Velk::MountMonsterModel> master = userMountMonster->MountMonster())
             return master;
@@ -61,8 +61,8 @@ void PlayerParameter::CollectSkills() {
     Skills.resize(Skills.size() + empty);
 }
 
-Ptr<PlayerParameter> PlayerParameter::CreateFrom(const Ptr<Velk::UserPartyUnitModel>& userPartyUnit,
-                                                 int32_t uniqueId, bool isRemote, Velk::UnitColorType unitColor) {
+Ptr<PlayerParameter> PlayerParameter::CreateFrom(const Ptr<Velk::UserPartyUnitModel>& userPartyUnit, int32_t uniqueId,
+                                                 bool isRemote, Velk::UnitColorType unitColor) {
     const auto parameter = Make<Velk::PlayerParameter>(userPartyUnit);
     parameter->UniqueId = uniqueId;
     parameter->IsRemote = isRemote;
@@ -106,12 +106,12 @@ Ptr<PlayerParameter> PlayerParameter::CreateDummyPlayerParameter(const Ptr<Velk:
 
 AttackType PlayerParameter::MountTypeToAttackType(Velk::MountType mountType) {
     return mountType == MountType::HeavyMagic || mountType == MountType::RapidMagic ? AttackType::MagicalAttack
-                                                                                     : AttackType::PhysicalAttack;
+                                                                                    : AttackType::PhysicalAttack;
 }
 
 PlayerParameter::RangeType PlayerParameter::Range() const {
     return MountType == MountType::HeavyMagic || MountType == MountType::RapidMagic ? RangeType::Long
-                                                                                     : RangeType::Short;
+                                                                                    : RangeType::Short;
 }
 
 MonsterCategory PlayerParameter::Category() const {

@@ -52,7 +52,7 @@ public:
 
 private:
     static Ptr<Velk::MountMonsterModel> GetMountMonsterModel(const Ptr<Velk::UserMountMonsterModel>& userMountMonster,
-                                                            Velk::MountType mountType);
+                                                             Velk::MountType mountType);
     void CollectSkills();
 
     std::string m_Name;

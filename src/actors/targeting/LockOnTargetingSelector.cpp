@@ -97,8 +97,8 @@ void LockOnTargetingSelector::EnableLockOn(const Handle<Character>& requested) {
 void LockOnTargetingSelector::SetupIgnoreAutoLockonList() {
     for (const Handle<ITargetable>& candidate : m_LockOnEnemyList) {
         const Handle<Character> character = candidate ? candidate->GetCharacter() : nullptr;
-        if (character && std::ranges::find(m_IgnoreAutoLockOnEnemies, character->UniqueId()) ==
-                             m_IgnoreAutoLockOnEnemies.end())
+        if (character &&
+            std::ranges::find(m_IgnoreAutoLockOnEnemies, character->UniqueId()) == m_IgnoreAutoLockOnEnemies.end())
             m_IgnoreAutoLockOnEnemies.push_back(character->UniqueId());
     }
 }

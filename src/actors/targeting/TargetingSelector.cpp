@@ -15,8 +15,7 @@ namespace {
 constexpr int CANDIDATE_CAPACITY = 64;
 
 bool IsSkippedThreat(const Character& enemy, const LockOnTargetingSelector* lockOn) {
-    return lockOn && lockOn->IsCurrentLockOn() && IsThreatEnemy(enemy) &&
-           lockOn->CurrentLockOnEnemy().Get() != &enemy;
+    return lockOn && lockOn->IsCurrentLockOn() && IsThreatEnemy(enemy) && lockOn->CurrentLockOnEnemy().Get() != &enemy;
 }
 
 } // namespace
@@ -151,8 +150,8 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
         const Vector3 position = transform ? transform->Position() : candidate->GetPosition();
         const float sqr = candidate->GetSqrMagnitude(origin);
         if (!forced) {
-            const float facing = cameraForward.x * (position.x - cameraPosition.x) +
-                                 cameraForward.z * (position.z - cameraPosition.z);
+            const float facing =
+                cameraForward.x * (position.x - cameraPosition.x) + cameraForward.z * (position.z - cameraPosition.z);
             if (sqr < best && facing >= 0) {
                 chosen = candidate;
                 best = sqr;

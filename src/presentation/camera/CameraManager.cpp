@@ -2,13 +2,13 @@
 
 #include "actors/character/Character.h"
 #include "app/systemui/UIManager.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "data/tuning/ClientConfig.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Instantiate.h"
-#include "ingame/LayerDefine.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "ingame/LayerDefine.h"
 #include "outgame/settings/IngameSaveData.h"
 #include "presentation/camera/AnimationCamera.h"
 #include "presentation/camera/CameraSettings.h"
@@ -20,8 +20,8 @@
 namespace Velk {
 
 VELK_REGISTER(CameraManager) {
-    VELK_FIELDS(m_MainCamera, m_CommonParameterSetting, m_FollowCommonParameterSetting,
-                m_DefaultFollowParameterSetting, m_FarmFollowParameterSetting, m_HomeFollowParameterSetting);
+    VELK_FIELDS(m_MainCamera, m_CommonParameterSetting, m_FollowCommonParameterSetting, m_DefaultFollowParameterSetting,
+                m_FarmFollowParameterSetting, m_HomeFollowParameterSetting);
 }
 
 namespace {
@@ -96,9 +96,12 @@ void CameraManager::Init() {
 
     const auto parameter = m_Parameter;
     m_Behaviours = {
-        Make<FollowCamera>(parameter),   Make<TownCamera>(parameter),
-        Make<RailCamera>(parameter),     Make<OperatingCamera>(parameter),
-        Make<AnimationCamera>(parameter, GetTransform()), Make<FarmFollowCamera>(parameter),
+        Make<FollowCamera>(parameter),
+        Make<TownCamera>(parameter),
+        Make<RailCamera>(parameter),
+        Make<OperatingCamera>(parameter),
+        Make<AnimationCamera>(parameter, GetTransform()),
+        Make<FarmFollowCamera>(parameter),
     };
     if (const Handle<Camera>& camera = m_Parameter->camera) {
         m_Shaker = camera->GetComponent<CameraShaker>();
@@ -179,9 +182,8 @@ void CameraManager::ChangeFollowCamera(float duration, const Curve* curve) {
 }
 
 Ptr<AnimationCameraHandler> CameraManager::ChangeAnimationCamera(const Ptr<AnimationClip>& clip,
-                                                                 const Handle<Transform>& target,
-                                                                 const Action<>& onEnd, float duration,
-                                                                 const Curve* curve, bool needHandler) {
+                                                                 const Handle<Transform>& target, const Action<>& onEnd,
+                                                                 float duration, const Curve* curve, bool needHandler) {
     ChangeBehaviour(CameraBehaviourType::Animation, duration, curve, [&] {
         m_Parameter->onEndAnimation.Clear();
         m_Parameter->animClip = clip;
@@ -457,7 +459,8 @@ Vector2 CameraManager::WorldToUIScreenPosition(const Handle<RectTransform>& rect
         return Vector2::Zero();
     const Handle<Camera>& uiCamera = UIManager::I()->GetCamera();
     const Vector3 viewport = camera->WorldToViewportPoint(world);
-    const Vector3 screen = uiCamera ? uiCamera->ViewportToScreenPoint(viewport) : camera->ViewportToScreenPoint(viewport);
+    const Vector3 screen =
+        uiCamera ? uiCamera->ViewportToScreenPoint(viewport) : camera->ViewportToScreenPoint(viewport);
     return rect->ScreenToLocal({screen.x, screen.y}, uiCamera).value_or(Vector2::Zero());
 }
 
@@ -479,7 +482,8 @@ bool CameraManager::IsEnableBlockedObjectFade() const {
 }
 
 Vector4 CameraManager::GetCharacterFadeParam() const {
-    return IsEnableBlockedObjectFade() ? m_CurrentBehaviour.Cast<FollowCamera>()->CharacterFadeParam() : Vector4::Zero();
+    return IsEnableBlockedObjectFade() ? m_CurrentBehaviour.Cast<FollowCamera>()->CharacterFadeParam()
+                                       : Vector4::Zero();
 }
 
 Vector4 CameraManager::GetObstacleFadeParam() const {

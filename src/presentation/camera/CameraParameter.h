@@ -46,7 +46,8 @@ public:
 class CameraProperty final : public Object, public ICameraProperty {
 public:
     CameraProperty() = default;
-    CameraProperty(Vector3 position, Quaternion rotation, float fov) : position(position), rotation(rotation), fov(fov) {}
+    CameraProperty(Vector3 position, Quaternion rotation, float fov)
+        : position(position), rotation(rotation), fov(fov) {}
 
     Ptr<CameraProperty> Clone() const { return Make<CameraProperty>(position, rotation, fov); }
     Vector3 GetPosition() const override { return position; }

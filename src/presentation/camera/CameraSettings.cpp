@@ -30,8 +30,8 @@ VELK_REGISTER(FollowCameraCommonParameterSetting) {
 }
 
 VELK_REGISTER(DefeatCameraParameterSetting) {
-    VELK_FIELDS(FollowCameraParameterSetting, DefeatCameraTime, DefeatUIShowTime, SlowMotionTime,
-                SlowMotionTimeScale, ZoomBlurCtrlData);
+    VELK_FIELDS(FollowCameraParameterSetting, DefeatCameraTime, DefeatUIShowTime, SlowMotionTime, SlowMotionTimeScale,
+                ZoomBlurCtrlData);
 }
 
 Quaternion CameraCommonParameterSetting::ROTATE_HORIZONTAL_Y_180_DEG() {

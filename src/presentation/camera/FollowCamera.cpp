@@ -77,8 +77,8 @@ void FollowCamera::OnExecute() {
     const float dt = Clock::DeltaTime();
     const Situation situation = ReadSituation();
 
-    const float lookAtGoal = p.isForceChangeSmoothTimeLookAt ? p.forceChangeSmoothTimeLookAtValue
-                                                             : setting.SmoothTimeLookAt;
+    const float lookAtGoal =
+        p.isForceChangeSmoothTimeLookAt ? p.forceChangeSmoothTimeLookAtValue : setting.SmoothTimeLookAt;
     if (!Math::Approximately(m_CurrentSmoothTimeLookAt, lookAtGoal))
         m_CurrentSmoothTimeLookAt += (lookAtGoal - m_CurrentSmoothTimeLookAt) * LOOK_AT_EASE;
 
@@ -188,12 +188,12 @@ void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setti
     CameraParameter& p = *m_Parameter;
     if (setting.IsOverrideRangeCurve) {
         p.MoveRotRangeCurve = setting.MoveRotRangeCurve;
-        const bool longRange = p.cameraTransform.targetCharacter &&
-                               ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
+        const bool longRange =
+            p.cameraTransform.targetCharacter && ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
         p.AttackRotRangeCurve = longRange ? setting.LongAttackRotRangeCurve : setting.ShortAttackRotRangeCurve;
     } else if (const auto& common = p.FollowCommonSetting) {
-        const bool longRange = p.cameraTransform.targetCharacter &&
-                               ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
+        const bool longRange =
+            p.cameraTransform.targetCharacter && ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
         p.MoveRotRangeCurve = common->MoveRotRangeCurve;
         p.AttackRotRangeCurve = longRange ? common->LongAttackRotRangeCurve : common->ShortAttackRotRangeCurve;
     }
@@ -306,8 +306,8 @@ void FollowCamera::UpdateProperty(float dt, float pitchRate, float yawRate) {
     }
     current.overrideDistance = goal.overrideDistance;
 
-    const auto [hitDistance, collider] = GetBlockingObjectDistance(m_CurrentTargetPosition, current,
-                                                                   current.distance + common.OvertakeDestinationOffsetD);
+    const auto [hitDistance, collider] = GetBlockingObjectDistance(
+        m_CurrentTargetPosition, current, current.distance + common.OvertakeDestinationOffsetD);
     if (collider) {
         if (collider->GetSceneObject()->Layer() == OBSTACLE_LAYER)
             current.distance = Math::Lerp(before, hitDistance - common.OvertakeDestinationOffsetD,

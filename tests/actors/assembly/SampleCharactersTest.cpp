@@ -1,7 +1,7 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
-#include "actors/control/PlayerController.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/control/PlayerController.h"
 #include "actors/players/PlayerParameter.h"
 #include "engine/scene/World.h"
 #include "presentation/sequences/SequencePlayer.h"

@@ -49,11 +49,11 @@ TEST(PlayerTouchInfoTest, FlickDirectionsSplitAlongTheDiagonals) {
 struct SelectorRig {
     SelectorRig() {
         character = SceneObject::Create("Player")->AddComponent<Character>();
-        selector.Initialize(Skills({Skill(1, ComboCommandType::Tap), Skill(2, ComboCommandType::Tap),
-                                    Skill(3, ComboCommandType::Tap)}),
-                            Skills({Skill(11, ComboCommandType::FlickForward), Skill(12, ComboCommandType::FlickForward),
-                                    Skill(21, ComboCommandType::FlickLeft, 5)}),
-                            character);
+        selector.Initialize(
+            Skills({Skill(1, ComboCommandType::Tap), Skill(2, ComboCommandType::Tap), Skill(3, ComboCommandType::Tap)}),
+            Skills({Skill(11, ComboCommandType::FlickForward), Skill(12, ComboCommandType::FlickForward),
+                    Skill(21, ComboCommandType::FlickLeft, 5)}),
+            character);
     }
     int32_t Next(ComboCommandType type) {
         PlayerControllerEvent failed = PlayerControllerEvent::None;

@@ -54,8 +54,10 @@ TEST(TargetingSelectorTest, WithoutAForwardTheNearestInFrontOfTheCameraIsChosen)
 TEST(TargetingSelectorTest, AForcedForwardPrefersTheNearestInsideItsCone) {
     TargetingRig rig;
     // 50 degrees off the forward, and a nearer one at 70 degrees.
-    const auto inCone = CharacterAt("At50", {10 * std::sin(Math::DEG_TO_RAD * 50), 0, 10 * std::cos(Math::DEG_TO_RAD * 50)});
-    const auto outside = CharacterAt("At70", {5 * std::sin(Math::DEG_TO_RAD * 70), 0, 5 * std::cos(Math::DEG_TO_RAD * 70)});
+    const auto inCone =
+        CharacterAt("At50", {10 * std::sin(Math::DEG_TO_RAD * 50), 0, 10 * std::cos(Math::DEG_TO_RAD * 50)});
+    const auto outside =
+        CharacterAt("At70", {5 * std::sin(Math::DEG_TO_RAD * 70), 0, 5 * std::cos(Math::DEG_TO_RAD * 70)});
     EXPECT_EQ(rig.Pick({outside, inCone}, Vector3::Forward()), Handle<ITargetable>(inCone));
     EXPECT_FALSE(rig.Pick({outside}, Vector3::Forward()));
 }

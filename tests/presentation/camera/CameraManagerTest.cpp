@@ -267,8 +267,8 @@ TEST(FollowCameraTest, FadeValuesFollowThePlacedDistance) {
 TEST(RailCameraTest, TakesTheNearestPointOfTheRailWithItsOffsets) {
     const Handle<SceneObject> rail = SceneObject::Create("Rail");
     const auto path = rail->AddComponent<CameraRailLinePath>();
-    path->PathPoints = {{{0, 0, 0}, {0, 2, -3}, {0, 1, 0}}, {{10, 0, 0}, {0, 2, -3}, {0, 1, 0}},
-                        {{10, 0, 10}, {0, 4, -3}, {0, 1, 0}}};
+    path->PathPoints = {
+        {{0, 0, 0}, {0, 2, -3}, {0, 1, 0}}, {{10, 0, 0}, {0, 2, -3}, {0, 1, 0}}, {{10, 0, 10}, {0, 4, -3}, {0, 1, 0}}};
     const Handle<Transform> target = SceneObject::Create("Target")->GetTransform();
     target->SetPosition({4, 0, 3});
     auto point = path->ComputeCurrentPathPoint(target);
