@@ -170,7 +170,16 @@ void PlayerActionInputHandler::OnFlickSkillRight(const InputContext& context) {
     FlickSkill(context, {1, 0});
 }
 
+void PlayerActionInputHandler::FollowCurrentUnit() {
+    const Handle<Character> character =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    const Handle<PlayerController> controller = character ? character->GetPlayerController() : nullptr;
+    if (controller && controller != m_CurrentPlayerController)
+        SetPlayerController(controller);
+}
+
 void PlayerActionInputHandler::Update() {
+    FollowCurrentUnit();
     if (m_CurrentPlayerController) {
         if (m_IsCharacterMove) {
             m_CurrentPlayerController->RequestMove(m_MoveDirection);

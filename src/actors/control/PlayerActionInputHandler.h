@@ -20,7 +20,8 @@ public:
     void OnInteractGimmickEvent(Func<bool()> listener) { m_OnInteractGimmick.push_back(std::move(listener)); }
     void RemoveInteractGimmickEvent(const Func<bool()>& listener);
     bool InvokeInteractGimmick() const;
-    /// Called by the input hub at the end of its frame.
+    /// Called by the input hub at the end of its frame. The controller of the party's current unit takes the
+    /// requests, should the in-game scene not have handed it over yet.
     void Update();
 
     void OnMove(const InputContext& context) override;
@@ -44,6 +45,7 @@ public:
     Action<> OnInputFlickSkill;
 
 private:
+    void FollowCurrentUnit();
     void EndMove();
     void FlickSkill(const InputContext& context, Vector2 direction);
     void ChangeUnit(const InputContext& context, int sub);
