@@ -5,6 +5,7 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerParameter.h"
+#include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
@@ -18,7 +19,7 @@ bool CanPaySkillSp(const Character& character, const ISkillModel& skill) {
     const Ptr<CharacterStatus> own = character.Status();
     if (!status || status->ConsumedSp <= 0)
         return true;
-    return own && own->Sp() >= status->ConsumedSp;
+    return own && own->CanUseSp(skill);
 }
 
 bool IsMounted(const Character& character) {
@@ -52,14 +53,12 @@ Ptr<ISkillModel> NowAttackSkillOf(const Character& character) {
     return character.NowAttackSkill();
 }
 
-int DamageValueOf(const HitProcessInfo& /*hit*/) {
-    VELK_PENDING("HitProcessInfo::DamageValue");
-    return 0;
+int DamageValueOf(const HitProcessInfo& hit) {
+    return hit.damageValue ? hit.damageValue->GetDamage() : 0;
 }
 
-bool IsGuardedOrShrinkOnly(const HitProcessInfo& /*hit*/) {
-    VELK_PENDING("HitProcessInfo::IsGuarded");
-    return false;
+bool IsGuardedOrShrinkOnly(const HitProcessInfo& hit) {
+    return hit.damageValue && (hit.damageValue->IsAnyGuarded() || hit.damageValue->IsShrinkOnly());
 }
 
 void AddSp(Character& character, int sp) {
@@ -114,8 +113,9 @@ double CurrentAnimationTime(const Character& /*character*/) {
     return 0;
 }
 
-void MarkJustStepAttack(const HitProcessInfo& /*hit*/) {
-    VELK_PENDING("DamageValue::SetJustStepAttack");
+void MarkJustStepAttack(const HitProcessInfo& hit) {
+    if (hit.damageValue)
+        hit.damageValue->SetJustStepAttack();
 }
 
 bool IsFallingEarly(const Character& /*character*/, float /*seconds*/) {
@@ -196,14 +196,14 @@ void RefreshPassiveSkills(Character& /*character*/, const std::vector<Ptr<Passiv
         VELK_PENDING("PassiveSkillModule::UpdateEnabled");
 }
 
-int BaseHatePointOf(const Character& /*character*/) {
-    VELK_PENDING("CharacterStatus::BaseHatePoint");
-    return 0;
+int BaseHatePointOf(const Character& character) {
+    const Ptr<CharacterStatus> status = character.Status();
+    return status ? status->TotalBaseHatePoint() : 0;
 }
 
-int HateBonusOf(const Character& /*character*/) {
-    VELK_PENDING("CharacterStatus::HateBonus");
-    return 0;
+int HateBonusOf(const Character& character) {
+    const Ptr<CharacterStatus> status = character.Status();
+    return status ? status->HatePoint() : 0;
 }
 
 Handle<Character> HealGrantorOf(const HealInfo& /*info*/) {
@@ -221,14 +221,13 @@ bool IsBuff(const EnchantInfo& /*info*/) {
     return false;
 }
 
-Ptr<CharacterStatus> CharacterStatusOfPartyUnit(const Ptr<UserPartyUnitModel>& /*unit*/, Character& /*character*/) {
-    VELK_PENDING("CharacterStatus::CreateFrom(party unit)");
-    return Make<CharacterStatus>();
+Ptr<CharacterStatus> CharacterStatusOfPartyUnit(const Ptr<UserPartyUnitModel>& unit, Character& /*character*/) {
+    return unit ? CharacterStatus::CreateFrom(*unit) : nullptr;
 }
 
-Subscription SubscribeSpConsumption(Character& /*character*/, Action<int> /*onConsume*/) {
-    VELK_PENDING("CharacterStatus::onConsumeSp");
-    return {};
+Subscription SubscribeSpConsumption(Character& character, Action<int> onConsume) {
+    const Ptr<CharacterStatus> status = character.Status();
+    return status ? status->onConsumeSp.Subscribe(onConsume) : Subscription();
 }
 
 Subscription SubscribeSkillChain(Character& /*character*/, Action<int> /*onChain*/) {

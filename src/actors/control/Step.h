@@ -2,13 +2,13 @@
 
 #include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterModule.h"
+#include "actors/control/JustStepChecker.h"
 #include "engine/physics/Collider.h"
 #include "presentation/effects/EffectHandler.h"
 
 namespace Velk {
 
 class EffectHandler;
-class JustStepChecker;
 class ISkillModel;
 struct PlayerStepSkillModel;
 
@@ -90,34 +90,6 @@ public:
     void Execute(Character& character) override;
 
     Vector3 m_WorldDirection;
-};
-
-/// A trigger that waits where a step's just-step window opened; an attack that reaches it while live is a just step.
-class JustStepChecker : public Component {
-public:
-    void SetPosition(Vector3 position);
-    void SetCheckCollider(float checkTime);
-    void ResetParam();
-    /// Asked by an attack volume that touches it.
-    bool HitCheck();
-    void Setup(const Ptr<Step>& stepModule) { m_StepModule = stepModule; }
-    bool IsLive() const { return m_EnableTimeLeft > 0; }
-
-    Action<> onHit;
-
-protected:
-    void WhenCreated() override;
-    void WhenEnabled() override { ResetParam(); }
-
-private:
-    VELK_REFLECT(JustStepChecker);
-    void FixedStep() override;
-    void AfterFrameStep() override;
-
-    Vector3 m_Pos;
-    Weak<Step> m_StepModule;
-    float m_EnableTimeLeft = 0;
-    Handle<Collider> m_Collider;
 };
 
 } // namespace Velk

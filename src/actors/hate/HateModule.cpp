@@ -151,8 +151,8 @@ void HateModule::PlayTargetLine() {
 void HateModule::OnDamage(const HitProcessInfo& hit) {
     if (!m_Character || CurrentHp(*m_Character) < 1)
         return;
-    if (hit.attacker) {
-        AddHate(hit.attacker, m_HateParameter->AttackUp);
+    if (hit.fromCharacter) {
+        AddHate(hit.fromCharacter, m_HateParameter->AttackUp);
         Damaged(m_Character);
     }
 }
