@@ -1,5 +1,6 @@
 #include "ingame/flow/InGameUI.h"
 
+#include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/popups/InGamePopupUIController.h"
 
 namespace Velk {
@@ -7,6 +8,10 @@ namespace Velk {
 VELK_REGISTER(InGameUI) {}
 
 InGameUI::InGameUI() : m_PopupUIController(Make<InGamePopupUIController>()) {}
+
+void InGameUI::SetItemGetLog(Handle<UIItemGetLogContainer> log) {
+    m_ItemGetLog = std::move(log);
+}
 
 Routine InGameUI::Initialize() {
     return {};

@@ -1,37 +1,65 @@
 #pragma once
 
+#include "data/RecordsFwd.h"
 #include "framework/core/Locker.h"
+
+#include <deque>
 
 namespace Velk {
 
-struct GeneralItemModel;
+class UIItemGetLogHandler;
 
-/// One obtained item as its popup shows it: the item and the number the player owns with it.
+/// One item-get notice: the item, the count that the producer gives, and whether it is a challenge bonus.
 struct ItemGetInfo {
     Ptr<GeneralItemModel> Item;
     int32_t PossessionCount = 0;
     bool IsChallengeBonus = false;
+
+    bool IsOptionMonster() const;
+    bool IsRareTreasure() const;
+    /// The user has no record of the item yet.
+    bool IsNew() const;
 };
 
-/// The queue of item-get popups of the map in play. While locked it shows none.
-class ItemGetController final : public Object {
+/// The queue of item-get notices of the map in play: one shows at a time. While locked it shows none and the open
+/// one waits.
+class ItemGetController final : public Object, public ILockerHandler {
 public:
-    /// Shows the next queued popup when it may.
-    void Update() { VELK_PENDING("ItemGetController::Update"); }
-    /// Queues the popup of an obtained item.
-    void AddGetItem(const ItemGetInfo& /*info*/) { VELK_PENDING("ItemGetController::AddGetItem"); }
-    /// Drops every queued popup.
-    void Clear() { VELK_PENDING("ItemGetController::Clear"); }
+    static constexpr int32_t SE_ITEM_GET = 3000003;
+    static constexpr int32_t SE_RARE_ITEM_GET = 3000004;
 
-    /// Holds the popups back until the handle is disposed; locks count.
-    [[nodiscard]] Ptr<LockHandle> HandledLock() {
-        VELK_PENDING("ItemGetController::HandledLock");
-        return nullptr;
-    }
-    bool IsLocked() const {
-        VELK_PENDING("ItemGetController::IsLocked");
-        return false;
-    }
+    ItemGetController();
+
+    /// Free-walk points are not announced.
+    void AddGetItem(const ItemGetInfo& info);
+    /// The in-game manager's step of each frame.
+    void Update();
+    /// Drops the waiting notices; the open one closes as it would.
+    void Clear();
+
+    /// Holds the notices back until the handle is disposed; locks count.
+    [[nodiscard]] Ptr<LockHandle> HandledLock() { return m_Locker->HandledLock(); }
+    bool IsLocked() const { return m_Locker->IsLocked(); }
+    std::size_t QueuedCount() const { return m_ItemGetInfoQueue.size(); }
+    std::size_t OpenCount() const { return m_CurrentOpeningInfoList.size(); }
+    /// An item is announced as new once while it stays new.
+    bool CheckNew(const ItemGetInfo& info);
+
+private:
+    struct OpenNotice final : Object {
+        ItemGetInfo info;
+        Ptr<UIItemGetLogHandler> handler;
+    };
+
+    void OnLocked(Locker& locker) override;
+    void OnUnlocked(Locker& locker) override;
+    void TryShow();
+
+    std::deque<ItemGetInfo> m_ItemGetInfoQueue;
+    std::vector<Ptr<OpenNotice>> m_CurrentOpeningInfoList;
+    bool m_IsEnable = true;
+    std::vector<int64_t> m_CachedNewItemId;
+    Ptr<Locker> m_Locker;
 };
 
 } // namespace Velk

@@ -1,0 +1,108 @@
+#include "data/items/GeneralItemModel.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Instantiate.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameUI.h"
+#include "ingame/gimmicks/ItemGetController.h"
+#include "ingame/gimmicks/UIItemGetLogContainer.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Page.h"
+#include "support/game/ScreenTest.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+ItemGetInfo Item(GeneralItemType type, int64_t id, int32_t count = 1, bool isChallengeBonus = false) {
+    return {GeneralItemModel::Create(type, id, count), count, isChallengeBonus};
+}
+
+struct ItemGet : testing::Test {
+    ItemGet() {
+        StartScreens();
+        const Handle<SceneObject> page = ShowPage(R"("/Log": {"template": "UI/New/InGameMain/UIItemGetLogContainer"})");
+        container = page->GetComponentInChildren<UIItemGetLogContainer>();
+        container->Setup();
+        manager->UI()->SetItemGetLog(container);
+    }
+
+    /// Runs frames as the in-game manager does, noting each notice when it opens.
+    void Play(double seconds) {
+        const double end = Clock::Time() + seconds;
+        while (Clock::Time() < end) {
+            const std::size_t before = controller->QueuedCount();
+            controller->Update();
+            if (controller->QueuedCount() < before)
+                openedAt.push_back(Clock::Time());
+            RunFrames(1);
+        }
+    }
+
+    Handle<InGameManager> manager = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    Ptr<ItemGetController> controller = manager->GetItemGetController();
+    Handle<UIItemGetLogContainer> container;
+    std::vector<double> openedAt;
+};
+
+TEST(ItemGetLifetimes, AreShorterWhileOthersWaitAndLongerForCompanionsAndBonuses) {
+    struct Case {
+        ItemGetInfo info;
+        bool hasQueue;
+        float lifetime;
+    };
+    const Case cases[] = {
+        {Item(GeneralItemType::Material, 1), true, 1.2f},
+        {Item(GeneralItemType::Material, 1), false, 1.5f},
+        {Item(GeneralItemType::OptionMonster, 1), false, 2.5f},
+        {Item(GeneralItemType::Material, 1, 1, true), true, 2.2f},
+    };
+    for (const Case& test : cases)
+        EXPECT_FLOAT_EQ(UIItemGetLogContainer::LifetimeOf(test.info, test.hasQueue), test.lifetime);
+}
+
+TEST_F(ItemGet, ShowsOneNoticeAtATimeInOrderAndNeverAFreeWalkPoint) {
+    for (int64_t id = 1; id <= 3; ++id)
+        controller->AddGetItem(Item(GeneralItemType::Money, 1, static_cast<int32_t>(id) * 100));
+    controller->AddGetItem(Item(GeneralItemType::FreeWalkPoint, 1));
+    EXPECT_EQ(controller->QueuedCount(), 3u);
+
+    Play(0.1);
+    EXPECT_EQ(controller->OpenCount(), 1u);
+    Play(6);
+    ASSERT_EQ(openedAt.size(), 3u);
+    // Each waits for the one before to have shown its 1.2 s and closed.
+    EXPECT_GT(openedAt[1] - openedAt[0], 1.2);
+    EXPECT_LT(openedAt[1] - openedAt[0], 1.7);
+    EXPECT_EQ(controller->OpenCount(), 0u);
+}
+
+TEST_F(ItemGet, HoldsTheNoticesWhileLocked) {
+    controller->AddGetItem(Item(GeneralItemType::Money, 1, 10));
+    const Ptr<LockHandle> lock = controller->HandledLock();
+    Play(3);
+    EXPECT_TRUE(openedAt.empty());
+    lock->Dispose();
+    Play(0.1);
+    EXPECT_EQ(openedAt.size(), 1u);
+}
+
+TEST_F(ItemGet, MarksAnUnownedItemNewOnlyOnce) {
+    const ItemGetInfo weapon = Item(GeneralItemType::Weapon, 4242);
+    EXPECT_TRUE(weapon.IsNew());
+    EXPECT_TRUE(controller->CheckNew(weapon));
+    EXPECT_FALSE(controller->CheckNew(weapon));
+    EXPECT_FALSE(controller->CheckNew(Item(GeneralItemType::Money, 1)));
+}
+
+TEST_F(ItemGet, LookOfANotice) {
+    OffScreen screen;
+    controller->AddGetItem(Item(GeneralItemType::Money, 1, 250));
+    Play(0.5);
+    screen.Screenshot("item-get-notice");
+    EXPECT_EQ(container->Logs().front()->ShownText().find("250") != std::string::npos, true);
+}
+
+} // namespace
+} // namespace Velk
