@@ -9,7 +9,7 @@ namespace Engine {
 VELK_ENUM(LightType, Directional = 1, Point = 2);
 
 /// The brightest directional light is the main light: it shines along its +z and casts the shadows. A camera also
-/// uses the eight point lights nearest to it.
+/// uses the ten point lights nearest to it.
 class Light : public Component {
 public:
     /// The enabled lights.

@@ -12,7 +12,7 @@ namespace Engine::ViewInputs {
 namespace {
 
 /// The length of the arrays in the fragment prelude.
-constexpr std::size_t MAX_POINT_LIGHTS = 8;
+constexpr std::size_t MAX_POINT_LIGHTS = 10;
 
 bool Lights(const Light& light, LightType type, const Camera& camera) {
     return light.type == type && (light.cullingMask & camera.cullingMask) != 0;

@@ -116,8 +116,8 @@ uniform vec3 _AmbientGround;
 vec3 AmbientLight(vec3 normal) { return mix(_AmbientGround, _AmbientSky, normal.y * 0.5 + 0.5); }
 
 uniform int _PointLightCount;
-uniform vec4 _PointLightPlaces[8]; // position and range
-uniform vec4 _PointLightColors[8];
+uniform vec4 _PointLightPlaces[10]; // position and range
+uniform vec4 _PointLightColors[10];
 vec3 PointLights(vec3 world, vec3 normal)
 {
     vec3 sum = vec3(0.0);
