@@ -274,7 +274,9 @@ const ContentGenerator generator([](SourceFiles& files) {
     const std::string model = Format("m_{0:D7}", SAMPLE_ENEMY_ID);
     const std::string modelFolder = "bundles/character/monster/model/" + model + ".bundle/";
     files.Add(modelFolder + model + "_body.glb", BuildThornback());
-    files.AddJson(modelFolder + model + ".json", Json::Members{{"template", "./" + model + "_body"}});
+    const Json setting = Json::Members{{"height", 1.3f}, {"radius", 0.6f}, {"offset", 0}};
+    files.AddJson(modelFolder + model + ".json",
+                  Json::Members{{"template", "./" + model + "_body"}, {"MonsterModelSetting", setting}});
 
     // The common motions: 0 idle, 1 walk, 2 run, 3 and 4 turns, 5 dead, 6 dead loop, 7 dodge.
     const std::string motions = Format("en_{0:D6}_motion_list", SAMPLE_ENEMY_ID);

@@ -1,0 +1,50 @@
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The sample quests' enemy, as the quest's enter answer gives it.
+void StoreSampleEnemy() {
+    const auto dataSet = Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101, "MonsterId": 1,
+        "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16, "PersonalSpace": 2,
+                    "FieldOfView": 160, "SearchOperationType": 1},
+        "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100, "AttackId": 1}]}]})");
+    Database::I().UpdateEnemyActionDataSet(dataSet);
+}
+
+TEST(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
+    const Handle<ResourceManager> assets = StartAssets();
+    StoreSampleEnemy();
+    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
+        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+    const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    ASSERT_TRUE(loading->Succeeded()) << loading->GetError().Message();
+    const Handle<Character> enemy = loading->GetValue();
+    ASSERT_TRUE(enemy);
+    for (const MotionKey key : {MotionKey::Idle, MotionKey::WalkForward, MotionKey::Run, MotionKey::TurnLeft,
+                                MotionKey::TurnRight, MotionKey::Dead, MotionKey::DeadLoop, MotionKey::Dodge}) {
+        EXPECT_TRUE(enemy->GetSequencePlayer()->HasMotionKey(key, 0)) << MotionKeyToString::Get(key);
+    }
+    EXPECT_TRUE(enemy->GetSequencePlayer()->HasMotionKey(MotionKey::Attack, 1)) << "the charge";
+    const Handle<EnemyController> controller = enemy->GetSceneObject()->GetComponent<EnemyController>();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->BehaviourTree()) << "ai/mns_000001";
+}
+
+} // namespace
+} // namespace Velk
