@@ -1,0 +1,111 @@
+#include "actors/hate/CharacterHateModule.h"
+
+#include "actors/character/Character.h"
+#include "actors/hate/PlayerHateModule.h"
+#include "actors/hate/TargetLine.h"
+#include "actors/players/PlayerParameter.h"
+#include "data/battle/BattleRecords.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Handle<Character> Fighter(const std::string& name, Vector3 position, const Ptr<HateModule>& hate) {
+    const Handle<SceneObject> object = SceneObject::Create(name);
+    object->GetTransform()->SetPosition(position);
+    const Handle<Character> character = object->AddComponent<Character>();
+    character->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+    character->AttachHate(hate);
+    return character;
+}
+
+Ptr<HateModel> Parameters() {
+    const auto model = Make<HateModel>();
+    model->AttackUp = 10;
+    model->TimeDown = 1;
+    model->TargetDown = 0;
+    return model;
+}
+
+TEST(HateModuleTest, TheEnemyTurnsToTheHighestHateWithinItsRange) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    const auto enemy = Fighter("Enemy", Vector3::Zero(), enemyHate);
+    const auto near = Fighter("Near", {5, 0, 0}, Make<PlayerHateModule>(nullptr));
+    const auto far = Fighter("Far", {31, 0, 0}, Make<PlayerHateModule>(nullptr));
+    enemyHate->RegisterTargetableCharacter(near);
+    enemyHate->RegisterTargetableCharacter(far);
+    enemyHate->AddHate(far, 100);
+    enemyHate->AddHate(near, 20);
+    RunFrames();
+    ASSERT_TRUE(enemyHate->Target());
+    EXPECT_EQ(enemyHate->Target()->Chara, near) << "one 31 units away never becomes the target";
+    EXPECT_EQ(enemyHate->HighestHateTarget(), near->GetTransform());
+    EXPECT_EQ(enemyHate->TargetableCharacters().front()->Chara, far) << "the table is sorted by hate";
+}
+
+TEST(HateModuleTest, HateDecaysToItsBaseAtTwiceTheClock) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    Fighter("Enemy", Vector3::Zero(), enemyHate);
+    const auto player = Fighter("Player", {3, 0, 0}, Make<PlayerHateModule>(nullptr));
+    enemyHate->RegisterTargetableCharacter(player);
+    enemyHate->AddHate(player, 10);
+    RunSeconds(2.05);
+    EXPECT_NEAR(enemyHate->GetParam(*player)->HatePoint, 6, 1) << "about 2 a second with a decay of 1";
+    enemyHate->SubHate(player, 1000);
+    EXPECT_EQ(enemyHate->GetParam(*player)->HatePoint, 0) << "never below the base";
+}
+
+TEST(HateModuleTest, AddingHateForAStrangerOnlyWarns) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    Fighter("Enemy", Vector3::Zero(), enemyHate);
+    const auto stranger = Fighter("Stranger", {1, 0, 0}, Make<PlayerHateModule>(nullptr));
+    ExpectWarning("[Hate] 未登録キャラからヘイトが増える行動された(デバッグ調査用)。Chara = Stranger");
+    enemyHate->AddHate(stranger, 5);
+    EXPECT_FALSE(enemyHate->GetParam(*stranger));
+}
+
+TEST(HateModuleTest, AnOpponentsResetDropsItsRow) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    Fighter("Enemy", Vector3::Zero(), enemyHate);
+    const auto playerHate = Make<PlayerHateModule>(nullptr);
+    const auto player = Fighter("Player", {1, 0, 0}, playerHate);
+    enemyHate->RegisterTargetableCharacter(player);
+    ASSERT_TRUE(enemyHate->GetParam(*player));
+    player->onDied();
+    EXPECT_FALSE(enemyHate->GetParam(*player));
+    EXPECT_FALSE(playerHate->IsActive());
+}
+
+TEST(TargetLineTest, GrowsOverHalfItsTimeAndShrinksOverTheOtherOnOddFramesOnly) {
+    const auto from = Fighter("From", Vector3::Zero(), Make<PlayerHateModule>(nullptr));
+    const auto to = Fighter("To", {10, 0, 0}, Make<PlayerHateModule>(nullptr));
+    const auto container = Make<TargetLineContainer>(nullptr, 8);
+    TargetLineContainer::SetCurrent(container);
+    EXPECT_EQ(container->IdleCount(), 8U);
+    const Handle<TargetLineRenderer> line = TargetLineContainer::Take();
+    ASSERT_TRUE(line);
+    line->Play(from, to, 1);
+    int longest = 0;
+    int frames = 0;
+    while (line->IsPlaying && frames < 400) {
+        RunFrames();
+        ++frames;
+        longest = std::max(longest, line->DrawnPointCount());
+    }
+    EXPECT_EQ(longest, TargetLineRenderer::LINE_POSITION_COUNT);
+    EXPECT_NEAR(frames, 120, 3) << "the timer runs on every other frame";
+    EXPECT_EQ(container->IdleCount(), 8U) << "released back to the pool";
+
+    const Handle<TargetLineRenderer> other = TargetLineContainer::Take();
+    other->Play(from, to, 1);
+    Destroy(to->GetSceneObject());
+    RunFrames(3);
+    EXPECT_FALSE(other->IsPlaying) << "a line whose target is gone is released";
+    TargetLineContainer::SetCurrent(nullptr);
+}
+
+} // namespace
+} // namespace Velk

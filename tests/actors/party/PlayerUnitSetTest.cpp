@@ -1,0 +1,132 @@
+#include "actors/party/PlayerUnitSet.h"
+
+#include "actors/character/Character.h"
+#include "actors/party/Party.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/players/PlayerDead.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A party of bare characters, each with its change module and death module.
+struct PartyRig {
+    explicit PartyRig(int size) {
+        for (int no = 1; no <= size; ++no) {
+            const Handle<Character> player =
+                SceneObject::Create("Unit" + std::to_string(no))->AddComponent<Character>();
+            player->AttachDead(Make<PlayerDead>());
+            player->AttachModule(Make<Party>());
+            units.push_back(set->AddUnit(Make<PlayerUnit>(no, nullptr, player, nullptr, nullptr)));
+        }
+        set->onChangeUnit.Add([this](const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous) {
+            changes.emplace_back(current ? current->PartyUnitNo : 0, previous ? previous->PartyUnitNo : 0);
+        });
+        set->onAnnihilated.Add([this] { ++annihilated; });
+    }
+    Ptr<Party> PartyOf(int no) const { return units.at(no - 1)->Player->GetModule<Party>(); }
+    void Step(double seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            set->Update(1.0f / 60);
+        }
+    }
+
+    Ptr<PlayerUnitSet> set = Make<PlayerUnitSet>();
+    std::vector<Ptr<PlayerUnit>> units;
+    std::vector<std::pair<int, int>> changes;
+    int annihilated = 0;
+};
+
+TEST(PlayerUnitSetTest, UnitOneIsControlledAndTheOthersWaitInOrder) {
+    PartyRig rig(3);
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[0]);
+    EXPECT_EQ(rig.set->Sub1PlayerUnit(), rig.units[1]);
+    EXPECT_EQ(rig.set->Sub2PlayerUnit(), rig.units[2]);
+    EXPECT_FALSE(rig.set->IsAnnihilated());
+    EXPECT_FALSE(rig.set->IsDeadUnit());
+    EXPECT_TRUE(Make<PlayerUnitSet>()->IsAnnihilated()) << "an empty party";
+    EXPECT_FALSE(Make<PlayerUnitSet>()->IsDeadUnit());
+}
+
+TEST(PlayerUnitSetTest, AChangeSwapsAtOnceAndCoolsTheOutgoingUnitOnceItIsOut) {
+    PartyRig rig(3);
+    ASSERT_TRUE(rig.set->CanChangeUnit(rig.units[1]));
+    rig.set->ChangeUnit(rig.units[1], true, false);
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[1]);
+    EXPECT_EQ(rig.set->Sub1PlayerUnit(), rig.units[0]);
+    EXPECT_EQ(rig.changes, (std::vector<std::pair<int, int>>{{2, 1}}));
+    rig.Step(0.1);
+    const Ptr<Party> out = rig.PartyOf(1);
+    EXPECT_TRUE(out->IsFinishedChangeOut()) << "no change-out motion: the change-out completes at once";
+    EXPECT_FALSE(rig.units[0]->Player->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(out->IsWinceCoolTime());
+    EXPECT_FALSE(out->CanChange());
+    EXPECT_EQ(out->GetTotalChangeCount(), 1);
+    rig.Step(9.7);
+    EXPECT_FALSE(out->CanChange());
+    rig.Step(0.4);
+    EXPECT_TRUE(out->CanChange()) << "10 s after the change-out";
+    EXPECT_FALSE(rig.set->CanChangeUnit(nullptr));
+}
+
+TEST(PlayerUnitSetTest, TheNextReadyUnitComesInAfterTheDeathWait) {
+    PartyRig rig(3);
+    rig.units[0]->Player->Kill();
+    EXPECT_TRUE(rig.set->IsWaitingDeadChange());
+    EXPECT_EQ(rig.set->GetMapRetireLogs().size(), 1U);
+    rig.Step(PlayerUnitSet::DEAD_MOTION_TIMEOUT + PlayerUnitSet::DEAD_CHANGE_WAIT + 0.2);
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[1]) << "sub 1 can change, so it comes in";
+    EXPECT_FALSE(rig.set->IsWaitingDeadChange());
+    EXPECT_TRUE(rig.set->IsDeadUnit());
+    EXPECT_EQ(rig.annihilated, 0);
+}
+
+TEST(PlayerUnitSetTest, ThePlayersChoiceDuringTheFallWins) {
+    PartyRig rig(3);
+    rig.units[0]->Player->Kill();
+    rig.Step(0.5);
+    rig.set->ChangeUnit(rig.units[2], true, false);
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[2]);
+    EXPECT_FALSE(rig.set->IsWaitingDeadChange());
+    rig.Step(PlayerUnitSet::DEAD_MOTION_TIMEOUT + 1);
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[2]) << "the automatic change does not follow";
+    EXPECT_EQ(rig.changes.size(), 1U);
+}
+
+TEST(PlayerUnitSetTest, ALoneUnitsDeathAnnihilatesTheParty) {
+    PartyRig rig(1);
+    rig.units[0]->Player->Kill();
+    rig.Step(PlayerUnitSet::DEAD_MOTION_TIMEOUT + PlayerUnitSet::ANNIHILATION_WAIT + 0.2);
+    EXPECT_EQ(rig.annihilated, 1);
+    EXPECT_TRUE(rig.set->IsAnnihilated());
+}
+
+TEST(PlayerUnitSetTest, AWaitingUnitsDeathChangesNothing) {
+    PartyRig rig(3);
+    rig.units[1]->Player->Kill();
+    EXPECT_FALSE(rig.set->IsWaitingDeadChange());
+    EXPECT_TRUE(rig.set->GetMapRetireLogs().empty());
+    EXPECT_EQ(rig.set->FindReadyToPlayUnit(), rig.units[0]);
+}
+
+TEST(PlayerUnitSetTest, TheSafetySpotReorderPutsUnitOneBackInControl) {
+    PartyRig rig(3);
+    rig.set->ChangeUnit(rig.units[1], false, false);
+    rig.changes.clear();
+    int reordered = 0;
+    rig.set->onResetOrderPartyUnit.Add([&] { ++reordered; });
+    rig.set->ResetUnitOrderInSafetySpot(true);
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[0]);
+    EXPECT_EQ(rig.set->Sub1PlayerUnit(), rig.units[1]);
+    EXPECT_EQ(rig.changes, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(reordered, 1);
+    EXPECT_TRUE(rig.units[0]->Player->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(rig.units[1]->Player->GetSceneObject()->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Velk
