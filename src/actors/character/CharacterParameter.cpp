@@ -1,5 +1,7 @@
 #include "actors/character/CharacterParameter.h"
 
+#include "ingame/LayerDefine.h"
+
 namespace Velk {
 
 namespace {
@@ -20,44 +22,94 @@ bool CharacterOpponentUtility::IsOpponent(CharacterGroup groupA, CharacterGroup 
     return groupB != CharacterGroup::Npc && groupA != groupB;
 }
 
-bool CharacterOpponentUtility::IsOpponentLayer(CharacterGroup, int) {
-    VELK_PENDING("CharacterOpponentUtility::IsOpponentLayer");
-    return false;
+namespace {
+
+constexpr int32_t Bit(int layer) {
+    return 1 << layer;
 }
 
-int32_t CharacterOpponentUtility::ToOpponentLayerMask(CharacterGroup) {
-    VELK_PENDING("CharacterOpponentUtility::ToOpponentLayerMask");
-    return 0;
+} // namespace
+
+bool CharacterOpponentUtility::IsOpponentLayer(CharacterGroup groupType, int targetLayer) {
+    switch (groupType) {
+    case CharacterGroup::Player:
+        return targetLayer == LayerDefine::Enemy || targetLayer == LayerDefine::Object;
+    case CharacterGroup::Enemy:
+        return targetLayer == LayerDefine::Player || targetLayer == LayerDefine::Object;
+    case CharacterGroup::Object:
+        return targetLayer == LayerDefine::Player || targetLayer == LayerDefine::Enemy;
+    default:
+        return false;
+    }
 }
 
-int32_t CharacterOpponentUtility::ToOpponentAttackLayerMask(CharacterGroup) {
-    VELK_PENDING("CharacterOpponentUtility::ToOpponentAttackLayerMask");
-    return 0;
+int32_t CharacterOpponentUtility::ToOpponentLayerMask(CharacterGroup groupType) {
+    switch (groupType) {
+    case CharacterGroup::Player:
+        return Bit(LayerDefine::Enemy) | Bit(LayerDefine::EnemyHit) | Bit(LayerDefine::EnemyAttack) |
+               Bit(LayerDefine::Object);
+    case CharacterGroup::Enemy:
+        return Bit(LayerDefine::Player) | Bit(LayerDefine::PlayerHit) | Bit(LayerDefine::PlayerAttack) |
+               Bit(LayerDefine::Object);
+    default:
+        return Bit(LayerDefine::Default);
+    }
 }
 
-int CharacterGroupExtensions::ToLayer(CharacterGroup) {
-    VELK_PENDING("CharacterGroupExtensions::ToLayer");
-    return 0;
+int32_t CharacterOpponentUtility::ToOpponentAttackLayerMask(CharacterGroup groupType) {
+    switch (groupType) {
+    case CharacterGroup::Player:
+        return Bit(LayerDefine::EnemyAttack);
+    case CharacterGroup::Enemy:
+        return Bit(LayerDefine::PlayerAttack);
+    default:
+        return Bit(LayerDefine::Default);
+    }
 }
 
-int32_t CharacterGroupExtensions::ToLayerMask(CharacterGroup) {
-    VELK_PENDING("CharacterGroupExtensions::ToLayerMask");
-    return 0;
+int CharacterGroupExtensions::ToLayer(CharacterGroup group) {
+    switch (group) {
+    case CharacterGroup::Player:
+        return LayerDefine::Player;
+    case CharacterGroup::Enemy:
+        return LayerDefine::Enemy;
+    case CharacterGroup::Object:
+        return LayerDefine::Object;
+    default:
+        return LayerDefine::Default;
+    }
 }
 
-int CharacterGroupExtensions::ToHitOnlyLayer(CharacterGroup) {
-    VELK_PENDING("CharacterGroupExtensions::ToHitOnlyLayer");
-    return 0;
+int32_t CharacterGroupExtensions::ToLayerMask(CharacterGroup group) {
+    const int hitOnly = ToHitOnlyLayer(group);
+    return Bit(ToLayer(group)) | (hitOnly != LayerDefine::Default ? Bit(hitOnly) : 0);
 }
 
-int CharacterGroupExtensions::ToAttackLayer(CharacterGroup) {
-    VELK_PENDING("CharacterGroupExtensions::ToAttackLayer");
-    return 0;
+int CharacterGroupExtensions::ToHitOnlyLayer(CharacterGroup group) {
+    switch (group) {
+    case CharacterGroup::Player:
+        return LayerDefine::PlayerHit;
+    case CharacterGroup::Enemy:
+        return LayerDefine::EnemyHit;
+    default:
+        return LayerDefine::Default;
+    }
 }
 
-int32_t CharacterGroupExtensions::ToAttackLayerMask(CharacterGroup) {
-    VELK_PENDING("CharacterGroupExtensions::ToAttackLayerMask");
-    return 0;
+int CharacterGroupExtensions::ToAttackLayer(CharacterGroup group) {
+    switch (group) {
+    case CharacterGroup::Player:
+        return LayerDefine::PlayerAttack;
+    case CharacterGroup::Enemy:
+        return LayerDefine::EnemyAttack;
+    default:
+        return LayerDefine::Default;
+    }
+}
+
+int32_t CharacterGroupExtensions::ToAttackLayerMask(CharacterGroup group) {
+    const int layer = ToAttackLayer(group);
+    return layer != LayerDefine::Default ? Bit(layer) : 0;
 }
 
 } // namespace Velk
