@@ -21,11 +21,16 @@
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/TargetingSelector.h"
 #include "app/utility/hierarchy/TransformExtension.h"
+#include "combat/attack/AttackAlert.h"
 #include "combat/damage/Blow.h"
+#include "combat/damage/BreakModule.h"
 #include "combat/damage/DamageHit.h"
 #include "combat/damage/HitStopModule.h"
+#include "combat/damage/Stagger.h"
+#include "combat/damage/WeakPointModule.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/PassiveSkillModule.h"
+#include "combat/status/Heal.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -118,10 +123,13 @@ void PlayerModuleSetup::Process(const Handle<Character>& character) {
 }
 
 void PlayerModuleSetup::ProcessMounted(Character& character) {
-    VELK_PENDING("PlayerModuleSetup::ProcessMounted");
+    VELK_PENDING("PlayerModuleSetup::ProcessMounted: restraint and the long-tap skills");
     ProcessOnFoot(character);
     character.Optional().PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
     PlayerControlAssembly::AttachMountedModules(character, *m_Parameter);
+    character.AttachStagger(Make<PlayerStagger>());
+    character.Optional().SpRecoverModule.Attach(Make<SpRecoverModule>());
+    character.AttachModule(Make<AttackEffectModule>());
 }
 
 void PlayerModuleSetup::ProcessOnFoot(Character& character) {
@@ -149,9 +157,36 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     character->AttachModule(Make<DamageHitEffect>());
     character->AttachModule(Make<EnemyDamageHitSe>());
     character->AttachModule(Make<EnemyDamageHitObjectEffect>());
-    VELK_PENDING("EnemyModuleSetup: blow, push-back, stagger, hit handlers, break and weak points");
+    VELK_PENDING("EnemyModuleSetup: the interactive-object and bullet hit handlers");
+    AttachReactions(*character);
     character->Optional().HitStopModule.Attach(Make<HitStopModule>());
     character->AttachInvincibleModule(Make<InvincibleModule>());
+    const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
+    if (unit && unit->Enemy() && unit->IsThreat())
+        character->AttachModule(Make<RegeneHealModule>());
+}
+
+void EnemyModuleSetup::AttachReactions(Character& character) {
+    const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
+    if (!unit)
+        return;
+    CharacterOptionalModule& slots = character.Optional();
+    if (unit->BlowRate > 0) {
+        const Ptr<Blow>& blow = slots.Blow.Attach(Make<Blow>());
+        blow->SetReceiveBlowRate(static_cast<float>(unit->BlowRate) / 100);
+        blow->SetEnableInBreakingSuperArmorOnly(unit->BlowCondition == EnemyBlowCondition::InBreakingSuperArmor);
+    }
+    if (unit->PushBackType != PushBackType::NotPush)
+        slots.KnockBack.Attach(Make<KnockBack>());
+    else if (const Ptr<CharacterPhysics>& physics = character.Physics())
+        physics->enableReceivePushback = false;
+    auto stagger = Make<EnemyStagger>();
+    stagger->SetStaggerPoint(unit->Wince);
+    character.AttachStagger(stagger);
+    if (unit->Breakable)
+        slots.Break.Attach(Make<BreakModule>());
+    if (!unit->WeakPoints.empty())
+        slots.WeakPoint.Attach(Make<WeakPointModule>())->Initialize(unit->WeakPoints);
 }
 
 void PlayerControllerSetup::Process(const Handle<Character>& character) {

@@ -76,6 +76,9 @@ public:
     void Process(const Handle<Character>& character) override;
 
 private:
+    /// Blow, knock-back, stagger, break and weak points, as the unit's record asks.
+    void AttachReactions(Character& character);
+
     Ptr<EnemyParameter> m_Parameter;
 };
 

@@ -307,8 +307,26 @@ const ContentGenerator generator([](SourceFiles& files) {
     const std::string attackFolder = "bundles/character/enemy/attack/" + attacks + ".bundle/";
     files.Add(attackFolder + "thornback_attacks.glb", BuildClips(true));
     files.AddJson(attackFolder + attacks + ".json", MotionList("thornback_attacks", {{"attack", "Attack"}}));
-    files.AddJson(Format("bundles/character/enemy/attack/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
-                  SequenceList({{"attack_001", 0}}));
+    // The charge strikes with a sphere ahead of the thornback for the middle of the run.
+    const Json hit = Json::Members{{"type", "SphereHitEvent"},
+                                   {"beginTime", 0.45f},
+                                   {"endTime", 0.7f},
+                                   {"attackActionIndex", 1},
+                                   {"position", Json::Elements{0, 0.8f, 1.6f}},
+                                   {"radius", 1.3f},
+                                   {"damageReactionType", "ShrinkSmall"},
+                                   {"actionKnockbackValueId", 2},
+                                   {"actionHitStopValueId", 2}};
+    const Json charge = Json::Members{{"animationClipId", 0},
+                                      {"subAnimationClipId", -1},
+                                      {"eventList", Json::Elements{"#charge_hit"}},
+                                      {"endTimeSortedEventList", Json::Elements{"#charge_hit"}}};
+    files.AddJson(
+        Format("bundles/character/enemy/attack/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
+        Json::Members{{"type", "SequenceSetList"},
+                      {"#charge_hit", hit},
+                      {"sequenceSetList", Json::Elements{Json::Members{{"actionName", "attack_001"},
+                                                                       {"sequenceList", Json::Elements{charge}}}}}});
 });
 
 } // namespace
