@@ -21,14 +21,15 @@
 #include "data/tuning/ClientConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
+#include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
 namespace {
 
-constexpr int THREAT_BREAK_SE = 5000016;
-constexpr int BREAK_SE = 6000042;
+constexpr int THREAT_BREAK_SE = SE_ID::THREAT_ENEMY_BREAK;
+constexpr int BREAK_SE = SE_ID::COMMON_ENEMY_BREAK;
 
 Ptr<EnemyModel> EnemyRecordOf(const Ptr<EnemyParameter>& parameter) {
     return parameter && parameter->EnemyUnitModel ? parameter->EnemyUnitModel->Enemy() : nullptr;
@@ -38,12 +39,21 @@ Ptr<EnemyModel> EnemyRecordOf(const Ptr<EnemyParameter>& parameter) {
 
 void BreakModule::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
-    m_CharacterParameter = character.Parameter() ? character.Parameter()->EnemyParameter.Pin() : nullptr;
-    if (m_CharacterParameter)
-        SetParameter(m_CharacterParameter->MaxBreakPoint(), m_CharacterParameter->BreakHpRegen(),
-                     m_CharacterParameter->BreakTime());
     NEXT_BREAK_INCREASE_RATE = ClientConfig::GetNextBreakIncreaseRate();
     NEXT_BREAK_INCREASE_COUNT = ClientConfig::GetNextBreakIncreaseMaxCount();
+    BindParameter();
+    ResetBreakPoint();
+}
+
+bool BreakModule::BindParameter() {
+    if (m_CharacterParameter)
+        return true;
+    m_CharacterParameter =
+        m_Character && m_Character->Parameter() ? m_Character->Parameter()->EnemyParameter.Pin() : nullptr;
+    if (!m_CharacterParameter)
+        return false;
+    SetParameter(m_CharacterParameter->MaxBreakPoint(), m_CharacterParameter->BreakHpRegen(),
+                 m_CharacterParameter->BreakTime());
     m_EnchantEffectParameterList.clear();
     m_EnchantEffectModules.clear();
     if (const Ptr<EnemyModel> enemy = EnemyRecordOf(m_CharacterParameter)) {
@@ -60,7 +70,10 @@ void BreakModule::OnAttach(Character& character) {
             m_EnchantEffectParameterList[i] = parameter;
         }
     }
-    ResetBreakPoint();
+    // An enemy whose parameter arrives after its modules gets the size that its pool's reset would give.
+    if (m_MaxBreakPoint <= 0)
+        m_MaxBreakPoint = m_ParameterMaxBreakPoint;
+    return true;
 }
 
 void BreakModule::SetParameter(int maxBreakPoint, int decreasePerSec, float breakTime) {
@@ -157,7 +170,7 @@ int BreakModule::CalcCurrentBreakDamage(const HitProcessInfo& hit, float critica
 }
 
 void BreakModule::PreCalculate(const HitProcessInfo& hit, DamageValue& damage) {
-    if (!IsReseiveBreak)
+    if (!IsReseiveBreak || !BindParameter())
         return;
     const float c = CalcCriticalBreak(hit);
     const int d = CalcCurrentBreakDamage(hit, c);
@@ -278,6 +291,7 @@ void BreakModule::Update() {
 }
 
 void BreakModule::OnReset() {
+    BindParameter();
     IsReseiveBreak = true;
     m_MaxBreakPoint = m_ParameterMaxBreakPoint;
     m_IncreaseBreakCount = 0;

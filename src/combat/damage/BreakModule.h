@@ -78,6 +78,8 @@ protected:
     void OnDied() override { OnReset(); }
 
 private:
+    /// Takes the enemy's parameter once the character has it; false until then.
+    bool BindParameter();
     void OnStartBreak();
     void OnBreakEnd();
 

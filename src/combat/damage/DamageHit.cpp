@@ -17,6 +17,7 @@
 #include "presentation/effects/InGameEffectDefine.h"
 #include "presentation/graphics/GlobalGraphicsConfig.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -111,11 +112,11 @@ void DamageHitEffect::OnHit(HitType type, const HitProcessInfo& info) {
 
 namespace {
 
-constexpr int SE_ADVANTAGE = 3020009;
-constexpr int SE_GUARD = 3020014;
-constexpr int SE_DISADVANTAGE = 3020008;
-constexpr int SE_DIRECT = 3020012;
-constexpr int SE_LOCAL_PLAYER_ADVANTAGE = 3020013;
+constexpr int SE_ADVANTAGE = SE_ID::OTHER_HIT_LARGE;
+constexpr int SE_GUARD = SE_ID::HIT_SMALL_GUARD;
+constexpr int SE_DISADVANTAGE = SE_ID::OTHER_HIT_SMALL;
+constexpr int SE_DIRECT = SE_ID::HIT_SMALL;
+constexpr int SE_LOCAL_PLAYER_ADVANTAGE = SE_ID::HIT_LARGE;
 
 int OpponentSe(DamageHit::HitType type) {
     switch (type) {

@@ -13,6 +13,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/Instantiate.h"
+#include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -37,14 +38,20 @@ const ProcessReset RESET_TEMPLATE([] { SharedTemplate() = nullptr; });
 
 void WeakPointModule::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
-    if (const Ptr<EnemyParameter> enemy =
-            character.Parameter() ? character.Parameter()->EnemyParameter.Pin() : nullptr) {
-        m_MaxWeakPoint = enemy->WeakPointHp();
-        m_WeakPointBreakDamage = static_cast<float>(enemy->WeakPointDamage());
-    }
+    BindParameter();
     if (const Ptr<BreakModule> breakModule = character.GetModule<BreakModule>())
         m_BreakEndSubscription = breakModule->onBreakEnd.Subscribe(this, &WeakPointModule::ResetWeakPointStatus);
     m_SequenceSubscription = character.onChangeCurrentSequence.Subscribe(this, &WeakPointModule::OnChangeSequence);
+}
+
+void WeakPointModule::BindParameter() {
+    if (m_IsParameterBound || !m_Character || !m_Character->Parameter())
+        return;
+    if (const Ptr<EnemyParameter> enemy = m_Character->Parameter()->EnemyParameter.Pin()) {
+        m_MaxWeakPoint = enemy->WeakPointHp();
+        m_WeakPointBreakDamage = static_cast<float>(enemy->WeakPointDamage());
+        m_IsParameterBound = true;
+    }
 }
 
 void WeakPointModule::OnDetach() {
@@ -69,6 +76,7 @@ void WeakPointModule::Initialize(const std::vector<Ptr<EnemyWeakPointModel>>& we
 }
 
 void WeakPointModule::ResetWeakPointStatus() {
+    BindParameter();
     m_WeakPointDamageLeft = m_MaxWeakPoint;
     for (const Ptr<EnemyWeakPoint>& weakPoint : m_WeakPoints)
         weakPoint->WeakPointHp = weakPoint->MaxWeakPointHp;
@@ -133,6 +141,10 @@ Handle<WeakPointObject> WeakPointModule::SetWeakPoint(int markerIndex, const std
                                                       const Vector3& scale) {
     if (!IsActiveWeakPointMarker)
         return nullptr;
+    if (!m_IsParameterBound) {
+        BindParameter();
+        m_WeakPointDamageLeft = m_MaxWeakPoint;
+    }
     const Handle<Transform> node = m_Character->Transforms()->Find(nodeName);
     const Ptr<EnemyWeakPoint> weakPoint = GetWeakPoint(markerIndex);
     if (!node || !weakPoint || weakPoint->WeakPointHp <= 0 || weakPoint->isDamaged)
@@ -204,7 +216,7 @@ void WeakPointModule::ApplyBreak(EnemyWeakPoint& weakPoint, int weakPointHp, Wea
     }
     if (weakPointHp <= 0 && m_WeakPointDamageLeft > 0) {
         m_Character->PlayAnimation(MotionKey::DamageSmall, 0, 0, false, 0, {}, {});
-        SoundManager::PlaySE(BREAK_SE);
+        SoundManager::PlaySE(SE_ID::WEAK_POINT_BREAK);
         --m_WeakPointDamageLeft;
         onBreakWeakMarker();
         onBreakWeakMarkerWithFromCharacter(fromCharacter);

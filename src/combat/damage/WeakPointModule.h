@@ -15,7 +15,6 @@ struct QuestBossWeakPointLogModel;
 class WeakPointModule final : public CharacterModule {
 public:
     static constexpr const char* PREFAB_PATH = "Prefabs/WeakPointObj";
-    static constexpr int BREAK_SE = 3020022;
 
     struct BackupName {
         static constexpr const char* WeakPointDamageLeft = "WeakPointModule.WeakPointDamageLeft";
@@ -64,6 +63,8 @@ private:
     Handle<WeakPointObject> CreateMarker();
     void OnMarkerDeactive(Handle<WeakPointObject> object);
     void OnChangeSequence();
+    /// Takes the counts of the enemy's parameter once the character has it.
+    void BindParameter();
 
     Handle<Character> m_Character;
     std::vector<Ptr<EnemyWeakPoint>> m_WeakPoints;
@@ -72,6 +73,7 @@ private:
     int m_MaxWeakPoint = 0;
     std::vector<Handle<WeakPointObject>> m_WeakPointObjPool;
     std::vector<Handle<WeakPointObject>> m_CurrentActiveWeakPointObjs;
+    bool m_IsParameterBound = false;
     Subscription m_BreakEndSubscription;
     Subscription m_SequenceSubscription;
 };

@@ -25,14 +25,15 @@
 #include "ingame/flow/InGameManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/InGameEffectDefine.h"
+#include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
 namespace {
 
-constexpr int PLAYER_HEAL_SE = 3000015;
-constexpr int SP_DRAIN_SE = 4000026;
+constexpr int PLAYER_HEAL_SE = SE_ID::HEAL;
+constexpr int SP_DRAIN_SE = SE_ID::DIRECT_MP_DAMAGE;
 
 bool IsThreatEnemy(const Handle<Character>& target) {
     if (!target || target->CharacterType() != CharacterParameter::CharacterType::Enemy)
@@ -138,14 +139,22 @@ void SpRecoverModule::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
     m_Subscription = character.onHitAttack.Subscribe(this, &SpRecoverModule::OnHitAttack);
     m_RecoverSpRateOnThreatEnemy = 1;
-    if (const Ptr<PlayerParameter> player =
-            character.Parameter() ? character.Parameter()->PlayerParameter.Pin() : nullptr)
+    BindMountType();
+}
+
+void SpRecoverModule::BindMountType() {
+    if (m_IsMountTypeBound || !m_Character || !m_Character->Parameter())
+        return;
+    if (const Ptr<PlayerParameter> player = m_Character->Parameter()->PlayerParameter.Pin()) {
         m_RecoverSpRateOnThreatEnemy = RecoverSpRateOf(player->MountType);
+        m_IsMountTypeBound = true;
+    }
 }
 
 void SpRecoverModule::OnHitAttack(const HitProcessInfo& hit) {
     if (!m_Character)
         return;
+    BindMountType();
     const Ptr<EnchantStatus> enchant = m_Character->GetEnchantStatus();
     if (enchant && !enchant->CanSpRecover())
         return;

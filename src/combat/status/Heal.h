@@ -94,8 +94,12 @@ protected:
     void OnDetach() override { m_Subscription.Dispose(); }
 
 private:
+    /// Takes the rate of the player's mount type once the character has its parameter.
+    void BindMountType();
+
     Handle<Character> m_Character;
     float m_RecoverSpRateOnThreatEnemy = 1;
+    bool m_IsMountTypeBound = false;
     Subscription m_Subscription;
 };
 
