@@ -135,7 +135,9 @@ Json EnterAnswer(Call& call, const Json& session) {
     Json answer = {{"questStage", stage},
                    {"questCurrentFloor", session.at("placed")},
                    {"questProgress", session.at("progress")},
-                   {"questOtherData", {{"userAttribute", UserDataSet(call)["userAttribute"]}}}};
+                   {"questOtherData",
+                    {{"userAttribute", UserDataSet(call)["userAttribute"]},
+                     {"questTips", call.samples.rankQuests.value("retireTips", Json::array())}}}};
     if (const Json& path = FindQuest(call, questId).value("movingPath", Json()); path.is_object())
         answer["movingPath"] = path;
     return answer;

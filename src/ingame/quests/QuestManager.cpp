@@ -3,6 +3,7 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/control/PlayerActionRecord.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -11,12 +12,14 @@
 #include "app/systemui/UIManager.h"
 #include "combat/boss/BossBattleController.h"
 #include "combat/bullets/BulletManager.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/gimmicks/GimmickEnums.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/registry/Database.h"
@@ -660,6 +663,33 @@ void QuestManager::SetMovingPath(const Ptr<MapMovingPathModel>& path) const {
 
 int32_t QuestManager::QuestId() const {
     return m_QuestStage ? m_QuestStage->QuestId : 0;
+}
+
+std::vector<Ptr<NewMountMonsterEncounterModel>> QuestManager::NewMountMonsterEncounters() const {
+    if (!m_QuestStage || !m_QuestStage->EnemyDataSet)
+        return {};
+    const auto& encounters = m_QuestStage->EnemyDataSet->NewMountMonsterEncounters;
+    return {encounters.begin(), encounters.end()};
+}
+
+Ptr<UserPartyModel> QuestManager::DesignatedParty() const {
+    if (!m_QuestOtherData || !m_QuestOtherData->DesignatedUserPartyDataSet)
+        return nullptr;
+    for (const auto& party : m_QuestOtherData->DesignatedUserPartyDataSet->UserParties) {
+        if (party && party->No == 0)
+            return party;
+    }
+    return nullptr;
+}
+
+void QuestManager::RegisterEnemyCreateEvent() {
+    if (m_PlayerActionRecord)
+        m_PlayerActionRecord->RegisterEnemyCreateEvent();
+}
+
+void QuestManager::RegisterPlayerAction(const Ptr<PlayerUnit>& unit) {
+    if (m_PlayerActionRecord && unit && unit->Player)
+        m_PlayerActionRecord->Register(unit->Player, unit->PartyUnitNo);
 }
 
 bool QuestManager::IsQuestCleared() const {

@@ -19,6 +19,7 @@ class FreeWalkChallengeController;
 class ISituationCondition;
 class MapIconInfo;
 class MapTransitionInfo;
+class PlayerUnit;
 class PlayerActionRecord;
 class QuestElapsedTimer;
 class QuestResultData;
@@ -100,6 +101,15 @@ public:
     const Ptr<RankingQuestController>& GetRankingQuestController() const { return m_RankingQuestController; }
     /// 0 without a running quest.
     int32_t QuestId() const;
+    /// The running stage has a free-walk field challenge.
+    bool HasFreeWalkChallenge() const { return static_cast<bool>(m_FreeWalkChallengeController); }
+    /// The mount monsters that the stage lists as met for the first time.
+    std::vector<Ptr<NewMountMonsterEncounterModel>> NewMountMonsterEncounters() const;
+    /// The quest's own party: the one numbered 0 of the party that its other data designates.
+    Ptr<UserPartyModel> DesignatedParty() const;
+    /// The action record follows the enemies created from now on, and a new party unit.
+    void RegisterEnemyCreateEvent();
+    void RegisterPlayerAction(const Ptr<PlayerUnit>& unit);
 
     bool IsQuestStart() const { return static_cast<bool>(m_QuestStage); }
     bool IsQuestCleared() const;
