@@ -1,6 +1,7 @@
 #include "actors/assembly/CharacterSetups.h"
 
 #include "actors/assembly/CharacterAssets.h"
+#include "actors/character/BodyEffectModule.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
@@ -8,17 +9,21 @@
 #include "actors/control/ComboHandler.h"
 #include "actors/control/PlayerControlAssembly.h"
 #include "actors/control/PlayerController.h"
+#include "actors/control/SkillChain.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/enemies/battlelog/EnemyBattleLogModule.h"
 #include "actors/enemies/death/EnemyDead.h"
 #include "actors/hate/CharacterHateModule.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/ObjectInteraction.h"
+#include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/Pushback.h"
 #include "actors/players/BattleModule.h"
 #include "actors/players/PlayerDead.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/LockOnTargetingSelector.h"
+#include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/TargetingSelector.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "combat/attack/AttackAlert.h"
@@ -55,6 +60,9 @@ Ptr<HateModel> HateOf(const PlayerParameter& parameter) {
     const auto playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
     return playable ? playable->Hate() : nullptr;
 }
+
+/// The enemy records give the blow rate in percent.
+constexpr float BLOW_RATE_PERCENT = 100;
 
 } // namespace
 
@@ -123,13 +131,42 @@ void PlayerModuleSetup::Process(const Handle<Character>& character) {
 }
 
 void PlayerModuleSetup::ProcessMounted(Character& character) {
-    VELK_PENDING("PlayerModuleSetup::ProcessMounted: restraint and the long-tap skills");
-    ProcessOnFoot(character);
-    character.Optional().PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
-    PlayerControlAssembly::AttachMountedModules(character, *m_Parameter);
+    CharacterOptionalModule& slots = character.Optional();
+    character.AttachDead(Make<PlayerDead>());
+    character.AttachHate(Make<PlayerHateModule>(HateOf(*m_Parameter)));
     character.AttachStagger(Make<PlayerStagger>());
-    character.Optional().SpRecoverModule.Attach(Make<SpRecoverModule>());
+    character.AttachModule(Make<DamageHitEffect>());
+    character.AttachModule(Make<PlayerDamageHitSe>());
+    character.AttachModule(Make<PlayerDamageHitObjectEffect>());
+    slots.LockOnTargetingSelector.Attach(Make<LockOnTargetingSelector>());
+    slots.TargetingSelector.Attach(Make<TargetingSelector>());
+    slots.Combo.Attach(Make<ComboHandler>());
+    slots.Blow.Attach(Make<Blow>());
+    slots.KnockBack.Attach(Make<KnockBack>());
+    slots.BattleModule.Attach(Make<BattleModule>());
+    VELK_PENDING("PlayerModuleSetup: restraint and the player camera");
+    PlayerControlAssembly::AttachMountedModules(character, *m_Parameter);
+    VELK_PENDING("PlayerModuleSetup: the interactive-object and bullet hit handlers");
+    VELK_PENDING("PlayerModuleSetup: inertia");
+    slots.SpRecoverModule.Attach(Make<SpRecoverModule>());
+    slots.HitStopModule.Attach(Make<HitStopModule>());
+    slots.PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
+    slots.SkillChain.Attach(Make<SkillChain>());
+    slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
     character.AttachModule(Make<AttackEffectModule>());
+    VELK_PENDING("PlayerModuleSetup: the grounding slope");
+    character.AttachInvincibleModule(Make<InvincibleModule>());
+    slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
+    slots.ForceChangeMotionKeyModule.Attach(Make<ForceChangeMotionKeyModule>());
+    const auto unit = m_Parameter->UserPartyUnitModel;
+    if (unit && (unit->HasLeftOptionMonster() || unit->HasRightOptionMonster()))
+        VELK_PENDING("PlayerModuleSetup: the unit's companion module");
+    if (m_Parameter->IsRemote) {
+        slots.TargetingSelector.SetActiveIfAttached(false);
+        slots.LockOnTargetingSelector.SetActiveIfAttached(false);
+        return;
+    }
+    slots.ObjectInteraction.Attach(Make<ObjectInteraction>());
 }
 
 void PlayerModuleSetup::ProcessOnFoot(Character& character) {
@@ -152,41 +189,48 @@ void PlayerModuleSetup::ProcessOnFoot(Character& character) {
 }
 
 void EnemyModuleSetup::Process(const Handle<Character>& character) {
+    const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
+    CharacterOptionalModule& slots = character->Optional();
     character->AttachDead(Make<EnemyDead>());
-    character->AttachHate(Make<CharacterHateModule>(nullptr));
+    character->AttachHate(Make<CharacterHateModule>(unit ? unit->Hate() : nullptr));
     character->AttachModule(Make<DamageHitEffect>());
     character->AttachModule(Make<EnemyDamageHitSe>());
     character->AttachModule(Make<EnemyDamageHitObjectEffect>());
-    VELK_PENDING("EnemyModuleSetup: the interactive-object and bullet hit handlers");
-    AttachReactions(*character);
-    character->Optional().HitStopModule.Attach(Make<HitStopModule>());
-    character->AttachInvincibleModule(Make<InvincibleModule>());
-    const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
-    if (unit && unit->Enemy() && unit->IsThreat())
-        character->AttachModule(Make<RegeneHealModule>());
-}
-
-void EnemyModuleSetup::AttachReactions(Character& character) {
-    const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
-    if (!unit)
-        return;
-    CharacterOptionalModule& slots = character.Optional();
-    if (unit->BlowRate > 0) {
+    if (unit && unit->BlowRate > 0) {
         const Ptr<Blow>& blow = slots.Blow.Attach(Make<Blow>());
-        blow->SetReceiveBlowRate(static_cast<float>(unit->BlowRate) / 100);
+        blow->SetReceiveBlowRate(static_cast<float>(unit->BlowRate) / BLOW_RATE_PERCENT);
         blow->SetEnableInBreakingSuperArmorOnly(unit->BlowCondition == EnemyBlowCondition::InBreakingSuperArmor);
     }
-    if (unit->PushBackType != PushBackType::NotPush)
+    const Velk::PushBackType pushBack = unit ? unit->PushBackType : Velk::PushBackType::None;
+    if (pushBack == Velk::PushBackType::NotPush)
+        character->Physics()->enableReceivePushback = false;
+    else
         slots.KnockBack.Attach(Make<KnockBack>());
-    else if (const Ptr<CharacterPhysics>& physics = character.Physics())
-        physics->enableReceivePushback = false;
-    auto stagger = Make<EnemyStagger>();
-    stagger->SetStaggerPoint(unit->Wince);
-    character.AttachStagger(stagger);
-    if (unit->Breakable)
+    if (const Ptr<CharacterPushbackCollider>& capsule = character->Physics()->PushbackCollider)
+        capsule->PushBackType = pushBack;
+    const auto stagger = Make<EnemyStagger>();
+    character->AttachStagger(stagger);
+    stagger->SetStaggerPoint(unit ? unit->Wince : 0);
+    VELK_PENDING("EnemyModuleSetup: the interactive-object and bullet hit handlers");
+    if (unit && unit->Breakable)
         slots.Break.Attach(Make<BreakModule>());
-    if (!unit->WeakPoints.empty())
+    if (unit && !unit->WeakPoints.empty())
         slots.WeakPoint.Attach(Make<WeakPointModule>())->Initialize(unit->WeakPoints);
+    if (slots.WeakPoint.IsAttached() || slots.Break.IsAttached())
+        slots.EnemyBattleLog.Attach(Make<EnemyBattleLogModule>());
+    slots.HitStopModule.Attach(Make<HitStopModule>());
+    slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
+    VELK_PENDING("EnemyModuleSetup: the colour change");
+    if (unit && unit->Enemy() && unit->IsThreat()) {
+        VELK_PENDING("EnemyModuleSetup: the grounding slope of a threat");
+        character->AttachModule(Make<RegeneHealModule>());
+    }
+    if (unit && unit->HasMultiForm())
+        VELK_PENDING("EnemyModuleSetup: the form change");
+    character->AttachInvincibleModule(Make<InvincibleModule>());
+    slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
+    slots.ObjectInteraction.Attach(Make<ObjectInteraction>());
+    slots.SearchOperator.Attach(Make<SearchOperator>());
 }
 
 void PlayerControllerSetup::Process(const Handle<Character>& character) {

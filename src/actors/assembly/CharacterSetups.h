@@ -77,7 +77,6 @@ public:
 
 private:
     /// Blow, knock-back, stagger, break and weak points, as the unit's record asks.
-    void AttachReactions(Character& character);
 
     Ptr<EnemyParameter> m_Parameter;
 };
