@@ -76,8 +76,6 @@ public:
     void Process(const Handle<Character>& character) override;
 
 private:
-    /// Blow, knock-back, stagger, break and weak points, as the unit's record asks.
-
     Ptr<EnemyParameter> m_Parameter;
 };
 
