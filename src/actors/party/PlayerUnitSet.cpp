@@ -53,19 +53,23 @@ Ptr<PlayerUnit> PlayerUnitSet::AddUnit(const Ptr<PlayerUnit>& unit) {
         m_DeathSubscriptions.push_back(player->onDied.Subscribe(this, [this, player] { OnDeadUnit(player); }));
         AddFriendCharacters(*unit);
     }
+    // A number outside 1 to 3, or one whose slot is taken already, takes no slot.
     switch (unit->PartyUnitNo) {
     case 1:
+        if (m_Current)
+            break;
         m_Current = unit;
         onChangeUnit(unit, nullptr);
         break;
     case 2:
-        m_Sub1 = unit;
+    case 3: {
+        Ptr<PlayerUnit>& slot = unit->PartyUnitNo == 2 ? m_Sub1 : m_Sub2;
+        if (slot)
+            break;
+        slot = unit;
         unit->HideOptionMonster();
         break;
-    case 3:
-        m_Sub2 = unit;
-        unit->HideOptionMonster();
-        break;
+    }
     default:
         break;
     }

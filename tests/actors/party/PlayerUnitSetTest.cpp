@@ -52,6 +52,19 @@ TEST(PlayerUnitSetTest, UnitOneIsControlledAndTheOthersWaitInOrder) {
     EXPECT_FALSE(Make<PlayerUnitSet>()->IsDeadUnit());
 }
 
+TEST(PlayerUnitSetTest, ANumberOutsideTheSlotsOrTakenAlreadyTakesNoSlot) {
+    PartyRig rig(3);
+    for (const int no : {0, 2, 4}) {
+        const Handle<Character> player = SceneObject::Create("Extra")->AddComponent<Character>();
+        rig.set->AddUnit(Make<PlayerUnit>(no, nullptr, player, nullptr, nullptr));
+    }
+    EXPECT_EQ(rig.set->CurrentPlayerUnit(), rig.units[0]);
+    EXPECT_EQ(rig.set->Sub1PlayerUnit(), rig.units[1]);
+    EXPECT_EQ(rig.set->Sub2PlayerUnit(), rig.units[2]);
+    EXPECT_EQ(rig.set->PlayerUnits().size(), 6U) << "listed, but in no slot";
+    EXPECT_EQ(rig.set->PlayerUnits().front()->PartyUnitNo, 0) << "sorted by number";
+}
+
 TEST(PlayerUnitSetTest, AChangeSwapsAtOnceAndCoolsTheOutgoingUnitOnceItIsOut) {
     PartyRig rig(3);
     ASSERT_TRUE(rig.set->CanChangeUnit(rig.units[1]));
