@@ -14,6 +14,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/window/Screen.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -62,14 +63,24 @@ int PlayerController::SCREEN_CTRL_X() {
     return Screen::Width() / 2;
 }
 
+namespace {
+
+TouchInfo s_DummyMoveTouchInfo;
+TouchInfo s_DummyActionTouchInfo;
+
+const ProcessReset reset([] {
+    s_DummyMoveTouchInfo = {};
+    s_DummyActionTouchInfo = {};
+});
+
+} // namespace
+
 TouchInfo& PlayerController::DummyMoveTouchInfo() {
-    static TouchInfo touch;
-    return touch;
+    return s_DummyMoveTouchInfo;
 }
 
 TouchInfo& PlayerController::DummyActionTouchInfo() {
-    static TouchInfo touch;
-    return touch;
+    return s_DummyActionTouchInfo;
 }
 
 void PlayerController::InitDummyTouchInfo() {

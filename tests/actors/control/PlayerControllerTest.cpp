@@ -1,0 +1,122 @@
+#include "actors/control/PlayerController.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/control/Step.h"
+#include "app/input/InputManager.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A bare character with a step module and a controller that the test steps by hand: the component is off, so that
+/// frames only run the character's commands.
+struct ControllerRig {
+    ControllerRig() {
+        const auto tap = Make<PlayerSkillModel>();
+        tap->PlayerSkillId = 9001;
+        tap->CommandType = ComboCommandType::Tap;
+        const auto status = Make<PlayerSkillStatusModel>();
+        status->PlayerSkillId = 9001;
+        tap->Statuses.push_back(status);
+        character = SceneObject::Create("Player")->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, nullptr, nullptr);
+        step = Make<Velk::Step>();
+        character->Optional().Step.Attach(step);
+        controller = character->GetSceneObject()->AddComponent<PlayerController>();
+        controller->SetEnabled(false);
+        PlayerController::InitDummyTouchInfo();
+        controller->Initialize(character, {}, {}, nullptr, nullptr, 0);
+        controller->ActionSelector().Initialize({tap}, {}, character);
+        character->onMoveStart.Add([this] { ++moveStarts; });
+        character->onMoveEnd.Add([this] { ++moveEnds; });
+        character->onPrePlayAttack.Add([this](const Ptr<ISkillModel>&) { ++attacks; });
+        step->onStep.Add([this] { ++steps; });
+        RunFrames(10);
+    }
+    /// The controller's frame, then the character's, which runs what was queued.
+    void Frame() {
+        controller->Step();
+        RunFrames();
+    }
+
+    Handle<Character> character;
+    Ptr<Velk::Step> step;
+    Handle<PlayerController> controller;
+    int moveStarts = 0;
+    int moveEnds = 0;
+    int attacks = 0;
+    int steps = 0;
+};
+
+TEST(PlayerControllerTest, APadStickStartsAMove) {
+    ControllerRig rig;
+    rig.controller->RequestMove({0, 1});
+    rig.Frame();
+    EXPECT_EQ(rig.moveStarts, 1);
+}
+
+TEST(PlayerControllerTest, AStepWinsOverAnAttackOfTheSameFrame) {
+    struct Case {
+        const char* name;
+        bool step;
+        bool attack;
+        int steps;
+        int attacks;
+    };
+    for (const Case& test :
+         {Case{"step", true, false, 1, 0}, Case{"attack", false, true, 0, 1}, Case{"both", true, true, 1, 0}}) {
+        ControllerRig rig;
+        if (test.step)
+            rig.controller->RequestStep({1, 0});
+        if (test.attack)
+            rig.controller->RequestAttack();
+        rig.Frame();
+        EXPECT_EQ(rig.steps, test.steps) << test.name;
+        EXPECT_EQ(rig.attacks, test.attacks) << test.name;
+    }
+}
+
+TEST(PlayerControllerTest, LocksKeepTheirInputsFromTheCharacter) {
+    ControllerRig rig;
+    rig.controller->SetCanTapAttack(false);
+    rig.controller->RequestAttack();
+    rig.Frame();
+    EXPECT_EQ(rig.attacks, 0);
+    rig.controller->SetCanMove(false);
+    rig.controller->RequestMove({1, 0});
+    rig.Frame();
+    EXPECT_EQ(rig.moveStarts, 0);
+    rig.controller->SetCanStep(false);
+    rig.controller->RequestStep({1, 0});
+    rig.Frame();
+    EXPECT_EQ(rig.steps, 0) << "the step module's tutorial permission";
+    rig.controller->SetEnableControl(false);
+    rig.controller->SetCanTapAttack(true);
+    rig.controller->RequestAttack();
+    rig.Frame();
+    EXPECT_EQ(rig.attacks, 0) << "the master switch";
+}
+
+TEST(PlayerControllerTest, TouchesBelongToTheirHalfOfTheScreen) {
+    ControllerRig rig;
+    rig.controller->SetEnabled(true);
+    const float middle = static_cast<float>(PlayerController::SCREEN_CTRL_X());
+    TouchInfo left{.id = 3, .beginPosition = {middle, 10}};
+    InputManager::onTap(left);
+    EXPECT_EQ(rig.controller->ActionInfo().currentInputType, InputType::None) << "the line itself is the left half's";
+    EXPECT_EQ(rig.controller->MoveInfo().currentInputType, InputType::None) << "a left tap has no channel";
+    TouchInfo right{.id = 4, .beginPosition = {middle + 1, 10}};
+    InputManager::onTap(right);
+    EXPECT_EQ(rig.controller->ActionInfo().currentInputType, InputType::Tap);
+    left.calledFlick = true;
+    InputManager::onFlick(left, {0, 1});
+    EXPECT_EQ(rig.controller->MoveInfo().currentInputType, InputType::Flick) << "a left flick steps";
+}
+
+} // namespace
+} // namespace Velk
