@@ -24,8 +24,8 @@ namespace {
 using namespace Testing;
 
 Ptr<CharacterStatus> Status(int hp) {
-    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0);
+    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0);
 }
 
 /// A mounted sample unit swings at a dummy enemy: the swing's sphere event strikes it.

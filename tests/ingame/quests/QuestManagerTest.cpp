@@ -7,8 +7,10 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/questevents/QuestEventManager.h"
+#include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/store/SaveData.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
@@ -176,6 +178,58 @@ TEST_F(QuestManagerServerTest, ASavedTimeThatIsNoTimeGivesTheStagesLimit) {
     ASSERT_TRUE(Continue());
     quest->StartTimeLimitTimer();
     EXPECT_NEAR(quest->TimeLimitRemainingTime(), 60, 0.1);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(QuestManagerTest, ClientAssignedValuesOfAnotherFormGiveNoneAndAWarning) {
+    struct Case {
+        const char* text;
+        int lava;
+        bool isWarned;
+    };
+    const Case cases[] = {
+        {R"({"vs":[{"type":2,"value":30},{"type":1,"value":5},{"type":2,"value":9}]})", 30, false},
+        {R"({"values":[]})", 0, true},
+        {R"([1, 2])", 0, true},
+        {"not json", 0, true},
+        {"", 0, false},
+    };
+    for (const Case& each : cases) {
+        if (each.isWarned)
+            Testing::ExpectWarning("client-assigned values");
+        std::string escaped;
+        for (const char c : std::string(each.text))
+            escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+        quest->StartQuest(Testing::Record<QuestStageModel>(
+                              R"({"QuestId": 1, "StageType": 1, "ClientAssignedValues": ")" + escaped + "\"}"),
+                          Testing::Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr, nullptr, false);
+        EXPECT_EQ(quest->GetAssignData(DungeonClientAssignedType::Lava).value, each.lava) << each.text;
+        EXPECT_EQ(quest->GetAssignData(DungeonClientAssignedType::Lava).type, DungeonClientAssignedType::Lava);
+    }
+}
+
+TEST_F(QuestManagerServerTest, AClearAnswerWithoutItsResultCrashesNothing) {
+    quest->StartQuest(QUEST_A, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    server->Misbehave("/api/quest/clear", Fault::Replace(Answer::FromJson("{}")));
+    int completions = 0;
+    bool isValid = false;
+    const RoutineHandle clearing = quest->StartRoutine(quest->ExecuteQuestClear(
+        [&](bool valid) {
+            ++completions;
+            isValid = valid;
+        },
+        0));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !clearing.IsRunning(); }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(isValid);
+    ASSERT_TRUE(quest->ResultData());
+    EXPECT_FALSE(quest->ResultData()->QuestResult);
 }
 
 } // namespace
