@@ -345,7 +345,34 @@ void AddMap(SourceFiles& files, const std::string& kind, std::uint64_t mapId, st
                                 {"offsetPos", Json::Elements{area.centre.x, area.centre.y}}});
 }
 
+/// A wooden chest banded with gold, a unit across, standing on its origin.
+std::vector<std::uint8_t> BuildChest() {
+    PropBuilder chest(17);
+    chest.AddSolid(Shapes::Cube(), {0, 0.3f, 0}, {}, {1, 0.6f, 0.7f}, TIMBER);
+    chest.AddSolid(Shapes::Cube(), {0, 0.72f, 0}, {0, 0, 0}, {1.04f, 0.24f, 0.74f}, Rgb(0x8A5E3C));
+    for (const float x : {-0.38f, 0.38f})
+        chest.AddSolid(Shapes::Cube(), {x, 0.45f, 0}, {}, {0.08f, 0.9f, 0.76f}, LAMP);
+    chest.AddSolid(Shapes::Cube(), {0, 0.55f, -0.37f}, {}, {0.16f, 0.2f, 0.06f}, LAMP);
+    GlbWriter model;
+    model.AddMesh("Chest", chest.props.mesh, {.name = "Chest"});
+    return model.Finish();
+}
+
+void AddGimmickTemplates(SourceFiles& files) {
+    const std::string folder = "bundles/map/gimmick/treasurebox.bundle/";
+    files.Add(folder + "Chest.glb", BuildChest());
+    files.AddJson(folder + "treasurebox.json",
+                  Json::Members{{"TreasureBoxGimmickSetting", Json::Members{{"m_TreasureBoxGimmickObject", "#"}}},
+                                {"TreasureBoxGimmickObject",
+                                 Json::Members{{"m_Collider", "#"}, {"m_Renderers", Json::Elements{"#Model/Chest"}}}},
+                                {"BoxCollider", Json::Members{{"isTrigger", true},
+                                                              {"center", Json::Elements{0, 0.5f, 0}},
+                                                              {"size", Json::Elements{2.4f, 1.6f, 2.4f}}}},
+                                {"/Model", Json::Members{{"template", "./Chest"}}}});
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
+    AddGimmickTemplates(files);
     AddMap(files, "town", HOME_TOWN, BuildTown(), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
     AddMap(files, "field", FIELD, BuildField(), FieldScene(), FIELD_AREA, FieldHeight, FieldMapColor, 512);
     files.Add("resources/Graphics/NoiseCurve.png", NoiseCurve());

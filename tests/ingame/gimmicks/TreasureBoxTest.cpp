@@ -1,0 +1,65 @@
+#include "actors/character/Character.h"
+#include "data/gimmicks/GimmickModel.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/ItemGetController.h"
+#include "ingame/gimmicks/items/TreasureBoxGimmick.h"
+#include "ingame/map/MapManager.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+struct TreasureBox : testing::Test {
+    Handle<TreasureBoxGimmickObject> Place(const std::string& param) {
+        const auto record = Make<GimmickModel>();
+        record->GimmickId = 7;
+        record->GimmickType = GimmickType::TreasureBox;
+        record->RelativePosition = {0, 0, 4};
+        record->Param = param;
+        Handle<GimmickSetting> placed;
+        const RoutineHandle placing = manager->StartRoutine(manager->GetGimmickController()->AddCreateGimmick(
+            record, {[&](Handle<GimmickSetting> setting) { placed = std::move(setting); }}));
+        EXPECT_TRUE(RunUntil([&] { return !placing.IsRunning(); }));
+        return placed ? placed->GetComponent<TreasureBoxGimmickObject>() : nullptr;
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<MapManager> manager = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+    Handle<InGameManager> inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    Handle<Camera> camera = SceneObject::Create("Eye")->AddComponent<Camera>();
+};
+
+TEST_F(TreasureBox, OpensOnceAnnouncesEachRewardAndFadesOutOverASecond) {
+    camera->isMain = true;
+    const Handle<TreasureBoxGimmickObject> box =
+        Place(R"({"Rewards": [{"Type": 4, "Id": 1, "Count": 300}, {"Type": 4, "Id": 1, "Count": 5}]})");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->ObtainSeId(), TreasureBoxGimmickObject::SE_OPEN_MONEY);
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    EXPECT_TRUE(box->CanInteractByParam(player));
+
+    box->Action(player);
+    EXPECT_TRUE(box->IsOpen());
+    EXPECT_FALSE(box->CanInteractByParam(player));
+    RunFrames(2);
+    EXPECT_EQ(inGame->GetItemGetController()->QueuedCount(), 2u);
+    const double opened = Clock::Time();
+    ASSERT_TRUE(RunUntil([&] { return !box; }, 3));
+    EXPECT_NEAR(Clock::Time() - opened, TreasureBoxGimmickObject::VANISH_TREASURE_BOX_TIME, 0.05);
+}
+
+TEST_F(TreasureBox, WithoutRewardsIsGoneAtOnceOutsideAFreeWalkField) {
+    const Handle<TreasureBoxGimmickObject> box = Place(R"({"Rewards": []})");
+    RunFrames(1);
+    EXPECT_FALSE(box);
+}
+
+} // namespace
+} // namespace Velk
