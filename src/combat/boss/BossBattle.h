@@ -18,6 +18,11 @@ public:
         VELK_PENDING("BossBattle::Create");
         return Make<BossBattle>();
     }
+    /// A battle against every one of these bosses.
+    static Ptr<BossBattle> Create(const std::vector<Handle<Character>>& /*bosses*/) {
+        VELK_PENDING("BossBattle::Create");
+        return Make<BossBattle>();
+    }
     Ptr<BossBattle> SetEncountDirectionType(EncountDirectionType /*type*/) {
         VELK_PENDING("BossBattle::SetEncountDirectionType");
         return this;

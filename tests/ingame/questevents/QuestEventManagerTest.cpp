@@ -2,6 +2,7 @@
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -224,6 +225,39 @@ TEST_F(QuestEventEnemyTest, ACollectionCompletesWhenTheDropsAddUp) {
     drop(10, 1, 2);
     EXPECT_TRUE(manager->IsExistQuestEvents());
     drop(10, 1, 1);
+    EXPECT_FALSE(manager->IsExistQuestEvents());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(QuestEventEnemyTest, APopAndDefeatWaitEndsOnlyWithTheDeathOfItsOwnGroup) {
+    Populate(R"([{"No": 1, "MapEnemyPopPoints": [{"EnemyUnits": [{"MapEnemyId": 11, "GroupNo": 1, "PopCount": 1,
+                   "EnemyUniqueIds": [1]}]}]},
+                 {"No": 3, "PopType": 2, "MapEnemyPopPoints": [{"EnemyUnits": [{"MapEnemyId": 31, "GroupNo": 3,
+                   "PopCount": 1, "EnemyUniqueIds": [2]}]}]}])");
+    SetUpEvents({Event(1, QuestEventType::WaitEnemyPopDefeat, true, 0, R"({"EnemyGroupId": 3})")});
+    ASSERT_TRUE(RunUntil([&] { return manager->IsExistQuestEvents(); }));
+    RunSeconds(1);
+    Ptr<EnemyGroupState> own;
+    Ptr<EnemyGroupState> other;
+    for (const auto& group : enemies->EnemyGroupStateList())
+        (group->EnemyGroupModel->No == 3 ? own : other) = group;
+    ASSERT_TRUE(own && other);
+    enemies->onDeadEnemyGroup(other);
+    EXPECT_TRUE(manager->IsExistQuestEvents());
+    enemies->onDeadEnemyGroup(own);
+    EXPECT_FALSE(manager->IsExistQuestEvents());
+}
+
+TEST_F(QuestEventManagerTest, APlayerHpWaitEndsWithItsTimeOut) {
+    SetUpEvents({Event(1, QuestEventType::WaitBelowPlayerHp, true, 0, R"({"BelowHpRate": 30, "TimeOutTime": 10})")});
+    RunSeconds(9.7);
+    EXPECT_TRUE(manager->IsExistQuestEvents());
+    RunSeconds(0.6);
     EXPECT_FALSE(manager->IsExistQuestEvents());
 }
 
