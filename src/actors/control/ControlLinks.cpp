@@ -2,11 +2,16 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/InvincibleModule.h"
+#include "actors/control/Step.h"
+#include "actors/enemies/EnemyManager.h"
 #include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/RootMotion.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/Blow.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
@@ -104,8 +109,11 @@ bool InteractWithReadyObject(Character& /*character*/, bool /*floorWarpOnly*/, b
     return false;
 }
 
-void SetForcedRootMotion(Character& /*character*/, Step* /*step*/) {
-    VELK_PENDING("RootMotion::SetForceApplyModule");
+void SetForcedRootMotion(Character& character, Step* step) {
+    if (step)
+        character.GetRootMotion()->SetForceRootMotionHandler(Weak<IRootMotionApplyModule>(step));
+    else
+        character.GetRootMotion()->UnsetForceRootMotionHandler();
 }
 
 double CurrentAnimationTime(const Character& /*character*/) {
@@ -118,13 +126,14 @@ void MarkJustStepAttack(const HitProcessInfo& hit) {
         hit.damageValue->SetJustStepAttack();
 }
 
-bool IsFallingEarly(const Character& /*character*/, float /*seconds*/) {
-    VELK_PENDING("Blow::FallTime");
-    return false;
+bool IsFallingEarly(const Character& character, float seconds) {
+    const Ptr<Blow> blow = character.GetModule<Blow>();
+    return blow && character.Physics()->Velocity().y < 0 && blow->FallTime < seconds;
 }
 
-void SwitchOffBlow(Character& /*character*/) {
-    VELK_PENDING("Blow::SetActive");
+void SwitchOffBlow(Character& character) {
+    if (const Ptr<Blow> blow = character.GetModule<Blow>())
+        blow->SetActive(false);
 }
 
 void SetTransparency(Character& /*character*/, float /*alpha*/) {
@@ -136,12 +145,19 @@ void SetPushBack(Character& character, bool receive, bool capsule) {
     character.Physics()->SetEnablePushback(capsule);
 }
 
-void SetChangeInvincible(Character& /*character*/, bool /*on*/) {
-    VELK_PENDING("InvincibleModule::AddCount");
+void SetChangeInvincible(Character& character, bool on) {
+    const Ptr<InvincibleModule> invincible = character.GetInvincibleModule();
+    if (!invincible)
+        return;
+    if (on)
+        invincible->AddInvincibleCount(InvincibleType::ChangeIn);
+    else
+        invincible->SubInvincibleCount(InvincibleType::ChangeIn);
 }
 
 void EnemiesSearchAgain() {
-    VELK_PENDING("EnemyManager::SearchTargetAll");
+    if (EnemyManager::IsValid())
+        EnemyManager::I()->RefreshSearchTarget();
 }
 
 void AbortLongTapSkill(Character& /*character*/) {

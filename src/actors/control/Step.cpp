@@ -6,6 +6,7 @@
 #include "actors/targeting/Targeting.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "data/tuning/ClientConfig.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Instantiate.h"
@@ -129,9 +130,11 @@ void Step::OnDeactive() {
     ReleaseEffect();
 }
 
-void Step::Apply(Vector3& deltaPosition, Quaternion& deltaRotation, Vector3 rootPosition, Quaternion rootRotation) {
-    deltaPosition += m_StepVecQuat * rootPosition * m_SpeedRate;
-    deltaRotation = deltaRotation * rootRotation;
+void Step::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
+    if (const Handle<Animator> animator = m_Character ? m_Character->MainAnimator() : nullptr) {
+        deltaPosition += m_StepVecQuat * animator->DeltaPosition() * m_SpeedRate;
+        deltaRotation = deltaRotation * animator->DeltaRotation();
+    }
     if (!m_Effect || !m_Character)
         return;
     if (deltaPosition.SqrMagnitude() > EFFECT_THRESHOLD_SQR) {

@@ -4,6 +4,7 @@
 #include "actors/character/CharacterModule.h"
 #include "actors/control/JustStepChecker.h"
 #include "engine/physics/Collider.h"
+#include "presentation/animation/RootMotionHandler.h"
 #include "presentation/effects/EffectHandler.h"
 
 namespace Velk {
@@ -15,7 +16,7 @@ struct PlayerStepSkillModel;
 /// The player's dodge step. It picks one of four step motions relative to the facing (or the target) and turns the
 /// motion's root movement so that the character travels in the input direction. While a step plays, the just-step
 /// checker waits where the window opened: an enemy attack that reaches it in time starts the step attack.
-class Step : public CharacterModule, public ITickModule, public IDamageHandleModule {
+class Step : public CharacterModule, public ITickModule, public IDamageHandleModule, public IRootMotionApplyModule {
 public:
     static constexpr float DotForwardBackZone = 0.70710677f;
     static constexpr float DotForwardZoneOnTarget = 0.8660254f;
@@ -41,8 +42,8 @@ public:
     /// The turn applied to the step motion's root movement.
     Quaternion StepVecQuat() const { return m_StepVecQuat; }
     const Handle<JustStepChecker>& Checker() const { return m_JustStepChecker; }
-    /// The root-motion hook: adds the turned root movement of the frame to the deltas.
-    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation, Vector3 rootPosition, Quaternion rootRotation);
+    /// The root-motion hook: adds the main animator's root movement of the frame, turned, to the deltas.
+    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) override;
 
     bool CanTransitionToAvoid = false;
     bool CanPrecedeAvoidInput = false;
