@@ -93,6 +93,14 @@ void Setups::PhysicsSetup(CharacterBuilder& builder) {
     builder.AddSetup(Make<CharacterPhysicsSetup>());
 }
 
+void Setups::HumanRendererSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::CharacterRendererSetup>(true));
+}
+
+void Setups::CharacterRendererSetup(CharacterBuilder& builder, MonsterCategory monsterCategory, bool hasHuman) {
+    builder.AddSetup(Make<Velk::CharacterRendererSetup>(monsterCategory, hasHuman));
+}
+
 void Setups::ScaleSetup(CharacterBuilder& builder, float scale) {
     builder.AddSetup(Make<Velk::ScaleSetup>(scale));
 }

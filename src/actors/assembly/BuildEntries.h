@@ -39,6 +39,8 @@ void MountMonsterCreate(CharacterBuilder& builder);
 void MonsterCreate(CharacterBuilder& builder);
 void ParameterSetup(CharacterBuilder& builder, Ptr<CharacterParameter> parameter);
 void PhysicsSetup(CharacterBuilder& builder);
+void HumanRendererSetup(CharacterBuilder& builder);
+void CharacterRendererSetup(CharacterBuilder& builder, MonsterCategory monsterCategory, bool hasHuman);
 void ScaleSetup(CharacterBuilder& builder, float scale);
 void BattleStateSetup(CharacterBuilder& builder, bool isBattle);
 /// Only when the description holds a weapon.

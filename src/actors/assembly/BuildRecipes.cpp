@@ -31,6 +31,10 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     Setups::WeaponSetup(*builder, mounted);
     Setups::BattleStateSetup(*builder, false);
+    if (mounted)
+        Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
+    else
+        Setups::HumanRendererSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     Setups::PlayerControllerSetup(*builder, param.PlayerParameter, false);
@@ -57,6 +61,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, param.EnemyParameter);
     Setups::ScaleSetup(*builder, mm.Scale);
+    Setups::CharacterRendererSetup(*builder, mm.Category, false);
     Setups::EnemyAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
@@ -86,6 +91,7 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     Setups::WeaponSetup(*builder, false);
     Setups::BattleStateSetup(*builder, false);
+    Setups::HumanRendererSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));

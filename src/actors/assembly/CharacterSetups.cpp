@@ -3,6 +3,7 @@
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/BodyEffectModule.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
@@ -110,6 +111,17 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     const int mask = (1 << LayerDefine::Player) | (1 << LayerDefine::Enemy) | (1 << LayerDefine::CharacterNoDamage);
     physics->SetPushbackCollider(Make<CharacterPushbackCollider>(
         capsule, mask, layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy));
+}
+
+void CharacterRendererSetup::Process(const Handle<Character>& character) {
+    const Ptr<CharacterTransform> transforms = character->Transforms();
+    const Handle<Transform> main = transforms->MainCharacter();
+    const Handle<Transform> sub = transforms->SubCharacter();
+    const Ptr<CharacterRenderer> renderer = character->GetCharacterRenderer();
+    renderer->SetModel(main ? main->GetSceneObject() : nullptr, sub ? sub->GetSceneObject() : nullptr);
+    renderer->SetFaceType(m_HasHuman ? CharacterFaceType::BlinkEye : CharacterFaceType::None);
+    renderer->SetAura(m_MonsterCategory == MonsterCategory::Rare);
+    renderer->SetOpmonFlash(false);
 }
 
 void WeaponSetup::Process(const Handle<Character>& character) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/ICharacterSetup.h"
+#include "data/monsters/MonsterEnums.h"
 
 namespace Velk {
 
@@ -54,6 +55,20 @@ public:
 private:
     Ptr<WeaponPrefabAsset> m_Weapon;
     bool m_Sub;
+};
+
+/// Binds the character's models to its renderer, and sets its face, aura and companion flash.
+class CharacterRendererSetup final : public Object, public ICharacterSetup {
+public:
+    /// A human has a face that blinks.
+    explicit CharacterRendererSetup(bool hasHuman) : m_HasHuman(hasHuman) {}
+    CharacterRendererSetup(MonsterCategory monsterCategory, bool hasHuman)
+        : m_MonsterCategory(monsterCategory), m_HasHuman(hasHuman) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    MonsterCategory m_MonsterCategory = MonsterCategory::Normal;
+    bool m_HasHuman;
 };
 
 /// The modules of a player unit, riding or on foot.

@@ -1,8 +1,10 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/control/PlayerController.h"
 #include "actors/players/PlayerParameter.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
@@ -89,6 +91,21 @@ TEST_F(SampleCharacters, EndCallbacksAreKeptOnlyForAPlayThatWasAccepted) {
     ASSERT_TRUE(human->PlayAnimation(MotionKey::Attack, 0, 0, false, 0, note("second end"), note("second cancel")));
     RunSeconds(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"first cancel", "second end"}));
+}
+
+TEST_F(SampleCharacters, HidingACharacterSwitchesEveryRendererOfBothModelsAndTellsOnce) {
+    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    ASSERT_TRUE(unit);
+    const auto renderers = unit->GetSceneObject()->GetComponentsInChildren<Renderer>(Inactive::Include);
+    ASSERT_GE(renderers.size(), 3u) << "mount, rider and weapon";
+    std::vector<bool> told;
+    unit->GetCharacterRenderer()->OnChangeVisible.Add(unit, [&told](bool visible) { told.push_back(visible); });
+    unit->GetCharacterRenderer()->SetVisible(false);
+    EXPECT_TRUE(std::none_of(renderers.begin(), renderers.end(), [](const auto& r) { return r->IsEnabled(); }));
+    unit->GetCharacterRenderer()->SetVisible(true);
+    EXPECT_TRUE(std::all_of(renderers.begin(), renderers.end(), [](const auto& r) { return r->IsEnabled(); }));
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(unit->GetCharacterRenderer()->CurrentFace(), CharacterFaceType::BlinkEye) << "the rider's face";
 }
 
 TEST_F(SampleCharacters, AMissingModelFailsTheBuildNamingItAndCreatesNothing) {
