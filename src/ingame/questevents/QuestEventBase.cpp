@@ -3,7 +3,11 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "combat/attack/AttackCollider.h"
+#include "combat/attack/AttackCollision.h"
 #include "data/quests/QuestModel.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/Transform.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameUI.h"
@@ -14,6 +18,9 @@
 
 namespace Velk {
 namespace {
+
+/// Layer 8 only: the player's.
+constexpr int EVENT_COLLIDER_HIT_MASK = 1 << 8;
 
 Ptr<InGamePopupUIController> Popups() {
     return InGameManager::IsValid() && InGameManager::I()->UI() ? InGameManager::I()->UI()->PopupUIController()
@@ -76,6 +83,42 @@ void QuestEventBase::StartTalkCutIn(const Ptr<QuestEpisodeModel>& episode, Actio
         popups->AddTalkMessage(talk.CharacterIconId, talk.FaceIconType, talk.Name, talk.Text,
                                index + 1 == talks.size() ? onComplete : Action<>(), false);
     }
+}
+
+Handle<AttackCollider> QuestEventBase::GetEventCollider(GimmickCollisionType collisionType, Vector3 center,
+                                                        Vector3 size, Vector3 position, Vector3 rotation,
+                                                        bool& isSphere) {
+    isSphere = collisionType == GimmickCollisionType::Sphere || collisionType == GimmickCollisionType::ShineCylinder;
+    if (!AttackColliderCache::IsValid())
+        return nullptr;
+    const Handle<AttackCollider> collider =
+        isSphere ? AttackColliderCache::I()->GetSphere() : AttackColliderCache::I()->GetBox();
+    if (!collider)
+        return nullptr;
+    if (isSphere) {
+        if (const auto sphere = collider->GetCollider<SphereCollider>()) {
+            sphere->SetCenter(center);
+            sphere->SetRadius(size.x);
+        }
+    } else if (const auto box = collider->GetCollider<BoxCollider>()) {
+        box->SetCenter(center);
+        box->SetSize(size);
+    }
+    collider->SetHandler(nullptr);
+    collider->SetLayerMask(EVENT_COLLIDER_HIT_MASK);
+    collider->GetSceneObject()->SetLayer(0);
+    collider->GetTransform()->SetPosition(position);
+    collider->GetTransform()->SetEulerAngles(rotation);
+    return collider;
+}
+
+void QuestEventBase::ReturnEventCollider(const Handle<AttackCollider>& collider, bool isSphere) {
+    if (!collider || !AttackColliderCache::IsValid())
+        return;
+    if (isSphere)
+        AttackColliderCache::I()->ReturnSphere(collider);
+    else
+        AttackColliderCache::I()->ReturnBox(collider);
 }
 
 Routine QuestEventBase::DoStartTalkCutIn(int64_t questTalkEpisodeId) {

@@ -2,9 +2,13 @@
 
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/RecordsFwd.h"
+#include "data/gimmicks/GimmickEnums.h"
 #include "data/stages/QuestEventModel.h"
+#include "engine/math/Vector3.h"
 
 namespace Velk {
+
+class AttackCollider;
 
 /// One step of a floor's event graph. It completes only through `CompleteEvent`, registers its listeners and routines
 /// on entry and removes them in `OnExit`.
@@ -34,6 +38,12 @@ public:
     static void StartTalkCutIn(const Ptr<QuestEpisodeModel>& episode, Action<> onComplete);
     /// Waits until the popup controller is set up, then starts the talks.
     Routine DoStartTalkCutIn(int64_t questTalkEpisodeId);
+
+    /// A trigger volume from the attack collider cache, on layer 0, hitting the player's layer only: a sphere of
+    /// radius `size.x` for the sphere and cylinder kinds, else a box. Give it back with ReturnEventCollider.
+    static Handle<AttackCollider> GetEventCollider(GimmickCollisionType collisionType, Vector3 center, Vector3 size,
+                                                   Vector3 position, Vector3 rotation, bool& isSphere);
+    static void ReturnEventCollider(const Handle<AttackCollider>& collider, bool isSphere);
 
 protected:
     static Logging::LogContext& Log() { return VelkLog::System(); }

@@ -5,21 +5,36 @@
 
 // The events that play talks and dialogs.
 
+namespace Engine {
+class Collider;
+}
+
 namespace Velk {
+
+class AttackCollider;
+using Engine::Collider;
 
 /// Plays a talk cut-in when the player enters its volume.
 class TalkCutInQuestEvent final : public QuestEventOf<TalkCutInQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("TalkCutInQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override { RemoveCollider(); }
+    void OnTalkEnter(const Handle<Collider>& other);
+
+private:
+    void RemoveCollider();
+
+    Handle<AttackCollider> m_TalkCollider;
+    bool m_IsSphereCollision = false;
 };
 
-/// Plays a talk cut-in at once.
+/// Plays a talk cut-in at once; its successor starts while the talk still waits or plays.
 class TalkCutInStartQuestEvent final : public QuestEventOf<TalkCutInStartQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
     bool IsImmediateEvent() const override { return true; }
-    void OnEnter() override { VELK_PENDING("TalkCutInStartQuestEvent::OnEnter"); }
+    void OnEnter() override;
 };
 
 /// Plays an episode at a check point that the player reaches.
@@ -40,14 +55,30 @@ public:
 class ShowDialogQuestEvent final : public QuestEventOf<ShowDialogQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("ShowDialogQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override { RemoveCollider(); }
+    void OnDialogShowEnter(const Handle<Collider>& other);
+    void OnCompleteDialog() { CompleteEvent(); }
+
+private:
+    void RemoveCollider();
+
+    Handle<AttackCollider> m_DialogCollider;
+    bool m_IsSphereCollision = false;
 };
 
-/// Shows a dialog at once.
+/// Shows a dialog as soon as one may show.
 class ShowDialogStartQuestEvent final : public QuestEventOf<ShowDialogStartQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("ShowDialogStartQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override { std::exchange(m_Routine, nullptr).Stop(); }
+    void OnCompleteDialog() { CompleteEvent(); }
+
+private:
+    Routine ShowWhenPossible();
+
+    RoutineHandle m_Routine;
 };
 
 } // namespace Velk

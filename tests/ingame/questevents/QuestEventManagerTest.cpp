@@ -4,13 +4,17 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "combat/attack/AttackCollider.h"
+#include "combat/attack/AttackCollision.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/stages/QuestEventParams.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/futures/Future.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/FlowQuestEvents.h"
@@ -259,6 +263,42 @@ TEST_F(QuestEventManagerTest, APlayerHpWaitEndsWithItsTimeOut) {
     EXPECT_TRUE(manager->IsExistQuestEvents());
     RunSeconds(0.6);
     EXPECT_FALSE(manager->IsExistQuestEvents());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(QuestEventManagerTest, EventVolumesAreSpheresForRoundKindsAndBoxesOtherwiseOnThePlayersLayer) {
+    SceneObject::Create("Attacks")->AddComponent<AttackColliderCache>();
+    struct Case {
+        GimmickCollisionType type;
+        bool isSphere;
+    };
+    const Case cases[] = {{GimmickCollisionType::Sphere, true},
+                          {GimmickCollisionType::ShineCylinder, true},
+                          {GimmickCollisionType::Box, false},
+                          {GimmickCollisionType::ShineWall, false}};
+    for (const Case& each : cases) {
+        bool isSphere = !each.isSphere;
+        const Handle<AttackCollider> volume =
+            QuestEventBase::GetEventCollider(each.type, {0, 1, 0}, {3, 2, 4}, {10, 0, 5}, {0, 90, 0}, isSphere);
+        ASSERT_TRUE(volume);
+        EXPECT_EQ(isSphere, each.isSphere);
+        EXPECT_EQ(volume->LayerMask(), 1 << 8);
+        EXPECT_EQ(volume->GetSceneObject()->Layer(), 0);
+        EXPECT_EQ(volume->GetTransform()->Position(), Vector3(10, 0, 5));
+        if (each.isSphere) {
+            ASSERT_TRUE(volume->GetCollider<SphereCollider>());
+            EXPECT_EQ(volume->GetCollider<SphereCollider>()->Radius(), 3);
+        } else {
+            ASSERT_TRUE(volume->GetCollider<BoxCollider>());
+            EXPECT_EQ(volume->GetCollider<BoxCollider>()->Size(), Vector3(3, 2, 4));
+        }
+        QuestEventBase::ReturnEventCollider(volume, isSphere);
+    }
 }
 
 } // namespace
