@@ -7,6 +7,7 @@
 #include "combat/attack/AttackData.h"
 #include "combat/attack/CharacterHitHandler.h"
 #include "combat/attack/DamageValue.h"
+#include "combat/attack/Restraint.h"
 #include "combat/damage/Blow.h"
 #include "combat/damage/Damage.h"
 #include "combat/damage/DamageCommand.h"
@@ -191,6 +192,50 @@ TEST_F(DamagePipelineTest, BehaviourChangeStepsCapAHit) {
         AttackCollision::RemoveSphere(volume, attacker.Get());
         Destroy(target->GetSceneObject());
         Testing::RunFrames(1);
+    }
+}
+
+TEST_F(DamagePipelineTest, AnHpDrainHealsTheAttackerFromTheHitOrFromBothMaxima) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> others;
+        int attackerHp;
+        int targetHp;
+    };
+    // Value 50 drains half the 300 hit; with two other values the target loses 10% of its 1000 at once and the
+    // attacker gets 20% of its 500, whatever the hit was.
+    for (const Case& c : {Case{"from the hit", {}, 250, 700}, Case{"from the maxima", {10, 20}, 200, 600}}) {
+        SCOPED_TRACE(c.name);
+        target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+        attacker->Status()->SetHp(100);
+        const auto drain = Make<AdditionalEffectModel>();
+        drain->Type = AdditionalEffectType::HpDrain;
+        drain->Value = 50;
+        drain->OtherValues = WireArray<int32_t>(c.others);
+        const auto attack = Attack(300);
+        const Subscription subscription = attacker->CharacterHit()->onHit.Subscribe([&](const HitProcessInfo& hit) {
+            SpecialAttack::Apply(hit, *drain, *attack->attackActionModel(), attacker, target);
+        });
+        const auto volume = Strike(attack);
+        Testing::RunFrames(4);
+        EXPECT_EQ(attacker->Status()->Hp(), c.attackerHp);
+        EXPECT_EQ(target->Status()->Hp(), c.targetHp);
+        AttackCollision::RemoveSphere(volume, attacker.Get());
+        Destroy(target->GetSceneObject());
+        Testing::RunFrames(1);
+    }
+}
+
+TEST_F(DamagePipelineTest, SpecialAttacksMarkTheDamageBeforeItIsCalculated) {
+    for (const auto type : {AdditionalEffectType::ForceGuardBreak, AdditionalEffectType::IncreaseBreakDamageAttack,
+                            AdditionalEffectType::HpDrain}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto param = Make<AdditionalEffectModel>();
+        param->Type = type;
+        const auto value = Make<DamageValue>(100, false, AffinityType::None, false);
+        SpecialAttack::PreCalculate(*param, *value);
+        EXPECT_EQ(value->IsForceGuardBreak(), type == AdditionalEffectType::ForceGuardBreak);
+        EXPECT_EQ(value->IsForceIncreaseBreakDamage(), type == AdditionalEffectType::IncreaseBreakDamageAttack);
     }
 }
 

@@ -41,11 +41,11 @@ public:
     void AddBuffInputModule(const Ptr<IPlayerControllerModule>& module) { m_BuffModules.push_back(module); }
     template <class T>
     void RemoveInputModule() {
-        std::erase_if(m_InputModules, [](const auto& module) { return dynamic_cast<T*>(module.get()) != nullptr; });
+        std::erase_if(m_InputModules, [](const auto& module) { return dynamic_cast<T*>(module.Get()) != nullptr; });
     }
     template <class T>
     void RemoveBuffInputModule() {
-        std::erase_if(m_BuffModules, [](const auto& module) { return dynamic_cast<T*>(module.get()) != nullptr; });
+        std::erase_if(m_BuffModules, [](const auto& module) { return dynamic_cast<T*>(module.Get()) != nullptr; });
     }
     void AddSkillControllerModule(const Ptr<IPlayerControllerModule>& module) {
         m_SkillControllerModules.push_back(module);
