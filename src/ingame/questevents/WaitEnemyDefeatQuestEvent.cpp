@@ -12,6 +12,7 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "ingame/boss/UIBossDefeatController.h"
+#include "ingame/challenge/DungeonAnnihilationGimmick.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/GimmickController.h"
@@ -47,6 +48,12 @@ void WaitEnemyDefeatQuestEvent::OnEnter() {
     if (!IsByGroup() && Param->EnemyIds.empty())
         return;
     m_DefeatTargetEnemyIds.insert(Param->EnemyIds.begin(), Param->EnemyIds.end());
+    const Ptr<GimmickController> gimmicks = MapManager::IsValid() ? MapManager::I()->GetGimmickController() : nullptr;
+    if (gimmicks && Param->AnnihilationGimmickId != 0) {
+        if (const auto room =
+                gimmicks->GetGimmickSetting(Param->AnnihilationGimmickId).As<DungeonAnnihilationGimmickSetting>())
+            m_AnnihilationGimmick = room->Room();
+    }
     m_IsBoss = QuestEventManager::I()->GetNextQuestEventType(*this) == QuestEventType::QuestComplete;
     if (!EnemyManager::IsValid())
         return;
@@ -287,6 +294,12 @@ void WaitEnemyDefeatQuestEvent::Unlisten() {
         enemies->onReleaseEnemy.Remove(this, &WaitEnemyDefeatQuestEvent::OnReleaseEnemy);
     if (std::exchange(m_IsOnLastTargetRelease, false))
         enemies->onReleaseEnemy.Remove(this, &WaitEnemyDefeatQuestEvent::OnLastTargetReleaseEnemy);
+}
+
+void WaitEnemyDefeatQuestEvent::CompleteEvent() {
+    if (m_AnnihilationGimmick)
+        m_AnnihilationGimmick->OpenRoom();
+    QuestEventBase::CompleteEvent();
 }
 
 void WaitEnemyDefeatQuestEvent::OnExit() {

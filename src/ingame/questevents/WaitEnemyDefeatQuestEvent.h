@@ -8,6 +8,7 @@
 namespace Velk {
 
 class Character;
+class DungeonAnnihilationGimmickObject;
 class DeadMountMonsterGimmickObject;
 class EnemyPopState;
 
@@ -22,6 +23,8 @@ public:
     using QuestEventOf::QuestEventOf;
     void OnEnter() override;
     void OnExit() override;
+    /// Opens the annihilation room, when the event has one, then completes.
+    void CompleteEvent() override;
 
     int32_t DefeatEnemyCount = 0;
     /// The id is among the targets not yet defeated.
@@ -51,6 +54,7 @@ private:
     std::vector<Handle<Character>> m_TargetEnemyList;
     bool m_IsBoss = false;
     int32_t m_HpEmptyBossCount = 0;
+    Handle<DungeonAnnihilationGimmickObject> m_AnnihilationGimmick;
     bool m_IsOnCreateEnemy = false;
     bool m_IsOnHpEmptyBoss = false;
     bool m_IsOnReleaseEnemy = false;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ingame/gimmicks/GimmickSetting.h"
+
+namespace Velk {
+
+/// The room of an annihilation mission: its doors shut while its enemies live.
+class DungeonAnnihilationGimmickObject : public Component {
+public:
+    /// Opens the room's doors and marks its area open.
+    void OpenRoom() { VELK_PENDING("DungeonAnnihilationGimmickObject::OpenRoom"); }
+
+private:
+    VELK_REFLECT(DungeonAnnihilationGimmickObject);
+};
+
+/// The setting of an annihilation room, beside its object on the same template.
+class DungeonAnnihilationGimmickSetting : public GimmickSetting {
+public:
+    Handle<DungeonAnnihilationGimmickObject> Room() const {
+        return GetSceneObject() ? GetSceneObject()->GetComponent<DungeonAnnihilationGimmickObject>() : nullptr;
+    }
+
+private:
+    VELK_REFLECT(DungeonAnnihilationGimmickSetting);
+};
+
+} // namespace Velk
