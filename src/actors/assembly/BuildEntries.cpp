@@ -10,6 +10,7 @@
 #include "actors/motions/CharacterSequenceAssets.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/monsters/MonsterRecords.h"
+#include "presentation/effects/GradeEffect.h"
 
 namespace Velk {
 
@@ -124,6 +125,16 @@ void Setups::EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> par
 
 void Setups::PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk) {
     builder.AddSetup(Make<Velk::PlayerControllerSetup>(std::move(parameter), walk));
+}
+
+void Setups::MonsterPatternSetup(CharacterBuilder&, const MonsterBuildParam&) {
+    VELK_PENDING("CharacterBuildSetupExtensions::MonsterPatternSetup");
+}
+
+void Setups::GradeEffect(CharacterBuilder& builder, int grade, MountType mountType) {
+    const auto effect = Make<Velk::GradeEffect>(grade, mountType);
+    builder.AddAsset(effect);
+    builder.AddSetup(effect);
 }
 
 void Setups::EnemyAdditionalSequenceSetup(CharacterBuilder& builder) {

@@ -31,10 +31,13 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     Setups::WeaponSetup(*builder, mounted);
     Setups::BattleStateSetup(*builder, false);
-    if (mounted)
+    if (mounted) {
         Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
-    else
+        Setups::MonsterPatternSetup(*builder, param.MountMonster->Monster);
+        Setups::GradeEffect(*builder, param.MountMonster->Monster.Grade, param.MountType());
+    } else {
         Setups::HumanRendererSetup(*builder);
+    }
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     Setups::PlayerControllerSetup(*builder, param.PlayerParameter, false);
@@ -62,6 +65,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Setups::ParameterSetup(*builder, param.EnemyParameter);
     Setups::ScaleSetup(*builder, mm.Scale);
     Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::MonsterPatternSetup(*builder, mm);
     Setups::EnemyAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
@@ -69,14 +73,62 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     return builder;
 }
 
-Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam&) {
-    VELK_PENDING("CharacterBuilder::SimpleMonster");
-    return Make<CharacterBuilder>();
+Ptr<CharacterBuilder> CharacterBuilder::SimpleHuman(const HumanBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    Assets::HumanPrefab(*builder, param.HumanModelId);
+    Assets::WeaponPrefab(*builder, param.WeaponModelId);
+    Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
+    Setups::HumanCreate(*builder);
+    Setups::WeaponSetup(*builder, false);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::HumanRendererSetup(*builder);
+    return builder;
 }
 
-Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBuildParam&) {
-    VELK_PENDING("CharacterBuilder::SimpleMountMonster");
-    return Make<CharacterBuilder>();
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    Assets::MonsterPrefab(*builder, param.ModelId);
+    Assets::MonsterCommonSequence(*builder, param.SequenceId, param.MotionId, param.Element, false);
+    Assets::MountMonsterPatternTextureAsset(*builder, param);
+    Setups::MonsterCreate(*builder);
+    Setups::ScaleSetup(*builder, param.Scale);
+    Setups::CharacterRendererSetup(*builder, param.Category, false);
+    Setups::MonsterPatternSetup(*builder, param);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mm = param.Monster;
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    Setups::MountMonsterAndHumanCreate(*builder);
+    Setups::ScaleSetup(*builder, mm.Scale);
+    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::MonsterPatternSetup(*builder, mm);
+    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndHuman(const PlayerBuildParam& param) {
+    if (!param.MountMonster)
+        return SimpleHuman(param.Human);
+    auto builder = Make<CharacterBuilder>();
+    const HumanBuildParam& h = param.Human;
+    const MonsterBuildParam& mm = param.MountMonster->Monster;
+    Assets::HumanPrefab(*builder, h.HumanModelId);
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::WeaponPrefab(*builder, h.WeaponModelId);
+    Assets::PlayerCommonSequence(*builder, param.MountType(), mm.SequenceId, h.BodyShape, h.CharacterModel);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    Setups::MountMonsterAndHumanCreate(*builder);
+    Setups::WeaponSetup(*builder, true);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::CharacterRendererSetup(*builder, mm.Category, true);
+    Setups::MonsterPatternSetup(*builder, mm);
+    Setups::GradeEffect(*builder, mm.Grade, param.MountType());
+    return builder;
 }
 
 Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBuildParam& param) {

@@ -31,11 +31,15 @@ public:
     /// A player unit: a character riding its mount monster, or on foot.
     static Ptr<CharacterBuilder> Player(const PlayerBuildParam& param);
     static Ptr<CharacterBuilder> Enemy(const EnemyBuildParam& param);
-    // Recipes of display models.
-    /// A bare monster model.
+    // Recipes of display models: no behaviour trees, battle modules or controllers.
+    /// A human on foot.
+    static Ptr<CharacterBuilder> SimpleHuman(const HumanBuildParam& param);
+    /// A monster or companion model.
     static Ptr<CharacterBuilder> SimpleMonster(const MonsterBuildParam& param);
-    /// A bare mount monster, without rider.
+    /// A mount monster without rider.
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
+    /// A rider on a mount.
+    static Ptr<CharacterBuilder> SimpleMountMonsterAndHuman(const PlayerBuildParam& param);
 
     void AddAsset(Ptr<ICharacterAssetBase> asset) { m_Assets.push_back(std::move(asset)); }
     void AddSetup(Ptr<ICharacterSetup> setup) { m_SetupList.push_back(std::move(setup)); }

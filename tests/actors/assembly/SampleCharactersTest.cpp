@@ -108,6 +108,20 @@ TEST_F(SampleCharacters, HidingACharacterSwitchesEveryRendererOfBothModelsAndTel
     EXPECT_EQ(unit->GetCharacterRenderer()->CurrentFace(), CharacterFaceType::BlinkEye) << "the rider's face";
 }
 
+TEST_F(SampleCharacters, DisplayModelsCarryNoBattleModules) {
+    const Handle<Character> mount = Build(CharacterBuilder::SimpleMountMonster(
+        MountMonsterBuildParam(SAMPLE_MOUNT, MountType::Strike, 0, MonsterCategory::Normal, ElementalType::None,
+                               MonsterVoiceCategory::None, 1)));
+    ASSERT_TRUE(mount);
+    EXPECT_FALSE(mount->Transforms()->SubCharacter()) << "no rider";
+    EXPECT_FALSE(mount->GetInvincibleModule());
+    EXPECT_FALSE(mount->Hate());
+    const Handle<Character> rider = Build(CharacterBuilder::SimpleMountMonsterAndHuman(Unit(MountType::Strike)));
+    ASSERT_TRUE(rider);
+    EXPECT_TRUE(rider->Transforms()->SubCharacter());
+    EXPECT_FALSE(rider->GetPlayerController());
+}
+
 TEST_F(SampleCharacters, AMissingModelFailsTheBuildNamingItAndCreatesNothing) {
     ExpectError("h_000099");
     PlayerBuildParam param = Unit(MountType::None);
