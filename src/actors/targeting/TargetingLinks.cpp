@@ -1,7 +1,10 @@
 #include "actors/targeting/TargetingLinks.h"
 
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "presentation/camera/CameraManager.h"
 
 namespace Velk {
@@ -20,9 +23,9 @@ Vector3 PushBackCapsulePosition(const Character& character) {
 
 // Not written yet by their owners.
 
-bool IsThreatEnemy(const Character& /*enemy*/) {
-    VELK_PENDING("EnemyParameter::Impression");
-    return false;
+bool IsThreatEnemy(const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    return parameter && parameter->IsThreat();
 }
 
 Handle<ITargetable> ForcedTargetOf(const Character& /*enemy*/) {
@@ -38,19 +41,21 @@ void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& /*gimmicks*/) {
     VELK_PENDING("GimmickController::AttackInteractables");
 }
 
-bool IsBossEnemy(const Character& /*enemy*/) {
-    VELK_PENDING("EnemyParameter::IsBoss");
-    return false;
+bool IsBossEnemy(const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    return parameter && parameter->IsBoss;
 }
 
-bool IsMountMonsterEnemy(const Character& /*enemy*/) {
-    VELK_PENDING("EnemyParameter::MonsterType");
-    return false;
+bool IsMountMonsterEnemy(const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    return parameter && parameter->IsMoumon();
 }
 
-int SearchRangeOf(const Character& /*enemy*/) {
-    VELK_PENDING("EnemyAiModel::SearchRange");
-    return 0;
+int SearchRangeOf(const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    const Ptr<EnemyUnitModel> unit = parameter ? parameter->EnemyUnitModel : nullptr;
+    const Ptr<EnemyModel> model = unit ? unit->Enemy() : nullptr;
+    return model && model->EnemyAi ? model->EnemyAi->SearchRange : 0;
 }
 
 Subscription SubscribeBossRelease(Action<Handle<Character>> /*onRelease*/) {
