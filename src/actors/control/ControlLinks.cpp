@@ -13,7 +13,9 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/Blow.h"
 #include "combat/damage/Dead.h"
+#include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/status/CharacterStatus.h"
+#include "combat/status/Heal.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "ingame/map/MapManager.h"
 
@@ -97,8 +99,9 @@ void RemoveFriendCharacters(const PlayerUnit& /*unit*/) {
     VELK_PENDING("CharacterManager::RemoveFriendCharacters");
 }
 
-void RegisterHateAgain(Character& /*character*/) {
-    VELK_PENDING("CharacterManager::RegisterHate");
+void RegisterHateAgain(Character& character) {
+    if (CharacterManager::IsValid())
+        CharacterManager::I()->RegisterHate(&character);
 }
 
 // Not written yet by their owners.
@@ -222,14 +225,12 @@ int HateBonusOf(const Character& character) {
     return status ? status->HatePoint() : 0;
 }
 
-Handle<Character> HealGrantorOf(const HealInfo& /*info*/) {
-    VELK_PENDING("HealInfo::Grantor");
-    return nullptr;
+Handle<Character> HealGrantorOf(const HealInfo& info) {
+    return info.Grantor;
 }
 
-Handle<Character> EnchantGrantorOf(const EnchantInfo& /*info*/) {
-    VELK_PENDING("EnchantInfo::Grantor");
-    return nullptr;
+Handle<Character> EnchantGrantorOf(const EnchantInfo& info) {
+    return info.grantor;
 }
 
 bool IsBuff(const EnchantInfo& /*info*/) {

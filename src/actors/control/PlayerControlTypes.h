@@ -12,11 +12,12 @@ class CharacterCommand;
 VELK_ENUM(InputType, None = 0, TouchOn = 1, TouchOff = 2, Stay = 3, Tap = 4, LongTap = 5, SwipeStart = 6, Swipe = 7,
           Flick = 8, LongFlick = 9);
 
+/// The two channels of the player controller.
 VELK_ENUM(ControllType, Move = 0, Attack = 1);
 VELK_ENUM(MoveType, Run = 0, Walk = 1);
-/// Bit flags.
-VELK_ENUM(InteractType, None = 0, Common = 1, NextFloor = 2);
-VELK_FLAGS(InteractType);
+/// The interaction requests of a frame, as bit flags.
+VELK_ENUM(ControllerInteractType, None = 0, Common = 1, NextFloor = 2);
+VELK_FLAGS(ControllerInteractType);
 /// A notice for the HUD.
 VELK_ENUM(PlayerControllerEvent, None = 0, ShortOfSp = 1, NoneExistsSkill = 2, HeavyMagicWarpSkillStart = 3,
           HeavyMagicWarpSkillEnd = 4);

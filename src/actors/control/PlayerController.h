@@ -21,7 +21,7 @@ class PlayerController : public Component {
 public:
     using ControllType = Velk::ControllType;
     using MoveType = Velk::MoveType;
-    using InteractType = Velk::InteractType;
+    using InteractType = ControllerInteractType;
     using Event = PlayerControllerEvent;
 
     /// A touch must have lasted this long before its stick movement moves the character.

@@ -1,10 +1,14 @@
 #include "actors/targeting/TargetingLinks.h"
 
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/InteractiveObject.h"
+#include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraManager.h"
 
 namespace Velk {
@@ -37,8 +41,13 @@ void AppendDetailParts(const Character& /*enemy*/, std::vector<Handle<ITargetabl
     VELK_PENDING("CharacterStatus::RegionTargets");
 }
 
-void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& /*gimmicks*/) {
-    VELK_PENDING("GimmickController::AttackInteractables");
+void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& gimmicks) {
+    const Ptr<GimmickController> controller = MapManager::IsValid() ? MapManager::I()->GetGimmickController() : nullptr;
+    if (!controller)
+        return;
+    for (const Handle<AttackInteractionObject>& gimmick : controller->AttackInteractableGimmickList())
+        if (gimmick)
+            gimmicks.emplace_back(gimmick);
 }
 
 bool IsBossEnemy(const Character& enemy) {
@@ -58,9 +67,8 @@ int SearchRangeOf(const Character& enemy) {
     return model && model->EnemyAi ? model->EnemyAi->SearchRange : 0;
 }
 
-Subscription SubscribeBossRelease(Action<Handle<Character>> /*onRelease*/) {
-    VELK_PENDING("EnemyManager::onReleaseBoss");
-    return {};
+Subscription SubscribeBossRelease(Action<Handle<Character>> onRelease) {
+    return EnemyManager::IsValid() ? EnemyManager::I()->onReleaseBossEnemy.Subscribe(onRelease) : Subscription();
 }
 
 Subscription SubscribeBossBattleStart(Action<const BossBattleSituation*> /*onStart*/) {
