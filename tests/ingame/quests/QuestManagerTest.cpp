@@ -234,3 +234,33 @@ TEST_F(QuestManagerServerTest, AClearAnswerWithoutItsResultCrashesNothing) {
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(QuestManagerTest, FiftyQuestsLeaveTheLiveObjectsFlatAndNoListenerBehind) {
+    const auto playOne = [this] {
+        quest->StartQuest(Testing::Record<QuestStageModel>(R"({"QuestId": 3, "TimeLimit": 60, "StageType": 1,
+            "FloorCount": 1, "ClearAction": 5, "ClearActionDetail": {"GeneralItems": [{"Type": 10, "Id": 1, "Count": 3}]}})"),
+                          Testing::Record<QuestCurrentFloorModel>(R"({"Floor": 1, "QuestEventDataSet": {"QuestEvents": [
+            {"QuestEventId": 7, "QuestEventType": 22, "IsActive": true, "Param": "{\"Time\": 100}"}]}})"),
+                          nullptr, nullptr, false);
+        quest->OnInGameStart();
+        quest->StartTimeLimitTimer();
+        RunFrames(3);
+        quest->OnInGameEnd();
+        quest->StopQuest();
+        RunFrames(1);
+    };
+    playOne();
+    const std::size_t before = Engine::LiveObjectCount();
+    for (int round = 0; round < 50; ++round)
+        playOne();
+    EXPECT_LE(Engine::LiveObjectCount(), before);
+    EXPECT_EQ(events->onTimerInterval().Count(), 0u);
+    EXPECT_FALSE(quest->onDropItem) << "the gathering wait let go of the drops";
+    EXPECT_FALSE(events->IsExistQuestEvents());
+}
+
+} // namespace
+} // namespace Velk
