@@ -6,6 +6,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/ItemGetController.h"
+#include "ingame/gimmicks/items/CollectGimmicks.h"
 #include "ingame/gimmicks/items/TreasureBoxGimmick.h"
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
@@ -17,17 +18,18 @@ namespace {
 using namespace Testing;
 
 struct TreasureBox : testing::Test {
-    Handle<TreasureBoxGimmickObject> Place(const std::string& param) {
+    template <class T = TreasureBoxGimmickObject>
+    Handle<T> Place(const std::string& param, GimmickType type = GimmickType::TreasureBox) {
         const auto record = Make<GimmickModel>();
         record->GimmickId = 7;
-        record->GimmickType = GimmickType::TreasureBox;
+        record->GimmickType = type;
         record->RelativePosition = {0, 0, 4};
         record->Param = param;
         Handle<GimmickSetting> placed;
         const RoutineHandle placing = manager->StartRoutine(manager->GetGimmickController()->AddCreateGimmick(
             record, {[&](Handle<GimmickSetting> setting) { placed = std::move(setting); }}));
         EXPECT_TRUE(RunUntil([&] { return !placing.IsRunning(); }));
-        return placed ? placed->GetComponent<TreasureBoxGimmickObject>() : nullptr;
+        return placed ? placed->GetComponent<T>() : nullptr;
     }
 
     Handle<ResourceManager> assets = StartAssets();
@@ -59,6 +61,21 @@ TEST_F(TreasureBox, WithoutRewardsIsGoneAtOnceOutsideAFreeWalkField) {
     const Handle<TreasureBoxGimmickObject> box = Place(R"({"Rewards": []})");
     RunFrames(1);
     EXPECT_FALSE(box);
+}
+
+TEST_F(TreasureBox, AnEggAnnouncesWhatItHoldsButItsMountMonster) {
+    camera->isMain = true;
+    const Handle<EggGimmickObject> egg = Place<EggGimmickObject>(
+        R"({"Rewards": [{"Type": 6, "Id": 1, "Count": 1}, {"Type": 4, "Id": 1, "Count": 40}]})", GimmickType::Egg);
+    ASSERT_TRUE(egg);
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    egg->Action(player);
+    EXPECT_TRUE(egg->IsOpen());
+    EXPECT_EQ(inGame->GetItemGetController()->QueuedCount(), 1u);
+    egg->Action(player);
+    EXPECT_EQ(inGame->GetItemGetController()->QueuedCount(), 1u) << "taken once";
+    RunFrames(1);
+    EXPECT_TRUE(egg) << "the egg stays";
 }
 
 } // namespace

@@ -358,7 +358,53 @@ std::vector<std::uint8_t> BuildChest() {
     return model.Finish();
 }
 
+/// A speckled egg half sunk in a nest of straw.
+std::vector<std::uint8_t> BuildEgg() {
+    PropBuilder egg(19);
+    egg.AddSolid(Shapes::Sphere(10, 8), {0, 0.42f, 0}, {}, {0.55f, 0.75f, 0.55f}, Rgb(0xF4EBD6));
+    for (int spot = 0; spot < 6; ++spot) {
+        const float angle = Math::PI * 2 * spot / 6;
+        egg.AddSolid(Shapes::Sphere(5, 3),
+                     {std::sin(angle) * 0.26f, 0.45f + 0.08f * (spot % 2), std::cos(angle) * 0.26f}, {},
+                     Vector3::One() * 0.09f, Rgb(0x7FA85A));
+    }
+    egg.AddSolid(Shapes::Sphere(8, 3), {0, 0.05f, 0}, {}, {0.9f, 0.16f, 0.9f}, DRY_GRASS);
+    GlbWriter model;
+    model.AddMesh("Egg", egg.props.mesh, {.name = "Egg"});
+    return model.Finish();
+}
+
+/// A small sack with a glowing knot.
+std::vector<std::uint8_t> BuildSack() {
+    PropBuilder sack(23);
+    sack.AddSolid(Shapes::Sphere(8, 6), {0, 0.22f, 0}, {}, {0.5f, 0.44f, 0.5f}, Rgb(0xC9A46A));
+    sack.AddSolid(Shapes::Sphere(6, 4), {0, 0.48f, 0}, {}, Vector3::One() * 0.16f, LAMP);
+    GlbWriter model;
+    model.AddMesh("Sack", sack.props.mesh, {.name = "Sack", .emission = Rgb(0x403010)});
+    return model.Finish();
+}
+
+/// A template whose setting names its object, with a tap trigger the size of `tapSize`.
+Json CollectTemplate(const std::string& setting, const std::string& settingField, const std::string& object,
+                     const std::string& model, Vector3 tapSize) {
+    return Json::Members{
+        {setting, Json::Members{{settingField, "#"}}},
+        {object, Json::Members{{"m_TriggerAreaPrefab", "Gimmick/ExtraTriggerArea"}, {"m_ShowPickupIconRange", 2.5f}}},
+        {"BoxCollider", Json::Members{{"isTrigger", true},
+                                      {"center", Json::Elements{0, 0.4f, 0}},
+                                      {"size", Json::Elements{tapSize.x, tapSize.y, tapSize.z}}}},
+        {"/Model", Json::Members{{"template", "./" + model}}}};
+}
+
 void AddGimmickTemplates(SourceFiles& files) {
+    files.Add("bundles/map/gimmick/egg.bundle/Egg.glb", BuildEgg());
+    files.AddJson("bundles/map/gimmick/egg.bundle/egg.json",
+                  CollectTemplate("EggGimmickSetting", "m_EggGimmickObject", "EggGimmickObject", "Egg", {2, 1.4f, 2}));
+    files.Add("bundles/map/gimmick/pickupgimmick.bundle/Sack.glb", BuildSack());
+    files.AddJson(
+        "bundles/map/gimmick/pickupgimmick.bundle/pickupgimmick.json",
+        CollectTemplate("PickupGimmickSetting", "m_GimmickObject", "PickupGimmickObject", "Sack", {1.6f, 1.2f, 1.6f}));
+
     const std::string folder = "bundles/map/gimmick/treasurebox.bundle/";
     files.Add(folder + "Chest.glb", BuildChest());
     files.AddJson(folder + "treasurebox.json",
