@@ -1,0 +1,84 @@
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/Character.h"
+#include "actors/control/PlayerController.h"
+#include "actors/players/PlayerParameter.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraSettings.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Vector3 Flat(Vector3 v) {
+    return Vector3{v.x, 0, v.z}.Normalized();
+}
+
+/// The sample human on foot under the follow camera, driven by the pad and keyboard's requests.
+struct FieldControl : testing::Test {
+    void SetUp() override {
+        Resources::Add("Test/FieldCamera.json", R"({
+            "CameraManager": {"m_MainCamera": "#Main"},
+            "/Main": {"Camera": {"isMain": true}}
+        })");
+        Instantiate(Resources::Load<SceneObject>("Test/FieldCamera"));
+        camera = CameraManager::I();
+        camera->FollowCommonSetting()->MoveRotRangeCurve = Curve::Constant(0, 1, 1);
+        PlayerBuildParam param(1, 1, 1, MountType::None, 0, CharacterBodyShape::Middle, MonsterCategory::Normal,
+                               nullptr);
+        param.PlayerParameter = Make<PlayerParameter>();
+        const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
+        ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+        ASSERT_TRUE(loading->Succeeded()) << loading->GetError().Message();
+        human = loading->GetValue();
+        human->GetSceneObject()->SetActive(true);
+        controller = human->GetPlayerController();
+        ASSERT_TRUE(controller);
+        PlayerController::InitDummyTouchInfo();
+        camera->ChangeTargetCharacter(human);
+        camera->ChangeFollowCamera();
+        camera->LookForward(true);
+        camera->MoveImmediate();
+        RunFrames(2);
+    }
+    void HoldStick(Vector2 direction, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            controller->RequestMove(direction);
+            RunFrames();
+        }
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<CameraManager> camera;
+    Handle<Character> human;
+    Handle<PlayerController> controller;
+};
+
+TEST_F(FieldControl, TheStickRunsWhereScreenUpPointsAndTheCameraSwingsInBehind) {
+    const Vector3 start = human->GetPosition();
+    const Vector3 screenUp = Flat(camera->MainCamera()->GetTransform()->Forward());
+    HoldStick({0, 1}, 1);
+    EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run);
+    const Vector3 moved = human->GetPosition() - start;
+    EXPECT_GT(Vector3::Dot(Flat(moved), screenUp), 0.95f) << "runs along the camera's forward on the ground";
+
+    const Vector3 right = Flat(camera->MainCamera()->GetTransform()->Right());
+    HoldStick({1, 0}, 0.5);
+    EXPECT_GT(Vector3::Dot(Flat(human->GetTransform()->Forward()), right), 0.8f) << "turns to screen right";
+    HoldStick({0, 1}, 3);
+    EXPECT_GT(
+        Vector3::Dot(Flat(camera->MainCamera()->GetTransform()->Forward()), Flat(human->GetTransform()->Forward())),
+        0.9f)
+        << "the follow camera has swung in behind the runner";
+
+    controller->RequestMoveEnd();
+    RunFrames(3);
+    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run) << "the release ends the run";
+}
+
+} // namespace
+} // namespace Velk
