@@ -12,6 +12,7 @@
 #include "assets/visual/VisualAssetDirector.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/HitProcessInfo.h"
+#include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/IPassiveSkillStatus.h"
 #include "combat/status/CharacterStatus.h"
@@ -113,6 +114,7 @@ void GroupHealCommand::Execute() {
 void RegeneHealModule::OnActive() {
     m_StartCharacterHp = m_Character->Status()->Hp();
     m_NextEffectShotTimeLeft = 0;
+    m_PendingRecovery = 0;
 }
 
 void RegeneHealModule::Update() {
@@ -123,7 +125,10 @@ void RegeneHealModule::Update() {
         return;
     const float dt = Clock::DeltaTime();
     auto info = Make<HealInfo>();
-    info->RecoverHp = static_cast<int>(dt * static_cast<float>(status.HpMax()) * m_RecoveryRate);
+    // Whole points are healed and the rest carried, so that small enemies and high frame rates heal at the rate too.
+    m_PendingRecovery += dt * static_cast<float>(status.HpMax()) * m_RecoveryRate;
+    info->RecoverHp = static_cast<int>(m_PendingRecovery);
+    m_PendingRecovery -= static_cast<float>(info->RecoverHp);
     info->EnableEffectUI = false;
     info->PlayHealEffect = false;
     m_Character->EnqueueCommand(Make<HealCommand>(info));
@@ -132,6 +137,37 @@ void RegeneHealModule::Update() {
         if (const Ptr<Heal> heal = m_Character->GetHeal())
             heal->PlayHealEffect();
         m_NextEffectShotTimeLeft = EFFECT_FREQ;
+    }
+}
+
+void HPRegeneration::OnInitialize() {
+    m_TotalHealCount = Param ? static_cast<int>(std::nearbyint(Param->DurationTime)) : 0;
+    m_CurrentHealCount = 0;
+}
+
+void HPRegeneration::OnUpdate(float /*deltaTime*/) {
+    if (m_CurrentHealCount < m_TotalHealCount &&
+        Param->TotalElapsedTime >= static_cast<float>((m_CurrentHealCount + 1) * HealIntervalSec)) {
+        ++m_CurrentHealCount;
+        QueueHeals(1);
+    }
+}
+
+void HPRegeneration::OnDeinitialize() {
+    const Handle<Character> owner = Buffs ? Buffs->Owner() : Handle<Character>();
+    if (owner && !owner->IsDead())
+        QueueHeals(m_TotalHealCount - m_CurrentHealCount);
+    m_CurrentHealCount = m_TotalHealCount;
+}
+
+void HPRegeneration::QueueHeals(int count) {
+    const Handle<Character> owner = Buffs ? Buffs->Owner() : Handle<Character>();
+    if (!owner)
+        return;
+    for (int i = 0; i < count; ++i) {
+        auto info = Make<HealInfo>();
+        info->RecoverHp = RecoverHpValue();
+        owner->EnqueueCommand(Make<HealCommand>(info));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/enchant/EnchantEffectParameter.h"
+
 #include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterModule.h"
 #include "presentation/effects/EffectHandler.h"
@@ -80,6 +82,28 @@ private:
     int m_StartCharacterHp = 0;
     float m_RecoveryRate = 0.025f;
     float m_NextEffectShotTimeLeft = 0;
+    /// The part of a point not yet healed: a frame's share is mostly below one point.
+    float m_PendingRecovery = 0;
+};
+
+/// The healing status effect: its value in HP once a second, and the heals still due at once when it ends early.
+class HPRegeneration final : public EnchantEffectModule {
+public:
+    static constexpr int HealIntervalSec = 1;
+
+    int RecoverHpValue() const { return Param ? Param->Value() : 0; }
+    int CurrentHealCount() const { return m_CurrentHealCount; }
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate(float deltaTime) override;
+    void OnDeinitialize() override;
+
+private:
+    void QueueHeals(int count);
+
+    int m_TotalHealCount = 0;
+    int m_CurrentHealCount = 0;
 };
 
 /// SP for every hit a player lands with a skill, more on threat enemies by its mount type.

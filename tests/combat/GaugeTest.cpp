@@ -1,0 +1,143 @@
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/BreakModule.h"
+#include "combat/damage/Dead.h"
+#include "combat/damage/Stagger.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "engine/core/Clock.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+constexpr float STEP = 1.0f / 60;
+
+/// An enemy with a 1000-point break gauge that drains 200 a second and breaks it for a second.
+struct GaugeTest : testing::Test {
+    GaugeTest() {
+        Clock::SetFixedDeltaTime(STEP);
+        const auto unit = Testing::Record<EnemyUnitModel>(
+            R"({"EnemyId":1,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1})");
+        const auto object = SceneObject::Create("Enemy");
+        enemy = object->AddComponent<Character>();
+        enemy->InitFields();
+        enemy->SetParameter(Make<CharacterStatus>(1000, 0, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                            EnemyParameter::CreateFrom(unit), nullptr);
+        enemy->AttachDead(Make<Dead>());
+    }
+    ~GaugeTest() override { Destroy(enemy->GetSceneObject()); }
+
+    /// A landed hit carrying only an extra-status amount, as the damage chain leaves it for the update.
+    static Ptr<HitProcessInfo> Carrying(ExtraStatusType type, int value, bool activate) {
+        auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
+        hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
+        hit->damageValue->AddExtraStatusDamage(type, value, activate);
+        return hit;
+    }
+
+    static void RunSeconds(float seconds) { Testing::RunFrames(static_cast<int>(std::lround(seconds / STEP))); }
+
+    Handle<Character> enemy;
+};
+
+TEST_F(GaugeTest, TheBreakGaugeGrowsByTwoFifthsAfterEachOfFiveBreaksThenStays) {
+    const auto gauge = Make<BreakModule>();
+    enemy->AttachModule(gauge);
+    std::vector<int> sizes;
+    int starts = 0, ends = 0;
+    gauge->onBreakStart.Add([&] { ++starts; });
+    gauge->onBreakEnd.Add([&] { ++ends; });
+    for (int i = 0; i < 7; ++i) {
+        sizes.push_back(static_cast<int>(gauge->MaxBreakPoint()));
+        gauge->OnDamage(*Carrying(ExtraStatusType::Break, static_cast<int>(gauge->MaxBreakPoint()), true));
+        ASSERT_TRUE(gauge->IsBreaking());
+        EXPECT_FALSE(gauge->IsEnableHandle()); // a broken enemy takes no break damage
+        ASSERT_TRUE(Testing::RunUntil([&] { return !gauge->IsBreaking(); }, 1.5f));
+        EXPECT_EQ(gauge->CurrentBreakPoint(), 0);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{1000, 1400, 1800, 2200, 2600, 3000, 3000}));
+    EXPECT_EQ(gauge->BreakCount(), 7);
+    EXPECT_EQ(starts, 7);
+    EXPECT_EQ(ends, 7);
+}
+
+TEST_F(GaugeTest, TheGaugeDrainsAtHalfRateJustAfterAHitAndNeverBelowTheWeakPointFloor) {
+    const auto gauge = Make<BreakModule>();
+    enemy->AttachModule(gauge);
+    gauge->OnDamage(*Carrying(ExtraStatusType::Break, 600, false));
+    EXPECT_FALSE(gauge->IsBreaking());
+    RunSeconds(1.5f); // slowed: 100 a second
+    EXPECT_NEAR(gauge->CurrentBreakPoint(), 450, 2);
+    RunSeconds(0.5f); // then the full 200
+    EXPECT_NEAR(gauge->CurrentBreakPoint(), 350, 2);
+
+    gauge->SetWeakDamage(300);
+    RunSeconds(2);
+    EXPECT_EQ(gauge->CurrentBreakPoint(), 300);
+    EXPECT_FLOAT_EQ(gauge->GetWeakPointRate(), 0.3f);
+    // A floor above the gauge lifts it; a cure lowers it only down to the floor.
+    gauge->SetWeakDamage(500);
+    EXPECT_EQ(gauge->CurrentBreakPoint(), 500);
+    enemy->EnqueueCommand(Make<CureBreakPointCommand>(400));
+    Testing::RunFrames(1);
+    EXPECT_EQ(gauge->CurrentBreakPoint(), 500);
+    gauge->ResetWeakDamage();
+    enemy->EnqueueCommand(Make<CureRateBreakPointCommand>(0.25f));
+    Testing::RunFrames(1);
+    EXPECT_NEAR(gauge->CurrentBreakPoint(), 250, 4);
+}
+
+TEST_F(GaugeTest, TheBreakDamageRaiseNeedsAStreakOfNineSecondsOfHits) {
+    const auto gauge = Make<BreakModule>();
+    enemy->AttachModule(gauge);
+    // Hits every two seconds keep the streak; at nine seconds the raise is on.
+    for (int i = 0; i < 5 && !gauge->IsBreakDamageIncreased(); ++i) {
+        gauge->OnDamage(*Carrying(ExtraStatusType::Break, 1, false));
+        RunSeconds(2);
+    }
+    EXPECT_TRUE(gauge->IsBreakDamageIncreased());
+    EXPECT_GE(gauge->IncreaseBreakDamageTotalTime, BreakModule::INCREASE_BREAK_DAMAGE_MAX_TIME);
+    // Three seconds without a hit end the streak.
+    RunSeconds(3.1f);
+    EXPECT_FALSE(gauge->IsBreakDamageIncreased());
+    EXPECT_EQ(gauge->IncreaseBreakDamageTotalTime, 0);
+    // A hit that raises break damage starts the raise at once.
+    auto raising = Carrying(ExtraStatusType::Break, 1, false);
+    raising->damageValue->SetForceIncreaseBreakDamage();
+    gauge->OnDamage(*raising);
+    EXPECT_TRUE(gauge->IsBreakDamageIncreased());
+}
+
+TEST_F(GaugeTest, TheWinceGaugeGrowsByATenthAfterEveryFlinch) {
+    const auto stagger = Make<EnemyStagger>();
+    enemy->AttachStagger(stagger);
+    stagger->SetStaggerPoint(100);
+    std::vector<int> sizes;
+    for (int i = 0; i < 4; ++i) {
+        sizes.push_back(stagger->MaxStaggerPoint());
+        stagger->OnDamage(*Carrying(ExtraStatusType::Stagger, stagger->MaxStaggerPoint() + 1, true));
+        EXPECT_TRUE(stagger->IsActive());
+        EXPECT_EQ(stagger->CurrentStaggerType(), StaggerType::Small);
+        ASSERT_TRUE(Testing::RunUntil([&] { return !stagger->IsActive(); }, 2));
+        EXPECT_EQ(stagger->CurrentStaggerPoint(), 0);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{100, 110, 121, 133}));
+    // A hit that does not overflow only collects.
+    stagger->OnDamage(*Carrying(ExtraStatusType::Stagger, 50, false));
+    EXPECT_FALSE(stagger->IsActive());
+    EXPECT_EQ(stagger->CurrentStaggerPoint(), 50);
+    // A reset gives the first size back.
+    enemy->Reset();
+    EXPECT_EQ(stagger->MaxStaggerPoint(), 100);
+}
+
+} // namespace
+} // namespace Velk
