@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/ICharacterAsset.h"
+#include "actors/enemies/forms/ReplaceMaterialPreset.h"
 #include "assets/resources/ResourceLoader.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -86,6 +87,8 @@ public:
     int32_t GetWeight() const { return m_Weight; }
     const std::vector<Handle<SceneObject>>& GetAttachmentObjects() const { return m_AttachmentObjects; }
     const Vector3& GetStatusUIOffset() const { return m_StatusUIOffset; }
+    /// The materials that an enemy's forms put in place of its own.
+    const std::vector<ReplaceMaterialPreset>& MaterialPresets() const { return m_MaterialPresets; }
 
 private:
     VELK_REFLECT(MonsterModelSetting);
@@ -97,6 +100,7 @@ private:
     int32_t m_DefaultNodeSetting = 0;
     std::vector<Handle<SceneObject>> m_AttachmentObjects;
     Vector3 m_StatusUIOffset;
+    std::vector<ReplaceMaterialPreset> m_MaterialPresets;
 };
 
 /// Which spring colliders under the mount a rider must not meet.

@@ -50,6 +50,10 @@ public:
     /// Alpha from 0 to 1 on the main and sub renderers.
     void SetTransparency(float /*alpha*/) { VELK_PENDING("CharacterRenderer::SetTransparency"); }
     void ResetTransparency() { SetTransparency(1); }
+    /// Puts the material in place of every one whose name starts with the base name.
+    void ReplaceMaterial(std::string_view /*baseName*/, const Ptr<Material>& /*material*/) {
+        VELK_PENDING("CharacterRenderer::ReplaceMaterial");
+    }
     void ResetEmissionColor();
     /// Replaces the materials, keeping their textures.
     void SetMaterialWithoutTexture(const Ptr<Material>& /*material*/) {

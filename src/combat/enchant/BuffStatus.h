@@ -5,6 +5,8 @@
 
 namespace Velk {
 
+struct AbnormalResistance;
+
 class Character;
 class RestrictionEnchantModule;
 
@@ -111,6 +113,10 @@ public:
     AbnormalAccumulatedValue* Meter(AdditionalEffectType type);
     /// Every meter back to 0, the triggers kept.
     void ClearAll();
+    /// Each meter's resistance rate becomes (100 - its resistance) / 100.
+    void ChangeResistanceRate(const AbnormalResistance& /*resistance*/) {
+        VELK_PENDING("AbnormalStatus::ChangeResistanceRate");
+    }
 
     const float TriggerUp;
 
