@@ -1,0 +1,128 @@
+#include "outgame/thumbnails/GeneralItemModelExtensions.h"
+
+#include "app/text/TextHolder.h"
+#include "app/text/TextIds.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/farm/FarmRecords.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/RecipeRecords.h"
+#include "data/items/TicketRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/shops/GachaRecords.h"
+#include "engine/core/format/Format.h"
+
+namespace Velk::GeneralItemModelExtensions {
+namespace {
+
+template <class Master>
+std::string NameOf(const Ptr<Master>& master) {
+    return master ? std::string(master->Name) : std::string();
+}
+
+template <class Master>
+std::string DescriptionOf(const Ptr<Master>& master) {
+    return master ? std::string(master->Description) : std::string();
+}
+
+} // namespace
+
+std::string GetName(const GeneralItemModel& item) {
+    using enum GeneralItemType;
+    switch (item.Type) {
+    case Weapon:
+        return NameOf(item.GetWeapon());
+    case Accessory:
+        return NameOf(item.GetAccessory());
+    case CharacterExp:
+        return TextHolder::Get(TextIdItem::EXP);
+    case Money:
+        return TextHolder::Get(TextIdItem::Coin);
+    case Gold:
+        return TextHolder::Get(TextIdItem::Orb);
+    case MountMonster:
+        return NameOf(item.GetMountMonster());
+    case OptionMonster:
+        return NameOf(item.GetOptionMonster());
+    case GachaTicket:
+        return NameOf(item.GetGachaTicket());
+    case DevilStone:
+        return NameOf(item.GetDevilStone());
+    case Material:
+        return NameOf(item.GetMaterial());
+    case LimitBreakMaterial:
+        return NameOf(item.GetLimitBreakMaterial());
+    case UpgradeMaterial:
+        return NameOf(item.GetUpgradeMaterial());
+    case UtilityTicket:
+        return NameOf(item.GetUtilityTicket());
+    case PlayableCharacter: {
+        const Ptr<PlayableCharacterModel> playable = item.GetPlayableCharacter();
+        return NameOf(playable ? playable->Character() : nullptr);
+    }
+    case QuestOnlyItem:
+        return NameOf(item.GetQuestOnlyItem());
+    case FarmBuilding:
+        return NameOf(item.GetFarmBuilding());
+    case MountMonsterEgg:
+        return TextHolder::Get(TextIdItem::MountMonsterEgg);
+    case ItemRecipe:
+        return NameOf(item.GetItemRecipe());
+    case FreeWalkPoint:
+        return TextHolder::Get(TextIdItem::SearchPt);
+    default:
+        return {};
+    }
+}
+
+std::string GetDescription(const GeneralItemModel& item) {
+    using enum GeneralItemType;
+    switch (item.Type) {
+    case Weapon:
+        return DescriptionOf(item.GetWeapon());
+    case Accessory:
+        return DescriptionOf(item.GetAccessory());
+    case CharacterExp:
+        return TextHolder::SystemTxt(TextIdSystem::CharacterExpDescription);
+    case Money:
+        return TextHolder::SystemTxt(TextIdSystem::CoinDescription);
+    // Mount and option monsters have no description: their names stand in.
+    case MountMonster:
+        return NameOf(item.GetMountMonster());
+    case OptionMonster:
+        return NameOf(item.GetOptionMonster());
+    case DevilStone:
+        return DescriptionOf(item.GetDevilStone());
+    case Material:
+        return DescriptionOf(item.GetMaterial());
+    case LimitBreakMaterial:
+        return DescriptionOf(item.GetLimitBreakMaterial());
+    case UpgradeMaterial:
+        return DescriptionOf(item.GetUpgradeMaterial());
+    case UtilityTicket:
+        return DescriptionOf(item.GetUtilityTicket());
+    case QuestOnlyItem:
+        return DescriptionOf(item.GetQuestOnlyItem());
+    case FarmBuilding:
+        return DescriptionOf(item.GetFarmBuilding());
+    case MountMonsterEgg:
+        return TextHolder::Get(TextIdItem::MountMonsterEggDescription);
+    case ItemRecipe: {
+        const auto recipe = item.GetItemRecipe();
+        const Ptr<GeneralItemModel> product = recipe ? recipe->Item : nullptr;
+        return Format(TextHolder::SystemTxt(TextIdSystem::ItemRecipeDescription), product ? GetName(*product) : "");
+    }
+    default:
+        return {};
+    }
+}
+
+bool Any(const std::vector<Ptr<GeneralItemModel>>& items, GeneralItemType type) {
+    return std::ranges::any_of(items, [type](const Ptr<GeneralItemModel>& item) { return item && item->Type == type; });
+}
+
+} // namespace Velk::GeneralItemModelExtensions
