@@ -7,6 +7,7 @@
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/ItemGetController.h"
 #include "ingame/gimmicks/items/CollectGimmicks.h"
+#include "ingame/gimmicks/items/RecoveryGimmick.h"
 #include "ingame/gimmicks/items/TreasureBoxGimmick.h"
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
@@ -76,6 +77,21 @@ TEST_F(TreasureBox, AnEggAnnouncesWhatItHoldsButItsMountMonster) {
     EXPECT_EQ(inGame->GetItemGetController()->QueuedCount(), 1u) << "taken once";
     RunFrames(1);
     EXPECT_TRUE(egg) << "the egg stays";
+}
+
+TEST_F(TreasureBox, APotBreaksOnlyUnderThePlayersAttackAndIsGoneWithoutAReuseTime) {
+    const Handle<BreakableRecoveryGimmickObject> pot = Place<BreakableRecoveryGimmickObject>(
+        R"({"AssetName": "RecoveryPot", "ReuseTime": 0})", GimmickType::RecoveryObject);
+    ASSERT_TRUE(pot);
+    RunFrames(1);
+    EXPECT_EQ(pot->RecoveryValue(), 30) << "the template's own without a quest";
+    const auto& attackable = manager->GetGimmickController()->AttackInteractableGimmickList();
+    EXPECT_NE(std::ranges::find(attackable, Handle<AttackInteractionObject>(pot)), attackable.end());
+    EXPECT_FALSE(pot->CanInteractByParam(nullptr, CharacterGroup::Enemy));
+    ASSERT_TRUE(pot->CanInteractByParam(nullptr, CharacterGroup::Player));
+    pot->EnqueueCommand(pot->CreateInteractCommand(nullptr));
+    RunFrames(2);
+    EXPECT_FALSE(pot);
 }
 
 } // namespace

@@ -396,7 +396,27 @@ Json CollectTemplate(const std::string& setting, const std::string& settingField
         {"/Model", Json::Members{{"template", "./" + model}}}};
 }
 
+/// A clay pot with a healing herb in it.
+std::vector<std::uint8_t> BuildPot() {
+    constexpr std::array<Vector2, 6> POT{
+        {{0, 0}, {0.28f, 0.02f}, {0.38f, 0.3f}, {0.3f, 0.62f}, {0.2f, 0.72f}, {0.24f, 0.8f}}};
+    PropBuilder pot(29);
+    pot.AddSolid(Shapes::Lathe(POT, 10), {}, {}, Vector3::One(), Rgb(0xB86E45));
+    pot.AddSolid(Shapes::Sphere(6, 4), {0, 0.86f, 0}, {}, {0.3f, 0.2f, 0.3f}, Rgb(0x5FC46A));
+    GlbWriter model;
+    model.AddMesh("Pot", pot.props.mesh, {.name = "Pot"});
+    return model.Finish();
+}
+
 void AddGimmickTemplates(SourceFiles& files) {
+    files.Add("bundles/map/gimmick/recoverypot.bundle/Pot.glb", BuildPot());
+    files.AddJson(
+        "bundles/map/gimmick/recoverypot.bundle/recoverypot.json",
+        Json::Members{{"BreakableRecoveryGimmickSetting", Json::Members{{"m_GimmickObject", "#"}}},
+                      {"BreakableRecoveryGimmickObject", Json::Members{{"m_RecoveryValue", 30}}},
+                      {"CapsuleCollider",
+                       Json::Members{{"center", Json::Elements{0, 0.45f, 0}}, {"radius", 0.4f}, {"height", 0.9f}}},
+                      {"/Model", Json::Members{{"template", "./Pot"}}}});
     files.Add("bundles/map/gimmick/egg.bundle/Egg.glb", BuildEgg());
     files.AddJson("bundles/map/gimmick/egg.bundle/egg.json",
                   CollectTemplate("EggGimmickSetting", "m_EggGimmickObject", "EggGimmickObject", "Egg", {2, 1.4f, 2}));
