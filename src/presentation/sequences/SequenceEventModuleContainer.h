@@ -41,6 +41,36 @@ public:
         return module;
     }
 
+    /// Enter it under T and put it into the character's optional slot of that kind.
+    template <class T, class C = Character>
+    Ptr<T> AttachSummon(const Ptr<T>& module) {
+        Enter(typeid(T), module);
+        if (const Handle<C> character = m_Character)
+            character->Optional().Summon.Attach(module);
+        return module;
+    }
+    template <class T, class C = Character>
+    Ptr<T> AttachGuard(const Ptr<T>& module) {
+        Enter(typeid(T), module);
+        if (const Handle<C> character = m_Character)
+            character->Optional().Guard.Attach(module);
+        return module;
+    }
+    template <class T, class C = Character>
+    Ptr<T> AttachWarp(const Ptr<T>& module) {
+        Enter(typeid(T), module);
+        if (const Handle<C> character = m_Character)
+            character->Optional().Warp.Attach(module);
+        return module;
+    }
+    template <class T, class C = Character>
+    Ptr<T> AttachTargetableSetting(const Ptr<T>& module) {
+        Enter(typeid(T), module);
+        if (const Handle<C> character = m_Character)
+            character->Optional().TargetableSettingModule.Attach(module);
+        return module;
+    }
+
     void Clear() { m_Modules.clear(); }
 
 private:
