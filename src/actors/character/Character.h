@@ -36,6 +36,7 @@ class Heal;
 class IBulletLauncher;
 class InvincibleModule;
 class LookDirection;
+class LoopEndHandle;
 class MoveToAnimationCurve;
 class PlayerController;
 class RootMotion;
@@ -231,6 +232,11 @@ public:
     void MoveEnd();
     /// Ends the looping motion now playing.
     void LoopEnd();
+    /// Ends it when a condition that the running sequence sets comes true.
+    Ptr<LoopEndHandle> GetLoopEndHandle() const {
+        VELK_PENDING("Character::GetLoopEndHandle");
+        return nullptr;
+    }
     /// The battle or town variant of idle and run.
     void SetBattleState(bool battle);
     float GetAttackSpeed() const;

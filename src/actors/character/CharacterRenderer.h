@@ -12,6 +12,7 @@ class Renderer;
 
 namespace Velk {
 
+class ShaderParamChangeEvent;
 struct MountMonsterPatternParameter;
 
 /// The drawing state of a character's models: the main model and a rider's, their renderers and particle systems,
@@ -42,6 +43,22 @@ public:
     /// The companion outline flash, and the rare aura; each sent only when it changes.
     void SetOpmonFlash(bool enabled);
     void SetAura(bool enabled);
+
+    /// The material of that name on the main or the sub body; none when either is missing.
+    Ptr<Material> FindMainMaterial(std::string_view /*name*/) const {
+        VELK_PENDING("CharacterRenderer::FindMainMaterial");
+        return nullptr;
+    }
+    Ptr<Material> FindSubMaterial(std::string_view /*name*/) const {
+        VELK_PENDING("CharacterRenderer::FindSubMaterial");
+        return nullptr;
+    }
+    /// Tweens the event's material values on the materials it names, stopping the previous tween.
+    void PlayMultiPropertyAnimation(const Ptr<ShaderParamChangeEvent>& /*event*/) {
+        VELK_PENDING("CharacterRenderer::PlayMultiPropertyAnimation");
+    }
+    /// Stops the tween and writes the starting values back.
+    void StopMultiPropertyAnimation() { VELK_PENDING("CharacterRenderer::StopMultiPropertyAnimation"); }
 
     /// Applies a mount monster's pattern texture and design to the main model. Nothing without a main model.
     void SetPatternTexture(const MountMonsterPatternParameter& /*patternParam*/) {

@@ -15,6 +15,9 @@ public:
     void SetCanUseOnTutorial(bool /*active*/) { VELK_PENDING("ExtremeSkill::SetCanUseOnTutorial"); }
     void PlayExtremeSkill() { VELK_PENDING("ExtremeSkill::PlayExtremeSkill"); }
     void ClearPoint() { VELK_PENDING("ExtremeSkill::ClearPoint"); }
+
+    /// Set while the running sequence lets the extreme skill start.
+    bool CanTransitionToExSkill = false;
 };
 
 } // namespace Velk

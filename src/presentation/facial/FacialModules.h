@@ -3,6 +3,8 @@
 #include "actors/character/CharacterModule.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Asset.h"
 #include "presentation/animation/CharacterFaceType.h"
 

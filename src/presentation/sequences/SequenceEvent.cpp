@@ -1,7 +1,9 @@
 #include "presentation/sequences/SequenceEvent.h"
 
 #include "actors/character/Character.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/GameEnums.h"
+#include "data/skills/ISkillModel.h"
 
 namespace Velk {
 
@@ -139,9 +141,16 @@ Handle<Character> SequenceEvent::GetCharacter() const {
 }
 
 ElementalType SequenceEvent::GetElementalType(const Handle<Character>& character) const {
-    VELK_PENDING("SequenceEvent::GetElementalType");
-    (void)character;
-    return ElementalType::None;
+    if (!character || !character->Parameter())
+        return ElementalType::None;
+    const Ptr<CharacterStatus> status = character->Status();
+    const ElementalType own = status ? status->Element() : ElementalType::None;
+    if (character->CharacterType() != CharacterParameter::CharacterType::Player)
+        return own;
+    Ptr<ISkillModel> skill;
+    if (!TryResolve(SequenceObjectName::CurrentActionItem(), skill) || !skill)
+        return ElementalType::None;
+    return skill->IsForceAttackerElement() ? own : skill->GetElementType1();
 }
 
 } // namespace Velk

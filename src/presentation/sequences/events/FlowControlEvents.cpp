@@ -125,14 +125,14 @@ void LoopEndAtHitAttackEvent::Initalize() {
 
 void LoopEndAtHitAttackEvent::Begin() {
     Ptr<IdentifiedAttackHitHandler> handler;
-    if (GetCharacter() && TryGetModule(handler))
-        handler->RegisterLoopEndHandleEvent(m_HitEvent);
+    if (m_HitEvent && GetCharacter() && TryGetModule(handler))
+        handler->RegisterLoopEndHandleEvent(*m_HitEvent);
 }
 
 void LoopEndAtHitAttackEvent::End() {
     Ptr<IdentifiedAttackHitHandler> handler;
-    if (GetCharacter() && TryGetModule(handler))
-        handler->UnregisterLoopEndHandleEvent(m_HitEvent);
+    if (m_HitEvent && GetCharacter() && TryGetModule(handler))
+        handler->UnregisterLoopEndHandleEvent(*m_HitEvent);
 }
 
 void LoopEndAtFinishBreakEvent::Begin() {

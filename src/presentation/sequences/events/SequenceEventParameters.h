@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "framework/core/AnimationValues.h"
 #include "presentation/animation/AnimationSet.h"
+#include "presentation/animation/MotionKey.h"
 #include "presentation/sequences/SequenceEvent.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/VoiceDef.h"

@@ -5,6 +5,7 @@
 #include "actors/character/OptionalModule.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/boss/BossBattleController.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MonsterRecords.h"
@@ -13,6 +14,8 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/random/Random.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sound/SoundManager.h"
@@ -66,6 +69,11 @@ int32_t ParseDigits(std::string_view digits) {
 Ptr<ICharacterSound> SoundOf(const Character& character) {
     return character.Optional().Sound.Module();
 }
+
+/// A handler that stops a playback at the next change of motion.
+struct StopAtChange final : Object {
+    Subscription subscription;
+};
 
 /// The playbacks of the loop-sound events of one player, each kept under its own event.
 struct LoopSounds final : Object {
@@ -131,10 +139,10 @@ void PlaySoundEvent::Begin() {
     if (!m_IsStopAtSequenceEnd || !playback)
         return;
     // Stops at the next change of motion, and then lets go.
-    const auto stopper = Make<Subscription>();
-    *stopper = character->onChangeCurrentSequence.Subscribe(playback, [playback, stopper] {
+    const auto stopper = Make<StopAtChange>();
+    stopper->subscription = character->onChangeCurrentSequence.Subscribe(playback, [playback, stopper] {
         playback->Stop();
-        stopper->Dispose();
+        stopper->subscription.Dispose();
     });
 }
 
@@ -361,8 +369,9 @@ void PlayMonsterVoiceEvent::Begin() {
 }
 
 void EndBossBgmEvent::Begin() {
-    if (BossBattleController::IsValid())
-        BossBattleController::I()->Remove(GetCharacter(), m_FadeTime);
+    const Ptr<InGameSituationManager> situation = InGameManager::IsValid() ? InGameManager::I()->Situation() : nullptr;
+    if (const Ptr<BossBattleController> boss = situation ? situation->BossBattle() : nullptr)
+        boss->Remove(GetCharacter(), m_FadeTime);
 }
 
 } // namespace Velk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/sound/SoundDef.h"
+
+namespace Nivora::Sound {
+class SoundPlayback;
+}
+
+namespace Velk {
+
+/// A character's sound effects.
+class ICharacterSound {
+public:
+    virtual ~ICharacterSound() = default;
+    /// A playback only when asked for.
+    virtual Ptr<Sound::SoundPlayback> PlaySE(int32_t soundId, float volume, float pitch, bool isLoop,
+                                             const Handle<Transform>& target, SoundDef::TYPE soundType,
+                                             bool isRequirePlayback) = 0;
+};
+
+} // namespace Velk

@@ -1,0 +1,232 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterSound.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/control/Step.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/LookDirection.h"
+#include "actors/movement/Speed.h"
+#include "actors/skills/ExtremeSkill.h"
+#include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/effects/IEffectPlayer.h"
+#include "presentation/sequences/SequenceEventAssetLoader.h"
+#include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sequences/events/CharacterStateEvents.h"
+#include "presentation/sequences/events/EffectEvents.h"
+#include "presentation/sequences/events/FlowControlEvents.h"
+#include "presentation/sequences/events/SoundEvents.h"
+#include "presentation/sound/library/objects/SoundPlayback.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/game/SoundStage.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double FRAME = 1.0 / 16;
+
+/// Plays through the sound manager, as the character's own sound module does, and writes down the loops that start
+/// and stop.
+struct StageSound final : CharacterModule, ICharacterSound {
+    Ptr<Sound::SoundPlayback> PlaySE(int32_t soundId, float volume, float pitch, bool isLoop,
+                                     const Handle<Transform>& target, SoundDef::TYPE soundType,
+                                     bool isRequirePlayback) override {
+        const Ptr<Sound::SoundPlayback> playback =
+            SoundManager::PlaySE(soundId, volume, pitch, isLoop, target, soundType, isRequirePlayback);
+        heard.push_back(Format("play {0}", soundId));
+        if (playback)
+            playback->OnStop.Add(this, [this, soundId](const auto&) { heard.push_back(Format("stop {0}", soundId)); });
+        return playback;
+    }
+
+    std::vector<std::string> heard;
+};
+
+/// Writes down what is played and stopped, by owner.
+struct RecordingEffects final : Object, IEffectPlayer {
+    void Play(const Ptr<SequenceEvent>& owner, int hash, const Vector3&, const Quaternion&, const Vector3&) override {
+        playing.emplace_back(owner.Get(), hash);
+    }
+    void PlayAndTrack(const Ptr<SequenceEvent>& owner, int hash, const Vector3&, const Quaternion&, const Vector3&,
+                      const Handle<Transform>&) override {
+        playing.emplace_back(owner.Get(), hash);
+    }
+    void PlayAndSelectTrack(const Ptr<SequenceEvent>& owner, int hash, const EffectHandler::Channels&,
+                            const Vector3&, const Quaternion&, const Vector3&, const Handle<Transform>&) override {
+        playing.emplace_back(owner.Get(), hash);
+    }
+    void Stop(const Ptr<SequenceEvent>& owner) override {
+        std::erase_if(playing, [&](const auto& entry) { return entry.first == owner.Get(); });
+    }
+    void PlayOneShot(int hash, const Vector3&, const Quaternion&, const Vector3& scale) override {
+        oneShots.emplace_back(hash, scale.x);
+    }
+
+    std::vector<std::pair<const SequenceEvent*, int>> playing;
+    std::vector<std::pair<int, float>> oneShots;
+};
+
+Ptr<AnimationSetList> Clips() {
+    const auto list = Make<AnimationSetList>();
+    for (const auto& [name, loop] : {std::pair("idle", true), {"one", false}, {"two", false}}) {
+        const auto set = Make<AnimationSet>(name, Make<AnimationClip>(ClipData{.loop = loop, .length = 1}));
+        set->SetId();
+        list->Add(set);
+    }
+    return list;
+}
+
+Ptr<SequenceSet> Action(std::string name, int clip, MotionSequence::Events events) {
+    const Ptr<SequenceSet> set = SequenceSet::CreateAssetRuntime(std::move(name), clip);
+    set->GetSequence(0)->SetEvents(std::move(events));
+    return set;
+}
+
+template <class T>
+Ptr<T> Window(float begin = 0.125f, float end = 0.75f) {
+    const auto event = Make<T>();
+    event->SetBeginTime(begin);
+    event->SetEndTime(end);
+    return event;
+}
+
+/// A character on its own, with the modules that the events act on.
+class SequenceEventsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Clock::UseVirtualTime(FRAME);
+        character->InitFields();
+        character->AttachInvincibleModule(Make<InvincibleModule>());
+        character->Optional().Step.Attach(Make<Step>());
+        character->Optional().ExtremeSkill.Attach(Make<ExtremeSkill>());
+    }
+
+    /// Registers the idle and these actions, and starts the idle.
+    void Start(std::vector<Ptr<SequenceSet>> actions) {
+        const auto sets = Make<SequenceSetList>();
+        sets->AddSequence(Action("idle_001", 0, {}));
+        for (const Ptr<SequenceSet>& action : actions)
+            sets->AddSequence(action);
+        player->Initialize(character);
+        player->SetAnimationPlayer(animation, nullptr);
+        player->SetSequence(sets, Clips(), nullptr);
+        player->Reset();
+        character->Initialize();
+        RunFrames();
+    }
+
+    static void Run(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FRAME))); }
+
+    Handle<Character> character = SceneObject::Create("Hero")->AddComponent<Character>();
+    Handle<AnimationPlayer> animation = SceneObject::Create("Body")->AddComponent<AnimationPlayer>();
+    Ptr<SequencePlayer> player = character->GetSequencePlayer();
+};
+
+struct WindowCase {
+    std::string name;
+    Ptr<SequenceEvent> event;
+    std::function<bool(Character&)> isSet;
+};
+
+TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
+    const std::vector<WindowCase> cases = {
+        {"attack", Window<TransitionToAttackEvent>(), [](Character& c) { return c.canTransitionToNextAttack; }},
+        {"skill", Window<TransitionToSkillEvent>(), [](Character& c) { return c.canTransitionToNextSkillAttack; }},
+        {"same skill", Window<TransitionToSameSkillEvent>(),
+         [](Character& c) { return c.canTransitionToNextSameDirectionFlickSkillAttack; }},
+        {"move", Window<CancelToMoveEvent>(), [](Character& c) { return c.canTransitionToMove; }},
+        {"attack input", Window<InputtableAttackEvent>(), [](Character& c) { return c.canPrecedeAttackInput; }},
+        {"avoid", Window<CancelToAvoidEvent>(),
+         [](Character& c) { return c.Optional().Step.Module()->CanTransitionToAvoid; }},
+        {"avoid input", Window<InputtableAvoidEvent>(),
+         [](Character& c) { return c.Optional().Step.Module()->CanPrecedeAvoidInput; }},
+        {"extreme skill", Window<TransitionToExSkillEvent>(),
+         [](Character& c) { return c.Optional().ExtremeSkill.Module()->CanTransitionToExSkill; }},
+        {"sequence speed", Window<ChangeSequenceSpeedEvent>(),
+         [](Character& c) { return c.GetSpeed()->GetCurrentSequenceSpeedRate() != 1; }},
+        {"gravity", Window<GravityOffEvent>(), [](Character& c) { return !c.Physics()->enableGravity; }},
+        {"push-back", Window<DisableReceivePushBackEvent>(),
+         [](Character& c) { return !c.Physics()->enableReceivePushback; }},
+        {"invisible", Window<InvisibleEvent>(), [](Character& c) { return !c.Physics()->enableReceivePushback; }},
+        {"invincible", Window<InvincibleEvent>(), [](Character& c) { return c.GetInvincibleModule()->IsInvincible(); }},
+        {"super armour", Window<SuperArmorEvent>(), [](Character& c) { return c.GetSuperArmor()->Count() > 0; }},
+        {"look", Window<DisableLookEvent>(), [](Character& c) { return !c.Look()->IsActive(); }},
+        {"landing", Window<ChangeSequenceAtGroundEvent>(),
+         [](Character& c) {
+             bool found = false;
+             c.GetSequencePlayer()->ObjectContainer()->GetReferenceValue(ChangeSequenceAtGroundEvent::CallbackName(),
+                                                                        found);
+             return found;
+         }},
+    };
+    cases[8].event.Cast<ChangeSequenceSpeedEvent>()->SetTimeScale(0.5f);
+    cases[11].event.Cast<InvisibleEvent>()->SetIsIgnoreCharacterHit(true);
+    for (const WindowCase& window : cases) {
+        SCOPED_TRACE(window.name);
+        Start({Action("attack_001", 1, {window.event}), Action("attack_002", 2, {})});
+        character->Physics()->IsGrounded = false;
+        for (const bool cancel : {false, true}) {
+            ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+            Run(0.25);
+            EXPECT_TRUE(window.isSet(*character)) << "within the window";
+            if (cancel)
+                player->Play(MotionKey::Attack, 2);
+            else
+                Run(2);
+            EXPECT_FALSE(window.isSet(*character)) << (cancel ? "after a cancel" : "after its end");
+        }
+    }
+}
+
+TEST_F(SequenceEventsTest, OverlappingLoopSoundsStopTheirOwnLoops) {
+    SoundStage stage;
+    stage.AddEffect(7, 0.5f);
+    stage.AddEffect(8, 0.25f);
+    const auto sound = Make<StageSound>();
+    character->Optional().Sound.Attach(sound);
+    const auto first = Window<PlayLoopSoundEvent>(0.125f, 0.375f);
+    first->SetSoundID(7);
+    const auto second = Window<PlayLoopSoundEvent>(0.25f, 0.625f);
+    second->SetSoundID(8);
+    Start({Action("attack_001", 1, {first, second}), Action("attack_002", 2, {})});
+
+    const auto loader = Make<SequenceEventAssetLoader>();
+    first->LoadAsset(*loader, nullptr);
+    EXPECT_THAT(loader->SEIdList(), ElementsAre(7));
+    player->Play(MotionKey::Attack, 1);
+    Run(1);
+    player->Play(MotionKey::Attack, 1);
+    Run(0.375);
+    player->Play(MotionKey::Attack, 2);
+    EXPECT_THAT(sound->heard, ElementsAre("play 7", "play 8", "stop 7", "stop 8", "play 7", "play 8", "stop 7",
+                                          "stop 8"));
+}
+
+TEST(SoundEventsTest, ALiteralVoiceIdIsFourteenDigits) {
+    struct Case {
+        std::string literal;
+        int32_t voiceId;
+        int32_t characterId;
+    };
+    for (const auto& [literal, voiceId, characterId] : std::vector<Case>{
+             {"00000000000000", 0, 0},
+             {"12000034500678", 1200678, 345},
+             {"x12000034500678", 1200678, 345},
+             {"1200003450067a", 0, 345},
+             {"120000345006", 0, 1200003},
+             {"12345", 0, 0},
+         }) {
+        SCOPED_TRACE(literal);
+        EXPECT_EQ(PlayVoiceLiteralEvent::ParseVoiceId(literal), voiceId);
+        EXPECT_EQ(PlayVoiceLiteralEvent::ParseCharacterId(literal), characterId);
+    }
+}
+
+} // namespace
+} // namespace Velk

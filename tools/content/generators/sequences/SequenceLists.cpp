@@ -1,0 +1,129 @@
+#include "content/generators/sequences/SequenceLists.h"
+
+#include "engine/core/format/Format.h"
+
+namespace ContentBuilder::SequenceLists {
+namespace {
+
+/// The events of one sequence, sorted each way and given part names.
+struct NamedEvents {
+    std::vector<std::string> byBegin;
+    std::vector<std::string> byEnd;
+};
+
+NamedEvents AddParts(const std::vector<Event>& events, const std::string& prefix, Json::Members& parts) {
+    NamedEvents named;
+    std::vector<std::size_t> order(events.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (const std::size_t index : order) {
+        const Event& event = events[index];
+        Json::Members members{{"type", event.type}, {"beginTime", event.begin}, {"endTime", event.end}};
+        members.insert(members.end(), event.fields.begin(), event.fields.end());
+        parts.emplace_back(Engine::Format("#{0}{1}", prefix, index), std::move(members));
+    }
+    const auto name = [&](std::size_t index) { return Engine::Format("#{0}{1}", prefix, index); };
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return events[index].begin; });
+    std::ranges::transform(order, std::back_inserter(named.byBegin), name);
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return events[index].end; });
+    std::ranges::transform(order, std::back_inserter(named.byEnd), name);
+    return named;
+}
+
+Json::Elements Names(const std::vector<std::string>& names) {
+    return {names.begin(), names.end()};
+}
+
+Event At(std::string type, float time, Json::Members fields = {}) {
+    return {std::move(type), time, time, std::move(fields)};
+}
+
+Event Span(std::string type, float begin, float end, Json::Members fields = {}) {
+    return {std::move(type), begin, end, std::move(fields)};
+}
+
+} // namespace
+
+Json Build(const std::vector<Set>& sets) {
+    Json::Members file{{"type", "SequenceSetList"}};
+    Json::Members parts;
+    Json::Elements list;
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        Json::Elements sequences;
+        for (std::size_t index = 0; index < sets[set].sequences.size(); ++index) {
+            const Sequence& sequence = sets[set].sequences[index];
+            const NamedEvents named = AddParts(sequence.events, Engine::Format("e{0}_{1}_", set, index), parts);
+            sequences.push_back(Json::Members{{"animationClipId", sequence.clip},
+                                              {"subAnimationClipId", sequence.subClip},
+                                              {"eventList", Names(named.byBegin)},
+                                              {"endTimeSortedEventList", Names(named.byEnd)}});
+        }
+        list.push_back(Json::Members{{"actionName", sets[set].actionName},
+                                     {"sequenceList", std::move(sequences)},
+                                     {"isNotAttack", sets[set].isNotAttack}});
+    }
+    file.insert(file.end(), parts.begin(), parts.end());
+    file.emplace_back("sequenceSetList", std::move(list));
+    return file;
+}
+
+namespace {
+
+constexpr int IDLE = 0;
+constexpr int RUN = 1;
+constexpr int ATTACK = 2;
+
+/// The sample swing, and the footstep of the run.
+constexpr int SWING_SOUND = 3100001;
+constexpr int STEP_SOUND = 3100002;
+
+Sequence Clip(int clip, int subClipOffset, std::vector<Event> events = {}) {
+    return {clip, clip + subClipOffset, std::move(events)};
+}
+
+/// One hit of the combo: the next may be asked for early and starts once its window opens; the last ends on a shake.
+std::vector<Event> ComboHit(int hit) {
+    std::vector<Event> events{
+        Span("InputtableAttackEvent", 0.1f, 0.55f),
+        Span("TransitionToAttackEvent", 0.35f, 0.7f),
+        Whole("CancelToMoveEvent"),
+        At("PlaySoundEvent", 0.2f, {{"soundID", SWING_SOUND}}),
+        Span("EffectEvent", 0.2f, 0.45f, {{"effectName", Engine::Format("ef_pm001_slash_{0:D2}", hit)}}),
+    };
+    if (hit == 3) {
+        events.erase(events.begin(), events.begin() + 2);
+        events.push_back(At("CameraShakeEvent", 0.3f,
+                            {{"duration", 0.25f}, {"strength", Json::Elements{0.3, 0.3, 0}}, {"vibrato", 12}}));
+    }
+    return events;
+}
+
+} // namespace
+
+std::vector<Set> MountedPlayerActions(int subClipOffset) {
+    const auto clip = [subClipOffset](int index, std::vector<Event> events = {}) {
+        return Clip(index, subClipOffset, std::move(events));
+    };
+    const std::vector<Event> footsteps{At("PlaySoundEvent", 0.25f, {{"soundID", STEP_SOUND}, {"soundVolume", 0.5}}),
+                                       At("PlaySoundEvent", 0.75f, {{"soundID", STEP_SOUND}, {"soundVolume", 0.5}})};
+    std::vector<Set> sets{
+        {"idle_001", {clip(IDLE)}},
+        {"idle_normal_001", {clip(IDLE)}},
+        {"run_f", {clip(RUN, footsteps)}},
+        {"run_f_normal", {clip(RUN, footsteps)}},
+        {"attack_000", {clip(ATTACK)}},
+        // The dodge leaves the ground and falls on from the fall's loop, which ends on landing.
+        {"dodge", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.4f)}), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
+        {"fall", {clip(ATTACK), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
+    };
+    for (int hit = 1; hit <= 3; ++hit)
+        sets.push_back({Engine::Format("attack_{0:D3}", hit), {clip(ATTACK, ComboHit(hit))}});
+    // Knocked down: the fall ends in a down loop, which gives way to rising after a while.
+    sets.push_back({"faceup_fall_st", {clip(ATTACK, {Whole("SuperArmorEvent")})}});
+    sets.push_back({"faceup_fall_lp", {clip(IDLE, {Whole("LoopEndAtGroundEvent")})}});
+    sets.push_back({"faceup_fall_ed", {clip(ATTACK)}});
+    sets.push_back({"faceup", {clip(IDLE, {Whole("LoopEndAtTimeEvent", {{"time", 1.0}})})}});
+    sets.push_back({"faceup_rise", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.5f)})}});
+    return sets;
+}
+
+} // namespace ContentBuilder::SequenceLists

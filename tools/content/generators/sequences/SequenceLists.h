@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/format/Json.h"
+
+// Sequence set lists as the sequence player reads them: every event is a part of the file, listed once in order of
+// begin time and once in order of end time.
+namespace ContentBuilder::SequenceLists {
+
+using Engine::Json;
+
+struct Event {
+    /// The registered class: "TransitionToAttackEvent".
+    std::string type;
+    float begin = 0;
+    float end = 0;
+    /// Its parameters by field name; what is left out keeps its default.
+    Json::Members fields;
+};
+
+/// Begin above end: the event lasts the whole sequence.
+inline Event Whole(std::string type, Json::Members fields = {}) {
+    return {std::move(type), -1, -2, std::move(fields)};
+}
+
+struct Sequence {
+    int clip = 0;
+    /// -1 without a rider.
+    int subClip = -1;
+    std::vector<Event> events;
+};
+
+struct Set {
+    std::string actionName;
+    std::vector<Sequence> sequences;
+    bool isNotAttack = false;
+};
+
+/// A "SequenceSetList" data asset. Events of equal times keep the order they are given in.
+Json Build(const std::vector<Set>& sets);
+
+/// The actions of a mounted player unit whose clips are 0 idle, 1 run and 2 attack: the idles and runs, a combo of
+/// three attacks with their windows, effects, sounds and camera shake, a dodge that falls into a fall loop which
+/// ends on landing, and the reactions that chain by the follow-up rules.
+std::vector<Set> MountedPlayerActions(int subClipOffset);
+
+} // namespace ContentBuilder::SequenceLists
