@@ -1,6 +1,7 @@
 #include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
+#include "presentation/sound/SoundIds.h"
 
 namespace ContentBuilder::SequenceLists {
 namespace {
@@ -72,9 +73,13 @@ constexpr int IDLE = 0;
 constexpr int RUN = 1;
 constexpr int ATTACK = 2;
 
-/// The sample swing, and the footstep of the run.
-constexpr int SWING_SOUND = 3100001;
-constexpr int STEP_SOUND = 3100002;
+constexpr int SWING_SOUND = Velk::SE_ID::ACTION_SWING;
+constexpr int STEP_SOUND = Velk::SE_ID::ACTION_STEP;
+constexpr int COMBO_LENGTH = 3;
+
+std::string SlashEffect(int hit) {
+    return Engine::Format("ef_pm001_slash_{0:D2}", hit);
+}
 
 Sequence Clip(int clip, int subClipOffset, std::vector<Event> events = {}) {
     return {clip, clip + subClipOffset, std::move(events)};
@@ -87,9 +92,9 @@ std::vector<Event> ComboHit(int hit) {
         Span("TransitionToAttackEvent", 0.35f, 0.7f),
         Whole("CancelToMoveEvent"),
         At("PlaySoundEvent", 0.2f, {{"soundID", SWING_SOUND}}),
-        Span("EffectEvent", 0.2f, 0.45f, {{"effectName", Engine::Format("ef_pm001_slash_{0:D2}", hit)}}),
+        Span("EffectEvent", 0.2f, 0.45f, {{"effectName", SlashEffect(hit)}, {"nodeName", ""}}),
     };
-    if (hit == 3) {
+    if (hit == COMBO_LENGTH) {
         events.erase(events.begin(), events.begin() + 2);
         events.push_back(At("CameraShakeEvent", 0.3f,
                             {{"duration", 0.25f}, {"strength", Json::Elements{0.3, 0.3, 0}}, {"vibrato", 12}}));
@@ -115,7 +120,7 @@ std::vector<Set> MountedPlayerActions(int subClipOffset) {
         {"dodge", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.4f)}), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
         {"fall", {clip(ATTACK), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
     };
-    for (int hit = 1; hit <= 3; ++hit)
+    for (int hit = 1; hit <= COMBO_LENGTH; ++hit)
         sets.push_back({Engine::Format("attack_{0:D3}", hit), {clip(ATTACK, ComboHit(hit))}});
     // Knocked down: the fall ends in a down loop, which gives way to rising after a while.
     sets.push_back({"faceup_fall_st", {clip(ATTACK, {Whole("SuperArmorEvent")})}});
@@ -124,6 +129,13 @@ std::vector<Set> MountedPlayerActions(int subClipOffset) {
     sets.push_back({"faceup", {clip(IDLE, {Whole("LoopEndAtTimeEvent", {{"time", 1.0}})})}});
     sets.push_back({"faceup_rise", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.5f)})}});
     return sets;
+}
+
+std::vector<std::string> SampleEffectNames() {
+    std::vector<std::string> names;
+    for (int hit = 1; hit <= COMBO_LENGTH; ++hit)
+        names.push_back(SlashEffect(hit));
+    return names;
 }
 
 } // namespace ContentBuilder::SequenceLists

@@ -43,4 +43,7 @@ Json Build(const std::vector<Set>& sets);
 /// ends on landing, and the reactions that chain by the follow-up rules.
 std::vector<Set> MountedPlayerActions(int subClipOffset);
 
+/// The effects that those actions name, each a bundle of its own.
+std::vector<std::string> SampleEffectNames();
+
 } // namespace ContentBuilder::SequenceLists

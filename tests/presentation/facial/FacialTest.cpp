@@ -1,0 +1,129 @@
+#include "engine/core/Clock.h"
+#include "engine/render/Shader.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/facial/EyeController.h"
+#include "presentation/facial/FacialModules.h"
+#include "presentation/facial/FacialTimelineClips.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+TEST(FacialJobTest, OnlyAWholeFaceNumberCounts) {
+    struct Case {
+        float value;
+        std::optional<int> face;
+    };
+    for (const auto& [value, face] : std::vector<Case>{{2, 2},
+                                                       {2.4f, std::nullopt},
+                                                       {4.6f, std::nullopt},
+                                                       {4.999997f, 5},
+                                                       {5.000003f, 5},
+                                                       {0, 0}}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(FacialAnimationPropertyHandleJob::WholeFace(value), face);
+    }
+}
+
+TEST(FacialJobTest, AFaceCurveFromTwoToFiveChangesTheFaceOnlyAtFive) {
+    Clock::UseVirtualTime(1.0 / 16);
+    const Handle<AnimationPlayer> player = SceneObject::Create()->AddComponent<AnimationPlayer>();
+    const auto clip = Make<AnimationSet>(
+        "face", Make<AnimationClip>(ClipData{
+                    .fields = {{.field = FacialAnimationPropertyHandleJob::FACE_NUMBER, .curve = Curve::Linear(0, 2, 1, 5)}},
+                    .length = 1}));
+    const auto job = std::make_shared<FacialAnimationPropertyHandleJob>();
+    job->animator = player->GetAnimator();
+    player->InjectLast([job] { job->ProcessAnimation(); });
+    player->PlayImmediate(clip);
+    player->ChangePlayState(PlayState::Playing);
+    player->ForceEvaluate(0);
+    std::vector<int> faces{job->facialNum};
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        if (faces.empty() || faces.back() != job->facialNum)
+            faces.push_back(job->facialNum);
+    }
+    EXPECT_THAT(faces, ElementsAre(2, 5));
+}
+
+TEST(EyeControllerTest, ScalesTheReferenceRangeIntoTheEyes) {
+    const Handle<EyeController> eyes = SceneObject::Create()->AddComponent<EyeController>();
+    eyes->SetBodyShape(CharacterBodyShape::Middle);
+    EXPECT_TRUE(Vector2::Approximately(eyes->CalcUVScale({0.2f, 0}), {0.15f, 0}));
+    EXPECT_TRUE(Vector2::Approximately(eyes->CalcUVScale({-0.1f, -0.1f}), {-0.075f, -0.05f}));
+    EXPECT_FALSE(eyes->IsValid());
+
+    const auto material = Make<Material>(Shader::Find("Unlit"));
+    eyes->SetEyeMaterial(material);
+    eyes->SetUV({0.2f, 0});
+    EXPECT_TRUE(Vector2::Approximately(material->GetTextureOffset("_MainTex"), {0.15f, 0}));
+}
+
+TEST(EyeLookAtTest, AnglesPastAHalfTurnLookTheOtherWay) {
+    const auto settings = Make<EyeLookAtCharacterSettingData>();
+    settings->Yaw = Curve::Linear(-90, -1, 90, 1);
+    settings->Pitch = Curve::Linear(-90, -1, 90, 1);
+    const Vector2 offset = EyeLookAtControl::EyeOffset(settings.Get(), 350, 0);
+    EXPECT_NEAR(offset.x, settings->Yaw.Evaluate(-10) * -1, 1e-6);
+    EXPECT_EQ(EyeLookAtControl::EyeOffset(nullptr, 30, 30), Vector2(0, 0));
+    const Vector2 right = EyeLookAtControl::LookAngles({0, 0, 1}, Vector3(1, 0, 1).Normalized());
+    EXPECT_NEAR(right.x, 45, 1e-3);
+}
+
+class AvatarFaceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const Handle<SceneObject> avatar = SceneObject::Create("Avatar");
+        renderer = SceneObject::Create("Face", avatar->GetTransform())->AddComponent<MeshRenderer>();
+        const auto face = Make<Material>(Shader::Find("Unlit"));
+        face->SetName("chr_face_mat02");
+        face->SetTexture("_MainTex", own);
+        face->SetTexture("_MaskTex", Make<Texture>(512, 512));
+        face->SetTexture("_AOTex", Make<Texture>(512, 512));
+        renderer->SetSharedMaterial(face);
+        atlas->Albedos = {page0};
+        atlas->Masks = {Make<Texture>(512, 512)};
+        atlas->AOs = {Make<Texture>(512, 512)};
+        behaviour->Setup(avatar, CharacterFaceType::Normal, atlas);
+    }
+
+    Vector4 Tile() const { return behaviour->FaceMaterial()->GetVector("_MainTex_ST"); }
+
+    Ptr<Texture> own = Make<Texture>(512, 512);
+    Ptr<Texture> page0 = Make<Texture>(512, 512);
+    Ptr<CharacterFaceAtlas> atlas = Make<CharacterFaceAtlas>();
+    Handle<MeshRenderer> renderer;
+    Ptr<RuntimeAvaterFacialControlPlayableBehaviour> behaviour = Make<RuntimeAvaterFacialControlPlayableBehaviour>();
+};
+
+TEST_F(AvatarFaceTest, ShowsATileOfThePageThatHoldsTheFace) {
+    constexpr float W = RuntimeAvaterFacialControlPlayableBehaviour::FACE_WIDTH;
+    behaviour->SetFace(4);
+    EXPECT_EQ(Tile(), Vector4(W, W, W, W));
+    behaviour->SetFace(13);
+    EXPECT_EQ(behaviour->AtlasIndex(), 0);
+    EXPECT_EQ(behaviour->FaceMaterial()->GetTexture("_MainTex"), page0);
+    EXPECT_EQ(Tile(), Vector4(W, W, W, W));
+    behaviour->SetFace(2);
+    EXPECT_EQ(behaviour->AtlasIndex(), -1);
+    EXPECT_EQ(behaviour->FaceMaterial()->GetTexture("_MainTex"), own);
+    EXPECT_EQ(Tile(), Vector4(W, W, 2 * W, 0));
+}
+
+TEST_F(AvatarFaceTest, AFacePastTheAtlasChangesNothing) {
+    behaviour->SetFace(4);
+    ExpectError("past the 1 pages");
+    behaviour->SetFace(26);
+    EXPECT_EQ(behaviour->AtlasIndex(), -1);
+    EXPECT_EQ(behaviour->FaceMaterial()->GetTexture("_MainTex"), own);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,155 @@
+#include "engine/content/JsonSerializer.h"
+#include "engine/core/Clock.h"
+#include "presentation/animation/AnimationTransitionSet.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/sequences/SequenceData.h"
+#include "presentation/sequences/SequenceEventAssetLoader.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Ptr<SequenceEvent> Read(std::string_view json) {
+    return FromJson<Ptr<SequenceEvent>>(Json::Parse(json));
+}
+
+TEST(SequenceEventParametersTest, AnAssetWithoutItsFieldsKeepsTheDefaults) {
+    const auto capsule = Read(R"({"type": "CapsuleHitEventAutoGenerate"})").Cast<AutoGenerate::CapsuleHitEventAutoGenerate>();
+    EXPECT_EQ(capsule->Radius(), 1);
+    EXPECT_EQ(capsule->Height(), 1);
+    EXPECT_EQ(capsule->Direction(), 1);
+    EXPECT_TRUE(capsule->IsTrackingNode());
+    EXPECT_EQ(capsule->HitType(), HitType::None);
+
+    const auto jump =
+        Read(R"({"type": "JumpEventAutoGenerate", "beginTime": 0.5, "endTime": 0.25, "height": 4})")
+            .Cast<AutoGenerate::JumpEventAutoGenerate>();
+    EXPECT_TRUE(jump->IsFull());
+    EXPECT_EQ(jump->Height(), 4);
+    EXPECT_EQ(jump->DistanceLimit(), 20);
+    EXPECT_EQ(jump->Velocity(), Vector3(0, 30, 0));
+
+    const auto literal = Read(R"({"type": "PlayVoiceLiteralEventAutoGenerate"})")
+                             .Cast<AutoGenerate::PlayVoiceLiteralEventAutoGenerate>();
+    EXPECT_EQ(literal->SoundID(), "00000000000000");
+    EXPECT_EQ(literal->Probability(), 100);
+}
+
+TEST(SequenceEventParametersTest, EveryTypeOfTheTableIsRegisteredWithItsFieldsInOrder) {
+    const std::vector<const TypeInfo*> types = TypeRegistry::DerivedFrom(TypeOf<SequenceEvent>());
+    const auto generated = std::ranges::count_if(
+        types, [](const TypeInfo* type) { return type->Name().ends_with("EventAutoGenerate"); });
+    EXPECT_EQ(generated, 101);
+    const TypeInfo& sphere = TypeRegistry::Get("SphereHitEventAutoGenerate");
+    std::vector<std::string> names;
+    for (const FieldInfo& field : sphere.Fields())
+        names.push_back(field.Name());
+    ASSERT_GE(names.size(), 9u);
+    EXPECT_THAT(std::vector(names.begin(), names.begin() + 9),
+                ElementsAre("m_BeginTime", "m_EndTime", "m_AttackActionIndex", "m_NodeName", "m_FindInSubFirst",
+                            "m_Position", "m_Rotate", "m_IsTrackingNode", "m_Radius"));
+    EXPECT_EQ(names.back(), "m_GroundingOffset");
+}
+
+TEST(ElementTablesTest, TheLaterEntryNamesAndTheEarlierHashes) {
+    const ElementEffectsStruct effects{.elementalTypes = {ElementalType::Fire, ElementalType::Fire},
+                                       .effectNames = {"ef_early", "ef_late"}};
+    const std::string plain = "ef_plain";
+    EXPECT_EQ(effects.GetEffectName(ElementalType::Fire, plain), "ef_late");
+    EXPECT_EQ(effects.GetEffectName(ElementalType::Light, plain), "ef_plain");
+    const std::vector<int> hashes = effects.GetEffectElementHashs(7);
+    ASSERT_EQ(hashes.size(), 7u);
+    EXPECT_EQ(hashes[1], EffectManager::NameToHash("ef_early"));
+    EXPECT_EQ(hashes[5], 7);
+    EXPECT_THAT(ElementEffectsStruct{}.GetEffectElementHashs(7), IsEmpty());
+
+    const ElementIdsStruct ids{.elementalTypes = {ElementalType::Water, ElementalType::Water}, .ids = {4, 5}};
+    EXPECT_EQ(ids.GetId(ElementalType::Water), 5);
+    EXPECT_EQ(ids.GetId(ElementalType::Fire), -1);
+    EXPECT_EQ(ElementIdsStruct{}.GetId(ElementalType::None), -1);
+}
+
+TEST(SequenceEventTimeTest, FramesAndRates) {
+    SequenceEvent event(0.5f, 0.5f);
+    EXPECT_TRUE(event.IsOneShot());
+    EXPECT_EQ(event.GetTotalFrame(30), 1);
+    EXPECT_EQ(SequenceEvent::TimeToFrame(1, 30), 30);
+    EXPECT_EQ(SequenceEvent::TimeToFrame(0.0333f, 30), 1);
+    event.SetEndTime(1.5f);
+    EXPECT_FLOAT_EQ(event.GetRate(1), 0.5f);
+    EXPECT_EQ(event.GetRate(3), 1);
+    event.Full();
+    EXPECT_TRUE(event.IsFull());
+    event.AddEnd(30, 0.8f, 30);
+    EXPECT_EQ(event.GetBeginTime(), 0);
+    EXPECT_FLOAT_EQ(event.GetEndTime(), 0.8f);
+}
+
+TEST(SequenceSetListTest, ListsFindReplaceAndCopyTheirSets) {
+    const auto list = Make<SequenceSetList>();
+    const Ptr<SequenceSet> first = SequenceSet::CreateAssetRuntime("dead");
+    list->AddSequence(first);
+    list->AddSequence(nullptr);
+    list->AddSequence(SequenceSet::CreateAssetRuntime("dead", 3));
+    EXPECT_EQ(list->GetSequenceByActionName("dead"), first);
+    EXPECT_EQ(list->GetByIndex(1)->GetSequence(0)->SubAnimationClipId(), -1);
+    list->ChangeActionSequence(SequenceSet::CreateAssetRuntime("missing"));
+    EXPECT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->Clone()->GetByIndex(0), first);
+
+    const auto clips = Make<AnimationSetList>();
+    for (const char* name : {"attack_001", "attack_002"})
+        clips->Add(Make<AnimationSet>(name, Make<AnimationClip>(ClipData{.length = 1})));
+    const SequenceAsset asset(first, clips, nullptr);
+    EXPECT_EQ(asset.GetAnimation("attack_")->name, "attack_002");
+    EXPECT_THROW(asset.GetAnimation(5), OutOfRangeException);
+    EXPECT_FALSE(asset.HasSubAnimation());
+}
+
+TEST(AnimationTransitionSetTest, TheFirstMatchWins) {
+    const auto a = Make<AnimationSet>("a", nullptr);
+    const auto b = Make<AnimationSet>("b", nullptr);
+    a->SetId();
+    b->SetId();
+    EXPECT_EQ(AnimationTransitionSet({}).GetTransitionSec(a, b), -1);
+    const AnimationTransitionSet set({{nullptr, nullptr, 0.1f}, {a, b, 0.3f}});
+    EXPECT_FLOAT_EQ(set.GetTransitionSec(a, b), 0.1f);
+}
+
+class SequenceEventAssetLoaderTest : public testing::Test {
+protected:
+    void SetUp() override { Clock::UseVirtualTime(); }
+
+    void Load() {
+        const auto done = Make<Future<>>();
+        RoutineHost::Global().Start(loader->Load(done));
+        ASSERT_TRUE(RunUntil([&] { return done->Succeeded(); }));
+    }
+
+    Ptr<SequenceEventAssetLoader> loader = Make<SequenceEventAssetLoader>();
+};
+
+TEST_F(SequenceEventAssetLoaderTest, LoadsWhatWasDeclaredAndKeepsTheSoundsForTheNextLoad) {
+    Load();
+    EXPECT_THAT(loader->assetHolders, IsEmpty());
+
+    loader->AddEffect("ef_slash");
+    loader->AddSE(3);
+    loader->AddVoices(12, std::vector<int32_t>{1, 2});
+    Load();
+    EXPECT_THAT(loader->EffectNames(), IsEmpty());
+    EXPECT_THAT(loader->SEIdList(), ElementsAre(3));
+    EXPECT_THAT(loader->VoiceIdList(), ElementsAre(std::pair(12, 1), std::pair(12, 2)));
+
+    loader->IsUseAllElements = true;
+    EXPECT_THAT(loader->ElementsToLoad(), ElementsAre(ElementalType::None, ElementalType::Fire, ElementalType::Wind,
+                                                      ElementalType::Thunder, ElementalType::Water));
+}
+
+} // namespace
+} // namespace Velk
