@@ -1,4 +1,5 @@
 #include "content/SourceFiles.h"
+#include "content/generators/sequences/SequenceLists.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
 
@@ -367,28 +368,6 @@ Json Sequence(const std::string& actionName, int clip, int subClip) {
 }
 
 /// The sphere that strikes what is in front of the character for the middle of an attack's swing.
-Json AttackHit() {
-    return Json::Members{{"type", "SphereHitEvent"},
-                         {"beginTime", 0.25f},
-                         {"endTime", 0.45f},
-                         {"attackActionIndex", 1},
-                         {"position", Json::Elements{0, 1, 1.2f}},
-                         {"radius", 1.2f},
-                         {"damageReactionType", "ShrinkSmall"},
-                         {"actionKnockbackValueId", 1},
-                         {"actionHitStopValueId", 1}};
-}
-
-/// An attack sequence whose hit is the part of the list's file named for the action.
-Json AttackSequence(const std::string& actionName, int clip, int subClip) {
-    const Json hit = "#" + actionName + "_hit";
-    const Json sequence = Json::Members{{"animationClipId", clip},
-                                        {"subAnimationClipId", subClip},
-                                        {"eventList", Json::Elements{hit}},
-                                        {"endTimeSortedEventList", Json::Elements{hit}}};
-    return Json::Members{{"actionName", actionName}, {"sequenceList", Json::Elements{sequence}}};
-}
-
 Json SequenceList(Json::Elements sets) {
     return Json::Members{{"type", "SequenceSetList"}, {"sequenceSetList", std::move(sets)}};
 }
@@ -440,15 +419,8 @@ void AddMounted(SourceFiles& files, int mountType) {
     files.Add(subFolder + "ride_clips.glb", BuildHumanRideClips());
     files.AddJson(subFolder + sub + ".json",
                   MotionList("ride_clips", {{"idle", "RideIdle"}, {"run", "RideRun"}, {"attack", "RideAttack"}}));
-    files.AddJson(
-        Format("bundles/character/player/sequence/pm_{0:D2}_000000_seq_list.json", mountType),
-        Json::Members{{"type", "SequenceSetList"},
-                      {"#attack_000_hit", AttackHit()},
-                      {"#attack_001_hit", AttackHit()},
-                      {"sequenceSetList",
-                       Json::Elements{Sequence("idle_001", 0, 0), Sequence("idle_normal_001", 0, 0),
-                                      Sequence("run_f", 1, 1), Sequence("run_f_normal", 1, 1), Sequence("fall", 0, 0),
-                                      AttackSequence("attack_000", 2, 2), AttackSequence("attack_001", 2, 2)}}});
+    files.AddJson(Format("bundles/character/player/sequence/pm_{0:D2}_000000_seq_list.json", mountType),
+                  SequenceLists::Build(SequenceLists::MountedPlayerActions(/*subClipOffset=*/0)));
 }
 
 void AddMountModel(SourceFiles& files, int id) {

@@ -85,9 +85,21 @@ Sequence Clip(int clip, int subClipOffset, std::vector<Event> events = {}) {
     return {clip, clip + subClipOffset, std::move(events)};
 }
 
+/// The sphere that an attack swings through the space in front of the unit.
+Event AttackVolume() {
+    return Span("SphereHitEvent", 0.25f, 0.45f,
+                {{"attackActionIndex", 1},
+                 {"position", Json::Elements{0, 1, 1.2f}},
+                 {"radius", 1.2f},
+                 {"damageReactionType", "ShrinkSmall"},
+                 {"actionKnockbackValueId", 1},
+                 {"actionHitStopValueId", 1}});
+}
+
 /// One hit of the combo: the next may be asked for early and starts once its window opens; the last ends on a shake.
 std::vector<Event> ComboHit(int hit) {
     std::vector<Event> events{
+        AttackVolume(),
         Span("InputtableAttackEvent", 0.1f, 0.55f),
         Span("TransitionToAttackEvent", 0.35f, 0.7f),
         Whole("CancelToMoveEvent"),
@@ -95,7 +107,7 @@ std::vector<Event> ComboHit(int hit) {
         Span("EffectEvent", 0.2f, 0.45f, {{"effectName", SlashEffect(hit)}, {"nodeName", ""}}),
     };
     if (hit == COMBO_LENGTH) {
-        events.erase(events.begin(), events.begin() + 2);
+        events.erase(events.begin() + 1, events.begin() + 3);
         events.push_back(At("CameraShakeEvent", 0.3f,
                             {{"duration", 0.25f}, {"strength", Json::Elements{0.3, 0.3, 0}}, {"vibrato", 12}}));
     }
@@ -115,9 +127,9 @@ std::vector<Set> MountedPlayerActions(int subClipOffset) {
         {"idle_normal_001", {clip(IDLE)}},
         {"run_f", {clip(RUN, footsteps)}},
         {"run_f_normal", {clip(RUN, footsteps)}},
-        {"attack_000", {clip(ATTACK)}},
+        {"attack_000", {clip(ATTACK, {AttackVolume()})}},
         // The dodge leaves the ground and falls on from the fall's loop, which ends on landing.
-        {"dodge", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.4f)}), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
+        {"dodge", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.4f)})}},
         {"fall", {clip(ATTACK), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
     };
     for (int hit = 1; hit <= COMBO_LENGTH; ++hit)
