@@ -104,8 +104,8 @@ VELK_BENCHMARK(SequenceEventsOfManyCharacters) {
         }
     });
     const auto [eventful, bare] = Bench::TimeAlternately(run(withEvents), run(without));
-    Bench::ReportRatio("120 looping characters with 8 events each, against none and the events' own calls",
-                       eventful, bare + eventCalls, 2);
+    Bench::ReportRatio("120 looping characters with 8 events each, against none and the events' own calls", eventful,
+                       bare + eventCalls, 2);
 }
 
 VELK_BENCHMARK(SequenceSteadyFrame) {

@@ -142,8 +142,7 @@ Vector2 EyeLookAtControl::LookAngles(const Vector3& headForward, const Vector3& 
     const Vector3 forward = heading * headForward;
     const Vector3 target = heading * toTarget;
     const float yaw = Quaternion::FromToRotation({forward.x, 0, forward.z}, {target.x, 0, target.z}).EulerAngles().y;
-    const float pitch =
-        Quaternion::FromToRotation({0, forward.y, forward.z}, {0, target.y, target.z}).EulerAngles().x;
+    const float pitch = Quaternion::FromToRotation({0, forward.y, forward.z}, {0, target.y, target.z}).EulerAngles().x;
     return {yaw, pitch};
 }
 

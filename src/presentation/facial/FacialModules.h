@@ -4,8 +4,8 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Transform.h"
 #include "presentation/animation/CharacterFaceType.h"
 
 namespace Engine {

@@ -119,8 +119,8 @@ void RuntimeAvaterFacialControlPlayableBehaviour::SetFace(int num) {
             return page < static_cast<int>(textures.size()) ? textures[page] : nullptr;
         };
         if (page >= static_cast<int>(m_FaceAtlas->Albedos.size())) {
-            EngineLog::Error(Format("Face {0} lies past the {1} pages of the face atlas", num,
-                                    m_FaceAtlas->Albedos.size()));
+            EngineLog::Error(
+                Format("Face {0} lies past the {1} pages of the face atlas", num, m_FaceAtlas->Albedos.size()));
             return;
         }
         SetTextures(at(m_FaceAtlas->Albedos), at(m_FaceAtlas->Masks), at(m_FaceAtlas->AOs));

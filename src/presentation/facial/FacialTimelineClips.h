@@ -78,8 +78,7 @@ public:
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
     std::vector<std::string> ReferencesKey() const override { return m_ExposureRefKey; }
     std::string ClipResolverKeyPrefix() const override { return m_ClipResolverKeyPrefix; }
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(RuntimeAvaterFacialControlPlayableAsset);

@@ -144,8 +144,7 @@ void MaterialColorLerpPlayableBehaviour::Write(float progress) const {
 Ptr<ClipBehaviour> MaterialColorLerpPlayableAsset::CreateBehaviour(TimelineDirector& director,
                                                                    const TimelineTrack& /*track*/) {
     const auto behaviour = Make<MaterialColorLerpPlayableBehaviour>();
-    if (const Handle<Renderer> renderer =
-            RendererOf(Resolve<SceneObject>(director, m_Target, m_ExposureRefKey[0])))
+    if (const Handle<Renderer> renderer = RendererOf(Resolve<SceneObject>(director, m_Target, m_ExposureRefKey[0])))
         behaviour->Setup(renderer, m_Begin, m_End, m_Curve, m_PropertyName);
     return behaviour;
 }
@@ -182,9 +181,9 @@ void PlayMotionClipPlayableBehaviour::WhenStarted(const ClipFrame& /*frame*/) {
         const Handle<SimpleAnimationPlayer> player = m_Player;
         const Ptr<AnimationClip> fallback = m_DefaultMotion;
         m_Player->Play(m_Motion, m_TransitionTime, 1, m_StartTime, {this, [player, fallback] {
-                                                                         if (player && fallback)
-                                                                             player->Play(fallback, -1, 1, 0);
-                                                                     }});
+                                                                        if (player && fallback)
+                                                                            player->Play(fallback, -1, 1, 0);
+                                                                    }});
     }
 }
 

@@ -70,8 +70,7 @@ public:
 
     MaterialSetTextureOffsetPlayableAsset() : ExposedClipAsset({"TargetRender"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(MaterialSetTextureOffsetPlayableAsset);
@@ -109,8 +108,7 @@ class MaterialColorLerpPlayableAsset final : public ExposedClipAsset {
 public:
     MaterialColorLerpPlayableAsset() : ExposedClipAsset({"TargetRender"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(MaterialColorLerpPlayableAsset);
@@ -148,8 +146,7 @@ public:
         : ExposedClipAsset({"TargetCharacter", "TargetMotionClip", "TargetDefualtMotionClip"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
     /// Reports the character only.
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(PlayMotionClipPlayableAsset);
@@ -178,8 +175,7 @@ class PlaySequencePlayableAsset final : public ExposedClipAsset {
 public:
     PlaySequencePlayableAsset() : ExposedClipAsset({"TargetCharacter"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(PlaySequencePlayableAsset);
@@ -210,8 +206,7 @@ class FadeParamControlPlayableAsset final : public ExposedClipAsset {
 public:
     FadeParamControlPlayableAsset() : ExposedClipAsset({"begin", "end", "fade"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(FadeParamControlPlayableAsset);
@@ -241,8 +236,7 @@ class PlayZoomBlurPlayableAsset final : public ExposedClipAsset {
 public:
     PlayZoomBlurPlayableAsset() : ExposedClipAsset({"ZoomBlur_Target"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(PlayZoomBlurPlayableAsset);
@@ -297,8 +291,7 @@ class PlayEffectPlayableAsset final : public ExposedClipAsset {
 public:
     PlayEffectPlayableAsset() : ExposedClipAsset({"EffectNode"}) {}
     Ptr<ClipBehaviour> CreateBehaviour(TimelineDirector& director, const TimelineTrack& track) override;
-    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(
-        const TimelineDirector& director) const override;
+    std::map<std::string, Handle<Object>> GetExposuredObjectDictionary(const TimelineDirector& director) const override;
 
 private:
     VELK_REFLECT(PlayEffectPlayableAsset);

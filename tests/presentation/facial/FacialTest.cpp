@@ -20,12 +20,8 @@ TEST(FacialJobTest, OnlyAWholeFaceNumberCounts) {
         float value;
         std::optional<int> face;
     };
-    for (const auto& [value, face] : std::vector<Case>{{2, 2},
-                                                       {2.4f, std::nullopt},
-                                                       {4.6f, std::nullopt},
-                                                       {4.999997f, 5},
-                                                       {5.000003f, 5},
-                                                       {0, 0}}) {
+    for (const auto& [value, face] : std::vector<Case>{
+             {2, 2}, {2.4f, std::nullopt}, {4.6f, std::nullopt}, {4.999997f, 5}, {5.000003f, 5}, {0, 0}}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(FacialAnimationPropertyHandleJob::WholeFace(value), face);
     }
@@ -35,9 +31,9 @@ TEST(FacialJobTest, AFaceCurveFromTwoToFiveChangesTheFaceOnlyAtFive) {
     Clock::UseVirtualTime(1.0 / 16);
     const Handle<AnimationPlayer> player = SceneObject::Create()->AddComponent<AnimationPlayer>();
     const auto clip = Make<AnimationSet>(
-        "face", Make<AnimationClip>(ClipData{
-                    .fields = {{.field = FacialAnimationPropertyHandleJob::FACE_NUMBER, .curve = Curve::Linear(0, 2, 1, 5)}},
-                    .length = 1}));
+        "face", Make<AnimationClip>(ClipData{.fields = {{.field = FacialAnimationPropertyHandleJob::FACE_NUMBER,
+                                                         .curve = Curve::Linear(0, 2, 1, 5)}},
+                                             .length = 1}));
     const auto job = std::make_shared<FacialAnimationPropertyHandleJob>();
     job->animator = player->GetAnimator();
     player->InjectLast([job] { job->ProcessAnimation(); });

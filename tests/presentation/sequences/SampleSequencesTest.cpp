@@ -52,7 +52,8 @@ TEST_F(SampleSequencesTest, AComboChainsItsThreeAttacksThroughTheirWindows) {
 
 TEST_F(SampleSequencesTest, ADodgeFallsOnIntoTheFallLoop) {
     ASSERT_TRUE(unit->PlayAnimation(MotionKey::Dodge, 0, 0, false, 0, nullptr, nullptr));
-    ASSERT_TRUE(RunUntil([&] { return unit->CurrentSequenceType() == MotionKey::Fall; }, 3)) << testing::PrintToString(played);
+    ASSERT_TRUE(RunUntil([&] { return unit->CurrentSequenceType() == MotionKey::Fall; }, 3))
+        << testing::PrintToString(played);
     EXPECT_EQ(unit->GetSequencePlayer()->GetCurrentIndex(), 1) << "the fall goes on from its loop";
     EXPECT_THAT(played, ElementsAre("Dodge", "Fall"));
 }

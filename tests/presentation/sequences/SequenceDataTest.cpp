@@ -1,8 +1,8 @@
+#include "presentation/sequences/SequenceData.h"
 #include "engine/content/JsonSerializer.h"
 #include "engine/core/Clock.h"
 #include "presentation/animation/AnimationTransitionSet.h"
 #include "presentation/effects/EffectManager.h"
-#include "presentation/sequences/SequenceData.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/events/SequenceEventParameters.h"
 #include "support/engine/Frames.h"
@@ -19,16 +19,16 @@ Ptr<SequenceEvent> Read(std::string_view json) {
 }
 
 TEST(SequenceEventParametersTest, AnAssetWithoutItsFieldsKeepsTheDefaults) {
-    const auto capsule = Read(R"({"type": "CapsuleHitEventAutoGenerate"})").Cast<AutoGenerate::CapsuleHitEventAutoGenerate>();
+    const auto capsule =
+        Read(R"({"type": "CapsuleHitEventAutoGenerate"})").Cast<AutoGenerate::CapsuleHitEventAutoGenerate>();
     EXPECT_EQ(capsule->Radius(), 1);
     EXPECT_EQ(capsule->Height(), 1);
     EXPECT_EQ(capsule->Direction(), 1);
     EXPECT_TRUE(capsule->IsTrackingNode());
     EXPECT_EQ(capsule->HitType(), HitType::None);
 
-    const auto jump =
-        Read(R"({"type": "JumpEventAutoGenerate", "beginTime": 0.5, "endTime": 0.25, "height": 4})")
-            .Cast<AutoGenerate::JumpEventAutoGenerate>();
+    const auto jump = Read(R"({"type": "JumpEventAutoGenerate", "beginTime": 0.5, "endTime": 0.25, "height": 4})")
+                          .Cast<AutoGenerate::JumpEventAutoGenerate>();
     EXPECT_TRUE(jump->IsFull());
     EXPECT_EQ(jump->Height(), 4);
     EXPECT_EQ(jump->DistanceLimit(), 20);
@@ -42,8 +42,8 @@ TEST(SequenceEventParametersTest, AnAssetWithoutItsFieldsKeepsTheDefaults) {
 
 TEST(SequenceEventParametersTest, EveryTypeOfTheTableIsRegisteredWithItsFieldsInOrder) {
     const std::vector<const TypeInfo*> types = TypeRegistry::DerivedFrom(TypeOf<SequenceEvent>());
-    const auto generated = std::ranges::count_if(
-        types, [](const TypeInfo* type) { return type->Name().ends_with("EventAutoGenerate"); });
+    const auto generated =
+        std::ranges::count_if(types, [](const TypeInfo* type) { return type->Name().ends_with("EventAutoGenerate"); });
     EXPECT_EQ(generated, 101);
     const TypeInfo& sphere = TypeRegistry::Get("SphereHitEventAutoGenerate");
     std::vector<std::string> names;

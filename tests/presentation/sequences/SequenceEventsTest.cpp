@@ -57,8 +57,8 @@ struct RecordingEffects final : Object, IEffectPlayer {
                       const Handle<Transform>&) override {
         playing.emplace_back(owner.Get(), hash);
     }
-    void PlayAndSelectTrack(const Ptr<SequenceEvent>& owner, int hash, const EffectHandler::Channels&,
-                            const Vector3&, const Quaternion&, const Vector3&, const Handle<Transform>&) override {
+    void PlayAndSelectTrack(const Ptr<SequenceEvent>& owner, int hash, const EffectHandler::Channels&, const Vector3&,
+                            const Quaternion&, const Vector3&, const Handle<Transform>&) override {
         playing.emplace_back(owner.Get(), hash);
     }
     void Stop(const Ptr<SequenceEvent>& owner) override {
@@ -161,7 +161,7 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
          [](Character& c) {
              bool found = false;
              c.GetSequencePlayer()->ObjectContainer()->GetReferenceValue(ChangeSequenceAtGroundEvent::CallbackName(),
-                                                                        found);
+                                                                         found);
              return found;
          }},
     };
@@ -204,8 +204,8 @@ TEST_F(SequenceEventsTest, OverlappingLoopSoundsStopTheirOwnLoops) {
     player->Play(MotionKey::Attack, 1);
     Run(0.375);
     player->Play(MotionKey::Attack, 2);
-    EXPECT_THAT(sound->heard, ElementsAre("play 7", "play 8", "stop 7", "stop 8", "play 7", "play 8", "stop 7",
-                                          "stop 8"));
+    EXPECT_THAT(sound->heard,
+                ElementsAre("play 7", "play 8", "stop 7", "stop 8", "play 7", "play 8", "stop 7", "stop 8"));
 }
 
 TEST(SoundEventsTest, ALiteralVoiceIdIsFourteenDigits) {

@@ -1,3 +1,4 @@
+#include "presentation/timeline/TimelineClips.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
@@ -5,7 +6,6 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/timeline/TimelineDirector.h"
-#include "presentation/timeline/TimelineClips.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {

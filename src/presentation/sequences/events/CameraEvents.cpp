@@ -15,7 +15,6 @@ VELK_REGISTER(LockonCameraSettingEvent) {}
 VELK_REGISTER(ForceMoveModeOnFollowCameraEvent) {}
 VELK_REGISTER(ForceChangeSmoothTimeLookAtEvent) {}
 
-
 void CameraShakeEvent::Begin() {
     if (CameraManager::IsValid() && m_Strength != Vector3::Zero())
         CameraManager::I()->Shake(m_Duration, m_Strength, m_Vibrato, m_Randomness);
@@ -29,8 +28,7 @@ void ZoomBlurEvent::Begin() {
         if (const Handle<Character> character = GetCharacter())
             tracked = TransformExtension::FindChildByName(character->GetSceneObject()->GetTransform(), m_NodeName);
     }
-    GraphicsManager::I()->PlayZoomBlur(m_Power, m_BlankRadius, m_StartDuration, m_KeepDuration, m_EndDuration,
-                                       tracked);
+    GraphicsManager::I()->PlayZoomBlur(m_Power, m_BlankRadius, m_StartDuration, m_KeepDuration, m_EndDuration, tracked);
 }
 
 void AnimationCameraEvent::Begin() {
@@ -40,9 +38,10 @@ void AnimationCameraEvent::Begin() {
     // The end of the animation ends the event as the sequence would, on this character.
     const Ptr<SequenceObjectContainer> context = Context();
     const Ptr<SequenceEventModuleContainer> modules = Modules();
-    CameraManager::I()->ChangeAnimationCamera(m_AnimationClipMember.Clip, character->GetSceneObject()->GetTransform(),
-                                              {this, [this, context, modules] { SequenceEvent::End(context, modules); }},
-                                              /*duration=*/-1);
+    CameraManager::I()->ChangeAnimationCamera(
+        m_AnimationClipMember.Clip, character->GetSceneObject()->GetTransform(),
+        {this, [this, context, modules] { SequenceEvent::End(context, modules); }},
+        /*duration=*/-1);
 }
 
 void AnimationCameraEvent::End() {

@@ -9,7 +9,9 @@ namespace Velk {
     public:                                                                                                            \
         void Begin() override;                                                                                         \
         void End() override;                                                                                           \
-        void Abort() override { End(); }                                                                               \
+        void Abort() override {                                                                                        \
+            End();                                                                                                     \
+        }                                                                                                              \
                                                                                                                        \
     private:                                                                                                           \
         VELK_REFLECT(Name##Event);                                                                                     \

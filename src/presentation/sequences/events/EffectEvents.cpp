@@ -1,11 +1,11 @@
 #include "presentation/sequences/events/EffectEvents.h"
 
+#include "actors/character/ChangeColorModule.h"
+#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
-#include "actors/character/ChangeColorModule.h"
-#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/OptionalModule.h"
 #include "combat/status/CharacterStatus.h"
 #include "engine/core/Log.h"

@@ -41,8 +41,8 @@ VELK_REGISTER(ReserveDodgeEvent) {}
 MotionKey ParseMotionName(const std::string& name, const SequenceEvent& event) {
     if (const TypeInfo& type = TypeOf<MotionKey>(); const EnumMember* member = type.FindMember(name))
         return static_cast<MotionKey>(member->Number);
-    EngineLog::Error(Format("{0} [{1}, {2}]: \"{3}\" names no motion", event.GetTypeInfo().Name(),
-                            event.GetBeginTime(), event.GetEndTime(), name));
+    EngineLog::Error(Format("{0} [{1}, {2}]: \"{3}\" names no motion", event.GetTypeInfo().Name(), event.GetBeginTime(),
+                            event.GetEndTime(), name));
     return MotionKey::None;
 }
 

@@ -5,12 +5,18 @@
 namespace Velk {
 
 /// A window whose begin switches something of the character on and whose end and abort switch it off.
-#define VELK_WINDOW_EVENT(Name)                                                                                   \
+#define VELK_WINDOW_EVENT(Name)                                                                                        \
     class Name##Event final : public AutoGenerate::Name##EventAutoGenerate {                                           \
     public:                                                                                                            \
-        void Begin() override { Set(true); }                                                                           \
-        void End() override { Set(false); }                                                                            \
-        void Abort() override { Set(false); }                                                                          \
+        void Begin() override {                                                                                        \
+            Set(true);                                                                                                 \
+        }                                                                                                              \
+        void End() override {                                                                                          \
+            Set(false);                                                                                                \
+        }                                                                                                              \
+        void Abort() override {                                                                                        \
+            Set(false);                                                                                                \
+        }                                                                                                              \
                                                                                                                        \
     private:                                                                                                           \
         VELK_REFLECT(Name##Event);                                                                                     \

@@ -177,9 +177,8 @@ void PlayLoopSoundEvent::End() {
     Ptr<LoopSounds> sounds;
     if (!TryResolve(SoundName(), sounds) || !sounds)
         return;
-    const auto mine = std::ranges::find_if(sounds->playing, [this](const auto& entry) {
-        return entry.first.Get() == this;
-    });
+    const auto mine =
+        std::ranges::find_if(sounds->playing, [this](const auto& entry) { return entry.first.Get() == this; });
     if (mine == sounds->playing.end())
         return;
     const Ptr<Sound::SoundPlayback> playback = std::move(mine->second);

@@ -1,7 +1,7 @@
 #include "content/SourceFiles.h"
-#include "content/generators/sequences/SequenceLists.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
+#include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
 
