@@ -13,6 +13,7 @@
 #include "presentation/effects/IEffectPlayer.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sequences/events/AttackEvents.h"
 #include "presentation/sequences/events/CharacterStateEvents.h"
 #include "presentation/sequences/events/EffectEvents.h"
 #include "presentation/sequences/events/FlowControlEvents.h"
@@ -157,6 +158,8 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
         {"invincible", Window<InvincibleEvent>(), [](Character& c) { return c.GetInvincibleModule()->IsInvincible(); }},
         {"super armour", Window<SuperArmorEvent>(), [](Character& c) { return c.GetSuperArmor()->Count() > 0; }},
         {"look", Window<DisableLookEvent>(), [](Character& c) { return !c.Look()->IsActive(); }},
+        {"counter", Window<PlayAttackOnHitEvent>(), [](Character& c) { return c.onDamage.Count() > 0; }},
+        {"follow-up", Window<PlayAttackOnHitAttackEvent>(), [](Character& c) { return c.onHitAttack.Count() > 0; }},
         {"landing", Window<ChangeSequenceAtGroundEvent>(),
          [](Character& c) {
              bool found = false;
@@ -206,6 +209,17 @@ TEST_F(SequenceEventsTest, OverlappingLoopSoundsStopTheirOwnLoops) {
     player->Play(MotionKey::Attack, 2);
     EXPECT_THAT(sound->heard,
                 ElementsAre("play 7", "play 8", "stop 7", "stop 8", "play 7", "play 8", "stop 7", "stop 8"));
+}
+
+TEST(AttackEventsTest, ARushCoversTheDistanceHeldBetweenItsLimits) {
+    struct Case {
+        float distance, minimum, maximum, moved;
+    };
+    for (const auto& [distance, minimum, maximum, moved] :
+         std::vector<Case>{{10, 2, 8, 8}, {1, 2, 8, 2}, {5, 2, 8, 5}, {1, 8, 2, 8}, {5, 8, 2, 8}, {9, 8, 2, 2}}) {
+        EXPECT_EQ(LinearMoveToTargetEvent::ClampDistance(distance, minimum, maximum), moved)
+            << distance << " between " << minimum << " and " << maximum;
+    }
 }
 
 TEST(SoundEventsTest, ALiteralVoiceIdIsFourteenDigits) {
