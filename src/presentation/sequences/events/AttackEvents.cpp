@@ -91,7 +91,7 @@ void CheckRestraintAttackEvent::Begin() {
     Ptr<FromRestraintModule> restraint;
     if (!character || !TryGetModule(restraint))
         return;
-    const Handle<Transform> node = m_NodeName.empty() ? character->GetTransform()
+    const Handle<Transform> node = m_NodeName.empty()        ? character->GetTransform()
                                    : character->Transforms() ? character->Transforms()->Find(m_NodeName)
                                                              : nullptr;
     if (!node) {
@@ -135,9 +135,9 @@ void LinearMoveToTargetEvent::End() {
 
 void AnimationCapsuleHitEvent::LoadAsset(SequenceEventAssetLoader& loader, const Action<>& /*onLoaded*/) {
     const std::vector<int32_t>& ids = loader.AttackActionIds;
-    m_AttackActionId =
-        m_AttackActionIndex >= 1 && m_AttackActionIndex <= static_cast<int>(ids.size()) ? ids[m_AttackActionIndex - 1]
-                                                                                        : 0;
+    m_AttackActionId = m_AttackActionIndex >= 1 && m_AttackActionIndex <= static_cast<int>(ids.size())
+                           ? ids[m_AttackActionIndex - 1]
+                           : 0;
 }
 
 } // namespace Velk
