@@ -12,14 +12,15 @@ class Character;
 class CharacterEffectPlayer : public Object, public IEffectPlayer {
 public:
     // One-shots: none when the effect is not loaded. Started paused while the player is held.
-    EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,
+                            const Vector3& scale) override;
     /// Following the node entirely.
     EffectLease PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
-                                    const Handle<Transform>& node);
+                                    const Handle<Transform>& node) override;
     /// Following the node by the chosen channels.
     EffectLease PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels& channels, const Vector3& offset,
                                           const Quaternion& rotation, const Vector3& scale,
-                                          const Handle<Transform>& node);
+                                          const Handle<Transform>& node) override;
 
     // Owned by a sequence event, one at a time.
     void Play(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position, const Quaternion& rotation,

@@ -22,20 +22,16 @@ public:
                                     const Handle<Transform>& node) = 0;
     virtual void Stop(const Ptr<SequenceEvent>& owner) = 0;
 
-    // Effects that run out by themselves, under no owner.
-    virtual void PlayOneShot(int /*hash*/, const Vector3& /*position*/, const Quaternion& /*rotation*/,
-                             const Vector3& /*scale*/) {
-        VELK_PENDING("IEffectPlayer::PlayOneShot");
-    }
-    virtual void PlayOneShotAndTrack(int /*hash*/, const Vector3& /*position*/, const Quaternion& /*rotation*/,
-                                     const Vector3& /*scale*/, const Handle<Transform>& /*node*/) {
-        VELK_PENDING("IEffectPlayer::PlayOneShotAndTrack");
-    }
-    virtual void PlayOneShotAndSelectTrack(int /*hash*/, const EffectHandler::Channels& /*channels*/,
-                                           const Vector3& /*offset*/, const Quaternion& /*rotation*/,
-                                           const Vector3& /*scale*/, const Handle<Transform>& /*node*/) {
-        VELK_PENDING("IEffectPlayer::PlayOneShotAndSelectTrack");
-    }
+    // Effects that run out by themselves, under no owner; none when the effect is not loaded.
+    virtual EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,
+                                    const Vector3& scale) = 0;
+    /// Following the node entirely.
+    virtual EffectLease PlayOneShotAndTrack(int hash, const Vector3& position, const Quaternion& rotation,
+                                            const Vector3& scale, const Handle<Transform>& node) = 0;
+    /// Following the node by the chosen channels.
+    virtual EffectLease PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels& channels,
+                                                  const Vector3& offset, const Quaternion& rotation,
+                                                  const Vector3& scale, const Handle<Transform>& node) = 0;
 };
 
 } // namespace Velk

@@ -197,6 +197,19 @@ struct RecordingPlayer : IEffectPlayer {
         last = {"select", at};
     }
     void Stop(Event) override {}
+    EffectLease PlayOneShot(int, const Vector3& at, const Quaternion&, const Vector3&) override {
+        last = {"one-shot", at};
+        return {};
+    }
+    EffectLease PlayOneShotAndTrack(int, const Vector3& at, const Quaternion&, const Vector3&, Node) override {
+        last = {"one-shot child", at};
+        return {};
+    }
+    EffectLease PlayOneShotAndSelectTrack(int, const EffectHandler::Channels&, const Vector3& at, const Quaternion&,
+                                          const Vector3&, Node) override {
+        last = {"one-shot select", at};
+        return {};
+    }
 
     std::pair<std::string, Vector3> last;
 };

@@ -65,8 +65,20 @@ struct RecordingEffects final : Object, IEffectPlayer {
     void Stop(const Ptr<SequenceEvent>& owner) override {
         std::erase_if(playing, [&](const auto& entry) { return entry.first == owner.Get(); });
     }
-    void PlayOneShot(int hash, const Vector3&, const Quaternion&, const Vector3& scale) override {
+    EffectLease PlayOneShot(int hash, const Vector3&, const Quaternion&, const Vector3& scale) override {
         oneShots.emplace_back(hash, scale.x);
+        return {};
+    }
+    EffectLease PlayOneShotAndTrack(int hash, const Vector3&, const Quaternion&, const Vector3& scale,
+                                    const Handle<Transform>&) override {
+        oneShots.emplace_back(hash, scale.x);
+        return {};
+    }
+    EffectLease PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels&, const Vector3&,
+                                          const Quaternion&, const Vector3& scale,
+                                          const Handle<Transform>&) override {
+        oneShots.emplace_back(hash, scale.x);
+        return {};
     }
 
     std::vector<std::pair<const SequenceEvent*, int>> playing;

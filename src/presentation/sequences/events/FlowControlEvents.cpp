@@ -5,7 +5,6 @@
 #include "actors/character/LoopEndHandle.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/Step.h"
-#include "actors/enemies/EnemyDodgeModule.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/Speed.h"
 #include "actors/skills/ExtremeSkill.h"
@@ -36,7 +35,6 @@ VELK_REGISTER(TransitionToStepAttackEvent) {}
 VELK_REGISTER(ChangeSequenceSpeedEvent) {}
 VELK_REGISTER(UpdateSequenceSpeedEvent) {}
 VELK_REGISTER(ChangeSequenceAtGroundEvent) {}
-VELK_REGISTER(ReserveDodgeEvent) {}
 
 MotionKey ParseMotionName(const std::string& name, const SequenceEvent& event) {
     if (const TypeInfo& type = TypeOf<MotionKey>(); const EnumMember* member = type.FindMember(name))
@@ -234,20 +232,6 @@ void ChangeSequenceAtGroundEvent::End() {
     if (callback)
         callback->subscription.Dispose();
     RemoveValue(CallbackName());
-}
-
-// Enemies.
-
-void ReserveDodgeEvent::Initalize() {
-    Ptr<EnemyDodgeModule> dodge;
-    if (!TryGetModule(dodge))
-        AttachModule(Make<EnemyDodgeModule>());
-}
-
-void ReserveDodgeEvent::Begin() {
-    Ptr<EnemyDodgeModule> dodge;
-    if (GetCharacter() && TryGetModule(dodge))
-        dodge->ReservedDodge(m_DodgeProbability);
 }
 
 } // namespace Velk

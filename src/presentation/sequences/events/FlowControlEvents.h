@@ -124,16 +124,6 @@ private:
     MotionKey m_Key = MotionKey::None;
 };
 
-/// Reserves an enemy's dodge with a probability.
-class ReserveDodgeEvent final : public AutoGenerate::ReserveDodgeEventAutoGenerate {
-public:
-    void Initalize() override;
-    void Begin() override;
-
-private:
-    VELK_REFLECT(ReserveDodgeEvent);
-};
-
 /// The motion key of that exact name; None, with one error line naming the event, for a name that is no key.
 MotionKey ParseMotionName(const std::string& name, const SequenceEvent& event);
 
