@@ -74,9 +74,8 @@ struct RecordingEffects final : Object, IEffectPlayer {
         oneShots.emplace_back(hash, scale.x);
         return {};
     }
-    EffectLease PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels&, const Vector3&,
-                                          const Quaternion&, const Vector3& scale,
-                                          const Handle<Transform>&) override {
+    EffectLease PlayOneShotAndSelectTrack(int hash, const EffectHandler::Channels&, const Vector3&, const Quaternion&,
+                                          const Vector3& scale, const Handle<Transform>&) override {
         oneShots.emplace_back(hash, scale.x);
         return {};
     }
