@@ -147,6 +147,8 @@ struct WindowCase {
 };
 
 TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
+    std::size_t damageListeners = 0;
+    std::size_t hitListeners = 0;
     const std::vector<WindowCase> cases = {
         {"attack", Window<TransitionToAttackEvent>(), [](Character& c) { return c.canTransitionToNextAttack; }},
         {"skill", Window<TransitionToSkillEvent>(), [](Character& c) { return c.canTransitionToNextSkillAttack; }},
@@ -169,8 +171,9 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
         {"invincible", Window<InvincibleEvent>(), [](Character& c) { return c.GetInvincibleModule()->IsInvincible(); }},
         {"super armour", Window<SuperArmorEvent>(), [](Character& c) { return c.GetSuperArmor()->Count() > 0; }},
         {"look", Window<DisableLookEvent>(), [](Character& c) { return !c.Look()->IsActive(); }},
-        {"counter", Window<PlayAttackOnHitEvent>(), [](Character& c) { return c.onDamage.Count() > 0; }},
-        {"follow-up", Window<PlayAttackOnHitAttackEvent>(), [](Character& c) { return c.onHitAttack.Count() > 0; }},
+        {"counter", Window<PlayAttackOnHitEvent>(), [&](Character& c) { return c.onDamage.Count() > damageListeners; }},
+        {"follow-up", Window<PlayAttackOnHitAttackEvent>(),
+         [&](Character& c) { return c.onHitAttack.Count() > hitListeners; }},
         {"landing", Window<ChangeSequenceAtGroundEvent>(),
          [](Character& c) {
              bool found = false;
@@ -185,6 +188,8 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
         SCOPED_TRACE(window.name);
         Start({Action("attack_001", 1, {window.event}), Action("attack_002", 2, {})});
         character->Physics()->IsGrounded = false;
+        damageListeners = character->onDamage.Count();
+        hitListeners = character->onHitAttack.Count();
         for (const bool cancel : {false, true}) {
             ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
             Run(0.25);
