@@ -1,7 +1,9 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterCommands.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/players/PlayerParameter.h"
+#include "combat/status/CharacterStatus.h"
 #include "engine/core/Clock.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
@@ -25,6 +27,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
         unit = loading->GetValue();
         ASSERT_TRUE(unit);
+        unit->SetParameter(CharacterStatus::CreateDummy(ElementalType::None), param.PlayerParameter, nullptr);
+        unit->Physics()->enableGravity = false;
         unit->GetSceneObject()->SetActive(true);
         RunFrames(2);
         unit->GetSequencePlayer()->onPlay.Add(unit, [this](MotionKey key) { played.push_back(EnumName(key)); });
