@@ -7,9 +7,6 @@ class Character;
 /// The boss battles of the map in play.
 class BossBattleController final : public Object {
 public:
-    /// Takes the boss out of every active battle, from the last to the first, fading its music over that time.
-    void Remove(const Handle<Character>& /*boss*/, float /*fadeTime*/) { VELK_PENDING("BossBattleController::Remove"); }
-
     /// Raised when any boss battle starts.
     Action<> OnStartSomeBattle;
 
