@@ -1,5 +1,6 @@
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/character/Character.h"
+#include "actors/character/InvincibleModule.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackActionEffectData.h"
@@ -237,6 +238,26 @@ TEST_F(DamagePipelineTest, SpecialAttacksMarkTheDamageBeforeItIsCalculated) {
         EXPECT_EQ(value->IsForceGuardBreak(), type == AdditionalEffectType::ForceGuardBreak);
         EXPECT_EQ(value->IsForceIncreaseBreakDamage(), type == AdditionalEffectType::IncreaseBreakDamageAttack);
     }
+}
+
+TEST_F(DamagePipelineTest, AVolumeOverAnInvincibleTargetHitsInTheFirstFrameAfterTheInvincibilityEnds) {
+    target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+    const auto invincible = Make<InvincibleModule>();
+    target->AttachInvincibleModule(invincible);
+    invincible->AddInvincibleCount(InvincibleType::Other);
+    int hits = 0;
+    attacker->CharacterHit()->onHit.Add([&](const HitProcessInfo&) { ++hits; });
+    const auto volume = Strike(Attack(100));
+    Testing::RunFrames(10);
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(target->Status()->Hp(), 1000);
+    invincible->SubInvincibleCount(InvincibleType::Other);
+    Testing::RunFrames(1);
+    EXPECT_EQ(hits, 1);
+    Testing::RunFrames(5);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(target->Status()->Hp(), 900);
+    AttackCollision::RemoveSphere(volume, attacker.Get());
 }
 
 } // namespace

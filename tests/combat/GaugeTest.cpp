@@ -6,8 +6,12 @@
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/Dead.h"
 #include "combat/damage/Stagger.h"
+#include "combat/damage/WeakPointModule.h"
+#include "combat/damage/WeakPointObject.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
 #include "engine/core/Clock.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
@@ -23,14 +27,17 @@ constexpr float STEP = 1.0f / 60;
 struct GaugeTest : testing::Test {
     GaugeTest() {
         Clock::SetFixedDeltaTime(STEP);
-        const auto unit = Testing::Record<EnemyUnitModel>(
-            R"({"EnemyId":1,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1})");
+        Spawn(R"({"EnemyId":1,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1})");
+    }
+    void Spawn(std::string_view unitJson) {
+        if (enemy)
+            Destroy(enemy->GetSceneObject());
         const auto object = SceneObject::Create("Enemy");
         enemy = object->AddComponent<Character>();
         enemy->InitFields();
         enemy->SetParameter(Make<CharacterStatus>(1000, 0, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0,
                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                            EnemyParameter::CreateFrom(unit), nullptr);
+                            EnemyParameter::CreateFrom(Testing::Record<EnemyUnitModel>(unitJson)), nullptr);
         enemy->AttachDead(Make<Dead>());
     }
     ~GaugeTest() override { Destroy(enemy->GetSceneObject()); }
@@ -137,6 +144,47 @@ TEST_F(GaugeTest, TheWinceGaugeGrowsByATenthAfterEveryFlinch) {
     // A reset gives the first size back.
     enemy->Reset();
     EXPECT_EQ(stagger->MaxStaggerPoint(), 100);
+}
+
+TEST_F(GaugeTest, EachBrokenWeakPointRaisesTheBreakFloorByItsShareUntilTheBreakEnds) {
+    // Three weak points worth 300 of break damage between them.
+    Database::I().UpdateEnemyActionDataSet(
+        Testing::Record<EnemyDataSetModel>(R"({"Enemies":[{"EnemyId":901,"WeakPointHp":3}]})"));
+    Spawn(R"({"EnemyId":901,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1,)"
+          R"("WeakPointBreakDamage":300})");
+    const auto gauge = Make<BreakModule>();
+    enemy->AttachModule(gauge);
+    const auto weakPoints = Make<WeakPointModule>();
+    enemy->AttachModule(weakPoints);
+    std::vector<Ptr<EnemyWeakPointModel>> records;
+    for (int no = 1; no <= 3; ++no)
+        records.push_back(
+            Testing::Record<EnemyWeakPointModel>(R"({"No":)" + std::to_string(no) + R"(,"WeakPointHp":2})"));
+    weakPoints->Initialize(records);
+    int all = 0;
+    weakPoints->onBreakAllWeakMarker.Add([&] { ++all; });
+    ASSERT_EQ(weakPoints->MaxWeakPoint(), 3);
+
+    // A counted hit takes one point and leaves the floor; the second breaks the weak point.
+    weakPoints->ApplyBreak(*weakPoints->GetWeakPoint(1), 1, nullptr, nullptr);
+    EXPECT_EQ(gauge->WeakDamage(), 0);
+    std::vector<int> floors;
+    for (int no = 1; no <= 3; ++no) {
+        weakPoints->ApplyBreak(*weakPoints->GetWeakPoint(no), 0, nullptr, nullptr);
+        floors.push_back(static_cast<int>(std::lround(gauge->WeakDamage())));
+    }
+    EXPECT_EQ(floors, (std::vector<int>{100, 200, 300}));
+    EXPECT_EQ(weakPoints->CurrentWeakPoint(), 0);
+    EXPECT_EQ(all, 1);
+    RunSeconds(3);
+    EXPECT_EQ(gauge->CurrentBreakPoint(), 300) << "the gauge rests on the floor";
+
+    gauge->OnDamage(*Carrying(ExtraStatusType::Break, 1000, true));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !gauge->IsBreaking(); }, 1.5f));
+    EXPECT_EQ(gauge->WeakDamage(), 0);
+    EXPECT_EQ(weakPoints->CurrentWeakPoint(), 3);
+    EXPECT_EQ(weakPoints->GetWeakPoint(2)->WeakPointHp, 2);
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
 }
 
 } // namespace
