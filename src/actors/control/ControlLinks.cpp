@@ -2,10 +2,12 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/character/InvincibleModule.h"
 #include "actors/control/Step.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/ObjectInteraction.h"
 #include "actors/movement/RootMotion.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerParameter.h"
@@ -14,10 +16,12 @@
 #include "combat/damage/Blow.h"
 #include "combat/damage/Dead.h"
 #include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "ingame/map/MapManager.h"
+#include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
 
@@ -40,8 +44,7 @@ bool IsTownMap() {
 }
 
 bool IsFarmMap() {
-    VELK_PENDING("MapManager::IsFarm");
-    return false;
+    return MapManager::IsValid() && MapManager::I()->IsFarm();
 }
 
 void PlaySkill(Character& character, const Ptr<ISkillModel>& skill, bool lookToTarget, bool immediate, int index,
@@ -106,10 +109,13 @@ void RegisterHateAgain(Character& character) {
 
 // Not written yet by their owners.
 
-bool InteractWithReadyObject(Character& /*character*/, bool /*floorWarpOnly*/, bool /*exceptFloorWarp*/,
-                             bool /*interact*/) {
-    VELK_PENDING("ObjectInteraction::Interact");
-    return false;
+bool InteractWithReadyObject(Character& character, bool floorWarpOnly, bool exceptFloorWarp, bool interact) {
+    const Ptr<ObjectInteraction> interaction = character.GetModule<ObjectInteraction>();
+    if (!interaction || !interaction->IsActive() || !interaction->CanInteract(floorWarpOnly, exceptFloorWarp))
+        return false;
+    if (interact)
+        interaction->Interact();
+    return true;
 }
 
 void SetForcedRootMotion(Character& character, Step* step) {
@@ -119,9 +125,8 @@ void SetForcedRootMotion(Character& character, Step* step) {
         character.GetRootMotion()->UnsetForceRootMotionHandler();
 }
 
-double CurrentAnimationTime(const Character& /*character*/) {
-    VELK_PENDING("SequencePlayer::CurrentAnimationTime");
-    return 0;
+double CurrentAnimationTime(const Character& character) {
+    return character.GetSequencePlayer()->CurrentAnimationTime();
 }
 
 void MarkJustStepAttack(const HitProcessInfo& hit) {
@@ -139,8 +144,8 @@ void SwitchOffBlow(Character& character) {
         blow->SetActive(false);
 }
 
-void SetTransparency(Character& /*character*/, float /*alpha*/) {
-    VELK_PENDING("CharacterRenderer::SetTransparency");
+void SetTransparency(Character& character, float alpha) {
+    character.GetCharacterRenderer()->SetTransparency(alpha);
 }
 
 void SetPushBack(Character& character, bool receive, bool capsule) {
@@ -171,17 +176,18 @@ void ResetGroundingSlope(Character& /*character*/) {
     VELK_PENDING("GroundingSlopeModule::Reset");
 }
 
-void LeaveInteractiveObjects(Character& /*character*/) {
-    VELK_PENDING("ObjectInteraction::ExitAll");
+void LeaveInteractiveObjects(Character& character) {
+    if (const Ptr<ObjectInteraction> interaction = character.GetModule<ObjectInteraction>())
+        interaction->ExitAll();
 }
 
 void GrantChangeInvincible(Character& /*character*/, int /*duration*/) {
     VELK_PENDING("GrantEnchant::GrantAdditionalEffect");
 }
 
-int64_t LastAttackEnemyIdOf(const Character& /*character*/) {
-    VELK_PENDING("Dead::LastAttackEnemyId");
-    return 0;
+int64_t LastAttackEnemyIdOf(const Character& character) {
+    const Ptr<Dead> dead = character.GetDead();
+    return dead ? dead->LastAttackEnemyId() : 0;
 }
 
 void ResetMainSkillUseCount(Character& /*companion*/) {
@@ -252,14 +258,14 @@ Subscription SubscribeSkillChain(Character& /*character*/, Action<int> /*onChain
     return {};
 }
 
-bool CanLongTapSkillNow(const Character& /*character*/) {
-    VELK_PENDING("EnchantStatus::CanLongTapSkill");
-    return true;
+bool CanLongTapSkillNow(const Character& character) {
+    const Ptr<EnchantStatus> enchant = character.GetEnchantStatus();
+    return !enchant || enchant->CanLongTapSkill();
 }
 
-bool CanPartyChangeNow(const Character& /*character*/) {
-    VELK_PENDING("EnchantStatus::CanPartyChange");
-    return true;
+bool CanPartyChangeNow(const Character& character) {
+    const Ptr<EnchantStatus> enchant = character.GetEnchantStatus();
+    return !enchant || enchant->CanPartyChange();
 }
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "ingame/gimmicks/GimmickController.h"
@@ -32,13 +33,18 @@ bool IsThreatEnemy(const Character& enemy) {
     return parameter && parameter->IsThreat();
 }
 
-Handle<ITargetable> ForcedTargetOf(const Character& /*enemy*/) {
-    VELK_PENDING("CharacterStatus::ForcedTarget");
-    return nullptr;
+Handle<ITargetable> ForcedTargetOf(const Character& enemy) {
+    const Ptr<CharacterStatus> status = enemy.Status();
+    return status && status->HasForceTargetTransform() ? Handle<ITargetable>(status->GetForceTargetTransform())
+                                                       : nullptr;
 }
 
-void AppendDetailParts(const Character& /*enemy*/, std::vector<Handle<ITargetable>>& /*parts*/) {
-    VELK_PENDING("CharacterStatus::RegionTargets");
+void AppendDetailParts(const Character& enemy, std::vector<Handle<ITargetable>>& parts) {
+    const Ptr<CharacterStatus> status = enemy.Status();
+    if (!status || !status->HasRegionTransforms())
+        return;
+    for (const Ptr<ITargetable>& part : status->GetRegionTransforms())
+        parts.emplace_back(part);
 }
 
 void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& gimmicks) {

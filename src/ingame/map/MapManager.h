@@ -24,6 +24,11 @@ class DungeonTeleportCoordinate;
 /// the controllers of home and dungeon floors. It lives on an object of the in-game scene until the reboot.
 class MapManager : public Singleton<MapManager> {
 public:
+    /// The loaded map is the farm.
+    bool IsFarm() const {
+        VELK_PENDING("MapManager::IsFarm");
+        return false;
+    }
     static constexpr const char* FOOTSTEP_ASSET_NAME = "footstepdata";
 
     /// A quest floor: with `nextLayoutInfo` when the same floor moves to its next layout.
