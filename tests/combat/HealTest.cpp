@@ -1,11 +1,17 @@
 #include "combat/status/Heal.h"
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/Dead.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/Clock.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
@@ -25,14 +31,16 @@ struct HealTest : testing::Test {
         Testing::RunFrames(1);
     }
 
-    Handle<Character> Make(int hpMax, int hp, int sp = 100) {
+    Handle<Character> Make(int hpMax, int hp, int sp = 100, Ptr<CharacterParameter> parameter = nullptr) {
         const auto unit = Testing::Record<EnemyUnitModel>(R"({"EnemyId":1,"Hp":)" + std::to_string(hpMax) + "}");
+        if (!parameter)
+            parameter = EnemyParameter::CreateFrom(unit);
         const auto object = SceneObject::Create("Character");
         const auto character = object->AddComponent<Character>();
         character->InitFields();
         character->SetParameter(Velk::Make<CharacterStatus>(hpMax, sp, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0,
                                                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                EnemyParameter::CreateFrom(unit), nullptr);
+                                parameter, nullptr);
         character->AttachDead(Velk::Make<Dead>());
         character->Status()->SetHp(hp);
         made.push_back(character);
@@ -151,6 +159,46 @@ TEST_F(HealTest, AddingSpStaysBetweenNoneAndTheMaximum) {
         Testing::RunFrames(1);
         EXPECT_EQ(character->Status()->Sp(), sp) << add;
     }
+}
+
+TEST_F(HealTest, ASkillHitGivesItsSpMoreOnAThreatByTheMountType) {
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(
+        R"({"Enemies":[{"EnemyId":902,"Impression":1},{"EnemyId":903,"Impression":11}]})"));
+    const auto enemyOf = [&](int id) {
+        return Make(1000, 1000, 0,
+                    EnemyParameter::CreateFrom(
+                        Testing::Record<EnemyUnitModel>(R"({"EnemyId":)" + std::to_string(id) + R"(,"Hp":1000})")));
+    };
+    const Handle<Character> normal = enemyOf(902), threat = enemyOf(903);
+    auto strike = Velk::Make<PlayerParameter>();
+    strike->MountType = MountType::Strike;
+    const auto player = Make(1000, 1000, 100, strike);
+    player->AttachModule(Velk::Make<SpRecoverModule>());
+
+    struct Case {
+        const char* name;
+        int command; // 1 tap, 2 flick
+        int recoveredSp;
+        bool onThreat;
+        int gain;
+    };
+    for (const Case c : {Case{"flick", 2, 12, false, 12}, Case{"flick on a threat", 2, 12, true, 18},
+                         Case{"tap", 1, 12, false, 12}, Case{"no SP in the skill", 2, 0, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        const auto skill = Testing::Record<PlayerSkillModel>(
+            R"({"PlayerSkillId":1,"CommandType":)" + std::to_string(c.command) +
+            R"(,"Statuses":[{"PlayerSkillId":1,"Rank":1,"RecoveredSp":)" + std::to_string(c.recoveredSp) + "}]}");
+        auto attack = Velk::Make<AttackData>(AttackData::DefaultAttackActionModel(), DamageReactionType::Damage, 0.0f,
+                                             0, HitType::None, nullptr, nullptr, nullptr, AttackType::PhysicalAttack);
+        attack->SetSkill(skill);
+        const auto hit = Velk::Make<HitProcessInfo>(Velk::Make<AttackInfo>(attack));
+        hit->fromCharacter = player;
+        hit->toCharacter = c.onThreat ? threat : normal;
+        player->Status()->SetSp(20);
+        player->onHitAttack.Invoke(*hit);
+        EXPECT_EQ(player->Status()->Sp(), 20 + c.gain);
+    }
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
 }
 
 } // namespace
