@@ -7,6 +7,7 @@
 #include "actors/assembly/MountMonsterPattern.h"
 #include "actors/character/CharacterParameter.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/motions/AnimationTransitions.h"
 #include "actors/motions/CharacterSequenceAssets.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/monsters/MonsterRecords.h"
@@ -33,7 +34,7 @@ void Assets::MonsterPrefab(CharacterBuilder& builder, int32_t monsterModelId) {
 void Assets::PlayerCommonSequence(CharacterBuilder& builder, MountType mountType, int32_t sequenceId,
                                   CharacterBodyShape bodyShape, const Ptr<CharacterModel>& characterModel) {
     builder.AddAsset(Make<PlayerCommonSequenceAsset>(mountType, sequenceId, bodyShape, characterModel));
-    VELK_PENDING("CharacterBuildAssetExtensions::PlayerCommonSequence: the transition table");
+    builder.AddAsset(Make<PlayerAnimationTransitionAsset>(mountType));
     if (mountType != MountType::None)
         builder.AddAsset(Make<PlayerSubMotionAsset>(mountType, bodyShape));
 }
@@ -41,11 +42,13 @@ void Assets::PlayerCommonSequence(CharacterBuilder& builder, MountType mountType
 void Assets::PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
                                      Gender gender, const Ptr<CharacterModel>& characterModel) {
     builder.AddAsset(Make<PlayerTownHumanSequenceAsset>(sequenceId, bodyShape, gender, characterModel));
+    builder.AddAsset(Make<PlayerAnimationTransitionAsset>(MountType::None));
 }
 
 void Assets::MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                                    ElementalType elementalType, bool useAllElement) {
     builder.AddAsset(Make<MonsterCommonSequenceAsset>(sequenceId, motionId, elementalType, useAllElement));
+    builder.AddAsset(Make<MonsterAnimationTransitionAsset>(motionId));
 }
 
 void Assets::EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
@@ -125,6 +128,18 @@ void Setups::EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> par
 
 void Setups::PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk) {
     builder.AddSetup(Make<Velk::PlayerControllerSetup>(std::move(parameter), walk));
+}
+
+void Setups::PlayerAnimationTransitionSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::PlayerAnimationTransitionSetup>(builder.FindAsset<PlayerAnimationTransitionAsset>(),
+                                                                builder.FindAsset<PlayerSequenceAsset>(),
+                                                                builder.FindAsset<PlayerSubMotionAsset>()));
+}
+
+void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<CharacterAnimationTransitionSetup>(builder.FindAsset<MonsterAnimationTransitionAsset>(),
+                                                             builder.FindAsset<MonsterCommonSequenceAsset>(),
+                                                             builder.FindAsset<EnemyAdditionalSequenceAsset>()));
 }
 
 void Setups::MonsterPatternSetup(CharacterBuilder&, const MonsterBuildParam&) {

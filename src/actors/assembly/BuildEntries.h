@@ -49,6 +49,8 @@ void PlayerModuleSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter
 void EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter);
 void PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk);
 void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
+void PlayerAnimationTransitionSetup(CharacterBuilder& builder);
+void EnemyAnimationTransitionSetup(CharacterBuilder& builder);
 /// Applies the part's pattern, or clears it without a design.
 void MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param);
 /// The aura of a mount monster of grade 3 or 5, both loaded and set up.

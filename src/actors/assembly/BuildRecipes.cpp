@@ -38,6 +38,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     } else {
         Setups::HumanRendererSetup(*builder);
     }
+    Setups::PlayerAnimationTransitionSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     Setups::PlayerControllerSetup(*builder, param.PlayerParameter, false);
@@ -66,6 +67,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Setups::ScaleSetup(*builder, mm.Scale);
     Setups::CharacterRendererSetup(*builder, mm.Category, false);
     Setups::MonsterPatternSetup(*builder, mm);
+    Setups::EnemyAnimationTransitionSetup(*builder);
     Setups::EnemyAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
@@ -144,6 +146,7 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Setups::WeaponSetup(*builder, false);
     Setups::BattleStateSetup(*builder, false);
     Setups::HumanRendererSetup(*builder);
+    Setups::PlayerAnimationTransitionSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));

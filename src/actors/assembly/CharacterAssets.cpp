@@ -6,10 +6,11 @@
 
 namespace Velk {
 
-bool IsInManifest(const AssetPath::AssetPathData& name) {
+bool IsInManifest(const AssetPath::AssetPathData& name, bool required) {
     if (ResourceManager::IsValid() && ResourceManager::I()->IsExistsAssetBundle(name.AssetBundleName))
         return true;
-    EngineLog::Error(Format("The asset bundle {0} is not in the manifest", name.AssetBundleName));
+    if (required)
+        EngineLog::Error(Format("The asset bundle {0} is not in the manifest", name.AssetBundleName));
     return false;
 }
 

@@ -8,18 +8,21 @@
 
 namespace Velk {
 
-/// Whether the manifest lists the bundle; logs an error naming it when it does not.
-bool IsInManifest(const AssetPath::AssetPathData& name);
+/// Whether the manifest lists the bundle; logs an error naming a required one that it lacks.
+bool IsInManifest(const AssetPath::AssetPathData& name, bool required = true);
 
 /// One asset looked up in the manifest first: a name that the manifest lacks completes at once with nothing.
 template <class T>
 class CheckedSingleAsset : public Object, public ICharacterAssetBase {
 public:
+    /// An optional asset that the manifest lacks is no error.
+    explicit CheckedSingleAsset(bool required = true) : m_Required(required) {}
+
     Ptr<T> GetAsset() const { return m_Loader.GetLoadAsset(); }
     bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
     Routine Execute() override {
         const AssetPath::AssetPathData name = CreateAssetName();
-        if (!IsInManifest(name)) {
+        if (!IsInManifest(name, m_Required)) {
             m_Missing = true;
             co_return;
         }
@@ -32,6 +35,7 @@ protected:
 
 private:
     ResourceHolderLoader<T> m_Loader;
+    bool m_Required;
     bool m_Missing = false;
 };
 

@@ -1,5 +1,5 @@
-#include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/Character.h"
 #include "actors/character/DummyDead.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"

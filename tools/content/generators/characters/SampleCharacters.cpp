@@ -423,6 +423,17 @@ void AddMounted(SourceFiles& files, int mountType) {
                   SequenceLists::Build(SequenceLists::MountedPlayerActions(/*subClipOffset=*/0)));
 }
 
+/// The cross-fade times of a player's clips by mount type, 0 on foot.
+void AddTransitions(SourceFiles& files, int mountType) {
+    const auto entry = [](const char* from, const char* to, float seconds) {
+        return Json(Json::Members{{"fromAnimationName", from}, {"toAnimationName", to}, {"transitionSec", seconds}});
+    };
+    const Json::Elements entries{entry("run", "idle", 0.25f), entry("idle", "run", 0.15f), entry("", "attack", 0.08f)};
+    files.AddJson(
+        Format("bundles/character/player/animation/pm_{0:D2}_000000_transition_list.json", mountType),
+        Json::Members{{"type", "SerializedAnimationTransitionSet"}, {"transitionInfos", entries}, {"default", 0.2f}});
+}
+
 void AddMountModel(SourceFiles& files, int id) {
     const std::string name = Format("m_{0:D7}", id);
     const std::string folder = "bundles/character/monster/model/" + name + ".bundle/";
@@ -441,6 +452,8 @@ const ContentGenerator generator([](SourceFiles& files) {
         AddMounted(files, id);
     }
     AddTownHuman(files);
+    for (int mountType = 0; mountType <= CHARACTER_COUNT; ++mountType)
+        AddTransitions(files, mountType);
 });
 
 } // namespace
