@@ -12,6 +12,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/Assets.h"
@@ -154,6 +155,9 @@ TEST(MonsterDesignController, ACharacterThatGoesWhileItsPatternLoadsLeavesTheCon
 }
 
 TEST(MonsterLoader, BuildsOnItsObject) {
+    // The blank records name bundles that the sample content lacks, so the build ends with its errors.
+    Testing::ExpectError("character/monster/model/m_0000000 is not in the manifest");
+    Testing::ExpectError("character/player/sequence/pm_00_000000_seq_list is not in the manifest");
     const auto loader = SceneObject::Create()->AddComponent<MonsterLoader>();
     DebugMountMonsterModel mount;
     DebugMonsterModel monster;
