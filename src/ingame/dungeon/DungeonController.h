@@ -4,6 +4,7 @@
 #include "data/maps/MapEnums.h"
 #include "engine/scene/Component.h"
 #include "ingame/map/minimap/MiniMapAreaData.h"
+#include "ingame/quests/QuestManager.h"
 
 namespace Velk {
 
@@ -73,6 +74,11 @@ public:
     MapAreaLockState PartAreaLockState(int32_t /*areaId*/) const {
         VELK_PENDING("DungeonController::PartAreaLockState");
         return MapAreaLockState::Locked;
+    }
+    /// The value the server assigned to objects of that kind on the floor; 0 for none.
+    int32_t GetAssignData(DungeonClientAssignedType /*type*/) const {
+        VELK_PENDING("DungeonController::GetAssignData");
+        return 0;
     }
     /// Steps the floor's observer.
     void OnUpdate() { VELK_PENDING("DungeonController::OnUpdate"); }
