@@ -1,4 +1,5 @@
 #include "assets/AssetPath.h"
+#include "data/gimmicks/GimmickModel.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/map/MapSetting.h"
 #include "ingame/map/minimap/MiniMapSetting.h"
 #include "support/engine/Frames.h"
@@ -114,6 +117,45 @@ TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
         DestroyImmediately(eye);
         UnloadScene(scene);
     }
+}
+
+TEST_F(SampleMaps, LookAtTheFieldsGimmicks) {
+    OffScreen screen;
+    const Handle<Scene> scene = Load(MAPS[1]);
+    World::FindComponent<MapSetting>()->Initialize();
+    const Handle<MapManager> manager = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+    struct Placed {
+        GimmickType type;
+        Vector3 position;
+        std::string param;
+    };
+    const Placed placed[] = {
+        {GimmickType::TreasureBox, {3, 0, 7}, R"({"Rewards": [{"Type": 4, "Id": 1, "Count": 300}]})"},
+        {GimmickType::PickUp, {-6, 0, 5}, R"({"Rewards": [{"Type": 4, "Id": 1, "Count": 80}]})"},
+        {GimmickType::Egg, {7, 0, -4}, R"({"Rewards": [{"Type": 24, "Id": 1, "Count": 1}]})"},
+        {GimmickType::RecoveryObject, {-4, 0, -6}, R"({"AssetName": "RecoveryPot"})"},
+    };
+    uint64_t id = 0;
+    for (const Placed& gimmick : placed) {
+        const auto record = Make<GimmickModel>();
+        record->GimmickId = ++id;
+        record->GimmickType = gimmick.type;
+        record->RelativePosition = gimmick.position;
+        record->Param = gimmick.param;
+        manager->GetGimmickController()->UpdateGimmickTable(record);
+    }
+    const RoutineHandle placing =
+        manager->StartRoutine(manager->GetGimmickController()->CreateGimmickByRegisteredModels());
+    ASSERT_TRUE(RunUntil([&] { return !placing.IsRunning(); }));
+    EXPECT_EQ(manager->GetGimmickController()->GimmickSettingList().size(), 4u);
+
+    const Handle<SceneObject> eye = SceneObject::Create("Eye");
+    eye->GetTransform()->SetPositionAndRotation({0, 6, -14}, Quaternion::Euler(18, 0, 0));
+    const Handle<Camera> camera = eye->AddComponent<Camera>();
+    camera->isMain = true;
+    RunFrames(2);
+    screen.Screenshot("field-gimmicks");
+    UnloadScene(scene);
 }
 
 } // namespace
