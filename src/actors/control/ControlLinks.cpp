@@ -4,6 +4,7 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/InvincibleModule.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/control/Step.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/movement/CharacterPhysics.h"
@@ -11,14 +12,17 @@
 #include "actors/movement/RootMotion.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerParameter.h"
+#include "actors/skills/SkillModule.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/Blow.h"
 #include "combat/damage/Dead.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/GrantEnchant.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
+#include "data/battle/AttackRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -168,8 +172,9 @@ void EnemiesSearchAgain() {
         EnemyManager::I()->RefreshSearchTarget();
 }
 
-void AbortLongTapSkill(Character& /*character*/) {
-    VELK_PENDING("SkillModule::AbortLongTap");
+void AbortLongTapSkill(Character& character) {
+    if (const Ptr<SkillModule>& longTap = character.Optional().LongTapSkill.Module())
+        longTap->AbortLongTap();
 }
 
 void ResetGroundingSlope(Character& /*character*/) {
@@ -181,8 +186,16 @@ void LeaveInteractiveObjects(Character& character) {
         interaction->ExitAll();
 }
 
-void GrantChangeInvincible(Character& /*character*/, int /*duration*/) {
-    VELK_PENDING("GrantEnchant::GrantAdditionalEffect");
+void GrantChangeInvincible(Character& character, int duration) {
+    const Ptr<GrantEnchant> grant = character.GetGrantEnchant();
+    if (!grant)
+        return;
+    const auto effect = Make<AdditionalEffectModel>();
+    effect->Type = AdditionalEffectType::Invincible;
+    effect->TargetType = AdditionalEffectTargetType::MySelf;
+    effect->RangeType = AdditionalEffectRangeType::Single;
+    effect->Duration = duration;
+    grant->Apply(effect, nullptr, &character);
 }
 
 int64_t LastAttackEnemyIdOf(const Character& character) {

@@ -17,6 +17,8 @@ public:
         return nullptr;
     }
     virtual void LoadAssets() { VELK_PENDING("SkillModule::LoadAssets"); }
+    /// Aborts the long-tap skill while it is kept or on.
+    virtual void AbortLongTap() { VELK_PENDING("SkillModule::AbortLongTap"); }
     virtual bool CanUseSkill() const {
         VELK_PENDING("SkillModule::CanUseSkill");
         return false;
