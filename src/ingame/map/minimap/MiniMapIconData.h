@@ -79,6 +79,8 @@ public:
     void CheckEnabledIcon();
     void OnUpdateIcon();
     void ResetIconDrawFlag();
+    /// Drops every icon, without returning character icons to their pool.
+    void Clear() { m_MapIconInfoList.clear(); }
     void SetFoundFlag(uint64_t gimmickId) { MiniMapIconGenerator::SetFoundFlag(m_MapIconInfoList, gimmickId); }
     /// Ends the first icon of that gimmick.
     void RemoveIconData(uint64_t gimmickId);
