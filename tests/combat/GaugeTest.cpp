@@ -5,6 +5,7 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/Dead.h"
+#include "combat/damage/Guard.h"
 #include "combat/damage/Stagger.h"
 #include "combat/damage/WeakPointModule.h"
 #include "combat/damage/WeakPointObject.h"
@@ -12,6 +13,7 @@
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/Clock.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
@@ -185,6 +187,53 @@ TEST_F(GaugeTest, EachBrokenWeakPointRaisesTheBreakFloorByItsShareUntilTheBreakE
     EXPECT_EQ(weakPoints->CurrentWeakPoint(), 3);
     EXPECT_EQ(weakPoints->GetWeakPoint(2)->WeakPointHp, 2);
     Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
+}
+
+TEST_F(GaugeTest, AGuardCoversItsConeAndCutsByTheAttacksKind) {
+    const auto guard = Make<Guard>();
+    enemy->AttachModule(guard);
+    const auto hitFrom = [&](Vector3 attackerPosition, AttackType type) {
+        auto attack = Make<AttackData>(AttackData::DefaultAttackActionModel(), DamageReactionType::Damage, 0.0f, 0,
+                                       HitType::None, nullptr, nullptr, nullptr, type);
+        attack->SetSkill(Testing::Record<PlayerSkillModel>(R"({"PlayerSkillId":1})"));
+        auto hit = Make<HitProcessInfo>(Make<AttackInfo>(attack));
+        hit->fromObjectToReceiver = (enemy->GetPosition() - attackerPosition).Normalized();
+        hit->damageValue = Make<DamageValue>(100, false, AffinityType::None, false);
+        guard->PreCalculate(*hit, *hit->damageValue);
+        return hit->damageValue;
+    };
+    struct Case {
+        const char* name;
+        Vector3 from;
+        AttackType type;
+        int value;
+        bool guarded, smallGuarded;
+    };
+    // Facing +z, a 60-degree cone: full against physical hits from the front, half against magical ones.
+    guard->StartGuard(enemy->GetTransform(), Guard::GuardRotationType::Forward, 1, 0.5f, 0.3f, 60);
+    for (const Case& c : {Case{"front, physical", {0, 0, 5}, AttackType::PhysicalAttack, 0, true, false},
+                          Case{"front, magical", {0, 0, 5}, AttackType::MagicalAttack, 50, false, true},
+                          Case{"45 degrees, above", {3, 4, 3}, AttackType::PhysicalAttack, 0, true, false},
+                          Case{"side", {5, 0, 0}, AttackType::PhysicalAttack, 100, false, false},
+                          Case{"behind", {0, 0, -5}, AttackType::PhysicalAttack, 100, false, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto value = hitFrom(c.from, c.type);
+        EXPECT_EQ(value->GetValue(), c.value);
+        EXPECT_EQ(value->IsGuarded(), c.guarded);
+        EXPECT_EQ(value->IsSmallGuarded(), c.smallGuarded);
+    }
+    // Guarding backwards turns the cone round.
+    guard->StartGuard(enemy->GetTransform(), Guard::GuardRotationType::Back, 1, 1, 0, 60);
+    EXPECT_TRUE(hitFrom({0, 0, -5}, AttackType::PhysicalAttack)->IsGuarded());
+    EXPECT_FALSE(hitFrom({0, 0, 5}, AttackType::PhysicalAttack)->IsGuarded());
+    guard->EndGuard();
+    EXPECT_FALSE(guard->IsEnableHandle());
+
+    // A reserved guard takes the next hit only.
+    guard->SetReservedGuard(0.75f, 0, 1);
+    EXPECT_EQ(hitFrom({5, 0, 0}, AttackType::PhysicalAttack)->GetValue(), 25);
+    EXPECT_FALSE(guard->IsReservedGuard());
+    EXPECT_EQ(hitFrom({5, 0, 0}, AttackType::PhysicalAttack)->GetValue(), 100);
 }
 
 } // namespace
