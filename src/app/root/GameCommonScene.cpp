@@ -4,7 +4,7 @@
 #include "ingame/boss/BossScenes.h"
 #include "ingame/popups/InGamePopupScenes.h"
 #include "outgame/gacha/GachaScenes.h"
-#include "outgame/quests/QuestResultScene.h"
+#include "outgame/quests/result/QuestResultScene.h"
 #include "outgame/settings/OptionMainScene.h"
 #include "outgame/tutorial/TutorialJustStepScene.h"
 #include "presentation/sound/SoundManager.h"

@@ -1,7 +1,0 @@
-#include "outgame/quests/QuestResultScene.h"
-
-namespace Velk {
-
-VELK_REGISTER(QuestResultScene) {}
-
-} // namespace Velk
