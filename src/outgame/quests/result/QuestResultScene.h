@@ -55,7 +55,6 @@ public:
     void NotifyQuestResult(const Ptr<QuestResultData>& resultData);
 
 private:
-
     std::vector<Ptr<QuestRewardInfo>> AsortQuestReward(const Ptr<QuestRewardModel>& reward) const;
     void AsortFirstClearRewards(const std::vector<Ptr<GeneralItemModel>>& items,
                                 std::vector<Ptr<QuestRewardInfo>>& list) const;

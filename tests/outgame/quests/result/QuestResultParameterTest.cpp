@@ -16,8 +16,8 @@ using namespace Testing;
 std::string Describe(const QuestRewardInfo& info) {
     if (info.IsUserMountMonster())
         return "M" + info.userMountMonsterId;
-    std::string text = std::to_string(static_cast<int>(info.item->Type)) + "/" + std::to_string(info.item->Id) +
-                       "x" + std::to_string(info.item->Count);
+    std::string text = std::to_string(static_cast<int>(info.item->Type)) + "/" + std::to_string(info.item->Id) + "x" +
+                       std::to_string(info.item->Count);
     if (info.isFirstClear)
         text += "F";
     if (info.isBossDrop)
@@ -53,9 +53,11 @@ TEST(QuestResultParameterTest, AssortsRewardsIntoMarkedGroupsWithFoldedMoneyAndE
         {"the example of the other rewards",
          R"({"OtherRewards": [)" EXP(10) "," MAT(7, 1) "," MONEY(100) "," EXP(5) "," MAT(8, 2) "," MONEY(50) "]}",
          {"24/7x1", "24/8x2", "4/0x150", "3/0x15"}},
-        {"three experience items fold into one, last", R"({"OtherRewards": [)" EXP(1) "," EXP(2) "," EXP(3) "]}",
+        {"three experience items fold into one, last",
+         R"({"OtherRewards": [)" EXP(1) "," EXP(2) "," EXP(3) "]}",
          {"3/0x6"}},
-        {"money after experience still ends before it", R"({"OtherRewards": [)" EXP(9) "," MONEY(4) "]}",
+        {"money after experience still ends before it",
+         R"({"OtherRewards": [)" EXP(9) "," MONEY(4) "]}",
          {"4/0x4", "3/0x9"}},
         {"experience folds per group, never across",
          R"({"StageFirstClearRewards": [)" EXP(10) "," MAT(1, 1) R"(], "OtherRewards": [)" EXP(20) "]}",
@@ -65,7 +67,8 @@ TEST(QuestResultParameterTest, AssortsRewardsIntoMarkedGroupsWithFoldedMoneyAndE
              "StageFirstClearRewards": [)" MAT(1, 1) R"(], "UserMountMonsterIds": ["m1", "m2"]})",
          {"Mm1", "Mm2", "24/1x1F", "24/2x1B", "4/0x5B", "24/3x1"}},
         {"only mount monsters, in server order", R"({"UserMountMonsterIds": ["b", "a"]})", {"Mb", "Ma"}},
-        {"equal items of other types stay apart", R"({"OtherRewards": [)" MAT(5, 1) "," MAT(5, 2) "]}",
+        {"equal items of other types stay apart",
+         R"({"OtherRewards": [)" MAT(5, 1) "," MAT(5, 2) "]}",
          {"24/5x1", "24/5x2"}},
         {"absent arrays count as empty", "{}", {}},
     };
