@@ -101,4 +101,14 @@ void AnimationCamera::InvokeEnd() {
     onEnd.Invoke();
 }
 
+Ptr<AnimationCameraHandler> PlayVictoryCamera(const VictoryPerformanceData& data, MountType mountType,
+                                              CharacterBodyShape bodyShape, const Handle<Transform>& player,
+                                              const Action<>& onEnd) {
+    if (!CameraManager::IsValid())
+        return nullptr;
+    const Ptr<AnimationClip> clip =
+        data.cameraAnimations ? data.cameraAnimations->FindClip(mountType, bodyShape) : nullptr;
+    return CameraManager::I()->ChangeAnimationCamera(clip, player, onEnd, -1, nullptr, true);
+}
+
 } // namespace Velk

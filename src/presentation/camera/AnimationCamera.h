@@ -86,4 +86,11 @@ private:
     VELK_REFLECT(VictoryPerformanceData);
 };
 
+/// Plays the victory camera of a unit, relative to the player character: the clip of its mount type and body
+/// shape, without blend. Without one, the camera falls back to the follow camera with a logged error. Skipping the
+/// performance calls the handler's `ImmediateEnd`.
+Ptr<AnimationCameraHandler> PlayVictoryCamera(const VictoryPerformanceData& data, MountType mountType,
+                                              CharacterBodyShape bodyShape, const Handle<Transform>& player,
+                                              const Action<>& onEnd);
+
 } // namespace Velk

@@ -315,3 +315,37 @@ TEST(AnimationCameraTest, WithoutAClipFallsBackToTheFollowCamera) {
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(VictoryCameraTest, PicksTheClipOfTheMountTypeAndBodyShapeOrFallsBack) {
+    CameraRig rig;
+    const auto big = Make<AnimationClip>();
+    big->length = 3;
+    const auto middle = Make<AnimationClip>();
+    middle->length = 3;
+    const auto data = Make<VictoryPerformanceData>();
+    data->cameraAnimations = Make<VictoryPerformanceDataCameraAnimations>();
+    data->cameraAnimations->cameraAnimationSetList = {
+        {MountType::Power, {}},
+        {MountType::Strike, {{CharacterBodyShape::Big, big}, {CharacterBodyShape::Middle, middle}}},
+        {MountType::Strike, {{CharacterBodyShape::Small, big}}},
+    };
+    EXPECT_EQ(data->cameraAnimations->FindClip(MountType::Strike, CharacterBodyShape::Middle), middle);
+    EXPECT_FALSE(data->cameraAnimations->FindClip(MountType::Strike, CharacterBodyShape::Small))
+        << "only the first set of the mount type counts";
+    EXPECT_FALSE(data->cameraAnimations->FindClip(MountType::Power, CharacterBodyShape::Middle));
+
+    const Handle<Transform> player = SceneObject::Create("Player")->GetTransform();
+    PlayVictoryCamera(*data, MountType::Strike, CharacterBodyShape::Big, player, {});
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Animation);
+    ExpectError("カメラアニメーションの再生に失敗しました");
+    const auto none = PlayVictoryCamera(*data, MountType::Wide, CharacterBodyShape::Big, player, {});
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Follow);
+    ASSERT_TRUE(none);
+    none->ImmediateEnd();
+}
+
+} // namespace
+} // namespace Velk
