@@ -274,6 +274,7 @@ void Character::WhenDisabled() {
 }
 
 void Character::WhenDestroyed() {
+    m_SequencePlayer->Dispose();
     m_EffectPlayer->Clear();
     m_CharacterRenderer->Dispose();
     if (m_Hate)

@@ -46,6 +46,16 @@ bool IsWellFormed(const std::string& actionName, int index, const MotionSequence
         if (surplus != 0)
             return fail("the two event lists differ", event);
     }
+    // An event that names another, such as the hit volume an alert announces, names one of its own sequence.
+    for (const Ptr<SequenceEvent>& event : byBegin) {
+        for (const FieldInfo& field : event->GetTypeInfo().Fields()) {
+            const Value value = field.Get(*event);
+            if (!value.Is<Ptr<SequenceEvent>>())
+                continue;
+            if (!balance.contains(value.As<Ptr<SequenceEvent>>().Get()))
+                return fail(Format("its {0} is an event of another sequence", field.Name()), event.Get());
+        }
+    }
     return true;
 }
 

@@ -230,6 +230,11 @@ void SequencePlayer::Reset() {
     m_LoopEndControlBySequence = false;
 }
 
+void SequencePlayer::Dispose() {
+    FinishPlayingEvents(/*isAbort=*/true, /*keepWholeSequenceEvents=*/false);
+    m_TimedSequence = nullptr;
+}
+
 void SequencePlayer::SetSpeed(float speed) {
     for (const Handle<AnimationPlayer>& player : {m_AnimationPlayer, m_SubAnimationPlayer}) {
         if (player)

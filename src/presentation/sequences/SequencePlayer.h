@@ -57,6 +57,9 @@ public:
     void Resume();
     /// Plays the idle from its start.
     void Reset();
+    /// Aborts the events that play, so that a character which goes in the middle of an action leaves no camera
+    /// setting, sound loop or listener behind. Idempotent; raises no notification.
+    void Dispose();
     /// For the next clip; UpdateSpeed also for the running one.
     void SetSpeed(float speed);
     void UpdateSpeed(float speed);

@@ -1,4 +1,5 @@
 #include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -258,6 +259,18 @@ TEST_F(SequencePlayerTest, AnEventThatPlaysAtItsEndLeavesTheRestOfTheBatch) {
                                  "E:second", "play:Attack", "complete:Attack", "play:Idle"));
 }
 
+TEST_F(SequencePlayerTest, DisposingAbortsWhatPlaysOnce) {
+    Start({Action("attack_001", {{ONE, {Span("window", 0.125f, 0.75f)}}})});
+    player->Play(MotionKey::Attack, 1);
+    Run(0.25);
+    player->Dispose();
+    player->Dispose();
+    Run(1);
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:window@0", "A:window", "complete:Attack",
+                                 "play:Idle"));
+    EXPECT_THAT(player->PlayingEvents(), IsEmpty());
+}
+
 TEST_F(SequencePlayerTest, TheIgnoreFlagTimesNoEventsForOneStart) {
     Start({Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f)}}})});
     player->SetNextMotionEventIgnoreFlag();
@@ -320,11 +333,14 @@ TEST_F(SequencePlayerTest, RefusesDataThatCannotPlayWithOneErrorLine) {
     const Ptr<Mark> early = Span("early", 0.25f, 0.5f);
     const Ptr<Mark> late = Span("late", 0.5f, 0.75f);
     const Ptr<Mark> broken = Span("broken", std::nanf(""), 0.5f);
+    const auto alert = Make<AutoGenerate::AttackAlertEventAutoGenerate>();
+    alert->SetHitEvent(late);
     const std::vector<BadCase> cases = {
         {"unsorted begin times", WithLists({late, early}, {early, late}), 0, "not in order of begin time: Mark"},
         {"unsorted end times", WithLists({early, late}, {late, early}), 0, "not in order of end time: Mark"},
         {"an event of another list", WithLists({early}, {late}), 0, "the two event lists differ"},
         {"a time that is no number", WithLists({broken}, {broken}), 0, "time is not a number"},
+        {"a reference to another sequence", WithLists({alert}, {alert}), 0, "is an event of another sequence"},
         {"a clip outside the list", Action("attack_001", {{9, {}}}), 0, "names clip 9, outside its list"},
         {"a start outside the set", Action("attack_001", {{ONE, {}}}), 3, "no sequence 3 of 1"},
         {"no clip for the rider", SequenceSet::CreateAssetRuntime("attack_001", ONE), 0,
