@@ -72,5 +72,17 @@ TEST_F(TimelineClipsTest, AnEffectObjectWithoutAControllerShowsOnlyWhileTheClipP
     EXPECT_FALSE(effect->IsActiveInHierarchy());
 }
 
+TEST(SampleTimelineTest, HoldsOneClipOfEachOfTheGamesKinds) {
+    const Ptr<TimelineAsset> timeline = Resources::Load<TimelineAsset>("Timelines/SampleClips");
+    ASSERT_TRUE(timeline);
+    std::set<std::string> kinds;
+    for (const TimelineTrack& track : timeline->tracks) {
+        for (const TimelineClip& clip : track.clips)
+            kinds.insert(clip.asset->GetTypeInfo().Name());
+    }
+    EXPECT_EQ(kinds.size(), 13u);
+    EXPECT_TRUE(kinds.contains("RuntimeAvaterFacialControlPlayableAsset"));
+}
+
 } // namespace
 } // namespace Velk
