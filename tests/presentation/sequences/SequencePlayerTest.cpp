@@ -1,8 +1,8 @@
 #include "presentation/sequences/SequencePlayer.h"
-#include "presentation/sequences/events/SequenceEventParameters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
@@ -266,8 +266,8 @@ TEST_F(SequencePlayerTest, DisposingAbortsWhatPlaysOnce) {
     player->Dispose();
     player->Dispose();
     Run(1);
-    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:window@0", "A:window", "complete:Attack",
-                                 "play:Idle"));
+    EXPECT_THAT(log,
+                ElementsAre("cancel:Idle", "play:Attack", "B:window@0", "A:window", "complete:Attack", "play:Idle"));
     EXPECT_THAT(player->PlayingEvents(), IsEmpty());
 }
 
