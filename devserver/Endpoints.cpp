@@ -1,5 +1,6 @@
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
+#include "devserver/FarmEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -250,7 +251,8 @@ constexpr Endpoint ENDPOINTS[] = {
 } // namespace
 
 const Endpoint* FindEndpoint(const Request& request) {
-    for (const std::span<const Endpoint> endpoints : {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints()}) {
+    for (const std::span<const Endpoint> endpoints :
+         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -76,6 +76,14 @@ enum class MotionVariation : int32_t {
 /// status effects and the renderer, in that order.
 class Character : public Component, public ITargetable, public IRootMotionHandler {
 public:
+    /// Zeroes the grounding slope module's slope, when one is attached.
+    void ResetGroundingSlope() { VELK_PENDING("Character::ResetGroundingSlope"); }
+    /// Settles the renderer's bones in their pose.
+    void DoStableBone() { VELK_PENDING("Character::DoStableBone"); }
+    /// Plays the idle motion at once.
+    void PlayIdleImmediate() { VELK_PENDING("Character::PlayIdleImmediate"); }
+    /// Plays the extreme skill when the character has that module.
+    void PlayExtremeSkill() { VELK_PENDING("Character::PlayExtremeSkill"); }
     Character();
     ~Character() override;
 

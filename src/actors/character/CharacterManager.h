@@ -16,6 +16,8 @@ struct UnitAdditionalDataModel;
 /// units and answers queries by group. The in-game scene creates one when none exists.
 class CharacterManager : public Singleton<CharacterManager> {
 public:
+    /// Makes every unit's companion monsters vanish.
+    void HideOptionMonsters() { VELK_PENDING("CharacterManager::HideOptionMonsters"); }
     CharacterManager();
 
     /// Registers the character: parents it under the manager, registers hate with its opponents outside dungeons,

@@ -8,6 +8,10 @@
 
 namespace Velk {
 
+struct MapEnemyGroupModel;
+
+class MapStartPoint;
+
 class DungeonGenerateInfoData;
 class GimmickSetting;
 struct GimmickModel;
@@ -15,6 +19,33 @@ struct GimmickModel;
 /// Builds the floor of a dungeon or shrine and watches it while it is played.
 class DungeonController : public Component {
 public:
+    /// Starts, ends and watches the floor's play.
+    void Start() { VELK_PENDING("DungeonController::Start"); }
+    void End() { VELK_PENDING("DungeonController::End"); }
+    void ReadyObservingDungeon() { VELK_PENDING("DungeonController::ReadyObservingDungeon"); }
+    void StartObservingDungeon() { VELK_PENDING("DungeonController::StartObservingDungeon"); }
+    void EndObservingDungeon() { VELK_PENDING("DungeonController::EndObservingDungeon"); }
+    /// The dungeon was given up.
+    bool IsRetire() const {
+        VELK_PENDING("DungeonController::IsRetire");
+        return false;
+    }
+    /// The start point of an auto-generated floor.
+    Ptr<MapStartPoint> GetStartPoint() const {
+        VELK_PENDING("DungeonController::GetStartPoint");
+        return nullptr;
+    }
+    std::vector<Ptr<MapEnemyGroupModel>> GetEnemyGroupModels() const {
+        VELK_PENDING("DungeonController::GetEnemyGroupModels");
+        return {};
+    }
+    /// Takes the enemy manager's group states, and pops the floor's own first enemies.
+    void InitializeEnemies() { VELK_PENDING("DungeonController::InitializeEnemies"); }
+    Routine InitialPop() {
+        VELK_PENDING("DungeonController::InitialPop");
+        return {};
+    }
+    void ResetMapIcons() { VELK_PENDING("DungeonController::ResetMapIcons"); }
     using GimmicksBuilt = Action<std::vector<Ptr<GimmickModel>>>;
 
     /// The root under which the floor's parts and their lights lie; none before a build.

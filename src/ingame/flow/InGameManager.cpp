@@ -1,7 +1,15 @@
 #include "ingame/flow/InGameManager.h"
 
+#include "actors/character/CharacterManager.h"
 #include "actors/enemies/drops/EnemyDropController.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "app/shell/GameManager.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
+#include "ingame/LayerDefine.h"
+#include "ingame/flow/InGameStates.h"
+#include "ingame/gimmicks/UIItemGetLogContainer.h"
+#include "ingame/map/UIMiniMap.h"
 
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameStateManager.h"
@@ -17,6 +25,12 @@ namespace Velk {
 namespace {
 
 constexpr float PUSHBACK_RADIUS = 20;
+constexpr int GROUND_MASK = 1 << LayerDefine::Ground;
+constexpr float GROUND_NEAR_LIFT = 0.3f;
+constexpr float GROUND_FAR_LIFT = 500;
+constexpr float GROUND_RAY_LENGTH = 1000;
+constexpr float NORMAL_FAR_LIFT = 50;
+constexpr float NORMAL_RAY_LENGTH = 100;
 
 } // namespace
 
@@ -36,22 +50,27 @@ void InGameManager::Init() {
 
 void InGameManager::OnRelease() {}
 
-Routine InGameManager::Initialize(Ptr<MapTransitionInfo>) {
-    VELK_PENDING("InGameManager::Initialize");
-    return {};
+Routine InGameManager::Initialize(Ptr<MapTransitionInfo> transitionInfo) {
+    if (CharacterManager::IsValid())
+        if (const Ptr<PlayerUnitSet> party = CharacterManager::I()->PlayerUnitSet())
+            party->onAnnihilated.Add(this, [this] { OnAnnihilate(); });
+    m_StateManager->Start(transitionInfo);
+    co_await m_StateManager->WaitInitialization();
 }
 
-Routine InGameManager::Setup(Ptr<InGameSetupSequence>) {
-    VELK_PENDING("InGameManager::Setup");
-    return {};
+Routine InGameManager::Setup(Ptr<InGameSetupSequence> setup) {
+    const Ptr<InGameSetupSequence> previous = std::exchange(m_SetupSequence, setup);
+    if (setup)
+        co_await setup->Process(Handle<InGameManager>(this), previous);
 }
 
-void InGameManager::End(Ptr<MapTransitionInfo>) {
-    VELK_PENDING("InGameManager::End");
+void InGameManager::End(Ptr<MapTransitionInfo> transitionInfo) {
+    m_StateManager->Dispatch(InGameStateEventType::End, transitionInfo);
+    m_ItemGetController->Clear();
 }
 
-void InGameManager::EnterQuestResultScene(Ptr<InGameQuestResultParam>) {
-    VELK_PENDING("InGameManager::EnterQuestResultScene");
+void InGameManager::EnterQuestResultScene(Ptr<InGameQuestResultParam> param) {
+    m_StateManager->Dispatch(InGameStateEventType::QuestResult, param);
 }
 
 InGameMode InGameManager::Mode() const {
@@ -74,64 +93,119 @@ void InGameManager::RemoveTickReceiver(IInGameTick& receiver) {
 }
 
 void InGameManager::UpdateStep() {
-    VELK_PENDING("InGameManager::UpdateStep");
+    if (m_StateManager)
+        m_StateManager->Update();
+    m_ItemGetController->Update();
+    m_Situation->Update();
+    m_PushbackEnableArea->Update();
+    if (!GameManager::IsValid() || GameManager::I()->IsPausing())
+        return;
+    const float deltaTime = Clock::DeltaTime();
+    // Receivers added during the tick are ticked in the same frame.
+    for (std::size_t index = 0; index < m_Ticks.size(); ++index)
+        m_Ticks[index]->Update(deltaTime);
 }
 
 void InGameManager::Pause() {
-    VELK_PENDING("InGameManager::Pause");
+    if (!m_ItemGetControllerHandle) {
+        m_ItemGetControllerHandle = m_ItemGetController->HandledLock();
+        if (const Handle<UIItemGetLogContainer> log = m_UI->ItemGetLog())
+            log->HideList();
+    }
+    m_UI->PopupUIController()->Pause();
 }
 
 void InGameManager::Resume() {
-    VELK_PENDING("InGameManager::Resume");
+    if (const Ptr<LockHandle> handle = std::exchange(m_ItemGetControllerHandle, nullptr)) {
+        handle->Dispose();
+        if (!m_ItemGetController->IsLocked())
+            if (const Handle<UIItemGetLogContainer> log = m_UI->ItemGetLog())
+                log->ShowList();
+    }
+    m_UI->PopupUIController()->Resume();
 }
 
-bool InGameManager::GroundCheck(const Vector3&, Engine::RaycastHit& hit) {
-    VELK_PENDING("InGameManager::GroundCheck");
-    hit = {};
-    return false;
+namespace {
+
+std::optional<Engine::RaycastHit> CastDown(const Vector3& position, float lift, float length) {
+    return Physics::Raycast(Ray(position + Vector3(0, lift, 0), Vector3(0, -1, 0)), length,
+                            {.layerMask = GROUND_MASK, .hitTriggers = false});
 }
 
-Vector3 InGameManager::GetGroundNormal(const Vector3&) {
-    VELK_PENDING("InGameManager::GetGroundNormal");
-    return {};
+/// The first cast starts just above the point, the second high above it, for a point that has sunk under the ground.
+std::optional<Engine::RaycastHit> FindGround(const Vector3& position, float nearLift, float farLift, float length) {
+    if (auto hit = CastDown(position, nearLift, length))
+        return hit;
+    return CastDown(position, farLift, length);
+}
+
+} // namespace
+
+bool InGameManager::GroundCheck(const Vector3& position, Engine::RaycastHit& hit) {
+    const auto found = FindGround(position, GROUND_NEAR_LIFT, GROUND_FAR_LIFT, GROUND_RAY_LENGTH);
+    hit = found.value_or(Engine::RaycastHit{});
+    return found.has_value();
+}
+
+Vector3 InGameManager::GetGroundNormal(const Vector3& position) {
+    const auto found = FindGround(position, GROUND_NEAR_LIFT, NORMAL_FAR_LIFT, NORMAL_RAY_LENGTH);
+    return found ? found->normal : Vector3();
 }
 
 float InGameManager::GetGroundHeight(const Vector3& position) {
-    VELK_PENDING("InGameManager::GetGroundHeight");
-    return position.y;
+    const auto found = FindGround(position, GROUND_NEAR_LIFT, GROUND_FAR_LIFT, GROUND_RAY_LENGTH);
+    return found ? found->point.y : 0;
 }
 
-float InGameManager::GetGroundHeight(const Vector3& position, float) {
-    VELK_PENDING("InGameManager::GetGroundHeight");
-    return position.y;
+float InGameManager::GetGroundHeight(const Vector3& position, float radius) {
+    const Ray ray(position + Vector3(0, radius * 0.5f + GROUND_NEAR_LIFT, 0), Vector3(0, -1, 0));
+    const auto found =
+        Physics::SphereCast(ray, radius, GROUND_RAY_LENGTH, {.layerMask = GROUND_MASK, .hitTriggers = false});
+    return found ? found->point.y : 0;
 }
+
+namespace {
+
+/// Waits a frame at a time until the in-game scene has set the callback, then calls it once.
+class CallbackWaiter final : public Object {
+public:
+    Routine Run(Handle<InGameManager> manager, Action<> InGameManager::* callback) {
+        co_await WaitUntil([&] { return !manager || static_cast<bool>((*manager).*callback); });
+        if (manager)
+            ((*manager).*callback)();
+    }
+};
+
+} // namespace
 
 Routine InGameManager::ShowPartyStatusUI() {
-    VELK_PENDING("InGameManager::ShowPartyStatusUI");
-    return {};
+    return Make<CallbackWaiter>()->Run(this, &InGameManager::onShowPartyStatusUI);
 }
 
 Routine InGameManager::HidePartyStatusUI() {
-    VELK_PENDING("InGameManager::HidePartyStatusUI");
-    return {};
+    return Make<CallbackWaiter>()->Run(this, &InGameManager::onHidePartyStatusUI);
 }
 
 Routine InGameManager::ShowQuestGoalUI() {
-    VELK_PENDING("InGameManager::ShowQuestGoalUI");
-    return {};
+    return Make<CallbackWaiter>()->Run(this, &InGameManager::onShowQuestGoalUI);
 }
 
 Routine InGameManager::HideQuestGoalUI() {
-    VELK_PENDING("InGameManager::HideQuestGoalUI");
-    return {};
+    return Make<CallbackWaiter>()->Run(this, &InGameManager::onHideQuestGoalUI);
 }
 
 void InGameManager::ShowInGameInputUI() {
-    VELK_PENDING("InGameManager::ShowInGameInputUI");
+    if (const Handle<UIMiniMap> miniMap = m_UI->MiniMap())
+        miniMap->Show();
+    StartRoutine(ShowQuestGoalUI());
+    StartRoutine(ShowPartyStatusUI());
 }
 
 void InGameManager::HideInGameInputUI() {
-    VELK_PENDING("InGameManager::HideInGameInputUI");
+    if (const Handle<UIMiniMap> miniMap = m_UI->MiniMap())
+        miniMap->Hide();
+    StartRoutine(HideQuestGoalUI());
+    StartRoutine(HidePartyStatusUI());
 }
 
 void InGameManager::RequestNotification(InAppNotificationType type, const std::string& description,

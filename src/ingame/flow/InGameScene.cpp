@@ -1,42 +1,359 @@
 #include "ingame/flow/InGameScene.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "app/input/InputManager.h"
+#include "app/input/actions/ActionMaps.h"
+#include "app/input/sticks/UIInputVirtualStick.h"
+#include "app/input/sticks/UIVirtualStick.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
+#include "ingame/flow/InGameUI.h"
+#include "ingame/hud/UIInGamePartyStatus.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
+#include "ingame/map/UIMiniMap.h"
+#include "ingame/popups/InGamePopupUIController.h"
+#include "ingame/popups/UICutInMessage.h"
+#include "ingame/popups/UIDungeonFloorStart.h"
+#include "ingame/popups/UIEpisodeFieldTitle.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/party/PartyEditScene.h"
+#include "outgame/settings/IngameSaveData.h"
+#include "presentation/camera/CameraManager.h"
 
 namespace Velk {
 
-VELK_REGISTER(InGameScene) {}
-
-VELK_REGISTER(UIPlayUnavailable) {
-    VELK_METHODS(BackToTitle);
+VELK_REGISTER(InGameScene) {
+    VELK_SCENE_EVENT(InGameScene::Event::ShowUI, OnShowUI);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowUIImmediately, OnShowUIImmediately);
+    VELK_SCENE_EVENT(InGameScene::Event::HideUI, OnHideUI);
+    VELK_SCENE_EVENT(InGameScene::Event::SetInteractableUI, OnSetInteractableUI);
+    VELK_SCENE_EVENT(InGameScene::Event::CaptureBlur, OnCaptureBlur);
+    VELK_SCENE_EVENT(InGameScene::Event::ReleaseBlur, OnReleaseBlur);
+    VELK_SCENE_EVENT(InGameScene::Event::TransitionMap, OnTransitionMap);
+    VELK_SCENE_EVENT(InGameScene::Event::AbortTemporaryUI, OnAbortTemporaryUI);
+    VELK_SCENE_EVENT(InGameScene::Event::RefreshTemporaryUI, OnRefreshTemporaryUI);
+    VELK_SCENE_EVENT(InGameScene::Event::UpdateUserFlag, OnUpdateUserFlag);
+    VELK_SCENE_EVENT(InGameScene::Event::IntoUnMovableScene, OnIntoUnMovableScene);
+    VELK_SCENE_EVENT(InGameScene::Event::GoOutUnMovableScene, OnGoOutUnMovableScene);
+    VELK_SCENE_EVENT(InGameScene::Event::StartMapAnimationTransition, OnStartMapAnimationTransition);
+    VELK_SCENE_EVENT(InGameScene::Event::SetupHomeTopUI, OnSetupHomeTopUI);
+    VELK_SCENE_EVENT(InGameScene::Event::ReleaseHomeTopUI, OnReleaseHomeTopUI);
+    VELK_SCENE_EVENT(InGameScene::ReceiveEvent::PauseIngameInput, OnPauseIngameInput);
+    VELK_SCENE_EVENT(InGameScene::ReceiveEvent::ResumeIngameInput, OnResumeIngameInput);
+    VELK_SCENE_EVENT(InGameScene::SetupEvent::Complete, OnSetupComplete);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
 }
+
+VELK_REGISTER(InGameScene::InputVirtualStickLockHandler) {}
+VELK_REGISTER(InGameScene::PlayerControlInputLockHandler) {}
+
+namespace {
+
+struct HudLayout {
+    const char* path;
+    InGameScene::UIPriority priority;
+};
+
+using Priority = InGameScene::UIPriority;
+
+/// Loaded before the in-game manager starts; their set-ups run as each arrives.
+constexpr HudLayout PHASE_ONE[] = {
+    {"New/InGameMain/GimmickIcon", Priority(20)},
+    {"New/Map/MiniMap", Priority::UIMiniMap},
+    {"New/InGameMain/UIDamageNumberManager", Priority::UIDamageNumberManager},
+    {"New/InGameMain/UIComboCutIn", Priority::UIComboCutIn},
+    {"New/InGameMain/UIExSkillCutIn", Priority::UIExSkillCutIn},
+    {"New/InGameMain/UIInGameSkillChain", Priority::UIComboCutIn},
+    {"New/InGameMain/UILockOnTarget", Priority::UILockOnButton},
+    {"New/InGameMain/UIPlayerTarget", Priority::UIPlayerTarget},
+    {"New/InGameMain/UIEnemyAlert", Priority::UIPlayerTarget},
+    {"New/InGameMain/UIOpmonMarkerManager", Priority::UIOpmonMarkerManager},
+    {"New/InGameMain/UIMergeMountMonster", Priority::UIMergeButtonPop},
+};
+
+Handle<InGameManager> GameManagerOfPlay() {
+    return InGameManager::I();
+}
+
+void DispatchScene(const Value& event, const Value& param = {}) {
+    if (AppGameSceneManager::I())
+        AppGameSceneManager::I()->Dispatch(event, param);
+}
+
+} // namespace
 
 std::string InGameScene::GetRequiredEngineSceneName() const {
     return Scenes::InGamePath;
 }
 
-void InGameScene::StartImpl() {
-    OpenUI("New/InGame/PlayUnavailable", false);
-    // Play takes the loading display down once its map is up; the stand-in is up at once.
-    if (UIManager::IsValid() && UIManager::I()->IsShowLoadingTips())
-        UIManager::I()->HideLoading();
+Ptr<UIInstance> InGameScene::LoadHUD(const std::string& path, UIPriority priority) {
+    return UI()->Load(path, false, static_cast<int>(priority));
 }
+
+// Creation
 
 Routine InGameScene::OnCreateSceneImpl() {
     // The title leaves the screen black, and this root does not fade.
     if (UIManager::IsValid())
         UIManager::I()->Fade()->In();
-    const Ptr<MapTransitionInfo> transitionInfo =
-        Param().Is<Ptr<MapTransitionInfo>>() ? Param().As<Ptr<MapTransitionInfo>>() : nullptr;
-    co_await InGameManager::I()->Initialize(transitionInfo);
+    if (!CharacterManager::IsValid()) {
+        const Handle<SceneObject> holder = SceneObject::Create("CharacterManager");
+        holder->AddComponent<CharacterManager>();
+        holder->MoveToScene(Scene::Find(Scenes::InGamePath));
+    }
+    if (CharacterManager::IsValid())
+        if (const Ptr<PlayerUnitSet> party = CharacterManager::I()->PlayerUnitSet()) {
+            const Action<Ptr<PlayerUnit>> onChangeUnit{
+                this, [](const Ptr<PlayerUnit>& unit) {
+                    if (!unit || !unit->Player)
+                        return;
+                    if (CameraManager::IsValid())
+                        CameraManager::I()->ChangeTargetCharacter(unit->Player);
+                    if (InGameManager::IsValid())
+                        InGameManager::I()->Situation()->OnUpdateCurrentCharacter(unit->Player);
+                }};
+            party->onChangeUnit.Add(
+                this, [onChangeUnit](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { onChangeUnit(unit); });
+            onChangeUnit(party->Current());
+            onFinishScene.Add(this, [this, party] { party->onChangeUnit.RemoveAll(this); });
+        }
+    BindInGameActions();
+    LoadPhaseOneHUD();
+
+    m_TransitionInfo = Param().Is<Ptr<MapTransitionInfo>>() ? Param().As<Ptr<MapTransitionInfo>>() : nullptr;
+    co_await GameManagerOfPlay()->Initialize(m_TransitionInfo);
+
+    LoadPhaseTwoHUD();
+    if (NetworkManager::IsValid()) {
+        if (IngameSaveData::SubNotificationPollingEnabled())
+            NetworkManager::I()->ActivateSubNotificationPollingService();
+        else
+            NetworkManager::I()->DeactivateSubNotificationPollingService();
+    }
 }
 
-void UIPlayUnavailable::BackToTitle() {
-    GameManager::BackToTitle();
+void InGameScene::LoadPhaseOneHUD() {
+    for (const HudLayout& layout : PHASE_ONE) {
+        const Ptr<UIInstance> instance = LoadHUD(layout.path, layout.priority);
+        if (std::string_view(layout.path) == "New/Map/MiniMap")
+            instance->Setup<UIMiniMap>(Action<Handle<UIMiniMap>>(
+                this, [](const Handle<UIMiniMap>& miniMap) { GameManagerOfPlay()->UI()->SetMiniMap(miniMap); }));
+    }
+}
+
+void InGameScene::LoadPhaseTwoHUD() {
+    LoadHUD("New/InGameMain/UIVirtualStick", Priority::UIVirtualStick);
+    SetupInputVirtualStick(LoadHUD("New/InGameMain/UIInputVirtualStick", Priority::UIInputVirtualStick));
+    LoadHUD("New/InGameMain/UIMultiLockonMarker", Priority::UIMultiLockonMarker);
+    LoadHUD("New/InGameMain/UIItemGetLogContainer", Priority::UIItemGetLog);
+    LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
+    LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage);
+    LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);
+    LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
+    const Ptr<UIInstance> partyStatus = LoadHUD("New/InGameMain/UIInGamePartyStatus", Priority::UIInGamePartyStatus);
+    LoadHUD("New/InGameMain/UIStatusWindowManager", Priority::UIStatusWindowManager);
+    const Ptr<InGamePopupUIController> popups = GameManagerOfPlay()->UI()->PopupUIController();
+    LoadHUD("New/InGameMain/UICutInMessage", Priority::UICutInMessage)
+        ->Setup<UICutInMessage>({this, [popups](const Handle<UICutInMessage>& cutIn) {
+                                     if (cutIn)
+                                         popups->SetupCutInMessage(cutIn);
+                                 }});
+    LoadHUD("New/InGameMain/Dungeon/UIDungeonFloorStart", Priority::UIDungeonEnterMessage)
+        ->Setup<UIDungeonFloorStart>({this, [popups](const Handle<UIDungeonFloorStart>& title) {
+                                          if (!title)
+                                              return;
+                                          popups->SetupDungeonTitle(title);
+                                          title->Setup();
+                                      }});
+    LoadHUD("UIEpisodeFieldTitle", Priority::UIFieldEnterMessage)
+        ->Setup<UIEpisodeFieldTitle>({this, [popups](const Handle<UIEpisodeFieldTitle>& title) {
+                                          if (!title)
+                                              return;
+                                          popups->SetupFieldTitle(title);
+                                          title->Setup();
+                                      }});
+    LoadHUD("New/InGameMain/SkillControlGuide", Priority::UIInGamePartyStatus);
+    SetupPartyStatus(partyStatus);
+}
+
+void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {
+    instance->Setup<UIInGamePartyStatus>(
+        {this, [this](const Handle<UIInGamePartyStatus>& panel) {
+             if (!panel)
+                 return;
+             m_PartyStatus = panel;
+             const Ptr<PlayerUnitSet> party =
+                 CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+             if (party)
+                 panel->SetParameter(party);
+             panel->onClickMain.Add(this, [] {
+                 if (const Ptr<PlayerUnit> unit = CharacterManager::I()->CurrentPlayerUnit(); unit && unit->Player)
+                     unit->Player->PlayExtremeSkill();
+             });
+             const auto changeTo = [](int subIndex) {
+                 if (GameManager::IsValid() && GameManager::I()->IsPausing())
+                     return;
+                 const Ptr<PlayerUnitSet> units = CharacterManager::I()->PlayerUnitSet();
+                 if (units && units->CanChangeUnit(subIndex))
+                     units->ChangeUnit(subIndex, true, false);
+             };
+             panel->onClickSub1.Add(this, [changeTo] { changeTo(0); });
+             panel->onClickSub2.Add(this, [changeTo] { changeTo(1); });
+             if (party) {
+                 const Handle<UIInGamePartyStatus> target = panel;
+                 const auto refresh = [target, party] {
+                     if (target)
+                         target->SetParameter(party);
+                 };
+                 party->onChangeUnit.Add(this,
+                                         [refresh](const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>&) { refresh(); });
+                 party->onUpdateUnit.Add(this, [refresh, party](const Ptr<PlayerUnit>&) {
+                     if (party->Current())
+                         refresh();
+                 });
+                 party->onResetOrderPartyUnit.Add(this, refresh);
+                 onFinishScene.Add(this, [this, party] {
+                     party->onChangeUnit.RemoveAll(this);
+                     party->onUpdateUnit.RemoveAll(this);
+                     party->onResetOrderPartyUnit.RemoveAll(this);
+                 });
+             }
+             // Held weakly: a call after the panel is gone does nothing. These two are never cleared.
+             GameManagerOfPlay()->onShowPartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(true); });
+             GameManagerOfPlay()->onHidePartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(false); });
+         }});
+}
+
+void InGameScene::SetupInputVirtualStick(const Ptr<UIInstance>& instance) {
+    instance->Setup<UIInputVirtualStick>({this, [this](const Handle<UIInputVirtualStick>& stick) {
+                                              if (!stick)
+                                                  return;
+                                              m_VirtualStickLockHandler =
+                                                  Make<InputVirtualStickLockHandler>(stick->GetSceneObject());
+                                              m_VirtualStickLocker =
+                                                  Make<Locker>(Weak<ILockerHandler>(m_VirtualStickLockHandler));
+                                              if (InputManager::IsValid())
+                                                  InputManager::I()->SetVirtualStick(stick);
+                                          }});
+}
+
+void InGameScene::BindInGameActions() {
+    if (!InputManager::IsValid())
+        return;
+    InGameUIActions& actions = InputManager::I()->InGameUI();
+    actions.Menu()->onPerformed.Add(this, [this](const auto&) { DispatchOpenMenu(); });
+    actions.QuestGoal()->onPerformed.Add(this, [this](const auto&) { ToggleQuestGoal(); });
+    onFinishScene.Add(this, [this] {
+        if (!InputManager::IsValid())
+            return;
+        InputManager::I()->InGameUI().Menu()->onPerformed.RemoveAll(this);
+        InputManager::I()->InGameUI().QuestGoal()->onPerformed.RemoveAll(this);
+    });
+}
+
+void InGameScene::EnableInGameActions(bool inGame) {
+    if (!InputManager::IsValid())
+        return;
+    if (inGame) {
+        InputManager::I()->InGameUI().Enable();
+        InputManager::I()->OutGameUI().Disable();
+    } else {
+        InputManager::I()->InGameUI().Disable();
+        InputManager::I()->OutGameUI().Enable();
+    }
+}
+
+void InGameScene::OnCompleteShowUI() {
+    EnableInGameActions(true);
+}
+
+void InGameScene::OnStartResumeScene() {
+    GameCommonScene::OnStartResumeScene();
+}
+
+void InGameScene::FinishImpl() {
+    std::exchange(onFinishScene, {})();
+    if (CharacterManager::IsValid())
+        CharacterManager::I()->Clear();
+    GameCommonScene::FinishImpl();
+}
+
+bool InGameScene::IsTopAndClear() const {
+    if (!IsActive() || !UIManager::IsValid())
+        return false;
+    return !UIManager::I()->IsShowLoadingTips() && !UIManager::I()->Fade()->IsFadeImage();
+}
+
+void InGameScene::DispatchOpenMenu() {
+    if (GameManagerOfPlay() && GameManagerOfPlay()->Situation()->IsActive(InGameSituation::FirstEncountMountMonster))
+        return;
+    if (!IsTopAndClear() || (AppGameSceneManager::I() && AppGameSceneManager::I()->IsBusy()))
+        return;
+    const Handle<UIMiniMap> miniMap = GameManagerOfPlay()->UI()->MiniMap();
+    if (!miniMap || !miniMap->GetSceneObject()->IsActiveInHierarchy() || !miniMap->IsEnabled() ||
+        !miniMap->IsButtonEnabled())
+        return;
+    miniMap->HideMapImageAndIcon();
+    DispatchScene(GameCommonScene::OPEN_MAIN_MENU);
+}
+
+void InGameScene::ToggleQuestGoal() {
+    if (!IsTopAndClear())
+        return;
+    VELK_PENDING("InGameScene::ToggleQuestGoal");
+}
+
+void InGameScene::PushIfNotTutorial(const TypeInfo& type, Value parameter) {
+    if (GameManager::IsValid() && GameManager::I()->IsTutorialExecute())
+        return;
+    if (AppGameSceneManager::I())
+        AppGameSceneManager::I()->Push(type, std::move(parameter));
+}
+
+Routine InGameScene::RemoveUIInstanceRoutine(Ptr<UIInstance> instance) {
+    UI()->Remove(instance, true);
+    co_await instance->Close();
+}
+
+// Lock handlers
+
+void InGameScene::InputVirtualStickLockHandler::OnLocked(Locker&) {
+    if (m_Stick)
+        m_Stick->SetActive(false);
+    if (InputManager::IsValid() && InputManager::I()->IsEnabled())
+        m_PlayerControlHandler = InputManager::I()->LockPlayerControl();
+}
+
+void InGameScene::InputVirtualStickLockHandler::OnUnlocked(Locker&) {
+    if (m_Stick)
+        m_Stick->SetActive(true);
+    if (InputManager::IsValid() && InputManager::I()->IsEnabled())
+        if (const Ptr<LockHandle> lock = std::exchange(m_PlayerControlHandler, nullptr))
+            lock->Dispose();
+}
+
+void InGameScene::PlayerControlInputLockHandler::OnLocked(Locker&) {
+    if (InputManager::IsValid() && InputManager::I()->IsEnabled())
+        m_PlayerControlHandler = InputManager::I()->LockPlayerControl();
+}
+
+void InGameScene::PlayerControlInputLockHandler::OnUnlocked(Locker&) {
+    if (InputManager::IsValid() && InputManager::I()->IsEnabled())
+        if (const Ptr<LockHandle> lock = std::exchange(m_PlayerControlHandler, nullptr))
+            lock->Dispose();
 }
 
 } // namespace Velk

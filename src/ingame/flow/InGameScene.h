@@ -1,11 +1,19 @@
 #pragma once
 
 #include "app/root/GameCommonScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "framework/core/Locker.h"
 
 namespace Velk {
 
-/// The root of all play. Until play is written it only says so, with a way back to the title.
-class InGameScene : public GameCommonScene {
+class IScreenshotBlurHolder;
+class MapTransitionInfo;
+class UIInGamePartyStatus;
+class UIInstance;
+
+/// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
+/// the in-game manager with the map of its parameter and answers the events that play dispatches.
+class InGameScene : public GameCommonScene, public IRequireSharedSceneUI {
 public:
     /// The events the scene answers; other parts of play dispatch them down the scene stack.
     VELK_MEMBER_ENUM(Event, ShowUI = 0, ShowUIImmediately = 1, HideUI = 2, IsShowFinishUI = 3, CaptureBlur = 4,
@@ -36,23 +44,109 @@ public:
     /// The scene event that opens the continue dialog after a wipe-out.
     static constexpr const char* OPEN_DUNGEON_CONTINUE = "OPEN_DUNGEON_CONTINUE";
 
+    /// The priorities the HUD's layouts are loaded with.
+    VELK_MEMBER_ENUM(UIPriority, UIMultiLockonMarker = 0, UIVirtualStick = 1, UIOpmonMarkerManager = 2,
+                     UIDamageNumberManager = 3, UIStatusWindowManager = 4, UISkillInput = 5, UIComboCutIn = 6,
+                     UIInputVirtualStick = 7, UIGimmickButtonPop = 8, UIMergeButtonPop = 9, UILockOnButton = 10,
+                     UIMiniMap = 11, UIDungeonEnterMessage = 12, UIFieldEnterMessage = 13,
+                     UIDungeonChallengeClearPopup = 14, UIInGamePartyStatus = 15, UIInGameMenuButton = 16,
+                     UIExSkillCutIn = 17, UIPlayerTarget = 18, UIItemGetLog = 19, UIAbilityCutin = 20,
+                     UIPickUpCutin = 21, UICutInMessage = 22, UIFullScreenEffect = 23, UIUnidentifiedEnemyEncount = 24,
+                     UIEnemySizeEncount = 25);
+
     std::string GetRequiredEngineSceneName() const override;
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    bool HideUIOnPause() const override { return m_HideUIOnPause; }
+    bool IsEnableEscape() const override { return false; }
+
+    /// The in-game UI actions: the menu, and the quest goal's detail.
+    void DispatchOpenMenu();
+    void ToggleQuestGoal();
+
+    /// Pushes the screen unless a tutorial is running.
+    template <std::derived_from<SceneManagement::GameScene> T>
+    void PushIfNotTutorial(Value parameter = {}) {
+        PushIfNotTutorial(TypeOf<T>(), std::move(parameter));
+    }
+    void PushIfNotTutorial(const TypeInfo& type, Value parameter);
+    /// Removes the instance with its virtual hierarchy and waits for it to close.
+    Routine RemoveUIInstanceRoutine(Ptr<UIInstance> instance);
+
+    /// Hides the movement stick and locks player control while any lock is held.
+    class InputVirtualStickLockHandler final : public Object, public ILockerHandler {
+    public:
+        explicit InputVirtualStickLockHandler(Handle<SceneObject> stick) : m_Stick(std::move(stick)) {}
+        void OnLocked(Locker& locker) override;
+        void OnUnlocked(Locker& locker) override;
+
+    private:
+        Handle<SceneObject> m_Stick;
+        Ptr<LockHandle> m_PlayerControlHandler;
+    };
+
+    /// Locks player control while any lock is held.
+    class PlayerControlInputLockHandler final : public Object, public ILockerHandler {
+    public:
+        void OnLocked(Locker& locker) override;
+        void OnUnlocked(Locker& locker) override;
+
+    private:
+        Ptr<LockHandle> m_PlayerControlHandler;
+    };
 
 protected:
-    void StartImpl() override;
     Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
+    void OnStartResumeScene() override;
+    void OnCompleteOpenUI() override { EnableInGameActions(true); }
+    void OnCompleteShowUI() override;
+    void OnCompleteHideUI() override { EnableInGameActions(false); }
+    void OnCompleteCloseUI() override { EnableInGameActions(false); }
 
 private:
     VELK_REFLECT(InGameScene);
-};
 
-/// The button of the screen that stands in for play.
-class UIPlayUnavailable : public Component {
-public:
-    void BackToTitle();
+    void LoadPhaseOneHUD();
+    void LoadPhaseTwoHUD();
+    Ptr<UIInstance> LoadHUD(const std::string& path, UIPriority priority);
+    void SetupPartyStatus(const Ptr<UIInstance>& instance);
+    void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
+    void BindInGameActions();
+    void EnableInGameActions(bool inGame);
+    bool IsTopAndClear() const;
 
-private:
-    VELK_REFLECT(UIPlayUnavailable);
+    // Scene events
+    bool OnShowUI(const Value& param);
+    bool OnShowUIImmediately(const Value& param);
+    bool OnHideUI(const Value& param);
+    bool OnSetInteractableUI(const Value& param);
+    bool OnCaptureBlur(const Value& param);
+    bool OnReleaseBlur(const Value& param);
+    bool OnTransitionMap(const Value& param);
+    bool OnAbortTemporaryUI(const Value& param);
+    bool OnRefreshTemporaryUI(const Value& param);
+    bool OnUpdateUserFlag(const Value& param);
+    bool UpdatePartyUI(const Value& param);
+    bool OnIntoUnMovableScene(const Value& param);
+    bool OnGoOutUnMovableScene(const Value& param);
+    bool OnPauseIngameInput(const Value& param);
+    bool OnResumeIngameInput(const Value& param);
+    bool OnStartMapAnimationTransition(const Value& param);
+    bool OnSetupHomeTopUI(const Value& param);
+    bool OnReleaseHomeTopUI(const Value& param);
+    bool OnSetupComplete(const Value& param);
+    void OnHomeTopStart(const Action<>& keptOnStartScene);
+    void OpenRankQuestListFromHome();
+
+    Ptr<MapTransitionInfo> m_TransitionInfo;
+    Ptr<Locker> m_VirtualStickLocker;
+    Ptr<InputVirtualStickLockHandler> m_VirtualStickLockHandler;
+    Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
+    bool m_HideUIOnPause = true;
+    /// The teardowns of the HUD set-ups, run in the order added when the scene finishes.
+    Action<> onFinishScene;
+    Ptr<LockHandle> m_InputLock;
+    Handle<UIInGamePartyStatus> m_PartyStatus;
 };
 
 } // namespace Velk

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/RecordsFwd.h"
+
 namespace Velk {
+
+class Character;
 
 /// What play is doing at this moment; the index of the situation flags.
 VELK_ENUM(InGameSituation, Battle = 0, ChallengeMission = 1, AnnihilationGimmick = 2, FirstEncountMountMonster = 3,
@@ -45,11 +49,35 @@ public:
     }
     /// Force-finishes the boss battle log; called by the quest retire.
     void OnQuestRetire();
+    /// Follows the battle state of the new current player character.
+    void OnUpdateCurrentCharacter(const Handle<Character>& character);
+
+    /// The quest's mount monsters not met yet stay passive until found or hit; in the multiplayer mode nothing is
+    /// monitored.
+    void StartMonitorUndentifiedMountMonsterEnemy(const std::vector<Ptr<NewMountMonsterEncounterModel>>& encounters);
+    void StopMonitorUndentifiedMountMonsterEnemy();
+    /// Empties the monitored and the identified monsters, on the way to a town.
+    void ClearMonitoringMonsterDict();
+    void StartMonitorRankedEnemy();
+    void StopMonitorRankedEnemy();
+    bool IsMonitoringUnidentifiedMonster(int32_t monsterId) const;
+    /// The monster is identified: it leaves the monitored map for good. Whether it was monitored.
+    bool RemoveMonitoringUnidentifiedMonster(int32_t monsterId);
 
     Action<bool> onUpdateBattle;
 
+    VELK_MEMBER_ENUM(Event, StartMonitorFirstEncountMonster = 0, StopFirstEncountMountMonster = 1,
+                     StartMonitorEnemySizeEncount = 2, StopMonitorEnemySizeEncount = 3);
+
 private:
+    bool IsMulti() const;
+
     std::array<bool, SITUATION_COUNT> m_ActiveSituations{};
+    std::map<int32_t, Ptr<NewMountMonsterEncounterModel>> m_UnidentifiedMountMonsterIds;
+    std::set<int32_t> m_IdentifiedMountMonsterIds;
+    bool m_MonitoringdRankedEnemy = false;
+    bool m_MonitoringFirstEncount = false;
+    Action<> unsetBattleEvent;
     Action<const ISituationCondition&> m_OnUpdateCondition;
 };
 

@@ -1,7 +1,123 @@
 #include "ingame/hud/UIInGamePartyStatus.h"
 
+#include "actors/character/Character.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/statuswindows/UIPlayerStatus.h"
+
 namespace Velk {
 
-VELK_REGISTER(UIInGamePartyStatus) {}
+VELK_REGISTER(UIInGamePartyStatus) {
+    VELK_FIELDS(m_MainPlayerStatus, m_SubPlayer1Status, m_SubPlayer2Status);
+}
+
+void UIInGamePartyStatus::WhenCreated() {
+    UIWindowBase::WhenCreated();
+    for (const Handle<UIPlayerStatus>& sub : {m_SubPlayer1Status, m_SubPlayer2Status})
+        if (sub)
+            sub->GetSceneObject()->SetActive(false);
+}
+
+std::vector<Handle<UIPlayerStatus>> UIInGamePartyStatus::AllStatus() const {
+    std::vector<Handle<UIPlayerStatus>> all;
+    for (const Handle<UIPlayerStatus>& status : {m_MainPlayerStatus, m_SubPlayer1Status, m_SubPlayer2Status})
+        if (status)
+            all.push_back(status);
+    return all;
+}
+
+Routine UIInGamePartyStatus::Init() {
+    if (m_MainPlayerStatus)
+        m_MainPlayerStatus->onClick.Add(this, [this] { onClickMain(); });
+    if (m_SubPlayer1Status)
+        m_SubPlayer1Status->onClick.Add(this, [this] { onClickSub1(); });
+    if (m_SubPlayer2Status)
+        m_SubPlayer2Status->onClick.Add(this, [this] { onClickSub2(); });
+    return {};
+}
+
+void UIInGamePartyStatus::SetParameter(const Ptr<PlayerUnitSet>& party) {
+    const Ptr<PlayerUnit> current = party ? party->Current() : nullptr;
+    const bool inTown = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
+    if (!current || inTown) {
+        GetSceneObject()->SetActive(false);
+        return;
+    }
+    GetSceneObject()->SetActive(true);
+    if (m_MainPlayerStatus) {
+        m_MainPlayerStatus->Setup(current, nullptr);
+        m_MainPlayerStatus->SetOnUpdateEnchantStatus(
+            {this, [this](const EnchantStatus& status) { OnUpdateMainPlayerEnchantStatus(status); }});
+    }
+    const std::pair<Handle<UIPlayerStatus>, Ptr<PlayerUnit>> subs[] = {{m_SubPlayer1Status, party->SubUnit(0)},
+                                                                       {m_SubPlayer2Status, party->SubUnit(1)}};
+    for (const auto& [status, unit] : subs) {
+        if (!status)
+            continue;
+        status->GetSceneObject()->SetActive(static_cast<bool>(unit));
+        if (unit)
+            status->Setup(unit, nullptr);
+    }
+    if (current->Player)
+        if (const Ptr<EnchantStatus> enchant = current->Player->GetEnchantStatus())
+            OnUpdateMainPlayerEnchantStatus(*enchant);
+}
+
+void UIInGamePartyStatus::OnUpdateMainPlayerEnchantStatus(const EnchantStatus& status) {
+    const bool partyChangeLocked = !status.CanPartyChange();
+    for (const Handle<UIPlayerStatus>& sub : {m_SubPlayer1Status, m_SubPlayer2Status})
+        if (sub && sub->GetSceneObject()->IsActiveSelf())
+            sub->SetPartyChangeLock(partyChangeLocked);
+    if (!m_MainPlayerStatus)
+        return;
+    m_MainPlayerStatus->SetSkillLock(!status.CanFlickSkill());
+    m_MainPlayerStatus->SetExSkillLock(!status.CanExSkill());
+    m_MainPlayerStatus->SetSkillGaugeLock(!status.CanSpRecover());
+}
+
+void UIInGamePartyStatus::OnUpdateUserFlag() {
+    for (const Handle<UIPlayerStatus>& status : AllStatus())
+        status->OnUpdateUserFlag();
+}
+
+void UIInGamePartyStatus::ForceUpdatePosition() {
+    for (const Handle<UIPlayerStatus>& status : AllStatus())
+        status->ForceUpdatePosition();
+}
+
+Routine UIInGamePartyStatus::Show() {
+    co_await UIWindowBase::Show();
+    m_IsShow = true;
+    ApplyVisibleState();
+}
+
+Routine UIInGamePartyStatus::Hide() {
+    co_await UIWindowBase::Hide();
+    m_IsShow = false;
+    ApplyVisibleState();
+}
+
+void UIInGamePartyStatus::ShowImmediately() {
+    UIWindowBase::ShowImmediately();
+    m_IsShow = true;
+    ApplyVisibleState();
+}
+
+void UIInGamePartyStatus::SetActiveUI(bool active) {
+    m_IsShow = active;
+    GetSceneObject()->SetActive(active);
+}
+
+bool UIInGamePartyStatus::IsVisible() const {
+    return m_IsShow && GetSceneObject()->IsActiveInHierarchy() && IsEnabled();
+}
+
+void UIInGamePartyStatus::ApplyVisibleState() {
+    const bool visible = IsVisible();
+    for (const Handle<UIPlayerStatus>& status : AllStatus())
+        visible ? status->Resume() : status->Pause();
+}
 
 } // namespace Velk

@@ -1,20 +1,48 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "app/sceneui/UIWindowBase.h"
 
 namespace Velk {
 
-/// The party's status panel of the in-game HUD: the current unit and the two others, hidden in towns.
-class UIInGamePartyStatus : public Component {
+class EnchantStatus;
+class PlayerUnitSet;
+class UIPlayerStatus;
+
+/// The party's corner panel of the field and dungeon HUD: the current unit in full, the two others small. Hidden in
+/// towns. Its gauges stand still while it is not seen.
+class UIInGamePartyStatus : public UIWindowBase {
 public:
-    /// Shows or hides the panel with its animation.
-    void Show() { VELK_PENDING("UIInGamePartyStatus::Show"); }
-    void Hide() { VELK_PENDING("UIInGamePartyStatus::Hide"); }
-    /// Refreshes what depends on the user's flags.
-    void OnUpdateUserFlag() { VELK_PENDING("UIInGamePartyStatus::OnUpdateUserFlag"); }
+    Routine Init() override;
+    /// Fills the panel from the party; without a current unit, or in a town, the panel is hidden.
+    void SetParameter(const Ptr<PlayerUnitSet>& party);
+    /// The main unit's restrictions lock party change, skills, the EX skill and SP recovery.
+    void OnUpdateMainPlayerEnchantStatus(const EnchantStatus& status);
+    void OnUpdateUserFlag();
+    void ForceUpdatePosition();
+
+    Routine Show() override;
+    Routine Hide() override;
+    void ShowImmediately() override;
+    /// Shows or hides the panel at once.
+    void SetActiveUI(bool active);
+    bool IsVisible() const;
+
+    Action<> onClickMain;
+    Action<> onClickSub1;
+    Action<> onClickSub2;
 
 private:
     VELK_REFLECT(UIInGamePartyStatus);
+    void WhenCreated() override;
+    void WhenEnabled() override { ApplyVisibleState(); }
+    void WhenDisabled() override { ApplyVisibleState(); }
+    void ApplyVisibleState();
+    std::vector<Handle<UIPlayerStatus>> AllStatus() const;
+
+    Handle<UIPlayerStatus> m_MainPlayerStatus;
+    Handle<UIPlayerStatus> m_SubPlayer1Status;
+    Handle<UIPlayerStatus> m_SubPlayer2Status;
+    bool m_IsShow = true;
 };
 
 } // namespace Velk

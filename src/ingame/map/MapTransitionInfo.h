@@ -6,6 +6,8 @@
 
 namespace Velk {
 
+class DungeonGenerateInfoData;
+
 /// How the home town is entered.
 VELK_ENUM(HomeSceneStartType, Normal = 0, CurrentRankQuestSelect = 1, RankingQuestTop = 2);
 
@@ -22,6 +24,8 @@ public:
     bool IsHome() const { return m_IsHome; }
     /// A change into a quest's stage.
     bool IsQuest() const { return static_cast<bool>(QuestStage); }
+    /// A change into a dungeon by its id.
+    bool IsDungeon() const { return DungeonId > 0; }
     /// The stage's type; `Field` without a stage.
     QuestStageType StageType() const;
     HomeSceneStartType HomeStartType() const { return m_HomeStartType; }
@@ -44,6 +48,8 @@ public:
     bool IsTown = false;
     /// The change goes straight on to a next quest after the current one.
     bool IsNextQuest = false;
+    /// Set when a dungeon floor moves to its next layout: the set-up builds that layout.
+    Ptr<DungeonGenerateInfoData> NextLayoutInfo;
 
 private:
     bool m_IsHome = false;

@@ -2,65 +2,114 @@
 
 #include "data/RecordsFwd.h"
 #include "data/characters/CharacterEnums.h"
+#include "data/quests/QuestEnums.h"
+#include "framework/core/Locker.h"
+#include "ingame/popups/QueueingPopupController.h"
+
+#include <deque>
 
 namespace Velk {
 
-/// Decides when the in-game popups (quest start, talk messages, notices) may show, and shows them in turn: only in
-/// Play, with the screen fully faded in, no map title up, and not paused.
-class InGamePopupUIController final : public Object {
+class LayeredUIController;
+class LayeredUIHandler;
+class UICutInMessage;
+class UIDungeonFloorStart;
+class UIEpisodeFieldTitle;
+
+/// Decides when the popups that interrupt play show: the map title at a map's start, the quest-start message and
+/// the talk cut-ins. Messages share the cut-in display, quest-start messages first, and wait until play is really
+/// running: no map title, the screen fully faded in, quest events going, Play, and not paused.
+class InGamePopupUIController final : public Object, public IQueueingPopup {
 public:
-    /// Holds every popup back while a menu is over play, and lets them go on.
+    VELK_MEMBER_ENUM(MessageType, Quest = 0, Talk = 1);
+
+    InGamePopupUIController();
+
+    void SetupCutInMessage(Handle<UICutInMessage> cutIn);
+    void SetupFieldTitle(Handle<UIEpisodeFieldTitle> title);
+    void SetupDungeonTitle(Handle<UIDungeonFloorStart> title);
+    /// The three displays are there.
+    bool IsSetupUI() const { return m_IsSetupUI; }
+
+    void SetFieldPopup(std::string fieldName, std::string fieldVelkName);
+    void SetDungeonPopup(std::string dungeonName);
+    void ResetMapNamePopup() { m_MapNamePopup.reset(); }
+    bool IsSetMapNamePopup() const { return m_MapNamePopup.has_value(); }
+    /// Shows the set title; `onShowEndCallback` when it is up, `onComplete` once it has gone.
+    void ShowMapNamePopup(Action<> onComplete, Action<> onShowEndCallback);
+
+    /// Ignored until the displays are set up.
+    void AddQuestStartMessage(Ptr<QuestStageModel> questStage);
+    /// With `isEmptyCheck`, dropped while another talk message waits.
+    void AddTalkMessage(int32_t characterId, CutInFaceIconType faceIconType, std::string name, std::string message,
+                        Action<> onComplete = {}, bool isEmptyCheck = false);
+
+    bool IsShow() const { return m_IsSetupUI && (m_IsShowCutInMessage || m_IsShowMapName); }
+    bool IsShowCutInMessage() const { return m_IsShowCutInMessage; }
+    bool IsShowQuestPopup() const { return m_IsShowQuestPopup; }
+    bool IsShowMapName() const { return m_IsShowMapName; }
+    bool IsPause() const { return m_Pause; }
+
+    Ptr<LayeredUIHandler> GetMessageLayeredUIHandler(MessageType type) const;
+    void LayeredHandlerActivate(MessageType type, bool active);
+
     void Pause();
     void Resume();
-    bool IsPause() const { return m_IsPause; }
-
-    /// The map name that the next field shows as it opens, under the sub-title.
-    void SetFieldPopup(const std::string& /*mapName*/, const std::string& /*subTitle*/) {
-        VELK_PENDING("InGamePopupUIController::SetFieldPopup");
-    }
-    /// The name, and floor, that the next dungeon floor shows as it opens.
-    void SetDungeonPopup(const std::string& /*text*/) { VELK_PENDING("InGamePopupUIController::SetDungeonPopup"); }
-    /// Drops a pending map-name popup.
-    void ResetMapNamePopup() { VELK_PENDING("InGamePopupUIController::ResetMapNamePopup"); }
-
-    /// Drops the queue without calling back.
+    /// Stops and clears everything; the queued messages' callbacks are not run.
     void StopPopup();
 
-    /// The displays are there.
-    bool IsSetupUI() const {
-        VELK_PENDING("InGamePopupUIController::IsSetupUI");
-        return true;
-    }
-    /// Ignored until the displays are set up.
-    void AddQuestStartMessage(Ptr<QuestStageModel> /*questStage*/) {
-        VELK_PENDING("InGamePopupUIController::AddQuestStartMessage");
-    }
-    /// With `isEmptyCheck`, dropped while another talk message waits; `onComplete` once it has been shown.
-    void AddTalkMessage(int32_t /*characterId*/, CutInFaceIconType /*faceIconType*/, std::string /*name*/,
-                        std::string /*message*/, Action<> onComplete = {}, bool /*isEmptyCheck*/ = false) {
-        VELK_PENDING("InGamePopupUIController::AddTalkMessage");
-        onComplete();
-    }
-    /// A cut-in or the map name is showing.
-    bool IsShow() const {
-        VELK_PENDING("InGamePopupUIController::IsShow");
-        return false;
-    }
-    bool IsShowCutInMessage() const {
-        VELK_PENDING("InGamePopupUIController::IsShowCutInMessage");
-        return false;
-    }
-    bool IsShowQuestPopup() const {
-        VELK_PENDING("InGamePopupUIController::IsShowQuestPopup");
-        return false;
-    }
-    bool IsShowMapName() const {
-        VELK_PENDING("InGamePopupUIController::IsShowMapName");
-        return false;
-    }
+    void Show() override;
+    void Register(Weak<IPopupControllerHandler> handler) override { m_QueueingHandler = std::move(handler); }
+
+    Action<MessageType> onStartMessage;
+    Action<MessageType> onCompleteMessage;
+
+    const Ptr<LayeredUIController> HeaderLayered;
+    const Ptr<LayeredUIController> LeftTopLayered;
+    const Ptr<LayeredUIController> HomeHeaderLayered;
+    const Ptr<Velk::QueueingPopupController> QueueingPopupController;
+
+    static constexpr float FIELD_TITLE_DELAY_HIDE_TIME = 1.0f;
 
 private:
-    bool m_IsPause = false;
+    struct TalkCutInMessage {
+        int32_t characterId = 0;
+        CutInFaceIconType faceIconType = CutInFaceIconType::Normal;
+        std::string name;
+        std::string message;
+        Action<> onComplete;
+    };
+    struct MapNamePopup {
+        std::string mapName;
+        /// A field's second title; empty for a dungeon.
+        std::string velkMapName;
+    };
+
+    void RecomputeSetupUI();
+    void OfferTurn(bool clear);
+    Routine WaitCutIn();
+    bool CanPlayMessage() const;
+    void NextPlayMessage();
+    void OnEndPlayMessage();
+    void SetMenuButtonEnabled(bool enabled);
+    void OnEndShowMapName(const Action<>& onComplete);
+
+    std::deque<Ptr<QuestStageModel>> m_QuestMessageQueue;
+    std::deque<TalkCutInMessage> m_TalkMessageQueue;
+    bool m_IsShowCutInMessage = false;
+    bool m_IsShowQuestPopup = false;
+    RoutineHandle m_WaitCutInCoroutine;
+    std::optional<MapNamePopup> m_MapNamePopup;
+    bool m_IsShowMapName = false;
+    bool m_Pause = false;
+    Handle<UICutInMessage> m_UICutInMessage;
+    Handle<UIEpisodeFieldTitle> m_UIFieldTitle;
+    Handle<UIDungeonFloorStart> m_UIDungeonTitle;
+    Ptr<LayeredUIHandler> m_TalkLayeredHandler;
+    Ptr<LayeredUIHandler> m_QuestLayeredHandler;
+    Weak<IPopupControllerHandler> m_QueueingHandler;
+    Ptr<LockHandle> m_TalkMessageLockHandler;
+    bool m_IsSetupUI = false;
 };
 
 } // namespace Velk

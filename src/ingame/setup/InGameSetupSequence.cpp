@@ -1,9 +1,211 @@
 #include "ingame/setup/InGameSetupSequence.h"
 
+#include "actors/enemies/EnemyManager.h"
+#include "app/shell/GameManager.h"
+#include "data/account/MenuRecords.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/maps/MapModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/UserManager.h"
+#include "data/stages/QuestStageRecords.h"
+#include "framework/logging/Log.h"
+#include "ingame/dungeon/DungeonGenerateInfoData.h"
+#include "ingame/dungeon/DungeonPerformances.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/map/MapTransitionInfo.h"
+#include "ingame/quests/QuestManager.h"
+#include "ingame/setup/InGameSetupPostProcesses.h"
+#include "ingame/setup/InGameSetupProcesses.h"
+#include "presentation/graphics/GraphicsManager.h"
+
 namespace Velk {
 
 VELK_REGISTER(InGameQuestResultParam) {}
 VELK_REGISTER(InGameSetupSequence) {}
+
+namespace {
+
+using Stage = InGameSetupSequence::Stage;
+using UnitData = std::vector<Ptr<UnitAdditionalDataModel>>;
+
+Ptr<UserPartyModel> CurrentParty() {
+    return UserManager::IsValid() && UserManager::I()->My() ? UserManager::I()->My()->GetCurrentParty() : nullptr;
+}
+
+/// The home's server data fills in the rest of its sequence.
+class HomeSequenceCompletion final : public Object {
+public:
+    HomeSequenceCompletion(Weak<InGameSetupSequence> sequence, bool playBgm)
+        : m_Sequence(std::move(sequence)), m_PlayBgm(playBgm) {}
+
+    void OnFarmTop(const Ptr<FarmTopResponse>& response) {
+        const Ptr<InGameSetupSequence> sequence = m_Sequence.Pin();
+        if (!sequence)
+            return;
+        const Ptr<MapGenerateInfoModel> info = response->MapGenerateInfo;
+        if (!info) {
+            Nivora::Logging::Log::Error("The home's answer has no map");
+            GameManager::BackToTitleWithErrorMessage();
+            return;
+        }
+        info->HomeDataSet = response->HomeDataSet;
+        info->UserFarmAssignDataSet = response->UserFarmAssignDataSet;
+        if (response->MenuTop)
+            Database::I().SetMenuTopModel(response->MenuTop);
+        if (MapManager::IsValid()) {
+            MapManager::I()->SetIsShouldShowMapName(false);
+            MapManager::I()->SetHasLoginBonus(response->HasLoginBonus);
+            MapManager::I()->SetOperationDialogs({response->Dialogs.begin(), response->Dialogs.end()});
+        }
+        const std::vector<TutorialType> tutorials(response->TutorialTypes.begin(), response->TutorialTypes.end());
+        const std::vector<Ptr<UserGameContentFlagModel>> flags(response->UserGameContentFlags.begin(),
+                                                               response->UserGameContentFlags.end());
+        const bool stampFirst = std::ranges::any_of(flags, [](const Ptr<UserGameContentFlagModel>& flag) {
+            return flag && flag->Type == GameContentFlagType::RankQuestStampPerformance;
+        });
+        sequence->AddProcesses({Make<InGameFieldSetupPreProcess>(),
+                                Make<InGameSinglePlayerSetup>(CurrentParty(), true, UnitData{}),
+                                Make<InGameMapSetup>(info, nullptr, true)});
+        sequence->AddProcesses({Make<InGameMapSetupPostProcess>(info, m_PlayBgm && !stampFirst, tutorials)});
+        sequence->AddProcesses({Make<InGameHomeSetupPostProcess>(tutorials, flags)});
+        sequence->Wait = false;
+    }
+
+private:
+    Weak<InGameSetupSequence> m_Sequence;
+    bool m_PlayBgm;
+};
+
+} // namespace
+
+void InGameSetupSequence::AddProcesses(Stage setupProcesses) {
+    m_SetupProcesses.push_back(std::move(setupProcesses));
+}
+
+bool InGameSetupSequence::AllProcessCompleted(const Stage& setups) {
+    return std::ranges::all_of(setups, [](const Ptr<InGameSetupBase>& setup) { return setup->Completed(); });
+}
+
+Routine InGameSetupSequence::Process(Handle<InGameManager> manager, Ptr<InGameSetupSequence> prevSetup) {
+    return ProcessSequencialSetup(std::move(manager), std::move(prevSetup));
+}
+
+Routine InGameSetupSequence::ProcessSequencialSetup(Handle<InGameManager> manager, Ptr<InGameSetupSequence> prevSetup) {
+    if (EnemyManager::IsValid()) {
+        EnemyManager::I()->Pause();
+        EnemyManager::I()->IsPauseForInGameSetup = true;
+    }
+    if (QuestManager::IsValid())
+        QuestManager::I()->RegisterEnemyCreateEvent();
+    while (Wait)
+        co_await NextFrame();
+    if (prevSetup)
+        co_await prevSetup->Teardown(this);
+    for (std::size_t index = 0; index < m_SetupProcesses.size(); ++index)
+        co_await ProcessParallelSetup(manager, m_SetupProcesses[index]);
+    if (GraphicsManager::IsValid())
+        GraphicsManager::I()->CompileShaders();
+    if (EnemyManager::IsValid()) {
+        EnemyManager::I()->IsPauseForInGameSetup = false;
+        EnemyManager::I()->Resume();
+    }
+    Processing = false;
+}
+
+Routine InGameSetupSequence::ProcessParallelSetup(Handle<InGameManager> manager, Stage setups) {
+    for (const Ptr<InGameSetupBase>& setup : setups)
+        manager->StartRoutine(setup->Execute());
+    while (!AllProcessCompleted(setups))
+        co_await NextFrame();
+}
+
+Routine InGameSetupSequence::Teardown(Ptr<InGameSetupSequence> nextSetupSequence) {
+    const std::vector<Stage> next = nextSetupSequence ? nextSetupSequence->m_SetupProcesses : std::vector<Stage>{};
+    for (const Stage& stage : m_SetupProcesses)
+        for (const Ptr<InGameSetupBase>& setup : stage)
+            if (Routine teardown = setup->Teardown(next))
+                co_await teardown;
+}
+
+// Builders
+
+bool InGameSetupSequence::IsEnteringAcrossDue(const MapTransitionInfo& info) {
+    return info.IsRequiredEnteringAcross && info.QuestStage &&
+           !DungeonEnteringPerformance::IsPlayedEnteringPerformance(info.QuestStage->QuestId);
+}
+
+Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleHome(bool playBgm) {
+    const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
+    sequence->Wait = true;
+    const auto request = Make<InGameSetupApiRequestOf<FarmTopApi>>(Make<FarmTopApi>());
+    sequence->AddProcesses({request});
+    const auto completion = Make<HomeSequenceCompletion>(sequence, playBgm);
+    const auto answer = request->Send();
+    answer->ObserveSuccess(Action<Ptr<FarmTopResponse>>(
+        completion, [completion](const Ptr<FarmTopResponse>& response) { completion->OnFarmTop(response); }));
+    // The request layer has retried and shown its dialogs; a request that fails for good leads to the title rather
+    // than leave the player on the loading display.
+    answer->ObserveFail(Action<Error>(completion, [](const Error&) { GameManager::BackToTitleWithErrorMessage(); }));
+    return sequence;
+}
+
+Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleFieldQuest(bool playBGM, UnitData unitAdditionalData) {
+    const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
+    sequence->AddProcesses({Make<InGameQuestAssetDownloadProcess>(), Make<InGameFieldSetupPreProcess>(),
+                            Make<InGameResourceSetup>(false),
+                            Make<InGameSinglePlayerSetup>(CurrentParty(), false, std::move(unitAdditionalData)),
+                            Make<InGameQuestMapSetup>()});
+    sequence->AddProcesses({Make<InGameQuestFieldSetupPostProcess>(playBGM)});
+    return sequence;
+}
+
+Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleEnteringMap(UnitData unitAdditionalData) {
+    const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
+    sequence->IsEnteringMap = true;
+    sequence->AddProcesses({Make<InGameQuestAssetDownloadProcess>(), Make<InGameDungeonSetupPreProcess>(),
+                            Make<InGameResourceSetup>(false),
+                            Make<InGameSinglePlayerSetup>(CurrentParty(), false, std::move(unitAdditionalData)),
+                            Make<InGameQuestSimpleMapSetup>()});
+    sequence->AddProcesses({Make<InGameQuestEnteringMapSetupPostProcess>(true)});
+    return sequence;
+}
+
+Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleDungeonQuest(bool playBGM, UnitData unitAdditionalData) {
+    const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
+    sequence->AddProcesses({Make<InGameQuestAssetDownloadProcess>(), Make<InGameDungeonSetupPreProcess>(),
+                            Make<InGameResourceSetup>(false),
+                            Make<InGameSinglePlayerSetup>(CurrentParty(), false, std::move(unitAdditionalData)),
+                            Make<InGameQuestMapSetup>()});
+    sequence->AddProcesses({Make<InGameQuestDungeonSetupPostProcess>(playBGM)});
+    return sequence;
+}
+
+Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleDungeonQuestNextLayout(
+    Ptr<DungeonGenerateInfoData> nextLayoutInfo, bool playBGM) {
+    const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
+    UnitData unitData = nextLayoutInfo ? nextLayoutInfo->UnitAdditionalDataList : UnitData{};
+    sequence->AddProcesses({Make<InGameDungeonSetupPreProcess>(), Make<InGameResourceSetup>(false),
+                            Make<InGameSinglePlayerSetup>(CurrentParty(), false, std::move(unitData)),
+                            Make<InGameQuestMapSetup>(nextLayoutInfo)});
+    sequence->AddProcesses({Make<InGameQuestDungeonSetupPostProcess>(playBGM)});
+    return sequence;
+}
+
+Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleEmptyMap() {
+    const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
+    sequence->AddProcesses({Make<InGameQuestAssetDownloadProcess>(), Make<InGameFieldSetupPreProcess>(),
+                            Make<InGameSinglePlayerSetup>(CurrentParty(), true, UnitData{}),
+                            Make<InGameEmptyMapSetup>()});
+    const auto info = Make<MapGenerateInfoModel>();
+    info->Map = Make<MapModel>();
+    if (QuestManager::IsValid())
+        if (const Ptr<QuestStageModel> stage = QuestManager::I()->QuestStage())
+            info->Map->BgmId = stage->BgmId;
+    sequence->AddProcesses({Make<InGameMapSetupPostProcess>(info, true, std::vector<TutorialType>{})});
+    return sequence;
+}
+
+// Processes
 
 Routine InGameSetupBase::Execute() {
     co_await Process();
@@ -17,42 +219,6 @@ Routine InGameSetupBase::WaitForCompletion() {
 
 Routine InGameSetupBase::Teardown(const std::vector<std::vector<Ptr<InGameSetupBase>>>&) {
     return {};
-}
-
-void InGameSetupSequence::AddProcesses(Stage setupProcesses) {
-    m_SetupProcesses.push_back(std::move(setupProcesses));
-}
-
-Routine InGameSetupSequence::Process(Handle<InGameManager>, Ptr<InGameSetupSequence>) {
-    VELK_PENDING("InGameSetupSequence::Process");
-    Processing = false;
-    return {};
-}
-
-Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleHome(bool) {
-    VELK_PENDING("InGameSetupSequence::CreateSingleHome");
-    return nullptr;
-}
-
-Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleFieldQuest(bool, std::vector<Ptr<UnitAdditionalDataModel>>) {
-    VELK_PENDING("InGameSetupSequence::CreateSingleFieldQuest");
-    return nullptr;
-}
-
-Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleEnteringMap(std::vector<Ptr<UnitAdditionalDataModel>>) {
-    VELK_PENDING("InGameSetupSequence::CreateSingleEnteringMap");
-    return nullptr;
-}
-
-Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleDungeonQuest(bool,
-                                                                       std::vector<Ptr<UnitAdditionalDataModel>>) {
-    VELK_PENDING("InGameSetupSequence::CreateSingleDungeonQuest");
-    return nullptr;
-}
-
-Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleEmptyMap() {
-    VELK_PENDING("InGameSetupSequence::CreateSingleEmptyMap");
-    return nullptr;
 }
 
 } // namespace Velk

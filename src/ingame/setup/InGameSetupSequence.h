@@ -4,6 +4,10 @@
 #include "ingame/flow/InGameManager.h"
 
 namespace Velk {
+class DungeonGenerateInfoData;
+}
+
+namespace Velk {
 
 class InGameSetupSequence;
 
@@ -44,6 +48,10 @@ public:
 
     /// Appends one stage.
     void AddProcesses(Stage setupProcesses);
+    /// True when every process of the stage has completed; an empty stage has.
+    static bool AllProcessCompleted(const Stage& setups);
+    /// Calls each process's teardown in stage and array order, waiting for those that ask for it.
+    Routine Teardown(Ptr<InGameSetupSequence> nextSetupSequence);
     /// Runs the stages after the previous sequence's teardown; ends when the last stage has completed.
     Routine Process(Handle<InGameManager> manager, Ptr<InGameSetupSequence> prevSetup);
     const std::vector<Stage>& Stages() const { return m_SetupProcesses; }
@@ -56,7 +64,11 @@ public:
         std::vector<Ptr<UnitAdditionalDataModel>> unitAdditionalData);
     static Ptr<InGameSetupSequence> CreateSingleDungeonQuest(
         bool playBGM, std::vector<Ptr<UnitAdditionalDataModel>> unitAdditionalData);
+    static Ptr<InGameSetupSequence> CreateSingleDungeonQuestNextLayout(Ptr<DungeonGenerateInfoData> nextLayoutInfo,
+                                                                       bool playBGM);
     static Ptr<InGameSetupSequence> CreateSingleEmptyMap();
+    /// A dungeon quest is first entered across its entering map, unless that performance has played already.
+    static bool IsEnteringAcrossDue(const MapTransitionInfo& transitionInfo);
 
     InGameMode GameMode = InGameMode::Single;
     /// True until the last stage has completed.
@@ -67,6 +79,9 @@ public:
     bool IsEnteringMap = false;
 
 private:
+    Routine ProcessSequencialSetup(Handle<InGameManager> manager, Ptr<InGameSetupSequence> prevSetup);
+    Routine ProcessParallelSetup(Handle<InGameManager> manager, Stage setups);
+
     std::vector<Stage> m_SetupProcesses;
 };
 

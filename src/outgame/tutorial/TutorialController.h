@@ -8,6 +8,26 @@ class UITutorial;
 
 class TutorialController : public Object {
 public:
+    /// Whether a tutorial can start on this map, and starts it.
+    bool CanStartTutorial() const {
+        VELK_PENDING("TutorialController::CanStartTutorial");
+        return false;
+    }
+    void StartTutorial(Action<> /*onStart*/, Action<> /*onEnd*/, bool /*isStandalone*/) {
+        VELK_PENDING("TutorialController::StartTutorial");
+    }
+    TutorialType NextTutorialType() const {
+        VELK_PENDING("TutorialController::NextTutorialType");
+        return {};
+    }
+    /// The episode that leads from home to the farm.
+    bool IsHomeToFarmTutorialEpisode() const {
+        VELK_PENDING("TutorialController::IsHomeToFarmTutorialEpisode");
+        return false;
+    }
+    void SetHomeToFarmTutorialEpisode(std::string /*assetName*/, int /*farmIndex*/) {
+        VELK_PENDING("TutorialController::SetHomeToFarmTutorialEpisode");
+    }
     /// Replaces the tutorials still pending.
     void SetTutorialTypes(std::vector<TutorialType> /*types*/) { VELK_PENDING("TutorialController::SetTutorialTypes"); }
     bool IsUITutorialRunning() const {

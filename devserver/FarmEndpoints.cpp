@@ -1,0 +1,67 @@
+#include "devserver/FarmEndpoints.h"
+
+namespace DevServer {
+namespace {
+
+/// The map that the home is on: the user attribute's, which is the home town.
+const Json& HomeMap(const Call& call) {
+    const std::uint64_t mapId = call.Data().at("userDataSet").at("userAttribute").at("mapId").get<std::uint64_t>();
+    const auto found = call.samples.maps.find(mapId);
+    if (found == call.samples.maps.end() || !found->second.contains("mapGenerateInfo"))
+        throw Refusal{Answer::Error(ErrorType::Default, "No map is known for the home")};
+    return found->second.at("mapGenerateInfo");
+}
+
+Json ItemDataSet(const Call& call) {
+    const Json& userData = call.Data().at("userDataSet");
+    return userData.value("userGeneralItemDataSet", Json::object());
+}
+
+/// Who is on the home field: no tips, motions or characters of its own yet.
+Json HomeDataSet() {
+    return {
+        {"farmTips", Json::array()}, {"homeMotions", Json::array()}, {"questCameraType", 0}, {"maxBreedingGrade", 1}};
+}
+
+Json MenuTop() {
+    return {{"newObtainedMountMonsterIds", Json::array()},
+            {"newObtainedOptionMonsterIds", Json::array()},
+            {"receivableDefeatMissionCount", 0},
+            {"presentCount", 0},
+            {"receivableCompletedMissionCount", 0},
+            {"menuBadge", false},
+            {"questBadge", false},
+            {"dungeonBadge", false}};
+}
+
+Json FarmTop(Call& call) {
+    const Json& userData = call.Data().at("userDataSet");
+    return {{"userAttribute", userData.at("userAttribute")},
+            {"mapGenerateInfo", HomeMap(call)},
+            {"menuTop", MenuTop()},
+            {"homeDataSet", HomeDataSet()},
+            {"incrementalRankQuestPoint", 0},
+            {"hasLoginBonus", false},
+            {"tutorialTypes", Json::array()},
+            {"userFlags", Json::array()},
+            {"userGameContentFlags", Json::array()},
+            {"dialogs", Json::array()},
+            {"userGeneralItemDataSet", ItemDataSet(call)}};
+}
+
+Json FarmUpdate(Call& call) {
+    return {{"userGeneralItemDataSet", ItemDataSet(call)}};
+}
+
+constexpr Endpoint FARM_ENDPOINTS[] = {
+    {"POST", "/api/farm/top", Access::Bearer, FarmTop},
+    {"POST", "/api/farm/update", Access::Bearer, FarmUpdate},
+};
+
+} // namespace
+
+std::span<const Endpoint> FarmEndpoints() {
+    return FARM_ENDPOINTS;
+}
+
+} // namespace DevServer

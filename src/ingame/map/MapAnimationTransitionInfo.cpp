@@ -1,0 +1,7 @@
+#include "ingame/map/MapAnimationTransitionInfo.h"
+
+namespace Velk {
+
+VELK_REGISTER(MapAnimationTransitionInfo) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "ingame/map/MapAnimationTransitionScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(MapAnimationTransitionScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/home/HomeController.h"
+
+namespace Velk {
+
+VELK_REGISTER(HomeController) {}
+
+} // namespace Velk

@@ -1,0 +1,8 @@
+#include "outgame/quests/rank/RankQuestStampScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(RankQuestStampScene) {}
+VELK_REGISTER(RankQuestStampScene::Parameter) {}
+
+} // namespace Velk

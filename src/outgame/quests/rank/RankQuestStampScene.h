@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/scenes/AppGameScene.h"
+
+namespace Velk {
+
+/// The stamps of the quests cleared in the current rank, played before the home opens.
+class RankQuestStampScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        bool FromHome = false;
+        bool ShowInFadeOut = false;
+        Action<> OnComplete;
+    };
+
+private:
+    VELK_REFLECT(RankQuestStampScene);
+    void StartImpl() override { VELK_PENDING("RankQuestStampScene"); }
+};
+
+} // namespace Velk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/scenes/AppGameScene.h"
+
+namespace Velk {
+
+/// The ranking quests' schedule.
+namespace RankingQuestSchedule {
+
+/// The last original ranking quest has ended by the server's time now.
+inline bool IsLastOriginalRankingQuestExpired() {
+    VELK_PENDING("RankingQuestSchedule::IsLastOriginalRankingQuestExpired");
+    return false;
+}
+
+} // namespace RankingQuestSchedule
+
+/// The ranking quests on offer.
+class RankingQuestTopScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        bool ForceFadeIn = false;
+        bool FromHome = false;
+        bool FromHomeScene = false;
+        std::optional<int32_t> HistoryRankingQuestScheduleId;
+        Action<> OnComplete;
+    };
+
+private:
+    VELK_REFLECT(RankingQuestTopScene);
+    void StartImpl() override { VELK_PENDING("RankingQuestTopScene"); }
+};
+
+/// The results of past ranking quests.
+class RankingQuestHistoryScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        bool ForceFadeIn = false;
+        bool FromHome = false;
+        bool FromHomeScene = false;
+        /// Called when the screen finishes.
+        Action<> OnFinish;
+    };
+
+private:
+    VELK_REFLECT(RankingQuestHistoryScene);
+    void StartImpl() override { VELK_PENDING("RankingQuestHistoryScene"); }
+};
+
+} // namespace Velk
