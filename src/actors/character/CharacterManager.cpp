@@ -128,6 +128,16 @@ void AttachParty(Character& player) {
 
 } // namespace
 
+void CharacterManager::KeepUntilBuilt(const Ptr<Object>& loading) {
+    // The builder holds its loading weakly: the build goes on only while someone holds it.
+    m_Builds.push_back(loading);
+    const auto typed = loading.Cast<CharacterBuilder::Loading>();
+    typed->AddCompleted({this, [this, weak = Weak<Object>(loading)](const Handle<Character>&, const Error&) {
+                             std::erase_if(m_Builds,
+                                           [&weak](const Ptr<Object>& held) { return held.Get() == weak.Get(); });
+                         }});
+}
+
 void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit,
                                        std::function<void(Ptr<PlayerUnit>)> onComplete,
                                        const std::vector<Ptr<UnitAdditionalDataModel>>&) {
@@ -135,6 +145,7 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
     const PlayerBuildParam buildParam(parameter, false);
     const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(buildParam);
     const auto loading = builder->Build(Handle<Component>(this));
+    KeepUntilBuilt(loading);
     loading->AddCompleted(
         {this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
              if (error || !player) {
@@ -162,6 +173,7 @@ void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyU
     buildParam.IsWalk = walk;
     const Ptr<CharacterBuilder> builder = PlayerBuildParamExtensions::Human_NoAttack(buildParam);
     const auto loading = builder->Build(Handle<Component>(this));
+    KeepUntilBuilt(loading);
     loading->AddCompleted(
         {this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
              if (error || !player) {

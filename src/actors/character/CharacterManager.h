@@ -77,6 +77,10 @@ private:
     VELK_REFLECT(CharacterManager);
     /// The distance cache first, then the upkeep of the waiting units.
     void UpdateStep() override;
+    void KeepUntilBuilt(const Ptr<Object>& loading);
+
+    /// The builds under way, which their builders hold only weakly.
+    std::vector<Ptr<Object>> m_Builds;
 
     std::vector<Handle<Character>> m_Characters;
     Ptr<Velk::PlayerUnitSet> m_PlayerUnitSet;

@@ -128,7 +128,10 @@ Routine InGameScene::OnCreateSceneImpl() {
             party->onChangeUnit.Add(
                 this, [onChangeUnit](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { onChangeUnit(unit); });
             onChangeUnit(party->Current());
-            onFinishScene.Add(this, [this, party] { party->onChangeUnit.RemoveAll(this); });
+            onFinishScene.Add(this, [this, weakParty = Weak<PlayerUnitSet>(party)] {
+                if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
+                    held->onChangeUnit.RemoveAll(this);
+            });
         }
     BindInGameActions();
     LoadPhaseOneHUD();
@@ -214,21 +217,26 @@ void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {
              panel->onClickSub2.Add(this, [changeTo] { changeTo(1); });
              if (party) {
                  const Handle<UIInGamePartyStatus> target = panel;
-                 const auto refresh = [target, party] {
-                     if (target)
-                         target->SetParameter(party);
+                 // The party's own events hold these, so they hold the party weakly.
+                 const Weak<PlayerUnitSet> weakParty = party;
+                 const auto refresh = [target, weakParty] {
+                     if (target && weakParty)
+                         target->SetParameter(weakParty.Pin());
                  };
                  party->onChangeUnit.Add(this,
                                          [refresh](const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>&) { refresh(); });
-                 party->onUpdateUnit.Add(this, [refresh, party](const Ptr<PlayerUnit>&) {
-                     if (party->Current())
+                 party->onUpdateUnit.Add(this, [refresh, weakParty](const Ptr<PlayerUnit>&) {
+                     if (weakParty && weakParty->Current())
                          refresh();
                  });
                  party->onResetOrderPartyUnit.Add(this, refresh);
-                 onFinishScene.Add(this, [this, party] {
-                     party->onChangeUnit.RemoveAll(this);
-                     party->onUpdateUnit.RemoveAll(this);
-                     party->onResetOrderPartyUnit.RemoveAll(this);
+                 onFinishScene.Add(this, [this, weakParty] {
+                     const Ptr<PlayerUnitSet> held = weakParty.Pin();
+                     if (!held)
+                         return;
+                     held->onChangeUnit.RemoveAll(this);
+                     held->onUpdateUnit.RemoveAll(this);
+                     held->onResetOrderPartyUnit.RemoveAll(this);
                  });
              }
              // Held weakly: a call after the panel is gone does nothing. These two are never cleared.
