@@ -187,10 +187,9 @@ void InGameScene::OpenRankQuestListFromHome() {
         return;
     const auto api = Make<RankQuestListApi>();
     api->Param->QuestGroupId = current->CurrentDifficultyRankQuestGroupId();
-    const int32_t groupId = api->Param->QuestGroupId;
     const int32_t rank = current->CurrentDifficultyRank();
     Request(api)->ObserveSuccess(
-        Action<Ptr<RankQuestListResponse>>(this, [this, groupId, rank](const Ptr<RankQuestListResponse>& response) {
+        Action<Ptr<RankQuestListResponse>>(this, [this, rank](const Ptr<RankQuestListResponse>& response) {
             const auto param = Make<RankQuestSelectScene::Parameter>();
             param->Response = response;
             param->ListRank = rank;
