@@ -44,24 +44,6 @@ struct DungeonClientAssignedData {
 /// sends the clear or retire request. It lives on the common engine scene, since the start-up calls it before play.
 class QuestManager : public Singleton<QuestManager> {
 public:
-    /// The running stage has a free-walk challenge.
-    bool HasFreeWalkChallenge() const {
-        VELK_PENDING("QuestManager::HasFreeWalkChallenge");
-        return false;
-    }
-    /// The mount monsters the stage lists as met for the first time.
-    std::vector<Ptr<NewMountMonsterEncounterModel>> NewMountMonsterEncounters() const {
-        VELK_PENDING("QuestManager::NewMountMonsterEncounters");
-        return {};
-    }
-    /// The quest's own party, when its other data designates one numbered 0.
-    Ptr<UserPartyModel> DesignatedParty() const {
-        VELK_PENDING("QuestManager::DesignatedParty");
-        return nullptr;
-    }
-    /// The quest's player action record: its enemy creations, and a new party unit.
-    void RegisterEnemyCreateEvent() { VELK_PENDING("QuestManager::RegisterEnemyCreateEvent"); }
-    void RegisterPlayerAction(const Ptr<PlayerUnit>& /*unit*/) { VELK_PENDING("QuestManager::RegisterPlayerAction"); }
     static constexpr const char* QUEST_ENTER_NOTIFICATION_ERROR = "QUEST_ENTER_NOTIFICATION_ERROR";
     static constexpr int32_t LAST_QUEST_ID = 100010102;
 
