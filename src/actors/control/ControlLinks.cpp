@@ -98,12 +98,14 @@ void StopBody(Character& character) {
     character.Physics()->SetVelocity(Vector3::Zero());
 }
 
-void AddFriendCharacters(const PlayerUnit& /*unit*/) {
-    VELK_PENDING("CharacterManager::AddFriendCharacters");
+void AddFriendCharacters(const PlayerUnit& unit) {
+    if (CharacterManager::IsValid())
+        CharacterManager::I()->AddFriendCharacters(unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight);
 }
 
-void RemoveFriendCharacters(const PlayerUnit& /*unit*/) {
-    VELK_PENDING("CharacterManager::RemoveFriendCharacters");
+void RemoveFriendCharacters(const PlayerUnit& unit) {
+    if (CharacterManager::IsValid())
+        CharacterManager::I()->RemoveFriendCharacters(unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight);
 }
 
 void RegisterHateAgain(Character& character) {
