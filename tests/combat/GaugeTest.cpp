@@ -1,5 +1,6 @@
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
@@ -234,6 +235,58 @@ TEST_F(GaugeTest, AGuardCoversItsConeAndCutsByTheAttacksKind) {
     EXPECT_EQ(hitFrom({5, 0, 0}, AttackType::PhysicalAttack)->GetValue(), 25);
     EXPECT_FALSE(guard->IsReservedGuard());
     EXPECT_EQ(hitFrom({5, 0, 0}, AttackType::PhysicalAttack)->GetValue(), 100);
+}
+
+TEST_F(GaugeTest, AnEasyBreakNeedsEveryConditionOfTheEnemyRecord) {
+    // Easy to break for physical forward flicks of a Strike mount: one and a half times the break damage.
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(
+        R"({"Enemies":[{"EnemyId":904,"EasyBreakPower":150,"EasyBreakAttackType":1,"EasyBreakMountType":1,)"
+        R"("EasyBreakCommandType":2}]})"));
+    Spawn(R"({"EnemyId":904,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakTime":1})");
+    const auto gauge = Make<BreakModule>();
+    enemy->AttachModule(gauge);
+    const auto attackerOf = [](MountType mount, bool player) {
+        const auto object = SceneObject::Create("Attacker");
+        const auto character = object->AddComponent<Character>();
+        character->InitFields();
+        Ptr<CharacterParameter> parameter;
+        if (player) {
+            auto playerParameter = Make<PlayerParameter>();
+            playerParameter->MountType = mount;
+            parameter = playerParameter;
+        } else {
+            parameter = EnemyParameter::CreateFrom(Testing::Record<EnemyUnitModel>(R"({"EnemyId":1})"));
+        }
+        character->SetParameter(Make<CharacterStatus>(100, 0, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                parameter, nullptr);
+        return character;
+    };
+    struct Case {
+        const char* name;
+        MountType mount;
+        bool player;
+        AttackType type;
+        int command;
+        float factor;
+    };
+    for (const Case& c : {Case{"every condition", MountType::Strike, true, AttackType::PhysicalAttack, 2, 1.5f},
+                          Case{"other mount", MountType::Power, true, AttackType::PhysicalAttack, 2, 1},
+                          Case{"magical", MountType::Strike, true, AttackType::MagicalAttack, 2, 1},
+                          Case{"tap", MountType::Strike, true, AttackType::PhysicalAttack, 1, 1},
+                          Case{"not a player", MountType::Strike, false, AttackType::PhysicalAttack, 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        const Handle<Character> attacker = attackerOf(c.mount, c.player);
+        auto attack = Make<AttackData>(AttackData::DefaultAttackActionModel(), DamageReactionType::Damage, 0.0f, 0,
+                                       HitType::None, nullptr, nullptr, nullptr, c.type);
+        attack->SetSkill(Testing::Record<PlayerSkillModel>(R"({"PlayerSkillId":1,"CommandType":)" +
+                                                           std::to_string(c.command) + "}"));
+        auto hit = Make<HitProcessInfo>(Make<AttackInfo>(attack));
+        hit->fromCharacter = attacker;
+        EXPECT_FLOAT_EQ(gauge->CalcCriticalBreak(*hit), c.factor);
+        Destroy(attacker->GetSceneObject());
+    }
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
 }
 
 } // namespace
