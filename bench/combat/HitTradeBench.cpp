@@ -1,0 +1,123 @@
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/attack/AttackCollision.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/CharacterHitHandler.h"
+#include "combat/damage/Dead.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/battle/AttackRecords.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/World.h"
+#include "ingame/LayerDefine.h"
+#include "support/Figure.h"
+
+namespace Velk {
+namespace {
+
+constexpr float FRAME = 1.0f / 30;
+constexpr int WARM_UP_FRAMES = 60;
+constexpr int HP = 1'000'000'000;
+
+Handle<Character> Fighter(bool player, Vector3 position) {
+    const auto object = SceneObject::Create(player ? "Player" : "Enemy");
+    object->GetTransform()->SetPosition(position);
+    const auto character = object->AddComponent<Character>();
+    character->InitFields();
+    Ptr<CharacterParameter> parameter;
+    if (player)
+        parameter = Make<PlayerParameter>();
+    else
+        parameter = EnemyParameter::CreateFrom(Model::Deserialize<EnemyUnitModel>(R"({"EnemyId":1,"Hp":1000000000})"));
+    character->SetParameter(Make<CharacterStatus>(HP, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0,
+                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                            parameter, nullptr);
+    character->GetAttackCollision()->AddHitHandler(character->CharacterHit());
+    character->AttachDead(Make<Dead>());
+    const auto body = SceneObject::Create("Body", object->GetTransform());
+    body->SetLayer(player ? LayerDefine::Player : LayerDefine::Enemy);
+    body->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    return character;
+}
+
+/// Pairs of a player and an enemy a metre apart, each with a volume over the other: with an interval the volumes
+/// hit again and again, without one each lands once and then only overlaps.
+struct Arena {
+    void Add(int pairs, float interval, int count) {
+        for (int i = 0; i < pairs; ++i, ++m_Pairs) {
+            const Vector3 spot(static_cast<float>(m_Pairs % 12) * 6, 0, static_cast<float>(m_Pairs / 12) * 6);
+            const Handle<Character> player = Fighter(true, spot);
+            const Handle<Character> enemy = Fighter(false, spot + Vector3(0, 0, 1));
+            m_Fighters.push_back(player);
+            m_Fighters.push_back(enemy);
+            Strike(player, enemy, 1 << LayerDefine::Enemy, LayerDefine::PlayerAttack, interval, count);
+            Strike(enemy, player, 1 << LayerDefine::Player, LayerDefine::EnemyAttack, interval, count);
+        }
+    }
+
+    static void Strike(const Handle<Character>& from, const Handle<Character>& to, int mask, int layer, float interval,
+                       int count) {
+        auto action = Make<AttackActionModel>();
+        action->AttackPower = 1;
+        auto attack = Make<AttackData>(action, DamageReactionType::Damage, interval, count, HitType::None, nullptr,
+                                       nullptr, nullptr, AttackType::PhysicalAttack);
+        attack->SetFixedDamage(true);
+        const auto volume = from->GetAttackCollision()->AddSphere(attack, mask, layer);
+        volume->GetCollider<SphereCollider>()->SetRadius(0.6f);
+        volume->CachedTransform->SetPosition(to->GetPosition());
+    }
+
+    /// The HP lost by every fighter together, one point a hit.
+    int64_t HitsTaken() const {
+        int64_t lost = 0;
+        for (const Handle<Character>& fighter : m_Fighters)
+            lost += HP - fighter->Status()->Hp();
+        return lost;
+    }
+
+    int m_Pairs = 0;
+    std::vector<Handle<Character>> m_Fighters;
+};
+
+void Frame() {
+    Clock::SetFixedDeltaTime(FRAME);
+    World::RunFrame(FRAME);
+}
+
+void WarmUp() {
+    for (int i = 0; i < WARM_UP_FRAMES; ++i)
+        Frame();
+}
+
+VELK_BENCHMARK(HitTrade) {
+    // Every volume hits its opponent ten times a second.
+    Arena arena;
+    arena.Add(15, 0.1f, 1'000'000);
+    WarmUp();
+    const double few = Bench::Time(Frame);
+    arena.Add(45, 0.1f, 1'000'000);
+    WarmUp();
+    const double many = Bench::Time(Frame);
+    const int64_t before = arena.HitsTaken();
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    Bench::Note("hits landed in a second among 120 characters", static_cast<double>(arena.HitsTaken() - before),
+                "hits");
+    Bench::Note("a frame of 120 characters trading hits", many * 1000, "ms");
+    Bench::ReportRatio("120 characters trading hits against 30", many, few, 5);
+}
+
+VELK_BENCHMARK(OverlapWithoutHits) {
+    // Every volume has landed its one hit: a steady frame only finds the same contacts again.
+    Arena arena;
+    arena.Add(60, 0, 0);
+    WarmUp();
+    Bench::Note("hits landed while warming up", static_cast<double>(arena.HitsTaken()), "hits");
+    Bench::ReportNoAllocation("a frame of 120 volumes over targets they have hit", Frame);
+    Bench::Note("hits landed after all", static_cast<double>(arena.HitsTaken()), "hits");
+}
+
+} // namespace
+} // namespace Velk
