@@ -34,12 +34,17 @@ Routine CharacterSequenceAsset::Execute() {
     m_Completed = true;
 }
 
-Routine CharacterSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList>) {
-    VELK_PENDING("CharacterSequenceAsset::LoadSequenceEventAsset");
-    co_return;
+Routine CharacterSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
+    m_EventAssetLoader->CharacterModel = m_CharacterModel;
+    m_EventAssetLoader->ElementalType = m_ElementalType;
+    m_EventAssetLoader->IsUseAllElements = m_IsUseAllElements;
+    m_EventAssetLoader->Declare(*sets);
+    co_await m_EventAssetLoader->Load(nullptr);
 }
 
 void CharacterSequenceAsset::Dispose() {
+    for (const Ptr<AssetHolderBase>& holder : std::exchange(m_EventAssetLoader->assetHolders, {}))
+        holder->Release();
     m_SequenceLoader.Release(true, false);
     m_MotionLoader.Release(true, false);
 }

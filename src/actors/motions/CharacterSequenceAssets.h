@@ -8,6 +8,7 @@
 #include "data/characters/CharacterEnums.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/sequences/SequenceData.h"
+#include "presentation/sequences/SequenceEventAssetLoader.h"
 
 namespace Velk {
 
@@ -43,6 +44,8 @@ protected:
     bool m_IsUseAllElements = false;
 
 private:
+    /// Keeps what the events' assets hold for as long as this asset lives.
+    Ptr<SequenceEventAssetLoader> m_EventAssetLoader = Make<SequenceEventAssetLoader>();
     ResourceHolderLoader<Velk::SequenceSetList> m_SequenceLoader;
     ResourceHolderLoader<AnimationSetList> m_MotionLoader;
     bool m_Completed = false;
