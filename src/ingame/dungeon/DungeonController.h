@@ -8,6 +8,10 @@
 
 namespace Velk {
 
+namespace AI {
+class StaticRouteInfo;
+}
+
 struct MapEnemyGroupModel;
 
 class MapStartPoint;
@@ -57,6 +61,11 @@ public:
     bool IsUseWideRoom() const {
         VELK_PENDING("DungeonController::IsUseWideRoom");
         return false;
+    }
+    /// The way nodes of the part whose area the player stands in now; none outside every area.
+    Ptr<AI::StaticRouteInfo> CurrentAreaNavInfo() const {
+        VELK_PENDING("DungeonController::CurrentAreaNavInfo");
+        return nullptr;
     }
     /// Releases the parts of the dungeon being left.
     void Clean() { VELK_PENDING("DungeonController::Clean"); }

@@ -8,6 +8,8 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/targeting/Targeting.h"
 #include "engine/physics/Collider.h"
+#include "ingame/dungeon/DungeonController.h"
+#include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk::AI {
@@ -210,7 +212,15 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
     const Vector3 position = owner->GetTransform()->Position();
     if (!m_MainNavGraph || !m_MainNavGraph->IsStarted()) {
         m_MainNavGraph = nullptr;
-        if (IsUseMoveToPlayerNav()) {
+        if (MapManager::IsValid() && MapManager::I()->IsInDungeon()) {
+            if (const Ptr<StaticRouteInfo> route = GetWayPointNavInfo()) {
+                m_WayNavGraph->Initialize(route, target);
+                if (m_WayNavGraph->Start(position)) {
+                    m_MainNavGraph = m_WayNavGraph.Get();
+                }
+            }
+        }
+        if (!m_MainNavGraph && IsUseMoveToPlayerNav()) {
             if (const Ptr<LinkedRouteInfo> route = GetPlayerNavInfo()) {
                 m_LinkedNavGraph->Initialize(route);
                 if (m_LinkedNavGraph->Start(position)) {
@@ -293,6 +303,12 @@ Ptr<LinkedRouteInfo> ActionTask::GetPlayerNavInfo() {
     return route && route->IsValid() ? route : nullptr;
 }
 
+Ptr<StaticRouteInfo> ActionTask::GetWayPointNavInfo() const {
+    const Handle<DungeonController> dungeon = MapManager::IsValid() ? MapManager::I()->GetDungeonController() : nullptr;
+    const Ptr<StaticRouteInfo> route = dungeon ? dungeon->CurrentAreaNavInfo() : nullptr;
+    return route && route->IsValid() ? route : nullptr;
+}
+
 void ActionTask::TerminateTask(State reason) {
     if (m_WaitHitTarget.Resolve(*this)) {
         if (m_ContactOwner) {
@@ -305,6 +321,7 @@ void ActionTask::TerminateTask(State reason) {
     IsStopLoop = false;
     m_State = TaskState::None;
     m_LinkedNavGraph->Reset();
+    m_WayNavGraph->Reset();
     m_MainNavGraph = nullptr;
     if (reason == State::Failure) {
         if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {

@@ -3,6 +3,7 @@
 #include "actors/ai/AINode.h"
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
+#include "actors/ai/routes/StaticRouteInfo.h"
 #include "presentation/animation/MotionKey.h"
 
 namespace Velk::AI {
@@ -31,6 +32,7 @@ private:
     void CheckHitTarget(const Handle<Character>& touched);
     bool IsUseMoveToPlayerNav() const;
     Ptr<LinkedRouteInfo> GetPlayerNavInfo();
+    Ptr<StaticRouteInfo> GetWayPointNavInfo() const;
     void SetOwnerTarget(ITargetable* target);
 
     TargetAccessor m_Target = std::string(AI_TARGET_KEY);
@@ -54,6 +56,7 @@ private:
     TargetRef m_NowActionTarget;
     INavigationGraph* m_MainNavGraph = nullptr;
     Ptr<LinkedNavigationGraph> m_LinkedNavGraph = Make<LinkedNavigationGraph>();
+    Ptr<WayPointNavigationGraph> m_WayNavGraph = Make<WayPointNavigationGraph>();
     Ptr<ViewInfo::RayInfo> m_RayInfo;
     float m_FrontWallTimer = 0;
     Handle<Character> m_ContactOwner;
