@@ -349,3 +349,29 @@ TEST(VictoryCameraTest, PicksTheClipOfTheMountTypeAndBodyShapeOrFallsBack) {
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(CameraContentTest, ThePlayCameraFollowsFromItsOwnSettings) {
+    Instantiate(Resources::Load<SceneObject>("Prefabs/CameraManager"));
+    const Handle<CameraManager> manager = CameraManager::I();
+    ASSERT_TRUE(manager && manager->MainCamera());
+    const auto character = SceneObject::Create("Player")->AddComponent<Character>();
+    character->GetTransform()->SetPosition({3, 0, 4});
+    manager->ChangeTargetCharacter(character);
+    manager->ChangeFollowCamera(-1);
+    manager->LookForward(true);
+    manager->MoveImmediate();
+    RunFrames(3);
+    const Handle<Transform> camera = manager->MainCamera()->GetTransform();
+    const Vector3 position = camera->Position();
+    EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
+    EXPECT_NEAR(Vector3::Distance(position, {3, 1.6f, 4}), 8.875f, 0.5f);
+    EXPECT_GT(Vector3::Dot(camera->Forward(), (Vector3{3, 1.6f, 4} - position).Normalized()), 0.99f);
+    EXPECT_TRUE(manager->MainCamera()->IsEnabled());
+    EXPECT_NEAR(manager->MainCamera()->fieldOfView, 50, 0.5f);
+}
+
+} // namespace
+} // namespace Velk
