@@ -55,6 +55,12 @@ void SetLayerRecursively(const Handle<Transform>& transform, int layer) {
         SetLayerRecursively(child, layer);
 }
 
+/// The characters that the push-back capsule touches reach the character's own contact event.
+void ForwardContacts(const Handle<Character>& character) {
+    character->Physics()->PushbackCollider->onContactCharacter.Add(
+        character, [character](const Handle<Character>& other) { character->onContactCharacter.Invoke(other); });
+}
+
 Ptr<HateModel> HateOf(const PlayerParameter& parameter) {
     const auto unit = parameter.UserPartyUnitModel;
     const auto userCharacter = unit ? unit->UserCharacter() : nullptr;
@@ -93,6 +99,7 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
         capsule->GetSceneObject()->SetLayer(LayerDefine::OverlapPushback);
         physics->SetPushbackCollider(
             Make<CharacterPushbackCollider>(capsule, 1 << LayerDefine::OverlapPushback, group));
+        ForwardContacts(character);
         return;
     }
     const Handle<Engine::CharacterController> controller = character->GetCharacterController();
@@ -111,6 +118,7 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     const int mask = (1 << LayerDefine::Player) | (1 << LayerDefine::Enemy) | (1 << LayerDefine::CharacterNoDamage);
     physics->SetPushbackCollider(Make<CharacterPushbackCollider>(
         capsule, mask, layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy));
+    ForwardContacts(character);
 }
 
 void CharacterRendererSetup::Process(const Handle<Character>& character) {

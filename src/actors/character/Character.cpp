@@ -6,6 +6,7 @@
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/character/LoopEndHandle.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/PlayerController.h"
 #include "actors/enemies/EnemyParameter.h"
@@ -58,7 +59,7 @@ Character::Character()
     : m_CharacterTransform(Make<CharacterTransform>()), m_CharacterRenderer(Make<CharacterRenderer>()),
       m_SequencePlayer(Make<Velk::SequencePlayer>()), m_RootMotion(Make<Velk::RootMotion>()),
       m_Physics(Make<CharacterPhysics>()), m_EffectPlayer(Make<CharacterEffectPlayer>()),
-      m_Targeting(Make<Targeting>()), m_Random(std::make_unique<VelkRandom>()) {
+      m_Targeting(Make<Targeting>()), m_LoopEndHandle(Make<LoopEndHandle>()), m_Random(std::make_unique<VelkRandom>()) {
     m_ModuleList.reserve(32);
 }
 
@@ -112,6 +113,9 @@ void Character::Initialize() {
     m_SequencePlayer->SetObject(PropertyId("Character"), Value(self));
     m_SequencePlayer->SetObject(PropertyId("EffectPlayer"), Value(m_EffectPlayer));
     m_Physics->Initialize(m_CharacterController);
+    m_Subscriptions.push_back(m_Physics->onGrounded.Subscribe(this, [this] { onGrounded.Invoke(); }));
+    m_Subscriptions.push_back(m_Physics->onUnGround.Subscribe(this, [this] { onUnGround.Invoke(); }));
+    m_LoopEndHandle->Initialize(self);
     m_RootMotion->Initialize(animator);
     m_AttackCollision->AddHitHandler(m_CharacterHitHandler);
     m_CharacterRenderer->SetCameraFadeEnabled(true);

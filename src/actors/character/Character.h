@@ -241,10 +241,7 @@ public:
     /// Ends the looping motion now playing.
     void LoopEnd();
     /// Ends it when a condition that the running sequence sets comes true.
-    Ptr<LoopEndHandle> GetLoopEndHandle() const {
-        VELK_PENDING("Character::GetLoopEndHandle");
-        return nullptr;
-    }
+    const Ptr<LoopEndHandle>& GetLoopEndHandle() const { return m_LoopEndHandle; }
     /// The battle or town variant of idle and run.
     void SetBattleState(bool battle);
     float GetAttackSpeed() const;
@@ -340,6 +337,7 @@ private:
     Ptr<Velk::Speed> m_Speed;
     Ptr<Velk::MoveToAnimationCurve> m_MoveToAnimationCurve;
     Ptr<CharacterHitHandler> m_CharacterHitHandler;
+    Ptr<LoopEndHandle> m_LoopEndHandle;
     Ptr<IBulletLauncher> m_Bullet;
     std::vector<Ptr<CharacterModule>> m_ModuleList;
     std::unique_ptr<CharacterOptionalModule> m_Module;

@@ -25,6 +25,7 @@ namespace Velk {
 namespace {
 
 constexpr std::size_t REGISTRY_CAPACITY = 120;
+constexpr std::size_t FRIEND_CAPACITY = 12;
 
 bool IsLiving(const Handle<Character>& character) {
     return character && !character->IsDead();
@@ -35,6 +36,7 @@ bool IsLiving(const Handle<Character>& character) {
 CharacterManager::CharacterManager()
     : m_PlayerUnitSet(Make<Velk::PlayerUnitSet>()), m_EnemyDistanceCache(Make<Velk::EnemyDistanceCache>()) {
     m_Characters.reserve(REGISTRY_CAPACITY);
+    m_FriendCharacters.reserve(FRIEND_CAPACITY);
     m_FindAllList.reserve(REGISTRY_CAPACITY);
     m_EnemyDistanceCache->Initialize();
 }
@@ -256,6 +258,19 @@ bool CharacterManager::IsExistSceneObject(const SceneObject& sceneObject) const 
     return std::any_of(m_Characters.begin(), m_Characters.end(), [&](const Handle<Character>& character) {
         return character && character->GetSceneObject().Get() == &sceneObject;
     });
+}
+
+void CharacterManager::AddFriendCharacters(const PlayerUnit& unit) {
+    for (const Handle<Character>& character : {unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight})
+        if (character &&
+            std::find(m_FriendCharacters.begin(), m_FriendCharacters.end(), character) == m_FriendCharacters.end())
+            m_FriendCharacters.push_back(character);
+}
+
+void CharacterManager::RemoveFriendCharacters(const PlayerUnit& unit) {
+    for (const Handle<Character>& character : {unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight})
+        if (character)
+            std::erase(m_FriendCharacters, character);
 }
 
 // Bulk control.

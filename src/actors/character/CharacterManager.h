@@ -71,6 +71,11 @@ public:
                                                           bool withoutOptionMonster);
     bool IsExistSceneObject(const SceneObject& sceneObject) const;
 
+    /// The party's players and companions: a unit's are added when not listed yet, and removed when listed.
+    void AddFriendCharacters(const PlayerUnit& unit);
+    void RemoveFriendCharacters(const PlayerUnit& unit);
+    const std::vector<Handle<Character>>& FriendCharacters() const { return m_FriendCharacters; }
+
     /// Stops every registered character, and starts them again.
     void PauseAllCharacter();
     void ResumeAllCharacter();
@@ -95,6 +100,7 @@ private:
     Ptr<Velk::PlayerUnitSet> m_PlayerUnitSet;
     Ptr<Velk::EnemyDistanceCache> m_EnemyDistanceCache;
     std::vector<Handle<Character>> m_FindAllList;
+    std::vector<Handle<Character>> m_FriendCharacters;
 };
 
 } // namespace Velk

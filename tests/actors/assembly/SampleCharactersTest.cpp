@@ -2,6 +2,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/character/LoopEndHandle.h"
 #include "actors/control/PlayerController.h"
 #include "actors/players/PlayerParameter.h"
 #include "engine/render/Renderer.h"
@@ -82,6 +83,7 @@ TEST_F(SampleCharacters, EndCallbacksAreKeptOnlyForAPlayThatWasAccepted) {
     const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
     ASSERT_TRUE(human);
     human->GetSceneObject()->SetActive(true);
+    human->GetPlayerController()->SetEnableControl(false);
     RunFrames(1);
     std::vector<std::string> heard;
     const auto note = [&heard](std::string what) { return Action<>([&heard, what] { heard.push_back(what); }); };
@@ -120,6 +122,22 @@ TEST_F(SampleCharacters, DisplayModelsCarryNoBattleModules) {
     ASSERT_TRUE(rider);
     EXPECT_TRUE(rider->Transforms()->SubCharacter());
     EXPECT_FALSE(rider->GetPlayerController());
+}
+
+TEST_F(SampleCharacters, ATimedLoopEndEndsTheRunAfterItsSequenceTime) {
+    const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
+    ASSERT_TRUE(human);
+    human->GetSceneObject()->SetActive(true);
+    human->GetPlayerController()->SetEnableControl(false);
+    RunFrames(1);
+    human->MoveStart(true);
+    RunSeconds(0.5);
+    ASSERT_EQ(human->CurrentSequenceType(), MotionKey::Run);
+    human->GetLoopEndHandle()->SetTime(0.3f);
+    RunSeconds(0.2);
+    EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run) << "not yet";
+    RunSeconds(1.5);
+    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run);
 }
 
 TEST_F(SampleCharacters, AMissingModelFailsTheBuildNamingItAndCreatesNothing) {
