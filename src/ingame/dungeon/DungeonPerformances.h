@@ -2,16 +2,6 @@
 
 namespace Velk {
 
-/// The player's arrival on a dungeon floor.
-namespace FloorArrivalPerformance {
-
-inline Routine Run() {
-    VELK_PENDING("FloorArrivalPerformance::Run");
-    return {};
-}
-
-} // namespace FloorArrivalPerformance
-
 /// The crossing of a quest's entering map into its dungeon.
 namespace DungeonEnteringPerformance {
 

@@ -20,6 +20,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
+#include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
@@ -161,7 +162,13 @@ void InGameScene::LoadPhaseTwoHUD() {
     LoadHUD("New/InGameMain/UIVirtualStick", Priority::UIVirtualStick);
     SetupInputVirtualStick(LoadHUD("New/InGameMain/UIInputVirtualStick", Priority::UIInputVirtualStick));
     LoadHUD("New/InGameMain/UIMultiLockonMarker", Priority::UIMultiLockonMarker);
-    LoadHUD("New/InGameMain/UIItemGetLogContainer", Priority::UIItemGetLog);
+    LoadHUD("New/InGameMain/UIItemGetLogContainer", Priority::UIItemGetLog)
+        ->Setup<UIItemGetLogContainer>({this, [](const Handle<UIItemGetLogContainer>& log) {
+                                            if (!log)
+                                                return;
+                                            log->Setup();
+                                            GameManagerOfPlay()->UI()->SetItemGetLog(log);
+                                        }});
     LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
     LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage);
     LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);

@@ -15,6 +15,7 @@
 #include "ingame/flow/InGameUI.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/TownPerformances.h"
+#include "ingame/map/arrival/FloorArrivalPerformance.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestManager.h"

@@ -11,6 +11,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameUI.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
+#include "ingame/popups/InGamePopupUIController.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -57,19 +58,47 @@ bool ItemGetInfo::IsNew() const {
 
 ItemGetController::ItemGetController() : m_Locker(Make<Locker>(this)) {}
 
+Ptr<QueueingPopupController> ItemGetController::PopupQueue() const {
+    if (!InGameManager::IsValid() || !InGameManager::I()->UI())
+        return nullptr;
+    const Ptr<InGamePopupUIController>& popups = InGameManager::I()->UI()->PopupUIController();
+    return popups ? popups->QueueingPopupController : nullptr;
+}
+
 void ItemGetController::AddGetItem(const ItemGetInfo& info) {
     if (!info.Item || info.Item->Type == GeneralItemType::FreeWalkPoint)
         return;
     m_ItemGetInfoQueue.push_back(info);
+    if (!m_PopupQueueHandler) {
+        if (const Ptr<QueueingPopupController> queue = PopupQueue())
+            queue->TryShow(this);
+    }
 }
 
 void ItemGetController::Update() {
-    if (m_IsEnable)
+    if (m_IsEnable && (!m_PopupQueueHandler || PopupControllerHandlerExtensions::IsCurrent(m_PopupQueueHandler, *this)))
         TryShow();
+}
+
+bool ItemGetController::RequestStop(bool clear) {
+    if (!m_PopupQueueHandler)
+        return false;
+    m_IsRequestPendingStop = false;
+    if (clear)
+        Clear();
+    else
+        m_IsRequestPendingStop = true;
+    return true;
+}
+
+void ItemGetController::GiveTurnBack() {
+    if (const Weak<IPopupControllerHandler> handler = std::exchange(m_PopupQueueHandler, nullptr))
+        handler->NotifyComplete(*this);
 }
 
 void ItemGetController::Clear() {
     m_ItemGetInfoQueue.clear();
+    GiveTurnBack();
 }
 
 bool ItemGetController::CheckNew(const ItemGetInfo& info) {
@@ -92,8 +121,18 @@ void ItemGetController::TryShow() {
     if (!container || m_CurrentOpeningInfoList.size() >= UIItemGetLogContainer::MAX_SHOW_COUNT ||
         !container->CanQueueing())
         return;
-    if (m_ItemGetInfoQueue.empty())
+    if (m_ItemGetInfoQueue.empty()) {
+        GiveTurnBack();
         return;
+    }
+    if (m_IsRequestPendingStop && m_PopupQueueHandler) {
+        if (PopupControllerHandlerExtensions::IsCurrent(m_PopupQueueHandler, *this)) {
+            m_IsRequestPendingStop = false;
+            if (const Ptr<QueueingPopupController> queue = PopupQueue())
+                queue->Requeue(this);
+        }
+        return;
+    }
     const auto notice = Make<OpenNotice>();
     notice->info = m_ItemGetInfoQueue.front();
     m_ItemGetInfoQueue.pop_front();

@@ -2,6 +2,7 @@
 
 #include "data/RecordsFwd.h"
 #include "framework/core/Locker.h"
+#include "ingame/popups/QueueingPopupController.h"
 
 #include <deque>
 
@@ -21,9 +22,9 @@ struct ItemGetInfo {
     bool IsNew() const;
 };
 
-/// The queue of item-get notices of the map in play: one shows at a time. While locked it shows none and the open
-/// one waits.
-class ItemGetController final : public Object, public ILockerHandler {
+/// The queue of item-get notices of the map in play: one shows at a time, in its turn of the in-game popup queue.
+/// While locked it shows none and the open one waits.
+class ItemGetController final : public Object, public ILockerHandler, public IQueueingPopup, public ICanStopPopup {
 public:
     static constexpr int32_t SE_ITEM_GET = 3000003;
     static constexpr int32_t SE_RARE_ITEM_GET = 3000004;
@@ -34,7 +35,10 @@ public:
     void AddGetItem(const ItemGetInfo& info);
     /// The in-game manager's step of each frame.
     void Update();
-    /// Drops the waiting notices; the open one closes as it would.
+    void Show() override { TryShow(); }
+    void Register(Weak<IPopupControllerHandler> handler) override { m_PopupQueueHandler = std::move(handler); }
+    bool RequestStop(bool clear) override;
+    /// Drops the waiting notices and gives the turn back; the open one closes as it would.
     void Clear();
 
     /// Holds the notices back until the handle is disposed; locks count.
@@ -54,12 +58,16 @@ private:
     void OnLocked(Locker& locker) override;
     void OnUnlocked(Locker& locker) override;
     void TryShow();
+    void GiveTurnBack();
+    Ptr<QueueingPopupController> PopupQueue() const;
 
     std::deque<ItemGetInfo> m_ItemGetInfoQueue;
     std::vector<Ptr<OpenNotice>> m_CurrentOpeningInfoList;
     bool m_IsEnable = true;
     std::vector<int64_t> m_CachedNewItemId;
     Ptr<Locker> m_Locker;
+    Weak<IPopupControllerHandler> m_PopupQueueHandler;
+    bool m_IsRequestPendingStop = false;
 };
 
 } // namespace Velk

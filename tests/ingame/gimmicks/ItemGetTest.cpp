@@ -66,12 +66,11 @@ TEST_F(ItemGet, ShowsOneNoticeAtATimeInOrderAndNeverAFreeWalkPoint) {
     for (int64_t id = 1; id <= 3; ++id)
         controller->AddGetItem(Item(GeneralItemType::Money, 1, static_cast<int32_t>(id) * 100));
     controller->AddGetItem(Item(GeneralItemType::FreeWalkPoint, 1));
-    EXPECT_EQ(controller->QueuedCount(), 3u);
+    EXPECT_EQ(controller->OpenCount(), 1u) << "the first shows at once, in its turn of the popup queue";
+    EXPECT_EQ(controller->QueuedCount(), 2u);
 
-    Play(0.1);
-    EXPECT_EQ(controller->OpenCount(), 1u);
     Play(6);
-    ASSERT_EQ(openedAt.size(), 3u);
+    ASSERT_EQ(openedAt.size(), 2u);
     // Each waits for the one before to have shown its 1.2 s and closed.
     EXPECT_GT(openedAt[1] - openedAt[0], 1.2);
     EXPECT_LT(openedAt[1] - openedAt[0], 1.7);
@@ -79,8 +78,8 @@ TEST_F(ItemGet, ShowsOneNoticeAtATimeInOrderAndNeverAFreeWalkPoint) {
 }
 
 TEST_F(ItemGet, HoldsTheNoticesWhileLocked) {
-    controller->AddGetItem(Item(GeneralItemType::Money, 1, 10));
     const Ptr<LockHandle> lock = controller->HandledLock();
+    controller->AddGetItem(Item(GeneralItemType::Money, 1, 10));
     Play(3);
     EXPECT_TRUE(openedAt.empty());
     lock->Dispose();
