@@ -1,6 +1,8 @@
 #include "actors/ai/tasks/WarpTasks.h"
+#include "actors/ai/tasks/MoveTask.h"
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/movement/Speed.h"
 #include "actors/movement/WarpModule.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/ShapeColliders.h"
@@ -110,6 +112,11 @@ TEST_F(WarpTasksTest, TheWarpChoosersFailWithoutATargetOrCandidatesAndKeepTheSet
     EXPECT_EQ(Run(R"({"type": "Velk.SelectWarpToWorldPositionNodeParam", "positionList": [[1, 0, 1]]})"),
               Nivora::BT::State::Failure);
     EXPECT_TRUE(IsNear(Warp()->Setting().Point, Vector3(9, 0, 9)));
+}
+
+TEST_F(WarpTasksTest, TheSpeedNodeSetsTheOwnersAngerRate) {
+    ASSERT_EQ(Run(R"({"type": "Velk.ChangeSpeedNodeParam", "speed": 1.5})"), Nivora::BT::State::Success);
+    EXPECT_FLOAT_EQ(owner->GetSpeed()->GetBuffSpeedRate(), 1.5f);
 }
 
 } // namespace

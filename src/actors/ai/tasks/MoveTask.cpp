@@ -3,6 +3,7 @@
 #include "actors/ai/AIController.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterCommands.h"
+#include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
 #include "framework/visualscripting/Slots.h"
 
@@ -250,3 +251,21 @@ void MoveTask::TerminateTask(State /*reason*/) {
 }
 
 } // namespace Velk::AI
+
+namespace Velk {
+
+VELK_REGISTER(ChangeSpeedNodeParam) {
+    AI::RegisterBehaviour(type, {"AI/タスク/速度変更", "怒りの速度倍率を設定します"});
+    VELK_SLOT(Owner);
+    VELK_SLOT(Speed);
+}
+
+void ChangeSpeedNode::InitializeTask() {
+    const Handle<Character> owner = m_Owner.Get(*this);
+    if (const Ptr<Speed> speed = owner ? owner->GetSpeed() : nullptr) {
+        speed->SetAngerSpeedRate(m_Speed.Resolve(*this));
+    }
+    Terminate(AI::State::Success);
+}
+
+} // namespace Velk

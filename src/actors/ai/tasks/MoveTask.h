@@ -74,3 +74,25 @@ private:
 };
 
 } // namespace Velk::AI
+
+namespace Velk {
+
+class ChangeSpeedNode;
+
+struct ChangeSpeedNodeParam final : AI::ParamOf<ChangeSpeedNode, AI::TaskParam> {
+    AI::OverridableBase Owner = AI::OwnerKey();
+    float Speed = 0;
+};
+
+/// Sets the factor on the owner's sequence speed that anger gives; it stays after the node.
+class ChangeSpeedNode final : public AI::ContinuousTask<ChangeSpeedNodeParam> {
+private:
+    void OnPrepare(const ChangeSpeedNodeParam& param) override { m_Owner.Attach(param.Owner); }
+    void InitializeTask() override;
+    void DoTask() override {}
+
+    AI::OwnerAccessor m_Owner;
+    AI::ParameterBinding<float> m_Speed = "Speed";
+};
+
+} // namespace Velk
