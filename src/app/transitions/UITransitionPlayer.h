@@ -5,14 +5,21 @@
 
 namespace Velk {
 
-/// Shows and hides its own object. It cannot play until it has started or has been initialised.
+/// Shows and hides its own object. A show or hide asked for before it has started builds its animations first, so
+/// an object that was just activated plays at once.
 class UITransitionPlayer : public Component {
 public:
     /// Builds the animations that are not built yet, taking the object's present values as their base.
     void Initialize();
 
-    RoutineHandle PlayShow() { return Play(m_ShowAnimation); }
-    RoutineHandle PlayHide() { return Play(m_HideAnimation); }
+    RoutineHandle PlayShow() {
+        Initialize();
+        return Play(m_ShowAnimation);
+    }
+    RoutineHandle PlayHide() {
+        Initialize();
+        return Play(m_HideAnimation);
+    }
     /// Cuts a running play off, without an event. An inactive object jumps to the end. None changes nothing.
     RoutineHandle Play(const Ptr<UITransitionOperationBehaviourSet>& animation);
 

@@ -1,14 +1,44 @@
 #include "outgame/quests/result/QuestResultScene.h"
 
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/input/InputManager.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "app/text/TextIds.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "combat/bullets/BulletManager.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/quests/QuestModel.h"
+#include "data/quests/RankingQuestRecords.h"
+#include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/content/Resources.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/quests/QuestManager.h"
 #include "ingame/quests/QuestRewardRecords.h"
+#include "net/api/ApiError.h"
+#include "outgame/quests/result/QuestResultReward.h"
+#include "outgame/quests/result/QuestResultRewardScene.h"
+#include "presentation/camera/AnimationCamera.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
 VELK_REGISTER(QuestResultParameter) {}
-VELK_REGISTER(QuestResultScene) {}
+VELK_REGISTER(QuestResultScene) {
+    VELK_SCENE_EVENT(QuestResultSceneEvent::Retry, Retry);
+    VELK_SCENE_EVENT(QuestResultSceneEvent::BackHome, BackHome);
+    VELK_SCENE_EVENT(QuestResultSceneEvent::DepartureQuest, DepartureQuest);
+    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, QuestEnterError);
+}
 
 void QuestResultParameter::InvokeRetry() const {
     if (m_OnShowRetry)
@@ -104,6 +134,214 @@ void QuestResultParameter::AsortRewards(const std::vector<Ptr<GeneralItemModel>>
         list.push_back(money);
     if (exp)
         list.push_back(exp);
+}
+
+// QuestResultScene
+
+namespace {
+
+constexpr int32_t RESULT_MUSIC_ID = 15;
+
+void DispatchToScenes(const Value& event) {
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(event);
+}
+
+Ptr<PlayerUnitSet> Party() {
+    return CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+}
+
+} // namespace
+
+void QuestResultScene::OnStartCreateScene() {
+    UIScene::OnStartCreateScene();
+    SetUIInteractable(false);
+    if (BulletManager::IsValid())
+        BulletManager::I()->ReleaseAll(false);
+    if (EnemyManager::IsValid())
+        StartRoutine(EnemyManager::I()->ReleaseAll(false));
+    if (const Ptr<PlayerUnitSet> party = Party())
+        party->FullRecover();
+    if (InputManager::IsValid())
+        m_InputLockHandler = InputManager::I()->InputLock();
+    DispatchToScenes(InGameScene::Event::HideUI);
+}
+
+Routine QuestResultScene::OnCreateSceneImpl() {
+    m_PerformanceData = Resources::Load<VictoryPerformanceData>(VICTORY_PERFORMANCE_DATA_PATH);
+    if (!m_PerformanceData) {
+        VELK_LOG_ERROR(VelkLog::UI(), "The victory performance settings {0} are missing: the result closes",
+                       VICTORY_PERFORMANCE_DATA_PATH);
+        Complete();
+        co_return;
+    }
+    const Ptr<Parameter> param = Param();
+    m_State = param ? param->defaultState : State::Reward;
+    RequestChangeState(m_State, {});
+}
+
+void QuestResultScene::RequestChangeState(State state, Handle<SceneManagement::GameScene> scene) {
+    m_NextRequiredState = state;
+    m_CurrentScene = std::move(scene);
+}
+
+void QuestResultScene::UpdateStep() {
+    const Ptr<Parameter> param = Param();
+    if (m_NextRequiredState == State::Reward) {
+        if (!param || !param->IsNotified())
+            return;
+        StartRewards(m_CurrentScene);
+        m_State = State::Reward;
+        m_NextRequiredState = State::NotRequired;
+    } else if (m_NextRequiredState == State::Victory) {
+        StartVictory();
+        m_State = State::Victory;
+        m_NextRequiredState = State::NotRequired;
+    }
+}
+
+void QuestResultScene::StartVictory() {
+    // The victory performance is not built yet: it ends at once, and the rewards show without it.
+    VELK_PENDING("ResultVictoryScene");
+    RequestChangeState(State::Reward, {});
+}
+
+void QuestResultScene::StartRewards(Handle<SceneManagement::GameScene> scene) {
+    if (GameManager::IsValid() && !m_IsPaused) {
+        GameManager::I()->Pause(true);
+        m_IsPaused = true;
+    }
+    StartRoutine(StartRewardsRoutine(std::move(scene)));
+}
+
+Routine QuestResultScene::StartRewardsRoutine(Handle<SceneManagement::GameScene> scene) {
+    const Ptr<Parameter> param = Param();
+    const auto reward = Make<QuestResultReward>();
+    reward->rewardList = param->rewardList;
+    reward->mountMonsterResult = param->mountMonsterResult;
+    reward->retryableQuest = param->retryableQuest;
+    reward->nextQuest = param->nextQuest;
+    reward->hasEpilogue = param->hasEpilogue;
+    reward->newPopEnemy = param->newPopEnemy;
+    reward->completeReward = param->completeReward;
+    reward->userCurrentQuest = param->userCurrentQuest;
+    reward->isDepartureQuest = param->departureQuestId != 0;
+    reward->isRankingQuest = param->isRankingQuest;
+    reward->rankingQuestClearTime = param->rankingQuestClearTime;
+    reward->rankingQuestClearResult = param->rankingQuestClearResult;
+    reward->rankingQuestReward = param->rankingQuestReward;
+    const auto rewardParam = Make<QuestResultRewardScene::Parameter>();
+    rewardParam->reward = reward;
+    const bool withoutVictory = param->defaultState == State::Reward;
+    rewardParam->OnStartShow([withoutVictory] {
+        if (!withoutVictory)
+            return;
+        if (SoundManager::IsValidFieldSound())
+            SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::UXScene, 0);
+        SoundManager::ChangeMusic(RESULT_MUSIC_ID, 0);
+    });
+    co_await NextFrame();
+    if (scene)
+        scene->Change<QuestResultRewardScene>(Value(rewardParam));
+    else
+        Push<QuestResultRewardScene>(Value(rewardParam));
+}
+
+bool QuestResultScene::BackHome() {
+    SetUIInteractable(false);
+    const Ptr<Parameter> param = Param();
+    if (param && param->isRankingQuest && InGameManager::IsValid()) {
+        const Ptr<QuestOtherDataModel> other = QuestManager::IsValid() ? QuestManager::I()->QuestOtherData() : nullptr;
+        const Ptr<RankingQuestInGameInfoModel> info = other ? other->RankingQuestInGameInfo : nullptr;
+        if (info && info->RankingQuestScheduleType == RankingQuestScheduleType::History)
+            InGameManager::I()->SetHomeSceneStartRankingScheduleId(info->RankingQuestScheduleId);
+        else
+            InGameManager::I()->SetHomeSceneStartRankingScheduleId(std::nullopt);
+        InGameManager::I()->SetHomeSceneStartType(HomeSceneStartType::RankingQuestTop);
+        if (UIManager::IsValid() && UIManager::I()->Fade())
+            UIManager::I()->Fade()->SetIsFadeOutKeep(true);
+    }
+    if (param)
+        param->InvokeBackHome();
+    WaitFadeOut({this, [this] { Complete(); }});
+    return true;
+}
+
+bool QuestResultScene::DepartureQuest() {
+    SetUIInteractable(false);
+    const Ptr<Parameter> param = Param();
+    int32_t questId = 0;
+    Ptr<QuestEnterOptionModel> option;
+    if (param->isRankingQuest) {
+        questId = param->departureQuestId;
+        option = Make<QuestEnterOptionModel>();
+        option->IsRetry = true;
+        option->RankingQuestScheduleId =
+            param->rankingQuestClearResult ? param->rankingQuestClearResult->RetryableRankingQuestScheduleId : 0;
+    } else {
+        questId = param->userCurrentQuest ? param->userCurrentQuest->QuestId : 0;
+        if (questId == 0)
+            questId = param->departureQuestId != 0 ? param->departureQuestId
+                                                   : (param->nextQuest ? param->nextQuest->QuestId : 0);
+    }
+    if (QuestManager::IsValid()) {
+        QuestManager::I()->StartQuest(questId,
+                                      {this,
+                                       [this] {
+                                           if (!m_IsQuestEnterNotificationError)
+                                               Complete();
+                                       }},
+                                      true, true, option, false);
+    }
+    return true;
+}
+
+bool QuestResultScene::QuestEnterError(const Value& error) {
+    m_IsQuestEnterNotificationError = true;
+    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
+    CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), apiError ? std::string(apiError->Message) : "",
+                          TextHolder::ButtonTxt(TextIdButton::OK))
+        ->OnSubmit({this, [this] { BackHome(); }})
+        ->Show();
+    return true;
+}
+
+bool QuestResultScene::Retry() {
+    // Nothing in the result flow offers the plain retry: the reward screen's retry departs again instead, and the
+    // retryable quest is always none.
+    VELK_PENDING("QuestResultScene::Retry");
+    return true;
+}
+
+void QuestResultScene::WaitFadeOut(Action<> callback) {
+    m_WaitFadeRoutine.Stop();
+    m_WaitFadeRoutine = StartRoutine(WaitFadeOutRoutine(std::move(callback)));
+}
+
+Routine QuestResultScene::WaitFadeOutRoutine(Action<> callback) {
+    co_await WaitUntil([] {
+        return !UIManager::IsValid() || !UIManager::I()->Fade() || UIManager::I()->Fade()->IsCompletedFadeOut();
+    });
+    callback();
+}
+
+void QuestResultScene::OnStartDestroyScene() {
+    Finish();
+    SetUIInteractable(true);
+    if (m_InputLockHandler)
+        m_InputLockHandler->Dispose();
+    m_InputLockHandler = nullptr;
+    if (GameManager::IsValid() && m_IsPaused)
+        GameManager::I()->Resume();
+    m_IsPaused = false;
+    DispatchToScenes(InGameScene::Event::ShowUI);
+    UIScene::OnStartDestroyScene();
+}
+
+void QuestResultScene::Finish() {
+    SoundManager::StopMusic();
+    if (SoundManager::IsValid())
+        SoundManager::I()->StopAnbience();
 }
 
 } // namespace Velk

@@ -68,7 +68,7 @@ private:
 };
 
 /// The invisible conductor of a quest's end: freezes the field, then shows the rewards once the server has answered,
-/// and leads home or to the next quest.
+/// and leads home or to the next quest. It shows no UI of its own.
 class QuestResultScene : public UIScene<QuestResultParameter> {
 public:
     using State = QuestResultState;
@@ -76,10 +76,42 @@ public:
 
     static constexpr const char* VICTORY_PERFORMANCE_DATA_PATH = "UI/New/InGameResult/VictoryPerformanceData";
 
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
+    bool HideUIOnPause() const override { return false; }
+    bool IsUIPadInputEnable() const override { return false; }
+    bool IsEnableEscape() const override { return false; }
+
+    State GetState() const { return m_State; }
+
+protected:
+    void OnStartCreateScene() override;
+    Routine OnCreateSceneImpl() override;
+    void OnStartDestroyScene() override;
+    void UpdateStep() override;
+
 private:
     VELK_REFLECT(QuestResultScene);
 
-    void StartImpl() override { VELK_PENDING("QuestResultScene"); }
+    void RequestChangeState(State state, Handle<SceneManagement::GameScene> scene);
+    void StartVictory();
+    void StartRewards(Handle<SceneManagement::GameScene> scene);
+    Routine StartRewardsRoutine(Handle<SceneManagement::GameScene> scene);
+    bool BackHome();
+    bool DepartureQuest();
+    bool Retry();
+    bool QuestEnterError(const Value& error);
+    void WaitFadeOut(Action<> callback);
+    Routine WaitFadeOutRoutine(Action<> callback);
+    void Finish();
+
+    Ptr<Asset> m_PerformanceData;
+    Ptr<LockHandle> m_InputLockHandler;
+    State m_State = State::None;
+    State m_NextRequiredState = State::NotRequired;
+    Handle<SceneManagement::GameScene> m_CurrentScene;
+    RoutineHandle m_WaitFadeRoutine;
+    bool m_IsQuestEnterNotificationError = false;
+    bool m_IsPaused = false;
 };
 
 } // namespace Velk
