@@ -26,7 +26,8 @@ bool Contains(const Range& range, const Value& value) {
     return std::ranges::find(range, value) != std::ranges::end(range);
 }
 
-Logging::LogContext& Log() {
+/// Only the log calls of builds with logging use it.
+[[maybe_unused]] Logging::LogContext& Log() {
     return VelkLog::System();
 }
 
