@@ -28,7 +28,7 @@ VELK_ENUM(TextIdCommon,
     Dungeon, RuinsDungeon2, Tower, Subjugation, Gathering, Defense, Sword = 89, Axe, Spear, Wand, DateTimeFormat,
     BreederMission, Or, LevelLimit, MountMonsterEXP, WorldMap, ConsumeSp, AbilityTaught, SkillAbility, Map,
     ExploreDetails, DailyMission, SpecialTraining, Unknown, Objective, AppleID, Steam, Facebook, Password, Attack,
-    GPAttack, Clear, UniqueParameter, DateFormat, Day, Night, Minute, Second, Minute2, Second2, Set, Difficulty);
+    GPAttack, Clear, UniqueParameter, DateFormat, Day, Night, Minute, Second, Minute2, Second2, Set, Difficulty, ReviveTicketHeld, ReviveTicketNeeded);
 
 VELK_ENUM(TextIdItem,
     Orb = 0, Coin, PayingOrb, FreeOrb, Material, Bookmark, TimeBookmark, TreasureMap, MonsterStone, GachaTicket,
@@ -108,7 +108,7 @@ VELK_ENUM(TextIdHeading,
     MountMonsterRelease, BreederMissionHeader3, RangerMission, EmpoweredDialog, NetworkError, LoadError,
     UpgradeConfirmMInion, Account, QuitTheGame, AccountLink, AccountDelete, Caution, AccountLinkRelease,
     InheritingWithPassword, ConfirmClearCache, ElementsRelations, UpgradeLvSkill, QuestStartTitle, QuestSearchTitle,
-    TimeLimitHeading, QuestClear, AdventureClear);
+    TimeLimitHeading, QuestClear, AdventureClear, RetireBonus, ReturnHomeConfirm);
 
 VELK_ENUM(TextIdButton,
     YES = 0, NO, OK, OK2, OK3, OK4, Cancel, Reset, Stop, GetOrder, List, Refine, Term, Get1, Info, Log, Change, Buy,
@@ -311,7 +311,7 @@ VELK_ENUM(TextIdSystem,
     NoFriend, GPPlus, GPMinus, SelectItems1, SelectItems2, SelectMiniMon1, SelectMiniMon2, SelectMouMon1, SelectMouMon2,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
-    TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable);
+    TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained);
 // clang-format on
 
 } // namespace Multilingual

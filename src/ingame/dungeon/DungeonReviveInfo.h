@@ -7,12 +7,36 @@ struct ReviveConfigModel;
 /// The revive rules of the running quest, with the revivals and rescues so far.
 class DungeonReviveInfo final : public Object {
 public:
-    explicit DungeonReviveInfo(Ptr<ReviveConfigModel> config) : m_Config(std::move(config)) {
-        VELK_PENDING("DungeonReviveInfo");
-    }
+    explicit DungeonReviveInfo(Ptr<ReviveConfigModel> config) : m_Config(std::move(config)) {}
+
+    bool IsUnlimited() const;
+    int32_t GetMaxReviveCount() const;
+    /// 0 with unlimited revives.
+    int32_t GetCurrentReviveCount() const;
+    int32_t GetReviveCountRemains() const { return GetMaxReviveCount() - GetCurrentReviveCount(); }
+    /// The tickets the next revive takes: 0 when unlimited, the largest int past the end of the list.
+    int32_t GetNeedNum() const;
+    bool IsReviveTicketEnabled() const { return GetMaxReviveCount() > 0; }
+    bool HasTimeLimit() const;
+    /// The user's tickets of the configuration's kind; 0 without a record.
+    int32_t GetCurrentTicketLeft() const;
+    bool HasEnoughTicket() const { return GetCurrentTicketLeft() >= GetNeedNum(); }
+    bool CanRevive() const { return HasEnoughTicket() && GetCurrentReviveCount() < GetMaxReviveCount(); }
+    /// Sets the count of the user's ticket record, when there is one.
+    void UpdateTicketNum(int32_t count);
+
+    int32_t GetMaxRescueCount() const;
+    int32_t GetCurrentRescueCount() const { return m_RescueCount; }
+    int32_t GetRemainingRescueCount() const { return GetMaxRescueCount() - m_RescueCount; }
+    bool CanRescue() const { return m_RescueCount < GetMaxRescueCount(); }
+
+    void OnRevive() { ++m_ReviveCount; }
+    void OnRescue() { ++m_RescueCount; }
 
 private:
     Ptr<ReviveConfigModel> m_Config;
+    int32_t m_ReviveCount = 0;
+    int32_t m_RescueCount = 0;
 };
 
 } // namespace Velk

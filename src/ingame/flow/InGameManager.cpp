@@ -213,8 +213,4 @@ void InGameManager::RequestNotification(InAppNotificationType type, const std::s
     m_InAppNotificationQueue->Add(Make<InAppNotificationEntry>(type, description, std::move(parameter)));
 }
 
-void InGameManager::OnAnnihilate() {
-    VELK_PENDING("InGameManager::OnAnnihilate");
-}
-
 } // namespace Velk

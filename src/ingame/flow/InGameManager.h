@@ -28,6 +28,7 @@ constexpr bool IsMulti(InGameMode mode) {
 /// What play is doing: no map yet, a map being set up, or a map in play. `Pause` is never answered.
 VELK_ENUM(InGamePlayState, None = 0, Loading = 1, Play = 2, Pause = 3);
 
+class DungeonReviveInfo;
 class InAppNotificationQueue;
 class InGameQuestResultParam;
 class InGameSetupSequence;
@@ -127,6 +128,11 @@ public:
 
 private:
     VELK_REFLECT(InGameManager);
+    /// The continue dialog of a wipe-out, with the quest's revive rules.
+    void OpenContinue();
+    /// Sends the revive request unless revives are unlimited; a failed request asks again.
+    Routine ReviveFlow(Ptr<DungeonReviveInfo> reviveInfo);
+    void Revive(const Ptr<DungeonReviveInfo>& reviveInfo);
     void Init() override;
     void OnRelease() override;
     void UpdateStep() override;

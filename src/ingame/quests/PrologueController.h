@@ -7,6 +7,8 @@ namespace Velk {
 /// Leads a user who has not cleared the prologue through it.
 class PrologueController : public Object {
 public:
+    /// The prologue's own answer to a wiped party in its dungeon.
+    void OnAnnihilatePrologueDungeon() { VELK_PENDING("PrologueController::OnAnnihilatePrologueDungeon"); }
     /// The prologue's part of a map start.
     Routine OnInGameStateStart() {
         VELK_PENDING("PrologueController::OnInGameStateStart");

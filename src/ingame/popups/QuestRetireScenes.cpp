@@ -1,0 +1,212 @@
+#include "ingame/popups/QuestRetireScenes.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "app/animation/SimpleAnimationController.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "engine/core/format/Format.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
+#include "ingame/popups/InGamePopupScenes.h"
+#include "ingame/popups/QuestRetire.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "outgame/thumbnails/GeneralItemModelExtensions.h"
+
+namespace Velk {
+
+VELK_REGISTER(QuestRetireItemsViewModel) {}
+VELK_REGISTER(UIDungeonRetire) {
+    VELK_FIELDS(m_AnimationName, m_AnimationController);
+}
+VELK_REGISTER(QuestRetireConfirmSceneParameter) {}
+VELK_REGISTER(QuestRetireConfirmScene) {}
+VELK_REGISTER(QuestRetireScene) {}
+VELK_REGISTER(QuestTimeLimitRetireScene) {}
+VELK_REGISTER(QuestRetireBonusScene) {}
+VELK_REGISTER(QuestReturnHomeConfirmScene) {}
+
+namespace {
+
+constexpr int LAYOUT_PRIORITY = 50;
+
+std::string ItemLine(const GeneralItemModel& item) {
+    return Format("{0} x{1}", GeneralItemModelExtensions::GetName(item), item.Count);
+}
+
+} // namespace
+
+// The items
+
+void QuestRetireItemsViewModel::SetLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    m_Items.Set(text);
+    m_IsEmpty.Set(lines.empty());
+}
+
+void QuestRetireItemsViewModel::SetupLost(const QuestRetire& retire) {
+    std::vector<std::string> lines;
+    for (const Ptr<GeneralItemModel>& item : retire.LostItems())
+        lines.push_back(ItemLine(*item));
+    SetLines(lines);
+}
+
+void QuestRetireItemsViewModel::SetupObtained(const QuestRetire& retire) {
+    std::vector<std::string> lines;
+    for (const Ptr<UserMountMonsterModel>& monster : retire.AllObtainMountMonsters())
+        lines.push_back(monster->Name);
+    for (const Ptr<GeneralItemModel>& item : retire.AllObtainItems())
+        lines.push_back(ItemLine(*item));
+    SetLines(lines);
+}
+
+void QuestRetireItemsViewModel::SetupKept(const QuestRetire& retire) {
+    std::vector<std::string> lines;
+    for (const Ptr<UserMountMonsterModel>& monster : retire.AllObtainMountMonsters())
+        lines.push_back(monster->Name);
+    for (const Ptr<GeneralItemModel>& item : retire.RetiredObtainItems())
+        lines.push_back(ItemLine(*item));
+    SetLines(lines);
+}
+
+void UIDungeonRetire::PlayAnimation(Action<> onComplete) {
+    if (m_AnimationController)
+        m_AnimationController->Play(m_AnimationName, -1, 1, std::move(onComplete));
+    else
+        onComplete();
+}
+
+// The confirmation
+
+void QuestRetireConfirmScene::StartImpl() {
+    const Ptr<Parameter> param = Param();
+    const auto viewModel = Make<QuestRetireItemsViewModel>();
+    if (param && param->Retire)
+        viewModel->SetupLost(*param->Retire);
+    viewModel->onNext.Add(this, [this, param] {
+        if (!param)
+            return;
+        param->OnSubmitAction();
+        Change<QuestRetireScene>(param->Retire);
+    });
+    UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
+}
+
+// The retire itself
+
+std::string QuestRetireScene::AnimationLayout(int32_t retireType) {
+    switch (static_cast<QuestRetire::RetireType>(retireType)) {
+    case QuestRetire::RetireType::Normal:
+        return "New/InGameMain/Dungeon/UIDungeonRetire";
+    case QuestRetire::RetireType::TimeLimit:
+        return "New/InGameMain/Dungeon/UITimeLimitRetire";
+    case QuestRetire::RetireType::DefenseFailure:
+        return "New/InGameMain/Dungeon/UIFailedRetire";
+    }
+    return {};
+}
+
+void QuestRetireScene::StartImpl() {
+    if (InGameManager::IsValid())
+        InGameManager::I()->Situation()->Activate(InGameSituation::QuestComplete);
+    StartRoutine(SendRetire());
+    const Ptr<QuestRetire> retire = Param();
+    if (const std::string layout = AnimationLayout(retire ? static_cast<int32_t>(retire->retireType) : 0);
+        !layout.empty())
+        UI()->Load(layout, false, LAYOUT_PRIORITY)
+            ->Setup<UIDungeonRetire>({this, [](const Handle<UIDungeonRetire>& ui) {
+                                          if (ui)
+                                              ui->PlayAnimation({});
+                                      }});
+}
+
+Routine QuestRetireScene::SendRetire() {
+    if (!QuestManager::IsValid()) {
+        m_IsApiComplete = true;
+        co_return;
+    }
+    const Ptr<QuestRetire> retire = Param();
+    co_await QuestManager::I()->ExecuteQuestRetire({this,
+                                                    [this, retire](const Ptr<QuestRetireResponse>& response) {
+                                                        if (retire && response)
+                                                            retire->Update(*response);
+                                                        m_IsApiComplete = true;
+                                                    }},
+                                                   false);
+}
+
+void QuestRetireScene::OnCompleteCreateScene() {
+    UIScene<QuestRetire>::OnCompleteCreateScene();
+    StartRoutine(GoOn());
+}
+
+Routine QuestRetireScene::GoOn() {
+    while (!m_IsApiComplete)
+        co_await NextFrame();
+    const Ptr<QuestRetire> retire = Param();
+    if (!retire) {
+        Complete();
+        co_return;
+    }
+    if (retire->isRankingQuest) {
+        Complete();
+        retire->Retire();
+        co_return;
+    }
+    if (retire->retireType == QuestRetire::RetireType::Normal)
+        Change<QuestRetireBonusScene>(retire);
+    else
+        Change<QuestTimeLimitRetireScene>(retire);
+}
+
+// The time is up
+
+void QuestTimeLimitRetireScene::StartImpl() {
+    const Ptr<QuestRetire> retire = Param();
+    const auto viewModel = Make<QuestRetireItemsViewModel>();
+    if (retire)
+        viewModel->SetupLost(*retire);
+    viewModel->onNext.Add(this, [this, retire] { Change<QuestRetireBonusScene>(retire); });
+    UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
+}
+
+// The bonus
+
+void QuestRetireBonusScene::StartImpl() {
+    const auto viewModel = Make<QuestRetireItemsViewModel>();
+    if (const Ptr<QuestRetire> retire = Param())
+        viewModel->SetupKept(*retire);
+    viewModel->onBackHome.Add(this, [this] { BackHome(); });
+    UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
+}
+
+void QuestRetireBonusScene::BackHome() {
+    const Ptr<QuestRetire> retire = Param();
+    Complete();
+    if (retire)
+        retire->Retire();
+}
+
+// Going home
+
+void QuestReturnHomeConfirmScene::StartImpl() {
+    const Ptr<QuestRetire> retire = Param();
+    const auto viewModel = Make<QuestRetireItemsViewModel>();
+    if (retire)
+        viewModel->SetupObtained(*retire);
+    viewModel->onNext.Add(this, [retire] {
+        if (retire && retire->InvokeRetire())
+            return;
+        if (AppGameSceneManager::I())
+            AppGameSceneManager::I()->Dispatch(InGamePauseScene::Event::ReturnHome);
+    });
+    UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
+}
+
+} // namespace Velk

@@ -1,0 +1,107 @@
+#include "ingame/popups/QuestRetire.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/TicketRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "ingame/dungeon/DungeonReviveInfo.h"
+#include "ingame/popups/DropItemGetters.h"
+#include "ingame/popups/QuestContinueViewModel.h"
+#include "support/game/Records.h"
+#include "support/game/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+class Obtained final : public Object, public IDropItemGetter {
+public:
+    std::vector<Ptr<GeneralItemModel>> GetItems() const override { return items; }
+    std::vector<Ptr<UserMountMonsterModel>> GetDropMountMonster() const override { return {}; }
+    std::vector<Ptr<GeneralItemModel>> items;
+};
+
+Ptr<GeneralItemModel> Item(GeneralItemType type, int64_t id, int32_t count) {
+    return GeneralItemModel::Create(type, id, count);
+}
+
+TEST(QuestRetire, KeepsMoneyExperienceMonstersAndEggsAndLosesTheRest) {
+    Obtained obtained;
+    obtained.items = {Item(GeneralItemType::Money, 1, 100),       Item(GeneralItemType::Material, 7, 2),
+                      Item(GeneralItemType::CharacterExp, 1, 30), Item(GeneralItemType::MountMonsterEgg, 4, 1),
+                      Item(GeneralItemType::Material, 7, 3),      Item(GeneralItemType::MountMonsterEgg, 9, 1),
+                      Item(GeneralItemType::Weapon, 2, 1)};
+    const QuestRetire retire(obtained);
+    // Packed per item: the two stacks of material 7 and the two eggs are one entry each, counts summed.
+    ASSERT_EQ(retire.AllObtainItems().size(), 5u);
+    EXPECT_EQ(retire.AllObtainItems()[1]->Count, 5);
+    EXPECT_EQ(retire.AllObtainItems()[3]->Count, 2);
+    EXPECT_EQ(obtained.items[1]->Count, 2) << "the getter's own items are not changed";
+
+    std::vector<GeneralItemType> lost, kept;
+    for (const auto& item : retire.LostItems())
+        lost.push_back(item->Type);
+    for (const auto& item : retire.RetiredObtainItems())
+        kept.push_back(item->Type);
+    EXPECT_EQ(lost, (std::vector{GeneralItemType::Material, GeneralItemType::Weapon}));
+    EXPECT_EQ(kept,
+              (std::vector{GeneralItemType::Money, GeneralItemType::CharacterExp, GeneralItemType::MountMonsterEgg}));
+    EXPECT_EQ(retire.ConvertToQuestResultReward().size(), 3u);
+}
+
+TEST(QuestRetire, TellsWhetherAnyoneListenedToTheRetire) {
+    QuestRetire retire;
+    EXPECT_FALSE(retire.InvokeRetire());
+    int calls = 0;
+    const auto owner = Make<Obtained>();
+    retire.onRetire.Add(owner, [&calls] { ++calls; });
+    EXPECT_TRUE(retire.InvokeRetire());
+    EXPECT_EQ(calls, 1);
+}
+
+struct ReviveRules : testing::Test {
+    void SetUp() override {
+        LoadTexts();
+        Store<UserUtilityTicketModel>(
+            R"({"UserId": "me", "UserUtilityTicketId": "t", "UtilityTicketId": 5, "Count": 2})");
+    }
+    static Ptr<DungeonReviveInfo> Rules(std::string_view json) {
+        return Make<DungeonReviveInfo>(Record<ReviveConfigModel>(json));
+    }
+};
+
+TEST_F(ReviveRules, NeedTheListedTicketsAndStopAtTheMaximum) {
+    const auto info = Rules(R"({"UtilityTicketId": 5, "MaxReviveCount": 2, "NeedNums": [1, 3]})");
+    EXPECT_EQ(info->GetCurrentTicketLeft(), 2);
+    EXPECT_EQ(info->GetNeedNum(), 1);
+    EXPECT_TRUE(info->CanRevive());
+    info->OnRevive();
+    EXPECT_EQ(info->GetNeedNum(), 3);
+    EXPECT_FALSE(info->CanRevive()) << "two tickets held, three needed";
+    info->OnRevive();
+    EXPECT_EQ(info->GetNeedNum(), std::numeric_limits<int32_t>::max()) << "past the end of the list";
+    EXPECT_EQ(QuestContinueViewModel::ReviveTicketRequireText(*info), "---");
+}
+
+TEST_F(ReviveRules, UnlimitedRevivesNeedNoTicketAndNeverUseUpTheCount) {
+    const auto info = Rules(R"({"UtilityTicketId": 6, "MaxReviveCount": 1, "IsUnlimited": true})");
+    info->OnRevive();
+    info->OnRevive();
+    EXPECT_EQ(info->GetCurrentTicketLeft(), 0);
+    EXPECT_TRUE(info->CanRevive());
+    const auto viewModel = Make<QuestContinueViewModel>();
+    viewModel->Setup(*info);
+    EXPECT_EQ(viewModel->RequireText(), "0");
+    EXPECT_TRUE(viewModel->EnabledReviveTicket());
+    EXPECT_TRUE(viewModel->IsReviveUnlimited());
+    EXPECT_EQ(viewModel->RemainsText(), "1 left");
+}
+
+TEST_F(ReviveRules, NoRuleOrNoRevivesMeansNoContinue) {
+    EXPECT_FALSE(Rules(R"({"UtilityTicketId": 5, "MaxReviveCount": 0})")->CanRevive());
+    EXPECT_FALSE(Make<DungeonReviveInfo>(nullptr)->CanRevive());
+}
+
+} // namespace
+} // namespace Velk
