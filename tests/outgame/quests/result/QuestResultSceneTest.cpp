@@ -1,4 +1,9 @@
 #include "outgame/quests/result/QuestResultScene.h"
+#include "data/enemies/EnemyThumbnailModel.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/quests/QuestModel.h"
+#include "data/quests/RankingQuestRecords.h"
+#include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestRewardRecords.h"
@@ -78,8 +83,99 @@ TEST_P(QuestResultSceneTest, WaitsForTheServersResultBeforeTheRewards) {
     EXPECT_TRUE(Rewards());
 }
 
+TEST_P(QuestResultSceneTest, PopsTheRowInThenCountsUpOnTheClockAndSkipsToTheTotals) {
+    Open();
+    SettleScreens();
+    ASSERT_TRUE(RunUntil([&] { return Items()->IsPerformancePlaying(); }, 5));
+    const auto& row = Items()->RewardItems();
+    // The first thumbnail pops in at once, the second one interval later; money waits for the last one.
+    EXPECT_TRUE(row[0]->IsShowed());
+    EXPECT_FALSE(row[1]->IsShowed());
+    RunSeconds(0.25);
+    EXPECT_TRUE(row[1]->IsShowed());
+    EXPECT_EQ(Items()->ObtainCoin(), 0);
+    RunSeconds(0.4);
+    EXPECT_GT(Items()->ObtainCoin(), 0);
+    EXPECT_LT(Items()->ObtainCoin(), 150) << "money counts up over its second";
+    EXPECT_EQ(Items()->ObtainExp(), 0) << "experience starts a tenth of a second after money";
+
+    Tap(FindUI("SkipGuard"));
+    EXPECT_EQ(Items()->ObtainCoin(), 150);
+    EXPECT_EQ(Items()->ObtainExp(), 30);
+    EXPECT_FALSE(Items()->IsPerformancePlaying());
+    RunSeconds(2);
+    EXPECT_EQ(Items()->ObtainExp(), 30) << "a skipped count-up does not start again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, QuestResultSceneTest,
                          testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
+
+Ptr<QuestResultReward> Snapshot(std::initializer_list<const char*> parts) {
+    const auto reward = Make<QuestResultReward>();
+    for (const std::string part : parts) {
+        if (part == "items")
+            reward->rewardList.push_back(Make<QuestRewardInfo>());
+        if (part == "levelup")
+            reward->mountMonsterResult = Record<MountMonsterQuestResultDataSetModel>(
+                R"({"UserMountMonsterQuestResults": [{"LevelUpTrainedStatusTypes": [1]}]})");
+        if (part == "enemy")
+            reward->newPopEnemy = Make<QuestNewPopEnemyModel>();
+        if (part == "complete")
+            reward->completeReward = Make<GeneralItemModel>();
+        if (part == "next")
+            reward->nextQuest = Make<QuestModel>();
+        if (part == "current")
+            reward->userCurrentQuest = Record<UserCurrentQuestModel>(R"({"QuestId": 100200002})");
+        if (part == "ranking")
+            reward->isRankingQuest = true;
+        if (part == "closed")
+            reward->rankingQuestClearResult = Record<RankingQuestClearResultModel>(R"({"IsRankingEntryDisable": true})");
+        if (part == "target")
+            reward->rankingQuestReward = Make<GeneralItemModel>();
+    }
+    return reward;
+}
+
+TEST(QuestResultRewardStateTest, QueuesTheStatesOnceAndOffersTheFooterButtonForEach) {
+    using enum QuestResultRewardState;
+    using Button = QuestResultRewardButtonType;
+    struct Case {
+        const char* name;
+        Ptr<QuestResultReward> reward;
+        std::vector<QuestResultRewardState> states;
+        std::vector<Button> buttons;
+    };
+    const Case cases[] = {
+        {"items only", Snapshot({"items"}), {Clear, RewardItems}, {Button::Next, Button::BackHome}},
+        {"nothing shows the empty item panel", Snapshot({}), {Clear, RewardItems}, {Button::Next, Button::BackHome}},
+        {"items, a level-up and a next quest", Snapshot({"items", "levelup", "next"}),
+         {Clear, RewardItems, LevelUpMoumon, NextQuest}, {Button::Next, Button::Next, Button::BackHome, Button::BackHome}},
+        {"a released enemy and a complete reward", Snapshot({"items", "enemy", "complete"}),
+         {Clear, RewardItems, NewPopEnemy, CompleteReward},
+         {Button::Next, Button::Next, Button::Next, Button::BackHome}},
+        {"a current quest departs last", Snapshot({"items", "current"}), {Clear, RewardItems, StartQuest},
+         {Button::Next, Button::Next, Button::BackHome}},
+        {"a ranking quest keeps none until its last state", Snapshot({"ranking", "closed", "target", "items"}),
+         {Clear, RankingQuestResult, RankingQuestExpired, RankingQuestReward},
+         {Button::None, Button::None, Button::None, Button::RetryAndBack}},
+    };
+    for (const auto& each : cases) {
+        std::deque<QuestResultRewardState> queue = QuestResultRewardScene::SetupStateQueue(*each.reward);
+        EXPECT_EQ(std::vector(queue.begin(), queue.end()), each.states) << each.name;
+        std::vector<Button> buttons;
+        Button button = Button::None;
+        while (!queue.empty()) {
+            button = QuestResultRewardScene::FooterButtonType(queue, each.reward->isRankingQuest, button);
+            buttons.push_back(button);
+            queue.pop_front();
+        }
+        EXPECT_EQ(buttons, each.buttons) << each.name;
+    }
+    EXPECT_TRUE(QuestResultRewardStateExtension::HasFooter(RewardItems));
+    EXPECT_TRUE(QuestResultRewardStateExtension::HasFooter(CompleteReward));
+    EXPECT_FALSE(QuestResultRewardStateExtension::HasFooter(LevelUpMoumon));
+    EXPECT_FALSE(QuestResultRewardStateExtension::HasFooter(NextQuest));
+}
 
 } // namespace
 } // namespace Velk
