@@ -129,7 +129,8 @@ Ptr<QuestResultReward> Snapshot(std::initializer_list<const char*> parts) {
         if (part == "ranking")
             reward->isRankingQuest = true;
         if (part == "closed")
-            reward->rankingQuestClearResult = Record<RankingQuestClearResultModel>(R"({"IsRankingEntryDisable": true})");
+            reward->rankingQuestClearResult =
+                Record<RankingQuestClearResultModel>(R"({"IsRankingEntryDisable": true})");
         if (part == "target")
             reward->rankingQuestReward = Make<GeneralItemModel>();
     }
@@ -148,14 +149,20 @@ TEST(QuestResultRewardStateTest, QueuesTheStatesOnceAndOffersTheFooterButtonForE
     const Case cases[] = {
         {"items only", Snapshot({"items"}), {Clear, RewardItems}, {Button::Next, Button::BackHome}},
         {"nothing shows the empty item panel", Snapshot({}), {Clear, RewardItems}, {Button::Next, Button::BackHome}},
-        {"items, a level-up and a next quest", Snapshot({"items", "levelup", "next"}),
-         {Clear, RewardItems, LevelUpMoumon, NextQuest}, {Button::Next, Button::Next, Button::BackHome, Button::BackHome}},
-        {"a released enemy and a complete reward", Snapshot({"items", "enemy", "complete"}),
+        {"items, a level-up and a next quest",
+         Snapshot({"items", "levelup", "next"}),
+         {Clear, RewardItems, LevelUpMoumon, NextQuest},
+         {Button::Next, Button::Next, Button::BackHome, Button::BackHome}},
+        {"a released enemy and a complete reward",
+         Snapshot({"items", "enemy", "complete"}),
          {Clear, RewardItems, NewPopEnemy, CompleteReward},
          {Button::Next, Button::Next, Button::Next, Button::BackHome}},
-        {"a current quest departs last", Snapshot({"items", "current"}), {Clear, RewardItems, StartQuest},
+        {"a current quest departs last",
+         Snapshot({"items", "current"}),
+         {Clear, RewardItems, StartQuest},
          {Button::Next, Button::Next, Button::BackHome}},
-        {"a ranking quest keeps none until its last state", Snapshot({"ranking", "closed", "target", "items"}),
+        {"a ranking quest keeps none until its last state",
+         Snapshot({"ranking", "closed", "target", "items"}),
          {Clear, RankingQuestResult, RankingQuestExpired, RankingQuestReward},
          {Button::None, Button::None, Button::None, Button::RetryAndBack}},
     };
