@@ -115,6 +115,12 @@ Routine InGameScene::OnCreateSceneImpl() {
         holder->AddComponent<CharacterManager>();
         holder->MoveToScene(Scene::Find(Scenes::InGamePath));
     }
+    // The map manager lives with the play scene, and loads the maps into it.
+    if (!MapManager::IsValid()) {
+        const Handle<SceneObject> holder = SceneObject::Create("MapManager");
+        holder->AddComponent<MapManager>();
+        holder->MoveToScene(Scene::Find(Scenes::InGamePath));
+    }
     if (CharacterManager::IsValid())
         if (const Ptr<PlayerUnitSet> party = CharacterManager::I()->PlayerUnitSet()) {
             const Action<Ptr<PlayerUnit>> onChangeUnit{
