@@ -2,11 +2,14 @@
 
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/character/Character.h"
+#include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "data/monsters/MonsterRecords.h"
+#include "ingame/map/MapEnemyPopPointModelExtensions.h"
 
 namespace Velk {
 
@@ -102,6 +105,15 @@ int32_t EnemyParameter::MonsterId() const {
 
 Ptr<EnemyPopPointState> EnemyParameter::PopPointState() const {
     return PopState && PopState->EnemyUnitState ? PopState->EnemyUnitState->PopPointState() : nullptr;
+}
+
+std::optional<Quaternion> EnemyParameter::PopPointRotation() const {
+    const Ptr<EnemyPopPointState> point = PopPointState();
+    if (!point || !point->EnemyPopPointModel) {
+        return std::nullopt;
+    }
+    const Vector3 angles = MapEnemyPopPointModelExtensions::GetRotation(*point->EnemyPopPointModel);
+    return Quaternion::Euler(angles.x, angles.y, angles.z);
 }
 
 int32_t EnemyParameter::Level() const {

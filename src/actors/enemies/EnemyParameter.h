@@ -54,10 +54,7 @@ public:
     float BreakTime() const;
     float TargetUIScaleFactor() const;
     /// The rotation of the spawn point; none without one.
-    std::optional<Quaternion> PopPointRotation() const {
-        VELK_PENDING("EnemyParameter::PopPointRotation");
-        return std::nullopt;
-    }
+    std::optional<Quaternion> PopPointRotation() const;
 
     /// The HP values of the tree's rate list; computed anew, so a restored enemy does not take them twice.
     void CalcBTParameter(const Velk::BTParameter& parameter);

@@ -10,4 +10,12 @@ Vector3 MapEnemyPopPointModelExtensions::GetPosition(const MapEnemyPopPointModel
     return turn * point.RelativePosition + point.AreaPosition();
 }
 
+float MapEnemyPopPointModelExtensions::GetAngleY(const MapEnemyPopPointModel& point) {
+    return point.RelativeAngleY + static_cast<float>(point.AreaAngleY());
+}
+
+Vector3 MapEnemyPopPointModelExtensions::GetRotation(const MapEnemyPopPointModel& point) {
+    return {0, GetAngleY(point), 0};
+}
+
 } // namespace Velk
