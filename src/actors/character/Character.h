@@ -81,7 +81,7 @@ public:
     /// Settles the renderer's bones in their pose.
     void DoStableBone() { VELK_PENDING("Character::DoStableBone"); }
     /// Plays the idle motion at once.
-    void PlayIdleImmediate() { VELK_PENDING("Character::PlayIdleImmediate"); }
+    void PlayIdleImmediate() { PlayAnimationImmediate(MotionKey::Idle, -1, 0, 0, nullptr, nullptr); }
     /// Plays the extreme skill when the character has that module.
     void PlayExtremeSkill() { VELK_PENDING("Character::PlayExtremeSkill"); }
     Character();

@@ -261,14 +261,24 @@ bool CharacterManager::IsExistSceneObject(const SceneObject& sceneObject) const 
 }
 
 void CharacterManager::AddFriendCharacters(const PlayerUnit& unit) {
-    for (const Handle<Character>& character : {unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight})
+    AddFriendCharacters(unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight);
+}
+
+void CharacterManager::RemoveFriendCharacters(const PlayerUnit& unit) {
+    RemoveFriendCharacters(unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight);
+}
+
+void CharacterManager::AddFriendCharacters(const Handle<Character>& player, const Handle<Character>& left,
+                                           const Handle<Character>& right) {
+    for (const Handle<Character>& character : {player, left, right})
         if (character &&
             std::find(m_FriendCharacters.begin(), m_FriendCharacters.end(), character) == m_FriendCharacters.end())
             m_FriendCharacters.push_back(character);
 }
 
-void CharacterManager::RemoveFriendCharacters(const PlayerUnit& unit) {
-    for (const Handle<Character>& character : {unit.Player, unit.OptionMonsterLeft, unit.OptionMonsterRight})
+void CharacterManager::RemoveFriendCharacters(const Handle<Character>& player, const Handle<Character>& left,
+                                              const Handle<Character>& right) {
+    for (const Handle<Character>& character : {player, left, right})
         if (character)
             std::erase(m_FriendCharacters, character);
 }

@@ -24,14 +24,10 @@ public:
     /// and keeps its AI controller.
     void Add(const Handle<Character>& character);
     /// The unit's player and companions become friends of one another, or cease to be.
-    void AddFriendCharacters(const Handle<Character>& /*player*/, const Handle<Character>& /*left*/,
-                             const Handle<Character>& /*right*/) {
-        VELK_PENDING("CharacterManager::AddFriendCharacters");
-    }
-    void RemoveFriendCharacters(const Handle<Character>& /*player*/, const Handle<Character>& /*left*/,
-                                const Handle<Character>& /*right*/) {
-        VELK_PENDING("CharacterManager::RemoveFriendCharacters");
-    }
+    void AddFriendCharacters(const Handle<Character>& player, const Handle<Character>& left,
+                             const Handle<Character>& right);
+    void RemoveFriendCharacters(const Handle<Character>& player, const Handle<Character>& left,
+                                const Handle<Character>& right);
     /// Registers hate both ways between the character and each of its registered opponents.
     void RegisterHate(const Handle<Character>& my);
     /// Parents an enemy made by the enemy pool and raises `onCreateEnemy`; the enemy set-up registers it.
