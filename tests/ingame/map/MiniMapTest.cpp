@@ -78,8 +78,12 @@ TEST_F(MiniMap, ShowsTheFieldPictureAroundThePlayerAndCullsOrPinsIconsByTheirLev
     EXPECT_TRUE(pinned->IsOuterMode());
     EXPECT_TRUE(IsNear(pinned->GetTransform()->LocalPosition(), Vector3(60, 80, 0), 0.01f));
 
-    const auto& images = miniMap->GetComponentInChildren<MiniMapImageController>()->Images();
-    EXPECT_EQ(std::ranges::count_if(images, [](const Handle<UIMapImage>& image) { return image->EnableImage(); }), 1);
+    // The field's pictures load on the workers, so they show after some real time.
+    const auto shownImages = [&] {
+        const auto& images = miniMap->GetComponentInChildren<MiniMapImageController>()->Images();
+        return std::ranges::count_if(images, [](const Handle<UIMapImage>& image) { return image->EnableImage(); });
+    };
+    EXPECT_TRUE(RunUntilInRealTime([&] { return shownImages() == 1; })) << shownImages();
 }
 
 TEST_F(MiniMap, TurnsWithTheCameraSoThatWhatLiesAheadIsUp) {
