@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Pending.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
@@ -82,7 +83,10 @@ TEST(JourneyTest, OnlyPreparationsComeBeforeTheClientStarts) {
 /// The screens of the client, without its boot, against a development server.
 class ScreenHost final : public Host {
 public:
-    ScreenHost() { StartScreens(); }
+    ScreenHost() {
+        StartScreens();
+        EngineLog::OnEntry().Add([this](const EngineLog::Entry& entry) { NoteLogEntry(entry.Text); });
+    }
 
     TestServer& Server() override { return m_Server; }
     bool RunFrame() override {
@@ -200,7 +204,8 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"remember A-B from text Below", "\"A-B\" is not a name of letters, digits and _"},
         {"remember CODE to text Below", "\"to\" where \"from\" would go"},
         {"type $NOPE", "nothing is remembered as NOPE"},
-        {"expect miracle now", "one can expect an error, a warning, a request, no request or an order of requests"},
+        {"expect miracle now",
+         "one can expect an error, a warning, a request, no request, an order of requests or nothing pending"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
         {"hold W soon", "\"soon\" is not a number of seconds"},
         {"tilt middle 0 1 1", "a pad has a left and a right stick"},
@@ -351,6 +356,13 @@ TEST_F(StepsTest, SavesAScreenshot) {
     const std::filesystem::path shot = host.ShotDirectory() / "dialog.png";
     ASSERT_TRUE(exists(shot));
     EXPECT_GT(file_size(shot), 100u);
+}
+
+TEST_F(StepsTest, NamesWhatWasCalledButIsNotWrittenYet) {
+    EXPECT_EQ(FailureOf("expect nothing pending"), "");
+    VELK_PENDING("Ferry::Cross");
+    VELK_PENDING("Ferry::Board");
+    EXPECT_EQ(FailureOf("expect nothing pending"), "Not written yet on the way: Ferry::Board, Ferry::Cross");
 }
 
 TEST_F(StepsTest, AnnouncedErrorsAreExpected) {

@@ -89,7 +89,8 @@ const std::vector<Verb>& Verbs() {
         {"remember", 5, 7, "remember NAME from text \"TEXT\" | object PATH, then optionally: matching \"PATTERN\""},
         {"shot", 2, 2, "shot NAME"},
         {"expect", 3, 40,
-         "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH..."},
+         "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH... | "
+         "nothing pending"},
         {"hold", 3, 3, "hold KEY S, or KEY+KEY S such as W+D 2 (seconds)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},

@@ -731,8 +731,11 @@ void ExpectStep(Host& host, const Step& step) {
     } else if (kind == "no" && step.Word(2, "request") == "request") {
         if (const auto requests = host.Requests(step.Word(3, "the path")); !requests.empty())
             throw JourneyError("the client asked for " + requests.front().target);
+    } else if (kind == "nothing" && step.Word(2, "pending") == "pending") {
+        if (!host.Pending().empty())
+            throw JourneyError(DescribePending(host));
     } else {
-        Fail("one can expect an error, a warning, a request, no request or an order of requests");
+        Fail("one can expect an error, a warning, a request, no request, an order of requests or nothing pending");
     }
 }
 
@@ -781,6 +784,12 @@ const std::string& Host::Recall(std::string_view name) const {
     return found->second;
 }
 
+void Host::NoteLogEntry(std::string_view text) {
+    constexpr std::string_view PENDING = " is not written yet";
+    if (text.ends_with(PENDING))
+        m_Pending.emplace(text.substr(0, text.size() - PENDING.size()));
+}
+
 void Host::CountRequestsFromNow() {
     m_FirstRequest = Server().Requests().size();
 }
@@ -794,6 +803,13 @@ bool NeedsClient(const Step& step) {
     if (step.Verb() == "expect")
         return step.Count() > 1 && step.words[1] != "error" && step.words[1] != "warning";
     return !preparations.contains(step.Verb());
+}
+
+std::string DescribePending(const Host& host) {
+    std::string description;
+    for (const std::string& name : host.Pending())
+        description += (description.empty() ? "Not written yet on the way: " : ", ") + name;
+    return description;
 }
 
 std::string DescribeScreen() {

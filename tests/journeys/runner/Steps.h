@@ -4,6 +4,7 @@
 #include "journeys/runner/Journey.h"
 
 #include <map>
+#include <set>
 
 namespace Testing {
 class TestServer;
@@ -41,6 +42,11 @@ public:
     /// Throws a JourneyError when nothing is remembered by that name.
     const std::string& Recall(std::string_view name) const;
 
+    /// Notes what the log says is called but not written yet; give it every entry of the log.
+    void NoteLogEntry(std::string_view text);
+    /// What was called but not written yet since the journey began, across restarts too.
+    const std::set<std::string, std::less<>>& Pending() const { return m_Pending; }
+
 protected:
     /// Call as the client starts.
     void CountRequestsFromNow();
@@ -49,6 +55,7 @@ private:
     std::size_t m_FirstRequest = 0;
     bool m_UsesMouse = false;
     std::map<std::string, std::string, std::less<>> m_Remembered;
+    std::set<std::string, std::less<>> m_Pending;
 };
 
 /// Seconds of virtual time that a wait allows when its step does not say.
@@ -63,5 +70,8 @@ bool NeedsClient(const Step& step);
 
 /// What the player sees: the scenes of the stack, top first, and every label in view.
 std::string DescribeScreen();
+
+/// "Not written yet on the way: A, B", or the empty text when nothing was.
+std::string DescribePending(const Host& host);
 
 } // namespace Journeys

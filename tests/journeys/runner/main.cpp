@@ -18,6 +18,8 @@
 namespace Journeys {
 namespace {
 
+constexpr std::string_view ASSET_PATH = "/assets/";
+
 class ClientHost final : public Host {
 public:
     explicit ClientHost(std::filesystem::path shots)
@@ -60,8 +62,17 @@ public:
     /// The requests and the log since the client last started, the newest last.
     std::string DescribeHistory() {
         std::string history = "Requests since the start:";
-        for (const DevServer::Request& request : Requests(""))
-            history += " " + request.target;
+        int downloads = 0;
+        for (const DevServer::Request& request : Requests("")) {
+            // Bundles come by the hundred and say little by their hashes.
+            if (request.target.starts_with(ASSET_PATH))
+                ++downloads;
+            else
+                history += " " + request.target;
+        }
+        history += "\n(and " + std::to_string(downloads) + " downloads of bundles)";
+        if (const std::string pending = DescribePending(*this); !pending.empty())
+            history += "\n" + pending;
         history += "\nThe log's last entries:";
         for (const std::string& entry : m_Log)
             history += "\n  " + entry;
@@ -96,6 +107,7 @@ private:
             m_Log.pop_front();
         // Requests and answers come with their headers and bodies; their first line says enough.
         m_Log.push_back(entry.Text.substr(0, entry.Text.find('\n')));
+        NoteLogEntry(m_Log.back());
     }
 
     void Stop() {
@@ -145,6 +157,9 @@ public:
                 return;
             }
         }
+        // What the journey passed through that is still to be written, for whoever walks the road next.
+        if (const std::string pending = DescribePending(host); !pending.empty())
+            std::cout << m_Journey.name << ": " << pending << std::endl;
     }
 
 private:
