@@ -543,13 +543,14 @@ void AddCredits(Host& host, StateHash& hash) {
     if (!exists(file))
         return;
     for (const auto& [userId, account] : DevServer::Store(file).ReadAccounts()) {
-        const DevServer::Json& data = account.value("data", DevServer::Json::object());
-        const DevServer::Json& userDataSet = data.value("userDataSet", DevServer::Json::object());
-        const DevServer::Json& attribute = userDataSet.value("userAttribute", DevServer::Json::object());
+        const DevServer::Json data = account.value("data", DevServer::Json::object());
+        const DevServer::Json userDataSet = data.value("userDataSet", DevServer::Json::object());
+        const DevServer::Json attribute = userDataSet.value("userAttribute", DevServer::Json::object());
         hash.Add(attribute.value("money", std::int64_t{0}));
         hash.Add(attribute.value("characterExp", std::int64_t{0}));
-        for (const auto& [kind, items] :
-             userDataSet.value("userGeneralItemDataSet", DevServer::Json::object()).items()) {
+        // Held by name: a range over the items of a temporary would outlive it.
+        const DevServer::Json itemSets = userDataSet.value("userGeneralItemDataSet", DevServer::Json::object());
+        for (const auto& [kind, items] : itemSets.items()) {
             std::int64_t count = 0;
             for (const DevServer::Json& item : items.is_array() ? items : DevServer::Json::array())
                 count += item.is_object() ? item.value("count", std::int64_t{1}) : 1;

@@ -4,6 +4,7 @@
 #include "app/shell/ClientApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/random/Random.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/window/Platform.h"
 #include "engine/window/Screen.h"
@@ -19,6 +20,7 @@ namespace Journeys {
 namespace {
 
 constexpr std::string_view ASSET_PATH = "/assets/";
+constexpr std::uint64_t JOURNEY_SEED = 20261229;
 
 class ClientHost final : public Host {
 public:
@@ -83,6 +85,8 @@ private:
     void Start() {
         // Shutting down the last client reset the process: the clocks, the log's listeners and the settings.
         Engine::Clock::UseVirtualTime();
+        // The same seed at every start, so that the same journey plays out the same way.
+        Engine::Random::Seed(JOURNEY_SEED);
         if (m_HasStarted)
             Testing::BeginWatchingLog();
         m_HasStarted = true;
