@@ -70,6 +70,33 @@ TEST(JourneyTest, NamesTheLineThatCannotBeRead) {
     }
 }
 
+TEST(JourneyTest, UnrollsLoopsWithinLoops) {
+    const Journey journey = ParseJourney("measure a\nloop 2\n  tap text A\n  loop 3\n    press B\n  end loop\n"
+                                         "end loop\nmeasure b");
+    std::string verbs;
+    for (const Step& step : journey.steps)
+        verbs += step.Verb().front();
+    EXPECT_EQ(verbs, "mtppptpppm");
+    EXPECT_EQ(journey.steps[2].line, 5);
+    EXPECT_EQ(journey.steps[5].line, 3);
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"loop 2\ntap text A", "line 1: the loop is never ended"},
+        {"end loop", "line 1: there is no loop to end"},
+        {"loop 0\nend loop", "line 1: a loop runs a whole number of times"},
+        {"loop two\nend loop", "line 1: a loop runs a whole number of times"},
+        {"loop 2\nend now", "line 2: write it as: end loop"},
+    };
+    for (const auto& [text, message] : faults) {
+        try {
+            ParseJourney(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const JourneyError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+    }
+}
+
 TEST(JourneyTest, OnlyPreparationsComeBeforeTheClientStarts) {
     const Journey journey =
         ParseJourney("language ja\nwindow 1024 768\npointer mouse\nfail /api status 502\n"
@@ -205,7 +232,8 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"remember CODE to text Below", "\"to\" where \"from\" would go"},
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now",
-         "one can expect an error, a warning, a request, no request, an order of requests or nothing pending"},
+         "one can expect an error, a warning, a request, no request, an order of requests, nothing pending or flat "
+         "since a measure"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
         {"hold W soon", "\"soon\" is not a number of seconds"},
         {"tilt middle 0 1 1", "a pad has a left and a right stick"},
@@ -363,6 +391,19 @@ TEST_F(StepsTest, NamesWhatWasCalledButIsNotWrittenYet) {
     VELK_PENDING("Ferry::Cross");
     VELK_PENDING("Ferry::Board");
     EXPECT_EQ(FailureOf("expect nothing pending"), "Not written yet on the way: Ferry::Board, Ferry::Cross");
+}
+
+TEST_F(StepsTest, TellsWhetherObjectsAndMemoryStayedFlat) {
+    EXPECT_THAT(FailureOf("expect flat since start"), HasSubstr("nothing was measured as start"));
+    Run("measure start");
+    EXPECT_EQ(FailureOf("expect flat since start"), "");
+    // Objects left behind by each trip, more than the slack allows.
+    std::vector<Ptr<Object>> left;
+    for (int trip = 0; trip < 500; ++trip)
+        left.push_back(Make<Object>());
+    EXPECT_THAT(FailureOf("expect flat since start"), HasSubstr("not flat since start, live objects"));
+    left.clear();
+    EXPECT_EQ(FailureOf("expect flat since start"), "");
 }
 
 TEST_F(StepsTest, AnnouncedErrorsAreExpected) {

@@ -3,6 +3,7 @@
 #include "engine/core/strings/Strings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -90,19 +91,56 @@ const std::vector<Verb>& Verbs() {
         {"shot", 2, 2, "shot NAME"},
         {"expect", 3, 40,
          "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH... | "
-         "nothing pending"},
+         "nothing pending | flat since NAME"},
         {"hold", 3, 3, "hold KEY S, or KEY+KEY S such as W+D 2 (seconds)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
         {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
         {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
         {"repeat", 5, 40, "repeat STEP... until no text \"TEXT\" | no object PATH, then optionally: within S"},
+        {"loop", 2, 2, "loop N (the steps up to its \"end loop\" run N times)"},
+        {"end", 2, 2, "end loop"},
+        {"measure", 2, 2, "measure NAME (keeps how many objects live and how much memory is held)"},
     };
     return verbs;
 }
 
+namespace {
+
+/// A "loop N" that is not yet ended: where its steps begin, and how often they run.
+struct OpenLoop {
+    int line = 0;
+    std::size_t firstStep = 0;
+    int times = 0;
+};
+
+int TimesOf(const Step& step) {
+    int times = 0;
+    const std::string& word = step.words[1];
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), times);
+    if (error != std::errc() || end != word.data() + word.size() || times < 1)
+        Fail(step.line, "a loop runs a whole number of times, at least once");
+    return times;
+}
+
+/// "end loop": the loop's steps follow, as often again as it runs.
+void EndLoop(std::vector<Step>& steps, std::vector<OpenLoop>& loops, const Step& step) {
+    if (step.words[1] != "loop")
+        Fail(step.line, "write it as: end loop");
+    if (loops.empty())
+        Fail(step.line, "there is no loop to end");
+    const OpenLoop loop = loops.back();
+    loops.pop_back();
+    const std::vector<Step> once(steps.begin() + static_cast<std::ptrdiff_t>(loop.firstStep), steps.end());
+    for (int time = 1; time < loop.times; ++time)
+        steps.insert(steps.end(), once.begin(), once.end());
+}
+
+} // namespace
+
 Journey ParseJourney(std::string_view text, std::string name) {
     Journey journey{.name = std::move(name)};
+    std::vector<OpenLoop> loops;
     int line = 0;
     for (const std::string& written : Engine::Strings::SplitLines(text)) {
         ++line;
@@ -114,8 +152,15 @@ Journey ParseJourney(std::string_view text, std::string name) {
             Fail(line, "there is no step \"" + step.Verb() + "\"");
         if (step.Count() < verb->fewestWords || step.Count() > verb->mostWords)
             Fail(line, "write it as: " + std::string(verb->usage));
-        journey.steps.push_back(std::move(step));
+        if (step.Verb() == "loop")
+            loops.push_back({.line = line, .firstStep = journey.steps.size(), .times = TimesOf(step)});
+        else if (step.Verb() == "end")
+            EndLoop(journey.steps, loops, step);
+        else
+            journey.steps.push_back(std::move(step));
     }
+    if (!loops.empty())
+        Fail(loops.back().line, "the loop is never ended");
     return journey;
 }
 

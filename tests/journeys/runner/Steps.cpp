@@ -21,6 +21,7 @@
 #include "net/session/ErrorType.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -718,6 +719,45 @@ void ExpectOrder(Host& host, const Step& step) {
     }
 }
 
+// Whether trips leave memory behind.
+
+/// Objects that may come and go between two measures of the same place, such as the pooled ones of a screen.
+constexpr std::size_t OBJECT_SLACK = 100;
+/// The share of the bytes that may come and go between two measures, such as a cache's.
+constexpr double BYTE_SLACK_SHARE = 0.02;
+
+Host::Measure MeasureNow() {
+    // What the last frame let go of is freed after it.
+    return {.liveObjects = LiveObjectCount(), .allocatedBytes = AllocatedBytes()};
+}
+
+void MeasureStep(Host& host, const Step& step) {
+    host.KeepMeasure(step.Word(1, "the name"), MeasureNow());
+}
+
+std::string Megabytes(std::size_t bytes) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text.data();
+}
+
+/// "expect flat since NAME": no more objects live, and no more memory is held, than at the measure, but for a slack.
+void ExpectFlat(Host& host, const Step& step) {
+    const std::string& name = step.Word(3, "the measure's name");
+    const Host::Measure& then = host.MeasureNamed(name);
+    const Host::Measure now = MeasureNow();
+    const std::string figures = "since " + name + ", live objects " + std::to_string(then.liveObjects) + " -> " +
+                                std::to_string(now.liveObjects) + ", memory held " + Megabytes(then.allocatedBytes) +
+                                " -> " + Megabytes(now.allocatedBytes);
+    std::printf("flat %s\n", figures.c_str());
+    std::fflush(stdout);
+    const bool isObjectsFlat = now.liveObjects <= then.liveObjects + OBJECT_SLACK;
+    const bool isBytesFlat =
+        static_cast<double>(now.allocatedBytes) <= static_cast<double>(then.allocatedBytes) * (1 + BYTE_SLACK_SHARE);
+    if (!isObjectsFlat || !isBytesFlat)
+        throw JourneyError("not flat " + figures);
+}
+
 void ExpectStep(Host& host, const Step& step) {
     const std::string& kind = step.words[1];
     if (kind == "error") {
@@ -732,11 +772,14 @@ void ExpectStep(Host& host, const Step& step) {
     } else if (kind == "no" && step.Word(2, "request") == "request") {
         if (const auto requests = host.Requests(step.Word(3, "the path")); !requests.empty())
             throw JourneyError("the client asked for " + requests.front().target);
+    } else if (kind == "flat" && step.Word(2, "since") == "since") {
+        ExpectFlat(host, step);
     } else if (kind == "nothing" && step.Word(2, "pending") == "pending") {
         if (!host.Pending().empty())
             throw JourneyError(DescribePending(host));
     } else {
-        Fail("one can expect an error, a warning, a request, no request, an order of requests or nothing pending");
+        Fail("one can expect an error, a warning, a request, no request, an order of requests, nothing pending or flat "
+             "since a measure");
     }
 }
 
@@ -765,6 +808,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"steer", &SteerStep},
         {"repeat", &RepeatStep},
         {"hash", &HashStep},
+        {"measure", &MeasureStep},
     };
     return actions;
 }
@@ -782,6 +826,13 @@ const std::string& Host::Recall(std::string_view name) const {
     const auto found = m_Remembered.find(name);
     if (found == m_Remembered.end())
         throw JourneyError("nothing is remembered as " + std::string(name));
+    return found->second;
+}
+
+const Host::Measure& Host::MeasureNamed(std::string_view name) const {
+    const auto found = m_Measures.find(name);
+    if (found == m_Measures.end())
+        throw JourneyError("nothing was measured as " + std::string(name));
     return found->second;
 }
 

@@ -42,6 +42,15 @@ public:
     /// Throws a JourneyError when nothing is remembered by that name.
     const std::string& Recall(std::string_view name) const;
 
+    /// What a `measure` step saw.
+    struct Measure {
+        std::size_t liveObjects = 0;
+        std::size_t allocatedBytes = 0;
+    };
+    void KeepMeasure(const std::string& name, Measure measure) { m_Measures[name] = measure; }
+    /// Throws a JourneyError when nothing was measured by that name.
+    const Measure& MeasureNamed(std::string_view name) const;
+
     /// Notes what the log says is called but not written yet; give it every entry of the log.
     void NoteLogEntry(std::string_view text);
     /// What was called but not written yet since the journey began, across restarts too.
@@ -56,6 +65,7 @@ private:
     bool m_UsesMouse = false;
     std::map<std::string, std::string, std::less<>> m_Remembered;
     std::set<std::string, std::less<>> m_Pending;
+    std::map<std::string, Measure, std::less<>> m_Measures;
 };
 
 /// Seconds of virtual time that a wait allows when its step does not say.
