@@ -51,6 +51,7 @@ struct Globals {
     PropertyId mapLightingTex{"_MapLightingTex"};
     PropertyId transparentObstacle{"_TransparentObstacle"};
     PropertyId transparentKeyword{"TRANSPARENT"};
+    PropertyId transparency{"_Transparency"};
     PropertyId fresnelKeyword{"FRESNEL_RENDER_TEXTURE"};
 };
 
@@ -505,6 +506,7 @@ Ptr<Material> MapSetting::TransparentCopy(const Ptr<Material>& source) {
     const Ptr<Material> copy = source->Clone();
     copy->SetName(source->Name() + " [Transparent]");
     copy->EnableKeyword(Names().transparentKeyword);
+    copy->SetFloat(Names().transparency, SEE_THROUGH_TRANSPARENCY);
     m_TransparentMaterials.emplace(source.Get(), copy);
     return copy;
 }

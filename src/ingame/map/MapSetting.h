@@ -41,6 +41,8 @@ public:
     static constexpr std::size_t TRANSPARENT_OBJECT_MAX = 32;
     /// Layers 19 and 24.
     static constexpr int THROUGH_CAMERA_LAYER_MASK = 17301504;
+    /// How much of scenery that blocks the view of the player stays visible: the map shader dithers the rest away.
+    static constexpr float SEE_THROUGH_TRANSPARENCY = 0.35f;
 
     /// Gathers the children and the scene's lights, and applies the default set. Every call repeats it all.
     void Initialize();

@@ -84,8 +84,15 @@ Color FieldGround(Vector3 point, Vector3 normal) {
     return Color::Lerp(color, SNOW, Ramp(27, 31, point.y + Noise(place, 7) * 3));
 }
 
-Color Shaded(Color color, float brightness) {
-    return (color * brightness).WithAlpha(1);
+/// The shader of every map surface.
+constexpr const char* MAP_SHADER = "Velk/Map/Surface";
+
+/// How far a part sways in the wind, which the map shader reads from the vertex colour's alpha.
+constexpr float STILL = 0;
+constexpr float FOLIAGE_SWAY = 0.35f;
+
+Color Shaded(Color color, float brightness, float sway = STILL) {
+    return (color * brightness).WithAlpha(1 - sway);
 }
 
 class PropBuilder {
@@ -96,9 +103,10 @@ public:
         return Math::Lerp(min, max, static_cast<float>(m_Random()) / static_cast<float>(m_Random.max()));
     }
 
-    void AddSolid(const MeshData& shape, Vector3 position, Vector3 angles, Vector3 size, Color color) {
+    void AddSolid(const MeshData& shape, Vector3 position, Vector3 angles, Vector3 size, Color color,
+                  float sway = STILL) {
         props.AddFaceted(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size),
-                         [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f)); });
+                         [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f), sway); });
     }
 
     void AddTree(Vector3 foot, float height) {
@@ -108,7 +116,8 @@ public:
         for (int tier = 0; tier < 3; ++tier) {
             const float width = height * (0.55f - 0.13f * tier);
             AddSolid(Shapes::Lathe(TIER, 6), foot + Vector3::Up() * (height * (0.2f + 0.22f * tier)),
-                     {0, Random(0, 60), 0}, {width, height * 0.45f, width}, Shaded(LEAVES, 1 + 0.07f * tier));
+                     {0, Random(0, 60), 0}, {width, height * 0.45f, width}, Shaded(LEAVES, 1 + 0.07f * tier),
+                     FOLIAGE_SWAY * static_cast<float>(tier + 1) / 3);
         }
     }
 
@@ -211,10 +220,12 @@ std::vector<std::uint8_t> BuildTown() {
     props.AddSolid(Shapes::Cube(), {0, 1.1f, -4}, {0, 45, 0}, {0.7f, 2.2f, 0.7f}, STONE);
 
     GlbWriter model;
-    model.AddMesh("Ground", BuildGround(TOWN_AREA, TownHeight, TownGround).mesh, {.name = "Ground"});
-    model.AddMesh("Houses", houses.props.mesh, {.name = "Houses"});
-    model.AddMesh("Props", props.props.mesh, {.name = "Props"});
-    model.AddMesh("Lamps", LanternLamps(lanterns).mesh, {.name = "Lamps", .emission = Rgb(0xC08A30)});
+    model.AddMesh("Ground", BuildGround(TOWN_AREA, TownHeight, TownGround).mesh,
+                  {.name = "Ground", .shader = MAP_SHADER});
+    model.AddMesh("Houses", houses.props.mesh, {.name = "Houses", .shader = MAP_SHADER});
+    model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
+    model.AddMesh("Lamps", LanternLamps(lanterns).mesh,
+                  {.name = "Lamps", .shader = MAP_SHADER, .emission = Rgb(0xC08A30)});
     return model.Finish();
 }
 
@@ -233,8 +244,9 @@ std::vector<std::uint8_t> BuildField() {
             props.AddTree(foot, props.Random(4.5f, 8));
     }
     GlbWriter model;
-    model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh, {.name = "Ground"});
-    model.AddMesh("Props", props.props.mesh, {.name = "Props"});
+    model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
+                  {.name = "Ground", .shader = MAP_SHADER});
+    model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
     return model.Finish();
 }
 
@@ -354,7 +366,7 @@ std::vector<std::uint8_t> BuildChest() {
         chest.AddSolid(Shapes::Cube(), {x, 0.45f, 0}, {}, {0.08f, 0.9f, 0.76f}, LAMP);
     chest.AddSolid(Shapes::Cube(), {0, 0.55f, -0.37f}, {}, {0.16f, 0.2f, 0.06f}, LAMP);
     GlbWriter model;
-    model.AddMesh("Chest", chest.props.mesh, {.name = "Chest"});
+    model.AddMesh("Chest", chest.props.mesh, {.name = "Chest", .shader = MAP_SHADER});
     return model.Finish();
 }
 
@@ -370,7 +382,7 @@ std::vector<std::uint8_t> BuildEgg() {
     }
     egg.AddSolid(Shapes::Sphere(8, 3), {0, 0.05f, 0}, {}, {0.9f, 0.16f, 0.9f}, DRY_GRASS);
     GlbWriter model;
-    model.AddMesh("Egg", egg.props.mesh, {.name = "Egg"});
+    model.AddMesh("Egg", egg.props.mesh, {.name = "Egg", .shader = MAP_SHADER});
     return model.Finish();
 }
 
@@ -380,7 +392,7 @@ std::vector<std::uint8_t> BuildSack() {
     sack.AddSolid(Shapes::Sphere(8, 6), {0, 0.22f, 0}, {}, {0.5f, 0.44f, 0.5f}, Rgb(0xC9A46A));
     sack.AddSolid(Shapes::Sphere(6, 4), {0, 0.48f, 0}, {}, Vector3::One() * 0.16f, LAMP);
     GlbWriter model;
-    model.AddMesh("Sack", sack.props.mesh, {.name = "Sack", .emission = Rgb(0x403010)});
+    model.AddMesh("Sack", sack.props.mesh, {.name = "Sack", .shader = MAP_SHADER, .emission = Rgb(0x403010)});
     return model.Finish();
 }
 
@@ -404,7 +416,7 @@ std::vector<std::uint8_t> BuildPot() {
     pot.AddSolid(Shapes::Lathe(POT, 10), {}, {}, Vector3::One(), Rgb(0xB86E45));
     pot.AddSolid(Shapes::Sphere(6, 4), {0, 0.86f, 0}, {}, {0.3f, 0.2f, 0.3f}, Rgb(0x5FC46A));
     GlbWriter model;
-    model.AddMesh("Pot", pot.props.mesh, {.name = "Pot"});
+    model.AddMesh("Pot", pot.props.mesh, {.name = "Pot", .shader = MAP_SHADER});
     return model.Finish();
 }
 
