@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -71,6 +72,10 @@ TEST_F(SampleMaps, EachStandsOnGroundAtItsStartAndHasItsEnvironment) {
         ASSERT_TRUE(ground);
         EXPECT_NEAR(ground->point.y, map.start.y, 0.05f);
         EXPECT_GT(ground->normal.y, 0.99f);
+
+        for (const Handle<MeshRenderer>& renderer : World::FindComponents<MeshRenderer>())
+            EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Velk/Map/Surface")
+                << renderer->GetSceneObject()->Name();
 
         const Handle<MapSetting> setting = World::FindComponent<MapSetting>();
         ASSERT_TRUE(setting);
