@@ -13,6 +13,8 @@ public:
         VELK_PENDING("EpisodeManager::PlayEpisode");
         onComplete();
     }
+    /// An episode is playing now. None plays yet: each ends as it is asked for.
+    bool IsPlaying() const { return false; }
 };
 
 } // namespace Velk

@@ -12,6 +12,19 @@ VELK_RECORD(SteamAchievementModel, MountMonsterCount, OptionMonsterCount, Weapon
 VELK_RECORD(PlayRecordGroupModel, Title, Records);
 VELK_RECORD(PlayRecordModel, Title, Text);
 
+std::optional<QuestDifficulty> ToQuestDifficulty(GameContentFlagType type) {
+    switch (type) {
+    case GameContentFlagType::RankUpPerformance:
+    case GameContentFlagType::RankQuestGroupOpenPerformance:
+        return QuestDifficulty::Normal;
+    case GameContentFlagType::HardRankUpPerformance:
+    case GameContentFlagType::HardRankQuestGroupOpenPerformance:
+        return QuestDifficulty::Hard;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool IsContainsFlag(const std::vector<Ptr<UserGameContentFlagModel>>& flags, GameContentFlagType type) {
     return FindBy(flags, &UserGameContentFlagModel::Type, type) != nullptr;
 }

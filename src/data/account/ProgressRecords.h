@@ -2,6 +2,7 @@
 
 #include "data/RecordsFwd.h"
 #include "data/account/AccountEnums.h"
+#include "data/quests/QuestEnums.h"
 #include "data/record/Model.h"
 
 namespace Velk {
@@ -51,6 +52,9 @@ struct PlayRecordModel final : Model {
 };
 
 bool IsContainsFlag(const std::vector<Ptr<UserGameContentFlagModel>>& flags, GameContentFlagType type);
+
+/// The difficulty whose rank or group a performance flag is about; none for the other flags.
+std::optional<QuestDifficulty> ToQuestDifficulty(GameContentFlagType type);
 
 /// The flags whose type is one of `types`, in their own order.
 std::vector<Ptr<UserGameContentFlagModel>> GetContainsContentFlags(std::vector<Ptr<UserGameContentFlagModel>> flags,

@@ -24,7 +24,7 @@
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/QuestManager.h"
 #include "ingame/setup/InGameSetupSequence.h"
-#include "outgame/home/HomeController.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"

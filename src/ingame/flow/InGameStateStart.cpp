@@ -19,7 +19,7 @@
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestManager.h"
-#include "outgame/home/HomeController.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/camera/CameraManager.h"
@@ -121,7 +121,7 @@ Routine InGameStateStart::HomeSetup() {
         co_await Owner()->HidePartyStatusUI();
         co_return;
     }
-    if (home->IsRankQuestStampPerformance())
+    if (home->HasRankQuestStampPerformance())
         co_await PlayRankQuestStamp();
     co_await home->Setup();
     co_await Owner()->HidePartyStatusUI();

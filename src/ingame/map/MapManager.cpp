@@ -27,7 +27,7 @@
 #include "ingame/map/MultiMapSettingSwitcher.h"
 #include "ingame/map/minimap/MapIconInfo.h"
 #include "ingame/popups/InGamePopupUIController.h"
-#include "outgame/home/HomeController.h"
+#include "outgame/home/field/HomeController.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundManager.h"
 

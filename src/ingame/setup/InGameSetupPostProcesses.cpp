@@ -32,7 +32,7 @@
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestManager.h"
-#include "outgame/home/HomeController.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/SoundManager.h"
@@ -300,7 +300,7 @@ Routine InGameHomeSetupPostProcess::Process() {
         GameManager::I()->TutorialCtrl()->SetTutorialTypes(m_TutorialTypes);
     if (MapManager::IsValid())
         if (const Handle<HomeController> home = MapManager::I()->GetHomeController())
-            home->SetUserContentFlags(m_UserContentFlags);
+            home->SetUserContentFlag(m_UserContentFlags);
     return {};
 }
 

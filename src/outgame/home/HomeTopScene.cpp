@@ -1,25 +1,65 @@
 #include "outgame/home/HomeTopScene.h"
 
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "data/account/ProgressRecords.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
+#include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "episode/EpisodeManager.h"
 #include "framework/scene/SceneEvents.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/map/TownPerformances.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
-#include "outgame/home/HomeController.h"
+#include "outgame/breeding/hatching/HatchingBirthStackScene.h"
+#include "outgame/home/field/HomeController.h"
+#include "outgame/home/loginbonus/LoginBonusScene.h"
+#include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "platform/billing/BillingManager.h"
 
 namespace Velk {
 namespace {
 
 constexpr const char* MENU_LAYOUT = "New/Farm/Top/UIHomeTop";
-constexpr int MENU_PRIORITY = 0;
+constexpr int MENU_PRIORITY = 1;
 constexpr int HEADER_PRIORITY = 100;
+
+/// The tutorials before which no rank-up popup plays.
+constexpr TutorialType RANKUP_BLOCKING_TUTORIALS[] = {TutorialType::BreedDivirav, TutorialType::Ending,
+                                                      TutorialType::EndRoll};
+
+Ptr<TutorialController> Tutorial() {
+    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+}
+
+bool IsFadedOut() {
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    return fade && fade->IsFadeOut();
+}
+
+HomeSceneStartType StartType() {
+    const Handle<InGameManager> manager = InGameManager::I();
+    return manager ? manager->HomeSceneStartType() : HomeSceneStartType::Normal;
+}
+
+bool IsEpisodePlaying() {
+    return (QuestManager::IsValid() && QuestManager::I()->IsEpilogueEpisode()) ||
+           (EpisodeManager::IsValid() && EpisodeManager::I()->IsPlaying());
+}
 
 Ptr<UserCurrentQuestModel> CurrentQuest() {
     const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
@@ -33,6 +73,8 @@ VELK_REGISTER(HomeTopMenuViewModel) {}
 
 VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(HomeTopScene::Event::Quest, OpenQuest);
+    VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnStart, OnTownArrivalStart);
+    VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnFinish, OnTownArrivalFinish);
     VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDepartureQuest);
     VELK_SCENE_EVENT(HomeTopScene::Event::CloseScene, CloseScene);
     VELK_SCENE_EVENT("ClickRankMax", OnClickRankButton);
@@ -44,25 +86,225 @@ bool HomeTopScene::IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const
 }
 
 Routine HomeTopScene::OnCreateSceneImpl() {
+    const Ptr<SceneParam> param = Param();
+    if (param && param->homeController)
+        m_RankupPerformanceList = param->homeController->GetUserContentFlagData(
+            {GameContentFlagType::RankUpPerformance, GameContentFlagType::HardRankUpPerformance});
+    m_UIPauseActionStacker.Pause();
     const Ptr<UIInstance> menu = UI()->Load(MENU_LAYOUT, false, MENU_PRIORITY);
-    SetupOutGameHeader(HEADER_PRIORITY);
-    co_await WaitUntil([menu] { return menu->IsLoaded(); });
+    m_MenuInstance = menu;
     const auto menus = Manage(Make<HomeTopMenuViewModel>());
     menus->onClick = {this, [](int event) {
                           if (const auto scenes = AppGameSceneManager::I())
                               scenes->Dispatch(static_cast<Event>(event));
                       }};
     menu->SetViewModel(menus);
+    SetupOutGameHeader(HEADER_PRIORITY);
+    co_await WaitUntil([menu] { return menu->IsLoaded(); });
 }
 
 void HomeTopScene::OnCompleteCreateScene() {
-    if (const Ptr<SceneParam> param = Param(); param && param->onStartScene)
-        param->onStartScene();
-}
-
-void HomeTopScene::FinishImpl() {
     if (const Ptr<SceneParam> param = Param(); param && param->onComplete)
         param->onComplete();
+    m_UIPauseActionStacker.Resume();
+    m_UIPauseActionStacker.Clear();
+    m_StartHomeCoroutine = true;
+    StartRoutine(StartHome());
+}
+
+Routine HomeTopScene::StartHome() {
+    const Ptr<SceneParam> param = Param();
+    const bool isRankingTop = StartType() == HomeSceneStartType::RankingQuestTop;
+    if (!isRankingTop) {
+        if (param && param->homeController && param->homeController->IsStartTutorialEpisode())
+            param->homeController->SetIsStartTutorialEpisode(false);
+        else
+            co_await WaitWhile([] { return IsFadedOut(); });
+    }
+    co_await WaitUntil([this] { return m_IsTownArrivalFinish; });
+    if (isRankingTop) {
+        const Handle<InGameManager> manager = InGameManager::I();
+        co_await WaitUntil([manager] { return !manager || manager->IsPlayState(); });
+        if (UIManager::IsValid() && UIManager::I()->Fade())
+            UIManager::I()->Fade()->SetIsFadeOutKeep(false);
+    } else {
+        co_await WaitWhile([] { return IsEpisodePlaying(); });
+    }
+    co_await WaitStoreCheck();
+
+    const Ptr<TutorialController> tutorial = Tutorial();
+    const bool isRankupBlocked = tutorial && std::ranges::any_of(RANKUP_BLOCKING_TUTORIALS, [&](TutorialType type) {
+                                     return tutorial->HasTutorial(type);
+                                 });
+    if (!isRankupBlocked && !m_RankupPerformanceList.empty()) {
+        if (m_UIShowCoroutine.IsRunning())
+            co_await WaitWhile([this] { return m_UIShowCoroutine.IsRunning(); });
+        m_UIShowCoroutine = {};
+        bool isDone = false;
+        PlayRankupPerformance({this, [&isDone] { isDone = true; }});
+        co_await WaitUntil([&isDone] { return isDone; });
+    }
+    if (tutorial && tutorial->CanStartTutorial()) {
+        tutorial->StartTutorial({},
+                                {this,
+                                 [this] {
+                                     StartRoutine(HatchingFlow({this, [this] { StartHomeTop(); }},
+                                                               {this, [this] { m_StartHomeCoroutine = false; }}));
+                                 }},
+                                !m_MenuInstance);
+        co_return;
+    }
+    co_await HatchingFlow({}, {});
+    StartHomeTop();
+}
+
+Routine HomeTopScene::WaitStoreCheck() {
+    if (!BillingManager::IsValid())
+        co_return;
+    const Ptr<LockHandle> lock = UIManager::IsValid() ? UIManager::I()->HandleLock() : nullptr;
+    const Ptr<IFuture<>> connected = BillingManager::I()->IsServiceConnected(false);
+    co_await WaitUntil([connected] { return connected->Completed(); });
+    if (connected->Succeeded()) {
+        co_await TryReprocessPurchase();
+    } else {
+        VELK_LOG_WARNING(VelkLog::UI(), "The store could not be reached; unfinished purchases wait for the next visit");
+    }
+    if (lock)
+        lock->Dispose();
+}
+
+Routine HomeTopScene::TryReprocessPurchase() {
+    const Ptr<IFuture<>> enabled = BillingManager::I()->SetEnable(true);
+    co_await WaitUntil([enabled] { return enabled->Completed(); });
+    const Ptr<IFuture<bool>> incomplete = BillingManager::I()->CheckIncompletedPurchase();
+    co_await WaitUntil([incomplete] { return incomplete->Completed(); });
+    if (incomplete->Succeeded() && incomplete->GetValue()) {
+        const Ptr<IFuture<>> reprocess = BillingManager::I()->TryReprocessIncompletePurchase();
+        co_await WaitUntil([reprocess] { return reprocess->Completed(); });
+    }
+}
+
+void HomeTopScene::StartHomeTop() {
+    m_StartHomeCoroutine = false;
+    if (const Ptr<SceneParam> param = Param(); param && param->onStartScene)
+        param->onStartScene();
+    m_IsStartHomeTop = true;
+}
+
+bool HomeTopScene::OnTownArrivalStart() {
+    if (m_MenuInstance)
+        m_UIPauseActionStacker.Execute({this, [this] { UI()->Hide(); }});
+    return true;
+}
+
+bool HomeTopScene::OnTownArrivalFinish() {
+    m_IsTownArrivalFinish = true;
+    if (m_MenuInstance)
+        m_UIPauseActionStacker.Execute({this, [this] { m_UIShowCoroutine = UI()->Show(true); }});
+    return false;
+}
+
+void HomeTopScene::PlayRankupPerformance(Action<> onComplete) {
+    if (m_RankupPerformanceList.empty()) {
+        onComplete.Invoke();
+        return;
+    }
+    UI()->SetInteractable(false);
+    const Ptr<UserGameContentFlagModel> flag = m_RankupPerformanceList.front();
+    m_RankupPerformanceList.erase(m_RankupPerformanceList.begin());
+    const auto popup = Make<QuestRankUpPopupScene::Parameter>();
+    popup->beforeRank = static_cast<int32_t>(flag->Value) - 1;
+    popup->afterRank = static_cast<int32_t>(flag->Value);
+    popup->isHard = ToQuestDifficulty(flag->Type) == QuestDifficulty::Hard;
+    popup->onCompleteShow = {this, [this, flag] {
+                                 UI()->SetInteractable(true);
+                                 const auto check = Make<RankQuestCheckRankUpPerformanceApi>();
+                                 check->Param->Type = flag->Type;
+                                 check->Param->Value = flag->Value;
+                                 Request(check);
+                             }};
+    popup->onComplete = {this, [this, onComplete] { PlayRankupPerformance(onComplete); }};
+    Push<QuestRankUpPopupScene>(Value(popup));
+}
+
+Routine HomeTopScene::HatchingFlow(Action<> onFinish, Action<> onStash) {
+    const auto scenes = AppGameSceneManager::I();
+    if (!scenes || !scenes->IsActiveScene(*this)) {
+        onStash.Invoke();
+        co_return;
+    }
+    if (IsFadedOut() && StartType() == HomeSceneStartType::RankingQuestTop) {
+        onFinish.Invoke();
+        co_return;
+    }
+    if (std::exchange(m_IsRunningHatching, true))
+        co_return;
+    if (MapManager::IsValid() && MapManager::I()->HasLoginBonus())
+        co_await ShowLoginBonus();
+    if (MapManager::IsValid() && MapManager::I()->IsOperationDialog())
+        co_await ShowOperationDialog();
+    co_await Hatch();
+    co_await WaitIdleActive();
+    onFinish.Invoke();
+    m_IsRunningHatching = false;
+}
+
+Routine HomeTopScene::Hatch() {
+    const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+    const auto status = Database::I().UserMountMonsterEggStatuses().Find(
+        [&](const Ptr<UserMountMonsterEggStatusModel>& each) { return me && each->UserId == me->UserId(); });
+    if (!status || status->EggCount <= 0)
+        co_return;
+    const auto hatch = Request(Make<MountMonsterHatchEggApi>());
+    co_await WaitUntil([hatch] { return hatch->Completed(); });
+    // A failed hatch leaves the eggs for the next visit; the home goes on as though there were none.
+    if (!hatch->Succeeded())
+        co_return;
+    bool isDone = false;
+    const auto birth = Make<HatchingBirthStackSceneParam>();
+    birth->Models.assign(hatch->GetValue()->Results.begin(), hatch->GetValue()->Results.end());
+    birth->OnComplete = {this, [&isDone] { isDone = true; }};
+    HatchingBirthStackScene::Open(*this, birth);
+    co_await WaitUntil([&isDone] { return isDone; });
+}
+
+Routine HomeTopScene::ShowLoginBonus() {
+    MapManager::I()->SetHasLoginBonus(false);
+    bool isDone = false;
+    const auto param = Make<LoginBonusSceneParam>();
+    param->OnComplete = {this, [&isDone] { isDone = true; }};
+    LoginBonusScene::Open(*this, param);
+    co_await WaitUntil([&isDone] { return isDone; });
+    co_await WaitIdleActive();
+}
+
+Routine HomeTopScene::ShowOperationDialog() {
+    const std::vector<Ptr<DialogModel>> dialogs = MapManager::I()->OperationDialogs();
+    MapManager::I()->SetOperationDialogs({});
+    const auto read = Make<UserReadDialogApi>();
+    for (const Ptr<DialogModel>& dialog : dialogs) {
+        bool isPressed = false;
+        CommonDialogParam::Ok(dialog->Title, dialog->Message)
+            ->ResetInputBlockPanel()
+            ->OnSubmit({this, [&isPressed] { isPressed = true; }})
+            ->Show();
+        co_await WaitUntil([&isPressed] { return isPressed; });
+        read->Param->UserDialogIds.push_back(dialog->UserDialogId);
+    }
+    const auto answer = Request(read);
+    co_await WaitUntil([answer] { return answer->Completed(); });
+    co_await WaitIdleActive();
+}
+
+Routine HomeTopScene::WaitIdleActive() {
+    co_await WaitUntil([this] { return IsIdleActive(); });
+}
+
+void HomeTopScene::OnCompleteDestroyScene() {
+    if (BillingManager::IsValid())
+        BillingManager::I()->SetEnable(false);
+    OnFinish.Invoke();
+    OnFinish.Clear();
 }
 
 bool HomeTopScene::IsIdleActive() const {
@@ -112,7 +354,7 @@ Routine HomeTopScene::OpenRankQuestList(bool isMarked) {
 
 bool HomeTopScene::OnDepartureQuest() {
     if (MapManager::IsValid() && MapManager::I()->IsHome() && MapManager::I()->GetHomeController())
-        m_DepartureLock = Manage(MapManager::I()->GetHomeController()->DeparturePerformanceLock());
+        m_DepartureLock = Manage(MapManager::I()->GetHomeController()->DeparturePerformanceHandledLock());
     Complete();
     return true;
 }

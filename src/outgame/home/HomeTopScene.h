@@ -3,7 +3,10 @@
 #include "app/binding/VelkViewModel.h"
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
+#include "app/utility/coordination/PauseActionStacker.h"
+#include "engine/math/Vector3.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/home/field/HomePartyUpdateController.h"
 
 namespace Velk {
 
@@ -16,9 +19,20 @@ public:
     Action<int> onClick;
 };
 
-/// What the home top screen is opened with.
+class HomeController;
+class UIInstance;
+struct UserGameContentFlagModel;
+
+/// What the home top screen is opened with. The home field fills it in once the town is set up.
 class HomeTopSceneParam final : public Object {
 public:
+    Handle<HomeController> homeController;
+    /// The world spots of the menu bubbles; no bubble where absent.
+    std::optional<Vector3> farmNpcPos;
+    std::optional<Vector3> questNpcPos;
+    std::optional<Vector3> scoutNpcPos;
+    std::optional<Vector3> partyNpcPos;
+    std::optional<Vector3> freeWalkPos;
     /// Called when the screen has run its start sequence.
     Action<> onStartScene;
     /// Called when the screen completes.
@@ -26,7 +40,10 @@ public:
 };
 
 /// The home menu over the home town. The home controller fills the parameter once the town is set up.
-class HomeTopScene : public UIScene<HomeTopSceneParam>, public IRequireSharedSceneUI, public IHasOutGameHeader {
+class HomeTopScene : public UIScene<HomeTopSceneParam>,
+                     public IRequireSharedSceneUI,
+                     public IHasOutGameHeader,
+                     public IVisibleHomePartyUnitScene {
 public:
     using SceneParam = HomeTopSceneParam;
     /// The events of the home and of the screens over it.
@@ -41,11 +58,25 @@ public:
     bool IsActiveHome() const override { return false; }
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override;
     bool IsEnableEscape() const override { return false; }
+    bool HideUIOnPause() const override { return m_AutoPlaySceneTransition; }
+
+    /// The start sequence has ended.
+    bool IsStartHomeTop() const { return m_IsStartHomeTop; }
+    bool IsTownArrivalFinish() const { return m_IsTownArrivalFinish; }
+    bool IsRunningHatching() const { return m_IsRunningHatching; }
+    /// Pushes the screen only while the home is the active scene and the scene manager is idle.
+    template <class TScene>
+    void PushIfActiveScene(const Value& param = {}) {
+        if (IsIdleActive())
+            Push<TScene>(param);
+    }
+    /// Told when the screen is destroyed.
+    Action<> OnFinish;
 
 protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
-    void FinishImpl() override;
+    void OnCompleteDestroyScene() override;
 
 private:
     VELK_REFLECT(HomeTopScene);
@@ -58,8 +89,32 @@ private:
     Routine OpenRankQuestList(bool isMarked);
     bool IsIdleActive() const;
 
+    Routine StartHome();
+    void StartHomeTop();
+    bool OnTownArrivalStart();
+    bool OnTownArrivalFinish();
+    Routine WaitStoreCheck();
+    Routine TryReprocessPurchase();
+    Routine Hatch();
+    /// Eggs, then the home goes on: `onFinish` once done, `onStash` when the home is not the active scene.
+    Routine HatchingFlow(Action<> onFinish, Action<> onStash);
+    Routine ShowLoginBonus();
+    Routine ShowOperationDialog();
+    Routine WaitIdleActive();
+    void PlayRankupPerformance(Action<> onComplete);
+
     bool m_IsRankQuestListRequesting = false;
     Ptr<LockHandle> m_DepartureLock;
+    std::vector<Ptr<UserGameContentFlagModel>> m_RankupPerformanceList;
+    PauseActionStacker m_UIPauseActionStacker;
+    /// The start sequence is running.
+    bool m_StartHomeCoroutine = false;
+    bool m_IsStartHomeTop = false;
+    bool m_IsTownArrivalFinish = false;
+    RoutineHandle m_UIShowCoroutine;
+    Ptr<UIInstance> m_MenuInstance;
+    bool m_AutoPlaySceneTransition = true;
+    bool m_IsRunningHatching = false;
 };
 
 } // namespace Velk

@@ -16,6 +16,11 @@ public:
     void StartTutorial(Action<> /*onStart*/, Action<> /*onEnd*/, bool /*isStandalone*/) {
         VELK_PENDING("TutorialController::StartTutorial");
     }
+    /// The tutorial is among those still pending.
+    bool HasTutorial(TutorialType /*type*/) const {
+        VELK_PENDING("TutorialController::HasTutorial");
+        return false;
+    }
     TutorialType NextTutorialType() const {
         VELK_PENDING("TutorialController::NextTutorialType");
         return {};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "data/RecordsFwd.h"
+#include "data/account/AccountEnums.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "framework/core/Locker.h"
+#include "framework/futures/Future.h"
+
+namespace Velk {
+
+class BezierPath;
+class Character;
+class HomeGeneralSettingData;
+class HomeNodeContainer;
+class HomePartyUpdateController;
+class HomeTopSceneParam;
+
+/// The home field while the player is at home: the party, the buddies and the townspeople about the town. The map
+/// manager makes one for the home town, ticks it and releases it when play leaves the map.
+class HomeController : public Component {
+public:
+    /// What the home field is made ready for.
+    VELK_MEMBER_ENUM(SceneType, Normal = 0, Arrival = 1, Departure = 2, FarmCounter = 3);
+    /// Where the home camera looks from.
+    VELK_MEMBER_ENUM(FarmCameraType, Default = 0, FarmCounter = 1, QuestCounter = 2);
+
+    /// Added to the NPC spots to place the home menu's bubbles.
+    static constexpr Vector3 GIMMICK_UI_OFFSET{0, 2, 0};
+
+    /// Takes the home's records: the farm data set and user farms from the registry, the home data set from the map.
+    void Initialize(const Ptr<MapGenerateInfoModel>& mapGenerateInfo);
+    /// Builds the home field and opens the home top screen; ends once that screen is created.
+    Routine Setup();
+    void Release();
+    void OnUpdate();
+    void OnLateUpdate();
+
+    const Ptr<FarmDataSetModel>& FarmDataSet() const { return m_FarmDataSet; }
+    const Ptr<HomeDataSetModel>& HomeDataSet() const { return m_HomeDataSet; }
+    const std::vector<Ptr<UserFarmModel>>& UserFarms() const { return m_UserFarms; }
+    bool IsStartTutorialEpisode() const { return m_IsStartTutorialEpisode; }
+    /// The home starts with a tutorial episode, and the screen stays dark for it.
+    void SetIsStartTutorialEpisode(bool start) { m_IsStartTutorialEpisode = start; }
+    int32_t FriendBreedingLeftCount() const { return m_FriendBreedingLeftCount; }
+    void SetFriendBreedingLeftCount(int32_t count) { m_FriendBreedingLeftCount = count; }
+    void UpdateHomeDataSet(const Ptr<HomeDataSetModel>& homeDataSet) { m_HomeDataSet = homeDataSet; }
+    void UpdateHomeMotions(std::vector<Ptr<FarmMotionModel>> motions);
+    void UpdateMaxBreedingGrade(int32_t grade);
+
+    void SetUserContentFlag(std::vector<Ptr<UserGameContentFlagModel>> flags) { m_UserContentFlag = std::move(flags); }
+    /// The held flags of those types, in held order.
+    std::vector<Ptr<UserGameContentFlagModel>> GetUserContentFlagData(
+        const std::vector<GameContentFlagType>& types) const;
+    bool HasRankQuestStampPerformance() const;
+    bool IsCompletedBreederMissionExistence() const;
+
+    bool IsLockedDeparturePerformance() const;
+    /// Holds the town's departure performance back until the handle is disposed.
+    [[nodiscard]] Ptr<LockHandle> DeparturePerformanceHandledLock() { return m_Locker->HandledLock(); }
+
+    void RequestRefreshPC() { m_RequestedRefreshPc = true; }
+    void RequestRefreshNPC() { m_RequestedRefreshNpc = true; }
+    void AbortRefreshCharacter() { m_RequestedRefreshPc = m_RequestedRefreshNpc = false; }
+    bool IsRequestedRefreshPC() const { return m_RequestedRefreshPc; }
+    bool IsRequestedRefreshNPC() const { return m_RequestedRefreshNpc; }
+    /// Reloads the party and rebuilds the townspeople as requested, with the home motions paused meanwhile.
+    Routine RefreshHomeCharacters();
+    /// Rebuilds the townspeople; calls `onComplete` when done.
+    Routine ResetNpcs(Action<> onComplete);
+
+    /// Shows or hides the home's characters; the same value twice does nothing.
+    void SetActiveHomeCharacter(bool active);
+    void SetActiveHomeMotion(bool active);
+    void ActivateHomeMotion(bool isIgnoreIdleHuman);
+    void DeactivateHomeMotion(bool isIgnoreIdleHuman);
+    void SetEnableFarmMonsterVoice(bool playable);
+    /// The current player receives push-back, but neither pushes nor can be pushed.
+    void SetPlayerPushbackDontPush();
+
+    SceneType CurrentSceneType() const { return m_CurrentSceneType; }
+    /// Makes the home field ready for the scene type; the future completes once it is.
+    Ptr<Future<>> ChangeScene(SceneType type);
+
+    FarmCameraType CurrentCameraType() const { return m_CameraType; }
+    /// Puts the home's current camera back at once.
+    void ResetCurrentCameraImmediately();
+    /// Back to the follow camera at once, with the player opaque.
+    void ChangeDefaultCameraImmediately();
+
+    /// The position nodes of the map; none before the set-up.
+    const Ptr<HomeNodeContainer>& NodeContainer() const { return m_NodeContainer; }
+    const Ptr<HomeGeneralSettingData>& SettingData() const { return m_SettingData; }
+
+private:
+    VELK_REFLECT(HomeController);
+
+    /// Counts the departure lock.
+    class PerformanceLock;
+
+    void TakePlayerPushbackFlags();
+    void RestorePlayerPushbackFlags();
+    Routine LoadSettingData();
+    Routine LoadMovePath();
+    void SetBubblePositions(HomeTopSceneParam& param) const;
+    Routine SetupNpcs();
+    /// The farm counter's townsperson, built when the home has one and it changed; none otherwise.
+    Ptr<IFuture<>> SetupCounterNpcs();
+    void ReleaseCounterNpc();
+
+    Ptr<FarmDataSetModel> m_FarmDataSet;
+    Ptr<HomeDataSetModel> m_HomeDataSet;
+    std::vector<Ptr<UserFarmModel>> m_UserFarms;
+    bool m_IsStartTutorialEpisode = false;
+    int32_t m_FriendBreedingLeftCount = 0;
+    std::vector<Ptr<UserGameContentFlagModel>> m_UserContentFlag;
+
+    Ptr<HomeNodeContainer> m_NodeContainer;
+    Ptr<HomeGeneralSettingData> m_SettingData;
+    Ptr<BezierPath> m_MovePath;
+    Ptr<CharacterProfileModel> m_FarmCounterProfile;
+    Handle<Character> m_FarmCounterNpc;
+    SceneType m_CurrentSceneType = SceneType::Normal;
+    FarmCameraType m_CameraType = FarmCameraType::Default;
+
+    bool m_CurrentPlayerEnableRecievePushbackCache = true;
+    bool m_CurrentPlayerEnablePushbackCache = false;
+    bool m_CurrentPlayerDontRecievePushCache = false;
+
+    Ptr<PerformanceLock> m_DeparturePerformanceLock;
+    Ptr<Locker> m_Locker;
+    Ptr<HomePartyUpdateController> m_PartyUpdateController;
+    bool m_RequestedRefreshPc = false;
+    bool m_RequestedRefreshNpc = false;
+    std::optional<bool> m_IsActiveHomeCharacter;
+    bool m_IsFarmMonsterVoiceEnabled = true;
+};
+
+} // namespace Velk
