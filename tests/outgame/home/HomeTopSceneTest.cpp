@@ -1,5 +1,6 @@
 #include "outgame/home/HomeTopScene.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/map/TownPerformances.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
@@ -26,6 +27,9 @@ struct HomeTopSceneTest : testing::Test {
         const auto param = Make<HomeTopSceneParam>();
         param->onStartScene = [this] { ++started; };
         home = PushScreen<HomeTopScene>(Value(param));
+        SettleScreens();
+        EXPECT_EQ(started, 0) << "the home starts only once the town arrival has finished";
+        AppGameSceneManager::I()->Dispatch(TownArrivalPerformance::Event::OnFinish);
         SettleScreens();
     }
 
