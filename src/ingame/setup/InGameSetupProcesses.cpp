@@ -61,8 +61,10 @@ Routine InGameQuestAssetDownloadProcess::Process() {
         co_return;
     const int32_t questId = QuestManager::IsValid() ? QuestManager::I()->QuestId() : 0;
     const auto list = Make<AssetBatchDownloadList>();
+    // A list that cannot load is reported below and skipped; it must not raise the loader's go-to-title alert.
+    const ResourceManager::ErrorHandling ignoreBundleError([](const auto&, const auto&) {});
     const auto loading = AssetBatchDownloadListExtensions::LoadAndAddPreDownloadList(
-        list, AssetPath::PreDownload::NameData("quest", std::to_string(questId)), {}, true);
+        list, AssetPath::PreDownload::NameData("quest", std::to_string(questId)), ignoreBundleError, true);
     co_await loading;
     if (!loading->Succeeded()) {
         if (GameManager::IsValid())

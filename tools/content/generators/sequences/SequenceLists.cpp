@@ -127,6 +127,8 @@ std::vector<Set> MountedPlayerActions(int subClipOffset) {
         {"idle_normal_001", {clip(IDLE)}},
         {"run_f", {clip(RUN, footsteps)}},
         {"run_f_normal", {clip(RUN, footsteps)}},
+        // The walk onto a floor's start point; the run's clip serves until a walk of its own is drawn.
+        {"walk_f", {clip(RUN, footsteps)}},
         {"attack_000", {clip(ATTACK, {AttackVolume()})}},
         // The dodge leaves the ground and falls on from the fall's loop, which ends on landing.
         {"dodge", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.4f)})}},
