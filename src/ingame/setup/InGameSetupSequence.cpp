@@ -208,7 +208,19 @@ Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleEmptyMap() {
 // Processes
 
 Routine InGameSetupBase::Execute() {
-    co_await Process();
+    // A process that raises would leave its stage waiting for ever under the UI lock: the player is told and
+    // sent back to the title instead.
+    bool failed = false;
+    try {
+        co_await Process();
+    } catch (const std::exception& error) {
+        Nivora::Logging::Log::Error("In-game set-up process failed: {0}", error.what());
+        failed = true;
+    }
+    if (failed) {
+        GameManager::BackToTitleWithErrorMessage();
+        co_return;
+    }
     m_Completed = true;
 }
 

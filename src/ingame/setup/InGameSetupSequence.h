@@ -17,7 +17,8 @@ class InGameSetupBase : public Object {
 public:
     bool Completed() const { return m_Completed; }
 
-    /// Runs `Process` to its end, then sets `Completed`.
+    /// Runs `Process` to its end, then sets `Completed`; if it raises, logs the error once and opens the
+    /// back-to-title dialog, leaving `Completed` unset.
     Routine Execute();
     /// Ends at once when completed, else once it is.
     Routine WaitForCompletion();

@@ -2,8 +2,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/setup/InGameSetupSequence.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,33 @@ TEST(InGameQuestAssetDownloadProcessTest, AQuestWithoutAPreDownloadListGoesOnWit
     RunFrames(2);
     EXPECT_EQ(screens->loadFailures, 0);
     EXPECT_TRUE(screens->retries.empty());
+}
+
+/// Fails a frame after it starts.
+class RaisingProcess final : public InGameSetupBase {
+    Routine Process() override {
+        co_await NextFrame();
+        throw std::runtime_error("the map's data is broken");
+    }
+};
+
+class Finishing final : public InGameSetupBase {
+    Routine Process() override { co_return; }
+};
+
+struct InGameSetupFailureTest : ScreenTest {};
+
+TEST_F(InGameSetupFailureTest, AProcessThatRaisesIsLoggedOnceAndOffersTheWayBackToTheTitle) {
+    ExpectError("the map's data is broken");
+    const Handle<InGameManager> host = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    const auto sequence = Make<InGameSetupSequence>();
+    const Ptr<InGameSetupBase> raising = Make<RaisingProcess>();
+    const Ptr<InGameSetupBase> finishing = Make<Finishing>();
+    sequence->AddProcesses({raising, finishing});
+    host->StartRoutine(sequence->Process(host, nullptr));
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(FindUIText("タイトルに戻ります")); }));
+    EXPECT_TRUE(finishing->Completed());
+    EXPECT_FALSE(raising->Completed());
 }
 
 } // namespace
