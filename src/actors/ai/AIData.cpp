@@ -73,7 +73,7 @@ void AIData::Restart() {
 
 void AIData::Release() {
     IsActive = false;
-    if (const Ptr<GroupAI> group = Group) {
+    if (const Ptr<GroupAI> group = Group.Pin()) {
         group->Release(this);
     }
     Group = nullptr;

@@ -57,7 +57,7 @@ public:
     bool GetIsLeader() const override { return IsLeader; }
     bool GetIsAttacking() const override { return IsAttacking; }
     void SetIsAttacking(bool isAttacking) override { IsAttacking = isAttacking; }
-    Ptr<GroupAI> GetGroup() const override { return Group; }
+    Ptr<GroupAI> GetGroup() const override { return Group.Pin(); }
 
     bool IsActive = false;
     bool IsLeader = false;
@@ -66,7 +66,8 @@ public:
     Ptr<Blackboard> Blackboard;
     Ptr<Evaluator> Eval;
     MonsterSpecies Species = MonsterSpecies::None;
-    Ptr<GroupAI> Group;
+    /// The group that holds this member; weak, as the group holds its members.
+    Weak<GroupAI> Group;
     bool IsAttacking = false;
     int32_t AiId = 0;
     int32_t ThinkingAcceleration = 0;

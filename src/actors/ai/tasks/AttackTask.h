@@ -46,7 +46,8 @@ protected:
     ParameterBinding<float> m_TimeValueError = "TimeValueError";
     TaskState m_State = TaskState::None;
     float m_FollowAt = -1;
-    Ptr<IAIData> m_AiData;
+    /// Weak: the AI data holds the tree that holds this node.
+    Weak<IAIData> m_AiData;
 };
 
 struct AttackTaskParam;

@@ -147,7 +147,7 @@ void StateWaiteTask::DoTask() {
 void GroupOrderSendTask::DoTask() {
     const Handle<AIController> ctrl = m_AICtrl.Get(*this);
     const Ptr<AIData> data = ctrl ? ctrl->Data() : nullptr;
-    const Ptr<GroupAI> group = data ? data->Group : nullptr;
+    const Ptr<GroupAI> group = data ? data->GetGroup() : nullptr;
     if (!data || !data->IsLeader || !group || group->HasMessageFromLeader()) {
         Terminate(State::Failure);
         return;
