@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/scenes/AppGameScene.h"
+
+namespace Testing {
+
+/// Sets out on the first rank quest of the sample account, as its enter screen does with the current party, and
+/// gives way at once: a journey reaches the field with `open QuestDepartureScene` without the quest screens.
+class QuestDepartureScene : public Velk::AppGameScene {
+public:
+    static constexpr int32_t FIRST_RANK_QUEST_ID = 100200001;
+
+private:
+    VELK_REFLECT(QuestDepartureScene);
+    void OnCompleteCreateScene() override;
+};
+
+} // namespace Testing
