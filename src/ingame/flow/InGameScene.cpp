@@ -17,6 +17,8 @@
 #include "app/systemui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/damagenumbers/UIDamageNumberManager.h"
+#include "ingame/damagenumbers/UIDamageNumberWindow.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
@@ -161,6 +163,8 @@ void InGameScene::LoadPhaseOneHUD() {
         if (std::string_view(layout.path) == "New/Map/MiniMap")
             instance->Setup<UIMiniMap>(Action<Handle<UIMiniMap>>(
                 this, [](const Handle<UIMiniMap>& miniMap) { GameManagerOfPlay()->UI()->SetMiniMap(miniMap); }));
+        if (std::string_view(layout.path) == "New/InGameMain/UIDamageNumberManager")
+            SetupDamageNumbers(instance);
     }
 }
 
@@ -255,6 +259,27 @@ void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {
              // Held weakly: a call after the panel is gone does nothing. These two are never cleared.
              GameManagerOfPlay()->onShowPartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(true); });
              GameManagerOfPlay()->onHidePartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(false); });
+         }});
+}
+
+void InGameScene::SetupDamageNumbers(const Ptr<UIInstance>& instance) {
+    instance->Setup<UIDamageNumberWindow>(
+        {this, [this](const Handle<UIDamageNumberWindow>& window) {
+             if (!window || !window->NumberManager() || !CharacterManager::IsValid())
+                 return;
+             const Handle<UIDamageNumberManager> numbers = window->NumberManager();
+             const Handle<CharacterManager> characters = CharacterManager::I();
+             if (const Ptr<PlayerUnitSet> party = characters->PlayerUnitSet())
+                 for (const Ptr<PlayerUnit>& unit : party->Units())
+                     numbers->RegisterPlayer(unit->Player);
+             characters->onCreatePlayer.Add(numbers, &UIDamageNumberManager::RegisterPlayer);
+             characters->onCreateEnemy.Add(numbers, &UIDamageNumberManager::RegisterEnemy);
+             onFinishScene.Add(this, [characters, numbers] {
+                 if (characters && numbers) {
+                     characters->onCreatePlayer.RemoveAll(numbers);
+                     characters->onCreateEnemy.RemoveAll(numbers);
+                 }
+             });
          }});
 }
 

@@ -25,6 +25,9 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
+    FillMethod GetFillMethod() const { return m_FillMethod; }
+    FillOrigin GetFillOrigin() const { return m_FillOrigin; }
+    bool IsFillClockwise() const { return m_FillClockwise; }
 
     /// The sprite's pixels to one unit of the canvas.
     float PixelsPerUnit() const;
