@@ -1,6 +1,7 @@
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
 #include "devserver/FarmEndpoints.h"
+#include "devserver/HomeEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -252,7 +253,7 @@ constexpr Endpoint ENDPOINTS[] = {
 
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
-         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints()}) {
+         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

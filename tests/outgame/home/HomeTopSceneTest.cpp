@@ -1,4 +1,7 @@
 #include "outgame/home/HomeTopScene.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "data/breeding/BreedingRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/TownPerformances.h"
 #include "net/endpoints/UserApis.h"
@@ -23,11 +26,20 @@ struct HomeTopSceneTest : testing::Test {
         SceneObject::Create("Network")->AddComponent<NetworkManager>();
         const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
         EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
+        SignIn(userId);
+    }
+
+    void Open() {
         const auto param = Make<HomeTopSceneParam>();
+        param->onComplete = [this] { ++created; };
         param->onStartScene = [this] { ++started; };
         home = PushScreen<HomeTopScene>(Value(param));
         SettleScreens();
+        EXPECT_EQ(created, 1);
+    }
+
+    void ArriveInTown() {
         EXPECT_EQ(started, 0) << "the home starts only once the town arrival has finished";
         AppGameSceneManager::I()->Dispatch(TownArrivalPerformance::Event::OnFinish);
         SettleScreens();
@@ -45,12 +57,17 @@ struct HomeTopSceneTest : testing::Test {
 
     TestServer server;
     Handle<HomeTopScene> home;
+    std::string userId;
+    int created = 0;
     int started = 0;
     OffScreen screen;
 };
 
 TEST_F(HomeTopSceneTest, QuestOpensTheCurrentRanksListAndDepartureClosesTheHome) {
+    Open();
+    ArriveInTown();
     EXPECT_EQ(started, 1);
+    EXPECT_TRUE(home->IsStartHomeTop());
     screen.Screenshot("home-menu");
     TapQuest();
     ASSERT_TRUE(TopScreen().As<RankQuestSelectScene>());
@@ -62,6 +79,8 @@ TEST_F(HomeTopSceneTest, QuestOpensTheCurrentRanksListAndDepartureClosesTheHome)
 }
 
 TEST_F(HomeTopSceneTest, AFailedListRequestLeavesTheQuestMenuWorking) {
+    Open();
+    ArriveInTown();
     server->Misbehave("/api/rank-quest/list", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
     TapQuest();
     EXPECT_FALSE(TopScreen().As<RankQuestSelectScene>());
@@ -70,6 +89,39 @@ TEST_F(HomeTopSceneTest, AFailedListRequestLeavesTheQuestMenuWorking) {
     TapQuest();
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
     EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 2u);
+}
+
+TEST_F(HomeTopSceneTest, TheHomeWaitsWhileTheScreenIsFadedOut) {
+    UIManager::I()->Fade()->Out(Color::Black(), {}, 0);
+    Open();
+    ArriveInTown();
+    RunSeconds(1);
+    EXPECT_EQ(started, 0);
+    UIManager::I()->Fade()->In({}, 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return started == 1; }));
+}
+
+TEST_F(HomeTopSceneTest, WithoutEggsNoHatchIsAskedForAndTheHomeStarts) {
+    Store<UserMountMonsterEggStatusModel>(R"({"UserId": ")" + userId + R"(", "EggCount": 0})");
+    Open();
+    ArriveInTown();
+    SettleNetwork();
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(server.Requests("/api/mount-monster/hatch-egg").empty());
+}
+
+TEST_F(HomeTopSceneTest, AFailedHatchLeavesTheEggsForLaterAndTheHomeStarts) {
+    Store<UserMountMonsterEggStatusModel>(R"({"UserId": ")" + userId + R"(", "EggCount": 2})");
+    server->Misbehave("/api/mount-monster/hatch-egg", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    Open();
+    ArriveInTown();
+    SettleNetwork();
+    SettleScreens();
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(server.Requests("/api/mount-monster/hatch-egg").size(), 1u);
+    EXPECT_EQ(started, 1) << "the home goes on without the births";
+    EXPECT_FALSE(home->IsRunningHatching()) << "a later visit may hatch them";
 }
 
 } // namespace

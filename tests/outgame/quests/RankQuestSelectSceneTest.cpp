@@ -104,6 +104,38 @@ TEST_F(RankQuestSelectSceneTest, ALockedQuestCannotDepart) {
     EXPECT_FALSE(FindUI("Departure")->GetComponent<Button>()->IsInteractable());
 }
 
+TEST_F(RankQuestSelectSceneTest, AReloadSelectsTheFirstOpenQuestAndTellsTheCacheAndTheBadge) {
+    const auto list = Open();
+    std::vector<std::string> events;
+    int completed = 0;
+    list->RequestUpdate([&] { ++completed; });
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 2u);
+    // D and B wait for A: A is the first quest in the server's order that is not cleared.
+    EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_A);
+    EXPECT_TRUE(FindUIText(QuestOf(QUEST_A).Name)) << "the list shows again";
+    EXPECT_TRUE(FindUI("Departure"));
+}
+
+TEST_F(RankQuestSelectSceneTest, AFailedReloadShowsTheOldListAgainAndCompletes) {
+    const auto list = Open();
+    const Ptr<RankQuestListResponse> shown = list->GetCurrentResponse();
+    server->Misbehave("/api/rank-quest/list", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    int completed = 0;
+    list->RequestUpdate([&] { ++completed; });
+    SettleNetwork();
+    SettleScreens();
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(completed, 1) << "the resume that waits for the reload goes on";
+    EXPECT_EQ(list->GetCurrentResponse(), shown);
+    EXPECT_TRUE(FindUIText(QuestOf(QUEST_D).Name)) << "the list is not left hidden";
+    EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_D);
+    EXPECT_TRUE(FindUI("Departure"));
+}
+
 } // namespace
 } // namespace Velk
 

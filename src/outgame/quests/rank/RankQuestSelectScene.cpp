@@ -21,6 +21,7 @@
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "platform/native/NativeUtil.h"
 
 namespace Velk {
 namespace {
@@ -49,6 +50,10 @@ VELK_REGISTER(RankQuestSelectScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT("ClickHome", ClickHome);
     VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
+    VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestResumeUpdate, OnRequestResumeUpdate);
+    VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
+    VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
+    VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
 }
 
 QuestOpenParam& RankQuestSelectParameter::SelectedQuest() {
@@ -194,6 +199,102 @@ void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
 void RankQuestSelectScene::OnEnter() const {
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(HomeTopScene::Event::Departure);
+}
+
+Ptr<RankQuestListResponse> RankQuestSelectScene::GetCurrentResponse() const {
+    const Ptr<Parameter> param = Param();
+    return param ? param->Response : nullptr;
+}
+
+void RankQuestSelectScene::ShowLists() const {
+    if (m_QuestSelect)
+        m_QuestSelect->ShowImmediately();
+    if (m_DetailPopup)
+        m_DetailPopup->ShowImmediately();
+}
+
+void RankQuestSelectScene::HideLists() const {
+    if (m_QuestSelect)
+        m_QuestSelect->HideImmediately();
+    if (m_DetailPopup)
+        m_DetailPopup->HideImmediately();
+}
+
+void RankQuestSelectScene::RequestUpdate(Action<> onComplete) {
+    const Ptr<Parameter> param = Param();
+    if (!param)
+        return;
+    HideLists();
+    const int32_t groupId = param->SelectedQuest().QuestGroupId;
+    const auto api = Make<RankQuestListApi>();
+    api->Param->QuestGroupId = groupId;
+    const auto request = Request(api);
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(Value(std::string("request_cache_clear")), Value(groupId));
+    request->ObserveSuccess(Action<Ptr<RankQuestListResponse>>(
+        this, [this, param, groupId, onComplete](const Ptr<RankQuestListResponse>& response) {
+            const int32_t before = m_Model ? m_Model->QuestId : 0;
+            param->Response = response;
+            int32_t select = before;
+            if (const Ptr<QuestModel> released = response ? response->CurrentReleasedRankUpQuest() : nullptr) {
+                select = released->QuestId;
+            } else if (response) {
+                const auto open = std::ranges::find_if(
+                    response->Quests, [](const Ptr<QuestModel>& quest) { return quest->State != QuestState::Cleared; });
+                if (open != response->Quests.end())
+                    select = (*open)->QuestId;
+            }
+            Setup(response, select);
+            ShowLists();
+            if (const auto scenes = AppGameSceneManager::I())
+                scenes->Dispatch(Value(std::string("request_badge_clear")),
+                                 Value(std::pair<int32_t, QuestGroupBadge>(groupId, response ? response->QuestGroupBadge
+                                                                                             : QuestGroupBadge{})));
+            onComplete.Invoke();
+            SetupRankHeader();
+        }));
+    // A failed reload keeps the list that was shown, so that the screen neither stays blank nor waits for ever.
+    request->ObserveFail(Action<Error>(this, [this, onComplete](const Error&) {
+        ShowLists();
+        onComplete.Invoke();
+    }));
+}
+
+void RankQuestSelectScene::OnStartResumeScene() {
+    UIScene::OnStartResumeScene();
+    if (std::exchange(m_RequestUpdateParty, false) && UIManager::IsValid())
+        UIManager::I()->ForceCaptureBlurImage();
+}
+
+Routine RankQuestSelectScene::OnResumeScene() {
+    if (std::exchange(m_RequestUpdateList, false)) {
+        const auto updated = std::make_shared<bool>(false);
+        RequestUpdate({this, [updated] { *updated = true; }});
+        co_await WaitUntil([updated] { return *updated; });
+    }
+    if (std::exchange(m_RequestStoreReview, false))
+        NativeUtil::RequestStoreReview(false);
+    co_await UIScene::OnResumeScene();
+}
+
+bool RankQuestSelectScene::OnRequestResumeUpdate() {
+    m_RequestUpdateList = true;
+    return false;
+}
+
+bool RankQuestSelectScene::OnRequestUpdate() {
+    RequestUpdate({});
+    return false;
+}
+
+bool RankQuestSelectScene::OnRequestStoreReview() {
+    m_RequestStoreReview = true;
+    return true;
+}
+
+bool RankQuestSelectScene::OnUpdateParty() {
+    m_RequestUpdateParty = true;
+    return false;
 }
 
 bool RankQuestSelectScene::ClickBack() {

@@ -4,6 +4,7 @@
 #include "app/sceneui/SharedUIType.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/home/field/HomePartyUpdateController.h"
 
 namespace Velk {
 
@@ -37,7 +38,8 @@ public:
 /// The quests of one rank: a sorted list of frames and, for the selected quest, the panel with its departure.
 class RankQuestSelectScene : public UIScene<RankQuestSelectParameter>,
                              public IRequireSharedSceneUI,
-                             public IHasOutGameHeader {
+                             public IHasOutGameHeader,
+                             public IVisibleHomePartyUnitScene {
 public:
     using Parameter = RankQuestSelectParameter;
     /// What the screen is told from elsewhere.
@@ -59,8 +61,16 @@ public:
     const Ptr<QuestSelectViewModel>& SelectViewModel() const { return m_SelectViewModel; }
     const Ptr<QuestPopupViewModel>& DetailViewModel() const { return m_DetailViewModel; }
 
+    /// Fetches the group's list again and rebuilds the screen from it; `onComplete` once it is shown again, whether
+    /// the request succeeded or not.
+    void RequestUpdate(Action<> onComplete);
+    /// The list answer that the screen shows now.
+    Ptr<RankQuestListResponse> GetCurrentResponse() const;
+
 protected:
     Routine OnCreateSceneImpl() override;
+    Routine OnResumeScene() override;
+    void OnStartResumeScene() override;
     bool Escape() override;
 
 private:
@@ -76,6 +86,12 @@ private:
     bool ClickBack();
     bool ClickHome();
     bool ClickRankMax() { return true; }
+    bool OnRequestResumeUpdate();
+    bool OnRequestUpdate();
+    bool OnRequestStoreReview();
+    bool OnUpdateParty();
+    void ShowLists() const;
+    void HideLists() const;
 
     Ptr<QuestSelectViewModel> m_SelectViewModel;
     Ptr<QuestPopupViewModel> m_DetailViewModel;
@@ -84,6 +100,9 @@ private:
     std::vector<Ptr<SelectableQuestItem>> m_Items;
     Ptr<QuestModel> m_Model;
     bool m_IsImmediateClose = false;
+    bool m_RequestUpdateList = false;
+    bool m_RequestUpdateParty = false;
+    bool m_RequestStoreReview = false;
 };
 
 } // namespace Velk

@@ -1,0 +1,92 @@
+#include "devserver/HomeEndpoints.h"
+
+#include <algorithm>
+
+namespace DevServer {
+namespace {
+
+Json& UserDataSet(Call& call) {
+    return call.Data()["userDataSet"];
+}
+
+/// Forgets the operation dialogs that the player has read; ids of no pending dialog are ignored.
+Json ReadDialog(Call& call) {
+    Json ids = call.body.value("userDialogIds", Json::array());
+    if (!ids.is_array())
+        ids = Json::array();
+    Json& dialogs = (*call.account)["dialogs"];
+    if (dialogs.is_array()) {
+        Json kept = Json::array();
+        for (const Json& dialog : dialogs) {
+            if (std::ranges::find(ids, dialog.value("userDialogId", Json())) == ids.end())
+                kept.push_back(dialog);
+        }
+        dialogs = std::move(kept);
+    }
+    return Json::object();
+}
+
+/// The sample account lays no eggs, so every hatching finds none to hatch.
+Json HatchEgg(Call& call) {
+    Json& statuses = UserDataSet(call)["userMountMonsterEggStatuses"];
+    if (statuses.is_array()) {
+        for (Json& status : statuses)
+            status["eggCount"] = 0;
+    }
+    return {{"results", Json::array()}, {"userGeneralItemDataSet", Json::object()}};
+}
+
+/// The rank-up performance of that flag has been seen: the flag goes.
+Json CheckRankUpPerformance(Call& call) {
+    const Json type = call.body.value("type", Json());
+    const Json value = call.body.value("value", Json());
+    Json& flags = UserDataSet(call)["userGameContentFlags"];
+    if (flags.is_array()) {
+        Json kept = Json::array();
+        for (const Json& flag : flags) {
+            if (flag.value("type", Json()) != type || flag.value("value", Json()) != value)
+                kept.push_back(flag);
+        }
+        flags = std::move(kept);
+    }
+    return Json::object();
+}
+
+/// Switches the rank quests to a difficulty the player has a rank in, and lists that difficulty's groups.
+Json ChangeDifficulty(Call& call) {
+    const int difficulty = call.body.value("difficulty", 0);
+    Json& current = UserDataSet(call)["userCurrentQuest"];
+    const Json ranks = current.value("ranks", Json::array());
+    const auto rank =
+        std::ranges::find_if(ranks, [&](const Json& each) { return each.value("difficulty", 0) == difficulty; });
+    call.Require(rank != ranks.end(), "difficultyLocked");
+    current["selectedDifficulty"] = difficulty;
+
+    Json groups = Json::array();
+    for (const Json& group : call.samples.rankQuests.value("rankQuestGroups", Json::array())) {
+        if (group.value("difficulty", 1) != difficulty)
+            continue;
+        groups.push_back({{"questGroupId", group.at("questGroupId")},
+                          {"rank", group.value("rank", 1)},
+                          {"name", group.at("name")},
+                          {"isReleased", group.value("rank", 1) <= rank->value("rank", 1)}});
+    }
+    return {{"userCurrentQuest", current}, {"questGroups", std::move(groups)}, {"maxRank", rank->value("rank", 1)}};
+}
+
+using enum Access;
+
+constexpr Endpoint HOME_ENDPOINTS[] = {
+    {"POST", "/api/user/read-dialog", Bearer, ReadDialog},
+    {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
+    {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckRankUpPerformance},
+    {"POST", "/api/rank-quest/change-difficulty", Bearer, ChangeDifficulty},
+};
+
+} // namespace
+
+std::span<const Endpoint> HomeEndpoints() {
+    return HOME_ENDPOINTS;
+}
+
+} // namespace DevServer

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "devserver/Call.h"
+
+#include <span>
+
+namespace DevServer {
+
+/// What the home asks besides the farm: dialogs read, eggs hatched, rank-up performances seen and the rank quests'
+/// difficulty.
+std::span<const Endpoint> HomeEndpoints();
+
+} // namespace DevServer
