@@ -68,8 +68,10 @@ Ptr<PlayerUnitSet> Party() {
     return CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
 }
 
+/// The UI manager's, which the mini-map joins as it is made: the HUD learns of it only once its layout has opened,
+/// which may come after the home town's set-up.
 Handle<UIMiniMap> MiniMap() {
-    return InGameManager::IsValid() ? InGameManager::I()->UI()->MiniMap() : nullptr;
+    return UIManager::IsValid() ? UIManager::I()->MiniMap : nullptr;
 }
 
 Handle<DungeonController> Dungeon() {
