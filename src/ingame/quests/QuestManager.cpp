@@ -51,6 +51,7 @@
 #include "ingame/questevents/WaitEnemyDefeatQuestEvent.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestLogSaveData.h"
+#include "ingame/quests/QuestRetireTips.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "ingame/quests/QuestTimers.h"
 #include "ingame/questtutorials/TutorialQuestEvents.h"
@@ -1248,6 +1249,25 @@ void QuestManager::PlayEpilogueAtHome() {
 
 void QuestManager::PlayEpilogueAtQuest() {
     PlayEpisode(std::exchange(m_EpilogueEpisodeAssetName, {}), false, {this, [this] { GoHome(); }});
+}
+
+// Retire tips
+
+std::string QuestManager::GetQuestRetireTipAssetName() {
+    const Ptr<QuestTipModel> tip = InnerGetQuestRetireTipAssetName();
+    if (!tip)
+        return {};
+    m_BeforeQuestTip = tip->DisplayCondition;
+    return tip->DialogName;
+}
+
+Ptr<QuestTipModel> QuestManager::InnerGetQuestRetireTipAssetName() const {
+    if (!m_QuestOtherData || m_QuestOtherData->QuestTips.empty())
+        return nullptr;
+    const bool isNotBreakBoss =
+        QuestEventManager::IsValid() && QuestEventManager::I()->IsNotBreakBoss(WireArray(m_RetireBossLogs));
+    const RetireTipFacts facts = RetireTipFacts::Gather(m_QuestStage, m_QuestOtherData, isNotBreakBoss);
+    return QuestRetireTips::Select(m_QuestOtherData->QuestTips, m_BeforeQuestTip, facts);
 }
 
 } // namespace Velk

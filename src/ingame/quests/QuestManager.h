@@ -186,6 +186,13 @@ public:
     /// Settles the recorded gains into the progress, so that they are not sent again.
     void UpdateFreeWalkQuestObtainRewards(const std::vector<Ptr<GeneralItemModel>>& fieldBonusChallengeRewards = {});
 
+    // Retire tips.
+
+    /// The dialog of the tip that the retire screens show, chosen for the party and the user's possessions; none
+    /// without tips. A tip of the kind returned last is passed over while another one holds.
+    std::string GetQuestRetireTipAssetName();
+    Ptr<QuestTipModel> InnerGetQuestRetireTipAssetName() const;
+
     // Talks, the quest-start effect and the tutorial dialogs.
 
     Ptr<QuestEpisodeModel> GetEpisodeModel(int64_t questEpisodeId) const;
@@ -251,6 +258,8 @@ private:
     std::vector<DungeonClientAssignedData> m_ClientAssignedData;
     WireArray<Ptr<UserGameContentFlagModel>> m_ResultGameContentFlags;
     std::vector<Ptr<QuestBossLogModel>> m_RetireBossLogs;
+    /// The kind of the tip returned last; it carries over to the retire of any later quest.
+    QuestTipDisplayCondition m_BeforeQuestTip{};
     bool m_IsSetCompleteQuestStatus = false;
     bool m_IsShowStartQuestEffect = false;
     /// The event that carries the clear action, for the progress counter; dropped with the floor's events.
