@@ -105,6 +105,19 @@ TEST_F(SampleMaps, TheTownHasASlopeTooSteepToWalkAndTwelveLanterns) {
     EXPECT_EQ(std::ranges::count(lights, LightType::Point, [](const Handle<Light>& light) { return light->type; }), 12);
 }
 
+TEST_F(SampleMaps, TheFieldsSceneryTurnsSeeThroughInSmallPieces) {
+    Load(MAPS[1]);
+    int pieces = 0;
+    for (const Handle<MeshRenderer>& renderer : World::FindComponents<MeshRenderer>()) {
+        if (renderer->GetSceneObject()->Layer() != LayerDefine::ObstacleThroughCamera)
+            continue;
+        ++pieces;
+        const Vector3 size = renderer->WorldBounds().Size();
+        EXPECT_LT(std::max(size.x, size.z), 30) << renderer->GetSceneObject()->Name();
+    }
+    EXPECT_GT(pieces, 20);
+}
+
 TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
     OffScreen screen;
     for (const SampleMap& map : MAPS) {

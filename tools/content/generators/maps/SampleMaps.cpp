@@ -4,6 +4,7 @@
 #include "content/generators/modelling/GlbWriter.h"
 #include "engine/render/Shapes.h"
 
+#include <map>
 #include <random>
 
 // The home town and the first field. Their start points and other gimmicks are records of the development server
@@ -105,8 +106,8 @@ public:
 
     void AddSolid(const MeshData& shape, Vector3 position, Vector3 angles, Vector3 size, Color color,
                   float sway = STILL) {
-        props.AddFaceted(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size),
-                         [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f), sway); });
+        target->AddFaceted(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size),
+                           [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f), sway); });
     }
 
     void AddTree(Vector3 foot, float height) {
@@ -127,6 +128,8 @@ public:
     }
 
     Sculpture props;
+    /// Where the solids go: `props` unless another is given.
+    Sculpture* target = &props;
 
 private:
     std::minstd_rand m_Random;
@@ -229,8 +232,19 @@ std::vector<std::uint8_t> BuildTown() {
     return model.Finish();
 }
 
-std::vector<std::uint8_t> BuildField() {
+/// The field's trees and rocks are cut into squares of this size, each a part of its own, so that scenery which hides
+/// the player turns see-through a square at a time.
+constexpr float FIELD_PROP_CELL = 16;
+
+std::string FieldPropPart(Vector2 place) {
+    const auto cell = [](float along) { return std::to_string(static_cast<int>(std::floor(along / FIELD_PROP_CELL))); };
+    return "Props_" + cell(place.x) + "_" + cell(place.y);
+}
+
+/// Adds the names of the parts of trees and rocks to `propParts`.
+std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts) {
     PropBuilder props(11);
+    std::map<std::string, Sculpture> cells;
     for (int attempt = 0; attempt < 900; ++attempt) {
         const float angle = props.Random(-Math::PI, Math::PI);
         const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * props.Random(18, 118);
@@ -238,6 +252,7 @@ std::vector<std::uint8_t> BuildField() {
         if (height > 18 || Noise(place, 20) < -0.1f)
             continue;
         const Vector3 foot(place.x, height, place.y);
+        props.target = &cells[FieldPropPart(place)];
         if (attempt % 7 == 0)
             props.AddRock(foot, props.Random(0.4f, 1.4f));
         else
@@ -246,7 +261,10 @@ std::vector<std::uint8_t> BuildField() {
     GlbWriter model;
     model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
                   {.name = "Ground", .shader = MAP_SHADER});
-    model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
+    for (const auto& [part, cell] : cells) {
+        model.AddMesh(part, cell.mesh, {.name = part, .shader = MAP_SHADER});
+        propParts.push_back(part);
+    }
     return model.Finish();
 }
 
@@ -316,11 +334,12 @@ MapScene TownScene() {
     return scene;
 }
 
-MapScene FieldScene() {
+MapScene FieldScene(const std::vector<std::string>& propParts) {
     MapScene scene("Field");
     scene.SetEnvironment("#6c7c9c", "#4a5340");
     scene.AddGround("Ground");
-    scene.AddSolid("Props", LayerObstacleThroughCamera());
+    for (const std::string& part : propParts)
+        scene.AddSolid(part, LayerObstacleThroughCamera());
     scene.AddMainLight();
     FadeLook meadow{.name = "Meadow",
                     .fogColor = "#c9d8ec",
@@ -452,7 +471,10 @@ void AddGimmickTemplates(SourceFiles& files) {
 const ContentGenerator generator([](SourceFiles& files) {
     AddGimmickTemplates(files);
     AddMap(files, "town", HOME_TOWN, BuildTown(), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
-    AddMap(files, "field", FIELD, BuildField(), FieldScene(), FIELD_AREA, FieldHeight, FieldMapColor, 512);
+    std::vector<std::string> fieldProps;
+    std::vector<std::uint8_t> field = BuildField(fieldProps);
+    AddMap(files, "field", FIELD, std::move(field), FieldScene(fieldProps), FIELD_AREA, FieldHeight, FieldMapColor,
+           512);
     files.Add("resources/Graphics/NoiseCurve.png", NoiseCurve());
 });
 
