@@ -156,7 +156,7 @@ Pose Attack(float phase) {
     const float windUp = Swell(phase, 0, 0.3f, 0.42f);
     const float charge = Swell(phase, 0.35f, 0.55f, 0.85f);
     Pose pose;
-    pose.travel.z = 1.6f * Math::SmoothStep(0.35f, 0.6f, phase);
+    pose.travel.z = 1.0f * Math::SmoothStep(0.35f, 0.6f, phase);
     pose.hipsOffset = {0, -0.08f * windUp + 0.08f * charge, -0.12f * windUp};
     pose.angles[Neck].x = 22 * windUp + 30 * charge;
     pose.angles[Head].x = -14 * windUp + 18 * charge;
