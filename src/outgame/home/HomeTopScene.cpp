@@ -81,8 +81,8 @@ VELK_REGISTER(HomeTopScene) {
 }
 
 bool HomeTopScene::IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const {
-    using enum UIOutGameHeaderViewModel::FrameType;
-    return type == Rankup || type == Money;
+    return type == UIOutGameHeaderViewModel::FrameType::MenuButton && m_MenuInstance && GameManager::IsValid() &&
+           GameManager::I()->IsUserFlag(UserFlagType::HomeMenu);
 }
 
 Routine HomeTopScene::OnCreateSceneImpl() {
