@@ -31,6 +31,8 @@
 #include "ingame/popups/UICutInMessage.h"
 #include "ingame/popups/UIDungeonFloorStart.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
+#include "ingame/quests/QuestManager.h"
+#include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/settings/IngameSaveData.h"
@@ -184,7 +186,7 @@ void InGameScene::LoadPhaseTwoHUD() {
     LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);
     LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
     const Ptr<UIInstance> partyStatus = LoadHUD("New/InGameMain/UIInGamePartyStatus", Priority::UIInGamePartyStatus);
-    LoadHUD("New/InGameMain/UIStatusWindowManager", Priority::UIStatusWindowManager);
+    SetupStatusWindows(LoadHUD("New/InGameMain/UIStatusWindowManager", Priority::UIStatusWindowManager));
     const Ptr<InGamePopupUIController> popups = GameManagerOfPlay()->UI()->PopupUIController();
     LoadHUD("New/InGameMain/UICutInMessage", Priority::UICutInMessage)
         ->Setup<UICutInMessage>({this, [popups](const Handle<UICutInMessage>& cutIn) {
@@ -278,6 +280,42 @@ void InGameScene::SetupDamageNumbers(const Ptr<UIInstance>& instance) {
                  if (characters && numbers) {
                      characters->onCreatePlayer.RemoveAll(numbers);
                      characters->onCreateEnemy.RemoveAll(numbers);
+                 }
+             });
+         }});
+}
+
+void InGameScene::SetupStatusWindows(const Ptr<UIInstance>& instance) {
+    instance->Setup<UIStatusWindowManager>(
+        {this, [this](const Handle<UIStatusWindowManager>& windows) {
+             if (!windows)
+                 return;
+             windows->Initialize();
+             const Ptr<PlayerUnitSet> party =
+                 CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+             if (party) {
+                 if (party->Current())
+                     windows->SetupStatusWindow(party->Current());
+                 const Weak<PlayerUnitSet> weakParty = party;
+                 party->onUpdateUnit.Add(windows, [windows, weakParty](const Ptr<PlayerUnit>&) {
+                     if (const Ptr<PlayerUnitSet> held = weakParty.Pin(); held && held->Current())
+                         windows->SetupStatusWindow(held->Current());
+                 });
+                 party->onChangeUnit.Add(windows, &UIStatusWindowManager::OnChangeUnit);
+                 windows->OnChangeUnit(party->Current(), nullptr);
+             }
+             if (QuestManager::IsValid()) {
+                 QuestManager::I()->OnStartQuest.Add(windows, &UIStatusWindowManager::OnStartQuest);
+                 QuestManager::I()->OnStopQuest.Add(windows, &UIStatusWindowManager::OnStopQuest);
+             }
+             onFinishScene.Add(this, [windows, weakParty = Weak<PlayerUnitSet>(party)] {
+                 if (const Ptr<PlayerUnitSet> held = weakParty.Pin()) {
+                     held->onUpdateUnit.RemoveAll(windows);
+                     held->onChangeUnit.RemoveAll(windows);
+                 }
+                 if (QuestManager::IsValid()) {
+                     QuestManager::I()->OnStartQuest.RemoveAll(windows);
+                     QuestManager::I()->OnStopQuest.RemoveAll(windows);
                  }
              });
          }});

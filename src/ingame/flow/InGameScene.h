@@ -111,6 +111,7 @@ private:
     Ptr<UIInstance> LoadHUD(const std::string& path, UIPriority priority);
     void SetupPartyStatus(const Ptr<UIInstance>& instance);
     void SetupDamageNumbers(const Ptr<UIInstance>& instance);
+    void SetupStatusWindows(const Ptr<UIInstance>& instance);
     void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
     void BindInGameActions();
     void EnableInGameActions(bool inGame);

@@ -16,7 +16,7 @@ constexpr float KEYS_PER_SECOND = 30;
 // clang-format off
 enum Bone {
     Root, Height, Hips, Chest, Neck, Head, Jaw,
-    FrontL, FrontR, FrontShinL, FrontShinR, BackL, BackR, BackShinL, BackShinR, BONE_COUNT
+    FrontL, FrontR, FrontShinL, FrontShinR, BackL, BackR, BackShinL, BackShinR, State00, BONE_COUNT
 };
 // clang-format on
 
@@ -42,6 +42,8 @@ constexpr std::array<BoneSpec, BONE_COUNT> SKELETON{{
     {"BackR", Hips, {0.26f, 0.62f, -0.5f}},
     {"BackShinL", BackL, {-0.27f, 0.3f, -0.52f}},
     {"BackShinR", BackR, {0.27f, 0.3f, -0.52f}},
+    // Where the status window stands, over the spikes.
+    {"c_state_00", Height, {0, 1.75f, 0}},
 }};
 
 constexpr Color HIDE = Rgb(0x4E6B3A);

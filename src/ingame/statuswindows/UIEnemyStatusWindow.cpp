@@ -1,0 +1,164 @@
+#include "ingame/statuswindows/UIEnemyStatusWindow.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "app/widgets/gauges/UIGauge.h"
+#include "combat/attack/DamageCalculator.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIEnemyStatusWindow) {
+    VELK_FIELDS(m_HPMeter, m_CharaName, m_ElementalIcon, m_QuestTargetFlagIcon, m_DetailRoot, m_StrongIcon);
+}
+
+namespace {
+
+/// Where a window without an enemy waits, out of sight.
+constexpr Vector3 PARKED{10000, 10000, 10000};
+/// A simple hit taking more than this share of the player's HP makes an enemy strong.
+constexpr float STRONG_DAMAGE_RATE = 0.5f;
+
+void SetActive(const Handle<SceneObject>& object, bool active) {
+    if (object && object->IsActiveSelf() != active)
+        object->SetActive(active);
+}
+
+} // namespace
+
+void UIEnemyStatusWindow::WhenCreated() {
+    if (const Handle<Transform> parent = GetTransform()->Parent())
+        m_Parent = parent.As<RectTransform>();
+}
+
+std::string UIEnemyStatusWindow::NameOf(const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    if (!parameter)
+        return {};
+    const Ptr<EnemyUnitModel>& unit = parameter->EnemyUnitModel;
+    if (unit && unit->Enemy() && unit->Enemy()->IsUnknownName())
+        return "???";
+    return parameter->Name();
+}
+
+void UIEnemyStatusWindow::SetOwner(const Handle<Character>& owner) {
+    if (m_Owner)
+        m_PrevOwner = m_Owner;
+    m_Owner = owner;
+    if (!m_Owner)
+        return;
+    PositionUpdate();
+    if (m_Owner != m_PrevOwner)
+        Setup();
+}
+
+Vector2 UIEnemyStatusWindow::StatusPointInParent(const Character& character) const {
+    if (!CameraManager::IsValid() || !character.Transforms())
+        return Vector2::Zero();
+    return CameraManager::I()->WorldToUIScreenPosition(m_Parent, character.Transforms()->StatusUIPosition());
+}
+
+void UIEnemyStatusWindow::SetHpAtOnce(const Character& character) {
+    if (m_HPMeter && character.Status())
+        m_HPMeter->SetValue(character.Status()->HpRate(), 0);
+}
+
+void UIEnemyStatusWindow::UpdateStatus(const Handle<Character>& character) {
+    m_IsOwnStepOn = false;
+    if (!character)
+        return;
+    SetHpAtOnce(*character);
+    const Vector2 point = StatusPointInParent(*character);
+    GetTransform()->SetLocalPosition({point.x, point.y, 0});
+}
+
+void UIEnemyStatusWindow::PositionUpdate() {
+    if (!m_Owner || !m_Parent || !m_RectTransform)
+        return;
+    const Vector2 point = StatusPointInParent(*m_Owner);
+    // Twice the parent's width: a window may stand out past the left and right edges, never past top and bottom.
+    const Rect parentRect = m_Parent->GetRect();
+    const Vector2 area{parentRect.Size().x * 2, parentRect.Size().y};
+    const Vector2 fitted = FitFrame(area, m_Parent->Pivot(), m_RectTransform->Size(), m_RectTransform->Pivot(), point);
+    GetTransform()->SetLocalPosition({fitted.x, fitted.y, 0});
+}
+
+void UIEnemyStatusWindow::Setup() {
+    if (CharacterManager::IsValid())
+        if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter())
+            UpdateStrongIcon(player);
+}
+
+void UIEnemyStatusWindow::SetActiveCharaInfoLabel(bool active) {
+    if (active == m_PrevActiveCharaInfo)
+        return;
+    SetActive(m_DetailRoot, active);
+    if (m_ElementalIcon)
+        SetActive(m_ElementalIcon->GetSceneObject(), active);
+    if (m_CharaName)
+        SetActive(m_CharaName->GetSceneObject(), active);
+    m_PrevActiveCharaInfo = active;
+}
+
+void UIEnemyStatusWindow::UpdateCharaInfoLabel() {
+    if (!m_Owner || !m_CharaName)
+        return;
+    const std::string name = NameOf(*m_Owner);
+    if (m_CharaName->GetText() != name)
+        m_CharaName->SetText(name);
+}
+
+void UIEnemyStatusWindow::SetActiveQuestTargetIcon(bool active) {
+    if (m_QuestTargetFlagIcon)
+        SetActive(m_QuestTargetFlagIcon->GetSceneObject(), active);
+}
+
+bool UIEnemyStatusWindow::IsQuestTargetShown() const {
+    return m_QuestTargetFlagIcon && m_QuestTargetFlagIcon->GetSceneObject()->IsActiveSelf();
+}
+
+bool UIEnemyStatusWindow::IsStrongShown() const {
+    return m_StrongIcon && m_StrongIcon->IsActiveSelf();
+}
+
+void UIEnemyStatusWindow::UpdateStrongIcon(const Handle<Character>& player) {
+    SetActive(m_StrongIcon, m_Owner && player && IsStrongEnemy(*player, *m_Owner));
+}
+
+bool UIEnemyStatusWindow::IsStrongEnemy(const Character& player, const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    if (!parameter || !parameter->EnemyUnitModel || !parameter->EnemyUnitModel->Enemy() || !player.Status())
+        return false;
+    Character& attacker = const_cast<Character&>(enemy);
+    Character& receiver = const_cast<Character&>(player);
+    const int maxHp = player.Status()->HpMax();
+    const bool hitsHard =
+        maxHp > 0 && static_cast<float>(DamageCalculator::CalcurateSimpleDamageValue(attacker, receiver)) /
+                             static_cast<float>(maxHp) >
+                         STRONG_DAMAGE_RATE;
+    const bool takesLong = DamageCalculator::CalculateRequireTapComboCount(receiver, attacker) >
+                           parameter->EnemyUnitModel->TapSkillFullComboCountHp;
+    return hitsHard || takesLong;
+}
+
+void UIEnemyStatusWindow::AfterFrameStep() {
+    if (!m_IsOwnStepOn)
+        return;
+    if (!m_Owner) {
+        GetSceneObject()->SetActive(false);
+        GetTransform()->SetLocalPosition(PARKED);
+        return;
+    }
+    PositionUpdate();
+    SetHpAtOnce(*m_Owner);
+}
+
+} // namespace Velk

@@ -1,0 +1,155 @@
+#include "ingame/statuswindows/UIStatusWindowManager.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/targeting/Targeting.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "ingame/statuswindows/BossEnemyStatusWindowController.h"
+#include "ingame/statuswindows/EnemyStatusWindowController.h"
+#include "ingame/statuswindows/StatusWindowUtility.h"
+#include "ingame/statuswindows/UIEnemyStatusWindow.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIStatusWindowManager) {
+    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_Root);
+}
+
+UIStatusWindowManager::UIStatusWindowManager() : m_EnemyStatusWindowCtrl(Make<EnemyStatusWindowController>()) {}
+
+void UIStatusWindowManager::Initialize() {
+    if (m_EnemyStatusWindowPrefab && m_EnemyWindows.empty())
+        for (int i = 0; i < LIMIT_SHOW_ENEMY_STATUS_UI; ++i) {
+            const Handle<SceneObject> copy =
+                CreateInstance(m_EnemyStatusWindowPrefab->GetSceneObject(), GetTransform());
+            copy->GetTransform()->SetLocalScale(Vector3::One());
+            const Handle<UIEnemyStatusWindow> window = copy->GetComponent<UIEnemyStatusWindow>();
+            window->SetActiveCharaInfoLabel(false);
+            m_EnemyWindows.push_back(window);
+        }
+    if (!m_Root)
+        m_Root = RectTransform::Of(*GetSceneObject());
+    m_EnemyStatusWindowCtrl->Initialize(m_EnemyWindows,
+                                        {this, [this](Handle<Character> boss, Ptr<BossBattleSituation> situation) {
+                                             RegisterBossEnemy(boss, situation);
+                                         }});
+    m_IsInitialized = true;
+}
+
+void UIStatusWindowManager::FollowTargeting(const Ptr<PlayerUnit>& unit) {
+    const Ptr<Targeting> targeting = unit && unit->Player ? unit->Player->GetTargeting() : nullptr;
+    if (!targeting)
+        return;
+    const Weak<Targeting> weak = targeting;
+    targeting->onSetObjectTarget.Add(this, [this, weak] {
+        const Ptr<Targeting> held = weak.Pin();
+        const Handle<ITargetable>& target = held ? held->TargetObjectHandle() : Handle<ITargetable>();
+        m_EnemyStatusWindowCtrl->SetPlayerTarget(target ? target->GetCharacter() : nullptr);
+    });
+    targeting->onUnsetObjectTarget.Add(this, [this] { m_EnemyStatusWindowCtrl->UnSetPlayerTarget(); });
+}
+
+void UIStatusWindowManager::StopFollowingTargeting(const Ptr<PlayerUnit>& unit) {
+    const Ptr<Targeting> targeting = unit && unit->Player ? unit->Player->GetTargeting() : nullptr;
+    if (!targeting)
+        return;
+    targeting->onSetObjectTarget.RemoveAll(this);
+    targeting->onUnsetObjectTarget.RemoveAll(this);
+}
+
+void UIStatusWindowManager::SetupStatusWindow(const Ptr<PlayerUnit>& unit) {
+    StopFollowingTargeting(unit);
+    FollowTargeting(unit);
+    m_CurrentUnit = unit;
+    m_EnemyStatusWindowCtrl->OnChangeCurrentPlayerUnit(unit);
+}
+
+void UIStatusWindowManager::OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous) {
+    if (previous)
+        StopFollowingTargeting(previous);
+    StopFollowingTargeting(current);
+    FollowTargeting(current);
+    m_CurrentUnit = current;
+    m_EnemyStatusWindowCtrl->OnChangeCurrentPlayerUnit(current);
+}
+
+void UIStatusWindowManager::OnStartQuest(const Ptr<QuestStageModel>& stage) {
+    if (!stage)
+        return;
+    if (stage->ClearAction == QuestClearAction::DefeatBoss && stage->MapType == MapType::Field)
+        m_EnemyStatusWindowCtrl->BossStatusWindowCtrl()->OnStartDefeatQuest();
+    else if (stage->ClearAction == QuestClearAction::DefeatEnemies && stage->ClearActionDetail)
+        m_EnemyStatusWindowCtrl->OnStartDefeatQuest(stage->ClearActionDetail->EnemyIds);
+}
+
+void UIStatusWindowManager::OnStopQuest() {
+    m_EnemyStatusWindowCtrl->BossStatusWindowCtrl()->OnStopDefeatQuest();
+    m_EnemyStatusWindowCtrl->OnStopDefeatQuest();
+}
+
+void UIStatusWindowManager::RegisterBossEnemy(const Handle<Character>& boss,
+                                              const Ptr<BossBattleSituation>& situation) {
+    if (!boss || !boss->Transforms() || !boss->Transforms()->HasStatusUINode() ||
+        !StatusWindowUtility::IsThreatWindow(*boss))
+        return;
+    m_EnemyStatusWindowCtrl->BossStatusWindowCtrl()->RegisterTargetCharacter(
+        boss, situation, {this, [this] {
+                              return m_BossEnemyStatusWindow ? CreateInstance(m_BossEnemyStatusWindow, m_Root)
+                                                             : Handle<SceneObject>();
+                          }});
+}
+
+void UIStatusWindowManager::UnRegisterBossEnemy(const Handle<Character>& boss) {
+    m_EnemyStatusWindowCtrl->BossStatusWindowCtrl()->UnRegisterTargetCharacter(boss);
+}
+
+void UIStatusWindowManager::Pause() {
+    m_EnemyStatusWindowCtrl->Pause();
+}
+
+void UIStatusWindowManager::Resume() {
+    m_EnemyStatusWindowCtrl->Resume();
+}
+
+Routine UIStatusWindowManager::Show() {
+    co_await UIWindowBase::Show();
+    Resume();
+}
+
+Routine UIStatusWindowManager::Hide() {
+    co_await UIWindowBase::Hide();
+    Pause();
+}
+
+Routine UIStatusWindowManager::Deinit() {
+    co_await UIWindowBase::Deinit();
+    if (m_CurrentUnit)
+        StopFollowingTargeting(m_CurrentUnit);
+    m_OnDeinit();
+}
+
+Routine UIStatusWindowManager::LoadEffect() {
+    std::vector<Handle<SceneObject>> roots{GetSceneObject()};
+    if (m_BossEnemyStatusWindow)
+        roots.push_back(m_BossEnemyStatusWindow);
+    if (m_EnemyStatusWindowPrefab)
+        roots.push_back(m_EnemyStatusWindowPrefab->GetSceneObject());
+    co_await UIWindowBase::LoadEffect(roots);
+}
+
+void UIStatusWindowManager::AfterFrameStep() {
+    if (!m_IsInitialized)
+        return;
+    const Handle<Character> player = CharacterManager::IsValid() && CharacterManager::I()->CurrentPlayerUnit()
+                                         ? CharacterManager::I()->CurrentPlayerCharacter()
+                                         : Handle<Character>();
+    if (player)
+        m_EnemyStatusWindowCtrl->OnLateUpdate(player);
+    else if (m_EnemyStatusWindowCtrl->HasActivateWindow())
+        m_EnemyStatusWindowCtrl->RefreshEnemyStatusWindow();
+}
+
+} // namespace Velk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/sceneui/UIWindowBase.h"
+
+namespace Engine {
+class RectTransform;
+} // namespace Engine
+
+namespace Velk {
+
+class BossBattleSituation;
+class Character;
+class EnemyStatusWindowController;
+class PlayerUnit;
+struct QuestStageModel;
+class UIEnemyStatusWindow;
+
+/// The layer of the battle HUD that floats status windows over the characters: a pool of ten enemy windows over
+/// the nearest ordinary enemies, and the boss-style windows of threat enemies.
+class UIStatusWindowManager final : public UIWindowBase {
+public:
+    static constexpr int LIMIT_SHOW_ENEMY_STATUS_UI = 10;
+
+    UIStatusWindowManager();
+
+    /// Creates the pool; nothing is updated before.
+    void Initialize();
+    bool IsInitialized() const { return m_IsInitialized; }
+    /// Follows the unit's targeting and tells the enemy windows of the unit.
+    void SetupStatusWindow(const Ptr<PlayerUnit>& unit);
+    void OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous);
+    void OnStartQuest(const Ptr<QuestStageModel>& stage);
+    void OnStopQuest();
+    /// Threat enemies only; the situation may be none.
+    void RegisterBossEnemy(const Handle<Character>& boss, const Ptr<BossBattleSituation>& situation);
+    void UnRegisterBossEnemy(const Handle<Character>& boss);
+    void Pause();
+    void Resume();
+
+    Routine Show() override;
+    Routine Hide() override;
+    Routine Deinit() override;
+    Routine LoadEffect() override;
+
+    const Ptr<EnemyStatusWindowController>& EnemyStatusWindowCtrl() const { return m_EnemyStatusWindowCtrl; }
+    const std::vector<Handle<UIEnemyStatusWindow>>& EnemyWindows() const { return m_EnemyWindows; }
+
+    Action<> m_OnDeinit;
+
+protected:
+    void AfterFrameStep() override;
+
+private:
+    VELK_REFLECT(UIStatusWindowManager);
+
+    void FollowTargeting(const Ptr<PlayerUnit>& unit);
+    void StopFollowingTargeting(const Ptr<PlayerUnit>& unit);
+
+    Handle<UIEnemyStatusWindow> m_EnemyStatusWindowPrefab;
+    Handle<SceneObject> m_BossEnemyStatusWindow;
+    Handle<RectTransform> m_Root;
+    Ptr<EnemyStatusWindowController> m_EnemyStatusWindowCtrl;
+    bool m_IsInitialized = false;
+    std::vector<Handle<UIEnemyStatusWindow>> m_EnemyWindows;
+    Ptr<PlayerUnit> m_CurrentUnit;
+};
+
+} // namespace Velk

@@ -1,0 +1,199 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/Targeting.h"
+#include "app/widgets/gauges/UIGauge.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "ingame/statuswindows/EnemyStatusWindowController.h"
+#include "ingame/statuswindows/UIEnemyStatusWindow.h"
+#include "ingame/statuswindows/UIStatusWindowManager.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Page.h"
+#include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+TEST(StatusWindowFit, CorrectsTheTopAndTheRightFirstAndOnlyOneSideOfEachAxis) {
+    struct Case {
+        Vector2 position;
+        Vector2 expected;
+    };
+    // Area 1000 x 600 about its centre; content 200 x 100 standing on its bottom middle.
+    const Case cases[] = {
+        {{450, 560}, {400, 200}},     // past the top and the right
+        {{-480, -320}, {-400, -300}}, // below the bottom and past the left
+        {{0, 0}, {0, 0}},             // inside
+        {{0, 250}, {0, 200}},         // the top alone
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.position.x);
+        EXPECT_EQ(UIStatusWindow::FitFrame({1000, 600}, {0.5f, 0.5f}, {200, 100}, {0.5f, 0}, test.position),
+                  test.expected);
+    }
+    // Content taller than the area stays aligned to the top.
+    EXPECT_EQ(UIStatusWindow::FitFrame({1000, 600}, {0.5f, 0.5f}, {200, 800}, {0.5f, 0}, {0, 0}), Vector2(0, -500));
+}
+
+Ptr<CharacterStatus> Status(int hp) {
+    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0);
+}
+
+/// The registry with a controlled player at the origin, a camera behind it looking along +z, and the status layer.
+struct StatusWindows : ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        const Handle<SceneObject> eye = SceneObject::Create("Eye");
+        eye->GetTransform()->SetPosition({0, 2, -6});
+        eye->AddComponent<Camera>()->isMain = true;
+        player = Character("Player", {0, 0, 0}, Make<PlayerParameter>());
+        unit = Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr);
+        registry->PlayerUnitSet()->AddUnit(unit);
+        const Handle<SceneObject> page = ShowPage(R"("/Hud": {"template": "UI/New/InGameMain/UIStatusWindowManager"})");
+        windows = page->GetComponentInChildren<UIStatusWindowManager>();
+        ASSERT_TRUE(windows);
+        windows->Initialize();
+        windows->SetupStatusWindow(unit);
+    }
+
+    Handle<Velk::Character> Character(const std::string& name, Vector3 position,
+                                      const Ptr<CharacterParameter>& parameter) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition(position);
+        const Handle<Velk::Character> character = object->AddComponent<Velk::Character>();
+        character->InitFields();
+        // The status point of the windows.
+        const Handle<SceneObject> model = SceneObject::Create(name + "Model", object->GetTransform());
+        SceneObject::Create(CharacterTransform::STATE_00, model->GetTransform())
+            ->GetTransform()
+            ->SetLocalPosition({0, 2, 0});
+        character->Transforms()->SetMain(model->GetTransform());
+        character->SetParameter(Status(1000), parameter, nullptr);
+        registry->Add(character);
+        return character;
+    }
+
+    Handle<Velk::Character> Enemy(const std::string& name, int64_t enemyId, Vector3 position) {
+        const auto unitRecord = Record<EnemyUnitModel>(R"({"EnemyId":)" + std::to_string(enemyId) +
+                                                       R"(,"Hp":1000,"Name":")" + name + R"("})");
+        return Character(name, position, EnemyParameter::CreateFrom(unitRecord));
+    }
+
+    /// The window in use over that enemy, or none.
+    Handle<UIEnemyStatusWindow> WindowOf(const Handle<Velk::Character>& enemy) const {
+        for (const Handle<UIEnemyStatusWindow>& window : windows->EnemyWindows())
+            if (window->GetSceneObject()->IsActiveSelf() && window->Owner() == enemy)
+                return window;
+        return nullptr;
+    }
+
+    int ShownCount() const {
+        return static_cast<int>(std::ranges::count_if(windows->EnemyWindows(), [](const auto& window) {
+            return window->GetSceneObject()->IsActiveSelf() && window->Owner();
+        }));
+    }
+
+    /// Which of these enemies' windows show their details.
+    std::vector<bool> Detailed(std::initializer_list<Handle<Velk::Character>> enemies) const {
+        std::vector<bool> detailed;
+        for (const Handle<Velk::Character>& enemy : enemies) {
+            const Handle<UIEnemyStatusWindow> window = WindowOf(enemy);
+            detailed.push_back(window && window->IsActiveCharaInfo());
+        }
+        return detailed;
+    }
+
+    Handle<CharacterManager> registry;
+    Handle<Velk::Character> player;
+    Ptr<PlayerUnit> unit;
+    Handle<UIStatusWindowManager> windows;
+};
+
+TEST_F(StatusWindows, TheTenNearestEnemiesInFrontWithin25UnitsGetWindows) {
+    std::vector<Handle<Velk::Character>> enemies;
+    for (int i = 0; i < 12; ++i)
+        enemies.push_back(Enemy("Slime", 1, {0, 0, 2.0f + static_cast<float>(i) * 2}));
+    const Handle<Velk::Character> edge = Enemy("Wolf", 2, {25, 0, 0});
+    const Handle<Velk::Character> beyond = Enemy("Wolf", 2, {25.1f, 0, 0});
+    const Handle<Velk::Character> behind = Enemy("Wolf", 2, {0, 0, -7});
+    RunSeconds(0.5);
+    EXPECT_EQ(ShownCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(WindowOf(enemies[static_cast<size_t>(i)])) << i;
+    EXPECT_FALSE(WindowOf(enemies[10]));
+    EXPECT_FALSE(WindowOf(behind)) << "behind the camera on the ground plane";
+    EXPECT_FALSE(WindowOf(beyond));
+    (void)edge; // at 25 units, beyond the ten nearer ones
+}
+
+TEST_F(StatusWindows, AtExactly25UnitsAnEnemyStillGetsOneAndTheGaugeShowsItsHp) {
+    const Handle<Velk::Character> edge = Enemy("Wolf", 2, {0, 0, 25});
+    const Handle<Velk::Character> beyond = Enemy("Wolf", 2, {0, 0, 25.1f});
+    edge->Status()->SetHp(250);
+    RunSeconds(0.5);
+    ASSERT_TRUE(WindowOf(edge));
+    EXPECT_FALSE(WindowOf(beyond));
+    EXPECT_FLOAT_EQ(WindowOf(edge)->HpMeter()->GaugeImage()->FillAmount(), 0.25f);
+    edge->Status()->SetHp(100);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(WindowOf(edge)->HpMeter()->GaugeImage()->FillAmount(), 0.1f) << "drops with the HP each frame";
+}
+
+TEST_F(StatusWindows, DetailsGoToTheNearestOfEachNameOrOnlyToTheTarget) {
+    const auto slime1 = Enemy("Slime", 1, {0, 0, 3});
+    const auto slime2 = Enemy("Slime", 1, {0, 0, 5});
+    const auto slime3 = Enemy("Slime", 1, {0, 0, 7});
+    const auto wolf1 = Enemy("Wolf", 2, {1, 0, 4});
+    const auto wolf2 = Enemy("Wolf", 2, {1, 0, 8});
+    RunSeconds(0.5);
+    using Flags = std::vector<bool>;
+    EXPECT_EQ(Detailed({slime1, slime2, slime3, wolf1, wolf2}), (Flags{true, false, false, true, false}));
+    EXPECT_EQ(WindowOf(wolf1)->GetSceneObject()->Find("Detail/Name")->GetComponent<Text>()->GetText(), "Wolf");
+
+    player->GetTargeting()->SetTarget(Handle<ITargetable>(slime3));
+    RunFrames(1);
+    EXPECT_EQ(Detailed({slime1, slime2, slime3, wolf1, wolf2}), (Flags{false, false, true, false, false}));
+    player->GetTargeting()->UnsetTarget();
+    RunFrames(1);
+    EXPECT_EQ(Detailed({slime1, slime2, slime3, wolf1, wolf2}), (Flags{true, false, false, true, false}));
+}
+
+TEST_F(StatusWindows, ADefeatEnemiesQuestFlagsItsEnemiesUntilItStops) {
+    const auto slime = Enemy("Slime", 1, {0, 0, 3});
+    const auto wolf = Enemy("Wolf", 2, {1, 0, 4});
+    const auto stage = Record<QuestStageModel>(R"({"ClearAction": 4, "ClearActionDetail": {"EnemyIds": [2]}})");
+    windows->OnStartQuest(stage);
+    RunSeconds(0.5);
+    EXPECT_TRUE(WindowOf(wolf)->IsQuestTargetShown());
+    EXPECT_FALSE(WindowOf(slime)->IsQuestTargetShown());
+    windows->OnStopQuest();
+    RunFrames(1);
+    EXPECT_FALSE(WindowOf(wolf)->IsQuestTargetShown());
+}
+
+TEST_F(StatusWindows, WithoutAControlledUnitEveryWindowGoesOff) {
+    Enemy("Slime", 1, {0, 0, 3});
+    RunSeconds(0.5);
+    ASSERT_EQ(ShownCount(), 1);
+    registry->PlayerUnitSet()->RemoveUnit(unit);
+    RunFrames(2);
+    EXPECT_EQ(ShownCount(), 0);
+    EXPECT_FALSE(windows->EnemyStatusWindowCtrl()->HasActivateWindow());
+}
+
+} // namespace
+} // namespace Velk
