@@ -4,8 +4,9 @@
 #include "assets/resources/ResourceLoader.h"
 
 namespace Engine {
+class Material;
 class Texture;
-}
+} // namespace Engine
 
 namespace Velk {
 
@@ -16,6 +17,10 @@ struct MountMonsterPatternParameter {
     /// Either may be none.
     MountMonsterPatternParameter(Ptr<Texture> texture, Ptr<MonsterDesignModel> design)
         : m_PatternTexture(std::move(texture)), m_Design(std::move(design)) {}
+
+    /// Writes the pattern into a material that draws one ("USE_MULTITEX_AS_PATTERN"); without a design it switches
+    /// the pattern off. A design colour that is not six hex digits logs one error and keeps the colour.
+    void Apply(Material& material) const;
 
     Ptr<Texture> m_PatternTexture;
     Ptr<MonsterDesignModel> m_Design;

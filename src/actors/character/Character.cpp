@@ -55,6 +55,10 @@ bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
 
 } // namespace
 
+void Character::DoStableBone() {
+    GetCharacterRenderer()->DoStableBone();
+}
+
 Character::Character()
     : m_CharacterTransform(Make<CharacterTransform>()), m_CharacterRenderer(Make<CharacterRenderer>()),
       m_SequencePlayer(Make<Velk::SequencePlayer>()), m_RootMotion(Make<Velk::RootMotion>()),

@@ -79,7 +79,7 @@ public:
     /// Zeroes the grounding slope module's slope, when one is attached.
     void ResetGroundingSlope() { VELK_PENDING("Character::ResetGroundingSlope"); }
     /// Settles the renderer's bones in their pose.
-    void DoStableBone() { VELK_PENDING("Character::DoStableBone"); }
+    void DoStableBone();
     /// Plays the idle motion at once.
     void PlayIdleImmediate() { PlayAnimationImmediate(MotionKey::Idle, -1, 0, 0, nullptr, nullptr); }
     /// Plays the extreme skill when the character has that module.

@@ -1,9 +1,14 @@
 #include "actors/character/CharacterRenderer.h"
 
+#include "engine/animation/SpringBone.h"
 #include "engine/core/Clock.h"
 #include "engine/core/random/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "presentation/graphics/GlobalGraphicsConfig.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sequences/events/EffectEvents.h"
 
 namespace Velk {
 
@@ -13,7 +18,29 @@ namespace {
 constexpr float FIRST_BLINK_MIN = 2;
 constexpr float FIRST_BLINK_MAX = 3;
 
+const GlobalGraphicsConfig& GraphicsConfig() {
+    static const GlobalGraphicsConfig fallback;
+    const Ptr<GlobalGraphicsConfig>& config =
+        GraphicsManager::IsValid() ? GraphicsManager::I()->GlobalConfig() : nullptr;
+    return config ? *config : fallback;
+}
+
+int FaceNumber(CharacterFaceType faceType) {
+    return faceType == CharacterFaceType::BlinkEye ? static_cast<int>(CharacterFaceType::Normal)
+                                                   : static_cast<int>(faceType);
+}
+
 } // namespace
+
+CharacterRenderer::CharacterRenderer() : m_ShaderPropertyAnimator(Make<ShaderPropertyAnimator>()) {}
+
+template <class Each>
+void CharacterRenderer::ForEachSetting(Each each) const {
+    if (m_MainSetting)
+        each(*m_MainSetting);
+    if (m_SubSetting)
+        each(*m_SubSetting);
+}
 
 void CharacterRenderer::SetModel(Handle<SceneObject> main, Handle<SceneObject> sub) {
     m_MainSceneObject = std::move(main);
@@ -22,26 +49,40 @@ void CharacterRenderer::SetModel(Handle<SceneObject> main, Handle<SceneObject> s
 }
 
 void CharacterRenderer::ResetModel() {
-    m_SubRenderers.clear();
-    m_MainRenderers.clear();
+    std::vector<Handle<Renderer>> subRenderers;
+    m_SubSetting = nullptr;
+    m_SubSpringManager = {};
+    if (m_SubSceneObject) {
+        m_SubSetting = Make<RendererSetting>();
+        subRenderers = m_SubSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include);
+        m_SubSpringManager = m_SubSceneObject->GetComponentInChildren<SpringManager>(Inactive::Include);
+        m_SubSetting->Init(subRenderers);
+    }
+    m_MainSetting = nullptr;
+    m_MainSpringManager = {};
     m_CachedParticleSystems.clear();
-    if (m_SubSceneObject)
-        m_SubRenderers = m_SubSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include);
-    if (!m_MainSceneObject)
-        return;
-    // The rider hangs under the main model: its renderers are its own.
-    for (const Handle<Renderer>& renderer : m_MainSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include))
-        if (std::find(m_SubRenderers.begin(), m_SubRenderers.end(), renderer) == m_SubRenderers.end())
-            m_MainRenderers.push_back(renderer);
-    m_CachedParticleSystems = m_MainSceneObject->GetComponentsInChildren<ParticleSystem>(Inactive::Skip);
+    if (m_MainSceneObject) {
+        m_MainSetting = Make<RendererSetting>();
+        std::vector<Handle<Renderer>> mainRenderers;
+        // The rider hangs under the main model: its renderers are its own.
+        for (const Handle<Renderer>& renderer : m_MainSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include))
+            if (std::find(subRenderers.begin(), subRenderers.end(), renderer) == subRenderers.end())
+                mainRenderers.push_back(renderer);
+        for (const Handle<SpringManager>& spring : m_MainSceneObject->GetComponentsInChildren<SpringManager>(Inactive::Skip)) {
+            if (spring != m_SubSpringManager) {
+                m_MainSpringManager = spring;
+                break;
+            }
+        }
+        m_CachedParticleSystems = m_MainSceneObject->GetComponentsInChildren<ParticleSystem>(Inactive::Skip);
+        m_MainSetting->Init(mainRenderers);
+    }
+    m_ShaderPropertyAnimator->Initialize(m_MainSetting, m_SubSetting);
 }
 
 void CharacterRenderer::SetVisible(bool visible) {
     m_IsVisible = visible;
-    for (const auto* list : {&m_MainRenderers, &m_SubRenderers})
-        for (const Handle<Renderer>& renderer : *list)
-            if (renderer)
-                renderer->SetEnabled(visible);
+    ForEachSetting([visible](RendererSetting& setting) { setting.SetVisible(visible); });
     for (const Handle<ParticleSystem>& system : m_CachedParticleSystems) {
         if (!system)
             continue;
@@ -57,8 +98,7 @@ void CharacterRenderer::SetVisible(bool visible) {
 }
 
 bool CharacterRenderer::IsOnCamera() const {
-    return std::any_of(m_MainRenderers.begin(), m_MainRenderers.end(),
-                       [](const Handle<Renderer>& renderer) { return renderer && renderer->IsVisible(); });
+    return m_MainSetting && m_MainSetting->IsOnCamera();
 }
 
 void CharacterRenderer::SetFaceType(CharacterFaceType faceType) {
@@ -69,9 +109,13 @@ void CharacterRenderer::SetFaceType(CharacterFaceType faceType) {
 }
 
 void CharacterRenderer::SetFace(CharacterFaceType faceType) {
-    if (faceType == CharacterFaceType::None)
-        return;
-    VELK_PENDING("CharacterRenderer::SetFace: the face sheets and atlases");
+    if (const Ptr<RendererSetting>& setting = FaceSetting())
+        setting->SetFace(FaceNumber(faceType));
+}
+
+void CharacterRenderer::SetFaceAtlas(Ptr<CharacterFaceAtlas> atlas, bool isHighRes) {
+    if (const Ptr<RendererSetting>& setting = FaceSetting())
+        setting->SetFaceAtlas(std::move(atlas), isHighRes);
 }
 
 void CharacterRenderer::UpdateFace() {
@@ -82,30 +126,151 @@ void CharacterRenderer::UpdateFace() {
     m_BlinkEyeTimer += Engine::Clock::DeltaTime();
     if (m_BlinkEyeTimer < m_IntervalTime)
         return;
-    VELK_PENDING("CharacterRenderer::UpdateFace: the blink frames of the graphics configuration");
-    m_BlinkEyeTimer = 0;
+    const float sinceBlink = m_BlinkEyeTimer - m_IntervalTime;
+    const GlobalGraphicsConfig& config = GraphicsConfig();
+    float sum = 0;
+    for (const GlobalGraphicsConfig::BlinkFrame& frame : config.blinkFrames) {
+        sum += frame.time;
+        if (sum > sinceBlink) {
+            SetFace(frame.faceType);
+            return;
+        }
+    }
+    // An empty frame list never ends the blink: `Normal` stays and the timer runs on.
+    if (!config.blinkFrames.empty()) {
+        m_BlinkEyeTimer = 0;
+        m_IntervalTime = Engine::Random::Range(config.blinkInterval.x, config.blinkInterval.y);
+    }
+    SetFace(CharacterFaceType::Normal);
 }
 
 void CharacterRenderer::SetOpmonFlash(bool enabled) {
     if (m_OpmonFlashEnabled == enabled)
         return;
-    if (enabled)
-        VELK_PENDING("CharacterRenderer::SetOpmonFlash: the outline flash");
+    ForEachSetting([enabled](RendererSetting& setting) { setting.SetOpmonFlash(enabled); });
     m_OpmonFlashEnabled = enabled;
+}
+
+void CharacterRenderer::SetOpmonUnitColor(UnitColorType unitColorType) {
+    if (!m_MainSetting)
+        return;
+    const GlobalGraphicsConfig& config = GraphicsConfig();
+    Color color = Color::Black();
+    const int index = static_cast<int>(unitColorType);
+    if (unitColorType == UnitColorType::Single)
+        color = config.opmonFlashColor;
+    else if (index >= 1 && index <= static_cast<int>(config.multiOpmonFlashColor.size()) && index <= 3)
+        color = config.multiOpmonFlashColor[index - 1];
+    m_MainSetting->SetOpmonFlashColor(color);
 }
 
 void CharacterRenderer::SetAura(bool enabled) {
     if (m_AuraEnabled == enabled)
         return;
-    if (enabled)
-        VELK_PENDING("CharacterRenderer::SetAura: the aura");
+    if (m_MainSetting)
+        m_MainSetting->SetAura(enabled);
     m_AuraEnabled = enabled;
 }
 
-void CharacterRenderer::ResetEmissionColor() {
-    if (!m_ChangedEmissionColor)
+void CharacterRenderer::SetEmissionColor(const Color& color) {
+    if (!m_MainSetting)
         return;
+    m_MainSetting->SetEmissionColor(color);
+    m_ChangedEmissionColor = true;
+}
+
+void CharacterRenderer::ResetEmissionColor() {
+    if (!m_MainSetting || !m_ChangedEmissionColor)
+        return;
+    m_MainSetting->ResetEmissionColor();
     m_ChangedEmissionColor = false;
+}
+
+void CharacterRenderer::SetMainMulColor(const Color& color) {
+    ForEachSetting([&](RendererSetting& setting) { setting.SetMainMulColor(color); });
+}
+
+void CharacterRenderer::SetSelfShadow(RendererSetting::SelfShadowType selfShadowType) {
+    ForEachSetting([&](RendererSetting& setting) { setting.SetSelfShadow(selfShadowType); });
+}
+
+void CharacterRenderer::SetFaceSelfShadow(RendererSetting::SelfShadowType selfShadowType,
+                                          bool enableDirectionalLight) {
+    ForEachSetting(
+        [&](RendererSetting& setting) { setting.SetFaceSelfShadow(selfShadowType, enableDirectionalLight); });
+}
+
+void CharacterRenderer::SetTransparency(float alpha) {
+    ForEachSetting([alpha](RendererSetting& setting) { setting.SetTransparency(alpha); });
+}
+
+void CharacterRenderer::SetPatternTexture(const MountMonsterPatternParameter& patternParam) {
+    if (m_MainSetting)
+        m_MainSetting->SetPatternTexture(patternParam);
+}
+
+void CharacterRenderer::SetMaterial(const Ptr<Material>& material) {
+    ForEachSetting([&](RendererSetting& setting) { setting.SetMaterial(material); });
+}
+
+void CharacterRenderer::ResetMaterial() {
+    ForEachSetting([](RendererSetting& setting) { setting.ResetMaterial(); });
+}
+
+void CharacterRenderer::ReplaceMaterial(std::string_view baseName, const Ptr<Material>& material) {
+    if (material)
+        ForEachSetting([&](RendererSetting& setting) { setting.ReplaceMaterials(baseName, *material); });
+}
+
+void CharacterRenderer::SetMaterialWithoutTexture(const Ptr<Material>& material) {
+    if (material)
+        ForEachSetting([&](RendererSetting& setting) { setting.SetMaterialWithoutTexture(material); });
+}
+
+void CharacterRenderer::GetMaterialList(std::vector<Ptr<Material>>& list, std::string_view name) const {
+    ForEachSetting([&](const RendererSetting& setting) { setting.GetMaterialList(list, name); });
+}
+
+Ptr<Material> CharacterRenderer::FindMainMaterial(std::string_view name) const {
+    return m_MainSetting ? m_MainSetting->FindMaterial(name) : nullptr;
+}
+
+Ptr<Material> CharacterRenderer::FindSubMaterial(std::string_view name) const {
+    return m_SubSetting ? m_SubSetting->FindMaterial(name) : nullptr;
+}
+
+Ptr<Material> CharacterRenderer::GetMainFirstMaterial() const {
+    return m_MainSetting ? m_MainSetting->GetFirstMaterial() : nullptr;
+}
+
+void CharacterRenderer::SetPropertyAnimation(PropertyAnimType type) {
+    m_ShaderPropertyAnimator->Play(type);
+}
+
+void CharacterRenderer::StopPropertyAnimation() {
+    m_ShaderPropertyAnimator->Stop();
+}
+
+void CharacterRenderer::PlayMultiPropertyAnimation(const Ptr<ShaderParamChangeEvent>& event) {
+    if (!m_ShaderMultiPropertyAnimator)
+        m_ShaderMultiPropertyAnimator = Make<ShaderMultiPropertyAnimator>();
+    if (!event || event->TargetMaterialName().empty())
+        return;
+    std::vector<Ptr<Material>> materials;
+    GetMaterialList(materials, event->TargetMaterialName());
+    m_ShaderMultiPropertyAnimator->Play(materials, *event);
+}
+
+void CharacterRenderer::StopMultiPropertyAnimation() {
+    if (m_ShaderMultiPropertyAnimator)
+        m_ShaderMultiPropertyAnimator->Stop();
+}
+
+void CharacterRenderer::DoStableBone() {
+    if (m_MainSpringManager)
+        m_MainSpringManager->Settle();
+    if (m_SubSpringManager)
+        m_SubSpringManager->Settle();
 }
 
 void CharacterRenderer::Update(const Vector3&, float) {
@@ -121,8 +286,12 @@ void CharacterRenderer::ResetForReuse() {
 }
 
 void CharacterRenderer::Dispose() {
-    m_MainRenderers.clear();
-    m_SubRenderers.clear();
+    m_ShaderPropertyAnimator->Stop();
+    StopMultiPropertyAnimation();
+    if (m_MainSetting)
+        m_MainSetting->Dispose();
+    if (m_SubSetting)
+        m_SubSetting->Dispose();
     m_CachedParticleSystems.clear();
 }
 

@@ -2,35 +2,40 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
+#include "actors/appearance/RendererSetting.h"
+#include "actors/appearance/ShaderPropertyAnimators.h"
+#include "actors/players/PlayerParameter.h"
 #include "presentation/animation/CharacterFaceType.h"
 
 namespace Engine {
 class Material;
 class ParticleSystem;
 class Renderer;
+class SpringManager;
 } // namespace Engine
 
 namespace Velk {
 
+class CharacterFaceAtlas;
 class ShaderParamChangeEvent;
 struct MountMonsterPatternParameter;
 
-/// The drawing state of a character's models: the main model and a rider's, their renderers and particle systems,
-/// visibility, faces with automatic blinking, the companion flash, the rare aura, colours and materials.
+/// The drawing state of a character's models: the main model and a rider's, each gathered into a `RendererSetting`;
+/// visibility, faces with automatic blinking, the companion flash, the rare aura, colours, transparency, material
+/// swaps, shader property animations and the settling of spring bones.
 class CharacterRenderer : public Object {
 public:
-    /// The kinds of shader property animation.
-    enum class PropertyAnimationKind : int32_t {
-        Break = 1,
-        Incineration = 2
-    };
+    using PropertyAnimType = ShaderPropertyAnimator::PropertyAnimType;
+    using PropertyAnimationKind = PropertyAnimType;
+
+    CharacterRenderer();
 
     /// The sub model may be none.
     void SetModel(Handle<SceneObject> main, Handle<SceneObject> sub);
-    /// Collects the renderers and particle systems of the models again.
+    /// Collects the renderers, spring managers and particle systems of the models again, into new settings.
     void ResetModel();
 
-    /// Shows or hides every renderer and the particles of the models.
+    /// Shows or hides every renderer and the particles of the models; raises `OnChangeVisible` every time.
     void SetVisible(bool visible);
     bool IsVisible() const { return m_IsVisible; }
     /// Some renderer of the main model is seen by a camera.
@@ -40,48 +45,49 @@ public:
     /// Applied once for each change; `BlinkEye` blinks by itself.
     void SetFaceType(CharacterFaceType faceType);
     CharacterFaceType CurrentFace() const { return m_CurrentFace; }
-    /// The companion outline flash, and the rare aura; each sent only when it changes.
+    /// Shows a face on the rider, or on the main model without one; `BlinkEye` shows `Normal`.
+    void SetFace(CharacterFaceType faceType);
+    void SetFaceAtlas(Ptr<CharacterFaceAtlas> atlas, bool isHighRes);
+    /// The companion outline flash on both models, and the rare aura on the main one; each sent only when it changes.
     void SetOpmonFlash(bool enabled);
+    void SetOpmonUnitColor(UnitColorType unitColorType);
     void SetAura(bool enabled);
 
-    /// The material of that name on the main or the sub body; none when either is missing.
-    Ptr<Material> FindMainMaterial(std::string_view /*name*/) const {
-        VELK_PENDING("CharacterRenderer::FindMainMaterial");
-        return nullptr;
-    }
-    Ptr<Material> FindSubMaterial(std::string_view /*name*/) const {
-        VELK_PENDING("CharacterRenderer::FindSubMaterial");
-        return nullptr;
-    }
-    /// Tweens the event's material values on the materials it names, stopping the previous tween.
-    void PlayMultiPropertyAnimation(const Ptr<ShaderParamChangeEvent>& /*event*/) {
-        VELK_PENDING("CharacterRenderer::PlayMultiPropertyAnimation");
-    }
-    /// Stops the tween and writes the starting values back.
-    void StopMultiPropertyAnimation() { VELK_PENDING("CharacterRenderer::StopMultiPropertyAnimation"); }
-
-    /// Applies a mount monster's pattern texture and design to the main model. Nothing without a main model.
-    void SetPatternTexture(const MountMonsterPatternParameter& /*patternParam*/) {
-        VELK_PENDING("CharacterRenderer::SetPatternTexture");
-    }
-    /// Alpha from 0 to 1 on the main and sub renderers.
-    void SetTransparency(float /*alpha*/) { VELK_PENDING("CharacterRenderer::SetTransparency"); }
-    void ResetTransparency() { SetTransparency(1); }
-    /// Puts the material in place of every one whose name starts with the base name.
-    void ReplaceMaterial(std::string_view /*baseName*/, const Ptr<Material>& /*material*/) {
-        VELK_PENDING("CharacterRenderer::ReplaceMaterial");
-    }
+    void SetEmissionColor(const Color& color);
     void ResetEmissionColor();
-    /// Replaces the materials, keeping their textures.
-    void SetMaterialWithoutTexture(const Ptr<Material>& /*material*/) {
-        VELK_PENDING("CharacterRenderer::SetMaterialWithoutTexture");
-    }
+    void SetMainMulColor(const Color& color);
+    void SetSelfShadow(RendererSetting::SelfShadowType selfShadowType);
+    void SetFaceSelfShadow(RendererSetting::SelfShadowType selfShadowType, bool enableDirectionalLight);
+    /// Alpha from 0 to 1 on the main and sub models.
+    void SetTransparency(float alpha);
+    void ResetTransparency() { SetTransparency(1); }
+    /// Applies a mount monster's pattern texture and design to the main model.
+    void SetPatternTexture(const MountMonsterPatternParameter& patternParam);
+
+    void SetMaterial(const Ptr<Material>& material);
     /// Restores the materials it had before.
-    void ResetMaterial() { VELK_PENDING("CharacterRenderer::ResetMaterial"); }
-    void SetPropertyAnimation(PropertyAnimationKind /*kind*/) {
-        VELK_PENDING("CharacterRenderer::SetPropertyAnimation");
-    }
-    void StopPropertyAnimation() { VELK_PENDING("CharacterRenderer::StopPropertyAnimation"); }
+    void ResetMaterial();
+    /// Copies the material's values into every one whose name starts with the base name.
+    void ReplaceMaterial(std::string_view baseName, const Ptr<Material>& material);
+    /// Replaces the materials, keeping their textures.
+    void SetMaterialWithoutTexture(const Ptr<Material>& material);
+    /// The main model's first, then the sub model's.
+    void GetMaterialList(std::vector<Ptr<Material>>& list, std::string_view name) const;
+    /// The first material whose name holds `name` on the main or the sub model; none when that model is missing.
+    Ptr<Material> FindMainMaterial(std::string_view name) const;
+    Ptr<Material> FindSubMaterial(std::string_view name) const;
+    Ptr<Material> GetMainFirstMaterial() const;
+
+    void SetPropertyAnimation(PropertyAnimType type);
+    void StopPropertyAnimation();
+    /// Tweens the event's material values on the materials it names, stopping the previous tween.
+    void PlayMultiPropertyAnimation(const Ptr<ShaderParamChangeEvent>& event);
+    /// Stops the tween and writes the starting values back.
+    void StopMultiPropertyAnimation();
+
+    /// Puts the spring bones of both models back at rest at once.
+    void DoStableBone();
+
     /// Fades the character out when the camera comes close.
     void SetCameraFadeEnabled(bool enabled) { m_CameraFadeEnabled = enabled; }
     bool CameraFadeEnabled() const { return m_CameraFadeEnabled; }
@@ -93,14 +99,26 @@ public:
     /// Releases the material copies.
     void Dispose();
 
+    const Ptr<RendererSetting>& MainSetting() const { return m_MainSetting; }
+    const Ptr<RendererSetting>& SubSetting() const { return m_SubSetting; }
+    const Ptr<ShaderPropertyAnimator>& PropertyAnimator() const { return m_ShaderPropertyAnimator; }
+    const Handle<SpringManager>& MainSpringManager() const { return m_MainSpringManager; }
+
 private:
-    void SetFace(CharacterFaceType faceType);
     void UpdateFace();
+    /// The setting that shows faces: the rider's, else the main model's.
+    const Ptr<RendererSetting>& FaceSetting() const { return m_SubSetting ? m_SubSetting : m_MainSetting; }
+    template <class Each>
+    void ForEachSetting(Each each) const;
 
     Handle<SceneObject> m_MainSceneObject;
     Handle<SceneObject> m_SubSceneObject;
-    std::vector<Handle<Renderer>> m_MainRenderers;
-    std::vector<Handle<Renderer>> m_SubRenderers;
+    Ptr<RendererSetting> m_MainSetting;
+    Ptr<RendererSetting> m_SubSetting;
+    Handle<SpringManager> m_MainSpringManager;
+    Handle<SpringManager> m_SubSpringManager;
+    Ptr<ShaderPropertyAnimator> m_ShaderPropertyAnimator;
+    Ptr<ShaderMultiPropertyAnimator> m_ShaderMultiPropertyAnimator;
     std::vector<Handle<ParticleSystem>> m_CachedParticleSystems;
     bool m_CameraFadeEnabled = false;
     bool m_IsVisible = true;

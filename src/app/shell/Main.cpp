@@ -1,5 +1,6 @@
 #include "app/shell/Main.h"
 
+#include "actors/appearance/ShaderProperties.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +13,7 @@ void Main::BeforeFirstSceneLoad() {
 }
 
 void Main::WhenCreated() {
+    ShaderProperties::OnLoaded();
     GetSceneObject()->AddComponent<AppGameSceneManager>();
 }
 

@@ -4,6 +4,7 @@
 #include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
+#include "engine/render/Bitmap.h"
 
 // The sample party's characters: three humans about 1.6 high facing +z, their three mount monsters and their
 // weapons, with the clips, motion lists and sequence lists that the builder looks up by their ids.
@@ -74,8 +75,6 @@ MeshData SculptHuman(const Palette& palette) {
     body.AddBlob({0, 0.95f, 0}, {0.38f, 0.25f, 0.3f}, palette.trim, H_SPINE);
     body.AddBlob({0, 1.6f, 0.01f}, {0.3f, 0.32f, 0.3f}, SKIN, H_HEAD);
     body.AddBlob({0, 1.68f, -0.03f}, {0.33f, 0.22f, 0.33f}, palette.hair, H_HEAD);
-    body.AddBlob({-0.06f, 1.61f, 0.145f}, {0.04f, 0.05f, 0.02f}, Rgb(0x241A2E), H_HEAD);
-    body.AddBlob({0.06f, 1.61f, 0.145f}, {0.04f, 0.05f, 0.02f}, Rgb(0x241A2E), H_HEAD);
     for (const int twin : {0, 1}) {
         body.AddLimb({HumanAt(H_ARM_L + twin, 0.065f, palette.cloth), HumanAt(H_HAND_L + twin, 0.05f, SKIN)});
         body.AddLimb({HumanAt(H_THIGH_L + twin, 0.08f, palette.trim),
@@ -180,10 +179,114 @@ std::vector<int> AddHumanSkeleton(GlbWriter& model) {
     return bones;
 }
 
+// The face: a sheet of 3 x 3 faces of 170 pixels, bottom row first, that the face material windows one cell of.
+
+constexpr int FACE_SHEET_SIZE = 512;
+constexpr int FACE_CELL_SIZE = 170;
+constexpr Color32 EYE_COLOUR{36, 26, 46, 255};
+constexpr Color32 MOUTH_COLOUR{138, 58, 58, 255};
+constexpr Color32 GLINT_COLOUR{255, 255, 255, 255};
+
+/// How one face draws, in a cell's pixels from its bottom left: each eye and the mouth an ellipse, or its upper or
+/// lower rim for arcs (a negative height).
+struct FaceShape {
+    Vector2 eye;
+    Vector2 mouth;
+    float eyeArc = 0;
+    float mouthArc = 0;
+    bool glint = true;
+};
+
+// Normal, HalfEyes, CloseEyes, SmallOpenMouth, LargeOpenMouth, Smile, Serious, Damage, Extra0.
+constexpr std::array<FaceShape, 9> FACES{{
+    {{11, 16}, {14, 3}},
+    {{11, 7}, {14, 3}},
+    {{13, 2.5f}, {14, 3}, 0, 0, false},
+    {{11, 16}, {9, 7}},
+    {{11, 16}, {14, 13}},
+    {{12, 9}, {16, 10}, 1, -1, false},
+    {{11, 9}, {20, 2.5f}},
+    {{12, 3}, {12, 9}, 0, 0, false},
+    {{12, 17}, {16, 10}, 0, -1},
+}};
+
+/// Inside an ellipse, or within a rim of it: `arc` 1 keeps the upper rim, -1 the lower, 0 the whole.
+bool InShape(Vector2 point, Vector2 centre, Vector2 radius, float arc) {
+    const Vector2 d{(point.x - centre.x) / radius.x, (point.y - centre.y) / radius.y};
+    const float distance = d.x * d.x + d.y * d.y;
+    if (arc == 0)
+        return distance <= 1;
+    return distance <= 1 && distance >= 0.45f && d.y * arc > 0.1f;
+}
+
+std::vector<std::uint8_t> BuildFaceSheet() {
+    Bitmap sheet = Bitmap::Filled(FACE_SHEET_SIZE, FACE_SHEET_SIZE, {0, 0, 0, 0});
+    for (std::size_t cell = 0; cell < FACES.size(); ++cell) {
+        const FaceShape& face = FACES[cell];
+        const int left = static_cast<int>(cell % 3) * FACE_CELL_SIZE;
+        const int bottom = static_cast<int>(cell / 3) * FACE_CELL_SIZE;
+        for (int y = 0; y < FACE_CELL_SIZE; ++y)
+            for (int x = 0; x < FACE_CELL_SIZE; ++x) {
+                const Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+                Color32 colour{0, 0, 0, 0};
+                for (const float side : {-1.0f, 1.0f}) {
+                    const Vector2 eye{85 + 30 * side, 98};
+                    if (InShape(point, eye, face.eye, face.eyeArc))
+                        colour = EYE_COLOUR;
+                    if (face.glint && InShape(point, eye + Vector2(-3, 6), {3.5f, 3.5f}, 0))
+                        colour = GLINT_COLOUR;
+                }
+                if (InShape(point, {85, 52}, face.mouth, face.mouthArc))
+                    colour = MOUTH_COLOUR;
+                sheet.pixels[static_cast<std::size_t>((bottom + y) * FACE_SHEET_SIZE + left + x)] = colour;
+            }
+    }
+    return sheet.EncodePng();
+}
+
+/// A patch that lies just over the front of the head, mapping the whole texture window from its bottom left.
+MeshData SculptFace() {
+    constexpr int STEPS = 6;
+    constexpr float HALF = 0.1f;
+    constexpr float LIFT = 0.006f;
+    const Vector3 centre{0, 1.6f, 0.01f};
+    const Vector3 radius{0.15f, 0.16f, 0.15f};
+    MeshData face;
+    for (int row = 0; row <= STEPS; ++row)
+        for (int column = 0; column <= STEPS; ++column) {
+            const Vector2 uv{static_cast<float>(column) / STEPS, static_cast<float>(row) / STEPS};
+            const float x = (uv.x * 2 - 1) * HALF;
+            const float y = centre.y + (uv.y * 2 - 1) * HALF;
+            const float across = (x / radius.x) * (x / radius.x) + ((y - centre.y) / radius.y) * ((y - centre.y) / radius.y);
+            const float z = centre.z + radius.z * std::sqrt(std::max(0.0f, 1 - across));
+            const Vector3 onHead{x, y, z};
+            const Vector3 normal = Vector3((onHead.x - centre.x) / (radius.x * radius.x),
+                                           (onHead.y - centre.y) / (radius.y * radius.y),
+                                           (onHead.z - centre.z) / (radius.z * radius.z))
+                                       .Normalized();
+            face.positions.push_back(onHead + normal * LIFT);
+            face.normals.push_back(normal);
+            face.uvs.push_back(uv);
+            face.colors.push_back(Color::White());
+            face.boneWeights.push_back({{static_cast<std::uint16_t>(H_HEAD)}, {1}});
+        }
+    const auto at = [](int row, int column) { return static_cast<std::uint32_t>(row * (STEPS + 1) + column); };
+    for (int row = 0; row < STEPS; ++row)
+        for (int column = 0; column < STEPS; ++column)
+            face.indices.insert(face.indices.end(), {at(row, column), at(row, column + 1), at(row + 1, column),
+                                                     at(row, column + 1), at(row + 1, column + 1), at(row + 1, column)});
+    return face;
+}
+
+constexpr const char* CHARACTER_SHADER = "Velk/Character/Standard";
+
 std::vector<std::uint8_t> BuildHuman(const Palette& palette) {
     GlbWriter model;
     const std::vector<int> bones = AddHumanSkeleton(model);
-    model.AddMesh("Body", SculptHuman(palette), {.name = "Body", .shader = "Toon"}, bones);
+    model.AddMesh("Body", SculptHuman(palette), {.name = "Body_mat01", .shader = CHARACTER_SHADER}, bones);
+    model.AddMesh("Face", SculptFace(),
+                  {.name = "Face_mat02", .shader = CHARACTER_SHADER, .texturePng = BuildFaceSheet(), .alphaTest = true},
+                  bones);
     return model.Finish();
 }
 
@@ -321,7 +424,7 @@ std::vector<int> AddMountSkeleton(GlbWriter& model) {
 std::vector<std::uint8_t> BuildMount(Color coat) {
     GlbWriter model;
     const std::vector<int> bones = AddMountSkeleton(model);
-    model.AddMesh("Body", SculptMount(coat), {.name = "Coat", .shader = "Toon"}, bones);
+    model.AddMesh("Body", SculptMount(coat), {.name = "Coat_mat01", .shader = CHARACTER_SHADER}, bones);
     return model.Finish();
 }
 
@@ -344,7 +447,7 @@ std::vector<std::uint8_t> BuildWeapon(int kind) {
     blade.AddLimb({{{0, 0.14f, 0}, kind == 2 ? 0.06f : 0.035f, metal, 0}, {{0, 0.14f + length, 0}, 0.004f, metal, 0}});
     GlbWriter model;
     const int root = model.AddNode("Weapon");
-    model.AddMesh("Blade", blade.mesh, {.name = "Metal", .shader = "Toon"}, {root});
+    model.AddMesh("Blade", blade.mesh, {.name = "Metal_mat", .shader = CHARACTER_SHADER}, {root});
     return model.Finish();
 }
 

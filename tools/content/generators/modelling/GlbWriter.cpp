@@ -103,7 +103,34 @@ int GlbWriter::AddMaterial(const Surface& surface) {
     material.pbrMetallicRoughness.metallicFactor = 0;
     material.emissiveFactor = Numbers(surface.emission.Linear().ToVector4().XYZ());
     material.extras = tinygltf::Value(tinygltf::Value::Object{{"shader", tinygltf::Value(surface.shader)}});
+    if (!surface.texturePng.empty()) {
+        tinygltf::Texture texture;
+        texture.source = AddImage(surface.texturePng);
+        material.pbrMetallicRoughness.baseColorTexture.index = Append(m_Model->textures, std::move(texture));
+    }
+    if (surface.alphaTest)
+        material.alphaMode = "MASK";
     return Append(m_Model->materials, std::move(material));
+}
+
+int GlbWriter::AddImage(const std::vector<std::uint8_t>& png) {
+    std::vector<unsigned char>& buffer = m_Model->buffers.front().data;
+    tinygltf::BufferView view;
+    view.buffer = 0;
+    view.byteOffset = buffer.size();
+    view.byteLength = png.size();
+    buffer.insert(buffer.end(), png.begin(), png.end());
+    PadBuffer();
+    tinygltf::Image image;
+    image.name = "Image" + std::to_string(m_Model->images.size());
+    image.mimeType = "image/png";
+    image.bufferView = Append(m_Model->bufferViews, std::move(view));
+    return Append(m_Model->images, std::move(image));
+}
+
+void GlbWriter::PadBuffer() {
+    std::vector<unsigned char>& buffer = m_Model->buffers.front().data;
+    buffer.resize((buffer.size() + 3) / 4 * 4);
 }
 
 int GlbWriter::AddSkin(const std::vector<int>& bones) {
@@ -124,6 +151,9 @@ void GlbWriter::AddMesh(const std::string& name, const MeshData& data, const Sur
     primitive.attributes["POSITION"] = AddPoints(data.positions);
     primitive.attributes["NORMAL"] = AddPoints(data.normals);
     primitive.attributes["COLOR_0"] = AddAccessor(Map(data.colors, &Color::Linear), FLOAT, TINYGLTF_TYPE_VEC4);
+    if (!data.uvs.empty())
+        primitive.attributes["TEXCOORD_0"] =
+            AddAccessor(Map(data.uvs, [](Vector2 uv) { return Vector2(uv.x, 1 - uv.y); }), FLOAT, TINYGLTF_TYPE_VEC2);
 
     const int node = AddNode(name);
     if (!bones.empty()) {

@@ -23,6 +23,10 @@ public:
         std::string name;
         std::string shader = "Lit";
         Color emission = Color::Black();
+        /// The base texture as a PNG file; empty for none. The mesh's UVs map it.
+        std::vector<std::uint8_t> texturePng;
+        /// Pixels whose alpha is below one half are cut away.
+        bool alphaTest = false;
     };
 
     struct Clip {
@@ -52,6 +56,9 @@ private:
     int AddAccessor(const std::vector<T>& elements, int componentType, int type);
     int AddPoints(std::vector<Vector3> points);
     int AddMaterial(const Surface& surface);
+    int AddImage(const std::vector<std::uint8_t>& png);
+    /// Keeps the next view four-aligned.
+    void PadBuffer();
     int AddSkin(const std::vector<int>& bones);
 
     std::unique_ptr<tinygltf::Model> m_Model;
