@@ -1,12 +1,12 @@
 #include "actors/appearance/RendererSetting.h"
 
-#include "presentation/facial/FacialData.h"
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/assembly/MountMonsterPattern.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/render/Renderer.h"
+#include "presentation/facial/FacialData.h"
 
 namespace Velk {
 
@@ -355,8 +355,8 @@ void RendererSetting::SetMaterialWithoutTexture(const Ptr<Material>& material) {
         const std::vector<Ptr<Material>>& copies = m_Materials[i];
         std::vector<Ptr<Material>>& slots = MaterialArray::Get(static_cast<int>(copies.size()));
         for (int slot = 0; slot < static_cast<int>(copies.size()); ++slot)
-            slots[slot] = m_IsStandardMaterials[i][slot] ? WithoutTexture(renderer, slot, copies[slot], material)
-                                                         : copies[slot];
+            slots[slot] =
+                m_IsStandardMaterials[i][slot] ? WithoutTexture(renderer, slot, copies[slot], material) : copies[slot];
         renderer->SetSharedMaterials(slots);
     }
 }

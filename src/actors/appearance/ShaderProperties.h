@@ -11,7 +11,7 @@ class ShaderProperties {
 public:
     static constexpr int COUNT = 96;
 
-#define VELK_SHADER_PROPERTY(accessor, name)                                                                          \
+#define VELK_SHADER_PROPERTY(accessor, name)                                                                           \
     static PropertyId accessor() { return Ids().accessor; }
 #include "actors/appearance/ShaderProperties.inc"
 #undef VELK_SHADER_PROPERTY

@@ -68,7 +68,8 @@ void CharacterRenderer::ResetModel() {
         for (const Handle<Renderer>& renderer : m_MainSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include))
             if (std::find(subRenderers.begin(), subRenderers.end(), renderer) == subRenderers.end())
                 mainRenderers.push_back(renderer);
-        for (const Handle<SpringManager>& spring : m_MainSceneObject->GetComponentsInChildren<SpringManager>(Inactive::Skip)) {
+        for (const Handle<SpringManager>& spring :
+             m_MainSceneObject->GetComponentsInChildren<SpringManager>(Inactive::Skip)) {
             if (spring != m_SubSpringManager) {
                 m_MainSpringManager = spring;
                 break;
@@ -194,8 +195,7 @@ void CharacterRenderer::SetSelfShadow(RendererSetting::SelfShadowType selfShadow
     ForEachSetting([&](RendererSetting& setting) { setting.SetSelfShadow(selfShadowType); });
 }
 
-void CharacterRenderer::SetFaceSelfShadow(RendererSetting::SelfShadowType selfShadowType,
-                                          bool enableDirectionalLight) {
+void CharacterRenderer::SetFaceSelfShadow(RendererSetting::SelfShadowType selfShadowType, bool enableDirectionalLight) {
     ForEachSetting(
         [&](RendererSetting& setting) { setting.SetFaceSelfShadow(selfShadowType, enableDirectionalLight); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
-#include "engine/scene/SceneObject.h"
 #include "actors/appearance/RendererSetting.h"
 #include "actors/appearance/ShaderPropertyAnimators.h"
 #include "actors/players/PlayerParameter.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/SceneObject.h"
 #include "presentation/animation/CharacterFaceType.h"
 
 namespace Engine {

@@ -2,6 +2,7 @@
 
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/drops/EnemyDropController.h"
+#include "actors/hate/TargetLine.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/shell/GameManager.h"
 #include "engine/core/Clock.h"
@@ -46,9 +47,14 @@ InGameManager::~InGameManager() = default;
 
 void InGameManager::Init() {
     m_StateManager = Make<InGameStateManager>(Weak<InGameManager>(this));
+    TargetLineContainer::SetCurrent(Make<TargetLineContainer>(GetTransform(), TargetLineContainer::DEFAULT_COUNT));
 }
 
-void InGameManager::OnRelease() {}
+void InGameManager::OnRelease() {
+    if (const Ptr<TargetLineContainer>& lines = TargetLineContainer::Current())
+        lines->Destroy();
+    TargetLineContainer::SetCurrent(nullptr);
+}
 
 Routine InGameManager::Initialize(Ptr<MapTransitionInfo> transitionInfo) {
     if (CharacterManager::IsValid())

@@ -1,3 +1,4 @@
+#include "actors/appearance/ShaderProperties.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
@@ -5,6 +6,7 @@
 #include "actors/character/LoopEndHandle.h"
 #include "actors/control/PlayerController.h"
 #include "actors/players/PlayerParameter.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -63,6 +65,29 @@ TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
     EXPECT_EQ(rider->Parent()->GetSceneObject()->Name(), CharacterTransform::MOUNT_NODE);
     EXPECT_TRUE(unit->Transforms()->FindSub(CharacterTransform::RIGHT_HAND_NODE)->ChildCount() == 1);
     EXPECT_TRUE(unit->GetSequencePlayer()->HasMotionKey(MotionKey::Attack, 1));
+}
+
+TEST_F(SampleCharacters, AMountedUnitDrawsItsOwnMaterialsWithTheFaceOnTheRider) {
+    ShaderProperties::OnLoaded();
+    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    ASSERT_TRUE(unit);
+    const Ptr<CharacterRenderer> renderer = unit->GetCharacterRenderer();
+    ASSERT_TRUE(renderer->MainSetting());
+    ASSERT_TRUE(renderer->SubSetting());
+    EXPECT_FALSE(renderer->MainSetting()->FaceMaterial()) << "the mount's renderers only";
+    const Ptr<Material>& face = renderer->SubSetting()->FaceMaterial();
+    ASSERT_TRUE(face) << "the rider's face";
+    EXPECT_EQ(face->GetVector(ShaderProperties::MainTexST()),
+              Vector4(RendererSetting::FACE_WIDTH, RendererSetting::FACE_WIDTH, 0, 0))
+        << "the normal face, ready to blink";
+    for (const Ptr<RendererSetting>& setting : {renderer->MainSetting(), renderer->SubSetting()})
+        for (const auto& slots : setting->Materials())
+            for (const Ptr<Material>& material : slots) {
+                EXPECT_TRUE(material->Name().ends_with(" (Instance)"));
+                EXPECT_TRUE(material->GetShader()->Name().ends_with(RendererSetting::StandardShaderToken));
+            }
+    renderer->SetTransparency(0.5f);
+    EXPECT_TRUE(face->IsKeywordEnabled("TRANSPARENT")) << "transparency reaches both models";
 }
 
 TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {

@@ -257,13 +257,14 @@ MeshData SculptFace() {
             const Vector2 uv{static_cast<float>(column) / STEPS, static_cast<float>(row) / STEPS};
             const float x = (uv.x * 2 - 1) * HALF;
             const float y = centre.y + (uv.y * 2 - 1) * HALF;
-            const float across = (x / radius.x) * (x / radius.x) + ((y - centre.y) / radius.y) * ((y - centre.y) / radius.y);
+            const float across =
+                (x / radius.x) * (x / radius.x) + ((y - centre.y) / radius.y) * ((y - centre.y) / radius.y);
             const float z = centre.z + radius.z * std::sqrt(std::max(0.0f, 1 - across));
             const Vector3 onHead{x, y, z};
-            const Vector3 normal = Vector3((onHead.x - centre.x) / (radius.x * radius.x),
-                                           (onHead.y - centre.y) / (radius.y * radius.y),
-                                           (onHead.z - centre.z) / (radius.z * radius.z))
-                                       .Normalized();
+            const Vector3 normal =
+                Vector3((onHead.x - centre.x) / (radius.x * radius.x), (onHead.y - centre.y) / (radius.y * radius.y),
+                        (onHead.z - centre.z) / (radius.z * radius.z))
+                    .Normalized();
             face.positions.push_back(onHead + normal * LIFT);
             face.normals.push_back(normal);
             face.uvs.push_back(uv);
@@ -273,8 +274,9 @@ MeshData SculptFace() {
     const auto at = [](int row, int column) { return static_cast<std::uint32_t>(row * (STEPS + 1) + column); };
     for (int row = 0; row < STEPS; ++row)
         for (int column = 0; column < STEPS; ++column)
-            face.indices.insert(face.indices.end(), {at(row, column), at(row, column + 1), at(row + 1, column),
-                                                     at(row, column + 1), at(row + 1, column + 1), at(row + 1, column)});
+            face.indices.insert(face.indices.end(),
+                                {at(row, column), at(row, column + 1), at(row + 1, column), at(row, column + 1),
+                                 at(row + 1, column + 1), at(row + 1, column)});
     return face;
 }
 
