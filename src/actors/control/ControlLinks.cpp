@@ -5,6 +5,8 @@
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/InvincibleModule.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/companions/OptionMonsterController.h"
+#include "actors/control/SkillChain.h"
 #include "actors/control/Step.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/movement/CharacterPhysics.h"
@@ -20,6 +22,9 @@
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/GrantEnchant.h"
+#include "combat/passive/PassiveSkill.h"
+#include "combat/passive/PassiveSkillFactory.h"
+#include "combat/passive/PassiveSkillModule.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
 #include "data/battle/AttackRecords.h"
@@ -113,8 +118,6 @@ void RegisterHateAgain(Character& character) {
         CharacterManager::I()->RegisterHate(&character);
 }
 
-// Not written yet by their owners.
-
 bool InteractWithReadyObject(Character& character, bool floorWarpOnly, bool exceptFloorWarp, bool interact) {
     const Ptr<ObjectInteraction> interaction = character.GetModule<ObjectInteraction>();
     if (!interaction || !interaction->IsActive() || !interaction->CanInteract(floorWarpOnly, exceptFloorWarp))
@@ -179,8 +182,8 @@ void AbortLongTapSkill(Character& character) {
         longTap->AbortLongTap();
 }
 
-void ResetGroundingSlope(Character& /*character*/) {
-    VELK_PENDING("GroundingSlopeModule::Reset");
+void ResetGroundingSlope(Character& character) {
+    character.ResetGroundingSlope();
 }
 
 void LeaveInteractiveObjects(Character& character) {
@@ -205,35 +208,42 @@ int64_t LastAttackEnemyIdOf(const Character& character) {
     return dead ? dead->LastAttackEnemyId() : 0;
 }
 
-void ResetMainSkillUseCount(Character& /*companion*/) {
-    VELK_PENDING("OptionMonsterController::ResetMainSkillUseCount");
+void ResetMainSkillUseCount(Character& companion) {
+    if (const Handle<OptionMonsterController> controller = companion.GetComponent<OptionMonsterController>())
+        controller->ResetMainSkillUseCount();
 }
 
-void SetCompanionOwner(Character& /*companion*/, const Handle<Character>& /*player*/, int32_t /*unitNo*/) {
-    VELK_PENDING("OptionMonsterController::SetOwnerPlayer");
+void SetCompanionOwner(Character& companion, const Handle<Character>& player, int32_t unitNo) {
+    if (const Handle<OptionMonsterController> controller = companion.GetComponent<OptionMonsterController>())
+        controller->SetOwnerPlayer(player, unitNo);
 }
 
-void WarpCompanionToPlayer(Character& /*companion*/) {
-    VELK_PENDING("OptionMonsterController::WarpToPlayer");
+void WarpCompanionToPlayer(Character& companion) {
+    if (const Handle<OptionMonsterController> controller = companion.GetComponent<OptionMonsterController>())
+        controller->WarpToPlayer();
 }
 
-void VanishCompanion(Character& /*companion*/) {
-    VELK_PENDING("OptionMonsterController::Vanish");
+void VanishCompanion(Character& companion) {
+    if (const Handle<OptionMonsterController> controller = companion.GetComponent<OptionMonsterController>())
+        controller->Vanish();
 }
 
-void CreatePassiveSkills(const UserPartyUnitModel& /*unit*/, const UnitAdditionalDataModel& /*entry*/,
-                         const Handle<Character>& /*player*/, std::vector<Ptr<PassiveSkill>>& /*skills*/) {
-    VELK_PENDING("PassiveSkillFactory::Create");
+void CreatePassiveSkills(const UserPartyUnitModel& unit, const UnitAdditionalDataModel& entry,
+                         const Handle<Character>& player, std::vector<Ptr<PassiveSkill>>& skills) {
+    PassiveSkillFactory::Create(unit, entry, player, skills);
 }
 
 void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills) {
-    if (!skills.empty())
-        VELK_PENDING("PassiveSkill::OnChangeUnit");
+    for (const Ptr<PassiveSkill>& skill : skills)
+        if (skill)
+            skill->OnChangeUnit();
 }
 
-void RefreshPassiveSkills(Character& /*character*/, const std::vector<Ptr<PassiveSkill>>& skills) {
-    if (!skills.empty())
-        VELK_PENDING("PassiveSkillModule::UpdateEnabled");
+void RefreshPassiveSkills(Character& character, const std::vector<Ptr<PassiveSkill>>& skills) {
+    if (skills.empty())
+        return;
+    if (const Ptr<PassiveSkillModule>& module = character.Optional().PassiveSkill.Module())
+        module->UpdateEnabled();
 }
 
 int BaseHatePointOf(const Character& character) {
@@ -254,9 +264,8 @@ Handle<Character> EnchantGrantorOf(const EnchantInfo& info) {
     return info.grantor;
 }
 
-bool IsBuff(const EnchantInfo& /*info*/) {
-    VELK_PENDING("EnchantInfo::IsBuff");
-    return false;
+bool IsBuff(const EnchantInfo& info) {
+    return info.IsBuff();
 }
 
 Ptr<CharacterStatus> CharacterStatusOfPartyUnit(const Ptr<UserPartyUnitModel>& unit, Character& /*character*/) {
@@ -268,9 +277,9 @@ Subscription SubscribeSpConsumption(Character& character, Action<int> onConsume)
     return status ? status->onConsumeSp.Subscribe(onConsume) : Subscription();
 }
 
-Subscription SubscribeSkillChain(Character& /*character*/, Action<int> /*onChain*/) {
-    VELK_PENDING("SkillChain::onChangeChain");
-    return {};
+Subscription SubscribeSkillChain(Character& character, Action<int> onChain) {
+    const Ptr<SkillChain>& chain = character.Optional().SkillChain.Module();
+    return chain ? chain->onChangeChain.Subscribe(onChain) : Subscription();
 }
 
 bool CanLongTapSkillNow(const Character& character) {

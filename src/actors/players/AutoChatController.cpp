@@ -6,6 +6,9 @@
 #include "data/registry/Database.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/random/Random.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameUI.h"
+#include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/questevents/QuestEventManager.h"
 
 namespace Velk {
@@ -21,10 +24,17 @@ Vector3 ControlledPosition() {
     return player ? player->GetTransform()->Position() : Vector3::Zero();
 }
 
+const Ptr<InGamePopupUIController>& PopupController() {
+    static const Ptr<InGamePopupUIController> none;
+    if (!InGameManager::IsValid() || !InGameManager::I()->UI())
+        return none;
+    return InGameManager::I()->UI()->PopupUIController();
+}
+
 /// The talk popup is set up and a talk may start now.
 bool CanSpeakNow() {
-    VELK_PENDING("InGamePopupUIController::CanStartTalk");
-    return false;
+    const Ptr<InGamePopupUIController>& popup = PopupController();
+    return popup && popup->IsSetupUI() && popup->CanStartTalk();
 }
 
 } // namespace
@@ -74,10 +84,9 @@ void AutoChatController::SpeakLine(int32_t characterId, int faceIconType, const 
         [characterId](const Ptr<CharacterModel>& record) { return record->CharacterId == characterId; });
     const Ptr<CharacterProfileModel> profile = character ? character->CharacterProfile() : nullptr;
     const std::string name = profile ? std::string(profile->Name) : std::string();
-    VELK_PENDING("InGamePopupUIController::ShowTalkMessage");
-    (void)faceIconType;
-    (void)name;
-    (void)quote;
+    if (const Ptr<InGamePopupUIController>& popup = PopupController())
+        popup->AddTalkMessage(characterId, static_cast<CutInFaceIconType>(faceIconType), name, quote, {},
+                              /*isEmptyCheck=*/true);
 }
 
 void AutoChatController::StartChat() {

@@ -4,11 +4,15 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
+#include "combat/boss/BossBattleController.h"
+#include "combat/boss/BossBattleSituation.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/InteractiveObject.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -77,19 +81,19 @@ Subscription SubscribeBossRelease(Action<Handle<Character>> onRelease) {
     return EnemyManager::IsValid() ? EnemyManager::I()->onReleaseBossEnemy.Subscribe(onRelease) : Subscription();
 }
 
-Subscription SubscribeBossBattleStart(Action<const BossBattleSituation*> /*onStart*/) {
-    VELK_PENDING("BossBattleController::onStartBossBattle");
-    return {};
+Subscription SubscribeBossBattleStart(Action<const BossBattleSituation*> onStart) {
+    const Ptr<InGameSituationManager> situation =
+        InGameManager::IsValid() ? InGameManager::I()->Situation() : nullptr;
+    const Ptr<BossBattleController> battles = situation ? situation->BossBattle() : nullptr;
+    return battles ? battles->onStartBossBattle.Subscribe(onStart) : Subscription();
 }
 
-Handle<Character> LeadingBossOf(const BossBattleSituation& /*situation*/) {
-    VELK_PENDING("BossBattleSituation::LeadingBoss");
-    return nullptr;
+Handle<Character> LeadingBossOf(const BossBattleSituation& situation) {
+    return situation.LeadingBoss();
 }
 
-std::vector<Handle<Character>> BattleBossesOf(const BossBattleSituation& /*situation*/) {
-    VELK_PENDING("BossBattleSituation::BattleBosses");
-    return {};
+std::vector<Handle<Character>> BattleBossesOf(const BossBattleSituation& situation) {
+    return situation.BattleBosses();
 }
 
 } // namespace Velk

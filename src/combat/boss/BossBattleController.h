@@ -2,6 +2,7 @@
 
 namespace Velk {
 
+class BossBattleSituation;
 class Character;
 
 /// The boss battles of the map in play.
@@ -9,6 +10,8 @@ class BossBattleController final : public Object {
 public:
     /// Raised when any boss battle starts.
     Action<> OnStartSomeBattle;
+    /// Raised with the battle's situation when a boss battle starts.
+    Action<const BossBattleSituation*> onStartBossBattle;
 
     /// Takes the character out of every boss battle, fading the battle music out over that time.
     void Remove(const Handle<Character>& /*character*/, float /*musicFadeSeconds*/) {

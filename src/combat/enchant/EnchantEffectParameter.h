@@ -14,6 +14,12 @@ struct AdditionalEffectModel;
 struct EnchantInfo {
     Handle<Character> grantor;
     AdditionalEffectType EffectType{};
+
+    /// The effect helps the one that gets it.
+    bool IsBuff() const {
+        VELK_PENDING("EnchantInfo::IsBuff");
+        return false;
+    }
 };
 
 /// The run-time state of one status effect: what it is, its value and how long it has run.

@@ -83,6 +83,11 @@ public:
         if (m_PlayerUnitAbility)
             VELK_PENDING("PassiveSkillModule::PostDamageCalculate");
     }
+    /// Switches each skill on or off by its conditions, after the unit or its state changed.
+    void UpdateEnabled() {
+        if (m_PlayerUnitAbility)
+            VELK_PENDING("PassiveSkillModule::UpdateEnabled");
+    }
     /// The status of the permanent skills alone; none without any.
     Ptr<IPassiveSkillStatus> CreatePermanentPassiveSkillStatus() {
         if (m_PlayerUnitAbility)

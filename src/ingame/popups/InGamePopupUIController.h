@@ -44,6 +44,12 @@ public:
     void AddTalkMessage(int32_t characterId, CutInFaceIconType faceIconType, std::string name, std::string message,
                         Action<> onComplete = {}, bool isEmptyCheck = false);
 
+    /// A talk may start now: play runs, no fade is under way, the in-game scene or the home top screen is on top, no
+    /// map name or quest popup shows and the screen stack is not busy.
+    bool CanStartTalk() const {
+        VELK_PENDING("InGamePopupUIController::CanStartTalk");
+        return false;
+    }
     bool IsShow() const { return m_IsSetupUI && (m_IsShowCutInMessage || m_IsShowMapName); }
     bool IsShowCutInMessage() const { return m_IsShowCutInMessage; }
     bool IsShowQuestPopup() const { return m_IsShowQuestPopup; }

@@ -1,0 +1,7 @@
+#include "actors/companions/OptionMonsterController.h"
+
+namespace Velk {
+
+VELK_REGISTER(OptionMonsterController) {}
+
+} // namespace Velk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "actors/ai/AIController.h"
+
+namespace Velk {
+
+/// The AI controller of a companion monster, on the companion's scene object: it comes out beside the leader to use
+/// its main skill and vanishes again.
+class OptionMonsterController : public AI::AIController {
+public:
+    /// The unit that takes the companion owns it from now on; its passive skills set the skills' cool times.
+    void SetOwnerPlayer(const Handle<Character>& /*owner*/, int32_t /*unitNo*/) {
+        VELK_PENDING("OptionMonsterController::SetOwnerPlayer");
+    }
+    /// Counts the main skill as never used, as a change of unit or a revive does.
+    void ResetMainSkillUseCount() { VELK_PENDING("OptionMonsterController::ResetMainSkillUseCount"); }
+    /// Places the companion beside the leader, on the ground.
+    void WarpToPlayer() { VELK_PENDING("OptionMonsterController::WarpToPlayer"); }
+    /// Hides the companion at once, ending what it does.
+    void Vanish() { VELK_PENDING("OptionMonsterController::Vanish"); }
+
+private:
+    VELK_REFLECT(OptionMonsterController);
+};
+
+} // namespace Velk

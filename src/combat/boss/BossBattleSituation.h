@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Velk {
+
+class Character;
+
+/// The state of one boss battle: its bosses and the one that leads it.
+class BossBattleSituation : public Object {
+public:
+    /// The boss that the camera and the lock-on follow; none when the battle has none left.
+    Handle<Character> LeadingBoss() const {
+        VELK_PENDING("BossBattleSituation::LeadingBoss");
+        return nullptr;
+    }
+    /// Every boss of the battle, the leading one included.
+    std::vector<Handle<Character>> BattleBosses() const {
+        VELK_PENDING("BossBattleSituation::BattleBosses");
+        return {};
+    }
+};
+
+} // namespace Velk
