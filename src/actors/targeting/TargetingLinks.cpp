@@ -9,10 +9,10 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
-#include "ingame/gimmicks/GimmickController.h"
-#include "ingame/gimmicks/InteractiveObject.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/InteractiveObject.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -82,8 +82,7 @@ Subscription SubscribeBossRelease(Action<Handle<Character>> onRelease) {
 }
 
 Subscription SubscribeBossBattleStart(Action<const BossBattleSituation*> onStart) {
-    const Ptr<InGameSituationManager> situation =
-        InGameManager::IsValid() ? InGameManager::I()->Situation() : nullptr;
+    const Ptr<InGameSituationManager> situation = InGameManager::IsValid() ? InGameManager::I()->Situation() : nullptr;
     const Ptr<BossBattleController> battles = situation ? situation->BossBattle() : nullptr;
     return battles ? battles->onStartBossBattle.Subscribe(onStart) : Subscription();
 }
