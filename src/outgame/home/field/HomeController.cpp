@@ -2,9 +2,15 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "app/utility/coordination/ParallelProcessHandler.h"
+#include "app/utility/diagnostics/VelkLog.h"
 #include "assets/AssetPath.h"
 #include "assets/AssetPathCategory.h"
 #include "assets/resources/ResourceManager.h"
@@ -19,6 +25,8 @@
 #include "data/registry/UserManager.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/Resources.h"
+#include "engine/core/format/Json.h"
+#include "engine/render/Camera.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
@@ -29,6 +37,7 @@
 #include "outgame/home/field/HomePartyUpdateController.h"
 #include "outgame/party/PartyEditScene.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraParameter.h"
 #include "presentation/curves/BezierPath.h"
 
 namespace Velk {
@@ -282,15 +291,188 @@ void HomeController::RestorePlayerPushbackFlags() {
     player->Physics()->SetDontRecievePush(m_CurrentPlayerDontRecievePushCache);
 }
 
-void HomeController::ResetCurrentCameraImmediately() {
+Ptr<HomeNodeContainer::PositionNode> HomeController::GetApproachCameraNode(FarmCameraType type) const {
+    if (!m_NodeContainer)
+        return nullptr;
+    switch (type) {
+    case FarmCameraType::FarmCounter:
+        return m_NodeContainer->GetApproachCameraFarm();
+    case FarmCameraType::QuestCounter:
+        return m_NodeContainer->GetApproachCameraQuest(m_HomeDataSet ? m_HomeDataSet->QuestCameraType : 0);
+    default:
+        return nullptr;
+    }
+}
+
+float HomeController::FieldOfViewOf(const HomeNodeContainer::PositionNode& node) const {
+    const Handle<Camera> camera = CameraManager::IsValid() ? CameraManager::I()->MainCamera() : nullptr;
+    const float current = camera ? camera->fieldOfView : CameraTransform{}.fov;
+    if (node.StringValue().empty())
+        return current;
+    const std::optional<Json> extra = Json::TryParse(node.StringValue());
+    const Json* fov = extra && extra->IsObject() ? extra->Find("fov") : nullptr;
+    if (fov && fov->IsInteger())
+        return static_cast<float>(fov->AsInt());
+    if (!std::exchange(m_IsCameraNodeValueLogged, true))
+        VELK_LOG_WARNING(VelkLog::UI(), "A home camera node's value is no object with an integer fov: {0}",
+                         node.StringValue());
+    return current;
+}
+
+void HomeController::StartCameraMove(Routine move) {
+    m_CameraMoveProcess.Stop();
+    m_CameraMoveProcess = StartRoutine(std::move(move));
+}
+
+void HomeController::ChangeFixedCameraTo(const HomeNodeContainer::PositionNode& node) const {
+    if (!CameraManager::IsValid() || !node.Node)
+        return;
+    CameraManager::I()->ChangeFixedCamera(node.Node->Position(), node.Node->Rotation(), FieldOfViewOf(node), -1,
+                                          nullptr, false);
+}
+
+void HomeController::ChangeFollowCameraImmediately() const {
     if (!CameraManager::IsValid())
         return;
-    if (m_CameraType == FarmCameraType::Default) {
-        if (const Handle<Character> player = CurrentPlayer())
-            CameraManager::I()->ChangeTargetCharacter(player);
-        CameraManager::I()->ChangeFollowCamera();
-        CameraManager::I()->MoveImmediate();
+    if (const Handle<Character> player = CurrentPlayer())
+        CameraManager::I()->ChangeTargetCharacter(player);
+    CameraManager::I()->ChangeFollowCamera(-1, nullptr);
+    CameraManager::I()->MoveImmediate();
+}
+
+void HomeController::ChangeFixedCamera(FarmCameraType type, Action<> onComplete, Action<> onFadeOut, bool fade,
+                                       bool immediate) {
+    if (type == FarmCameraType::Default || type == m_CameraType)
+        return;
+    m_CameraType = type;
+    if (immediate) {
+        ResetCurrentCameraImmediately();
+        return;
     }
+    const Ptr<HomeNodeContainer::PositionNode> node = GetApproachCameraNode(type);
+    if (!node)
+        return;
+    StartCameraMove(ApproachCamera(node, std::move(onComplete), std::move(onFadeOut), fade));
+}
+
+Routine HomeController::ApproachCamera(Ptr<HomeNodeContainer::PositionNode> node, Action<> onComplete,
+                                       Action<> onFadeOut, bool fade) {
+    const Handle<UIFade> screen = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    if (fade && screen) {
+        const auto faded = std::make_shared<bool>(false);
+        screen->Out(Color::Black(), {this, [faded] { *faded = true; }}, CAMERA_FADE_TIME);
+        co_await WaitUntil([faded] { return *faded; });
+    }
+    onFadeOut.Invoke();
+    ChangeFixedCameraTo(*node);
+    if (fade && screen) {
+        const auto shown = std::make_shared<bool>(false);
+        screen->In({this, [shown] { *shown = true; }}, CAMERA_FADE_TIME);
+        co_await WaitUntil([shown] { return *shown; });
+    }
+    m_CameraMoveProcess = {};
+    onComplete.Invoke();
+}
+
+void HomeController::ChangeDefaultCamera(float duration, Action<> onComplete, Action<> onFadeOut, bool fade) {
+    if (m_CameraType == FarmCameraType::Default)
+        return;
+    m_CameraType = FarmCameraType::Default;
+    if (fade) {
+        StartCameraMove(ReturnCameraWithFade(std::move(onComplete), std::move(onFadeOut)));
+        return;
+    }
+    StartCameraMove(ReturnCamera(duration, std::move(onComplete)));
+    onFadeOut.Invoke();
+}
+
+float HomeController::ReturnTransparency(float blendRate, float startRate) {
+    const float range = 1 - startRate;
+    if (!(range > 0))
+        return 1;
+    return std::clamp(std::lerp(0.0f, 1.0f, 1 - (1 - blendRate) / range), 0.0f, 1.0f);
+}
+
+namespace {
+
+Vector3 Flat(Vector3 v) {
+    v.y = 0;
+    return v;
+}
+
+float FlatSqrDistance(const Vector3& a, const Vector3& b) {
+    return (Flat(a) - Flat(b)).SqrMagnitude();
+}
+
+void SetOpacity(const Handle<Character>& player, float alpha) {
+    if (player && player->GetCharacterRenderer())
+        player->GetCharacterRenderer()->SetTransparency(alpha);
+}
+
+} // namespace
+
+Routine HomeController::ReturnCamera(float duration, Action<> onComplete) {
+    const Handle<Character> player = CurrentPlayer();
+    CameraManager& camera = *CameraManager::I();
+    if (player)
+        camera.ChangeTargetCharacter(player);
+    camera.ChangeFollowCamera(duration, nullptr);
+    const Vector3 playerPosition = player ? player->GetTransform()->Position() : Vector3{};
+    const auto cameraPosition = [&camera] {
+        const Handle<Camera> main = camera.MainCamera();
+        return main ? main->GetTransform()->Position() : Vector3{};
+    };
+    float lastDistance = FlatSqrDistance(playerPosition, cameraPosition());
+    if (camera.BlendingRate() >= 0) {
+        co_await NextFrame();
+        while (true) {
+            const Vector3 current = cameraPosition();
+            const float distance = FlatSqrDistance(playerPosition, current);
+            const Ptr<CameraProperty> destination = camera.BlendDestProp();
+            const float fromDestination = destination ? FlatSqrDistance(destination->GetPosition(), current) : distance;
+            if (fromDestination < distance || distance > lastDistance)
+                break;
+            lastDistance = distance;
+            if (camera.BlendingRate() < 0)
+                break;
+            co_await NextFrame();
+        }
+    }
+    const float startRate = camera.BlendingRate();
+    while (camera.BlendingRate() >= 0) {
+        SetOpacity(player, ReturnTransparency(camera.BlendingRate(), startRate));
+        co_await NextFrame();
+    }
+    SetOpacity(player, 1);
+    m_CameraMoveProcess = {};
+    onComplete.Invoke();
+}
+
+Routine HomeController::ReturnCameraWithFade(Action<> onComplete, Action<> onFadeOut) {
+    const Handle<UIFade> screen = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    if (screen) {
+        const auto faded = std::make_shared<bool>(false);
+        screen->Out(Color::Black(), {this, [faded] { *faded = true; }}, CAMERA_FADE_TIME);
+        co_await WaitUntil([faded] { return *faded; });
+    }
+    onFadeOut.Invoke();
+    ChangeFollowCameraImmediately();
+    if (screen) {
+        const auto shown = std::make_shared<bool>(false);
+        screen->In({this, [shown] { *shown = true; }}, CAMERA_FADE_TIME);
+        co_await WaitUntil([shown] { return *shown; });
+    }
+    m_CameraMoveProcess = {};
+    onComplete.Invoke();
+}
+
+void HomeController::ResetCurrentCameraImmediately() {
+    if (m_CameraType == FarmCameraType::Default) {
+        ChangeFollowCameraImmediately();
+        return;
+    }
+    if (const Ptr<HomeNodeContainer::PositionNode> node = GetApproachCameraNode(m_CameraType))
+        ChangeFixedCameraTo(*node);
 }
 
 void HomeController::ChangeDefaultCameraImmediately() {
@@ -298,6 +480,59 @@ void HomeController::ChangeDefaultCameraImmediately() {
         return;
     m_CameraType = FarmCameraType::Default;
     ResetCurrentCameraImmediately();
+    SetOpacity(CurrentPlayer(), 1);
+}
+
+HomeController::CharacterTransformSnapShot::CharacterTransformSnapShot(const Handle<Character>& target)
+    : m_TargetCharacter(target) {
+    if (!target)
+        return;
+    m_SnapShotPosition = target->GetTransform()->Position();
+    m_SnapShotRotation = target->GetTransform()->Rotation();
+    m_SnapShotForward = target->GetTransform()->Forward();
+}
+
+void HomeController::CharacterTransformSnapShot::Reset() {
+    if (!m_TargetCharacter)
+        return;
+    if (m_TargetCharacter->Physics())
+        m_TargetCharacter->Physics()->SetPosition(m_SnapShotPosition);
+    m_TargetCharacter->LookDirectionImmediately(m_SnapShotForward, true);
+    m_TargetCharacter->GetTransform()->SetPositionAndRotation(m_SnapShotPosition, m_SnapShotRotation);
+}
+
+void HomeController::CharacterTransformSnapShot::Register(const Ptr<PlayerUnitSet>& units) {
+    const Action<Ptr<PlayerUnit>, Ptr<PlayerUnit>> handler{
+        this,
+        [this](const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous) { OnChangeUnit(current, previous); }};
+    units->RegisterChangeUnitEvent(handler, false);
+    m_OnDispose = {this, [units, handler] { units->UnregisterChangeUnitEvent(handler); }};
+}
+
+void HomeController::CharacterTransformSnapShot::Dispose() {
+    std::exchange(m_OnDispose, {}).Invoke();
+}
+
+void HomeController::CharacterTransformSnapShot::OnChangeUnit(const Ptr<PlayerUnit>& current,
+                                                              const Ptr<PlayerUnit>& /*previous*/) {
+    if (current)
+        m_TargetCharacter = current->Player;
+}
+
+Ptr<HomeController::CharacterTransformSnapShot> HomeController::SetQuestTopCharacterPosition() {
+    const Handle<Character> player = CurrentPlayer();
+    const auto snapshot = Make<CharacterTransformSnapShot>(player);
+    if (CharacterManager::IsValid() && CharacterManager::I()->PlayerUnitSet())
+        snapshot->Register(CharacterManager::I()->PlayerUnitSet());
+    const Ptr<HomeNodeContainer::PositionNode> node =
+        m_NodeContainer ? m_NodeContainer->QuestTopCharacterNode() : nullptr;
+    if (player && node && node->Node) {
+        if (player->Physics())
+            player->Physics()->SetPosition(node->Node->Position());
+        player->LookDirectionImmediately(node->Node->Forward(), true);
+        player->GetTransform()->SetPositionAndRotation(node->Node->Position(), node->Node->Rotation());
+    }
+    return snapshot;
 }
 
 } // namespace Velk

@@ -2,10 +2,12 @@
 
 #include "data/RecordsFwd.h"
 #include "data/account/AccountEnums.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "framework/core/Locker.h"
 #include "framework/futures/Future.h"
+#include "outgame/home/field/HomeNodeContainer.h"
 
 namespace Velk {
 
@@ -15,6 +17,8 @@ class HomeGeneralSettingData;
 class HomeNodeContainer;
 class HomePartyUpdateController;
 class HomeTopSceneParam;
+class PlayerUnit;
+class PlayerUnitSet;
 
 /// The home field while the player is at home: the party, the buddies and the townspeople about the town. The map
 /// manager makes one for the home town, ticks it and releases it when play leaves the map.
@@ -82,11 +86,47 @@ public:
     /// Makes the home field ready for the scene type; the future completes once it is.
     Ptr<Future<>> ChangeScene(SceneType type);
 
+    /// A player character's place, to put it back later; it follows the party's change of unit.
+    class CharacterTransformSnapShot final : public Object, public IDisposable {
+    public:
+        explicit CharacterTransformSnapShot(const Handle<Character>& target);
+        /// Puts the target back where the snapshot was taken.
+        void Reset();
+        void Dispose() override;
+        void OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous);
+        /// Follows the set's change of unit until disposed.
+        void Register(const Ptr<PlayerUnitSet>& units);
+        const Handle<Character>& Target() const { return m_TargetCharacter; }
+
+    private:
+        Vector3 m_SnapShotPosition;
+        Vector3 m_SnapShotForward;
+        Quaternion m_SnapShotRotation;
+        Handle<Character> m_TargetCharacter;
+        Action<> m_OnDispose;
+    };
+
+    static constexpr float CAMERA_FADE_TIME = 0.5f;
+
     FarmCameraType CurrentCameraType() const { return m_CameraType; }
-    /// Puts the home's current camera back at once.
-    void ResetCurrentCameraImmediately();
+    /// Looks at the counter from its camera node: at once with `immediate` (no callbacks then), else after a fade
+    /// with `fade`. The type already current, or `Default`, does nothing.
+    void ChangeFixedCamera(FarmCameraType type, Action<> onComplete, Action<> onFadeOut, bool fade, bool immediate);
+    /// Back behind the player over `duration` seconds, or through a fade with `fade`.
+    void ChangeDefaultCamera(float duration, Action<> onComplete, Action<> onFadeOut, bool fade);
     /// Back to the follow camera at once, with the player opaque.
     void ChangeDefaultCameraImmediately();
+    /// Puts the home's current camera back at once.
+    void ResetCurrentCameraImmediately();
+    /// The camera node of the type; none for `Default` and where the map has none.
+    Ptr<HomeNodeContainer::PositionNode> GetApproachCameraNode(FarmCameraType type) const;
+    /// The field of view that a camera node asks for; the main camera's without a readable one.
+    float FieldOfViewOf(const HomeNodeContainer::PositionNode& node) const;
+    /// Moves the player to the quest-top spot; the snapshot puts it back.
+    Ptr<CharacterTransformSnapShot> SetQuestTopCharacterPosition();
+    /// The player's opacity while the camera comes back: opaque while the blend runs towards the player, then fading
+    /// in from the moment it passed it (`blendRate` then `startRate`) to the blend's end.
+    static float ReturnTransparency(float blendRate, float startRate);
 
     /// The position nodes of the map; none before the set-up.
     const Ptr<HomeNodeContainer>& NodeContainer() const { return m_NodeContainer; }
@@ -107,6 +147,13 @@ private:
     /// The farm counter's townsperson, built when the home has one and it changed; none otherwise.
     Ptr<IFuture<>> SetupCounterNpcs();
     void ReleaseCounterNpc();
+    void StartCameraMove(Routine move);
+    void ChangeFixedCameraTo(const HomeNodeContainer::PositionNode& node) const;
+    void ChangeFollowCameraImmediately() const;
+    Routine ApproachCamera(Ptr<HomeNodeContainer::PositionNode> node, Action<> onComplete, Action<> onFadeOut,
+                           bool fade);
+    Routine ReturnCamera(float duration, Action<> onComplete);
+    Routine ReturnCameraWithFade(Action<> onComplete, Action<> onFadeOut);
 
     Ptr<FarmDataSetModel> m_FarmDataSet;
     Ptr<HomeDataSetModel> m_HomeDataSet;
@@ -122,6 +169,8 @@ private:
     Handle<Character> m_FarmCounterNpc;
     SceneType m_CurrentSceneType = SceneType::Normal;
     FarmCameraType m_CameraType = FarmCameraType::Default;
+    RoutineHandle m_CameraMoveProcess;
+    mutable bool m_IsCameraNodeValueLogged = false;
 
     bool m_CurrentPlayerEnableRecievePushbackCache = true;
     bool m_CurrentPlayerEnablePushbackCache = false;
