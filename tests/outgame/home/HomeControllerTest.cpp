@@ -1,6 +1,8 @@
 #include "outgame/home/field/HomeController.h"
 #include "data/gimmicks/GimmickParams.h"
 #include "engine/scene/SceneObject.h"
+#include "outgame/farm/FarmMotionArea.h"
+#include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "support/engine/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,53 @@ TEST(HomeCameras, ThePlayerStaysOpaqueUntilTheCameraHasPassedItAndThenFadesInToT
         const float alpha = HomeController::ReturnTransparency(test.rate, test.start);
         EXPECT_FALSE(std::isnan(alpha));
         EXPECT_FLOAT_EQ(alpha, test.alpha) << test.rate << " from " << test.start;
+    }
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+class CountingIdleArea final : public FarmIdleArea {
+public:
+    using FarmIdleArea::FarmIdleArea;
+    void PlayLevelUpMotion() override { ++greetings; }
+    int greetings = 0;
+};
+
+TEST(HomeIdleCharacters, GreetThePlayerWhoWalksUpAtMostEveryThirdOfASecond) {
+    const Handle<Transform> spotA = SceneObject::Create("A")->GetTransform();
+    const Handle<Transform> spotB = SceneObject::Create("B")->GetTransform();
+    spotB->SetPosition({4, 0, 0});
+    const auto a = Make<CountingIdleArea>(spotA, true);
+    const auto b = Make<CountingIdleArea>(spotB, false);
+    HomeIdleCharacterAreaController areas({a, b});
+    struct Step {
+        float deltaTime;
+        std::optional<Vector3> player;
+        int greetingsA;
+        int greetingsB;
+    };
+    const Step steps[] = {
+        {0.2f, Vector3{1, 0, 0}, 0, 0},  // not yet a check
+        {0.1f, Vector3{1, 0, 0}, 1, 0},  // 0.3 s: inside A
+        {0.5f, Vector3{1, 0, 1}, 1, 0},  // still inside: no second greeting; the timer drops the excess
+        {0.2f, Vector3{2, 0, 0}, 1, 0},  // only 0.2 s since
+        {0.1f, Vector3{2, 0, 0}, 1, 0},  // inside both: the flag is shared, so B does not greet
+        {0.3f, Vector3{10, 0, 0}, 1, 0}, // left them
+        {0.3f, Vector3{10, 0, 0}, 1, 0}, // standing still: no check
+        {0.3f, Vector3{5, 0, 0}, 1, 1},  // B
+        {0.3f, std::nullopt, 1, 1},      // no player
+        {0.3f, Vector3{0, 2, 0}, 1, 1},  // A is 2 units above, within range, but the flag is still set
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        areas.Tick(step.deltaTime, step.player);
+        EXPECT_EQ(a->greetings, step.greetingsA) << "step " << index;
+        EXPECT_EQ(b->greetings, step.greetingsB) << "step " << index;
+        ++index;
     }
 }
 

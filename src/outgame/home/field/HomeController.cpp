@@ -25,14 +25,17 @@
 #include "data/registry/UserManager.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/format/Json.h"
 #include "engine/render/Camera.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
+#include "outgame/farm/FarmMotionArea.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/home/field/HomeGeneralSettingData.h"
+#include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "outgame/home/field/HomeNodeContainer.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
 #include "outgame/party/PartyEditScene.h"
@@ -156,12 +159,105 @@ void HomeController::SetBubblePositions(HomeTopSceneParam& param) const {
 Routine HomeController::SetupNpcs() {
     const auto loading = Make<ParallelProcessHandler>();
     loading->Add();
+    loading->Add();
+    const auto done = Action<Error>(this, [loading](const Error&) { loading->Sub(); });
     if (const Ptr<IFuture<>> npc = SetupCounterNpcs())
-        npc->Observe(Action<Error>(this, [loading](const Error&) { loading->Sub(); }));
+        npc->Observe(done);
     else
         loading->Sub();
+    SetupHomeMotions()->Observe(done);
     co_await loading->WaitForCompletion();
+    if (!m_HomeIdleAreas.empty())
+        m_IdleCharacterAreaController = Make<HomeIdleCharacterAreaController>(m_HomeIdleAreas);
     ChangeScene(m_CurrentSceneType);
+}
+
+std::vector<Handle<Transform>> HomeController::NodesOfHomeMotion(const FarmMotionModel& motion) const {
+    const HomeNodeContainer& nodes = *m_NodeContainer;
+    const HomeNodeContainer::UnitPositionGroupSet* set = nodes.GetPositionGroupSet(motion.Position);
+    const auto one = [](const Handle<Transform>& node) {
+        return node ? std::vector<Handle<Transform>>{node} : std::vector<Handle<Transform>>{};
+    };
+    switch (motion.Type) {
+    case FarmMotionType::BallToss:
+        return one(nodes.BallToss());
+    case FarmMotionType::Frisbee:
+        return one(nodes.FrisbeeNode());
+    case FarmMotionType::Grooming:
+        return set && !motion.UserMountMonsterIds.empty() ? one(set->GroomingPos) : std::vector<Handle<Transform>>{};
+    case FarmMotionType::Playing:
+        return set ? one(set->PlayingPos) : std::vector<Handle<Transform>>{};
+    case FarmMotionType::Talking:
+        if (!set)
+            return {};
+        return one(motion.UserCharacterIds.empty() ? set->MonsterTalkPos : set->UnitTalkPos);
+    case FarmMotionType::Ride:
+        return nodes.RideNodeList().size() >= 2 ? nodes.RideNodeList() : std::vector<Handle<Transform>>{};
+    case FarmMotionType::Idle: {
+        const std::vector<Handle<Transform>>& idle = nodes.CharacterIdleNodeList();
+        if (!motion.UserCharacterIds.empty()) {
+            const size_t index = motion.Position == HomeMotionPosition::UnitCharacter2   ? 0
+                                 : motion.Position == HomeMotionPosition::UnitCharacter3 ? 1
+                                                                                         : idle.size();
+            return index < idle.size() ? one(idle[index]) : std::vector<Handle<Transform>>{};
+        }
+        return set && !motion.UserMountMonsterIds.empty() ? one(set->MonsterIdlePos) : std::vector<Handle<Transform>>{};
+    }
+    default:
+        return {};
+    }
+}
+
+Ptr<IFuture<>> HomeController::SetupHomeMotions() {
+    std::vector<Ptr<FarmMotionArea>> areas;
+    try {
+        areas.reserve(m_HomeDataSet->HomeMotions.size());
+        for (const Ptr<FarmMotionModel>& motion : m_HomeDataSet->HomeMotions) {
+            if (!motion)
+                continue;
+            const std::vector<Handle<Transform>> nodes = NodesOfHomeMotion(*motion);
+            if (!nodes.empty())
+                FarmMotionArea::CreateArea(motion, areas, nodes, m_SettingData);
+        }
+    } catch (const std::exception& error) {
+        VELK_LOG_ERROR(VelkLog::UI(), "The home motions could not be set up: {0}", error.what());
+        return Future<>::FromSuccess();
+    }
+    if (areas.empty())
+        return Future<>::FromSuccess();
+    m_HomeMotionAreas = areas;
+    // The areas start once every build has ended, whether or not it succeeded.
+    const auto all = Make<Future<>>();
+    const auto builds = Make<ParallelProcessHandler>(Action<>(this, [this, all] {
+        m_HomeIdleAreas.clear();
+        for (const Ptr<FarmMotionArea>& area : m_HomeMotionAreas) {
+            area->StartRoutine();
+            if (const Ptr<FarmIdleArea> idle = area.As<FarmIdleArea>())
+                m_HomeIdleAreas.push_back(idle);
+        }
+        all->Success();
+    }));
+    std::vector<Ptr<Future<>>> futures;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        builds->Add();
+        futures.push_back(Make<Future<>>());
+    }
+    for (size_t i = 0; i < areas.size(); ++i) {
+        futures[i]->Observe(Action<Error>(this, [builds](const Error&) { builds->Sub(); }));
+        if (MapManager::IsValid())
+            MapManager::I()->StartRoutine(areas[i]->SetupFuture(futures[i]));
+        else
+            StartRoutine(areas[i]->SetupFuture(futures[i]));
+    }
+    return all;
+}
+
+void HomeController::ReleaseHomeMotionArea() {
+    for (const Ptr<FarmMotionArea>& area : m_HomeMotionAreas)
+        area->Release();
+    m_HomeMotionAreas.clear();
+    m_HomeIdleAreas.clear();
+    m_IdleCharacterAreaController = nullptr;
 }
 
 Ptr<IFuture<>> HomeController::SetupCounterNpcs() {
@@ -191,6 +287,8 @@ void HomeController::Release() {
     Dispatch(InGameScene::Event::ReleaseHomeTopUI);
     Dispatch(HomeTopScene::Event::CloseScene);
     ReleaseCounterNpc();
+    DeactivateHomeMotion(false);
+    ReleaseHomeMotionArea();
     RestorePlayerPushbackFlags();
     if (m_PartyUpdateController) {
         if (const auto scenes = AppGameSceneManager::I())
@@ -199,7 +297,13 @@ void HomeController::Release() {
     }
 }
 
-void HomeController::OnUpdate() {}
+void HomeController::OnUpdate() {
+    if (!m_IdleCharacterAreaController)
+        return;
+    const Handle<Character> player = CurrentPlayer();
+    m_IdleCharacterAreaController->Tick(
+        Engine::Clock::DeltaTime(), player ? std::optional<Vector3>(player->GetTransform()->Position()) : std::nullopt);
+}
 
 void HomeController::OnLateUpdate() {}
 
@@ -238,6 +342,7 @@ Routine HomeController::RefreshHomeCharacters() {
 }
 
 Routine HomeController::ResetNpcs(Action<> onComplete) {
+    ReleaseHomeMotionArea();
     co_await SetupNpcs();
     onComplete.Invoke();
 }
@@ -256,9 +361,28 @@ void HomeController::SetActiveHomeMotion(bool active) {
     active ? ActivateHomeMotion(false) : DeactivateHomeMotion(false);
 }
 
-void HomeController::ActivateHomeMotion(bool /*isIgnoreIdleHuman*/) {}
+namespace {
 
-void HomeController::DeactivateHomeMotion(bool /*isIgnoreIdleHuman*/) {}
+bool IsIdleHuman(const Ptr<FarmMotionArea>& area) {
+    const Ptr<FarmIdleArea> idle = area.As<FarmIdleArea>();
+    return idle && idle->IsHuman();
+}
+
+} // namespace
+
+void HomeController::ActivateHomeMotion(bool isIgnoreIdleHuman) {
+    for (const Ptr<FarmMotionArea>& area : m_HomeMotionAreas) {
+        if (!(isIgnoreIdleHuman && IsIdleHuman(area)))
+            area->Activate();
+    }
+}
+
+void HomeController::DeactivateHomeMotion(bool isIgnoreIdleHuman) {
+    for (const Ptr<FarmMotionArea>& area : m_HomeMotionAreas) {
+        if (!(isIgnoreIdleHuman && IsIdleHuman(area)))
+            area->Deactivate();
+    }
+}
 
 void HomeController::SetEnableFarmMonsterVoice(bool playable) {
     m_IsFarmMonsterVoiceEnabled = playable;

@@ -12,6 +12,9 @@
 namespace Velk {
 
 class BezierPath;
+class FarmIdleArea;
+class FarmMotionArea;
+class HomeIdleCharacterAreaController;
 class Character;
 class HomeGeneralSettingData;
 class HomeNodeContainer;
@@ -131,6 +134,7 @@ public:
     /// The position nodes of the map; none before the set-up.
     const Ptr<HomeNodeContainer>& NodeContainer() const { return m_NodeContainer; }
     const Ptr<HomeGeneralSettingData>& SettingData() const { return m_SettingData; }
+    const std::vector<Ptr<FarmMotionArea>>& HomeMotionAreas() const { return m_HomeMotionAreas; }
 
 private:
     VELK_REFLECT(HomeController);
@@ -144,6 +148,11 @@ private:
     Routine LoadMovePath();
     void SetBubblePositions(HomeTopSceneParam& param) const;
     Routine SetupNpcs();
+    /// Creates an area for each home motion whose node the map has, and builds them side by side.
+    Ptr<IFuture<>> SetupHomeMotions();
+    /// The node set of a home motion's kind; empty when the map lacks it.
+    std::vector<Handle<Transform>> NodesOfHomeMotion(const FarmMotionModel& motion) const;
+    void ReleaseHomeMotionArea();
     /// The farm counter's townsperson, built when the home has one and it changed; none otherwise.
     Ptr<IFuture<>> SetupCounterNpcs();
     void ReleaseCounterNpc();
@@ -155,6 +164,9 @@ private:
     Routine ReturnCamera(float duration, Action<> onComplete);
     Routine ReturnCameraWithFade(Action<> onComplete, Action<> onFadeOut);
 
+    std::vector<Ptr<FarmMotionArea>> m_HomeMotionAreas;
+    std::vector<Ptr<FarmIdleArea>> m_HomeIdleAreas;
+    Ptr<HomeIdleCharacterAreaController> m_IdleCharacterAreaController;
     Ptr<FarmDataSetModel> m_FarmDataSet;
     Ptr<HomeDataSetModel> m_HomeDataSet;
     std::vector<Ptr<UserFarmModel>> m_UserFarms;
