@@ -14,6 +14,7 @@
 #include "ingame/dungeon/DungeonTeleportCoordinate.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
+#include "ingame/map/entiremap/EntireMapParameter.h"
 #include "ingame/map/minimap/MapIconSpriteAndColorSet.h"
 #include "ingame/map/minimap/MiniMapIconController.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
@@ -41,6 +42,7 @@ void UIMiniMap::WhenCreated() {
     m_Window = GetComponent<MiniMapWindow>();
     m_ImageData = Make<MiniMapAreaData>();
     m_IconData = Make<MiniMapIconData>();
+    m_MapParameter = Make<Velk::EntireMapParameter>();
     if (UIManager::IsValid())
         UIManager::I()->MiniMap = this;
     SetRotateMiniMap(IngameSaveData::RotateMinimapEnabled());
@@ -80,8 +82,15 @@ Routine UIMiniMap::Initialize(Ptr<PlayerUnitSet> playerUnitSet, Ptr<MapModel> ma
         m_MapImageController->Setup(m_ImageData, mapId, !isDungeon);
     if (m_MapIconController)
         m_MapIconController->Setup(m_IconData, !isDungeon);
+    m_MapParameter->Setup(mapId, mapModel ? mapModel->Type : MapType::None,
+                          mapModel ? std::string(mapModel->Name) : std::string(), nullptr, m_ImageData, m_IconData,
+                          true);
     m_IsInitalized = true;
     OnInitalized.Invoke();
+}
+
+void UIMiniMap::SetActiveFastTravel(bool active) {
+    Velk::EntireMapParameter::SetActiveFastTravel(active);
 }
 
 void UIMiniMap::UpdateStep() {

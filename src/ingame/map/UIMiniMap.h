@@ -14,6 +14,7 @@ class Image;
 namespace Velk {
 
 class MapIconSpriteAndColorSet;
+class EntireMapParameter;
 class MiniMapIconController;
 class MiniMapIconData;
 class MiniMapImageController;
@@ -64,6 +65,9 @@ public:
 
     const Ptr<MiniMapAreaData>& ImageData() const { return m_ImageData; }
     const Ptr<MiniMapIconData>& IconData() const { return m_IconData; }
+    /// Over the mini-map's own pictures and icons, for the pause menu's entire map.
+    const Ptr<Velk::EntireMapParameter>& EntireMapParameter() const { return m_MapParameter; }
+    static void SetActiveFastTravel(bool active);
     const Handle<MiniMapWindow>& Window() const { return m_Window; }
 
 private:
@@ -81,6 +85,7 @@ private:
     Handle<MiniMapWindow> m_Window;
     Ptr<MiniMapAreaData> m_ImageData;
     Ptr<MiniMapIconData> m_IconData;
+    Ptr<Velk::EntireMapParameter> m_MapParameter;
     bool m_IsInitalized = false;
 };
 
