@@ -1,13 +1,19 @@
 #include "ingame/quests/QuestManager.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/items/UserGeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestResultRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestRewardRecords.h"
+#include "net/endpoints/BootApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
@@ -133,6 +139,9 @@ struct QuestManagerServerTest : NetworkTest, QuestPlay {
             Send(Make<QuestNextFloorApi>());
         Send(Make<QuestClearApi>());
     }
+    /// What the server holds for the user.
+    int32_t Money() { return Send(Make<BootRegisteredInfoApi>())->UserDataSet->UserAttribute->Money; }
+    void ClearQuestA(bool isAnswerLost);
     /// Enters the time-limited quest C afresh, after another quest left 0 s in the store.
     void EnterQuestC() {
         Play(QUEST_A, 1);
@@ -159,6 +168,70 @@ struct QuestManagerServerTest : NetworkTest, QuestPlay {
         return transition->value;
     }
 };
+
+/// Enters quest A, reports each enemy's defeat as the drop controller does (and a second defeat of the first enemy,
+/// beyond its drop list), and clears it; with `isAnswerLost` the first answer to the clear never arrives and the
+/// player retries.
+void QuestManagerServerTest::ClearQuestA(bool isAnswerLost) {
+    quest->StartQuest(QUEST_A, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    const int32_t moneyBefore = Money();
+    std::map<std::pair<GeneralItemType, int64_t>, int64_t> dropped;
+    int32_t firstEnemy = 0;
+    for (const auto& group : quest->QuestFloor()->MapEnemyGroups)
+        for (const auto& point : group->MapEnemyPopPoints)
+            for (const auto& unit : point->EnemyUnits) {
+                ASSERT_EQ(unit->DefeatDropItems.size(), 1u) << "one entry per expected death";
+                const auto& drop = unit->DefeatDropItems.front();
+                quest->AddGetItemList(QuestInGameInteractionType::DefeatEnemy, unit->MapEnemyId, drop->Contents);
+                for (const auto& item : drop->Contents)
+                    dropped[{item->Type, item->Id}] += item->Count;
+                firstEnemy = firstEnemy ? firstEnemy : unit->MapEnemyId;
+            }
+    ASSERT_EQ(quest->GetItemInteractions().size(), 3u);
+    ASSERT_FALSE(dropped.empty());
+    quest->AddGetItemList(QuestInGameInteractionType::DefeatEnemy, firstEnemy, {});
+
+    if (isAnswerLost)
+        server->Misbehave("/api/quest/clear", Fault::Drop());
+    int completions = 0;
+    bool isValid = false;
+    const RoutineHandle clearing = quest->StartRoutine(quest->ExecuteQuestClear(
+        [&](bool valid) {
+            ++completions;
+            isValid = valid;
+        },
+        0));
+    if (isAnswerLost)
+        TakeAlert().onButton();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !clearing.IsRunning(); }));
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(isValid);
+    ASSERT_TRUE(quest->ResultData() && quest->ResultData()->QuestReward);
+    // The quest's clear rewards come with the drops; taken off, the drops remain, each once.
+    std::map<std::pair<GeneralItemType, int64_t>, int64_t> credited;
+    for (const auto& item : quest->ResultData()->QuestReward->OtherRewards)
+        credited[{item->Type, item->Id}] += item->Count;
+    int64_t money = 0;
+    for (const auto& item : quest->ResultData()->QuestReward->StageFirstClearRewards)
+        money += item->Type == GeneralItemType::Money ? item->Count : 0;
+    money += credited[{GeneralItemType::Money, 0}];
+    credited[{GeneralItemType::Money, 0}] -= 100;
+    credited[{GeneralItemType::CharacterExp, 0}] -= 50;
+    std::erase_if(credited, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(credited, dropped);
+    EXPECT_EQ(Money(), moneyBefore + money) << "credited exactly once";
+    ASSERT_TRUE(quest->ResultData()->QuestResult);
+    EXPECT_EQ(quest->ResultData()->QuestResult->UserCurrentQuest->QuestId, 0);
+}
+
+TEST_F(QuestManagerServerTest, AClearSendsEachDefeatOfAPlacedEnemyAndGetsBackWhatItDropped) {
+    ClearQuestA(false);
+}
+
+TEST_F(QuestManagerServerTest, AClearWhoseAnswerIsLostIsRetriedAndCreditedOnce) {
+    ClearQuestA(true);
+}
 
 TEST_F(QuestManagerServerTest, AContinuedQuestKeepsItsOwnTimeLimitAndNotAnotherQuestsLeftover) {
     EnterQuestC();
