@@ -19,6 +19,9 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/ObjectInteraction.h"
 #include "actors/movement/ObjectOffsetModule.h"
+#include "actors/enemies/forms/EnemyFormChange.h"
+#include "combat/attack/Restraint.h"
+#include "actors/movement/RootMotion.h"
 #include "actors/movement/Pushback.h"
 #include "actors/players/BattleModule.h"
 #include "actors/players/PlayerDead.h"
@@ -164,17 +167,18 @@ void PlayerModuleSetup::ProcessMounted(Character& character) {
     slots.Blow.Attach(Make<Blow>());
     slots.KnockBack.Attach(Make<KnockBack>());
     slots.BattleModule.Attach(Make<BattleModule>());
-    VELK_PENDING("PlayerModuleSetup: restraint and the player camera");
+    slots.ToRestraintModule.Attach(Make<ToRestraintModule>());
+    VELK_PENDING("PlayerModuleSetup: the player camera module");
     PlayerControlAssembly::AttachMountedModules(character, *m_Parameter);
     VELK_PENDING("PlayerModuleSetup: the interactive-object and bullet hit handlers");
-    VELK_PENDING("PlayerModuleSetup: inertia");
+    slots.InertiaMove.Attach(Make<InertiaMove>());
     slots.SpRecoverModule.Attach(Make<SpRecoverModule>());
     slots.HitStopModule.Attach(Make<HitStopModule>());
     slots.PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
     slots.SkillChain.Attach(Make<SkillChain>());
     slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
     character.AttachModule(Make<AttackEffectModule>());
-    VELK_PENDING("PlayerModuleSetup: the grounding slope");
+    slots.GroundingSlopeModule.Attach(Make<GroundingSlopeModule>());
     character.AttachInvincibleModule(Make<InvincibleModule>());
     slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
     slots.ForceChangeMotionKeyModule.Attach(Make<ForceChangeMotionKeyModule>());
@@ -242,11 +246,11 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
     VELK_PENDING("EnemyModuleSetup: the colour change");
     if (unit && unit->Enemy() && unit->IsThreat()) {
-        VELK_PENDING("EnemyModuleSetup: the grounding slope of a threat");
+        slots.GroundingSlopeModule.Attach(Make<GroundingSlopeModule>());
         character->AttachModule(Make<RegeneHealModule>());
     }
     if (unit && unit->HasMultiForm())
-        VELK_PENDING("EnemyModuleSetup: the form change");
+        character->AttachModule(Make<EnemyFormChange>());
     character->AttachInvincibleModule(Make<InvincibleModule>());
     slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
     slots.ObjectInteraction.Attach(Make<ObjectInteraction>());

@@ -55,6 +55,11 @@ bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
 
 } // namespace
 
+void Character::ResetGroundingSlope() {
+    if (const Ptr<GroundingSlopeModule>& slope = Optional().GroundingSlopeModule.Module())
+        slope->ForceResetSlopeValue();
+}
+
 void Character::DoStableBone() {
     GetCharacterRenderer()->DoStableBone();
 }

@@ -77,7 +77,7 @@ enum class MotionVariation : int32_t {
 class Character : public Component, public ITargetable, public IRootMotionHandler {
 public:
     /// Zeroes the grounding slope module's slope, when one is attached.
-    void ResetGroundingSlope() { VELK_PENDING("Character::ResetGroundingSlope"); }
+    void ResetGroundingSlope();
     /// Settles the renderer's bones in their pose.
     void DoStableBone();
     /// Plays the idle motion at once.

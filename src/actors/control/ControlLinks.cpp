@@ -188,7 +188,7 @@ void ResetGroundingSlope(Character& character) {
 
 void LeaveInteractiveObjects(Character& character) {
     if (const Ptr<ObjectInteraction> interaction = character.GetModule<ObjectInteraction>())
-        interaction->ExitAll();
+        interaction->ExitAllObjects();
 }
 
 void GrantChangeInvincible(Character& character, int duration) {

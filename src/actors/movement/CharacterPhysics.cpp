@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/ObjectOffsetModule.h"
+#include "ingame/flow/InGameManager.h"
 #include "actors/movement/Pushback.h"
 #include "engine/core/Clock.h"
 #include "engine/math/Math.h"
@@ -272,6 +273,33 @@ void Fall::Update() {
     } else {
         m_FallTime += Engine::Clock::DeltaTime();
     }
+}
+
+void GroundingSlopeModule::OnAttach(Character& character) {
+    m_Character = &character;
+}
+
+void GroundingSlopeModule::OnDeactive() {
+    if (const Ptr<ObjectOffsetModule>& offset = m_Character ? m_Character->Optional().ObjectOffsetModule.Module()
+                                                            : nullptr)
+        offset->ResetRotation();
+}
+
+void GroundingSlopeModule::Update() {
+    if (!m_Character)
+        return;
+    m_SmoothSlopeValue = Vector3::Up();
+    if (m_Character->Physics()->IsGrounded) {
+        const Vector3 normal = InGameManager::GetGroundNormal(m_Character->GetPosition());
+        if (Vector3::Angle(normal.Normalized(), Vector3::Up()) <= GROUNDING_THRESHOLD)
+            m_SmoothSlopeValue = normal;
+    }
+    m_CurrentSlopeValue = Vector3::Lerp(m_CurrentSlopeValue, m_SmoothSlopeValue, SMOOTH_RATE);
+    const Ptr<ObjectOffsetModule>& offset = m_Character->Optional().ObjectOffsetModule.Module();
+    if (!offset)
+        return;
+    const Quaternion toLocal = m_Character->GetTransform()->Rotation().Inverse();
+    offset->SetRotation(Quaternion::FromToRotation(Vector3::Up(), toLocal * m_CurrentSlopeValue));
 }
 
 } // namespace Velk

@@ -122,4 +122,26 @@ private:
     Subscription m_OnGrounded;
 };
 
+/// Tilts a monster's model to the slope of the ground under it, smoothly, through the object-offset module; ground
+/// steeper than 20 degrees, or none, tilts it back upright.
+class GroundingSlopeModule final : public CharacterModule, public ITickModule {
+public:
+    static constexpr float SMOOTH_RATE = 0.1f;
+    static constexpr float GROUNDING_THRESHOLD = 20;
+
+    void Update() override;
+    /// Upright at once: at start points, a unit change, the quest result.
+    void ForceResetSlopeValue() { m_CurrentSlopeValue = Vector3::Up(); }
+    const Vector3& CurrentSlopeValue() const { return m_CurrentSlopeValue; }
+
+protected:
+    void OnAttach(Character& character) override;
+    void OnDeactive() override;
+
+private:
+    Handle<Character> m_Character;
+    Vector3 m_CurrentSlopeValue = Vector3::Up();
+    Vector3 m_SmoothSlopeValue = Vector3::Up();
+};
+
 } // namespace Velk

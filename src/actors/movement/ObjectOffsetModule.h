@@ -1,22 +1,57 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "engine/math/Curve.h"
 #include "engine/math/Quaternion.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Velk {
 
-/// Offsets and tilts a character's model against its root: the ground slope, hovering and restraint.
+/// Moves and turns a monster's model against the character's root: the damage shake, scripted offsets and the
+/// ground-slope tilt. The model is the transform under the character that carries its `MonsterModelSetting`; its
+/// local position is always the set offset plus the running offset animation's.
 class ObjectOffsetModule final : public CharacterModule {
 public:
-    /// An offset rotation is being changed over time.
-    bool IsCurrentChangeOffsetRotation() const {
-        VELK_PENDING("ObjectOffsetModule::IsCurrentChangeOffsetRotation");
-        return false;
-    }
-    void SetRotation(const Quaternion& /*rotation*/) { VELK_PENDING("ObjectOffsetModule::SetRotation"); }
-    /// Offsets the visual model from the character's root.
-    void SetOffset(const Vector3& /*offset*/) { VELK_PENDING("ObjectOffsetModule::SetOffset"); }
-    void ResetOffset() { VELK_PENDING("ObjectOffsetModule::ResetOffset"); }
+    /// A rotation has been set, which only `ResetRotation` clears.
+    bool IsCurrentChangeOffsetRotation() const { return m_IsCurrentChangeOffsetRotation; }
+    void SetRotation(const Quaternion& rotation);
+    void ResetRotation();
+    /// A world offset of the model from the root.
+    void SetOffset(const Vector3& offset);
+    void ResetOffset();
+    Vector3 GetCurrentObjectOffset() const;
+    Quaternion GetCurrentObjectRotation() const;
+
+    /// From start to end (world offsets) along the curve over the time, stepped by the sequence player's clip time,
+    /// until `EndOffsetAnimation`.
+    void StartOffsetAnimation(const Vector3& start, const Vector3& end, Curve curve, float time);
+    void EndOffsetAnimation(bool resetOffset);
+    bool IsCurrentAnimationOffset() const { return m_IsCurrentAnimationOffset; }
+
+protected:
+    void OnAttach(Character& character) override;
+    void OnDetach() override;
+
+private:
+    void StepAnimation(float seconds);
+    void WritePosition();
+
+    Handle<Character> m_Character;
+    Handle<Transform> m_ModelTransformCache;
+    float m_LossyScaleRcp = 1;
+    Vector3 m_CurrentOffset;
+    Vector3 m_AnimationOffset;
+    bool m_IsCurrentChangeOffsetRotation = false;
+    Vector3 m_OffsetAnimationStartPos;
+    Vector3 m_OffsetAnimationVec;
+    Curve m_OffsetAnimationCurve;
+    float m_MaxAnimationTime = 0;
+    float m_TotalAnimationTime = 0;
+    bool m_IsCurrentAnimationOffset = false;
+    Subscription m_AnimationStep;
 };
 
 } // namespace Velk

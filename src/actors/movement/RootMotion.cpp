@@ -83,4 +83,20 @@ void MoveToAnimationCurve::OnForward(MotionKey, float seconds) {
         End();
 }
 
+void InertiaMove::SetInertia(const Vector3& inertia, float rate) {
+    m_InertiaVec = inertia;
+    m_InertiaRate = rate;
+    SetActive(true);
+}
+
+void InertiaMove::Update() {
+    if (m_InertiaVec.SqrMagnitude() < SQR_STOP_INERTIA_VALUE || !m_Character) {
+        SetActive(false);
+        return;
+    }
+    Vector3 displacement = m_InertiaVec;
+    m_Character->Physics()->CalcMove(*m_Character, displacement);
+    m_InertiaVec = m_InertiaVec * m_InertiaRate;
+}
+
 } // namespace Velk

@@ -59,4 +59,26 @@ private:
     Subscription m_OnContact;
 };
 
+/// A decaying slide: each tick the character moves by the vector, which then shrinks by the rate, until it is
+/// next to nothing. The decay is per tick, not per second.
+class InertiaMove final : public CharacterModule, public ITickModule {
+public:
+    static constexpr float SQR_STOP_INERTIA_VALUE = 0.005f;
+
+    /// Switches the slide on.
+    void SetInertia(const Vector3& inertia, float rate);
+    void ChangeInertiaRate(float rate) { m_InertiaRate = rate; }
+    const Vector3& Inertia() const { return m_InertiaVec; }
+    void Update() override;
+
+protected:
+    bool DefaultActiveState() const override { return false; }
+    void OnAttach(Character& character) override { m_Character = &character; }
+
+private:
+    Handle<Character> m_Character;
+    Vector3 m_InertiaVec;
+    float m_InertiaRate = 0.9f;
+};
+
 } // namespace Velk

@@ -1,7 +1,7 @@
 #include "ingame/gimmicks/InteractiveObject.h"
 
 #include "actors/character/Character.h"
-#include "actors/character/ObjectInteractionModule.h"
+#include "actors/movement/ObjectInteraction.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
@@ -74,25 +74,25 @@ bool InteractiveObject::IsInFrontOfCamera() const {
 namespace {
 
 /// The character whose object the collider is on or under, if it has an interaction module.
-Ptr<ObjectInteractionModule> InteractionModuleOf(const Handle<Collider>& other) {
+Ptr<ObjectInteraction> InteractionModuleOf(const Handle<Collider>& other) {
     if (!other)
         return nullptr;
     const int layer = other->GetSceneObject()->Layer();
     if (layer == LayerDefine::PlayerAttack || layer == LayerDefine::EnemyAttack)
         return nullptr;
     const Handle<Character> character = other->GetComponentInParent<Character>(Inactive::Include);
-    return character ? character->GetModule<ObjectInteractionModule>() : nullptr;
+    return character ? character->GetModule<ObjectInteraction>() : nullptr;
 }
 
 } // namespace
 
 void InteractiveObject::WhenTriggerEntered(Handle<Collider> other) {
-    if (const Ptr<ObjectInteractionModule> module = InteractionModuleOf(other))
+    if (const Ptr<ObjectInteraction> module = InteractionModuleOf(other))
         module->OnEnterObject(this);
 }
 
 void InteractiveObject::WhenTriggerExited(Handle<Collider> other) {
-    if (const Ptr<ObjectInteractionModule> module = InteractionModuleOf(other))
+    if (const Ptr<ObjectInteraction> module = InteractionModuleOf(other))
         module->OnExitObject(this);
 }
 

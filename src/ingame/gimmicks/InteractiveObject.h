@@ -60,6 +60,8 @@ public:
         return InteractCharacterGroupType::Player;
     }
     virtual bool Sync() const { return true; }
+    /// A dungeon floor warp, which only the next-floor input uses.
+    virtual bool IsDungeonFloorWarp() const { return false; }
     virtual void RestoreInteract() {}
 
     uint64_t Id() const { return m_Id; }

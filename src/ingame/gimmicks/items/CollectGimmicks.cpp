@@ -1,7 +1,7 @@
 #include "ingame/gimmicks/items/CollectGimmicks.h"
 
 #include "actors/character/Character.h"
-#include "actors/character/ObjectInteractionModule.h"
+#include "actors/movement/ObjectInteraction.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/gimmicks/GimmickModel.h"
@@ -122,7 +122,7 @@ bool CollectGimmickObject::IsPlayer(const Handle<Collider>& collider, bool requi
     const Handle<Character> character = collider->GetComponentInParent<Character>(Inactive::Include);
     return character && !(character->Parameter() && character->Parameter()->IsRemote) &&
            character->CharacterType() == CharacterParameter::CharacterType::Player &&
-           character->HasModule<ObjectInteractionModule>();
+           character->HasModule<ObjectInteraction>();
 }
 
 void CollectGimmickObject::OnEnter(const Handle<Collider>& collider) {
@@ -186,7 +186,7 @@ void PickupGimmickObject::OnPlayerEnter() {
 
 void PickupGimmickObject::ExecuteAction(const Handle<Character>& player) {
     if (player) {
-        if (const Ptr<ObjectInteractionModule> module = player->GetModule<ObjectInteractionModule>())
+        if (const Ptr<ObjectInteraction> module = player->GetModule<ObjectInteraction>())
             module->OnExitObject(this);
     }
     if (!m_IsOpen)

@@ -1,7 +1,7 @@
 #include "ingame/gimmicks/items/TreasureBoxGimmick.h"
 
 #include "actors/character/Character.h"
-#include "actors/character/ObjectInteractionModule.h"
+#include "actors/movement/ObjectInteraction.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -101,7 +101,7 @@ bool TreasureBoxGimmickObject::CanInteractByParam(const Handle<Character>& chara
 
 void TreasureBoxGimmickObject::ExecuteAction(const Handle<Character>& player) {
     if (player) {
-        if (const Ptr<ObjectInteractionModule> module = player->GetModule<ObjectInteractionModule>())
+        if (const Ptr<ObjectInteraction> module = player->GetModule<ObjectInteraction>())
             module->OnExitObject(this);
     }
     if (!m_IsOpen)
