@@ -3,11 +3,11 @@
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/ObjectOffsetModule.h"
-#include "ingame/flow/InGameManager.h"
 #include "actors/movement/Pushback.h"
 #include "engine/core/Clock.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
 
 namespace Velk {
@@ -280,8 +280,8 @@ void GroundingSlopeModule::OnAttach(Character& character) {
 }
 
 void GroundingSlopeModule::OnDeactive() {
-    if (const Ptr<ObjectOffsetModule>& offset = m_Character ? m_Character->Optional().ObjectOffsetModule.Module()
-                                                            : nullptr)
+    if (const Ptr<ObjectOffsetModule>& offset =
+            m_Character ? m_Character->Optional().ObjectOffsetModule.Module() : nullptr)
         offset->ResetRotation();
 }
 

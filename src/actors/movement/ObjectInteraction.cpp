@@ -54,9 +54,8 @@ bool ObjectInteraction::TryObject(const Handle<InteractiveObject>& object) {
 void ObjectInteraction::AddTapObject(const Handle<ContactOrTapInteractionObject>& object) {
     const float sqrDistance = (object->GetTransform()->Position() - m_Character->GetPosition()).SqrMagnitude();
     std::erase_if(m_TapObjects, [](const TapObjectDistance& entry) { return !entry.obj; });
-    const auto farther = std::find_if(m_TapObjects.begin(), m_TapObjects.end(), [sqrDistance](const auto& entry) {
-        return entry.sqrDistance > sqrDistance;
-    });
+    const auto farther = std::find_if(m_TapObjects.begin(), m_TapObjects.end(),
+                                      [sqrDistance](const auto& entry) { return entry.sqrDistance > sqrDistance; });
     const bool first = farther == m_TapObjects.begin();
     m_TapObjects.insert(farther, {object, sqrDistance});
     if (first)
@@ -139,7 +138,8 @@ void ObjectInteraction::WalkAllInteractiveObjects(
 void ObjectInteraction::Update() {
     if (waitObjects.empty() || !m_Character)
         return;
-    std::erase_if(waitObjects, [this](const Handle<InteractiveObject>& object) { return !object || TryObject(object); });
+    std::erase_if(waitObjects,
+                  [this](const Handle<InteractiveObject>& object) { return !object || TryObject(object); });
 }
 
 } // namespace Velk

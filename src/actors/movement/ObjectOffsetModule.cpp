@@ -8,7 +8,8 @@ namespace Velk {
 
 void ObjectOffsetModule::OnAttach(Character& character) {
     m_Character = &character;
-    const Handle<MonsterModelSetting> setting = character.GetComponentInChildren<MonsterModelSetting>(Inactive::Include);
+    const Handle<MonsterModelSetting> setting =
+        character.GetComponentInChildren<MonsterModelSetting>(Inactive::Include);
     m_ModelTransformCache = setting ? setting->GetTransform() : nullptr;
     const float scale = m_ModelTransformCache ? m_ModelTransformCache->LossyScale().x : 1;
     m_LossyScaleRcp = scale != 0 ? 1 / scale : 1;
@@ -61,10 +62,9 @@ void ObjectOffsetModule::StartOffsetAnimation(const Vector3& start, const Vector
     m_TotalAnimationTime = 0;
     m_IsCurrentAnimationOffset = true;
     const Ptr<SequencePlayer> player = m_Character ? m_Character->GetSequencePlayer() : nullptr;
-    m_AnimationStep = player ? player->onForward.Subscribe(this, [this](MotionKey, float seconds) {
-        StepAnimation(seconds);
-    })
-                             : Subscription();
+    m_AnimationStep =
+        player ? player->onForward.Subscribe(this, [this](MotionKey, float seconds) { StepAnimation(seconds); })
+               : Subscription();
 }
 
 void ObjectOffsetModule::StepAnimation(float seconds) {
