@@ -263,7 +263,7 @@ void QuestManager::InitalizeQuest(Ptr<QuestStageModel> stage, Ptr<QuestCurrentFl
         m_QuestElapsedTimer = Make<QuestElapsedTimer>();
     }
     if (FreeWalkBoostController::CanCreate(*this))
-        m_FreeWalkBoostController = Make<FreeWalkBoostController>();
+        m_FreeWalkBoostController = Make<FreeWalkBoostController>(m_FreeWalkInfo);
     else if (stage_.QuestType == QuestType::RankingQuest)
         m_RankingQuestController = Make<RankingQuestController>();
 }
