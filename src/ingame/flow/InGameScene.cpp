@@ -23,10 +23,13 @@
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
+#include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
+#include "ingame/hud/UILockOnTarget.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
+#include "ingame/merge/UIMergeMountMonsterGimmick.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/popups/UICutInMessage.h"
 #include "ingame/popups/UIDungeonFloorStart.h"
@@ -60,6 +63,9 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::ResumeIngameInput, OnResumeIngameInput);
     VELK_SCENE_EVENT(InGameScene::SetupEvent::Complete, OnSetupComplete);
     VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
+    VELK_SCENE_EVENT(InGameScene::PickupEvent::ShowPickupButtonPop, ShowPickupButtonPop);
+    VELK_SCENE_EVENT(InGameScene::PickupEvent::TouchPickupButtonPop, TouchPickupButtonPop);
+    VELK_SCENE_EVENT(InGameScene::PickupEvent::HidePickupButtonPop, HidePickupButtonPop);
 }
 
 VELK_REGISTER(InGameScene::InputVirtualStickLockHandler) {}
@@ -162,12 +168,43 @@ Routine InGameScene::OnCreateSceneImpl() {
 void InGameScene::LoadPhaseOneHUD() {
     for (const HudLayout& layout : PHASE_ONE) {
         const Ptr<UIInstance> instance = LoadHUD(layout.path, layout.priority);
-        if (std::string_view(layout.path) == "New/Map/MiniMap")
+        const std::string_view path = layout.path;
+        if (path == "New/Map/MiniMap")
             instance->Setup<UIMiniMap>(Action<Handle<UIMiniMap>>(
                 this, [](const Handle<UIMiniMap>& miniMap) { GameManagerOfPlay()->UI()->SetMiniMap(miniMap); }));
-        if (std::string_view(layout.path) == "New/InGameMain/UIDamageNumberManager")
+        else if (path == "New/InGameMain/UIDamageNumberManager")
             SetupDamageNumbers(instance);
+        else if (path == "New/InGameMain/UILockOnTarget")
+            SetupLockOnTarget(instance);
+        else if (path == "New/InGameMain/UIMergeMountMonster")
+            instance->Setup<UIMergeMountMonsterGimmick>({this, [this](const Handle<UIMergeMountMonsterGimmick>& merge) {
+                                                             m_MergeMountMonster = merge;
+                                                             if (merge)
+                                                                 merge->ResetUI();
+                                                         }});
     }
+}
+
+void InGameScene::SetupLockOnTarget(const Ptr<UIInstance>& instance) {
+    instance->Setup<UILockOnTarget>(
+        {this, [this](const Handle<UILockOnTarget>& lockOn) {
+             if (!lockOn)
+                 return;
+             const auto onChangeUnit = [lockOn](const Ptr<PlayerUnit>& unit) {
+                 if (!lockOn)
+                     return;
+                 if (unit && unit->Player)
+                     lockOn->RegisterCharacter(unit->Player);
+                 GameManagerOfPlay()->UI()->SetLockOnTarget(lockOn);
+             };
+             const Ptr<PlayerUnitSet> party =
+                 CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+             if (!party)
+                 return;
+             party->onChangeUnit.Add(
+                 this, [onChangeUnit](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { onChangeUnit(unit); });
+             onChangeUnit(party->Current());
+         }});
 }
 
 void InGameScene::LoadPhaseTwoHUD() {
@@ -184,7 +221,12 @@ void InGameScene::LoadPhaseTwoHUD() {
     LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
     LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage);
     LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);
-    LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
+    m_GeneralButtonPopInstance = LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
+    m_GeneralButtonPopInstance->Setup<UIGeneralButtonPop>({this, [this](const Handle<UIGeneralButtonPop>& pops) {
+                                                               m_GeneralButtonPop = pops;
+                                                               if (pops)
+                                                                   pops->Reset();
+                                                           }});
     const Ptr<UIInstance> partyStatus = LoadHUD("New/InGameMain/UIInGamePartyStatus", Priority::UIInGamePartyStatus);
     SetupStatusWindows(LoadHUD("New/InGameMain/UIStatusWindowManager", Priority::UIStatusWindowManager));
     const Ptr<InGamePopupUIController> popups = GameManagerOfPlay()->UI()->PopupUIController();

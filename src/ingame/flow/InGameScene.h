@@ -8,7 +8,10 @@ namespace Velk {
 
 class IScreenshotBlurHolder;
 class MapTransitionInfo;
+class GimmickButtonPopInfo;
+class UIGeneralButtonPop;
 class UIInGamePartyStatus;
+class UIMergeMountMonsterGimmick;
 class UIInstance;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
@@ -113,6 +116,7 @@ private:
     void SetupDamageNumbers(const Ptr<UIInstance>& instance);
     void SetupStatusWindows(const Ptr<UIInstance>& instance);
     void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
+    void SetupLockOnTarget(const Ptr<UIInstance>& instance);
     void BindInGameActions();
     void EnableInGameActions(bool inGame);
     bool IsTopAndClear() const;
@@ -137,6 +141,11 @@ private:
     bool OnSetupHomeTopUI(const Value& param);
     bool OnReleaseHomeTopUI(const Value& param);
     bool OnSetupComplete(const Value& param);
+    // Pick-up buttons
+    bool ShowPickupButtonPop(const Value& param);
+    bool TouchPickupButtonPop(const Value& param);
+    bool HidePickupButtonPop(const Value& param);
+    void SetPickupButtonsInteractable(bool interactable);
     void OnHomeTopStart(const Action<>& keptOnStartScene);
     void OpenRankQuestListFromHome();
 
@@ -149,6 +158,9 @@ private:
     Action<> onFinishScene;
     Ptr<LockHandle> m_InputLock;
     Handle<UIInGamePartyStatus> m_PartyStatus;
+    Ptr<UIInstance> m_GeneralButtonPopInstance;
+    Handle<UIGeneralButtonPop> m_GeneralButtonPop;
+    Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
 };
 
 } // namespace Velk

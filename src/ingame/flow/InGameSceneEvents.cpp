@@ -5,11 +5,16 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/systemui/UIManager.h"
 #include "data/registry/UserManager.h"
+#include "ingame/challenge/UIDungeonMissionController.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
+#include "ingame/flow/InGameUI.h"
+#include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
+#include "ingame/hud/UILockOnTarget.h"
 #include "ingame/map/MapAnimationTransitionScene.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/merge/UIMergeMountMonsterGimmick.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/home/field/HomeController.h"
@@ -66,17 +71,23 @@ bool InGameScene::OnReleaseBlur(const Value&) {
 }
 
 bool InGameScene::OnTransitionMap(const Value&) {
-    VELK_PENDING("InGameScene::OnTransitionMap");
+    if (m_MergeMountMonster)
+        m_MergeMountMonster->ResetUI();
+    if (m_GeneralButtonPop)
+        m_GeneralButtonPop->Reset();
     return true;
 }
 
 bool InGameScene::OnAbortTemporaryUI(const Value&) {
-    VELK_PENDING("InGameScene::OnAbortTemporaryUI");
+    if (InGameManager::IsValid())
+        InGameManager::I()->UI()->DungeonMissionUIController()->AbortUI();
     return true;
 }
 
 bool InGameScene::OnRefreshTemporaryUI(const Value&) {
-    VELK_PENDING("InGameScene::OnRefreshTemporaryUI");
+    if (InGameManager::IsValid())
+        if (const Handle<UILockOnTarget>& lockOn = InGameManager::I()->UI()->LockOnTarget())
+            lockOn->Refresh();
     return true;
 }
 

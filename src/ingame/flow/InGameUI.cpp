@@ -1,8 +1,10 @@
 #include "ingame/flow/InGameUI.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "ingame/challenge/UIDungeonMissionController.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
+#include "ingame/hud/UILockOnTarget.h"
 #include "ingame/map/MapAnimationTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/popups/InGamePopupUIController.h"
@@ -20,7 +22,9 @@ void DispatchScene(InGameScene::Event event, const Value& param = {}) {
 
 } // namespace
 
-InGameUI::InGameUI() : m_PopupUIController(Make<InGamePopupUIController>()) {}
+InGameUI::InGameUI()
+    : m_PopupUIController(Make<InGamePopupUIController>()),
+      m_DungeonMissionUIController(Make<UIDungeonMissionController>()) {}
 
 Routine InGameUI::Initialize() {
     return {};

@@ -4,7 +4,9 @@ namespace Velk {
 
 class InGamePopupUIController;
 class MapAnimationTransitionInfo;
+class UIDungeonMissionController;
 class UIItemGetLogContainer;
+class UILockOnTarget;
 class UIMiniMap;
 
 /// Where in-game code finds the HUD that the in-game scene has loaded, and the popup controller. The HUD references
@@ -21,11 +23,17 @@ public:
 
     const Ptr<InGamePopupUIController>& PopupUIController() const { return m_PopupUIController; }
 
+    /// Runs the dungeon mission HUDs; made with this object.
+    const Ptr<UIDungeonMissionController>& DungeonMissionUIController() const { return m_DungeonMissionUIController; }
+
     const Handle<UIItemGetLogContainer>& ItemGetLog() const { return m_ItemGetLog; }
     void SetItemGetLog(Handle<UIItemGetLogContainer> log);
     /// The mini-map of the HUD; its button opens the pause menu.
     const Handle<UIMiniMap>& MiniMap() const { return m_MiniMap; }
     void SetMiniMap(Handle<UIMiniMap> miniMap);
+    /// The lock-on panel, set at every unit change once its layout has loaded.
+    const Handle<UILockOnTarget>& LockOnTarget() const { return m_LockOnTarget; }
+    void SetLockOnTarget(Handle<UILockOnTarget> lockOn) { m_LockOnTarget = std::move(lockOn); }
     /// The mini-map exists and is enabled.
     bool IsMiniMapEnabled() const;
 
@@ -37,6 +45,8 @@ public:
 
 private:
     Ptr<InGamePopupUIController> m_PopupUIController;
+    Ptr<UIDungeonMissionController> m_DungeonMissionUIController;
+    Handle<UILockOnTarget> m_LockOnTarget;
     Handle<UIItemGetLogContainer> m_ItemGetLog;
     Handle<UIMiniMap> m_MiniMap;
     Ptr<MapAnimationTransitionInfo> m_MapAnimationTransitionInfo;

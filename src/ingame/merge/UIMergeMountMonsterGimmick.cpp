@@ -1,0 +1,7 @@
+#include "ingame/merge/UIMergeMountMonsterGimmick.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIMergeMountMonsterGimmick) {}
+
+} // namespace Velk
