@@ -2,7 +2,8 @@
 
 #include "app/shell/GameManager.h"
 #include "ingame/boss/BossScenes.h"
-#include "ingame/popups/InGamePopupScenes.h"
+#include "ingame/pause/DungeonTicketListScene.h"
+#include "ingame/pause/InGamePauseScene.h"
 #include "outgame/gacha/GachaScenes.h"
 #include "outgame/quests/result/QuestResultScene.h"
 #include "outgame/settings/OptionMainScene.h"

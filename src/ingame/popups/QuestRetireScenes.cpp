@@ -11,7 +11,7 @@
 #include "engine/core/format/Format.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
-#include "ingame/popups/InGamePopupScenes.h"
+#include "ingame/pause/InGamePauseScene.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"

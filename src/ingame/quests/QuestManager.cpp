@@ -1,4 +1,5 @@
 #include "ingame/quests/QuestManager.h"
+#include "ingame/pause/InGamePause.h"
 
 #include "actors/character/CharacterManager.h"
 #include "actors/control/PlayerActionRecord.h"
@@ -150,6 +151,12 @@ QuestManager::~QuestManager() = default;
 
 void QuestManager::OnRelease() {}
 
+const Ptr<InGamePauseTempData>& QuestManager::QuestPauseTempData() {
+    if (!m_QuestPauseTempData)
+        m_QuestPauseTempData = Make<InGamePauseTempData>();
+    return m_QuestPauseTempData;
+}
+
 // Entering.
 
 void QuestManager::StartQuest(int32_t questId, Action<> onEnterApiComplete, bool isNextQuest, bool isFadeOut,
@@ -205,6 +212,7 @@ Routine QuestManager::EnterQuest(int32_t questId, Action<> onEnterApiComplete, b
 void QuestManager::StartQuest(Ptr<QuestStageModel> stage, Ptr<QuestCurrentFloorModel> floor,
                               Ptr<QuestProgressModel> progress, Ptr<QuestOtherDataModel> otherData, bool isNextQuest) {
     InitalizeQuest(stage, std::move(floor), std::move(progress), std::move(otherData));
+    m_QuestPauseTempData = nullptr;
     if (!stage)
         return;
     // Entered afresh: the time saved by any earlier quest must not be taken for this one after a restart.

@@ -16,6 +16,7 @@ class PlayerUnit;
 
 class DefenseQuestController;
 class DungeonReviveInfo;
+class InGamePauseTempData;
 class FreeWalkBoostController;
 class FreeWalkChallengeController;
 class ISituationCondition;
@@ -98,6 +99,8 @@ public:
     const Ptr<FreeWalkQuestStageModel>& FreeWalkInfo() const { return m_FreeWalkInfo; }
     const Ptr<PlayerActionRecord>& GetPlayerActionRecord() const { return m_PlayerActionRecord; }
     const Ptr<DungeonReviveInfo>& ReviveInfo() const { return m_ReviveInfo; }
+    /// What the pause menu last showed in this quest; made on first use, dropped when the next quest starts.
+    const Ptr<InGamePauseTempData>& QuestPauseTempData();
     const Ptr<QuestResultData>& ResultData() const { return m_QuestResultData; }
     const Ptr<DefenseQuestController>& GetDefenseQuestController() const { return m_DefenseQuestController; }
     const Ptr<RankingQuestController>& GetRankingQuestController() const { return m_RankingQuestController; }
@@ -248,6 +251,7 @@ private:
     Ptr<FreeWalkQuestStageModel> m_FreeWalkInfo;
     Ptr<PlayerActionRecord> m_PlayerActionRecord;
     Ptr<DungeonReviveInfo> m_ReviveInfo;
+    Ptr<InGamePauseTempData> m_QuestPauseTempData;
     Ptr<QuestResultData> m_QuestResultData;
     Ptr<DefenseQuestController> m_DefenseQuestController;
     Ptr<FreeWalkBoostController> m_FreeWalkBoostController;

@@ -1,5 +1,5 @@
 #include "app/root/GameCommonScene.h"
-#include "ingame/popups/InGamePopupScenes.h"
+#include "ingame/pause/InGamePauseScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"

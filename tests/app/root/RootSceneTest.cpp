@@ -7,7 +7,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameStateManager.h"
-#include "ingame/popups/InGamePopupScenes.h"
+#include "ingame/pause/InGamePauseScene.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"

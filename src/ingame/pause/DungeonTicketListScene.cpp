@@ -1,8 +1,7 @@
-#include "ingame/popups/InGamePopupScenes.h"
+#include "ingame/pause/DungeonTicketListScene.h"
 
 namespace Velk {
 
-VELK_REGISTER(InGamePauseScene) {}
 VELK_REGISTER(DungeonTicketListScene) {}
 
 } // namespace Velk

@@ -1,0 +1,196 @@
+#include "ingame/pause/InGamePauseScene.h"
+
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "data/stages/QuestStageRecords.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
+#include "ingame/map/UIMiniMap.h"
+#include "ingame/pause/InGamePause.h"
+#include "ingame/pause/InGamePauseViewModel.h"
+#include "ingame/popups/QuestRetire.h"
+#include "ingame/popups/QuestRetireScenes.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "outgame/settings/OptionMainScene.h"
+#include "presentation/graphics/ScreenshotBlur.h"
+
+namespace Velk {
+
+VELK_REGISTER(InGamePauseSceneParameter) {}
+
+VELK_REGISTER(InGamePauseScene) {
+    VELK_SCENE_EVENT(InGamePauseScene::Event::Close, Close);
+    VELK_SCENE_EVENT(InGamePauseScene::Event::ReturnHome, OnReturnHome);
+}
+
+namespace {
+
+constexpr int LAYOUT_PRIORITY = 50;
+constexpr int BLUR_PRIORITY = -1;
+
+Handle<UIMiniMap> MiniMap() {
+    return UIManager::IsValid() ? UIManager::I()->MiniMap : nullptr;
+}
+
+void SetPauseSituation(bool active) {
+    if (InGameManager::IsValid() && InGameManager::I()->Situation())
+        InGameManager::I()->Situation()->SetActive(InGameSituation::Pause, active);
+}
+
+} // namespace
+
+Routine InGamePauseScene::OnPrepare(Handle<GameScene> previousScene) {
+    SetPauseSituation(true);
+    m_Pause = InGamePause::Create();
+    if (GameManager::IsValid()) {
+        GameManager::I()->Pause(true);
+        m_IsGamePause = true;
+    }
+    return UIScene::OnPrepare(std::move(previousScene));
+}
+
+Routine InGamePauseScene::OnCreateSceneImpl() {
+    const Ptr<UIInstance> layout = UI()->Load(PrefabPath, false, LAYOUT_PRIORITY);
+    // A kept detail tab shows its content at once: the detail is asked for before the view model is made.
+    const MenuType kept = m_Pause->TempData()->OpenedMenu;
+    if (!m_Pause->IsRankingQuest() && (kept == MenuType::DetailQuest || kept == MenuType::DetailExplore)) {
+        const auto api = Make<QuestDetailApi>();
+        api->Param->QuestId = m_Pause->QuestId();
+        const auto answer = Request(api);
+        co_await answer;
+        if (answer->Succeeded())
+            m_Pause->CacheDetail(answer->GetValue());
+    }
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    CreateViewModel();
+    layout->SetViewModel(m_ViewModel);
+    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+}
+
+void InGamePauseScene::StartImpl() {
+    if (const Ptr<IScreenshotBlurHolder> held = std::exchange(m_ScreenshotBlurHolder, nullptr))
+        held->Release();
+    if (UIManager::IsValid())
+        m_ScreenshotBlurHolder = UIManager::I()->CaptureBlurImage();
+    if (const Handle<UIMiniMap> miniMap = MiniMap())
+        miniMap->Hide();
+}
+
+void InGamePauseScene::FinishImpl() {
+    if (const Ptr<IScreenshotBlurHolder> held = std::exchange(m_ScreenshotBlurHolder, nullptr))
+        held->Release();
+    if (const Handle<UIMiniMap> miniMap = MiniMap())
+        miniMap->Show();
+    if (std::exchange(m_IsGamePause, false) && GameManager::IsValid())
+        GameManager::I()->Resume();
+    SetPauseSituation(false);
+}
+
+void InGamePauseScene::CreateViewModel() {
+    m_ViewModel = Manage(Make<InGamePauseViewModel>());
+    m_ViewModel->Setup(m_Pause);
+    m_ViewModel->OnClickClose.Add(this, [this] { CompleteOnce(); });
+    m_ViewModel->OnClickOption.Add(this, [this] { Push<OptionMainScene>(); });
+    m_ViewModel->OnClickRetire.Add(this, [this] { Retire(); });
+    m_ViewModel->OnClickReturnHome.Add(this, [this] { ReturnHome(); });
+    if (m_Pause->IsRankingQuest()) {
+        m_ActiveMenuType = MenuType::RankingQuest;
+        return;
+    }
+    m_ViewModel->OnClickMenuTab.Add(this, [this](MenuType tab) { OnClickTab(tab); });
+    m_ActiveMenuType = m_Pause->TempData()->OpenedMenu;
+    m_ViewModel->UpdateTab(m_ActiveMenuType);
+}
+
+void InGamePauseScene::OnClickTab(MenuType tab) {
+    m_ActiveMenuType = tab;
+    if ((tab == MenuType::DetailQuest || tab == MenuType::DetailExplore) && !m_Pause->TryGetDetail()) {
+        UI()->SetInteractable(false, false);
+        const auto api = Make<QuestDetailApi>();
+        api->Param->QuestId = m_Pause->QuestId();
+        // Shown once answered; a failed request keeps the tab and gives the layout back.
+        Request(api)->Observe(this, [this, tab](const Ptr<QuestDetailResponse>& detail, const Error& error) {
+            if (!error)
+                m_Pause->CacheDetail(detail);
+            m_ViewModel->UpdateTab(tab);
+            UI()->SetInteractable(true, false);
+        });
+        return;
+    }
+    m_ViewModel->UpdateTab(tab);
+}
+
+void InGamePauseScene::Retire() {
+    const Ptr<QuestStageModel>& quest = m_Pause->QuestModel();
+    if (quest && quest->QuestType == QuestType::FreeWalkQuest) {
+        CommonDialogParam::YesNo(TextHolder::HeadingTxt(TextIdHeading::RetireConfirm),
+                                 TextHolder::SystemTxt(TextIdSystem::RetiredFromTheSearch))
+            ->OnSubmit({this, [this] { OnReturnHome(); }})
+            ->Show();
+        return;
+    }
+    if (const Ptr<Parameter> param = Param(); param && param->ReplaceRetire) {
+        param->ReplaceRetire();
+        return;
+    }
+    const auto retire = Make<QuestRetire>(m_Pause->ObtainItem());
+    retire->onRetire.Add(this, [this] { CompleteOnce(); });
+    if (!m_Pause->IsRankingQuest()) {
+        const auto confirm = Make<QuestRetireConfirmSceneParameter>();
+        confirm->Retire = retire;
+        confirm->OnSubmitAction = {this, [this] { UI()->SetVisibility(false); }};
+        Push<QuestRetireConfirmScene>(confirm);
+        return;
+    }
+    CommonDialogParam::YesNo(TextHolder::HeadingTxt(TextIdHeading::RetireConfirm),
+                             TextHolder::SystemTxt(TextIdSystem::ConfirmRetire))
+        ->OnSubmit({this,
+                    [this, retire] {
+                        UI()->SetVisibility(false);
+                        retire->isRankingQuest = true;
+                        Push<QuestRetireScene>(retire);
+                    }})
+        ->Show();
+}
+
+void InGamePauseScene::ReturnHome() {
+    if (m_Pause->IsLockFreeWalkReturn()) {
+        CommonDialogParam::Ok("", TextHolder::SystemTxt(TextIdSystem::EndFreeWalkQuestLockText),
+                              TextHolder::ButtonTxt(TextIdButton::Close))
+            ->Show();
+        return;
+    }
+    Push<QuestReturnHomeConfirmScene>(Make<QuestRetire>(m_Pause->ObtainItem()));
+}
+
+bool InGamePauseScene::Escape() {
+    if (!IsActive() || m_IsComplete)
+        return false;
+    CompleteOnce();
+    return true;
+}
+
+void InGamePauseScene::CompleteOnce() {
+    if (std::exchange(m_IsComplete, true))
+        return;
+    Complete();
+}
+
+bool InGamePauseScene::Close(const Value&) {
+    CompleteOnce();
+    return true;
+}
+
+bool InGamePauseScene::OnReturnHome(const Value&) {
+    CompleteOnce();
+    if (QuestManager::IsValid())
+        QuestManager::I()->CompleteQuest(0, 0);
+    return true;
+}
+
+} // namespace Velk
