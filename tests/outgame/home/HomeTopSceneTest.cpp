@@ -1,11 +1,14 @@
 #include "outgame/home/HomeTopScene.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "data/account/ProgressRecords.h"
 #include "data/breeding/BreedingRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/TownPerformances.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/home/field/HomeController.h"
+#include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -30,8 +33,9 @@ struct HomeTopSceneTest : testing::Test {
         SignIn(userId);
     }
 
-    void Open() {
+    void Open(Handle<HomeController> field = nullptr) {
         const auto param = Make<HomeTopSceneParam>();
+        param->homeController = field;
         param->onComplete = [this] { ++created; };
         param->onStartScene = [this] { ++started; };
         home = PushScreen<HomeTopScene>(Value(param));
@@ -122,6 +126,39 @@ TEST_F(HomeTopSceneTest, AFailedHatchLeavesTheEggsForLaterAndTheHomeStarts) {
     EXPECT_EQ(server.Requests("/api/mount-monster/hatch-egg").size(), 1u);
     EXPECT_EQ(started, 1) << "the home goes on without the births";
     EXPECT_FALSE(home->IsRunningHatching()) << "a later visit may hatch them";
+}
+
+TEST_F(HomeTopSceneTest, RankUpsShowOneAfterTheOtherEachEndedByATapBeforeTheHomeStarts) {
+    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    field->SetUserContentFlag({Record<UserGameContentFlagModel>(R"({"Type": 1, "Value": 2})"),
+                               Record<UserGameContentFlagModel>(R"({"Type": 5, "Value": 1})"),
+                               Record<UserGameContentFlagModel>(R"({"Type": 2, "Value": 5})")});
+    Open(field);
+    ArriveInTown();
+    struct Popup {
+        const char* title;
+        const char* rank;
+    };
+    const Popup popups[] = {{"Quest Rank Up!", "2"}, {"Hard Rank Up!", "5"}};
+    size_t shown = 0;
+    for (const Popup& popup : popups) {
+        SettleScreens();
+        ASSERT_TRUE(TopScreen().As<QuestRankUpPopupScene>()) << popup.title;
+        EXPECT_EQ(TextOfUI("Body/Title"), popup.title);
+        EXPECT_EQ(TextOfUI("Body/Rank/Value"), popup.rank);
+        SettleNetwork();
+        EXPECT_EQ(server.Requests("/api/rank-quest/check-rank-up-performance").size(), ++shown)
+            << "each popup tells the server once it shows";
+        if (shown == 1)
+            screen.Screenshot("rank-up");
+        EXPECT_EQ(started, 0);
+        RunSeconds(1);
+        Tap(FindUI("Tap"));
+        Tap(FindUI("Tap"));
+        SettleScreens();
+    }
+    EXPECT_FALSE(TopScreen().As<QuestRankUpPopupScene>()) << "the stamp flag has no popup, and a second tap no effect";
+    EXPECT_EQ(started, 1);
 }
 
 } // namespace
