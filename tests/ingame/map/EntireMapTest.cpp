@@ -2,10 +2,15 @@
 #include "data/maps/MapModel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/map/entiremap/EntireMapControllers.h"
+#include "ingame/map/entiremap/EntireMapMarkers.h"
 #include "ingame/map/entiremap/EntireMapParameter.h"
 #include "ingame/map/entiremap/EntireMapWindow.h"
+#include "ingame/map/entiremap/UIEntireMap.h"
 #include "ingame/map/minimap/MiniMapAreaData.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/map/minimap/MiniMapImages.h"
@@ -275,6 +280,146 @@ TEST_F(EntireMap, LookAtTheField) {
     }));
     RunSeconds(1);
     screen.Screenshot("entire-map");
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The pause menu's map over the mini-map's own data.
+struct PauseEntireMap : testing::Test {
+    PauseEntireMap() {
+        StartScreens();
+        const Handle<SceneObject> page = ShowPage(
+            R"("/MiniMap": {"template": "UI/New/Map/MiniMap"}, "/Pause": {"template": "UI/New/Map/PauseEntireMap"})");
+        miniMap = page->GetComponentInChildren<UIMiniMap>();
+        entireMap = page->GetComponentInChildren<UIEntireMap>(Inactive::Include);
+        SceneObject::Create("Eye")->AddComponent<Camera>()->isMain = true;
+    }
+
+    void Initialize(MapType type) {
+        const auto map = Make<MapModel>();
+        map->MapId = FIELD;
+        map->Type = type;
+        map->Name = "Greenway Field";
+        miniMap->StartRoutine(miniMap->Initialize(Make<PlayerUnitSet>(), map, {}));
+        ASSERT_TRUE(RunUntil([&] { return miniMap->IsInitalized(); }));
+    }
+
+    void Open() {
+        miniMap->HideMapImageAndIcon();
+        entireMap->SetupByIngamePause(miniMap->EntireMapParameter());
+        RunFrames(2);
+    }
+
+    Handle<SceneObject> Part(std::string_view path) const { return entireMap->GetSceneObject()->Find(path); }
+    Handle<Button> TravelButton() const { return Part("Travel")->GetComponent<Button>(); }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<UIMiniMap> miniMap;
+    Handle<UIEntireMap> entireMap;
+};
+
+TEST_F(PauseEntireMap, StaysHiddenUntilSetUpAndShowsTheMapsNameWithoutAFloorOnAField) {
+    const Handle<CanvasGroup> group = entireMap->GetComponent<CanvasGroup>();
+    EXPECT_EQ(group->Alpha(), 0);
+    Initialize(MapType::Field);
+    Open();
+    EXPECT_TRUE(entireMap->IsFinishedSetup());
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_TRUE(group->Interactable());
+    EXPECT_EQ(Part("Header/Title")->GetComponent<Text>()->GetText(), "Greenway Field");
+    EXPECT_EQ(Part("Header/Floor/Count")->GetComponent<Text>()->GetText(), "");
+    EXPECT_FALSE(Part("Header/Floor")->IsActiveSelf());
+    EXPECT_FALSE(TravelButton()->Interactable());
+
+    entireMap->ChangeShowMap(FIELD + 1);
+    EXPECT_FALSE(entireMap->IsFinishedSetup()) << "another map stops the drawing";
+}
+
+TEST_F(PauseEntireMap, ATeleportTapMovesTheFocusAndOffersTravelOnlyWhileFastTravelIsOn) {
+    Initialize(MapType::Dungeon);
+    const Ptr<MapIconInfo> shrine = miniMap->AddStaticIcon("", MapIconType::Shrine, {10, 0, 0}, true);
+    const Ptr<MapIconInfo> warp =
+        miniMap->AddDungeonTeleportIcon("", true, MapIconType::DungeonFloorWarp, nullptr, {20, 0, 30});
+    const Ptr<MapIconInfo> hidden =
+        miniMap->AddDungeonTeleportIcon("", false, MapIconType::DungeonFloorWarp, nullptr, {-20, 0, 30});
+    Open();
+
+    entireMap->OnTapIcon(shrine);
+    EXPECT_FALSE(entireMap->CurrentTeleport()) << "a shrine is no travel point";
+    EXPECT_FALSE(Part("Map/Window/Contents/Focus")->IsActiveSelf());
+
+    entireMap->OnTapIcon(warp);
+    EXPECT_EQ(entireMap->CurrentTeleport(), warp);
+    EXPECT_TRUE(Part("Map/Window/Contents/Focus")->IsActiveSelf());
+    EXPECT_TRUE(TravelButton()->Interactable());
+    RunFrames(21);
+    EXPECT_NEAR(entireMap->Window()->CurrentDrawRect().Center().x, 20, 0.01f);
+    EXPECT_NEAR(entireMap->Window()->CurrentDrawRect().Center().y, 30, 0.01f);
+
+    EntireMapParameter::SetActiveFastTravel(false);
+    Open();
+    entireMap->OnTapIcon(warp);
+    EXPECT_EQ(entireMap->CurrentTeleport(), warp);
+    EXPECT_FALSE(TravelButton()->Interactable());
+    (void)hidden;
+}
+
+TEST_F(PauseEntireMap, TheFocusMarkerKeepsItsScreenSizeAtEveryZoomAndPulsesBetween40And60) {
+    Initialize(MapType::Field);
+    Open();
+    entireMap->SetFocusPosition({0, 0});
+    const Handle<UIEntireMapFocusIcon> focus = entireMap->GetComponentInChildren<UIEntireMapFocusIcon>();
+    float smallest = 100, largest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const float size = focus->GetRectTransform()->SizeDelta().x;
+        smallest = std::min(smallest, size);
+        largest = std::max(largest, size);
+        const float zoom = entireMap->Window()->ZoomValue();
+        EXPECT_NEAR(focus->GetTransform()->LocalScale().x * zoom, 1, 0.0001f);
+    }
+    EXPECT_NEAR(smallest, 40, 0.5f);
+    EXPECT_NEAR(largest, 60, 0.5f);
+}
+
+TEST_F(PauseEntireMap, LookAtTheFieldInThePauseMenu) {
+    OffScreen screen;
+    Initialize(MapType::Field);
+    miniMap->AddStaticIcon("", MapIconType::QuestTarget, {40, 0, 60}, true);
+    miniMap->AddStaticIcon("", MapIconType::Building, {-50, 0, -30}, true);
+    Open();
+    entireMap->SetFocusPosition({-50, -30});
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        const auto& images = entireMap->GetComponentInChildren<EntireMapImageController>()->Images();
+        return std::ranges::any_of(images, [](const Handle<UIMapImage>& image) { return image->EnableImage(); });
+    }));
+    RunSeconds(1);
+    screen.Screenshot("pause-entire-map");
+}
+
+TEST(EntireMapUserMarkerCursor, EasesToItsEndOverFiveFramesThenReports) {
+    StartScreens();
+    const Handle<SceneObject> page =
+        ShowPage(R"("/Cursor": {"RectTransform": {"size": 10}, "EntireMapUserMarkerCursor": {}})");
+    const Handle<EntireMapUserMarkerCursor> cursor = page->GetComponentInChildren<EntireMapUserMarkerCursor>();
+    int finished = 0;
+    cursor->AnimPosition({}, {100, 0, 0}, {cursor, [&] { ++finished; }});
+    std::vector<float> places{cursor->GetTransform()->LocalPosition().x};
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames(1);
+        places.push_back(cursor->GetTransform()->LocalPosition().x);
+    }
+    const std::vector<float> expected{62, 84.8f, 93.92f, 97.568f, 99.0272f};
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        EXPECT_NEAR(places[index], expected[index], 0.001f) << index;
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(cursor->IsAnimating());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ingame/map/entiremap/EntireMapBinders.h"
 
 #include "ingame/map/entiremap/EntireMapControllers.h"
+#include "ingame/map/entiremap/EntireMapMarkers.h"
 #include "ingame/map/entiremap/EntireMapParameter.h"
 
 namespace Velk {
@@ -9,6 +10,20 @@ VELK_REGISTER(EntireMapControllerBinder) {}
 VELK_REGISTER(EntireMapControllerVisualBinder) {}
 VELK_REGISTER(EntireMapIconFilterBinder) {}
 VELK_REGISTER(EntireMapIconClickCommand) {}
+
+VELK_REGISTER(EntireMapFocusIconActivateBinder) {
+    VELK_FIELDS(m_Ctrl);
+}
+
+void EntireMapFocusIconActivateBinder::OnAwake() {
+    if (!m_Ctrl)
+        m_Ctrl = GetComponent<UIEntireMapFocusController>();
+}
+
+void EntireMapFocusIconActivateBinder::OnValueChanged(const bool& value) {
+    if (m_Ctrl)
+        m_Ctrl->SetActive(value);
+}
 
 void EntireMapControllerBinder::OnAwake() {
     m_Controller = GetComponent<EntireMapController>();

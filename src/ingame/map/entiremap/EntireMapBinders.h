@@ -9,6 +9,7 @@ namespace Velk {
 
 class EntireMapController;
 class EntireMapParameter;
+class UIEntireMapFocusController;
 
 /// Shows the map that the property holds on the entire map beside it.
 class EntireMapControllerBinder : public DataBinding::Binder<Ptr<EntireMapParameter>> {
@@ -41,6 +42,17 @@ protected:
 private:
     VELK_REFLECT(EntireMapIconFilterBinder);
     Handle<EntireMapController> m_Controller;
+};
+
+/// Shows or hides the focus marker of the focus controller beside it, or of the one the layout names.
+class EntireMapFocusIconActivateBinder : public DataBinding::Binder<bool> {
+protected:
+    void OnAwake() override;
+    void OnValueChanged(const bool& value) override;
+
+private:
+    VELK_REFLECT(EntireMapFocusIconActivateBinder);
+    Handle<UIEntireMapFocusController> m_Ctrl;
 };
 
 /// Executes with the icon tapped on the entire map beside it, or with none.
