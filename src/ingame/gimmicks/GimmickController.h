@@ -90,6 +90,11 @@ public:
         VELK_PENDING("GimmickController::IsExistMergeMoumonGimmick");
         return false;
     }
+    /// The merge points of defeated mount monsters whose merge succeeded and that still wait.
+    std::vector<Handle<DeadMountMonsterGimmickObject>> GetSuccessMergeMoumonGimmicks() const {
+        VELK_PENDING("GimmickController::GetSuccessMergeMoumonGimmicks");
+        return {};
+    }
     /// A merge point for the map enemy is coming.
     void NotifyScheduleMergeMapEnemyId(int32_t /*mapEnemyId*/) {
         VELK_PENDING("GimmickController::NotifyScheduleMergeMapEnemyId");
