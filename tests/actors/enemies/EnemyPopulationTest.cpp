@@ -1,8 +1,11 @@
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/enemies/DivideArea.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
@@ -103,6 +106,67 @@ TEST_F(EnemyPopulationTest, TheFirstPopBringsTheEnemiesOfTheNineCellsAroundTheSt
         }
         EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(manager->EnemyList().size()));
     }
+}
+
+// As the player walks, every check of its cell keeps the enemies of the 3x3 cells around it: a straight step and a
+// diagonal one trade the cells behind for those ahead, standing still changes nothing, and a warp brings a new nine.
+// A second lap of the same walk takes every body from the pool.
+TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBuildsNothing) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    ASSERT_EQ(characters->CurrentPlayerCharacter(), player);
+
+    constexpr int REACH = 4;
+    std::string points;
+    int32_t no = 1;
+    for (int x = -REACH; x <= REACH; ++x) {
+        for (int z = -REACH; z <= REACH; ++z) {
+            points += (no > 1 ? "," : "") +
+                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
+            ++no;
+        }
+    }
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    Populate({Group(1, 0, points)}, start);
+
+    struct Step {
+        const char* name;
+        Vector3 to;
+        int32_t cx, cz;
+    };
+    const std::vector<Step> walk = {
+        {"a straight step east", {75, 0, 25}, 1, 0}, {"a diagonal step north-east", {125, 0, 75}, 2, 1},
+        {"standing still", {126, 0, 76}, 2, 1},      {"a straight step south", {125, 0, -25}, 2, 0},
+        {"a warp", {-175, 0, -175}, -3, -3},         {"a warp back to the start", start, 0, 0},
+    };
+    const auto expected = [&](int32_t cx, int32_t cz) {
+        std::set<std::pair<int32_t, int32_t>> cells;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                if (std::abs(cx + dx) <= REACH && std::abs(cz + dz) <= REACH) {
+                    cells.insert({cx + dx, cz + dz});
+                }
+            }
+        }
+        return cells;
+    };
+    ASSERT_EQ(LiveCells(), expected(0, 0));
+    std::vector<int> buildsAfterLap;
+    for (int lap = 0; lap < 2; ++lap) {
+        for (const Step& step : walk) {
+            player->GetTransform()->SetPosition(step.to);
+            EXPECT_TRUE(RunUntil([&] { return LiveCells() == expected(step.cx, step.cz); }, 3))
+                << step.name << " on lap " << lap;
+            RunSeconds(1);
+            EXPECT_EQ(LiveCells(), expected(step.cx, step.cz)) << step.name << " on lap " << lap << ", settled";
+            EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(expected(step.cx, step.cz).size())) << step.name;
+        }
+        buildsAfterLap.push_back(builds);
+    }
+    EXPECT_EQ(buildsAfterLap[1], buildsAfterLap[0]) << "the second lap found every body in the pool";
 }
 
 TEST_F(EnemyPopulationTest, TheKthDeathOfAUnitTakesItsKthDropAndTheLastDeathAnnihilatesTheGroup) {
