@@ -142,8 +142,12 @@ void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {
                                                              builder.FindAsset<EnemyAdditionalSequenceAsset>()));
 }
 
-void Setups::MonsterPatternSetup(CharacterBuilder&, const MonsterBuildParam&) {
-    VELK_PENDING("CharacterBuildSetupExtensions::MonsterPatternSetup");
+void Setups::MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param) {
+    auto setup = Make<Velk::MonsterPatternSetup>();
+    if (param.HasPattern())
+        setup->SetMountMonsterPatternTexture(builder.FindAsset<Velk::MountMonsterPatternTextureAsset>())
+            ->SetDesign(param.Design);
+    builder.AddSetup(setup);
 }
 
 void Setups::GradeEffect(CharacterBuilder& builder, int grade, MountType mountType) {

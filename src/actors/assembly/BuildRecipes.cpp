@@ -1,3 +1,4 @@
+#include "actors/appearance/SpringBones.h"
 #include "actors/assembly/BuildEntries.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
@@ -30,6 +31,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
         Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     Setups::WeaponSetup(*builder, mounted);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, mounted);
     Setups::BattleStateSetup(*builder, false);
     if (mounted) {
         Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
@@ -70,6 +72,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Setups::EnemyAnimationTransitionSetup(*builder);
     Setups::EnemyAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
     builder->AddSetup(Make<EnemyControllerSetup>(behaviourTree, searchTree));
     return builder;

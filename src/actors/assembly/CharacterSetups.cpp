@@ -2,6 +2,7 @@
 
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/BodyEffectModule.h"
+#include "actors/character/ChangeColorModule.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterStateModules.h"
@@ -244,7 +245,7 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
         slots.EnemyBattleLog.Attach(Make<EnemyBattleLogModule>());
     slots.HitStopModule.Attach(Make<HitStopModule>());
     slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
-    VELK_PENDING("EnemyModuleSetup: the colour change");
+    slots.ChangeColorModule.Attach(Make<ChangeColorModule>());
     if (unit && unit->Enemy() && unit->IsThreat()) {
         slots.GroundingSlopeModule.Attach(Make<GroundingSlopeModule>());
         character->AttachModule(Make<RegeneHealModule>());

@@ -1,6 +1,8 @@
 #include "actors/assembly/MountMonsterPattern.h"
 
 #include "actors/appearance/ShaderProperties.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
 #include "data/monsters/MonsterRecords.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -26,6 +28,12 @@ void MountMonsterPatternParameter::Apply(Material& material) const {
     material.SetTextureOffset(ShaderProperties::MultiTex(), m_Design->GetOffset());
     material.SetFloat(ShaderProperties::AddAndMulPower(), m_Design->Power);
     material.SetFloat(ShaderProperties::MultiTexRotate(), m_Design->Rotate);
+}
+
+void MonsterPatternSetup::Process(const Handle<Character>& character) {
+    const Ptr<Texture> texture = m_MountMonsterPatternTexture ? m_MountMonsterPatternTexture->GetAsset() : nullptr;
+    const Ptr<MonsterDesignModel> design = m_MountMonsterPatternTexture ? m_Design : nullptr;
+    character->GetCharacterRenderer()->SetPatternTexture(MountMonsterPatternParameter(texture, design));
 }
 
 AssetPath::AssetPathData MountMonsterPatternTextureAsset::CreateAssetName() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/ICharacterAsset.h"
+#include "actors/assembly/ICharacterSetup.h"
 #include "assets/resources/ResourceLoader.h"
 
 namespace Engine {
@@ -43,6 +44,25 @@ public:
 private:
     std::string m_TextureName;
     ResourceHolderLoader<Texture> m_Loader;
+};
+
+/// Hands a mount monster's pattern texture and design to the character's renderer; without them it switches the
+/// pattern of the pattern materials off.
+class MonsterPatternSetup final : public Object, public ICharacterSetup {
+public:
+    Ptr<MonsterPatternSetup> SetDesign(Ptr<MonsterDesignModel> design) {
+        m_Design = std::move(design);
+        return Ptr<MonsterPatternSetup>(this);
+    }
+    Ptr<MonsterPatternSetup> SetMountMonsterPatternTexture(Ptr<MountMonsterPatternTextureAsset> asset) {
+        m_MountMonsterPatternTexture = std::move(asset);
+        return Ptr<MonsterPatternSetup>(this);
+    }
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<MountMonsterPatternTextureAsset> m_MountMonsterPatternTexture;
+    Ptr<MonsterDesignModel> m_Design;
 };
 
 } // namespace Velk

@@ -2,24 +2,39 @@
 
 #include "actors/character/CharacterModule.h"
 #include "engine/math/Color.h"
+#include "engine/render/PropertyBlock.h"
 
 namespace Velk {
 
-/// Blends a shader colour of the character from a start colour to an end colour over a time.
-class ChangeColorModule : public CharacterModule {
+/// Moves the character's emission colour from a start colour to an end colour over a time, optionally writing the
+/// start colour back at the end; a death, or a change of motion when asked, ends it early.
+class ChangeColorModule : public CharacterModule, public ITickModule {
 public:
-    /// Records the time and the reset rules, and switches the module on.
-    void Start(float /*time*/, bool /*resetOnFinished*/, bool /*resetOnChangeSequence*/) {
-        VELK_PENDING("ChangeColorModule::Start");
-    }
+    void SetColorChanger(const Color& startColor, const Color& endColor, PropertyId shaderProperties);
+    /// Records the time and the reset rules, and switches the module on. Ending on a change of motion also writes
+    /// the start colour back.
+    void Start(float time, bool resetOnFinished, bool resetOnChangeSequence);
+    void Update() override;
 
     bool m_EnableColorChange = false;
     Color m_StartColor;
     Color m_EndColor;
-    std::vector<std::string> m_ShaderProperties;
+    PropertyId m_ShaderProperties;
 
 protected:
     bool DefaultActiveState() const override { return false; }
+    void OnAttach(Character& character) override;
+    void OnActive() override;
+    void OnDeactive() override;
+
+private:
+    Handle<Character> m_Character;
+    float m_StartTime = 0;
+    float m_TimeLeft = 0;
+    bool m_IsResetOnFinished = false;
+    bool m_IsResetOnChangeSequence = false;
+    Subscription m_OnDied;
+    Subscription m_OnChangeSequence;
 };
 
 } // namespace Velk

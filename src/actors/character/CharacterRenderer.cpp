@@ -1,5 +1,6 @@
 #include "actors/character/CharacterRenderer.h"
 
+#include "actors/appearance/SpringBones.h"
 #include "engine/animation/SpringBone.h"
 #include "engine/core/Clock.h"
 #include "engine/core/random/Random.h"
@@ -271,6 +272,18 @@ void CharacterRenderer::DoStableBone() {
         m_MainSpringManager->Settle();
     if (m_SubSpringManager)
         m_SubSpringManager->Settle();
+}
+
+void CharacterRenderer::SetSpringStabilizer(bool doStableAngle) {
+    for (const Handle<SpringManager>& manager : {m_MainSpringManager, m_SubSpringManager}) {
+        if (!manager)
+            continue;
+        Handle<SpringStabilizer> stabilizer = manager->GetComponent<SpringStabilizer>();
+        if (!stabilizer)
+            stabilizer = manager->GetSceneObject()->AddComponent<SpringStabilizer>();
+        if (doStableAngle)
+            stabilizer->ActivateAngleStable();
+    }
 }
 
 void CharacterRenderer::Update(const Vector3&, float) {

@@ -87,6 +87,8 @@ public:
 
     /// Puts the spring bones of both models back at rest at once.
     void DoStableBone();
+    /// Gives each model's spring manager a stabiliser, once; `doStableAngle` also settles on sharp turns.
+    void SetSpringStabilizer(bool doStableAngle);
 
     /// Fades the character out when the camera comes close.
     void SetCameraFadeEnabled(bool enabled) { m_CameraFadeEnabled = enabled; }

@@ -6,7 +6,7 @@
 namespace Engine {
 
 VELK_REGISTER(SpringBone) {
-    VELK_FIELDS(tip, stiffness, drag, maxAngle, radius, sphereColliders, capsuleColliders);
+    VELK_FIELDS(tip, stiffness, drag, maxAngle, radius, sphereColliders, capsuleColliders, panelColliders);
 }
 
 VELK_REGISTER(SpringManager) {
@@ -64,6 +64,7 @@ Vector3 SpringBone::Collide(const SpringManager& manager, Vector3 position) cons
     };
     pushOutOf(capsuleColliders);
     pushOutOf(sphereColliders);
+    pushOutOf(panelColliders);
     if (manager.collideWithGround) {
         position.y = std::max(position.y, manager.groundHeight + radius);
     }

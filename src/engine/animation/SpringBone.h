@@ -26,6 +26,7 @@ public:
     float radius = 0.03f;
     std::vector<Handle<SpringSphereCollider>> sphereColliders;
     std::vector<Handle<SpringCapsuleCollider>> capsuleColliders;
+    std::vector<Handle<SpringPanelCollider>> panelColliders;
 
 private:
     Vector3 Collide(const SpringManager& manager, Vector3 position) const;

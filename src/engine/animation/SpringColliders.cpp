@@ -13,6 +13,10 @@ VELK_REGISTER(SpringCapsuleCollider) {
     VELK_FIELDS(radius, height);
 }
 
+VELK_REGISTER(SpringPanelCollider) {
+    VELK_FIELDS(width, height);
+}
+
 VELK_REGISTER(WindVolume) {
     VELK_FIELDS(strength, period, wavelength);
 }
@@ -37,6 +41,15 @@ Vector3 SpringSphereCollider::PushOut(Vector3 center, float ballRadius) const {
 Vector3 SpringCapsuleCollider::PushOut(Vector3 center, float ballRadius) const {
     const float along = Math::Clamp(GetTransform()->InverseTransformPoint(center).y, 0, height);
     return KeepAway(center, GetTransform()->TransformPoint({0, along, 0}), WorldRadius(*this, radius) + ballRadius);
+}
+
+Vector3 SpringPanelCollider::PushOut(Vector3 center, float ballRadius) const {
+    const Vector3 local = GetTransform()->InverseTransformPoint(center);
+    const Vector3 scale = GetTransform()->LossyScale();
+    const float depth = scale.z != 0 ? ballRadius / std::abs(scale.z) : ballRadius;
+    if (std::abs(local.x) > width / 2 || std::abs(local.y) > height / 2 || local.z >= depth || local.z < -depth)
+        return center;
+    return GetTransform()->TransformPoint({local.x, local.y, depth});
 }
 
 Vector3 WindVolume::AccelerationAt(Vector3 position) const {

@@ -23,6 +23,15 @@ public:
     float height = 0.3f;
 };
 
+/// Keeps the tips in front of a rectangle of `width` by `height` about its object, in its x-y plane, facing +z.
+class SpringPanelCollider : public Component {
+public:
+    Vector3 PushOut(Vector3 center, float ballRadius) const;
+
+    float width = 0.3f;
+    float height = 0.3f;
+};
+
 /// Something that pushes spring bones. It acts while it is enabled.
 class SpringForceProvider : public Component {
 public:

@@ -56,6 +56,26 @@ TEST_F(SpringBoneTest, HangsToItsLimitTheGroundOrACollider) {
     EXPECT_NEAR(Vector3::Distance(tip->Position(), ball->GetTransform()->Position()), 0.3f + bone->radius, 0.01);
 }
 
+TEST_F(SpringBoneTest, APanelHoldsTheTipInFrontUntilItIsZeroed) {
+    bone->stiffness = 0;
+    manager->gravity = {0, -10, 0};
+    manager->collideWithGround = false;
+    // A shelf under the tail's tip: a panel lying flat, facing up, half a unit below the bone.
+    const auto shelf = SceneObject::Create()->AddComponent<SpringPanelCollider>();
+    shelf->GetTransform()->SetPosition({0, 0.5f, 1});
+    shelf->GetTransform()->SetRotation(Quaternion::Euler({-90, 0, 0}));
+    shelf->width = 2;
+    shelf->height = 2;
+    bone->panelColliders = {shelf};
+    Testing::RunSeconds(4);
+    EXPECT_NEAR(tip->Position().y, 0.5f + bone->radius, 0.02) << "resting on the shelf";
+
+    shelf->width = 0;
+    shelf->height = 0;
+    Testing::RunSeconds(4);
+    EXPECT_LT(tip->Position().y, 0.3f) << "a zeroed panel can no longer be touched";
+}
+
 TEST_F(SpringBoneTest, WindActsWhileEnabled) {
     const auto wind = SceneObject::Create()->AddComponent<WindVolume>();
     wind->GetTransform()->SetForward(Vector3::Right());

@@ -1,5 +1,6 @@
 #include "presentation/sequences/events/EffectEvents.h"
 
+#include "actors/appearance/ShaderProperties.h"
 #include "actors/character/ChangeColorModule.h"
 #include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
@@ -25,8 +26,6 @@ VELK_REGISTER(ChangeFaceEvent) {}
 VELK_REGISTER(ChangeWeaponNodeEvent) {}
 
 namespace {
-
-constexpr const char* EMISSION_COLOR = "_EmissionColor";
 
 Ptr<IEffectPlayer> ResolveEffectPlayer(const SequenceEvent& event, const Ptr<SequenceObjectContainer>& context) {
     const Value* value = context ? context->Find(SequenceObjectName::EffectPlayer()) : nullptr;
@@ -191,7 +190,7 @@ void ChangeEmissionColorEvent::Begin() {
     color->m_StartColor = m_StartColor;
     color->m_EndColor = m_EndColor;
     color->m_EnableColorChange = true;
-    color->m_ShaderProperties = {EMISSION_COLOR};
+    color->m_ShaderProperties = ShaderProperties::EmissionColor();
     color->Start(m_Time, m_ResetOnFinished, m_ResetOnChangeSequence);
 }
 

@@ -1,0 +1,60 @@
+#include "actors/character/ChangeColorModule.h"
+
+#include "actors/appearance/ShaderProperties.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
+#include "engine/core/Clock.h"
+
+namespace Velk {
+
+void ChangeColorModule::OnAttach(Character& character) {
+    m_Character = &character;
+    m_OnDied = character.onDied.Subscribe(this, [this] { SetActive(false); });
+}
+
+void ChangeColorModule::SetColorChanger(const Color& startColor, const Color& endColor, PropertyId shaderProperties) {
+    m_StartColor = startColor;
+    m_EndColor = endColor;
+    m_ShaderProperties = shaderProperties;
+    m_EnableColorChange = true;
+}
+
+void ChangeColorModule::Start(float time, bool resetOnFinished, bool resetOnChangeSequence) {
+    m_StartTime = time;
+    m_TimeLeft = time;
+    m_IsResetOnFinished = resetOnFinished;
+    m_IsResetOnChangeSequence = resetOnChangeSequence;
+    if (resetOnChangeSequence && m_Character) {
+        m_OnChangeSequence = m_Character->onChangeCurrentSequence.Subscribe(this, [this] { SetActive(false); });
+        m_IsResetOnFinished = true;
+    }
+    SetActive(true);
+}
+
+void ChangeColorModule::OnActive() {
+    if (m_Character)
+        m_OnDied = m_Character->onDied.Subscribe(this, [this] { SetActive(false); });
+}
+
+void ChangeColorModule::Update() {
+    m_TimeLeft -= Clock::DeltaTime();
+    if (m_EnableColorChange && m_Character) {
+        const float progress = m_StartTime > 0 ? std::clamp(1 - m_TimeLeft / m_StartTime, 0.0f, 1.0f) : 1.0f;
+        if (m_ShaderProperties == ShaderProperties::EmissionColor())
+            m_Character->GetCharacterRenderer()->SetEmissionColor(Color::Lerp(m_StartColor, m_EndColor, progress));
+    }
+    if (m_TimeLeft <= 0)
+        SetActive(false);
+}
+
+void ChangeColorModule::OnDeactive() {
+    if (!m_Character)
+        return;
+    if (m_IsResetOnFinished && m_ShaderProperties == ShaderProperties::EmissionColor())
+        m_Character->GetCharacterRenderer()->SetEmissionColor(m_StartColor);
+    m_OnDied = {};
+    if (m_IsResetOnChangeSequence)
+        m_OnChangeSequence = {};
+}
+
+} // namespace Velk

@@ -1,0 +1,147 @@
+#include "actors/appearance/ShaderProperties.h"
+#include "actors/appearance/SpringBones.h"
+#include "actors/character/BodyEffectModule.h"
+#include "actors/character/ChangeColorModule.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/character/OptionalModule.h"
+#include "engine/animation/SpringBone.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "support/engine/Frames.h"
+
+namespace Velk {
+
+namespace {
+
+using namespace Testing;
+
+/// A spring tail of length 1 pointing forward from height 1.
+struct StabilizerTest : testing::Test {
+    StabilizerTest() {
+        model->GetTransform()->SetPosition({0, 1, 0});
+        tip->SetLocalPosition({0, 0, 1});
+        manager->gravity = {};
+        manager->collideWithGround = false;
+        model->AddComponent<SpringStabilizer>();
+        RunFrames(3);
+    }
+
+    /// How far the tip trails behind the model along x.
+    float Lag() const { return model->GetTransform()->Position().x - tip->Position().x; }
+
+    Handle<SceneObject> model = SceneObject::Create("Model");
+    Handle<SpringManager> manager = model->AddComponent<SpringManager>();
+    Handle<SpringBone> bone = SceneObject::Create("Tail", model->GetTransform())->AddComponent<SpringBone>();
+    Handle<Transform> tip = SceneObject::Create("Tip", bone->GetTransform())->GetTransform();
+};
+
+TEST_F(StabilizerTest, AJumpSettlesTheBonesWhileASlowMoveLetsThemTrail) {
+    model->GetTransform()->SetPosition({0.2f, 1, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Lag(), 0, 1e-4f) << "settled at the jump";
+    RunFrames(5);
+    for (int frame = 0; frame < 4; ++frame) {
+        model->GetTransform()->SetPosition(model->GetTransform()->Position() + Vector3(0.05f, 0, 0));
+        RunFrames(1);
+    }
+    EXPECT_GT(Lag(), 0.01f) << "0.05 a frame is under the limit: the tail swings";
+}
+
+TEST(SpringBoneSetupTest, TheRidersBonesGainTheMountsColliders) {
+    const Handle<SceneObject> root = SceneObject::Create("Root");
+    const Handle<Character> character = root->AddComponent<Character>();
+    root->AddComponent<CharacterController>();
+    character->InitFields();
+    const Handle<SceneObject> mount = SceneObject::Create("Mount", root->GetTransform());
+    const auto body = SceneObject::Create("Body", mount->GetTransform())->AddComponent<SpringCapsuleCollider>();
+    const auto head = SceneObject::Create("Head", mount->GetTransform())->AddComponent<SpringSphereCollider>();
+    SceneObject::Create("Seat", mount->GetTransform());
+    const Handle<SceneObject> rider = SceneObject::Create("Rider");
+    const Handle<SpringManager> manager = rider->AddComponent<SpringManager>();
+    const Handle<SpringBone> hair = SceneObject::Create("Hair", rider->GetTransform())->AddComponent<SpringBone>();
+    const auto own = SceneObject::Create("Own", rider->GetTransform())->AddComponent<SpringSphereCollider>();
+    hair->sphereColliders = {own};
+    character->Transforms()->SetMain(mount->GetTransform());
+    character->Transforms()->SetSub(rider->GetTransform(), "Seat");
+
+    SpringBoneSetup(true, false).Process(character);
+    ASSERT_EQ(hair->sphereColliders.size(), 3u) << "its own, the mount's head and the rider's own again";
+    EXPECT_EQ(hair->sphereColliders.front(), own) << "its own first";
+    EXPECT_EQ(hair->capsuleColliders.size(), 1u);
+    EXPECT_EQ(hair->capsuleColliders.front(), body);
+    EXPECT_TRUE(rider->GetComponent<SpringBoneGroundUpdater>());
+    EXPECT_FALSE(mount->GetComponent<SpringBoneGroundUpdater>());
+}
+
+/// A character whose one renderer has a material with an emission colour.
+struct LookModulesTest : testing::Test {
+    LookModulesTest() {
+        ShaderProperties::OnLoaded();
+        Clock::UseVirtualTime(1.0 / 10);
+        RunFrames(1);
+        const Handle<SceneObject> root = SceneObject::Create("Root");
+        root->AddComponent<CharacterController>();
+        character = root->AddComponent<Character>();
+        character->InitFields();
+        const Handle<SceneObject> model = SceneObject::Create("Model", root->GetTransform());
+        model->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Velk/Character/Standard"));
+        character->GetCharacterRenderer()->SetModel(model, nullptr);
+        character->Optional().ChangeColorModule.Attach(Make<ChangeColorModule>());
+        character->Optional().BodyEffectModule.Attach(Make<BodyEffectModule>());
+        color = character->Optional().ChangeColorModule.Module();
+    }
+
+    Color Emission() const {
+        return character->GetCharacterRenderer()->GetMainFirstMaterial()->GetColor(ShaderProperties::EmissionColor());
+    }
+
+    Handle<Character> character;
+    Ptr<ChangeColorModule> color;
+};
+
+TEST_F(LookModulesTest, AColourChangeRunsItsTimeAndWritesTheStartBackWhenAsked) {
+    color->SetColorChanger(Color::Black(), Color::Red(), ShaderProperties::EmissionColor());
+    color->Start(1, false, false);
+    RunFrames(5);
+    EXPECT_NEAR(Emission().r, 0.5f, 0.11f);
+    RunFrames(6);
+    EXPECT_FALSE(color->IsActive());
+    EXPECT_EQ(Emission(), Color::Red()) << "no reset asked";
+
+    color->Start(0, true, false);
+    RunFrames(1);
+    EXPECT_FALSE(color->IsActive()) << "a length of 0 ends in its first frame";
+    EXPECT_EQ(Emission(), Color::Black()) << "and writes the start colour back";
+}
+
+TEST_F(LookModulesTest, AChangeOfMotionEndsAColourChangeAndRestoresTheStart) {
+    color->SetColorChanger(Color::Blue(), Color::Red(), ShaderProperties::EmissionColor());
+    color->Start(5, false, true);
+    RunFrames(2);
+    EXPECT_NE(Emission(), Color::Blue());
+    character->onChangeCurrentSequence.Invoke();
+    EXPECT_FALSE(color->IsActive());
+    EXPECT_EQ(Emission(), Color::Blue());
+}
+
+TEST_F(LookModulesTest, BodyEffectsAreCountedAndAResetForgetsThem) {
+    const Ptr<BodyEffectModule>& body = character->Optional().BodyEffectModule.Module();
+    body->AddEffect(7, "NoSuchNode", false);
+    body->AddEffect(7, "NoSuchNode", false);
+    EXPECT_EQ(body->EffectCount(7), 2);
+    EXPECT_FALSE(body->IsPlaying(7)) << "a missing node shows nothing";
+    body->SubEffect(7);
+    EXPECT_EQ(body->EffectCount(7), 1);
+    body->ForceReleaseAllEffect();
+    EXPECT_EQ(body->EffectCount(7), 0);
+    body->SubEffect(7);
+    body->SubEffect(8);
+    EXPECT_EQ(body->EffectCount(7), 0) << "removals of unknown effects are ignored";
+}
+
+} // namespace
+} // namespace Velk
