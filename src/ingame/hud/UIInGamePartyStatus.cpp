@@ -47,9 +47,9 @@ void UIInGamePartyStatus::SetParameter(const Ptr<PlayerUnitSet>& party) {
     }
     GetSceneObject()->SetActive(true);
     if (m_MainPlayerStatus) {
-        m_MainPlayerStatus->Setup(current, nullptr);
-        m_MainPlayerStatus->SetOnUpdateEnchantStatus(
-            {this, [this](const EnchantStatus& status) { OnUpdateMainPlayerEnchantStatus(status); }});
+        m_MainPlayerStatus->SetPlayerUnit(current, nullptr);
+        m_MainPlayerStatus->SetEnchantStatusChangeEvent(
+            current->Player, {this, [this](const EnchantStatus& status) { OnUpdateMainPlayerEnchantStatus(status); }});
     }
     const std::pair<Handle<UIPlayerStatus>, Ptr<PlayerUnit>> subs[] = {{m_SubPlayer1Status, party->SubUnit(0)},
                                                                        {m_SubPlayer2Status, party->SubUnit(1)}};
@@ -58,7 +58,7 @@ void UIInGamePartyStatus::SetParameter(const Ptr<PlayerUnitSet>& party) {
             continue;
         status->GetSceneObject()->SetActive(static_cast<bool>(unit));
         if (unit)
-            status->Setup(unit, nullptr);
+            status->SetPlayerUnit(unit, nullptr);
     }
     if (current->Player)
         if (const Ptr<EnchantStatus> enchant = current->Player->GetEnchantStatus())

@@ -1,7 +1,378 @@
 #include "ingame/statuswindows/UIPlayerStatus.h"
 
+#include "actors/character/Character.h"
+#include "actors/party/Party.h"
+#include "actors/party/PlayerUnit.h"
+#include "app/animation/SimpleAnimationController.h"
+#include "app/widgets/gauges/UIGauge.h"
+#include "app/widgets/gauges/UIGaugeEdges.h"
+#include "combat/damage/Dead.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/status/CharacterStatus.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "ingame/flow/InGameManager.h"
+#include "presentation/effects/ui/UIEffectController.h"
+#include "presentation/sound/SoundManager.h"
+
 namespace Velk {
 
-VELK_REGISTER(UIPlayerStatus) {}
+VELK_REGISTER(UIPlayerStatus) {
+    VELK_FIELDS(m_Frame, m_CharacterImage, m_ElementIcon, m_WeaponIcon, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet,
+                m_CoolTimeGaugeSet, m_PartyChangeLockEffect, m_SkillLockEffect, m_SkillGaugeLockEffect,
+                m_ExSkillLockEffect);
+    VELK_METHODS(OnClick);
+}
+
+namespace {
+
+constexpr float SP_CONSUME_DURATION = 0.15f;
+constexpr float SP_CONSUME_RESERVE = 1.0f;
+/// The party can change again.
+constexpr int COOL_TIME_READY_SE = 3020021;
+
+void Show(const Handle<SceneObject>& object, bool shown) {
+    if (object && object->IsActiveSelf() != shown)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+// HP with its number
+
+UIPlayerStatus::HpGaugeAddTextUpdater::HpGaugeAddTextUpdater(Ptr<CharacterStatus> status, const HPGaugeSet& set)
+    : HpGaugeUpdater(std::move(status), set), m_Text(set.HpText), m_HpGaugeEdge(set.Edge) {
+    if (m_Text && m_TargetStatus)
+        m_Text->SetText(std::to_string(m_TargetStatus->Hp()));
+    Show(m_HpGaugeEdge, false);
+}
+
+void UIPlayerStatus::HpGaugeAddTextUpdater::RegisterEvents() {
+    if (m_TargetStatus)
+        m_TargetStatus->onUpdateHp.Add(this, &HpGaugeAddTextUpdater::OnUpdateHpWithText);
+}
+
+void UIPlayerStatus::HpGaugeAddTextUpdater::UnregisterEvents() {
+    if (m_TargetStatus)
+        m_TargetStatus->onUpdateHp.Remove(this, &HpGaugeAddTextUpdater::OnUpdateHpWithText);
+}
+
+void UIPlayerStatus::HpGaugeAddTextUpdater::OnUpdateHpWithText() {
+    OnUpdateHp();
+    UpdateView();
+}
+
+void UIPlayerStatus::HpGaugeAddTextUpdater::Update() {
+    HpGaugeUpdater::Update();
+    UpdateView();
+}
+
+void UIPlayerStatus::HpGaugeAddTextUpdater::UpdateView() {
+    if (!m_TargetStatus)
+        return;
+    const int hp = m_TargetStatus->Hp();
+    if (m_Text)
+        m_Text->SetText(std::to_string(hp));
+    Show(m_HpGaugeEdge, hp != m_TargetStatus->HpMax() && hp != 0);
+}
+
+void UIPlayerStatus::HpGaugeAddTextUpdater::Dispose() {
+    HpGaugeUpdater::Dispose();
+    if (m_DamageGauge)
+        m_DamageGauge->CompleteTween(false);
+}
+
+// SP with its number
+
+UIPlayerStatus::SpGaugeAddTextUpdater::SpGaugeAddTextUpdater(Ptr<CharacterStatus> status, const SpGaugeSet& spSet,
+                                                             const Handle<Character>& character)
+    : StatusGaugeUpdater(spSet.SpGauge, std::move(status)), m_SpConsumeGauge(spSet.SpConsumeGauge),
+      m_Text(spSet.SpText), m_SpGaugeEdge(spSet.Edge), m_ConsumeGaugeEffect(spSet.ConsumeGaugeEdgeEffect), set(spSet),
+      m_Skills(SpGaugeUpdater::SkillsOf(character)) {
+    if (m_Text && m_TargetStatus)
+        m_Text->SetText(std::to_string(m_TargetStatus->Sp()));
+    UpdateConsume(true, {this, &SpGaugeAddTextUpdater::StopEdgeEffect});
+    Show(m_SpGaugeEdge, false);
+}
+
+float UIPlayerStatus::SpGaugeAddTextUpdater::GetRate() const {
+    return m_TargetStatus ? m_TargetStatus->SpRate() : 0;
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::RegisterEvents() {
+    if (m_TargetStatus)
+        m_TargetStatus->onUpdateSp.Add(this, &SpGaugeAddTextUpdater::OnUpdateSp);
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::UnregisterEvents() {
+    if (m_TargetStatus)
+        m_TargetStatus->onUpdateSp.Remove(this, &SpGaugeAddTextUpdater::OnUpdateSp);
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::OnUpdateSp() {
+    const float rate = GetRate();
+    const bool spent = m_Gauge && m_Gauge->IsFillAmountGreaterThan(rate);
+    const bool gained = m_Gauge && m_Gauge->IsFillAmountLessThan(rate);
+    if (m_Gauge)
+        m_Gauge->SetValue(rate, 0);
+    if (set.SpGaugeEffect)
+        set.SpGaugeEffect->SetValue(rate, 0);
+    if (spent)
+        PlayEdgeEffect();
+    if (gained && set.SpGaugeEffectAnimation && set.SpGaugeEffectAnimation->GetSceneObject()->IsActiveInHierarchy())
+        set.SpGaugeEffectAnimation->Play(EFFECT_ANIMATION);
+    UpdateConsume(gained, {this, &SpGaugeAddTextUpdater::StopEdgeEffect});
+    UpdateView();
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::UpdateConsume(bool immediately, Action<> onComplete) {
+    if (!m_SpConsumeGauge)
+        return;
+    const float rate = GetRate();
+    if (set.SpConsumeGaugeMask)
+        set.SpConsumeGaugeMask->SetValue(1 - rate, 0);
+    if (immediately) {
+        m_SpConsumeGauge->SetValue(rate, 0);
+        onComplete();
+        return;
+    }
+    // The spent part stays for about a second, then shrinks.
+    m_SpConsumeGauge->SetValue(rate, SP_CONSUME_DURATION, SP_CONSUME_RESERVE, std::move(onComplete));
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::Update() {
+    StatusGaugeUpdater::Update();
+    if (set.SpGaugeEffect)
+        set.SpGaugeEffect->SetValue(GetRate(), 0);
+    UpdateConsume(true, {});
+    UpdateView();
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::UpdateView() {
+    if (!m_TargetStatus)
+        return;
+    const int sp = m_TargetStatus->Sp();
+    if (m_Text)
+        m_Text->SetText(std::to_string(sp));
+    Show(m_SpGaugeEdge, sp != m_TargetStatus->SpMax() && sp != 0);
+    if (m_Gauge)
+        SpGaugeUpdater::ApplyUsableLook(*m_Gauge, *m_TargetStatus, m_Skills);
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::PlayEdgeEffect() {
+    if (!IsPause() && m_ConsumeGaugeEffect && !m_ConsumeGaugeEffect->EffectName().empty())
+        m_ConsumeGaugeEffect->Play(false);
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::StopEdgeEffect() {
+    if (m_ConsumeGaugeEffect && !m_ConsumeGaugeEffect->EffectName().empty())
+        m_ConsumeGaugeEffect->Stop(true);
+}
+
+void UIPlayerStatus::SpGaugeAddTextUpdater::Dispose() {
+    StatusGaugeUpdater::Dispose();
+    if (m_SpConsumeGauge)
+        m_SpConsumeGauge->CompleteTween(false);
+}
+
+// The party change's cool time
+
+UIPlayerStatus::CoolTimeGaugeUpdater::CoolTimeGaugeUpdater(const Handle<Character>& character,
+                                                           const CoolTimeGaugeSet& set)
+    : GaugeUpdater(set.CoolTimeGauge), m_Character(character), m_EffectController(set.CompleteEffect),
+      m_Party(character ? character->GetModule<Party>() : nullptr), m_ConditionIcon(set.GaugeConditionIcon),
+      m_GaugeDefaultColor(set.GaugeDefaultColor), m_GaugeWinceColor(set.GaugeWinceColor) {
+    m_PrevCanChange = m_Party && m_Party->CanChange();
+    if (IsDead() || m_PrevCanChange)
+        ShowWince(false);
+    else
+        ShowWince(m_Party && m_Party->IsWinceCoolTime());
+}
+
+bool UIPlayerStatus::CoolTimeGaugeUpdater::IsDead() const {
+    return m_Character && m_Character->IsDead();
+}
+
+bool UIPlayerStatus::CoolTimeGaugeUpdater::CanChenge() const {
+    return m_Party && m_Party->CanChange();
+}
+
+float UIPlayerStatus::CoolTimeGaugeUpdater::GetRate() const {
+    if (IsDead())
+        return 1;
+    return m_Party ? m_Party->RemainingCoolTimeRate() : 0;
+}
+
+void UIPlayerStatus::CoolTimeGaugeUpdater::ShowWince(bool wince) {
+    if (m_Gauge && m_Gauge->GaugeImage())
+        m_Gauge->GaugeImage()->SetColor(wince ? m_GaugeWinceColor : m_GaugeDefaultColor);
+    Show(m_ConditionIcon, wince);
+}
+
+void UIPlayerStatus::CoolTimeGaugeUpdater::RegisterEvents() {
+    if (m_Party)
+        m_Party->onChangeCoolTime.Add(this, &CoolTimeGaugeUpdater::Update);
+}
+
+void UIPlayerStatus::CoolTimeGaugeUpdater::UnregisterEvents() {
+    if (m_Party)
+        m_Party->onChangeCoolTime.Remove(this, &CoolTimeGaugeUpdater::Update);
+}
+
+void UIPlayerStatus::CoolTimeGaugeUpdater::Update() {
+    GaugeUpdater::Update();
+    if (!m_Party)
+        return;
+    const bool canChange = m_Party->CanChange();
+    if (!IsDead() && !canChange && m_ConditionIcon && m_ConditionIcon->IsActiveSelf() != m_Party->IsWinceCoolTime())
+        ShowWince(m_Party->IsWinceCoolTime());
+    if (!m_PrevCanChange && canChange) {
+        Execute({this, &CoolTimeGaugeUpdater::OnReady});
+        ShowWince(false);
+    }
+    m_PrevCanChange = canChange;
+}
+
+void UIPlayerStatus::CoolTimeGaugeUpdater::OnReady() {
+    if (InGameManager::IsValid() && InGameManager::I()->IsPlayState())
+        SoundManager::PlaySEforUX(COOL_TIME_READY_SE);
+    if (m_EffectController)
+        m_EffectController->Play();
+}
+
+// One binding's updaters
+
+UIPlayerStatus::PlayerGauge::PlayerGauge(const Handle<Character>& character, const HPGaugeSet& hp, const SpGaugeSet& sp,
+                                         const CoolTimeGaugeSet& coolTime) {
+    const Ptr<CharacterStatus> status = character ? character->Status() : nullptr;
+    if (hp.IsUsingParamText())
+        m_Hp = Make<HpGaugeAddTextUpdater>(status, hp);
+    else
+        m_Hp = Make<HpGaugeUpdater>(status, hp);
+    if (sp.IsUsingSpGauge()) {
+        if (sp.IsUsingParamText())
+            m_Sp = Make<SpGaugeAddTextUpdater>(status, sp, character);
+        else
+            m_Sp = Make<SpGaugeUpdater>(status, sp, character);
+        m_Sp->SetActive(true);
+    }
+    if (coolTime.IsUsingCoolTimeGauge()) {
+        const bool hasParty = character && character->GetModule<Party>();
+        Show(coolTime.CoolTimeGauge->GetSceneObject(), hasParty);
+        if (hasParty) {
+            m_CoolTimeGauge = Make<CoolTimeGaugeUpdater>(character, coolTime);
+            m_CoolTimeGauge->SetActive(true);
+        }
+    }
+    m_Hp->SetActive(true);
+}
+
+void UIPlayerStatus::PlayerGauge::Dispose() {
+    m_Hp->Dispose();
+    if (m_Sp)
+        m_Sp->Dispose();
+    if (m_CoolTimeGauge)
+        m_CoolTimeGauge->Dispose();
+}
+
+void UIPlayerStatus::PlayerGauge::Pause() {
+    if (m_CoolTimeGauge)
+        m_CoolTimeGauge->Pause();
+    if (m_Sp)
+        m_Sp->Pause();
+    m_Hp->Pause();
+}
+
+void UIPlayerStatus::PlayerGauge::Resume() {
+    if (m_CoolTimeGauge)
+        m_CoolTimeGauge->Resume();
+    if (m_Sp)
+        m_Sp->Resume();
+    m_Hp->Resume();
+}
+
+// The panel
+
+void UIPlayerStatus::Release() {
+    if (m_PlayerGauge)
+        m_PlayerGauge->Dispose();
+    m_PlayerGauge.reset();
+    m_EnchantStatus = nullptr;
+    m_OnUpdateEnchantStatus = {};
+    m_Unit = nullptr;
+}
+
+void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit,
+                                   const Ptr<UIExSkillGaugeEffectController>& /*effects*/) {
+    Release();
+    if (!unit)
+        return;
+    m_Unit = unit;
+    m_PlayerGauge = std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_CoolTimeGaugeSet);
+    if (m_IsPause)
+        m_PlayerGauge->Pause();
+}
+
+void UIPlayerStatus::SetEnchantStatusChangeEvent(const Handle<Character>& character,
+                                                 Action<const EnchantStatus&> callback) {
+    m_EnchantStatus = character ? character->GetEnchantStatus() : nullptr;
+    m_OnUpdateEnchantStatus = std::move(callback);
+}
+
+void UIPlayerStatus::UpdateStep() {
+    if (m_EnchantStatus && m_OnUpdateEnchantStatus)
+        m_OnUpdateEnchantStatus(*m_EnchantStatus);
+}
+
+void UIPlayerStatus::SetLook(const Handle<SceneObject>& look, bool locked) {
+    Show(look, locked);
+}
+
+void UIPlayerStatus::SetPartyChangeLock(bool locked) {
+    SetLook(m_PartyChangeLockEffect, locked);
+}
+
+void UIPlayerStatus::SetSkillLock(bool locked) {
+    // The slots are crossed: the flick skills' lock look is the extreme-skill field's.
+    SetLook(m_ExSkillLockEffect, locked);
+}
+
+void UIPlayerStatus::SetExSkillLock(bool locked) {
+    SetLook(m_SkillLockEffect, locked);
+}
+
+void UIPlayerStatus::SetSkillGaugeLock(bool locked) {
+    SetLook(m_SkillGaugeLockEffect, locked);
+}
+
+void UIPlayerStatus::ForceUpdatePosition() {
+    if (m_HpGaugeSet.GaugeEdge)
+        m_HpGaugeSet.GaugeEdge->EdgeUpdate();
+    if (m_ExGaugeSet.ExGaugeEdge)
+        m_ExGaugeSet.ExGaugeEdge->EdgeUpdate();
+    if (m_SpGaugeSet.GaugeEdge)
+        m_SpGaugeSet.GaugeEdge->EdgeUpdate();
+}
+
+void UIPlayerStatus::Pause() {
+    m_IsPause = true;
+    if (m_PlayerGauge)
+        m_PlayerGauge->Pause();
+}
+
+void UIPlayerStatus::Resume() {
+    m_IsPause = false;
+    if (m_PlayerGauge)
+        m_PlayerGauge->Resume();
+}
+
+void UIPlayerStatus::OnClick() {
+    if (!m_ExGaugeSet.IsUsingExGauge()) {
+        OnChangePlayer();
+        if (m_PlayerGauge && m_PlayerGauge->CanChange() && m_CoolTimeGaugeSet.PushEffect)
+            m_CoolTimeGaugeSet.PushEffect->Play();
+    }
+    onClick();
+}
 
 } // namespace Velk

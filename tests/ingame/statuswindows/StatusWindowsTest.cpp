@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
+#include "ingame/statuswindows/GaugeUpdaters.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "support/engine/Frames.h"
@@ -193,6 +194,42 @@ TEST_F(StatusWindows, WithoutAControlledUnitEveryWindowGoesOff) {
     RunFrames(2);
     EXPECT_EQ(ShownCount(), 0);
     EXPECT_FALSE(windows->EnemyStatusWindowCtrl()->HasActivateWindow());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAfterTheFirstLoss) {
+    const Handle<SceneObject> page = ShowPage(R"(
+        "/Hp": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#."}},
+        "/Damage": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#.", "animationType": "Decrease"}})");
+    HPGaugeSet set;
+    set.HpGauge = page->Find("Hp")->GetComponent<UIGauge>();
+    set.DamageGauge = page->Find("Damage")->GetComponent<UIGauge>();
+    const Ptr<CharacterStatus> status = Status(1000);
+    const auto updater = Make<HpGaugeUpdater>(status, set);
+    updater->SetActive(true);
+    updater->SetActive(true);
+    const auto hp = [&] { return set.HpGauge->GaugeImage()->FillAmount(); };
+    const auto damage = [&] { return set.DamageGauge->GaugeImage()->FillAmount(); };
+
+    status->SetHp(800);
+    EXPECT_FLOAT_EQ(hp(), 0.8f);
+    EXPECT_FLOAT_EQ(damage(), 1);
+    RunSeconds(0.5);
+    status->SetHp(900); // a heal within the reserve
+    EXPECT_FLOAT_EQ(hp(), 0.9f);
+    RunSeconds(0.9);
+    EXPECT_FLOAT_EQ(damage(), 1);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(damage(), 0.9f) << "one slide, to the healed rate";
+
+    updater->Dispose();
+    status->SetHp(100);
+    EXPECT_FLOAT_EQ(hp(), 0.9f) << "no longer listening";
 }
 
 } // namespace

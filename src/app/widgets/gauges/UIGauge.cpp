@@ -107,8 +107,13 @@ void UIGauge::CompleteReserved(bool withCallbacks) {
 }
 
 void UIGauge::CompleteAnimations(bool withCallbacks) {
-    if (const Ptr<Tween> running = std::exchange(m_Animation, nullptr))
-        running->Complete(withCallbacks);
+    const Ptr<Tween> running = std::exchange(m_Animation, nullptr);
+    if (!running)
+        return;
+    // A tween of its own always calls back as it completes; without callbacks it first forgets its own.
+    if (!withCallbacks)
+        running->OnComplete({});
+    running->Complete();
 }
 
 void UIGauge::CompleteTween(bool withCallbacks) {
