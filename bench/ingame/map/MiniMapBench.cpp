@@ -1,0 +1,93 @@
+#include "actors/party/PlayerUnitSet.h"
+#include "data/maps/MapModel.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "ingame/map/UIMiniMap.h"
+#include "support/Figure.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Page.h"
+#include "support/game/Assets.h"
+#include "support/game/ScreenTest.h"
+
+namespace Velk {
+namespace {
+
+constexpr std::uint64_t FIELD = 20100000001;
+constexpr int ICON_COUNT = 300;
+constexpr int ICONS_IN_VIEW = 40;
+
+/// Where the icons stand: the first 40 within the mini-map's rim of 100 units, the rest beyond its reach.
+Vector3 IconPlace(int index) {
+    const float angle = static_cast<float>(index) * 2.39996f;
+    const float distance = index < ICONS_IN_VIEW ? 10 + static_cast<float>(index) * 2 : 150 + static_cast<float>(index);
+    return {std::sin(angle) * distance, 0, std::cos(angle) * distance};
+}
+
+/// The HUD's mini-map on the sample field, centred on the player at the origin, with 300 icons.
+struct MiniMapOnField {
+    MiniMapOnField() {
+        Testing::StartScreens();
+        const Handle<SceneObject> page = Testing::ShowPage(R"("/MiniMap": {"template": "UI/New/Map/MiniMap"})");
+        miniMap = page->GetComponentInChildren<UIMiniMap>();
+        SceneObject::Create("Eye")->AddComponent<Camera>()->isMain = true;
+        const auto map = Make<MapModel>();
+        map->MapId = FIELD;
+        map->Type = MapType::Field;
+        miniMap->StartRoutine(miniMap->Initialize(Make<PlayerUnitSet>(), map, {}));
+        Testing::RunUntil([&] { return miniMap->IsInitalized(); });
+        for (int index = 0; index < ICON_COUNT; ++index)
+            miniMap->AddStaticIcon("", MapIconType::Building, IconPlace(index), true);
+        Testing::RunFrames(10);
+    }
+
+    Handle<ResourceManager> assets = Testing::StartAssets();
+    Handle<UIMiniMap> miniMap;
+};
+
+/// The least that a mini-map frame must do: measure every icon's distance and place the ones in view.
+struct PlainLoop {
+    PlainLoop() {
+        for (int index = 0; index < ICON_COUNT; ++index)
+            places.push_back(IconPlace(index));
+        for (int index = 0; index < ICONS_IN_VIEW; ++index)
+            transforms.push_back(SceneObject::Create("Icon")->GetTransform());
+    }
+
+    void Frame() {
+        std::size_t placed = 0;
+        for (const Vector3 place : places) {
+            const float sqrDistance = Vector2(place.x, place.z).SqrMagnitude();
+            if (sqrDistance < 100 * 100 && placed < transforms.size())
+                transforms[placed++]->SetLocalPosition({place.x, place.z, static_cast<float>(frame % 2)});
+        }
+        ++frame;
+    }
+
+    std::vector<Vector3> places;
+    std::vector<Handle<Transform>> transforms;
+    int frame = 0;
+};
+
+VELK_BENCHMARK(MiniMapFrame) {
+    MiniMapOnField field;
+    PlainLoop plain;
+    const auto step = [&] { Testing::RunFrames(1); };
+    const double miniMap = Bench::Time(step);
+    const double empty = [&] {
+        field.miniMap->Hide();
+        Testing::RunFrames(2);
+        const double time = Bench::Time(step);
+        field.miniMap->Show();
+        Testing::RunFrames(2);
+        return time;
+    }();
+    const double baseline = Bench::Time([&] { plain.Frame(); });
+    Bench::Note("a frame with the mini-map of 300 icons, 40 in view", miniMap * 1e6, "us");
+    Bench::Note("the same frame with the mini-map hidden", empty * 1e6, "us");
+    Bench::ReportRatio("the mini-map's share of a frame against a plain loop over 300 icons placing 40",
+                       std::max(miniMap - empty, 0.0), baseline, 4);
+    Bench::ReportNoAllocation("a steady frame of the mini-map", step);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,121 @@
+#include "ingame/gimmicks/hazards/ForceMoveGimmicks.h"
+#include "actors/character/Character.h"
+#include "data/gimmicks/GimmickModel.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/camera/CameraSettings.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// An instance of a template of these members.
+Handle<SceneObject> Instance(const std::string& name, const std::string& members) {
+    Resources::Add(name + ".json", "{" + members + "}");
+    return Instantiate(Resources::Load<SceneObject>(name));
+}
+
+Ptr<GimmickModel> ModelWith(const std::string& param) {
+    const auto model = Make<GimmickModel>();
+    model->Param = param;
+    return model;
+}
+
+TEST(ForceMovePosition, DragsWithinItsSectorOnly) {
+    const float halfRightAngle = std::cos(45 * Math::DEG_TO_RAD);
+    const struct {
+        float degrees;
+        bool hit;
+    } CASES[] = {{0, true}, {30, true}, {44, true}, {46, false}, {90, false}, {180, false}, {-44, true}};
+    for (const auto& test : CASES) {
+        const Vector3 offset = Quaternion::Euler(0, test.degrees, 0) * Vector3::Forward() * 3 + Vector3::Up() * 0.5f;
+        EXPECT_EQ(ForceMovePosGimmickObject::IsInSector(offset, Vector3::Forward(), halfRightAngle), test.hit)
+            << test.degrees;
+    }
+}
+
+TEST(ForceMovePosition, AHitAngleOfNoneDragsEveryTargetEachKeptOnce) {
+    const Handle<ForceMovePosGimmickObject> pull =
+        SceneObject::Create("Pull")->AddComponent<ForceMovePosGimmickObject>();
+    pull->InitializeOnCenterMode({0, 0, 2}, 5, 4, 0);
+    EXPECT_EQ(pull->GetTransform()->LocalScale(), Vector3::One() * 4) << "the trigger grows with the range";
+    const Handle<Character> behind = SceneObject::Create("Behind")->AddComponent<Character>();
+    behind->GetTransform()->SetPosition({0, 0, -3});
+    EXPECT_TRUE(pull->IsHit(*behind));
+
+    pull->InitializeOnCenterMode({0, 0, 2}, 5, 4, 90);
+    EXPECT_FALSE(pull->IsHit(*behind)) << "with 90 degrees only what lies within 45 of ahead";
+
+    pull->BeginInteraction(behind, false);
+    pull->BeginInteraction(behind, false);
+    EXPECT_EQ(pull->Targets().size(), 1u);
+    pull->EndInteraction(behind, false);
+    EXPECT_TRUE(pull->Targets().empty());
+}
+
+TEST(ForceMovePosition, StepsTowardsTheGoalAndLandsOnItWhenNearer) {
+    const struct {
+        Vector3 position;
+        float step;
+        Vector3 moved;
+    } CASES[] = {
+        {{0, 0, 0}, 1, {0, 0, 1}},
+        {{0, 0, 9.5f}, 1, {0, 0, 0.5f}},
+        {{0, 0, 10}, 1, {0, 0, 0}},
+        {{3, 0, 6}, 10, {-3, 0, 4}},
+    };
+    for (const auto& test : CASES) {
+        const Vector3 moved = ForceMovePosGimmickObject::CenterStep({0, 0, 10}, test.position, test.step);
+        EXPECT_NEAR((moved - test.moved).Magnitude(), 0, 1e-5f) << test.position.z;
+    }
+}
+
+TEST(ForceMove, SizesItsBoxAndMovesOneCharacterAtATime) {
+    const Handle<SceneObject> gimmick = Instance("ForceMove", R"("BoxCollider": {"isTrigger": true},
+        "ForceMoveGimmickObject": {}, "ForceMoveGimmickSetting": {"m_ForceMoveGimmickObject": "#", "m_BoxCollider": "#"})");
+    const Handle<BoxCollider> box = gimmick->GetComponent<BoxCollider>();
+    const Handle<ForceMoveGimmickObject> object = gimmick->GetComponent<ForceMoveGimmickObject>();
+    const Handle<ForceMoveGimmickSetting> setting = gimmick->GetComponent<ForceMoveGimmickSetting>();
+    setting->SetGimmickModel(
+        ModelWith(R"({"ColliderSize": {"x": 4, "y": 3, "z": 2}, "MovePosition": {"x": 0, "y": 0, "z": 20}})"));
+    EXPECT_EQ(box->Size(), Vector3(4, 3, 2));
+    EXPECT_EQ(box->Center(), Vector3(0, 1.5f, 0));
+
+    const Handle<Character> first = SceneObject::Create("First")->AddComponent<Character>();
+    const Handle<Character> second = SceneObject::Create("Second")->AddComponent<Character>();
+    object->BeginInteraction(first, false);
+    object->BeginInteraction(second, false);
+    EXPECT_EQ(object->MoveCharacter(), first);
+}
+
+TEST(ChangeCamera, TakesASettingFromTheHomeFolderWhenTheFolderLacksItAndSaysWhichPathFailed) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const struct {
+        std::string name;
+        bool found;
+    } CASES[] = {{"Default", true}, {"Home", true}, {"NoSuchSetting", false}};
+    for (const auto& test : CASES) {
+        const Handle<SceneObject> gimmick = Instance("ChangeCamera", R"("SphereCollider": {"isTrigger": true},
+            "ChangeCameraGimmickObject": {}, "ChangeCameraGimmickSetting": {"m_GimmickObject": "#", "m_SphereCollider": "#"})");
+        const Handle<SphereCollider> sphere = gimmick->GetComponent<SphereCollider>();
+        const Handle<ChangeCameraGimmickObject> object = gimmick->GetComponent<ChangeCameraGimmickObject>();
+        const Handle<ChangeCameraGimmickSetting> setting = gimmick->GetComponent<ChangeCameraGimmickSetting>();
+        setting->SetGimmickModel(ModelWith(R"({"CameraSettingName": ")" + test.name + R"(", "Radius": 6})"));
+        EXPECT_EQ(sphere->Radius(), 6);
+        if (!test.found)
+            ExpectError("カメラ設定をロード出来ませんでした。パスを確認してください → "
+                        "CameraSettings/FollowCameraSettings/NoSuchSetting");
+        object->BeginInteraction(nullptr, false);
+        EXPECT_EQ(static_cast<bool>(object->ChangeCameraSetting()), test.found) << test.name;
+        object->EndInteraction(nullptr, false);
+    }
+}
+
+} // namespace
+} // namespace Velk
