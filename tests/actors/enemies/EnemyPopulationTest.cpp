@@ -13,6 +13,7 @@
 #include "framework/futures/Future.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/game/Records.h"
 
 namespace Velk {
@@ -167,6 +168,38 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
         buildsAfterLap.push_back(builds);
     }
     EXPECT_EQ(buildsAfterLap[1], buildsAfterLap[0]) << "the second lap found every body in the pool";
+}
+
+// A map's enemies set up, one killed, and all released with the cache, fifty times: nothing is left behind.
+TEST_F(EnemyPopulationTest, FiftyMapSetUpsKeepObjectsMemoryAndListenersFlat) {
+    // The character manager takes the enemies' characters away as the cache goes.
+    SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const auto playOne = [this] {
+        Populate({Group(1, 0, Point(1, 10, 10, Unit(5, 3, {100}))), Group(2, 0, Point(1, -30, 20, Unit(6, 2)))}, {});
+        manager->EnemyList().at(0)->Enemy->onDied();
+        RunFrames(2);
+        manager->StartRoutine(manager->ReleaseAll(true));
+        EXPECT_TRUE(
+            RunUntil([this] { return manager->EnemyList().empty() && manager->EnemyGroupStateList().empty(); }));
+        RunFrames(2);
+    };
+    const auto listeners = [this] {
+        return std::vector<std::size_t>{
+            manager->onEnemyCreated.Count(), manager->onCreateEnemy.Count(),      manager->onHpEmptyEnemy.Count(),
+            manager->onReleaseEnemy.Count(), manager->onReleaseBossEnemy.Count(), manager->onDeadEnemyGroup.Count(),
+            manager->onDefeatEnemy.Count(),  manager->onBeginEscapeEnemy.Count(), manager->onDropItem.Count()};
+    };
+    playOne();
+    const std::size_t objects = Engine::LiveObjectCount();
+    const std::size_t bytes = AllocatedBytes();
+    const std::vector<std::size_t> heard = listeners();
+    for (int round = 0; round < 50; ++round) {
+        playOne();
+    }
+    EXPECT_LE(Engine::LiveObjectCount(), objects);
+    EXPECT_LE(AllocatedBytes(), bytes + bytes / 50);
+    EXPECT_EQ(listeners(), heard);
+    EXPECT_EQ(manager->InstancePool()->CacheCount(), 0u);
 }
 
 TEST_F(EnemyPopulationTest, TheKthDeathOfAUnitTakesItsKthDropAndTheLastDeathAnnihilatesTheGroup) {
