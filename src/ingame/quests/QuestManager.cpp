@@ -359,6 +359,9 @@ void QuestManager::OnInGameStart() {
         UpdateDestination();
         return;
     }
+    if (GameManager::IsValid() && GameManager::I()->IsPrologue())
+        if (const Ptr<PrologueController>& prologue = GameManager::I()->GetPrologueController())
+            prologue->OnStartQuestEvent(m_QuestStage->QuestId);
     if (IsFreeWalkField() && m_FreeWalkInfo && m_FreeWalkInfo->ManySameEnemyPops && QuestEventManager::IsValid() &&
         m_ManySameEnemyPopTimerId == 0) {
         m_ManySameEnemyPopTimerId = QuestEventManager::I()->AddServerTimeTimer(
