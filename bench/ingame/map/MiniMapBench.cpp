@@ -34,7 +34,8 @@ struct MiniMapOnField {
         map->MapId = FIELD;
         map->Type = MapType::Field;
         miniMap->StartRoutine(miniMap->Initialize(Make<PlayerUnitSet>(), map, {}));
-        Testing::RunUntil([&] { return miniMap->IsInitalized(); });
+        if (!Testing::RunUntil([&] { return miniMap->IsInitalized(); }))
+            throw std::runtime_error("the mini-map was never set up");
         for (int index = 0; index < ICON_COUNT; ++index)
             miniMap->AddStaticIcon("", MapIconType::Building, IconPlace(index), true);
         Testing::RunFrames(10);

@@ -133,7 +133,7 @@ void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
         return;
     const auto& infos = m_IconData->MapIconInfoList();
     for (std::size_t index = infos.size(); index-- > 0;) {
-        const Ptr<MapIconInfo> info = infos[index];
+        const Ptr<MapIconInfo>& info = infos[index];
         if (info->IsDrawOnMiniMap || !info->IsVisible())
             continue;
         const float sqrDistance = (drawPos - info->CurrentDrawPosition).SqrMagnitude();

@@ -275,9 +275,10 @@ Ptr<MapIconInfo> MiniMapIconData::AddDungeonTeleportIcon(std::string name, bool 
 
 void MiniMapIconData::CheckEnabledIcon() {
     for (auto index = static_cast<std::ptrdiff_t>(m_MapIconInfoList.size()) - 1; index >= 0; --index) {
-        const Ptr<MapIconInfo> icon = m_MapIconInfoList[static_cast<std::size_t>(index)];
-        if (icon->IsEnabled())
+        const Ptr<MapIconInfo>& listed = m_MapIconInfoList[static_cast<std::size_t>(index)];
+        if (listed->IsEnabled())
             continue;
+        const Ptr<MapIconInfo> icon = listed;
         if (icon->IsDynamic && icon.As<MapIconCharacter>())
             m_IconGenerator.ReleaseCharacterIcon(icon);
         icon->Clear();

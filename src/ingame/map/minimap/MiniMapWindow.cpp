@@ -85,7 +85,8 @@ void MiniMapWindow::SetContainerPosition(Vector3 position) {
 }
 
 void MiniMapWindow::UpdateMove(Vector3 playerPos, Quaternion cameraRotate, bool forceUpdate) {
-    if (m_CameraAngleTrans)
+    // Unchanged, it is left alone, so that a still camera does not have the canvas redrawn every frame.
+    if (m_CameraAngleTrans && m_CameraAngleTrans->LocalRotation() != cameraRotate.Normalized())
         m_CameraAngleTrans->SetLocalRotation(cameraRotate);
     if (Differs(playerPos, m_PrevPosition))
         m_IsUpdatedPosition = false;
