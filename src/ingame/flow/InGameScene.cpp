@@ -169,10 +169,7 @@ void InGameScene::LoadPhaseOneHUD() {
     for (const HudLayout& layout : PHASE_ONE) {
         const Ptr<UIInstance> instance = LoadHUD(layout.path, layout.priority);
         const std::string_view path = layout.path;
-        if (path == "New/Map/MiniMap")
-            instance->Setup<UIMiniMap>(Action<Handle<UIMiniMap>>(
-                this, [](const Handle<UIMiniMap>& miniMap) { GameManagerOfPlay()->UI()->SetMiniMap(miniMap); }));
-        else if (path == "New/InGameMain/UIDamageNumberManager")
+        if (path == "New/InGameMain/UIDamageNumberManager")
             SetupDamageNumbers(instance);
         else if (path == "New/InGameMain/UILockOnTarget")
             SetupLockOnTarget(instance);

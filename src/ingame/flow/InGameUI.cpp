@@ -1,6 +1,7 @@
 #include "ingame/flow/InGameUI.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIManager.h"
 #include "ingame/challenge/UIDungeonMissionController.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
@@ -42,12 +43,14 @@ void InGameUI::SetItemGetLog(Handle<UIItemGetLogContainer> log) {
     m_ItemGetLog = std::move(log);
 }
 
-void InGameUI::SetMiniMap(Handle<UIMiniMap> miniMap) {
-    m_MiniMap = std::move(miniMap);
+// The mini-map sits inside its layout and joins the UI manager as it is made; this is the one place that holds it.
+Handle<UIMiniMap> InGameUI::MiniMap() const {
+    return UIManager::IsValid() ? UIManager::I()->MiniMap : nullptr;
 }
 
 bool InGameUI::IsMiniMapEnabled() const {
-    return m_MiniMap && m_MiniMap->IsEnabled();
+    const Handle<UIMiniMap> miniMap = MiniMap();
+    return miniMap && miniMap->IsEnabled();
 }
 
 void InGameUI::StartMapAnimationTransition() {

@@ -29,8 +29,7 @@ public:
     const Handle<UIItemGetLogContainer>& ItemGetLog() const { return m_ItemGetLog; }
     void SetItemGetLog(Handle<UIItemGetLogContainer> log);
     /// The mini-map of the HUD; its button opens the pause menu.
-    const Handle<UIMiniMap>& MiniMap() const { return m_MiniMap; }
-    void SetMiniMap(Handle<UIMiniMap> miniMap);
+    Handle<UIMiniMap> MiniMap() const;
     /// The lock-on panel, set at every unit change once its layout has loaded.
     const Handle<UILockOnTarget>& LockOnTarget() const { return m_LockOnTarget; }
     void SetLockOnTarget(Handle<UILockOnTarget> lockOn) { m_LockOnTarget = std::move(lockOn); }
@@ -48,7 +47,6 @@ private:
     Ptr<UIDungeonMissionController> m_DungeonMissionUIController;
     Handle<UILockOnTarget> m_LockOnTarget;
     Handle<UIItemGetLogContainer> m_ItemGetLog;
-    Handle<UIMiniMap> m_MiniMap;
     Ptr<MapAnimationTransitionInfo> m_MapAnimationTransitionInfo;
 };
 
