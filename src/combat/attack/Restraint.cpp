@@ -76,7 +76,7 @@ void ToRestraintModule::SetRestraint(const Handle<Character>& fromCharacter) {
     if (enchant) {
         if (const Ptr<AbnormalStatus>& abnormal = enchant->AbnormalStatus()) {
             if (AbnormalAccumulatedValue* meter = abnormal->Meter(AdditionalEffectType::Adhesion))
-                meter->Value += static_cast<float>(ADHESION_VALUE);
+                meter->AddAccumulated(ADHESION_VALUE);
         }
         enchant->Apply(adhesion, nullptr, nullptr);
     }

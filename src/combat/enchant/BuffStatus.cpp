@@ -1,5 +1,7 @@
 #include "combat/enchant/BuffStatus.h"
 
+#include "combat/status/CharacterStatusMembers.h"
+
 #include "actors/character/Character.h"
 #include "combat/enchant/RestrictionEnchantModule.h"
 
@@ -47,14 +49,69 @@ float BuffStatus::ElemRate(ElementalType element) const {
     return found == ELEMENTS.end() ? 0 : m_Elements[static_cast<std::size_t>(found - ELEMENTS.begin())].Value() * 0.01f;
 }
 
-AbnormalAccumulatedValue* AbnormalStatus::Meter(AdditionalEffectType type) {
+AbnormalStatus::AbnormalStatus(bool isEnemy) : TriggerUp(isEnemy ? TRIGGER_UP : 1.0f) {
+    for (AbnormalAccumulatedValue& meter : m_Meters) {
+        meter.DefaultTriggerValue = MONSTER_TRIGGER_VALUE;
+        meter.TriggerValue = MONSTER_TRIGGER_VALUE;
+        meter.TriggerUp = TriggerUp;
+    }
+}
+
+AbnormalAccumulatedValue* AbnormalStatus::GetAccumulatedValue(AdditionalEffectType type) {
+    // These three meters are only ever reset: their states have no effect.
+    if (type == AdditionalEffectType::Sleep || type == AdditionalEffectType::Oblivion ||
+        type == AdditionalEffectType::Anger)
+        return nullptr;
     const auto found = std::find(METERS.begin(), METERS.end(), type);
     return found == METERS.end() ? nullptr : &m_Meters[static_cast<std::size_t>(found - METERS.begin())];
 }
 
-void AbnormalStatus::ClearAll() {
+ExtraStatusType AbnormalStatus::AdditionalEffectTypeToExtraStatusType(AdditionalEffectType type) {
+    switch (type) {
+    case AdditionalEffectType::Poison:
+        return ExtraStatusType::Poison;
+    case AdditionalEffectType::HighPoison:
+        return ExtraStatusType::HighPoison;
+    case AdditionalEffectType::DeadlyPoison:
+        return ExtraStatusType::DeadlyPoison;
+    case AdditionalEffectType::Adhesion:
+        return ExtraStatusType::Adhesion;
+    case AdditionalEffectType::Paralysis:
+        return ExtraStatusType::Paralysis;
+    case AdditionalEffectType::Freeze:
+        return ExtraStatusType::Freeze;
+    case AdditionalEffectType::Fear:
+        return ExtraStatusType::Fear;
+    case AdditionalEffectType::Incineration:
+        return ExtraStatusType::Incineration;
+    default:
+        return ExtraStatusType::None;
+    }
+}
+
+void AbnormalStatus::ResetAllAccumulatedValue() {
     for (AbnormalAccumulatedValue& meter : m_Meters)
-        meter.Value = 0;
+        meter.ResetAccumulated();
+}
+
+void AbnormalStatus::Init(AdditionalEffectType type) {
+    if (AbnormalAccumulatedValue* meter = GetAccumulatedValue(type))
+        meter->Init();
+}
+
+void AbnormalStatus::Reset(AdditionalEffectType type) {
+    if (AbnormalAccumulatedValue* meter = GetAccumulatedValue(type))
+        meter->Reset();
+}
+
+void AbnormalStatus::ChangeResistanceRate(const AbnormalResistance& resistance) {
+    // In the meters' order.
+    const int values[METER_COUNT] = {resistance.Posion,   resistance.HighPoison,  resistance.DeadlyPoison,
+                                     resistance.Adhesion, resistance.Paralysis,   resistance.Freeze,
+                                     resistance.Sleep,    resistance.Oblivion,    resistance.Fear,
+                                     resistance.Anger,    resistance.Incineration};
+    for (std::size_t i = 0; i < METER_COUNT; ++i)
+        m_Meters[i].ChangeResistanceRate(values[i]);
 }
 
 } // namespace Velk

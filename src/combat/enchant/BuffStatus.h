@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/status/ExtraStatusDamage.h"
+
 #include "data/GameEnums.h"
 #include "data/battle/BattleEnums.h"
 
@@ -90,33 +92,66 @@ private:
     int m_HatePoint = 0;
 };
 
-/// The build-up of one abnormal state: it starts when the value reaches the trigger.
+/// The build-up of one abnormal state: the state starts when the meter reaches its trigger, and runs while it stays
+/// there.
 struct AbnormalAccumulatedValue {
-    static constexpr float MONSTER_TRIGGER_VALUE = 1000;
+    int AccumulatedValue = 0;
+    int DefaultTriggerValue = 1000;
+    /// Applied to the trigger after each activation.
+    float TriggerUp = 1;
+    int TriggerValue = 1000;
+    float ResistanceRate = 1;
 
-    float Value = 0;
-    float Trigger = MONSTER_TRIGGER_VALUE;
-    /// Percent points taken off every addition.
-    float ResistanceRate = 0;
-
-    bool IsFull() const { return Value >= Trigger; }
+    bool IsActivate() const { return AccumulatedValue >= TriggerValue; }
+    /// The amount after the resistance, truncated toward zero.
+    int CulcAccumulatedValue(int amount) const { return static_cast<int>(static_cast<float>(amount) * ResistanceRate); }
+    bool AddAccumulated(int amount) {
+        AccumulatedValue += amount;
+        return IsActivate();
+    }
+    /// Not below 0.
+    void SubAccumulated(int amount) { AccumulatedValue = std::max(0, AccumulatedValue - amount); }
+    /// Whether adding the amount would fill the meter; the meter stays as it was.
+    bool CheckActivate(int amount) {
+        const bool activate = AddAccumulated(amount);
+        AccumulatedValue -= amount;
+        return activate;
+    }
+    /// Only when full: empties the meter and raises the trigger.
+    void Reset() {
+        if (!IsActivate())
+            return;
+        TriggerValue = static_cast<int>(static_cast<float>(TriggerValue) * TriggerUp);
+        AccumulatedValue = 0;
+    }
+    void ResetAccumulated() { AccumulatedValue = 0; }
+    void Init() {
+        TriggerValue = DefaultTriggerValue;
+        AccumulatedValue = 0;
+    }
+    void ChangeResistanceRate(int resistance) { ResistanceRate = static_cast<float>(100 - resistance) / 100; }
 };
 
-/// The abnormal-state meters of a character. Its triggers grow after each state for enemies only.
+/// The abnormal-state meters of a character. Every trigger starts at 1000; after each state it grows by half for
+/// enemies only.
 class AbnormalStatus : public Object {
 public:
+    static constexpr int MONSTER_TRIGGER_VALUE = 1000;
     static constexpr float TRIGGER_UP = 1.5f;
     static constexpr std::size_t METER_COUNT = 11;
 
-    explicit AbnormalStatus(bool isEnemy) : TriggerUp(isEnemy ? TRIGGER_UP : 1.0f) {}
+    explicit AbnormalStatus(bool isEnemy);
     /// None for a type without a meter.
-    AbnormalAccumulatedValue* Meter(AdditionalEffectType type);
+    AbnormalAccumulatedValue* GetAccumulatedValue(AdditionalEffectType type);
+    AbnormalAccumulatedValue* Meter(AdditionalEffectType type) { return GetAccumulatedValue(type); }
+    static ExtraStatusType AdditionalEffectTypeToExtraStatusType(AdditionalEffectType type);
     /// Every meter back to 0, the triggers kept.
-    void ClearAll();
+    void ResetAllAccumulatedValue();
+    void ClearAll() { ResetAllAccumulatedValue(); }
+    void Init(AdditionalEffectType type);
+    void Reset(AdditionalEffectType type);
     /// Each meter's resistance rate becomes (100 - its resistance) / 100.
-    void ChangeResistanceRate(const AbnormalResistance& /*resistance*/) {
-        VELK_PENDING("AbnormalStatus::ChangeResistanceRate");
-    }
+    void ChangeResistanceRate(const AbnormalResistance& resistance);
 
     const float TriggerUp;
 

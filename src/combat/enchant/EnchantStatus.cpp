@@ -1,5 +1,7 @@
 #include "combat/enchant/EnchantStatus.h"
 
+#include "combat/enchant/AbnormalStates.h"
+
 #include "actors/character/Character.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantEffectParameter.h"
@@ -38,8 +40,9 @@ bool IsRestorable(AdditionalEffectType type) {
 
 /// The module of an effect type; none for the types that no module carries out.
 Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Handle<Character>&) {
-    VELK_PENDING("EnchantStatus: the effect modules");
-    (void)type;
+    if (Ptr<EnchantEffectModule> state = CreateAbnormalStateModule(type))
+        return state;
+    VELK_PENDING("EnchantStatus: the buff, debuff, freeze, incineration, adhesion and other effect modules");
     return nullptr;
 }
 
@@ -133,9 +136,10 @@ Ptr<EnchantEffectModule> EnchantStatus::Apply(const Ptr<EnchantEffectParameter>&
         return nullptr;
     onAttach.Invoke(param->EffectType);
     onAttachEffect.Invoke(param);
+    // Listening first: a state whose meter is not full ends within its own start.
+    module->OnEnd.Add(this, [this](const Ptr<EnchantEffectModule>& ended) { End(ended); });
     module->Attach(m_BuffStatus, param);
     m_EnchantList.push_back(module);
-    module->OnEnd.Add(this, [this](const Ptr<EnchantEffectModule>& ended) { End(ended); });
     if (!m_HandlerList.empty()) {
         const EnchantInfo info{grantor, param->EffectType};
         for (const Ptr<IEnchantHandleModule>& handler : std::vector(m_HandlerList))

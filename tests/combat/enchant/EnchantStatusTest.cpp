@@ -93,12 +93,12 @@ TEST_F(EnchantStatusTest, ARebootKeepsTheMetersAndResetsTheBuffs) {
     Enchant()->Buffs()->Def().Add(20);
     AbnormalAccumulatedValue* meter = Enchant()->AbnormalStatus()->Meter(AdditionalEffectType::Freeze);
     ASSERT_TRUE(meter);
-    meter->Value = 300;
+    meter->AccumulatedValue = 300;
     const Ptr<EnchantStatus> kept = Enchant();
     character->SetParameter(nullptr, nullptr, kept);
     EXPECT_EQ(character->GetEnchantStatus(), kept);
     EXPECT_EQ(kept->DefRate(), 0);
-    EXPECT_EQ(kept->AbnormalStatus()->Meter(AdditionalEffectType::Freeze)->Value, 300);
+    EXPECT_EQ(kept->AbnormalStatus()->Meter(AdditionalEffectType::Freeze)->AccumulatedValue, 300);
     EXPECT_FALSE(kept->AbnormalStatus()->Meter(AdditionalEffectType::HpDrain)) << "no meter";
 }
 

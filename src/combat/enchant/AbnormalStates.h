@@ -1,0 +1,87 @@
+#pragma once
+
+#include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/RestrictionEnchantModule.h"
+
+namespace Velk {
+
+struct AbnormalAccumulatedValue;
+
+/// An abnormal state: it runs only while its meter is full, and its end empties the meter and raises the trigger.
+/// What a start registers, its end releases, whatever the meter says by then: an enemy's behaviour change empties
+/// the meters of running states, and their flags must not stay counted.
+class AbnormalEnchantModule : public EnchantEffectModule {
+protected:
+    using Flag = RestrictionEnchantModule::RestrictionFlag;
+
+    void OnInitialize() override;
+    void OnDeinitialize() override;
+    virtual void Register() {}
+    virtual void Unregister() {}
+
+    Handle<Character> Owner() const;
+    AbnormalAccumulatedValue* OwnMeter() const;
+    Ptr<RestrictionEnchantModule> Restriction() const;
+    /// Counts the flags, each once, and keeps them for the release.
+    void RegisterFlags(std::initializer_list<Flag> flags);
+    void UnregisterFlags();
+
+private:
+    std::vector<Flag> m_Flags;
+    bool m_IsRegistered = false;
+};
+
+/// Loses a share of its maximum HP at each interval: the three tiers differ by their tuning values.
+class Poison final : public AbnormalEnchantModule {
+public:
+    int DamageRate() const { return m_DamageRate; }
+
+protected:
+    void OnInitialize() override;
+    void Register() override;
+    void Unregister() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    int m_DamageRate = 0;
+    float m_Timer = 0;
+    float m_Interval = 0;
+};
+
+/// Loses SP each second and cannot recover it; its skills' cool times stop.
+class Fear final : public AbnormalEnchantModule {
+protected:
+    void OnInitialize() override;
+    void Register() override;
+    void Unregister() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    int m_Value = 0;
+    float m_Timer = 0;
+    float m_Interval = 0;
+};
+
+/// Stands paralysed: forced to idle, forbidden to move, attack or change, and plays its paralysis motion.
+class Paralysis final : public AbnormalEnchantModule {
+protected:
+    void Register() override;
+    void Unregister() override;
+    void OnUpdate(float deltaTime) override;
+};
+
+/// The special stop state: the same forbidding flags, without a meter.
+class Stop final : public EnchantEffectModule {
+protected:
+    void OnInitialize() override;
+    void OnDeinitialize() override;
+
+private:
+    using Flag = RestrictionEnchantModule::RestrictionFlag;
+    std::vector<Flag> m_Flags;
+};
+
+/// The module of an abnormal or special state, or none for a type this family does not run.
+Ptr<EnchantEffectModule> CreateAbnormalStateModule(AdditionalEffectType type);
+
+} // namespace Velk

@@ -1,0 +1,138 @@
+#include "combat/enchant/AbnormalStates.h"
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "combat/enchant/BuffStatus.h"
+#include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/RestrictionEnchantModule.h"
+#include "combat/status/CharacterStatus.h"
+#include "combat/status/CharacterStatusMembers.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+TEST(AbnormalMeter, BuildsUpThroughTheResistanceAndRaisesTheTriggerOnlyForEnemies) {
+    AbnormalStatus enemy(true);
+    AbnormalResistance resistance;
+    resistance.Paralysis = 30;
+    enemy.ChangeResistanceRate(resistance);
+    AbnormalAccumulatedValue& meter = *enemy.GetAccumulatedValue(AdditionalEffectType::Paralysis);
+    EXPECT_EQ(meter.CulcAccumulatedValue(500), 350);
+    EXPECT_FALSE(meter.AddAccumulated(350));
+    EXPECT_FALSE(meter.AddAccumulated(350));
+    EXPECT_TRUE(meter.CheckActivate(350));
+    EXPECT_EQ(meter.AccumulatedValue, 700) << "a check leaves the meter as it was";
+    EXPECT_TRUE(meter.AddAccumulated(350));
+    std::vector<int> triggers;
+    for (int i = 0; i < 3; ++i) {
+        meter.AccumulatedValue = meter.TriggerValue;
+        meter.Reset();
+        triggers.push_back(meter.TriggerValue);
+    }
+    EXPECT_EQ(triggers, (std::vector{1500, 2250, 3375}));
+    meter.Reset();
+    EXPECT_EQ(meter.TriggerValue, 3375) << "a meter that is not full is not reset";
+
+    AbnormalStatus player(false);
+    AbnormalAccumulatedValue& playerMeter = *player.GetAccumulatedValue(AdditionalEffectType::Poison);
+    playerMeter.AccumulatedValue = 1000;
+    playerMeter.Reset();
+    EXPECT_EQ(playerMeter.TriggerValue, 1000);
+
+    resistance.Paralysis = 100;
+    enemy.ChangeResistanceRate(resistance);
+    EXPECT_EQ(meter.CulcAccumulatedValue(500), 0);
+    EXPECT_FALSE(enemy.GetAccumulatedValue(AdditionalEffectType::Sleep)) << "never looked up";
+    EXPECT_EQ(AbnormalStatus::AdditionalEffectTypeToExtraStatusType(AdditionalEffectType::Freeze),
+              ExtraStatusType::Freeze);
+    EXPECT_EQ(AbnormalStatus::AdditionalEffectTypeToExtraStatusType(AdditionalEffectType::Sleep),
+              ExtraStatusType::None);
+}
+
+Ptr<CharacterStatus> Status(int hp, int sp) {
+    return Make<CharacterStatus>(hp, sp, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0);
+}
+
+/// An enemy with its status effects; the meters are filled by hand, as a hit's build-up would.
+struct AbnormalStates : testing::Test {
+    AbnormalStates() {
+        enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+        enemy->InitFields();
+        enemy->SetParameter(Status(40, 10), EnemyParameter::CreateFrom(Record<EnemyUnitModel>(R"({"EnemyId":1})")),
+                            nullptr);
+    }
+
+    Ptr<EnchantStatus> Enchant() const { return enemy->GetEnchantStatus(); }
+    AbnormalAccumulatedValue& MeterOf(AdditionalEffectType type) const {
+        return *Enchant()->AbnormalStatus()->GetAccumulatedValue(type);
+    }
+
+    Ptr<EnchantEffectModule> Start(AdditionalEffectType type, float seconds, bool fill = true) {
+        if (fill)
+            MeterOf(type).AddAccumulated(MeterOf(type).TriggerValue);
+        const auto param = Make<EnchantEffectParameter>();
+        param->EffectType = type;
+        param->ID = static_cast<int32_t>(type);
+        param->DurationTime = seconds;
+        return Enchant()->Apply(param, nullptr);
+    }
+
+    Handle<Character> enemy;
+};
+
+TEST_F(AbnormalStates, AParalysisForbidsActionsUntilItEndsAndRaisesTheTrigger) {
+    ASSERT_TRUE(Start(AdditionalEffectType::Paralysis, 2));
+    EXPECT_FALSE(Enchant()->CanFlickSkill());
+    EXPECT_FALSE(Enchant()->CanPartyChange());
+    EXPECT_TRUE(Enchant()->Restriction()->IsActive());
+    RunSeconds(2.5);
+    EXPECT_TRUE(Enchant()->CanFlickSkill());
+    EXPECT_FALSE(Enchant()->Restriction()->IsActive());
+    EXPECT_EQ(MeterOf(AdditionalEffectType::Paralysis).TriggerValue, 1500);
+    EXPECT_EQ(MeterOf(AdditionalEffectType::Paralysis).AccumulatedValue, 0);
+}
+
+TEST_F(AbnormalStates, ABehaviourChangeThatEmptiesTheMetersMidStateStillLetsItsEndReleaseItsFlags) {
+    Start(AdditionalEffectType::Paralysis, 2);
+    Start(AdditionalEffectType::Fear, 2);
+    ASSERT_FALSE(Enchant()->CanFlickSkill());
+    ASSERT_TRUE(Enchant()->IsStopSkillCoolTime());
+    // The behaviour-change flinch of an enemy.
+    Enchant()->ResetAllAccumulatedValue();
+    RunSeconds(2.5);
+    EXPECT_TRUE(Enchant()->CanFlickSkill()) << "the paralysis released what it counted";
+    EXPECT_TRUE(Enchant()->CanPartyChange());
+    EXPECT_TRUE(Enchant()->CanSpRecover()) << "and so did the fear";
+    EXPECT_FALSE(Enchant()->IsStopSkillCoolTime());
+    EXPECT_FALSE(Enchant()->Restriction()->IsActive());
+    EXPECT_EQ(MeterOf(AdditionalEffectType::Paralysis).TriggerValue, 1000) << "an emptied meter's trigger stays";
+}
+
+TEST_F(AbnormalStates, AStateWithoutAFullMeterEndsAtOnceWithoutEffect) {
+    ASSERT_TRUE(Start(AdditionalEffectType::Paralysis, 10, false));
+    EXPECT_TRUE(Enchant()->CanFlickSkill());
+    RunFrames(3);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Paralysis));
+    EXPECT_EQ(MeterOf(AdditionalEffectType::Paralysis).TriggerValue, 1000);
+}
+
+TEST_F(AbnormalStates, PoisonTakesAtLeastOnePointEachIntervalAndFearOnSmallSpDrainsNothing) {
+    // 2 % of 40 HP is 0.8: at least 1 each 2 s.
+    Start(AdditionalEffectType::Poison, 10);
+    Start(AdditionalEffectType::Fear, 10);
+    RunSeconds(4.5);
+    EXPECT_EQ(enemy->Status()->Hp(), 38);
+    EXPECT_EQ(enemy->Status()->Sp(), 10) << "5 % of 10 SP truncates to nothing";
+    EXPECT_FALSE(Enchant()->CanSpRecover());
+}
+
+} // namespace
+} // namespace Velk
