@@ -138,6 +138,10 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
                              const Ptr<Velk::EnchantStatus>& enchantStatus) {
     m_Status = status;
     m_Parameter = parameter;
+    // A status effect list that is replaced takes its module off this character: a pooled enemy gets a new list
+    // each time it appears.
+    if (m_EnchantStatus && m_EnchantStatus != enchantStatus)
+        m_EnchantStatus->Reboot(nullptr);
     if (enchantStatus) {
         m_EnchantStatus = enchantStatus;
         m_EnchantStatus->Reboot(Handle<Character>(this));

@@ -58,7 +58,8 @@ EnchantStatus::~EnchantStatus() = default;
 
 void EnchantStatus::Reboot(const Handle<Character>& owner) {
     m_Owner = owner;
-    if (m_EnchantModule && m_EnchantModule->IsActive())
+    // Attached and off is the module's resting state: it goes all the same, or every reboot adds one more.
+    if (m_EnchantModule)
         m_EnchantModule->Detach();
     Ptr<RestrictionEnchantModule> restriction;
     if (owner) {

@@ -156,6 +156,7 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
     };
     ASSERT_EQ(LiveCells(), expected(0, 0));
     std::vector<int> buildsAfterLap;
+    std::vector<std::size_t> modulesAfterLap;
     for (int lap = 0; lap < 2; ++lap) {
         for (const Step& step : walk) {
             player->GetTransform()->SetPosition(step.to);
@@ -166,8 +167,14 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
             EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(expected(step.cx, step.cz).size())) << step.name;
         }
         buildsAfterLap.push_back(builds);
+        std::size_t modules = 0;
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+            modules = std::max(modules, slot->Enemy->Modules().size());
+        }
+        modulesAfterLap.push_back(modules);
     }
     EXPECT_EQ(buildsAfterLap[1], buildsAfterLap[0]) << "the second lap found every body in the pool";
+    EXPECT_EQ(modulesAfterLap[1], modulesAfterLap[0]) << "a body that appears again gains no modules";
 }
 
 // A map's enemies set up, one killed, and all released with the cache, fifty times: nothing is left behind.
