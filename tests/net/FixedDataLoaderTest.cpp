@@ -72,6 +72,21 @@ TEST_F(FixedDataLoaderTest, DataThatCannotBeCachedIsStillUsed) {
     EXPECT_TRUE(Await(loader->Load(weapons)));
 }
 
+TEST_F(FixedDataLoaderTest, DataWithANullRecordFailsAndIsNotCached) {
+    // {"dataSet": {"weapons": [nil]}}, under its own hash: the server vouches for it, but it cannot be stored.
+    const Bytes bytes = {0x81, 0xa7, 'd', 'a', 't', 'a', 'S', 'e', 't',  0x81,
+                         0xa7, 'w',  'e', 'a', 'p', 'o', 'n', 's', 0x91, 0xc0};
+    weapons->Hash = FixedDataCache::ComputeHash(bytes);
+    const auto cache = Make<FixedDataCache>(VelkMsgPackFormatter::Create());
+    try {
+        cache->WriteAndDeserialize(*weapons, bytes);
+        ADD_FAILURE() << "a null record was read";
+    } catch (const FormatException& error) {
+        EXPECT_STREQ(error.what(), "FixedDataSetModel.Weapons[0] is null");
+    }
+    EXPECT_FALSE(cache->CacheExists(*weapons));
+}
+
 TEST_F(FixedDataLoaderTest, KindsThatFailTogetherShareOneAlert) {
     for (const Fault& fault : {Fault::Status(500), Fault::Drop(), Fault::Truncate()}) {
         server->Misbehave("load", fault);

@@ -14,6 +14,7 @@
 #include "app/text/TextSetLoader.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/EventSystem.h"
@@ -173,6 +174,8 @@ Routine BootScene::LoadMasterData(Ptr<BootTopResponse> answer) {
         // The loads are not requests of this scene, so their failure is announced here.
         if (IsAnsweredElsewhere(all->GetError()))
             GameManager::BackToTitle();
+        else if (all->GetError().Is<FormatException>())
+            AlertUnreadableMasterData(all->GetError());
         else
             HandleNetworkError(all->GetError());
         co_return;
@@ -185,6 +188,19 @@ Routine BootScene::LoadMasterData(Ptr<BootTopResponse> answer) {
     indicator->Dispose();
     NetworkManager::I()->SetFixedDataVersion(answer->FixedDataVersion);
     m_IsMasterDataLoaded = true;
+}
+
+void BootScene::AlertUnreadableMasterData(const Error& error) {
+    // The decoder's own text is for the log and the error report; the player is told in their words.
+    EngineLog::Error("The master data could not be read: " + error.Message());
+    m_IsAlerted = true;
+    Alert::Builder()
+        .Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle))
+        .Message(TextHolder::ErrorTxt(TextIdError::LoadErrorGoToTitle))
+        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
+        .OnContinue([] { GameManager::BackToTitle(); })
+        .DontShowCancelButton()
+        .Show();
 }
 
 Routine BootScene::BootRequestCoroutine(Action<> callback) {

@@ -74,6 +74,8 @@ private:
     Routine LoadTexts();
     Routine LoadSystemUI();
     Routine LoadMasterData(Ptr<BootTopResponse> answer);
+    /// A master-data answer that cannot be read: the data-load failure dialog, and back to the title.
+    void AlertUnreadableMasterData(const Error& error);
 
     bool m_IsAlerted = false;
     bool m_IsMasterDataLoaded = false;

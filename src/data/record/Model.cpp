@@ -58,6 +58,23 @@ void StoreChildren(const RecordField& field, Model& parent) {
     }
 }
 
+void ThrowOnNullElementIn(const RecordField& field, const Model& parent) {
+    const WireType& type = *field.type;
+    const void* value = field.In(parent);
+    if (type.form == Form::Record) {
+        if (const Model* child = type.RecordAt(value))
+            child->ThrowOnNullElement();
+    } else if (type.element && type.element->form == Form::Record) {
+        for (std::size_t index = 0; index < type.Type().Count(value); ++index) {
+            const Model* child = type.element->RecordAt(type.Type().At(value, index));
+            if (!child)
+                throw FormatException(parent.Schema().Name() + "." + field.info.Name() + "[" + std::to_string(index) +
+                                      "] is null");
+            child->ThrowOnNullElement();
+        }
+    }
+}
+
 } // namespace
 
 const RecordSchema& Model::Schema() const {
@@ -96,6 +113,11 @@ void Model::UpdateDatabase() {
     for (const RecordField& field : Schema().Fields()) {
         StoreChildren(field, *this);
     }
+}
+
+void Model::ThrowOnNullElement() const {
+    for (const RecordField& field : Schema().Fields())
+        ThrowOnNullElementIn(field, *this);
 }
 
 bool Model::IsEqualModel(const Ptr<Model>& other) const {

@@ -36,6 +36,9 @@ public:
     /// Merges the record into its table, if its class has one, then does the same for every record that it carries.
     /// Throws on a null element in an array.
     virtual void UpdateDatabase();
+    /// Throws a FormatException naming the first array of records, here or in a record carried all the way down,
+    /// that holds a null element: what `UpdateDatabase` would stop at halfway.
+    void ThrowOnNullElement() const;
 
     /// Whether `other` is of the same class and has the same key. Always false for a class without a key.
     bool IsEqualModel(const Ptr<Model>& other) const;

@@ -36,10 +36,12 @@ Ptr<DataLoadResponse> FixedDataCache::TryRead(const FixedDataHashModel& hashMode
 }
 
 Ptr<DataLoadResponse> FixedDataCache::WriteAndDeserialize(const FixedDataHashModel& hashModel, ByteView bytes) const {
+    // Only what can be read is kept.
+    Ptr<DataLoadResponse> response = Deserialize(bytes);
     if (hashModel.Hash == ComputeHash(bytes)) {
         WriteFile(hashModel, bytes);
     }
-    return Deserialize(bytes);
+    return response;
 }
 
 void FixedDataCache::WriteFile(const FixedDataHashModel& hashModel, ByteView bytes) const {
@@ -59,6 +61,8 @@ Ptr<DataLoadResponse> FixedDataCache::Deserialize(ByteView bytes) const {
     if (!response) {
         throw FormatException("The master data is empty.");
     }
+    // A null record would stop the merge into the registry halfway.
+    response->ThrowOnNullElement();
     return response.Cast<DataLoadResponse>();
 }
 
