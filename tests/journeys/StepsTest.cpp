@@ -56,7 +56,7 @@ TEST(JourneyTest, NamesTheLineThatCannotBeRead) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait scene A\nfly away", "line 2: there is no step \"fly\""},
         {"tap text \"OK", "line 1: the quote is never closed"},
-        {"\n\ntap text", "line 3: write it as: tap text"},
+        {"\n\ntap", "line 3: write it as: tap text"},
         {"restart fresh now", "line 1: write it as: restart"},
         {"remember CODE text A", "line 1: write it as: remember NAME from"},
     };
@@ -243,9 +243,11 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"wait enemies many", "\"many\" is not a number of enemies"},
         {"steer to object Home near 2", "\"near\" where \"within\" would go"},
         {"steer to object Home within 2", "there is no object Home"},
-        {"repeat until no text Below", "write it as: repeat STEP... until no TARGET, then optionally: within S"},
+        {"repeat until no text Below",
+         "write it as: repeat STEP... until no TARGET | enemies N, then optionally: within S"},
         {"repeat fly until no text Below", "\"fly\" is no step to repeat"},
-        {"repeat press Space until gone text Below", "\"gone\" where \"no\" would go"},
+        {"repeat press Space until gone text Below", "\"gone\" where \"no\" or \"enemies\" would go"},
+        {"tap text", "write it as: tap screen | text \"TEXT\" | object PATH"},
         {"pointer pen", "the pointer is touch or mouse"},
         {"window wide 720", "\"wide\" is not a number of pixels wide"},
         {"window 1024 0", "a window is a whole number of pixels wide and high"},
@@ -271,6 +273,14 @@ TEST_F(StepsTest, RepeatsAStepUntilItsTargetIsGone) {
     AskYesNo("Stays");
     EXPECT_EQ(FailureOf("wait text Stays\nrepeat wait seconds 0.5 until no text Stays within 2"),
               "the text \"Stays\" is still there");
+}
+
+TEST_F(StepsTest, TapsTheWorldOnTheActionSideAndRepeatsUntilFewEnemiesAreLeft) {
+    Run("pointer mouse\ntap screen");
+    EXPECT_EQ(Input::GetMouse().position, Vector2(Screen::Width() * 0.7f, Screen::Height() * 0.6f));
+    EXPECT_FALSE(Input::GetMouse().IsDown(MouseButton::Left));
+    // Without a fight there are no enemies, so the repeat is over before its first step.
+    EXPECT_EQ(FailureOf("repeat wait seconds 100 until enemies 0 within 1"), "");
 }
 
 TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {

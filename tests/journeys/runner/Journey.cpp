@@ -72,7 +72,7 @@ const std::vector<Verb>& Verbs() {
         {"wait", 2, 6,
          "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | enemies N | quit | "
          "seconds S, each but the last then optionally: within S"},
-        {"tap", 3, 3, "tap text \"TEXT\" | tap object PATH"},
+        {"tap", 2, 3, "tap text \"TEXT\" | tap object PATH | tap screen (the middle of the view)"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
         {"pointer", 2, 2, "pointer touch | pointer mouse (for later taps and drags)"},
         {"window", 3, 3, "window W H (pixels)"},
@@ -97,7 +97,8 @@ const std::vector<Verb>& Verbs() {
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
         {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
         {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
-        {"repeat", 5, 40, "repeat STEP... until no text \"TEXT\" | no object PATH, then optionally: within S"},
+        {"repeat", 4, 40,
+         "repeat STEP... until no text \"TEXT\" | no object PATH | enemies N, then optionally: within S"},
         {"loop", 2, 2, "loop N (the steps up to its \"end loop\" run N times)"},
         {"end", 2, 2, "end loop"},
         {"measure", 2, 2, "measure NAME (keeps how many objects live and how much memory is held)"},

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/format/Format.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -198,8 +199,16 @@ void Wait(Host& host, const Step& step) {
         throw JourneyError("the time is up");
 }
 
+/// Where "tap screen" lands: on the right half of the view, where play takes taps for actions (the left half holds
+/// the stick), above the player and clear of the skill buttons and the menus.
+Vector2 ScreenMiddle() {
+    return {Screen::Width() * 0.7f, Screen::Height() * 0.6f};
+}
+
 void TapStep(Host& host, const Step& step) {
-    const Vector2 point = ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
+    if (step.Count() == 2 && step.words[1] != "screen")
+        Fail("write it as: tap screen | text \"TEXT\" | object PATH");
+    const Vector2 point = step.Count() == 2 ? ScreenMiddle() : ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
     host.UsesMouse() ? ClickAt(point) : TapAt(point);
 }
 
@@ -574,23 +583,68 @@ void HashStep(Host& host, const Step& step) {
     host.Remember(step.words[1], text);
 }
 
-/// "repeat STEP... until no TARGET [within S]": runs the step again until the target is gone.
+/// The live enemies, each with its hit points and how far it stands from the player, to say why a fight goes on.
+std::string DescribeEnemies() {
+    std::string description;
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (player && player->Status())
+        description += " (the player " + std::to_string(player->Status()->Hp()) + "/" +
+                       std::to_string(player->Status()->HpMax()) + " HP)";
+    for (const Handle<Character>& enemy : LiveEnemies()) {
+        const Ptr<CharacterStatus> status = enemy->Status();
+        description += description.empty() ? ": " : "; ";
+        description += enemy->GetSceneObject()->Name();
+        if (status)
+            description += " " + std::to_string(status->Hp()) + "/" + std::to_string(status->HpMax()) + " HP";
+        if (player)
+            description += Format(" {0:0.0} away", Vector3::Distance(enemy->GetTransform()->Position(),
+                                                                     player->GetTransform()->Position()));
+    }
+    return description;
+}
+
+/// What a repeat waits for: a target gone, or so many live enemies.
+struct RepeatEnd {
+    std::function<bool()> isReached;
+    std::function<std::string()> unreached;
+    /// Where "within" may follow.
+    std::size_t next = 0;
+};
+
+RepeatEnd RepeatEndOf(const Step& step, std::size_t at) {
+    if (step.Word(at + 1, "no or enemies") == "enemies") {
+        const double count = NumberOf(step, at + 2, "enemies");
+        return {.isReached = [count] { return static_cast<double>(LiveEnemies().size()) <= count; },
+                .unreached =
+                    [count = step.words[at + 2]] {
+                        return "more than " + count + " enemies are still in play" + DescribeEnemies();
+                    },
+                .next = at + 3};
+    }
+    if (step.words[at + 1] != "no")
+        Fail("\"" + step.words[at + 1] + "\" where \"no\" or \"enemies\" would go");
+    const Target target = TargetOf(step, at + 2);
+    return {.isReached = [target] { return !Find(target); },
+            .unreached = [target] { return target.ToString() + " is still there"; },
+            .next = at + 4};
+}
+
+/// "repeat STEP... until no TARGET | enemies N [within S]": runs the step again until the target is gone, or no more
+/// than N enemies are left alive.
 void RepeatStep(Host& host, const Step& step) {
     const auto until = std::ranges::find(step.words, "until");
     if (until == step.words.begin() + 1 || until == step.words.end())
-        Fail("write it as: repeat STEP... until no TARGET, then optionally: within S");
+        Fail("write it as: repeat STEP... until no TARGET | enemies N, then optionally: within S");
     Step repeated = step;
     repeated.words.assign(step.words.begin() + 1, until);
     if (repeated.Verb() == "repeat" || !Actions().contains(repeated.Verb()))
         Fail("\"" + repeated.Verb() + "\" is no step to repeat");
-    const auto at = static_cast<std::size_t>(until - step.words.begin());
-    if (step.Word(at + 1, "no") != "no")
-        Fail("\"" + step.words[at + 1] + "\" where \"no\" would go");
-    const Target target = TargetOf(step, at + 2);
-    const double end = Clock::UnscaledTime() + WithinSeconds(step, at + 4);
-    while (Find(target)) {
-        if (Clock::UnscaledTime() >= end)
-            throw JourneyError(target.ToString() + " is still there");
+    const RepeatEnd end = RepeatEndOf(step, static_cast<std::size_t>(until - step.words.begin()));
+    const double deadline = Clock::UnscaledTime() + WithinSeconds(step, end.next);
+    while (!end.isReached()) {
+        if (Clock::UnscaledTime() >= deadline)
+            throw JourneyError(end.unreached());
         Actions().at(repeated.Verb())(host, repeated);
         host.RunFrame();
     }
