@@ -18,6 +18,7 @@ public:
         transfer->m_Transfer = std::make_shared<CurlTransfer>(std::move(request), m_Trust);
         m_Active.emplace(transfer->m_Transfer.get(), transfer);
         m_Thread.Start(transfer->m_Transfer);
+        ++m_Sent;
     }
 
     void Abort(const HttpTransfer& transfer) {
@@ -35,6 +36,8 @@ public:
     }
 
     std::size_t ActiveCount() const { return m_Active.size(); }
+    std::size_t RunningCount() { return m_Active.size() - std::min(m_Active.size(), m_Thread.FinishedCount()); }
+    std::size_t SentCount() const { return m_Sent; }
 
 private:
     static TrustStore TrustFromSettings() {
@@ -47,6 +50,7 @@ private:
 
     TrustStore m_Trust = TrustFromSettings();
     std::unordered_map<const CurlTransfer*, Ptr<HttpTransfer>> m_Active;
+    std::size_t m_Sent = 0;
     TransferThread m_Thread;
 };
 
@@ -79,6 +83,14 @@ Ptr<HttpTransfer> HttpTransfer::Send(HttpRequest request, Callback onDone) {
 
 std::size_t HttpTransfer::ActiveCount() {
     return client ? client->ActiveCount() : 0;
+}
+
+std::size_t HttpTransfer::RunningCount() {
+    return client ? client->RunningCount() : 0;
+}
+
+std::size_t HttpTransfer::SentCount() {
+    return client ? client->SentCount() : 0;
 }
 
 std::int64_t HttpTransfer::DownloadedBytes() const {

@@ -20,6 +20,10 @@ public:
     static Ptr<HttpTransfer> Send(HttpRequest request, Callback onDone = {});
     /// How many transfers are not done yet.
     static std::size_t ActiveCount();
+    /// How many transfers have not ended on the transfer thread yet; the others are done at the next frame.
+    static std::size_t RunningCount();
+    /// How many transfers were sent since the process was last reset.
+    static std::size_t SentCount();
 
     bool IsDone() const { return m_IsDone; }
     bool KeepWaiting() const override { return !m_IsDone; }

@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <ranges>
 #include <regex>
+#include <thread>
 
 namespace Journeys {
 
@@ -109,10 +111,27 @@ double WithinSeconds(const Step& step, std::size_t index) {
     return NumberOf(step, index + 1, "seconds");
 }
 
+/// How long in real time a request sent in the last frame is given to be answered before the next frame runs.
+constexpr std::chrono::seconds ANSWER_HOLD(2);
+std::size_t heldUpTo = 0;
+
+/// A quick answer thus always comes in at the frame after its request, so that the same journey plays out the same
+/// way however busy the machine is; a slower one (a stopped or delayed server) lets the frames go on, at real pace.
+void HoldForNewAnswers() {
+    const std::size_t sent = HttpTransfer::SentCount();
+    if (sent == heldUpTo)
+        return;
+    heldUpTo = sent;
+    const auto end = std::chrono::steady_clock::now() + ANSWER_HOLD;
+    while (HttpTransfer::RunningCount() > 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 /// Runs the client's frames until the condition holds; false when the time is up first. While the server works on an
 /// answer, virtual time keeps to real time, so that no request times out unanswered.
 bool RunUntil(Host& host, const std::function<bool()>& condition, double seconds) {
     return RunUntilWithNetwork(condition, seconds, [&] {
+        HoldForNewAnswers();
         if (!host.RunFrame())
             throw JourneyError("the client quit");
         if (::testing::Test::HasFailure())

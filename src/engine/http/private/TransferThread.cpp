@@ -61,6 +61,11 @@ TransferThread::Transfers TransferThread::TakeFinished() {
     return std::exchange(m_Finished, {});
 }
 
+std::size_t TransferThread::FinishedCount() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Finished.size();
+}
+
 void TransferThread::Run(const std::stop_token& stop) {
     BlockBrokenPipeSignal();
     while (!stop.stop_requested()) {

@@ -22,6 +22,8 @@ public:
     void Abort(const std::shared_ptr<CurlTransfer>& transfer);
     /// The transfers that have ended since the last call, in the order they ended.
     Transfers TakeFinished();
+    /// How many have ended and are not yet taken.
+    std::size_t FinishedCount();
 
 private:
     void Run(const std::stop_token& stop);
