@@ -2,6 +2,7 @@
 
 #include "app/text/TextHolder.h"
 #include "app/text/TextIds.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -13,6 +14,9 @@
 #include "data/items/TicketRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "data/shops/GachaRecords.h"
 #include "engine/core/format/Format.h"
 
@@ -30,6 +34,48 @@ std::string DescriptionOf(const Ptr<Master>& master) {
 }
 
 } // namespace
+
+namespace {
+
+/// The count of the first owned record whose id matches.
+template <class Table, class Id>
+int64_t CountIn(const Table& table, Id id, auto idOf) {
+    for (const auto& record : table) {
+        if (idOf(*record) == id)
+            return record->Count;
+    }
+    return 0;
+}
+
+} // namespace
+
+int64_t Possession(const GeneralItemModel& item) {
+    const Ptr<MyUser> me = UserManager::IsValid() && UserManager::HasMy() ? UserManager::I()->My() : nullptr;
+    if (!me)
+        return 0;
+    const Ptr<UserAttributeModel> attribute = me->Attribute();
+    Database& data = Database::I();
+    switch (item.Type) {
+    case GeneralItemType::Money:
+        return attribute ? attribute->Money : 0;
+    case GeneralItemType::CharacterExp:
+        return attribute ? attribute->CharacterExp : 0;
+    case GeneralItemType::Gold:
+        return me->CurrentGold() ? me->CurrentGold()->Gold : 0;
+    case GeneralItemType::Material:
+        return CountIn(data.UserMaterials(), item.GetId(), [](const auto& each) { return each.MaterialId; });
+    case GeneralItemType::LimitBreakMaterial:
+        return CountIn(data.UserLimitBreakMaterials(), item.GetId(),
+                       [](const auto& each) { return each.LimitBreakMaterialId; });
+    case GeneralItemType::UpgradeMaterial:
+        return CountIn(data.UserUpgradeMaterials(), item.GetId(),
+                       [](const auto& each) { return each.UpgradeMaterialId; });
+    case GeneralItemType::UtilityTicket:
+        return CountIn(data.UserUtilityTickets(), item.GetId(), [](const auto& each) { return each.UtilityTicketId; });
+    default:
+        return 0;
+    }
+}
 
 std::string GetName(const GeneralItemModel& item) {
     using enum GeneralItemType;

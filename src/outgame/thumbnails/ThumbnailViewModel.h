@@ -1,24 +1,177 @@
 #pragma once
 
 #include "app/binding/VelkViewModel.h"
+#include "assets/AssetPathCategory.h"
+#include "data/GameEnums.h"
 
 namespace Velk {
 
 struct GeneralItemModel;
+struct MaterialModel;
 struct QuestRewardInfo;
 struct UserMountMonsterModel;
+struct UtilityTicketModel;
+struct UpgradeMaterialModel;
+struct LimitBreakMaterialModel;
 
+VELK_ENUM(ThumbnailStarType, RarityZero = 0, RarityOne = 1, RarityTwo = 2, RarityThree = 3, RarityFour = 4,
+          GenerationZero = 5, GenerationOne = 6, GenerationTwo = 7, GenerationThree = 8, GenerationFour = 9,
+          GenerationFive = 10, GenerationSix = 11, GenerationSeven = 12);
+VELK_ENUM(ThumbnailFrameType, Empty = 0, CharaWhite = 1, CharaBrawn = 2, CharaBronze = 3, CharaSilver = 4,
+          CharaGold = 5, ItemWhite = 6, ItemBrawn = 7, ItemBronze = 8, ItemSilver = 9, ItemGold = 10, Orb = 11,
+          FarmUnlock = 12, Undefined = 13, Monster_GenZero = 14, Monster_GenOne = 15, Monster_GenTwo = 16,
+          Monster_GenThree = 17, Monster_GenFour = 18, Monster_GenFive = 19, Monster_GenSix = 20, Monster_GenSeven = 21,
+          Element_None = 22, Element_Fire = 23, Element_Wind = 24, Element_Thunder = 25, Element_Water = 26,
+          Element_Light = 27, Element_Dark = 28);
+VELK_ENUM(ThumbnailBadgeType, None = 0, AssignedParty = 1, Max = 2, AssignedTraining = 3,
+          AssignedPartyAndAssignedFarm = 4, Using = 5);
+VELK_ENUM(ThumbnailLimitBreakType, None = 0, One = 1, Two = 2, Three = 3, Four = 4, Five = 5);
+
+namespace RarityExtension {
+/// `Star0` to `Star4` give the star type of their number; the higher rarities give `RarityOne`.
+ThumbnailStarType ToThumbnailStarType(Rarity rarity);
+ThumbnailFrameType ToThumbnailFrameType(Rarity rarity, bool isItem);
+} // namespace RarityExtension
+
+namespace ThumbnailStarTypeExtensions {
+/// A generation type gives its generation; any other value gives itself.
+int32_t GetStarCount(ThumbnailStarType type);
+ThumbnailStarType FromGeneration(int32_t generation);
+} // namespace ThumbnailStarTypeExtensions
+
+ThumbnailFrameType ElementToFrameType(ElementalType element);
+/// None when the item has no limit break at all, else the smaller step.
+ThumbnailLimitBreakType ConvertToLimitBreakStepType(int32_t currentStep, int32_t maxStep);
+
+/// The text under a thumbnail, with its colour toggle and icon flag.
+class ColorControlTextViewModel final : public VelkViewModel {
+public:
+    void Setup(std::string text, bool iconActive = false, bool colorToggle = true);
+    std::string Text() const { return m_Text.Get(); }
+    bool IconActive() const { return m_IconActive.Get(); }
+    bool ColorToggle() const { return m_ColorToggle.Get(); }
+
+private:
+    Property<std::string> m_Text{this, "Text"};
+    Property<bool> m_IconActive{this, "IconActive"};
+    Property<bool> m_ColorToggle{this, "ColorToggle"};
+};
+
+/// The view model behind every square icon of an item, unit or enemy: a set-up per kind of record writes the
+/// picture, frame and stars, and the lists add their selection, overlays and the text under it. A set-up writes only
+/// its own properties; the others keep what earlier set-ups wrote.
 class ThumbnailViewModel : public VelkViewModel {
 public:
-    void Setup(const Ptr<GeneralItemModel>& /*item*/, bool /*isPossessionLabel*/ = false) {
-        VELK_PENDING("ThumbnailViewModel::Setup");
-    }
-    /// With the extra text under the picture.
-    void Setup(const Ptr<UserMountMonsterModel>& /*userMountMonster*/, const std::string& /*additionalText*/) {
-        VELK_PENDING("ThumbnailViewModel::Setup(UserMountMonsterModel)");
-    }
+    static constexpr const char* ADDITIONAL_INFO_EMPTY = "-";
+    static constexpr const char* ADDITIONAL_INFO_NOTHING = "0";
+    VELK_MEMBER_ENUM(AdditionalInfoType, Level = 0);
+    static constexpr int32_t ORB_SYMBOL = 5;
+    static constexpr int32_t EXP_SYMBOL = 3;
+    static constexpr int32_t MONEY_SYMBOL = 4;
+    static constexpr int32_t PRESENT_SYMBOL = 99;
+
+    ThumbnailViewModel();
+
+    static std::string CreateAdditionalInfoText(AdditionalInfoType type, int32_t value);
+
+    void SetupThumbnail(const AssetPath::AssetPathData& icon, Rarity rarity, ThumbnailFrameType frame,
+                        std::optional<ElementalType> element, std::optional<WeaponType> role,
+                        ThumbnailLimitBreakType limitBreak);
+    void SetupSimple(const AssetPath::AssetPathData& path, ThumbnailFrameType frame);
+    void SetupUnset();
+    void SetupUndefined();
+    void SetupUndefined(const std::string& additionalValue);
+
+    /// A general item's thumbnail by its kind, with its count under it; with `isPossessionLabel` the count owned.
+    void Setup(const Ptr<GeneralItemModel>& item, bool isPossessionLabel = false);
+    void SetupItemThumbnail(const GeneralItemModel& item);
+    void SetupItemThumbnail(const MaterialModel& material);
+    void SetupItemThumbnail(const UpgradeMaterialModel& material);
+    void SetupItemThumbnail(const UtilityTicketModel& ticket);
+    void SetupItemThumbnail(const LimitBreakMaterialModel& material);
+    /// An owned mount monster, with the extra text under the picture.
+    void Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText);
     /// With the first-clear, boss-drop and bonus badges of the entry.
-    void Setup(const Ptr<QuestRewardInfo>& /*reward*/) { VELK_PENDING("ThumbnailViewModel::Setup(QuestRewardInfo)"); }
+    void Setup(const Ptr<QuestRewardInfo>& reward);
+    void SetupOrbThumbnail(std::optional<int64_t> count = std::nullopt);
+    void SetupExpThumbnail(std::optional<int64_t> count = std::nullopt);
+    void SetupMoneyThumbnail(std::optional<int64_t> count = std::nullopt);
+    void SetupPresentThumbnail(std::optional<int64_t> count = std::nullopt);
+    void SetupPointThumbnail(int64_t point, const AssetPath::AssetPathData& icon);
+
+    void SetDefaultOverlay(bool flag, const std::string& overlayText, bool keepUnderBadgeOverlay);
+    void SetUnderBadgeOverlay(bool flag, bool keepDefaultOverlay);
+    void HideOverlay();
+    void SetupCustomOverlay(const std::string& overlayText);
+    void SetCompleteOveray(bool completed) { m_DisplayCompletedIcon.Set(completed); }
+    void SetSelect(bool select) { m_IsSelect.Set(select); }
+    void SetGrowLimit(bool growLimit) { m_IsGrowLimit.Set(growLimit); }
+    void SetAdditonalText(const std::string& text, bool iconActive, bool colorToggle);
+    void OnChangeSelected(bool selected) { m_IsSelect.Set(selected); }
+
+    AssetPath::AssetPathData IconAssetPath() const { return m_IconAssetPath.Get(); }
+    ThumbnailStarType GetRarity() const { return m_Rarity.Get(); }
+    ThumbnailFrameType FrameType() const { return m_ThumbnailFrameType.Get(); }
+    std::optional<ElementalType> Element() const { return m_ElementType.Get(); }
+    ThumbnailLimitBreakType LimitBreakStep() const { return m_LimitBreakStep.Get(); }
+    Ptr<ColorControlTextViewModel> AdditionalInfo() const { return m_AdditionalInfo.Get(); }
+    bool IsDisplayUnset() const { return m_IsDisplayUnset.Get(); }
+    bool IsUndefinedObject() const { return m_UndefinedObject.Get(); }
+    bool IsSelect() const { return m_IsSelect.Get(); }
+    bool IsDisplayOverlay() const { return m_IsDisplayOverlay.Get(); }
+    bool IsDisplayOverlayUnderBadge() const { return m_IsDisplayOverlayUnderBadge.Get(); }
+    std::string OverlayText() const { return m_OverlayText.Get(); }
+    bool BonusDropBadgeActivate() const { return m_BonusDropBadgeActivate.Get(); }
+    bool BossDropBadgeActivate() const { return m_BossDropBadgeActivate.Get(); }
+    bool FirstClearBadgeActivate() const { return m_FirstClearBadgeActivate.Get(); }
+    bool IsFavorite() const { return m_IsFavorite.Get(); }
+    bool IsNew() const { return m_IsNew.Get(); }
+    bool IsLevelMax() const { return m_IsLevelMax.Get(); }
+
+    /// The record or wrapper behind the thumbnail.
+    Ptr<Object> Model;
+
+private:
+    void SetText(const std::string& text);
+    void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
+
+    Property<AssetPath::AssetPathData> m_IconAssetPath{this, "IconAssetPath"};
+    Property<ThumbnailStarType> m_Rarity{this, "Rarity"};
+    Property<int32_t> m_Generation{this, "Generation"};
+    Property<ThumbnailFrameType> m_ThumbnailFrameType{this, "ThumbnailFrameType"};
+    Property<std::optional<ElementalType>> m_ElementType{this, "ElementType"};
+    Property<std::optional<WeaponType>> m_RoleType{this, "RoleType"};
+    Property<bool> m_IsDisplayUnset{this, "IsDisplayUnset"};
+    DisposableProperty<Ptr<ColorControlTextViewModel>> m_AdditionalInfo{this, "AdditionalInfo"};
+    Property<bool> m_IsSelect{this, "IsSelect"};
+    Property<int32_t> m_SelectCount{this, "SelectCount"};
+    Property<bool> m_AvailableRecipeBadge{this, "AvailableRecipeBadge"};
+    Property<ThumbnailLimitBreakType> m_LimitBreakStep{this, "LimitBreakStep"};
+    Property<bool> m_IsFavorite{this, "IsFavorite"};
+    Property<ThumbnailBadgeType> m_AssignedBadgeType{this, "AssignedBadgeType"};
+    Property<bool> m_IsRequired{this, "IsRequired"};
+    Property<bool> m_IsDisplayOverlayUnderBadge{this, "IsDisplayOverlayUnderBadge"};
+    Property<bool> m_IsDisplayOverlay{this, "IsDisplayOverlay"};
+    Property<std::string> m_OverlayText{this, "OverlayText"};
+    Property<bool> m_IsBoss{this, "IsBoss"};
+    Property<bool> m_IsNew{this, "IsNew"};
+    Property<bool> m_BonusDropBadgeActivate{this, "BonusDropBadgeActivate"};
+    Property<bool> m_BossDropBadgeActivate{this, "BossDropBadgeActivate"};
+    Property<bool> m_FirstClearBadgeActivate{this, "FirstClearBadgeActivate"};
+    Property<bool> m_BossCompleteBadgeActivate{this, "BossCompleteBadgeActivate"};
+    Property<bool> m_UndefinedObject{this, "UndefinedObject"};
+    Property<bool> m_DisplayCompletedIcon{this, "DisplayCompletedIcon"};
+    Property<bool> m_DisplayOnceBadge{this, "DisplayOnceBadge"};
+    Property<bool> m_IsOverlap{this, "IsOverlap"};
+    Property<bool> m_IsFriend{this, "IsFriend"};
+    Property<bool> m_IsLevelMax{this, "IsLevelMax"};
+    Property<bool> m_IsTrainMax{this, "IsTrainMax"};
+    Property<bool> m_IsGrowLimit{this, "IsGrowLimit"};
+    Property<bool> m_IsSilhouette{this, "IsSilhouette"};
+    Property<bool> m_IsLocked{this, "IsLocked"};
+    Property<Rarity> m_SubRarity{this, "SubRarity"};
+    Property<bool> m_IsNotExistsSkillTrainingCharacter{this, "IsNotExistsSkillTrainingCharacter"};
+    Property<int32_t> m_Language{this, "Language"};
 };
 
 } // namespace Velk

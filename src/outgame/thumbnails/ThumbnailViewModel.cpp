@@ -1,0 +1,301 @@
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+#include "app/text/TextHolder.h"
+#include "assets/AssetPath.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/stages/QuestResultRecords.h"
+#include "outgame/thumbnails/GeneralItemModelExtensions.h"
+
+#include <charconv>
+
+namespace Velk {
+namespace {
+
+constexpr int32_t LIMIT_BREAK_ICON_OFFSET = 1000;
+
+std::optional<WeaponType> RoleOfMount(MountType type) {
+    const int value = static_cast<int>(type);
+    if (value < 1 || value > 5)
+        return WeaponType::None;
+    return static_cast<WeaponType>(value);
+}
+
+} // namespace
+
+VELK_REGISTER(ColorControlTextViewModel) {}
+VELK_REGISTER(ThumbnailViewModel) {}
+
+ThumbnailStarType RarityExtension::ToThumbnailStarType(Rarity rarity) {
+    const int value = static_cast<int>(rarity);
+    return value >= 0 && value <= 4 ? static_cast<ThumbnailStarType>(value) : ThumbnailStarType::RarityOne;
+}
+
+ThumbnailFrameType RarityExtension::ToThumbnailFrameType(Rarity rarity, bool isItem) {
+    using enum ThumbnailFrameType;
+    switch (rarity) {
+    case Rarity::Star1:
+        return isItem ? ItemBrawn : CharaBrawn;
+    case Rarity::Star2:
+        return isItem ? ItemBronze : CharaBronze;
+    case Rarity::Star3:
+        return isItem ? ItemSilver : CharaSilver;
+    case Rarity::Star4:
+        return isItem ? ItemGold : CharaGold;
+    default:
+        return isItem ? ItemWhite : CharaWhite;
+    }
+}
+
+int32_t ThumbnailStarTypeExtensions::GetStarCount(ThumbnailStarType type) {
+    const int32_t value = static_cast<int32_t>(type);
+    constexpr int32_t first = static_cast<int32_t>(ThumbnailStarType::GenerationZero);
+    constexpr int32_t last = static_cast<int32_t>(ThumbnailStarType::GenerationSeven);
+    return value >= first && value <= last ? value - first : value;
+}
+
+ThumbnailStarType ThumbnailStarTypeExtensions::FromGeneration(int32_t generation) {
+    return static_cast<ThumbnailStarType>(generation + static_cast<int32_t>(ThumbnailStarType::GenerationZero));
+}
+
+ThumbnailFrameType ElementToFrameType(ElementalType element) {
+    return static_cast<ThumbnailFrameType>(static_cast<int32_t>(element) +
+                                           static_cast<int32_t>(ThumbnailFrameType::Element_None));
+}
+
+ThumbnailLimitBreakType ConvertToLimitBreakStepType(int32_t currentStep, int32_t maxStep) {
+    if (maxStep == 0)
+        return ThumbnailLimitBreakType::None;
+    return static_cast<ThumbnailLimitBreakType>(std::min(currentStep, maxStep));
+}
+
+void ColorControlTextViewModel::Setup(std::string text, bool iconActive, bool colorToggle) {
+    m_Text.Set(std::move(text));
+    m_IconActive.Set(iconActive);
+    m_ColorToggle.Set(colorToggle);
+}
+
+ThumbnailViewModel::ThumbnailViewModel() {
+    m_Language.Set(static_cast<int32_t>(TextHolder::CurrentLanguage()));
+}
+
+std::string ThumbnailViewModel::CreateAdditionalInfoText(AdditionalInfoType type, int32_t value) {
+    return type == AdditionalInfoType::Level ? "Lv" + std::to_string(value) : ADDITIONAL_INFO_EMPTY;
+}
+
+void ThumbnailViewModel::SetupThumbnail(const AssetPath::AssetPathData& icon, Rarity rarity, ThumbnailFrameType frame,
+                                        std::optional<ElementalType> element, std::optional<WeaponType> role,
+                                        ThumbnailLimitBreakType limitBreak) {
+    m_IconAssetPath.Set(icon);
+    m_Rarity.Set(RarityExtension::ToThumbnailStarType(rarity));
+    m_ThumbnailFrameType.Set(frame);
+    if (element)
+        m_ElementType.Set(element);
+    m_RoleType.Set(role);
+    m_LimitBreakStep.Set(limitBreak);
+}
+
+void ThumbnailViewModel::SetupSimple(const AssetPath::AssetPathData& path, ThumbnailFrameType frame) {
+    SetupThumbnail(path, Rarity::Star0, frame, std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
+}
+
+void ThumbnailViewModel::SetupUnset() {
+    SetupSimple({}, ThumbnailFrameType::Empty);
+    m_IsDisplayUnset.Set(true);
+    m_IsSelect.Set(false);
+    HideOverlay();
+}
+
+void ThumbnailViewModel::SetupUndefined() {
+    SetupSimple({}, ThumbnailFrameType::Undefined);
+    m_UndefinedObject.Set(true);
+    m_IsSelect.Set(false);
+    HideOverlay();
+}
+
+void ThumbnailViewModel::SetupUndefined(const std::string& additionalValue) {
+    SetupUndefined();
+    SetText(additionalValue);
+}
+
+void ThumbnailViewModel::SetText(const std::string& text) {
+    const auto info = Make<ColorControlTextViewModel>();
+    info->Setup(text);
+    m_AdditionalInfo.Set(info);
+}
+
+void ThumbnailViewModel::SetAdditonalText(const std::string& text, bool iconActive, bool colorToggle) {
+    const auto info = Make<ColorControlTextViewModel>();
+    info->Setup(text, iconActive, colorToggle);
+    m_AdditionalInfo.Set(info);
+}
+
+void ThumbnailViewModel::SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count) {
+    SetupSimple(AssetPath::ItemSymbol::NameData(symbol), frame);
+    if (count)
+        SetText(std::to_string(*count));
+}
+
+void ThumbnailViewModel::SetupOrbThumbnail(std::optional<int64_t> count) {
+    SetupCurrency(ORB_SYMBOL, ThumbnailFrameType::Orb, count);
+}
+
+void ThumbnailViewModel::SetupExpThumbnail(std::optional<int64_t> count) {
+    SetupCurrency(EXP_SYMBOL, ThumbnailFrameType::ItemWhite, count);
+}
+
+void ThumbnailViewModel::SetupMoneyThumbnail(std::optional<int64_t> count) {
+    SetupCurrency(MONEY_SYMBOL, ThumbnailFrameType::ItemWhite, count);
+}
+
+void ThumbnailViewModel::SetupPresentThumbnail(std::optional<int64_t> count) {
+    SetupCurrency(PRESENT_SYMBOL, ThumbnailFrameType::ItemWhite, count);
+}
+
+void ThumbnailViewModel::SetupPointThumbnail(int64_t point, const AssetPath::AssetPathData& icon) {
+    SetupSimple(icon, ThumbnailFrameType::Orb);
+    SetText(std::to_string(point));
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const MaterialModel& material) {
+    SetupThumbnail(AssetPath::MaterialIcon::NameData(material.MaterialId), material.Rarity,
+                   ThumbnailFrameType::Element_None, std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
+    m_IsOverlap.Set(false);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const UpgradeMaterialModel& material) {
+    SetupThumbnail(AssetPath::UpgradeMaterial::NameData(material.UpgradeMaterialId), Rarity::Star0,
+                   ThumbnailFrameType::Element_None, std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const UtilityTicketModel& ticket) {
+    SetupSimple(AssetPath::UtilityTicketIcon::NameData(ticket.UtilityTicketId), ThumbnailFrameType::ItemWhite);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const LimitBreakMaterialModel& material) {
+    m_IsOverlap.Set(false);
+    int32_t image = 0;
+    const auto [end, error] =
+        std::from_chars(material.BaseImage.data(), material.BaseImage.data() + material.BaseImage.size(), image);
+    (void)end;
+    SetupSimple(error == std::errc() ? AssetPath::LimitBreakMaterialIcon::NameData(image + LIMIT_BREAK_ICON_OFFSET)
+                                     : AssetPath::AssetPathData{},
+                ThumbnailFrameType::ItemWhite);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const GeneralItemModel& item) {
+    switch (item.Type) {
+    case GeneralItemType::CharacterExp:
+        SetupExpThumbnail();
+        break;
+    case GeneralItemType::Money:
+        SetupMoneyThumbnail();
+        break;
+    case GeneralItemType::Gold:
+        SetupOrbThumbnail();
+        break;
+    case GeneralItemType::FreeWalkPoint:
+        SetupPresentThumbnail();
+        break;
+    case GeneralItemType::GachaTicket:
+        SetupUndefined();
+        break;
+    case GeneralItemType::MountMonster:
+        if (const Ptr<MountMonsterModel> monster = item.GetMountMonster()) {
+            SetupThumbnail(AssetPath::MonsterIcon::NameData(monster->IconId), Rarity::Star0, ThumbnailFrameType::Empty,
+                           monster->ElementalType, RoleOfMount(monster->MountType), ThumbnailLimitBreakType::None);
+        } else {
+            SetupSimple({}, ThumbnailFrameType::Empty);
+        }
+        break;
+    case GeneralItemType::Material:
+        if (const Ptr<MaterialModel> material = item.GetMaterial())
+            SetupItemThumbnail(*material);
+        break;
+    case GeneralItemType::LimitBreakMaterial:
+        if (const Ptr<LimitBreakMaterialModel> material = item.GetLimitBreakMaterial())
+            SetupItemThumbnail(*material);
+        break;
+    case GeneralItemType::UpgradeMaterial:
+        if (const Ptr<UpgradeMaterialModel> material = item.GetUpgradeMaterial())
+            SetupItemThumbnail(*material);
+        break;
+    case GeneralItemType::UtilityTicket:
+        if (const Ptr<UtilityTicketModel> ticket = item.GetUtilityTicket())
+            SetupItemThumbnail(*ticket);
+        break;
+    default:
+        SetupSimple({}, ThumbnailFrameType::Empty);
+        break;
+    }
+    SetText(std::to_string(item.Count));
+}
+
+void ThumbnailViewModel::Setup(const Ptr<GeneralItemModel>& item, bool isPossessionLabel) {
+    if (!item) {
+        SetupUnset();
+        return;
+    }
+    SetupItemThumbnail(*item);
+    if (isPossessionLabel && m_AdditionalInfo.Get())
+        m_AdditionalInfo.Get()->Setup(std::to_string(GeneralItemModelExtensions::Possession(*item)));
+    Model = item;
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText) {
+    if (!userMountMonster) {
+        SetupUnset();
+        return;
+    }
+    Model = userMountMonster;
+    if (const Ptr<MountMonsterModel> monster = userMountMonster->MountMonster()) {
+        SetupThumbnail(AssetPath::MonsterIcon::NameData(monster->IconId), Rarity::Star0, ThumbnailFrameType::Empty,
+                       monster->ElementalType, RoleOfMount(monster->MountType), ThumbnailLimitBreakType::None);
+    } else {
+        SetupSimple({}, ThumbnailFrameType::Empty);
+    }
+    m_IsFavorite.Set(userMountMonster->IsFavorite);
+    m_IsNew.Set(userMountMonster->IsNew);
+    m_IsLevelMax.Set(userMountMonster->IsMaxParameterLevel());
+    SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<QuestRewardInfo>& reward) {
+    if (!reward)
+        return;
+    if (reward->IsUserMountMonster())
+        Setup(reward->userMountMonster(), ADDITIONAL_INFO_EMPTY);
+    else
+        Setup(reward->item);
+    m_BonusDropBadgeActivate.Set(reward->isBossDropBonus);
+    m_BossDropBadgeActivate.Set(reward->isBossDrop);
+    m_FirstClearBadgeActivate.Set(reward->isFirstClear);
+}
+
+void ThumbnailViewModel::SetDefaultOverlay(bool flag, const std::string& overlayText, bool keepUnderBadgeOverlay) {
+    m_IsDisplayOverlay.Set(flag);
+    if (!overlayText.empty())
+        m_OverlayText.Set(overlayText);
+    if (!keepUnderBadgeOverlay)
+        m_IsDisplayOverlayUnderBadge.Set(false);
+}
+
+void ThumbnailViewModel::SetUnderBadgeOverlay(bool flag, bool keepDefaultOverlay) {
+    m_IsDisplayOverlayUnderBadge.Set(flag);
+    if (!keepDefaultOverlay)
+        m_IsDisplayOverlay.Set(false);
+}
+
+void ThumbnailViewModel::HideOverlay() {
+    m_IsDisplayOverlay.Set(false);
+    m_IsDisplayOverlayUnderBadge.Set(false);
+}
+
+void ThumbnailViewModel::SetupCustomOverlay(const std::string& overlayText) {
+    SetDefaultOverlay(!overlayText.empty(), overlayText, false);
+}
+
+} // namespace Velk
