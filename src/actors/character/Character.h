@@ -103,6 +103,7 @@ public:
     CharacterParameter::CharacterType CharacterType() const;
     int32_t UniqueId() const;
     CharacterGroup GroupType() const { return m_GroupType; }
+    void SetGroupType(CharacterGroup group) { m_GroupType = group; }
     Handle<PlayerController> GetPlayerController() const;
     Ptr<Targeting> GetTargeting() const { return m_Targeting; }
     CharacterOptionalModule& Optional() const { return *m_Module; }

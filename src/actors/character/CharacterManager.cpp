@@ -1,4 +1,6 @@
 #include "actors/character/CharacterManager.h"
+#include "actors/lookat/LookAtNearCharacter.h"
+#include "actors/lookat/LookAtTargets.h"
 
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
@@ -44,6 +46,15 @@ CharacterManager::CharacterManager()
 void CharacterManager::UpdateStep() {
     m_EnemyDistanceCache->OnUpdate(Clock::DeltaTime());
     m_PlayerUnitSet->Update(Clock::DeltaTime());
+    for (std::size_t i = m_LookAtTargetList.size(); i-- > 0;)
+        if (!m_LookAtTargetList[i] || !m_LookAtTargetList[i]->GetSceneObject())
+            m_LookAtTargetList.erase(m_LookAtTargetList.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void CharacterManager::RemoveLookAtTarget(const Handle<LookAtCharacterTarget>& target) {
+    const auto last = std::find(m_LookAtTargetList.rbegin(), m_LookAtTargetList.rend(), target);
+    if (last != m_LookAtTargetList.rend())
+        m_LookAtTargetList.erase(std::next(last).base());
 }
 
 // Registration.
@@ -186,8 +197,11 @@ void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyU
                      onComplete(nullptr);
                  return;
              }
-             if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town)
-                 VELK_PENDING("CharacterManager::CreateHumanUnit: the town's look-at");
+             if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town) {
+                 player->Optional().LookAtNearCharacter.Attach(
+                     Make<LookAtNearCharacter>(LookAtNearCharacter::Type::Player));
+                 player->GetSceneObject()->GetOrAddComponent<LookAtCharacterTarget>()->Initialize(player, false);
+             }
              Add(player);
              const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
              m_PlayerUnitSet->AddUnit(unit);

@@ -14,6 +14,8 @@ struct UnitAdditionalDataModel;
 
 /// The registry of live characters during play: it parents them, registers their hate, keeps the party, builds
 /// units and answers queries by group. The in-game scene creates one when none exists.
+class LookAtCharacterTarget;
+
 class CharacterManager : public Singleton<CharacterManager> {
 public:
     /// Makes every unit's companion monsters vanish.
@@ -72,6 +74,11 @@ public:
     void RemoveFriendCharacters(const PlayerUnit& unit);
     const std::vector<Handle<Character>>& FriendCharacters() const { return m_FriendCharacters; }
 
+    /// What near-character look-at may look at. A removal drops the last entry of the target.
+    void AddLookAtTaregt(const Handle<LookAtCharacterTarget>& target) { m_LookAtTargetList.push_back(target); }
+    void RemoveLookAtTarget(const Handle<LookAtCharacterTarget>& target);
+    const std::vector<Handle<LookAtCharacterTarget>>& LookAtTargetList() const { return m_LookAtTargetList; }
+
     /// Stops every registered character, and starts them again.
     void PauseAllCharacter();
     void ResumeAllCharacter();
@@ -97,6 +104,7 @@ private:
     Ptr<Velk::EnemyDistanceCache> m_EnemyDistanceCache;
     std::vector<Handle<Character>> m_FindAllList;
     std::vector<Handle<Character>> m_FriendCharacters;
+    std::vector<Handle<LookAtCharacterTarget>> m_LookAtTargetList;
 };
 
 } // namespace Velk
