@@ -8,7 +8,8 @@
 
 namespace Velk {
 class Character;
-}
+class OptionMonsterController;
+} // namespace Velk
 
 namespace Velk::AI {
 
@@ -25,9 +26,16 @@ inline OverridableBase OwnerKey() {
 inline OverridableBase ControllerKey() {
     return OverridableBase::Const(AI_CTRL_KEY);
 }
+inline OverridableBase OpmonControllerKey() {
+    return OverridableBase::Const(AI_OPMON_CTRL_KEY);
+}
+inline OverridableBase LeaderCharacterKey() {
+    return OverridableBase::Const(AI_LEADER_CHARACTER_KEY);
+}
 
 using OwnerAccessor = BlackboardAccessor<Handle<Character>>;
 using ControllerAccessor = BlackboardAccessor<Handle<AIController>>;
+using OpmonControllerAccessor = BlackboardAccessor<Handle<OptionMonsterController>>;
 using TargetAccessor = BlackboardAccessor<TargetRef>;
 using TargetListAccessor = BlackboardAccessor<Ptr<AITargetList>>;
 

@@ -18,6 +18,18 @@ public:
     void WarpToPlayer() { VELK_PENDING("OptionMonsterController::WarpToPlayer"); }
     /// Hides the companion at once, ending what it does.
     void Vanish() { VELK_PENDING("OptionMonsterController::Vanish"); }
+    /// Turns the companion to its target.
+    void LookToTarget() { VELK_PENDING("OptionMonsterController::LookToTarget"); }
+    /// Warps the companion to a free point around its target character; false when there is none.
+    bool TryWarpToPointAroundTarget() {
+        VELK_PENDING("OptionMonsterController::TryWarpToPointAroundTarget");
+        return false;
+    }
+    /// Whether a skill is reserved for the companion's next appearance.
+    bool IsReserveSkill() const {
+        VELK_PENDING("OptionMonsterController::IsReserveSkill");
+        return false;
+    }
 
 private:
     VELK_REFLECT(OptionMonsterController);
