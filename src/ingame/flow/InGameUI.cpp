@@ -7,6 +7,7 @@
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/hud/UILockOnTarget.h"
 #include "ingame/map/MapAnimationTransitionInfo.h"
+#include "ingame/map/MapAnimationTransitionScene.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/popups/InGamePopupUIController.h"
 
@@ -55,7 +56,9 @@ bool InGameUI::IsMiniMapEnabled() const {
 
 void InGameUI::StartMapAnimationTransition() {
     m_MapAnimationTransitionInfo = Make<MapAnimationTransitionInfo>();
-    DispatchScene(InGameScene::Event::StartMapAnimationTransition, m_MapAnimationTransitionInfo);
+    const auto parameter = Make<MapAnimationTransitionScene::Parameter>();
+    parameter->info = m_MapAnimationTransitionInfo;
+    DispatchScene(InGameScene::Event::StartMapAnimationTransition, parameter);
 }
 
 void InGameUI::EndMapAnimationTransition() {
