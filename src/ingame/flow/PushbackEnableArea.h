@@ -1,19 +1,35 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
+
 namespace Velk {
 
-/// The area around the current player in which characters push each other back. Characters of the player and enemy
-/// layers inside it, triggers included, have push-back on; the others have it off.
+class Character;
+
+/// The area around the current player in which characters push each other back. Once a frame it marks the
+/// characters whose colliders, on the player and enemy layers and triggers included, lie inside it: at most LIMIT,
+/// each once. Nothing is allocated per frame.
 class PushbackEnableArea final : public Object {
 public:
-    explicit PushbackEnableArea(float radius) : m_Radius(radius) {}
+    static constexpr std::size_t LIMIT = 30;
+    static constexpr std::size_t BUFFER_SIZE = 60;
+
+    explicit PushbackEnableArea(float radius);
 
     float Radius() const { return m_Radius; }
-    /// Per frame, from the in-game manager.
+    void SetCenter(Handle<Transform> center);
+    bool HasCenter() const { return static_cast<bool>(m_Center); }
+    /// Per frame, from the in-game manager. Without a current player the last marks stay.
     void Update();
+    /// Unmarks every marked character.
+    void Reset();
+    const std::vector<Handle<Character>>& EnableList() const { return m_EnableList; }
 
 private:
     float m_Radius;
+    Handle<Transform> m_Center;
+    std::vector<Handle<Character>> m_EnableList;
+    std::array<Handle<Collider>, BUFFER_SIZE> m_Buffer;
 };
 
 } // namespace Velk
