@@ -1,3 +1,4 @@
+#include "devserver/BreederMissionEndpoints.h"
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
 #include "devserver/FarmEndpoints.h"
@@ -252,8 +253,8 @@ constexpr Endpoint ENDPOINTS[] = {
 } // namespace
 
 const Endpoint* FindEndpoint(const Request& request) {
-    for (const std::span<const Endpoint> endpoints :
-         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints()}) {
+    for (const std::span<const Endpoint> endpoints : {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(),
+                                                      FarmEndpoints(), HomeEndpoints(), BreederMissionEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -15,6 +15,8 @@
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/quests/QuestManager.h"
+#include "net/endpoints/progress/BreederMissionApis.h"
+#include "net/endpoints/quests/FreeWalkQuestApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "outgame/settings/OptionMainScene.h"
 #include "presentation/graphics/ScreenshotBlur.h"
@@ -65,6 +67,11 @@ Routine InGamePauseScene::OnCreateSceneImpl() {
         co_await answer;
         if (answer->Succeeded())
             m_Pause->CacheDetail(answer->GetValue());
+    }
+    if (!m_Pause->IsRankingQuest() && kept == MenuType::UIBreederMission) {
+        const auto loaded = Make<Future<>>();
+        RequestBreederMissionList({loaded, [loaded = loaded.Get()] { loaded->Success(); }});
+        co_await loaded;
     }
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
     CreateViewModel();
@@ -122,7 +129,54 @@ void InGamePauseScene::OnClickTab(MenuType tab) {
         });
         return;
     }
+    if (tab == MenuType::UIBreederMission && !m_Pause->IsBreederMissionCached()) {
+        UI()->SetInteractable(false, false);
+        RequestBreederMissionList({this, [this, tab] {
+                                       m_ViewModel->UpdateTab(tab);
+                                       UI()->SetInteractable(true, false);
+                                   }});
+        return;
+    }
     m_ViewModel->UpdateTab(tab);
+}
+
+void InGamePauseScene::RequestBreederMissionList(Action<> onComplete) {
+    if (m_IsLoading)
+        return;
+    if (m_LoadLastPage) {
+        onComplete();
+        return;
+    }
+    m_IsLoading = true;
+    if (!m_Pause->IsFreeWalkField() || !QuestManager::IsValid()) {
+        SendBreederMissionList(std::move(onComplete));
+        return;
+    }
+    const auto rewards = Request(QuestManager::I()->CreateFreeQuestPayoffApi());
+    QuestManager::I()->UpdateFreeWalkQuestObtainRewards();
+    rewards->Observe(this, [this, onComplete](const auto&, const Error& error) {
+        if (error) {
+            m_IsLoading = false;
+            onComplete();
+            return;
+        }
+        SendBreederMissionList(onComplete);
+    });
+}
+
+void InGamePauseScene::SendBreederMissionList(Action<> onComplete) {
+    const auto api = Make<BreederMissionListApi>();
+    api->Param->ScrollIndex = 0;
+    api->Param->ContainsReceived = false;
+    // A failed list ends the load all the same, so that the tab and the layout are given back.
+    Request(api)->Observe(this, [this, onComplete](const Ptr<BreederMissionListResponse>& answer, const Error& error) {
+        m_IsLoading = false;
+        if (!error && answer && !answer->BreederMissions.empty())
+            m_Pause->SetBreederMissions({answer->BreederMissions.begin(), answer->BreederMissions.end()});
+        else if (!error)
+            m_LoadLastPage = true;
+        onComplete();
+    });
 }
 
 void InGamePauseScene::Retire() {

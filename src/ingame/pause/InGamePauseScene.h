@@ -45,6 +45,10 @@ private:
 
     void CreateViewModel();
     void OnClickTab(MenuType tab);
+    /// Loads the breeder missions once; an empty list is not asked for again. A free-walk field first sends its
+    /// rewards so far.
+    void RequestBreederMissionList(Action<> onComplete);
+    void SendBreederMissionList(Action<> onComplete);
     void Retire();
     void ReturnHome();
     /// Completes the menu, once however it is asked.
@@ -58,6 +62,8 @@ private:
     Ptr<InGamePauseViewModel> m_ViewModel;
     MenuType m_ActiveMenuType = MenuType::Map;
     bool m_IsComplete = false;
+    bool m_IsLoading = false;
+    bool m_LoadLastPage = false;
     bool m_IsGamePause = false;
 };
 
