@@ -1,6 +1,7 @@
 #include "combat/enchant/EnchantStatus.h"
 
 #include "combat/enchant/AbnormalStates.h"
+#include "combat/enchant/BuffModules.h"
 
 #include "actors/character/Character.h"
 #include "combat/enchant/BuffStatus.h"
@@ -42,7 +43,9 @@ bool IsRestorable(AdditionalEffectType type) {
 Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Handle<Character>&) {
     if (Ptr<EnchantEffectModule> state = CreateAbnormalStateModule(type))
         return state;
-    VELK_PENDING("EnchantStatus: the buff, debuff, freeze, incineration, adhesion and other effect modules");
+    if (Ptr<EnchantEffectModule> buff = CreateBuffModule(type))
+        return buff;
+    VELK_PENDING("EnchantStatus: the freeze, incineration, adhesion, heal and other effect modules");
     return nullptr;
 }
 
