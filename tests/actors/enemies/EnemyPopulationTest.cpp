@@ -177,6 +177,71 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
     EXPECT_EQ(modulesAfterLap[1], modulesAfterLap[0]) << "a body that appears again gains no modules";
 }
 
+// A slot whose vanish effect plays when it is asked to pop comes back only after its vanish, from the pool; a slot
+// whose creation is still loading holds the spawn queue, and asked to vanish it goes as soon as it is made.
+TEST_F(EnemyPopulationTest, APopWaitsForAVanishAndAVanishForALoadingCreation) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    // A in cell 1, B and C in cell 3.
+    Populate({Group(1, 0,
+                    Point(1, 75, 25, Unit(1, 1)) + "," + Point(2, 175, 25, Unit(2, 1)) + "," +
+                        Point(3, 175, 75, Unit(3, 1)))},
+             start);
+    const auto slotOf = [this](int32_t mapEnemyId) {
+        for (const Ptr<EnemyGroupState>& group : manager->EnemyGroupStateList())
+            for (const Ptr<EnemyPopPointState>& point : group->PopPointList)
+                for (const Ptr<EnemyPopState>& slot : point->EnemyPopStateList)
+                    if (slot->EnemyUnitModel()->MapEnemyId == mapEnemyId)
+                        return slot;
+        return Ptr<EnemyPopState>();
+    };
+    const Ptr<EnemyPopState> a = slotOf(1), b = slotOf(2), c = slotOf(3);
+    ASSERT_EQ(a->PopState, PopStateType::Popped);
+    const auto walkTo = [&](float x) {
+        player->GetTransform()->SetPosition({x, 0, 25});
+        RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.05);
+    };
+
+    // A has strayed from its spawn point, so its vanish plays its effect; the player steps back meanwhile.
+    a->Enemy->GetTransform()->SetPosition({78, 0, 25});
+    walkTo(-75);
+    EXPECT_EQ(a->PopState, PopStateType::Vanishing);
+    walkTo(25);
+    EXPECT_EQ(a->PopState, PopStateType::Vanishing) << "the pop waits for the vanish";
+    RunSeconds(1);
+    EXPECT_EQ(a->PopState, PopStateType::Popped);
+    const int built = builds;
+
+    // From now on a creation that needs a new body waits for its loading.
+    std::vector<Ptr<Future<Handle<Character>>>> loadings;
+    EnemyInstancePool::BuildSource = [&](const Ptr<EnemyUnitModel>&) {
+        loadings.push_back(Make<Future<Handle<Character>>>());
+        return EnemyInstancePool::Loading(loadings.back());
+    };
+    walkTo(75);
+    walkTo(125);
+    ASSERT_EQ(loadings.size(), 1u) << "one loading creation at a time";
+    const Ptr<EnemyPopState> loading = b->PopState == PopStateType::Popping ? b : c;
+    const Ptr<EnemyPopState> waiting = loading == b ? c : b;
+    EXPECT_EQ(loading->PopState, PopStateType::Popping);
+    EXPECT_EQ(waiting->PopState, PopStateType::None) << "the queue waits behind the loading creation";
+    walkTo(75);
+    const Handle<Character> body = SceneObject::Create("Enemy")->AddComponent<Character>();
+    body->InitFields();
+    loadings.front()->Success(body);
+    RunSeconds(1);
+    EXPECT_EQ(loading->PopState, PopStateType::Vanished) << "made, then vanished at once";
+    EXPECT_FALSE(loading->Enemy);
+    EXPECT_EQ(waiting->PopState, PopStateType::None) << "its pop was called off";
+    EXPECT_EQ(loadings.size(), 1u);
+    EXPECT_EQ(builds, built);
+    EXPECT_EQ(manager->LiveEnemyCount(), 1);
+}
+
 // A map's enemies set up, one killed, and all released with the cache, fifty times: nothing is left behind.
 TEST_F(EnemyPopulationTest, FiftyMapSetUpsKeepObjectsMemoryAndListenersFlat) {
     // The character manager takes the enemies' characters away as the cache goes.
