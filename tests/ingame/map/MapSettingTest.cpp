@@ -5,6 +5,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "ingame/map/MapSettingFadeParam.h"
+#include "ingame/map/MapSettingFader.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "support/engine/Frames.h"
 
@@ -88,6 +89,27 @@ TEST_F(MapSettings, FindsSetsByNameButNeverByAnEmptyOneAndNoOperatorOutsideItsLi
     EXPECT_FALSE(Set("Missing"));
     EXPECT_FALSE(setting->GetFadeOperator(-1));
     EXPECT_FALSE(setting->GetFadeOperator(0));
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(MapSettingFaders, TheirPositionRunsAlongTheirBoxFromItsNegativeXFaceToItsPositive) {
+    // As the town's fader between plaza and street: turned so that its x runs north.
+    Resources::Add("Fader.json", R"({"position": [0, 3, 25], "rotation": [0, -90, 0],
+        "BoxCollider": {"isTrigger": true, "size": [12, 8, 12]}, "MapSettingFader": {}})");
+    const Handle<MapSettingFader> fader =
+        Instantiate(Resources::Load<SceneObject>("Fader"))->GetComponent<MapSettingFader>();
+    fader->Initialize();
+    const struct {
+        float north;
+        float t;
+    } CASES[] = {{19, 0}, {22, 0.25f}, {25, 0.5f}, {31, 1}, {40, 1}, {10, 0}};
+    for (const auto& test : CASES)
+        EXPECT_NEAR(fader->FadeRateAt({2, 1, test.north}), test.t, 1e-5f) << test.north;
 }
 
 } // namespace
