@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/ai/AIController.h"
+#include "actors/ai/AISkillInfo.h"
 
 namespace Velk {
 
@@ -16,6 +17,11 @@ public:
     void ResetMainSkillUseCount() { VELK_PENDING("OptionMonsterController::ResetMainSkillUseCount"); }
     /// Places the companion beside the leader, on the ground.
     void WarpToPlayer() { VELK_PENDING("OptionMonsterController::WarpToPlayer"); }
+    /// The companion's main skill with its use lock count; none before it is set up.
+    Ptr<AI::AISkillInfo> GetMainSkill() const {
+        VELK_PENDING("OptionMonsterController::GetMainSkill");
+        return nullptr;
+    }
     /// Hides the companion at once, ending what it does.
     void Vanish() { VELK_PENDING("OptionMonsterController::Vanish"); }
     /// Turns the companion to its target.
