@@ -1,0 +1,121 @@
+#include "actors/ai/AIData.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/Targeting.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/registry/Database.h"
+#include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "framework/futures/Future.h"
+#include "framework/visualscripting/Blackboard.h"
+#include "ingame/LayerDefine.h"
+#include "support/Figure.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+constexpr float FRAME = 1.0f / 30;
+constexpr int ENEMIES = 240;
+constexpr int ENEMIES_PER_POINT = 4;
+constexpr int WARM_UP_FRAMES = 90;
+
+void Frame() {
+    Clock::SetFixedDeltaTime(FRAME);
+    World::RunFrame(FRAME);
+}
+
+std::string Points() {
+    std::string points;
+    for (int i = 0; i < ENEMIES / ENEMIES_PER_POINT; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / (ENEMIES / ENEMIES_PER_POINT);
+        const float radius = 10 + static_cast<float>(i % 3) * 8;
+        std::string ids;
+        for (int e = 0; e < ENEMIES_PER_POINT; ++e)
+            ids += (e ? "," : "") + std::to_string(1000 + i * 10 + e);
+        points +=
+            Format(R"({0}{{"No": {1}, "RelativePosition": {{"x": {2}, "y": 0, "z": {3}}}, "Radius": 3,
+            "EnemyUnits": [{{"MapEnemyId": {1}, "EnemyId": 101, "GroupNo": 1, "PopCount": {4}, "EnemyUniqueIds": [{5}],
+            "Hp": 1000000, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101}}]}})",
+                   i ? "," : "", i + 1, radius * std::cos(angle), radius * std::sin(angle), ENEMIES_PER_POINT, ids);
+    }
+    return points;
+}
+
+/// 240 sample enemies, built as in the field with their trees, around a bare player: each thinks one frame in three.
+/// The player here has no view body of its own, so the enemies keep searching; the figures say how many found it.
+struct Crowd {
+    Crowd() {
+        Testing::StartAssets();
+        Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+            "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
+            "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
+            "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
+                              "AttackId": 1}]}]})"));
+        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+        player->InitFields();
+        player->SetParameter(Make<CharacterStatus>(1000000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                             Make<PlayerParameter>(), nullptr);
+        const auto body = SceneObject::Create("Body", player->GetTransform());
+        body->SetLayer(LayerDefine::Player);
+        body->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        characters->Add(player);
+        manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+        const auto group = Testing::Record<MapEnemyGroupModel>(R"({"No": 1, "MapEnemyPopPoints": [)" + Points() + "]}");
+        manager->StartRoutine(manager->Initialize({group}, {}, true, false));
+        manager->StartRoutine(manager->InitialPop());
+        while (!manager->IsInitalized || manager->LiveEnemyCount() < ENEMIES)
+            Frame();
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList())
+            controllers.push_back(slot->Enemy->GetSceneObject()->GetComponent<EnemyController>());
+    }
+
+    void SetThinking(bool thinking) {
+        for (const Handle<EnemyController>& controller : controllers)
+            controller->SetEnabled(thinking);
+    }
+
+    Handle<EnemyManager> manager;
+    std::vector<Handle<EnemyController>> controllers;
+};
+
+VELK_BENCHMARK(EnemyThinking) {
+    Crowd crowd;
+    for (int i = 0; i < WARM_UP_FRAMES; ++i)
+        Frame();
+    Bench::ReportNoAllocation("a steady frame of 240 searching enemies, a third of them thinking", Frame);
+    const auto [thinking, still] = Bench::TimeAlternately(
+        [&] {
+            crowd.SetThinking(true);
+            Frame();
+        },
+        [&] {
+            crowd.SetThinking(false);
+            Frame();
+        });
+    int noticed = 0;
+    for (const Handle<EnemyController>& controller : crowd.controllers)
+        noticed += controller->Owner() && controller->Owner()->GetTargeting() &&
+                   controller->Owner()->GetTargeting()->TargetCharacter();
+    Bench::Note("enemies that have the player as their target", noticed, "enemies");
+    Bench::Note("a frame of 240 enemies on the sample tree", thinking * 1000, "ms");
+    Bench::Note("the thinking part of that frame", (thinking - still) * 1000, "ms");
+}
+
+} // namespace
+} // namespace Velk
