@@ -279,7 +279,23 @@ void HomeController::ReleaseCounterNpc() {
 }
 
 Ptr<Future<>> HomeController::ChangeScene(SceneType type) {
-    m_CurrentSceneType = type;
+    const SceneType previous = std::exchange(m_CurrentSceneType, type);
+    switch (type) {
+    case SceneType::Normal:
+        // Idle humans stay out of an arrival, so only they were never paused.
+        if (previous == SceneType::FarmCounter)
+            ActivateHomeMotion(false);
+        else
+            ActivateHomeMotion(previous == SceneType::Arrival);
+        break;
+    case SceneType::Arrival:
+        DeactivateHomeMotion(true);
+        break;
+    case SceneType::Departure:
+    case SceneType::FarmCounter:
+        DeactivateHomeMotion(false);
+        break;
+    }
     return Future<>::FromSuccess();
 }
 

@@ -86,7 +86,8 @@ public:
     void SetPlayerPushbackDontPush();
 
     SceneType CurrentSceneType() const { return m_CurrentSceneType; }
-    /// Makes the home field ready for the scene type; the future completes once it is.
+    /// Makes the home field ready for the scene type: the home motions pause for the performances and the farm
+    /// counter, and play again for the everyday home. The future completes once the field is ready.
     Ptr<Future<>> ChangeScene(SceneType type);
 
     /// A player character's place, to put it back later; it follows the party's change of unit.
