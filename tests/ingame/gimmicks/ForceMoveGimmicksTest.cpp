@@ -5,6 +5,8 @@
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraSettings.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -115,6 +117,36 @@ TEST(ChangeCamera, TakesASettingFromTheHomeFolderWhenTheFolderLacksItAndSaysWhic
         EXPECT_EQ(static_cast<bool>(object->ChangeCameraSetting()), test.found) << test.name;
         object->EndInteraction(nullptr, false);
     }
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(ForceMoveAndChangeCamera, ArePlacedFromTheirTemplatesWithTheirRecordsSizes) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const Handle<MapManager> manager = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+    const auto place = [&](GimmickType type, const std::string& param) {
+        const auto record = Make<GimmickModel>();
+        record->GimmickId = static_cast<uint64_t>(type) + 100;
+        record->GimmickType = type;
+        record->Param = param;
+        Handle<GimmickSetting> placed;
+        const RoutineHandle placing = manager->StartRoutine(manager->GetGimmickController()->AddCreateGimmick(
+            record, {[&](Handle<GimmickSetting> setting) { placed = std::move(setting); }}));
+        EXPECT_TRUE(RunUntil([&] { return !placing.IsRunning(); }));
+        return placed;
+    };
+    const Handle<GimmickSetting> box =
+        place(GimmickType::ForceMove, R"({"ColliderSize": {"x": 6, "y": 2, "z": 4}, "MovePosition": {"x": 1}})");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetComponent<BoxCollider>()->Size(), Vector3(6, 2, 4));
+    const Handle<GimmickSetting> sphere =
+        place(GimmickType::ChangeCamera, R"({"CameraSettingName": "Home", "Radius": 9})");
+    ASSERT_TRUE(sphere);
+    EXPECT_EQ(sphere->GetComponent<SphereCollider>()->Radius(), 9);
 }
 
 } // namespace

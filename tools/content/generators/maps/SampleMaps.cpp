@@ -456,6 +456,18 @@ void AddGimmickTemplates(SourceFiles& files) {
         "bundles/map/gimmick/pickupgimmick.bundle/pickupgimmick.json",
         CollectTemplate("PickupGimmickSetting", "m_GimmickObject", "PickupGimmickObject", "Sack", {1.6f, 1.2f, 1.6f}));
 
+    // Invisible volumes: the force-move box and the camera-change sphere take their sizes from their records.
+    files.AddJson("bundles/map/gimmick/forcemove.bundle/forcemove.json",
+                  Json::Members{{"ForceMoveGimmickSetting",
+                                 Json::Members{{"m_ForceMoveGimmickObject", "#"}, {"m_BoxCollider", "#"}}},
+                                {"ForceMoveGimmickObject", Json::Members{}},
+                                {"BoxCollider", Json::Members{{"isTrigger", true}}}});
+    files.AddJson("bundles/map/gimmick/changecamera.bundle/changecamera.json",
+                  Json::Members{{"ChangeCameraGimmickSetting",
+                                 Json::Members{{"m_GimmickObject", "#"}, {"m_SphereCollider", "#"}}},
+                                {"ChangeCameraGimmickObject", Json::Members{}},
+                                {"SphereCollider", Json::Members{{"isTrigger", true}}}});
+
     const std::string folder = "bundles/map/gimmick/treasurebox.bundle/";
     files.Add(folder + "Chest.glb", BuildChest());
     files.AddJson(folder + "treasurebox.json",
