@@ -2,10 +2,78 @@
 
 #include "actors/character/Character.h"
 #include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
+#include "combat/attack/Restraint.h"
+#include "combat/enchant/BuffStatus.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/RestrictionEnchantModule.h"
+#include "combat/status/CharacterStatus.h"
+#include "combat/status/Heal.h"
 #include "data/battle/AttackRecords.h"
 
 namespace Velk {
+
+// Categories
+
+namespace AdditionalEffectTypeExtension {
+
+namespace {
+
+bool IsIn(AdditionalEffectType type, std::initializer_list<int> values) {
+    return std::ranges::find(values, static_cast<int>(type)) != values.end();
+}
+
+} // namespace
+
+bool IsBuff(AdditionalEffectType type) {
+    return IsIn(type, {4, 6, 9, 11, 13, 15, 17, 19, 21, 23, 28, 30, 32, 34, 36});
+}
+
+bool IsDebuff(AdditionalEffectType type) {
+    return IsIn(type, {5, 7, 10, 12, 14, 16, 18, 20, 22, 24, 29, 31, 33, 35, 37});
+}
+
+bool IsAbnormal(AdditionalEffectType type) {
+    return IsIn(type, {0, 1, 2, 27, 43, 44, 45, 46, 47, 48, 49});
+}
+
+bool IsPoison(AdditionalEffectType type) {
+    return IsIn(type, {0, 1, 2});
+}
+
+bool IsSpecialState(AdditionalEffectType type) {
+    return IsIn(type, {38, 39, 50, 51, 52});
+}
+
+bool IsHeal(AdditionalEffectType type) {
+    return IsIn(type, {8, 41, 42, 57});
+}
+
+bool IsSpecialEffect(AdditionalEffectType type) {
+    return IsIn(type, {8, 26, 41, 42, 54, 55, 57});
+}
+
+bool IsSpecialAttack(AdditionalEffectType type) {
+    return IsIn(type, {3, 25, 40, 53, 56});
+}
+
+bool IsGuardableEffect(AdditionalEffectType type) {
+    return IsAbnormal(type) || IsDebuff(type);
+}
+
+} // namespace AdditionalEffectTypeExtension
+
+using namespace AdditionalEffectTypeExtension;
+
+namespace {
+
+AbnormalStatus* AbnormalOf(const Handle<Character>& character) {
+    const Ptr<EnchantStatus> enchant = character ? character->GetEnchantStatus() : nullptr;
+    return enchant ? enchant->AbnormalStatus().Get() : nullptr;
+}
+
+} // namespace
 
 bool GrantEnchant::HasEffects(const HitProcessInfo& hitProcessInfo) {
     if (hitProcessInfo.passiveAdditionalEffects && !hitProcessInfo.passiveAdditionalEffects->empty())
@@ -15,25 +83,150 @@ bool GrantEnchant::HasEffects(const HitProcessInfo& hitProcessInfo) {
     return action && !action->AdditionalEffectModels().empty();
 }
 
-void GrantEnchant::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue&) {
-    if (m_Enabled && HasEffects(hitProcessInfo))
-        VELK_PENDING("GrantEnchant::PreCalculate: build-up and special attacks");
+bool GrantEnchant::GetModel(const HitProcessInfo& hitProcessInfo, std::vector<Ptr<AdditionalEffectModel>>& models,
+                            Handle<Character>& grantor) {
+    models.clear();
+    const Ptr<AttackData> attackData = hitProcessInfo.GetAttackData();
+    if (const Ptr<AttackActionModel> action = attackData ? attackData->attackActionModel() : nullptr;
+        action && !action->AdditionalEffectModels().empty()) {
+        models.insert(models.end(), action->AdditionalEffectModels().begin(), action->AdditionalEffectModels().end());
+        grantor = hitProcessInfo.fromCharacter;
+    }
+    if (hitProcessInfo.passiveAdditionalEffects && !hitProcessInfo.passiveAdditionalEffects->empty()) {
+        models.insert(models.end(), hitProcessInfo.passiveAdditionalEffects->begin(),
+                      hitProcessInfo.passiveAdditionalEffects->end());
+        grantor = hitProcessInfo.fromCharacter;
+    }
+    std::erase(models, nullptr);
+    return !models.empty();
+}
+
+void GrantEnchant::PreAbnormalStatusCulc(const AdditionalEffectModel& effect, DamageValue& damage) {
+    const Ptr<EnchantStatus> enchant = m_Owner ? m_Owner->GetEnchantStatus() : nullptr;
+    AbnormalStatus* abnormal = AbnormalOf(m_Owner);
+    if (!enchant || !abnormal || !enchant->CanAddAbnormalAccumulated(effect.Type))
+        return;
+    AbnormalAccumulatedValue* meter = abnormal->GetAccumulatedValue(effect.Type);
+    if (!meter)
+        return;
+    int amount = meter->CulcAccumulatedValue(effect.Value);
+    if (IsPoison(effect.Type)) {
+        // The smallest resisted amount over this tier and every stronger one; nothing once all of them run.
+        using enum AdditionalEffectType;
+        const AdditionalEffectType tiers[] = {DeadlyPoison, HighPoison, Poison};
+        bool allActive = true;
+        amount = std::numeric_limits<int>::max();
+        for (const AdditionalEffectType tier : tiers) {
+            AbnormalAccumulatedValue* tierMeter = abnormal->GetAccumulatedValue(tier);
+            allActive = allActive && tierMeter->IsActivate();
+            amount = std::min(amount, tierMeter->CulcAccumulatedValue(effect.Value));
+            if (tier == effect.Type)
+                break;
+        }
+        if (allActive)
+            return;
+    }
+    if (amount > 0)
+        damage.AddExtraStatusDamage(AbnormalStatus::AdditionalEffectTypeToExtraStatusType(effect.Type), amount,
+                                    meter->CheckActivate(amount));
+}
+
+void GrantEnchant::AbnormalStatusCulc(const HitProcessInfo& hitProcessInfo, const Ptr<AdditionalEffectModel>& effect,
+                                      const Handle<Character>& grantor) {
+    AbnormalStatus* abnormal = AbnormalOf(m_Owner);
+    if (!abnormal || m_Owner->IsDead() || !hitProcessInfo.damageValue)
+        return;
+    AbnormalAccumulatedValue* meter = abnormal->GetAccumulatedValue(effect->Type);
+    if (!meter || meter->IsActivate())
+        return;
+    ExtraStatusDamage recorded;
+    if (!hitProcessInfo.damageValue->TryGetExtraStatusDamage(
+            AbnormalStatus::AdditionalEffectTypeToExtraStatusType(effect->Type), recorded))
+        return;
+    if (meter->AddAccumulated(recorded.Value) || recorded.Activate) {
+        const Ptr<AttackData> attackData = hitProcessInfo.GetAttackData();
+        m_Owner->GetEnchantStatus()->Apply(effect, attackData ? attackData->skill() : nullptr, grantor);
+    }
+}
+
+void GrantEnchant::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) {
+    Handle<Character> grantor;
+    if (!m_Enabled || !GetModel(hitProcessInfo, m_Models, grantor))
+        return;
+    for (const Ptr<AdditionalEffectModel>& effect : std::vector(m_Models)) {
+        if (m_IsGuard && IsGuardableEffect(effect->Type))
+            continue;
+        if (IsAbnormal(effect->Type))
+            PreAbnormalStatusCulc(*effect, damage);
+        else if (IsSpecialAttack(effect->Type))
+            SpecialAttack::PreCalculate(*effect, damage);
+    }
 }
 
 void GrantEnchant::OnPreDamage(HitProcessInfo& hitProcessInfo) {
-    if (m_Enabled && HasEffects(hitProcessInfo))
-        VELK_PENDING("GrantEnchant::OnPreDamage: special attacks");
+    Handle<Character> grantor;
+    if (!m_Enabled || !GetModel(hitProcessInfo, m_Models, grantor))
+        return;
+    const Ptr<AttackData> attackData = hitProcessInfo.GetAttackData();
+    const Ptr<AttackActionModel> action = attackData ? attackData->attackActionModel() : nullptr;
+    for (const Ptr<AdditionalEffectModel>& effect : std::vector(m_Models))
+        if (IsSpecialAttack(effect->Type) && action)
+            SpecialAttack::PreApply(hitProcessInfo, *effect, *action, grantor, m_Owner);
 }
 
 void GrantEnchant::OnDamage(const HitProcessInfo& hitProcessInfo) {
-    if (m_Enabled && HasEffects(hitProcessInfo))
-        VELK_PENDING("GrantEnchant::OnDamage: the effects of a hit");
+    Handle<Character> grantor;
+    if (!m_Enabled || !GetModel(hitProcessInfo, m_Models, grantor))
+        return;
+    const Ptr<AttackData> attackData = hitProcessInfo.GetAttackData();
+    const Ptr<AttackActionModel> action = attackData ? attackData->attackActionModel() : nullptr;
+    // The guard is not looked at here: a guarded hit's buffs and debuffs still apply.
+    for (const Ptr<AdditionalEffectModel>& effect : std::vector(m_Models)) {
+        if (IsSpecialAttack(effect->Type)) {
+            if (action)
+                SpecialAttack::Apply(hitProcessInfo, *effect, *action, grantor, m_Owner);
+        } else if (IsAbnormal(effect->Type)) {
+            AbnormalStatusCulc(hitProcessInfo, effect, grantor);
+        } else {
+            Apply(effect, attackData ? attackData->skill() : nullptr, grantor);
+        }
+    }
 }
 
-void GrantEnchant::Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>&, const Handle<Character>&) {
-    if (!effect || !m_Enabled || !m_Owner)
+void GrantEnchant::Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
+                         const Handle<Character>& grantor) {
+    if (!effect || !m_Enabled || !m_Owner || !grantor)
         return;
-    VELK_PENDING("GrantEnchant::Apply: build-up and effects of a hit");
+    if (IsBuff(effect->Type) || IsDebuff(effect->Type) || IsSpecialState(effect->Type)) {
+        if (const Ptr<EnchantStatus> enchant = m_Owner->GetEnchantStatus())
+            enchant->Apply(effect, skill, grantor);
+    } else if (IsHeal(effect->Type) || IsSpecialEffect(effect->Type)) {
+        ApplySpecialEffect(*effect, grantor);
+    }
+}
+
+void GrantEnchant::ApplySpecialEffect(const AdditionalEffectModel& effect, const Handle<Character>& grantor) {
+    const Ptr<CharacterStatus> target = m_Owner->Status();
+    const Ptr<CharacterStatus> from = grantor->Status();
+    int amount = effect.Value;
+    if (target && from && target->Element() == from->Element())
+        amount += effect.AdaptiveBonus;
+    switch (effect.Type) {
+    case AdditionalEffectType::Heal:
+    case AdditionalEffectType::RateHeal: {
+        // In whole numbers: through a float hundredth, 10 % of 1000 would heal 99.
+        if (effect.Type == AdditionalEffectType::RateHeal)
+            amount = target ? static_cast<int>(static_cast<int64_t>(amount) * target->HpMax() / 100) : 0;
+        auto info = Make<HealInfo>();
+        info->Grantor = grantor;
+        info->RecoverHp = amount;
+        m_Owner->EnqueueCommand(Make<HealCommand>(info));
+        break;
+    }
+    default:
+        VELK_PENDING("GrantEnchant: summons, duration shrink, break-point recovery and periodic heals");
+        break;
+    }
 }
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "data/battle/BattleEnums.h"
 
 namespace Velk {
 
@@ -59,10 +60,37 @@ public:
 protected:
     void OnAttach(Character& character) override { m_Owner = Handle<Character>(&character); }
 
+    /// The effects of a hit: its attack action's, then its passive skills'; with the hit's attacker as grantor.
+    static bool GetModel(const HitProcessInfo& hitProcessInfo, std::vector<Ptr<AdditionalEffectModel>>& models,
+                         Handle<Character>& grantor);
+
 private:
+    /// Records the build-up that the hit would add, on the damage value.
+    void PreAbnormalStatusCulc(const AdditionalEffectModel& effect, DamageValue& damage);
+    /// Adds the recorded build-up, and starts the state once the meter is full.
+    void AbnormalStatusCulc(const HitProcessInfo& hitProcessInfo, const Ptr<AdditionalEffectModel>& effect,
+                            const Handle<Character>& grantor);
+    void ApplySpecialEffect(const AdditionalEffectModel& effect, const Handle<Character>& grantor);
+
     Handle<Character> m_Owner;
     bool m_Enabled = true;
     bool m_IsGuard = false;
+    /// Reused by every hook.
+    std::vector<Ptr<AdditionalEffectModel>> m_Models;
 };
+
+/// The categories of the effect types.
+namespace AdditionalEffectTypeExtension {
+bool IsBuff(AdditionalEffectType type);
+bool IsDebuff(AdditionalEffectType type);
+bool IsAbnormal(AdditionalEffectType type);
+bool IsPoison(AdditionalEffectType type);
+bool IsSpecialState(AdditionalEffectType type);
+bool IsHeal(AdditionalEffectType type);
+bool IsSpecialEffect(AdditionalEffectType type);
+bool IsSpecialAttack(AdditionalEffectType type);
+/// Every abnormal and every debuff type.
+bool IsGuardableEffect(AdditionalEffectType type);
+} // namespace AdditionalEffectTypeExtension
 
 } // namespace Velk

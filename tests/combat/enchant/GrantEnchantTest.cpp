@@ -1,0 +1,134 @@
+#include "combat/enchant/GrantEnchant.h"
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
+#include "combat/enchant/BuffStatus.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/status/CharacterStatus.h"
+#include "combat/status/CharacterStatusMembers.h"
+#include "data/battle/AttackRecords.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Type = AdditionalEffectType;
+
+Ptr<CharacterStatus> Status(int hp) {
+    return Make<CharacterStatus>(hp, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0);
+}
+
+Ptr<AdditionalEffectModel> Effect(Type type, int value, int duration = 10, int bonus = 0) {
+    auto effect = Make<AdditionalEffectModel>();
+    effect->AdditionalEffectId = 100 + static_cast<int>(type);
+    effect->Type = type;
+    effect->Value = value;
+    effect->Duration = duration;
+    effect->AdaptiveBonus = bonus;
+    return effect;
+}
+
+/// An attacker and an enemy with its grant module; a hit runs the three hooks as the damage chain would.
+struct Granting : testing::Test {
+    Granting() {
+        attacker = Make("Attacker", Velk::Make<PlayerParameter>());
+        target = Make("Target", EnemyParameter::CreateFrom(Record<EnemyUnitModel>(R"({"EnemyId":1})")));
+        grant = Velk::Make<GrantEnchant>();
+        target->AttachModule(grant);
+    }
+
+    Handle<Character> Make(const char* name, const Ptr<CharacterParameter>& parameter) {
+        const Handle<Character> character = SceneObject::Create(name)->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(Status(1000), parameter, nullptr);
+        return character;
+    }
+
+    Ptr<HitProcessInfo> Hit(std::vector<Ptr<AdditionalEffectModel>> effects) const {
+        auto action = Velk::Make<AttackActionModel>();
+        action->SetAdditionalEffectModels(std::move(effects));
+        const auto attack = Velk::Make<AttackData>(action, DamageReactionType::Damage, 0.0f, 1, HitType::None, nullptr,
+                                                   nullptr, nullptr, AttackType::PhysicalAttack);
+        auto hit = Velk::Make<HitProcessInfo>(Velk::Make<AttackInfo>(attack));
+        hit->fromCharacter = attacker;
+        hit->toCharacter = target;
+        hit->damageValue = Velk::Make<DamageValue>(10, false, AffinityType::None, false);
+        grant->PreCalculate(*hit, *hit->damageValue);
+        grant->OnPreDamage(*hit);
+        grant->OnDamage(*hit);
+        return hit;
+    }
+
+    AbnormalAccumulatedValue& MeterOf(Type type) const {
+        return *target->GetEnchantStatus()->AbnormalStatus()->GetAccumulatedValue(type);
+    }
+
+    Handle<Character> attacker;
+    Handle<Character> target;
+    Ptr<GrantEnchant> grant;
+};
+
+TEST_F(Granting, HitsBuildUpThroughTheResistanceAndTheStateStartsOnceTheMeterFills) {
+    AbnormalResistance resistance;
+    resistance.Paralysis = 30;
+    target->GetEnchantStatus()->AbnormalStatus()->ChangeResistanceRate(resistance);
+    Hit({Effect(Type::Paralysis, 500)});
+    Hit({Effect(Type::Paralysis, 500)});
+    EXPECT_EQ(MeterOf(Type::Paralysis).AccumulatedValue, 700);
+    EXPECT_TRUE(target->GetEnchantStatus()->CanFlickSkill());
+    Hit({Effect(Type::Paralysis, 500)});
+    EXPECT_TRUE(target->GetEnchantStatus()->IsEnchant(Type::Paralysis));
+    EXPECT_FALSE(target->GetEnchantStatus()->CanFlickSkill());
+    Hit({Effect(Type::Paralysis, 500)});
+    EXPECT_EQ(target->GetEnchantStatus()->GetEnchant().size(), 1u) << "a running state is not applied again";
+}
+
+TEST_F(Granting, AGuardedHitBuildsNothingUpButItsDebuffStillApplies) {
+    grant->SetGuard(true);
+    Hit({Effect(Type::Poison, 2000), Effect(Type::DefenseDebuff, 20)});
+    EXPECT_EQ(MeterOf(Type::Poison).AccumulatedValue, 0);
+    EXPECT_FLOAT_EQ(target->GetEnchantStatus()->DefRate(), -0.2f);
+}
+
+TEST_F(Granting, APoisonTierBuildsUpByTheLeastOverItselfAndTheStrongerTiers) {
+    AbnormalResistance resistance;
+    resistance.Posion = 50;
+    resistance.DeadlyPoison = 100;
+    target->GetEnchantStatus()->AbnormalStatus()->ChangeResistanceRate(resistance);
+    Hit({Effect(Type::Poison, 400)});
+    EXPECT_EQ(MeterOf(Type::Poison).AccumulatedValue, 0) << "the deadly tier resists fully";
+
+    resistance.DeadlyPoison = 0;
+    resistance.HighPoison = 40;
+    target->GetEnchantStatus()->AbnormalStatus()->ChangeResistanceRate(resistance);
+    MeterOf(Type::DeadlyPoison).AccumulatedValue = MeterOf(Type::DeadlyPoison).TriggerValue;
+    Hit({Effect(Type::HighPoison, 500)});
+    EXPECT_EQ(MeterOf(Type::HighPoison).AccumulatedValue, 300) << "min(500 deadly, 300 high)";
+}
+
+TEST_F(Granting, HealsAddTheBonusOfASharedElementAndNothingComesWithoutAGrantor) {
+    target->Status()->SetHp(500);
+    grant->Apply(Effect(Type::Heal, 100, 0, 20), nullptr, attacker);
+    RunFrames(1);
+    EXPECT_EQ(target->Status()->Hp(), 620) << "both of no element";
+    grant->Apply(Effect(Type::RateHeal, 10), nullptr, attacker);
+    RunFrames(1);
+    EXPECT_EQ(target->Status()->Hp(), 720);
+    grant->Apply(Effect(Type::AttackBuff, 30), nullptr, nullptr);
+    EXPECT_FLOAT_EQ(target->GetEnchantStatus()->AtkRate(), 0);
+    grant->Disable();
+    grant->Apply(Effect(Type::AttackBuff, 30), nullptr, attacker);
+    EXPECT_FLOAT_EQ(target->GetEnchantStatus()->AtkRate(), 0);
+}
+
+} // namespace
+} // namespace Velk
