@@ -3,6 +3,7 @@
 #include "engine/animation/StatePlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Notify.h"
 #include "engine/scene/Transform.h"
 
@@ -11,7 +12,7 @@
 namespace Engine {
 
 VELK_REGISTER(Animator) {
-    VELK_FIELDS(m_States);
+    VELK_FIELDS(m_States, m_CullingMode);
     VELK_METHODS(SetTrigger);
 }
 
@@ -38,7 +39,16 @@ Ptr<AnimationMixer> Animator::PlayClip(Ptr<AnimationClip> clip) {
 }
 
 void Animator::AnimationStep() {
+    if (m_CullingMode == AnimatorCullingMode::CullCompletely && !IsSeen())
+        return;
     Advance(Clock::DeltaTime());
+}
+
+bool Animator::IsSeen() const {
+    for (const Handle<Renderer>& renderer : GetSceneObject()->GetComponentsInChildren<Renderer>(Inactive::Skip))
+        if (renderer->IsVisible())
+            return true;
+    return false;
 }
 
 void Animator::Advance(float seconds) {

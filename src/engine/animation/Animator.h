@@ -20,8 +20,13 @@ protected:
     ~IRootMotionListener() = default;
 };
 
+/// Whether an animator that no camera sees still evaluates. Poses and root motion are one evaluation here, so a culled
+/// update of transforms alone is the same as always animating.
+VELK_ENUM(AnimatorCullingMode, AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2);
+
 /// Lets clips drive its object and those under it. While enabled it evaluates its state machine, if it has one, and
-/// then its playing mixers, once a frame in the animation step, whether seen or not.
+/// then its playing mixers, once a frame in the animation step; with `CullCompletely` only while a renderer on or under
+/// its object was seen in the last frame.
 class Animator : public Component {
 public:
     Animator();
@@ -44,6 +49,11 @@ public:
 
     /// A clip's named float as last evaluated.
     float GetFloat(std::string_view name) const { return m_Rig.NamedFloat(name); }
+
+    AnimatorCullingMode CullingMode() const { return m_CullingMode; }
+    void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
+    /// Some renderer on or under its object was seen in the last frame.
+    bool IsSeen() const;
 
     const Ptr<AnimatorStates>& States() const { return m_States; }
     /// The state machine starts over whenever the animator is disabled.
@@ -71,6 +81,7 @@ private:
     void Raise(const AnimationEvent& event);
 
     Ptr<AnimatorStates> m_States;
+    AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
 
     Rig m_Rig;
     Ptr<StatePlayer> m_StatePlayer;

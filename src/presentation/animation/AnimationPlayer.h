@@ -36,6 +36,11 @@ public:
     void SetHandler(Weak<IAnimationPlayHandler> handler) { m_AnimationPlayHandler = std::move(handler); }
     void SetTransition(Ptr<AnimationTransitionSet> transitions);
     void SetDefaultAnimation(Ptr<AnimationSet> set) { m_DefaultClip = std::move(set); }
+    /// The animator's culling mode; nothing without an animator.
+    void SetCullingMode(AnimatorCullingMode mode) {
+        if (m_Animator)
+            m_Animator->SetCullingMode(mode);
+    }
 
     /// Both empty the queue, and resume a paused player.
     void Play(const Ptr<AnimationSet>& set, double startTime = 0);

@@ -518,4 +518,11 @@ void SequenceEndCallbackRegistry::Settle(MotionKey key, bool isComplete) {
     (isComplete ? entry.m_CompleteCallback : entry.m_CancelCallback)();
 }
 
+void SequencePlayer::SetCullingMode(AnimatorCullingMode mode) {
+    if (m_AnimationPlayer)
+        m_AnimationPlayer->SetCullingMode(mode);
+    if (m_SubAnimationPlayer)
+        m_SubAnimationPlayer->SetCullingMode(mode);
+}
+
 } // namespace Velk

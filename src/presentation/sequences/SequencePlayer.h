@@ -37,6 +37,8 @@ public:
     void SetDefaultTransition();
     void SetAnimationTransition(Ptr<AnimationTransitionSet> main, Ptr<AnimationTransitionSet> sub);
     void InjectLast(const Action<>& job);
+    /// On the main and the sub animator.
+    void SetCullingMode(AnimatorCullingMode mode);
     /// The idle that the default clips play whenever the queue runs dry. Unregistered, it leaves none.
     void SetIdle(MotionKey key, int parameter);
     /// A name that replaces a key's own. A key that is present already throws ArgumentException.

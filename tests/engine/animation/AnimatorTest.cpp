@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -82,6 +83,27 @@ TEST_F(AnimatorTest, TimeRunsPastTheLengthAndTheLastPoseIsKept) {
     mixer->Destroy();
     Testing::RunFrames();
     EXPECT_EQ(arm->LocalPosition().x, 6);
+}
+
+TEST_F(AnimatorTest, CulledCompletelyItWaitsUntilARendererUnderItIsSeen) {
+    struct Shape : Renderer {
+        Bounds WorldBounds() const override { return {}; }
+        void Submit(const Camera&, DrawList&) override {}
+    };
+    const Handle<Shape> shape = arm->GetSceneObject()->AddComponent<Shape>();
+    animator->SetCullingMode(AnimatorCullingMode::CullCompletely);
+    const auto mixer = animator->PlayClip(ArmClip({}, {6, 0, 0}));
+    Testing::RunFrames(30);
+    EXPECT_EQ(mixer->Input(0)->Time(), 0) << "no camera sees it";
+    for (int frame = 0; frame < 30; ++frame) {
+        shape->ReportVisibility(true); // as a camera's view of the last frame would
+        Testing::RunFrames();
+    }
+    EXPECT_NEAR(mixer->Input(0)->Time(), 0.5, 1e-5);
+    animator->SetCullingMode(AnimatorCullingMode::CullUpdateTransforms);
+    shape->ReportVisibility(false);
+    Testing::RunFrames(30);
+    EXPECT_NEAR(mixer->Input(0)->Time(), 1, 1e-5) << "the other modes animate unseen";
 }
 
 TEST_F(AnimatorTest, MixesByNormalisedWeightAgainstTheRestPose) {
