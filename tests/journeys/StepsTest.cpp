@@ -244,7 +244,10 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"steer to object Home near 2", "\"near\" where \"within\" would go"},
         {"steer to object Home within 2", "there is no object Home"},
         {"repeat until no text Below",
-         "write it as: repeat STEP... until no TARGET | enemies N, then optionally: within S"},
+         "write it as: repeat STEP [then STEP]... until no TARGET | enemies N, then optionally: within S"},
+        {"repeat press Space then then press A until no text Below",
+         "write it as: repeat STEP [then STEP]... until no TARGET | enemies N, then optionally: within S"},
+        {"repeat press Space then fly until no text Below", "\"fly\" is no step to repeat"},
         {"repeat fly until no text Below", "\"fly\" is no step to repeat"},
         {"repeat press Space until gone text Below", "\"gone\" where \"no\" or \"enemies\" would go"},
         {"tap text", "write it as: tap screen | text \"TEXT\" | object PATH"},
@@ -268,6 +271,11 @@ TEST_F(StepsTest, HoldsKeysForTheirTimeAndLetsThemGo) {
 TEST_F(StepsTest, RepeatsAStepUntilItsTargetIsGone) {
     AskYesNo("Press on?");
     Run("wait text \"Press on?\"\nrepeat press Escape until no text \"Press on?\" within 5");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+    // Steps in turn: the first alone does not get past the question, the second does.
+    AskYesNo("Twice?");
+    Run("wait text \"Twice?\"\nrepeat wait seconds 0.1 then press Escape until no text \"Twice?\" within 5");
     SettleScreens();
     EXPECT_EQ(answer, "no");
     AskYesNo("Stays");

@@ -649,22 +649,36 @@ RepeatEnd RepeatEndOf(const Step& step, std::size_t at) {
             .next = at + 4};
 }
 
-/// "repeat STEP... until no TARGET | enemies N [within S]": runs the step again until the target is gone, or no more
-/// than N enemies are left alive.
+/// The steps between "repeat" and "until", split at each "then".
+std::vector<Step> RepeatedSteps(const Step& step, std::vector<std::string>::const_iterator until) {
+    std::vector<Step> steps;
+    for (auto first = step.words.begin() + 1; first <= until;) {
+        const auto last = std::find(first, until, "then");
+        Step repeated = step;
+        repeated.words.assign(first, last);
+        if (repeated.words.empty())
+            Fail("write it as: repeat STEP [then STEP]... until no TARGET | enemies N, then optionally: within S");
+        if (repeated.Verb() == "repeat" || !Actions().contains(repeated.Verb()))
+            Fail("\"" + repeated.Verb() + "\" is no step to repeat");
+        steps.push_back(std::move(repeated));
+        first = last + 1;
+    }
+    return steps;
+}
+
+/// "repeat STEP [then STEP]... until no TARGET | enemies N [within S]": runs the steps in turn, again and again, until
+/// the target is gone or no more than N enemies are left alive; the end is looked for before each step.
 void RepeatStep(Host& host, const Step& step) {
     const auto until = std::ranges::find(step.words, "until");
     if (until == step.words.begin() + 1 || until == step.words.end())
-        Fail("write it as: repeat STEP... until no TARGET | enemies N, then optionally: within S");
-    Step repeated = step;
-    repeated.words.assign(step.words.begin() + 1, until);
-    if (repeated.Verb() == "repeat" || !Actions().contains(repeated.Verb()))
-        Fail("\"" + repeated.Verb() + "\" is no step to repeat");
+        Fail("write it as: repeat STEP [then STEP]... until no TARGET | enemies N, then optionally: within S");
+    const std::vector<Step> steps = RepeatedSteps(step, until);
     const RepeatEnd end = RepeatEndOf(step, static_cast<std::size_t>(until - step.words.begin()));
     const double deadline = Clock::UnscaledTime() + WithinSeconds(step, end.next);
-    while (!end.isReached()) {
+    for (std::size_t next = 0; !end.isReached(); next = (next + 1) % steps.size()) {
         if (Clock::UnscaledTime() >= deadline)
             throw JourneyError(end.unreached());
-        Actions().at(repeated.Verb())(host, repeated);
+        Actions().at(steps[next].Verb())(host, steps[next]);
         host.RunFrame();
     }
 }
