@@ -2,12 +2,15 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterCommands.h"
+#include "actors/character/CharacterRenderer.h"
 #include "combat/attack/DamageValue.h"
+#include "combat/damage/BreakModule.h"
 #include "combat/damage/DamageCommand.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
+#include "data/battle/AttackRecords.h"
 #include "data/tuning/ClientConfig.h"
 
 namespace Velk {
@@ -158,6 +161,106 @@ void Fear::OnUpdate(float deltaTime) {
         owner->EnqueueCommand(Make<AddSpCommand>(m_Value));
 }
 
+// Incineration
+
+void Incineration::OnInitialize() {
+    m_Interval = 0;
+    m_DamageValue = 0;
+    m_Timer = 0;
+    AbnormalEnchantModule::OnInitialize();
+}
+
+Ptr<EnchantEffectModule> Incineration::ApplyDebuff(AdditionalEffectType type, int32_t id, int value) {
+    const Handle<Character> owner = Owner();
+    const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr;
+    if (!enchant)
+        return nullptr;
+    auto effect = Make<AdditionalEffectModel>();
+    effect->AdditionalEffectId = id;
+    effect->Type = type;
+    effect->Value = value;
+    effect->TargetType = AdditionalEffectTargetType::MySelf;
+    effect->RangeType = AdditionalEffectRangeType::Single;
+    effect->DecorationId = 0;
+    // As long as the burn, and a second more.
+    effect->Duration = static_cast<int32_t>(std::ceil(RemainingTime() + 1));
+    return enchant->Apply(effect, nullptr, owner);
+}
+
+void Incineration::RemoveDebuffs() {
+    const Handle<Character> owner = Owner();
+    const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr;
+    for (Ptr<EnchantEffectModule>* debuff : {&m_DefDebuff, &m_MdefDebuff}) {
+        if (*debuff && enchant)
+            enchant->RemoveEnchant(*debuff);
+        *debuff = nullptr;
+    }
+}
+
+void Incineration::StartBurning() {
+    m_IsWaitingBreakEnd = false;
+    if (const Handle<Character> owner = Owner(); owner && owner->GetCharacterRenderer())
+        owner->GetCharacterRenderer()->SetPropertyAnimation(CharacterRenderer::PropertyAnimType::Incineration);
+}
+
+void Incineration::Register() {
+    const Handle<Character> owner = Owner();
+    const bool isEnemy = owner && owner->CharacterType() == CharacterParameter::CharacterType::Enemy;
+    m_DamageValue = isEnemy ? ClientConfig::GetIncinerationDamageRateEnemy()
+                            : static_cast<int>(ClientConfig::GetIncinerationDamageRate());
+    m_Interval = ClientConfig::GetIncinerationInterval();
+    RegisterFlags({Flag::AddAdhesionAccumulatedForbid, Flag::StepEvent});
+    if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
+        restriction->StepEvent.Add(this, &Incineration::OnStep);
+    if (const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr)
+        enchant->RemoveEnchant(AdditionalEffectType::Adhesion);
+    RemoveDebuffs();
+    const int debuff =
+        isEnemy ? ClientConfig::GetIncinerationDebuffValueEnemy() : ClientConfig::GetIncinerationDebuffValuePlayer();
+    m_DefDebuff = ApplyDebuff(AdditionalEffectType::DefenseDebuff, DEF_DEBUFF_ID, debuff);
+    m_MdefDebuff = ApplyDebuff(AdditionalEffectType::MagicDefDebuff, MDEF_DEBUFF_ID, debuff);
+    // A breaking enemy glows with its break; the burn's glow waits for the break's end.
+    const Ptr<BreakModule> breaking = owner ? owner->GetModule<BreakModule>() : nullptr;
+    if (breaking && breaking->IsBreaking()) {
+        m_IsWaitingBreakEnd = true;
+        breaking->onBreakEnd.Add(this, &Incineration::StartBurning);
+    } else {
+        StartBurning();
+    }
+}
+
+void Incineration::OnStep() {
+    if (Param)
+        Param->AddElapsedTime(STEP_REDUCTION);
+}
+
+void Incineration::Unregister() {
+    m_DamageValue = 0;
+    m_Interval = 0;
+    const Handle<Character> owner = Owner();
+    if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
+        restriction->StepEvent.Remove(this, &Incineration::OnStep);
+    RemoveDebuffs();
+    const Ptr<BreakModule> breaking = owner ? owner->GetModule<BreakModule>() : nullptr;
+    if (breaking)
+        breaking->onBreakEnd.Remove(this, &Incineration::StartBurning);
+    m_IsWaitingBreakEnd = false;
+    if (owner && owner->GetCharacterRenderer() && !(breaking && breaking->IsBreaking()))
+        owner->GetCharacterRenderer()->StopPropertyAnimation();
+}
+
+void Incineration::OnUpdate(float deltaTime) {
+    if (m_DamageValue < 1)
+        return;
+    m_Timer += deltaTime;
+    if (m_Timer <= m_Interval)
+        return;
+    m_Timer = 0;
+    if (const Handle<Character> owner = Owner())
+        owner->EnqueueCommand(
+            Make<DirectDamageCommand>(Make<Velk::DamageValue>(m_DamageValue, false, AffinityType::None, true)));
+}
+
 // Paralysis
 
 void Paralysis::Register() {
@@ -206,6 +309,8 @@ Ptr<EnchantEffectModule> CreateAbnormalStateModule(AdditionalEffectType type) {
         return Make<Poison>();
     case AdditionalEffectType::Fear:
         return Make<Fear>();
+    case AdditionalEffectType::Incineration:
+        return Make<Incineration>();
     case AdditionalEffectType::Paralysis:
         return Make<Paralysis>();
     case AdditionalEffectType::Stop:

@@ -62,6 +62,36 @@ private:
     float m_Interval = 0;
 };
 
+/// Burns: loses HP at each interval, its defences are lowered for as long, and it cannot be stuck while burning. A
+/// burning player's avoiding step shortens the burn.
+class Incineration final : public AbnormalEnchantModule {
+public:
+    static constexpr int32_t DEF_DEBUFF_ID = 2000000004;
+    static constexpr int32_t MDEF_DEBUFF_ID = 2000000005;
+    static constexpr float STEP_REDUCTION = 0.5f;
+
+    int DamageValue() const { return m_DamageValue; }
+
+protected:
+    void OnInitialize() override;
+    void Register() override;
+    void Unregister() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void OnStep();
+    void RemoveDebuffs();
+    Ptr<EnchantEffectModule> ApplyDebuff(AdditionalEffectType type, int32_t id, int value);
+    void StartBurning();
+
+    int m_DamageValue = 0;
+    float m_Timer = 0;
+    float m_Interval = 0;
+    Ptr<EnchantEffectModule> m_DefDebuff;
+    Ptr<EnchantEffectModule> m_MdefDebuff;
+    bool m_IsWaitingBreakEnd = false;
+};
+
 /// Stands paralysed: forced to idle, forbidden to move, attack or change, and plays its paralysis motion.
 class Paralysis final : public AbnormalEnchantModule {
 protected:

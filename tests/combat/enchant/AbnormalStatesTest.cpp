@@ -136,3 +136,38 @@ TEST_F(AbnormalStates, PoisonTakesAtLeastOnePointEachIntervalAndFearOnSmallSpDra
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(AbnormalStates, AnIncinerationBurnsAtEachIntervalAndLowersTheDefencesForItsTimeAndASecond) {
+    enemy->Status()->SetHp(40);
+    const Ptr<EnchantEffectModule> burn = Start(AdditionalEffectType::Incineration, 3);
+    ASSERT_TRUE(burn);
+    EXPECT_FLOAT_EQ(Enchant()->DefRate(), -0.15f);
+    EXPECT_FLOAT_EQ(Enchant()->MagicDefRate(), -0.15f);
+    EXPECT_FALSE(Enchant()->CanAddAbnormalAccumulated(AdditionalEffectType::Adhesion));
+    int debuffSeconds = 0;
+    for (const Ptr<EnchantEffectModule>& module : Enchant()->GetEnchant())
+        if (module->EffectType() == AdditionalEffectType::DefenseDebuff)
+            debuffSeconds = static_cast<int>(module->Param->DurationTime);
+    EXPECT_EQ(debuffSeconds, 4) << "ceiling of 3 s left and one more";
+    RunSeconds(2.2);
+    EXPECT_EQ(enemy->Status()->Hp(), 0) << "an enemy burns by 50 each 2 s";
+    RunSeconds(1.5);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Incineration));
+    EXPECT_FLOAT_EQ(Enchant()->DefRate(), 0) << "its debuffs go with it";
+    EXPECT_TRUE(Enchant()->CanAddAbnormalAccumulated(AdditionalEffectType::Adhesion));
+}
+
+TEST_F(AbnormalStates, EachAvoidingStepShortensABurnByHalfASecond) {
+    Start(AdditionalEffectType::Incineration, 3);
+    RunFrames(1);
+    for (int i = 0; i < 4; ++i)
+        Enchant()->Restriction()->StepEvent();
+    RunSeconds(1.2);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Incineration)) << "3 s less 2 s of steps";
+}
+
+} // namespace
+} // namespace Velk
