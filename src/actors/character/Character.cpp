@@ -56,7 +56,9 @@ bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
 } // namespace
 
 void Character::ResetGroundingSlope() {
-    if (const Ptr<GroundingSlopeModule>& slope = Optional().GroundingSlopeModule.Module())
+    if (!m_Module)
+        return;
+    if (const Ptr<GroundingSlopeModule>& slope = m_Module->GroundingSlopeModule.Module())
         slope->ForceResetSlopeValue();
 }
 

@@ -242,7 +242,7 @@ void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills) {
 void RefreshPassiveSkills(Character& character, const std::vector<Ptr<PassiveSkill>>& skills) {
     if (skills.empty())
         return;
-    if (const Ptr<PassiveSkillModule>& module = character.Optional().PassiveSkill.Module())
+    if (const Ptr<PassiveSkillModule> module = character.GetModule<PassiveSkillModule>())
         module->UpdateEnabled();
 }
 
@@ -278,7 +278,7 @@ Subscription SubscribeSpConsumption(Character& character, Action<int> onConsume)
 }
 
 Subscription SubscribeSkillChain(Character& character, Action<int> onChain) {
-    const Ptr<SkillChain>& chain = character.Optional().SkillChain.Module();
+    const Ptr<SkillChain> chain = character.GetModule<SkillChain>();
     return chain ? chain->onChangeChain.Subscribe(onChain) : Subscription();
 }
 
