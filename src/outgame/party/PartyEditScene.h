@@ -9,11 +9,9 @@ class PartyEditScene {
 public:
     /// `ChangePartyMember`: the party was loaded again.
     VELK_MEMBER_ENUM(Event, ChangePartyMember = 1);
-    /// Moves the field party to these units: loads their characters and replaces the party's units.
-    static Routine LoadParty(std::vector<Ptr<UserPartyUnitModel>> /*units*/) {
-        VELK_PENDING("PartyEditScene::LoadParty");
-        return {};
-    }
+    /// Moves the field party to these units: in town the leader walks as a human, built anew when the leader changed;
+    /// the player keeps its place and facing, and the screens are told that the party changed.
+    static Routine LoadParty(std::vector<Ptr<UserPartyUnitModel>> units);
 };
 
 } // namespace Velk
