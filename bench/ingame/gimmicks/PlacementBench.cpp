@@ -1,0 +1,89 @@
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
+#include "data/gimmicks/GimmickModel.h"
+#include "engine/scene/Instantiate.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
+#include "support/Figure.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+
+namespace Velk {
+namespace {
+
+constexpr int RECORD_COUNT = 200;
+
+struct Kind {
+    GimmickType type;
+    const char* templateName;
+    const char* param;
+};
+
+/// The kinds of the sample content that have templates of their own.
+constexpr std::array<Kind, 5> KINDS{{
+    {GimmickType::TreasureBox, "treasurebox", R"({"Rewards": [{"Type": 4, "Id": 1, "Count": 10}]})"},
+    {GimmickType::PickUp, "pickupgimmick", R"({"Rewards": [{"Type": 4, "Id": 1, "Count": 10}]})"},
+    {GimmickType::Egg, "egg", R"({"Rewards": [{"Type": 10, "Id": 1, "Count": 1}]})"},
+    {GimmickType::ForceMove, "forcemove", R"({"ColliderSize": {"x": 4, "y": 2, "z": 4}})"},
+    {GimmickType::ChangeCamera, "changecamera", R"({"CameraSettingName": "Home", "Radius": 5})"},
+}};
+
+std::vector<Ptr<GimmickModel>> Records() {
+    std::vector<Ptr<GimmickModel>> records;
+    for (int index = 0; index < RECORD_COUNT; ++index) {
+        const Kind& kind = KINDS[static_cast<std::size_t>(index) % KINDS.size()];
+        const auto record = Make<GimmickModel>();
+        record->GimmickId = 1000 + static_cast<uint64_t>(index);
+        record->GimmickType = kind.type;
+        record->Param = kind.param;
+        record->RelativePosition = {static_cast<float>(index % 20) * 4, 0, static_cast<float>(index / 20) * 4};
+        records.push_back(record);
+    }
+    return records;
+}
+
+struct Placing {
+    Placing() { controller->UpdateGimmickTable(Records()); }
+
+    /// Places every record, from templates that the resource manager holds already.
+    void PlaceAll() {
+        controller->Initialize(manager->GetTransform());
+        controller->UpdateGimmickTable(Records());
+        const RoutineHandle placing = manager->StartRoutine(controller->CreateGimmickByRegisteredModels());
+        if (!Testing::RunUntil([&] { return !placing.IsRunning(); }))
+            throw std::runtime_error("the gimmicks were never placed");
+    }
+
+    Handle<ResourceManager> assets = Testing::StartAssets();
+    Handle<MapManager> manager = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+    Ptr<GimmickController> controller = manager->GetGimmickController();
+};
+
+VELK_BENCHMARK(GimmickPlacement) {
+    Placing placing;
+    placing.PlaceAll();
+    const double placed = Bench::TimeOnce([&] { placing.PlaceAll(); });
+
+    std::vector<Ptr<SceneObject>> templates;
+    for (const Kind& kind : KINDS) {
+        const auto loading = ResourceManager::I()->Load<SceneObject>(AssetPath::Gimmick::NameData(kind.templateName));
+        if (!Testing::RunUntil([&] { return loading->Completed(); }) || !loading->GetValue())
+            throw std::runtime_error(std::string("no template ") + kind.templateName);
+        templates.push_back(loading->GetValue());
+    }
+    std::vector<Handle<SceneObject>> copies;
+    const double instantiated = Bench::TimeOnce([&] {
+        for (int index = 0; index < RECORD_COUNT; ++index)
+            copies.push_back(Instantiate(templates[static_cast<std::size_t>(index) % templates.size()].Get()));
+    });
+    for (const Handle<SceneObject>& copy : copies)
+        DestroyImmediately(copy);
+
+    Bench::Note("placing 200 records of 5 kinds", placed * 1000, "ms");
+    Bench::ReportRatio("placing 200 records of 5 kinds against instantiating their 200 loaded templates", placed,
+                       instantiated, 1.5);
+    Bench::ReportNoAllocation("a steady frame of 200 placed gimmicks", [] { Testing::RunFrames(1); });
+}
+
+} // namespace
+} // namespace Velk
