@@ -4,6 +4,7 @@
 #include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterRenderer.h"
 #include "combat/attack/DamageValue.h"
+#include "combat/damage/Blow.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/DamageCommand.h"
 #include "combat/enchant/BuffStatus.h"
@@ -12,6 +13,9 @@
 #include "combat/status/Heal.h"
 #include "data/battle/AttackRecords.h"
 #include "data/tuning/ClientConfig.h"
+#include "engine/render/Material.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
 
@@ -159,6 +163,114 @@ void Fear::OnUpdate(float deltaTime) {
     m_Timer = 0;
     if (const Handle<Character> owner = Owner())
         owner->EnqueueCommand(Make<AddSpCommand>(m_Value));
+}
+
+// Freeze
+
+void Freeze::OnInitialize() {
+    m_Value = 0;
+    m_Interval = 0;
+    if (GraphicsManager::IsValid())
+        m_Material = GraphicsManager::I()->LoadCommonAsset<Material>(MATERIAL_ASSET_NAME);
+    AbnormalEnchantModule::OnInitialize();
+}
+
+bool Freeze::IsUnfreezeableByDamage() const {
+    return Param && Param->TotalElapsedTime >= ClientConfig::GetFreezeUnfreezeLockTime();
+}
+
+void Freeze::SetFallAnimationDisabled(bool disabled) const {
+    if (const Handle<Character> owner = Owner())
+        if (const Ptr<Blow> blow = owner->GetModule<Blow>())
+            blow->IsDisableFallAnimation = disabled;
+}
+
+void Freeze::Register() {
+    RegisterFlags({Flag::MoveForbid, Flag::TapAttackForbid, Flag::FlickSkillForbid, Flag::LongTapSkillForbid,
+                   Flag::PartyChangeForbid, Flag::ReserveOpmonSkillForbid, Flag::ExSkillForbid, Flag::SpRecoveryForbid,
+                   Flag::AddAdhesionAccumulatedForbid, Flag::AddParalysisAccumulatedForbid,
+                   Flag::AddIncinerationAccumulatedForbid, Flag::TapEvent, Flag::FlickEvent, Flag::HitDamageEvent});
+    if (const Ptr<RestrictionEnchantModule> restriction = Restriction()) {
+        restriction->TapEvent.Add(this, &Freeze::OnInput);
+        restriction->FlickEvent.Add(this, &Freeze::OnInput);
+        restriction->HitDamageEvent.Add(this, &Freeze::OnHitDamage);
+    }
+    const Handle<Character> owner = Owner();
+    if (!owner)
+        return;
+    if (const Ptr<EnchantStatus> enchant = owner->GetEnchantStatus()) {
+        enchant->RemoveEnchant(AdditionalEffectType::Adhesion);
+        enchant->RemoveEnchant(AdditionalEffectType::Paralysis);
+        enchant->RemoveEnchant(AdditionalEffectType::Incineration);
+    }
+    const int maxSp = owner->Status() ? owner->Status()->SpMax() : 0;
+    m_Value = -std::max(static_cast<int>(static_cast<float>(maxSp) * SP_DRAIN_RATE), 1);
+    m_Interval = SP_DRAIN_INTERVAL;
+    if (owner->GetSequencePlayer())
+        owner->GetSequencePlayer()->Pause();
+    if (m_Material && owner->GetCharacterRenderer())
+        owner->GetCharacterRenderer()->SetMaterial(m_Material);
+    SetFallAnimationDisabled(true);
+    const Ptr<BreakModule> breaking = owner->GetModule<BreakModule>();
+    if (!(breaking && breaking->IsBreaking()))
+        owner->EnqueueCommand(Make<ActionCommand>(MotionKey::Idle, 0, false));
+}
+
+void Freeze::OnInput() {
+    if (Param)
+        Param->AddElapsedTime(INPUT_REDUCTION);
+}
+
+void Freeze::OnHitDamage() {
+    if (!IsUnfreezeableByDamage() || !Param)
+        return;
+    // Thaws on the next tick.
+    Param->AddElapsedTime(RemainingTime());
+    SetFallAnimationDisabled(false);
+}
+
+void Freeze::OnUpdate(float deltaTime) {
+    const Handle<Character> owner = Owner();
+    if (!owner)
+        return;
+    if (owner->GetSequencePlayer())
+        owner->GetSequencePlayer()->Pause();
+    if (const Ptr<CharacterRenderer> renderer = owner->GetCharacterRenderer();
+        renderer && m_Material && renderer->GetMainFirstMaterial() != m_Material)
+        renderer->SetMaterial(m_Material);
+    if (m_Value < 0) {
+        m_Timer += deltaTime;
+        if (m_Timer > m_Interval) {
+            m_Timer = 0;
+            owner->EnqueueCommand(Make<AddSpCommand>(m_Value));
+        }
+    }
+    if (!m_IsSetUnfreezable && owner->CharacterType() == CharacterParameter::CharacterType::Enemy &&
+        IsUnfreezeableByDamage() && RemainingTime() > 0 && Buffs) {
+        m_IsSetUnfreezable = true;
+        ++Buffs->ForceCritical;
+    }
+}
+
+void Freeze::Unregister() {
+    if (const Ptr<RestrictionEnchantModule> restriction = Restriction()) {
+        restriction->TapEvent.Remove(this, &Freeze::OnInput);
+        restriction->FlickEvent.Remove(this, &Freeze::OnInput);
+        restriction->HitDamageEvent.Remove(this, &Freeze::OnHitDamage);
+    }
+    if (const Handle<Character> owner = Owner()) {
+        if (owner->GetSequencePlayer())
+            owner->GetSequencePlayer()->Resume();
+        if (m_Material && owner->GetCharacterRenderer())
+            owner->GetCharacterRenderer()->ResetMaterial();
+    }
+    m_Value = 0;
+    m_Interval = 0;
+    SetFallAnimationDisabled(false);
+    if (m_IsSetUnfreezable && Buffs) {
+        --Buffs->ForceCritical;
+        m_IsSetUnfreezable = false;
+    }
 }
 
 // Incineration
@@ -311,6 +423,8 @@ Ptr<EnchantEffectModule> CreateAbnormalStateModule(AdditionalEffectType type) {
         return Make<Fear>();
     case AdditionalEffectType::Incineration:
         return Make<Incineration>();
+    case AdditionalEffectType::Freeze:
+        return Make<Freeze>();
     case AdditionalEffectType::Paralysis:
         return Make<Paralysis>();
     case AdditionalEffectType::Stop:

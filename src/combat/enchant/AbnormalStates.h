@@ -7,6 +7,14 @@ namespace Velk {
 
 struct AbnormalAccumulatedValue;
 
+} // namespace Velk
+
+namespace Engine {
+class Material;
+} // namespace Engine
+
+namespace Velk {
+
 /// An abnormal state: it runs only while its meter is full, and its end empties the meter and raises the trigger.
 /// What a start registers, its end releases, whatever the meter says by then: an enemy's behaviour change empties
 /// the meters of running states, and their flags must not stay counted.
@@ -60,6 +68,33 @@ private:
     int m_Value = 0;
     float m_Timer = 0;
     float m_Interval = 0;
+};
+
+/// Frozen: still, forbidden everything, losing SP each second and drawn in ice. Taps and flicks of a frozen player
+/// shorten it; after the lock time a hit thaws it, and a frozen enemy takes every hit as a critical one.
+class Freeze final : public AbnormalEnchantModule {
+public:
+    static constexpr const char* MATERIAL_ASSET_NAME = "CharacterFreeze";
+    static constexpr float INPUT_REDUCTION = 0.5f;
+
+    bool IsUnfreezeableByDamage() const;
+
+protected:
+    void OnInitialize() override;
+    void Register() override;
+    void Unregister() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void OnInput();
+    void OnHitDamage();
+    void SetFallAnimationDisabled(bool disabled) const;
+
+    int m_Value = 0;
+    float m_Timer = 0;
+    float m_Interval = 0;
+    Ptr<Material> m_Material;
+    bool m_IsSetUnfreezable = false;
 };
 
 /// Burns: loses HP at each interval, its defences are lowered for as long, and it cannot be stuck while burning. A

@@ -45,7 +45,7 @@ Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Han
         return state;
     if (Ptr<EnchantEffectModule> buff = CreateBuffModule(type))
         return buff;
-    VELK_PENDING("EnchantStatus: the freeze, adhesion and other effect modules");
+    VELK_PENDING("EnchantStatus: the adhesion, heal-over-time and other effect modules");
     return nullptr;
 }
 

@@ -171,3 +171,40 @@ TEST_F(AbnormalStates, EachAvoidingStepShortensABurnByHalfASecond) {
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(AbnormalStates, AFrozenEnemyDrainsSpThawsOnlyAfterTheLockTimeAndTakesCriticalsMeanwhile) {
+    Start(AdditionalEffectType::Paralysis, 10);
+    const Ptr<EnchantEffectModule> freeze = Start(AdditionalEffectType::Freeze, 10);
+    ASSERT_TRUE(freeze);
+    RunFrames(2);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Paralysis)) << "a freeze takes the paralysis off";
+    EXPECT_FALSE(Enchant()->CanAddAbnormalAccumulated(AdditionalEffectType::Paralysis));
+    RunSeconds(1.5);
+    Enchant()->Restriction()->HitDamageEvent();
+    RunFrames(2);
+    EXPECT_TRUE(Enchant()->IsEnchant(AdditionalEffectType::Freeze)) << "a hit within the lock time does not thaw";
+    EXPECT_FALSE(Enchant()->IsForceCritical());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Enchant()->IsForceCritical()) << "past the lock time every hit is critical";
+    EXPECT_LT(enemy->Status()->Sp(), 10) << "1 SP a second, the least drain";
+    Enchant()->Restriction()->HitDamageEvent();
+    RunFrames(3);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Freeze));
+    EXPECT_FALSE(Enchant()->IsForceCritical());
+    EXPECT_TRUE(Enchant()->CanFlickSkill());
+}
+
+TEST_F(AbnormalStates, EachTapOfAFrozenCharacterCutsHalfASecond) {
+    Start(AdditionalEffectType::Freeze, 3);
+    RunFrames(1);
+    for (int i = 0; i < 4; ++i)
+        Enchant()->Restriction()->TapEvent();
+    RunSeconds(1.2);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Freeze));
+}
+
+} // namespace
+} // namespace Velk
