@@ -26,6 +26,7 @@
 #include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
 #include "ingame/hud/UILockOnTarget.h"
+#include "ingame/hud/UIQuestGoal.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
@@ -216,7 +217,8 @@ void InGameScene::LoadPhaseTwoHUD() {
                                             GameManagerOfPlay()->UI()->SetItemGetLog(log);
                                         }});
     LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
-    LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage);
+    LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage)
+        ->Setup<UIQuestGoal>({this, [this](const Handle<UIQuestGoal>& goal) { m_QuestGoal = goal; }});
     LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);
     m_GeneralButtonPopInstance = LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
     m_GeneralButtonPopInstance->Setup<UIGeneralButtonPop>({this, [this](const Handle<UIGeneralButtonPop>& pops) {
@@ -434,9 +436,9 @@ void InGameScene::DispatchOpenMenu() {
 }
 
 void InGameScene::ToggleQuestGoal() {
-    if (!IsTopAndClear())
+    if (!IsTopAndClear() || !m_QuestGoal)
         return;
-    VELK_PENDING("InGameScene::ToggleQuestGoal");
+    m_QuestGoal->OnTap();
 }
 
 void InGameScene::PushIfNotTutorial(const TypeInfo& type, Value parameter) {

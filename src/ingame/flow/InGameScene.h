@@ -12,6 +12,7 @@ class GimmickButtonPopInfo;
 class UIGeneralButtonPop;
 class UIInGamePartyStatus;
 class UIMergeMountMonsterGimmick;
+class UIQuestGoal;
 class UIInstance;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
@@ -161,6 +162,7 @@ private:
     Ptr<UIInstance> m_GeneralButtonPopInstance;
     Handle<UIGeneralButtonPop> m_GeneralButtonPop;
     Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
+    Handle<UIQuestGoal> m_QuestGoal;
 };
 
 } // namespace Velk
