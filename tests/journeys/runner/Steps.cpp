@@ -408,11 +408,12 @@ Vector3 PlayerPosition() {
     return player->GetTransform()->Position();
 }
 
-/// Where the player wants to go, on the ground and as the camera sees it: x right, y ahead.
-Vector2 AsTheCameraSees(const Vector3& towards) {
+/// Where the player wants to go, on the ground and as the camera sees it: x right, y ahead. None while no camera
+/// looks on, as between two cameras.
+std::optional<Vector2> AsTheCameraSees(const Vector3& towards) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera)
-        throw JourneyError("there is no main camera");
+        return std::nullopt;
     Vector3 ahead = camera->GetTransform()->Forward();
     ahead.y = 0;
     if (ahead.SqrMagnitude() < 1e-6f)
@@ -420,7 +421,7 @@ Vector2 AsTheCameraSees(const Vector3& towards) {
     ahead.y = 0;
     ahead = ahead.Normalized();
     const Vector3 right(ahead.z, 0, -ahead.x);
-    return {Vector3::Dot(towards, right), Vector3::Dot(towards, ahead)};
+    return Vector2(Vector3::Dot(towards, right), Vector3::Dot(towards, ahead));
 }
 
 /// Steers by the movement keys, eight ways, or by the virtual stick when the pointer is a finger.
@@ -517,7 +518,10 @@ void SteerStep(Host& host, const Step& step) {
             left = towards.Magnitude();
             if (left <= distance)
                 return true;
-            steering.Towards(AsTheCameraSees(towards));
+            if (const std::optional<Vector2> seen = AsTheCameraSees(towards))
+                steering.Towards(*seen);
+            else
+                steering.Stop();
             return false;
         },
         seconds);
