@@ -1,5 +1,7 @@
 #include "combat/enchant/EnchantEffectParameter.h"
 
+#include "combat/enchant/GrantEnchant.h"
+
 #include "actors/character/Character.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
@@ -33,6 +35,10 @@ void EnchantEffectParameter::SetParameter(const Ptr<AdditionalEffectModel>& reco
     if (owner && grantor && owner->Status() && grantor->Status() &&
         owner->Status()->Element() == grantor->Status()->Element())
         AdaptiveBonus = model.AdaptiveBonus;
+}
+
+bool EnchantInfo::IsBuff() const {
+    return AdditionalEffectTypeExtension::IsBuff(EffectType);
 }
 
 bool EnchantEffectParameter::IsDuplicateOf(const EnchantEffectParameter& other) const {

@@ -16,10 +16,7 @@ struct EnchantInfo {
     AdditionalEffectType EffectType{};
 
     /// The effect helps the one that gets it.
-    bool IsBuff() const {
-        VELK_PENDING("EnchantInfo::IsBuff");
-        return false;
-    }
+    bool IsBuff() const;
 };
 
 /// The run-time state of one status effect: what it is, its value and how long it has run.

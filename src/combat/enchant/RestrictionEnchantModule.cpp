@@ -1,5 +1,8 @@
 #include "combat/enchant/RestrictionEnchantModule.h"
 
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
+
 #include "actors/character/Character.h"
 
 namespace Velk {
@@ -59,14 +62,15 @@ void RestrictionEnchantModule::SetPlayerCtrl(const Handle<PlayerController>&) {
     VELK_PENDING("RestrictionEnchantModule::SetPlayerCtrl");
 }
 
-void RestrictionEnchantModule::OnDamage(const HitProcessInfo&) {
-    if (CheckFlag(RestrictionFlag::HitDamageEvent))
-        VELK_PENDING("RestrictionEnchantModule::OnDamage: a damaging hit's event");
+void RestrictionEnchantModule::OnDamage(const HitProcessInfo& hitProcessInfo) {
+    const Ptr<DamageValue>& damage = hitProcessInfo.damageValue;
+    if (CheckFlag(RestrictionFlag::HitDamageEvent) && damage && !damage->IsShrinkOnly() && damage->GetValue() != 0)
+        HitDamageEvent();
 }
 
-void RestrictionEnchantModule::PreCalculate(const HitProcessInfo&, DamageValue&) {
+void RestrictionEnchantModule::PreCalculate(const HitProcessInfo&, DamageValue& damage) {
     if (CheckFlag(RestrictionFlag::HitDamageUp))
-        VELK_PENDING("RestrictionEnchantModule::PreCalculate: the doubled damage");
+        damage.SetValue(damage.GetValue() * 2);
 }
 
 } // namespace Velk

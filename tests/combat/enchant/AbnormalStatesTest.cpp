@@ -1,6 +1,9 @@
 #include "combat/enchant/AbnormalStates.h"
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
@@ -204,6 +207,27 @@ TEST_F(AbnormalStates, EachTapOfAFrozenCharacterCutsHalfASecond) {
         Enchant()->Restriction()->TapEvent();
     RunSeconds(1.2);
     EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Freeze));
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(AbnormalStates, OnlyADamagingHitOnAFrozenEnemyRaisesTheHitEvent) {
+    Start(AdditionalEffectType::Freeze, 10);
+    int raised = 0;
+    Enchant()->Restriction()->HitDamageEvent.Add([&] { ++raised; });
+    const auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
+    hit->damageValue = Make<DamageValue>(30, false, AffinityType::None, false);
+    Enchant()->Restriction()->OnDamage(*hit);
+    hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
+    Enchant()->Restriction()->OnDamage(*hit);
+    hit->damageValue = Make<DamageValue>(30, false, AffinityType::None, false);
+    hit->damageValue->SetShrinkOnlyFlag();
+    Enchant()->Restriction()->OnDamage(*hit);
+    EXPECT_EQ(raised, 1);
 }
 
 } // namespace
