@@ -3,12 +3,15 @@
 #include "actors/character/Character.h"
 #include "actors/players/BattleModule.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "combat/boss/BossBattleController.h"
 #include "data/enemies/EnemyModel.h"
 #include "ingame/flow/InGameManager.h"
 
 namespace Velk {
 
 VELK_REGISTER(InGameSituationManager) {}
+
+InGameSituationManager::InGameSituationManager() : m_BossBattle(Make<BossBattleController>()) {}
 
 bool InGameSituationManager::IsActive(InGameSituation situation) const {
     return m_ActiveSituations.at(static_cast<std::size_t>(situation));

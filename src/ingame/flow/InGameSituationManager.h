@@ -42,11 +42,9 @@ public:
     /// Resets the battles, then clears every flag that a map end clears.
     void ResetSituation();
     void ResetBattleSituation();
-    /// The boss battles of the map; none before the battle situation is set up.
-    Ptr<BossBattleController> BossBattle() const {
-        VELK_PENDING("InGameSituationManager::BossBattle");
-        return nullptr;
-    }
+    InGameSituationManager();
+    /// The boss battles of the map in play; made with this manager and kept for its life.
+    const Ptr<BossBattleController>& BossBattle() const { return m_BossBattle; }
     /// Force-finishes the boss battle log; called by the quest retire.
     void OnQuestRetire();
     /// Follows the battle state of the new current player character.
@@ -73,6 +71,7 @@ private:
     bool IsMulti() const;
 
     std::array<bool, SITUATION_COUNT> m_ActiveSituations{};
+    Ptr<BossBattleController> m_BossBattle;
     std::map<int32_t, Ptr<NewMountMonsterEncounterModel>> m_UnidentifiedMountMonsterIds;
     std::set<int32_t> m_IdentifiedMountMonsterIds;
     bool m_MonitoringdRankedEnemy = false;
