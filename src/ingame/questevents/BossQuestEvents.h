@@ -21,11 +21,19 @@ public:
     void OnEnter() override { VELK_PENDING("BattleBossStartQuestEvent::OnEnter"); }
 };
 
-/// Waits until a boss battle starts.
+class BossBattleSituation;
+
+/// Waits until a boss battle starts, whichever boss it is.
 class WaitBattleBossStartQuestEvent final : public QuestEventOf<WaitBattleBossStartQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("WaitBattleBossStartQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void OnCompleteBossEffect(const BossBattleSituation* situation);
+
+    bool m_IsOnCompleteBossEffect = false;
 };
 
 } // namespace Velk

@@ -6,6 +6,7 @@
 #include "actors/enemies/population/EnemyPopState.h"
 #include "combat/attack/AttackCollider.h"
 #include "combat/attack/AttackCollision.h"
+#include "combat/boss/BossBattleController.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/futures/Future.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/FlowQuestEvents.h"
 #include "ingame/questevents/QuestEventBase.h"
@@ -91,6 +94,18 @@ TEST_F(QuestEventManagerTest, SuccessorsThatTheFloorLacksAreReservedOncePerCompl
     EXPECT_EQ(manager->ReservedQuestEventIdList(), (std::vector<uint64_t>{7, 7}));
     manager->ReleaseQuestEvent();
     EXPECT_TRUE(manager->ReservedQuestEventIdList().empty());
+}
+
+TEST_F(QuestEventManagerTest, TheWaitForABossBattleEndsWithTheNextOneThatStarts) {
+    const Handle<InGameManager> inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    const Ptr<BossBattleController> battles = inGame->Situation()->BossBattle();
+    SetUpEvents({Event(1, QuestEventType::WaitBattleBossStart, true, 0)});
+    RunFrames(1);
+    EXPECT_TRUE(manager->IsExistQuestEvents());
+    battles->onStartBossBattle(nullptr);
+    EXPECT_FALSE(manager->IsExistQuestEvents());
+    battles->onStartBossBattle(nullptr);
+    EXPECT_FALSE(manager->IsExistQuestEvents()) << "no listener is left behind";
 }
 
 TEST_F(QuestEventManagerTest, AChainThatComesBackToARunningEventStops) {
