@@ -100,6 +100,7 @@ std::string PrologueController::BackGroundDownloadText(float megabytes) {
 // The background download.
 
 Routine PrologueController::StartUpBackGroundPreDownLoad(Action<> onStart) {
+    m_IsBackGroundDownloadAsked = true;
     const auto list = Make<AssetBatchDownloadList>();
     co_await AssetBatchDownloadListExtensions::LoadAndAddPreDownloadList(
         list, AssetPath::PreDownload::NameData("tutorial", "episode_0"));

@@ -52,6 +52,8 @@ public:
     Routine ExecuteQuestClear(bool isBattleQuest);
 
     bool IsInvincible() const { return m_IsInvincible; }
+    /// The background download has been asked for since the controller was made.
+    bool IsBackGroundDownloadAsked() const { return m_IsBackGroundDownloadAsked; }
 
 private:
     void ClearDestinationIcon();
@@ -61,6 +63,7 @@ private:
     Handle<VideoPlayerObject> m_VideoPlayer;
     bool m_IsDisableUI = false;
     bool m_IsInvincible = false;
+    bool m_IsBackGroundDownloadAsked = false;
     Ptr<FollowCameraParameterSetting> m_CameraSetting;
     Ptr<LockHandle> m_InputLock;
     RoutineHandle m_ClearRoutine;

@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "ingame/quests/PrologueController.h"
 #include "net/session/NetworkShell.h"
 #include "net/store/SaveData.h"
 #include "outgame/account/age/AgeConfirm.h"
@@ -310,12 +311,6 @@ INSTANTIATE_TEST_SUITE_P(, PrologueStartTest, ::testing::Values(Language::Englis
                          [](const auto& info) { return EnumName(info.param); });
 
 TEST_P(PrologueStartTest, TheScreenFadesInBeforeThePrologueDownloadIsAsked) {
-    // The prologue's download is asked for by its controller, which reports itself not written yet.
-    std::optional<bool> blackWhenAsked;
-    const auto subscription = EngineLog::OnEntry().Subscribe([&blackWhenAsked](const EngineLog::Entry& entry) {
-        if (entry.Text.starts_with("PrologueController::StartUpBackGroundPreDownLoad"))
-            blackWhenAsked = UIManager::I()->Fade()->IsFadeOut();
-    });
     PushScreen<StartupScene>();
     ExpectOnTop<TitleScene>();
     ChooseCountry("Jp");
@@ -324,7 +319,14 @@ TEST_P(PrologueStartTest, TheScreenFadesInBeforeThePrologueDownloadIsAsked) {
     AgreeToDocument(FORM_JP, "PrivacyPolicy", POLICY);
     Press(FORM_JP + "/Buttons/Submit");
 
-    ASSERT_TRUE(RunUntilInRealTime([&blackWhenAsked] { return blackWhenAsked.has_value(); }));
+    // The frame on which the prologue's controller asks for its download.
+    std::optional<bool> blackWhenAsked;
+    ASSERT_TRUE(RunUntilInRealTime([&blackWhenAsked] {
+        const Ptr<PrologueController> prologue = GameManager::I()->GetPrologueController();
+        if (prologue && prologue->IsBackGroundDownloadAsked())
+            blackWhenAsked = UIManager::I()->Fade()->IsFadeOut();
+        return blackWhenAsked.has_value();
+    }));
     EXPECT_TRUE(GameManager::I()->IsPrologue());
     EXPECT_FALSE(*blackWhenAsked) << "the download's confirmation would wait on a black screen";
 }
