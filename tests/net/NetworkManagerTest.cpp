@@ -254,6 +254,28 @@ TEST_F(NetworkManagerTest, ARetryAfterALostAnswerRegistersOnlyOneAccount) {
     EXPECT_EQ(DevServer::Store(server.Directory() / "server/server.sqlite").ReadAccounts().size(), 1u);
 }
 
+// The server registers the account, but the client ends before the answer is stored: its next start must resend under
+// the same key, so that the server answers as the first time instead of making a second account.
+TEST_F(NetworkManagerTest, ARegistrationEndedBeforeItsAnswerResendsItsKeyAtTheNextStart) {
+    server->Misbehave("register", Fault::Truncate());
+    network->Request(Make<UserRegisterApi>());
+    TakeAlert();
+    EXPECT_FALSE(network->IsAuthenticated());
+
+    RestartClient();
+    const std::string userId = Register();
+    RestartClient();
+    Register();
+
+    const std::vector<std::string> keys = Sent("register", "Idempotency-Key");
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[1], keys[0]);
+    EXPECT_NE(keys[2], keys[0]) << "the key is forgotten once the tokens are stored";
+    const auto accounts = DevServer::Store(server.Directory() / "server/server.sqlite").ReadAccounts();
+    EXPECT_EQ(accounts.size(), 2u);
+    EXPECT_TRUE(accounts.contains(userId));
+}
+
 TEST_F(NetworkManagerTest, TheAccountSurvivesARestartOfBothSides) {
     const std::string userId = Register();
     server.Stop();

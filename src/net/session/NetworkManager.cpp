@@ -6,6 +6,7 @@
 #include "engine/core/strings/Strings.h"
 #include "net/api/ApiHandler.h"
 #include "net/endpoints/SupportApis.h"
+#include "net/endpoints/UserApis.h"
 #include "net/reports/SubNotifications.h"
 #include "net/session/NetworkSettings.h"
 #include "net/session/NetworkShell.h"
@@ -26,6 +27,22 @@ void ReadServerTime(const Ptr<ApiResponseEventArgs>& args) {
     if (const std::optional<std::int64_t> seconds = Strings::ParseInt64(header.value_or(""))) {
         NetworkShell::Current()->SetServerTime(DateTime::FromUnixSeconds(*seconds).ToLocalTime());
     }
+}
+
+constexpr std::string_view IDEMPOTENCY_KEY_HEADER = "Idempotency-Key";
+
+/// A registration whose answer never arrived is resent under the key that it was first sent with, also by a later
+/// start, so that the server answers it as the first time instead of making a second account. The key is saved
+/// before the first send; KeepFirstTokens forgets it once the account's tokens are stored.
+void KeepRegistrationKey(const Ptr<ApiRequestEventArgs>& args) {
+    ApiRequest& request = *args->Request;
+    if (const std::string kept = SaveData::GetString(SaveData::Key::RegistrationIdempotencyKey); !kept.empty()) {
+        request.SetHeader(IDEMPOTENCY_KEY_HEADER, kept);
+        return;
+    }
+    SaveData::SetString(SaveData::Key::RegistrationIdempotencyKey, "",
+                        request.Headers().First(IDEMPOTENCY_KEY_HEADER).value());
+    SaveData::Save();
 }
 
 } // namespace
@@ -122,6 +139,9 @@ void NetworkManager::Send(const Ptr<ApiBase>& api, bool useLock, int timeOut, co
     }
     if (IsForceAuthorizedApi(*api)) {
         api->OnBeforeSend.Add(this, &NetworkManager::SetStoredAuthorization);
+    }
+    if (dynamic_cast<const UserRegisterApi*>(api.Get())) {
+        api->OnBeforeSend.Add(&KeepRegistrationKey);
     }
     api->ReplaceSuccessCallbacks(
         {this, [this, caller, callbacks = api->SuccessCallbacks()](const Ptr<Model>& response) {
@@ -234,6 +254,10 @@ void NetworkManager::KeepFirstTokens(const Ptr<ApiResponseEventArgs>& args) {
     }
     if (auto userToken = args->Response->Headers.First("user-token"); userToken && m_UserAuth.UserToken().empty()) {
         m_UserAuth.SetUserToken(std::move(userToken));
+    }
+    if (!m_UserAuth.AuthToken().empty() && !m_UserAuth.UserToken().empty() &&
+        SaveData::IsData(SaveData::Key::RegistrationIdempotencyKey)) {
+        SaveData::DeleteKey(SaveData::Key::RegistrationIdempotencyKey);
     }
 }
 
