@@ -51,6 +51,12 @@ void CharacterManager::UpdateStep() {
             m_LookAtTargetList.erase(m_LookAtTargetList.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+void CharacterManager::HideOptionMonsters() {
+    for (const Ptr<PlayerUnit>& unit : m_PlayerUnitSet->Units())
+        if (unit)
+            unit->HideOptionMonster();
+}
+
 void CharacterManager::RemoveLookAtTarget(const Handle<LookAtCharacterTarget>& target) {
     const auto last = std::find(m_LookAtTargetList.rbegin(), m_LookAtTargetList.rend(), target);
     if (last != m_LookAtTargetList.rend())

@@ -10,16 +10,15 @@ class PlayerUnit;
 class PlayerUnitSet;
 class EnemyDistanceCache;
 struct UserPartyUnitModel;
+class LookAtCharacterTarget;
 struct UnitAdditionalDataModel;
 
 /// The registry of live characters during play: it parents them, registers their hate, keeps the party, builds
 /// units and answers queries by group. The in-game scene creates one when none exists.
-class LookAtCharacterTarget;
-
 class CharacterManager : public Singleton<CharacterManager> {
 public:
     /// Makes every unit's companion monsters vanish.
-    void HideOptionMonsters() { VELK_PENDING("CharacterManager::HideOptionMonsters"); }
+    void HideOptionMonsters();
     CharacterManager();
 
     /// Registers the character: parents it under the manager, registers hate with its opponents outside dungeons,
