@@ -4,6 +4,7 @@
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/hate/PlayerHateModule.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
@@ -55,7 +56,8 @@ std::string Points() {
 }
 
 /// 240 sample enemies, built as in the field with their trees, around a bare player: each thinks one frame in three.
-/// The player here has no view body of its own, so the enemies keep searching; the figures say how many found it.
+/// They stand on a floor, and the player carries the hate module that makes it an opponent they can list: the figures
+/// say how many found it.
 struct Crowd {
     Crowd() {
         Testing::StartAssets();
@@ -64,12 +66,17 @@ struct Crowd {
             "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
             "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
                               "AttackId": 1}]}]})"));
+        const Handle<SceneObject> floor = SceneObject::Create("Floor");
+        floor->SetLayer(LayerDefine::Ground);
+        floor->GetTransform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
         const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
         player->InitFields();
         player->SetParameter(Make<CharacterStatus>(1000000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
                                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
                              Make<PlayerParameter>(), nullptr);
+        player->AttachHate(Make<PlayerHateModule>(nullptr));
         const auto body = SceneObject::Create("Body", player->GetTransform());
         body->SetLayer(LayerDefine::Player);
         body->AddComponent<SphereCollider>()->SetRadius(0.5f);

@@ -15,6 +15,19 @@ bool IsLiveOpponent(const Handle<Character>& character) {
     return hate && hate->IsActive();
 }
 
+/// Highest hate first, ties in their order. In place: the table is short and sorted every frame, and a stable sort
+/// of the library would allocate its buffer each time.
+void SortByHate(std::vector<std::unique_ptr<HateModule::Param>>& rows) {
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        std::unique_ptr<HateModule::Param> row = std::move(rows[i]);
+        const int hate = row->NowHatePoint();
+        std::size_t j = i;
+        for (; j > 0 && rows[j - 1]->NowHatePoint() < hate; --j)
+            rows[j] = std::move(rows[j - 1]);
+        rows[j] = std::move(row);
+    }
+}
+
 } // namespace
 
 void CharacterHateModule::Update() {
@@ -52,8 +65,7 @@ void CharacterHateModule::Update() {
         if (!target || row->NowHatePoint() > target->NowHatePoint())
             m_Target = row->UniqueId;
     }
-    std::ranges::stable_sort(m_TargetableCharacters, std::greater{},
-                             [](const std::unique_ptr<Param>& row) { return row->NowHatePoint(); });
+    SortByHate(m_TargetableCharacters);
     m_DirtyFlag = false;
 }
 

@@ -46,6 +46,23 @@ TEST(HateModuleTest, TheEnemyTurnsToTheHighestHateWithinItsRange) {
     EXPECT_EQ(enemyHate->TargetableCharacters().front()->Chara, far) << "the table is sorted by hate";
 }
 
+TEST(HateModuleTest, TheTableKeepsTheOrderOfEqualHate) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    Fighter("Enemy", Vector3::Zero(), enemyHate);
+    std::vector<Handle<Character>> opponents;
+    for (const char* name : {"First", "Second", "Third", "Fourth"}) {
+        opponents.push_back(Fighter(name, {2, 0, 0}, Make<PlayerHateModule>(nullptr)));
+        enemyHate->RegisterTargetableCharacter(opponents.back());
+    }
+    enemyHate->AddHate(opponents[2], 50);
+    enemyHate->AddHate(opponents[3], 20);
+    RunFrames();
+    std::vector<Handle<Character>> order;
+    for (const auto& row : enemyHate->TargetableCharacters())
+        order.push_back(row->Chara);
+    EXPECT_EQ(order, (std::vector{opponents[2], opponents[3], opponents[0], opponents[1]}));
+}
+
 TEST(HateModuleTest, HateDecaysToItsBaseAtTwiceTheClock) {
     const auto enemyHate = Make<CharacterHateModule>(Parameters());
     Fighter("Enemy", Vector3::Zero(), enemyHate);
