@@ -1,14 +1,19 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/DivideArea.h"
+#include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
 #include "support/engine/ExpectedErrors.h"
@@ -240,6 +245,37 @@ TEST_F(EnemyPopulationTest, APopWaitsForAVanishAndAVanishForALoadingCreation) {
     EXPECT_EQ(loadings.size(), 1u);
     EXPECT_EQ(builds, built);
     EXPECT_EQ(manager->LiveEnemyCount(), 1);
+}
+
+// Leaving the field with its enemies alive, held back or not: their slots and parameters go with the map.
+TEST_F(EnemyPopulationTest, ReleasingLivingEnemiesWithTheCacheLeavesNothingBehind) {
+    SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7,
+        "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16, "SearchOperationType": 1}}]})"));
+    EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>& unit) {
+        const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(CharacterStatus::CreateFrom(*unit, *character), EnemyParameter::CreateFrom(unit),
+                                nullptr);
+        character->GetSceneObject()->AddComponent<EnemyController>();
+        return Future<Handle<Character>>::FromValue(character);
+    };
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(5, 3)))}, {});
+    ASSERT_EQ(manager->LiveEnemyCount(), 3);
+    Ptr<EnemyPopState> first = manager->EnemyList().at(0);
+    const Weak<EnemyPopState> slot = first;
+    const Weak<EnemyParameter> parameter = EnemyParameter::Of(*first->Enemy);
+    ASSERT_TRUE(parameter.Pin()) << "the set-up gave the enemy its parameter";
+    // Held back by hand, the enemies keep their parameters to come back with.
+    manager->VanishAll(false, true);
+    RunFrames(2);
+    ASSERT_TRUE(first->IsBackup());
+    first = nullptr;
+    manager->StartRoutine(manager->ReleaseAll(true));
+    ASSERT_TRUE(RunUntil([this] { return manager->EnemyList().empty() && manager->EnemyGroupStateList().empty(); }));
+    RunFrames(2);
+    EXPECT_FALSE(slot.Pin()) << "the slot outlived its map";
+    EXPECT_FALSE(parameter.Pin()) << "the parameter outlived its enemy";
 }
 
 // A map's enemies set up, one killed, and all released with the cache, fifty times: nothing is left behind.

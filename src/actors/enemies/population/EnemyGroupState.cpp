@@ -215,6 +215,12 @@ void EnemyGroupState::Release() {
     m_GimmickMountMonsterList.clear();
     IsWaitMergeGimmick = false;
     CancelRepop();
+    // A slot held back by hand is not coming back.
+    for (const Ptr<EnemyPopPointState>& point : PopPointList) {
+        for (const Ptr<EnemyPopState>& slot : point->EnemyPopStateList) {
+            slot->ClearBackup();
+        }
+    }
 }
 
 void EnemyGroupState::AddMountMonsterGimmick(const Handle<DeadMountMonsterGimmickObject>& gimmick) {

@@ -387,6 +387,10 @@ void EnemyPopState::Restore(const Handle<Character>& character) {
         m_EnchantStatusBackup->Restore();
     }
     character->ReturnCharacterModuleBackupValue(m_ModuleBackup);
+    ClearBackup();
+}
+
+void EnemyPopState::ClearBackup() {
     m_ModuleBackup = nullptr;
     m_ParameterBackup = nullptr;
     m_StatusBackup = nullptr;

@@ -39,6 +39,8 @@ public:
     void Reset();
     void Backup();
     void Restore(const Handle<Character>& character);
+    /// Drops a backup that will not be restored: its parameter holds this slot.
+    void ClearBackup();
     void SetPopPosition(const Vector3& position) { PopPosition = position; }
     void AddSummonEnemy(const Ptr<EnemyPopState>& slot);
     void RemoveSummonEnemy(const Ptr<EnemyPopState>& slot);
