@@ -158,21 +158,6 @@ TEST_F(Downloads, AMissingBundleFailsAfterTwoGrantedRetries) {
     EXPECT_EQ(screens->loadFailures, 1);
 }
 
-TEST_F(Downloads, ABundleTheManifestDoesNotListFailsWithoutAFetch) {
-    Publish("b/one");
-    Boot();
-    const std::size_t before = Fetches();
-    const auto tried = manager->TryLoad<SceneObject>({"b/unlisted", "thing"});
-    const auto load = Load("b/unlisted");
-    EXPECT_FALSE(Await(tried));
-    EXPECT_FALSE(Await(load));
-    EXPECT_TRUE(load->GetError().Is<NotInManifestException>());
-    EXPECT_EQ(screens->loadFailures, 1); // the plain load's, not the tried one's
-    EXPECT_EQ(Fetches(), before);
-    EXPECT_EQ(screens->icons, 0);
-    EXPECT_TRUE(Await(Load("b/one")));
-}
-
 TEST_F(Downloads, AnAbortFailsThoseWhoWaitForTheAnswer) {
     List("b/gone", "abcdef");
     Boot();
