@@ -1,6 +1,7 @@
 #include "actors/appearance/SpringBones.h"
 #include "actors/assembly/BuildEntries.h"
 #include "actors/assembly/CharacterBuilder.h"
+#include "actors/assembly/CharacterVisualAssets.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
 #include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
@@ -50,12 +51,15 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
 Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
     const MonsterBuildParam& mm = param.Monster;
+    const Ptr<EnemyUnitModel> unit = param.EnemyParameter ? param.EnemyParameter->EnemyUnitModel : nullptr;
+    const bool allElements = unit && unit->HasMultiForm();
     Assets::MonsterPrefab(*builder, mm.ModelId);
-    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, false);
+    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, allElements);
     Assets::MountMonsterPatternTextureAsset(*builder, mm);
-    if (const auto unit = param.EnemyParameter ? param.EnemyParameter->EnemyUnitModel : nullptr)
-        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, mm.Element, false);
-    VELK_PENDING("CharacterBuilder::Enemy: visual assets");
+    if (unit) {
+        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, mm.Element, allElements);
+        builder->AddAsset(Make<EnemyVisualAsset>(unit));
+    }
     const auto [behaviourTree, searchTree] =
         param.EnemyParameter ? EnemyControllerSetup::TreesOf(*param.EnemyParameter)
                              : std::pair<Ptr<EnemyBehaviourTreeAsset>, Ptr<EnemyBehaviourTreeAsset>>{};

@@ -31,7 +31,9 @@
 #include "actors/targeting/TargetingSelector.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "combat/attack/AttackAlert.h"
+#include "combat/attack/AttackCollision.h"
 #include "combat/attack/Restraint.h"
+#include "combat/bullets/BulletHitHandler.h"
 #include "combat/damage/Blow.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/DamageHit.h"
@@ -48,6 +50,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/gimmicks/InteractiveObjectHitHandler.h"
 
 namespace Velk {
 
@@ -213,6 +216,17 @@ void PlayerModuleSetup::ProcessOnFoot(Character& character) {
     character.AttachInvincibleModule(Make<InvincibleModule>());
 }
 
+/// A companion's attacks leave gimmicks alone; every enemy's attacks cancel opposing bullets.
+static void AddEnemyHitHandlers(const Handle<Character>& character) {
+    const Ptr<AttackCollision> collision = character->GetAttackCollision();
+    if (!collision)
+        return;
+    const Ptr<CharacterParameter> parameter = character->Parameter();
+    if (!parameter || parameter->Type() != CharacterParameter::CharacterType::OptionMonster)
+        collision->AddHitHandler(Make<InteractiveObjectHitHandler>(character));
+    collision->AddHitHandler(Make<BulletHitHandler>(character));
+}
+
 void EnemyModuleSetup::Process(const Handle<Character>& character) {
     const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
     CharacterOptionalModule& slots = character->Optional();
@@ -236,7 +250,7 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     const auto stagger = Make<EnemyStagger>();
     character->AttachStagger(stagger);
     stagger->SetStaggerPoint(unit ? unit->Wince : 0);
-    VELK_PENDING("EnemyModuleSetup: the interactive-object and bullet hit handlers");
+    AddEnemyHitHandlers(character);
     if (unit && unit->Breakable)
         slots.Break.Attach(Make<BreakModule>());
     if (unit && !unit->WeakPoints.empty())

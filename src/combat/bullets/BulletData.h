@@ -19,6 +19,16 @@ public:
         VELK_PENDING("BulletData::GetDynamicGimmickTypes");
         return {};
     }
+
+    /// The bullet is not cancelled by attacks, and its own volume cancels none.
+    bool m_IgnoreHitAttack = false;
+    /// Opposing attacks cancel the bullet, unless it ignores their attack type.
+    bool m_IsAttackHitDelete = false;
+    bool m_IgnoreHitDeleteFromPhysicalAttack = false;
+    bool m_IgnoreHitDeleteFromMagicalAttack = false;
+    /// Cancelled by a bullet that cancels others on contact (`m_IsCheckVanishingOtherBullet`).
+    bool m_IsCheckVanishedOnHit = false;
+    bool m_IsCheckVanishingOtherBullet = false;
 };
 
 } // namespace Velk

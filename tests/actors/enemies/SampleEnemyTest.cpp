@@ -3,10 +3,13 @@
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "combat/attack/AttackCollision.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/gimmicks/InteractiveObject.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
@@ -26,6 +29,16 @@ void StoreSampleEnemy() {
     Database::I().UpdateEnemyActionDataSet(dataSet);
 }
 
+/// A gimmick that enemies' attacks break.
+class EnemyBreakable final : public AttackInteractionObject {
+public:
+    Velk::InteractCharacterGroupType InteractCharacterGroupType() const override {
+        return InteractCharacterGroupType::Enemy;
+    }
+    bool CanInteractByParam(const Ptr<AttackData>& /*attackData*/, CharacterGroup /*group*/) override { return true; }
+    void Interact(const Ptr<AttackData>& /*attackData*/, bool /*isRemoteExecute*/) override {}
+};
+
 TEST(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
     const Handle<ResourceManager> assets = StartAssets();
     StoreSampleEnemy();
@@ -44,6 +57,11 @@ TEST(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
     const Handle<EnemyController> controller = enemy->GetSceneObject()->GetComponent<EnemyController>();
     ASSERT_TRUE(controller);
     EXPECT_TRUE(controller->BehaviourTree()) << "ai/mns_000001";
+
+    const Handle<SceneObject> gimmick = SceneObject::Create("Barrel");
+    gimmick->AddComponent<EnemyBreakable>();
+    EXPECT_TRUE(enemy->GetAttackCollision()->CreateHitInfo(gimmick->AddComponent<SphereCollider>()).IsValid())
+        << "its attacks reach gimmicks that admit enemies";
 }
 
 } // namespace
