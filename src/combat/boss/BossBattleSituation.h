@@ -7,6 +7,11 @@ class Character;
 /// The state of one boss battle: its bosses and the one that leads it.
 class BossBattleSituation : public Object {
 public:
+    /// The battle was set aside for a while, became active again, or ended.
+    Action<> OnBattlePending;
+    Action<> OnBattleActive;
+    Action<> OnBattleInActive;
+
     /// The boss that the camera and the lock-on follow; none when the battle has none left.
     Handle<Character> LeadingBoss() const {
         VELK_PENDING("BossBattleSituation::LeadingBoss");

@@ -4,6 +4,9 @@
 #include "combat/attack/HitProcessInfo.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/control/PlayerController.h"
+#include "actors/control/Step.h"
 
 namespace Velk {
 
@@ -58,8 +61,74 @@ bool RestrictionEnchantModule::CanAddAbnormalAccumulated(AdditionalEffectType ty
     }
 }
 
-void RestrictionEnchantModule::SetPlayerCtrl(const Handle<PlayerController>&) {
-    VELK_PENDING("RestrictionEnchantModule::SetPlayerCtrl");
+void RestrictionEnchantModule::SetPlayerCtrl(const Handle<PlayerController>& controller) {
+    if (!controller)
+        return;
+    ReleasePlayerCtrl();
+    m_EnchantPlayerCtrl = Make<EnchantPlayerControl>(m_Character);
+    m_EnchantPlayerCtrl->IsActivate = IsActive();
+    m_EnchantPlayerCtrl->OnCheck = {this, [this](RestrictionFlag flag) { return CheckFlag(flag); }};
+    m_EnchantPlayerCtrl->OnTap.Add(this, [this] { TapEvent(); });
+    m_EnchantPlayerCtrl->OnFlick.Add(this, [this] { FlickEvent(); });
+    m_EnchantPlayerCtrl->OnStep.Add(this, [this] { StepEvent(); });
+    m_EnchantPlayerCtrl->OnAttackTap.Add(this, [this] { AttackTapEvent(); });
+    m_PlayerController = controller;
+    controller->AddBuffInputModule(m_EnchantPlayerCtrl);
+}
+
+void RestrictionEnchantModule::ReleasePlayerCtrl() {
+    if (!m_EnchantPlayerCtrl)
+        return;
+    if (m_PlayerController)
+        m_PlayerController->RemoveBuffInputModule<EnchantPlayerControl>();
+    m_EnchantPlayerCtrl->OnTap.RemoveAll(this);
+    m_EnchantPlayerCtrl->OnFlick.RemoveAll(this);
+    m_EnchantPlayerCtrl->OnStep.RemoveAll(this);
+    m_EnchantPlayerCtrl->OnAttackTap.RemoveAll(this);
+    m_EnchantPlayerCtrl->OnCheck = {};
+    m_EnchantPlayerCtrl = nullptr;
+    m_PlayerController = nullptr;
+}
+
+void RestrictionEnchantModule::OnDetach() {
+    ReleasePlayerCtrl();
+    m_Character = nullptr;
+}
+
+void RestrictionEnchantModule::OnActive() {
+    if (m_EnchantPlayerCtrl)
+        m_EnchantPlayerCtrl->IsActivate = true;
+}
+
+void RestrictionEnchantModule::OnDeactive() {
+    if (m_EnchantPlayerCtrl)
+        m_EnchantPlayerCtrl->IsActivate = false;
+}
+
+Ptr<CharacterCommand> RestrictionEnchantModule::EnchantPlayerControl::ConvertInput(PlayerTouchInfo& playerTouchInfo,
+                                                                                   bool& forceDisable) {
+    if (!IsActivate)
+        return nullptr;
+    const InputType input = playerTouchInfo.currentInputType;
+    if (playerTouchInfo.controllType == ControllType::Attack) {
+        if ((Check(RestrictionFlag::TapAttackForbid) && input == InputType::Tap) ||
+            (Check(RestrictionFlag::FlickSkillForbid) && input == InputType::Flick) ||
+            (Check(RestrictionFlag::LongTapSkillForbid) && input == InputType::LongTap))
+            forceDisable = true;
+        if (Check(RestrictionFlag::AttackTapEvent) && input == InputType::Tap)
+            OnAttackTap();
+    } else {
+        if (Check(RestrictionFlag::MoveForbid))
+            forceDisable = true;
+        if (input == InputType::Flick && m_Character)
+            if (const Ptr<Step>& step = m_Character->Optional().Step.Module(); step && step->CanAvoid())
+                OnStep();
+    }
+    if (Check(RestrictionFlag::TapEvent) && input == InputType::Tap)
+        OnTap();
+    else if (Check(RestrictionFlag::FlickEvent) && input == InputType::Flick)
+        OnFlick();
+    return nullptr;
 }
 
 void RestrictionEnchantModule::OnDamage(const HitProcessInfo& hitProcessInfo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "actors/control/PlayerControlTypes.h"
 #include "data/battle/BattleEnums.h"
 
 namespace Velk {
@@ -36,6 +37,26 @@ public:
     };
     static constexpr int PRIORITY = 98;
 
+    /// The player's input filter: swallows the input that a counted flag forbids, and turns taps, flicks and steps
+    /// into the module's events. It returns no command.
+    class EnchantPlayerControl final : public Object, public IPlayerControllerModule {
+    public:
+        explicit EnchantPlayerControl(const Handle<Character>& character) : m_Character(character) {}
+        Ptr<CharacterCommand> ConvertInput(PlayerTouchInfo& playerTouchInfo, bool& forceDisable) override;
+
+        bool IsActivate = false;
+        Func<bool(RestrictionFlag)> OnCheck;
+        Action<> OnTap;
+        Action<> OnFlick;
+        Action<> OnStep;
+        Action<> OnAttackTap;
+
+    private:
+        bool Check(RestrictionFlag flag) const { return OnCheck && OnCheck(flag); }
+
+        Handle<Character> m_Character;
+    };
+
     void Register(RestrictionFlag flag);
     /// Never below 0.
     void Unregister(RestrictionFlag flag);
@@ -57,8 +78,9 @@ public:
     bool IsStopSkillCoolTime() const { return CheckFlag(RestrictionFlag::StopCoolTime); }
     bool CanAddAbnormalAccumulated(AdditionalEffectType type) const;
 
-    /// Adds the input filter that swallows forbidden input to the player's controller.
+    /// Adds the input filter that swallows forbidden input to the player's controller, asked before its own modules.
     void SetPlayerCtrl(const Handle<PlayerController>& controller);
+    const Ptr<EnchantPlayerControl>& PlayerControl() const { return m_EnchantPlayerCtrl; }
 
     int Priority() const override { return PRIORITY; }
     bool IsEnableHandle() const override { return IsActive(); }
@@ -75,10 +97,16 @@ public:
 protected:
     bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
-    void OnDetach() override { m_Character = nullptr; }
+    void OnDetach() override;
+    void OnActive() override;
+    void OnDeactive() override;
 
 private:
+    void ReleasePlayerCtrl();
+
     Handle<Character> m_Character;
+    Ptr<EnchantPlayerControl> m_EnchantPlayerCtrl;
+    Handle<PlayerController> m_PlayerController;
     std::array<int32_t, static_cast<std::size_t>(RestrictionFlag::Max)> m_CheckFlags{};
 };
 

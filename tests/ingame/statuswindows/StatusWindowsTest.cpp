@@ -1,3 +1,4 @@
+#include "actors/ai/VelkBehaviourTree.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterTransform.h"
@@ -7,14 +8,21 @@
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/Targeting.h"
 #include "app/widgets/gauges/UIGauge.h"
+#include "combat/boss/BossBattleSituation.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
 #include "ingame/statuswindows/GaugeUpdaters.h"
+#include "ingame/statuswindows/UIBossEnemyStatusWindow.h"
+#include "ingame/statuswindows/UIBossHPCountIcon.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "support/engine/Frames.h"
@@ -201,6 +209,139 @@ TEST_F(StatusWindows, WithoutAControlledUnitEveryWindowGoesOff) {
 
 namespace Velk {
 namespace {
+
+/// Threat enemies (impression 11) of 1000 HP that change behaviour at 70 % and 30 %, with boss-style windows.
+struct BossWindows : StatusWindows {
+    void SetUp() override {
+        StatusWindows::SetUp();
+        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(
+            R"({"Enemies":[{"EnemyId":50,"Impression":11},{"EnemyId":51,"Impression":11}]})"));
+    }
+
+    Handle<Velk::Character> Boss(const std::string& name, int64_t enemyId, Vector3 position,
+                                 std::optional<std::vector<float>> steps = std::vector<float>{0.7f, 0.3f}) {
+        const Handle<Velk::Character> boss = Enemy(name, enemyId, position);
+        if (steps)
+            EnemyParameter::Of(*boss)->CalcBTParameter(BTParameter{steps});
+        windows->RegisterBossEnemy(boss, situation);
+        return boss;
+    }
+
+    Ptr<BossEnemyStatusWindowController> Controller() const {
+        return windows->EnemyStatusWindowCtrl()->BossStatusWindowCtrl();
+    }
+    Handle<UIBossEnemyStatusWindow> Window(const Handle<Velk::Character>& boss) const {
+        return Controller()->GetWindow(boss);
+    }
+    static float Shown(const Handle<UIBossEnemyStatusWindow>& window) {
+        return window->HpMeter()->GaugeImage()->FillAmount();
+    }
+    static std::vector<int> Plays(const Handle<UIBossEnemyStatusWindow>& window) {
+        std::vector<int> plays;
+        for (const Handle<UIBossHPCountIcon>& icon : window->GaugeIcons())
+            plays.push_back(icon->PlayCount());
+        return plays;
+    }
+
+    Ptr<BossBattleSituation> situation = Make<BossBattleSituation>();
+};
+
+TEST_F(BossWindows, TheBarShowsThePresentSegmentAndRefillsForTheNextAfterABoundary) {
+    const auto boss = Boss("Ogre", 50, {0, 0, 6});
+    RunFrames(2);
+    const Handle<UIBossEnemyStatusWindow> window = Window(boss);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GaugeIcons().size(), 2u);
+    EXPECT_EQ(ShownCount(), 0) << "a threat enemy gets no pooled window";
+    EXPECT_FLOAT_EQ(Shown(window), 1);
+    boss->Status()->SetHp(850);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Shown(window), 0.5f) << "(850 - 700) / 300";
+    boss->Status()->SetHp(700);
+    RunFrames(1);
+    EXPECT_EQ(window->CurrentGaugeCount(), 1) << "a boundary reached counts as passed";
+    EXPECT_FLOAT_EQ(Shown(window), 0) << "the bar empties";
+    EXPECT_EQ(Plays(window), (std::vector{1, 0}));
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(Shown(window), 0) << "waits half a second";
+    RunSeconds(11);
+    EXPECT_NEAR(Shown(window), 1, 1e-5) << "refilled to a full segment";
+    boss->Status()->SetHp(900);
+    RunFrames(1);
+    EXPECT_EQ(window->CurrentGaugeCount(), 1) << "a heal keeps the later segment";
+    EXPECT_FLOAT_EQ(Shown(window), 1);
+}
+
+TEST_F(BossWindows, PassingTwoBoundariesAtOnceAnimatesOneIconTwice) {
+    const auto boss = Boss("Ogre", 50, {0, 0, 6});
+    RunFrames(2);
+    boss->Status()->SetHp(800);
+    RunFrames(1);
+    boss->Status()->SetHp(250);
+    RunFrames(1);
+    const Handle<UIBossEnemyStatusWindow> window = Window(boss);
+    EXPECT_EQ(window->CurrentGaugeCount(), 2);
+    EXPECT_EQ(window->DisplayGaugeIconCount(), 0);
+    EXPECT_EQ(Plays(window), (std::vector{0, 2}));
+    RunSeconds(11.5f);
+    EXPECT_NEAR(Shown(window), 250.0f / 300, 1e-5);
+
+    const auto plain = Boss("Golem", 51, {2, 0, 6}, std::nullopt);
+    RunFrames(2);
+    EXPECT_TRUE(Window(plain)->GaugeIcons().empty());
+    plain->Status()->SetHp(400);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Shown(Window(plain)), 0.4f) << "without boundaries the bar is HP over its maximum";
+}
+
+TEST_F(BossWindows, TheTargetsWindowIsHighlightedAndTheOthersFlashUpOnAChange) {
+    const auto first = Boss("Ogre", 50, {0, 0, 6});
+    const auto second = Boss("Golem", 51, {2, 0, 6});
+    RunFrames(2);
+    EXPECT_TRUE(Window(first)->IsHighlighting());
+    EXPECT_TRUE(Window(second)->IsHighlighting()) << "both, while nothing is targeted";
+    player->GetTargeting()->SetTarget(Handle<ITargetable>(first));
+    RunFrames(1);
+    EXPECT_TRUE(Window(first)->IsHighlighting());
+    EXPECT_FALSE(Window(second)->IsHighlighting());
+    RunSeconds(0.25f);
+    EXPECT_NEAR(Window(second)->Alpha(), 0.5f, 0.1f) << "fading over half a second";
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Window(second)->Alpha(), 0);
+    second->Status()->SetHp(900);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Window(second)->Alpha(), 1) << "a gauge change lights it up";
+    RunSeconds(2.3f);
+    EXPECT_FLOAT_EQ(Window(second)->Alpha(), 1) << "the damage layer slides 0.6 s to 0.9 s after the hit";
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(Window(second)->Alpha(), 0) << "1.5 s shown after the last change, then 0.5 s of fading";
+
+    situation->OnBattlePending();
+    EXPECT_FALSE(Window(first)->IsHighlighting()) << "a pending battle's windows lose the highlight";
+    player->GetTargeting()->UnsetTarget();
+    RunFrames(1);
+    player->GetTargeting()->SetTarget(Handle<ITargetable>(first));
+    RunFrames(1);
+    EXPECT_FALSE(Window(first)->IsHighlighting()) << "and are not highlighted while pending";
+    situation->OnBattleActive();
+    EXPECT_TRUE(Window(first)->IsHighlighting());
+}
+
+TEST_F(BossWindows, AWindowIsMadeOnceAndGoesWithItsEnemysDeath) {
+    const auto boss = Boss("Ogre", 50, {0, 0, 6});
+    windows->RegisterBossEnemy(boss, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(Controller()->Windows().size(), 1u);
+    const auto ordinary = Enemy("Slime", 1, {0, 0, 3});
+    windows->RegisterBossEnemy(ordinary, nullptr);
+    EXPECT_EQ(Controller()->Windows().size(), 1u) << "no window for an ordinary enemy";
+    const Handle<SceneObject> object = Window(boss)->GetSceneObject();
+    boss->onDied();
+    RunFrames(1);
+    EXPECT_FALSE(Window(boss));
+    EXPECT_TRUE(Controller()->Windows().empty());
+    EXPECT_FALSE(object) << "destroyed";
+}
 
 TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAfterTheFirstLoss) {
     const Handle<SceneObject> page = ShowPage(R"(
