@@ -74,6 +74,12 @@ Json ChangeDifficulty(Call& call) {
     return {{"userCurrentQuest", current}, {"questGroups", std::move(groups)}, {"maxRank", rank->value("rank", 1)}};
 }
 
+/// The sample account has no tutorials to see, so there is nothing to record: a completion changes nothing, and
+/// the answer grants nothing.
+Json CompleteTutorial(Call& /*call*/) {
+    return Json::object();
+}
+
 using enum Access;
 
 constexpr Endpoint HOME_ENDPOINTS[] = {
@@ -81,6 +87,7 @@ constexpr Endpoint HOME_ENDPOINTS[] = {
     {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
     {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckRankUpPerformance},
     {"POST", "/api/rank-quest/change-difficulty", Bearer, ChangeDifficulty},
+    {"POST", "/api/tutorial/complete", Bearer, CompleteTutorial},
 };
 
 } // namespace

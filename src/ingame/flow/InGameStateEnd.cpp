@@ -125,7 +125,7 @@ Routine InGameStateEnd::RunTransitionPerformance() {
     const bool ignoreLeave =
         QuestManager::IsValid() && QuestManager::I()->IsIgnorePerformance(QuestIgnorePerformance::Leave);
     const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
-    if (tutorial && tutorial->IsHomeToFarmTutorialEpisode()) {
+    if (tutorial && tutorial->IsHomeToFarmEpisode()) {
         tutorial->SetHomeToFarmTutorialEpisode({}, 0);
     } else if (ignoreLeave) {
     } else if (!isInTown) {

@@ -114,7 +114,7 @@ Routine InGameStateStart::StateStart() {
 
 Routine InGameStateStart::HomeSetup() {
     const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
-    if (tutorial && tutorial->IsHomeToFarmTutorialEpisode())
+    if (tutorial && tutorial->IsHomeToFarmEpisode())
         co_return;
     const Handle<HomeController> home = MapManager::I()->GetHomeController();
     if (!home) {

@@ -136,7 +136,7 @@ void InGameStatePlay::Start() {
         const Ptr<TutorialController>& tutorial = GameManager::I()->TutorialCtrl();
         const bool isHome = MapManager::IsValid() && MapManager::I()->IsHome();
         if (!isHome && tutorial->CanStartTutorial())
-            tutorial->StartTutorial({}, {}, false);
+            tutorial->StartTutorial({}, false);
     }
 }
 

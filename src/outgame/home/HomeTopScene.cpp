@@ -145,9 +145,10 @@ Routine HomeTopScene::StartHome() {
         co_await WaitUntil([&isDone] { return isDone; });
     }
     if (tutorial && tutorial->CanStartTutorial()) {
-        tutorial->StartTutorial({},
-                                {this,
-                                 [this] {
+        tutorial->StartTutorial({this,
+                                 [this](bool isMovedScene) {
+                                     if (isMovedScene)
+                                         return;
                                      StartRoutine(HatchingFlow({this, [this] { StartHomeTop(); }},
                                                                {this, [this] { m_StartHomeCoroutine = false; }}));
                                  }},

@@ -11,6 +11,11 @@ bool UITutorial::IsCurrentDialogStep() const {
     return false;
 }
 
+bool UITutorial::IsCurrentStep(std::string_view /*stepName*/) const {
+    VELK_PENDING("UITutorial::IsCurrentStep");
+    return false;
+}
+
 void UITutorial::StartCurrentStep() {
     VELK_PENDING("UITutorial::StartCurrentStep");
 }

@@ -9,6 +9,8 @@ public:
     /// Runs the tutorial's end callback at once.
     void ForceFinish();
     bool IsCurrentDialogStep() const;
+    /// The step shown now has that name.
+    bool IsCurrentStep(std::string_view stepName) const;
     void StartCurrentStep();
     void FinishCurrentStep();
     static void SetCurrentTutorialEnableGamePadButtonState() {

@@ -1,4 +1,5 @@
 #include "outgame/home/HomeTopScene.h"
+#include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
@@ -10,6 +11,7 @@
 #include "outgame/home/field/HomeController.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/tutorial/TutorialController.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -126,6 +128,19 @@ TEST_F(HomeTopSceneTest, AFailedHatchLeavesTheEggsForLaterAndTheHomeStarts) {
     EXPECT_EQ(server.Requests("/api/mount-monster/hatch-egg").size(), 1u);
     EXPECT_EQ(started, 1) << "the home goes on without the births";
     EXPECT_FALSE(home->IsRunningHatching()) << "a later visit may hatch them";
+}
+
+TEST_F(HomeTopSceneTest, APendingTutorialThatNoneCanStartHandsOnToTheHatchingAndTheHome) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    const Ptr<TutorialController> tutorial = GameManager::I()->TutorialCtrl();
+    tutorial->SetTutorialTypes({TutorialType::RankingQuest});
+    ASSERT_TRUE(tutorial->CanStartTutorial());
+    Open();
+    ArriveInTown();
+    SettleNetwork();
+    EXPECT_TRUE(RunUntil([&] { return started == 1; }));
+    EXPECT_TRUE(home->IsStartHomeTop());
+    EXPECT_TRUE(tutorial->HasTutorial(TutorialType::RankingQuest)) << "a screen ends it; the start leaves it";
 }
 
 TEST_F(HomeTopSceneTest, RankUpsShowOneAfterTheOtherEachEndedByATapBeforeTheHomeStarts) {
