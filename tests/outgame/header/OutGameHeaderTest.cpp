@@ -129,7 +129,7 @@ TEST_F(HeaderTest, CompletingAScreenBringsBackTheFramesOfTheOneBelow) {
 
     const auto c = Push({.title = "C", .frames = {FrameType::Money}});
     Push({.title = "D", .frames = {FrameType::MenuButton}});
-    EXPECT_EQ(Shown(), "Back MenuButton");
+    EXPECT_EQ(Shown(), "MenuButton") << "the back button goes with the title plate, as at home";
     c->Complete();
     SettleScreens();
     EXPECT_EQ(TopScreen(), a);
@@ -170,7 +170,7 @@ TEST_F(HeaderTest, TheHeadersButtonsReachTheTopScreen) {
     // The orb shop hides its button until it closes, across screens.
     AppGameSceneManager::I()->GetComponent<UIOutGameHeaderController>()->SetActiveOrbButton(false);
     Push({.frames = {FrameType::Orb}});
-    EXPECT_EQ(Shown(), "Back Orb");
+    EXPECT_EQ(Shown(), "Orb");
 }
 
 TEST_F(HeaderTest, ACounterShowsWhatTheHeaderWasTold) {
