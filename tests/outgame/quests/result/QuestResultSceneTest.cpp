@@ -6,6 +6,7 @@
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
@@ -72,6 +73,18 @@ TEST_P(QuestResultSceneTest, ShowsTheBannerCountsUpAndLeadsHome) {
 
     Tap(FindUI("BackHome/Button"));
     EXPECT_EQ(backHomes, 1) << "back home goes through the in-game flow";
+}
+
+TEST_P(QuestResultSceneTest, BackHomeTakesATapOnceItsPanelHasShownInWellUnderASecond) {
+    Open();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("BackHome/Button")); }, 10));
+    const auto ready = [] {
+        const Handle<SceneObject> button = FindUI("BackHome/Button");
+        return button && IsReachable({button}) && button->GetComponent<Button>()->IsInteractable();
+    };
+    EXPECT_TRUE(RunUntil(ready, 0.3)) << "the button waits only for the panel's quarter-second show";
+    Tap(FindUI("BackHome/Button"));
+    EXPECT_EQ(backHomes, 1);
 }
 
 TEST_P(QuestResultSceneTest, WaitsForTheServersResultBeforeTheRewards) {
