@@ -24,11 +24,8 @@ class DungeonTeleportCoordinate;
 /// the controllers of home and dungeon floors. It lives on an object of the in-game scene until the reboot.
 class MapManager : public Singleton<MapManager> {
 public:
-    /// The loaded map is the farm.
-    bool IsFarm() const {
-        VELK_PENDING("MapManager::IsFarm");
-        return false;
-    }
+    /// The loaded map is the farm: a town that was not loaded as the home.
+    bool IsFarm() const { return GetMapType() == Velk::MapType::Town && !IsHome(); }
     static constexpr const char* FOOTSTEP_ASSET_NAME = "footstepdata";
 
     /// A quest floor: with `nextLayoutInfo` when the same floor moves to its next layout.

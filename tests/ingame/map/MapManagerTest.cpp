@@ -111,6 +111,7 @@ TEST_F(MapManagerTest, TheHomeTownPlacesItsNodeAndMakesTheHomeController) {
     info->Gimmicks = {StartPoint(1, 1, "Plaza"), node};
     Run(manager->Initialize(info, nullptr, true));
     EXPECT_TRUE(manager->IsHome());
+    EXPECT_FALSE(manager->IsFarm());
     const Handle<PositionNodeGimmickSetting> placed =
         manager->GetGimmickController()->GetPositionNode(PositionNodeGroup::HomeNpc, 1);
     ASSERT_TRUE(placed);
@@ -120,6 +121,7 @@ TEST_F(MapManagerTest, TheHomeTownPlacesItsNodeAndMakesTheHomeController) {
     info->Gimmicks = {StartPoint(1, 1)};
     Run(manager->Initialize(info, nullptr, false));
     EXPECT_FALSE(manager->IsHome());
+    EXPECT_TRUE(manager->IsFarm()) << "a town loaded away from home is the farm";
     EXPECT_FALSE(manager->GetGimmickController()->GetPositionNode(PositionNodeGroup::HomeNpc, 1));
 }
 
