@@ -17,6 +17,7 @@ struct MapEnemyGroupModel;
 class MapStartPoint;
 
 class DungeonGenerateInfoData;
+class DungeonPartArea;
 class GimmickSetting;
 struct GimmickModel;
 
@@ -119,6 +120,11 @@ public:
     int32_t GetAssignData(DungeonClientAssignedType /*type*/) const {
         VELK_PENDING("DungeonController::GetAssignData");
         return 0;
+    }
+    /// The area the player stays in; none outside every area.
+    Ptr<DungeonPartArea> GetCurrentArea() const {
+        VELK_PENDING("DungeonController::GetCurrentArea");
+        return nullptr;
     }
     /// Steps the floor's observer.
     void OnUpdate() { VELK_PENDING("DungeonController::OnUpdate"); }
