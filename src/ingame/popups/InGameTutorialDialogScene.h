@@ -5,7 +5,15 @@
 namespace Velk {
 
 struct InGameTutorialDialogSceneParam final : Object {
+    /// The tutorial dialog's name.
+    std::string assetName;
+    /// When the screen has finished.
+    Action<> onFinish;
+    /// When the dialog's last page is confirmed.
+    Action<> onComplete;
+    /// The game pauses while the dialog is open.
     bool isOperatingPauseResume = true;
+    bool isEnableEscape = false;
 };
 
 class InGameTutorialDialogScene : public UIScene<InGameTutorialDialogSceneParam> {

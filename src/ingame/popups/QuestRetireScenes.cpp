@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
@@ -12,6 +13,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/pause/InGamePauseScene.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
@@ -98,6 +100,35 @@ void QuestRetireConfirmScene::StartImpl() {
     UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
 }
 
+// The tip of a lost fight
+
+namespace {
+
+bool IsControlledCharacterDead() {
+    if (!CharacterManager::IsValid())
+        return false;
+    const Ptr<PlayerUnitSet>& units = CharacterManager::I()->PlayerUnitSet();
+    const Handle<Character> controlled = units ? units->CurrentControlCharacter() : nullptr;
+    return controlled && controlled->IsDead();
+}
+
+/// The tip dialog that takes a retire screen's place when the controlled character fell and the quest has a tip;
+/// the retire goes on once it has finished. None otherwise.
+Ptr<InGameTutorialDialogScene::SceneParam> RetireTipDialog(const Ptr<QuestRetire>& retire) {
+    if (!IsControlledCharacterDead() || !QuestManager::IsValid())
+        return nullptr;
+    std::string tip = QuestManager::I()->GetQuestRetireTipAssetName();
+    if (tip.empty())
+        return nullptr;
+    const auto param = Make<InGameTutorialDialogScene::SceneParam>();
+    param->assetName = std::move(tip);
+    param->onFinish = {retire, [retire] { retire->Retire(); }};
+    param->isOperatingPauseResume = false;
+    return param;
+}
+
+} // namespace
+
 // The retire itself
 
 std::string QuestRetireScene::AnimationLayout(int32_t retireType) {
@@ -155,6 +186,10 @@ Routine QuestRetireScene::GoOn() {
         co_return;
     }
     if (retire->isRankingQuest) {
+        if (const Ptr<InGameTutorialDialogScene::SceneParam> tip = RetireTipDialog(retire)) {
+            Change<InGameTutorialDialogScene>(tip);
+            co_return;
+        }
         Complete();
         retire->Retire();
         co_return;
@@ -188,6 +223,10 @@ void QuestRetireBonusScene::StartImpl() {
 
 void QuestRetireBonusScene::BackHome() {
     const Ptr<QuestRetire> retire = Param();
+    if (const Ptr<InGameTutorialDialogScene::SceneParam> tip = retire ? RetireTipDialog(retire) : nullptr) {
+        Change<InGameTutorialDialogScene>(tip);
+        return;
+    }
     Complete();
     if (retire)
         retire->Retire();

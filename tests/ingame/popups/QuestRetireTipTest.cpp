@@ -1,0 +1,73 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerDead.h"
+#include "app/root/GameCommonScene.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
+#include "ingame/popups/QuestRetire.h"
+#include "ingame/popups/QuestRetireScenes.h"
+#include "ingame/quests/QuestManager.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A quest with one retire tip that always holds, and a party of one unit that can fall.
+struct RetireTipTest : ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        const Handle<QuestManager> quest = SceneObject::Create("Quests")->AddComponent<QuestManager>();
+        quest->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 100200001, "StageType": 1})"),
+                              Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr,
+                              Record<QuestOtherDataModel>(
+                                  R"({"QuestTips": [{"DisplayCondition": 100, "DialogName": "QuestTip/Retire"}]})"));
+        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        player = SceneObject::Create("Unit1")->AddComponent<Character>();
+        player->AttachDead(Make<PlayerDead>());
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        PushScreen<GameCommonScene>();
+        retire->onRetire.Add([this] { retired.push_back(tipShown); });
+    }
+
+    void BackHomeFromTheBonus() {
+        PushScreen<QuestRetireBonusScene>(retire);
+        Tap(FindUI("Buttons/Home"));
+        for (int frame = 0; frame < 300 && retired.empty(); ++frame) {
+            tipShown = tipShown || TopScreen().Is<InGameTutorialDialogScene>();
+            RunFrames(1);
+        }
+        SettleScreens();
+    }
+
+    Handle<Character> player;
+    Ptr<QuestRetire> retire = Make<QuestRetire>();
+    bool tipShown = false;
+    /// For each retire, whether the tip dialog had opened before it.
+    std::vector<bool> retired;
+};
+
+TEST_F(RetireTipTest, AFallenControlledCharacterSeesTheTipBeforeTheRetireGoesOn) {
+    player->GetDead()->Activate(DeadReason::Damage);
+    ASSERT_TRUE(player->IsDead());
+    BackHomeFromTheBonus();
+    EXPECT_EQ(retired, std::vector<bool>{true}) << "the tip takes the bonus screen's place and the retire follows it";
+    EXPECT_TRUE(TopScreen().Is<GameCommonScene>());
+}
+
+TEST_F(RetireTipTest, ALivingControlledCharacterGoesHomeWithoutATip) {
+    BackHomeFromTheBonus();
+    EXPECT_EQ(retired, std::vector<bool>{false});
+    EXPECT_TRUE(TopScreen().Is<GameCommonScene>());
+}
+
+} // namespace
+} // namespace Velk
