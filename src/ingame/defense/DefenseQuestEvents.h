@@ -7,11 +7,21 @@
 
 namespace Velk {
 
-/// Waits until the defence quest succeeds.
+/// Waits until the defence quest's last wave has ended; before the quest-complete event, plays the defence talk of
+/// the character in control first. Without a defence it never completes.
 class WaitDefenseSuccessQuestEvent final : public QuestEventOf<WaitDefenseSuccessQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("WaitDefenseSuccessQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void OnDefenseSuccess();
+    /// The defence talk of the character in control; none when it has none.
+    static Ptr<QuestTalkModel> FindDefenseTalk();
+
+    bool m_IsOnDefenseSuccess = false;
+    bool m_IsQuestClearEvent = false;
 };
 
 } // namespace Velk

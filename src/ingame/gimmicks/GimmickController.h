@@ -7,6 +7,7 @@
 #include "data/record/ModelTable.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/Locker.h"
+#include "ingame/dungeon/DungeonStatusHolderGimmickInfo.h"
 #include "ingame/gimmicks/DynamicGimmickType.h"
 
 #include <map>
@@ -77,6 +78,11 @@ public:
     void RegisterDynamicGimmickObject(const Handle<DynamicGimmickObject>& object);
     void RemoveDynamicGimmickObject(const Handle<DynamicGimmickObject>& object);
     void ReleaseStatusHolderGimmicks();
+    /// The defended objects of the map, nearest to the player first, each numbered by its rank.
+    std::vector<Ptr<DungeonStatusHolderGimmickInfo>> GetStatusHolderGimmickInfo() const {
+        VELK_PENDING("GimmickController::GetStatusHolderGimmickInfo");
+        return {};
+    }
 
     /// Makes the merge point that a defeated mount monster's body becomes.
     Handle<DeadMountMonsterGimmickObject> CreateMergeGimmickObject(const Handle<Character>& /*character*/,

@@ -36,6 +36,10 @@ public:
     void UnRegisterBossEnemy(const Handle<Character>& boss);
     void Pause();
     void Resume();
+    /// Shows or hides the status windows of the gimmicks in play.
+    static void SetEnableGimmickStatus(bool /*enable*/) {
+        VELK_PENDING("UIStatusWindowManager::SetEnableGimmickStatus");
+    }
 
     Routine Show() override;
     Routine Hide() override;

@@ -14,6 +14,9 @@ public:
     Routine CreateGimmick() override;
     const Handle<Character>& Chara() const { return m_Chara; }
 
+    /// Raised when the object is destroyed.
+    Action<> onDied;
+
 private:
     VELK_REFLECT(StatusHolderGimmickSetting);
 
