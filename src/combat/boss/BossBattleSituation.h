@@ -22,6 +22,15 @@ public:
         VELK_PENDING("BossBattleSituation::BattleBosses");
         return {};
     }
+    /// The fight's per-frame rules: its bosses' pending state and the fight's state.
+    void OnUpdate() { VELK_PENDING("BossBattleSituation::OnUpdate"); }
+    /// Ends the fight without its defeat direction, as a map or quest reset does.
+    void ResetAllBattle() { VELK_PENDING("BossBattleSituation::ResetAllBattle"); }
+    /// Whether one of its bosses belongs to a wave-boss group.
+    bool IsWaveBossBattle() const {
+        VELK_PENDING("BossBattleSituation::IsWaveBossBattle");
+        return false;
+    }
 };
 
 } // namespace Velk

@@ -1,11 +1,13 @@
 #include "ingame/flow/InGameDataManager.h"
 
+#include "combat/attack/AttackActionEffectData.h"
+
 namespace Velk {
 
 VELK_REGISTER(InGameDataManager) {}
 
 void InGameDataManager::Init() {
-    VELK_PENDING("InGameDataManager::Init");
+    m_AttackActionEffectData = AttackActionEffectData::LoadAsset();
 }
 
 } // namespace Velk

@@ -1,17 +1,43 @@
 #include "ingame/flow/InGameSituationManager.h"
 
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/enemies/population/EnemyPopState.h"
 #include "actors/players/BattleModule.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "combat/boss/BossBattleController.h"
+#include "combat/boss/NormalBattleSituation.h"
 #include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/maps/MapModel.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/questevents/QuestEventClock.h"
 
 namespace Velk {
 
 VELK_REGISTER(InGameSituationManager) {}
 
-InGameSituationManager::InGameSituationManager() : m_BossBattle(Make<BossBattleController>()) {}
+InGameSituationManager::InGameSituationManager()
+    : m_Battle(Make<NormalBattleSituation>()), m_BossBattleLogger(Make<BossBattleLogger>()) {
+    m_Battle->OnBattleActive.Add(this, [this] { Activate(InGameSituation::Battle); });
+    m_Battle->OnBattleInActive.Add(this, [this] { Deactivate(InGameSituation::Battle); });
+    const Ptr<BossBattleController>& boss = m_Battle->Boss();
+    boss->OnAddBoss.Add(m_BossBattleLogger, &BossBattleLogger::OnAddBoss);
+    boss->OnActiveSomeOne.Add(m_BossBattleLogger, &BossBattleLogger::OnActiveBossBattle);
+    boss->OnInActiveAll.Add(m_BossBattleLogger, &BossBattleLogger::OnInActiveBossBattle);
+    m_Battle->OnFindFromEnemy.Add(this, &InGameSituationManager::OnFindFromEnemy);
+    m_Battle->SetActive(false);
+    m_Battle->SetSituationCondition(this);
+}
+
+InGameSituationManager::~InGameSituationManager() = default;
+
+const Ptr<BossBattleController>& InGameSituationManager::BossBattle() const {
+    return m_Battle->Boss();
+}
 
 bool InGameSituationManager::IsActive(InGameSituation situation) const {
     return m_ActiveSituations.at(static_cast<std::size_t>(situation));
@@ -73,7 +99,11 @@ void InGameSituationManager::StartMonitorUndentifiedMountMonsterEnemy(
         m_OnUpdateCondition(*this);
     if (AppGameSceneManager::I())
         AppGameSceneManager::I()->Dispatch(Event::StartMonitorFirstEncountMonster);
-    m_MonitoringFirstEncount = true;
+    if (!m_MonitoringFirstEncount && EnemyManager::IsValid()) {
+        m_CreateEnemySubscription = EnemyManager::I()->onCreateEnemy.Subscribe(
+            this, [this](const Handle<Character>& target) { OnCreateEnemy(target); });
+        m_MonitoringFirstEncount = true;
+    }
 }
 
 void InGameSituationManager::StopMonitorUndentifiedMountMonsterEnemy() {
@@ -81,7 +111,52 @@ void InGameSituationManager::StopMonitorUndentifiedMountMonsterEnemy() {
         return;
     if (AppGameSceneManager::I())
         AppGameSceneManager::I()->Dispatch(Event::StopFirstEncountMountMonster);
-    m_MonitoringFirstEncount = false;
+    if (m_MonitoringFirstEncount) {
+        m_CreateEnemySubscription.Dispose();
+        m_MonitoringFirstEncount = false;
+    }
+    // The enemies of the map are released with it: their waits for a first hit go too.
+    m_FirstDamageSubscriptions.clear();
+}
+
+void InGameSituationManager::OnCreateEnemy(const Handle<Character>& target) {
+    if (!target)
+        return;
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*target);
+    if (!parameter || !parameter->EnemyUnitModel || !parameter->EnemyUnitModel->Enemy() ||
+        !IsMonitoringUnidentifiedMonster(parameter, nullptr))
+        return;
+    const Handle<EnemyController> controller = target->GetSceneObject()->GetComponent<EnemyController>();
+    if (controller)
+        controller->SetEnabled(false);
+    const int32_t uniqueId = target->UniqueId();
+    m_FirstDamageSubscriptions[uniqueId] = target->onDamage.Subscribe(
+        this, [this, uniqueId, controller, weakParameter = Weak<EnemyParameter>(parameter)](const HitProcessInfo&) {
+            // Erasing disposes this very subscription; the running delivery goes on over its snapshot.
+            m_FirstDamageSubscriptions.erase(uniqueId);
+            if (controller && IsMonitoringUnidentifiedMonster(weakParameter.Pin(), nullptr))
+                controller->SetEnabled(true);
+        });
+}
+
+void InGameSituationManager::OnFindFromEnemy(const Handle<Character>& target) {
+    if (!target)
+        return;
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*target);
+    if (!parameter || !IsMonitoringUnidentifiedMonster(parameter, nullptr) ||
+        IsActive(InGameSituation::FirstEncountMountMonster) || IsActive(InGameSituation::AnnihilationPlayer))
+        return;
+    if (parameter->IsBoss && MapManager::IsValid() && MapManager::I()->MapModel() &&
+        MapManager::I()->MapModel()->IsDungeon() && !BossBattle()->IsWaveBossBattlActive())
+        return;
+    const Ptr<EnemyModel> enemy = parameter->EnemyUnitModel ? parameter->EnemyUnitModel->Enemy() : nullptr;
+    const auto found =
+        enemy ? m_UnidentifiedMountMonsterIds.find(enemy->OriginalMonsterId) : m_UnidentifiedMountMonsterIds.end();
+    if (found == m_UnidentifiedMountMonsterIds.end())
+        return;
+    const Ptr<NewMountMonsterEncounterModel> encounter = found->second;
+    Activate(InGameSituation::FirstEncountMountMonster);
+    onStartFirstEncountMountMonsterSituation(encounter, target);
 }
 
 void InGameSituationManager::ClearMonitoringMonsterDict() {
@@ -94,7 +169,10 @@ void InGameSituationManager::StartMonitorRankedEnemy() {
         return;
     if (AppGameSceneManager::I())
         AppGameSceneManager::I()->Dispatch(Event::StartMonitorEnemySizeEncount);
-    m_MonitoringdRankedEnemy = true;
+    if (!m_MonitoringdRankedEnemy) {
+        m_Battle->StartMonitorRankedEncount();
+        m_MonitoringdRankedEnemy = true;
+    }
 }
 
 void InGameSituationManager::StopMonitorRankedEnemy() {
@@ -102,11 +180,37 @@ void InGameSituationManager::StopMonitorRankedEnemy() {
         return;
     if (AppGameSceneManager::I())
         AppGameSceneManager::I()->Dispatch(Event::StopMonitorEnemySizeEncount);
-    m_MonitoringdRankedEnemy = false;
+    if (m_MonitoringdRankedEnemy) {
+        m_Battle->StopMonitorRankedEncount();
+        m_MonitoringdRankedEnemy = false;
+    }
 }
 
 bool InGameSituationManager::IsMonitoringUnidentifiedMonster(int32_t monsterId) const {
     return m_UnidentifiedMountMonsterIds.contains(monsterId);
+}
+
+bool InGameSituationManager::IsMonitoringUnidentifiedMonster(const Ptr<EnemyParameter>& enemyParameter,
+                                                             const Ptr<EnemyUnitModel>& enemyUnitModel) const {
+    Ptr<EnemyUnitModel> unit = enemyUnitModel;
+    if (enemyParameter) {
+        if (enemyParameter->PopState && enemyParameter->PopState->SummonMaster())
+            return false;
+        unit = enemyParameter->EnemyUnitModel;
+    }
+    const Ptr<EnemyModel> enemy = unit ? unit->Enemy() : nullptr;
+    return enemy && m_UnidentifiedMountMonsterIds.contains(enemy->OriginalMonsterId);
+}
+
+bool InGameSituationManager::TryGetMonitoringUndentifiedMountmonsterId(int32_t monsterId,
+                                                                       int64_t& mountMonsterId) const {
+    const auto found = m_UnidentifiedMountMonsterIds.find(monsterId);
+    if (found == m_UnidentifiedMountMonsterIds.end() || !found->second) {
+        mountMonsterId = -1;
+        return false;
+    }
+    mountMonsterId = found->second->MountMonsterId;
+    return true;
 }
 
 bool InGameSituationManager::RemoveMonitoringUnidentifiedMonster(int32_t monsterId) {
@@ -118,7 +222,8 @@ bool InGameSituationManager::RemoveMonitoringUnidentifiedMonster(int32_t monster
 }
 
 void InGameSituationManager::Update() {
-    VELK_PENDING("InGameSituationManager::Update");
+    if (!IsActive(InGameSituation::AnnihilationPlayer))
+        m_Battle->Update();
 }
 
 void InGameSituationManager::ResetSituation() {
@@ -131,11 +236,12 @@ void InGameSituationManager::ResetSituation() {
 }
 
 void InGameSituationManager::ResetBattleSituation() {
-    VELK_PENDING("InGameSituationManager::ResetBattleSituation");
+    m_Battle->Boss()->ResetAllBattle();
+    m_Battle->ResetMonitor();
 }
 
 void InGameSituationManager::OnQuestRetire() {
-    VELK_PENDING("InGameSituationManager::OnQuestRetire");
+    m_BossBattleLogger->ForceFinishBattle();
 }
 
 } // namespace Velk

@@ -12,6 +12,7 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "combat/boss/BossBattleController.h"
+#include "combat/boss/NormalBattleSituation.h"
 #include "combat/bullets/BulletManager.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -386,7 +387,7 @@ void QuestManager::OnInGameStart() {
     m_ClearActionQuest = nullptr;
     OnStartQuest(m_QuestStage);
     if (InGameManager::IsValid() && InGameManager::I()->Situation())
-        InGameManager::I()->Situation()->Activate(InGameSituation::Battle);
+        InGameManager::I()->Situation()->Battle()->SetActive(true);
 
     QuestBattleLog carried;
     if (IsFreeWalkField()) {
@@ -656,6 +657,7 @@ void QuestManager::StopQuest() {
     m_PlayerActionRecord = nullptr;
     if (InGameManager::IsValid() && InGameManager::I()->Situation()) {
         const Ptr<InGameSituationManager>& situation = InGameManager::I()->Situation();
+        situation->Battle()->SetActive(false);
         situation->Deactivate(InGameSituation::Battle);
         situation->ResetSituation();
     }
