@@ -447,6 +447,10 @@ void EnemyManager::RepopEnemyGroups(std::vector<int32_t> repopGroupNoList,
                  states.erase(found);
                  group->RepopExecute(record);
              }
+             for (const Ptr<EnemyGroupState>& left : states) {
+                 Log().Warning("The re-spawn answer has no record for group {0}: it stays annihilated",
+                               left->EnemyGroupModel->No);
+             }
          }}));
 }
 
