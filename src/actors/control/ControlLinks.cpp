@@ -277,7 +277,7 @@ Subscription SubscribeSpConsumption(Character& character, Action<int> onConsume)
     return status ? status->onConsumeSp.Subscribe(onConsume) : Subscription();
 }
 
-Subscription SubscribeSkillChain(Character& character, Action<int> onChain) {
+Subscription SubscribeSkillChain(Character& character, Action<int, const std::vector<ComboCommandType>&> onChain) {
     const Ptr<SkillChain> chain = character.GetModule<SkillChain>();
     return chain ? chain->onChangeChain.Subscribe(onChain) : Subscription();
 }

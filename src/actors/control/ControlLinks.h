@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameEnums.h"
 #include "engine/math/Vector3.h"
 
 namespace Velk {
@@ -173,6 +174,6 @@ namespace Velk {
 /// Each SP amount that the character's status consumes.
 Subscription SubscribeSpConsumption(Character& character, Action<int> onConsume);
 /// The chain count that the character's skill chain reports.
-Subscription SubscribeSkillChain(Character& character, Action<int> onChain);
+Subscription SubscribeSkillChain(Character& character, Action<int, const std::vector<ComboCommandType>&> onChain);
 
 } // namespace Velk

@@ -30,10 +30,11 @@ void PlayerActionRecord::Register(const Handle<Character>& player, int32_t party
         return;
     m_Subscriptions.push_back(
         SubscribeSpConsumption(*player, {this, [this, partyUnitNo](int sp) { AddConsumedSp(partyUnitNo, sp); }}));
-    m_Subscriptions.push_back(SubscribeSkillChain(*player, {this, [this, partyUnitNo](int chain) {
-                                                                if (chain == FULL_CHAIN)
-                                                                    AddFullSkillChain(partyUnitNo);
-                                                            }}));
+    m_Subscriptions.push_back(
+        SubscribeSkillChain(*player, {this, [this, partyUnitNo](int chain, const std::vector<ComboCommandType>&) {
+                                          if (chain == FULL_CHAIN)
+                                              AddFullSkillChain(partyUnitNo);
+                                      }}));
 }
 
 void PlayerActionRecord::RegisterEnemyCreateEvent() {
