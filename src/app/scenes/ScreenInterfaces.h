@@ -31,6 +31,12 @@ public:
     virtual bool IsPreventDeactivatePrevSceneModelRenderer() const = 0;
 };
 
+/// Marks a screen that counts as one with 3D models even while it holds none yet.
+class IHasModelRendererUIScene {
+public:
+    virtual ~IHasModelRendererUIScene() = default;
+};
+
 /// On the root of a shared layout that shows a 3D model.
 class IHasModelRendererSharedUI {
 public:
