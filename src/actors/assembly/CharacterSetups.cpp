@@ -9,6 +9,8 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/ComboHandler.h"
+#include "actors/control/ControllableAttack.h"
+#include "actors/control/PlayerCameraModule.h"
 #include "actors/control/PlayerControlAssembly.h"
 #include "actors/control/PlayerController.h"
 #include "actors/control/SkillChain.h"
@@ -26,6 +28,7 @@
 #include "actors/players/BattleModule.h"
 #include "actors/players/PlayerDead.h"
 #include "actors/players/PlayerParameter.h"
+#include "actors/skills/UnitOptionMonsterModule.h"
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/TargetingSelector.h"
@@ -150,6 +153,22 @@ void WeaponSetup::Process(const Handle<Character>& character) {
     Instantiate(m_Weapon->GetAsset(), hand ? hand : model, KeepPose::Local);
 }
 
+namespace {
+
+/// The handlers through which the character's attacks reach gimmicks (a companion's leave them alone) and cancel
+/// opposing bullets.
+void AddHitHandlers(Character& character, bool withInteractiveObjects) {
+    const Ptr<AttackCollision> collision = character.GetAttackCollision();
+    if (!collision)
+        return;
+    const Handle<Character> self(&character);
+    if (withInteractiveObjects)
+        collision->AddHitHandler(Make<InteractiveObjectHitHandler>(self));
+    collision->AddHitHandler(Make<BulletHitHandler>(self));
+}
+
+} // namespace
+
 void PlayerModuleSetup::Process(const Handle<Character>& character) {
     if (m_Parameter->MountMonsterModel)
         ProcessMounted(*character);
@@ -172,14 +191,15 @@ void PlayerModuleSetup::ProcessMounted(Character& character) {
     slots.KnockBack.Attach(Make<KnockBack>());
     slots.BattleModule.Attach(Make<BattleModule>());
     slots.ToRestraintModule.Attach(Make<ToRestraintModule>());
-    VELK_PENDING("PlayerModuleSetup: the player camera module");
-    PlayerControlAssembly::AttachMountedModules(character, *m_Parameter);
-    VELK_PENDING("PlayerModuleSetup: the interactive-object and bullet hit handlers");
+    slots.PlayerCameraModule.Attach(Make<PlayerCameraModule>());
+    PlayerControlAssembly::AttachStep(character, *m_Parameter);
+    AddHitHandlers(character, true);
     slots.InertiaMove.Attach(Make<InertiaMove>());
     slots.SpRecoverModule.Attach(Make<SpRecoverModule>());
     slots.HitStopModule.Attach(Make<HitStopModule>());
     slots.PassiveSkill.Attach(Make<PassiveSkillModule>(m_Parameter->UserPartyUnitModel));
     slots.SkillChain.Attach(Make<SkillChain>());
+    slots.ControllableAttack.Attach(Make<ControllableAttack>());
     slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
     character.AttachModule(Make<AttackEffectModule>());
     slots.GroundingSlopeModule.Attach(Make<GroundingSlopeModule>());
@@ -188,7 +208,7 @@ void PlayerModuleSetup::ProcessMounted(Character& character) {
     slots.ForceChangeMotionKeyModule.Attach(Make<ForceChangeMotionKeyModule>());
     const auto unit = m_Parameter->UserPartyUnitModel;
     if (unit && (unit->HasLeftOptionMonster() || unit->HasRightOptionMonster()))
-        VELK_PENDING("PlayerModuleSetup: the unit's companion module");
+        character.AttachModule(Make<UnitOptionMonsterModule>());
     if (m_Parameter->IsRemote) {
         slots.TargetingSelector.SetActiveIfAttached(false);
         slots.LockOnTargetingSelector.SetActiveIfAttached(false);
@@ -210,21 +230,10 @@ void PlayerModuleSetup::ProcessOnFoot(Character& character) {
     slots.Combo.Attach(Make<ComboHandler>());
     slots.KnockBack.Attach(Make<KnockBack>());
     slots.ObjectInteraction.Attach(Make<ObjectInteraction>());
-    VELK_PENDING("PlayerModuleSetup: interactive-object and bullet hit handlers");
+    AddHitHandlers(character, true);
     slots.BattleModule.Attach(Make<BattleModule>());
     slots.HitStopModule.Attach(Make<HitStopModule>());
     character.AttachInvincibleModule(Make<InvincibleModule>());
-}
-
-/// A companion's attacks leave gimmicks alone; every enemy's attacks cancel opposing bullets.
-static void AddEnemyHitHandlers(const Handle<Character>& character) {
-    const Ptr<AttackCollision> collision = character->GetAttackCollision();
-    if (!collision)
-        return;
-    const Ptr<CharacterParameter> parameter = character->Parameter();
-    if (!parameter || parameter->Type() != CharacterParameter::CharacterType::OptionMonster)
-        collision->AddHitHandler(Make<InteractiveObjectHitHandler>(character));
-    collision->AddHitHandler(Make<BulletHitHandler>(character));
 }
 
 void EnemyModuleSetup::Process(const Handle<Character>& character) {
@@ -250,7 +259,7 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     const auto stagger = Make<EnemyStagger>();
     character->AttachStagger(stagger);
     stagger->SetStaggerPoint(unit ? unit->Wince : 0);
-    AddEnemyHitHandlers(character);
+    AddHitHandlers(*character, character->CharacterType() != CharacterParameter::CharacterType::OptionMonster);
     if (unit && unit->Breakable)
         slots.Break.Attach(Make<BreakModule>());
     if (unit && !unit->WeakPoints.empty())

@@ -59,11 +59,10 @@ void PlayerControlAssembly::InstallController(Character& character, const Player
     controller->RunOrWalk = walk ? MoveType::Walk : MoveType::Run;
 }
 
-void PlayerControlAssembly::AttachMountedModules(Character& character, const PlayerParameter& parameter) {
+void PlayerControlAssembly::AttachStep(Character& character, const PlayerParameter& parameter) {
     const auto step = Make<Step>();
     character.Optional().Step.Attach(step);
     step->InitializeStepAttack(StepSkillsOf(parameter.MountType));
-    character.Optional().ControllableAttack.Attach(Make<ControllableAttack>());
 }
 
 } // namespace Velk

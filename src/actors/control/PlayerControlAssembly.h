@@ -10,8 +10,8 @@ namespace PlayerControlAssembly {
 
 /// Adds the player controller with the unit's tap combo, skill slots, long-tap and extreme skills.
 void InstallController(Character& character, const PlayerParameter& parameter, bool walk);
-/// The modules of a mounted unit: the step with the step attacks of its mount type.
-void AttachMountedModules(Character& character, const PlayerParameter& parameter);
+/// A mounted unit's step, with the step attacks of its mount type.
+void AttachStep(Character& character, const PlayerParameter& parameter);
 
 } // namespace PlayerControlAssembly
 
