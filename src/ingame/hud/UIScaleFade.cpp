@@ -1,0 +1,7 @@
+#include "ingame/hud/UIScaleFade.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIScaleFade) {}
+
+} // namespace Velk
