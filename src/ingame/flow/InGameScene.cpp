@@ -17,6 +17,7 @@
 #include "app/systemui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/combo/UIComboCutIn.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "ingame/damagenumbers/UIDamageNumberWindow.h"
 #include "ingame/flow/InGameManager.h"
@@ -174,6 +175,8 @@ void InGameScene::LoadPhaseOneHUD() {
             SetupDamageNumbers(instance);
         else if (path == "New/InGameMain/UILockOnTarget")
             SetupLockOnTarget(instance);
+        else if (path == "New/InGameMain/UIComboCutIn")
+            SetupComboCutIn(instance);
         else if (path == "New/InGameMain/UIMergeMountMonster")
             instance->Setup<UIMergeMountMonsterGimmick>({this, [this](const Handle<UIMergeMountMonsterGimmick>& merge) {
                                                              m_MergeMountMonster = merge;
@@ -202,6 +205,29 @@ void InGameScene::SetupLockOnTarget(const Ptr<UIInstance>& instance) {
              party->onChangeUnit.Add(
                  this, [onChangeUnit](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { onChangeUnit(unit); });
              onChangeUnit(party->Current());
+         }});
+}
+
+void InGameScene::SetupComboCutIn(const Ptr<UIInstance>& instance) {
+    instance->Setup<UIComboCutIn>(
+        {this, [this](const Handle<UIComboCutIn>& cutIn) {
+             if (!cutIn)
+                 return;
+             cutIn->Initialize();
+             const Ptr<PlayerUnitSet> party =
+                 CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+             if (!party)
+                 return;
+             party->onChangeUnit.Add(cutIn, [cutIn](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) {
+                 cutIn->Register(unit ? unit->Player : nullptr);
+             });
+             cutIn->Register(party->Current() ? party->Current()->Player : nullptr);
+             onFinishScene.Add(this, [cutIn, weakParty = Weak<PlayerUnitSet>(party)] {
+                 if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
+                     held->onChangeUnit.RemoveAll(cutIn);
+                 if (cutIn)
+                     cutIn->Unregister();
+             });
          }});
 }
 

@@ -118,6 +118,7 @@ private:
     void SetupStatusWindows(const Ptr<UIInstance>& instance);
     void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
     void SetupLockOnTarget(const Ptr<UIInstance>& instance);
+    void SetupComboCutIn(const Ptr<UIInstance>& instance);
     void BindInGameActions();
     void EnableInGameActions(bool inGame);
     bool IsTopAndClear() const;
