@@ -27,9 +27,10 @@ namespace Velk {
 
 VELK_REGISTER(UIBossEnemyStatusWindow) {
     VELK_FIELDS(m_HpMeter, m_HpDamage, m_HpHeal, m_HpHealEffect, m_HealEffectAnimation, m_HpGaugeEdge,
-                m_HpGaugeDecreaseEffect, m_HpHealEdge, m_CharaName, m_ElementalIcon, m_HpCountIconPrefab, m_HpCountRoot,
-                m_GaugeCanvasGroup, m_WindowCanvasGroup, m_CharacterStatus, m_QuestTargetIcon, m_StrongIcon,
-                m_RecoverAnimationDelay, m_RecoverAnimationDuration, m_HpGaugeAnimationController);
+                m_HpGaugeDecreaseEffect, m_HpHealEdge, m_BreakGaugeUI, m_CharaName, m_ElementalIcon,
+                m_HpCountIconPrefab, m_HpCountRoot, m_GaugeCanvasGroup, m_WindowCanvasGroup, m_CharacterStatus,
+                m_QuestTargetIcon, m_StrongIcon, m_RecoverAnimationDelay, m_RecoverAnimationDuration,
+                m_HpGaugeAnimationController);
 }
 
 namespace {
@@ -86,6 +87,9 @@ void UIBossEnemyStatusWindow::WhenDestroyed() {
     if (m_HpDamage)
         m_HpDamage->OnFillChange.RemoveAll(this);
     KillRecover(false);
+    if (m_BreakGaugeCtl)
+        m_BreakGaugeCtl->Dispose();
+    m_BreakGaugeCtl = nullptr;
 }
 
 void UIBossEnemyStatusWindow::Dispose() {
@@ -165,9 +169,15 @@ void UIBossEnemyStatusWindow::KillRecover(bool complete) {
 void UIBossEnemyStatusWindow::ResetHpMeterParameter() {
     if (m_HpGaugeAnimationController)
         m_HpGaugeAnimationController->ImmediateEnd(RECOVER_ANIM, true);
+    if (m_BreakGaugeCtl)
+        m_BreakGaugeCtl->Dispose();
+    m_BreakGaugeCtl = nullptr;
     if (!m_Target)
         return;
     m_TargetParameter = EnemyParameter::Of(*m_Target);
+    // The break cut-in comes with the HUD's cut-ins; until then the meter starts to rise with the break.
+    m_BreakGaugeCtl = Make<BreakGaugeUIController>(m_BreakGaugeUI, m_Target, 0.0f,
+                                                   Action<>(this, &UIBossEnemyStatusWindow::OnAnyoneFillChange));
     const int hp = m_Target->Status() ? m_Target->Status()->Hp() : 0;
     m_AnimHpValue = static_cast<float>(hp);
     // Every boundary lies at or above 0 HP, so the count at 0 is the number of boundaries.
@@ -398,6 +408,8 @@ void UIBossEnemyStatusWindow::AfterFrameStep() {
     m_AnimHpValue = m_Target->Status() ? static_cast<float>(m_Target->Status()->Hp()) : 0;
     if (IsRecovering())
         OnUpdateHp((m_AnimHpValue - static_cast<float>(Boundary(m_CurrentGaugeCount + 1))) * m_CurrentHpGaugeLengthRcp);
+    if (m_BreakGaugeCtl)
+        m_BreakGaugeCtl->OnLateUpdate();
     if (m_HpGaugeEdge && m_Target->Status()) {
         const int hp = m_Target->Status()->Hp();
         SetActive(m_HpGaugeEdge, hp > 0 && hp < m_Target->Status()->HpMax());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ingame/statuswindows/BossBreakGauge.h"
 #include "ingame/statuswindows/UIStatusWindow.h"
 
 namespace Engine {
@@ -81,6 +82,7 @@ public:
     int DisplayGaugeIconCount() const { return m_DisplayGaugeIconCount; }
     float CurrentHpGaugeLengthRcp() const { return m_CurrentHpGaugeLengthRcp; }
     float Alpha() const;
+    const BreakGaugeUIComponent& BreakGaugeUI() const { return m_BreakGaugeUI; }
     bool IsDrawn() const;
 
     /// A segment icon whose boundary was passed.
@@ -123,6 +125,7 @@ private:
     Handle<SceneObject> m_HpGaugeEdge;
     Handle<UIEffectController> m_HpGaugeDecreaseEffect;
     Handle<RectTransform> m_HpHealEdge;
+    BreakGaugeUIComponent m_BreakGaugeUI;
     Handle<Text> m_CharaName;
     Handle<Image> m_ElementalIcon;
     Handle<UIBossHPCountIcon> m_HpCountIconPrefab;
@@ -144,6 +147,7 @@ private:
     std::vector<Handle<UIBossHPCountIcon>> m_GaugeIconArray;
     int m_DisplayGaugeIconCount = 0;
     Ptr<EnemyParameter> m_TargetParameter;
+    Ptr<BreakGaugeUIController> m_BreakGaugeCtl;
     Handle<RectTransform> m_Parent;
     Handle<Canvas> m_Canvas;
     std::unique_ptr<HighlightFadeController> m_HighlightController;

@@ -2,13 +2,18 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/Targeting.h"
 #include "app/widgets/gauges/UIGauge.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
 #include "combat/boss/BossBattleSituation.h"
+#include "combat/damage/BreakModule.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -18,6 +23,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "ingame/statuswindows/BossBreakGauge.h"
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
 #include "ingame/statuswindows/GaugeUpdaters.h"
@@ -341,6 +347,46 @@ TEST_F(BossWindows, AWindowIsMadeOnceAndGoesWithItsEnemysDeath) {
     EXPECT_FALSE(Window(boss));
     EXPECT_TRUE(Controller()->Windows().empty());
     EXPECT_FALSE(object) << "destroyed";
+}
+
+TEST_F(BossWindows, TheBreakGaugeFillsWithTheBreakPointsTakenAndShowsTheBreaksTime) {
+    const auto unitRecord = Record<EnemyUnitModel>(
+        R"({"EnemyId":50,"Hp":1000,"Name":"Ogre","Breakable":true,"BreakHp":1000,"BreakHpRegen":0,"BreakTime":10})");
+    const Handle<Velk::Character> boss = Character("Ogre", {0, 0, 6}, EnemyParameter::CreateFrom(unitRecord));
+    const auto gauge = Make<BreakModule>();
+    boss->Optional().Break.Attach(gauge);
+    windows->RegisterBossEnemy(boss, nullptr);
+    RunFrames(2);
+    const BreakGaugeUIComponent& ui = Window(boss)->BreakGaugeUI();
+    ASSERT_TRUE(ui.Root->IsActiveSelf()) << "shown for a boss with a break module";
+    const auto shown = [](const Handle<UIGauge>& gauge) { return gauge->GaugeImage()->FillAmount(); };
+    gauge->ForceSetBreakPoint(0.3f);
+    RunFrames(1);
+    EXPECT_NEAR(shown(ui.Meter), 0.3f, 1e-5);
+    gauge->ForceSetBreakPoint(0.6f);
+    RunFrames(1);
+    EXPECT_NEAR(shown(ui.Meter), 0.6f, 1e-5);
+    EXPECT_NEAR(shown(ui.WhiteMeter), 0.6f, 1e-5) << "the white layer jumps up with the meter";
+    gauge->HealBreakPoint(100);
+    RunFrames(1);
+    EXPECT_NEAR(shown(ui.Meter), 0.5f, 1e-5) << "falls back at once";
+    EXPECT_NEAR(shown(ui.WhiteMeter), 0.6f, 1e-5);
+    RunSeconds(0.8);
+    EXPECT_NEAR(shown(ui.WhiteMeter), 0.5f, 1e-5) << "and the white layer follows 0.4 s later over 0.3 s";
+
+    auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
+    hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
+    hit->damageValue->AddExtraStatusDamage(ExtraStatusType::Break, 1000, true);
+    gauge->OnDamage(*hit);
+    ASSERT_TRUE(gauge->IsBreaking());
+    RunSeconds(5);
+    EXPECT_NEAR(shown(ui.Meter), 0.5f, 0.02f) << "half the break time gone";
+    EXPECT_TRUE(ui.BreakTextImage->IsEnabled());
+    EXPECT_FLOAT_EQ(shown(ui.WhiteMeter), 0);
+    RunSeconds(5.5);
+    EXPECT_FALSE(gauge->IsBreaking());
+    EXPECT_FALSE(ui.BreakTextImage->IsEnabled()) << "hidden again after the break";
+    EXPECT_FLOAT_EQ(shown(ui.Meter), 0);
 }
 
 TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAfterTheFirstLoss) {
