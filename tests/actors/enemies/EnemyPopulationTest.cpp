@@ -1,5 +1,6 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/enemies/DivideArea.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyInstancePool.h"
@@ -8,6 +9,7 @@
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "combat/damage/BreakModule.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -396,6 +398,48 @@ TEST_F(EnemyPopulationTest, AUnitWithTooFewUniqueIdsBuildsOnlyTheSlotsItHasIdsFo
     EXPECT_EQ(manager->EnemyList().size(), 1u);
     EXPECT_EQ(manager->EnemyList().at(0)->Id, 31);
     EXPECT_EQ(manager->EnemyGroupStateList().at(0)->GetEnemyCount(), 3);
+}
+
+// In a dungeon the enemies of an area are vanished by hand when the player leaves it: coming back, an enemy has the
+// HP, the parameter and the module values it left with, and re-popping builds nothing.
+TEST_F(EnemyPopulationTest, AnEnemyVanishedByHandComesBackAsItLeft) {
+    SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    EnemyInstancePool::BuildSource = [this](const Ptr<EnemyUnitModel>& unit) {
+        ++builds;
+        const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(CharacterStatus::CreateFrom(*unit, *character), EnemyParameter::CreateFrom(unit),
+                                nullptr);
+        character->Optional().Break.Attach(Make<BreakModule>());
+        return Future<Handle<Character>>::FromValue(character);
+    };
+    const std::string unit = R"({"MapEnemyId": 3, "EnemyId": 7, "GroupNo": 1, "PopCount": 1, "EnemyUniqueIds": [31],
+        "Hp": 500, "Breakable": true, "BreakHp": 100, "BreakHpRegen": 0, "BreakTime": 5})";
+    manager->StartRoutine(manager->Initialize({Group(1, 0, Point(1, 10, 10, unit))}, {}, false, false));
+    manager->StartRoutine(manager->InitialPop());
+    ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized; }));
+    EXPECT_EQ(manager->LiveEnemyCount(), 0) << "a dungeon pops by hand";
+    manager->ManualEnemyGroupPop(1, true);
+    ASSERT_TRUE(RunUntil([this] { return manager->LiveEnemyCount() == 1; }));
+    const Ptr<EnemyPopState> slot = manager->EnemyList().at(0);
+    const Handle<Character> body = slot->Enemy;
+    body->Status()->SetHp(123);
+    body->Optional().Break.Module()->ForceSetBreakPoint(0.5f);
+    ASSERT_FLOAT_EQ(body->Optional().Break.Module()->CurrentBreakPoint(), 50);
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*body);
+    const int built = builds;
+
+    manager->ManualEnemyGroupVanish(1);
+    ASSERT_TRUE(RunUntil([&] { return slot->PopState == PopStateType::Vanished; }));
+    EXPECT_TRUE(slot->IsBackup());
+    manager->ManualEnemyGroupPop(1, true);
+    ASSERT_TRUE(RunUntil([&] { return slot->PopState == PopStateType::Popped; }));
+    const Handle<Character> back = slot->Enemy;
+    EXPECT_EQ(back->Status()->Hp(), 123);
+    EXPECT_EQ(EnemyParameter::Of(*back), parameter);
+    EXPECT_FLOAT_EQ(back->Optional().Break.Module()->CurrentBreakPoint(), 50);
+    EXPECT_FALSE(slot->IsBackup()) << "the backup is used once";
+    EXPECT_EQ(builds, built) << "the body came from the pool";
 }
 
 } // namespace
