@@ -442,5 +442,30 @@ TEST_F(EnemyPopulationTest, AnEnemyVanishedByHandComesBackAsItLeft) {
     EXPECT_EQ(builds, built) << "the body came from the pool";
 }
 
+// A sudden group shows up when the player walks into the circle of its first spawn point, wherever its cell lies.
+TEST_F(EnemyPopulationTest, ASuddenGroupAppearsWhenThePlayerEntersItsCircle) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const std::string point =
+        R"({"No": 1, "RelativePosition": {"x": 30, "y": 0, "z": 0}, "Radius": 6, "EnemyUnits": [)" + Unit(9, 2) + "]}";
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(1, 1))), Group(2, 3, point)}, {});
+    const Ptr<EnemyGroupState> sudden = manager->EnemyGroupStateList().at(1);
+    EXPECT_FALSE(sudden->IsPop);
+    const auto walkTo = [&](float x) {
+        player->GetTransform()->SetPosition({x, 0, 0});
+        RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.05);
+    };
+    walkTo(23);
+    EXPECT_FALSE(sudden->IsPop) << "outside its circle, though in a popped cell";
+    EXPECT_EQ(manager->LiveEnemyCount(), 1);
+    walkTo(25);
+    EXPECT_TRUE(sudden->IsPop);
+    ASSERT_TRUE(RunUntil([this] { return manager->LiveEnemyCount() == 3; }));
+    walkTo(30);
+    EXPECT_EQ(manager->LiveEnemyCount(), 3) << "it shows up once";
+}
+
 } // namespace
 } // namespace Velk
