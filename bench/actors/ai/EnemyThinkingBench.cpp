@@ -1,4 +1,5 @@
 #include "actors/ai/AIData.h"
+#include "actors/ai/perception/ViewInfo.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyController.h"
@@ -15,6 +16,7 @@
 #include "data/registry/Database.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -72,6 +74,7 @@ struct Crowd {
         floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
         const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+        playerTransform = player->GetTransform();
         player->InitFields();
         player->SetParameter(Make<CharacterStatus>(1000000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
                                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
@@ -99,6 +102,77 @@ struct Crowd {
 
     Handle<EnemyManager> manager;
     std::vector<Handle<EnemyController>> controllers;
+    Handle<Transform> playerTransform;
+};
+
+/// The same thinking as plain calls: each enemy thinks on its frame of three, casts its two view rays on every fourth
+/// thinking frame as the view does, and decides as the sample tree does: the player in search range becomes its
+/// target, and in attack range and in view it attacks, else it runs at it.
+class PlainThinking {
+public:
+    static constexpr float SEARCH_RANGE = 16;
+    static constexpr float BATTLE_RANGE = 24;
+    static constexpr float ATTACK_RANGE = 3;
+    static constexpr float HALF_VIEW_COS = 0.1736482f; // cos(160 / 2 degrees)
+    static constexpr int32_t VIEW_LAYERS = AI::ViewInfo::WALL_LAYER | AI::ViewInfo::THROUGH_WALL_LAYER;
+
+    PlainThinking(const Crowd& crowd, Handle<Transform> player) : m_Player(std::move(player)) {
+        for (const Handle<EnemyController>& controller : crowd.controllers)
+            m_Enemies.push_back({controller->Owner()->GetTransform(), controller->Owner()->UniqueId()});
+        m_Filter.layerMask = VIEW_LAYERS;
+        m_Filter.hitTriggers = false;
+    }
+
+    void Frame() {
+        const Vector3 target = m_Player->Position();
+        for (Enemy& enemy : m_Enemies) {
+            if (enemy.uniqueId % 3 != m_Frame % 3)
+                continue;
+            const Vector3 at = enemy.transform->Position();
+            const Vector3 toTarget = target - at;
+            if (++enemy.viewCount > 3) {
+                enemy.viewCount = 0;
+                const Vector3 eye = at + Vector3(0, 1, 0);
+                m_Hits +=
+                    Engine::Physics::Raycast(Ray(eye, enemy.transform->Forward()), m_Buffer, BATTLE_RANGE, m_Filter);
+                m_Hits +=
+                    Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_Filter);
+            }
+            const float sqrDistance = toTarget.SqrMagnitude();
+            enemy.hasTarget = enemy.hasTarget || sqrDistance < SEARCH_RANGE * SEARCH_RANGE;
+            if (!enemy.hasTarget) {
+                enemy.decision = Decision::Stand;
+                continue;
+            }
+            const bool inView = Vector3::Dot(enemy.transform->Forward(), toTarget.Normalized()) >= HALF_VIEW_COS;
+            enemy.decision = sqrDistance < ATTACK_RANGE * ATTACK_RANGE && inView ? Decision::Attack : Decision::Run;
+            enemy.direction = toTarget.Normalized();
+        }
+        ++m_Frame;
+        Bench::DoNotOptimize(m_Hits);
+    }
+
+private:
+    enum class Decision {
+        Stand,
+        Run,
+        Attack
+    };
+    struct Enemy {
+        Handle<Transform> transform;
+        int32_t uniqueId = 0;
+        int viewCount = 0;
+        bool hasTarget = false;
+        Decision decision = Decision::Stand;
+        Vector3 direction;
+    };
+
+    Handle<Transform> m_Player;
+    std::vector<Enemy> m_Enemies;
+    std::array<Engine::RaycastHit, 8> m_Buffer;
+    Engine::QueryFilter m_Filter;
+    int m_Frame = 0;
+    int m_Hits = 0;
 };
 
 VELK_BENCHMARK(EnemyThinking) {
@@ -121,7 +195,10 @@ VELK_BENCHMARK(EnemyThinking) {
                    controller->Owner()->GetTargeting()->TargetCharacter();
     Bench::Note("enemies that have the player as their target", noticed, "enemies");
     Bench::Note("a frame of 240 enemies on the sample tree", thinking * 1000, "ms");
-    Bench::Note("the thinking part of that frame", (thinking - still) * 1000, "ms");
+    PlainThinking plain(crowd, crowd.playerTransform);
+    const double baseline = Bench::Time([&] { plain.Frame(); });
+    Bench::ReportRatio("the thinking part of that frame, against the same rays and decisions as plain calls",
+                       thinking - still, baseline, 2.5);
 }
 
 } // namespace

@@ -83,10 +83,12 @@ void AIDirector::UnRegisterEnemyAI(const Handle<EnemyController>& controller) {
 }
 
 void AIDirector::LateUpdate() {
-    const std::vector<Ptr<GroupAI>> groups = m_GroupAIList;
-    for (const Ptr<GroupAI>& group : groups) {
+    // A group may join or leave while the others update; the snapshot keeps its room from frame to frame.
+    m_GroupAISnapshot.assign(m_GroupAIList.begin(), m_GroupAIList.end());
+    for (const Ptr<GroupAI>& group : m_GroupAISnapshot) {
         group->LateUpdate();
     }
+    m_GroupAISnapshot.clear();
     UpdatePrusuitRoute();
 }
 

@@ -47,6 +47,7 @@ private:
     Ptr<LinkedRouteInfo> m_RouteInfo;
     int32_t m_WaitCounter = 0;
     std::vector<Ptr<GroupAI>> m_GroupAIList;
+    std::vector<Ptr<GroupAI>> m_GroupAISnapshot;
     std::vector<Ptr<AIData>> m_AIDataCacheList;
     std::vector<Handle<EnemyController>> m_EnemyAIs;
 };
