@@ -43,7 +43,15 @@ VELK_REGISTER(GameManager) {}
 
 namespace {
 
+/// The back-to-title message while the error texts are not loaded.
 constexpr const char* DEFAULT_BACK_TO_TITLE_MESSAGE = "エラーが発生しました\nタイトルに戻ります";
+
+/// The back-to-title message in the player's language.
+std::string DefaultBackToTitleMessage() {
+    const std::string* text =
+        TextHolder::IsValid() ? TextHolder::Find(Category::Error, static_cast<int>(TextIdError::ErrorGoToTitle)) : nullptr;
+    return text ? *text : DEFAULT_BACK_TO_TITLE_MESSAGE;
+}
 
 /// A reboot has started; the next manager clears it.
 bool reboot = false;
@@ -258,7 +266,7 @@ void GameManager::BackToTitle() {
 void GameManager::BackToTitleWithErrorMessage(std::string errorMsg) {
     if (!UIManager::IsValid())
         return BackToTitle();
-    CommonDialogParam::Ok(errorMsg.empty() ? std::string(DEFAULT_BACK_TO_TITLE_MESSAGE) : std::move(errorMsg))
+    CommonDialogParam::Ok(errorMsg.empty() ? DefaultBackToTitleMessage() : std::move(errorMsg))
         ->OnSubmit(&GameManager::BackToTitle)
         ->Show();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/TypeInfo.h"
+#include "engine/core/private/ObjectCensusHooks.h"
 
 namespace Engine {
 namespace {
@@ -17,9 +18,11 @@ void Detail::Lifeline::Release() {
 
 Object::Object() {
     liveObjects.fetch_add(1, std::memory_order_relaxed);
+    Detail::CensusAdd(this);
 }
 
 Object::~Object() {
+    Detail::CensusRemove(this);
     Expire();
     if (m_Lifeline) {
         m_Lifeline->Release();

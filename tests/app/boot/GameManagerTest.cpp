@@ -3,6 +3,7 @@
 #include "data/account/ProgressRecords.h"
 #include "data/registry/Database.h"
 #include "engine/core/Clock.h"
+#include "support/game/ScreenTest.h"
 #include "support/game/Texts.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,20 @@ TEST_F(GameManagerTest, PausesAndResumesTheManagersOfPlayThatExist) {
     m_Manager->Resume();
     EXPECT_FALSE(enemies->IsPause);
 }
+
+class GameManagerBackToTitleTest : public ::testing::TestWithParam<std::pair<Language, std::string_view>> {};
+
+TEST_P(GameManagerBackToTitleTest, SaysItsDefaultMessageInThePlayersLanguage) {
+    const auto& [language, message] = GetParam();
+    StartScreens(language);
+    GameManager::BackToTitleWithErrorMessage();
+    SettleScreens();
+    EXPECT_TRUE(FindUIText(message));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameManagerBackToTitleTest,
+                         ::testing::Values(std::pair{Language::English, std::string_view("Returning to the title screen.")},
+                                           std::pair{Language::Japanese, std::string_view("タイトル画面に戻ります。")}));
 
 } // namespace
 } // namespace Velk

@@ -819,17 +819,49 @@ constexpr double BYTE_SLACK_SHARE = 0.02;
 
 Host::Measure MeasureNow() {
     // What the last frame let go of is freed after it.
-    return {.liveObjects = LiveObjectCount(), .allocatedBytes = AllocatedBytes()};
-}
-
-void MeasureStep(Host& host, const Step& step) {
-    host.KeepMeasure(step.Word(1, "the name"), MeasureNow());
+    Host::Measure measure{.liveObjects = LiveObjectCount(), .allocatedBytes = AllocatedBytes()};
+    if (Engine::ObjectCensus::IsStarted())
+        measure.census = Engine::ObjectCensus::Take();
+    return measure;
 }
 
 std::string Megabytes(std::size_t bytes) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
     return text.data();
+}
+
+/// How many classes of objects a comparison of two censuses names at most.
+constexpr std::size_t CENSUS_LINES = 20;
+
+/// The classes of which more objects live now than then, the largest growth first: "Class +3 (7)".
+std::string CensusGrowth(const Host::Measure& then, const Host::Measure& now) {
+    std::map<std::string_view, std::ptrdiff_t> before;
+    for (const auto& entry : then.census)
+        before[entry.TypeName] = static_cast<std::ptrdiff_t>(entry.Count);
+    std::vector<std::pair<std::ptrdiff_t, const Engine::ObjectCensus::Entry*>> grown;
+    for (const auto& entry : now.census) {
+        const std::ptrdiff_t growth = static_cast<std::ptrdiff_t>(entry.Count) - before[entry.TypeName];
+        if (growth > 0)
+            grown.emplace_back(growth, &entry);
+    }
+    std::ranges::stable_sort(grown, std::ranges::greater{}, [](const auto& each) { return each.first; });
+    std::string text;
+    for (const auto& [growth, entry] : grown | std::views::take(CENSUS_LINES))
+        text += "\n  " + entry->TypeName + " +" + std::to_string(growth) + " (" + std::to_string(entry->Count) + ")";
+    return text;
+}
+
+std::string Figures(const Host::Measure& measure) {
+    return std::to_string(measure.liveObjects) + " live objects, " + Megabytes(measure.allocatedBytes) + " held";
+}
+
+void MeasureStep(Host& host, const Step& step) {
+    const std::string& name = step.Word(1, "the name");
+    Host::Measure measure = MeasureNow();
+    std::printf("measure %s: %s\n", name.c_str(), Figures(measure).c_str());
+    std::fflush(stdout);
+    host.KeepMeasure(name, std::move(measure));
 }
 
 /// "expect flat since NAME": no more objects live, and no more memory is held, than at the measure, but for a slack.
@@ -840,7 +872,7 @@ void ExpectFlat(Host& host, const Step& step) {
     const std::string figures = "since " + name + ", live objects " + std::to_string(then.liveObjects) + " -> " +
                                 std::to_string(now.liveObjects) + ", memory held " + Megabytes(then.allocatedBytes) +
                                 " -> " + Megabytes(now.allocatedBytes);
-    std::printf("flat %s\n", figures.c_str());
+    std::printf("flat %s%s\n", figures.c_str(), CensusGrowth(then, now).c_str());
     std::fflush(stdout);
     const bool isObjectsFlat = now.liveObjects <= then.liveObjects + OBJECT_SLACK;
     const bool isBytesFlat =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Messages.h"
+#include "engine/core/ObjectCensus.h"
 #include "journeys/runner/Journey.h"
 
 #include <map>
@@ -46,8 +47,10 @@ public:
     struct Measure {
         std::size_t liveObjects = 0;
         std::size_t allocatedBytes = 0;
+        /// Empty unless the runner counts objects by class (--census).
+        std::vector<Engine::ObjectCensus::Entry> census;
     };
-    void KeepMeasure(const std::string& name, Measure measure) { m_Measures[name] = measure; }
+    void KeepMeasure(const std::string& name, Measure measure) { m_Measures[name] = std::move(measure); }
     /// Throws a JourneyError when nothing was measured by that name.
     const Measure& MeasureNamed(std::string_view name) const;
 

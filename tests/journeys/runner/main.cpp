@@ -1,4 +1,4 @@
-// velk-journey FILE [--shots DIR]: plays a journey through the whole client, off screen, on virtual time, against a
+// velk-journey FILE [--shots DIR] [--census]: plays a journey through the whole client, off screen, on virtual time, against a
 // development server of its own and a fresh data directory.
 
 #include "app/shell/ClientApp.h"
@@ -172,7 +172,7 @@ private:
 };
 
 int Usage(std::ostream& out, int exitCode) {
-    out << "Usage: velk-journey FILE [--shots DIR]; docs/testing.md describes the steps:\n";
+    out << "Usage: velk-journey FILE [--shots DIR] [--census]; docs/testing.md describes the steps:\n";
     for (const Verb& verb : Verbs())
         out << "  " << verb.usage << "\n";
     return exitCode;
@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[index];
         if (argument == "--shots" && index + 1 < argc)
             shots = std::filesystem::absolute(argv[++index]);
+        else if (argument == "--census")
+            Engine::ObjectCensus::Start();
         else if (file.empty() && !argument.starts_with("-"))
             file = argument;
         else

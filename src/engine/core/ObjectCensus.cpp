@@ -1,0 +1,64 @@
+#include "engine/core/ObjectCensus.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/private/ObjectCensusHooks.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <unordered_set>
+
+namespace Engine {
+namespace {
+
+std::atomic<bool> started = false;
+std::mutex guard;
+std::unordered_set<const Object*>& Live() {
+    static std::unordered_set<const Object*> live;
+    return live;
+}
+
+} // namespace
+
+void Detail::CensusAdd(const Object* object) {
+    if (!started.load(std::memory_order_relaxed))
+        return;
+    const std::scoped_lock lock(guard);
+    Live().insert(object);
+}
+
+void Detail::CensusRemove(const Object* object) {
+    if (!started.load(std::memory_order_relaxed))
+        return;
+    const std::scoped_lock lock(guard);
+    Live().erase(object);
+}
+
+void ObjectCensus::Start() {
+    started.store(true, std::memory_order_relaxed);
+}
+
+bool ObjectCensus::IsStarted() {
+    return started.load(std::memory_order_relaxed);
+}
+
+std::vector<ObjectCensus::Entry> ObjectCensus::Take() {
+    std::map<const std::type_info*, std::size_t> byType;
+    {
+        const std::scoped_lock lock(guard);
+        for (const Object* object : Live())
+            ++byType[&typeid(*object)];
+    }
+    std::map<std::string, std::size_t> byName;
+    for (const auto& [type, count] : byType)
+        byName[TypeRegistry::Of(*type).FullName()] += count;
+    std::vector<Entry> entries;
+    entries.reserve(byName.size());
+    for (auto& [name, count] : byName)
+        entries.push_back({name, count});
+    std::ranges::stable_sort(entries, std::ranges::greater{}, &Entry::Count);
+    return entries;
+}
+
+} // namespace Engine
