@@ -2,8 +2,10 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pending.h"
+#include "engine/core/storage/Files.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
@@ -100,11 +102,13 @@ TEST(JourneyTest, UnrollsLoopsWithinLoops) {
 TEST(JourneyTest, OnlyPreparationsComeBeforeTheClientStarts) {
     const Journey journey =
         ParseJourney("language ja\nwindow 1024 768\npointer mouse\nfail /api status 502\n"
-                     "server stop\nexpect error \"x\"\nexpect request /api\nwait seconds 1\nrestart");
+                     "server stop\nclient stop\ndamage a remove\ndisk free\nexpect error \"x\"\nexpect request /api\n"
+                     "wait seconds 1\nrestart");
     std::vector<bool> needs;
     for (const Step& step : journey.steps)
         needs.push_back(NeedsClient(step));
-    EXPECT_EQ(needs, (std::vector<bool>{false, false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(needs,
+              (std::vector<bool>{false, false, false, false, false, false, false, false, false, true, true, true}));
 }
 
 /// The screens of the client, without its boot, against a development server.
@@ -133,8 +137,11 @@ public:
     void SetLanguage(std::string code) override { language = std::move(code); }
     void ResizeWindow(int width, int height) override { Screen::SetResolution(width, height); }
     std::filesystem::path ShotDirectory() const override { return m_Server.Directory() / "shots"; }
+    void StopClient() override { ++stops; }
+    std::filesystem::path DataDirectory() const override { return m_Server.Directory() / "data"; }
 
     int restarts = 0;
+    int stops = 0;
     int freshRestarts = 0;
     std::string language;
 
@@ -422,6 +429,46 @@ TEST_F(StepsTest, TellsWhetherObjectsAndMemoryStayedFlat) {
     EXPECT_THAT(FailureOf("expect flat since start"), HasSubstr("not flat since start, live objects"));
     left.clear();
     EXPECT_EQ(FailureOf("expect flat since start"), "");
+}
+
+TEST_F(StepsTest, DamagesTheDataDirectoryBetweenStarts) {
+    const std::filesystem::path data = host.DataDirectory();
+    const auto write = [&](const std::string& bytes) { Files::WriteAtomically(data / "a/file", bytes); };
+    const auto read = [&] { return Files::ReadText(data / "a/file"); };
+    Run("client stop");
+    EXPECT_EQ(host.stops, 1);
+    write("abcdefgh");
+    Run("damage a/file truncate");
+    EXPECT_EQ(read(), "abcd");
+    Run("damage a/file zero");
+    EXPECT_EQ(read(), std::string(4, '\0'));
+    write("abcdefgh");
+    Run("damage a flip");
+    EXPECT_NE(read(), "abcdefgh");
+    EXPECT_EQ(read().size(), 8u);
+    EXPECT_EQ(read().substr(1, 6), "bcdefg");
+    Run("damage a/file folder");
+    EXPECT_TRUE(std::filesystem::is_directory(data / "a/file"));
+    Run("damage a remove");
+    EXPECT_FALSE(std::filesystem::exists(data / "a"));
+    write("x");
+    Run("damage a/file unreadable");
+    EXPECT_EQ(std::filesystem::status(data / "a/file").permissions(), std::filesystem::perms::none);
+    EXPECT_THAT(FailureOf("damage a/gone remove"), HasSubstr("is not there"));
+    EXPECT_THAT(FailureOf("damage ../x remove"), HasSubstr("no path inside"));
+    EXPECT_THAT(FailureOf("damage a/file burn"), HasSubstr("truncate"));
+}
+
+TEST_F(StepsTest, FillsTheDiskFromAWriteOnUntilFreed) {
+    const std::filesystem::path file = host.DataDirectory() / "n";
+    Run("disk full from write 2");
+    Files::WriteAtomically(file, "1");
+    EXPECT_THROW(Files::WriteAtomically(file, "2"), IoException);
+    Run("disk free");
+    Files::WriteAtomically(file, "3");
+    EXPECT_EQ(Files::ReadText(file), "3");
+    EXPECT_THAT(FailureOf("disk full from write 0"), HasSubstr("counting from 1"));
+    EXPECT_THAT(FailureOf("disk empty"), HasSubstr("disk full from write N"));
 }
 
 TEST_F(StepsTest, AnnouncedErrorsAreExpected) {

@@ -16,6 +16,9 @@
 #include "data/registry/UserManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/format/Format.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/window/Platform.h"
@@ -130,6 +133,10 @@ Routine BootScene::OnCreateSceneImpl() {
     UIManager::I()->Fade()->Immediate(UIFade::FadeOutColor);
     ChooseDefaultLanguage();
     co_await LoadTexts();
+    if (Preferences::HowFound() == Preferences::Found::Unreadable) {
+        AlertUnreadableDataFolder();
+        co_return;
+    }
     VelkAppAnalytics::CheckAppAnalyticsAvailable({});
     VelkAttributionPluginWrapper::Init();
     if (ConnectionIndicator::IsValid())
@@ -188,6 +195,19 @@ Routine BootScene::LoadMasterData(Ptr<BootTopResponse> answer) {
     indicator->Dispose();
     NetworkManager::I()->SetFixedDataVersion(answer->FixedDataVersion);
     m_IsMasterDataLoaded = true;
+}
+
+void BootScene::AlertUnreadableDataFolder() {
+    // Nothing of the client can be kept or read, so nothing goes on; the file stays as it is for the player to mend.
+    m_IsAlerted = true;
+    Alert::Builder()
+        .Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle))
+        .Message(Format(TextHolder::ErrorTxt(TextIdError::DataFolderUnreadable), Directories::Data().string()))
+        .ContinueText(TextHolder::ButtonTxt(TextIdButton::Finish2))
+        .OnContinue([] { World::RequestQuit(); })
+        .DontShowCancelButton()
+        .PreventBackToTitleOnCancel()
+        .Show();
 }
 
 void BootScene::AlertUnreadableMasterData(const Error& error) {

@@ -75,6 +75,7 @@ private:
     Routine LoadSystemUI();
     Routine LoadMasterData(Ptr<BootTopResponse> answer);
     /// A master-data answer that cannot be read: the data-load failure dialog, and back to the title.
+    void AlertUnreadableDataFolder();
     void AlertUnreadableMasterData(const Error& error);
 
     bool m_IsAlerted = false;

@@ -48,8 +48,9 @@ constexpr const char* DEFAULT_BACK_TO_TITLE_MESSAGE = "エラーが発生しま�
 
 /// The back-to-title message in the player's language.
 std::string DefaultBackToTitleMessage() {
-    const std::string* text =
-        TextHolder::IsValid() ? TextHolder::Find(Category::Error, static_cast<int>(TextIdError::ErrorGoToTitle)) : nullptr;
+    const std::string* text = TextHolder::IsValid()
+                                  ? TextHolder::Find(Category::Error, static_cast<int>(TextIdError::ErrorGoToTitle))
+                                  : nullptr;
     return text ? *text : DEFAULT_BACK_TO_TITLE_MESSAGE;
 }
 

@@ -206,7 +206,8 @@ VELK_ENUM(TextIdError,
     SampleText, LackOfLockItemsAndCain, ReceiveFailedExpired, ReceiveFailedPossessionLimitOver, Disconnect,
     ErrorGoToTitle, InvalidAccountReset, ApiErrorGoToTitle, PaymentError, InquiryErrorTextType, InquiryErrorMailAddress,
     InquiryErrorWordCount, InquiryErrorNotEntered, PurchaseError, NetworkNotReachableRetry, DownloadErrorRetry,
-    DataLoadErrorReboot, ErrorInputContents, GoogleStoreDisconnectedError);
+    DataLoadErrorReboot, ErrorInputContents, GoogleStoreDisconnectedError, AccountSaveNoSpace, StorageFullRetry,
+    DataFolderUnreadable, SavedAccountUnreadable);
 
 VELK_ENUM(TextIdSystem,
     DownloadMovieDialogTitle = 0, DownloadMovieDIialogMessage, MovieSkipDialogTitle, MovieSkipDialogMessage,

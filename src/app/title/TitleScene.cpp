@@ -11,6 +11,8 @@
 #include "app/text/TextHolder.h"
 #include "data/account/UserAttributeModel.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/core/storage/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/futures/AsyncMethod.h"
@@ -32,6 +34,10 @@ namespace Velk {
 namespace {
 
 constexpr const char* LAYOUT = "New/OutGameCommon/UIStartTitle";
+
+/// Whether the player was told in this run that the saved account could not be read.
+bool isUnreadableAccountTold = false;
+const ProcessReset reset([] { isUnreadableAccountTold = false; });
 
 /// Completes when the store is ready, whether or not that worked.
 Ptr<IFuture<>> InitializeStore() {
@@ -106,9 +112,24 @@ Routine TitleScene::OnCreateSceneImpl() {
 
 void TitleScene::OnCompleteCreateScene() {
     RootScene::OnCompleteCreateScene();
+    if (m_StartupSceneParam)
+        TellOfUnreadableAccount();
     if (SaveData::IsData(SaveData::Key::StartupUserData)) {
         StartRoutine(RecheckRefusedMinor());
     }
+}
+
+void TitleScene::TellOfUnreadableAccount() {
+    // The server may still hold the account that the damaged preferences named: the transfer code brings it back,
+    // and a new registration would leave it behind. Once a run, as the damage stays set aside.
+    if (Preferences::HowFound() != Preferences::Found::Damaged || isUnreadableAccountTold)
+        return;
+    isUnreadableAccountTold = true;
+    CommonDialogParam::YesNo(
+        TextHolder::ErrorTxt(TextIdError::ErrorTitle), TextHolder::ErrorTxt(TextIdError::SavedAccountUnreadable),
+        TextHolder::ButtonTxt(TextIdButton::DataTransfer), TextHolder::ButtonTxt(TextIdButton::Start))
+        ->OnSubmit({this, [this] { ClickMenu(); }})
+        ->Show();
 }
 
 Routine TitleScene::RecheckRefusedMinor() {
@@ -185,6 +206,18 @@ Routine TitleScene::InitializeAccount(Ptr<StartupSequenceData> data) {
     if (!answer->Succeeded()) {
         m_IsForwarding = false;
         co_return;
+    }
+    // The registration counts only once its tokens are on disk; while they cannot be written, the answer stays here.
+    while (!SaveData::Save()) {
+        const auto retried = Make<Future<>>();
+        Alert::Builder()
+            .Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle))
+            .Message(TextHolder::ErrorTxt(TextIdError::AccountSaveNoSpace))
+            .ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton))
+            .OnContinue([retried] { retried->Success(); })
+            .DontShowCancelButton()
+            .Show();
+        co_await retried;
     }
     const Ptr<UserRegisterResponse> response = answer->GetValue();
     GameManager::I()->SetupUserData(response->UserDataSet, response->ServerTime, response->BootMasterDataSet);

@@ -67,6 +67,8 @@ private:
     bool ShowAnalysisConfirmDialog(const Value& parameter);
     bool ShowForbiddenPlayingDialog();
 
+    /// When the saved account could not be read, offers the transfer code before a new registration.
+    void TellOfUnreadableAccount();
     Routine RecheckRefusedMinor();
     /// Registers the new player with the answers of the consent form.
     Routine InitializeAccount(Ptr<StartupSequenceData> data);

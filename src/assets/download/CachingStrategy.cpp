@@ -2,6 +2,7 @@
 
 #include "engine/core/storage/Files.h"
 #include <fstream>
+#include <sstream>
 
 namespace Nivora::FileDownload {
 
@@ -32,17 +33,12 @@ bool CachingStrategy::CheckExists(const fs::path& fullPath, const std::string&) 
 }
 
 void CachingStrategy::WriteFile(const fs::path& path, const std::string& version, ByteView bytes) const {
-    const fs::path temporary = path.string() + "___tmp";
-    std::ofstream writer(temporary, std::ios::binary | std::ios::trunc);
-    WriteHeader(writer, version);
-    writer << AsText(bytes);
-    writer.close();
-    if (!writer) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw IoException("Cannot write " + temporary.string());
-    }
-    fs::rename(temporary, path);
+    // Atomically, so that a full disk leaves no partial file behind to keep it full.
+    std::ostringstream header;
+    WriteHeader(header, version);
+    std::string contents = std::move(header).str();
+    contents += AsText(bytes);
+    Files::WriteAtomically(path, contents);
 }
 
 fs::path DefaultCachingStrategy::GetFullPath(const std::string& relativeFilePath, const std::string&) const {

@@ -67,8 +67,8 @@ void DeleteAll() {
     Save();
 }
 
-void Save() {
-    Preferences::Save();
+bool Save() {
+    return Preferences::Save();
 }
 
 } // namespace Velk::CryptoPrefs

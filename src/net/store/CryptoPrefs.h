@@ -19,6 +19,7 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 /// Deletes every preference, and saves.
 void DeleteAll();
-void Save();
+/// False when the preferences could not be written; they stay to be saved by the next Save.
+bool Save();
 
 } // namespace Velk::CryptoPrefs

@@ -108,7 +108,7 @@ void SaveData::StartOver() {
     Preferences::DeleteAll();
 }
 
-void SaveData::Save() {
+bool SaveData::Save() {
     for (const auto& [storedKey, value] : saveDataInt) {
         CryptoPrefs::SetInt(storedKey, value);
     }
@@ -118,7 +118,7 @@ void SaveData::Save() {
     for (const auto& [storedKey, value] : saveDataString) {
         CryptoPrefs::SetString(storedKey, value);
     }
-    CryptoPrefs::Save();
+    return CryptoPrefs::Save();
 }
 
 std::string SaveData::KeyToKeystring(Key key, std::string_view subKey) {

@@ -65,7 +65,8 @@ public:
     /// Like DeleteAll, but the disk keeps its state until the next Save replaces it in one step.
     static void StartOver();
 
-    static void Save();
+    /// False when it could not be written, as on a full disk; the values stay cached for the next Save.
+    static bool Save();
 
     static std::string KeyToKeystring(Key key, std::string_view subKey = {});
 

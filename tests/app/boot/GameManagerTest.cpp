@@ -85,9 +85,10 @@ TEST_P(GameManagerBackToTitleTest, SaysItsDefaultMessageInThePlayersLanguage) {
     EXPECT_TRUE(FindUIText(message));
 }
 
-INSTANTIATE_TEST_SUITE_P(, GameManagerBackToTitleTest,
-                         ::testing::Values(std::pair{Language::English, std::string_view("Returning to the title screen.")},
-                                           std::pair{Language::Japanese, std::string_view("タイトル画面に戻ります。")}));
+INSTANTIATE_TEST_SUITE_P(
+    , GameManagerBackToTitleTest,
+    ::testing::Values(std::pair{Language::English, std::string_view("Returning to the title screen.")},
+                      std::pair{Language::Japanese, std::string_view("タイトル画面に戻ります。")}));
 
 } // namespace
 } // namespace Velk

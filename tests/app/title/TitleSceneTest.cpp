@@ -11,11 +11,16 @@
 #include "devserver/Json.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Files.h"
+#include "engine/core/storage/Preferences.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ingame/quests/PrologueController.h"
 #include "net/session/NetworkShell.h"
+#include "net/store/CryptoPrefs.h"
 #include "net/store/SaveData.h"
 #include "outgame/account/age/AgeConfirm.h"
 #include "outgame/account/consent/ConsentDocumentDialogScenes.h"
@@ -26,6 +31,7 @@
 #include "presentation/effects/EffectManager.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -183,6 +189,31 @@ TEST_P(TitleSceneTest, AJapanesePlayerAgreesToBothDocumentsAndIsRegisteredOnce) 
     EXPECT_TRUE(registrations[0].value("canTrackAd", false));
     EXPECT_TRUE(registrations[0].value("canUseIp", false));
     EXPECT_EQ(m_Finished, 1);
+}
+
+TEST_P(TitleSceneTest, ARegistrationWhoseTokensCannotBeSavedWaitsForSpaceAndKeepsTheAccount) {
+    OpenTitleForNewPlayer();
+    ChooseCountry("Jp");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    AgreeToDocument(FORM_JP, "Terms", TERMS);
+    AgreeToDocument(FORM_JP, "PrivacyPolicy", POLICY);
+    ExpectError("No space left on device");
+    Files::FillDiskFromWrite(1, Directories::Data());
+    Press(FORM_JP + "/Buttons/Submit");
+    const std::string noSpace = TextHolder::ErrorTxt(TextIdError::AccountSaveNoSpace);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return static_cast<bool>(FindUIText(noSpace)); }));
+    Screenshot("account-no-space");
+    RunSeconds(5);
+    EXPECT_EQ(m_Finished, 0) << "play began with the account unsaved";
+    EXPECT_EQ(Registrations().size(), 1u);
+
+    Files::FreeDisk();
+    Press("Alert(Clone)/Dialog/Frame/Buttons/Submit");
+    ASSERT_TRUE(RunUntilInRealTime([this] { return m_Finished > 0; }));
+    EXPECT_EQ(Registrations().size(), 1u);
+    Preferences::Reload();
+    EXPECT_FALSE(CryptoPrefs::GetString(SaveData::KeyToKeystring(SaveData::Key::AuthToken), "").empty());
+    EXPECT_FALSE(CryptoPrefs::GetString(SaveData::KeyToKeystring(SaveData::Key::UserToken), "").empty());
 }
 
 TEST_P(TitleSceneTest, TheMenuOpensTheAccountMenuOverTheTitle) {

@@ -6,6 +6,7 @@
 #include "support/engine/ExpectedErrors.h"
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace Engine {
@@ -71,6 +72,88 @@ TEST(Preferences, DamagedFilesAreSetAsideAndReported) {
     }
     EXPECT_EQ(Files::ReadText(Preferences::FilePath().string() + ".damaged"), "{\"token\": \"abc");
     EXPECT_EQ(Files::ReadText(Preferences::FilePath().string() + ".damaged-2"), "[]");
+}
+
+/// Saves the value as the only one, and then another, so that the first is the previous version.
+void SaveTwice(int first, int second) {
+    Preferences::SetInt("token", first);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("token", second);
+    ASSERT_TRUE(Preferences::Save());
+}
+
+TEST(Preferences, ADamagedFileFallsBackToThePreviousVersion) {
+    struct Case {
+        const char* name;
+        bool damageCurrent;
+        bool damagePrevious;
+        int token; // 0 for none
+        Preferences::Found found;
+    };
+    for (const Case& each : {Case{"neither damaged", false, false, 2, Preferences::Found::Good},
+                             Case{"the previous damaged", false, true, 2, Preferences::Found::Good},
+                             Case{"the current damaged", true, false, 1, Preferences::Found::PreviousOnly},
+                             Case{"both damaged", true, true, 0, Preferences::Found::Damaged}}) {
+        SaveTwice(1, 2);
+        if (each.damageCurrent) {
+            Testing::ExpectError("set aside as " + Preferences::FilePath().string() + ".damaged");
+            Files::WriteAtomically(Preferences::FilePath(), "{\"tok");
+        }
+        if (each.damagePrevious)
+            Files::WriteAtomically(Preferences::PreviousFilePath(), std::string(5, '\0'));
+        if (each.damageCurrent && each.damagePrevious)
+            Testing::ExpectError("set aside as " + Preferences::PreviousFilePath().string() + ".damaged");
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::HowFound(), each.found) << each.name;
+        EXPECT_EQ(Preferences::GetInt("token"), each.token) << each.name;
+        Preferences::DeleteAll();
+        ASSERT_TRUE(Preferences::Save());
+        std::filesystem::remove_all(Directories::Data());
+        Preferences::Reload();
+    }
+}
+
+TEST(Preferences, ASaveKeepsTheLastGoodContentsAsThePreviousVersion) {
+    SaveTwice(1, 2);
+    Preferences::Reload();
+    Preferences::SetInt("token", 3);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_NE(Files::ReadText(Preferences::PreviousFilePath()).find("2"), std::string::npos);
+    EXPECT_NE(Files::ReadText(Preferences::FilePath()).find("3"), std::string::npos);
+}
+
+TEST(Preferences, AFolderThatCannotBeReadIsNeverWrittenOver) {
+    const std::filesystem::path folder = Directories::Data();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    Testing::ExpectError("cannot be read, and will not be written");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::HowFound(), Preferences::Found::Unreadable);
+    Preferences::SetInt("token", 1);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Files::ReadText(folder), "not a folder");
+    Preferences::DeleteAll();
+    std::filesystem::remove(folder);
+    Preferences::Reload();
+}
+
+TEST(Files, AFilledDiskRefusesWritesFromTheNthOnUntilFreed) {
+    const std::filesystem::path file = Directories::Data() / "n.txt";
+    Files::FillDiskFromWrite(2, Directories::Data());
+    EXPECT_NO_THROW(Files::WriteAtomically(file, "first"));
+    for (int i = 0; i < 2; ++i) {
+        try {
+            Files::WriteAtomically(file, "second");
+            ADD_FAILURE() << "a full disk took a write";
+        } catch (const IoException& error) {
+            EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Files::ReadText(file), "first");
+    EXPECT_THAT(Files::List(Directories::Data()), ElementsAre("n.txt"));
+    Files::FreeDisk();
+    Files::WriteAtomically(file, "third");
+    EXPECT_EQ(Files::ReadText(file), "third");
 }
 
 TEST(Settings, AreReadBySectionAndNeverQuotedInErrors) {

@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/storage/Files.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ranges>
 #include <regex>
@@ -797,6 +799,86 @@ void RestartStep(Host& host, const Step& step) {
         Fail("\"" + step.words[1] + "\" where \"fresh\" would go");
 }
 
+void ClientStep(Host& host, const Step& step) {
+    if (step.words[1] != "stop")
+        Fail("\"" + step.words[1] + "\" where \"stop\" would go");
+    host.StopClient();
+}
+
+// Damage to the client's data between its starts.
+
+using DamageAction = void (*)(const std::filesystem::path&);
+
+/// Every byte of a file, or of each file in a folder, changed by the action.
+void ChangeBytes(const std::filesystem::path& path, void (*change)(std::string&)) {
+    const auto changeFile = [change](const std::filesystem::path& file) {
+        std::string bytes = Engine::Files::ReadText(file);
+        change(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    if (!std::filesystem::is_directory(path))
+        return changeFile(path);
+    for (const std::string& file : Engine::Files::List(path))
+        changeFile(path / file);
+}
+
+const std::map<std::string, DamageAction, std::less<>>& DamageActions() {
+    static const std::map<std::string, DamageAction, std::less<>> actions = {
+        {"truncate",
+         [](const std::filesystem::path& path) {
+             ChangeBytes(path, [](std::string& bytes) { bytes.resize(bytes.size() / 2); });
+         }},
+        {"flip",
+         [](const std::filesystem::path& path) {
+             ChangeBytes(path, [](std::string& bytes) {
+                 for (std::size_t at = 0; at < bytes.size(); at += 7)
+                     bytes[at] = static_cast<char>(~bytes[at]);
+             });
+         }},
+        {"zero",
+         [](const std::filesystem::path& path) {
+             ChangeBytes(path, [](std::string& bytes) { std::ranges::fill(bytes, '\0'); });
+         }},
+        {"remove", [](const std::filesystem::path& path) { std::filesystem::remove_all(path); }},
+        // The superuser reads it all the same.
+        {"unreadable",
+         [](const std::filesystem::path& path) { std::filesystem::permissions(path, std::filesystem::perms::none); }},
+        {"folder",
+         [](const std::filesystem::path& path) {
+             std::filesystem::remove_all(path);
+             std::filesystem::create_directories(path);
+         }},
+    };
+    return actions;
+}
+
+/// "damage PATH HOW": a file or folder of the data directory, "." for the folder itself, while no client runs.
+void DamageStep(Host& host, const Step& step) {
+    const std::string& relative = step.words[1];
+    if (relative != "." && !Engine::Files::IsSafeRelativePath(relative))
+        Fail("\"" + relative + "\" is no path inside the data directory");
+    const std::filesystem::path path = relative == "." ? host.DataDirectory() : host.DataDirectory() / relative;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
+        throw JourneyError(path.string() + " is not there to damage");
+    const auto action = DamageActions().find(step.words[2]);
+    if (action == DamageActions().end())
+        Fail("one can truncate, flip, zero, remove, make unreadable or put a folder in place of it");
+    action->second(path);
+}
+
+/// "disk full from write N", "disk free": the client's writes to its files, counted from now.
+void DiskStep(Host& host, const Step& step) {
+    if (step.words[1] == "free" && step.Count() == 2)
+        return Engine::Files::FreeDisk();
+    if (step.words[1] != "full" || step.Count() != 5 || step.words[2] != "from" || step.words[3] != "write")
+        Fail("write it as: disk full from write N | disk free");
+    std::size_t nth = 0;
+    const std::string& word = step.words[4];
+    if (std::from_chars(word.data(), word.data() + word.size(), nth).ec != std::errc() || nth < 1)
+        Fail("\"" + word + "\" is no write's number, counting from 1");
+    Engine::Files::FillDiskFromWrite(nth, host.DataDirectory());
+}
+
 /// Each request came after the one before it, since the client last started; others may come between.
 void ExpectOrder(Host& host, const Step& step) {
     const std::vector<DevServer::Request> requests = host.Requests("");
@@ -861,6 +943,8 @@ void MeasureStep(Host& host, const Step& step) {
     Host::Measure measure = MeasureNow();
     std::printf("measure %s: %s\n", name.c_str(), Figures(measure).c_str());
     std::fflush(stdout);
+    if (Engine::ObjectCensus::IsStarted())
+        PrintHeapProfile();
     host.KeepMeasure(name, std::move(measure));
 }
 
@@ -921,6 +1005,9 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"fail", &FailStep},
         {"server", &ServerStep},
         {"restart", &RestartStep},
+        {"client", &ClientStep},
+        {"damage", &DamageStep},
+        {"disk", &DiskStep},
         // A word $NAME in a later step stands for what it keeps.
         {"remember", &RememberStep},
         {"shot", &ShotStep},
@@ -974,7 +1061,8 @@ void RunStep(Host& host, const Step& step) {
 }
 
 bool NeedsClient(const Step& step) {
-    static const std::set<std::string, std::less<>> preparations = {"language", "window", "pointer", "fail", "server"};
+    static const std::set<std::string, std::less<>> preparations = {"language", "window", "pointer", "fail",
+                                                                    "server",   "client", "damage",  "disk"};
     if (step.Verb() == "expect")
         return step.Count() > 1 && step.words[1] != "error" && step.words[1] != "warning";
     return !preparations.contains(step.Verb());

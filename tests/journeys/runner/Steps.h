@@ -25,6 +25,10 @@ public:
     virtual void Restart() = 0;
     /// Ends the client and starts it again on an empty data directory, as on a new device.
     virtual void RestartFresh() = 0;
+    /// Ends the client; the next step that needs one starts it again on the same data directory.
+    virtual void StopClient() = 0;
+    /// The data directory of the client that runs, or of the one that starts next.
+    virtual std::filesystem::path DataDirectory() const = 0;
     /// For the next start, a two-letter code such as "ja".
     virtual void SetLanguage(std::string code) = 0;
     /// Resizes the window in pixels: the running client's at once, and the one of every later start.

@@ -1,5 +1,5 @@
-// velk-journey FILE [--shots DIR] [--census]: plays a journey through the whole client, off screen, on virtual time, against a
-// development server of its own and a fresh data directory.
+// velk-journey FILE [--shots DIR] [--census]: plays a journey through the whole client, off screen, on virtual time,
+// against a development server of its own and a fresh data directory.
 
 #include "app/shell/ClientApp.h"
 #include "engine/core/Clock.h"
@@ -44,6 +44,12 @@ public:
         Stop();
         m_Device += 1;
         Start();
+    }
+
+    void StopClient() override { Stop(); }
+
+    std::filesystem::path DataDirectory() const override {
+        return m_Server.Directory() / ("client-" + std::to_string(m_Device));
     }
 
     void EnsureStarted() {
@@ -97,7 +103,7 @@ private:
         CountRequestsFromNow();
         m_Client.emplace(Velk::ClientOptions{
             .config = m_Settings,
-            .dataDir = m_Server.Directory() / ("client-" + std::to_string(m_Device)),
+            .dataDir = DataDirectory(),
             .width = m_WindowSize.width,
             .height = m_WindowSize.height,
             .headless = true,

@@ -2,6 +2,7 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
 #else
 #include <malloc.h>
 #endif
@@ -14,6 +15,19 @@ std::size_t AllocatedBytes() {
 #else
     const struct mallinfo2 counts = mallinfo2();
     return counts.uordblks + counts.hblkhd;
+#endif
+}
+
+/// The share of the allocated bytes that a heap profile covers, in percent, and the most stacks that it names.
+constexpr std::size_t HEAP_PROFILE_PERCENT = 100;
+constexpr std::size_t HEAP_PROFILE_STACKS = 400;
+
+bool PrintHeapProfile() {
+#if __has_feature(address_sanitizer)
+    __sanitizer_print_memory_profile(HEAP_PROFILE_PERCENT, HEAP_PROFILE_STACKS);
+    return true;
+#else
+    return false;
 #endif
 }
 

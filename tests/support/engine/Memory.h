@@ -9,4 +9,8 @@ namespace Testing {
 /// use, as the memory that it holds back after a free would hide a leak in the resident size.
 std::size_t AllocatedBytes();
 
+/// Writes to the standard error what is allocated now, by the call stacks that allocated the most, the largest first:
+/// comparing two such profiles shows where memory grows. Only under the address sanitizer; false without it.
+bool PrintHeapProfile();
+
 } // namespace Testing

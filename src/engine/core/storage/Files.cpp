@@ -1,10 +1,13 @@
 #include "engine/core/storage/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/strings/Strings.h"
 
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
 #include <unistd.h>
 
 namespace Engine::Files {
@@ -17,6 +20,17 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
 [[noreturn]] void Fail(const char* action, const fs::path& path, int error = errno) {
     throw IoException(std::string("Cannot ") + action + " " + path.string() + ": " +
                       std::generic_category().message(error));
+}
+
+/// A disk that a test has filled: the writes into its folder that may still succeed; none for a free disk.
+std::mutex fullDiskGuard;
+std::optional<std::size_t> writesBeforeFullDisk;
+fs::path fullDiskFolder;
+const ProcessReset reset([] { FreeDisk(); }, ResetPhase::Services);
+
+bool IsInside(const fs::path& file, const fs::path& folder) {
+    const fs::path relative = fs::absolute(file).lexically_normal().lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 bool WriteAndSync(int descriptor, ByteView contents) {
@@ -75,8 +89,10 @@ void WriteAtomically(const fs::path& path, ByteView contents) {
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         Fail("create", path);
-    const bool isWritten = WriteAndSync(descriptor, contents) && std::rename(temporary.c_str(), path.c_str()) == 0;
-    const int error = errno;
+    const bool hasSpace = HasSpaceToWrite(path);
+    const bool isWritten =
+        hasSpace && WriteAndSync(descriptor, contents) && std::rename(temporary.c_str(), path.c_str()) == 0;
+    const int error = hasSpace ? errno : ENOSPC;
     close(descriptor);
     if (!isWritten) {
         unlink(temporary.c_str());
@@ -104,6 +120,27 @@ std::vector<std::string> List(const fs::path& folder) {
     }
     std::ranges::sort(paths);
     return paths;
+}
+
+void FillDiskFromWrite(std::size_t nth, const fs::path& folder) {
+    const std::scoped_lock lock(fullDiskGuard);
+    writesBeforeFullDisk = nth > 0 ? nth - 1 : 0;
+    fullDiskFolder = fs::absolute(folder).lexically_normal();
+}
+
+void FreeDisk() {
+    const std::scoped_lock lock(fullDiskGuard);
+    writesBeforeFullDisk.reset();
+}
+
+bool HasSpaceToWrite(const fs::path& file) {
+    const std::scoped_lock lock(fullDiskGuard);
+    if (!writesBeforeFullDisk || !IsInside(file, fullDiskFolder))
+        return true;
+    if (*writesBeforeFullDisk == 0)
+        return false;
+    --*writesBeforeFullDisk;
+    return true;
 }
 
 bool IsSafeRelativePath(std::string_view path) {

@@ -23,4 +23,13 @@ std::vector<std::string> List(const std::filesystem::path& folder);
 /// Whether joining it to a folder names something inside that folder: relative, with no empty, "." or ".." step.
 bool IsSafeRelativePath(std::string_view path);
 
+/// For tests: from the `nth` write into the folder on (1 is the next), WriteAtomically fails as on a full disk, with
+/// "No space left on device", until FreeDisk; writes elsewhere are not counted. The disk is free again after a reset
+/// of the process.
+void FillDiskFromWrite(std::size_t nth, const std::filesystem::path& folder);
+void FreeDisk();
+/// Counts a write into the file against a disk that a test has filled, for writers other than WriteAtomically:
+/// false when it is full.
+bool HasSpaceToWrite(const std::filesystem::path& file);
+
 } // namespace Engine::Files

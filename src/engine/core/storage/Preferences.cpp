@@ -1,5 +1,6 @@
 #include "engine/core/storage/Preferences.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Json.h"
@@ -12,6 +13,9 @@ namespace {
 
 std::optional<Json> values;
 bool isChanged = false;
+Found found = Found::Good;
+/// What the file last held that could be read, to be kept as the previous version at the next save.
+std::optional<std::string> lastGood;
 
 const ProcessReset reset([] {
     Save();
@@ -26,14 +30,58 @@ void SetAside(const std::filesystem::path& path) {
     EngineLog::Error("The preferences are damaged and were set aside as " + aside.string());
 }
 
-Json ReadFile() {
-    const std::filesystem::path path = FilePath();
-    if (Files::Exists(path)) {
-        if (std::optional<Json> stored = Json::TryParse(Files::ReadText(path)); stored && stored->IsObject())
-            return std::move(*stored);
-        SetAside(path);
+/// Whether something is stored at the path; throws IoException when that cannot be told, or it cannot be read.
+bool IsStored(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw IoException("Cannot open " + path.string() + ": " + error.message());
+    return std::filesystem::exists(status);
+}
+
+/// The stored members, or none when the file is damaged; throws IoException when it cannot be read.
+std::optional<Json> ReadMembers(const std::filesystem::path& path, std::string& text) {
+    if (std::filesystem::is_directory(path))
+        return std::nullopt;
+    text = Files::ReadText(path);
+    if (std::optional<Json> stored = Json::TryParse(text); stored && stored->IsObject())
+        return stored;
+    return std::nullopt;
+}
+
+/// The file's members; or, with the file set aside, its previous version's.
+Json ReadStored() {
+    std::string text;
+    if (!IsStored(FilePath()))
+        return Json::Members();
+    if (std::optional<Json> stored = ReadMembers(FilePath(), text)) {
+        lastGood = std::move(text);
+        return std::move(*stored);
     }
+    SetAside(FilePath());
+    if (IsStored(PreviousFilePath())) {
+        if (std::optional<Json> previous = ReadMembers(PreviousFilePath(), text)) {
+            EngineLog::Warning("The preferences were read from their previous version, " + PreviousFilePath().string());
+            found = Found::PreviousOnly;
+            lastGood = std::move(text);
+            return std::move(*previous);
+        }
+        SetAside(PreviousFilePath());
+    }
+    found = Found::Damaged;
     return Json::Members();
+}
+
+Json ReadFile() {
+    found = Found::Good;
+    lastGood.reset();
+    try {
+        return ReadStored();
+    } catch (const std::exception& error) {
+        EngineLog::Error(std::string("The preferences cannot be read, and will not be written: ") + error.what());
+        found = Found::Unreadable;
+        return Json::Members();
+    }
 }
 
 Json& Values() {
@@ -88,9 +136,21 @@ void DeleteAll() {
     isChanged = true;
 }
 
+namespace {
+
+/// Keeps the last good contents as the previous version, then writes the new ones in the file's place.
+void Write(const std::string& text) {
+    if (lastGood && *lastGood != text)
+        Files::WriteAtomically(PreviousFilePath(), *lastGood);
+    Files::WriteAtomically(FilePath(), text);
+    lastGood = text;
+}
+
+} // namespace
+
 bool Save() {
-    if (isChanged)
-        isChanged = !RunLogged(nullptr, [] { Files::WriteAtomically(FilePath(), Values().ToIndentedString()); });
+    if (isChanged && HowFound() != Found::Unreadable)
+        isChanged = !RunLogged(nullptr, [] { Write(Values().ToIndentedString()); });
     return !isChanged;
 }
 
@@ -101,6 +161,15 @@ void Reload() {
 
 std::filesystem::path FilePath() {
     return Directories::Data() / "preferences.json";
+}
+
+std::filesystem::path PreviousFilePath() {
+    return Directories::Data() / "preferences.previous.json";
+}
+
+Found HowFound() {
+    Values();
+    return found;
 }
 
 } // namespace Engine::Preferences

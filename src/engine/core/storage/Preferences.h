@@ -5,8 +5,18 @@
 #include <string_view>
 
 /// Small values that last between runs, in one file of the data directory. Main thread only.
-/// A damaged file is reported and set aside, and the store starts empty.
+/// Each save first keeps the last good contents as the previous version beside the file. A damaged file is reported
+/// and set aside, and the store falls back to the previous version, or else starts empty. A file or folder that
+/// cannot be read is never written over.
 namespace Engine::Preferences {
+
+/// How the file was found when it was read.
+enum class Found {
+    Good,         ///< read, or nothing was stored yet
+    PreviousOnly, ///< the file was damaged and set aside, and the previous version was read in its place
+    Damaged,      ///< the file and its previous version were both damaged, set aside, and the store started empty
+    Unreadable,   ///< it or its folder cannot be read, as without the right to; the store is empty and never saved
+};
 
 bool HasKey(std::string_view key);
 /// The fallback stands in for a value that is missing or of another kind.
@@ -26,5 +36,9 @@ bool Save();
 /// Drops unsaved changes and reads the file again, as a new run would.
 void Reload();
 std::filesystem::path FilePath();
+/// Where the previous good contents are kept.
+std::filesystem::path PreviousFilePath();
+/// Reads the file if that has not been done.
+Found HowFound();
 
 } // namespace Engine::Preferences
