@@ -70,7 +70,7 @@ Routine UILoadingTips::ShowRoutine(Action<> completeTransition) {
 
 void UILoadingTips::AddDefaultTips(std::vector<Ptr<TipsData>> tips) {
     MathUtility::Shuffle(tips);
-    m_TipsData.insert(m_TipsData.end(), tips.begin(), tips.end());
+    AppendNewTips(std::move(tips));
     m_Canvas->SetEnabled(true);
     ShowNextContent();
 }
@@ -90,7 +90,21 @@ Routine UILoadingTips::RequestServerTips() {
 
 void UILoadingTips::ReplaceUnshownTips(std::vector<Ptr<TipsData>> tips) {
     std::erase_if(m_TipsData, [](const Ptr<TipsData>& tip) { return !tip->IsShown; });
-    m_TipsData.insert(m_TipsData.end(), tips.begin(), tips.end());
+    AppendNewTips(std::move(tips));
+}
+
+void UILoadingTips::AppendNewTips(std::vector<Ptr<TipsData>> tips) {
+    // The rotation is kept from show to show, and each show prepares the same tips again: one that the rotation holds
+    // already stays where it is, so that the list and its pictures do not grow with every loading.
+    const auto isListed = [this](const Ptr<TipsData>& tip) {
+        return std::ranges::any_of(m_TipsData, [&](const Ptr<TipsData>& listed) {
+            return listed->Title == tip->Title && listed->Message == tip->Message;
+        });
+    };
+    for (Ptr<TipsData>& tip : tips) {
+        if (!isListed(tip))
+            m_TipsData.push_back(std::move(tip));
+    }
 }
 
 Routine UILoadingTips::PrepareTips(std::vector<Ptr<TipModel>> records, Action<std::vector<Ptr<TipsData>>> ready) {

@@ -62,6 +62,7 @@ private:
     static Routine PrepareTips(std::vector<Ptr<TipModel>> records, Action<std::vector<Ptr<TipsData>>> ready);
     void AddDefaultTips(std::vector<Ptr<TipsData>> tips);
     void ReplaceUnshownTips(std::vector<Ptr<TipsData>> tips);
+    void AppendNewTips(std::vector<Ptr<TipsData>> tips);
     void ShowNextContent();
     void SetRunning();
     void Clear();

@@ -8,6 +8,8 @@
 #include "app/text/TextHolder.h"
 #include "app/title/TitleScene.h"
 #include "data/registry/Database.h"
+#include "engine/core/storage/Directories.h"
+#include "engine/core/storage/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
@@ -23,6 +25,7 @@
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace Velk {
@@ -240,6 +243,25 @@ TEST_F(BootSequence, TheDefaultLanguageIsChosenOnlyWhenNoneIsSaved) {
     ASSERT_TRUE(RunUntilInRealTime([&] { return IsBooted() && TextHolder::IsValid(); }));
     EXPECT_EQ(SaveData::GetInt(SaveData::Key::Language, {}, -1), 1);
     EXPECT_EQ(TextHolder::CurrentLanguage(), Language::English);
+}
+
+TEST_F(BootSequence, ADataFolderThatCannotBeReadIsNamedInTheSystemsLanguageAndOffersOnlyQuit) {
+    const std::filesystem::path folder = Directories::Data();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    ExpectError("The preferences cannot be read");
+    Platform::OverrideSystemLanguage("ja");
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return static_cast<bool>(FindUIText(folder.string())); }));
+    EXPECT_TRUE(FindUIText("ゲームのデータフォルダーを読み込めません。"));
+    RunSeconds(2);
+    EXPECT_TRUE(m_Server.Requests("/api/boot/asset-bundle").empty()) << "the boot went on";
+    EXPECT_EQ(World::FindComponents<UIAlert>().size(), 1u);
+    Tap(FindUI("Buttons/Submit"));
+    RunFrames(2);
+    EXPECT_TRUE(World::IsQuitRequested());
+    EXPECT_EQ(Files::ReadText(folder), "not a folder");
+    std::filesystem::remove(folder);
 }
 
 TEST_F(BootSequence, TheEmptySceneRebootsOnceIntoANewBoot) {

@@ -110,10 +110,17 @@ TEST_F(LoadingTest, AQuickHideWaitsForTheWholeShowAndItsKeepTimes) {
     EXPECT_EQ(tips->GetState(), State::Init);
     EXPECT_FALSE(tips->IsShowing());
 
-    // The next show goes on with the rotation.
-    Show();
-    ASSERT_TRUE(RunUntil([&] { return shown; }));
-    EXPECT_EQ(TitlesOf(tips->Tips()), (std::vector<std::string>{"Mounts", "Mounts"}));
+    // The next shows go on with the rotation, which holds each tip once however often it is prepared again.
+    const Ptr<UILoadingTips::TipsData> kept = tips->Tips().front();
+    for (int again = 0; again < 3; ++again) {
+        Show();
+        ASSERT_TRUE(RunUntil([&] { return shown; }));
+        hidden = false;
+        UIManager::I()->HideLoading([&] { hidden = true; });
+        ASSERT_TRUE(RunUntil([&] { return hidden; }));
+    }
+    EXPECT_EQ(TitlesOf(tips->Tips()), (std::vector<std::string>{"Mounts"}));
+    EXPECT_EQ(tips->Tips().front(), kept);
 }
 
 TEST_F(LoadingTest, AShowDuringAShowAndAHideOfNothingCompleteAtOnce) {
