@@ -10,6 +10,15 @@ public:
     /// Opens the room's doors and marks its area open.
     void OpenRoom() { VELK_PENDING("DungeonAnnihilationGimmickObject::OpenRoom"); }
 
+    /// An enemy of the room was defeated.
+    Action<> onDeadEnemy;
+    /// Raised once, when the room is cleared.
+    Action<> onAnnihilate;
+    /// The boss defeat performance of a boss room has ended.
+    Action<> onFinishBossDefeatPerformance;
+    /// The room's clear waits for its boss defeat performance.
+    bool IsShowBossDefeatPerformance = false;
+
 private:
     VELK_REFLECT(DungeonAnnihilationGimmickObject);
 };

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "data/stages/StageEnums.h"
 #include "ingame/challenge/DungeonGimmickRemainingCountData.h"
 
 namespace Velk {
+
+class DungeonAnnihilationGimmickObject;
+class DungeonChallengeMissionProccessor;
+class DungeonPartArea;
+struct QuestEventTimer;
 
 /// What a running mission or room has left, shared by its writers and the HUD that draws it. A writer marks a change;
 /// the HUD marks it read once it has redrawn.
@@ -15,9 +21,20 @@ public:
     void Referred() { IsChanged = false; }
 };
 
-/// The read-only view of a running mission or annihilation room that the mission HUD draws.
+/// The read-only view of a running challenge mission or annihilation room that the mission HUD draws.
 class DungeonChallengeMissionViewer : public Object {
 public:
+    static constexpr const char* NO_TITLE = "目的なし（表示内容工事中）";
+
+    /// An empty view that the caller fills.
+    DungeonChallengeMissionViewer() = default;
+    /// Follows the mission until it completes.
+    DungeonChallengeMissionViewer(const Ptr<DungeonChallengeMissionProccessor>& processor, int32_t partAreaId);
+    /// Follows the room until it is cleared, counting its enemies left.
+    DungeonChallengeMissionViewer(std::string title, const Handle<DungeonAnnihilationGimmickObject>& room,
+                                  const Ptr<DungeonPartArea>& partArea);
+    ~DungeonChallengeMissionViewer() override;
+
     std::string Title;
     Ptr<DungeonChallengeMissionProgress> ProgressInfo = Make<DungeonChallengeMissionProgress>();
     int32_t PartAreaId = 0;
@@ -30,7 +47,27 @@ public:
     void OnStart() { IsInCountdown = false; }
     void OnSucceed() { IsSucceed = true; }
     void OnFailed() { IsSucceed = false; }
-    void OnComplete() { IsCompleted = true; }
+    void OnComplete();
+
+    /// What is left of the count-down; 0 without one.
+    float CountdownTime() const;
+    /// These four need a mission: an annihilation room has none.
+    float RemainingTime() const;
+    float Timelimit() const;
+    bool HasTime() const;
+    ChallengeMissionDifficulty Difficulty() const;
+    /// The mission's difficulty, or C without a mission.
+    bool TryGetDifficulty(ChallengeMissionDifficulty& difficulty) const;
+
+private:
+    void OnDeadEnemy();
+    void OnAnnihilate();
+    void OnFinishBossDefeatPerformance();
+
+    Ptr<DungeonChallengeMissionProccessor> m_Processor;
+    Ptr<QuestEventTimer> m_CountdownTimer;
+    Handle<DungeonAnnihilationGimmickObject> m_Room;
+    Ptr<DungeonPartArea> m_PartArea;
 };
 
 } // namespace Velk

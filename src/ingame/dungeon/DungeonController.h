@@ -18,6 +18,8 @@ class MapStartPoint;
 
 class DungeonGenerateInfoData;
 class DungeonPartArea;
+class DungeonChallengeMissionProccessor;
+class Character;
 class GimmickSetting;
 struct GimmickModel;
 
@@ -30,6 +32,13 @@ public:
     void ReadyObservingDungeon() { VELK_PENDING("DungeonController::ReadyObservingDungeon"); }
     void StartObservingDungeon() { VELK_PENDING("DungeonController::StartObservingDungeon"); }
     void EndObservingDungeon() { VELK_PENDING("DungeonController::EndObservingDungeon"); }
+    /// The floor's last step is done.
+    bool IsClear() const {
+        VELK_PENDING("DungeonController::IsClear");
+        return false;
+    }
+    /// A character took part in a challenge mission of the floor.
+    Action<Ptr<DungeonChallengeMissionProccessor>, Handle<Character>> onJoinChallengeMission;
     /// The dungeon was given up.
     bool IsRetire() const {
         VELK_PENDING("DungeonController::IsRetire");
