@@ -5,27 +5,51 @@
 
 // The events of the in-quest tutorial drills.
 
+namespace Engine {
+class Collider;
+}
+
+namespace Nivora {
+class LockHandle;
+}
+
 namespace Velk {
 
-/// Shows a tutorial dialog when the player enters its volume.
+/// Shows a tutorial dialog when the player enters its volume; the input stays locked until it closes.
 class ShowTutorialQuestEvent final : public QuestEventOf<ShowTutorialQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("ShowTutorialQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override { RemoveCollider(); }
+
+private:
+    void OnTutorialStart(const Handle<Collider>& other);
+    void OnTutorialEnd();
+    void RemoveCollider();
+
+    Handle<AttackCollider> m_TutorialCollider;
+    bool m_IsSphereCollision = false;
+    Ptr<Nivora::LockHandle> m_InputLock;
 };
 
-/// Shows a tutorial dialog at once.
+/// Shows a tutorial dialog as soon as one may show; the move lesson is left to its drill.
 class ShowTutorialStartQuestEvent final : public QuestEventOf<ShowTutorialStartQuestEventParamModel> {
 public:
+    static constexpr const char* MOVE_TUTORIAL = "move";
+
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("ShowTutorialStartQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override { std::exchange(m_Coroutine, nullptr).Stop(); }
 
     /// Waits until a dialog may show, shows the tutorial dialog of that name, and tells `onShow`; `onEnd` when it
     /// has been closed.
-    static Routine ShowTutorialDialog(std::string /*dialogName*/, Action<> /*onEnd*/, Action<> /*onShow*/) {
-        VELK_PENDING("ShowTutorialStartQuestEvent::ShowTutorialDialog");
-        return {};
-    }
+    static Routine ShowTutorialDialog(std::string dialogName, Action<> onEnd, Action<> onShow);
+
+private:
+    void OnTutorialEnd();
+
+    RoutineHandle m_Coroutine;
+    Ptr<Nivora::LockHandle> m_InputLock;
 };
 
 /// Runs an in-quest tutorial drill.

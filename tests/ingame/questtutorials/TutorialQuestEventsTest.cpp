@@ -1,0 +1,78 @@
+#include "ingame/questtutorials/TutorialQuestEvents.h"
+
+#include "combat/attack/AttackCollider.h"
+#include "combat/attack/AttackCollision.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/questevents/QuestEventManager.h"
+#include "ingame/quests/QuestManager.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A floor of one active event of that type and parameter, on a map in play, in a quest cleared or not.
+struct TutorialEventTest : testing::Test {
+    TutorialEventTest() {
+        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(
+            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        SceneObject::Create("Attacks")->AddComponent<AttackColliderCache>();
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
+    }
+
+    void Play(int type, const std::string& param, bool cleared) {
+        std::string escaped;
+        for (const char c : param)
+            escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+        const auto stage = Record<QuestStageModel>(std::string(R"({"QuestId": 3, "StageType": 1, "FloorCount": 1, )") +
+                                                   "\"State\": " + (cleared ? "7" : "6") + "}");
+        const auto floor = Record<QuestCurrentFloorModel>(
+            R"({"Floor": 1, "QuestEventDataSet": {"QuestEvents": [{"QuestEventId": 1, "QuestEventType": )" +
+            std::to_string(type) + R"(, "IsActive": true, "NextQuestEventId": 0, "Param": ")" + escaped + "\"}]}}");
+        quest->InitalizeQuest(stage, floor, nullptr, nullptr);
+        events->SetupQuestEvent(stage, floor);
+        RunFrames(2);
+    }
+
+    Handle<QuestManager> quest;
+    Handle<QuestEventManager> events;
+};
+
+TEST_F(TutorialEventTest, TheMoveLessonAndAClearedQuestShowNoDialog) {
+    Play(18, R"({"TutorialName": "move"})", false);
+    EXPECT_FALSE(events->IsExistQuestEvents()) << "the move lesson is its drill's";
+    events->ReleaseQuestEvent();
+
+    Play(18, R"({"TutorialName": "ingame_02_step"})", true);
+    EXPECT_FALSE(events->IsExistQuestEvents()) << "a cleared quest teaches nothing";
+    events->ReleaseQuestEvent();
+
+    Play(17, R"({"TutorialName": "ingame_02_step", "CollisionType": 0, "ColliderSize": {"x": 2, "y": 2, "z": 2}})",
+         true);
+    EXPECT_FALSE(events->IsExistQuestEvents());
+}
+
+TEST_F(TutorialEventTest, ADialogWaitsForItsTurnAndAVolumeForThePlayer) {
+    Play(18, R"({"TutorialName": "ingame_02_step"})", false);
+    RunSeconds(1);
+    EXPECT_TRUE(events->IsExistQuestEvents()) << "no dialog may show outside play";
+    events->ReleaseQuestEvent();
+
+    Play(17, R"({"TutorialName": "ingame_02_step", "CollisionType": 1, "ColliderSize": {"x": 2, "y": 2, "z": 2}})",
+         false);
+    RunSeconds(1);
+    EXPECT_TRUE(events->IsExistQuestEvents()) << "nobody entered the volume";
+    events->ReleaseQuestEvent();
+}
+
+} // namespace
+} // namespace Velk
