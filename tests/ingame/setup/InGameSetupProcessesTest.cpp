@@ -1,5 +1,6 @@
 #include "ingame/setup/InGameSetupProcesses.h"
 
+#include "app/text/TextHolder.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/setup/InGameSetupSequence.h"
@@ -52,7 +53,10 @@ TEST_F(InGameSetupFailureTest, AProcessThatRaisesIsLoggedOnceAndOffersTheWayBack
     const Ptr<InGameSetupBase> finishing = Make<Finishing>();
     sequence->AddProcesses({raising, finishing});
     host->StartRoutine(sequence->Process(host, nullptr));
-    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(FindUIText("タイトルに戻ります")); }));
+    // The back-to-title message is in the player's language.
+    const std::string message = TextHolder::ErrorTxt(TextIdError::ErrorGoToTitle);
+    ASSERT_FALSE(message.empty());
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(FindUIText(message)); }));
     EXPECT_TRUE(finishing->Completed());
     EXPECT_FALSE(raising->Completed());
 }
