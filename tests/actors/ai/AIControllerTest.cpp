@@ -1,0 +1,185 @@
+#include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
+#include "actors/ai/AISkillInfo.h"
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/Blackboard.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+namespace Velk::AI {
+namespace {
+
+using namespace Testing;
+
+/// A controller whose record and one skill slot (attack index 5) the test gives, counting its updates.
+class ProbeController final : public AIController {
+public:
+    int updates = 0;
+
+protected:
+    void OnInitialize() override {
+        m_AIParameter = Record<EnemyAiModel>(R"({"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16})");
+        m_ActionInfo = {Make<AISkillInfo>(Record<EnemyActionModel>(R"({"EnemyActionId": 9, "AttackId": 5})"), 0)};
+    }
+    void OnUpdate(float /*deltaTime*/) override { ++updates; }
+
+private:
+    VELK_REFLECT(ProbeController);
+};
+
+VELK_REGISTER(ProbeController) {}
+
+/// A tree of one task that always succeeds, or the same under a think acceleration.
+Ptr<VelkBehaviourTree> Tree(const std::string& child) {
+    static int files = 0;
+    const std::string name = "ControllerTree" + std::to_string(++files);
+    Resources::Add(name + ".json",
+                   R"({"type": "Velk.AI.VelkBehaviourTree", "root": {"type": "Nivora.BT.RootParam", "child": )" +
+                       child + "}}");
+    return Resources::Load<VelkBehaviourTree>(name);
+}
+
+const char* const SUCCEED = R"({"type": "Velk.AI.ArithmeticTaskParam", "leftValue": 1, "rightValue": 1, "key": "N"})";
+
+struct Thinker {
+    Handle<Character> chara;
+    Handle<ProbeController> controller;
+
+    int Ticks() const { return controller->Data()->Eval->TickCount(); }
+};
+
+/// An actor with the unique id and its controller thinking on the tree.
+Thinker Think(int32_t uniqueId, const Ptr<VelkBehaviourTree>& tree) {
+    Thinker thinker;
+    thinker.chara = SceneObject::Create("Enemy")->AddComponent<Character>();
+    thinker.chara->InitFields();
+    const auto parameter = EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>());
+    parameter->UniqueId = uniqueId;
+    thinker.chara->SetParameter(nullptr, parameter, nullptr);
+    thinker.controller = thinker.chara->GetSceneObject()->AddComponent<ProbeController>();
+    const auto data = Make<AIData>();
+    data->Set(thinker.chara, 7, 1, tree, Make<Nivora::VisualScripting::Blackboard>(), false);
+    thinker.controller->Initialize(data);
+    thinker.controller->SetupAI();
+    return thinker;
+}
+
+TEST(AIControllerTest, EachThinksOneFrameInItsPeriodChosenByItsUniqueId) {
+    const auto tree = Tree(SUCCEED);
+    struct Case {
+        int32_t uniqueId;
+        int32_t period;
+    };
+    std::vector<Thinker> thinkers;
+    std::vector<Case> cases = {{6, 3}, {7, 3}, {8, 3}, {4, 2}, {5, 2}};
+    for (const Case& c : cases) {
+        thinkers.push_back(Think(c.uniqueId, tree));
+        thinkers.back().controller->Data()->TickWeight = c.period;
+    }
+    std::vector<std::vector<int>> thoughtIn(thinkers.size());
+    for (int frame = 0; frame < 12; ++frame) {
+        std::vector<int> before;
+        for (const Thinker& t : thinkers)
+            before.push_back(t.Ticks());
+        RunFrames(1);
+        for (std::size_t i = 0; i < thinkers.size(); ++i)
+            if (thinkers[i].Ticks() > before[i])
+                thoughtIn[i].push_back(frame);
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const int period = cases[i].period;
+        ASSERT_EQ(thoughtIn[i].size(), 12u / period) << "id " << cases[i].uniqueId;
+        for (std::size_t k = 1; k < thoughtIn[i].size(); ++k)
+            EXPECT_EQ(thoughtIn[i][k] - thoughtIn[i][k - 1], period) << "id " << cases[i].uniqueId;
+        EXPECT_EQ(thinkers[i].controller->updates, 12) << "the update runs every frame";
+    }
+    EXPECT_NE(thoughtIn[0].front(), thoughtIn[1].front());
+    EXPECT_NE(thoughtIn[1].front(), thoughtIn[2].front());
+    EXPECT_NE(thoughtIn[0].front(), thoughtIn[2].front()) << "three ids, three frames";
+}
+
+TEST(AIControllerTest, AccelerationAddsTicksToAThinkingFrameAlsoWhenATickRaisesIt) {
+    struct Case {
+        const char* name;
+        std::string child;
+        int32_t acceleration;
+        int expectedPerThought;
+    };
+    for (const Case& c : {Case{"none", SUCCEED, 0, 1}, Case{"two", SUCCEED, 2, 3},
+                          Case{"raised by a node that goes on running", std::string(R"({"type":
+                               "Velk.AI.ThinkAccelerationParam", "acceleration": 2, "child":
+                               {"type": "Nivora.BT.FoundationBehaviours.WaitParam", "duration": 100}})"),
+                               0, 3}}) {
+        const Thinker t = Think(3, Tree(c.child));
+        t.controller->SetThinkingAcceleration(c.acceleration);
+        RunFrames(3);
+        const int first = t.Ticks();
+        RunFrames(3);
+        EXPECT_EQ(t.Ticks() - first, c.expectedPerThought) << c.name;
+    }
+}
+
+TEST(AIControllerTest, AChainableAttackThinksOffScheduleAndTheCountStillRisesByOne) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    RunFrames(3);
+    const int ticks = t.Ticks();
+    const int32_t counted = t.controller->Data()->TickCount();
+    t.chara->canTransitionToNextAttack = true;
+    RunFrames(2);
+    EXPECT_EQ(t.Ticks() - ticks, 2) << "both frames think";
+    EXPECT_EQ(t.controller->Data()->TickCount() - counted, 2);
+}
+
+TEST(AIControllerTest, ASecondRequestWithinAThinkingFrameIsRefused) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    EXPECT_TRUE(t.controller->VelkBT_Action(MotionKey::Idle, 0));
+    ExpectWarning("すでに");
+    EXPECT_FALSE(t.controller->VelkBT_Action(MotionKey::Run, 0));
+    t.controller->VelkBT_Attack(5, 0);
+    EXPECT_FALSE(t.controller->IsNextAttackAction()) << "refused as well";
+    EXPECT_EQ(t.controller->WaitingPlayMotionKey(), MotionKey::Idle);
+    RunFrames(3);
+    EXPECT_EQ(t.controller->WaitingPlayMotionKey(), MotionKey::None) << "let go at the end of its thinking frame";
+    EXPECT_TRUE(t.controller->VelkBT_Action(MotionKey::Run, 0));
+}
+
+TEST(AIControllerTest, AnAttackIsConfirmedOnlyByItsKeyAndIndex) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    std::vector<Ptr<ISkillModel>> attacks;
+    t.controller->onAttack.Add([&](const Ptr<ISkillModel>& skill) { attacks.push_back(skill); });
+    t.controller->VelkBT_Attack(5, 0);
+    ASSERT_TRUE(t.controller->IsNextAttackAction());
+    const Ptr<AISkillInfo> slot = t.controller->ActionInfo().at(0);
+    t.controller->OnPlayAction(MotionKey::Attack, 4);
+    t.controller->OnPlayAction(MotionKey::Idle, 5);
+    EXPECT_TRUE(attacks.empty());
+    EXPECT_TRUE(t.controller->IsNextAttackAction());
+    t.controller->OnPlayAction(MotionKey::Attack, 5);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks.at(0), slot->SkillModel);
+    EXPECT_TRUE(slot->IsLock()) << "its cool time has begun";
+    EXPECT_FALSE(t.controller->IsNextAttackAction());
+
+    ExpectError("AttackID=6");
+    t.controller->VelkBT_Attack(6, 0);
+    EXPECT_FALSE(t.controller->IsNextAttackAction()) << "no slot, no request";
+}
+
+TEST(AIControllerTest, WithoutALeaderTheWarpStaysAndTheDefaultPointIsZero) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    t.chara->GetTransform()->SetPosition({3, 0, 4});
+    EXPECT_EQ(t.controller->GetDefaultWarpPosition(0.7f), Vector3::Zero());
+    t.controller->WarpToPlayer(false, false, false);
+    EXPECT_EQ(t.chara->GetTransform()->Position(), Vector3(3, 0, 4));
+}
+
+} // namespace
+} // namespace Velk::AI
