@@ -16,6 +16,7 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/registry/Database.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
 #include "support/engine/ExpectedErrors.h"
@@ -164,14 +165,20 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
     ASSERT_EQ(LiveCells(), expected(0, 0));
     std::vector<int> buildsAfterLap;
     std::vector<std::size_t> modulesAfterLap;
+    std::set<int32_t> creationFrames;
+    manager->onCreateEnemy.Add([&](const Handle<Character>&) { creationFrames.insert(Engine::Clock::FrameCount()); });
     for (int lap = 0; lap < 2; ++lap) {
         for (const Step& step : walk) {
+            creationFrames.clear();
             player->GetTransform()->SetPosition(step.to);
             EXPECT_TRUE(RunUntil([&] { return LiveCells() == expected(step.cx, step.cz); }, 3))
                 << step.name << " on lap " << lap;
             RunSeconds(1);
             EXPECT_EQ(LiveCells(), expected(step.cx, step.cz)) << step.name << " on lap " << lap << ", settled";
             EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(expected(step.cx, step.cz).size())) << step.name;
+            if (lap == 1) {
+                EXPECT_LE(creationFrames.size(), 1u) << step.name << ": bodies from the pool all come in one frame";
+            }
         }
         buildsAfterLap.push_back(builds);
         std::size_t modules = 0;
