@@ -199,6 +199,24 @@ VELK_BENCHMARK(EnemyThinking) {
     const double baseline = Bench::Time([&] { plain.Frame(); });
     Bench::ReportRatio("the thinking part of that frame, against the same rays and decisions as plain calls",
                        thinking - still, baseline, 2.5);
+
+    // The player runs three cells east and back: the crowd's cell falls out of reach, is vanished, and pops again.
+    crowd.SetThinking(true);
+    const double standing = Bench::Time(Frame);
+    double longest = 0;
+    constexpr float STEP = 1.5f;
+    constexpr float FAR = 160;
+    for (float x = 0; x < FAR; x += STEP) {
+        crowd.playerTransform->SetPosition({x, 0, 0});
+        longest = std::max(longest, Bench::TimeOnce(Frame));
+    }
+    const double leaving = longest;
+    for (float x = FAR; x > 0; x -= STEP) {
+        crowd.playerTransform->SetPosition({x, 0, 0});
+        longest = std::max(longest, Bench::TimeOnce(Frame));
+    }
+    Bench::Note("the longest frame going away", leaving * 1000, "ms");
+    Bench::ReportRatio("the longest frame of a walk across cells, against a frame standing", longest, standing, 3);
 }
 
 } // namespace
