@@ -125,7 +125,7 @@ bool EnemyParameter::IsBreakable() const {
 }
 
 bool EnemyParameter::IsThreat() const {
-    return EnemyUnitModel && IsThreatImpression(EnemyUnitModel->Impression);
+    return EnemyUnitModel && EnemyImpressionHelper::IsThreatEnemy(EnemyUnitModel->Impression);
 }
 
 int32_t EnemyParameter::MaxBreakPoint() const {

@@ -52,7 +52,7 @@ VELK_RECORD(DebugStatusHolderObjectModel, StatusHolderObjectId, Name, GimmickAss
     .Key("StatusHolderObjectId");
 
 bool DebugEnemyModel::IsThreat() const {
-    return IsThreatImpression(Impression);
+    return EnemyImpressionHelper::IsThreatEnemy(Impression);
 }
 
 } // namespace Velk

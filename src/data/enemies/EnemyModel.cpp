@@ -47,7 +47,7 @@ int32_t EnemyModel::GetMotionId() const {
 }
 
 bool EnemyModel::IsThreat() const {
-    return IsThreatImpression(Impression);
+    return EnemyImpressionHelper::IsThreatEnemy(Impression);
 }
 
 bool EnemyModel::IsUnknownName() const {
@@ -59,7 +59,7 @@ bool EnemyModel::IsUnknownLevel() const {
            Impression == EnemyImpression::LevelUnknownThreat;
 }
 
-bool IsThreatImpression(EnemyImpression impression) {
+bool EnemyImpressionHelper::IsThreatEnemy(EnemyImpression impression) {
     return impression == EnemyImpression::Threat || impression == EnemyImpression::LevelUnknownThreat ||
            impression == EnemyImpression::UnknownThreat;
 }

@@ -160,6 +160,9 @@ struct NewMountMonsterEncounterModel final : Model {
     WireString Text;
 };
 
-bool IsThreatImpression(EnemyImpression impression);
+namespace EnemyImpressionHelper {
+/// The threat impressions, 11 to 13.
+bool IsThreatEnemy(EnemyImpression impression);
+} // namespace EnemyImpressionHelper
 
 } // namespace Velk

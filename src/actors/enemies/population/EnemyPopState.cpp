@@ -40,7 +40,7 @@ Ptr<T> EntryOrNone(const WireArray<Ptr<T>>& list, int32_t index) {
 
 /// By the enemy record, as the unit does; by the unit's own impression when the quest lacks the record.
 bool IsThreatUnit(const EnemyUnitModel& unit) {
-    return unit.Enemy() ? unit.IsThreat() : IsThreatImpression(unit.Impression);
+    return unit.Enemy() ? unit.IsThreat() : EnemyImpressionHelper::IsThreatEnemy(unit.Impression);
 }
 
 } // namespace

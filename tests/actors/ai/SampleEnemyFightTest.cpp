@@ -1,0 +1,103 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "actors/hate/PlayerHateModule.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/Targeting.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/registry/Database.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/LayerDefine.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The sample enemy, built with its trees from the content, on a floor 10 units from a player that its search can
+/// find: a character with a body on the player's layer, a status and the hate module that makes it an opponent.
+class SampleEnemyFightTest : public testing::Test {
+protected:
+    void SetUp() override {
+        StartAssets();
+        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+            "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
+            "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
+            "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
+                              "AttackId": 1}]}]})"));
+        const Handle<SceneObject> floor = SceneObject::Create("Floor");
+        floor->SetLayer(LayerDefine::Ground);
+        floor->GetTransform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({300, 1, 300});
+        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        const Handle<SceneObject> body = SceneObject::Create("Player");
+        body->SetLayer(LayerDefine::Player);
+        const Handle<CharacterController> controller = body->AddComponent<CharacterController>();
+        controller->SetCenter({0, 1, 0});
+        controller->SetRadius(0.4f);
+        controller->SetHeight(2);
+        player = body->AddComponent<Character>();
+        player->InitFields();
+        player->Physics()->Initialize(controller);
+        player->SetParameter(Make<CharacterStatus>(100000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                             Make<PlayerParameter>(), nullptr);
+        player->AttachHate(Make<PlayerHateModule>(nullptr));
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        characters->Add(player);
+        player->Physics()->SetPosition({0, 0, 0});
+
+        manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+        const auto group = Record<MapEnemyGroupModel>(R"({"No": 1, "MapEnemyPopPoints": [{"No": 1,
+            "RelativePosition": {"x": 0, "y": 0, "z": 10}, "Radius": 0, "EnemyUnits": [{"MapEnemyId": 1,
+            "EnemyId": 101, "GroupNo": 1, "PopCount": 1, "EnemyUniqueIds": [11], "Hp": 400, "PhysicalAttack": 20,
+            "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101}]}]})");
+        manager->StartRoutine(manager->Initialize({group}, {}, true, false));
+        manager->StartRoutine(manager->InitialPop());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized && manager->LiveEnemyCount() == 1; }, 30));
+        enemy = manager->EnemyList().at(0)->Enemy;
+    }
+
+    float Distance() const {
+        return Vector3::Distance(enemy->GetTransform()->Position(), player->GetTransform()->Position());
+    }
+
+    Handle<EnemyManager> manager;
+    Handle<Character> player;
+    Handle<Character> enemy;
+};
+
+TEST_F(SampleEnemyFightTest, ItNoticesRunsAtAndHitsThePlayer) {
+    const int playerHp = player->Status()->Hp();
+    ASSERT_TRUE(RunUntil([&] { return enemy->GetTargeting()->TargetCharacter() == player; }, 10))
+        << "it notices the player in its search range";
+    ASSERT_TRUE(RunUntil([&] { return Distance() < 3.5f; }, 15)) << "it comes at the player, " << Distance();
+    ASSERT_TRUE(RunUntil([&] { return player->Status()->Hp() < playerHp; }, 15)) << "and hits it";
+}
+
+// A wall stands between them, the player having walked past its end: the enemy still gets round it to the player.
+TEST_F(SampleEnemyFightTest, ItReachesThePlayerAroundAWall) {
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->SetLayer(LayerDefine::Obstacles);
+    wall->GetTransform()->SetPosition({0, 1.5f, 5});
+    wall->AddComponent<BoxCollider>()->SetSize({8, 3, 0.5f});
+    for (int step = 0; step <= 20; ++step) {
+        player->Physics()->SetPosition({-0.3f * static_cast<float>(step), 0, 0});
+        RunFrames(2);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Distance() < 3.5f; }, 30)) << "it came round the wall, " << Distance();
+}
+
+} // namespace
+} // namespace Velk
