@@ -26,4 +26,13 @@ VELK_ENUM(DungeonEnemyClass, None = 0, Boss = 1, MidBoss = 2, ChallengeMissionRe
 VELK_ENUM(DungeonPartUse, None = 0, Normal = 1, ChallengeMissionTask = 2, ChallengeMissionReward = 3, Boss = 4,
           MidBoss = 5, Stopgap = 6, SubNormal = 7, StrongEnemy = 8);
 
+VELK_ENUM(DungeonDoorType, Normal = 0, Boss = 1, ChallengeMissionReward = 2);
+
+VELK_ENUM(DungeonPartCategory, None = -1, Normal = 0, Boss = 1, Start = 2, Adjust = 3, Event = 4, Trans = 5, Reward = 6,
+          Shrine = 7);
+
+VELK_ENUM(DungeonPartCategoryDetail, None = 0, BossWithGate = 2001, SpecialBoss = 2002, FirstTempleStart = 3001,
+          FirstRuinStart = 3002, BossTrans = 6001, RewardTrans = 6002, RewardTransStrongEnemy = 6003,
+          RewardNoWarp = 7001, RewardStrongEnemy = 7002);
+
 } // namespace Velk

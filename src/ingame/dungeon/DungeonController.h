@@ -130,6 +130,13 @@ public:
         VELK_PENDING("DungeonController::GetAssignData");
         return 0;
     }
+    /// The area of that id on the floor; none when the floor has no such area.
+    Ptr<DungeonPartArea> GetDungeonPartArea(int32_t /*areaId*/) const {
+        VELK_PENDING("DungeonController::GetDungeonPartArea");
+        return nullptr;
+    }
+    /// Ends the floor and goes on to the next one.
+    void ProceedNextFloor() { VELK_PENDING("DungeonController::ProceedNextFloor"); }
     /// The area the player stays in; none outside every area.
     Ptr<DungeonPartArea> GetCurrentArea() const {
         VELK_PENDING("DungeonController::GetCurrentArea");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dungeons/DungeonEnums.h"
+
 namespace Velk {
 
 class Character;
@@ -22,6 +24,15 @@ public:
 
     const Ptr<DungeonPartAreaData>& AreaData() const { return m_AreaData; }
     int32_t PartAreaId() const { return m_AreaData->PartAreaId; }
+    /// The category of the area's part, and its finer kind.
+    DungeonPartCategory PartCategory() const {
+        VELK_PENDING("DungeonPartArea::PartCategory");
+        return DungeonPartCategory::None;
+    }
+    DungeonPartCategoryDetail PartCategoryDetail() const {
+        VELK_PENDING("DungeonPartArea::PartCategoryDetail");
+        return DungeonPartCategoryDetail::None;
+    }
     /// The spawn total of the area's groups less their defeats.
     int32_t AreaRemainedEnemyCount() const { return m_AreaRemainedEnemyCount; }
     void SetAreaRemainedEnemyCount(int32_t count) { m_AreaRemainedEnemyCount = count; }
