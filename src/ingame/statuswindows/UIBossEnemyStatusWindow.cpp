@@ -7,6 +7,7 @@
 #include "actors/enemies/forms/EnemyFormChange.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/widgets/gauges/UIGauge.h"
+#include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Layout.h"
 #include "ingame/statuswindows/UIBossHPCountIcon.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "presentation/camera/CameraManager.h"
@@ -79,6 +81,7 @@ void UIBossEnemyStatusWindow::WhenCreated() {
 
 void UIBossEnemyStatusWindow::WhenDestroyed() {
     SetTarget(nullptr);
+    ReleaseEnchantIcons();
     if (m_HpGaugeDecreaseEffect && m_HpGaugeDecreaseEffect->IsEmitting())
         m_HpGaugeDecreaseEffect->Stop(true);
     Dispose();
@@ -135,7 +138,25 @@ void UIBossEnemyStatusWindow::UnRegisterTarget() {
         form->OnChangeForm.RemoveAll(this);
 }
 
+void UIBossEnemyStatusWindow::OnIconUpdate() {
+    Layout::MarkOutdated(*m_EnchantIconList->GetSceneObject());
+}
+
+void UIBossEnemyStatusWindow::ReleaseEnchantIcons() {
+    if (m_EnchantIconController)
+        m_EnchantIconController->Dispose();
+    m_EnchantIconController = nullptr;
+    if (m_EnchantIconList)
+        m_EnchantIconList->OnIconUpdate.RemoveAll(this);
+}
+
 void UIBossEnemyStatusWindow::SetupTargetInfo() {
+    ReleaseEnchantIcons();
+    if (m_EnchantIconList && m_AdditionalEffectSpriteSet) {
+        m_EnchantIconController =
+            Make<UIEnchantIconController>(m_Target, m_EnchantIconList, m_AdditionalEffectSpriteSet);
+        m_EnchantIconList->OnIconUpdate.Add(this, &UIBossEnemyStatusWindow::OnIconUpdate);
+    }
     for (const Handle<UIGauge>& gauge : {m_HpMeter, m_HpDamage})
         if (gauge) {
             gauge->OnFillChange.RemoveAll(this);

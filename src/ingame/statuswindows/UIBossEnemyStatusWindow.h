@@ -13,8 +13,11 @@ class Tween;
 
 namespace Velk {
 
+class AdditionalEffectSpriteSet;
 class Character;
 class EnemyParameter;
+class UIEnchantIconController;
+class UIEnchantIconList;
 class SimpleAnimationController;
 class UIBossHPCountIcon;
 class UIEffectController;
@@ -97,6 +100,8 @@ protected:
 private:
     VELK_REFLECT(UIBossEnemyStatusWindow);
 
+    void OnIconUpdate();
+    void ReleaseEnchantIcons();
     void RegisterTarget();
     void UnRegisterTarget();
     void SetupTargetInfo();
@@ -130,6 +135,8 @@ private:
     Handle<Image> m_ElementalIcon;
     Handle<UIBossHPCountIcon> m_HpCountIconPrefab;
     Handle<RectTransform> m_HpCountRoot;
+    Ptr<AdditionalEffectSpriteSet> m_AdditionalEffectSpriteSet;
+    Handle<UIEnchantIconList> m_EnchantIconList;
     Handle<CanvasGroup> m_GaugeCanvasGroup;
     Handle<CanvasGroup> m_WindowCanvasGroup;
     Handle<SceneObject> m_CharacterStatus;
@@ -148,6 +155,7 @@ private:
     int m_DisplayGaugeIconCount = 0;
     Ptr<EnemyParameter> m_TargetParameter;
     Ptr<BreakGaugeUIController> m_BreakGaugeCtl;
+    Ptr<UIEnchantIconController> m_EnchantIconController;
     Handle<RectTransform> m_Parent;
     Handle<Canvas> m_Canvas;
     std::unique_ptr<HighlightFadeController> m_HighlightController;

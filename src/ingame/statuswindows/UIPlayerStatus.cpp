@@ -6,12 +6,18 @@
 #include "app/animation/SimpleAnimationController.h"
 #include "app/widgets/gauges/UIGauge.h"
 #include "app/widgets/gauges/UIGaugeEdges.h"
+#include "app/widgets/icons/SpriteSets.h"
 #include "combat/damage/Dead.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameManager.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "presentation/effects/ui/UIEffectController.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -20,7 +26,8 @@ namespace Velk {
 VELK_REGISTER(UIPlayerStatus) {
     VELK_FIELDS(m_Frame, m_CharacterImage, m_ElementIcon, m_WeaponIcon, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet,
                 m_CoolTimeGaugeSet, m_PartyChangeLockEffect, m_SkillLockEffect, m_SkillGaugeLockEffect,
-                m_ExSkillLockEffect);
+                m_ExSkillLockEffect, m_ElementSpriteSet, m_WeaponSpriteSet, m_AdditionalEffectSpriteSet,
+                m_EnchantIconList);
     VELK_METHODS(OnClick);
 }
 
@@ -297,6 +304,9 @@ void UIPlayerStatus::Release() {
     if (m_PlayerGauge)
         m_PlayerGauge->Dispose();
     m_PlayerGauge.reset();
+    if (m_EnchantIconController)
+        m_EnchantIconController->Dispose();
+    m_EnchantIconController = nullptr;
     m_EnchantStatus = nullptr;
     m_OnUpdateEnchantStatus = {};
     m_Unit = nullptr;
@@ -308,9 +318,30 @@ void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit,
     if (!unit)
         return;
     m_Unit = unit;
+    SetupIcons(*unit);
     m_PlayerGauge = std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_CoolTimeGaugeSet);
+    if (m_EnchantIconList && m_AdditionalEffectSpriteSet)
+        m_EnchantIconController =
+            Make<UIEnchantIconController>(unit->Player, m_EnchantIconList, m_AdditionalEffectSpriteSet);
     if (m_IsPause)
         m_PlayerGauge->Pause();
+}
+
+void UIPlayerStatus::SetupIcons(const PlayerUnit& unit) {
+    if (m_ElementIcon) {
+        const Ptr<Sprite> sprite = m_ElementSpriteSet && unit.UserPartyUnit
+                                       ? m_ElementSpriteSet->Get(unit.UserPartyUnit->GetMainElementalType())
+                                       : nullptr;
+        ImageExtensions::SetSpriteAndEnabled(*m_ElementIcon, sprite);
+    }
+    if (m_WeaponIcon) {
+        const Ptr<PlayableCharacterModel> playable =
+            unit.UserCharacter ? unit.UserCharacter->PlayableCharacter() : nullptr;
+        const WeaponType weapon = playable ? MountTypeExtension::ToWeaponType(playable->MountType) : WeaponType::None;
+        Show(m_WeaponIcon->GetSceneObject(), weapon != WeaponType::None);
+        ImageExtensions::SetSpriteAndEnabled(*m_WeaponIcon,
+                                             m_WeaponSpriteSet ? m_WeaponSpriteSet->Get(weapon) : nullptr);
+    }
 }
 
 void UIPlayerStatus::SetEnchantStatusChangeEvent(const Handle<Character>& character,

@@ -11,7 +11,12 @@ class RawImage;
 
 namespace Velk {
 
+class AdditionalEffectSpriteSet;
+class ElementalSpriteSet;
 class EnchantStatus;
+class UIEnchantIconController;
+class UIEnchantIconList;
+class WeaponSpriteSet;
 class Party;
 class PlayerUnit;
 class UIExSkillGaugeEffectController;
@@ -137,6 +142,7 @@ private:
     VELK_REFLECT(UIPlayerStatus);
 
     void Release();
+    void SetupIcons(const PlayerUnit& unit);
     static void SetLook(const Handle<SceneObject>& look, bool locked);
 
     Handle<Image> m_Frame;
@@ -151,8 +157,13 @@ private:
     Handle<SceneObject> m_SkillLockEffect;
     Handle<SceneObject> m_SkillGaugeLockEffect;
     Handle<SceneObject> m_ExSkillLockEffect;
+    Ptr<ElementalSpriteSet> m_ElementSpriteSet;
+    Ptr<WeaponSpriteSet> m_WeaponSpriteSet;
+    Ptr<AdditionalEffectSpriteSet> m_AdditionalEffectSpriteSet;
+    Handle<UIEnchantIconList> m_EnchantIconList;
 
     Ptr<PlayerUnit> m_Unit;
+    Ptr<UIEnchantIconController> m_EnchantIconController;
     std::unique_ptr<PlayerGauge> m_PlayerGauge;
     Ptr<EnchantStatus> m_EnchantStatus;
     Action<const EnchantStatus&> m_OnUpdateEnchantStatus;

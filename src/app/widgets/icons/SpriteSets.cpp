@@ -6,6 +6,8 @@ VELK_REGISTER(SpriteSetAsset) {
     VELK_FIELDS(m_Sprites);
 }
 VELK_REGISTER(GenderSpriteSet) {}
+VELK_REGISTER(ElementalSpriteSet) {}
+VELK_REGISTER(WeaponSpriteSet) {}
 VELK_REGISTER(StatusBonusRatioEvaluationSpriteSet) {}
 VELK_REGISTER(StatusObjectNoIconSpriteSet) {}
 VELK_REGISTER(DeformedHeroineIconSpriteSet) {}

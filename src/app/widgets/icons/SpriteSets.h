@@ -44,6 +44,8 @@ StatusObjectNoIconType GetIconType(int no, bool isPinch);
 } // namespace StatusObjectNoIconTypeUtility
 
 class GenderSpriteSet final : public EnumSpriteSet<Gender> {};
+class ElementalSpriteSet final : public EnumSpriteSet<ElementalType> {};
+class WeaponSpriteSet final : public EnumSpriteSet<WeaponType> {};
 class StatusBonusRatioEvaluationSpriteSet final : public EnumSpriteSet<StatusBonusRatioEvaluation> {};
 class StatusObjectNoIconSpriteSet final : public EnumSpriteSet<StatusObjectNoIconType> {};
 
