@@ -2,12 +2,18 @@
 
 #include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/farm/FarmRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/items/RecipeRecords.h"
 #include "data/items/TicketRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 
 #include <charconv>
@@ -17,11 +23,10 @@ namespace {
 
 constexpr int32_t LIMIT_BREAK_ICON_OFFSET = 1000;
 
-std::optional<WeaponType> RoleOfMount(MountType type) {
-    const int value = static_cast<int>(type);
-    if (value < 1 || value > 5)
-        return WeaponType::None;
-    return static_cast<WeaponType>(value);
+bool IsTrainingMotion(FarmMotionType type) {
+    using enum FarmMotionType;
+    return type == TrainingHp || type == TrainingSp || type == TrainingAttack || type == TrainingPhysicalDefense ||
+           type == TrainingMagicalDefense;
 }
 
 } // namespace
@@ -186,8 +191,104 @@ void ThumbnailViewModel::SetupItemThumbnail(const LimitBreakMaterialModel& mater
                 ThumbnailFrameType::ItemWhite);
 }
 
+void ThumbnailViewModel::SetupItemThumbnail(const MountMonsterModel& monster) {
+    SetupThumbnail(AssetPath::MonsterIcon::NameData(monster.IconId), Rarity::Star0, ThumbnailFrameType::Empty,
+                   monster.ElementalType, MountTypeExtension::ToWeaponType(monster.MountType),
+                   ThumbnailLimitBreakType::None);
+    m_Rarity.Set(ThumbnailStarType::GenerationZero);
+    m_Generation.Set(monster.Grade);
+    m_ThumbnailFrameType.Set(ElementToFrameType(monster.ElementalType));
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const WeaponModel& weapon) {
+    SetupThumbnail(AssetPath::WeaponIcon::NameData(weapon.ModelId), weapon.Rarity,
+                   ElementToFrameType(weapon.ElementalType), weapon.ElementalType, weapon.WeaponType,
+                   ThumbnailLimitBreakType::None);
+    m_SubRarity.Set(weapon.SubRarity);
+}
+
+void ThumbnailViewModel::SetupOverlap(Rarity rarity, ThumbnailFrameType frame, std::optional<ElementalType> element,
+                                      std::optional<WeaponType> role, const Ptr<Object>& overlap) {
+    SetupThumbnail({}, rarity, frame, element, role, ThumbnailLimitBreakType::None);
+    m_IsOverlap.Set(true);
+    m_Overlap.Set(overlap);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const AccessoryModel& accessory) {
+    if (accessory.MonsterModelId != 0) {
+        SetupOverlap(accessory.Rarity, ThumbnailFrameType::Element_None, std::nullopt, std::nullopt,
+                     Ptr<AccessoryModel>(const_cast<AccessoryModel*>(&accessory)));
+        return;
+    }
+    SetupThumbnail(AssetPath::AccessroyIcon_N::NameData(accessory.AccessoryId), accessory.Rarity,
+                   ThumbnailFrameType::Element_None, std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
+    m_IsOverlap.Set(false);
+}
+
+void ThumbnailViewModel::SetupEgg(Rarity rarity) {
+    const ThumbnailFrameType frame = rarity == Rarity::Star0   ? ThumbnailFrameType::ItemSilver
+                                     : rarity == Rarity::Star1 ? ThumbnailFrameType::ItemGold
+                                                               : ThumbnailFrameType::Empty;
+    SetupThumbnail(AssetPath::Egg::NameData(MonsterEggModel::DefaultIconId()), Rarity::Star0, frame, std::nullopt,
+                   std::nullopt, ThumbnailLimitBreakType::None);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const MonsterEggModel& egg) {
+    SetupEgg(egg.Rarity);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const MountMonsterEggModel& egg) {
+    SetupEgg(egg.Rarity);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const ItemRecipeModel& recipe) {
+    std::optional<WeaponType> role;
+    ThumbnailFrameType frame = ThumbnailFrameType::Element_None;
+    std::optional<ElementalType> element;
+    if (recipe.Item) {
+        element = recipe.Item->GetElementType();
+        if (recipe.Item->Type == GeneralItemType::Weapon) {
+            if (const Ptr<WeaponModel> weapon = recipe.Item->GetWeapon()) {
+                role = weapon->WeaponType;
+                m_SubRarity.Set(weapon->SubRarity);
+            }
+            frame = ElementToFrameType(*element);
+        }
+    }
+    SetupOverlap(recipe.Rarity, frame, element, role, Ptr<ItemRecipeModel>(const_cast<ItemRecipeModel*>(&recipe)));
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const FarmBuildingModel& building) {
+    if (IsTrainingMotion(building.MotionType))
+        SetupSimple(AssetPath::FarmTraining::NameData(building.FarmBuildingId), ThumbnailFrameType::ItemWhite);
+}
+
 void ThumbnailViewModel::SetupItemThumbnail(const GeneralItemModel& item) {
     switch (item.Type) {
+    case GeneralItemType::Weapon:
+        if (const Ptr<WeaponModel> weapon = item.GetWeapon()) {
+            SetupItemThumbnail(*weapon);
+            m_LimitBreakStep.Set(static_cast<ThumbnailLimitBreakType>(item.GetLimitBreakStep()));
+        }
+        break;
+    case GeneralItemType::Accessory:
+        if (const Ptr<AccessoryModel> accessory = item.GetAccessory()) {
+            SetupItemThumbnail(*accessory);
+            m_LimitBreakStep.Set(static_cast<ThumbnailLimitBreakType>(item.GetLimitBreakStep()));
+        }
+        break;
+    case GeneralItemType::MountMonsterEgg:
+        if (const Ptr<MountMonsterEggModel> egg = item.GetMountMonsterEgg())
+            SetupItemThumbnail(*egg);
+        break;
+    case GeneralItemType::ItemRecipe:
+        if (const Ptr<ItemRecipeModel> recipe = item.GetItemRecipe())
+            SetupItemThumbnail(*recipe);
+        break;
+    case GeneralItemType::FarmBuilding:
+        if (const Ptr<FarmBuildingModel> building = item.GetFarmBuilding())
+            SetupItemThumbnail(*building);
+        break;
     case GeneralItemType::CharacterExp:
         SetupExpThumbnail();
         break;
@@ -205,8 +306,8 @@ void ThumbnailViewModel::SetupItemThumbnail(const GeneralItemModel& item) {
         break;
     case GeneralItemType::MountMonster:
         if (const Ptr<MountMonsterModel> monster = item.GetMountMonster()) {
-            SetupThumbnail(AssetPath::MonsterIcon::NameData(monster->IconId), Rarity::Star0, ThumbnailFrameType::Empty,
-                           monster->ElementalType, RoleOfMount(monster->MountType), ThumbnailLimitBreakType::None);
+            SetupItemThumbnail(*monster);
+            m_LimitBreakStep.Set(static_cast<ThumbnailLimitBreakType>(item.GetLimitBreakStep()));
         } else {
             SetupSimple({}, ThumbnailFrameType::Empty);
         }
@@ -252,8 +353,7 @@ void ThumbnailViewModel::Setup(const Ptr<UserMountMonsterModel>& userMountMonste
     }
     Model = userMountMonster;
     if (const Ptr<MountMonsterModel> monster = userMountMonster->MountMonster()) {
-        SetupThumbnail(AssetPath::MonsterIcon::NameData(monster->IconId), Rarity::Star0, ThumbnailFrameType::Empty,
-                       monster->ElementalType, RoleOfMount(monster->MountType), ThumbnailLimitBreakType::None);
+        SetupItemThumbnail(*monster);
     } else {
         SetupSimple({}, ThumbnailFrameType::Empty);
     }

@@ -6,8 +6,15 @@
 
 namespace Velk {
 
+struct AccessoryModel;
+struct FarmBuildingModel;
 struct GeneralItemModel;
+struct ItemRecipeModel;
 struct MaterialModel;
+struct MonsterEggModel;
+struct MountMonsterEggModel;
+struct MountMonsterModel;
+struct WeaponModel;
 struct QuestRewardInfo;
 struct UserMountMonsterModel;
 struct UtilityTicketModel;
@@ -89,6 +96,17 @@ public:
     void SetupItemThumbnail(const UpgradeMaterialModel& material);
     void SetupItemThumbnail(const UtilityTicketModel& ticket);
     void SetupItemThumbnail(const LimitBreakMaterialModel& material);
+    /// With generation stars and the element frame.
+    void SetupItemThumbnail(const MountMonsterModel& monster);
+    void SetupItemThumbnail(const WeaponModel& weapon);
+    /// A mount monster's accessory has no icon of its own: the composed icon draws it.
+    void SetupItemThumbnail(const AccessoryModel& accessory);
+    void SetupItemThumbnail(const MonsterEggModel& egg);
+    void SetupItemThumbnail(const MountMonsterEggModel& egg);
+    /// Drawn by the composed icon, framed by what it makes.
+    void SetupItemThumbnail(const ItemRecipeModel& recipe);
+    /// Only a training building has a picture; any other changes nothing.
+    void SetupItemThumbnail(const FarmBuildingModel& building);
     /// An owned mount monster, with the extra text under the picture.
     void Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText);
     /// With the first-clear, boss-drop and bonus badges of the entry.
@@ -127,6 +145,11 @@ public:
     bool IsFavorite() const { return m_IsFavorite.Get(); }
     bool IsNew() const { return m_IsNew.Get(); }
     bool IsLevelMax() const { return m_IsLevelMax.Get(); }
+    bool IsOverlap() const { return m_IsOverlap.Get(); }
+    Ptr<Object> Overlap() const { return m_Overlap.Get(); }
+    int32_t Generation() const { return m_Generation.Get(); }
+    Rarity SubRarity() const { return m_SubRarity.Get(); }
+    std::optional<WeaponType> RoleType() const { return m_RoleType.Get(); }
 
     /// The record or wrapper behind the thumbnail.
     Ptr<Object> Model;
@@ -134,6 +157,9 @@ public:
 private:
     void SetText(const std::string& text);
     void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
+    void SetupEgg(Rarity rarity);
+    void SetupOverlap(Rarity rarity, ThumbnailFrameType frame, std::optional<ElementalType> element,
+                      std::optional<WeaponType> role, const Ptr<Object>& overlap);
 
     Property<AssetPath::AssetPathData> m_IconAssetPath{this, "IconAssetPath"};
     Property<ThumbnailStarType> m_Rarity{this, "Rarity"};
@@ -163,6 +189,7 @@ private:
     Property<bool> m_DisplayCompletedIcon{this, "DisplayCompletedIcon"};
     Property<bool> m_DisplayOnceBadge{this, "DisplayOnceBadge"};
     Property<bool> m_IsOverlap{this, "IsOverlap"};
+    Property<Ptr<Object>> m_Overlap{this, "Overlap"};
     Property<bool> m_IsFriend{this, "IsFriend"};
     Property<bool> m_IsLevelMax{this, "IsLevelMax"};
     Property<bool> m_IsTrainMax{this, "IsTrainMax"};

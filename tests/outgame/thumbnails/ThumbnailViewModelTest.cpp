@@ -1,6 +1,12 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/farm/FarmRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/items/RecipeRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "support/game/Records.h"
 
@@ -78,6 +84,70 @@ TEST(ThumbnailSetups, AGeneralItemShowsItsKindsPictureAndItsCount) {
         EXPECT_EQ(thumbnail->AdditionalInfo()->Text(), test.text) << test.item;
         EXPECT_EQ(thumbnail->Model, Ptr<Object>(item));
     }
+}
+
+TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
+    // Element 2 is wind; rarity 3 is three stars.
+    Store<WeaponModel>(R"({"WeaponId": 5, "ModelId": 1, "Rarity": 3, "SubRarity": 2, "ElementalType": 2,
+                           "WeaponType": 2})");
+    Store<AccessoryModel>(R"({"AccessoryId": 1, "Rarity": 2})");
+    Store<AccessoryModel>(R"({"AccessoryId": 2, "Rarity": 1, "MonsterModelId": 30})");
+    Store<MountMonsterEggModel>(R"({"MountMonsterEggId": 1, "Rarity": 0})");
+    Store<MountMonsterEggModel>(R"({"MountMonsterEggId": 2, "Rarity": 1})");
+    Store<MountMonsterEggModel>(R"({"MountMonsterEggId": 3, "Rarity": 2})");
+    Store<ItemRecipeModel>(R"({"ItemRecipeId": 4, "Rarity": 2, "Item": {"Type": 1, "Id": 5, "Count": 1}})");
+    Store<FarmBuildingModel>(R"({"FarmBuildingId": 12, "MotionType": 9})");
+    Store<FarmBuildingModel>(R"({"FarmBuildingId": 13, "MotionType": 1})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 8, "IconId": 20, "Grade": 3, "ElementalType": 4,
+                                 "MountType": 2})");
+    struct Case {
+        const char* item;
+        std::string asset;
+        Frame frame;
+        Star star;
+        ThumbnailLimitBreakType step = ThumbnailLimitBreakType::None;
+        std::optional<WeaponType> role = std::nullopt;
+        bool overlap = false;
+    };
+    const Case cases[] = {
+        // A general item's step is shown as it comes, uncapped.
+        {R"({"Type": 1, "Id": 5, "Count": 1, "Param": "{\"LimitBreakStep\": 7}"})", "wep_0000001", Frame::Element_Wind,
+         Star::RarityThree, static_cast<ThumbnailLimitBreakType>(7), WeaponType::Axe},
+        {R"({"Type": 2, "Id": 1, "Count": 1})", "acc_0000000000001", Frame::Element_None, Star::RarityTwo},
+        {R"({"Type": 2, "Id": 2, "Count": 1})", "", Frame::Element_None, Star::RarityOne, ThumbnailLimitBreakType::None,
+         std::nullopt, true},
+        {R"({"Type": 24, "Id": 1, "Count": 1})", "egg_90000", Frame::ItemSilver, Star::RarityZero},
+        {R"({"Type": 24, "Id": 2, "Count": 1})", "egg_90000", Frame::ItemGold, Star::RarityZero},
+        {R"({"Type": 24, "Id": 3, "Count": 1})", "egg_90000", Frame::Empty, Star::RarityZero},
+        {R"({"Type": 26, "Id": 4, "Count": 1})", "", Frame::Element_Wind, Star::RarityTwo,
+         ThumbnailLimitBreakType::None, WeaponType::Axe, true},
+        {R"({"Type": 23, "Id": 12, "Count": 1})", "frm_train_0012", Frame::ItemWhite, Star::RarityZero},
+        {R"({"Type": 6, "Id": 8, "Count": 1})", "m_0000020", Frame::Element_Water, Star::GenerationZero,
+         ThumbnailLimitBreakType::None, WeaponType::Axe},
+    };
+    for (const Case& test : cases) {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->Setup(Record<GeneralItemModel>(test.item));
+        EXPECT_EQ(thumbnail->IconAssetPath().AssetName, test.asset) << test.item;
+        EXPECT_EQ(thumbnail->FrameType(), test.frame) << test.item;
+        EXPECT_EQ(thumbnail->GetRarity(), test.star) << test.item;
+        EXPECT_EQ(thumbnail->LimitBreakStep(), test.step) << test.item;
+        EXPECT_EQ(thumbnail->RoleType(), test.role) << test.item;
+        EXPECT_EQ(thumbnail->IsOverlap(), test.overlap) << test.item;
+        EXPECT_EQ(static_cast<bool>(thumbnail->Overlap()), test.overlap) << test.item;
+    }
+
+    const auto monster = Make<ThumbnailViewModel>();
+    monster->Setup(Record<GeneralItemModel>(R"({"Type": 6, "Id": 8, "Count": 1})"));
+    EXPECT_EQ(monster->Generation(), 3) << "a monster shows its generation in stars";
+    const auto weapon = Make<ThumbnailViewModel>();
+    weapon->Setup(Record<GeneralItemModel>(R"({"Type": 1, "Id": 5, "Count": 1})"));
+    EXPECT_EQ(weapon->SubRarity(), Rarity::Star2);
+
+    const auto building = Make<ThumbnailViewModel>();
+    building->SetupMoneyThumbnail();
+    building->Setup(Record<GeneralItemModel>(R"({"Type": 23, "Id": 13, "Count": 1})"));
+    EXPECT_EQ(building->IconAssetPath().AssetName, "symbol_004") << "a building that trains nothing changes nothing";
 }
 
 TEST(ThumbnailSetups, AQuestRewardCarriesItsBadgesAndAnEarlierLookStaysUnlessWritten) {
