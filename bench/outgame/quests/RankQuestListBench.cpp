@@ -1,5 +1,7 @@
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
 #include "data/quests/QuestModel.h"
+#include "engine/scene/SceneObject.h"
 #include "ingame/map/TownPerformances.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "outgame/home/HomeTopScene.h"
@@ -8,6 +10,7 @@
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/ScratchKeys.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -44,13 +47,16 @@ VELK_BENCHMARK(RankQuestListSetup) {
 
 VELK_BENCHMARK(RankQuestListFrame) {
     Testing::StartScreens();
+    // The application manager's server clock drives the quests' clocks every frame.
+    Testing::UseScratchKeys();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
     const auto param = Make<RankQuestSelectScene::Parameter>();
     param->Response = RankList(20);
     param->ListRank = 1;
     param->FromHome = true;
     Testing::PushScreen<RankQuestSelectScene>(Value(param));
     Testing::SettleScreens();
-    Bench::ReportNoAllocation("a steady frame of the rank list", [] { Testing::RunFrames(1); });
+    Bench::ReportNoAllocation("a steady frame of the rank list, its clocks ticking", [] { Testing::RunFrames(1); });
 }
 
 VELK_BENCHMARK(HomeMenuFrame) {

@@ -9,7 +9,7 @@ VELK_REGISTER(RawImageTextureBinder) {}
 
 void RawImageAssetBinder::OnValueChanged(const AssetPath::AssetPathData& path) {
     m_Image->SetEnabled(false);
-    if (path.AssetBundleName.empty() || path.AssetName.empty()) {
+    if (path.AssetBundleName.empty() || path.AssetName.empty() || !ResourceManager::IsValid()) {
         m_Loader.Cancel();
         m_Image->SetTexture(nullptr);
     } else {

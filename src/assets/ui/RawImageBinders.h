@@ -6,7 +6,8 @@
 
 namespace Velk {
 
-/// Shows the texture at an asset path, and nothing while it loads or when the path is empty.
+/// Shows the texture at an asset path, and nothing while it loads, when the path is empty or where no resource manager
+/// runs.
 class RawImageAssetBinder final : public DataBinding::Binder<AssetPath::AssetPathData> {
 private:
     using Binder::OnValueChanged;

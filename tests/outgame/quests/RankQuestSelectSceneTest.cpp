@@ -1,5 +1,8 @@
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "app/shell/GameManager.h"
+#include "data/boot/DataSets.h"
 #include "data/quests/QuestModel.h"
+#include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -7,6 +10,7 @@
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
+#include "net/session/ServerTime.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "support/engine/Frames.h"
@@ -94,6 +98,33 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
     for (const auto& request : server.Requests("/api/"))
         paths.push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/farm/update", "/api/quest/enter"}));
+}
+
+TEST_F(RankQuestSelectSceneTest, ALimitedQuestCountsDownOnTheServersClockAndClosesAtItsEnd) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    const auto list = Open();
+    const auto clock = [] { return GameManager::I()->GetServerTime()->Get(); };
+    const auto boot = Make<BootMasterDataSetModel>();
+    boot->UnlimitedExpireAtThreshold = clock().AddHours(24 * 365);
+    Database::I().UpdateOtherData(boot);
+    QuestModel& questA = const_cast<QuestModel&>(QuestOf(QUEST_A));
+    questA.EndAt = clock().AddHours(1);
+    const auto frame = list->SelectViewModel()->GetItemViewModel(Ptr<QuestModel>(&questA));
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(list->DetailViewModel()->HasTimeLimit()) << "the rank-up quest shown first has no end";
+
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    ASSERT_TRUE(list->DetailViewModel()->HasTimeLimit());
+    const TimeSpan left = list->DetailViewModel()->ChallengeableTime();
+    EXPECT_GT(left, TimeSpan::FromMinutes(59));
+    EXPECT_LE(left, TimeSpan::FromHours(1));
+    EXPECT_TRUE(frame->Acceptable());
+
+    questA.EndAt = clock().AddSeconds(-1);
+    RunFrames(1);
+    EXPECT_LE(list->DetailViewModel()->ChallengeableTime(), TimeSpan::Zero());
+    EXPECT_FALSE(frame->Acceptable()) << "past its end the quest can no longer be entered";
 }
 
 TEST_F(RankQuestSelectSceneTest, ALockedQuestCannotDepart) {

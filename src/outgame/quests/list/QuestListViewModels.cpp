@@ -154,6 +154,7 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
     m_ClearCondition.Set(quest->ClearCondition);
     m_MapName.Set(quest->MapName);
     m_IsLock.Set(quest->IsLocked());
+    m_HasTimeLimit.Set(!quest->IsLocked() && !quest->IsUnlimitedTimeQuest());
     m_LockDescription.Set(quest->LockDescription);
     const bool isCleared = quest->State == QuestState::Cleared;
     for (const auto& reward : quest->FirstClearRewards) {
@@ -170,6 +171,11 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
             m_Rewards.Add(element);
         }
     }
+}
+
+void QuestPopupViewModel::UpdateCurrentTime(DateTime now) {
+    if (m_Quest && m_HasTimeLimit.Get())
+        m_ChallengeableTime.Set(m_Quest->EndAt - now);
 }
 
 } // namespace Velk

@@ -53,6 +53,8 @@ public:
     void OnNotifiedCurrentTime(DateTime now);
 
     const Ptr<SelectableQuestItem>& Item() const { return m_Model; }
+    /// Whether the quest may still be entered at the last time it was told.
+    bool Acceptable() const { return m_Acceptable.Get(); }
 
 private:
     void OnSelectChange(bool selected) { m_IsSelected.Set(selected); }
@@ -134,9 +136,15 @@ class QuestPopupViewModel : public VelkViewModel {
 public:
     void Setup(const Ptr<QuestModel>& quest);
     const Ptr<QuestModel>& Quest() const { return m_Quest; }
+    /// Counts a limited quest down to its end; a quest without a time limit keeps what it shows.
+    void UpdateCurrentTime(DateTime now);
+    bool HasTimeLimit() const { return m_HasTimeLimit.Get(); }
+    TimeSpan ChallengeableTime() const { return m_ChallengeableTime.Get(); }
 
 private:
     Ptr<QuestModel> m_Quest;
+    Property<bool> m_HasTimeLimit{this, "HasTimeLimit"};
+    Property<TimeSpan> m_ChallengeableTime{this, "ChallengeableTime"};
     Property<std::string> m_Title{this, "Title"};
     Property<std::string> m_Description{this, "Description"};
     Property<std::string> m_ClearCondition{this, "ClearCondition"};

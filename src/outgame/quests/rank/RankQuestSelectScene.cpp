@@ -4,6 +4,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
@@ -17,6 +18,7 @@
 #include "framework/scene/SceneEvents.h"
 #include "ingame/map/MapManager.h"
 #include "net/endpoints/quests/RankQuestApis.h"
+#include "net/session/ServerTime.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
@@ -322,6 +324,16 @@ bool RankQuestSelectScene::Escape() {
     if (IsActive() && !(UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep()))
         ClickBack();
     return true;
+}
+
+void RankQuestSelectScene::UpdateStep() {
+    if (!GameManager::IsValid() || !GameManager::I()->GetServerTime())
+        return;
+    const DateTime now = GameManager::I()->GetServerTime()->Get();
+    if (m_SelectViewModel)
+        m_SelectViewModel->UpdateCurrentTime(now);
+    if (m_DetailViewModel)
+        m_DetailViewModel->UpdateCurrentTime(now);
 }
 
 } // namespace Velk

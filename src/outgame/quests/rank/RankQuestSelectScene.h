@@ -76,6 +76,9 @@ protected:
 private:
     VELK_REFLECT(RankQuestSelectScene);
 
+    /// The clocks of limited quests follow the server's time.
+    void UpdateStep() override;
+
     void Setup(const Ptr<RankQuestListResponse>& response, int32_t selectQuestId);
     void SetupRankHeader() const;
     void SetupDetailPopup();
