@@ -1,9 +1,19 @@
 #include "ingame/questevents/TalkQuestEvents.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "combat/attack/AttackCollider.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/quests/QuestModel.h"
 #include "engine/physics/Collider.h"
+#include "episode/EpisodeManager.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/questevents/QuestEventManager.h"
+#include "ingame/quests/QuestManager.h"
 
 namespace Velk {
 namespace {
@@ -67,6 +77,80 @@ Routine ShowDialogStartQuestEvent::ShowWhenPossible() {
     co_await WaitShowPossible();
     ShowOkDialog(Param->Title, Param->Message, {this, &ShowDialogStartQuestEvent::OnCompleteDialog});
     m_Routine = nullptr;
+}
+
+// A talk at the floor's start
+
+void TalkStartQuestEvent::OnEnter() {
+    const Ptr<QuestEpisodeModel> episode = Param->QuestEpisodeId != 0 && QuestManager::IsValid()
+                                               ? QuestManager::I()->GetEpisodeModel(Param->QuestEpisodeId)
+                                               : nullptr;
+    if (!episode)
+        return;
+    m_EpisodeName = episode->AssetName;
+    if (m_EpisodeName.empty())
+        return;
+    if (IsTalkStart()) {
+        Play();
+        return;
+    }
+    if (QuestEventManager::IsValid())
+        m_StartRoutine = QuestEventManager::I()->StartRoutine(PlayWhenPossible());
+}
+
+Routine TalkStartQuestEvent::PlayWhenPossible() {
+    while (!IsTalkStart())
+        co_await NextFrame();
+    m_StartRoutine = nullptr;
+    Play();
+}
+
+void TalkStartQuestEvent::Play() {
+    if (InGameManager::IsValid() && InGameManager::I()->IsDungeonRetire())
+        return;
+    m_IsOnCompleteEpisode = true;
+    const std::string name = m_EpisodeName;
+    const auto done = [this, name] {
+        OnAfterEpisode();
+        OnCompleteEpisode(name);
+    };
+    if (!EpisodeManager::IsValid()) {
+        VELK_LOG_WARNING(Log(), "No episode player is there for the episode {0}; the quest goes on", name);
+        done();
+        return;
+    }
+    EpisodeManager::I()->PlayEpisode(name, false, {this, done});
+}
+
+void TalkStartQuestEvent::OnAfterEpisode() {
+    const Ptr<PlayerUnitSet> party = CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+    const Handle<Character> player = party ? party->CurrentControlCharacter() : nullptr;
+    if (!player)
+        return;
+    if (const Ptr<CharacterStatus> status = player->Status();
+        status && Param->RecoveryPlayerHp > 0 && status->Hp() < Param->RecoveryPlayerHp)
+        status->SetHp(std::min(Param->RecoveryPlayerHp, status->HpMax()));
+    if (Param->RepositionEnemyGroupId > 0 && EnemyManager::IsValid())
+        EnemyManager::I()->ResetGroupEnemyPosition(Param->RepositionEnemyGroupId, 0);
+    if (Param->SetPositionPlayer) {
+        if (player->Physics())
+            player->Physics()->SetPosition(Param->PlayerPosition);
+        const Quaternion rotation = Quaternion::Euler(0, Param->PlayerRotate.y, 0);
+        player->LookDirectionImmediately(rotation * Vector3::Forward(), true);
+        player->GetTransform()->SetRotation(rotation);
+    }
+}
+
+void TalkStartQuestEvent::OnCompleteEpisode(const std::string& name) {
+    if (!m_IsOnCompleteEpisode || name != m_EpisodeName)
+        return;
+    m_IsOnCompleteEpisode = false;
+    CompleteEvent();
+}
+
+void TalkStartQuestEvent::OnExit() {
+    std::exchange(m_StartRoutine, nullptr).Stop();
+    m_IsOnCompleteEpisode = false;
 }
 
 } // namespace Velk

@@ -44,11 +44,23 @@ public:
     void OnEnter() override { VELK_PENDING("TalkCheckPointQuestEvent::OnEnter"); }
 };
 
-/// Plays an episode when the floor starts.
+/// Plays an episode as soon as a talk may start, then heals, moves back or places what it names, and completes when
+/// the episode has ended. A missing episode leaves it waiting.
 class TalkStartQuestEvent final : public QuestEventOf<TalkStartQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("TalkStartQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    Routine PlayWhenPossible();
+    void Play();
+    void OnAfterEpisode();
+    void OnCompleteEpisode(const std::string& name);
+
+    std::string m_EpisodeName;
+    bool m_IsOnCompleteEpisode = false;
+    RoutineHandle m_StartRoutine;
 };
 
 /// Shows a dialog when the player enters its volume.
