@@ -6,6 +6,7 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
+#include "data/dungeons/DungeonDesignRecords.h"
 #include "data/dungeons/DungeonInstallationRecords.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
@@ -13,6 +14,7 @@
 #include "data/stages/QuestLogRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/challenge/DungeonChallengeMissionProvider.h"
 #include "ingame/challenge/DungeonChallengeMissionViewer.h"
 #include "ingame/dungeon/DungeonPartArea.h"
 #include "ingame/map/MapManager.h"
@@ -213,6 +215,39 @@ TEST_F(ChallengeMissionTest, TheViewerOfAMissionWithoutTextShowsTheStandInTitle)
     EXPECT_EQ(difficulty, ChallengeMissionDifficulty::S);
     EXPECT_FALSE(Make<DungeonChallengeMissionViewer>()->TryGetDifficulty(difficulty));
     EXPECT_EQ(difficulty, ChallengeMissionDifficulty::C);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(ChallengeMissionProvider, HandsOutInOrderOrByRoomAndKeepsTheListsInStep) {
+    WireArray<Ptr<DungeonLayoutChallengeMissionModel>> missions;
+    for (const DungeonEnemyClass enemy :
+         {DungeonEnemyClass::None, DungeonEnemyClass::MidBoss, DungeonEnemyClass::Boss, DungeonEnemyClass::MidBoss}) {
+        const auto mission = Make<DungeonLayoutChallengeMissionModel>();
+        mission->EnemyClass = enemy;
+        missions.push_back(mission);
+    }
+    DungeonChallengeMissionProvider provider(missions);
+    EXPECT_EQ(provider.BossRoomMissionCount(), 2) << "a mid boss's mission belongs in the boss room";
+    EXPECT_EQ(provider.NormalMissionCount(), 2);
+
+    EXPECT_EQ(provider.PopMission(), missions[0]);
+    EXPECT_EQ(provider.NormalMissionCount(), 1);
+    EXPECT_EQ(provider.GetBossRoomMissionAndRemove(), missions[1]);
+    EXPECT_EQ(provider.MissionList()->size(), 2u);
+    EXPECT_EQ(provider.PopMission(), missions[2]);
+    EXPECT_EQ(provider.GetNormalMissionAndRemove(), nullptr);
+    EXPECT_EQ(provider.GetBossRoomMissionAndRemove(), missions[3]);
+    EXPECT_EQ(provider.PopMission(), nullptr);
+
+    DungeonChallengeMissionProvider none({});
+    EXPECT_FALSE(none.MissionList());
+    EXPECT_EQ(none.BossRoomMissionCount(), 0);
+    EXPECT_EQ(none.PopMission(), nullptr);
 }
 
 } // namespace
