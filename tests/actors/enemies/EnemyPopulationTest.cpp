@@ -474,5 +474,37 @@ TEST_F(EnemyPopulationTest, ASuddenGroupAppearsWhenThePlayerEntersItsCircle) {
     EXPECT_EQ(manager->LiveEnemyCount(), 3) << "it shows up once";
 }
 
+// A body that cannot be built leaves its slot as it was, with one error and nothing announced; the map can still be
+// left, and the slot comes later when a body can be built.
+TEST_F(EnemyPopulationTest, AFailedBuildLeavesTheSlotAsItWasAndHoldsNothingUp) {
+    std::vector<Ptr<Future<Handle<Character>>>> loadings;
+    EnemyInstancePool::BuildSource = [&](const Ptr<EnemyUnitModel>&) {
+        loadings.push_back(Make<Future<Handle<Character>>>());
+        return EnemyInstancePool::Loading(loadings.back());
+    };
+    manager->StartRoutine(manager->Initialize({Group(1, 0, Point(1, 10, 10, Unit(5, 1)))}, {}, false, false));
+    ASSERT_TRUE(RunUntil([&] { return loadings.size() == 1; }));
+    loadings.back()->Fail(InvalidOperationException("no model"));
+    ExpectError("An enemy kind could not be built");
+    ASSERT_TRUE(RunUntil([&] { return !manager->InstancePool() || manager->InstancePool()->CacheCount() == 0; }));
+    manager->StartRoutine(manager->InitialPop());
+    RunFrames(2);
+    int created = 0;
+    manager->onCreateEnemy.Add([&](const Handle<Character>&) { ++created; });
+    manager->ManualEnemyGroupPop(1, true);
+    ASSERT_EQ(loadings.size(), 2u);
+    const Ptr<EnemyPopState> slot = manager->EnemyGroupStateList().at(0)->PopPointList.at(0)->EnemyPopStateList.at(0);
+    EXPECT_EQ(slot->PopState, PopStateType::Popping);
+    ExpectError("could not be built");
+    loadings.back()->Fail(InvalidOperationException("no model"));
+    RunFrames(2);
+    EXPECT_EQ(slot->PopState, PopStateType::None);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(manager->LiveEnemyCount(), 0);
+
+    manager->StartRoutine(manager->ReleaseAll(true));
+    EXPECT_TRUE(RunUntil([this] { return manager->EnemyGroupStateList().empty(); }, 2)) << "no counter is left held";
+}
+
 } // namespace
 } // namespace Velk
