@@ -3,10 +3,12 @@
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/enemies/death/EnemyDead.h"
 #include "combat/attack/AttackCollision.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/gimmicks/InteractiveObject.h"
@@ -62,6 +64,34 @@ TEST(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
     gimmick->AddComponent<EnemyBreakable>();
     EXPECT_TRUE(enemy->GetAttackCollision()->CreateHitInfo(gimmick->AddComponent<SphereCollider>()).IsValid())
         << "its attacks reach gimmicks that admit enemies";
+}
+
+// Killed, the thornback plays its death motion into the death loop, then fades out over two seconds before its death
+// is reported at an end.
+TEST(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
+    const Handle<ResourceManager> assets = StartAssets();
+    StoreSampleEnemy();
+    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
+        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+    const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    const Handle<Character> enemy = loading->GetValue();
+    ASSERT_TRUE(enemy);
+    enemy->GetSceneObject()->SetActive(true);
+    Ptr<EnemyDead> dead;
+    ASSERT_TRUE(enemy->GetDead()->TryCast(dead));
+    double ended = -1;
+    dead->onEndMotion.Add([&](const Handle<Character>&) { ended = Clock::Time(); });
+    dead->Activate(DeadReason::Damage);
+    ASSERT_TRUE(RunUntil([&] { return dead->IsDeadLoopPlaying; }, 5))
+        << "the death motion leads into its loop, not " << MotionKeyToString::Get(enemy->CurrentSequenceType());
+    const double fading = Clock::Time();
+    EXPECT_LT(ended, 0) << "not before the fade";
+    RunSeconds(1);
+    EXPECT_NEAR(dead->Transparency, 0.5f, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return ended >= 0; }, 3));
+    EXPECT_NEAR(ended - fading, 2, 0.1);
+    EXPECT_FALSE(dead->IsDeadLoopPlaying);
 }
 
 } // namespace
