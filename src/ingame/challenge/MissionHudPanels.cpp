@@ -1,0 +1,60 @@
+#include "ingame/challenge/MissionHudPanels.h"
+
+#include "engine/core/format/Format.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Slider.h"
+#include "ingame/challenge/DungeonGimmickRemainingCountData.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIDungeonChallengeMissionRemainEnemyPanel) {
+    VELK_FIELDS(m_RemainEnemyPanel, m_RemainEnemyText);
+}
+VELK_REGISTER(UIDungeonChallengeMissionRemainTimePanel) {
+    VELK_FIELDS(m_RemainTimePanel, m_RemainTimeText, m_TimeFormat, m_Guage, m_GuageImage, m_GuageColorWarning);
+}
+
+void UIDungeonChallengeMissionRemainEnemyPanel::ToggleShow(bool show) {
+    if (m_RemainEnemyPanel)
+        m_RemainEnemyPanel->SetActive(show);
+}
+
+void UIDungeonChallengeMissionRemainEnemyPanel::UpdateText(const DungeonGimmickRemainingCountData* count) {
+    if (!m_RemainEnemyText)
+        return;
+    m_RemainEnemyText->SetText(
+        count ? Format(COUNT_FORMAT, count->WholeCount - count->RemainingTargetCount, count->WholeCount) : "");
+}
+
+void UIDungeonChallengeMissionRemainTimePanel::WhenCreated() {
+    if (m_GuageImage)
+        m_GuageColorDefault = m_GuageImage->GetColor();
+}
+
+void UIDungeonChallengeMissionRemainTimePanel::UpdateTimeText(float seconds) {
+    if (m_RemainTimeText)
+        m_RemainTimeText->SetText(Format(m_TimeFormat, static_cast<int32_t>(std::floor(seconds))));
+}
+
+void UIDungeonChallengeMissionRemainTimePanel::UpdateTimeGuage(float rate) {
+    if (m_Guage)
+        m_Guage->SetNormalizedValue(rate);
+}
+
+void UIDungeonChallengeMissionRemainTimePanel::UpdateRemainTime(float seconds, float rate) {
+    UpdateTimeText(seconds);
+    UpdateTimeGuage(rate);
+}
+
+void UIDungeonChallengeMissionRemainTimePanel::OnWarning() {
+    if (m_GuageImage)
+        m_GuageImage->SetColor(m_GuageColorWarning);
+}
+
+void UIDungeonChallengeMissionRemainTimePanel::ResetGuageColor() {
+    if (m_GuageImage)
+        m_GuageImage->SetColor(m_GuageColorDefault);
+}
+
+} // namespace Velk
