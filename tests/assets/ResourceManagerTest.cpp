@@ -1,3 +1,4 @@
+#include "app/startup/consent/StartupDialogData.h"
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/LoaderExceptions.h"
 #include "assets/manifest/CustomManifest.h"
@@ -158,6 +159,21 @@ TEST_F(Downloads, AMissingBundleFailsAfterTwoGrantedRetries) {
     EXPECT_EQ(screens->loadFailures, 1);
 }
 
+TEST_F(Downloads, ABundleTheManifestDoesNotListFailsWithoutAFetch) {
+    Publish("b/one");
+    Boot();
+    const std::size_t before = Fetches();
+    const auto tried = manager->TryLoad<SceneObject>({"b/unlisted", "thing"});
+    const auto load = Load("b/unlisted");
+    EXPECT_FALSE(Await(tried));
+    EXPECT_FALSE(Await(load));
+    EXPECT_TRUE(load->GetError().Is<NotInManifestException>());
+    EXPECT_EQ(screens->loadFailures, 1); // the plain load's, not the tried one's
+    EXPECT_EQ(Fetches(), before);
+    EXPECT_EQ(screens->icons, 0);
+    EXPECT_TRUE(Await(Load("b/one")));
+}
+
 TEST_F(Downloads, AnAbortFailsThoseWhoWaitForTheAnswer) {
     List("b/gone", "abcdef");
     Boot();
@@ -282,6 +298,8 @@ TEST_F(Downloads, AShownPreDownloadOffersItsRetryUntilTheBundleArrives) {
     manager->StartRoutine(manager->PreDownload(paths, Priority::Normal, true));
     for (int offer = 0; offer < 3; ++offer) {
         AwaitRetryOffer();
+        // From the second failure on, the offer also holds the cache clear, which mends what the retry cannot.
+        EXPECT_EQ(screens->cacheClearOffers, offer);
         EXPECT_EQ(screens->displays, 0);
         EXPECT_TRUE(CachedBundles().empty());
         EXPECT_TRUE(manager->IsPreDownloading());
@@ -295,6 +313,38 @@ TEST_F(Downloads, AShownPreDownloadOffersItsRetryUntilTheBundleArrives) {
     EXPECT_EQ(screens->retries.size(), 1u);
     EXPECT_EQ(manager->GetDownloadSize(paths), 0);
     EXPECT_EQ(screens->displays, 0);
+}
+
+TEST_F(Downloads, AFullDiskLeavesNoPartOfABundleAndSaysSoUntilThereIsSpace) {
+    Publish("b/one");
+    Boot();
+    const std::vector<AssetPath::AssetPathData> paths = {{"b/one", ""}};
+    const std::vector<std::string> before = Files::List(Cache());
+    Files::FillDiskFromWrite(1, Cache());
+    manager->StartRoutine(manager->PreDownload(paths, Priority::Normal, true));
+    for (int offer = 1; offer <= 2; ++offer) {
+        AwaitRetryOffer();
+        EXPECT_EQ(screens->retriesForSpace, offer);
+        EXPECT_EQ(Files::List(Cache()), before) << "a part of the bundle is left behind";
+        std::exchange(screens->retries, {}).at(0)();
+    }
+    AwaitRetryOffer();
+    Files::FreeDisk();
+    screens->retries.at(0)();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !manager->IsPreDownloading(); }));
+    EXPECT_EQ(manager->GetDownloadSize(paths), 0);
+    EXPECT_EQ(CachedBundles().size(), 1u);
+}
+
+TEST_F(Downloads, ALanguagesPublishedConsentPicturesAreRetriedAndNeverSwappedForAnothers) {
+    const std::string own = Publish(AssetPath::StartupDialog::NameData("TOS_v2_jp").AssetBundleName);
+    const std::string fallback = Publish(AssetPath::StartupDialog::NameData("TOS_v2_us").AssetBundleName);
+    server->Misbehave(own, Fault::Truncate(), 2);
+    Boot();
+    const auto loading = StartupDialogData::TryLoad("TOS", "jp");
+    AwaitRetryOffer();
+    EXPECT_FALSE(loading->Completed());
+    EXPECT_EQ(Fetches(fallback), 0u) << "the fallback's pictures were fetched";
 }
 
 TEST_F(Downloads, APartOfARawFileIsNotKept) {

@@ -24,8 +24,9 @@ struct Alert {
 
     std::string title;
     std::string message;
-    /// Empty keeps the layout's own label.
+    /// Empty keeps the layout's own label; so for the cancel button's.
     std::string continueText;
+    std::string cancelText;
     Action<> continueAction;
     Action<> cancelAction;
     bool isCancel = true;
@@ -38,6 +39,7 @@ public:
     AlertBuilder& Message(std::string text) { return Set(&Alert::message, std::move(text)); }
     AlertBuilder& ContinueText(std::string text) { return Set(&Alert::continueText, std::move(text)); }
     AlertBuilder& OnContinue(Action<> action) { return Set(&Alert::continueAction, std::move(action)); }
+    AlertBuilder& CancelText(std::string text) { return Set(&Alert::cancelText, std::move(text)); }
     AlertBuilder& OnCancel(Action<> action) { return Set(&Alert::cancelAction, std::move(action)); }
     AlertBuilder& DontShowCancelButton() { return Set(&Alert::isCancel, false); }
     AlertBuilder& PreventBackToTitleOnCancel() { return Set(&Alert::BackToTitleOnCancel, false); }

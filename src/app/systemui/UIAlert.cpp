@@ -21,6 +21,9 @@ void UIAlert::Setup(const Alert& alert, Action<bool> onClose) {
     if (m_SubmitButtonLabel && !alert.continueText.empty())
         m_SubmitButtonLabel->SetText(alert.continueText);
     m_CancelButton->GetSceneObject()->SetActive(alert.HasCancelButton());
+    if (const Handle<Text> cancelLabel = m_CancelButton->GetComponentInChildren<Text>();
+        cancelLabel && !alert.cancelText.empty())
+        cancelLabel->SetText(alert.cancelText);
 
     m_HasContinueAction = alert.HasContinueAction();
     m_ContinueAction = alert.continueAction;

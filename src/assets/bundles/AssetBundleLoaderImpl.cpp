@@ -84,6 +84,11 @@ bool AssetBundleLoaderImpl::IsCached(const std::string& name, const std::string&
     return m_Downloader->Cache()->CheckCacheFileVersion(name, version);
 }
 
+bool AssetBundleLoaderImpl::IsPublished(const std::string& name) const {
+    // A development proxy serves bundles by name, and the host only what the manifest lists.
+    return !m_Environment->RequireManifest() || BundleRequestProxyHolder::IsAvailable() || m_Manifest->Contains(name);
+}
+
 Ptr<BundleLoading> AssetBundleLoaderImpl::LoadImpl(bool isManifest, const std::string& assetBundleName,
                                                    Priority priority, int autoRetryCount) {
     const std::string name = WithExtension(assetBundleName, isManifest ? m_Config.ManifestExt : m_Config.BundleExt);
@@ -93,6 +98,8 @@ Ptr<BundleLoading> AssetBundleLoaderImpl::LoadImpl(bool isManifest, const std::s
         return Make<BundleLoading>(empty);
     if (!m_Manifest && !isManifest)
         return Make<BundleLoading>(Error(NoManifestException(name)));
+    if (!isManifest && !IsPublished(name))
+        return Make<BundleLoading>(Error(NotInManifestException(name)));
 
     const std::string hash = isManifest ? m_CurrentManifestVersion : GetAssetBundleVersion(name);
     if (const auto loaded = m_LoadedAssetBundles.find(hash); loaded != m_LoadedAssetBundles.end())

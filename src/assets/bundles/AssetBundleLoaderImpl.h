@@ -33,6 +33,8 @@ public:
 
     std::string CreateUrl(const std::string& path, const std::string& hash) const;
     bool IsCached(const std::string& name, const std::string& hash = {}) const;
+    /// Whether a bundle of this name can be had at all: a name that the manifest lacks has no published file.
+    bool IsPublished(const std::string& name) const;
     void DeleteCache(const std::string& name) const { m_Downloader->Cache()->DeleteCacheFile(name); }
 
     Ptr<BundleLoading> LoadBundle(const std::string& name, Priority priority) {

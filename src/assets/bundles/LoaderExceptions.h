@@ -75,6 +75,14 @@ struct NoManifestException : LoadAssetBundleException {
     int SubErrorCode() const override { return SUB_ERROR_CODE_NO_MANIFEST; }
 };
 
+struct NotInManifestException : LoadAssetBundleException {
+    static constexpr int SUB_ERROR_CODE_NOT_IN_MANIFEST = 12;
+
+    explicit NotInManifestException(const std::string& name) : LoadAssetBundleException(name, "not in the manifest.") {}
+
+    int SubErrorCode() const override { return SUB_ERROR_CODE_NOT_IN_MANIFEST; }
+};
+
 struct FaildLoadFromFileException : LoadAssetBundleException {
     explicit FaildLoadFromFileException(const std::string& name)
         : LoadAssetBundleException(name, "faild AssetBundle.LoadFromFileAsync, AssetBundleName - " + name) {}

@@ -91,7 +91,11 @@ std::vector<std::string> ExpandBundles(const AssetBundleLoaderImpl& loader, cons
         std::ranges::copy_if(more, std::back_inserter(expanded),
                              [&](const std::string& name) { return seen.insert(name).second; });
     };
-    addNew(names);
+    // Nothing is published under a name that the manifest does not list.
+    std::vector<std::string> listed;
+    std::ranges::copy_if(names, std::back_inserter(listed),
+                         [&](const std::string& name) { return loader.GetManifest()->Contains(name); });
+    addNew(listed);
     for (const std::string& name : names)
         addNew(loader.GetManifest()->GetAllDependencies(name));
     return expanded;

@@ -74,6 +74,10 @@ const IManifest::Names& CustomManifest::GetAllDependencies(const BundleDataDepen
     return record.AllDependenciesCache.emplace(std::move(names));
 }
 
+bool CustomManifest::Contains(const std::string& name) const {
+    return TryGetData(name) != nullptr;
+}
+
 std::string CustomManifest::GetAssetBundleVersion(const std::string& name) const {
     const BundleData* bundle = TryGetData(name);
     return bundle ? bundle->Version : VersionOfUnknown(name);

@@ -35,6 +35,7 @@ public:
     const std::string& GetManifestVersion() const override { return m_Version; }
     const Names& GetAllAssetBundles() const override;
     const Names& GetAllDependencies(const std::string& name) const override;
+    bool Contains(const std::string& name) const override;
     std::string GetAssetBundleVersion(const std::string& name) const override;
     uint32_t GetAssetBundleCrc(const std::string& name) const override;
     int32_t GetAssetBundleSize(const std::string& name) const override;

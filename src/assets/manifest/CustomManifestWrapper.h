@@ -16,6 +16,7 @@ public:
     const Names& GetAllDependencies(const std::string& name) const override {
         return m_Manifest->GetAllDependencies(name);
     }
+    bool Contains(const std::string& name) const override { return m_Manifest->Contains(name); }
     std::string GetAssetBundleVersion(const std::string& name) const override {
         return m_Manifest->GetAssetBundleVersion(name);
     }

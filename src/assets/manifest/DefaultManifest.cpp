@@ -13,9 +13,21 @@ const IManifest::Names& DefaultManifest::GetAllDependencies(const std::string& n
     return entry->second;
 }
 
+namespace {
+
+bool IsUnknownHash(const std::string& hash) {
+    return hash.find_first_not_of('0') == std::string::npos;
+}
+
+} // namespace
+
+bool DefaultManifest::Contains(const std::string& name) const {
+    return !IsUnknownHash(m_AssetBundleManifest->HashOf(name));
+}
+
 std::string DefaultManifest::GetAssetBundleVersion(const std::string& name) const {
     const std::string hash = m_AssetBundleManifest->HashOf(name);
-    return hash.find_first_not_of('0') == std::string::npos ? VersionOfUnknown(name) : hash;
+    return IsUnknownHash(hash) ? VersionOfUnknown(name) : hash;
 }
 
 } // namespace Nivora::AssetBundles

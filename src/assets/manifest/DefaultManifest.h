@@ -17,6 +17,7 @@ public:
     const std::string& GetManifestVersion() const override { return m_Version; }
     const Names& GetAllAssetBundles() const override { return m_Names; }
     const Names& GetAllDependencies(const std::string& name) const override;
+    bool Contains(const std::string& name) const override;
     std::string GetAssetBundleVersion(const std::string& name) const override;
     uint32_t GetAssetBundleCrc(const std::string&) const override { return 0; }
     int32_t GetAssetBundleSize(const std::string&) const override { return 0; }

@@ -11,6 +11,9 @@ public:
     virtual const Names& GetAllAssetBundles() const = 0;
     /// Direct and indirect ones, each once. In a cycle the bundle itself may be among them.
     virtual const Names& GetAllDependencies(const std::string& name) const = 0;
+    /// Whether the manifest lists the bundle. Only a listed bundle can be fetched: an unknown one has no published
+    /// file.
+    virtual bool Contains(const std::string& name) const = 0;
     virtual std::string GetAssetBundleVersion(const std::string& name) const = 0;
     /// 0 means that no check is made.
     virtual uint32_t GetAssetBundleCrc(const std::string& name) const = 0;

@@ -117,14 +117,15 @@ Routine ResourceManager::ShowConfirmDownloadDialog(int64_t size, bool isShowUI) 
 }
 
 Routine ResourceManager::PreDownloadInternal(std::vector<std::string> bundleNames, Priority priority, bool isShowUI) {
-    while (AssetBundleLoader::Initialized()) {
+    for (int failures = 1; AssetBundleLoader::Initialized(); ++failures) {
         const Ptr<PreDownloadContext> context = AssetBundleLoader::PreDownload(bundleNames, priority);
         co_await DownloadStart(context, isShowUI);
         if (context->Succeeded() || context->GetError().Is<FileDownload::AbortRequestException>())
             co_return;
         if (isShowUI) {
             const auto retry = Make<Future<>>();
-            ResourceShell::Current()->OfferRetry(Completing(retry), /*canCancel=*/false);
+            ResourceShell::Current()->OfferRetryAfter(context->GetError(), failures, Completing(retry),
+                                                      /*canCancel=*/false);
             co_await retry;
         }
     }

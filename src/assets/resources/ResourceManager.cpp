@@ -250,10 +250,13 @@ void ResourceManager::ImpossibleRetryAction() const {
 }
 
 void ResourceManager::NotifyRetryableErrorAction(const Error& error, const Action<bool>& answer) const {
-    if (m_AutoRetryAssetName.contains(error.As<AssetBundleLoaderException>()->AssetBundleName()))
+    const std::string& bundle = error.As<AssetBundleLoaderException>()->AssetBundleName();
+    if (m_AutoRetryAssetName.contains(bundle))
         answer(true);
     else if (m_IsInitialized)
-        ResourceShell::Current()->OfferRetry([answer] { answer(true); }, /*canCancel=*/true);
+        ResourceShell::Current()->OfferRetryAfter(
+            error, ++m_OfferedRetries[bundle], [answer] { answer(true); },
+            /*canCancel=*/true);
     else
         answer(false);
 }

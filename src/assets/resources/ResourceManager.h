@@ -180,6 +180,8 @@ private:
     std::unordered_map<std::string, std::vector<Ptr<Holder>>> m_CacheHolder;
     /// Once for each such load that is under way.
     std::unordered_multiset<std::string> m_AutoRetryAssetName;
+    /// How often the player was offered to retry the load of each bundle, in this run.
+    mutable std::unordered_map<std::string, int> m_OfferedRetries;
     Ptr<AssetBatchDownloadList> m_StockBatchDownloadList;
     Ptr<SpriteAtlasLoader> m_SpriteAtlasLoader;
     Ptr<DownloadDisplay> m_DownloadDisplay;

@@ -5,8 +5,11 @@
 #include "app/systemui/Alert.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
+#include "assets/bundles/LoaderExceptions.h"
+#include "assets/download/DownloadExceptions.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/storage/Files.h"
 
 namespace Velk {
 
@@ -17,6 +20,19 @@ const ProcessReset reset([] { current.Reset(); });
 
 Handle<UILoading> LoadingDisplay() {
     return UIManager::IsValid() ? UIManager::I()->GetUILoading() : nullptr;
+}
+
+/// Whether the error, or one that it wraps, says that the disk was full.
+bool IsStorageFull(const Error& error) {
+    if (!error)
+        return false;
+    if (Files::SaysNoSpace(error.Message()))
+        return true;
+    if (const auto* loading = error.As<Nivora::AssetBundles::AssetBundleLoaderException>())
+        return IsStorageFull(loading->InnerException());
+    if (const auto* download = error.As<Nivora::FileDownload::FileDownloaderException>())
+        return IsStorageFull(download->InnerException());
+    return false;
 }
 
 Alert::AlertBuilder ErrorAlert(TextIdError message) {
@@ -84,6 +100,35 @@ void ResourceShell::OfferRetry(const Action<>& retry, bool canCancel) {
     if (!canCancel)
         alert.DontShowCancelButton();
     alert.Show();
+}
+
+void ResourceShell::OfferRetryForSpace(const Action<>& retry, bool canCancel) {
+    Alert::AlertBuilder alert = ErrorAlert(TextIdError::StorageFullRetry);
+    alert.ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton)).OnContinue(retry);
+    if (!canCancel)
+        alert.DontShowCancelButton();
+    alert.Show();
+}
+
+void ResourceShell::OfferRetryOrCacheClear(const Action<>& retry) {
+    ErrorAlert(TextIdError::LoadErrorRetry)
+        .ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton))
+        .OnContinue(retry)
+        .CancelText(TextHolder::ButtonTxt(TextIdButton::ClearCache))
+        .OnCancel([] { GameManager::CacheClear(); })
+        .PreventBackToTitleOnCancel()
+        .Show();
+}
+
+void ResourceShell::OfferRetryAfter(const Error& error, int failures, const Action<>& retry, bool canCancel) {
+    /// From this failure of the same load on, the retry alone may never mend it.
+    constexpr int FAILURES_BEFORE_CACHE_CLEAR = 2;
+    if (IsStorageFull(error))
+        OfferRetryForSpace(retry, canCancel);
+    else if (failures >= FAILURES_BEFORE_CACHE_CLEAR)
+        OfferRetryOrCacheClear(retry);
+    else
+        OfferRetry(retry, canCancel);
 }
 
 void ResourceShell::ConfirmDownload(float megabytes, const Action<>& confirmed) {

@@ -22,6 +22,14 @@ public:
     virtual void AlertRequestFailure();
     virtual void AlertLoadFailure();
     virtual void OfferRetry(const Action<>& retry, bool canCancel);
+    /// OfferRetry, for a download that failed on a full disk: it says that storage is full.
+    virtual void OfferRetryForSpace(const Action<>& retry, bool canCancel);
+    /// OfferRetry, for a load that has failed again: it also offers to clear the downloaded data, which mends a cache
+    /// that the retry cannot, such as a folder where a bundle should be.
+    virtual void OfferRetryOrCacheClear(const Action<>& retry);
+    /// OfferRetryForSpace when the error, or one that caused it, says that the disk was full; else OfferRetry, or from
+    /// the second failure of the same load on (`failures`), OfferRetryOrCacheClear.
+    void OfferRetryAfter(const Error& error, int failures, const Action<>& retry, bool canCancel);
     virtual void ConfirmDownload(float megabytes, const Action<>& confirmed);
 };
 

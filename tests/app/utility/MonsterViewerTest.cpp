@@ -135,7 +135,7 @@ TEST(MonsterDesignController, IgnoresRequestsWhileANewPatternLoads) {
 
     ASSERT_TRUE(Testing::RunUntil([&] { return !design->IsLoading(); }));
     EXPECT_TRUE(stripe->Completed());
-    EXPECT_FALSE(stripe->GetAsset()) << "The built content has no patterns";
+    EXPECT_TRUE(stripe->GetAsset()) << "The sample content has the stripe pattern";
     design->Apply({.TextureName = "stripe", .Power = 0.25f});
     EXPECT_FALSE(design->IsLoading());
     EXPECT_EQ(design->Asset(), stripe);

@@ -19,6 +19,14 @@ struct RecordingResourceShell : Velk::ResourceShell {
     void AlertManifestFailure() override { ++manifestFailures; }
     void AlertLoadFailure() override { ++loadFailures; }
     void OfferRetry(const Engine::Action<>& retry, bool) override { retries.push_back(retry); }
+    void OfferRetryForSpace(const Engine::Action<>& retry, bool) override {
+        retries.push_back(retry);
+        ++retriesForSpace;
+    }
+    void OfferRetryOrCacheClear(const Engine::Action<>& retry) override {
+        retries.push_back(retry);
+        ++cacheClearOffers;
+    }
     void ConfirmDownload(float, const Engine::Action<>& confirmed) override { confirmations.push_back(confirmed); }
 
     int icons = 0;
@@ -26,6 +34,8 @@ struct RecordingResourceShell : Velk::ResourceShell {
     int64_t mostProgress = 0;
     int manifestFailures = 0;
     int loadFailures = 0;
+    int retriesForSpace = 0;
+    int cacheClearOffers = 0;
     std::vector<Engine::Action<>> retries;
     std::vector<Engine::Action<>> confirmations;
 };

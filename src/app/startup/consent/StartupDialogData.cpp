@@ -23,6 +23,13 @@ bool IsUnpublished(const AssetPath::AssetPathData& path) {
            !ResourceManager::I()->IsExistsAssetBundle(path.AssetBundleName);
 }
 
+/// Whether the published bundles are known and hold this one.
+bool IsPublished(const AssetPath::AssetPathData& path) {
+    using namespace AssetBundles;
+    return AssetBundleLoader::Initialized() && AssetBundleLoader::Current()->HasValidManifest() &&
+           ResourceManager::I()->IsExistsAssetBundle(path.AssetBundleName);
+}
+
 struct DialogDataMissing : Exception {
     using Exception::Exception;
 };
@@ -37,6 +44,10 @@ VELK_REGISTER(StartupDialogData) {
 }
 
 Ptr<IFuture<Ptr<StartupDialogData>>> StartupDialogData::TryLoad(std::string name, std::string language) {
+    // A language's own pictures that are published are what the player agrees to: a failed download of them is
+    // retried like any bundle's, never answered by another language's pictures.
+    if (const auto path = PathOf(name, language); IsPublished(path))
+        co_return co_await ResourceManager::I()->Load<StartupDialogData>(path);
     try {
         if (const auto path = PathOf(name, language); !IsUnpublished(path)) {
             if (Ptr<StartupDialogData> data = co_await ResourceManager::I()->TryLoad<StartupDialogData>(path)) {

@@ -133,6 +133,10 @@ void FreeDisk() {
     writesBeforeFullDisk.reset();
 }
 
+bool SaysNoSpace(std::string_view failure) {
+    return failure.find(std::generic_category().message(ENOSPC)) != std::string_view::npos;
+}
+
 bool HasSpaceToWrite(const fs::path& file) {
     const std::scoped_lock lock(fullDiskGuard);
     if (!writesBeforeFullDisk || !IsInside(file, fullDiskFolder))

@@ -28,6 +28,9 @@ bool IsSafeRelativePath(std::string_view path);
 /// of the process.
 void FillDiskFromWrite(std::size_t nth, const std::filesystem::path& folder);
 void FreeDisk();
+/// Whether the text of a failure says that the disk was full.
+bool SaysNoSpace(std::string_view failure);
+
 /// Counts a write into the file against a disk that a test has filled, for writers other than WriteAtomically:
 /// false when it is full.
 bool HasSpaceToWrite(const std::filesystem::path& file);

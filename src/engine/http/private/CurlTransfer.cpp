@@ -1,6 +1,7 @@
 #include "engine/http/private/CurlTransfer.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/storage/Files.h"
 #include "engine/http/ICertificateVerifier.h"
 
 #include <algorithm>
@@ -200,9 +201,13 @@ bool CurlTransfer::IsStreamingToFile() const {
 void CurlTransfer::OpenFile() {
     if (m_CreatedFile)
         return;
+    if (!Files::HasSpaceToWrite(m_Request.downloadPath))
+        throw IoException(fmt::format("Failed to create {}: {}", m_Request.downloadPath.string(),
+                                      std::generic_category().message(ENOSPC)));
     m_File.open(m_Request.downloadPath, std::ios::binary);
     if (!m_File)
-        throw IoException(fmt::format("Failed to create {}", m_Request.downloadPath.string()));
+        throw IoException(fmt::format("Failed to create {}: {}", m_Request.downloadPath.string(),
+                                      std::generic_category().message(errno)));
     m_CreatedFile = true;
 }
 
@@ -214,7 +219,8 @@ void CurlTransfer::WriteBody(std::string_view piece) {
     }
     OpenFile();
     if (!m_File.write(piece.data(), std::ssize(piece)))
-        throw IoException(fmt::format("Failed to write {}", m_Request.downloadPath.string()));
+        throw IoException(fmt::format("Failed to write {}: {}", m_Request.downloadPath.string(),
+                                      std::generic_category().message(errno)));
 }
 
 void CurlTransfer::CloseFile() {
@@ -222,7 +228,8 @@ void CurlTransfer::CloseFile() {
     OpenFile();
     m_File.close();
     if (!m_File)
-        throw IoException(fmt::format("Failed to write {}", m_Request.downloadPath.string()));
+        throw IoException(fmt::format("Failed to write {}: {}", m_Request.downloadPath.string(),
+                                      std::generic_category().message(errno)));
 }
 
 void CurlTransfer::Finish(CURLcode result) {
