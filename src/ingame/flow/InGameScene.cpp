@@ -12,11 +12,13 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/LayeredUIController.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ingame/combo/UIComboCutIn.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "ingame/damagenumbers/UIDamageNumberWindow.h"
@@ -244,7 +246,7 @@ void InGameScene::LoadPhaseTwoHUD() {
                                         }});
     LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
     LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage)
-        ->Setup<UIQuestGoal>({this, [this](const Handle<UIQuestGoal>& goal) { m_QuestGoal = goal; }});
+        ->Setup<UIQuestGoal>({this, [this](const Handle<UIQuestGoal>& goal) { SetupQuestGoal(goal); }});
     LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);
     m_GeneralButtonPopInstance = LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
     m_GeneralButtonPopInstance->Setup<UIGeneralButtonPop>({this, [this](const Handle<UIGeneralButtonPop>& pops) {
@@ -329,6 +331,52 @@ void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {
              GameManagerOfPlay()->onShowPartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(true); });
              GameManagerOfPlay()->onHidePartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(false); });
          }});
+}
+
+void InGameScene::SetupQuestGoal(const Handle<UIQuestGoal>& goal) {
+    m_QuestGoal = goal;
+    if (!goal)
+        return;
+    // Priority 0 on the header layer: quest-start messages, at 2, send the goal behind.
+    m_QuestGoalLayerHandler = GameManagerOfPlay()->UI()->PopupUIController()->HeaderLayered->CreateHandler(
+        0, {goal, [goal] { goal->Show(); }}, {goal, [goal] { goal->Hide(); }});
+    m_QuestGoalLayerHandler->Activate();
+    const auto setupWithQuest = [goal] {
+        if (QuestManager::IsValid())
+            goal->Setup(QuestManager::I()->QuestStage(), QuestManager::I()->GetDestinationPosition());
+        else
+            goal->Setup(nullptr, std::nullopt);
+    };
+    setupWithQuest();
+    if (QuestManager::IsValid()) {
+        QuestManager::I()->OnStartQuest.Add(this, [setupWithQuest](const Ptr<QuestStageModel>&) { setupWithQuest(); });
+        QuestManager::I()->OnStopQuest.Add(this, [goal] { goal->Setup(nullptr, std::nullopt); });
+    }
+    GameManagerOfPlay()->onShowQuestGoalUI = Action<>(goal, [goal] { goal->Show(); });
+    GameManagerOfPlay()->onHideQuestGoalUI = Action<>(goal, [goal] { goal->Setup(nullptr, std::nullopt); });
+    if (const Ptr<PlayerUnitSet> party =
+            CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr) {
+        const auto follow = [goal](const Ptr<PlayerUnit>& unit) {
+            if (unit && unit->Player)
+                goal->OnUpdateCurrentPlayer(unit->Player->GetTransform());
+        };
+        party->onChangeUnit.Add(this, [follow](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { follow(unit); });
+        follow(party->Current());
+    }
+    onFinishScene.Add(this, [this] {
+        if (InGameManager::IsValid()) {
+            InGameManager::I()->onShowQuestGoalUI = {};
+            InGameManager::I()->onHideQuestGoalUI = {};
+        }
+        if (QuestManager::IsValid()) {
+            QuestManager::I()->OnStartQuest.RemoveAll(this);
+            QuestManager::I()->OnStopQuest.RemoveAll(this);
+        }
+        if (const Ptr<LayeredUIHandler> handler = std::exchange(m_QuestGoalLayerHandler, nullptr)) {
+            handler->Deactivate();
+            handler->Dispose();
+        }
+    });
 }
 
 void InGameScene::SetupDamageNumbers(const Ptr<UIInstance>& instance) {

@@ -13,6 +13,7 @@ class UIGeneralButtonPop;
 class UIInGamePartyStatus;
 class UIMergeMountMonsterGimmick;
 class UIQuestGoal;
+class LayeredUIHandler;
 class UIInstance;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
@@ -119,6 +120,7 @@ private:
     void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
     void SetupLockOnTarget(const Ptr<UIInstance>& instance);
     void SetupComboCutIn(const Ptr<UIInstance>& instance);
+    void SetupQuestGoal(const Handle<UIQuestGoal>& goal);
     void BindInGameActions();
     void EnableInGameActions(bool inGame);
     bool IsTopAndClear() const;
@@ -164,6 +166,7 @@ private:
     Handle<UIGeneralButtonPop> m_GeneralButtonPop;
     Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
     Handle<UIQuestGoal> m_QuestGoal;
+    Ptr<LayeredUIHandler> m_QuestGoalLayerHandler;
 };
 
 } // namespace Velk
