@@ -42,6 +42,7 @@ public:
     /// Stops touches and the Player and InGameUI maps, and starts the OutGameUI map. The last release enables the
     /// Player map, even under LockPlayerControl.
     [[nodiscard]] Ptr<LockHandle> InputLock() { return m_Locker->HandledLock(); }
+    bool IsInputLocked() const { return m_Locker && m_Locker->IsLocked(); }
     /// Stops the Player map alone. None before Init.
     [[nodiscard]] Ptr<LockHandle> LockPlayerControl();
     /// Forgets the touches, which then raise nothing more.
