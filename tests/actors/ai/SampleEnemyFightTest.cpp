@@ -1,6 +1,8 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/death/EnemyDead.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/movement/CharacterPhysics.h"
@@ -29,7 +31,10 @@ using namespace Testing;
 /// find: a character with a body on the player's layer, a status and the hate module that makes it an opponent.
 class SampleEnemyFightTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(0); }
+
+    /// The enemy's group has this behaviour: 0 a field group, 102 a boss whose body stays.
+    void Start(int behavior) {
         StartAssets();
         Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
             "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
@@ -59,7 +64,8 @@ protected:
         player->Physics()->SetPosition({0, 0, 0});
 
         manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
-        const auto group = Record<MapEnemyGroupModel>(R"({"No": 1, "MapEnemyPopPoints": [{"No": 1,
+        const auto group = Record<MapEnemyGroupModel>(R"({"No": 1, "Behavior": )" + std::to_string(behavior) +
+                                                      R"(, "MapEnemyPopPoints": [{"No": 1,
             "RelativePosition": {"x": 0, "y": 0, "z": 10}, "Radius": 0, "EnemyUnits": [{"MapEnemyId": 1,
             "EnemyId": 101, "GroupNo": 1, "PopCount": 1, "EnemyUniqueIds": [11], "Hp": 400, "PhysicalAttack": 20,
             "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101}]}]})");
@@ -97,6 +103,29 @@ TEST_F(SampleEnemyFightTest, ItReachesThePlayerAroundAWall) {
         RunFrames(2);
     }
     ASSERT_TRUE(RunUntil([&] { return Distance() < 3.5f; }, 30)) << "it came round the wall, " << Distance();
+}
+
+// The death of a boss that does not vanish ends as soon as its death motion reaches the loop: its body stays, unfaded.
+class SampleBossFightTest : public SampleEnemyFightTest {
+protected:
+    void SetUp() override { Start(102); }
+};
+
+TEST_F(SampleBossFightTest, ABossThatDoesNotVanishEndsItsDeathAtTheLoopAndStays) {
+    Ptr<EnemyDead> dead;
+    ASSERT_TRUE(enemy->GetDead()->TryCast(dead));
+    const std::size_t pooled = manager->InstancePool()->CacheCount();
+    bool ended = false;
+    dead->onEndMotion.Add([&](const Handle<Character>&) { ended = true; });
+    enemy->onDied();
+    dead->Activate(DeadReason::Damage);
+    ASSERT_TRUE(RunUntil([&] { return enemy->CurrentSequenceType() == MotionKey::DeadLoop; }, 5));
+    EXPECT_TRUE(ended) << "at once, with no fade";
+    EXPECT_FALSE(dead->IsDeadLoopPlaying);
+    RunSeconds(1);
+    ASSERT_TRUE(enemy);
+    EXPECT_TRUE(enemy->GetSceneObject()->IsActiveSelf()) << "the body stays on the map";
+    EXPECT_EQ(manager->InstancePool()->CacheCount(), pooled) << "not back in the pool";
 }
 
 } // namespace
