@@ -4,7 +4,10 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "combat/attack/AttackCollider.h"
 #include "framework/core/Locker.h"
+#include "ingame/challenge/DungeonAnnihilationGimmick.h"
 #include "ingame/flow/InGameScene.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
@@ -92,6 +95,85 @@ Routine ShowTutorialStartQuestEvent::ShowTutorialDialog(std::string dialogName, 
     co_await WaitShowPossible();
     ShowDialog(std::move(dialogName), std::move(onEnd));
     onShow();
+}
+
+// The drills
+
+void TutorialQuestEvent::OnEnter() {
+    if (IsQuestCleared()) {
+        CompleteEvent();
+        return;
+    }
+    switch (Param->TutorialType) {
+    case InGameTutorialType::TeleportPoint:
+        TutorialTeleportPoint();
+        return;
+    case InGameTutorialType::PlayerMove:
+        VELK_PENDING("TutorialQuestEvent::TutorialPlayerMove");
+        return;
+    case InGameTutorialType::PlayerStep:
+        VELK_PENDING("TutorialQuestEvent::TutorialPlayerStep");
+        return;
+    case InGameTutorialType::TapSkill:
+        VELK_PENDING("TutorialQuestEvent::TutorialTapSkill");
+        return;
+    case InGameTutorialType::FlickSkill:
+        VELK_PENDING("TutorialQuestEvent::TutorialFlickSkill");
+        return;
+    case InGameTutorialType::ExtreamSkill:
+        VELK_PENDING("TutorialQuestEvent::TutorialExtreamSkill");
+        return;
+    case InGameTutorialType::WeakPoint:
+        VELK_PENDING("TutorialQuestEvent::TutorialWeakPoint");
+        return;
+    case InGameTutorialType::Merge:
+        VELK_PENDING("TutorialQuestEvent::TutorialMergePerformance");
+        return;
+    case InGameTutorialType::CharacterChange:
+        VELK_PENDING("TutorialQuestEvent::TutorialCharacterChange");
+        return;
+    default:
+        // Break and the second step lesson are only panels of other drills.
+        CompleteEvent();
+        return;
+    }
+}
+
+void TutorialQuestEvent::TutorialTeleportPoint() {
+    const Ptr<GimmickController> gimmicks = MapManager::IsValid() ? MapManager::I()->GetGimmickController() : nullptr;
+    const Handle<GimmickSetting> setting = gimmicks ? gimmicks->GetGimmickSetting(TELEPORT_POINT_ROOM_ID) : nullptr;
+    const Handle<DungeonAnnihilationGimmickSetting> room = setting.As<DungeonAnnihilationGimmickSetting>();
+    m_DungeonAnnihilationGimmickObject = room ? room->Room() : nullptr;
+    if (!m_DungeonAnnihilationGimmickObject) {
+        VELK_LOG_ERROR(Log(), "The teleport point drill finds no annihilation room {0}", TELEPORT_POINT_ROOM_ID);
+        CompleteEvent();
+        return;
+    }
+    m_DungeonAnnihilationGimmickObject->onAnnihilate.Add(this, &TutorialQuestEvent::TeleportPointCallback);
+}
+
+void TutorialQuestEvent::TeleportPointCallback() {
+    StopListeningToRoom();
+    if (QuestEventManager::IsValid())
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(IndicateTeleportPoint());
+}
+
+Routine TutorialQuestEvent::IndicateTeleportPoint() {
+    co_await QuestEventManager::I()->WaitForTime(TELEPORT_POINT_WAIT);
+    m_TutorialCoroutine = nullptr;
+    CompleteEvent();
+}
+
+void TutorialQuestEvent::StopListeningToRoom() {
+    if (const Handle<DungeonAnnihilationGimmickObject> room =
+            std::exchange(m_DungeonAnnihilationGimmickObject, nullptr))
+        room->onAnnihilate.Remove(this, &TutorialQuestEvent::TeleportPointCallback);
+}
+
+void TutorialQuestEvent::OnExit() {
+    std::exchange(m_TutorialCoroutine, nullptr).Stop();
+    // A drill left before it completes takes its listeners with it.
+    StopListeningToRoom();
 }
 
 } // namespace Velk

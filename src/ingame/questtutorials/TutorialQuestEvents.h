@@ -52,11 +52,27 @@ private:
     Ptr<Nivora::LockHandle> m_InputLock;
 };
 
-/// Runs an in-quest tutorial drill.
+class DungeonAnnihilationGimmickObject;
+
+/// Runs an in-quest tutorial drill; a type without a drill, or a cleared quest, completes at once.
 class TutorialQuestEvent final : public QuestEventOf<TutorialQuestEventParamModel> {
 public:
+    /// The annihilation room after which the teleport point drill shows the way on.
+    static constexpr uint64_t TELEPORT_POINT_ROOM_ID = 10000110202102002;
+    static constexpr float TELEPORT_POINT_WAIT = 2;
+
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("TutorialQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void TutorialTeleportPoint();
+    void TeleportPointCallback();
+    Routine IndicateTeleportPoint();
+    void StopListeningToRoom();
+
+    RoutineHandle m_TutorialCoroutine;
+    Handle<DungeonAnnihilationGimmickObject> m_DungeonAnnihilationGimmickObject;
 };
 
 } // namespace Velk

@@ -9,6 +9,7 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
 
@@ -72,6 +73,17 @@ TEST_F(TutorialEventTest, ADialogWaitsForItsTurnAndAVolumeForThePlayer) {
     RunSeconds(1);
     EXPECT_TRUE(events->IsExistQuestEvents()) << "nobody entered the volume";
     events->ReleaseQuestEvent();
+}
+
+TEST_F(TutorialEventTest, ADrillOfNoKindOrWithoutItsRoomCompletesAtOnce) {
+    for (const int type : {6, 11, 12, 42}) {
+        Play(19, "{\"TutorialType\": " + std::to_string(type) + "}", false);
+        EXPECT_FALSE(events->IsExistQuestEvents()) << type;
+        events->ReleaseQuestEvent();
+    }
+    ExpectError("The teleport point drill finds no annihilation room 10000110202102002");
+    Play(19, R"({"TutorialType": 5})", false);
+    EXPECT_FALSE(events->IsExistQuestEvents()) << "the fixed room is missing on this map";
 }
 
 } // namespace
