@@ -12,6 +12,7 @@
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/pause/InGamePause.h"
 #include "ingame/pause/InGamePauseViewModel.h"
+#include "ingame/pause/UIDungeonPause.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/quests/QuestManager.h"
@@ -58,6 +59,10 @@ Routine InGamePauseScene::OnPrepare(Handle<GameScene> previousScene) {
 
 Routine InGamePauseScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = UI()->Load(PrefabPath, false, LAYOUT_PRIORITY);
+    layout->Setup<UIDungeonPause>({this, [](const Handle<UIDungeonPause>& window) {
+                                       if (window)
+                                           window->Setup();
+                                   }});
     // A kept detail tab shows its content at once: the detail is asked for before the view model is made.
     const MenuType kept = m_Pause->TempData()->OpenedMenu;
     if (!m_Pause->IsRankingQuest() && (kept == MenuType::DetailQuest || kept == MenuType::DetailExplore)) {

@@ -1,0 +1,51 @@
+#include "ingame/pause/UIDungeonPause.h"
+
+#include "data/items/TicketRecords.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "engine/ui/graphics/Text.h"
+#include "ingame/pause/DungeonPauseModels.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIDungeonTickets) {
+    VELK_FIELDS(m_ReviveTicketCount, m_BossDropBonusTicketCount);
+}
+
+VELK_REGISTER(UIDungeonPause) {
+    VELK_FIELDS(m_Tickets, m_GamePadScrollMoveRate);
+}
+
+namespace {
+
+std::vector<Ptr<UserUtilityTicketModel>> CurrentUsersTickets() {
+    const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+    std::vector<Ptr<UserUtilityTicketModel>> tickets;
+    for (const Ptr<UserUtilityTicketModel>& ticket : Database::I().UserUtilityTickets())
+        if (!me || std::string(ticket->UserId) == std::string(me->UserId()))
+            tickets.push_back(ticket);
+    return tickets;
+}
+
+} // namespace
+
+void UIDungeonTickets::Setup(bool isTryingDungeon) {
+    m_IsTryingDungeon = isTryingDungeon;
+    Setup(CurrentUsersTickets());
+}
+
+void UIDungeonTickets::Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets) {
+    const DungeonTicketCounts counts = DungeonTicketCounts::Of(tickets);
+    if (m_ReviveTicketCount)
+        m_ReviveTicketCount->SetText(std::to_string(counts.ReviveCount()));
+    if (m_BossDropBonusTicketCount)
+        m_BossDropBonusTicketCount->SetText(std::to_string(counts.BossDropBonusCount()));
+}
+
+void UIDungeonPause::Setup() {
+    if (m_Tickets)
+        m_Tickets->Setup(true);
+}
+
+} // namespace Velk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/sceneui/UIWindowBase.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Velk {
+
+struct UserUtilityTicketModel;
+
+/// The counters of the user's revive and boss drop bonus tickets; a type the user holds no record of shows 0.
+class UIDungeonTickets : public Component {
+public:
+    /// From the current user's records; `isTryingDungeon` tells whether a dungeon attempt is under way.
+    void Setup(bool isTryingDungeon);
+    void Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets);
+
+private:
+    VELK_REFLECT(UIDungeonTickets);
+
+    Handle<Text> m_ReviveTicketCount;
+    Handle<Text> m_BossDropBonusTicketCount;
+    bool m_IsTryingDungeon = false;
+};
+
+/// The pause menu's window: the ticket counters beside the map, and how far a pad's stick scrolls the map.
+class UIDungeonPause : public UIWindowBase {
+public:
+    void Setup();
+    const Handle<UIDungeonTickets>& Tickets() const { return m_Tickets; }
+    float GamePadScrollMoveRate() const { return m_GamePadScrollMoveRate; }
+
+private:
+    VELK_REFLECT(UIDungeonPause);
+
+    Handle<UIDungeonTickets> m_Tickets;
+    float m_GamePadScrollMoveRate = 1;
+};
+
+} // namespace Velk
