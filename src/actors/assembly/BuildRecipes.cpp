@@ -25,7 +25,9 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
         Assets::MountMonsterPatternTextureAsset(*builder, param.MountMonster->Monster);
     }
     Assets::PlayerCommonSequence(*builder, param.MountType(), param.SequenceId(), h.BodyShape, h.CharacterModel);
-    VELK_PENDING("CharacterBuilder::Player: skill sequences and visual assets");
+    VELK_PENDING("CharacterBuilder::Player: skill sequences");
+    if (param.PlayerParameter)
+        builder->AddAsset(Make<PlayerVisualAsset>(param.PlayerParameter->UserPartyUnitModel));
     if (mounted)
         Setups::MountMonsterAndHumanCreate(*builder);
     else

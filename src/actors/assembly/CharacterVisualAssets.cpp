@@ -2,8 +2,16 @@
 
 #include "assets/resources/ResourceManager.h"
 #include "assets/visual/VisualAssetDirector.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/PlayerSkillRecords.h"
 
 namespace Velk {
 
@@ -41,6 +49,70 @@ void EnemyVisualAssetBuilder::LoadVisualAsset() {
         LoadAttackActionVisualAsset(action->AttackActionIds);
         LoadBulletVisualAsset(action->BulletIds);
     }
+}
+
+namespace {
+
+/// The index of the value that names a poisoning, burning or freezing attack's decoration.
+constexpr std::size_t ATTACK_DECORATION_VALUE = 2;
+
+bool IsDecoratedAttack(PassiveSkillType type) {
+    return type == PassiveSkillType::PoisonAttack || type == PassiveSkillType::IncinerationAttack ||
+           type == PassiveSkillType::FreezeAttack;
+}
+
+} // namespace
+
+void PlayerVisualAssetBuilder::LoadVisualAsset() {
+    const Ptr<UserCharacterModel> character = m_UserPartyUnit ? m_UserPartyUnit->UserCharacter() : nullptr;
+    const Ptr<PlayableCharacterModel> playable = character ? character->PlayableCharacter() : nullptr;
+    if (!playable)
+        return;
+    if (const Ptr<PlayerSkillModel> extreme = playable->ExtremeSkill())
+        LoadPlayerSkillVisualAsset(extreme);
+    for (const Ptr<PlayerSkillSlotModel>& slot : m_UserPartyUnit->PlayerSkillSlots)
+        if (slot && slot->SkillId > 0)
+            LoadPlayerSkillVisualAsset(slot->PlayerSkillStatus());
+    if (!m_UserPartyUnit->UserMountMonsterId.empty())
+        if (const Ptr<UserMountMonsterModel> monster = m_UserPartyUnit->UserMountMonster())
+            LoadPassiveSkillVisualAsset(monster->PassiveSkillModels());
+    if (!m_UserPartyUnit->UserWeaponId.empty())
+        if (const Ptr<UserWeaponModel> weapon = m_UserPartyUnit->UserWeapon())
+            LoadPassiveSkillVisualAsset(weapon->PassiveSkills());
+    for (const Ptr<UserAccessoryModel>& accessory :
+         {m_UserPartyUnit->UserAccessory1(), m_UserPartyUnit->UserAccessory2()})
+        if (accessory)
+            LoadPassiveSkillVisualAsset(accessory->PassiveSkills());
+}
+
+void PlayerVisualAssetBuilder::LoadPlayerSkillVisualAsset(const Ptr<PlayerSkillModel>& skill) {
+    if (skill)
+        LoadPlayerSkillVisualAsset(skill->PlayerSkillStatus());
+}
+
+void PlayerVisualAssetBuilder::LoadPlayerSkillVisualAsset(const Ptr<PlayerSkillStatusModel>& status) {
+    if (!status)
+        return;
+    LoadAdditionalEffectVisualAsset(status->AdditionalEffectIds);
+    LoadAttackActionVisualAsset(status->AttackActionIds);
+    LoadBulletVisualAsset(status->BulletIds);
+}
+
+void PlayerVisualAssetBuilder::LoadPassiveSkillVisualAsset(const std::vector<Ptr<PassiveSkillModel>>& skills) {
+    for (const Ptr<PassiveSkillModel>& skill : skills)
+        LoadPassiveSkillVisualAsset(skill);
+}
+
+void PlayerVisualAssetBuilder::LoadPassiveSkillVisualAsset(const Ptr<PassiveSkillModel>& skill) {
+    if (!skill)
+        return;
+    for (const Ptr<PassiveSkillDetailModel>& detail : skill->Details)
+        if (detail && IsDecoratedAttack(detail->Type) && detail->Values.size() > ATTACK_DECORATION_VALUE)
+            LoadVisualAsset(detail->Values[ATTACK_DECORATION_VALUE]);
+}
+
+Ptr<VisualAssetBuilder> PlayerVisualAsset::CreateVisualAssetBuilder() const {
+    return Make<PlayerVisualAssetBuilder>(m_UserPartyUnit);
 }
 
 Ptr<VisualAssetBuilder> EnemyVisualAsset::CreateVisualAssetBuilder() const {

@@ -6,6 +6,10 @@
 namespace Velk {
 
 struct EnemyUnitModel;
+struct PassiveSkillModel;
+struct PlayerSkillModel;
+struct PlayerSkillStatusModel;
+struct UserPartyUnitModel;
 class VisualAssetHolder;
 
 /// The decorations that a character's skills show (buffs, hit marks), loaded through the resource manager's visual
@@ -46,6 +50,36 @@ protected:
 
 private:
     Ptr<EnemyUnitModel> m_EnemyUnit;
+};
+
+/// The decorations of a party unit: its character's extreme skill, its skill slots' skills and the passive skills
+/// of its mount monster, weapon and accessories.
+class PlayerVisualAssetBuilder final : public VisualAssetBuilder {
+public:
+    explicit PlayerVisualAssetBuilder(Ptr<UserPartyUnitModel> userPartyUnit)
+        : m_UserPartyUnit(std::move(userPartyUnit)) {}
+    void LoadVisualAsset() override;
+    using VisualAssetBuilder::LoadVisualAsset;
+
+    void LoadPlayerSkillVisualAsset(const Ptr<PlayerSkillModel>& skill);
+    void LoadPlayerSkillVisualAsset(const Ptr<PlayerSkillStatusModel>& status);
+    void LoadPassiveSkillVisualAsset(const std::vector<Ptr<PassiveSkillModel>>& skills);
+    /// The decoration of each of its attacks that poison, burn or freeze, named by the detail's third value.
+    void LoadPassiveSkillVisualAsset(const Ptr<PassiveSkillModel>& skill);
+
+private:
+    Ptr<UserPartyUnitModel> m_UserPartyUnit;
+};
+
+class PlayerVisualAsset final : public CharacterVisualAsset {
+public:
+    explicit PlayerVisualAsset(Ptr<UserPartyUnitModel> userPartyUnit) : m_UserPartyUnit(std::move(userPartyUnit)) {}
+
+protected:
+    Ptr<VisualAssetBuilder> CreateVisualAssetBuilder() const override;
+
+private:
+    Ptr<UserPartyUnitModel> m_UserPartyUnit;
 };
 
 } // namespace Velk

@@ -15,6 +15,7 @@
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
+#include "data/registry/UserManager.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -157,32 +158,96 @@ void CharacterManager::KeepUntilBuilt(const Ptr<Object>& loading) {
                          }});
 }
 
+/// What a unit's loads have brought so far; the unit is made once every load has answered.
+struct CharacterManager::UnitArrival final : Object {
+    Handle<Character> player;
+    Handle<Character> left;
+    Handle<Character> right;
+    int waiting = 0;
+    bool failed = false;
+};
+
 void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit,
                                        std::function<void(Ptr<PlayerUnit>)> onComplete,
-                                       const std::vector<Ptr<UnitAdditionalDataModel>>&) {
-    const auto parameter = PlayerParameter::CreateFrom(userPartyUnit, userPartyUnit->UniquePlayerId, false);
+                                       const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels) {
+    const bool isRemote = static_cast<const std::string&>(userPartyUnit->UserId) != UserManager::GetMyUserId();
+    const OptionMonsterOwnerType owner = isRemote ? OptionMonsterOwnerType::Another : OptionMonsterOwnerType::Own;
+    const auto arrival = Make<UnitArrival>();
+    arrival->waiting =
+        1 + (userPartyUnit->HasLeftOptionMonster() ? 1 : 0) + (userPartyUnit->HasRightOptionMonster() ? 1 : 0);
+    const auto arrived = [this, arrival, userPartyUnit, onComplete, unitAdditionalDataModels] {
+        if (--arrival->waiting > 0)
+            return;
+        const Ptr<PlayerUnit> unit =
+            arrival->failed ? nullptr : CompleteUnit(userPartyUnit, *arrival, unitAdditionalDataModels);
+        if (unit) {
+            AttachParty(*unit->Player);
+            m_PlayerUnitSet->AddUnit(unit);
+        }
+        if (onComplete)
+            onComplete(unit);
+    };
+    LoadPlayer(userPartyUnit, isRemote, {this, [arrival, arrived](const Handle<Character>& player) {
+                                             arrival->player = player;
+                                             arrival->failed = arrival->failed || !player;
+                                             arrived();
+                                         }});
+    for (const OptionMonsterStandType stand : {OptionMonsterStandType::Left, OptionMonsterStandType::Right}) {
+        const Ptr<UserOptionMonsterModel> monster = userPartyUnit->GetOptionMonster(stand);
+        if (!(stand == OptionMonsterStandType::Left ? userPartyUnit->HasLeftOptionMonster()
+                                                    : userPartyUnit->HasRightOptionMonster()))
+            continue;
+        const int32_t uniqueId = stand == OptionMonsterStandType::Left ? userPartyUnit->UniqueLeftOptionMonsterId
+                                                                       : userPartyUnit->UniqueRightOptionMonsterId;
+        LoadOptionMonster(monster, uniqueId, stand, owner,
+                          {this, [arrival, arrived, stand](const Handle<Character>& m) {
+                               (stand == OptionMonsterStandType::Left ? arrival->left : arrival->right) = m;
+                               arrived();
+                           }});
+    }
+}
+
+void CharacterManager::LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, bool isRemote,
+                                  Action<Handle<Character>> onLoaded) {
+    const auto parameter = PlayerParameter::CreateFrom(userPartyUnit, userPartyUnit->UniquePlayerId, isRemote);
     const PlayerBuildParam buildParam(parameter, false);
     const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(buildParam);
     const auto loading = builder->Build(Handle<Component>(this));
     KeepUntilBuilt(loading);
-    loading->AddCompleted(
-        {this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
-             if (error || !player) {
-                 EngineLog::Error(
-                     Format("The party unit {0} could not be built: {1}", userPartyUnit->No, error.Message()), this);
-                 if (onComplete)
-                     onComplete(nullptr);
-                 return;
-             }
-             Add(player);
-             VELK_PENDING("CharacterManager::CreatePartyUnit: companions and passive skills");
-             const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
-             AttachParty(*player);
-             m_PlayerUnitSet->AddUnit(unit);
-             onCreatePlayer.Invoke(player);
-             if (onComplete)
-                 onComplete(unit);
-         }});
+    loading->AddCompleted({this, [this, userPartyUnit, onLoaded](const Handle<Character>& player, const Error& error) {
+                               if (error || !player) {
+                                   EngineLog::Error(Format("The party unit {0} could not be built: {1}",
+                                                           userPartyUnit->No, error.Message()),
+                                                    this);
+                                   onLoaded.Invoke(nullptr);
+                                   return;
+                               }
+                               Add(player);
+                               onLoaded.Invoke(player);
+                           }});
+}
+
+void CharacterManager::LoadOptionMonster(const Ptr<UserOptionMonsterModel>& /*optionMonster*/, int32_t /*uniqueId*/,
+                                         OptionMonsterStandType /*standType*/, OptionMonsterOwnerType /*ownerType*/,
+                                         Action<Handle<Character>> onLoaded) {
+    VELK_PENDING("CharacterManager::LoadOptionMonster");
+    onLoaded.Invoke(nullptr);
+}
+
+Ptr<PlayerUnit> CharacterManager::CompleteUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const UnitArrival& arrival,
+                                               const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData) {
+    const Handle<Character> player = arrival.player;
+    const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, arrival.left, arrival.right);
+    player->Physics()->onReturnToSafe.Add(player, [player] {
+        if (PlayerManager::IsValid())
+            PlayerManager::I()->WarpToSafePotision(player);
+    });
+    unit->SetPassiveSkills(additionalData);
+    onCreatePlayer.Invoke(player);
+    for (const Handle<Character>& companion : {arrival.left, arrival.right})
+        if (companion)
+            onCreateOptionMonster.Invoke(companion);
+    return unit;
 }
 
 void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,

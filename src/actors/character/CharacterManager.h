@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterParameter.h"
+#include "data/party/PartyEnums.h"
 #include "framework/core/Singleton.h"
 
 namespace Velk {
@@ -12,6 +13,7 @@ class EnemyDistanceCache;
 struct UserPartyUnitModel;
 class LookAtCharacterTarget;
 struct UnitAdditionalDataModel;
+struct UserOptionMonsterModel;
 
 /// The registry of live characters during play: it parents them, registers their hate, keeps the party, builds
 /// units and answers queries by group. The in-game scene creates one when none exists.
@@ -94,6 +96,16 @@ private:
     /// The distance cache first, then the upkeep of the waiting units.
     void UpdateStep() override;
     void KeepUntilBuilt(const Ptr<Object>& loading);
+    struct UnitArrival;
+    /// Builds and registers the party unit's player; `onLoaded` hears none when the build failed.
+    void LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, bool isRemote, Action<Handle<Character>> onLoaded);
+    /// Builds and registers a companion monster; `onLoaded` hears none when the build failed.
+    void LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
+                           OptionMonsterStandType standType, OptionMonsterOwnerType ownerType,
+                           Action<Handle<Character>> onLoaded);
+    /// The unit of the arrived characters, bound to the safe-spot warp and given its passive skills.
+    Ptr<PlayerUnit> CompleteUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const UnitArrival& arrival,
+                                 const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData);
 
     /// The builds under way, which their builders hold only weakly.
     std::vector<Ptr<Object>> m_Builds;

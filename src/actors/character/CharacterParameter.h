@@ -4,6 +4,12 @@
 
 namespace Velk {
 
+/// Whose companion monster it is: the player's own or another player's.
+enum class OptionMonsterOwnerType : int32_t {
+    Own = 0,
+    Another = 1
+};
+
 class Character;
 class CharacterStatus;
 class PlayerParameter;
