@@ -9,8 +9,14 @@
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/AnimationTransitions.h"
 #include "actors/motions/CharacterSequenceAssets.h"
+#include "actors/motions/PlayerSkillSequences.h"
 #include "actors/players/PlayerParameter.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "presentation/effects/GradeEffect.h"
 
 namespace Velk {
@@ -37,6 +43,23 @@ void Assets::PlayerCommonSequence(CharacterBuilder& builder, MountType mountType
     builder.AddAsset(Make<PlayerAnimationTransitionAsset>(mountType));
     if (mountType != MountType::None)
         builder.AddAsset(Make<PlayerSubMotionAsset>(mountType, bodyShape));
+}
+
+void Assets::PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param) {
+    const Ptr<PlayerParameter>& parameter = param.PlayerParameter;
+    if (!parameter)
+        return;
+    std::vector<Ptr<PlayerSkillSlotModel>> slots;
+    if (parameter->UserPartyUnitModel)
+        slots.assign(parameter->UserPartyUnitModel->PlayerSkillSlots.begin(),
+                     parameter->UserPartyUnitModel->PlayerSkillSlots.end());
+    const Ptr<PlayerSkillModel> longTap =
+        parameter->MountMonsterModel ? parameter->MountMonsterModel->LongTapSkill() : nullptr;
+    const Ptr<PlayableCharacterModel> playable =
+        parameter->UserCharacterModel ? parameter->UserCharacterModel->PlayableCharacter() : nullptr;
+    builder.AddAsset(Make<PlayerSkillSequenceAsset>(
+        param.MountType(), param.MainElement, std::move(slots), longTap, playable ? playable->ExtremeSkill() : nullptr,
+        param.Human.BodyShape, param.Human.CharacterModel, MonsterVoiceCategory::None));
 }
 
 void Assets::PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
@@ -131,9 +154,14 @@ void Setups::PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParamete
 }
 
 void Setups::PlayerAnimationTransitionSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<Velk::PlayerAnimationTransitionSetup>(builder.FindAsset<PlayerAnimationTransitionAsset>(),
-                                                                builder.FindAsset<PlayerSequenceAsset>(),
-                                                                builder.FindAsset<PlayerSubMotionAsset>()));
+    builder.AddSetup(Make<Velk::PlayerAnimationTransitionSetup>(
+        builder.FindAsset<PlayerAnimationTransitionAsset>(), builder.FindAsset<PlayerSequenceAsset>(),
+        builder.FindAsset<PlayerSubMotionAsset>(), builder.FindAsset<PlayerSkillSequenceAsset>()));
+}
+
+void Setups::PlayerSkillSequenceSetup(CharacterBuilder& builder) {
+    builder.AddSetup(
+        Make<Velk::PlayerSkillSequenceSetup>()->SetPlayerSkillSequence(builder.FindAsset<PlayerSkillSequenceAsset>()));
 }
 
 void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {

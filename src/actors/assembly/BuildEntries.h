@@ -25,6 +25,8 @@ void MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_
                            bool useAllElement);
 void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                              ElementalType elementalType, bool useAllElements);
+/// The unit's attacks, each with its own sequence set and clip lists.
+void PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param);
 /// Only when the part has a design.
 void MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param);
 
@@ -50,6 +52,7 @@ void EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter);
 void PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk);
 void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
 void PlayerAnimationTransitionSetup(CharacterBuilder& builder);
+void PlayerSkillSequenceSetup(CharacterBuilder& builder);
 void EnemyAnimationTransitionSetup(CharacterBuilder& builder);
 /// Applies the part's pattern, or clears it without a design.
 void MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param);

@@ -25,7 +25,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
         Assets::MountMonsterPatternTextureAsset(*builder, param.MountMonster->Monster);
     }
     Assets::PlayerCommonSequence(*builder, param.MountType(), param.SequenceId(), h.BodyShape, h.CharacterModel);
-    VELK_PENDING("CharacterBuilder::Player: skill sequences");
+    Assets::PlayerSkillSequence(*builder, param);
     if (param.PlayerParameter)
         builder->AddAsset(Make<PlayerVisualAsset>(param.PlayerParameter->UserPartyUnitModel));
     if (mounted)
@@ -44,6 +44,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
         Setups::HumanRendererSetup(*builder);
     }
     Setups::PlayerAnimationTransitionSetup(*builder);
+    Setups::PlayerSkillSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     Setups::PlayerControllerSetup(*builder, param.PlayerParameter, false);

@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/motions/CharacterSequenceAssets.h"
+#include "actors/motions/PlayerSkillSequences.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
@@ -43,17 +44,30 @@ void CharacterAnimationTransitionSetup::Process(const Handle<Character>& charact
         character->GetSequencePlayer()->SetAnimationTransition(main, nullptr);
 }
 
+std::vector<Ptr<AnimationSet>> PlayerAnimationTransitionSetup::GetAnimationSets() const {
+    std::vector<Ptr<AnimationSet>> sets = CharacterAnimationTransitionSetup::GetAnimationSets();
+    if (m_PlayerSkillSequence)
+        for (std::size_t slot = 0; slot < m_PlayerSkillSequence->SlotCount(); ++slot)
+            Append(sets, m_PlayerSkillSequence->MainMotionListAt(slot));
+    return sets;
+}
+
+std::vector<Ptr<AnimationSet>> PlayerAnimationTransitionSetup::GetSubAnimationSets() const {
+    std::vector<Ptr<AnimationSet>> sets;
+    if (m_PlayerSubMotion)
+        Append(sets, m_PlayerSubMotion->GetAsset());
+    if (m_PlayerSkillSequence)
+        for (std::size_t slot = 0; slot < m_PlayerSkillSequence->SlotCount(); ++slot)
+            Append(sets, m_PlayerSkillSequence->SubMotionListAt(slot));
+    return sets;
+}
+
 void PlayerAnimationTransitionSetup::Process(const Handle<Character>& character) {
     const Ptr<AnimationTransitionSet> main = CreateTransition(GetAnimationSets());
     if (!main)
         return;
-    Ptr<AnimationTransitionSet> sub;
-    if (m_PlayerSubMotion && m_PlayerSubMotion->GetAsset()) {
-        std::vector<Ptr<AnimationSet>> sets;
-        Append(sets, m_PlayerSubMotion->GetAsset());
-        VELK_PENDING("PlayerAnimationTransitionSetup: the skills' clips");
-        sub = CreateTransition(sets);
-    }
+    const Ptr<AnimationTransitionSet> sub =
+        m_PlayerSubMotion && m_PlayerSubMotion->GetAsset() ? CreateTransition(GetSubAnimationSets()) : nullptr;
     character->GetSequencePlayer()->SetAnimationTransition(main, sub);
 }
 

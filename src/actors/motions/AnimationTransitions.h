@@ -8,6 +8,7 @@
 namespace Velk {
 
 class CharacterSequenceAsset;
+class PlayerSkillSequenceAsset;
 class PlayerSubMotionAsset;
 
 /// The cross-fade times of a player's clips by mount type. Without one the default time applies.
@@ -58,13 +59,19 @@ protected:
 class PlayerAnimationTransitionSetup final : public CharacterAnimationTransitionSetup {
 public:
     PlayerAnimationTransitionSetup(Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> transition,
-                                   Ptr<CharacterSequenceAsset> commonSequence, Ptr<PlayerSubMotionAsset> subMotion)
+                                   Ptr<CharacterSequenceAsset> commonSequence, Ptr<PlayerSubMotionAsset> subMotion,
+                                   Ptr<PlayerSkillSequenceAsset> skillSequence)
         : CharacterAnimationTransitionSetup(std::move(transition), std::move(commonSequence)),
-          m_PlayerSubMotion(std::move(subMotion)) {}
+          m_PlayerSubMotion(std::move(subMotion)), m_PlayerSkillSequence(std::move(skillSequence)) {}
     void Process(const Handle<Character>& character) override;
+    /// The common clips, then those of every attack's main list, attack by attack.
+    std::vector<Ptr<AnimationSet>> GetAnimationSets() const override;
+    /// The rider's clips, then those of every attack's rider list.
+    std::vector<Ptr<AnimationSet>> GetSubAnimationSets() const;
 
 private:
     Ptr<PlayerSubMotionAsset> m_PlayerSubMotion;
+    Ptr<PlayerSkillSequenceAsset> m_PlayerSkillSequence;
 };
 
 } // namespace Velk

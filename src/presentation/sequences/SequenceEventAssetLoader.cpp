@@ -47,16 +47,18 @@ void SequenceEventAssetLoader::AddVoices(int32_t characterId, std::span<const in
 }
 
 void SequenceEventAssetLoader::Declare(const SequenceSetList& sets) {
-    for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList()) {
-        if (!set)
+    for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList())
+        if (set)
+            Declare(*set);
+}
+
+void SequenceEventAssetLoader::Declare(const SequenceSet& set) {
+    for (const Ptr<MotionSequence>& sequence : set.SequenceList()) {
+        if (!sequence)
             continue;
-        for (const Ptr<MotionSequence>& sequence : set->SequenceList()) {
-            if (!sequence)
-                continue;
-            for (const Ptr<SequenceEvent>& event : sequence->EventList()) {
-                if (event && event->HasRequiredAsset())
-                    event->LoadAsset(*this, nullptr);
-            }
+        for (const Ptr<SequenceEvent>& event : sequence->EventList()) {
+            if (event && event->HasRequiredAsset())
+                event->LoadAsset(*this, nullptr);
         }
     }
 }

@@ -9,6 +9,7 @@
 namespace Velk {
 
 class BulletData;
+class SequenceSet;
 class SequenceSetList;
 struct CharacterModel;
 
@@ -32,6 +33,7 @@ public:
 
     /// Lets every event of the sets that needs assets declare them, in the order of sets, sequences and events.
     void Declare(const SequenceSetList& sets);
+    void Declare(const SequenceSet& set);
     /// Completes the future, when there is one, with success in every case.
     Routine Load(Ptr<Future<>> future);
 

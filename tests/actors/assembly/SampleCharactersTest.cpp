@@ -13,6 +13,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(SampleCharacters, TheTownHumanStandsInactiveWithItsWeaponAndTownActions) 
 }
 
 TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
+    StoreTapCombo(static_cast<int32_t>(MountType::Strike), {1});
     const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
     ASSERT_TRUE(unit);
     const Handle<Transform> rider = unit->Transforms()->SubCharacter();

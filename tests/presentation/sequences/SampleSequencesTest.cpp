@@ -8,6 +8,7 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -20,6 +21,8 @@ class SampleSequencesTest : public testing::Test {
 protected:
     void SetUp() override {
         Clock::UseVirtualTime(1.0 / 30);
+        // The tap combo of the mount type names the attacks whose bundles the unit loads.
+        StoreTapCombo(static_cast<int32_t>(MountType::Strike), {1, 2, 3});
         PlayerBuildParam param(1, 1, 1, MountType::Strike, 0, CharacterBodyShape::Middle, MonsterCategory::Normal,
                                nullptr);
         param.PlayerParameter = Make<PlayerParameter>();

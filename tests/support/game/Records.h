@@ -18,6 +18,9 @@ Engine::Ptr<T> Store(std::string_view json) {
     return record;
 }
 
+/// A tap combo of that mount type in the registry: one tap skill per attack id, each with one status naming it.
+void StoreTapCombo(int32_t mountType, std::initializer_list<int32_t> attackIds);
+
 /// Starts the user manager if need be, and makes this user the current one, with an attribute record.
 void SignIn(const std::string& userId);
 

@@ -512,6 +512,24 @@ void AddTownHuman(SourceFiles& files) {
         }
 }
 
+/// Each attack in bundles of its own, named by its attack id: its sequence set, the mount's clips and the rider's
+/// clips of body shape 0. The master data's skill statuses name these ids.
+void AddAttacks(SourceFiles& files, int mountType) {
+    const std::string folder = Format("bundles/character/player/attack/mount{0:D2}/", mountType);
+    const std::vector<SequenceLists::Set> attacks = SequenceLists::MountedPlayerAttacks();
+    for (std::size_t attackId = 0; attackId < attacks.size(); ++attackId) {
+        const std::string name = Format("attack_{0:D8}", attackId);
+        files.AddJson(folder + name + ".json", SequenceLists::BuildSet(attacks[attackId]));
+        const std::string motion = name + "_motion_list";
+        files.Add(folder + motion + ".bundle/mount_clips.glb", BuildMountClips());
+        files.AddJson(folder + motion + ".bundle/" + motion + ".json",
+                      MotionList("mount_clips", {{"attack", "Attack"}}));
+        const std::string sub = name + "_submotion_list_00";
+        files.Add(folder + sub + ".bundle/ride_clips.glb", BuildHumanRideClips());
+        files.AddJson(folder + sub + ".bundle/" + sub + ".json", MotionList("ride_clips", {{"attack", "RideAttack"}}));
+    }
+}
+
 void AddMounted(SourceFiles& files, int mountType) {
     // Mount and rider clips in pairs: 0 idle, 1 run, 2 attack.
     const std::string motion = Format("pm_{0:D2}_000000_motion_list", mountType);
@@ -526,6 +544,7 @@ void AddMounted(SourceFiles& files, int mountType) {
                   MotionList("ride_clips", {{"idle", "RideIdle"}, {"run", "RideRun"}, {"attack", "RideAttack"}}));
     files.AddJson(Format("bundles/character/player/sequence/pm_{0:D2}_000000_seq_list.json", mountType),
                   SequenceLists::Build(SequenceLists::MountedPlayerActions(/*subClipOffset=*/0)));
+    AddAttacks(files, mountType);
 }
 
 /// The cross-fade times of a player's clips by mount type, 0 on foot.

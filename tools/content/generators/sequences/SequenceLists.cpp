@@ -44,26 +44,41 @@ Event Span(std::string type, float begin, float end, Json::Members fields = {}) 
 
 } // namespace
 
+namespace {
+
+/// The set's own members; its events become parts of the file.
+Json::Members SetMembers(const Set& set, std::size_t setIndex, Json::Members& parts) {
+    Json::Elements sequences;
+    for (std::size_t index = 0; index < set.sequences.size(); ++index) {
+        const Sequence& sequence = set.sequences[index];
+        const NamedEvents named = AddParts(sequence.events, Engine::Format("e{0}_{1}_", setIndex, index), parts);
+        sequences.push_back(Json::Members{{"animationClipId", sequence.clip},
+                                          {"subAnimationClipId", sequence.subClip},
+                                          {"eventList", Names(named.byBegin)},
+                                          {"endTimeSortedEventList", Names(named.byEnd)}});
+    }
+    return {{"actionName", set.actionName}, {"sequenceList", std::move(sequences)}, {"isNotAttack", set.isNotAttack}};
+}
+
+} // namespace
+
 Json Build(const std::vector<Set>& sets) {
     Json::Members file{{"type", "SequenceSetList"}};
     Json::Members parts;
     Json::Elements list;
-    for (std::size_t set = 0; set < sets.size(); ++set) {
-        Json::Elements sequences;
-        for (std::size_t index = 0; index < sets[set].sequences.size(); ++index) {
-            const Sequence& sequence = sets[set].sequences[index];
-            const NamedEvents named = AddParts(sequence.events, Engine::Format("e{0}_{1}_", set, index), parts);
-            sequences.push_back(Json::Members{{"animationClipId", sequence.clip},
-                                              {"subAnimationClipId", sequence.subClip},
-                                              {"eventList", Names(named.byBegin)},
-                                              {"endTimeSortedEventList", Names(named.byEnd)}});
-        }
-        list.push_back(Json::Members{{"actionName", sets[set].actionName},
-                                     {"sequenceList", std::move(sequences)},
-                                     {"isNotAttack", sets[set].isNotAttack}});
-    }
+    for (std::size_t set = 0; set < sets.size(); ++set)
+        list.push_back(SetMembers(sets[set], set, parts));
     file.insert(file.end(), parts.begin(), parts.end());
     file.emplace_back("sequenceSetList", std::move(list));
+    return file;
+}
+
+Json BuildSet(const Set& set) {
+    Json::Members file{{"type", "SequenceSet"}};
+    Json::Members parts;
+    Json::Members members = SetMembers(set, 0, parts);
+    file.insert(file.end(), parts.begin(), parts.end());
+    file.insert(file.end(), members.begin(), members.end());
     return file;
 }
 
@@ -129,19 +144,24 @@ std::vector<Set> MountedPlayerActions(int subClipOffset) {
         {"run_f_normal", {clip(RUN, footsteps)}},
         // The walk onto a floor's start point; the run's clip serves until a walk of its own is drawn.
         {"walk_f", {clip(RUN, footsteps)}},
-        {"attack_000", {clip(ATTACK, {AttackVolume()})}},
         // The dodge leaves the ground and falls on from the fall's loop, which ends on landing.
         {"dodge", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.4f)})}},
         {"fall", {clip(ATTACK), clip(IDLE, {Whole("LoopEndAtGroundEvent")})}},
     };
-    for (int hit = 1; hit <= COMBO_LENGTH; ++hit)
-        sets.push_back({Engine::Format("attack_{0:D3}", hit), {clip(ATTACK, ComboHit(hit))}});
     // Knocked down: the fall ends in a down loop, which gives way to rising after a while.
     sets.push_back({"faceup_fall_st", {clip(ATTACK, {Whole("SuperArmorEvent")})}});
     sets.push_back({"faceup_fall_lp", {clip(IDLE, {Whole("LoopEndAtGroundEvent")})}});
     sets.push_back({"faceup_fall_ed", {clip(ATTACK)}});
     sets.push_back({"faceup", {clip(IDLE, {Whole("LoopEndAtTimeEvent", {{"time", 1.0}})})}});
     sets.push_back({"faceup_rise", {clip(ATTACK, {Span("InvincibleEvent", 0, 0.5f)})}});
+    return sets;
+}
+
+std::vector<Set> MountedPlayerAttacks() {
+    constexpr int ATTACK_CLIP = 0;
+    std::vector<Set> sets{{"attack_000", {Clip(ATTACK_CLIP, 0, {AttackVolume()})}}};
+    for (int hit = 1; hit <= COMBO_LENGTH; ++hit)
+        sets.push_back({Engine::Format("attack_{0:D3}", hit), {Clip(ATTACK_CLIP, 0, ComboHit(hit))}});
     return sets;
 }
 

@@ -37,11 +37,15 @@ struct Set {
 
 /// A "SequenceSetList" data asset. Events of equal times keep the order they are given in.
 Json Build(const std::vector<Set>& sets);
+/// A "SequenceSet" data asset of one action, as an attack's own bundle holds it.
+Json BuildSet(const Set& set);
 
-/// The actions of a mounted player unit whose clips are 0 idle, 1 run and 2 attack: the idles and runs, a combo of
-/// three attacks with their windows, effects, sounds and camera shake, a dodge that falls into a fall loop which
-/// ends on landing, and the reactions that chain by the follow-up rules.
+/// The common actions of a mounted player unit whose clips are 0 idle, 1 run and 2 attack: the idles and runs, a
+/// dodge that falls into a fall loop which ends on landing, and the reactions that chain by the follow-up rules.
 std::vector<Set> MountedPlayerActions(int subClipOffset);
+/// The attacks, each in a bundle of its own whose clip 0 is the swing: "attack_000", a plain swing, and a combo of
+/// three, "attack_001" to "attack_003", with their windows, effects, sounds and the last one's camera shake.
+std::vector<Set> MountedPlayerAttacks();
 
 /// The effects that those actions name, each a bundle of its own.
 std::vector<std::string> SampleEffectNames();

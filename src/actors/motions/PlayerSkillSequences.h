@@ -1,0 +1,90 @@
+#pragma once
+
+#include "actors/assembly/ICharacterAsset.h"
+#include "actors/assembly/ICharacterSetup.h"
+#include "assets/resources/ResourceLoader.h"
+#include "data/GameEnums.h"
+#include "data/characters/CharacterEnums.h"
+#include "data/monsters/MonsterEnums.h"
+#include "presentation/animation/AnimationSet.h"
+#include "presentation/sequences/SequenceData.h"
+
+namespace Velk {
+
+struct CharacterModel;
+struct PlayerSkillModel;
+struct PlayerSkillSlotModel;
+struct PlayerSkillStatusModel;
+class SequenceEventAssetLoader;
+
+/// The attacks of a party unit, each with its own sequence set and clip lists: the tap combo and the steps of its
+/// mount type, its skill slots, its extreme skill and its mount's long-tap skill. The events of each set prepare
+/// their assets with their own attack's ids and element.
+class PlayerSkillSequenceAsset final : public Object, public ICharacterAssetBase {
+public:
+    /// One attack: the element its events take and the status that names it.
+    using AttackSlot = std::pair<ElementalType, Ptr<PlayerSkillStatusModel>>;
+    using Loaders = std::vector<std::unique_ptr<ResourceHolderLoader<AnimationSetList>>>;
+
+    PlayerSkillSequenceAsset(MountType mountType, ElementalType unitMainElement,
+                             std::vector<Ptr<PlayerSkillSlotModel>> skillSlots, Ptr<PlayerSkillModel> longTapSkill,
+                             Ptr<PlayerSkillModel> exSkill, CharacterBodyShape bodyShape,
+                             Ptr<CharacterModel> characterModel, MonsterVoiceCategory voiceCategory);
+    ~PlayerSkillSequenceAsset() override;
+
+    /// The tap combo, the skill slots, the extreme skill, the long-tap skill and the steps, in that order.
+    std::vector<AttackSlot> EnumerateAllSkills() const;
+
+    bool Completed() const override { return m_Completed; }
+    Routine Execute() override;
+    /// Releases every loader, unloading what the loaded assets hold.
+    void Dispose() override;
+
+    std::size_t SlotCount() const { return m_SequenceSets.size(); }
+    /// None where the load of that slot failed.
+    Ptr<SequenceSet> SequenceSetAt(std::size_t slot) const;
+    Ptr<AnimationSetList> MainMotionListAt(std::size_t slot) const;
+    /// None on foot, where the unit has no rider's lists.
+    Ptr<AnimationSetList> SubMotionListAt(std::size_t slot) const;
+    bool HasSubMotionLists() const { return m_HasSubMotionLists; }
+
+    /// The asset names of a slot's three loads.
+    AssetPath::AssetPathData SequenceSetName(int32_t attackId) const;
+    AssetPath::AssetPathData MainMotionListName(int32_t attackId) const;
+    AssetPath::AssetPathData SubMotionListName(int32_t attackId) const;
+
+private:
+    void OnSequenceSetLoaded(const AttackSlot& slot, const Ptr<SequenceSet>& set);
+    static bool IsDone(const ResourceHolderLoader<AnimationSetList>& loader);
+
+    MountType m_MountType;
+    ElementalType m_UnitMainElementType;
+    std::vector<Ptr<PlayerSkillSlotModel>> m_SkillSlots;
+    Ptr<PlayerSkillModel> m_LongTapSkill;
+    Ptr<PlayerSkillModel> m_ExSkill;
+    CharacterBodyShape m_BodyShape;
+    bool m_HasSubMotionLists;
+    std::string m_MainMotionSuffix;
+    std::string m_SubMotionSuffix;
+    std::vector<std::unique_ptr<ResourceHolderLoader<SequenceSet>>> m_SequenceSets;
+    Loaders m_MainMotionLists;
+    Loaders m_SubMotionLists;
+    Ptr<SequenceEventAssetLoader> m_SequenceEventAssetLoader;
+    bool m_Completed = false;
+};
+
+/// Registers each attack's loaded set with its clip lists in the character's sequence player; the first of several
+/// slots that load one attack is the one registered.
+class PlayerSkillSequenceSetup final : public Object, public ICharacterSetup {
+public:
+    Ptr<PlayerSkillSequenceSetup> SetPlayerSkillSequence(Ptr<PlayerSkillSequenceAsset> asset) {
+        m_SkillSequenceAsset = std::move(asset);
+        return Ptr<PlayerSkillSequenceSetup>(this);
+    }
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<PlayerSkillSequenceAsset> m_SkillSequenceAsset;
+};
+
+} // namespace Velk
