@@ -31,6 +31,8 @@ Ptr<CharacterStatus> Status(int hp) {
 /// A mounted sample unit swings at a dummy enemy: the swing's sphere event strikes it.
 TEST(SampleAttack, AMountedUnitsSwingStrikesTheEnemyInFrontOfIt) {
     const Handle<ResourceManager> assets = StartAssets();
+    // The plain swing is the first tap of the combo, which names the attack the unit loads.
+    StoreTapCombo(static_cast<int32_t>(MountType::Strike), {0});
     PlayerBuildParam param(1, 1, 1, MountType::Strike, 0, CharacterBodyShape::Middle, MonsterCategory::Normal, nullptr);
     const auto player = Make<PlayerParameter>();
     param.PlayerParameter = player;
