@@ -1,13 +1,19 @@
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/facial/EyeController.h"
 #include "presentation/facial/FacialModules.h"
 #include "presentation/facial/FacialTimelineClips.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 
 namespace Velk {
 namespace {
@@ -119,6 +125,80 @@ TEST_F(AvatarFaceTest, AFacePastTheAtlasChangesNothing) {
     behaviour->SetFace(26);
     EXPECT_EQ(behaviour->AtlasIndex(), -1);
     EXPECT_EQ(behaviour->FaceMaterial()->GetTexture("_MainTex"), own);
+}
+
+constexpr int EYE_TEXTURE = 64;
+constexpr float PUPIL_RADIUS = 10;
+constexpr int SCREEN_WIDTH = 160;
+constexpr int SCREEN_HEIGHT = 80;
+
+/// White with a dark round pupil in the middle; the clamp keeps the white beyond the edges.
+Ptr<Texture> EyeballTexture() {
+    const auto texture = Make<Texture>(EYE_TEXTURE, EYE_TEXTURE);
+    texture->SetWrap(TextureWrap::Clamp);
+    const float centre = (EYE_TEXTURE - 1) / 2.0f;
+    for (int y = 0; y < EYE_TEXTURE; ++y)
+        for (int x = 0; x < EYE_TEXTURE; ++x) {
+            const bool pupil = Vector2(x - centre, y - centre).Magnitude() < PUPIL_RADIUS;
+            texture->SetPixel(x, y, pupil ? Color(0.1f, 0.08f, 0.15f) : Color::White());
+        }
+    return texture;
+}
+
+/// The mean x of the pupil's pixels within an eye's white, `reach` pixels around its middle.
+float PupilX(const Bitmap& frame, int middleX, int reach) {
+    float sum = 0;
+    int count = 0;
+    for (int y = frame.height / 2 - reach; y < frame.height / 2 + reach; ++y)
+        for (int x = middleX - reach; x < middleX + reach; ++x)
+            if (frame.At(x, y).r < 100) {
+                sum += static_cast<float>(x);
+                ++count;
+            }
+    return count ? sum / static_cast<float>(count) : -1;
+}
+
+/// Two eyeballs that share the eye material, side by side in front of an orthographic camera.
+struct EyeShot : testing::Test {
+    EyeShot() {
+        camera->orthographic = true;
+        camera->orthographicSize = 1;
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        const auto material = Make<Material>(Shader::Find("Unlit"));
+        material->SetName(EyeController::EYE_MATERIAL_NAME);
+        material->SetTexture("_MainTex", EyeballTexture());
+        for (const float side : {-1.0f, 1.0f}) {
+            const Handle<MeshRenderer> eye = SceneObject::Create("Eye")->AddComponent<MeshRenderer>();
+            eye->mesh = Mesh::Quad();
+            eye->SetSharedMaterial(material);
+            eye->GetTransform()->SetPosition({side, 0, 0});
+            eye->GetTransform()->SetLocalScale(Vector3::One() * 1.8f);
+        }
+        eyes->SetEyeMaterial(material);
+        eyes->SetBodyShape(CharacterBodyShape::Middle);
+    }
+
+    Testing::OffScreen screen{SCREEN_WIDTH, SCREEN_HEIGHT};
+    Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    Handle<EyeController> eyes = SceneObject::Create("Face")->AddComponent<EyeController>();
+};
+
+TEST_F(EyeShot, TheEyesLookLeftAndRightByTheirTextureOffset) {
+    // Each eye is 72 pixels wide; the largest offset, 0.15 scaled to 0.1125 of the eye, moves its pupil 8 pixels.
+    constexpr int REACH = 30;
+    constexpr float SHIFT = 0.1125f * 72;
+    eyes->SetInterpolatedUV({0, 0});
+    const Bitmap ahead = screen.Screenshot("eyes-ahead");
+    eyes->SetInterpolatedUV({1, 0});
+    const Bitmap one = screen.Screenshot("eyes-u-max");
+    eyes->SetInterpolatedUV({-1, 0});
+    const Bitmap other = screen.Screenshot("eyes-u-min");
+    for (const int middle : {SCREEN_WIDTH / 4, SCREEN_WIDTH * 3 / 4}) {
+        const float centre = PupilX(ahead, middle, REACH);
+        EXPECT_NEAR(centre, middle - 0.5f, 1) << "looking ahead, the pupil is in the middle";
+        EXPECT_NEAR(PupilX(one, middle, REACH), centre - SHIFT, 1) << "the texture moves right, the pupil left";
+        EXPECT_NEAR(PupilX(other, middle, REACH), centre + SHIFT, 1);
+    }
 }
 
 } // namespace
