@@ -36,6 +36,8 @@ void CharacterHateModule::Update() {
         return;
     }
     const float dt = Clock::DeltaTime();
+    // The decay clock takes the frame's time twice, so that hate decays about every half second; added twice
+    // rather than doubled, as the same sums give the same ticks.
     m_VolatilizationTime += dt;
     m_VolatilizationTime += dt;
     bool decay = false;
