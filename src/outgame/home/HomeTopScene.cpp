@@ -1,5 +1,7 @@
 #include "outgame/home/HomeTopScene.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
@@ -9,6 +11,7 @@
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/ProgressRecords.h"
+#include "data/boot/CommonResourceModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/registry/Database.h"
@@ -24,6 +27,7 @@
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "outgame/breeding/hatching/HatchingBirthStackScene.h"
+#include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
@@ -35,7 +39,10 @@ namespace Velk {
 namespace {
 
 constexpr const char* MENU_LAYOUT = "New/Farm/Top/UIHomeTop";
+constexpr const char* FARM_NAVI_UI = "New/Farm/Top/UIFarmGimmickNavi";
+constexpr const char* FREE_WALK_NAVI_UI = "New/Farm/Top/UIHomeFreeWalkNavi";
 constexpr int MENU_PRIORITY = 1;
+constexpr int NAVI_PRIORITY = 0;
 constexpr int HEADER_PRIORITY = 100;
 
 /// The tutorials before which no rank-up popup plays.
@@ -66,7 +73,52 @@ Ptr<UserCurrentQuestModel> CurrentQuest() {
     return me ? me->CurrentQuest() : nullptr;
 }
 
+bool IsUserFlag(UserFlagType type) {
+    return GameManager::IsValid() && GameManager::I()->IsUserFlag(type);
+}
+
+/// The first badge of the type, read from the registry each time.
+Ptr<BadgeModel> BadgeOf(BadgeType type) {
+    return Database::I().Badges().Find([type](const Ptr<BadgeModel>& badge) { return badge->Type == type; });
+}
+
 } // namespace
+
+bool HomeTopScene::Menu::IsReleaseFarm() {
+    return IsUserFlag(UserFlagType::PassiveSkillTraining);
+}
+
+bool HomeTopScene::Menu::IsReleaseParty() {
+    return IsUserFlag(UserFlagType::PartyEdit);
+}
+
+bool HomeTopScene::Menu::IsReleaseScout() {
+    return IsUserFlag(UserFlagType::CharacterShop);
+}
+
+bool HomeTopScene::Menu::IsReleaseBreederMission() {
+    return IsUserFlag(UserFlagType::BreederMission);
+}
+
+bool HomeTopScene::Menu::IsReleaseFreeWalkQuest() {
+    return IsUserFlag(UserFlagType::FreeWalkQuest);
+}
+
+bool HomeTopScene::Menu::IsReleaseHomeMenu() {
+    return IsUserFlag(UserFlagType::HomeMenu);
+}
+
+Ptr<BadgeModel> HomeTopScene::Menu::QuestBadge() {
+    return BadgeOf(BadgeType::HomeQuest);
+}
+
+Ptr<BadgeModel> HomeTopScene::Menu::FreeWalkBadge() {
+    return BadgeOf(BadgeType::HomeFreeWalkQuest);
+}
+
+Ptr<BadgeModel> HomeTopScene::Menu::FarmBadge() {
+    return BadgeOf(BadgeType::HomeFarm);
+}
 
 VELK_REGISTER(HomeTopSceneParam) {}
 VELK_REGISTER(HomeTopMenuViewModel) {}
@@ -100,7 +152,120 @@ Routine HomeTopScene::OnCreateSceneImpl() {
                       }};
     menu->SetViewModel(menus);
     SetupOutGameHeader(HEADER_PRIORITY);
-    co_await WaitUntil([menu] { return menu->IsLoaded(); });
+
+    struct Bubble {
+        std::optional<Vector3> position;
+        const char* layout;
+        bool isQuestCounter;
+        Action<> click;
+        Handle<UIFarmGimmickMenu>* slot;
+    };
+    const Bubble bubbles[] = {
+        {param ? param->farmNpcPos : std::nullopt, FARM_NAVI_UI, false, {this, [this] { FarmMenu(); }}, &m_FarmMenu},
+        {param ? param->questNpcPos : std::nullopt, FARM_NAVI_UI, true, {this, [this] { OpenQuest(); }}, &m_QuestMenu},
+        {param ? param->scoutNpcPos : std::nullopt, FARM_NAVI_UI, false, {this, [this] { FarmScout(); }}, &m_ScoutMenu},
+        {param ? param->partyNpcPos : std::nullopt, FARM_NAVI_UI, false, {this, [this] { FarmParty(); }}, &m_PartyMenu},
+        {param ? param->freeWalkPos : std::nullopt,
+         FREE_WALK_NAVI_UI,
+         false,
+         {this, [this] { FarmGate(); }},
+         &m_FreeWalkMenu},
+    };
+    const auto waiting = std::make_shared<int>(0);
+    for (const Bubble& bubble : bubbles) {
+        if (!bubble.position)
+            continue;
+        ++*waiting;
+        Handle<UIFarmGimmickMenu>* slot = bubble.slot;
+        StartRoutine(CreateBubble(bubble.layout, *bubble.position, bubble.isQuestCounter, bubble.click,
+                                  {this, [slot, waiting](Handle<UIFarmGimmickMenu> created) {
+                                       *slot = created;
+                                       --*waiting;
+                                   }}));
+    }
+    RefreshFieldBubbles();
+    co_await WaitUntil([menu, waiting] { return menu->IsLoaded() && *waiting < 1; });
+    RefreshQuestBubble();
+    RefreshFieldBubbles();
+    if (m_PartyMenu)
+        m_PartyMenu->SetActiveBadge(false);
+}
+
+Routine HomeTopScene::CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
+                                   Action<Handle<UIFarmGimmickMenu>> created) {
+    const Ptr<UIInstance> navi = UI()->Load(layout, false, NAVI_PRIORITY);
+    co_await WaitUntil([navi] { return navi->IsLoaded(); });
+    const Handle<UIFarmGimmickMenu> bubble =
+        navi->Instance() ? navi->Instance()->GetComponent<UIFarmGimmickMenu>() : nullptr;
+    const Handle<UIFarmGimmickMenuPopupButton> button = bubble ? bubble->PopupButton() : nullptr;
+    if (button) {
+        bubble->Setup(position);
+        button->onClickButton = click;
+        if (CharacterManager::HasCurrent()) {
+            CharacterManager& characters = *CharacterManager::I();
+            characters.onCreatePlayer.Add(button, &UIFarmGimmickMenuPopupButton::RegisterPlayerUnit);
+            if (const Handle<Character> player = characters.CurrentPlayerCharacter()) {
+                button->RegisterPlayerUnit(player);
+                button->checkPhysics = isQuestCounter;
+            }
+            OnFinish.Add(button, [button] {
+                if (CharacterManager::HasCurrent())
+                    CharacterManager::I()->onCreatePlayer.Remove(button,
+                                                                 &UIFarmGimmickMenuPopupButton::RegisterPlayerUnit);
+            });
+        }
+    }
+    created.Invoke(button ? bubble : nullptr);
+}
+
+void HomeTopScene::RefreshQuestBubble() const {
+    if (!m_QuestMenu)
+        return;
+    m_QuestMenu->PopupButton()->SetButtonInteractable(true);
+    m_QuestMenu->PopupButton()->SetActive(true);
+    m_QuestMenu->SetBadge(Menu::QuestBadge());
+}
+
+void HomeTopScene::RefreshFieldBubbles() const {
+    if (m_FarmMenu) {
+        m_FarmMenu->PopupButton()->SetActive(Menu::IsReleaseFarm());
+        if (Menu::IsReleaseFarm())
+            m_FarmMenu->SetBadge(Menu::FarmBadge());
+    }
+    if (m_ScoutMenu) {
+        m_ScoutMenu->PopupButton()->SetActive(Menu::IsReleaseScout());
+        if (Menu::IsReleaseScout())
+            m_ScoutMenu->SetActiveBadge(false);
+    }
+    if (m_PartyMenu)
+        m_PartyMenu->PopupButton()->SetActive(Menu::IsReleaseParty());
+    if (m_FreeWalkMenu) {
+        m_FreeWalkMenu->PopupButton()->SetActive(Menu::IsReleaseFreeWalkQuest());
+        if (Menu::IsReleaseFreeWalkQuest())
+            m_FreeWalkMenu->SetBadge(Menu::FreeWalkBadge());
+    }
+}
+
+void HomeTopScene::OnCompleteResumeScene() {
+    UIScene::OnCompleteResumeScene();
+    RefreshFieldBubbles();
+    RefreshQuestBubble();
+}
+
+void HomeTopScene::FarmMenu() {
+    VELK_PENDING("HomeTopScene::FarmMenu");
+}
+
+void HomeTopScene::FarmScout() {
+    VELK_PENDING("HomeTopScene::FarmScout");
+}
+
+void HomeTopScene::FarmParty() {
+    VELK_PENDING("HomeTopScene::FarmParty");
+}
+
+void HomeTopScene::FarmGate() {
+    VELK_PENDING("HomeTopScene::FarmGate");
 }
 
 void HomeTopScene::OnCompleteCreateScene() {

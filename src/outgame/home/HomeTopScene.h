@@ -20,7 +20,9 @@ public:
 };
 
 class HomeController;
+class UIFarmGimmickMenu;
 class UIInstance;
+struct BadgeModel;
 struct UserGameContentFlagModel;
 
 /// What the home top screen is opened with. The home field fills it in once the town is set up.
@@ -53,6 +55,20 @@ public:
                      DepartureModifiedQuest = 14, Departure = 15, OnCompleteHome = 16, CaptureBlur = 17,
                      SetSequentialEventFieldSoundState = 18, ExitSequentialEventFieldSoundState = 19);
 
+    /// What the home menus offer: which of them the player has unlocked, and their badges, read afresh each time.
+    class Menu {
+    public:
+        static bool IsReleaseFarm();
+        static bool IsReleaseParty();
+        static bool IsReleaseScout();
+        static bool IsReleaseBreederMission();
+        static bool IsReleaseFreeWalkQuest();
+        static bool IsReleaseHomeMenu();
+        static Ptr<BadgeModel> QuestBadge();
+        static Ptr<BadgeModel> FreeWalkBadge();
+        static Ptr<BadgeModel> FarmBadge();
+    };
+
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override { return {}; }
     bool IsActiveHome() const override { return false; }
@@ -64,6 +80,8 @@ public:
     bool IsStartHomeTop() const { return m_IsStartHomeTop; }
     bool IsTownArrivalFinish() const { return m_IsTownArrivalFinish; }
     bool IsRunningHatching() const { return m_IsRunningHatching; }
+    /// The bubble over the quest counter; none where the town has no counter.
+    const Handle<UIFarmGimmickMenu>& QuestMenu() const { return m_QuestMenu; }
     /// Pushes the screen only while the home is the active scene and the scene manager is idle.
     template <class TScene>
     void PushIfActiveScene(const Value& param = {}) {
@@ -76,6 +94,7 @@ public:
 protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
+    void OnCompleteResumeScene() override;
     void OnCompleteDestroyScene() override;
 
 private:
@@ -88,6 +107,17 @@ private:
     /// Asks for the current rank's list and opens it; `isMarked` keeps a second tap out while it is on its way.
     Routine OpenRankQuestList(bool isMarked);
     bool IsIdleActive() const;
+
+    /// Loads one bubble's layout and has it follow its spot and the player; `click` is its menu.
+    Routine CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
+                         Action<Handle<UIFarmGimmickMenu>> created);
+    void RefreshQuestBubble() const;
+    void RefreshFieldBubbles() const;
+    /// The menus of the farm, the scout, the party and the free-walk gate open screens not written yet.
+    void FarmMenu();
+    void FarmScout();
+    void FarmParty();
+    void FarmGate();
 
     Routine StartHome();
     void StartHomeTop();
@@ -113,6 +143,11 @@ private:
     bool m_IsTownArrivalFinish = false;
     RoutineHandle m_UIShowCoroutine;
     Ptr<UIInstance> m_MenuInstance;
+    Handle<UIFarmGimmickMenu> m_FarmMenu;
+    Handle<UIFarmGimmickMenu> m_QuestMenu;
+    Handle<UIFarmGimmickMenu> m_ScoutMenu;
+    Handle<UIFarmGimmickMenu> m_PartyMenu;
+    Handle<UIFarmGimmickMenu> m_FreeWalkMenu;
     bool m_AutoPlaySceneTransition = true;
     bool m_IsRunningHatching = false;
 };

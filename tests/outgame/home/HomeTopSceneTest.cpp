@@ -3,11 +3,13 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
+#include "data/boot/CommonResourceModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/TownPerformances.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
@@ -35,8 +37,9 @@ struct HomeTopSceneTest : testing::Test {
         SignIn(userId);
     }
 
-    void Open(Handle<HomeController> field = nullptr) {
+    void Open(Handle<HomeController> field = nullptr, std::optional<Vector3> questCounter = std::nullopt) {
         const auto param = Make<HomeTopSceneParam>();
+        param->questNpcPos = questCounter;
         param->homeController = field;
         param->onComplete = [this] { ++created; };
         param->onStartScene = [this] { ++started; };
@@ -95,6 +98,31 @@ TEST_F(HomeTopSceneTest, AFailedListRequestLeavesTheQuestMenuWorking) {
     TapQuest();
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
     EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 2u);
+}
+
+TEST_F(HomeTopSceneTest, TheQuestCounterBubbleCarriesItsBadgeAndOpensTheListOnlyFromTheTopScreen) {
+    Store<BadgeModel>(R"({"Type": 1, "Enable": true, "Count": 2})");
+    Open(nullptr, Vector3{4, 0, 9});
+    ASSERT_TRUE(home->QuestMenu()) << "the town's quest counter has a bubble";
+    const Handle<UIFarmGimmickMenuPopupButton> bubble = home->QuestMenu()->PopupButton();
+    EXPECT_TRUE(bubble->IsActive());
+    EXPECT_TRUE(home->QuestMenu()->IsBadgeShown());
+    EXPECT_FALSE(bubble->IsShown()) << "no player stands near it";
+
+    ArriveInTown();
+    bubble->OnClickButton();
+    EXPECT_TRUE(RunUntilInRealTime([] {
+        SettleScreens();
+        return !AppGameSceneManager::I()->IsBusy();
+    }));
+    SettleNetwork();
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<RankQuestSelectScene>());
+    EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 1u);
+    int clicks = 0;
+    bubble->onClickButton = [&clicks] { ++clicks; };
+    bubble->OnClickButton();
+    EXPECT_EQ(clicks, 0) << "a screen over the home takes its taps";
 }
 
 TEST_F(HomeTopSceneTest, TheHomeWaitsWhileTheScreenIsFadedOut) {
