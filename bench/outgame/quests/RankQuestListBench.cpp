@@ -61,12 +61,17 @@ VELK_BENCHMARK(RankQuestListFrame) {
 
 VELK_BENCHMARK(HomeMenuFrame) {
     Testing::StartScreens();
-    Testing::PushScreen<HomeTopScene>(Value(Make<HomeTopSceneParam>()));
+    // With the bubble over the quest counter, which follows its spot every frame.
+    const auto param = Make<HomeTopSceneParam>();
+    param->questNpcPos = Vector3{4, 0, 9};
+    Testing::PushScreen<HomeTopScene>(Value(param));
     Testing::SettleScreens();
     AppGameSceneManager::I()->Dispatch(TownArrivalPerformance::Event::OnFinish);
     if (!Testing::RunUntil([] { return Testing::TopScreen().As<HomeTopScene>()->IsStartHomeTop(); }))
         throw std::runtime_error("the home menu never started");
-    Bench::ReportNoAllocation("a steady frame of the home menu", [] { Testing::RunFrames(1); });
+    if (!Testing::TopScreen().As<HomeTopScene>()->QuestMenu())
+        throw std::runtime_error("the quest counter has no bubble");
+    Bench::ReportNoAllocation("a steady frame of the home menu with its bubble", [] { Testing::RunFrames(1); });
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "platform/billing/BillingManager.h"
 
 namespace Velk {
@@ -250,6 +251,29 @@ void HomeTopScene::OnCompleteResumeScene() {
     UIScene::OnCompleteResumeScene();
     RefreshFieldBubbles();
     RefreshQuestBubble();
+    GoOnAfterResume();
+}
+
+void HomeTopScene::GoOnAfterResume() {
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (tutorial && tutorial->IsUITutorialRunning()) {
+        if (const Handle<UITutorial> running = tutorial->GetUITutorial())
+            running->StartCurrentStep();
+        return;
+    }
+    if (m_StartHomeCoroutine)
+        return;
+    if (tutorial && tutorial->CanStartTutorial()) {
+        tutorial->StartTutorial({this,
+                                 [this](bool isMovedScene) {
+                                     if (!isMovedScene)
+                                         StartRoutine(HatchingFlow({this, [this] { StartHomeTop(); }}, {}));
+                                 }},
+                                !m_MenuInstance);
+        return;
+    }
+    // A start that a pushed screen interrupted ends here; a started home only looks for eggs again.
+    StartRoutine(HatchingFlow(m_IsStartHomeTop ? Action<>{} : Action<>{this, [this] { StartHomeTop(); }}, {}));
 }
 
 void HomeTopScene::FarmMenu() {

@@ -111,6 +111,9 @@ private:
     /// Loads one bubble's layout and has it follow its spot and the player; `click` is its menu.
     Routine CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
                          Action<Handle<UIFarmGimmickMenu>> created);
+    /// Once back on top: the running tutorial's step again, else a pending tutorial, else the eggs and, when a pushed
+    /// screen interrupted the start, the end of the start.
+    void GoOnAfterResume();
     void RefreshQuestBubble() const;
     void RefreshFieldBubbles() const;
     /// The menus of the farm, the scout, the party and the free-walk gate open screens not written yet.

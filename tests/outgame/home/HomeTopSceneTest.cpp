@@ -19,6 +19,7 @@
 #include "support/engine/Player.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
+#include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
 
@@ -142,6 +143,23 @@ TEST_F(HomeTopSceneTest, WithoutEggsNoHatchIsAskedForAndTheHomeStarts) {
     SettleNetwork();
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(server.Requests("/api/mount-monster/hatch-egg").empty());
+}
+
+TEST_F(HomeTopSceneTest, EggsLaidWhileAnotherScreenWasOpenHatchWhenTheHomeComesBack) {
+    Store<UserMountMonsterEggStatusModel>(R"({"UserId": ")" + userId + R"(", "EggCount": 0})");
+    Open();
+    ArriveInTown();
+    SettleNetwork();
+    ASSERT_EQ(started, 1);
+    Store<UserMountMonsterEggStatusModel>(R"({"UserId": ")" + userId + R"(", "EggCount": 1})");
+    const Handle<SampleScreen> over = PushSample({.name = "Over"});
+    SettleNetwork();
+    EXPECT_TRUE(server.Requests("/api/mount-monster/hatch-egg").empty()) << "not while the other screen is open";
+    over->Complete();
+    SettleScreens();
+    SettleNetwork();
+    EXPECT_EQ(server.Requests("/api/mount-monster/hatch-egg").size(), 1u);
+    EXPECT_EQ(started, 1) << "the home started once";
 }
 
 TEST_F(HomeTopSceneTest, AFailedHatchLeavesTheEggsForLaterAndTheHomeStarts) {
