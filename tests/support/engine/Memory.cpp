@@ -18,12 +18,11 @@ std::size_t AllocatedBytes() {
 #endif
 }
 
-/// The share of the allocated bytes that a heap profile covers, in percent, and the most stacks that it names.
-constexpr std::size_t HEAP_PROFILE_PERCENT = 100;
-constexpr std::size_t HEAP_PROFILE_STACKS = 400;
-
 bool PrintHeapProfile() {
 #if __has_feature(address_sanitizer)
+    // The share of the allocated bytes that a profile covers, in percent, and the most stacks that it names.
+    constexpr std::size_t HEAP_PROFILE_PERCENT = 100;
+    constexpr std::size_t HEAP_PROFILE_STACKS = 400;
     __sanitizer_print_memory_profile(HEAP_PROFILE_PERCENT, HEAP_PROFILE_STACKS);
     return true;
 #else

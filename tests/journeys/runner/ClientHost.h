@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/shell/ClientApp.h"
+#include "engine/core/Log.h"
+#include "engine/window/Screen.h"
+#include "journeys/runner/Steps.h"
+#include "support/game/TestServer.h"
+
+#include <deque>
+
+namespace Journeys {
+
+/// The whole client, off screen and on virtual time, against a development server of its own: what journeys drive.
+/// It starts at the first call that needs it.
+class ClientHost final : public Host {
+public:
+    /// `shots` is empty when screenshots are not wanted.
+    explicit ClientHost(std::filesystem::path shots);
+    ~ClientHost() override;
+
+    Testing::TestServer& Server() override { return m_Server; }
+    bool RunFrame() override { return m_Client && m_Client->Step(); }
+    void Restart() override;
+    void RestartFresh() override;
+    void StopClient() override { Stop(); }
+    std::filesystem::path DataDirectory() const override;
+    void EnsureStarted();
+    void SetLanguage(std::string code) override { m_Language = std::move(code); }
+    void ResizeWindow(int width, int height) override;
+    std::filesystem::path ShotDirectory() const override { return m_Shots; }
+
+    /// The requests and the log since the client last started, the newest last.
+    std::string DescribeHistory();
+
+private:
+    void Start();
+    void Remember(const Engine::EngineLog::Entry& entry);
+    void Stop();
+
+    std::filesystem::path m_Shots;
+    Testing::TestServer m_Server;
+    /// The server writes it once, and it stays while the server is stopped.
+    std::filesystem::path m_Settings;
+    std::optional<Velk::ClientApp> m_Client;
+    std::string m_Language;
+    Engine::ScreenResolution m_WindowSize{1280, 720};
+    /// Each device has a data directory of its own.
+    int m_Device = 1;
+    std::deque<std::string> m_Log;
+    bool m_HasStarted = false;
+};
+
+} // namespace Journeys
