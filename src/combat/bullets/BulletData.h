@@ -20,6 +20,8 @@ public:
         return {};
     }
 
+    /// The bullet id, written when the manager loads it.
+    int32_t Id = 0;
     /// The bullet is not cancelled by attacks, and its own volume cancels none.
     bool m_IgnoreHitAttack = false;
     /// Opposing attacks cancel the bullet, unless it ignores their attack type.
@@ -29,6 +31,9 @@ public:
     /// Cancelled by a bullet that cancels others on contact (`m_IsCheckVanishingOtherBullet`).
     bool m_IsCheckVanishedOnHit = false;
     bool m_IsCheckVanishingOtherBullet = false;
+
+private:
+    VELK_REFLECT(BulletData);
 };
 
 } // namespace Velk

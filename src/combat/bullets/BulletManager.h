@@ -8,17 +8,45 @@ namespace Velk {
 class BulletData;
 
 /// The loaded bullet definitions with their reference counts, the pools of idle bullets by trajectory kind, and
-/// the live bullets.
+/// the live bullets. Loads run one at a time; a later one waits frame by frame for the running one.
 class BulletManager : public Singleton<BulletManager> {
 public:
-    /// Makes the definition available and hands its holder to the callback.
-    static Routine LoadBullet(int32_t /*bulletId*/, Action<Ptr<AssetHolderBase>, Ptr<BulletData>> /*onLoaded*/) {
-        VELK_PENDING("BulletManager::LoadBullet");
-        return {};
-    }
+    /// One loaded definition and how many holders keep it.
+    struct BulletDataContainer final : Object {
+        int32_t Id = 0;
+        Ptr<BulletData> Asset;
+        int32_t HolderCount = 0;
 
-    /// The loaded definition; none before it is loaded.
+        bool CanAutoRelease() const { return HolderCount < 1; }
+    };
+
+    /// Keeps one definition loaded until released; a second release does nothing, and a holder that goes unreleased
+    /// releases itself.
+    class BulletDataHolder final : public AssetHolderBase {
+    public:
+        explicit BulletDataHolder(Ptr<BulletDataContainer> container);
+        ~BulletDataHolder() override;
+        void Release() override;
+        Ptr<BulletData> Data() const;
+
+    private:
+        Ptr<BulletDataContainer> m_Container;
+    };
+
+    using Loaded = Action<Ptr<AssetHolderBase>, Ptr<BulletData>>;
+    using LoadedList = Action<std::vector<Ptr<BulletDataHolder>>>;
+
+    /// Makes the definition available and hands a holder of it to the callback; a definition that cannot be loaded
+    /// gives neither. Without a manager nothing is loaded.
+    static Routine LoadBullet(int32_t bulletId, Loaded onLoaded);
+    /// The same for several ids, each loaded once; the holders come in the order the definitions arrived.
+    static Routine LoadBullet(std::vector<int32_t> bulletIds, LoadedList onLoaded);
+
+    /// The loaded definition; none, with an error, before it is loaded.
     Ptr<BulletData> GetBulletData(int32_t bulletId) const;
+    bool IsLoading() const { return m_IsLoading; }
+    /// How many holders keep the newest definition of that id; -1 when none is loaded.
+    int32_t HolderCountOf(int32_t bulletId) const;
     /// Drops the newest definition of that id.
     void ReleaseBulletData(int32_t bulletId);
 
@@ -36,18 +64,18 @@ public:
 private:
     VELK_REFLECT(BulletManager);
 
-    /// One loaded definition and how many hold it.
-    struct Container {
-        int32_t id = 0;
-        Ptr<BulletData> asset;
-        int references = 0;
-    };
-
+    Routine LoadOne(int32_t bulletId, Loaded onLoaded);
+    Routine LoadList(std::vector<int32_t> bulletIds, LoadedList onLoaded);
+    /// Delivers the definition to the running load, from the cache or from its bundle.
+    void LoadStart(int32_t bulletId, Action<Ptr<BulletDataHolder>> onHolder);
+    Ptr<BulletDataContainer> FindContainer(int32_t bulletId) const;
     void ReleaseLiveBullets();
     void ReleasePools();
     void ReleaseBulletDatas(bool force);
 
-    std::vector<Container> m_Containers;
+    std::vector<Ptr<BulletDataContainer>> m_Containers;
+    bool m_IsLoading = false;
+    int32_t m_LoadedCount = 0;
     std::vector<Handle<SceneObject>> m_BulletList;
     std::vector<std::vector<Handle<SceneObject>>> m_Pools;
     bool m_IsPaused = false;
