@@ -26,10 +26,23 @@ public:
     const std::vector<Handle<Character>>& EnableList() const { return m_EnableList; }
 
 private:
+    /// A collider found in range and the character it belongs to.
+    struct ColliderOwner {
+        Handle<Collider> collider;
+        Handle<Character> character;
+    };
+
+    /// The character of a collider, from the last frame's findings where it was found then.
+    Handle<Character> OwnerOf(const Handle<Collider>& collider) const;
+
     float m_Radius;
     Handle<Transform> m_Center;
     std::vector<Handle<Character>> m_EnableList;
     std::array<Handle<Collider>, BUFFER_SIZE> m_Buffer;
+    // This frame's owners and the last frame's, which trade places each update.
+    std::array<std::array<ColliderOwner, BUFFER_SIZE>, 2> m_Owners;
+    std::array<std::size_t, 2> m_OwnerCounts{};
+    std::size_t m_CurrentOwners = 0;
 };
 
 } // namespace Velk
