@@ -164,4 +164,9 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     return builder;
 }
 
+Ptr<CharacterBuilder> CharacterBuilder::CharacterObject(const Ptr<StatusHolderObjectModel>& /*model*/) {
+    VELK_PENDING("CharacterBuilder::CharacterObject");
+    return nullptr;
+}
+
 } // namespace Velk

@@ -10,6 +10,7 @@ namespace Velk {
 
 class Character;
 class CharacterCreate;
+struct StatusHolderObjectModel;
 
 /// A build description: the assets to load side by side, the step that creates the character from them, and the
 /// set-ups that run on it in order. Recipes write descriptions; `Build` assembles one, once.
@@ -40,6 +41,9 @@ public:
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
     /// A rider on a mount.
     static Ptr<CharacterBuilder> SimpleMountMonsterAndHuman(const PlayerBuildParam& param);
+    /// A battle object with status from its status-holder record: its asset, parameter, object physics, object
+    /// modules and renderer. None while objects cannot be built.
+    static Ptr<CharacterBuilder> CharacterObject(const Ptr<StatusHolderObjectModel>& model);
 
     void AddAsset(Ptr<ICharacterAssetBase> asset) { m_Assets.push_back(std::move(asset)); }
     void AddSetup(Ptr<ICharacterSetup> setup) { m_SetupList.push_back(std::move(setup)); }
