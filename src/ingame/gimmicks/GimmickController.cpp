@@ -71,6 +71,25 @@ bool IsSafeTemplateName(std::string_view name) {
     return name.find('/') == name.npos && name.find('\\') == name.npos && name.find("..") == name.npos;
 }
 
+/// None for a name that must not reach a path, which is logged.
+Ptr<IFuture<Ptr<SceneObject>>> StartTemplateLoad(const std::string& name) {
+    if (!IsSafeTemplateName(name)) {
+        EngineLog::Error("A gimmick names no template that can be loaded: " + name);
+        return nullptr;
+    }
+    if (!ResourceManager::IsValid())
+        return nullptr;
+    return ResourceManager::I()->Load<SceneObject>(AssetPath::Gimmick::NameData(Strings::ToLower(name)));
+}
+
+/// The loaded template; none, logged, when it did not load.
+Ptr<SceneObject> TakeTemplate(const std::string& name, const IFuture<Ptr<SceneObject>>& loading) {
+    const Ptr<SceneObject> original = loading.Succeeded() ? loading.GetValue() : nullptr;
+    if (!original)
+        EngineLog::Error("The gimmick template " + name + " did not load");
+    return original;
+}
+
 bool IsFieldOrTown(MapType type) {
     return type == MapType::Town || type == MapType::Field;
 }
@@ -134,10 +153,34 @@ Routine GimmickController::CreateGimmickByRegisteredModels() {
     m_AttackInteractableGimmickList.clear();
     if (m_Gimmicks.Count() == 0)
         co_return;
+    const std::vector<Ptr<GimmickModel>> records = m_Gimmicks.All();
+    std::vector<std::string> names;
+    names.reserve(records.size());
+    for (const Ptr<GimmickModel>& record : records)
+        names.push_back(GetGimmickAssetName(*record));
     const auto cache = Make<TemplateCache>();
-    for (const Ptr<GimmickModel>& record : m_Gimmicks.All()) {
-        if (!GetGimmickAssetName(*record).empty())
-            co_await CreateGimmick(record, cache, {});
+    co_await LoadTemplates(names, cache);
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (!names[index].empty())
+            co_await CreateGimmick(records[index], cache, {});
+    }
+}
+
+Routine GimmickController::LoadTemplates(std::vector<std::string> names, Ptr<TemplateCache> cache) {
+    // Each template of the pass is asked for once, and all of them side by side, so that a map of many kinds does
+    // not wait a load's frames for each kind in turn.
+    std::vector<std::pair<std::string, Ptr<IFuture<Ptr<SceneObject>>>>> loadings;
+    for (const std::string& name : names) {
+        if (name.empty() || cache->templates.contains(name))
+            continue;
+        cache->templates.emplace(name, nullptr);
+        loadings.emplace_back(name, StartTemplateLoad(name));
+    }
+    for (auto& [name, loading] : loadings) {
+        if (!loading)
+            continue;
+        co_await loading;
+        cache->templates[name] = TakeTemplate(name, *loading);
     }
 }
 
@@ -152,17 +195,13 @@ Routine GimmickController::CreateGimmick(Ptr<GimmickModel> record, Ptr<TemplateC
     Ptr<SceneObject> original;
     if (cache && cache->templates.contains(name)) {
         original = cache->templates.at(name);
-    } else if (!IsSafeTemplateName(name)) {
-        EngineLog::Error("A gimmick names no template that can be loaded: " + name);
-    } else if (ResourceManager::IsValid()) {
-        const auto loading =
-            ResourceManager::I()->Load<SceneObject>(AssetPath::Gimmick::NameData(Strings::ToLower(name)));
-        co_await loading;
-        original = loading->GetValue();
-        if (!original)
-            EngineLog::Error("The gimmick template " + name + " did not load");
-        else if (cache)
-            cache->templates.emplace(name, original);
+    } else {
+        if (const Ptr<IFuture<Ptr<SceneObject>>> loading = StartTemplateLoad(name)) {
+            co_await loading;
+            original = TakeTemplate(name, *loading);
+            if (original && cache)
+                cache->templates.emplace(name, original);
+        }
     }
     if (!original) {
         onComplete.Invoke(nullptr);

@@ -131,6 +131,8 @@ private:
     void ReleaseGimmickObject();
     Routine CreateGimmick(Ptr<GimmickModel> record, Ptr<TemplateCache> cache,
                           Action<Handle<GimmickSetting>> onComplete);
+    /// Loads every named template into the cache once; one that fails is cached as none.
+    Routine LoadTemplates(std::vector<std::string> names, Ptr<TemplateCache> cache);
 
     ModelTable<GimmickModel> m_Gimmicks;
     SettingList m_GimmickSettingList;
