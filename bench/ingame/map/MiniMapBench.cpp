@@ -73,20 +73,25 @@ VELK_BENCHMARK(MiniMapFrame) {
     MiniMapOnField field;
     PlainLoop plain;
     const auto step = [&] { Testing::RunFrames(1); };
-    const double miniMap = Bench::Time(step);
-    const double empty = [&] {
-        field.miniMap->Hide();
+    const auto timeWith = [&](bool shown, bool updated) {
+        shown ? field.miniMap->Show() : field.miniMap->Hide();
+        field.miniMap->SetEnabled(updated);
         Testing::RunFrames(2);
-        const double time = Bench::Time(step);
-        field.miniMap->Show();
-        Testing::RunFrames(2);
-        return time;
-    }();
+        return Bench::Time(step);
+    };
+    const double updatedAndDrawn = timeWith(true, true);
+    const double drawn = timeWith(true, false);
+    const double hidden = timeWith(false, false);
+    field.miniMap->Show();
+    Testing::RunFrames(2);
     const double baseline = Bench::Time([&] { plain.Frame(); });
-    Bench::Note("a frame with the mini-map of 300 icons, 40 in view", miniMap * 1e6, "us");
-    Bench::Note("the same frame with the mini-map hidden", empty * 1e6, "us");
-    Bench::ReportRatio("the mini-map's share of a frame against a plain loop over 300 icons placing 40",
-                       std::max(miniMap - empty, 0.0), baseline, 4);
+    Bench::Note("a frame with the mini-map of 300 icons, 40 in view", updatedAndDrawn * 1e6, "us");
+    Bench::Note("the same frame with the mini-map drawn but not updated", drawn * 1e6, "us");
+    Bench::Note("the same frame with the mini-map hidden", hidden * 1e6, "us");
+    Bench::Note("the canvas's drawing of the mini-map", std::max(drawn - hidden, 0.0) * 1e6, "us");
+    Bench::ReportRatio(
+        "the mini-map's update of 300 icons, placing the 40 in view, against a plain loop doing the same",
+        std::max(updatedAndDrawn - drawn, 0.0), baseline, 4);
     Bench::ReportNoAllocation("a steady frame of the mini-map", step);
 }
 

@@ -133,14 +133,16 @@ void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
         return;
     const auto& infos = m_IconData->MapIconInfoList();
     for (std::size_t index = infos.size(); index-- > 0;) {
-        const Ptr<MapIconInfo>& info = infos[index];
-        if (info->IsDrawOnMiniMap || !info->IsVisible())
+        const MapIconInfo& info = *infos[index];
+        if (info.IsDrawOnMiniMap)
             continue;
-        const float sqrDistance = (drawPos - info->CurrentDrawPosition).SqrMagnitude();
-        if (info->IconDrawableLevel == MapIconDrawableLevel::Infinity ||
-            (info->IsFound &&
-             MiniMapIconDrawable::IsDrawableIconCircle(info->IconDrawableLevel, m_IsCurrentOpenField, sqrDistance))) {
-            CreateMapIcon(info);
+        // The distance rules first, as they ask nothing of the icon's kind; most icons stand out of reach.
+        const float sqrDistance = (drawPos - info.CurrentDrawPosition).SqrMagnitude();
+        const bool drawable = info.IconDrawableLevel == MapIconDrawableLevel::Infinity ||
+                              (info.IsFound && MiniMapIconDrawable::IsDrawableIconCircle(
+                                                   info.IconDrawableLevel, m_IsCurrentOpenField, sqrDistance));
+        if (drawable && info.IsVisible()) {
+            CreateMapIcon(infos[index]);
             m_IsAddedUiIcons = true;
         }
     }

@@ -287,8 +287,9 @@ void MiniMapIconData::CheckEnabledIcon() {
 }
 
 void MiniMapIconData::OnUpdateIcon() {
+    // Only a dynamic icon follows anything, so the others need not be asked whether they are enabled.
     for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList) {
-        if (icon->IsEnabled())
+        if (icon->IsDynamic && icon->IsEnabled())
             icon->OnUpdate();
     }
 }
