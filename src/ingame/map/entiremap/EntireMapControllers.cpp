@@ -309,32 +309,16 @@ void EntireMapImageController::UpdateActiveImage(const Rect& drawRect) {
 }
 
 void EntireMapImageController::CreateMapImage(const Ptr<MapAreaImageInfo>& info) {
-    Handle<UIMapImage> image;
-    for (const Handle<UIMapImage>& pooled : m_UIMapImageList) {
-        if (pooled && !pooled->EnableImage() && !pooled->IsLoading()) {
-            image = pooled;
-            break;
-        }
-    }
+    Handle<UIMapImage> image = UIMapImage::FirstIdle(m_UIMapImageList);
     if (!image)
         image = AddImage();
-    if (!image)
-        return;
-    const Handle<UIMapImage> shown = image;
-    image->SetMapImage(m_ImageData->IsDungeon, m_MapId, info, {this, [shown] {
-                                                                   if (shown)
-                                                                       shown->SetEnableImage(true);
-                                                               }});
-    info->IsDrawOnMiniMap = true;
+    if (image)
+        image->ShowArea(m_ImageData->IsDungeon, m_MapId, info);
 }
 
 void EntireMapImageController::RemoveMapImage(std::size_t index) {
-    if (index >= m_UIMapImageList.size() || !m_UIMapImageList[index])
-        return;
-    const Handle<UIMapImage>& image = m_UIMapImageList[index];
-    image->SetEnableImage(false);
-    if (image->AreaImageInfo())
-        image->AreaImageInfo()->IsDrawOnMiniMap = false;
+    if (index < m_UIMapImageList.size() && m_UIMapImageList[index])
+        m_UIMapImageList[index]->HideArea();
 }
 
 void EntireMapImageController::RemoveAllMapImage() {
@@ -364,7 +348,7 @@ void EntireMapController::Setup(const Ptr<EntireMapParameter>& parameter) {
         for (const MapIconType type : m_InteractiveIconType)
             m_IconCtrl->SetIconTypeInteractable(type, true);
     }
-    UpdateFrame();
+    UpdateFrame(m_Window, m_ImageCtrl, m_IconCtrl);
 }
 
 void EntireMapController::SetMapVisualType(MapVisualType visualType) {
@@ -385,18 +369,20 @@ void EntireMapController::OnTapFastTravelIcon(const Ptr<MapIconInfo>& info) {
 
 void EntireMapController::UpdateStep() {
     if (m_Parameter)
-        UpdateFrame();
+        UpdateFrame(m_Window, m_ImageCtrl, m_IconCtrl);
 }
 
-void EntireMapController::UpdateFrame() {
-    if (!m_Window)
+void EntireMapController::UpdateFrame(const Handle<EntireMapWindow>& window,
+                                      const Handle<EntireMapImageController>& images,
+                                      const Handle<EntireMapIconController>& icons) {
+    if (!window)
         return;
-    m_Window->UpdateWindow();
-    const Rect& drawRect = m_Window->CurrentDrawRect();
-    if (m_ImageCtrl)
-        m_ImageCtrl->UpdateImageObjects(drawRect);
-    if (m_IconCtrl)
-        m_IconCtrl->UpdateIconObjects(drawRect, m_Window->ZoomValue());
+    window->UpdateWindow();
+    const Rect& drawRect = window->CurrentDrawRect();
+    if (images)
+        images->UpdateImageObjects(drawRect);
+    if (icons)
+        icons->UpdateIconObjects(drawRect, window->ZoomValue());
 }
 
 } // namespace Velk

@@ -132,10 +132,13 @@ public:
 
     Action<Ptr<MapIconInfo>> OnTapIconEvent;
 
+    /// One frame of an entire map: the window moves and zooms, then the pictures and icons follow what it shows.
+    static void UpdateFrame(const Handle<EntireMapWindow>& window, const Handle<EntireMapImageController>& images,
+                            const Handle<EntireMapIconController>& icons);
+
 private:
     VELK_REFLECT(EntireMapController);
     void UpdateStep() override;
-    void UpdateFrame();
 
     Handle<EntireMapWindow> m_Window;
     Handle<EntireMapImageController> m_ImageCtrl;

@@ -109,14 +109,8 @@ Routine UIEntireMap::SetupAllContentsByIngamePause(Ptr<EntireMapParameter> mapPa
 }
 
 void UIEntireMap::UpdateStep() {
-    if (!m_IsFinishedSetup || !m_Window)
-        return;
-    m_Window->UpdateWindow();
-    const Rect& drawRect = m_Window->CurrentDrawRect();
-    if (m_ImageCtrl)
-        m_ImageCtrl->UpdateImageObjects(drawRect);
-    if (m_IconCtrl)
-        m_IconCtrl->UpdateIconObjects(drawRect, m_Window->ZoomValue());
+    if (m_IsFinishedSetup)
+        EntireMapController::UpdateFrame(m_Window, m_ImageCtrl, m_IconCtrl);
 }
 
 void UIEntireMap::ChangeShowMap(uint64_t mapId) {

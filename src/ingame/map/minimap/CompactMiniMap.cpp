@@ -2,6 +2,7 @@
 
 #include "data/maps/MapModel.h"
 #include "engine/scene/Instantiate.h"
+#include "ingame/map/minimap/MiniMapIconController.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/map/minimap/MiniMapImages.h"
 #include "ingame/map/minimap/MiniMapSetting.h"
@@ -56,27 +57,11 @@ void CompactMiniMapIconController::UpdateIconData() {
 }
 
 void CompactMiniMapIconController::CreateMapIcon(const Ptr<MapIconInfo>& mapIcon) {
-    Handle<UIMiniMapIcon> icon;
-    for (const Handle<UIMiniMapIcon>& pooled : m_UIMapIconList) {
-        if (pooled && !pooled->EnableIcon()) {
-            icon = pooled;
-            break;
-        }
-    }
+    Handle<UIMiniMapIcon> icon = MiniMapIconController::FirstIdle(m_UIMapIconList);
     if (!icon)
         icon = AddIcon();
-    if (!icon)
-        return;
-    icon->SetMapIcon(mapIcon);
-    icon->SetEnableIcon(true, false);
-    if (mapIcon->IsRotate)
-        icon->ForceSetRotation(mapIcon->CurrentIconAngle);
-    else
-        icon->ForceSetRotation(-GetTransform()->LocalRotation().EulerAngles().z);
-    const auto group = static_cast<std::size_t>(MapIconTypeHelper::GetMapIconDrawOrder(mapIcon->IconType));
-    if (group < m_IconParents.size())
-        icon->GetTransform()->SetParent(m_IconParents[group], KeepPose::Local);
-    mapIcon->IsDrawOnMiniMap = true;
+    if (icon)
+        MiniMapIconController::ShowIcon(icon, mapIcon, *GetTransform(), m_IconParents);
 }
 
 void CompactMiniMapIconController::RemoveMapIcon(std::size_t index, bool force) {

@@ -70,28 +70,34 @@ void MiniMapIconController::WhenEnabled() {
     }
 }
 
-void MiniMapIconController::CreateMapIcon(const Ptr<MapIconInfo>& mapIcon) {
-    Handle<UIMiniMapIcon> icon;
-    for (const Handle<UIMiniMapIcon>& pooled : m_UIMapIconList) {
-        if (pooled && !pooled->EnableIcon()) {
-            icon = pooled;
-            break;
-        }
+Handle<UIMiniMapIcon> MiniMapIconController::FirstIdle(const std::vector<Handle<UIMiniMapIcon>>& pool) {
+    for (const Handle<UIMiniMapIcon>& pooled : pool) {
+        if (pooled && !pooled->EnableIcon())
+            return pooled;
     }
+    return nullptr;
+}
+
+void MiniMapIconController::ShowIcon(const Handle<UIMiniMapIcon>& widget, const Ptr<MapIconInfo>& mapIcon,
+                                     const Transform& container, const std::vector<Handle<RectTransform>>& groups) {
+    widget->SetMapIcon(mapIcon);
+    widget->SetEnableIcon(true, false);
+    if (mapIcon->IsRotate)
+        widget->ForceSetRotation(mapIcon->CurrentIconAngle);
+    else
+        widget->ForceSetRotation(-container.LocalRotation().EulerAngles().z);
+    const auto group = static_cast<std::size_t>(MapIconTypeHelper::GetMapIconDrawOrder(mapIcon->IconType));
+    if (group < groups.size())
+        widget->GetTransform()->SetParent(groups[group], KeepPose::Local);
+    mapIcon->IsDrawOnMiniMap = true;
+}
+
+void MiniMapIconController::CreateMapIcon(const Ptr<MapIconInfo>& mapIcon) {
+    Handle<UIMiniMapIcon> icon = FirstIdle(m_UIMapIconList);
     if (!icon)
         icon = AddIcon();
-    if (!icon)
-        return;
-    icon->SetMapIcon(mapIcon);
-    icon->SetEnableIcon(true, false);
-    if (mapIcon->IsRotate)
-        icon->ForceSetRotation(mapIcon->CurrentIconAngle);
-    else
-        icon->ForceSetRotation(-GetTransform()->LocalRotation().EulerAngles().z);
-    const auto group = static_cast<std::size_t>(MapIconTypeHelper::GetMapIconDrawOrder(mapIcon->IconType));
-    if (group < m_IconParents.size())
-        icon->GetTransform()->SetParent(m_IconParents[group], KeepPose::Local);
-    mapIcon->IsDrawOnMiniMap = true;
+    if (icon)
+        ShowIcon(icon, mapIcon, *GetTransform(), m_IconParents);
 }
 
 void MiniMapIconController::RemoveMapIcon(std::size_t index, bool force) {

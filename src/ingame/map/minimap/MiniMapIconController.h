@@ -31,6 +31,13 @@ public:
 
     const std::vector<Handle<UIMiniMapIcon>>& Icons() const { return m_UIMapIconList; }
 
+    /// The first widget of the pool that shows nothing; none when all are busy.
+    static Handle<UIMiniMapIcon> FirstIdle(const std::vector<Handle<UIMiniMapIcon>>& pool);
+    /// Shows the icon on the widget, turned as the icon or against the container's turn, in the draw group of its
+    /// type among `groups`, and marks it drawn.
+    static void ShowIcon(const Handle<UIMiniMapIcon>& widget, const Ptr<MapIconInfo>& mapIcon,
+                         const Transform& container, const std::vector<Handle<RectTransform>>& groups);
+
 private:
     VELK_REFLECT(MiniMapIconController);
     void WhenEnabled() override;

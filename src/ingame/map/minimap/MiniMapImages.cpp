@@ -19,6 +19,25 @@ VELK_REGISTER(MiniMapImageController) {
     VELK_FIELDS(m_MapImageFieldPrefab, m_MapImageDungeonPrefab);
 }
 
+Handle<UIMapImage> UIMapImage::FirstIdle(const std::vector<Handle<UIMapImage>>& pool) {
+    for (const Handle<UIMapImage>& pooled : pool) {
+        if (pooled && !pooled->EnableImage() && !pooled->IsLoading())
+            return pooled;
+    }
+    return nullptr;
+}
+
+void UIMapImage::ShowArea(bool isDungeon, uint64_t mapId, const Ptr<MapAreaImageInfo>& area) {
+    SetMapImage(isDungeon, mapId, area, {this, [this] { SetEnableImage(true); }});
+    area->IsDrawOnMiniMap = true;
+}
+
+void UIMapImage::HideArea() {
+    SetEnableImage(false);
+    if (m_AreaImageInfo)
+        m_AreaImageInfo->IsDrawOnMiniMap = false;
+}
+
 void UIMapImage::SetMapImage(bool isDungeon, uint64_t mapId, const Ptr<MapAreaImageInfo>& mapImage, Action<> callback) {
     m_AreaImageInfo = mapImage;
     m_ImageLockState = mapImage->LockState;
@@ -156,32 +175,16 @@ void MiniMapImageController::ClearAllMapImages() {
 }
 
 void MiniMapImageController::CreateMapImage(const Ptr<MapAreaImageInfo>& mapArea) {
-    Handle<UIMapImage> image;
-    for (const Handle<UIMapImage>& pooled : m_UIMapImageList) {
-        if (pooled && !pooled->EnableImage() && !pooled->IsLoading()) {
-            image = pooled;
-            break;
-        }
-    }
+    Handle<UIMapImage> image = UIMapImage::FirstIdle(m_UIMapImageList);
     if (!image)
         image = AddImage();
-    if (!image)
-        return;
-    const Handle<UIMapImage> shown = image;
-    image->SetMapImage(m_AreaData->IsDungeon, m_MapId, mapArea, {this, [shown] {
-                                                                     if (shown)
-                                                                         shown->SetEnableImage(true);
-                                                                 }});
-    mapArea->IsDrawOnMiniMap = true;
+    if (image)
+        image->ShowArea(m_AreaData->IsDungeon, m_MapId, mapArea);
 }
 
 void MiniMapImageController::RemoveMapImage(std::size_t index) {
-    if (index >= m_UIMapImageList.size() || !m_UIMapImageList[index])
-        return;
-    const Handle<UIMapImage>& image = m_UIMapImageList[index];
-    image->SetEnableImage(false);
-    if (image->AreaImageInfo())
-        image->AreaImageInfo()->IsDrawOnMiniMap = false;
+    if (index < m_UIMapImageList.size() && m_UIMapImageList[index])
+        m_UIMapImageList[index]->HideArea();
 }
 
 void MiniMapImageController::RemoveAllMapImage() {

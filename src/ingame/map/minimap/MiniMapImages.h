@@ -25,6 +25,12 @@ public:
     void SetTransform(bool isDungeon);
     void SetRotation(float angle);
     virtual void SetEnableImage(bool enable);
+    /// Shows the area's picture, once its sprite has loaded, and marks the area drawn.
+    void ShowArea(bool isDungeon, uint64_t mapId, const Ptr<MapAreaImageInfo>& area);
+    /// Hides the picture and marks its area no longer drawn.
+    void HideArea();
+    /// The first picture of the pool that neither shows nor loads; none when all are busy.
+    static Handle<UIMapImage> FirstIdle(const std::vector<Handle<UIMapImage>>& pool);
 
     bool EnableImage() const { return m_EnableImage; }
     bool IsLoading() const { return m_IsLoading; }
