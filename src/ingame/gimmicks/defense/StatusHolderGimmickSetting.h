@@ -29,8 +29,6 @@ public:
     /// them all. Compared in whole numbers, so that 30 of 100 is at 30 %.
     static int32_t StateOfHp(const StatusHolderObjectModel& model, int64_t hp, int64_t hpMax);
 
-    Action<> onDied;
-
     /// Raised when the object is destroyed.
     Action<> onDied;
 
