@@ -20,6 +20,8 @@ public:
     }
 
     Ptr<StatusHolderObjectModel> Model;
+    /// The rank of a defended object by its distance to the player, from 1; 0 before the gimmicks have ranked it.
+    int32_t NoInArea = 0;
 };
 
 } // namespace Velk

@@ -1,10 +1,14 @@
 #include "ingame/gimmicks/GimmickController.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterObjectParameter.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/Instantiate.h"
+#include "ingame/dungeon/DungeonStatusHolderGimmickInfo.h"
 #include "ingame/gimmicks/DynamicGimmickController.h"
 #include "ingame/gimmicks/GimmickParamText.h"
 #include "ingame/gimmicks/GimmickSetting.h"
@@ -356,6 +360,32 @@ void GimmickController::OnLocked(Locker&) {
 void GimmickController::OnUnlocked(Locker&) {
     if (MapManager::IsValid() && MapManager::I()->GetGimmickController())
         Resume();
+}
+
+std::vector<Ptr<DungeonStatusHolderGimmickInfo>> GimmickController::GetStatusHolderGimmickInfo() const {
+    std::vector<Handle<Character>> characters;
+    for (const Handle<StatusHolderGimmickSetting>& holder : m_StatusHolderGimmickList) {
+        if (holder && holder->Chara())
+            characters.push_back(holder->Chara());
+    }
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (player) {
+        const Vector3 from = player->GetTransform()->Position();
+        const auto groundDistance = [from](const Handle<Character>& character) {
+            const Vector3 offset = character->GetTransform()->Position() - from;
+            return offset.x * offset.x + offset.z * offset.z;
+        };
+        std::ranges::stable_sort(characters, {}, groundDistance);
+    }
+    std::vector<Ptr<DungeonStatusHolderGimmickInfo>> infos;
+    for (std::size_t rank = 0; rank < characters.size(); ++rank) {
+        const Ptr<CharacterParameter> parameter = characters[rank]->Parameter();
+        if (const Ptr<CharacterObjectParameter> object = parameter.As<CharacterObjectParameter>())
+            object->NoInArea = static_cast<int32_t>(rank) + 1;
+        infos.push_back(Make<DungeonStatusHolderGimmickInfo>(characters[rank]));
+    }
+    return infos;
 }
 
 Routine GimmickController::LoadDynamicGimmick(std::vector<DynamicGimmickType> types,

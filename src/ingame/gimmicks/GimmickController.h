@@ -79,10 +79,7 @@ public:
     void RemoveDynamicGimmickObject(const Handle<DynamicGimmickObject>& object);
     void ReleaseStatusHolderGimmicks();
     /// The defended objects of the map, nearest to the player first, each numbered by its rank.
-    std::vector<Ptr<DungeonStatusHolderGimmickInfo>> GetStatusHolderGimmickInfo() const {
-        VELK_PENDING("GimmickController::GetStatusHolderGimmickInfo");
-        return {};
-    }
+    std::vector<Ptr<DungeonStatusHolderGimmickInfo>> GetStatusHolderGimmickInfo() const;
 
     /// Makes the merge point that a defeated mount monster's body becomes.
     Handle<DeadMountMonsterGimmickObject> CreateMergeGimmickObject(const Handle<Character>& /*character*/,

@@ -34,7 +34,10 @@ Ptr<StatusHolderObjectModel> RecordOf(int32_t statusHolderObjectId) {
 
 } // namespace
 
-VELK_REGISTER(StatusHolderGimmickSetting) {}
+VELK_REGISTER(StatusHolderGimmickSetting) {
+    // A template may carry its object ready built.
+    VELK_FIELDS(m_Chara);
+}
 
 int32_t StatusHolderGimmickSetting::StateOfHp(const StatusHolderObjectModel& model, int64_t hp, int64_t hpMax) {
     int32_t state = 0;
