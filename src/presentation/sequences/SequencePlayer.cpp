@@ -306,6 +306,8 @@ void SequencePlayer::OnPlayStart() {
     m_CurrentSequence = m_CurrentSequenceSet ? m_CurrentSequenceSet->GetSequence(m_CurrentSequenceIndex) : nullptr;
     m_CurrentPlaySequenceKey = m_RequestedSequenceKey;
     if (std::exchange(m_IsMotionStart, false)) {
+        CloseLeftOpen("the start of another motion");
+        ++m_MotionCount;
         const std::uint64_t count = m_PlayCount;
         onPlay(m_CurrentPlaySequenceKey);
         if (m_PlayCount != count)
@@ -322,6 +324,8 @@ void SequencePlayer::OnPlayStartDefault() {
     m_CurrentSequence = m_IdleSequenceSet ? m_IdleSequenceSet->GetSequence(0) : nullptr;
     m_CurrentPlaySequenceKey = MotionKey::Idle;
     m_IsMotionStart = false;
+    CloseLeftOpen("the start of another motion");
+    ++m_MotionCount;
     const std::uint64_t count = m_PlayCount;
     onPlay(MotionKey::Idle);
     if (m_PlayCount == count)
@@ -330,6 +334,7 @@ void SequencePlayer::OnPlayStartDefault() {
 
 void SequencePlayer::OnPlayCancel() {
     ++m_PlayCount;
+    CloseLeftOpen("a cancel");
     FinishPlayingEvents(/*isAbort=*/true, /*keepWholeSequenceEvents=*/false);
     onCancel(m_CurrentPlaySequenceKey);
 }
@@ -460,13 +465,40 @@ void SequencePlayer::SkipEndTimes(float time) {
 }
 
 void SequencePlayer::BeginEvent(const Ptr<SequenceEvent>& event, float forwarded) {
-    m_PlayingEvents.push_back(event);
+    m_PlayingEvents.push_back({event, m_CurrentSequenceSet, m_MotionCount});
     RunLogged(event.Get(), [&] { event->Begin(m_ObjectContainer, m_ModuleContainer, forwarded); });
 }
 
 void SequencePlayer::RemovePlaying(const Ptr<SequenceEvent>& event) {
-    if (const auto found = std::ranges::find(m_PlayingEvents, event); found != m_PlayingEvents.end())
+    if (const auto found = std::ranges::find(m_PlayingEvents, event, &PlayingEvent::event);
+        found != m_PlayingEvents.end())
         m_PlayingEvents.erase(found);
+}
+
+std::vector<Ptr<SequenceEvent>> SequencePlayer::PlayingEvents() const {
+    std::vector<Ptr<SequenceEvent>> events;
+    for (const PlayingEvent& playing : m_PlayingEvents)
+        events.push_back(playing.event);
+    return events;
+}
+
+void SequencePlayer::CloseLeftOpen(const char* moment) {
+    const auto isLeftOpen = [this](const PlayingEvent& playing) { return playing.motion != m_MotionCount; };
+    if (std::ranges::none_of(m_PlayingEvents, isLeftOpen))
+        return;
+    std::vector<PlayingEvent> leftOpen;
+    for (const PlayingEvent& playing : m_PlayingEvents) {
+        if (isLeftOpen(playing))
+            leftOpen.push_back(playing);
+    }
+    std::erase_if(m_PlayingEvents, isLeftOpen);
+    for (const PlayingEvent& playing : leftOpen) {
+        const std::string action =
+            playing.action && playing.action->GetSequenceSet() ? playing.action->GetSequenceSet()->ActionName() : "";
+        EngineLog::Error(
+            Format("{0}: the event {1} was left open at {2}", action, playing.event->GetTypeInfo().Name(), moment));
+        RunLogged(playing.event.Get(), [&] { playing.event->Abort(m_ObjectContainer, m_ModuleContainer); });
+    }
 }
 
 void SequencePlayer::FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEvents) {
@@ -474,21 +506,22 @@ void SequencePlayer::FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEve
         return;
     // An event that plays another motion meanwhile begins that motion's events in the playing list, apart from
     // this batch; a buffer per nesting level keeps the steady frame free of allocation.
-    std::vector<Ptr<SequenceEvent>> batch;
+    std::vector<PlayingEvent> batch;
     if (!m_BatchBuffers.empty()) {
         batch = std::move(m_BatchBuffers.back());
         m_BatchBuffers.pop_back();
     }
     if (keepWholeSequenceEvents) {
-        for (const Ptr<SequenceEvent>& event : m_PlayingEvents) {
-            if (!event->IsFull())
-                batch.push_back(event);
+        for (const PlayingEvent& playing : m_PlayingEvents) {
+            if (!playing.event->IsFull())
+                batch.push_back(playing);
         }
-        std::erase_if(m_PlayingEvents, [](const Ptr<SequenceEvent>& event) { return !event->IsFull(); });
+        std::erase_if(m_PlayingEvents, [](const PlayingEvent& playing) { return !playing.event->IsFull(); });
     } else {
         batch.swap(m_PlayingEvents);
     }
-    for (const Ptr<SequenceEvent>& event : batch) {
+    for (const PlayingEvent& playing : batch) {
+        const Ptr<SequenceEvent>& event = playing.event;
         RunLogged(event.Get(), [&] {
             isAbort ? event->Abort(m_ObjectContainer, m_ModuleContainer)
                     : event->End(m_ObjectContainer, m_ModuleContainer);

@@ -95,7 +95,7 @@ public:
     /// Raised by every play, completion and cancel.
     std::uint64_t PlayCount() const { return m_PlayCount; }
     /// Begun and not yet ended or aborted, in the order they began.
-    const std::vector<Ptr<SequenceEvent>>& PlayingEvents() const { return m_PlayingEvents; }
+    std::vector<Ptr<SequenceEvent>> PlayingEvents() const;
     const Ptr<SequenceObjectContainer>& ObjectContainer() const { return m_ObjectContainer; }
     const Ptr<SequenceEventModuleContainer>& ModuleContainer() const { return m_ModuleContainer; }
     const Handle<AnimationPlayer>& MainAnimationPlayer() const { return m_AnimationPlayer; }
@@ -137,6 +137,9 @@ private:
     void SkipEndTimes(float time);
     void BeginEvent(const Ptr<SequenceEvent>& event, float forwarded);
     void RemovePlaying(const Ptr<SequenceEvent>& event);
+    /// Every event of a motion is ended or aborted before another motion starts or is cancelled. One that began in an
+    /// earlier motion is still open: logs it as left open, naming its action, and aborts it.
+    void CloseLeftOpen(const char* moment);
     /// Ends (or aborts) the playing events: over a copy, so that a new play from one of them leaves the rest alone.
     void FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEvents);
     /// Whether the action's sequences from the index on can be played, the rider's clips taken from the sub list;
@@ -159,9 +162,17 @@ private:
     int m_CurrentSequenceLoopCount = 0;
     bool m_IsCurrentSequenceAttack = false;
     std::unordered_map<MotionKey, std::string> m_ForceChangeKeyNameDict;
-    std::vector<Ptr<SequenceEvent>> m_PlayingEvents;
+    /// An event that has begun, with the motion it began in.
+    struct PlayingEvent {
+        Ptr<SequenceEvent> event;
+        Ptr<SequenceAsset> action;
+        std::uint64_t motion = 0;
+    };
+    std::vector<PlayingEvent> m_PlayingEvents;
     /// Reused by the batch ends and aborts, one for each level of nesting.
-    std::vector<std::vector<Ptr<SequenceEvent>>> m_BatchBuffers;
+    std::vector<std::vector<PlayingEvent>> m_BatchBuffers;
+    /// Counts the motions started: each play, each follow-up taken over and each start of the default clip.
+    std::uint64_t m_MotionCount = 0;
     bool m_LoopEndControlBySequence = false;
     Ptr<Object> m_LoopEndRequestObject;
 
