@@ -1,9 +1,16 @@
 #include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/BreakModule.h"
 #include "combat/damage/Dead.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -37,9 +44,9 @@ public:
             character->AttachDead(Make<Dead>());
             return Future<Handle<Character>>::FromValue(character);
         };
-        // Enemy 7 is a field monster, enemy 8 a mount monster.
-        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(
-            R"({"Enemies": [{"EnemyId": 7, "MonsterType": 0}, {"EnemyId": 8, "MonsterType": 1}]})"));
+        // Enemy 7 is a field monster, enemy 8 a mount monster, enemy 9 a threat.
+        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7, "MonsterType": 0},
+            {"EnemyId": 8, "MonsterType": 1}, {"EnemyId": 9, "MonsterType": 0, "Impression": 11}]})"));
         const Handle<SceneObject> root = SceneObject::Create("Play");
         const Handle<MapManager> map = root->AddComponent<MapManager>();
         map->StartRoutine(
@@ -87,6 +94,30 @@ public:
                     if (slot->Id == id)
                         return slot;
         return nullptr;
+    }
+
+    /// Bodies from here on carry their unit's status and parameter and a break gauge.
+    void BreakableBodies() {
+        EnemyInstancePool::BuildSource = [this](const Ptr<EnemyUnitModel>& unit) {
+            ++builds;
+            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+            character->InitFields();
+            character->SetParameter(CharacterStatus::CreateFrom(*unit, *character), EnemyParameter::CreateFrom(unit),
+                                    nullptr);
+            character->AttachDead(Make<Dead>());
+            character->Optional().Break.Attach(Make<BreakModule>());
+            return Future<Handle<Character>>::FromValue(character);
+        };
+    }
+
+    /// A landed hit that fills the slot's break gauge and breaks it.
+    static void Break(const Ptr<EnemyPopState>& slot) {
+        const Ptr<BreakModule> gauge = slot->Enemy->Optional().Break.Module();
+        auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
+        hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
+        hit->damageValue->AddExtraStatusDamage(ExtraStatusType::Break, static_cast<int>(gauge->MaxBreakPoint()), true);
+        gauge->OnDamage(*hit);
+        ASSERT_TRUE(gauge->IsBreaking());
     }
 
     /// HP gone; the death motion plays on until `EndDeathMotion`.
@@ -139,6 +170,56 @@ TEST_F(EnemyLifeEventsTest, ADeathDropsAndAnnihilatesAtOnceAndReleasesWhenItsMot
     EndDeathMotion(secondBody);
     EXPECT_EQ(events, (Events{"hp empty 11", "drop 200", "group gone 1", "defeat 1", "release 11"}));
     EXPECT_EQ(manager->InstancePool()->CacheCount(), pooled + 2) << "both bodies went back to the pool";
+}
+
+const char* const BREAK_DROP_7 = R"(, "BreakDropItems": [{"Contents": [{"Type": 6, "Id": 5, "Count": 7}]}])";
+const char* const BREAKABLE = R"(, "Hp": 500, "Breakable": true, "BreakHp": 100, "BreakTime": 1)";
+
+// A death while broken takes the break list's entry, in the order of a plain death; the normal deaths count on apart.
+TEST_F(EnemyLifeEventsTest, ABrokenDeathTakesTheNextBreakEntryAndTheNormalDeathsKeepTheirOwnCount) {
+    BreakableBodies();
+    Populate({Group(1, R"("PopType": 0)", Point(1, 3, std::string(MONEY_100_THEN_200) + BREAK_DROP_7 + BREAKABLE))});
+    const Ptr<EnemyPopState> broken = Slot(11);
+    ASSERT_FALSE(broken->IsBreakDropItem) << "a field monster carries no break drop";
+    const Handle<Character> body = broken->Enemy;
+    Break(broken);
+    Kill(broken);
+    EXPECT_EQ(events, (Events{"hp empty 11", "drop 7"}));
+    EXPECT_TRUE(broken->IsBreakDefeat);
+    EndDeathMotion(body);
+    EXPECT_EQ(events, (Events{"hp empty 11", "drop 7", "defeat 1", "release 11"}));
+
+    events.clear();
+    Kill(Slot(10));
+    Kill(Slot(12));
+    EXPECT_EQ(events, (Events{"hp empty 10", "drop 100", "hp empty 12", "drop 200", "group gone 1"}))
+        << "the first normal death still takes the first normal entry";
+    EXPECT_EQ(broken->EnemyUnitState->BreakDefeatCount, 1);
+    EXPECT_EQ(broken->EnemyUnitState->NormalDefeatCount, 2);
+}
+
+// A threat's break-drop slot gives its break item at a break start, without `onDropItem`, and its death while broken
+// is a normal death.
+TEST_F(EnemyLifeEventsTest, AThreatsBreakDropFallsAtItsBreakStartAndItsBrokenDeathIsANormalOne) {
+    BreakableBodies();
+    Populate({Group(1, R"("PopType": 0)",
+                    Point(1, 1, std::string(MONEY_100_THEN_200) + BREAK_DROP_7 + BREAKABLE, 9))});
+    const Ptr<EnemyPopState> threat = Slot(10);
+    ASSERT_TRUE(threat->IsBreakDropItem) << "one break entry, one slot";
+    const Handle<Character> body = threat->Enemy;
+    for (int i = 0; i < EnemyPopState::BREAK_DROP_COUNT_MAX && threat->EnemyUnitState->BreakDropCount == 0; ++i) {
+        Break(threat);
+        ASSERT_TRUE(RunUntil([&] { return !body->Optional().Break.Module()->IsBreaking(); }, 2));
+    }
+    EXPECT_EQ(threat->EnemyUnitState->BreakDropCount, 1) << "within three break starts";
+    EXPECT_TRUE(events.empty()) << "a break drop raises no drop event";
+    Break(threat);
+    Kill(threat);
+    EXPECT_FALSE(threat->IsBreakDefeat);
+    EXPECT_EQ(events, (Events{"hp empty 10", "drop 100", "group gone 1"}));
+    EXPECT_EQ(threat->EnemyUnitState->NormalDefeatCount, 1);
+    EXPECT_EQ(threat->EnemyUnitState->BreakDefeatCount, 0);
+    EndDeathMotion(body);
 }
 
 TEST_F(EnemyLifeEventsTest, AnEscapeDropsNothingAndLeavesAfterItsEffect) {
