@@ -2,6 +2,7 @@
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
 #include "devserver/FarmEndpoints.h"
+#include "devserver/FreeWalkEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "engine/crypto/Encoding.h"
@@ -253,8 +254,9 @@ constexpr Endpoint ENDPOINTS[] = {
 } // namespace
 
 const Endpoint* FindEndpoint(const Request& request) {
-    for (const std::span<const Endpoint> endpoints : {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(),
-                                                      FarmEndpoints(), HomeEndpoints(), BreederMissionEndpoints()}) {
+    for (const std::span<const Endpoint> endpoints :
+         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(),
+          BreederMissionEndpoints(), FreeWalkEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -223,6 +223,70 @@ Earnings Earn(const Json& placedFloor, const Json& serverFloor, const Json& inte
     return earnings;
 }
 
+Earnings EarnAfter(const Json& placedFloor, const Json& serverFloor, const Json& paid, const Json& interactions) {
+    Json history = paid.is_array() ? paid : Json::array();
+    Append(history, interactions.is_array() ? interactions : Json::array());
+    Earnings all = Earn(placedFloor, serverFloor, history);
+    const Earnings before = Earn(placedFloor, serverFloor, paid);
+    Earnings after;
+    for (std::size_t i = before.items.size(); i < all.items.size(); ++i)
+        after.items.push_back(all.items[i]);
+    after.ignored.assign(all.ignored.begin() + static_cast<std::ptrdiff_t>(before.ignored.size()), all.ignored.end());
+    return after;
+}
+
+Json PlaceGroupAgain(const Json& serverGroup, std::int64_t& nextUniqueId) {
+    Json group = serverGroup;
+    for (Json& point : group["mapEnemyPopPoints"]) {
+        for (Json& unit : point["enemyUnits"]) {
+            Json ids = Json::array();
+            for (int i = 0; i < std::max(unit.value("popCount", 1), 0); ++i)
+                ids.push_back(nextUniqueId++);
+            unit["enemyUniqueIds"] = std::move(ids);
+            PlaceUnitDrops(unit);
+        }
+    }
+    return group;
+}
+
+void AddPlacedGroup(Json& placedFloor, const Json& placedGroup, const Json& paid) {
+    constexpr Interaction KINDS[] = {Interaction::DefeatEnemy, Interaction::BreakEnemy, Interaction::PairingEnemy};
+    const Json again = {{"mapEnemyGroups", Json::array({placedGroup})}};
+    for (Json& group : placedFloor["mapEnemyGroups"]) {
+        if (group.value("no", -1) != placedGroup.value("no", -2))
+            continue;
+        for (Json& point : group["mapEnemyPopPoints"]) {
+            for (Json& unit : point["enemyUnits"]) {
+                ForEachUnit(again, [&](const Json& fresh) {
+                    if (fresh.value("mapEnemyId", -1) != unit.value("mapEnemyId", -2))
+                        return;
+                    for (const Interaction kind : KINDS) {
+                        Json& entries = unit[DropListOf(kind)];
+                        if (!entries.is_array())
+                            entries = Json::array();
+                        const auto drawn = std::ranges::count_if(paid, [&](const Json& interaction) {
+                            return interaction.value("type", 0) == static_cast<int>(kind) &&
+                                   interaction.value("id", std::int64_t{-1}) == unit.value("mapEnemyId", -2);
+                        });
+                        while (std::cmp_less(entries.size(), drawn))
+                            entries.push_back({{"contents", Json::array()}});
+                        Append(entries, ListIn(fresh, DropListOf(kind)));
+                    }
+                });
+            }
+        }
+    }
+}
+
+std::int64_t LargestEnemyUniqueId(const Json& floor) {
+    std::int64_t largest = 0;
+    ForEachUnit(floor, [&](const Json& unit) {
+        for (const Json& id : ListIn(unit, "enemyUniqueIds"))
+            largest = std::max(largest, id.get<std::int64_t>());
+    });
+    return largest;
+}
+
 Json KeptOnRetire(const Json& items) {
     Json kept = Json::array();
     for (const Json& item : items) {

@@ -30,6 +30,21 @@ struct Earnings {
 /// Anything else, and any id that the floor does not hold, earns nothing.
 Earnings Earn(const Json& placedFloor, const Json& serverFloor, const Json& interactions);
 
+/// What `interactions` earn after `paid`, the interactions of the same floor that were credited already: the k-th
+/// defeat counts the paid ones too, and a treasure taken before earns nothing again.
+Earnings EarnAfter(const Json& placedFloor, const Json& serverFloor, const Json& paid, const Json& interactions);
+
+/// A fresh copy of a group of the server's floor: its units get the unique ids from `nextUniqueId` on (which it
+/// advances), and drops placed as for a new floor.
+Json PlaceGroupAgain(const Json& serverGroup, std::int64_t& nextUniqueId);
+
+/// Appends the drops of a re-placed group to the units of the same map enemy ids in the placed floor, after as many
+/// entries as the paid interactions drew on, so that the defeats of its new life earn them.
+void AddPlacedGroup(Json& placedFloor, const Json& placedGroup, const Json& paid);
+
+/// The largest enemy unique id that the floor holds; 0 for none.
+std::int64_t LargestEnemyUniqueId(const Json& floor);
+
 /// The items that a retire keeps: character experience, money, mount monsters and eggs.
 Json KeptOnRetire(const Json& items);
 

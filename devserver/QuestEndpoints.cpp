@@ -1,5 +1,6 @@
 #include "devserver/QuestEndpoints.h"
 
+#include "devserver/FreeWalkEndpoints.h"
 #include "devserver/QuestDrops.h"
 
 #include <algorithm>
@@ -105,11 +106,11 @@ void LogIgnored(const Call& call, const std::vector<std::string>& ignored) {
         fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
 }
 
-/// Credits what the interactions of the session's current floor earn, keeping on a retire only what it keeps; adds it
-/// to the run's progress and returns the items.
+/// Credits what the interactions of the session's current floor earn beyond those paid off during it, keeping on a
+/// retire only what it keeps; adds it to the run's progress and returns the items.
 Json CreditFloor(Call& call, Json& session, const Json& quest, Json& changes, bool isRetire) {
-    Earnings earnings =
-        Earn(session.at("placed"), FloorOf(quest, session.at("floor")), call.body.value("interactions", Json::array()));
+    Earnings earnings = EarnAfter(session.at("placed"), FloorOf(quest, session.at("floor")), PaidInteractions(session),
+                                  call.body.value("interactions", Json::array()));
     const Json items = isRetire ? KeptOnRetire(earnings.items) : earnings.items;
     changes.merge_patch(Grant(UserDataSet(call), items, earnings.ignored));
     LogIgnored(call, earnings.ignored);

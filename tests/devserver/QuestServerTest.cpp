@@ -13,6 +13,7 @@
 #include "engine/core/format/Json.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/endpoints/BootApis.h"
+#include "net/endpoints/quests/FreeWalkQuestApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/endpoints/units/PartyApis.h"
@@ -29,6 +30,9 @@ constexpr int QUEST_A = 100200001;
 constexpr int QUEST_B = 100200002;
 constexpr int QUEST_C = 100200003;
 constexpr int QUEST_D = 100200004;
+/// A free-walk field: group 1 has a point of unit 301 (three of it, 30 money each) and one of unit 302 (two, a stone
+/// each), and comes again 30 s after its last enemy went.
+constexpr int FREE_WALK = 100300001;
 constexpr int MONEY = 4;
 constexpr int EXP = 3;
 constexpr int STONE = 10;
@@ -89,6 +93,13 @@ struct QuestServerTest : Testing::NetworkTest {
     Ptr<QuestReviveResponse> Revive(int tickets) {
         const auto api = Make<QuestReviveApi>();
         api->Param->TicketNum = tickets;
+        return Send(api);
+    }
+    Ptr<FreeWalkQuestRepopEnemyGroupsResponse> Repop(WireArray<std::int32_t> groupNos,
+                                                     std::initializer_list<Interaction> interactions = {}) {
+        const auto api = Make<FreeWalkQuestRepopEnemyGroupsApi>();
+        api->Param->RepopEnemyGroupNos = std::move(groupNos);
+        api->Param->Interactions = Interactions(interactions);
         return Send(api);
     }
     Ptr<RankQuestListResponse> RankList() { return Send(Make<RankQuestListApi>()); }
@@ -425,4 +436,55 @@ TEST_F(QuestServerTest, AnswersFitTheClientsRecords) {
     }
     ASSERT_TRUE(Enter(QUEST_A));
     ExpectEveryKeyIsAField<QuestRetireResponse>("/api/quest/retire", DevServer::Json::object());
+    ExpectEveryKeyIsAField<QuestEnterResponse>("/api/quest/enter", {{"questId", FREE_WALK}});
+    ExpectEveryKeyIsAField<FreeWalkQuestRepopEnemyGroupsResponse>(
+        "/api/free-walk-quest/repop-enemy-groups",
+        {{"repopEnemyGroupNos", {1}}, {"interactions", {{{"type", 1}, {"id", 301}}}}});
+}
+
+// A free-walk field pays the defeats off as it asks for its groups again: each asked group comes with new enemy ids and
+// new drops, which the defeats of its new life earn, once.
+TEST_F(QuestServerTest, AFreeWalkGroupComesAgainWithNewIdsAndDropsAndEveryDefeatIsPaidOnce) {
+    const auto entered = Enter(FREE_WALK);
+    ASSERT_TRUE(entered);
+    std::set<std::int32_t> ids;
+    for (const auto& point : entered->QuestCurrentFloor->MapEnemyGroups.at(0)->MapEnemyPopPoints)
+        ids.insert(point->EnemyUnits.at(0)->EnemyUniqueIds.begin(), point->EnemyUnits.at(0)->EnemyUniqueIds.end());
+    ASSERT_EQ(ids.size(), 5u);
+
+    const auto again =
+        Repop({1, 7}, {{DEFEAT, 301}, {DEFEAT, 301}, {DEFEAT, 301}, {DEFEAT, 302}, {DEFEAT, 302}, {DEFEAT, 302}});
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->MapEnemyGroups.size(), 1u) << "group 7 is not on the floor";
+    const auto& group = again->MapEnemyGroups[0];
+    EXPECT_EQ(group->No, 1);
+    EXPECT_EQ(group->RepopTime, 30);
+    for (const auto& point : group->MapEnemyPopPoints) {
+        const auto& unit = point->EnemyUnits.at(0);
+        ASSERT_EQ(unit->EnemyUniqueIds.size(), static_cast<std::size_t>(unit->PopCount));
+        for (const std::int32_t id : unit->EnemyUniqueIds)
+            EXPECT_TRUE(ids.insert(id).second) << "a new enemy id, " << id;
+        EXPECT_EQ(unit->DefeatDropItems.size(), static_cast<std::size_t>(unit->PopCount)) << unit->MapEnemyId;
+    }
+    EXPECT_EQ(Money(), 1000 + 90) << "three defeats of 301 paid off";
+    EXPECT_EQ(Stones(), 2) << "the third defeat of 302 is past its drops";
+
+    // The new life's defeats earn the new drops at the clear; the old ones are not paid again.
+    const int moneyBefore = Money();
+    const auto cleared = Clear({{DEFEAT, 301}, {DEFEAT, 302}, {DEFEAT, 302}, {DEFEAT, 302}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30}, {STONE, 1}, {STONE, 1}}));
+    EXPECT_EQ(Money(), moneyBefore + 30);
+    EXPECT_EQ(Stones(), 4);
+}
+
+TEST_F(QuestServerTest, ARepopOutsideAFreeWalkQuestIsRefusedAndChangesNothing) {
+    EXPECT_FALSE(Repop({1}, {{DEFEAT, 301}})) << "no quest running";
+    EXPECT_FALSE(refusal.empty());
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_FALSE(Repop({1}, {{DEFEAT, 101}})) << "a rank quest";
+    EXPECT_FALSE(refusal.empty());
+    const auto cleared = Clear({{DEFEAT, 101}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{STONE, 1}, {MONEY, 100}, {EXP, 50}}));
 }

@@ -1,8 +1,8 @@
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
-#include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "combat/attack/AttackData.h"
@@ -45,7 +45,8 @@ public:
             return Future<Handle<Character>>::FromValue(character);
         };
         // Enemy 7 is a field monster, enemy 8 a mount monster, enemy 9 a threat.
-        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7, "MonsterType": 0},
+        Database::I().UpdateEnemyActionDataSet(
+            Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7, "MonsterType": 0},
             {"EnemyId": 8, "MonsterType": 1}, {"EnemyId": 9, "MonsterType": 0, "Impression": 11}]})"));
         const Handle<SceneObject> root = SceneObject::Create("Play");
         const Handle<MapManager> map = root->AddComponent<MapManager>();
@@ -202,8 +203,7 @@ TEST_F(EnemyLifeEventsTest, ABrokenDeathTakesTheNextBreakEntryAndTheNormalDeaths
 // is a normal death.
 TEST_F(EnemyLifeEventsTest, AThreatsBreakDropFallsAtItsBreakStartAndItsBrokenDeathIsANormalOne) {
     BreakableBodies();
-    Populate({Group(1, R"("PopType": 0)",
-                    Point(1, 1, std::string(MONEY_100_THEN_200) + BREAK_DROP_7 + BREAKABLE, 9))});
+    Populate({Group(1, R"("PopType": 0)", Point(1, 1, std::string(MONEY_100_THEN_200) + BREAK_DROP_7 + BREAKABLE, 9))});
     const Ptr<EnemyPopState> threat = Slot(10);
     ASSERT_TRUE(threat->IsBreakDropItem) << "one break entry, one slot";
     const Handle<Character> body = threat->Enemy;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "devserver/Call.h"
+
+#include <span>
+
+namespace DevServer {
+
+/// What a free-walk field asks while it is played: enemy groups spawned again.
+std::span<const Endpoint> FreeWalkEndpoints();
+
+/// The interactions of the running session's floor that were credited before its end, as the free-walk requests
+/// pay them off; none when the floor has changed since.
+const Json& PaidInteractions(const Json& session);
+
+} // namespace DevServer
