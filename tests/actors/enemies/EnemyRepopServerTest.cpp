@@ -1,0 +1,124 @@
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyInstancePool.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyGroupState.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "combat/damage/Dead.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/futures/Future.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/questevents/QuestEventManager.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The development server's free-walk field: group 1 has five enemies and comes again 30 s after its last one went.
+constexpr int FREE_WALK_QUEST = 100300001;
+
+/// The free-walk field as the server enters it, played on virtual time with plain bodies for its enemies.
+class EnemyRepopServerTest : public NetworkTest {
+public:
+    void SetUp() override {
+        Register();
+        EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>&) {
+            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+            character->InitFields();
+            character->AttachDead(Make<Dead>());
+            return Future<Handle<Character>>::FromValue(character);
+        };
+        const auto enter = Make<QuestEnterApi>();
+        enter->Param->QuestId = FREE_WALK_QUEST;
+        const Ptr<QuestEnterResponse> entered = Await(network->Request(enter, true));
+        ASSERT_TRUE(entered);
+
+        const Handle<SceneObject> root = SceneObject::Create("Play");
+        const Handle<MapManager> map = root->AddComponent<MapManager>();
+        map->StartRoutine(
+            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        root->AddComponent<QuestManager>()->InitalizeQuest(entered->QuestStage, entered->QuestCurrentFloor,
+                                                           entered->QuestProgress, entered->QuestOtherData);
+        root->AddComponent<QuestEventManager>()->SetupQuestEvent(entered->QuestStage, entered->QuestCurrentFloor);
+        manager = root->AddComponent<EnemyManager>();
+        const auto& groups = entered->QuestCurrentFloor->MapEnemyGroups;
+        manager->StartRoutine(manager->Initialize({groups.begin(), groups.end()}, {}, true, false));
+        manager->StartRoutine(manager->InitialPop());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized; }));
+        manager->onReleaseEnemy.Add([this](const Ptr<EnemyPopState>&, const Handle<DeadMountMonsterGimmickObject>&) {
+            lastRelease = Clock::Time();
+        });
+    }
+
+    std::set<int32_t> SlotIds() const {
+        std::set<int32_t> ids;
+        for (const Ptr<EnemyPopPointState>& point : manager->EnemyGroupStateList().at(0)->PopPointList)
+            for (const Ptr<EnemyPopState>& slot : point->EnemyPopStateList)
+                ids.insert(slot->Id);
+        return ids;
+    }
+
+    Handle<EnemyManager> manager;
+    double lastRelease = 0;
+};
+
+TEST_F(EnemyRepopServerTest, AnAnnihilatedGroupComesBackWithTheServersNewEnemiesItsRepopTimeAfterItsLastBody) {
+    const Ptr<EnemyGroupState> group = manager->EnemyGroupStateList().at(0);
+    ASSERT_EQ(manager->LiveEnemyCount(), 5);
+    const std::set<int32_t> before = SlotIds();
+    const EnemyManager::PopStates slots = manager->EnemyList();
+    for (const Ptr<EnemyPopState>& slot : slots) {
+        const Handle<Character> body = slot->Enemy;
+        body->onDied();
+        body->GetDead()->InvokeOnEndMotion(body);
+    }
+    ASSERT_TRUE(group->IsAnnihilate);
+    ASSERT_TRUE(group->IsWaitRepop());
+
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !group->IsAnnihilate && manager->LiveEnemyCount() == 5; }, 40));
+    EXPECT_GE(Clock::Time() - lastRelease, 30 - 0.05) << "no earlier than its re-spawn time";
+    const auto asked = server.Requests("/api/free-walk-quest/repop-enemy-groups");
+    ASSERT_EQ(asked.size(), 1u);
+    const std::set<int32_t> after = SlotIds();
+    EXPECT_EQ(after.size(), 5u);
+    for (const int32_t id : after)
+        EXPECT_FALSE(before.contains(id)) << "the server gave new enemy ids, " << id;
+    for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+        EXPECT_FALSE(slot->IsDead);
+        EXPECT_EQ(slot->EnemyUnitModel()->DefeatDropItems.size(),
+                  static_cast<std::size_t>(slot->EnemyUnitModel()->PopCount))
+            << "with its new drops";
+    }
+}
+
+// A re-spawn request that fails leaves the group annihilated, and nothing asks again.
+TEST_F(EnemyRepopServerTest, ARepopThatTheServerRefusesLeavesTheGroupAnnihilated) {
+    server->Misbehave("/api/free-walk-quest/repop-enemy-groups",
+                      Fault::Error(DevServer::ErrorType::Notification, "The field is closed."), 10);
+    const Ptr<EnemyGroupState> group = manager->EnemyGroupStateList().at(0);
+    for (const Ptr<EnemyPopState>& slot : EnemyManager::PopStates(manager->EnemyList())) {
+        const Handle<Character> body = slot->Enemy;
+        body->onDied();
+        body->GetDead()->InvokeOnEndMotion(body);
+    }
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !shell->alerts.empty(); }, 40)) << "the notice";
+    EXPECT_FALSE(group->IsWaitRepop());
+    const NetworkAlert notice = TakeAlert();
+    notice.onButton ? notice.onButton() : notice.onCancel();
+    EXPECT_FALSE(RunUntilWithNetwork([&] { return server.Requests("repop-enemy-groups").size() > 1; }, 40));
+    EXPECT_TRUE(group->IsAnnihilate);
+    EXPECT_EQ(manager->LiveEnemyCount(), 0);
+}
+
+} // namespace
+} // namespace Velk
