@@ -3,6 +3,7 @@
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/BodyEffectModule.h"
 #include "actors/character/ChangeColorModule.h"
+#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterStateModules.h"
@@ -32,6 +33,7 @@
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/TargetingSelector.h"
+#include "app/utility/hierarchy/SceneObjectExtension.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "combat/attack/AttackAlert.h"
 #include "combat/attack/AttackCollision.h"
@@ -145,12 +147,10 @@ void CharacterRendererSetup::Process(const Handle<Character>& character) {
 void WeaponSetup::Process(const Handle<Character>& character) {
     if (!m_Weapon || !m_Weapon->GetAsset())
         return;
-    const Ptr<CharacterTransform> transforms = character->Transforms();
-    const Handle<Transform> model = m_Sub ? transforms->SubCharacter() : transforms->MainCharacter();
-    if (!model)
+    const Handle<SceneObject> weapon = SceneObjectUtility::Realizes(m_Weapon->GetAsset());
+    if (!weapon)
         return;
-    const Handle<Transform> hand = TransformExtension::FindChildByName(model, CharacterTransform::RIGHT_HAND_NODE);
-    Instantiate(m_Weapon->GetAsset(), hand ? hand : model, KeepPose::Local);
+    character->Optional().Weapon.Attach(Make<ChangeableWeapon>(nullptr, weapon->GetTransform(), m_Sub));
 }
 
 namespace {

@@ -1,19 +1,27 @@
+#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterSound.h"
 #include "actors/character/CharacterStateModules.h"
+#include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/Step.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/Speed.h"
 #include "actors/skills/ExtremeSkill.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraParameter.h"
+#include "presentation/camera/CameraSettings.h"
 #include "presentation/effects/IEffectPlayer.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "presentation/sequences/events/AttackEvents.h"
+#include "presentation/sequences/events/CameraEvents.h"
 #include "presentation/sequences/events/CharacterStateEvents.h"
 #include "presentation/sequences/events/EffectEvents.h"
 #include "presentation/sequences/events/FlowControlEvents.h"
@@ -108,6 +116,8 @@ Ptr<T> Window(float begin = 0.125f, float end = 0.75f) {
     return event;
 }
 
+struct WindowCase;
+
 /// A character on its own, with the modules that the events act on.
 class SequenceEventsTest : public testing::Test {
 protected:
@@ -135,6 +145,9 @@ protected:
 
     static void Run(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FRAME))); }
 
+    /// Plays each window's action twice, to its end and cancelled by another, after setting up each time.
+    void ExpectEachWindowClean(const std::vector<WindowCase>& cases, const std::function<void()>& setUp);
+
     Handle<Character> character = SceneObject::Create("Hero")->AddComponent<Character>();
     Handle<AnimationPlayer> animation = SceneObject::Create("Body")->AddComponent<AnimationPlayer>();
     Ptr<SequencePlayer> player = character->GetSequencePlayer();
@@ -145,6 +158,25 @@ struct WindowCase {
     Ptr<SequenceEvent> event;
     std::function<bool(Character&)> isSet;
 };
+
+void SequenceEventsTest::ExpectEachWindowClean(const std::vector<WindowCase>& cases,
+                                               const std::function<void()>& setUp) {
+    for (const WindowCase& window : cases) {
+        SCOPED_TRACE(window.name);
+        Start({Action("attack_001", 1, {window.event}), Action("attack_002", 2, {})});
+        setUp();
+        for (const bool cancel : {false, true}) {
+            ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+            Run(0.25);
+            EXPECT_TRUE(window.isSet(*character)) << "within the window";
+            if (cancel)
+                player->Play(MotionKey::Attack, 2);
+            else
+                Run(2);
+            EXPECT_FALSE(window.isSet(*character)) << (cancel ? "after a cancel" : "after its end");
+        }
+    }
+}
 
 TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
     std::size_t damageListeners = 0;
@@ -184,23 +216,58 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
     };
     cases[8].event.Cast<ChangeSequenceSpeedEvent>()->SetTimeScale(0.5f);
     cases[11].event.Cast<InvisibleEvent>()->SetIsIgnoreCharacterHit(true);
-    for (const WindowCase& window : cases) {
-        SCOPED_TRACE(window.name);
-        Start({Action("attack_001", 1, {window.event}), Action("attack_002", 2, {})});
+    ExpectEachWindowClean(cases, [&] {
         character->Physics()->IsGrounded = false;
         damageListeners = character->onDamage.Count();
         hitListeners = character->onHitAttack.Count();
-        for (const bool cancel : {false, true}) {
-            ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
-            Run(0.25);
-            EXPECT_TRUE(window.isSet(*character)) << "within the window";
-            if (cancel)
-                player->Play(MotionKey::Attack, 2);
-            else
-                Run(2);
-            EXPECT_FALSE(window.isSet(*character)) << (cancel ? "after a cancel" : "after its end");
-        }
+    });
+}
+
+/// A camera manager over a main camera.
+struct CameraRig {
+    CameraRig() {
+        Resources::Add("Test/SequenceCameraRig.json", R"({
+            "CameraManager": {"m_MainCamera": "#Main"},
+            "/Main": {"Camera": {"isMain": true, "fieldOfView": 60}}
+        })");
+        root = Instantiate(Resources::Load<SceneObject>("Test/SequenceCameraRig"));
     }
+    Handle<SceneObject> root;
+};
+
+TEST_F(SequenceEventsTest, ACameraOrEffectWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
+    CameraRig rig;
+    const Ptr<CameraParameter> camera = CameraManager::I()->Parameter();
+    const auto effects = Make<RecordingEffects>();
+    const Handle<SceneObject> model = SceneObject::Create("Model");
+    for (const char* hand : {"c_weapon_r", "c_weapon_l"})
+        SceneObject::Create(hand)->GetTransform()->SetParent(model->GetTransform());
+    character->Transforms()->SetMain(model->GetTransform());
+    const Handle<SceneObject> sword = SceneObject::Create("Sword");
+    character->Optional().Weapon.Attach(Make<ChangeableWeapon>(nullptr, sword->GetTransform(), false));
+    const Handle<Transform> rightHand = character->Transforms()->Find("c_weapon_r");
+
+    const auto effect = Window<EffectEvent>();
+    effect->SetEffectName("ef_window");
+    const auto lockOn = Window<LockonCameraSettingEvent>();
+    lockOn->SetCameraParameterSetting(Make<FollowCameraParameterSetting>());
+    const auto animation = Window<AnimationCameraEvent>();
+    animation->SetAnimationClipMember({Make<AnimationClip>(ClipData{.length = 5})});
+    const std::vector<WindowCase> cases = {
+        {"looping effect", effect, [&](Character&) { return !effects->playing.empty(); }},
+        {"weapon hand", Window<ChangeWeaponNodeEvent>(),
+         [&](Character&) { return sword->GetTransform()->Parent() != rightHand; }},
+        {"animation camera", animation,
+         [](Character&) { return CameraManager::I()->CurrentBehaviourType() == CameraBehaviourType::Animation; }},
+        {"lock-on setting", lockOn, [&](Character&) { return !camera->m_DynamicLockonCameraSettingList.empty(); }},
+        {"move mode", Window<ForceMoveModeOnFollowCameraEvent>(), [&](Character&) { return camera->isForceMoveMode; }},
+        {"look-at smoothing", Window<ForceChangeSmoothTimeLookAtEvent>(),
+         [&](Character&) { return camera->isForceChangeSmoothTimeLookAt; }},
+    };
+    ExpectEachWindowClean(cases, [&] {
+        player->SetObject(SequenceObjectName::EffectPlayer(), Value(Ptr<IEffectPlayer>(effects)));
+        character->Optional().Weapon.SetActiveIfAttached(true);
+    });
 }
 
 TEST_F(SequenceEventsTest, OverlappingLoopSoundsStopTheirOwnLoops) {
