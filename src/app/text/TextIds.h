@@ -108,7 +108,8 @@ VELK_ENUM(TextIdHeading,
     MountMonsterRelease, BreederMissionHeader3, RangerMission, EmpoweredDialog, NetworkError, LoadError,
     UpgradeConfirmMInion, Account, QuitTheGame, AccountLink, AccountDelete, Caution, AccountLinkRelease,
     InheritingWithPassword, ConfirmClearCache, ElementsRelations, UpgradeLvSkill, QuestStartTitle, QuestSearchTitle,
-    TimeLimitHeading, QuestClear, AdventureClear, RetireBonus, ReturnHomeConfirm, QuestRankUp, HardQuestRankUp);
+    TimeLimitHeading, QuestClear, AdventureClear, RetireBonus, ReturnHomeConfirm, QuestRankUp, HardQuestRankUp,
+    HomeFreeWalk, HomeFarm, HomeScout);
 
 VELK_ENUM(TextIdButton,
     YES = 0, NO, OK, OK2, OK3, OK4, Cancel, Reset, Stop, GetOrder, List, Refine, Term, Get1, Info, Log, Change, Buy,

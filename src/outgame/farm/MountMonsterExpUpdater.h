@@ -20,6 +20,8 @@ public:
     /// Completes with whether the farm is up to date. Within the interval of the last update it sends nothing,
     /// unless forced; an update that failed counts for the interval too.
     Ptr<Future<bool>> RequestUpdate(bool force);
+    /// When the latest update completed, by the server's clock; the smallest time before the first.
+    DateTime LastUpdateTime() const { return m_LastUpdateTime; }
 
 private:
     DateTime Now() const;

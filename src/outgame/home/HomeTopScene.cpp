@@ -9,6 +9,7 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/ProgressRecords.h"
 #include "data/boot/CommonResourceModel.h"
@@ -28,6 +29,7 @@
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "outgame/breeding/hatching/HatchingBirthStackScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
+#include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
@@ -121,11 +123,19 @@ Ptr<BadgeModel> HomeTopScene::Menu::FarmBadge() {
     return BadgeOf(BadgeType::HomeFarm);
 }
 
-VELK_REGISTER(HomeTopSceneParam) {}
-VELK_REGISTER(HomeTopMenuViewModel) {}
+Ptr<BadgeModel> HomeTopScene::Menu::BreederMissionBadge() {
+    return BadgeOf(BadgeType::HomeBreederMission);
+}
 
+VELK_REGISTER(HomeTopSceneParam) {}
 VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(HomeTopScene::Event::Quest, OpenQuest);
+    VELK_SCENE_EVENT(HomeTopScene::Event::FarmMenu, FarmMenu);
+    VELK_SCENE_EVENT(HomeTopScene::Event::Party, FarmParty);
+    VELK_SCENE_EVENT(HomeTopScene::Event::Scout, FarmScout);
+    VELK_SCENE_EVENT(HomeTopScene::Event::BreederMission, BreederMission);
+    VELK_SCENE_EVENT(HomeTopScene::Event::Gate, FarmGate);
+    VELK_SCENE_EVENT(TutorialController::UPDATE_USER_FLAG, OnUpdateUserFlag);
     VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnStart, OnTownArrivalStart);
     VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnFinish, OnTownArrivalFinish);
     VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDepartureQuest);
@@ -146,11 +156,21 @@ Routine HomeTopScene::OnCreateSceneImpl() {
     m_UIPauseActionStacker.Pause();
     const Ptr<UIInstance> menu = UI()->Load(MENU_LAYOUT, false, MENU_PRIORITY);
     m_MenuInstance = menu;
-    const auto menus = Manage(Make<HomeTopMenuViewModel>());
-    menus->onClick = {this, [](int event) {
-                          if (const auto scenes = AppGameSceneManager::I())
-                              scenes->Dispatch(static_cast<Event>(event));
-                      }};
+    m_Menu = Make<Menu>(AllFarm::FromRegistry());
+    const auto menus = Manage(Make<HomeTopViewModel>());
+    const auto dispatch = [this](Event event) -> Action<> {
+        return {this, [event] {
+                    if (const auto scenes = AppGameSceneManager::I())
+                        scenes->Dispatch(event);
+                }};
+    };
+    menus->OnQuest = dispatch(Event::Quest);
+    menus->OnFreeWalkQuest = dispatch(Event::Gate);
+    menus->OnFarm = dispatch(Event::FarmMenu);
+    menus->OnParty = dispatch(Event::Party);
+    menus->OnScout = dispatch(Event::Scout);
+    menus->OnBreederMission = dispatch(Event::BreederMission);
+    menus->Setup(m_Menu);
     menu->SetViewModel(menus);
     SetupOutGameHeader(HEADER_PRIORITY);
 
@@ -276,20 +296,71 @@ void HomeTopScene::GoOnAfterResume() {
     StartRoutine(HatchingFlow(m_IsStartHomeTop ? Action<>{} : Action<>{this, [this] { StartHomeTop(); }}, {}));
 }
 
-void HomeTopScene::FarmMenu() {
-    VELK_PENDING("HomeTopScene::FarmMenu");
+void HomeTopScene::ShowUnlockHint() {
+    CommonDialogParam::Ok("", TextHolder::SystemTxt(TextIdSystem::UnlockHintsQuest),
+                          TextHolder::ButtonTxt(TextIdButton::Close))
+        ->Show();
 }
 
-void HomeTopScene::FarmScout() {
-    VELK_PENDING("HomeTopScene::FarmScout");
+bool HomeTopScene::FarmMenu() {
+    if (!Menu::IsReleaseFarm()) {
+        ShowUnlockHint();
+        return true;
+    }
+    if (IsIdleActive())
+        VELK_PENDING("HomeTopScene::FarmMenu");
+    return true;
 }
 
-void HomeTopScene::FarmParty() {
-    VELK_PENDING("HomeTopScene::FarmParty");
+bool HomeTopScene::FarmScout() {
+    if (!Menu::IsReleaseScout()) {
+        ShowUnlockHint();
+        return true;
+    }
+    if (IsIdleActive())
+        VELK_PENDING("HomeTopScene::FarmScout");
+    return true;
 }
 
-void HomeTopScene::FarmGate() {
+bool HomeTopScene::FarmParty() {
+    if (!Menu::IsReleaseParty()) {
+        ShowUnlockHint();
+        return true;
+    }
+    if (IsIdleActive())
+        VELK_PENDING("HomeTopScene::FarmParty");
+    return true;
+}
+
+bool HomeTopScene::BreederMission() {
+    if (!Menu::IsReleaseBreederMission()) {
+        ShowUnlockHint();
+        return true;
+    }
+    if (IsIdleActive())
+        VELK_PENDING("HomeTopScene::BreederMission");
+    return true;
+}
+
+bool HomeTopScene::FarmGate() {
+    if (!Menu::IsReleaseFreeWalkQuest()) {
+        ShowUnlockHint();
+        return true;
+    }
     VELK_PENDING("HomeTopScene::FarmGate");
+    return true;
+}
+
+bool HomeTopScene::OnUpdateUserFlag() {
+    if (m_FarmMenu)
+        m_FarmMenu->SetEnabled(Menu::IsReleaseFarm());
+    if (m_FreeWalkMenu)
+        m_FreeWalkMenu->SetEnabled(Menu::IsReleaseFreeWalkQuest());
+    if (m_QuestMenu)
+        m_QuestMenu->PopupButton()->SetActive(true);
+    if (m_Menu)
+        m_Menu->Resume();
+    return false;
 }
 
 void HomeTopScene::OnCompleteCreateScene() {

@@ -6,18 +6,10 @@
 #include "app/utility/coordination/PauseActionStacker.h"
 #include "engine/math/Vector3.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/home/AllFarm.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
 
 namespace Velk {
-
-/// The menus of the home top screen; each dispatches its event to the screens.
-class HomeTopMenuViewModel final : public VelkViewModel {
-public:
-    VELK_EVENT(ClickQuest) { onClick(0); }
-
-    /// With the value of the menu's event.
-    Action<int> onClick;
-};
 
 class HomeController;
 class UIFarmGimmickMenu;
@@ -56,17 +48,30 @@ public:
                      SetSequentialEventFieldSoundState = 18, ExitSequentialEventFieldSoundState = 19);
 
     /// What the home menus offer: which of them the player has unlocked, and their badges, read afresh each time.
-    class Menu {
+    class Menu final : public Object {
     public:
+        explicit Menu(AllFarm farms = {}) : m_AllFarm(std::move(farms)) {}
+
         static bool IsReleaseFarm();
         static bool IsReleaseParty();
         static bool IsReleaseScout();
         static bool IsReleaseBreederMission();
         static bool IsReleaseFreeWalkQuest();
         static bool IsReleaseHomeMenu();
+        static bool IsReleaseUpgrade() { return true; }
         static Ptr<BadgeModel> QuestBadge();
         static Ptr<BadgeModel> FreeWalkBadge();
         static Ptr<BadgeModel> FarmBadge();
+        static Ptr<BadgeModel> BreederMissionBadge();
+        /// Some farm holds a mount monster that it trains no further.
+        bool FarmMountMonsterGrowLimitBadge() const { return m_AllFarm.HasGrowLimitMountMonster(); }
+
+        /// Tells the menu's views to read it again.
+        void Resume() { onChangedValue.Invoke(*this); }
+        Action<const Menu&> onChangedValue;
+
+    private:
+        AllFarm m_AllFarm;
     };
 
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
@@ -82,6 +87,8 @@ public:
     bool IsRunningHatching() const { return m_IsRunningHatching; }
     /// The bubble over the quest counter; none where the town has no counter.
     const Handle<UIFarmGimmickMenu>& QuestMenu() const { return m_QuestMenu; }
+    const Handle<UIFarmGimmickMenu>& FarmMenuBubble() const { return m_FarmMenu; }
+    const Ptr<Menu>& GetMenu() const { return m_Menu; }
     /// Pushes the screen only while the home is the active scene and the scene manager is idle.
     template <class TScene>
     void PushIfActiveScene(const Value& param = {}) {
@@ -116,11 +123,16 @@ private:
     void GoOnAfterResume();
     void RefreshQuestBubble() const;
     void RefreshFieldBubbles() const;
-    /// The menus of the farm, the scout, the party and the free-walk gate open screens not written yet.
-    void FarmMenu();
-    void FarmScout();
-    void FarmParty();
-    void FarmGate();
+    /// A locked menu shows the unlock hint; the farm counter, scout, party top, breeder mission and world map
+    /// screens that the unlocked ones open are not written yet.
+    bool FarmMenu();
+    bool FarmScout();
+    bool FarmParty();
+    bool BreederMission();
+    bool FarmGate();
+    void ShowUnlockHint();
+    /// A tutorial has ended and may have unlocked menus.
+    bool OnUpdateUserFlag();
 
     Routine StartHome();
     void StartHomeTop();
@@ -146,6 +158,7 @@ private:
     bool m_IsTownArrivalFinish = false;
     RoutineHandle m_UIShowCoroutine;
     Ptr<UIInstance> m_MenuInstance;
+    Ptr<Menu> m_Menu;
     Handle<UIFarmGimmickMenu> m_FarmMenu;
     Handle<UIFarmGimmickMenu> m_QuestMenu;
     Handle<UIFarmGimmickMenu> m_ScoutMenu;

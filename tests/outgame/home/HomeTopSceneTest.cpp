@@ -5,11 +5,20 @@
 #include "data/account/ProgressRecords.h"
 #include "data/boot/CommonResourceModel.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/farm/FarmRecords.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/quests/QuestModel.h"
+#include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "ingame/map/TownPerformances.h"
+#include "ingame/quests/QuestManager.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
+#include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
@@ -220,6 +229,53 @@ TEST_F(HomeTopSceneTest, RankUpsShowOneAfterTheOtherEachEndedByATapBeforeTheHome
     }
     EXPECT_FALSE(TopScreen().As<QuestRankUpPopupScene>()) << "the stamp flag has no popup, and a second tap no effect";
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(HomeTopSceneTest, TheHomeWaitsForTheEpilogueOfTheClearedQuestToPlay) {
+    const Handle<QuestManager> quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+    quest->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 100200001, "Episodes": [
+                              {"QuestEpisodeId": 1, "Type": 2, "Timing": 1, "AssetName": "epilogue"}]})"),
+                          nullptr, nullptr, nullptr);
+    quest->CompleteQuest(0, 0);
+    ASSERT_TRUE(quest->IsEpilogueEpisode());
+    Open();
+    ArriveInTown();
+    RunSeconds(1);
+    EXPECT_EQ(started, 0) << "the epilogue plays before the home starts";
+    quest->StopQuest();
+    quest->OnInGameStart();
+    EXPECT_FALSE(quest->IsEpilogueEpisode());
+    EXPECT_TRUE(RunUntil([&] { return started == 1; }));
+}
+
+TEST_F(HomeTopSceneTest, ALockedMenuShowsTheUnlockHintAndAFarmAtItsGrowLimitMarksItsButton) {
+    // One farm with a standing building that trains nothing, and a monster in its slot.
+    Store<FarmBuildingUpgradeModel>(R"({"FarmBuildingUpgradeId": 1, "FarmBuildingId": 1, "Level": 1, "Effects": []})");
+    Store<UserFarmBuildingModel>(
+        R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1, "Level": 1, "IsAssigned": true})");
+    Store<UserFarmModel>(R"({"UserFarmId": "farm1"})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 7})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m1", "MountMonsterId": 7, "ParameterMaxLevel": 10})");
+    Store<UserFarmMountMonsterModel>(R"({"UserFarmAssignId": "s1", "No": 1, "UserMountMonsterId": "m1"})");
+    Open(nullptr, std::nullopt);
+    ArriveInTown();
+    ASSERT_TRUE(home->GetMenu()->FarmMountMonsterGrowLimitBadge());
+    EXPECT_TRUE(FindUI("Menu/Farm/Badge/Mark/Exclamation")) << "the farm button carries an exclamation mark";
+    EXPECT_FALSE(FindUI("Menu/Quest/Badge/Mark")) << "no quest badge record";
+    screen.Screenshot("home-menu-locked");
+    for (const char* button : {"Menu/Farm", "Menu/Party", "Menu/Scout", "Menu/BreederMission", "Menu/FreeWalkQuest"})
+        EXPECT_FALSE(FindUI(button)->GetComponent<Button>()->IsInteractable()) << button << " is locked";
+
+    for (const auto event : {HomeTopScene::Event::FarmMenu, HomeTopScene::Event::Party, HomeTopScene::Event::Scout,
+                             HomeTopScene::Event::BreederMission, HomeTopScene::Event::Gate}) {
+        AppGameSceneManager::I()->Dispatch(event);
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("CommonDialogSmall(Clone)/Frame/Body/Message"), "Clear more quests to unlock this.")
+            << static_cast<int>(event);
+        Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Submit"));
+        SettleScreens();
+        EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "nothing else opens";
+    }
 }
 
 } // namespace
