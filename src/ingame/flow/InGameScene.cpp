@@ -22,6 +22,8 @@
 #include "ingame/combo/UIComboCutIn.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "ingame/damagenumbers/UIDamageNumberWindow.h"
+#include "ingame/defense/DefenseQuestController.h"
+#include "ingame/defense/DefenseQuestHud.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
@@ -34,7 +36,11 @@
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/merge/UIMergeMountMonsterGimmick.h"
+#include "ingame/pause/InGamePause.h"
 #include "ingame/popups/InGamePopupUIController.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
+#include "ingame/popups/QuestRetire.h"
+#include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/popups/UICutInMessage.h"
 #include "ingame/popups/UIDungeonFloorStart.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
@@ -66,6 +72,12 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::PauseIngameInput, OnPauseIngameInput);
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::ResumeIngameInput, OnResumeIngameInput);
     VELK_SCENE_EVENT(InGameScene::SetupEvent::Complete, OnSetupComplete);
+    VELK_SCENE_EVENT(InGameScene::Event::OpenDefenseQuestUI, OnOpenDefenseQuestUI);
+    VELK_SCENE_EVENT(InGameScene::Event::CloseDefenseQuestUI, OnCloseDefenseQuestUI);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowInGameTutorialDialog, OnShowInGameTutorialDialog);
+    VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
+    VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
+    VELK_SCENE_EVENT(InGameScene::Event::RankingQuestRetire, OnRankingQuestRetire);
     VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::ShowPickupButtonPop, ShowPickupButtonPop);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::TouchPickupButtonPop, TouchPickupButtonPop);
@@ -520,6 +532,52 @@ void InGameScene::PushIfNotTutorial(const TypeInfo& type, Value parameter) {
         return;
     if (AppGameSceneManager::I())
         AppGameSceneManager::I()->Push(type, std::move(parameter));
+}
+
+// Quest HUDs, tutorial dialogs and retires
+
+bool InGameScene::OnOpenDefenseQuestUI(const Value& param) {
+    const Handle<InGameManager> play = InGameManager::IsValid() ? GameManagerOfPlay() : nullptr;
+    DefenseQuestHud::Open(*UI(), play ? play->UI()->PopupUIController()->HeaderLayered : nullptr,
+                          param.As<Ptr<DefenseQuestController>>());
+    return true;
+}
+
+bool InGameScene::OnCloseDefenseQuestUI(const Value& param) {
+    if (const Ptr<DefenseQuestController> controller = param.As<Ptr<DefenseQuestController>>())
+        if (Ptr<UIInstance> instance = DefenseQuestHud::Close(*controller))
+            StartRoutine(RemoveUIInstanceRoutine(std::move(instance)));
+    return true;
+}
+
+bool InGameScene::OnShowInGameTutorialDialog(const Value& param) {
+    Push<InGameTutorialDialogScene>(param);
+    return true;
+}
+
+bool InGameScene::OnTimeLimitRetire() {
+    ExecuteRetire(static_cast<int32_t>(QuestRetire::RetireType::TimeLimit), false);
+    return true;
+}
+
+bool InGameScene::OnDefenseFailureRetire() {
+    ExecuteRetire(static_cast<int32_t>(QuestRetire::RetireType::DefenseFailure), false);
+    return true;
+}
+
+bool InGameScene::OnRankingQuestRetire() {
+    ExecuteRetire(static_cast<int32_t>(QuestRetire::RetireType::Normal), true);
+    return true;
+}
+
+void InGameScene::ExecuteRetire(int32_t retireType, bool isRankingQuest) {
+    const Ptr<InGamePause> pause = InGamePause::Create();
+    const auto retire = Make<QuestRetire>(pause->ObtainItem());
+    retire->retireType = static_cast<QuestRetire::RetireType>(retireType);
+    retire->isRankingQuest = isRankingQuest;
+    if (GameManager::IsValid())
+        GameManager::I()->Pause(true);
+    Push<QuestRetireScene>(retire);
 }
 
 Routine InGameScene::RemoveUIInstanceRoutine(Ptr<UIInstance> instance) {

@@ -145,6 +145,14 @@ private:
     bool OnSetupHomeTopUI(const Value& param);
     bool OnReleaseHomeTopUI(const Value& param);
     bool OnSetupComplete(const Value& param);
+    // Quest HUDs, tutorial dialogs and the retires that play asks for
+    bool OnOpenDefenseQuestUI(const Value& param);
+    bool OnCloseDefenseQuestUI(const Value& param);
+    bool OnShowInGameTutorialDialog(const Value& param);
+    bool OnTimeLimitRetire();
+    bool OnDefenseFailureRetire();
+    bool OnRankingQuestRetire();
+    void ExecuteRetire(int32_t retireType, bool isRankingQuest);
     // Pick-up buttons
     bool ShowPickupButtonPop(const Value& param);
     bool TouchPickupButtonPop(const Value& param);
