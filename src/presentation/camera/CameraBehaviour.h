@@ -82,13 +82,6 @@ private:
     Ptr<CameraBehaviourBase> m_Behaviour;
 };
 
-/// The town's camera, from the town camera infos.
-class TownCamera final : public CameraBehaviourBase {
-public:
-    using CameraBehaviourBase::CameraBehaviourBase;
-    void OnExecute() override { VELK_PENDING("TownCamera::OnExecute"); }
-};
-
 /// The farm's camera.
 class FarmFollowCamera final : public CameraBehaviourBase {
 public:

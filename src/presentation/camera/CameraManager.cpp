@@ -16,6 +16,7 @@
 #include "presentation/camera/FollowCamera.h"
 #include "presentation/camera/FollowCameraTarget.h"
 #include "presentation/camera/RailCamera.h"
+#include "presentation/camera/TownCamera.h"
 
 namespace Velk {
 

@@ -111,8 +111,10 @@ public:
     float forceChangeSmoothRateH = 0;
     float gamePadCameraSpeedSetting = 0;
     Handle<CameraRailLinePath> railLinePath;
-    CameraTownInfo townDefaultInfo;
-    CameraTownInfo townInfo;
+    /// The town's own angle, set by its camera root; none away from a town.
+    std::optional<CameraTownInfo> townDefaultInfo;
+    /// The angle of the town camera zone the camera is in; none outside every zone.
+    std::optional<CameraTownInfo> townInfo;
     Ptr<AnimationClip> animClip;
     Action<> onEndAnimation;
     bool isActivateInclination = true;
