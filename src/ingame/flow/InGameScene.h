@@ -46,6 +46,12 @@ public:
     VELK_MEMBER_ENUM(ReceiveEvent, PauseIngameInput = 0, ResumeIngameInput = 1, QuestGoalComplete = 2);
     VELK_MEMBER_ENUM(SetupEvent, SetupMultiplay = 0, Complete = 1);
 
+    /// What `ShowReleaseRuinUI` carries: the name the release notice shows.
+    class ReleaseRuinParameter final : public Object {
+    public:
+        std::string ruinName;
+    };
+
     /// The scene event that opens the continue dialog after a wipe-out.
     static constexpr const char* OPEN_DUNGEON_CONTINUE = "OPEN_DUNGEON_CONTINUE";
 
