@@ -55,6 +55,35 @@ struct GaugeTest : testing::Test {
 
     static void RunSeconds(float seconds) { Testing::RunFrames(static_cast<int>(std::lround(seconds / STEP))); }
 
+    /// A mounted player of that mount type, or an enemy.
+    static Handle<Character> Attacker(MountType mount, bool player) {
+        const auto object = SceneObject::Create("Attacker");
+        const auto character = object->AddComponent<Character>();
+        character->InitFields();
+        Ptr<CharacterParameter> parameter;
+        if (player) {
+            auto playerParameter = Make<PlayerParameter>();
+            playerParameter->MountType = mount;
+            parameter = playerParameter;
+        } else {
+            parameter = EnemyParameter::CreateFrom(Testing::Record<EnemyUnitModel>(R"({"EnemyId":1})"));
+        }
+        character->SetParameter(Make<CharacterStatus>(100, 0, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                parameter, nullptr);
+        return character;
+    }
+
+    /// An attack of a skill given by its command type (0 for none).
+    static Ptr<AttackData> SkillAttack(int command, AttackType type = AttackType::PhysicalAttack) {
+        auto attack = Make<AttackData>(AttackData::DefaultAttackActionModel(), DamageReactionType::Damage, 0.0f, 0,
+                                       HitType::None, nullptr, nullptr, nullptr, type);
+        if (command >= 0)
+            attack->SetSkill(Testing::Record<PlayerSkillModel>(R"({"PlayerSkillId":1,"CommandType":)" +
+                                                               std::to_string(command) + "}"));
+        return attack;
+    }
+
     Handle<Character> enemy;
 };
 
@@ -190,6 +219,70 @@ TEST_F(GaugeTest, EachBrokenWeakPointRaisesTheBreakFloorByItsShareUntilTheBreakE
     Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
 }
 
+TEST_F(GaugeTest, AMarkerTakesAPointPerSkillHitAndBreaksAtOnceByItsOwnFlick) {
+    // A weak point of three points that a left flick breaks, and one that only a Power mount may hurt; one break
+    // counts a round.
+    Database::I().UpdateEnemyActionDataSet(
+        Testing::Record<EnemyDataSetModel>(R"({"Enemies":[{"EnemyId":905,"WeakPointHp":1}]})"));
+    Spawn(R"({"EnemyId":905,"Hp":1000})");
+    const auto weakPoints = Make<WeakPointModule>();
+    enemy->AttachModule(weakPoints);
+    weakPoints->Initialize({Testing::Record<EnemyWeakPointModel>(R"({"No":1,"WeakPointHp":3,"WeakCommandType":3})"),
+                            Testing::Record<EnemyWeakPointModel>(R"({"No":2,"WeakPointHp":3,"WeakMountType":2})")});
+    const auto markerOf = [&](int no) {
+        const Handle<WeakPointObject> marker = SceneObject::Create("Marker")->AddComponent<WeakPointObject>();
+        marker->SetMarker(enemy, weakPoints->GetWeakPoint(no));
+        return marker;
+    };
+    constexpr int NO_SKILL = -1, TAP = 1, FORWARD = 2, LEFT = 3;
+    struct Case {
+        const char* name;
+        int no;
+        MountType mount;
+        bool player;
+        int command;
+        bool counted;
+        int pointsLeft;
+    };
+    for (const Case& c : {Case{"its own flick breaks it", 1, MountType::Strike, true, LEFT, true, 0},
+                          Case{"another flick takes a point", 1, MountType::Strike, true, FORWARD, true, 2},
+                          Case{"a tap takes nothing", 1, MountType::Strike, true, TAP, false, 3},
+                          Case{"no skill takes nothing", 1, MountType::Strike, true, NO_SKILL, false, 3},
+                          Case{"an enemy takes nothing", 1, MountType::Strike, false, LEFT, false, 3},
+                          Case{"the wrong mount takes nothing", 2, MountType::Strike, true, FORWARD, false, 3},
+                          Case{"the right mount takes a point", 2, MountType::Power, true, FORWARD, true, 2}}) {
+        SCOPED_TRACE(c.name);
+        weakPoints->ResetWeakPointStatus();
+        enemy->onChangeCurrentSequence();
+        const Handle<WeakPointObject> marker = markerOf(c.no);
+        const Handle<Character> attacker = Attacker(c.mount, c.player);
+        EXPECT_EQ(weakPoints->DamageWeakPoint(attacker, SkillAttack(c.command), *marker), c.counted);
+        EXPECT_EQ(weakPoints->GetWeakPoint(c.no)->WeakPointHp, c.pointsLeft);
+        EXPECT_EQ(weakPoints->CurrentWeakPoint(), c.pointsLeft == 0 ? 0 : 1) << "one break of one counted";
+        Destroy(attacker->GetSceneObject());
+        Destroy(marker->GetSceneObject());
+    }
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
+}
+
+TEST_F(GaugeTest, AWeakPointCountsOneHitPerEnemySequence) {
+    const auto weakPoints = Make<WeakPointModule>();
+    enemy->AttachModule(weakPoints);
+    weakPoints->Initialize({Testing::Record<EnemyWeakPointModel>(R"({"No":1,"WeakPointHp":3})")});
+    const Handle<WeakPointObject> marker = SceneObject::Create("Marker")->AddComponent<WeakPointObject>();
+    marker->SetMarker(enemy, weakPoints->GetWeakPoint(1));
+    const Handle<Character> attacker = Attacker(MountType::Strike, true);
+    constexpr int FORWARD = 2;
+    EXPECT_TRUE(weakPoints->DamageWeakPoint(attacker, SkillAttack(FORWARD), *marker));
+    EXPECT_FALSE(weakPoints->DamageWeakPoint(attacker, SkillAttack(FORWARD), *marker));
+    EXPECT_EQ(weakPoints->GetWeakPoint(1)->WeakPointHp, 2);
+    enemy->onChangeCurrentSequence();
+    EXPECT_TRUE(weakPoints->DamageWeakPoint(attacker, SkillAttack(FORWARD), *marker));
+    EXPECT_EQ(weakPoints->GetWeakPoint(1)->WeakPointHp, 1);
+    Destroy(attacker->GetSceneObject());
+    Destroy(marker->GetSceneObject());
+}
+
 TEST_F(GaugeTest, AGuardCoversItsConeAndCutsByTheAttacksKind) {
     const auto guard = Make<Guard>();
     enemy->AttachModule(guard);
@@ -245,23 +338,6 @@ TEST_F(GaugeTest, AnEasyBreakNeedsEveryConditionOfTheEnemyRecord) {
     Spawn(R"({"EnemyId":904,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakTime":1})");
     const auto gauge = Make<BreakModule>();
     enemy->AttachModule(gauge);
-    const auto attackerOf = [](MountType mount, bool player) {
-        const auto object = SceneObject::Create("Attacker");
-        const auto character = object->AddComponent<Character>();
-        character->InitFields();
-        Ptr<CharacterParameter> parameter;
-        if (player) {
-            auto playerParameter = Make<PlayerParameter>();
-            playerParameter->MountType = mount;
-            parameter = playerParameter;
-        } else {
-            parameter = EnemyParameter::CreateFrom(Testing::Record<EnemyUnitModel>(R"({"EnemyId":1})"));
-        }
-        character->SetParameter(Make<CharacterStatus>(100, 0, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0,
-                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                parameter, nullptr);
-        return character;
-    };
     struct Case {
         const char* name;
         MountType mount;
@@ -276,7 +352,7 @@ TEST_F(GaugeTest, AnEasyBreakNeedsEveryConditionOfTheEnemyRecord) {
                           Case{"tap", MountType::Strike, true, AttackType::PhysicalAttack, 1, 1},
                           Case{"not a player", MountType::Strike, false, AttackType::PhysicalAttack, 2, 1}}) {
         SCOPED_TRACE(c.name);
-        const Handle<Character> attacker = attackerOf(c.mount, c.player);
+        const Handle<Character> attacker = Attacker(c.mount, c.player);
         auto attack = Make<AttackData>(AttackData::DefaultAttackActionModel(), DamageReactionType::Damage, 0.0f, 0,
                                        HitType::None, nullptr, nullptr, nullptr, c.type);
         attack->SetSkill(Testing::Record<PlayerSkillModel>(R"({"PlayerSkillId":1,"CommandType":)" +
