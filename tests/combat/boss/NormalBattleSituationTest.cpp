@@ -1,5 +1,7 @@
 #include "combat/boss/NormalBattleSituation.h"
 
+#include "BattleRig.h"
+
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyManager.h"
@@ -25,6 +27,7 @@ namespace Velk {
 namespace {
 
 using namespace Testing;
+using BattleTests::MonitorRig;
 using Situation = BattleSituation::Situation;
 
 struct Steps final : BattleSequence {
@@ -50,52 +53,6 @@ TEST(BattleSituationTest, AChangeRaisesItsEventBeforeTheStepAndTheSameStateNothi
     situation->UpdateSituation(Situation::InActive);
     EXPECT_EQ(log, (std::vector<std::string>{"event active", "step active", "event inactive", "step finish"}));
 }
-
-/// The controlled player at the origin, the character registry, and enemies of one group whose AI searches 16 units.
-struct MonitorRig {
-    MonitorRig() {
-        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7,
-            "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16}}]})"));
-        registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-        player = Make("Player", Vector3::Zero(), Velk::Make<PlayerParameter>());
-        registry->PlayerUnitSet()->AddUnit(Velk::Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-        group = Velk::Make<EnemyGroupState>(Record<MapEnemyGroupModel>(R"({"No": 1})"));
-        point = Velk::Make<EnemyPopPointState>(Record<MapEnemyPopPointModel>("{}"), group);
-        situation->Battle()->SetActive(true);
-    }
-    Handle<Character> Make(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition(position);
-        const Handle<Character> character = object->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(nullptr, parameter, nullptr);
-        registry->Add(character);
-        return character;
-    }
-    Handle<Character> Enemy(float distance, const Handle<Character>& target) {
-        const auto unit = Record<EnemyUnitModel>(R"({"EnemyId": 7, "PopCount": 1, "Hp": 100})");
-        const auto parameter = EnemyParameter::CreateFrom(unit);
-        parameter->PopState = Velk::Make<EnemyPopState>(Velk::Make<EnemyUnitState>(unit, point), 1, nullptr, false);
-        const Handle<Character> enemy = Make("Enemy", {distance, 0, 0}, parameter);
-        if (target)
-            enemy->GetTargeting()->SetTarget(Handle<ITargetable>(target));
-        return enemy;
-    }
-    /// Steps the manager as the in-game manager does, for that long.
-    void Run(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            RunFrames();
-            situation->Update();
-        }
-    }
-    Situation State() const { return situation->Battle()->CurrentSituation(); }
-
-    Ptr<InGameSituationManager> situation = Velk::Make<InGameSituationManager>();
-    Handle<CharacterManager> registry;
-    Handle<Character> player;
-    Ptr<EnemyGroupState> group;
-    Ptr<EnemyPopPointState> point;
-};
 
 TEST(NormalBattleSituationTest, AnEnemyInRangeFightingThePartyRaisesTheBattleUntilFiveSecondsAfterItStops) {
     MonitorRig rig;
