@@ -296,6 +296,20 @@ void HomeTopScene::GoOnAfterResume() {
     StartRoutine(HatchingFlow(m_IsStartHomeTop ? Action<>{} : Action<>{this, [this] { StartHomeTop(); }}, {}));
 }
 
+bool HomeTopScene::Escape() {
+    if (!IsEnableEscape() || m_StartHomeCoroutine || !m_IsStartHomeTop)
+        return true;
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (!IsActive() || (tutorial && tutorial->IsUITutorialRunning()))
+        return false;
+    CommonDialogParam::YesNo(TextHolder::ButtonTxt(TextIdButton::OK3),
+                             TextHolder::SystemTxt(TextIdSystem::CheckBackToTitle))
+        ->Small()
+        ->OnSubmit({this, [] { GameManager::BackToTitle(); }})
+        ->Show();
+    return true;
+}
+
 void HomeTopScene::ShowUnlockHint() {
     CommonDialogParam::Ok("", TextHolder::SystemTxt(TextIdSystem::UnlockHintsQuest),
                           TextHolder::ButtonTxt(TextIdButton::Close))

@@ -78,7 +78,6 @@ public:
     std::string Title() const override { return {}; }
     bool IsActiveHome() const override { return false; }
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override;
-    bool IsEnableEscape() const override { return false; }
     bool HideUIOnPause() const override { return m_AutoPlaySceneTransition; }
 
     /// The start sequence has ended.
@@ -99,6 +98,8 @@ public:
     Action<> OnFinish;
 
 protected:
+    /// Once the start has ended, asks whether to return to the title; swallowed before.
+    bool Escape() override;
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
     void OnCompleteResumeScene() override;

@@ -278,5 +278,23 @@ TEST_F(HomeTopSceneTest, ALockedMenuShowsTheUnlockHintAndAFarmAtItsGrowLimitMark
     }
 }
 
+TEST_F(HomeTopSceneTest, EscapeAsksWhetherToReturnToTheTitleOnlyOnceTheHomeHasStarted) {
+    Open();
+    AppGameSceneManager::I()->Escape();
+    SettleScreens();
+    EXPECT_FALSE(FindUI("CommonDialogSmall(Clone)/Frame/Body/Message")) << "swallowed before the start has ended";
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home);
+
+    ArriveInTown();
+    ASSERT_TRUE(home->IsStartHomeTop());
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("CommonDialogSmall(Clone)/Frame/Body/Message"), "Return to the title screen?");
+    screen.Screenshot("home-escape");
+    Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Cancel"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "No keeps the player at home";
+}
+
 } // namespace
 } // namespace Velk
