@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
@@ -47,7 +48,12 @@ Routine PartyEditScene::LoadParty(std::vector<Ptr<UserPartyUnitModel>> units) {
             // Taking the old leader out raises no change of unit: the new one takes its place below.
             party->RemoveUnitInSafetySpot(LEADER_NO, false);
             ++*building;
-            characters.CreateHumanUnit(leader, false, [building](const Ptr<PlayerUnit>&) { --*building; });
+            characters.CreateHumanUnit(leader, false, [building](const Ptr<PlayerUnit>& built) {
+                if (built && built->Player && built->Player->GetCharacterRenderer())
+                    built->Player->GetCharacterRenderer()->SetFaceSelfShadow(
+                        RendererSetting::SelfShadowType::DisableShadow, false);
+                --*building;
+            });
         }
     }
     co_await WaitWhile([building] { return *building > 0; });
