@@ -313,7 +313,8 @@ VELK_ENUM(TextIdSystem,
     NoFriend, GPPlus, GPMinus, SelectItems1, SelectItems2, SelectMiniMon1, SelectMiniMon2, SelectMouMon1, SelectMouMon2,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
-    TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained);
+    TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
+    RetireKeptNothing, RetireLostNothing);
 // clang-format on
 
 } // namespace Multilingual

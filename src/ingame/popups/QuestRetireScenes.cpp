@@ -9,6 +9,8 @@
 #include "app/sceneui/UIInstance.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "app/text/TextHolder.h"
+#include "app/text/TextIds.h"
 #include "engine/core/format/Format.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
@@ -44,11 +46,11 @@ std::string ItemLine(const GeneralItemModel& item) {
 
 // The items
 
-void QuestRetireItemsViewModel::SetLines(const std::vector<std::string>& lines) {
+void QuestRetireItemsViewModel::SetLines(const std::vector<std::string>& lines, const std::string& emptyText) {
     std::string text;
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "\n") + line;
-    m_Items.Set(text);
+    m_Items.Set(lines.empty() ? emptyText : text);
     m_IsEmpty.Set(lines.empty());
 }
 
@@ -56,7 +58,7 @@ void QuestRetireItemsViewModel::SetupLost(const QuestRetire& retire) {
     std::vector<std::string> lines;
     for (const Ptr<GeneralItemModel>& item : retire.LostItems())
         lines.push_back(ItemLine(*item));
-    SetLines(lines);
+    SetLines(lines, TextHolder::SystemTxt(TextIdSystem::RetireLostNothing));
 }
 
 void QuestRetireItemsViewModel::SetupObtained(const QuestRetire& retire) {
@@ -65,7 +67,7 @@ void QuestRetireItemsViewModel::SetupObtained(const QuestRetire& retire) {
         lines.push_back(monster->Name);
     for (const Ptr<GeneralItemModel>& item : retire.AllObtainItems())
         lines.push_back(ItemLine(*item));
-    SetLines(lines);
+    SetLines(lines, TextHolder::SystemTxt(TextIdSystem::NoItemsObtained));
 }
 
 void QuestRetireItemsViewModel::SetupKept(const QuestRetire& retire) {
@@ -74,7 +76,9 @@ void QuestRetireItemsViewModel::SetupKept(const QuestRetire& retire) {
         lines.push_back(monster->Name);
     for (const Ptr<GeneralItemModel>& item : retire.RetiredObtainItems())
         lines.push_back(ItemLine(*item));
-    SetLines(lines);
+    // With nothing kept the message itself says so, and no line follows it.
+    m_Message.Set(TextHolder::SystemTxt(lines.empty() ? TextIdSystem::RetireKeptNothing : TextIdSystem::RetireKeptItems));
+    SetLines(lines, {});
 }
 
 void UIDungeonRetire::PlayAnimation(Action<> onComplete) {

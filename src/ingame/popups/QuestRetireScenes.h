@@ -9,7 +9,7 @@ namespace Velk {
 class QuestRetire;
 class SimpleAnimationController;
 
-/// The items a retire screen lists, one per line, and its way on.
+/// The items a retire screen lists, one per line, a line that says so when there are none, and its way on.
 class QuestRetireItemsViewModel final : public VelkViewModel {
 public:
     void SetupLost(const QuestRetire& retire);
@@ -18,13 +18,16 @@ public:
     void ClickNext() { onNext(); }
     void ClickBackHome() { onBackHome(); }
     std::string ItemsText() const { return m_Items.Get(); }
+    std::string MessageText() const { return m_Message.Get(); }
 
     Action<> onNext;
     Action<> onBackHome;
 
 private:
-    void SetLines(const std::vector<std::string>& lines);
+    /// The items one a line, or `emptyText` when there are none.
+    void SetLines(const std::vector<std::string>& lines, const std::string& emptyText);
 
+    Property<std::string> m_Message{this, "Message"};
     Property<std::string> m_Items{this, "Items"};
     Property<bool> m_IsEmpty{this, "IsEmpty"};
     DataBinding::EventMethod m_ClickNext{this, "ClickNext", &QuestRetireItemsViewModel::ClickNext};

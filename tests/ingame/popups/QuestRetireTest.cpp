@@ -5,6 +5,7 @@
 #include "ingame/dungeon/DungeonReviveInfo.h"
 #include "ingame/popups/DropItemGetters.h"
 #include "ingame/popups/QuestContinueViewModel.h"
+#include "ingame/popups/QuestRetireScenes.h"
 #include "support/game/Records.h"
 #include "support/game/Texts.h"
 
@@ -58,6 +59,30 @@ TEST(QuestRetire, TellsWhetherAnyoneListenedToTheRetire) {
     retire.onRetire.Add(owner, [&calls] { ++calls; });
     EXPECT_TRUE(retire.InvokeRetire());
     EXPECT_EQ(calls, 1);
+}
+
+TEST(QuestRetire, EachRetireScreenSaysSoWhenItHasNothingToList) {
+    LoadTexts();
+    Obtained obtained;
+    const QuestRetire nothing(obtained);
+    obtained.items = {Item(GeneralItemType::Money, 1, 100), Item(GeneralItemType::Material, 7, 2)};
+    const QuestRetire something(obtained);
+    const auto view = Make<QuestRetireItemsViewModel>();
+
+    view->SetupKept(nothing);
+    EXPECT_EQ(view->MessageText(), "You found nothing to bring home this time.");
+    EXPECT_EQ(view->ItemsText(), "") << "the message says it, and no line follows";
+    view->SetupKept(something);
+    EXPECT_EQ(view->MessageText(), "You bring these home.");
+    EXPECT_EQ(std::ranges::count(view->ItemsText(), '\n'), 0) << "only the money is kept: " << view->ItemsText();
+    EXPECT_NE(view->ItemsText(), "");
+
+    view->SetupLost(nothing);
+    EXPECT_EQ(view->ItemsText(), "Nothing you found will be lost.");
+    view->SetupObtained(nothing);
+    EXPECT_EQ(view->ItemsText(), "Nothing yet.");
+    view->SetupObtained(something);
+    EXPECT_EQ(std::ranges::count(view->ItemsText(), '\n'), 1) << "money and material: " << view->ItemsText();
 }
 
 struct ReviveRules : testing::Test {

@@ -16,6 +16,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "framework/scene/SceneEvents.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/ServerTime.h"
@@ -77,6 +78,12 @@ bool RankQuestSelectScene::IsActiveFrame(UIOutGameHeaderViewModel::FrameType typ
     return type == Title || type == Rankup;
 }
 
+void RankQuestSelectScene::StartImpl() {
+    // The party stands still under the list: the movement stick hides until the screen finishes.
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(InGameScene::Event::IntoUnMovableScene);
+}
+
 Routine RankQuestSelectScene::OnCreateSceneImpl() {
     m_QuestSelect = UI()->Load(LIST_LAYOUT, false, LIST_PRIORITY);
     SetupOutGameHeader(HEADER_PRIORITY);
@@ -87,6 +94,11 @@ Routine RankQuestSelectScene::OnCreateSceneImpl() {
         Setup(param->Response, param->SelectedQuestParam ? param->SelectedQuestParam->QuestId : 0);
     if (m_DetailPopup)
         co_await WaitUntil([this] { return m_DetailPopup->IsLoaded(); });
+}
+
+void RankQuestSelectScene::FinishImpl() {
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }
 
 void RankQuestSelectScene::SetupRankHeader() const {

@@ -68,7 +68,9 @@ public:
     Ptr<RankQuestListResponse> GetCurrentResponse() const;
 
 protected:
+    void StartImpl() override;
     Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
     Routine OnResumeScene() override;
     void OnStartResumeScene() override;
     bool Escape() override;
