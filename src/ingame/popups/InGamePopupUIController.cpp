@@ -9,6 +9,7 @@
 #include "ingame/popups/UICutInMessage.h"
 #include "ingame/popups/UIDungeonFloorStart.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
+#include "ingame/questevents/QuestEventBase.h"
 #include "ingame/questevents/QuestEventManager.h"
 
 namespace Velk {
@@ -130,6 +131,10 @@ Routine InGamePopupUIController::WaitCutIn() {
         co_await NextFrame();
     m_WaitCutInCoroutine = {};
     NextPlayMessage();
+}
+
+bool InGamePopupUIController::CanStartTalk() const {
+    return QuestEventBase::IsTalkStart();
 }
 
 bool InGamePopupUIController::CanPlayMessage() const {

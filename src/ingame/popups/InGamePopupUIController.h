@@ -45,11 +45,8 @@ public:
                         Action<> onComplete = {}, bool isEmptyCheck = false);
 
     /// A talk may start now: play runs, no fade is under way, the in-game scene or the home top screen is on top, no
-    /// map name or quest popup shows and the screen stack is not busy.
-    bool CanStartTalk() const {
-        VELK_PENDING("InGamePopupUIController::CanStartTalk");
-        return false;
-    }
+    /// map name or quest popup shows and the screen stack is not busy (the quest events' own rule).
+    bool CanStartTalk() const;
     bool IsShow() const { return m_IsSetupUI && (m_IsShowCutInMessage || m_IsShowMapName); }
     bool IsShowCutInMessage() const { return m_IsShowCutInMessage; }
     bool IsShowQuestPopup() const { return m_IsShowQuestPopup; }

@@ -7,10 +7,10 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
-#include "data/items/GeneralItemModel.h"
-#include "data/monsters/UserMountMonsterModel.h"
 #include "app/text/TextHolder.h"
 #include "app/text/TextIds.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
@@ -77,7 +77,8 @@ void QuestRetireItemsViewModel::SetupKept(const QuestRetire& retire) {
     for (const Ptr<GeneralItemModel>& item : retire.RetiredObtainItems())
         lines.push_back(ItemLine(*item));
     // With nothing kept the message itself says so, and no line follows it.
-    m_Message.Set(TextHolder::SystemTxt(lines.empty() ? TextIdSystem::RetireKeptNothing : TextIdSystem::RetireKeptItems));
+    m_Message.Set(
+        TextHolder::SystemTxt(lines.empty() ? TextIdSystem::RetireKeptNothing : TextIdSystem::RetireKeptItems));
     SetLines(lines, {});
 }
 
