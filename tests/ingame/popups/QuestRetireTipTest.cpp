@@ -13,6 +13,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
@@ -25,11 +26,13 @@ using namespace Testing;
 struct RetireTipTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
+        StartAssets();
         const Handle<QuestManager> quest = SceneObject::Create("Quests")->AddComponent<QuestManager>();
-        quest->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 100200001, "StageType": 1})"),
-                              Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr,
-                              Record<QuestOtherDataModel>(
-                                  R"({"QuestTips": [{"DisplayCondition": 100, "DialogName": "QuestTip/Retire"}]})"));
+        quest->InitalizeQuest(
+            Record<QuestStageModel>(R"({"QuestId": 100200001, "StageType": 1})"),
+            Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr,
+            Record<QuestOtherDataModel>(
+                R"({"QuestTips": [{"DisplayCondition": 100, "DialogName": "QuestTip/RetireShortSample"}]})"));
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
         player = SceneObject::Create("Unit1")->AddComponent<Character>();
         player->AttachDead(Make<PlayerDead>());
@@ -43,6 +46,10 @@ struct RetireTipTest : ScreenTest {
         Tap(FindUI("Buttons/Home"));
         for (int frame = 0; frame < 300 && retired.empty(); ++frame) {
             tipShown = tipShown || TopScreen().Is<InGameTutorialDialogScene>();
+            // The tip is a single page of text: its message box is read and closed.
+            if (tipShown && !AppGameSceneManager::I()->IsBusy())
+                if (const Handle<SceneObject> ok = FindUI("Buttons/Submit"))
+                    Tap(ok);
             RunFrames(1);
         }
         SettleScreens();
