@@ -188,7 +188,7 @@ void PreApply(const HitProcessInfo& hit, const AdditionalEffectModel& param, con
         const int bulletId = skill->GetBulletIds().empty() ? -1 : skill->GetBulletIds()[0];
         auto status = Make<BulletStatus>(fromChara, skill, skill->GetBulletAttackActionIds(0), nullptr);
         if (hit.hitCollider)
-            status->AttachTransform(hit.hitCollider->GetTransform());
+            status->SetAttachTransform(hit.hitCollider->GetTransform());
         const Ptr<BulletData> data = BulletManager::IsValid() ? BulletManager::I()->GetBulletData(bulletId) : nullptr;
         if (const Ptr<IBulletLauncher> launcher = fromChara->Bullet())
             launcher->Shot(status, data, hit.impactPoint, Quaternion::Identity());

@@ -6,6 +6,7 @@
 namespace Velk {
 
 class AttackData;
+class ISkillModel;
 class PassiveSkill;
 class PlayerUnitAbility;
 struct AdditionalEffectModel;
@@ -89,6 +90,17 @@ public:
             VELK_PENDING("PassiveSkillModule::UpdateEnabled");
     }
     /// The status of the permanent skills alone; none without any.
+    /// The passive status a bullet of that skill carries: the unit's passive skills that the skill's hits enable.
+    Ptr<IPassiveSkillStatus> CreateBulletPassiveSkillStatus(const Ptr<ISkillModel>& /*skill*/) {
+        if (m_PlayerUnitAbility)
+            VELK_PENDING("PassiveSkillModule::CreateBulletPassiveSkillStatus");
+        return nullptr;
+    }
+    /// A bullet that carried that passive status ended.
+    void OnDestroyBullet(const Ptr<IPassiveSkillStatus>& /*status*/) {
+        if (m_PlayerUnitAbility)
+            VELK_PENDING("PassiveSkillModule::OnDestroyBullet");
+    }
     Ptr<IPassiveSkillStatus> CreatePermanentPassiveSkillStatus() {
         if (m_PlayerUnitAbility)
             VELK_PENDING("PassiveSkillModule::CreatePermanentPassiveSkillStatus");

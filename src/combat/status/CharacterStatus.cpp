@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
+#include "combat/bullets/BulletAttackStatus.h"
 #include "combat/damage/Guard.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/IPassiveSkillStatus.h"
@@ -482,6 +483,27 @@ Ptr<CharacterStatus> CharacterStatus::GetNowAttackStatus() const {
     m.CrtProbability.SetValue(TotalCrtProbability());
     m.TotalDamageRate.SetValue(TotalDamageRate());
     return snapshot;
+}
+
+Ptr<BulletAttackStatus> CharacterStatus::GetBulletAttackStatus() const {
+    const CharacterStatusMainMember& b = m_StatusMainMember;
+    const CharacterStatusMainMember& x = m_ModuleExtraStatus->MainStatusRate;
+    float atkMultiplier = 1;
+    float matkMultiplier = 1;
+    float breakExtraMultiplier = 1;
+    if (m_EnchantStatus) {
+        atkMultiplier = 1 + m_EnchantStatus->AtkRate() + Percent(x.Atk);
+        matkMultiplier = 1 + m_EnchantStatus->MagicAtkRate() + Percent(x.MagicAtk);
+        breakExtraMultiplier = 1 + m_EnchantStatus->BreakAtkRate() + x.BreakAtkRate.Value();
+    }
+    auto status = Make<BulletAttackStatus>(Ptr<CharacterStatus>(const_cast<CharacterStatus*>(this)));
+    status->SetAttack(b.Atk.Value(), b.MagicAtk.Value(), atkMultiplier, matkMultiplier);
+    status->SetElements(GetMainElementValue(ElementalType::Fire), GetMainElementValue(ElementalType::Wind),
+                        GetMainElementValue(ElementalType::Thunder), GetMainElementValue(ElementalType::Water),
+                        GetMainElementValue(ElementalType::Light), GetMainElementValue(ElementalType::Dark));
+    status->SetExtraParameter(TotalDamageRate(), b.CrtProbability.Value(), b.CrtDamageRate.Value(),
+                              b.BreakAtkRate.Value(), breakExtraMultiplier);
+    return status;
 }
 
 // ---- Estimates ----

@@ -167,6 +167,9 @@ public:
 
     /// A stand-alone status of this one's totals now, for an attack that outlives the moment.
     Ptr<CharacterStatus> GetNowAttackStatus() const;
+    /// The attack values a bullet fired now carries: the base attacks with the status effects' and extra rates, the
+    /// main region's element values and the base critical and break values; the bullet adds its own passive skills.
+    Ptr<BulletAttackStatus> GetBulletAttackStatus() const;
 
     Ptr<CharacterRegionStatus> MainRegion;
 

@@ -1,0 +1,88 @@
+#include "combat/bullets/BulletAttackStatus.h"
+
+#include "combat/passive/IPassiveSkillStatus.h"
+#include "combat/status/CharacterStatus.h"
+
+namespace Velk {
+
+BulletAttackStatus::BulletAttackStatus(Ptr<CharacterStatus> shooter)
+    : m_PassiveSkillStatus(DummyPassiveSkillStatus::Instance()), m_CharacterStatus(std::move(shooter)) {}
+
+void BulletAttackStatus::SetAttack(int atk, int matk, float atkMultiplier, float matkMultiplier) {
+    m_Atk = atk;
+    m_Matk = matk;
+    m_AtkMultiplier = atkMultiplier;
+    m_MatkMultiplier = matkMultiplier;
+}
+
+void BulletAttackStatus::SetElements(float fire, float wind, float thunder, float water, float light, float dark) {
+    m_Fire = fire;
+    m_Wind = wind;
+    m_Thunder = thunder;
+    m_Water = water;
+    m_Light = light;
+    m_Dark = dark;
+}
+
+void BulletAttackStatus::SetPassiveSkillStatus(Ptr<IPassiveSkillStatus> status) {
+    m_PassiveSkillStatus = status ? std::move(status) : Ptr<IPassiveSkillStatus>(DummyPassiveSkillStatus::Instance());
+}
+
+void BulletAttackStatus::SetExtraParameter(float totalDamageMultiplier, int criticalProbability,
+                                           float criticalDamageMultiplier, float breakAtkRate,
+                                           float breakAtkRateExtraMultiplier) {
+    m_TotalDamageMultiplier = totalDamageMultiplier;
+    m_CriticalProbability = criticalProbability;
+    m_CriticalDamageMultiplier = criticalDamageMultiplier;
+    m_BreakAtkRate = breakAtkRate;
+    m_BreakAtkRateExtraMultiplier = breakAtkRateExtraMultiplier;
+}
+
+int BulletAttackStatus::Atk() const {
+    return static_cast<int>(std::floor(m_AtkMultiplier * static_cast<float>(m_Atk + m_PassiveSkillStatus->Atk())));
+}
+
+int BulletAttackStatus::MagicAtk() const {
+    return static_cast<int>(std::floor(m_MatkMultiplier * static_cast<float>(m_Matk + m_PassiveSkillStatus->Matk())));
+}
+
+ElementalType BulletAttackStatus::Element() const {
+    return m_CharacterStatus ? m_CharacterStatus->Element() : ElementalType::None;
+}
+
+int BulletAttackStatus::CriticalProbability() const {
+    return m_CriticalProbability + m_PassiveSkillStatus->CriticalRate();
+}
+
+float BulletAttackStatus::CriticalDamageMultiplier() const {
+    return m_CriticalDamageMultiplier + m_PassiveSkillStatus->CriticalDamage();
+}
+
+float BulletAttackStatus::BreakAtkRate() const {
+    return m_BreakAtkRate * (m_BreakAtkRateExtraMultiplier + m_PassiveSkillStatus->Break());
+}
+
+float BulletAttackStatus::GetMainElementValue(ElementalType elementalType) const {
+    switch (elementalType) {
+    case ElementalType::Fire:
+        return m_Fire;
+    case ElementalType::Wind:
+        return m_Wind;
+    case ElementalType::Thunder:
+        return m_Thunder;
+    case ElementalType::Water:
+        return m_Water;
+    case ElementalType::Light:
+        return m_Light;
+    case ElementalType::Dark:
+        return m_Dark;
+    default:
+        return 0;
+    }
+}
+
+IRegionBattleStatus* BulletAttackStatus::GetRegion(const Handle<Collider>& /*collider*/) {
+    throw std::logic_error("A bullet's attack values have no body regions");
+}
+
+} // namespace Velk
