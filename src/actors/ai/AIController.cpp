@@ -223,7 +223,7 @@ void AIController::VelkBT_Attack(int32_t attackIdx, int32_t sequenceIndex) {
         return;
     }
     m_WaitAttackAction = slot;
-    owner->EnqueueCommand(Make<AttackCommand>(attackIdx, sequenceIndex, slot->SkillModel, MotionKey::Attack));
+    m_AttackCommand.Enqueue(*owner, attackIdx, sequenceIndex, slot->SkillModel, MotionKey::Attack);
 }
 
 bool AIController::VelkBT_Action(MotionKey motionKey, int32_t sequenceParameter) {
@@ -236,7 +236,7 @@ bool AIController::VelkBT_Action(MotionKey motionKey, int32_t sequenceParameter)
     }
     m_WaitingPlayMotionKey = motionKey;
     if (owner) {
-        owner->EnqueueCommand(Make<ActionCommand>(motionKey, sequenceParameter, false));
+        m_ActionCommand.Enqueue(*owner, motionKey, sequenceParameter);
     }
     return true;
 }

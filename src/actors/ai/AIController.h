@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ai/AICommands.h"
 #include "engine/scene/Component.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "presentation/animation/MotionKey.h"
@@ -109,6 +110,8 @@ private:
     Ptr<AISkillInfo> m_WaitAttackAction;
     MotionKey m_WaitingPlayMotionKey = MotionKey::None;
     Handle<Character> m_BoundCharacter;
+    ReusableActionCommand m_ActionCommand;
+    ReusableAttackCommand m_AttackCommand;
 };
 
 } // namespace Velk::AI

@@ -12,6 +12,16 @@ ClipInstance::ClipInstance(Ptr<AnimationClip> clip) : m_Clip(std::move(clip)) {
     }
 }
 
+void ClipInstance::Restart(Ptr<AnimationClip> clip) {
+    if (!clip) {
+        throw ArgumentException("There is no clip to play");
+    }
+    m_Clip = std::move(clip);
+    m_Speed = 1;
+    m_IsPaused = false;
+    SetTime(0);
+}
+
 void ClipInstance::SetTime(double time) {
     m_Time = time;
     m_EventCursor = time;

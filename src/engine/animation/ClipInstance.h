@@ -9,6 +9,9 @@ class ClipInstance : public Object {
 public:
     explicit ClipInstance(Ptr<AnimationClip> clip);
 
+    /// Starts over on another clip, as a new instance of it would.
+    void Restart(Ptr<AnimationClip> clip);
+
     const Ptr<AnimationClip>& Clip() const { return m_Clip; }
 
     double Time() const { return m_Time; }

@@ -105,17 +105,19 @@ void AnimationPlayer::PlayNext() {
 }
 
 void AnimationPlayer::StartClip(const Change& change) {
-    const auto clip = Make<ClipInstance>(change.Set->clip ? change.Set->clip : Make<AnimationClip>());
+    const Ptr<ClipInstance> clip = NextClipInstance(change.Set->clip ? change.Set->clip : Make<AnimationClip>());
     clip->SetSpeed(m_Speed);
     if (m_PlayStartTime > 0)
         clip->SetTime(m_PlayStartTime);
 
     BeginBlend(change.BlendTime);
-    m_PrePlayable = std::exchange(m_CurrentPlayable, clip);
+    Ptr<ClipInstance> displaced = std::exchange(m_PrePlayable, std::exchange(m_CurrentPlayable, clip));
     if (m_PrePlayable)
         ChangePlayState(PlayState::Playing);
     Mixer().Connect(PREVIOUS_INPUT, m_PrePlayable);
     Mixer().Connect(CURRENT_INPUT, m_CurrentPlayable);
+    if (displaced && displaced != m_PrePlayable && displaced != m_CurrentPlayable)
+        m_SpareClip = std::move(displaced);
     ApplyBlend();
 
     m_CurrentClip = change.Set;
@@ -128,6 +130,15 @@ void AnimationPlayer::StartClip(const Change& change) {
         Forward(m_BlendElapsed);
         m_CurrentTime = m_RawCurrentTime = m_BlendElapsed;
     }
+}
+
+Ptr<ClipInstance> AnimationPlayer::NextClipInstance(Ptr<AnimationClip> clip) {
+    Ptr<ClipInstance> spare = std::exchange(m_SpareClip, nullptr);
+    if (spare && spare->ReferenceCount() == 1) {
+        spare->Restart(std::move(clip));
+        return spare;
+    }
+    return Make<ClipInstance>(std::move(clip));
 }
 
 void AnimationPlayer::BeginBlend(float blendTime) {

@@ -92,6 +92,7 @@ private:
 
     void PlayRequest(const Ptr<AnimationSet>& set, float blendTime, double startTime);
     void StartClip(const Change& change);
+    Ptr<ClipInstance> NextClipInstance(Ptr<AnimationClip> clip);
     void BeginBlend(float blendTime);
     void ApplyBlend();
     void JumpTo(double time);
@@ -106,6 +107,9 @@ private:
     Ptr<AnimationMixer> m_Mixer;
     Ptr<ClipInstance> m_PrePlayable;
     Ptr<ClipInstance> m_CurrentPlayable;
+    /// The instance that the last change let fall out of the mix: the next change plays on it when nothing else
+    /// holds it, so that changing motions allocates nothing.
+    Ptr<ClipInstance> m_SpareClip;
     Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
     /// How many handler calls are in progress.
     int m_DisableImmediatelyPlay = 0;

@@ -126,6 +126,27 @@ TEST_F(AnimationPlayerTest, WithNothingToFollowItCompletesOnceAndHolds) {
     EXPECT_EQ(Shown(), 20);
 }
 
+// An enemy changes its motion every few frames, and the player plays each change on the instance that an earlier
+// change let go of: each still plays its clip from the start.
+TEST_F(AnimationPlayerTest, MotionsChangedAgainAndAgainEachPlayFromTheirStart) {
+    const auto change = [this] {
+        player->PlayImmediate(attack);
+        RunFrames(8);
+        player->PlayImmediate(guard);
+        RunFrames(8);
+    };
+    change();
+    change();
+    change();
+    player->PlayImmediate(attack);
+    listener->heard.clear();
+    RunFrames(12);
+    EXPECT_TRUE(listener->heard.empty()) << "the attack plays from its start, not from where the instance was";
+    RunFrames();
+    EXPECT_THAT(listener->heard, ElementsAre("complete", "default"));
+    EXPECT_EQ(Shown(), 10);
+}
+
 TEST_F(AnimationPlayerTest, ABorrowerKeepsThePlayerUntilItDisposes) {
     ExternalController borrower = player->GetExternalController();
     ExternalController(borrower).PlayImmediate(attack->clip);

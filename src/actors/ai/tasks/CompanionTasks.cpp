@@ -66,7 +66,7 @@ void MoveToPlayerNode::InitializeTask() {
     if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
         targeting->SetTarget(ctrl->GetPlayerRelativePosition());
     }
-    owner->EnqueueCommand(Make<ActionCommand>(MotionKey::Run, 0, false));
+    m_ActionCommand.Enqueue(*owner, MotionKey::Run);
     m_Timer = GameTime() + m_RunTime.Resolve(*this);
 }
 

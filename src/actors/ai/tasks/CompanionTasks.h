@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ai/AICommands.h"
 #include "actors/ai/AINode.h"
 
 namespace Velk::AI {
@@ -25,6 +26,7 @@ class MoveToPlayerNode final : public ContinuousTask<MoveToPlayerNodeParam> {
     ParameterBinding<float> m_RunTime = "RunTime";
     float m_Lenght = 0;
     float m_Timer = 0;
+    ReusableActionCommand m_ActionCommand;
 };
 
 /// Warps a companion monster next to its target character.

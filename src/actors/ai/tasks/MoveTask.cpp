@@ -180,7 +180,7 @@ void MoveTask::StartMove() {
     m_NowPointIndex = 0;
     const MotionKey sequence = m_SequenceType.Resolve(*this);
     if (!owner->IsPlayingSequence(sequence)) {
-        owner->EnqueueCommand(Make<ActionCommand>(sequence, 0, false));
+        m_ActionCommand.Enqueue(*owner, sequence);
     }
     const Ptr<Targeting> targeting = owner->GetTargeting();
     if (targeting && targeting->HasTarget()) {
@@ -201,7 +201,7 @@ void MoveTask::Run() {
     const MotionKey waitSequence = m_WaitSequenceType.Resolve(*this);
     if (m_SqrtMaxDistance > 0.00001f && !owner->IsPlayingSequence(waitSequence) &&
         (position - m_StartPoint).SqrMagnitude() > m_SqrtMaxDistance) {
-        owner->EnqueueCommand(Make<ActionCommand>(waitSequence, 0, false));
+        m_ActionCommand.Enqueue(*owner, waitSequence);
         if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
             targeting->UnsetTarget();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ai/AICommands.h"
 #include "actors/ai/AINode.h"
 #include "presentation/animation/MotionKey.h"
 
@@ -63,6 +64,7 @@ private:
     ParameterBinding<MotionKey> m_WaitSequenceType = "WaitSequenceType";
     ParameterBinding<float> m_TimeValueError = "TimeValueError";
     TaskState m_State = TaskState::None;
+    ReusableActionCommand m_ActionCommand;
     std::vector<Vector3> m_ControlPoints;
     float m_TotalElapsedTime = 0;
     int32_t m_NowPointIndex = 0;

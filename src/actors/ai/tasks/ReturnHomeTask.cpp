@@ -94,7 +94,7 @@ float ReturnHomeTask::SqrInitialPostionDistance() {
 void ReturnHomeTask::PlaySequence(MotionKey key) {
     const Handle<Character> owner = m_Owner.Get(*this);
     if (owner && !owner->IsPlayingSequence(key)) {
-        owner->EnqueueCommand(Make<ActionCommand>(key, 0, false));
+        m_ActionCommand.Enqueue(*owner, key);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ai/AICommands.h"
 #include "actors/ai/AINode.h"
 #include "presentation/animation/MotionKey.h"
 
@@ -58,6 +59,7 @@ private:
 
     OwnerAccessor m_Owner;
     ControllerAccessor m_AICtrl;
+    ReusableActionCommand m_ActionCommand;
     BlackboardAccessor<float> m_SearchRange;
     BlackboardAccessor<float> m_BattleRange;
     BlackboardAccessor<bool> m_IsDiscovered;
