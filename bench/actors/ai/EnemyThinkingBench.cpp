@@ -33,7 +33,7 @@ namespace {
 constexpr float FRAME = 1.0f / 30;
 constexpr int ENEMIES = 240;
 constexpr int ENEMIES_PER_POINT = 4;
-constexpr int WARM_UP_FRAMES = 90;
+constexpr int WARM_UP_FRAMES = 300;
 
 void Frame() {
     Clock::SetFixedDeltaTime(FRAME);
