@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "app/dialogs/CommonDialogParam.h"
+#include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -37,6 +38,8 @@
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "platform/billing/BillingManager.h"
+#include "presentation/graphics/ScreenshotBlur.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 namespace {
@@ -47,6 +50,7 @@ constexpr const char* FREE_WALK_NAVI_UI = "New/Farm/Top/UIHomeFreeWalkNavi";
 constexpr int MENU_PRIORITY = 1;
 constexpr int NAVI_PRIORITY = 0;
 constexpr int HEADER_PRIORITY = 100;
+constexpr float MENU_SOUND_TRANSITION = 0.5f;
 
 /// The tutorials before which no rank-up popup plays.
 constexpr TutorialType RANKUP_BLOCKING_TUTORIALS[] = {TutorialType::BreedDivirav, TutorialType::Ending,
@@ -140,6 +144,7 @@ VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnFinish, OnTownArrivalFinish);
     VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDepartureQuest);
     VELK_SCENE_EVENT(HomeTopScene::Event::CloseScene, CloseScene);
+    VELK_SCENE_EVENT(HomeTopScene::Event::CaptureBlur, RequestCaptureBlur);
     VELK_SCENE_EVENT("ClickRankMax", OnClickRankButton);
 }
 
@@ -265,6 +270,48 @@ void HomeTopScene::RefreshFieldBubbles() const {
         if (Menu::IsReleaseFreeWalkQuest())
             m_FreeWalkMenu->SetBadge(Menu::FreeWalkBadge());
     }
+}
+
+void HomeTopScene::PauseImpl() {
+    UIScene::PauseImpl();
+    ReleaseBlurTexture();
+    if (UIManager::IsValid())
+        m_ScreenshotBlurHolder = UIManager::I()->CaptureBlurImage();
+    if (!std::exchange(m_IsMenuSoundState, true))
+        SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    if (InputManager::IsValid()) {
+        InputManager::I()->Untouch();
+        if (!m_InputLockHandler)
+            m_InputLockHandler = InputManager::I()->InputLock();
+    }
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (tutorial && tutorial->IsUITutorialRunning())
+        if (const Handle<UITutorial> running = tutorial->GetUITutorial(); running && running->IsCurrentDialogStep())
+            running->FinishCurrentStep();
+}
+
+void HomeTopScene::ResumeImpl() {
+    UIScene::ResumeImpl();
+    if (m_Menu)
+        m_Menu->Resume();
+    ReleaseBlurTexture();
+    if (std::exchange(m_IsMenuSoundState, false))
+        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    if (const Ptr<LockHandle> lock = std::exchange(m_InputLockHandler, nullptr))
+        lock->Dispose();
+}
+
+bool HomeTopScene::RequestCaptureBlur(const Value& camera) {
+    ReleaseBlurTexture();
+    if (UIManager::IsValid())
+        m_ScreenshotBlurHolder =
+            UIManager::I()->CaptureBlurImage(camera.Is<Handle<Camera>>() ? camera.As<Handle<Camera>>() : nullptr);
+    return true;
+}
+
+void HomeTopScene::ReleaseBlurTexture() {
+    if (const Ptr<IScreenshotBlurHolder> held = std::exchange(m_ScreenshotBlurHolder, nullptr))
+        held->Release();
 }
 
 void HomeTopScene::OnCompleteResumeScene() {
@@ -578,8 +625,13 @@ Routine HomeTopScene::WaitIdleActive() {
 void HomeTopScene::OnCompleteDestroyScene() {
     if (BillingManager::IsValid())
         BillingManager::I()->SetEnable(false);
+    ReleaseBlurTexture();
     OnFinish.Invoke();
     OnFinish.Clear();
+    if (std::exchange(m_IsMenuSoundState, false))
+        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    if (const Ptr<LockHandle> lock = std::exchange(m_InputLockHandler, nullptr))
+        lock->Dispose();
 }
 
 bool HomeTopScene::IsIdleActive() const {

@@ -12,6 +12,7 @@
 namespace Velk {
 
 class HomeController;
+class IScreenshotBlurHolder;
 class UIFarmGimmickMenu;
 class UIInstance;
 struct BadgeModel;
@@ -101,6 +102,10 @@ protected:
     /// Once the start has ended, asks whether to return to the title; swallowed before.
     bool Escape() override;
     Routine OnCreateSceneImpl() override;
+    /// Another screen comes over the home: the still behind it is blurred, the menu music plays, and the field takes
+    /// no touches until it is gone.
+    void PauseImpl() override;
+    void ResumeImpl() override;
     void OnCompleteCreateScene() override;
     void OnCompleteResumeScene() override;
     void OnCompleteDestroyScene() override;
@@ -112,6 +117,9 @@ private:
     bool OnClickRankButton();
     bool OnDepartureQuest();
     bool CloseScene();
+    /// Blurs the still that the camera given as the event's value sees (none: the main camera), for the screens above.
+    bool RequestCaptureBlur(const Value& camera);
+    void ReleaseBlurTexture();
     /// Asks for the current rank's list and opens it; `isMarked` keeps a second tap out while it is on its way.
     Routine OpenRankQuestList(bool isMarked);
     bool IsIdleActive() const;
@@ -167,6 +175,9 @@ private:
     Handle<UIFarmGimmickMenu> m_FreeWalkMenu;
     bool m_AutoPlaySceneTransition = true;
     bool m_IsRunningHatching = false;
+    Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
+    Ptr<LockHandle> m_InputLockHandler;
+    bool m_IsMenuSoundState = false;
 };
 
 } // namespace Velk
