@@ -7,6 +7,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/LayeredUIController.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -22,14 +23,17 @@
 #include "episode/EpisodeManager.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameUI.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/TownPerformances.h"
+#include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "outgame/breeding/hatching/HatchingBirthStackScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
+#include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
@@ -51,6 +55,8 @@ constexpr int MENU_PRIORITY = 1;
 constexpr int NAVI_PRIORITY = 0;
 constexpr int HEADER_PRIORITY = 100;
 constexpr float MENU_SOUND_TRANSITION = 0.5f;
+/// The home's header lies at the back of its layer: a part of play that needs the place sends it behind.
+constexpr int HOME_HEADER_LAYER_PRIORITY = 0;
 
 /// The tutorials before which no rank-up popup plays.
 constexpr TutorialType RANKUP_BLOCKING_TUTORIALS[] = {TutorialType::BreedDivirav, TutorialType::Ending,
@@ -178,6 +184,7 @@ Routine HomeTopScene::OnCreateSceneImpl() {
     menus->Setup(m_Menu);
     menu->SetViewModel(menus);
     SetupOutGameHeader(HEADER_PRIORITY);
+    SetupHomeHeaderLayer();
 
     struct Bubble {
         std::optional<Vector3> position;
@@ -341,6 +348,19 @@ void HomeTopScene::GoOnAfterResume() {
     }
     // A start that a pushed screen interrupted ends here; a started home only looks for eggs again.
     StartRoutine(HatchingFlow(m_IsStartHomeTop ? Action<>{} : Action<>{this, [this] { StartHomeTop(); }}, {}));
+}
+
+void HomeTopScene::SetupHomeHeaderLayer() {
+    const Handle<InGameManager> play = InGameManager::I();
+    const Handle<UIOutGameHeaderController> header =
+        Manager() ? Manager()->GetComponent<UIOutGameHeaderController>() : nullptr;
+    if (!play || !play->UI() || !play->UI()->PopupUIController() || !header)
+        return;
+    m_HomeHeaderHandler = play->UI()->PopupUIController()->HomeHeaderLayered->CreateHandler(
+        HOME_HEADER_LAYER_PRIORITY,
+        {header, [header] { header->PlayTransitionAnimation(UITransitionPlayerBinderEvent::Show); }},
+        {header, [header] { header->PlayTransitionAnimation(UITransitionPlayerBinderEvent::Hide); }});
+    m_HomeHeaderHandler->Activate();
 }
 
 bool HomeTopScene::Escape() {
@@ -632,6 +652,8 @@ void HomeTopScene::OnCompleteDestroyScene() {
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
     if (const Ptr<LockHandle> lock = std::exchange(m_InputLockHandler, nullptr))
         lock->Dispose();
+    if (const Ptr<LayeredUIHandler> handler = std::exchange(m_HomeHeaderHandler, nullptr))
+        handler->Dispose();
 }
 
 bool HomeTopScene::IsIdleActive() const {

@@ -13,6 +13,7 @@ namespace Velk {
 
 class HomeController;
 class IScreenshotBlurHolder;
+class LayeredUIHandler;
 class UIFarmGimmickMenu;
 class UIInstance;
 struct BadgeModel;
@@ -120,6 +121,8 @@ private:
     /// Blurs the still that the camera given as the event's value sees (none: the main camera), for the screens above.
     bool RequestCaptureBlur(const Value& camera);
     void ReleaseBlurTexture();
+    /// The header shows while the home's place on the home-header layer is in front, and hides behind.
+    void SetupHomeHeaderLayer();
     /// Asks for the current rank's list and opens it; `isMarked` keeps a second tap out while it is on its way.
     Routine OpenRankQuestList(bool isMarked);
     bool IsIdleActive() const;
@@ -177,6 +180,7 @@ private:
     bool m_IsRunningHatching = false;
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
     Ptr<LockHandle> m_InputLockHandler;
+    Ptr<LayeredUIHandler> m_HomeHeaderHandler;
     bool m_IsMenuSoundState = false;
 };
 
