@@ -15,6 +15,17 @@
 
 namespace Velk {
 
+namespace {
+
+/// The name of the enemy's unit record as it stands, unknown names included; a view, so a frame copies nothing.
+std::string_view RecordName(const Character& enemy) {
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    return parameter && parameter->EnemyUnitModel ? std::string_view(parameter->EnemyUnitModel->Name)
+                                                  : std::string_view();
+}
+
+} // namespace
+
 EnemyStatusWindowController::EnemyStatusWindowController()
     : m_BossStatusWindowCtrl(Make<BossEnemyStatusWindowController>()) {
     m_CurrentEnableInfoEnemyList.reserve(10);
@@ -89,10 +100,9 @@ void EnemyStatusWindowController::OnLateUpdate(const Handle<Character>& player) 
         if (!window)
             continue;
         const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*enemy);
-        const std::string name = parameter ? parameter->Name() : std::string();
+        const std::string_view name = RecordName(*enemy);
         const bool sameName = std::ranges::any_of(m_CurrentEnableInfoEnemyList, [&](const Handle<Character>& shown) {
-            const Ptr<EnemyParameter> other = EnemyParameter::Of(*shown);
-            return other && other->Name() == name;
+            return EnemyParameter::Of(*shown) && RecordName(*shown) == name;
         });
         bool details = false;
         if (m_CurrentTargetCharacter) {

@@ -380,9 +380,9 @@ void UIBossEnemyStatusWindow::SetEnabled(bool enabled) {
     if (!enabled)
         return;
     if (m_CharaName) {
-        const std::string name = UIEnemyStatusWindow::NameOf(*m_Target);
+        const std::string_view name = UIEnemyStatusWindow::NameOf(*m_Target);
         if (m_CharaName->GetText() != name)
-            m_CharaName->SetText(name);
+            m_CharaName->SetText(std::string(name));
     }
     SetActive(GetSceneObject(), true);
     UpdateElementIcon();

@@ -39,14 +39,14 @@ void UIEnemyStatusWindow::WhenCreated() {
         m_Parent = parent.As<RectTransform>();
 }
 
-std::string UIEnemyStatusWindow::NameOf(const Character& enemy) {
+std::string_view UIEnemyStatusWindow::NameOf(const Character& enemy) {
     const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
-    if (!parameter)
+    const Ptr<EnemyUnitModel> unit = parameter ? parameter->EnemyUnitModel : nullptr;
+    if (!unit)
         return {};
-    const Ptr<EnemyUnitModel>& unit = parameter->EnemyUnitModel;
-    if (unit && unit->Enemy() && unit->Enemy()->IsUnknownName())
+    if (unit->Enemy() && unit->Enemy()->IsUnknownName())
         return "???";
-    return parameter->Name();
+    return unit->Name;
 }
 
 void UIEnemyStatusWindow::SetOwner(const Handle<Character>& owner) {
@@ -111,9 +111,9 @@ void UIEnemyStatusWindow::SetActiveCharaInfoLabel(bool active) {
 void UIEnemyStatusWindow::UpdateCharaInfoLabel() {
     if (!m_Owner || !m_CharaName)
         return;
-    const std::string name = NameOf(*m_Owner);
+    const std::string_view name = NameOf(*m_Owner);
     if (m_CharaName->GetText() != name)
-        m_CharaName->SetText(name);
+        m_CharaName->SetText(std::string(name));
 }
 
 void UIEnemyStatusWindow::SetActiveQuestTargetIcon(bool active) {

@@ -29,7 +29,8 @@ public:
     void UpdateStrongIcon(const Handle<Character>& player);
     static bool IsStrongEnemy(const Character& player, const Character& enemy);
     /// "???" for an enemy of unknown name.
-    static std::string NameOf(const Character& enemy);
+    /// A view of the enemy record's name, or of "???" for an enemy whose name is not known; valid while the record is.
+    static std::string_view NameOf(const Character& enemy);
 
     const Handle<UIGauge>& HpMeter() const { return m_HPMeter; }
     bool IsQuestTargetShown() const;
