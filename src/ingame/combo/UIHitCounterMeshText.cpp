@@ -50,62 +50,59 @@ void UIHitCounterMeshText::Setup(const Handle<Character>& character) {
         combo->onResetCombo.Add(this, &UIHitCounterMeshText::Reset);
         m_CurrentTarget = character;
     }
-    m_CurrentHitCount = m_EndHitCount = m_CurrentDamageCount = m_EndDamageCount = 0;
+    ResetCounts();
     m_IsShowUI = false;
     if (const Handle<CanvasGroup>& group = GetCanvasGroup())
         group->SetAlpha(0);
 }
 
-void UIHitCounterMeshText::StopCounting(RoutineHandle& routine, int& current, int end, const Handle<Text>& text) {
-    if (!routine.IsRunning())
+void UIHitCounterMeshText::StopCounting(Counted counted) {
+    Count& count = CountOf(counted);
+    if (!count.animation.IsRunning())
         return;
-    routine.Stop();
-    routine = nullptr;
-    current = end;
-    Write(text, end);
+    count.animation.Stop();
+    count.animation = nullptr;
+    count.current = count.end;
+    Write(TextOf(counted), count.end);
 }
 
 void UIHitCounterMeshText::OnIncreaseCombo() {
     const Ptr<ComboHandler> combo = ComboOf(m_CurrentTarget);
     if (!combo)
         return;
-    StopCounting(m_HitAnimation, m_CurrentHitCount, m_EndHitCount, m_HitValue);
-    StopCounting(m_DamageAnimation, m_CurrentDamageCount, m_EndDamageCount, m_DaamgeValue);
-    m_EndHitCount = combo->ComboCount();
-    m_EndDamageCount = combo->TotalDamage();
+    StopCounting(Counted::Hits);
+    StopCounting(Counted::Damage);
+    m_Hits.end = combo->ComboCount();
+    m_Damage.end = combo->TotalDamage();
     if (!m_IsShowUI) {
         m_IsShowUI = true;
         if (m_AnimationPlayer)
             m_AnimationPlayer->Play(UI_ANIMATION_SHOW);
     }
-    m_HitAnimation = StartRoutine(CountHits());
-    m_DamageAnimation = StartRoutine(CountDamage());
+    m_Hits.animation = StartRoutine(CountUp(Counted::Hits));
+    m_Damage.animation = StartRoutine(CountUp(Counted::Damage));
 }
 
-Routine UIHitCounterMeshText::CountHits() {
-    while (m_CurrentHitCount < m_EndHitCount) {
-        m_HitCountAnimator.SetCount(m_EndHitCount, m_CurrentHitCount);
-        m_HitCountAnimator.Tick();
-        m_CurrentHitCount = m_HitCountAnimator.GetCurrentAnimCount();
-        Write(m_HitValue, m_CurrentHitCount);
+Routine UIHitCounterMeshText::CountUp(Counted counted) {
+    Count& count = CountOf(counted);
+    while (count.current < count.end) {
+        count.animator.SetCount(count.end, count.current);
+        count.animator.Tick();
+        count.current = count.animator.GetCurrentAnimCount();
+        Write(TextOf(counted), count.current);
         co_await NextFrame();
     }
-    m_CurrentHitCount = m_EndHitCount;
-    Write(m_HitValue, m_EndHitCount);
-    m_HitAnimation = nullptr;
+    count.current = count.end;
+    Write(TextOf(counted), count.end);
+    count.animation = nullptr;
 }
 
-Routine UIHitCounterMeshText::CountDamage() {
-    while (m_CurrentDamageCount < m_EndDamageCount) {
-        m_DamageCountAnimator.SetCount(m_EndDamageCount, m_CurrentDamageCount);
-        m_DamageCountAnimator.Tick();
-        m_CurrentDamageCount = m_DamageCountAnimator.GetCurrentAnimCount();
-        Write(m_DaamgeValue, m_CurrentDamageCount);
-        co_await NextFrame();
+void UIHitCounterMeshText::ResetCounts() {
+    for (Count* count : {&m_Hits, &m_Damage}) {
+        count->animation.Stop();
+        count->animation = nullptr;
+        count->current = count->end = 0;
     }
-    m_CurrentDamageCount = m_EndDamageCount;
-    Write(m_DaamgeValue, m_EndDamageCount);
-    m_DamageAnimation = nullptr;
 }
 
 void UIHitCounterMeshText::ClearTexts() {
@@ -115,11 +112,7 @@ void UIHitCounterMeshText::ClearTexts() {
 }
 
 void UIHitCounterMeshText::Reset() {
-    m_CurrentHitCount = m_EndHitCount = m_CurrentDamageCount = m_EndDamageCount = 0;
-    m_HitAnimation.Stop();
-    m_DamageAnimation.Stop();
-    m_HitAnimation = nullptr;
-    m_DamageAnimation = nullptr;
+    ResetCounts();
     if (m_IsShowUI) {
         if (m_AnimationPlayer)
             m_AnimationPlayer->Play(UI_ANIMATION_HIDE, 0, 1, {this, [this] { ClearTexts(); }});

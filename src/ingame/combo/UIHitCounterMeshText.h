@@ -33,11 +33,24 @@ protected:
 private:
     VELK_REFLECT(UIHitCounterMeshText);
 
+    /// One counting text: where it stands, where it goes, its pace and the routine that counts it up.
+    struct Count {
+        explicit Count(float duration) : animator(duration) {}
+        int current = 0;
+        int end = 0;
+        RoutineHandle animation;
+        CountAnimator animator;
+    };
+    VELK_MEMBER_ENUM(Counted, Hits = 0, Damage = 1);
+
     void OnIncreaseCombo();
     void LeaveTarget();
-    void StopCounting(RoutineHandle& routine, int& current, int end, const Handle<Text>& text);
-    Routine CountHits();
-    Routine CountDamage();
+    Count& CountOf(Counted counted) { return counted == Counted::Hits ? m_Hits : m_Damage; }
+    const Handle<Text>& TextOf(Counted counted) const { return counted == Counted::Hits ? m_HitValue : m_DaamgeValue; }
+    /// A count still running jumps to its end.
+    void StopCounting(Counted counted);
+    Routine CountUp(Counted counted);
+    void ResetCounts();
     void ClearTexts();
 
     Handle<Text> m_HitValue;
@@ -45,15 +58,9 @@ private:
     Handle<Text> m_DaamgeValue;
     Handle<Text> m_DamageString;
     Handle<SimpleAnimationController> m_AnimationPlayer;
-    int m_CurrentHitCount = 0;
-    int m_EndHitCount = 0;
-    int m_CurrentDamageCount = 0;
-    int m_EndDamageCount = 0;
     bool m_IsShowUI = false;
-    RoutineHandle m_HitAnimation;
-    RoutineHandle m_DamageAnimation;
-    CountAnimator m_HitCountAnimator{0.5f};
-    CountAnimator m_DamageCountAnimator{0.1f};
+    Count m_Hits{0.5f};
+    Count m_Damage{0.1f};
     Handle<CanvasGroup> m_CanvasGroup;
     Handle<Character> m_CurrentTarget;
 };
