@@ -90,7 +90,7 @@ void AbnormalEnchantModule::OnDeinitialize() {
 
 void Poison::OnInitialize() {
     m_DamageRate = 0;
-    m_Interval = 0;
+    m_Tick.interval = 0;
     AbnormalEnchantModule::OnInitialize();
 }
 
@@ -98,31 +98,29 @@ void Poison::Register() {
     switch (EffectType()) {
     case AdditionalEffectType::HighPoison:
         m_DamageRate = ClientConfig::GetHighPoisonDamage();
-        m_Interval = ClientConfig::GetHighPoisonInterval();
+        m_Tick.interval = ClientConfig::GetHighPoisonInterval();
         break;
     case AdditionalEffectType::DeadlyPoison:
         m_DamageRate = ClientConfig::GetDeadlyPoisonDamage();
-        m_Interval = ClientConfig::GetDeadlyPoisonInterval();
+        m_Tick.interval = ClientConfig::GetDeadlyPoisonInterval();
         break;
     default:
         m_DamageRate = ClientConfig::GetPoisonDamage();
-        m_Interval = ClientConfig::GetPoisonInterval();
+        m_Tick.interval = ClientConfig::GetPoisonInterval();
         break;
     }
 }
 
 void Poison::Unregister() {
     m_DamageRate = 0;
-    m_Interval = 0;
+    m_Tick.interval = 0;
 }
 
 void Poison::OnUpdate(float deltaTime) {
     if (m_DamageRate < 1)
         return;
-    m_Timer += deltaTime;
-    if (m_Timer <= m_Interval)
+    if (!m_Tick.Tick(deltaTime))
         return;
-    m_Timer = 0;
     const Handle<Character> owner = Owner();
     if (!owner || !owner->Status())
         return;
@@ -134,9 +132,9 @@ void Poison::OnUpdate(float deltaTime) {
 // Fear
 
 void Fear::OnInitialize() {
-    m_Interval = 0;
+    m_Tick.interval = 0;
     m_Value = 0;
-    m_Timer = 0;
+    m_Tick.timer = 0;
     AbnormalEnchantModule::OnInitialize();
 }
 
@@ -145,22 +143,20 @@ void Fear::Register() {
     const int maxSp = owner && owner->Status() ? owner->Status()->SpMax() : 0;
     // No minimum: below 20 SP nothing drains.
     m_Value = -static_cast<int>(static_cast<float>(maxSp) * SP_DRAIN_RATE);
-    m_Interval = SP_DRAIN_INTERVAL;
+    m_Tick.interval = SP_DRAIN_INTERVAL;
     RegisterFlags({Flag::SpRecoveryForbid, Flag::StopCoolTime});
 }
 
 void Fear::Unregister() {
     m_Value = 0;
-    m_Interval = 0;
+    m_Tick.interval = 0;
 }
 
 void Fear::OnUpdate(float deltaTime) {
     if (m_Value >= 0)
         return;
-    m_Timer += deltaTime;
-    if (m_Timer <= m_Interval)
+    if (!m_Tick.Tick(deltaTime))
         return;
-    m_Timer = 0;
     if (const Handle<Character> owner = Owner())
         owner->EnqueueCommand(Make<AddSpCommand>(m_Value));
 }
@@ -169,7 +165,7 @@ void Fear::OnUpdate(float deltaTime) {
 
 void Freeze::OnInitialize() {
     m_Value = 0;
-    m_Interval = 0;
+    m_Tick.interval = 0;
     if (GraphicsManager::IsValid())
         m_Material = GraphicsManager::I()->LoadCommonAsset<Material>(MATERIAL_ASSET_NAME);
     AbnormalEnchantModule::OnInitialize();
@@ -205,7 +201,7 @@ void Freeze::Register() {
     }
     const int maxSp = owner->Status() ? owner->Status()->SpMax() : 0;
     m_Value = -std::max(static_cast<int>(static_cast<float>(maxSp) * SP_DRAIN_RATE), 1);
-    m_Interval = SP_DRAIN_INTERVAL;
+    m_Tick.interval = SP_DRAIN_INTERVAL;
     if (owner->GetSequencePlayer())
         owner->GetSequencePlayer()->Pause();
     if (m_Material && owner->GetCharacterRenderer())
@@ -238,13 +234,8 @@ void Freeze::OnUpdate(float deltaTime) {
     if (const Ptr<CharacterRenderer> renderer = owner->GetCharacterRenderer();
         renderer && m_Material && renderer->GetMainFirstMaterial() != m_Material)
         renderer->SetMaterial(m_Material);
-    if (m_Value < 0) {
-        m_Timer += deltaTime;
-        if (m_Timer > m_Interval) {
-            m_Timer = 0;
-            owner->EnqueueCommand(Make<AddSpCommand>(m_Value));
-        }
-    }
+    if (m_Value < 0 && m_Tick.Tick(deltaTime))
+        owner->EnqueueCommand(Make<AddSpCommand>(m_Value));
     if (!m_IsSetUnfreezable && owner->CharacterType() == CharacterParameter::CharacterType::Enemy &&
         IsUnfreezeableByDamage() && RemainingTime() > 0 && Buffs) {
         m_IsSetUnfreezable = true;
@@ -265,7 +256,7 @@ void Freeze::Unregister() {
             owner->GetCharacterRenderer()->ResetMaterial();
     }
     m_Value = 0;
-    m_Interval = 0;
+    m_Tick.interval = 0;
     SetFallAnimationDisabled(false);
     if (m_IsSetUnfreezable && Buffs) {
         --Buffs->ForceCritical;
@@ -276,9 +267,9 @@ void Freeze::Unregister() {
 // Incineration
 
 void Incineration::OnInitialize() {
-    m_Interval = 0;
+    m_Tick.interval = 0;
     m_DamageValue = 0;
-    m_Timer = 0;
+    m_Tick.timer = 0;
     AbnormalEnchantModule::OnInitialize();
 }
 
@@ -320,7 +311,7 @@ void Incineration::Register() {
     const bool isEnemy = owner && owner->CharacterType() == CharacterParameter::CharacterType::Enemy;
     m_DamageValue = isEnemy ? ClientConfig::GetIncinerationDamageRateEnemy()
                             : static_cast<int>(ClientConfig::GetIncinerationDamageRate());
-    m_Interval = ClientConfig::GetIncinerationInterval();
+    m_Tick.interval = ClientConfig::GetIncinerationInterval();
     RegisterFlags({Flag::AddAdhesionAccumulatedForbid, Flag::StepEvent});
     if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
         restriction->StepEvent.Add(this, &Incineration::OnStep);
@@ -348,7 +339,7 @@ void Incineration::OnStep() {
 
 void Incineration::Unregister() {
     m_DamageValue = 0;
-    m_Interval = 0;
+    m_Tick.interval = 0;
     const Handle<Character> owner = Owner();
     if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
         restriction->StepEvent.Remove(this, &Incineration::OnStep);
@@ -364,10 +355,8 @@ void Incineration::Unregister() {
 void Incineration::OnUpdate(float deltaTime) {
     if (m_DamageValue < 1)
         return;
-    m_Timer += deltaTime;
-    if (m_Timer <= m_Interval)
+    if (!m_Tick.Tick(deltaTime))
         return;
-    m_Timer = 0;
     if (const Handle<Character> owner = Owner())
         owner->EnqueueCommand(
             Make<DirectDamageCommand>(Make<Velk::DamageValue>(m_DamageValue, false, AffinityType::None, true)));

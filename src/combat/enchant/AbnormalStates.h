@@ -39,6 +39,21 @@ private:
     bool m_IsRegistered = false;
 };
 
+/// The clock of a state that acts at each interval: a tick more than the interval after the last action acts again.
+struct IntervalTimer {
+    float timer = 0;
+    float interval = 0;
+
+    /// True, and starts the next interval, when the time is up.
+    bool Tick(float deltaTime) {
+        timer += deltaTime;
+        if (timer <= interval)
+            return false;
+        timer = 0;
+        return true;
+    }
+};
+
 /// Loses a share of its maximum HP at each interval: the three tiers differ by their tuning values.
 class Poison final : public AbnormalEnchantModule {
 public:
@@ -52,8 +67,7 @@ protected:
 
 private:
     int m_DamageRate = 0;
-    float m_Timer = 0;
-    float m_Interval = 0;
+    IntervalTimer m_Tick;
 };
 
 /// Loses SP each second and cannot recover it; its skills' cool times stop.
@@ -66,8 +80,7 @@ protected:
 
 private:
     int m_Value = 0;
-    float m_Timer = 0;
-    float m_Interval = 0;
+    IntervalTimer m_Tick;
 };
 
 /// Frozen: still, forbidden everything, losing SP each second and drawn in ice. Taps and flicks of a frozen player
@@ -91,8 +104,7 @@ private:
     void SetFallAnimationDisabled(bool disabled) const;
 
     int m_Value = 0;
-    float m_Timer = 0;
-    float m_Interval = 0;
+    IntervalTimer m_Tick;
     Ptr<Material> m_Material;
     bool m_IsSetUnfreezable = false;
 };
@@ -120,8 +132,7 @@ private:
     void StartBurning();
 
     int m_DamageValue = 0;
-    float m_Timer = 0;
-    float m_Interval = 0;
+    IntervalTimer m_Tick;
     Ptr<EnchantEffectModule> m_DefDebuff;
     Ptr<EnchantEffectModule> m_MdefDebuff;
     bool m_IsWaitingBreakEnd = false;
