@@ -409,6 +409,13 @@ TEST_F(StepsTest, SavesAScreenshot) {
     const std::filesystem::path shot = host.ShotDirectory() / "dialog.png";
     ASSERT_TRUE(exists(shot));
     EXPECT_GT(file_size(shot), 100u);
+
+    // "now" keeps the very frame: no time passes before it.
+    const double before = Engine::Clock::UnscaledTime();
+    Run("shot moment now");
+    EXPECT_EQ(Engine::Clock::UnscaledTime(), before);
+    EXPECT_TRUE(exists(host.ShotDirectory() / "moment.png"));
+    EXPECT_EQ(FailureOf("shot moment later"), "\"later\" is not \"now\"");
 }
 
 TEST_F(StepsTest, NamesWhatWasCalledButIsNotWrittenYet) {

@@ -92,7 +92,7 @@ const std::vector<Verb>& Verbs() {
          "damage PATH truncate | flip | zero | remove | unreadable | folder (PATH in the data directory)"},
         {"disk", 2, 5, "disk full from write N | disk free"},
         {"remember", 5, 7, "remember NAME from text \"TEXT\" | object PATH, then optionally: matching \"PATTERN\""},
-        {"shot", 2, 2, "shot NAME"},
+        {"shot", 2, 3, "shot NAME, then optionally: now (without letting half a second pass)"},
         {"expect", 3, 40,
          "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH... | "
          "nothing pending | flat since NAME"},

@@ -740,8 +740,12 @@ void ServerStep(Host& host, const Step& step) {
 }
 
 void ShotStep(Host& host, const Step& step) {
-    // What pops in or fades is caught at rest.
-    RunUntil(host, [] { return false; }, SHOT_SETTLE_SECONDS);
+    // What pops in or fades is caught at rest, unless the moment itself is wanted, such as a hit's flash.
+    const bool now = step.words.size() > 2;
+    if (now && step.words[2] != "now")
+        Fail("\"" + step.words[2] + "\" is not \"now\"");
+    if (!now)
+        RunUntil(host, [] { return false; }, SHOT_SETTLE_SECONDS);
     const std::filesystem::path folder = host.ShotDirectory();
     if (folder.empty())
         return;
