@@ -5,10 +5,17 @@
 namespace Testing {
 
 VELK_REGISTER(QuestDepartureScene) {}
+VELK_REGISTER(FreeWalkDepartureScene) {}
 
 void QuestDepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
         Velk::QuestManager::I()->StartQuest(FIRST_RANK_QUEST_ID);
+    Complete();
+}
+
+void FreeWalkDepartureScene::OnCompleteCreateScene() {
+    if (Velk::QuestManager::IsValid())
+        Velk::QuestManager::I()->StartQuest(FREE_WALK_QUEST_ID);
     Complete();
 }
 

@@ -15,4 +15,15 @@ private:
     void OnCompleteCreateScene() override;
 };
 
+/// The same for the sample free-walk field quest, whose enemies stand a cell north of the start: walking two cells
+/// south streams them out and back.
+class FreeWalkDepartureScene : public Velk::AppGameScene {
+public:
+    static constexpr int32_t FREE_WALK_QUEST_ID = 100300001;
+
+private:
+    VELK_REFLECT(FreeWalkDepartureScene);
+    void OnCompleteCreateScene() override;
+};
+
 } // namespace Testing
