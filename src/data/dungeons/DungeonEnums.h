@@ -28,6 +28,10 @@ VELK_ENUM(DungeonPartUse, None = 0, Normal = 1, ChallengeMissionTask = 2, Challe
 
 VELK_ENUM(DungeonDoorType, Normal = 0, Boss = 1, ChallengeMissionReward = 2);
 
+VELK_ENUM(DungeonPartType, None = -1, Room = 0, Path = 1, Door = 2);
+
+VELK_ENUM(DungeonPartDamageType, None = 0, Lava = 1);
+
 VELK_ENUM(DungeonPartCategory, None = -1, Normal = 0, Boss = 1, Start = 2, Adjust = 3, Event = 4, Trans = 5, Reward = 6,
           Shrine = 7);
 

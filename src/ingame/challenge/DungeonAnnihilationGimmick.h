@@ -12,6 +12,8 @@ public:
 
     /// An enemy of the room was defeated.
     Action<> onDeadEnemy;
+    /// The room's mission has started: its doors are shut and its enemies come.
+    Action<> onStartMission;
     /// Raised once, when the room is cleared.
     Action<> onAnnihilate;
     /// The boss defeat performance of a boss room has ended.

@@ -2,6 +2,7 @@
 
 #include "data/dungeons/DungeonEnums.h"
 #include "data/maps/MapEnums.h"
+#include "engine/core/random/SubtractiveRandom.h"
 #include "engine/scene/Component.h"
 #include "ingame/map/minimap/MiniMapAreaData.h"
 #include "ingame/quests/QuestManager.h"
@@ -12,138 +13,191 @@ namespace AI {
 class StaticRouteInfo;
 }
 
+struct DungeonBonusChallengeModel;
+struct GimmickModel;
 struct MapEnemyGroupModel;
 
-class MapStartPoint;
-
-class DungeonGenerateInfoData;
-class DungeonPartArea;
-class DungeonChallengeMissionProccessor;
 class Character;
+class DungeonAssetLoader;
+class DungeonChallengeMissionProccessor;
+class DungeonControlModelBase;
+class DungeonFloorLayout;
+class DungeonGateConnectionObserver;
+class DungeonGenerateAutoAdditionalData;
+class DungeonGenerateAutoVisualPresetData;
+class DungeonGenerateInfoData;
+class DungeonGeneralSetting;
+class DungeonObserver;
+class DungeonPartArea;
+class DungeonPartAreaData;
+class DungeonPartAreaRouteFinder;
+class DungeonPartData;
+class DungeonParts;
+class DungeonPartsInstaller;
+class DungeonRoot;
 class GimmickSetting;
-struct GimmickModel;
+class MapStartPoint;
+class PlayerUnit;
+class ReadOnlyDungeonGateConnectionObserver;
 
-/// Builds the floor of a dungeon or shrine and watches it while it is played.
+/// Builds the floor of a dungeon or shrine from the server's description and watches it while it is played: the
+/// layout, the parts, their faders and teleport points, the area observer, the floor's gimmick records and enemy
+/// groups, and what follows a cleared boss battle: the next layout, the next floor or the dungeon's clear.
 class DungeonController : public Component {
 public:
-    /// Starts, ends and watches the floor's play.
-    void Start() { VELK_PENDING("DungeonController::Start"); }
-    void End() { VELK_PENDING("DungeonController::End"); }
-    void ReadyObservingDungeon() { VELK_PENDING("DungeonController::ReadyObservingDungeon"); }
-    void StartObservingDungeon() { VELK_PENDING("DungeonController::StartObservingDungeon"); }
-    void EndObservingDungeon() { VELK_PENDING("DungeonController::EndObservingDungeon"); }
-    /// The floor's last step is done.
-    bool IsClear() const {
-        VELK_PENDING("DungeonController::IsClear");
-        return false;
-    }
-    /// A character took part in a challenge mission of the floor.
-    Action<Ptr<DungeonChallengeMissionProccessor>, Handle<Character>> onJoinChallengeMission;
-    /// The dungeon was given up.
-    bool IsRetire() const {
-        VELK_PENDING("DungeonController::IsRetire");
-        return false;
-    }
-    /// The start point of an auto-generated floor.
-    Ptr<MapStartPoint> GetStartPoint() const {
-        VELK_PENDING("DungeonController::GetStartPoint");
-        return nullptr;
-    }
-    std::vector<Ptr<MapEnemyGroupModel>> GetEnemyGroupModels() const {
-        VELK_PENDING("DungeonController::GetEnemyGroupModels");
-        return {};
-    }
-    /// Takes the enemy manager's group states, and pops the floor's own first enemies.
-    void InitializeEnemies() { VELK_PENDING("DungeonController::InitializeEnemies"); }
-    Routine InitialPop() {
-        VELK_PENDING("DungeonController::InitialPop");
-        return {};
-    }
-    void ResetMapIcons() { VELK_PENDING("DungeonController::ResetMapIcons"); }
+    static constexpr const char* GENERAL_SETTING_RESOURCES_ASSET_PATH = "Dungeon/DungeonGeneralSetting";
     using GimmicksBuilt = Action<std::vector<Ptr<GimmickModel>>>;
 
-    /// The root under which the floor's parts and their lights lie; none before a build.
-    Handle<Transform> GetPlacementRoot() const {
-        VELK_PENDING("DungeonController::GetPlacementRoot");
-        return nullptr;
-    }
-    /// Whether the floor's rooms are of the wide kind, which the camera sees farther in.
-    bool IsUseWideRoom() const {
-        VELK_PENDING("DungeonController::IsUseWideRoom");
-        return false;
-    }
-    /// The way nodes of the part whose area the player stands in now; none outside every area.
-    Ptr<AI::StaticRouteInfo> CurrentAreaNavInfo() const {
-        VELK_PENDING("DungeonController::CurrentAreaNavInfo");
-        return nullptr;
-    }
-    /// Releases the parts of the dungeon being left.
-    void Clean() { VELK_PENDING("DungeonController::Clean"); }
-    /// Forgets the floor before the next one is built.
-    void Reset() { VELK_PENDING("DungeonController::Reset"); }
-    Routine LoadGeneralSetting() {
-        VELK_PENDING("DungeonController::LoadGeneralSetting");
-        return {};
-    }
+    // Set-up and build
+    Routine LoadGeneralSetting();
+    void SetDungeonRoot(const Handle<DungeonRoot>& root) { m_DungeonRoot = root; }
+    /// The root under which the floor's parts lie; none before a root registered.
+    Handle<Transform> GetPlacementRoot() const;
+    bool IsLoaded() const { return m_DungeonRoot && m_GeneralSetting; }
+    /// Installs the floor's parts and tells `onGimmicks` the floor's gimmick records; nothing before IsLoaded.
+    Routine Build(Ptr<DungeonGenerateInfoData> info, MapType mapType, GimmicksBuilt onGimmicks);
     /// Keeps the installed parts for the next floor to reuse.
-    void StashInstalledParts() { VELK_PENDING("DungeonController::StashInstalledParts"); }
-    bool IsLoaded() const {
-        VELK_PENDING("DungeonController::IsLoaded");
-        return true;
-    }
-    /// Installs the floor's parts and tells `onGimmicks` the floor's gimmick records.
-    Routine Build(Ptr<DungeonGenerateInfoData> /*info*/, MapType /*mapType*/, GimmicksBuilt /*onGimmicks*/) {
-        VELK_PENDING("DungeonController::Build");
-        return {};
-    }
-    bool IsStartInBossRoom() const {
-        VELK_PENDING("DungeonController::IsStartInBossRoom");
-        return false;
-    }
+    void StashInstalledParts();
     /// Hands the placed gimmicks to their areas.
-    void RegisterGimmicks(const std::vector<Handle<GimmickSetting>>& /*settings*/) {
-        VELK_PENDING("DungeonController::RegisterGimmicks");
-    }
-    bool IsAutoGenerated() const {
-        VELK_PENDING("DungeonController::IsAutoGenerated");
-        return false;
-    }
+    void RegisterGimmicks(const std::vector<Handle<GimmickSetting>>& settings);
+    /// The start point of the start area's part; a default one without a start area.
+    Ptr<MapStartPoint> GetStartPoint() const;
+    /// The current layout's enemy groups, their pop points placed in the world.
+    std::vector<Ptr<MapEnemyGroupModel>> GetEnemyGroupModels() const;
+    /// Hands each of the enemy manager's groups to the area of its area id.
+    void InitializeEnemies();
+    /// The start area pops its enemies; in a boss start room they stay hidden for the encounter.
+    Routine InitialPop();
+    void ReadyObservingDungeon();
+    void StartObservingDungeon();
+    void EndObservingDungeon();
+    /// Starts and ends the floor's clear event.
+    void Start();
+    void End();
+    /// Steps the floor's observer.
+    void OnUpdate();
+    /// Forgets the floor before the next one is built; the layout and the parts stay.
+    void Reset();
+    /// Releases the parts of the dungeon being left.
+    void Clean();
+    void ReleaseFloorLayout();
+
+    // Queries and commands
+    bool IsAutoGenerated() const;
+    bool IsFinalFloor() const;
+    int32_t CurrentFloor() const;
+    bool IsPlaying() const { return !m_IsClear && !m_IsRetire; }
+    /// The floor's last step is done.
+    bool IsClear() const { return m_IsClear; }
+    /// The dungeon was given up.
+    bool IsRetire() const { return m_IsRetire; }
+    void SetRetire() { m_IsRetire = true; }
+    bool InitializedEnemy() const { return m_InitializedEnemy; }
+    /// Whether the floor's rooms are of the wide kind, which the camera sees farther in.
+    bool IsUseWideRoom() const { return m_IsUseWideRoom; }
+    const Ptr<DungeonGeneralSetting>& GeneralSetting() const { return m_GeneralSetting; }
+    const Ptr<DungeonObserver>& Observer() const { return m_Observer; }
+    const Ptr<DungeonGenerateInfoData>& GenerateInfo() const { return m_GenerateInfoData; }
+    const Ptr<DungeonGenerateAutoVisualPresetData>& VisualPresetData() const { return m_VisualPresetData; }
+    const Ptr<DungeonPartsInstaller>& PartsInstaller() const { return m_PartsInstaller; }
+    const Ptr<DungeonControlModelBase>& ControlModel() const { return m_ControlModel; }
+    Ptr<DungeonPartArea> GetStartArea() const;
+    /// The area the player stays in; none outside every area.
+    Ptr<DungeonPartArea> GetCurrentArea() const;
+    /// The area of that id on the floor; none when the floor has no such area.
+    Ptr<DungeonPartArea> FindPartArea(int32_t areaId) const;
+    Ptr<DungeonPartArea> GetDungeonPartArea(int32_t areaId) const { return FindPartArea(areaId); }
+    std::vector<Ptr<DungeonPartAreaData>> GetPartAreaDataItr() const;
+    Ptr<DungeonPartAreaData> FindAreaDataByHpEmptyMapEnemyId(int32_t mapEnemyId) const;
+    Handle<DungeonParts> GetBossRoomPart() const;
+    bool IsStartInBossRoom() const;
+    Ptr<DungeonPartAreaRouteFinder> GetRouteFinder() const;
+    std::vector<Ptr<ReadOnlyDungeonGateConnectionObserver>> GetAreaGateConnections(int32_t areaId) const;
+    void ResetMapIcons();
+    void PassedGateway(int32_t connectId);
+    void SetObserveTarget(const Handle<Transform>& target);
+    void OnChangeRemotePlayerStayingPart(const Ptr<PlayerUnit>& unit, int32_t areaId);
+    void ResetRemotePlayerStayingPart(const Ptr<PlayerUnit>& unit);
+    /// The observer's events, for whoever listens to the floor.
+    Action<int32_t>& onPassedGateway() const;
+    Action<bool>& onChangedExistEnemiesInCurrentArea() const;
+    Action<int32_t>& onChangePlayerStayArea() const;
+    Ptr<DungeonBonusChallengeModel> FindBonusChallenge(int32_t challengeId) const;
+    bool IsActiveBonusChallengeGimmick(uint64_t gimmickId) const;
+    void JoinChallengeMission(const Ptr<DungeonChallengeMissionProccessor>& mission,
+                              const Handle<Character>& character);
+    /// The value the server assigned to objects of that kind on the floor; 0 for none.
+    int32_t GetAssignData(DungeonClientAssignedType type) const;
+    /// Ends the floor and goes on to the next one.
+    void ProceedNextFloor();
+    /// The floor's clear event fired: the next layout, the next floor or the dungeon's clear.
+    void OnClearCurrentLayout();
+
+    /// The way nodes of the part whose area the player stands in now; none outside every area.
+    Ptr<AI::StaticRouteInfo> CurrentAreaNavInfo() const;
     /// The name of the fade set that the part of that area has for the visual type: empty when the area or its part
     /// has no fade setting, the default set's name when the setting holds no set.
-    std::string FadeParamNameOfArea(int32_t /*areaId*/, DungeonVisualType /*visualType*/,
-                                    const std::string& /*defaultName*/) const {
-        VELK_PENDING("DungeonController::FadeParamNameOfArea");
-        return {};
-    }
+    std::string FadeParamNameOfArea(int32_t areaId, DungeonVisualType visualType, const std::string& defaultName) const;
     /// A picture for each part area of the floor, in area order, following its area's lock state.
-    std::vector<Ptr<MapAreaImageInfo>> CreatePartAreaImages() const {
-        VELK_PENDING("DungeonController::CreatePartAreaImages");
-        return {};
-    }
-    /// How far the area of that id has been explored.
-    MapAreaLockState PartAreaLockState(int32_t /*areaId*/) const {
-        VELK_PENDING("DungeonController::PartAreaLockState");
-        return MapAreaLockState::Locked;
-    }
-    /// The value the server assigned to objects of that kind on the floor; 0 for none.
-    int32_t GetAssignData(DungeonClientAssignedType /*type*/) const {
-        VELK_PENDING("DungeonController::GetAssignData");
-        return 0;
-    }
-    /// The area of that id on the floor; none when the floor has no such area.
-    Ptr<DungeonPartArea> GetDungeonPartArea(int32_t /*areaId*/) const {
-        VELK_PENDING("DungeonController::GetDungeonPartArea");
-        return nullptr;
-    }
-    /// Ends the floor and goes on to the next one.
-    void ProceedNextFloor() { VELK_PENDING("DungeonController::ProceedNextFloor"); }
-    /// The area the player stays in; none outside every area.
-    Ptr<DungeonPartArea> GetCurrentArea() const {
-        VELK_PENDING("DungeonController::GetCurrentArea");
-        return nullptr;
-    }
-    /// Steps the floor's observer.
-    void OnUpdate() { VELK_PENDING("DungeonController::OnUpdate"); }
+    std::vector<Ptr<MapAreaImageInfo>> CreatePartAreaImages() const;
+    MapAreaLockState PartAreaLockState(int32_t areaId) const;
+
+    Action<int32_t> onUnlockPartArea;
+    Action<int32_t> onActivateTeleport;
+    /// A character took part in a challenge mission of the floor.
+    Action<Ptr<DungeonChallengeMissionProccessor>, Handle<Character>> onJoinChallengeMission;
+
+private:
+    VELK_REFLECT(DungeonController);
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+    /// Routines of the floor run on the map loader, which outlives the floor.
+    Component& RoutineHost();
+
+    struct Installed {
+        std::vector<Handle<DungeonParts>> parts;
+        Handle<DungeonParts> startPart;
+    };
+    Routine LoadVisualPreset(int32_t presetId);
+    Routine InstallParts(Ptr<DungeonGenerateAutoAdditionalData> layoutParts, int32_t startInstallDataNo,
+                         std::shared_ptr<Installed> installed);
+    Routine InitializeAfterInstall(std::shared_ptr<Installed> installed);
+    std::vector<Ptr<GimmickModel>> ConstructGimmickModels(const Ptr<DungeonGenerateAutoAdditionalData>& additional,
+                                                          const std::vector<Ptr<DungeonPartData>>& partDataList);
+    void SetupParamToMapFaders(const std::vector<Handle<DungeonParts>>& withParams,
+                               const std::vector<Handle<DungeonParts>>& withFaders) const;
+    void GoToNextLayout();
+    Routine CompleteBossRound();
+    Routine ChangeToNextLayout();
+    Routine ProceedNextFloorRoutine();
+    void ApplyClientAssignedValues();
+
+    Ptr<DungeonControlModelBase> m_ControlModel;
+    Ptr<DungeonGenerateInfoData> m_GenerateInfoData;
+    bool m_IsUseWideRoom = false;
+    Ptr<DungeonAssetLoader> m_Loader;
+    Ptr<DungeonPartsInstaller> m_PartsInstaller;
+    Handle<DungeonRoot> m_DungeonRoot;
+    Ptr<DungeonObserver> m_Observer;
+    std::vector<Ptr<DungeonBonusChallengeModel>> m_BonusChallenges;
+    bool m_IsEnableObserving = false;
+    std::optional<Engine::SubtractiveRandom> m_Random;
+    Ptr<DungeonGeneralSetting> m_GeneralSetting;
+    bool m_IsClear = false;
+    bool m_IsRetire = false;
+    bool m_InitializedEnemy = false;
+    Ptr<DungeonFloorLayout> m_FloorLayout;
+    std::vector<DungeonClientAssignedData> m_ClientAssignedData;
+    Ptr<DungeonGenerateAutoVisualPresetData> m_VisualPresetData;
+    std::vector<Subscription> m_AreaSubscriptions;
+    Subscription m_ClearLayoutSubscription;
+};
+
+/// Anchors a dungeon or shrine scene: the floor's parts are placed under it.
+class DungeonRoot : public Component {
+private:
+    VELK_REFLECT(DungeonRoot);
+    void WhenCreated() override;
 };
 
 } // namespace Velk

@@ -1,7 +1,11 @@
 #include "ingame/dungeon/DungeonUtils.h"
 
+#include "actors/character/Character.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/random/SubtractiveRandom.h"
+#include "engine/scene/Transform.h"
+#include "ingame/dungeon/DungeonPartData.h"
+#include "ingame/dungeon/DungeonParts.h"
 
 namespace Velk {
 
@@ -195,6 +199,52 @@ uint64_t GetLocationId(uint64_t mapId) {
 
 uint64_t GetDungeonIdFromMapId(uint64_t mapId) {
     return mapId / 100;
+}
+
+std::string CreateVisualName(int32_t visualId, int32_t eventId) {
+    return eventId < 1 ? Format("DG{0:D4}", visualId) : Format("DG{0:D4}_{1:D5}", visualId, eventId);
+}
+
+Vector3 CalcGateAbsolutePosition(const DungeonGateData& gate, const DungeonParts& part) {
+    const Handle<Transform>& transform = part.GetTransform();
+    return transform->Position() + transform->Rotation() * gate.Position;
+}
+
+void CalcPartBoundsInDoors(const DungeonPartData& partData, Vector3& center, Vector3& extents) {
+    const Ptr<DungeonPartModelData>& model = partData.ModelData();
+    center = model ? model->Center() : Vector3();
+    extents = model ? model->Bounds() : Vector3();
+    if (!model || model->Doors().empty())
+        return;
+    float minX = center.x - extents.x, maxX = center.x + extents.x;
+    float minZ = center.z - extents.z, maxZ = center.z + extents.z;
+    for (const DungeonGateData& door : model->Doors()) {
+        switch (door.AngleY) {
+        case 0:
+        case 360:
+            minZ = std::max(minZ, door.Position.z);
+            break;
+        case 90:
+            minX = std::max(minX, door.Position.x);
+            break;
+        case 180:
+            maxZ = std::min(maxZ, door.Position.z);
+            break;
+        case 270:
+            maxX = std::min(maxX, door.Position.x);
+            break;
+        default:
+            break;
+        }
+    }
+    center = {(minX + maxX) / 2, center.y, (minZ + maxZ) / 2};
+    extents = {std::abs((maxX - minX) / 2), std::abs(extents.y), std::abs((maxZ - minZ) / 2)};
+}
+
+bool IsInBoundCharacter(const Character& character, const BoundsSimple2D& rectangle, float margin) {
+    const float inset = character.GetTargetRadius() + margin;
+    return BoundsSimple2D::IsInside(rectangle.center, rectangle.extents - Vector2(inset, inset),
+                                    character.GetTransform()->Position());
 }
 
 int32_t NextShuffleIndex(Engine::SubtractiveRandom& random, int32_t count) {

@@ -10,6 +10,11 @@ class SubtractiveRandom;
 
 namespace Velk {
 
+class Character;
+class DungeonPartData;
+class DungeonParts;
+struct DungeonGateData;
+
 /// Turns about the vertical axis by right angles, exactly and without trigonometry: a positive angle turns x towards
 /// -z. Any angle but a right one leaves the vector as it is.
 namespace QuaternionByFixedAngle {
@@ -60,6 +65,14 @@ Vector3 CalcPartPositionWorldScale(Vector3 exitGatePosition, int32_t exitGateAng
 /// The rotation's yaw snapped to the nearest right angle, the first of equally near ones winning.
 int32_t GetAngleY(const Quaternion& rotation);
 uint32_t VisualType2BitFlag(int32_t visualType);
+/// The bundle name of a part's visual: "DG0012", or "DG0012_00003" with an event id of 1 or more.
+std::string CreateVisualName(int32_t visualId, int32_t eventId);
+/// The world position of a gate of an installed part.
+Vector3 CalcGateAbsolutePosition(const DungeonGateData& gate, const DungeonParts& part);
+/// The part's box narrowed to the inside of its doors, in the part's space.
+void CalcPartBoundsInDoors(const DungeonPartData& partData, Vector3& center, Vector3& extents);
+/// Whether the character stands inside the rectangle shrunk by its radius and the margin on every side.
+bool IsInBoundCharacter(const Character& character, const BoundsSimple2D& rectangle, float margin);
 /// The decimal digits from position `from` to `to`, counted from the left from 1, as a number.
 uint64_t PullNumbersBetween(uint64_t number, int32_t from, int32_t to);
 uint64_t GetLocationId(uint64_t mapId);

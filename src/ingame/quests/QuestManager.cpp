@@ -277,27 +277,31 @@ void QuestManager::InitalizeQuest(Ptr<QuestStageModel> stage, Ptr<QuestCurrentFl
         m_RankingQuestController = Make<RankingQuestController>();
 }
 
-void QuestManager::ParseClientAssignedValues() {
-    m_ClientAssignedData.clear();
-    const std::string& text = m_QuestStage->ClientAssignedValues;
+std::vector<DungeonClientAssignedData> DungeonClientAssignedData::ParseList(const std::string& text) {
+    std::vector<DungeonClientAssignedData> values;
     if (text.empty())
-        return;
+        return values;
     try {
-        const Json values = Json::Parse(text);
-        if (!values.IsObject() || !values.Contains("vs") || !values.At("vs").IsArray()) {
+        const Json document = Json::Parse(text);
+        if (!document.IsObject() || !document.Contains("vs") || !document.At("vs").IsArray()) {
             VELK_LOG_WARNING(Log(), "The client-assigned values are not of the form {{\"vs\":[...]}}");
-            return;
+            return values;
         }
-        const Json& list = values.At("vs");
+        const Json& list = document.At("vs");
         for (std::size_t index = 0; index < list.Size(); ++index) {
             const Json& entry = list.At(index);
-            m_ClientAssignedData.push_back({static_cast<DungeonClientAssignedType>(entry.At("type").AsInt()),
-                                            static_cast<int32_t>(entry.At("value").AsInt())});
+            values.push_back({static_cast<DungeonClientAssignedType>(entry.At("type").AsInt()),
+                              static_cast<int32_t>(entry.At("value").AsInt())});
         }
     } catch (const std::exception& error) {
-        m_ClientAssignedData.clear();
+        values.clear();
         VELK_LOG_WARNING(Log(), "The client-assigned values do not decode: {0}", error.what());
     }
+    return values;
+}
+
+void QuestManager::ParseClientAssignedValues() {
+    m_ClientAssignedData = DungeonClientAssignedData::ParseList(m_QuestStage->ClientAssignedValues);
 }
 
 DungeonClientAssignedData QuestManager::GetAssignData(DungeonClientAssignedType type) const {

@@ -38,6 +38,10 @@ VELK_ENUM(DungeonClientAssignedType, RecoveryPot = 1, Lava = 2);
 struct DungeonClientAssignedData {
     DungeonClientAssignedType type{};
     int32_t value = 0;
+
+    /// The stage's client-assigned text, {"vs": [{"type": 2, "value": 30}, ...]}; text of another form gives none,
+    /// with a warning.
+    static std::vector<DungeonClientAssignedData> ParseList(const std::string& text);
 };
 
 /// The quest that the player is running: it enters it through the server, keeps the server's description while the

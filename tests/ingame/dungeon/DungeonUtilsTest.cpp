@@ -99,6 +99,11 @@ TEST(DungeonUtilsTest, AShuffleDrawsOncePerItemInIndexOrder) {
         std::swap(expected[index], expected[reference.Next(0, static_cast<int32_t>(expected.size()))]);
     EXPECT_EQ(items, expected);
     EXPECT_EQ(seeded.Next(), reference.Next()) << "exactly one draw per item";
+
+    std::vector<char> letters{'A', 'B', 'C', 'D', 'E'};
+    Engine::SubtractiveRandom fresh(0);
+    ShuffleList(letters, fresh);
+    EXPECT_EQ(letters, (std::vector<char>{'D', 'B', 'C', 'A', 'E'})) << "seed 0 draws 3, 4, 3, 2, 1";
 }
 
 } // namespace

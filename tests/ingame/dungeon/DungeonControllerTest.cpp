@@ -1,0 +1,160 @@
+#include "ingame/dungeon/DungeonController.h"
+
+#include "data/gimmicks/GimmickModel.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/futures/Future.h"
+#include "ingame/dungeon/DungeonGenerateInfoData.h"
+#include "ingame/dungeon/DungeonObserver.h"
+#include "ingame/dungeon/DungeonPartArea.h"
+#include "ingame/dungeon/DungeonPartData.h"
+#include "ingame/dungeon/DungeonPartInstallData.h"
+#include "ingame/dungeon/DungeonParts.h"
+#include "ingame/dungeon/DungeonPartsInstaller.h"
+#include "ingame/map/MapStartPoint.h"
+#include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The template of a room of half size 10 with a start point 3 ahead of its origin.
+Ptr<SceneObject> RoomTemplate(uint64_t id, DungeonPartCategory category) {
+    const auto model = Make<DungeonPartModelData>();
+    model->m_VisualId = 1;
+    model->m_Category = category;
+    model->m_Type = DungeonPartType::Room;
+    model->m_Bounds = {10, 5, 10};
+    model->m_Gates = {{{-10, 0, 0}, 270, DungeonGateType::Normal}, {{10, 0, 0}, 90, DungeonGateType::Normal}};
+    const auto data = Make<DungeonPartData>();
+    data->m_Id = id;
+    data->m_ModelData = model;
+    data->m_GimmicksText =
+        R"([{"GimmickId": 1, "GimmickType": 7, "RelativePosition": {"x": 0, "y": 0, "z": 3}, "Param": "{}"}])";
+    const Handle<SceneObject> live = SceneObject::Create("Room" + std::to_string(id));
+    live->AddComponent<DungeonParts>()->SetPartsData(data);
+    Ptr<SceneObject> copy = CopyAsTemplate(*live);
+    DestroyImmediately(live);
+    return copy;
+}
+
+std::string Installation(int area, int x, uint64_t partId, const std::string& extra = "") {
+    return "{\"AreaId\": " + std::to_string(area) + ", \"Position\": {\"x\": " + std::to_string(x) +
+           ", \"y\": 0, \"z\": 0}, \"DungeonPartId\": " + std::to_string(partId) +
+           ", \"DungeonPartName\": \"room\", \"VisualId\": 1" + extra + "}";
+}
+
+Ptr<DungeonGenerateInfoData> Floor(int stageType, int floor, int floorCount, const std::string& installations) {
+    const auto stage = Record<QuestStageModel>("{\"StageType\": " + std::to_string(stageType) +
+                                               ", \"FloorCount\": " + std::to_string(floorCount) + "}");
+    const auto current = Record<QuestCurrentFloorModel>("{\"Floor\": " + std::to_string(floor) + ", \"Seed\": 7" +
+                                                        ", \"DungeonPartInstallations\": [" + installations + "]}");
+    return Make<DungeonGenerateInfoData>(*stage, *current, *Record<QuestProgressModel>(R"({"IsQuestEnter": true})"));
+}
+
+struct DungeonControllerTest : testing::Test {
+    DungeonControllerTest() {
+        dungeon = SceneObject::Create("DungeonController", holder->GetTransform())->AddComponent<DungeonController>();
+        dungeon->SetDungeonRoot(SceneObject::Create("Root")->AddComponent<DungeonRoot>());
+        dungeon->StartRoutine(dungeon->LoadGeneralSetting());
+        EXPECT_TRUE(RunUntil([this] { return dungeon->IsLoaded(); }));
+        dungeon->PartsInstaller()->templateSource = [this](const Ptr<DungeonPartInstallData>& record) {
+            ++templatesLoaded;
+            const auto found = templates.find(record->PartId);
+            return Future<Ptr<SceneObject>>::FromValue(found != templates.end() ? found->second : nullptr);
+        };
+    }
+
+    /// Builds the floor and returns its gimmick records.
+    std::vector<Ptr<GimmickModel>> Build(const Ptr<DungeonGenerateInfoData>& info, MapType type = MapType::Dungeon) {
+        auto gimmicks = std::make_shared<std::optional<std::vector<Ptr<GimmickModel>>>>();
+        dungeon->StartRoutine(dungeon->Build(
+            info, type, {dungeon, [gimmicks](const std::vector<Ptr<GimmickModel>>& built) { *gimmicks = built; }}));
+        EXPECT_TRUE(RunUntil([gimmicks] { return gimmicks->has_value(); }));
+        return gimmicks->value_or(std::vector<Ptr<GimmickModel>>());
+    }
+
+    void NextBuild() {
+        dungeon->Reset();
+        dungeon->StashInstalledParts();
+    }
+
+    Handle<SceneObject> holder = SceneObject::Create("Map");
+    Handle<DungeonController> dungeon;
+    std::map<uint64_t, Ptr<SceneObject>> templates{{501, RoomTemplate(501, DungeonPartCategory::Start)},
+                                                   {502, RoomTemplate(502, DungeonPartCategory::Boss)}};
+    int templatesLoaded = 0;
+};
+
+TEST_F(DungeonControllerTest, AFixedFloorIsBuiltFromItsInstallationsAndStartsAtItsEntrance) {
+    const auto gimmicks =
+        Build(Floor(2, 1, 2,
+                    Installation(1, 0, 501,
+                                 ", \"IsFloorEntrance\": true, \"GateConnections\": "
+                                 "[{\"GateNo\": 1, \"PartnerAreaId\": 2, \"PartnerGateNo\": 0}]") +
+                        "," +
+                        Installation(2, 20, 502,
+                                     ", \"GateConnections\": [{\"GateNo\": 0, \"PartnerAreaId\": 1, "
+                                     "\"PartnerGateNo\": 1}], \"Gimmicks\": [{\"GimmickId\": 2000007, "
+                                     "\"GimmickType\": 8, \"RelativePosition\": {\"x\": 1, \"y\": 0, "
+                                     "\"z\": 0}}]")));
+    const auto& installed = dungeon->PartsInstaller()->InstalledParts();
+    ASSERT_EQ(installed.size(), 2u);
+    EXPECT_TRUE(IsNear(installed[1]->GetTransform()->Position(), Vector3(20, 0, 0)));
+    EXPECT_EQ(installed[1]->GetTransform()->Parent(), dungeon->GetPlacementRoot());
+    ASSERT_EQ(gimmicks.size(), 1u) << "a fixed floor takes the server's gimmicks as they are";
+    EXPECT_EQ(gimmicks[0]->AreaId, 2);
+    EXPECT_TRUE(IsNear(gimmicks[0]->Position(), Vector3(21, 0, 0)));
+    EXPECT_EQ(dungeon->GetStartArea()->PartAreaId(), 1);
+    EXPECT_TRUE(IsNear(dungeon->GetStartPoint()->Position(), Vector3(0, 0, 3)));
+    EXPECT_FALSE(dungeon->IsStartInBossRoom());
+    ASSERT_TRUE(dungeon->Observer()->FindGateConnection(10002));
+    EXPECT_EQ(dungeon->GetAssignData(DungeonClientAssignedType::Lava), 0);
+    EXPECT_EQ(dungeon->CreatePartAreaImages().size(), 2u);
+}
+
+TEST_F(DungeonControllerTest, TheBossRoundsOfTheFinalFloorAreBuiltOneAfterAnotherFromTheCache) {
+    const auto info = Floor(3, 2, 2,
+                            Installation(5, 0, 502, ", \"BossBattle\": {\"Round\": 1}") + "," +
+                                Installation(5, 0, 502, ", \"BossBattle\": {\"Round\": 2}"));
+    Build(info);
+    EXPECT_EQ(templatesLoaded, 1);
+    EXPECT_TRUE(dungeon->IsStartInBossRoom());
+    const Handle<DungeonParts> firstRound = dungeon->PartsInstaller()->InstalledParts().front();
+
+    dungeon->OnClearCurrentLayout();
+    EXPECT_TRUE(RunUntil([info] { return info->CurrentLayoutNo() == 2; }));
+    EXPECT_FALSE(info->IsEnter) << "the next round is no entering";
+    EXPECT_FALSE(dungeon->IsClear());
+
+    NextBuild();
+    Build(info);
+    EXPECT_EQ(templatesLoaded, 1) << "the next round loads nothing";
+    EXPECT_EQ(dungeon->PartsInstaller()->InstalledParts().front(), firstRound) << "it takes the cached part";
+    dungeon->OnClearCurrentLayout();
+    EXPECT_TRUE(dungeon->IsClear()) << "after the last round of the final floor";
+}
+
+TEST_F(DungeonControllerTest, APartWithoutItsTemplateLeavesItsSlotEmptyAndTheBuildGoesOn) {
+    const auto gimmicks =
+        Build(Floor(2, 1, 1, Installation(1, 0, 501, ", \"IsFloorEntrance\": true") + "," + Installation(2, 20, 999)));
+    const auto& installed = dungeon->PartsInstaller()->InstalledParts();
+    ASSERT_EQ(installed.size(), 2u);
+    EXPECT_TRUE(installed[0]);
+    EXPECT_FALSE(installed[1]);
+    EXPECT_EQ(dungeon->Observer()->GetPartAreaItr().size(), 1u);
+    EXPECT_TRUE(gimmicks.empty());
+
+    NextBuild();
+    Build(Floor(2, 1, 1, Installation(3, 0, 502)));
+    EXPECT_EQ(dungeon->PartsInstaller()->CachedCount(), 0u) << "cached parts the floor did not use are gone";
+}
+
+} // namespace
+} // namespace Velk
