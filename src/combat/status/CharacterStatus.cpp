@@ -7,6 +7,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/IPassiveSkillStatus.h"
 #include "combat/passive/PassiveSkillModule.h"
+#include "combat/passive/SkillInfo.h"
 #include "combat/status/CharacterRegionTransform.h"
 #include "combat/status/ModuleExtraStatus.h"
 #include "combat/status/UnitStatusCalculator.h"
@@ -43,11 +44,6 @@ Guard& GuardOf(Character& character) {
         character.AttachModule(guard);
     }
     return *guard;
-}
-
-bool IsFlickCommand(ComboCommandType type) {
-    return type == ComboCommandType::FlickForward || type == ComboCommandType::FlickLeft ||
-           type == ComboCommandType::FlickRight || type == ComboCommandType::FlickBack;
 }
 
 } // namespace
@@ -237,7 +233,7 @@ void CharacterStatus::UpdateStatus() {
 int CharacterStatus::CalcConsumedSp(const ISkillModel& skill) const {
     const Ptr<PlayerSkillStatusModel> status = skill.PlayerSkillStatus();
     const int cost = status ? status->ConsumedSp : 0;
-    if (!IsFlickCommand(skill.GetCommandType()))
+    if (SkillInfo::ConvertToSkillType(skill.GetCommandType()) != SkillInfoType::Flick)
         return cost;
     return std::max(1, m_PassiveSkillStatus->CalcConsumeSp(cost, skill.GetCommandType(),
                                                            m_StatusMainMember.ConsumedSpRate.Value()));
