@@ -281,16 +281,10 @@ void HomeTopScene::RefreshFieldBubbles() const {
 
 void HomeTopScene::PauseImpl() {
     UIScene::PauseImpl();
-    ReleaseBlurTexture();
-    if (UIManager::IsValid())
-        m_ScreenshotBlurHolder = UIManager::I()->CaptureBlurImage();
     if (!std::exchange(m_IsMenuSoundState, true))
         SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
-    if (InputManager::IsValid()) {
+    if (InputManager::IsValid())
         InputManager::I()->Untouch();
-        if (!m_InputLockHandler)
-            m_InputLockHandler = InputManager::I()->InputLock();
-    }
     const Ptr<TutorialController> tutorial = Tutorial();
     if (tutorial && tutorial->IsUITutorialRunning())
         if (const Handle<UITutorial> running = tutorial->GetUITutorial(); running && running->IsCurrentDialogStep())
@@ -304,8 +298,6 @@ void HomeTopScene::ResumeImpl() {
     ReleaseBlurTexture();
     if (std::exchange(m_IsMenuSoundState, false))
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
-    if (const Ptr<LockHandle> lock = std::exchange(m_InputLockHandler, nullptr))
-        lock->Dispose();
 }
 
 bool HomeTopScene::RequestCaptureBlur(const Value& camera) {
@@ -650,10 +642,11 @@ void HomeTopScene::OnCompleteDestroyScene() {
     OnFinish.Clear();
     if (std::exchange(m_IsMenuSoundState, false))
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
-    if (const Ptr<LockHandle> lock = std::exchange(m_InputLockHandler, nullptr))
-        lock->Dispose();
-    if (const Ptr<LayeredUIHandler> handler = std::exchange(m_HomeHeaderHandler, nullptr))
+    if (const Ptr<LayeredUIHandler> handler = std::exchange(m_HomeHeaderHandler, nullptr)) {
+        // A disposed handler that is still active would hold the layer for ever.
+        handler->Deactivate();
         handler->Dispose();
+    }
 }
 
 bool HomeTopScene::IsIdleActive() const {

@@ -103,8 +103,8 @@ protected:
     /// Once the start has ended, asks whether to return to the title; swallowed before.
     bool Escape() override;
     Routine OnCreateSceneImpl() override;
-    /// Another screen comes over the home: the still behind it is blurred, the menu music plays, and the field takes
-    /// no touches until it is gone.
+    /// Another screen comes over the home: the menu sound state plays and the field's touches are let go. A screen
+    /// that wants the home blurred behind it asks with CaptureBlur; the blur is let go when the home comes back.
     void PauseImpl() override;
     void ResumeImpl() override;
     void OnCompleteCreateScene() override;
@@ -179,7 +179,6 @@ private:
     bool m_AutoPlaySceneTransition = true;
     bool m_IsRunningHatching = false;
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
-    Ptr<LockHandle> m_InputLockHandler;
     Ptr<LayeredUIHandler> m_HomeHeaderHandler;
     bool m_IsMenuSoundState = false;
 };

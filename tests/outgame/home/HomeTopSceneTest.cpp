@@ -1,5 +1,4 @@
 #include "outgame/home/HomeTopScene.h"
-#include "app/input/InputManager.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -295,28 +294,6 @@ TEST_F(HomeTopSceneTest, EscapeAsksWhetherToReturnToTheTitleOnlyOnceTheHomeHasSt
     Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Cancel"));
     SettleScreens();
     EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "No keeps the player at home";
-}
-
-TEST_F(HomeTopSceneTest, AScreenOverTheHomeStopsTheFieldsTouchesUntilItIsGone) {
-    SceneObject::Create("Input")->AddComponent<InputManager>();
-    RunFrames();
-    Open();
-    ArriveInTown();
-    ASSERT_TRUE(InputManager::IsValid());
-    EXPECT_FALSE(InputManager::I()->IsInputLocked());
-    const Handle<SampleScreen> over = PushSample({.name = "Over"});
-    SettleScreens();
-    EXPECT_TRUE(InputManager::I()->IsInputLocked()) << "the field takes no touches under another screen";
-    over->Complete();
-    SettleScreens();
-    EXPECT_FALSE(InputManager::I()->IsInputLocked());
-
-    PushSample({.name = "Over again"});
-    SettleScreens();
-    home->Complete();
-    SettleScreens();
-    EXPECT_FALSE(home);
-    EXPECT_FALSE(InputManager::I()->IsInputLocked()) << "the home's lock goes with it";
 }
 
 } // namespace
