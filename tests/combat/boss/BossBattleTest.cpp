@@ -7,6 +7,8 @@
 #include "actors/enemies/EnemyManager.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,25 @@ TEST(BossBattleTest, ADescribedFightStartsThroughTheControllerWithItsCallbacks) 
     BossRig::EndDeathMotion(boss);
     EXPECT_EQ(calls.back(), "inactive");
     EXPECT_TRUE(rig.controller()->CurrentBattles().empty());
+}
+
+TEST(BossBattleTest, ADungeonBossPushesItsCameraOnceThoughTheFightResumesAndTakesItAwayAtTheEnd) {
+    const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    RunFrames();
+    const auto setting = Velk::Make<FollowCameraParameterSetting>();
+    const auto pushed = [&] { return std::ranges::count(cameras->ParameterSettings(), setting); };
+    BossBattleSequence sequence;
+    sequence.SetCameraSetting(setting);
+    sequence.OnEncount();
+    sequence.OnBattleActive();
+    EXPECT_EQ(pushed(), 1);
+    // Pending, then met again: the encounter step runs a second time.
+    sequence.OnBattlePending();
+    sequence.OnEncount();
+    sequence.OnBattleActive();
+    EXPECT_EQ(pushed(), 1) << "once per fight";
+    sequence.OnBattleFinish();
+    EXPECT_EQ(pushed(), 0) << "the fight's camera does not outlive it";
 }
 
 } // namespace
