@@ -162,12 +162,18 @@ Routine GimmickController::CreateGimmickByRegisteredModels() {
     names.reserve(records.size());
     for (const Ptr<GimmickModel>& record : records)
         names.push_back(GetGimmickAssetName(*record));
-    const auto cache = Make<TemplateCache>();
+    const Ptr<TemplateCache> cache = m_MapTemplates;
     co_await LoadTemplates(names, cache);
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (!names[index].empty())
             co_await CreateGimmick(records[index], cache, {});
     }
+    // A template that did not load is asked for again by the next pass.
+    std::erase_if(cache->templates, [](const auto& entry) { return !entry.second; });
+}
+
+void GimmickController::ReleaseTemplates() {
+    m_MapTemplates = Make<TemplateCache>();
 }
 
 Routine GimmickController::LoadTemplates(std::vector<std::string> names, Ptr<TemplateCache> cache) {

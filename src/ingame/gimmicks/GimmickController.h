@@ -39,7 +39,9 @@ public:
     void UpdateGimmickTable(const std::vector<Ptr<GimmickModel>>& records);
     void UpdateGimmickTable(const Ptr<GimmickModel>& record);
     void TruncateGimmickTable();
-    /// Places every record of the table that has a template, one after the other; each template loads once.
+    /// Forgets the templates that the placing passes of the map have loaded; the map's release does it.
+    void ReleaseTemplates();
+    /// Places every record of the table that has a template, one after the other; each template loads once a map.
     Routine CreateGimmickByRegisteredModels();
     /// Merges the record, then places it; tells `onComplete` the setting, or none.
     Routine AddCreateGimmick(Ptr<GimmickModel> record, Action<Handle<GimmickSetting>> onComplete);
@@ -132,6 +134,8 @@ private:
     Routine LoadTemplates(std::vector<std::string> names, Ptr<TemplateCache> cache);
 
     ModelTable<GimmickModel> m_Gimmicks;
+    /// The templates of the map in play, kept from one placing pass to the next.
+    Ptr<TemplateCache> m_MapTemplates = Make<TemplateCache>();
     SettingList m_GimmickSettingList;
     std::vector<Handle<InteractiveObject>> m_InteractiveObjectList;
     std::vector<Handle<AttackInteractionObject>> m_AttackInteractableGimmickList;

@@ -235,6 +235,7 @@ Routine MapManager::ReleaseMapResources(bool isReleaseFootSetpData) {
     m_Initialized = false;
     m_GimmickController->Initialize(GetTransform());
     m_GimmickController->TruncateGimmickTable();
+    m_GimmickController->ReleaseTemplates();
     m_DynamicGimmickController->ClearCache();
     if (!m_MapSceneName.empty()) {
         if (const Handle<Scene> scene = Scene::Find(m_MapSceneName)) {

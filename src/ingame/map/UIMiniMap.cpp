@@ -96,8 +96,7 @@ void UIMiniMap::SetActiveFastTravel(bool active) {
 void UIMiniMap::UpdateStep() {
     if (!m_IsInitalized || !m_Window || !m_Window->PlayerUnitSet())
         return;
-    m_IconData->CheckEnabledIcon();
-    m_IconData->OnUpdateIcon();
+    m_IconData->UpdateIcons();
     m_Window->UpdateMapWindow(false);
     const Vector2 centre = m_Window->CurrentDrawPosition();
     const float radius = m_Window->CurrentDrawRadiusSize();

@@ -160,6 +160,24 @@ TEST_F(Gimmicks, ArePlacedFromTheirTemplatesAndFoundByIdKindAndNode) {
     EXPECT_FALSE(gimmicks->EnableGimmick(77, false));
 }
 
+TEST_F(Gimmicks, APassOnTheSameMapPlacesFromTheTemplatesItHoldsWithoutWaitingAFrame) {
+    Place({Node(1, 1)});
+    gimmicks->Initialize(manager->GetTransform());
+    gimmicks->TruncateGimmickTable();
+    gimmicks->UpdateGimmickTable(Node(2, 2));
+    const RoutineHandle again = manager->StartRoutine(gimmicks->CreateGimmickByRegisteredModels());
+    EXPECT_FALSE(again.IsRunning()) << "placed at once";
+    EXPECT_EQ(gimmicks->GimmickSettingList().size(), 1u);
+
+    // Once the map is released, its templates are loaded anew.
+    gimmicks->ReleaseTemplates();
+    gimmicks->Initialize(manager->GetTransform());
+    const RoutineHandle released = manager->StartRoutine(gimmicks->CreateGimmickByRegisteredModels());
+    EXPECT_TRUE(released.IsRunning()) << "it waits for the load";
+    ASSERT_TRUE(RunUntil([&] { return !released.IsRunning(); }));
+    EXPECT_EQ(gimmicks->GimmickSettingList().size(), 1u);
+}
+
 TEST_F(Gimmicks, PauseWhileAnyLockIsHeld) {
     Place({Node(1, 1)});
     const Handle<Tappable> tappable = gimmicks->GetGimmickSetting(1)->GetComponent<Tappable>();

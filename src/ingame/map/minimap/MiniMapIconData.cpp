@@ -275,14 +275,26 @@ Ptr<MapIconInfo> MiniMapIconData::AddDungeonTeleportIcon(std::string name, bool 
 
 void MiniMapIconData::CheckEnabledIcon() {
     for (auto index = static_cast<std::ptrdiff_t>(m_MapIconInfoList.size()) - 1; index >= 0; --index) {
-        const Ptr<MapIconInfo>& listed = m_MapIconInfoList[static_cast<std::size_t>(index)];
-        if (listed->IsEnabled())
-            continue;
-        const Ptr<MapIconInfo> icon = listed;
-        if (icon->IsDynamic && icon.As<MapIconCharacter>())
-            m_IconGenerator.ReleaseCharacterIcon(icon);
-        icon->Clear();
-        m_MapIconInfoList.erase(m_MapIconInfoList.begin() + index);
+        if (!m_MapIconInfoList[static_cast<std::size_t>(index)]->IsEnabled())
+            DropIcon(static_cast<std::size_t>(index));
+    }
+}
+
+void MiniMapIconData::DropIcon(std::size_t index) {
+    const Ptr<MapIconInfo> icon = m_MapIconInfoList[index];
+    if (icon->IsDynamic && icon.As<MapIconCharacter>())
+        m_IconGenerator.ReleaseCharacterIcon(icon);
+    icon->Clear();
+    m_MapIconInfoList.erase(m_MapIconInfoList.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void MiniMapIconData::UpdateIcons() {
+    for (auto index = static_cast<std::ptrdiff_t>(m_MapIconInfoList.size()) - 1; index >= 0; --index) {
+        MapIconInfo& icon = *m_MapIconInfoList[static_cast<std::size_t>(index)];
+        if (!icon.IsEnabled())
+            DropIcon(static_cast<std::size_t>(index));
+        else if (icon.IsDynamic)
+            icon.OnUpdate();
     }
 }
 

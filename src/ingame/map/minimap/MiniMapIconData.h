@@ -78,6 +78,8 @@ public:
     /// Drops the disabled icons, from the last to the first.
     void CheckEnabledIcon();
     void OnUpdateIcon();
+    /// CheckEnabledIcon and OnUpdateIcon in one pass over the icons: each icon is checked before it moves.
+    void UpdateIcons();
     void ResetIconDrawFlag();
     /// Drops every icon, without returning character icons to their pool.
     void Clear() { m_MapIconInfoList.clear(); }
@@ -90,6 +92,7 @@ public:
     Ptr<MapIconInfo> PlayerIcon;
 
 private:
+    void DropIcon(std::size_t index);
     void OnCreateEnemy(const Handle<Character>& enemy) { AddEnemyIcon(enemy); }
 
     std::vector<Ptr<MapIconInfo>> m_MapIconInfoList;
