@@ -9,6 +9,8 @@ class DungeonAnnihilationGimmickObject : public Component {
 public:
     /// Opens the room's doors and marks its area open.
     void OpenRoom() { VELK_PENDING("DungeonAnnihilationGimmickObject::OpenRoom"); }
+    /// Shuts the room's doors for its fight.
+    void CloseRoom() { VELK_PENDING("DungeonAnnihilationGimmickObject::CloseRoom"); }
 
     /// An enemy of the room was defeated.
     Action<> onDeadEnemy;

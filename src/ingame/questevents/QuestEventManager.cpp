@@ -12,6 +12,11 @@
 #include "data/stages/QuestLogRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "episode/EpisodeManager.h"
+#include "ingame/gimmicks/talk/TalkGimmicks.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventBase.h"
 #include "ingame/questevents/QuestEventFactory.h"
@@ -97,7 +102,34 @@ Ptr<Model> ClearActionParam(const QuestStageModel& stage, const QuestCurrentFloo
 
 } // namespace
 
-VELK_REGISTER(QuestEventManager) {}
+VELK_REGISTER(QuestEventManager) {
+    VELK_FIELDS(m_SphereCheckPointTemplate, m_BoxCheckPointTemplate);
+}
+
+Handle<CheckPoint> QuestEventManager::CreateCheckPoint(GimmickCollisionType collisionType, std::string episodeName,
+                                                       Func<Routine()> onAfterEpisode, Func<bool()> onLoadComplete,
+                                                       int32_t startTransType, int32_t endTransType, Vector3 position,
+                                                       Vector3 rotation, Vector3 colliderCenter, Vector3 colliderSize) {
+    const bool isSphere =
+        collisionType == GimmickCollisionType::Sphere || collisionType == GimmickCollisionType::ShineCylinder;
+    const Ptr<SceneObject>& checkPointTemplate = isSphere ? m_SphereCheckPointTemplate : m_BoxCheckPointTemplate;
+    if (!checkPointTemplate) {
+        VELK_LOG_ERROR(Log(), "There is no check point template for collision type {0}", collisionType);
+        return nullptr;
+    }
+    const Handle<SceneObject> object = Instantiate(checkPointTemplate.Get(), GetTransform());
+    const Handle<CheckPoint> checkPoint = object ? object->GetComponent<CheckPoint>() : nullptr;
+    if (!checkPoint)
+        return nullptr;
+    checkPoint->SetCollider(object->GetComponent<Engine::Collider>());
+    checkPoint->Setup(position, rotation, collisionType, colliderCenter, colliderSize, std::move(episodeName),
+                      std::move(onAfterEpisode), std::move(onLoadComplete),
+                      static_cast<EpisodeTransitionType>(startTransType),
+                      static_cast<EpisodeTransitionType>(endTransType));
+    if (MapManager::IsValid())
+        MapManager::I()->AddGimmickRoot(object);
+    return checkPoint;
+}
 
 void QuestEventManager::SetupQuestEvent(const Ptr<QuestStageModel>& stage, const Ptr<QuestCurrentFloorModel>& floor) {
     ReleaseQuestEvent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RecordsFwd.h"
+#include "data/gimmicks/GimmickEnums.h"
 #include "data/record/WireTypes.h"
 #include "data/stages/StageEnums.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +10,7 @@
 
 namespace Velk {
 
+class CheckPoint;
 class QuestEventBase;
 
 /// Runs the event graph of the current quest floor and owns the quest event clocks. It lives on the in-game engine
@@ -42,6 +44,12 @@ public:
     static Ptr<WaitEnemyDefeatQuestEventParamModel> GetBossDefeatQuestEventParam(
         const WireArray<Ptr<MapEnemyGroupModel>>& groups);
     bool IsExistQuestEvents() const { return !m_CurrentEventList.empty(); }
+    /// Places a check point of the volume's kind, a sphere for a sphere or a shining cylinder, else a box, among the
+    /// map's gimmicks; none without its template.
+    Handle<CheckPoint> CreateCheckPoint(GimmickCollisionType collisionType, std::string episodeName,
+                                        Func<Routine()> onAfterEpisode, Func<bool()> onLoadComplete,
+                                        int32_t startTransType, int32_t endTransType, Vector3 position,
+                                        Vector3 rotation, Vector3 colliderCenter, Vector3 colliderSize);
 
     /// Successor ids that this floor does not hold; the next-floor request sends them.
     const std::vector<uint64_t>& ReservedQuestEventIdList() const { return m_ReservedQuestEventIdList; }
@@ -90,6 +98,8 @@ private:
     void EnterQueuedEvents();
     static bool IsMapReady();
 
+    Ptr<SceneObject> m_SphereCheckPointTemplate;
+    Ptr<SceneObject> m_BoxCheckPointTemplate;
     QuestEventClock m_Clock;
     std::vector<Ptr<QuestEventModel>> m_QuestEventList;
     std::deque<Ptr<QuestEventBase>> m_NextEventQueue;

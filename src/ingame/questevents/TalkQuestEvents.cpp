@@ -10,8 +10,10 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/quests/QuestModel.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "episode/EpisodeManager.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/gimmicks/talk/TalkGimmicks.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 
@@ -77,6 +79,48 @@ Routine ShowDialogStartQuestEvent::ShowWhenPossible() {
     co_await WaitShowPossible();
     ShowOkDialog(Param->Title, Param->Message, {this, &ShowDialogStartQuestEvent::OnCompleteDialog});
     m_Routine = nullptr;
+}
+
+// A talk at a check point
+
+void TalkCheckPointQuestEvent::OnEnter() {
+    if (QuestManager::IsValid() && QuestManager::I()->IsQuestCleared()) {
+        CompleteEvent();
+        return;
+    }
+    const Ptr<QuestEpisodeModel> episode = Param->QuestEpisodeId != 0 && QuestManager::IsValid()
+                                               ? QuestManager::I()->GetEpisodeModel(Param->QuestEpisodeId)
+                                               : nullptr;
+    m_EpisodeName = episode ? std::string(episode->AssetName) : std::string();
+    if (QuestEventManager::IsValid())
+        m_CheckPoint = QuestEventManager::I()->CreateCheckPoint(
+            Param->CollisionType, m_EpisodeName, {this, [this] { return OnAfterEpisode(); }}, {}, Param->StartTransType,
+            Param->EndTransType, Param->Pos, Param->Rot, Param->ColliderCenter, Param->ColliderSize);
+    if (!m_EpisodeName.empty() && EpisodeManager::IsValid()) {
+        EpisodeManager::I()->onCompleteEpisode.Add(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+        m_IsOnCompleteEpisode = true;
+    }
+}
+
+Routine TalkCheckPointQuestEvent::OnAfterEpisode() {
+    if (m_EpisodeName.empty())
+        CompleteEvent();
+    co_return;
+}
+
+void TalkCheckPointQuestEvent::OnCompleteEpisode(const std::string& name) {
+    if (name != m_EpisodeName)
+        return;
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+        EpisodeManager::I()->onCompleteEpisode.Remove(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+    CompleteEvent();
+}
+
+void TalkCheckPointQuestEvent::OnExit() {
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+        EpisodeManager::I()->onCompleteEpisode.Remove(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+    if (const Handle<CheckPoint> checkPoint = std::exchange(m_CheckPoint, nullptr))
+        Destroy(checkPoint->GetSceneObject());
 }
 
 // A talk at the floor's start

@@ -11,6 +11,8 @@ class Collider;
 
 namespace Velk {
 
+class CheckPoint;
+
 class AttackCollider;
 using Engine::Collider;
 
@@ -41,7 +43,17 @@ public:
 class TalkCheckPointQuestEvent final : public QuestEventOf<TalkCheckPointQuestEventParamModel> {
 public:
     using QuestEventOf::QuestEventOf;
-    void OnEnter() override { VELK_PENDING("TalkCheckPointQuestEvent::OnEnter"); }
+    void OnEnter() override;
+    void OnExit() override;
+    const Handle<CheckPoint>& PlacedCheckPoint() const { return m_CheckPoint; }
+
+private:
+    Routine OnAfterEpisode();
+    void OnCompleteEpisode(const std::string& name);
+
+    Handle<CheckPoint> m_CheckPoint;
+    std::string m_EpisodeName;
+    bool m_IsOnCompleteEpisode = false;
 };
 
 /// Plays an episode as soon as a talk may start, then heals, moves back or places what it names, and completes when
