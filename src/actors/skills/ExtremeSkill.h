@@ -15,6 +15,13 @@ public:
     void SetCanUseOnTutorial(bool /*active*/) { VELK_PENDING("ExtremeSkill::SetCanUseOnTutorial"); }
     void PlayExtremeSkill() { VELK_PENDING("ExtremeSkill::PlayExtremeSkill"); }
     void ClearPoint() { VELK_PENDING("ExtremeSkill::ClearPoint"); }
+    /// Fills the gauge.
+    void ForceSetMaxPoint() { VELK_PENDING("ExtremeSkill::ForceSetMaxPoint"); }
+
+    /// The gauge has become full.
+    Action<> onMaxPoint;
+    /// The extreme skill has started.
+    Action<> onPlayExtremeSkill;
 
     /// Set while the running sequence lets the extreme skill start.
     bool CanTransitionToExSkill = false;

@@ -39,6 +39,7 @@
 #include "ingame/pause/InGamePause.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
+#include "ingame/popups/InGameTutorialScene.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/popups/UICutInMessage.h"
@@ -75,6 +76,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::OpenDefenseQuestUI, OnOpenDefenseQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::CloseDefenseQuestUI, OnCloseDefenseQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::ShowInGameTutorialDialog, OnShowInGameTutorialDialog);
+    VELK_SCENE_EVENT(InGameScene::Event::OpenInGameTutorial, OnOpenInGameTutorial);
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
     VELK_SCENE_EVENT(InGameScene::Event::RankingQuestRetire, OnRankingQuestRetire);
@@ -552,6 +554,11 @@ bool InGameScene::OnCloseDefenseQuestUI(const Value& param) {
 
 bool InGameScene::OnShowInGameTutorialDialog(const Value& param) {
     Push<InGameTutorialDialogScene>(param);
+    return true;
+}
+
+bool InGameScene::OnOpenInGameTutorial(const Value& param) {
+    Push<InGameTutorialScene>(param);
     return true;
 }
 

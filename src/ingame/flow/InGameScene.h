@@ -155,6 +155,7 @@ private:
     bool OnOpenDefenseQuestUI(const Value& param);
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
+    bool OnOpenInGameTutorial(const Value& param);
     bool OnTimeLimitRetire();
     bool OnDefenseFailureRetire();
     bool OnRankingQuestRetire();

@@ -12,6 +12,8 @@ public:
         VELK_PENDING("DeadMountMonsterGimmickObject::IsSuccess");
         return false;
     }
+    /// Lets the player reach it.
+    void ActivateCollider() { VELK_PENDING("DeadMountMonsterGimmickObject::ActivateCollider"); }
     /// Raised when the player has merged with it or it has run out.
     Action<> onFinished;
     Action<> onDestroyEvent;

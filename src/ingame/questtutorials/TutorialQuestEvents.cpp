@@ -108,29 +108,37 @@ void TutorialQuestEvent::OnEnter() {
     case InGameTutorialType::TeleportPoint:
         TutorialTeleportPoint();
         return;
+    case InGameTutorialType::Merge:
+        TutorialMergePerformance();
+        return;
+    default:
+        break;
+    }
+    if (!QuestEventManager::IsValid()) {
+        CompleteEvent();
+        return;
+    }
+    switch (Param->TutorialType) {
     case InGameTutorialType::PlayerMove:
-        VELK_PENDING("TutorialQuestEvent::TutorialPlayerMove");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialPlayerMove());
         return;
     case InGameTutorialType::PlayerStep:
-        VELK_PENDING("TutorialQuestEvent::TutorialPlayerStep");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialPlayerStep());
         return;
     case InGameTutorialType::TapSkill:
-        VELK_PENDING("TutorialQuestEvent::TutorialTapSkill");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialTapSkill());
         return;
     case InGameTutorialType::FlickSkill:
-        VELK_PENDING("TutorialQuestEvent::TutorialFlickSkill");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialFlickSkill());
         return;
     case InGameTutorialType::ExtreamSkill:
-        VELK_PENDING("TutorialQuestEvent::TutorialExtreamSkill");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialExtreamSkill());
         return;
     case InGameTutorialType::WeakPoint:
-        VELK_PENDING("TutorialQuestEvent::TutorialWeakPoint");
-        return;
-    case InGameTutorialType::Merge:
-        VELK_PENDING("TutorialQuestEvent::TutorialMergePerformance");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialWeakPoint());
         return;
     case InGameTutorialType::CharacterChange:
-        VELK_PENDING("TutorialQuestEvent::TutorialCharacterChange");
+        m_TutorialCoroutine = QuestEventManager::I()->StartRoutine(TutorialCharacterChange());
         return;
     default:
         // Break and the second step lesson are only panels of other drills.
@@ -172,8 +180,15 @@ void TutorialQuestEvent::StopListeningToRoom() {
 
 void TutorialQuestEvent::OnExit() {
     std::exchange(m_TutorialCoroutine, nullptr).Stop();
-    // A drill left before it completes takes its listeners with it.
+    // A drill left before it completes takes its listeners and what it locked with it, and closes its panel.
     StopListeningToRoom();
+    if (const Handle<DungeonAnnihilationGimmickObject> room =
+            std::exchange(m_DungeonAnnihilationGimmickObject, nullptr))
+        room->onAnnihilate.Remove(this, &TutorialQuestEvent::TutorialFlickSkillEnd);
+    m_DrillSubscriptions.clear();
+    std::exchange(m_Undo, {})();
+    if (m_UITutorialDisplay)
+        EndInGameTutorialUI();
 }
 
 } // namespace Velk

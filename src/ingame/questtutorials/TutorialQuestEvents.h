@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/stages/QuestEventParams.h"
+#include "engine/scene/SceneObject.h"
 #include "ingame/questevents/QuestEventBase.h"
 
 // The events of the in-quest tutorial drills.
@@ -52,7 +53,9 @@ private:
     Ptr<Nivora::LockHandle> m_InputLock;
 };
 
+class Character;
 class DungeonAnnihilationGimmickObject;
+class UITutorialDisplay;
 
 /// Runs an in-quest tutorial drill; a type without a drill, or a cleared quest, completes at once.
 class TutorialQuestEvent final : public QuestEventOf<TutorialQuestEventParamModel> {
@@ -65,14 +68,65 @@ public:
     void OnEnter() override;
     void OnExit() override;
 
+    /// The fixed places and numbers of the drills' quests.
+    static constexpr uint64_t STEP_DOOR_ID = 90000110201101005;
+    static constexpr uint64_t FLICK_ROOM_ID = 90000110201102002;
+    static constexpr int32_t STEP_END_AREA_ID = 2;
+    static constexpr int32_t WEAK_POINT_ATTACK_ID = 15;
+    static constexpr int32_t STEP_COUNT = 5;
+    static constexpr int32_t ACTION_COUNT = 1;
+    static constexpr float EXTREME_SKILL_BOSS_HP_RATE = 0.5f;
+    static constexpr float WEAK_POINT_BREAK_RATE = 0.99f;
+
+    /// The flags a drill's callbacks set and its routine reads.
+    struct DrillState final : Object {
+        bool isFinish = false;
+        int32_t count = 0;
+        bool isStayArea = true;
+        bool isMaxPoint = false;
+        bool isPlayedExSkill = false;
+        bool isWaitingForWeakMarkerStart = false;
+        bool handShown = true;
+    };
+
+    /// Queues the boss's attack of that id, from its last action to its first.
+    static void EnemyAttack(const Handle<Character>& enemy, int32_t attackId);
+
 private:
     void TutorialTeleportPoint();
     void TeleportPointCallback();
     Routine IndicateTeleportPoint();
     void StopListeningToRoom();
 
+    Routine TutorialPlayerMove();
+    Routine TutorialPlayerStep();
+    Routine TutorialTapSkill();
+    Routine TutorialFlickSkill();
+    void TutorialFlickSkillEnd();
+    Routine TutorialExtreamSkill();
+    Routine TutorialWeakPoint();
+    void TutorialMergePerformance();
+    Routine TutorialCharacterChange();
+
+    void LockInput();
+    void UnlockInput();
+    Routine StartInGameTutorialUI(InGameTutorialType type, int32_t maxCount, Ptr<DrillState> state);
+    void EndInGameTutorialUI();
+    static Routine ShowDialogAndWait(std::string assetName);
+    /// Hides the hand while the player is in the taught state; true when it has just been hidden.
+    bool ApplyHandRule(DrillState& state, int32_t taughtState);
+    void SetMiniMapButton(bool enabled);
+    /// Completes the drill, keeping the abilities it leaves to the next one.
+    void FinishDrill();
+    void Undo(Action<> undo) { m_Undo.Add(std::move(undo)); }
+
     RoutineHandle m_TutorialCoroutine;
     Handle<DungeonAnnihilationGimmickObject> m_DungeonAnnihilationGimmickObject;
+    Handle<UITutorialDisplay> m_UITutorialDisplay;
+    Handle<SceneObject> m_UITutorialHandObject;
+    std::vector<Subscription> m_DrillSubscriptions;
+    /// What a drill left early takes back: listeners, locks, stopped enemies.
+    Action<> m_Undo;
 };
 
 } // namespace Velk

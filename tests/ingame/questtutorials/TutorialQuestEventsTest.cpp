@@ -84,6 +84,27 @@ TEST_F(TutorialEventTest, ADrillOfNoKindOrWithoutItsRoomCompletesAtOnce) {
     ExpectError("The teleport point drill finds no annihilation room 10000110202102002");
     Play(19, R"({"TutorialType": 5})", false);
     EXPECT_FALSE(events->IsExistQuestEvents()) << "the fixed room is missing on this map";
+    events->ReleaseQuestEvent();
+
+    for (const int bossDrill : {7, 8}) {
+        Play(19, "{\"TutorialType\": " + std::to_string(bossDrill) + "}", false);
+        EXPECT_FALSE(events->IsExistQuestEvents()) << "no boss to teach on, drill " << bossDrill;
+        events->ReleaseQuestEvent();
+    }
+    ExpectError("The merge drill finds no merge point");
+    Play(19, R"({"TutorialType": 9})", false);
+    EXPECT_FALSE(events->IsExistQuestEvents()) << "no merge point to teach on";
+}
+
+TEST_F(TutorialEventTest, ADrillLeftBeforeItsPanelHasOpenedStopsThere) {
+    for (const int drill : {1, 2, 3, 4, 10}) {
+        Play(19, "{\"TutorialType\": " + std::to_string(drill) + "}", false);
+        RunSeconds(1);
+        EXPECT_TRUE(events->IsExistQuestEvents()) << "drill " << drill << " waits for its tutorial screen";
+        events->ReleaseQuestEvent();
+        EXPECT_FALSE(events->IsExistQuestEvents());
+        RunFrames(2);
+    }
 }
 
 } // namespace
