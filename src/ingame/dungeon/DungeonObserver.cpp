@@ -155,12 +155,12 @@ void DungeonObserver::Start() {
 
 void DungeonObserver::OnUpdate() {
     UpdateStayingPartArea();
-    if (m_ChangePartRendererRoutine && !StepRendererPass(*m_ChangePartRendererRoutine))
-        m_ChangePartRendererRoutine.reset();
+    if (IsChangingRenderingPart() && !StepRendererPass(m_ChangePartRendererRoutine))
+        m_ChangePartRendererRoutine.stage = -1;
 }
 
 void DungeonObserver::End() {
-    m_ChangePartRendererRoutine.reset();
+    m_ChangePartRendererRoutine.stage = -1;
     if (m_IsSubscribedUnitChange && CharacterManager::IsValid() && CharacterManager::I()->PlayerUnitSet())
         CharacterManager::I()->PlayerUnitSet()->onChangeUnit.RemoveAll(this);
     m_IsSubscribedUnitChange = false;
@@ -422,12 +422,15 @@ void DungeonObserver::ResetRemotePlayerStyingPart(const Ptr<PlayerUnit>& unit) {
 // Drawing only the surroundings
 
 void DungeonObserver::StartChangeRenderingPart() {
-    m_ChangePartRendererRoutine = RendererPass{};
+    RendererPass& pass = m_ChangePartRendererRoutine;
+    pass.stage = 0;
+    pass.processed.clear();
+    pass.queue.clear();
+    pass.head = 0;
 }
 
 void DungeonObserver::ProcessRendering(RendererPass& pass) {
-    const PartAreaRenderingInfo entry = pass.queue.front();
-    pass.queue.pop_front();
+    const PartAreaRenderingInfo entry = pass.queue[pass.head++];
     const Ptr<PartAreaInfo>& info = m_PartAreaInfos[static_cast<std::size_t>(entry.partAreaIndex)];
     SetRenderer(info->Area, entry.isShow);
     pass.processed.push_back(info->Area->PartAreaId());
@@ -465,12 +468,12 @@ bool DungeonObserver::StepRendererPass(RendererPass& pass) {
             if (slot)
                 pass.queue.push_back({true, slot->connectGateWorldAngleY, slot->connectPartAreaInfoIndex, 0, 0});
         pass.stage = 2;
-        if (pass.queue.empty())
+        if (pass.IsEmpty())
             return false;
         ProcessRendering(pass);
         return true;
     }
-    if (pass.queue.empty())
+    if (pass.IsEmpty())
         return false;
     ProcessRendering(pass);
     return true;

@@ -74,7 +74,7 @@ public:
     void ResetMapIcons();
     void ClearGateWayDisplay(int32_t connectId);
     void StartChangeRenderingPart();
-    bool IsChangingRenderingPart() const { return static_cast<bool>(m_ChangePartRendererRoutine); }
+    bool IsChangingRenderingPart() const { return m_ChangePartRendererRoutine.stage >= 0; }
     void SetCurrentPositionProvider(Handle<Transform> provider) { m_CurrentPositionProvider = std::move(provider); }
     void ChangeRemotePlayerStayingPart(const Ptr<PlayerUnit>& unit, int32_t areaId);
     void ResetRemotePlayerStyingPart(const Ptr<PlayerUnit>& unit);
@@ -98,12 +98,16 @@ private:
         int32_t depth = 0;
         int32_t curveCount = 0;
     };
-    /// The renderer pass, stepped by OnUpdate once a frame.
+    /// The renderer pass, stepped by OnUpdate once a frame. Its lists keep their room from one pass to the next.
     struct RendererPass {
-        /// 0 before the staying area's own step, 1 before the queue is filled, 2 while it is worked off.
-        int32_t stage = 0;
+        /// -1 when no pass runs, 0 before the staying area's own step, 1 before the queue is filled, 2 while it is
+        /// worked off.
+        int32_t stage = -1;
         std::vector<int32_t> processed;
-        std::deque<PartAreaRenderingInfo> queue;
+        std::vector<PartAreaRenderingInfo> queue;
+        std::size_t head = 0;
+
+        bool IsEmpty() const { return head == queue.size(); }
     };
 
     void UpdateStayingPartArea();
@@ -132,7 +136,7 @@ private:
     Ptr<DungeonGeneralSetting> m_GeneralSetting;
     Ptr<DungeonPartAreaRouteFinder> m_RouteFinder;
     Handle<Transform> m_CurrentPositionProvider;
-    std::optional<RendererPass> m_ChangePartRendererRoutine;
+    RendererPass m_ChangePartRendererRoutine;
     std::vector<Subscription> m_LockSubscriptions;
     Ptr<PartAreaInfo> m_AnnihilationWatched;
     bool m_IsSubscribedUnitChange = false;

@@ -8,7 +8,9 @@
 #include "ingame/dungeon/DungeonGenerateInfoData.h"
 #include "ingame/dungeon/DungeonPartData.h"
 #include "ingame/dungeon/DungeonPartInstallData.h"
+#include "ingame/dungeon/DungeonTeleportCoordinate.h"
 #include "ingame/dungeon/DungeonUtils.h"
+#include "ingame/map/MapStartPoint.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
@@ -300,6 +302,36 @@ TEST_F(GimmickConstructionTest, AnInFloorWarpLeadsBetweenTheRewardRoomAndItsTran
         << "a mission names the trans room itself";
     EXPECT_TRUE(constructor.CreateUseGimmickListInPart(*rewardRecord, nullptr, random, nullptr).empty())
         << "no part data, no gimmicks";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(DungeonPartDataTest, GatesFadeFlagsAndTeleportPointsReadAsTheirPartDescribesThem) {
+    const auto model = Make<DungeonPartModelData>();
+    model->m_Gates = {{{-5, 0, 0}, 270, DungeonGateType::Normal}, {{5, 0, 0}, 90, DungeonGateType::Normal}};
+    model->m_FadeParamVisualTypes = 0b10010;
+    const auto part = Make<DungeonPartData>();
+    part->m_ModelData = model;
+    EXPECT_EQ(part->GetNearestGateNo({0, 0, 0}), 0) << "of equally near gates the first";
+    EXPECT_EQ(part->GetNearestGateNo({4, 0, 1}), 1);
+    EXPECT_FALSE(model->HasFadeParam(DungeonVisualType::Daytime));
+    EXPECT_TRUE(model->HasFadeParam(DungeonVisualType::Night)) << "bit 1";
+    EXPECT_TRUE(model->HasFadeParam(DungeonVisualType::Special01)) << "bit 100 modulo 32, bit 4";
+    EXPECT_FALSE(model->HasTeleportPoint());
+    model->m_Gates.clear();
+    EXPECT_EQ(part->GetNearestGateNo({0, 0, 0}), -1);
+
+    const DungeonTeleportCoordinate local({2, 0, 0}, 0);
+    const Ptr<DungeonTeleportCoordinate> world = local.ToWorldCoordinate({10, 0, 10}, 90);
+    EXPECT_TRUE(IsNear(world->Position(), Vector3(10, 0, 8)));
+    EXPECT_EQ(world->Angle(), 90);
+    EXPECT_EQ(world->StartPoint()->Param()->WarpId, -1);
+    world->SetWarpId(10003);
+    EXPECT_EQ(world->CreateStartPoint()->Param()->WarpId, 10003) << "the map registers the coordinate's own point";
 }
 
 } // namespace
