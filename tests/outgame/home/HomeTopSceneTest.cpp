@@ -4,17 +4,22 @@
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
 #include "data/boot/CommonResourceModel.h"
+#include "data/boot/DataSets.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/quests/QuestModel.h"
+#include "data/registry/Database.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/core/format/Json.h"
+#include "engine/core/storage/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/map/TownPerformances.h"
 #include "ingame/quests/QuestManager.h"
+#include "net/endpoints/BootApis.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
@@ -23,6 +28,11 @@
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/tutorial/TutorialController.h"
+#include "platform/billing/BillingManager.h"
+#include "platform/desktop/DesktopLibrary.h"
+#include "platform/native/NativeBridge.h"
+#include "platform/store/NativeBilling.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -294,6 +304,41 @@ TEST_F(HomeTopSceneTest, EscapeAsksWhetherToReturnToTheTitleOnlyOnceTheHomeHasSt
     Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Cancel"));
     SettleScreens();
     EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "No keeps the player at home";
+}
+
+/// The development store, which may fail to connect.
+struct UnreachableStoreLibrary final : NivoraNative::DesktopLibrary {
+    struct Store final : NivoraNative::DesktopStore {
+        bool IsServiceConnected() override { return connects; }
+        bool connects = true;
+    };
+    NivoraNative::IBillingHelper& Billing() override { return store; }
+    Store store;
+};
+
+TEST_F(HomeTopSceneTest, TheHomeWaitsForTheStoresCheckAndGoesOnWhenTheStoreCannotBeReached) {
+    for (const bool connects : {true, false}) {
+        Settings::SetSection("store", Json::Members{{"development", "Succeed"}});
+        const auto library = Make<UnreachableStoreLibrary>();
+        library->store.connects = connects;
+        NivoraNative::NativeBridge::SetLibrary(library);
+        const auto boot = NetworkManager::I()->Request(Make<BootRegisteredInfoApi>());
+        ASSERT_TRUE(RunUntilInRealTime([&] { return boot->Completed(); }));
+        Database::I().UpdateBillingData(boot->GetValue()->BootMasterDataSet);
+        const Handle<BillingManager> billing = SceneObject::Create("Billing")->AddComponent<BillingManager>();
+        ASSERT_TRUE(billing->StoreDataInitialize()->Succeeded());
+        if (!connects)
+            ExpectWarning("The store could not be reached");
+        started = created = 0;
+        Open();
+        ArriveInTown();
+        EXPECT_TRUE(RunUntil([&] { return started == 1; })) << (connects ? "connected" : "unreachable");
+        EXPECT_TRUE(home->IsStartHomeTop());
+        home->Complete();
+        SettleScreens();
+        Destroy(billing->GetSceneObject());
+        RunFrames(2);
+    }
 }
 
 } // namespace
