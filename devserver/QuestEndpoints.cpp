@@ -220,6 +220,29 @@ Json RetireQuest(Call& call) {
     return EndAnswer(call, quest, {{"otherRewards", std::move(kept)}, {"userGeneralItemDataSet", std::move(changes)}});
 }
 
+/// A boss round of an auto-generated final floor is over; its defeats are credited with the clear, which sends them
+/// all again.
+Json CompleteBossRound(Call& call) {
+    Json& session = RunningSession(call);
+    const int round = call.body.value("currentRound", 0);
+    call.Require(round >= 1 && round > session.value("bossRound", 0), "bossRoundOutOfOrder");
+    session["bossRound"] = round;
+    return Json::object();
+}
+
+/// A challenge mission of the floor has begun; the floor's progress names its gimmick from then on.
+Json ActivateChallengeMission(Call& call) {
+    Json& session = RunningSession(call);
+    const uint64_t gimmickId = call.body.value("challengeMissionGimmickId", uint64_t{0});
+    call.Require(gimmickId != 0, "unknownGimmick");
+    Json& activated = session["progress"]["activatedChallengeMissionGimmickIds"];
+    if (!activated.is_array())
+        activated = Json::array();
+    if (std::ranges::find(activated, Json(gimmickId)) == activated.end())
+        activated.push_back(gimmickId);
+    return Json::object();
+}
+
 Json& FindTicket(Call& call, int ticketId) {
     Json& tickets = UserDataSet(call)["userGeneralItemDataSet"]["userUtilityTickets"];
     for (Json& ticket : tickets) {
@@ -310,10 +333,16 @@ Json SelectParty(Call& call) {
 using enum Access;
 
 constexpr Endpoint QUEST_ENDPOINTS[] = {
-    {"POST", "/api/quest/enter", Bearer, EnterQuest},        {"POST", "/api/quest/next-floor", Bearer, NextFloor},
-    {"POST", "/api/quest/clear", Bearer, ClearQuest},        {"POST", "/api/quest/retire", Bearer, RetireQuest},
-    {"POST", "/api/quest/revive", Bearer, Revive},           {"GET", "/api/quest/detail", Bearer, QuestDetail},
-    {"POST", "/api/rank-quest/list", Bearer, RankQuestList}, {"POST", "/api/party/select", Bearer, SelectParty},
+    {"POST", "/api/quest/enter", Bearer, EnterQuest},
+    {"POST", "/api/quest/next-floor", Bearer, NextFloor},
+    {"POST", "/api/quest/clear", Bearer, ClearQuest},
+    {"POST", "/api/quest/retire", Bearer, RetireQuest},
+    {"POST", "/api/quest/revive", Bearer, Revive},
+    {"GET", "/api/quest/detail", Bearer, QuestDetail},
+    {"POST", "/api/quest/complete-boss-round", Bearer, CompleteBossRound},
+    {"POST", "/api/quest/activate-challenge-mission", Bearer, ActivateChallengeMission},
+    {"POST", "/api/rank-quest/list", Bearer, RankQuestList},
+    {"POST", "/api/party/select", Bearer, SelectParty},
 };
 
 } // namespace

@@ -382,6 +382,24 @@ TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
     EXPECT_FALSE(Revive(1)) << "no tickets left";
 }
 
+TEST_F(QuestServerTest, ABossRoundEndsInOrderAndAnActivatedMissionIsNamedByTheFloorsProgress) {
+    EXPECT_NE(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200) << "no quest runs";
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200);
+    EXPECT_NE(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200) << "a round ends once";
+    EXPECT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 2}}).statusCode, 200);
+
+    EXPECT_NE(Post("/api/quest/activate-challenge-mission", {{"challengeMissionGimmickId", 0}}).statusCode, 200);
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(
+            Post("/api/quest/activate-challenge-mission", {{"challengeMissionGimmickId", 3000104001ull}}).statusCode,
+            200);
+    const auto again = Enter(QUEST_A);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->QuestProgress->ActivatedChallengeMissionGimmickIds, (WireArray<uint64_t>{3000104001ull}))
+        << "a continue builds the floor with the mission begun, once";
+}
+
 TEST_F(QuestServerTest, TheRankListOpensTheNextQuestAfterAClear) {
     const auto list = RankList();
     ASSERT_TRUE(list);
