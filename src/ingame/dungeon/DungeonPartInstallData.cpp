@@ -120,6 +120,73 @@ void DungeonPartInstallData::LogDetail() const {
                   VisualId, EventId, PartName, AreaId, ToStringGateConnects());
 }
 
+// The authoring tools' records
+
+void DungeonEditPartInstallData::SetupPartInfo(const DungeonPartData& partData) {
+    m_PartId = partData.Id();
+    m_PartName = partData.Name();
+    const Ptr<DungeonPartModelData>& model = partData.ModelData();
+    m_VisualId = model ? model->VisualId() : 0;
+    m_EventId = model ? model->EventId() : 0;
+    const std::size_t gates = model ? model->Gates().size() : 0;
+    if (m_GateConnects.size() != gates) {
+        m_GateConnects.clear();
+        for (std::size_t gate = 0; gate < gates; ++gate)
+            m_GateConnects.push_back(Make<DungeonGateConnectData>(static_cast<int32_t>(gate)));
+    }
+}
+
+bool DungeonEditPartInstallData::IsEqualPartInfo(const DungeonEditPartInstallData& other) const {
+    return m_PartId == other.m_PartId && m_PartName == other.m_PartName && m_AreaId == other.m_AreaId &&
+           m_VisualId == other.m_VisualId && m_EventId == other.m_EventId;
+}
+
+bool DungeonEditPartInstallData::IsEqualPositionInfo(const DungeonEditPartInstallData& other) const {
+    const Vector3 delta = Position - other.Position;
+    return delta.x * delta.x + delta.y * delta.y + delta.z * delta.z < 1e-5f && AngleY == other.AngleY;
+}
+
+std::string DungeonEditPartInstallData::ToString() const {
+    std::string connects;
+    for (const Ptr<DungeonGateConnectData>& connect : m_GateConnects)
+        connects += (connects.empty() ? "" : ", ") + (connect ? connect->ToString() : std::string("null"));
+    return Format("PartId: {0}, PartName: {1}, AreaId: {2}, VisualId: {3}, EventId: {4}, GateConnects: [{5}]", m_PartId,
+                  m_PartName, m_AreaId, m_VisualId, m_EventId, connects);
+}
+
+bool DungeonEditPartInstallData::IsValid() const {
+    const auto fault = [this](const char* message) {
+        VELK_LOG_ERROR(VelkLog::Gimmick(), message, ToString());
+        return false;
+    };
+    if (m_PartId == 0)
+        return fault("[Dungeon] 不正なパーツID ... {0}");
+    if (m_VisualId < 1)
+        return fault("[Dungeon] 不正なVisualID ... {0}");
+    if (m_EventId < 0)
+        return fault("[Dungeon] 不正なEventID ... {0}");
+    if (m_PartName.empty())
+        return fault("[Dungeon] 不正なPartName ... {0}");
+    if (m_AreaId < 0)
+        return fault("[Dungeon] 不正なAreaID ... {0}");
+    for (const Ptr<DungeonGateConnectData>& connect : m_GateConnects)
+        if (connect && (connect->GateNo < 0 || connect->PartnerPartNo < 0 || connect->PartnerGateNo < 0))
+            return fault("[Dungeon] 不正なGateConnect ... {0}");
+    std::string missing;
+    for (int32_t gate = 0; gate < static_cast<int32_t>(m_GateConnects.size()); ++gate)
+        if (std::ranges::none_of(m_GateConnects, [gate](const Ptr<DungeonGateConnectData>& connect) {
+                return connect && connect->GateNo == gate;
+            }))
+            missing += (missing.empty() ? "" : ",") + std::to_string(gate);
+    if (!missing.empty()) {
+        VELK_LOG_ERROR(VelkLog::Gimmick(),
+                       "[Dungeon] GateConnectに設定されていないGateNoがあります。GateNo: [{0}] ... {1}", missing,
+                       ToString());
+        return false;
+    }
+    return true;
+}
+
 // A layout's records
 
 void DungeonGenerateAutoAdditionalData::Copy(const DungeonGenerateAutoAdditionalData& other, int32_t areaId) {

@@ -15,6 +15,7 @@ namespace Velk {
 class DungeonPartData;
 struct DungeonChallengeMissionModel;
 struct DungeonPartInstallationModel;
+struct GeneralItemModel;
 struct GimmickModel;
 struct MapEnemyGroupModel;
 
@@ -77,6 +78,49 @@ public:
     std::vector<Ptr<MapEnemyGroupModel>> EnemyGroups;
     std::vector<Ptr<GimmickModel>> GimmickList;
     Ptr<DungeonChallengeMissionPartData> ChallengeMissionPartData;
+};
+
+/// An installation as the authoring tools keep it, checked before the tools hand it on.
+class DungeonEditPartInstallData final : public Object {
+public:
+    uint64_t PartId() const { return m_PartId; }
+    const std::string& PartName() const { return m_PartName; }
+    int32_t AreaId() const { return m_AreaId; }
+    int32_t VisualId() const { return m_VisualId; }
+    int32_t EventId() const { return m_EventId; }
+    const std::vector<Ptr<DungeonGateConnectData>>& GateConnects() const { return m_GateConnects; }
+    void SetPartId(uint64_t partId) { m_PartId = partId; }
+    void SetPartName(std::string partName) { m_PartName = std::move(partName); }
+    void SetAreaId(int32_t areaId) { m_AreaId = areaId; }
+    void UpdateAreaId(int32_t areaId) { m_AreaId = areaId; }
+    void SetVisualId(int32_t visualId) { m_VisualId = visualId; }
+    void SetEventId(int32_t eventId) { m_EventId = eventId; }
+    void SetGateConnects(std::vector<Ptr<DungeonGateConnectData>> connects) { m_GateConnects = std::move(connects); }
+    /// Takes the part's id, name and visual; a connection list of another length than the part's gates becomes one
+    /// unconnected entry per gate.
+    void SetupPartInfo(const DungeonPartData& partData);
+    bool IsEqualPartInfo(const DungeonEditPartInstallData& other) const;
+    bool IsEqualPositionInfo(const DungeonEditPartInstallData& other) const;
+    /// Logs the first fault it finds.
+    bool IsValid() const;
+    std::string ToString() const override;
+
+    Vector3 Position;
+    int32_t AngleY = 0;
+
+private:
+    uint64_t m_PartId = 0;
+    int32_t m_VisualId = 0;
+    int32_t m_EventId = 0;
+    std::string m_PartName;
+    int32_t m_AreaId = -1;
+    std::vector<Ptr<DungeonGateConnectData>> m_GateConnects;
+};
+
+/// A treasure box of a floor and what it holds.
+struct DungeonTreasureBoxItemData final : Object {
+    uint64_t GimmickId = 0;
+    std::vector<Ptr<GeneralItemModel>> Contents;
 };
 
 /// The installation records of one floor layout.

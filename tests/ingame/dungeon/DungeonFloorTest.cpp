@@ -12,6 +12,7 @@
 #include "ingame/dungeon/DungeonUtils.h"
 #include "ingame/map/MapStartPoint.h"
 #include "ingame/quests/QuestManager.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
 
@@ -332,6 +333,43 @@ TEST(DungeonPartDataTest, GatesFadeFlagsAndTeleportPointsReadAsTheirPartDescribe
     EXPECT_EQ(world->StartPoint()->Param()->WarpId, -1);
     world->SetWarpId(10003);
     EXPECT_EQ(world->CreateStartPoint()->Param()->WarpId, 10003) << "the map registers the coordinate's own point";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(DungeonEditPartInstallDataTest, TheFirstFaultIsLoggedAndGatesWithoutAConnectionAreNamed) {
+    const auto model = Make<DungeonPartModelData>();
+    model->m_VisualId = 1;
+    model->m_Gates.resize(3);
+    const auto part = Make<DungeonPartData>();
+    part->m_Id = 7;
+    part->m_ModelData = model;
+    part->SetName("DG0001_room01");
+    DungeonEditPartInstallData record;
+    record.SetupPartInfo(*part);
+    EXPECT_EQ(record.GateConnects().size(), 3u) << "one unconnected entry per gate";
+    ExpectError("[Dungeon] 不正なAreaID ... PartId: 7, PartName: DG0001_room01, AreaId: -1");
+    EXPECT_FALSE(record.IsValid());
+
+    record.SetAreaId(2);
+    record.SetGateConnects({Make<DungeonGateConnectData>(0, 3, 1), Make<DungeonGateConnectData>(2, 4, 0)});
+    ExpectError("[Dungeon] GateConnectに設定されていないGateNoがあります。GateNo: [1]");
+    EXPECT_FALSE(record.IsValid());
+    record.SetGateConnects({Make<DungeonGateConnectData>(0, 3, 1), Make<DungeonGateConnectData>(1, 4, 0)});
+    EXPECT_TRUE(record.IsValid());
+
+    DungeonEditPartInstallData moved;
+    moved.SetupPartInfo(*part);
+    moved.SetAreaId(2);
+    moved.Position = {0.001f, 0, 0};
+    EXPECT_TRUE(moved.IsEqualPartInfo(record));
+    EXPECT_TRUE(moved.IsEqualPositionInfo(record)) << "closer than the tolerance";
+    moved.AngleY = 90;
+    EXPECT_FALSE(moved.IsEqualPositionInfo(record));
 }
 
 } // namespace
