@@ -26,6 +26,7 @@
 #include "ingame/flow/InGameUI.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/TownPerformances.h"
+#include "ingame/popups/InAppNotificationEntry.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/UserApis.h"
@@ -37,6 +38,7 @@
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
+#include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -61,6 +63,12 @@ constexpr int HOME_HEADER_LAYER_PRIORITY = 0;
 /// The tutorials before which no rank-up popup plays.
 constexpr TutorialType RANKUP_BLOCKING_TUTORIALS[] = {TutorialType::BreedDivirav, TutorialType::Ending,
                                                       TutorialType::EndRoll};
+
+/// The banner's queue of play, if play runs.
+Ptr<InAppNotificationQueue> NotificationQueue() {
+    const Handle<InGameManager> play = InGameManager::I();
+    return play ? play->NotificationQueue() : nullptr;
+}
 
 Ptr<TutorialController> Tutorial() {
     return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
@@ -298,6 +306,7 @@ void HomeTopScene::ResumeImpl() {
     ReleaseBlurTexture();
     if (std::exchange(m_IsMenuSoundState, false))
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    ForwardFarmUpdateNotification();
 }
 
 bool HomeTopScene::RequestCaptureBlur(const Value& camera) {
@@ -520,9 +529,21 @@ Routine HomeTopScene::TryReprocessPurchase() {
 
 void HomeTopScene::StartHomeTop() {
     m_StartHomeCoroutine = false;
-    if (const Ptr<SceneParam> param = Param(); param && param->onStartScene)
+    const Ptr<SceneParam> param = Param();
+    if (param && param->onStartScene)
         param->onStartScene();
+    ForwardFarmUpdateNotification();
+    const Ptr<InAppNotificationQueue> notifications = NotificationQueue();
+    if (!m_MenuInstance && notifications && param && param->homeController &&
+        !param->homeController->GetUserContentFlagData({GameContentFlagType::CompletedBreederMissionExistence}).empty())
+        notifications->Add(Make<InAppNotificationEntry>(InAppNotificationType::BreederMissionComplete,
+                                                        TextHolder::SystemTxt(TextIdSystem::InfoClearBreederMission)));
     m_IsStartHomeTop = true;
+}
+
+void HomeTopScene::ForwardFarmUpdateNotification() {
+    if (const Ptr<InAppNotificationQueue> notifications = NotificationQueue())
+        notifications->ForwardFarmUpdate();
 }
 
 bool HomeTopScene::OnTownArrivalStart() {

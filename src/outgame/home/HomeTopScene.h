@@ -148,6 +148,8 @@ private:
 
     Routine StartHome();
     void StartHomeTop();
+    /// Lets the farm update that the banner holds back through once.
+    void ForwardFarmUpdateNotification();
     bool OnTownArrivalStart();
     bool OnTownArrivalFinish();
     Routine WaitStoreCheck();

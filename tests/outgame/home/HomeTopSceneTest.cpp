@@ -17,7 +17,9 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/map/TownPerformances.h"
+#include "ingame/popups/InAppNotificationEntry.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/BootApis.h"
 #include "net/endpoints/UserApis.h"
@@ -25,6 +27,7 @@
 #include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
+#include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -339,6 +342,26 @@ TEST_F(HomeTopSceneTest, TheHomeWaitsForTheStoresCheckAndGoesOnWhenTheStoreCanno
         Destroy(billing->GetSceneObject());
         RunFrames(2);
     }
+}
+
+TEST_F(HomeTopSceneTest, TheHomeLetsTheHeldFarmUpdateThroughOnceItStartsAndEachTimeItComesBack) {
+    const Handle<InGameManager> play = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    const Ptr<InAppNotificationQueue> queue = play->NotificationQueue();
+    const auto farmUpdate = [] { return Make<InAppNotificationEntry>(InAppNotificationType::FarmUpdate, "farm"); };
+    queue->AddFarmUpdate(farmUpdate());
+    Open();
+    EXPECT_FALSE(queue->Dequeue()) << "held while the home has not started";
+    ArriveInTown();
+    ASSERT_TRUE(home->IsStartHomeTop());
+    EXPECT_TRUE(queue->Dequeue()) << "let through as the home starts";
+
+    queue->AddFarmUpdate(farmUpdate());
+    const Handle<SampleScreen> over = PushSample({.name = "Over"});
+    SettleScreens();
+    EXPECT_FALSE(queue->Dequeue()) << "held again";
+    over->Complete();
+    SettleScreens();
+    EXPECT_TRUE(queue->Dequeue()) << "let through as the home comes back";
 }
 
 } // namespace
