@@ -1,0 +1,127 @@
+#include "actors/ai/targets/TargetLists.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/character/Character.h"
+#include "combat/status/CharacterStatus.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/Blackboard.h"
+
+namespace Velk::AI {
+namespace {
+
+/// What the filters left in the list when their child ran, by name.
+std::string seen;
+
+struct ListProbeParam;
+
+/// Writes the names in the AI's target list and succeeds.
+class ListProbe final : public InstantTask<ListProbeParam> {
+    bool DoTask() override {
+        seen = "ran:";
+        if (const Ptr<AITargetList> list = m_List.Get(*this))
+            for (const Handle<Character>& each : list->Items)
+                seen += " " + each->GetSceneObject()->Name();
+        return true;
+    }
+
+    TargetListAccessor m_List = std::string(AI_TARGET_LIST_KEY);
+};
+
+struct ListProbeParam final : ParamOf<ListProbe, TaskParam> {};
+
+VELK_REGISTER(ListProbeParam) {
+    RegisterBehaviour(type, {"Test/ListProbe"});
+}
+
+constexpr int MAX_HP = 1000;
+
+/// An owner at the origin and characters of its own group, so that the filters measure them by their positions.
+class TargetListsTest : public testing::Test {
+protected:
+    Handle<Character> Spawn(const std::string& name, Vector3 position, int hp = MAX_HP) {
+        const Handle<Character> character = SceneObject::Create(name)->AddComponent<Character>();
+        character->InitFields();
+        character->GetTransform()->SetPosition(position);
+        character->SetParameter(Make<CharacterStatus>(MAX_HP, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                nullptr, nullptr);
+        character->Status()->SetHp(hp);
+        return character;
+    }
+
+    /// Runs the filter over the candidates once and gives what its child saw.
+    std::string Filter(const std::string& node, const std::vector<Handle<Character>>& candidates) {
+        const std::string name = "TargetListTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + node +
+                                           R"(, "child": {"type": "ListProbeParam"}}}})");
+        const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
+        blackboard->Set(AI_OWNER_KEY, owner);
+        const auto list = Make<AITargetList>();
+        list->Items = candidates;
+        blackboard->Set(AI_TARGET_LIST_KEY, list);
+        const auto evaluator =
+            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        seen = "not run";
+        for (int tick = 0; tick < 5 && evaluator->Tick() == Nivora::BT::State::Continue; ++tick) {
+        }
+        return seen;
+    }
+
+    Handle<Character> owner = Spawn("Owner", {});
+    int m_Files = 0;
+};
+
+std::string Distance(float range, int symbol) {
+    return R"({"type": "Velk.AI.TargetListDistanceCondParam", "range": )" + std::to_string(range) +
+           R"(, "mathematicalSymbol": )" + std::to_string(symbol);
+}
+
+constexpr int LESS = 2;
+constexpr int GREATER = 3;
+constexpr int LESS_EQ = 4;
+
+TEST_F(TargetListsTest, TheDistanceFilterComparesSquaredDistancesExactly) {
+    const Handle<Character> exactly = Spawn("Ten", {6, 0, 8});
+    const Handle<Character> beyond = Spawn("Far", {0, 0, 10.5f});
+    const Handle<Character> near = Spawn("Near", {3, 0, 0});
+    const struct {
+        int symbol;
+        const char* kept;
+    } cases[] = {
+        {LESS_EQ, "ran: Ten Near"},
+        {LESS, "ran: Near"},
+        {GREATER, "ran: Far"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Filter(Distance(10, each.symbol), {exactly, beyond, near}), each.kept) << each.symbol;
+}
+
+TEST_F(TargetListsTest, TheHpFilterComparesThePercentage) {
+    const Handle<Character> below = Spawn("Below", {1, 0, 0}, 499);
+    const Handle<Character> half = Spawn("Half", {2, 0, 0}, 500);
+    const std::string less = R"({"type": "Velk.AI.TargetListHpCondParam", "ratio": 50, "mathematicalSymbol": 2)";
+    EXPECT_EQ(Filter(less, {below, half}), "ran: Below") << "49.9 % is less than 50, 50 % is not";
+}
+
+TEST_F(TargetListsTest, TheNearestOfEqualsIsTheEarlierInTheList) {
+    const Handle<Character> far = Spawn("Far", {0, 0, 9});
+    const Handle<Character> first = Spawn("First", {0, 0, 4});
+    const Handle<Character> second = Spawn("Second", {4, 0, 0});
+    const std::string near = R"({"type": "Velk.AI.TargetListNearDistanceCondParam")";
+    EXPECT_EQ(Filter(near, {far, first, second}), "ran: First");
+    EXPECT_EQ(Filter(near, {far, second, first}), "ran: Second");
+}
+
+TEST_F(TargetListsTest, AFilterGivenAnEmptyListStillRunsItsChild) {
+    for (const std::string& node :
+         {Distance(10, LESS_EQ),
+          std::string(R"({"type": "Velk.AI.TargetListHpCondParam", "ratio": 50, "mathematicalSymbol": 2)"),
+          std::string(R"({"type": "Velk.AI.TargetListNearDistanceCondParam")")})
+        EXPECT_EQ(Filter(node, {}), "ran:") << node;
+}
+
+} // namespace
+} // namespace Velk::AI
