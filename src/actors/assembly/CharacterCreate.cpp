@@ -2,8 +2,10 @@
 
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterSound.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/DummyDead.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/motions/CharacterSequenceAssets.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/animation/Animator.h"
@@ -77,6 +79,7 @@ Handle<Character> MinimumCharacterCreate::Create() {
     sequencePlayer->Reset();
     character->Initialize();
     character->AttachDead(Make<DummyDead>());
+    character->Optional().Sound.Attach(Make<CharacterSound>());
     root->SetActive(false);
     return character;
 }

@@ -1,6 +1,7 @@
 #include "content/SourceFiles.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
+#include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
 
@@ -187,6 +188,15 @@ Pose DeadLoop(float /*phase*/) {
     return Dead(1);
 }
 
+/// Knocked down: it lies as it died, and gets back up the way it fell.
+Pose Land(float /*phase*/) {
+    return Dead(1);
+}
+
+Pose Rise(float phase) {
+    return Dead(1 - phase);
+}
+
 Pose Dodge(float phase) {
     const float hop = Swell(phase, 0, 0.4f, 0.8f);
     Pose pose;
@@ -250,6 +260,8 @@ std::vector<std::uint8_t> BuildClips(bool attacks) {
     AddClip(model, {.name = "Dead"}, 1.2f, &Dead);
     AddClip(model, {.name = "DeadLoop", .loop = true}, 1, &DeadLoop);
     AddClip(model, {.name = "Dodge", .rootMotion = "Root"}, 0.6f, &Dodge);
+    AddClip(model, {.name = "Land"}, 0.3f, &Land);
+    AddClip(model, {.name = "Rise"}, 1, &Rise);
     return model.Finish();
 }
 
@@ -262,14 +274,16 @@ Json MotionList(const std::string& file, const std::vector<std::pair<std::string
         {"type", "AnimationSetList"}, {"defaultName", clips.front().first}, {"animationSetList", list}};
 }
 
-/// Action names with the index of their clip in the motion list.
-Json SequenceList(const std::vector<std::pair<std::string, int>>& actions) {
-    Json::Elements sets;
-    for (const auto& [action, clip] : actions) {
-        const Json sequence = Json::Members{{"animationClipId", clip}, {"subAnimationClipId", -1}};
-        sets.push_back(Json::Members{{"actionName", action}, {"sequenceList", Json::Elements{sequence}}});
-    }
-    return Json::Members{{"type", "SequenceSetList"}, {"sequenceSetList", std::move(sets)}};
+/// Action names with the index of their clip in the motion list, and their events.
+Json SequenceList(const std::vector<std::pair<std::string, SequenceLists::Sequence>>& actions) {
+    std::vector<SequenceLists::Set> sets;
+    for (const auto& [action, sequence] : actions)
+        sets.push_back({action, {sequence}});
+    return SequenceLists::Build(sets);
+}
+
+SequenceLists::Sequence Plain(int clip) {
+    return {clip, -1, {}};
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
@@ -280,7 +294,8 @@ const ContentGenerator generator([](SourceFiles& files) {
     files.AddJson(modelFolder + model + ".json",
                   Json::Members{{"template", "./" + model + "_body"}, {"MonsterModelSetting", setting}});
 
-    // The common motions: 0 idle, 1 walk, 2 run, 3 and 4 turns, 5 dead, 6 dead loop, 7 dodge.
+    // The common motions: 0 idle, 1 walk, 2 run, 3 and 4 turns, 5 dead, 6 dead loop, 7 dodge, 8 landing on its side,
+    // 9 getting up.
     const std::string motions = Format("en_{0:D6}_motion_list", SAMPLE_ENEMY_ID);
     const std::string motionFolder = "bundles/character/enemy/animation/" + motions + ".bundle/";
     files.Add(motionFolder + "thornback_clips.glb", BuildClips(false));
@@ -291,18 +306,27 @@ const ContentGenerator generator([](SourceFiles& files) {
                                                                                    {"turn_r", "TurnRight"},
                                                                                    {"dead", "Dead"},
                                                                                    {"dead_lp", "DeadLoop"},
-                                                                                   {"dodge", "Dodge"}}));
+                                                                                   {"dodge", "Dodge"},
+                                                                                   {"land", "Land"},
+                                                                                   {"rise", "Rise"}}));
+    // Knocked down, it tumbles until it lands, lies until its down ends and rises: each by the follow-up of the one
+    // before.
+    const SequenceLists::Sequence tumble{6, -1, {SequenceLists::Whole("LoopEndAtGroundEvent")}};
     files.AddJson(Format("bundles/character/enemy/sequence/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
-                  SequenceList({{"idle_001", 0},
-                                {"idle_normal_001", 0},
-                                {"walk_f", 1},
-                                {"run_f", 2},
-                                {"run_f_normal", 2},
-                                {"turn_l", 3},
-                                {"turn_r", 4},
-                                {"dead", 5},
-                                {"dead_lp", 6},
-                                {"dodge", 7}}));
+                  SequenceList({{"idle_001", Plain(0)},
+                                {"idle_normal_001", Plain(0)},
+                                {"walk_f", Plain(1)},
+                                {"run_f", Plain(2)},
+                                {"run_f_normal", Plain(2)},
+                                {"turn_l", Plain(3)},
+                                {"turn_r", Plain(4)},
+                                {"dead", Plain(5)},
+                                {"dead_lp", Plain(6)},
+                                {"dodge", Plain(7)},
+                                {"faceup_fall_lp", tumble},
+                                {"faceup_fall_ed", Plain(8)},
+                                {"faceup", Plain(6)},
+                                {"faceup_rise", Plain(9)}}));
 
     // The attack list: attack 1 is a charge.
     const std::string attacks = Format("en_{0:D6}_motion_list", SAMPLE_ENEMY_ID);

@@ -100,13 +100,17 @@ Sequence Clip(int clip, int subClipOffset, std::vector<Event> events = {}) {
     return {clip, clip + subClipOffset, std::move(events)};
 }
 
+/// The blow value of "NewCharacter/AttackActionEffectData" that throws an enemy back low and short.
+constexpr int KNOCK_DOWN_BLOW = 3;
+
 /// The sphere that an attack swings through the space in front of the unit.
-Event AttackVolume() {
+Event AttackVolume(std::string reaction = "ShrinkSmall", int blowValueId = 0) {
     return Span("SphereHitEvent", 0.25f, 0.45f,
                 {{"attackActionIndex", 1},
                  {"position", Json::Elements{0, 1, 1.2f}},
                  {"radius", 1.2f},
-                 {"damageReactionType", "ShrinkSmall"},
+                 {"damageReactionType", std::move(reaction)},
+                 {"actionBlowValueId", blowValueId},
                  {"actionKnockbackValueId", 1},
                  {"actionHitStopValueId", 1}});
 }
@@ -122,6 +126,8 @@ std::vector<Event> ComboHit(int hit) {
         Span("EffectEvent", 0.2f, 0.45f, {{"effectName", SlashEffect(hit)}, {"nodeName", ""}}),
     };
     if (hit == COMBO_LENGTH) {
+        // The finisher knocks the enemy down.
+        events.front() = AttackVolume("Blow", KNOCK_DOWN_BLOW);
         events.erase(events.begin() + 1, events.begin() + 3);
         events.push_back(At("CameraShakeEvent", 0.3f,
                             {{"duration", 0.25f}, {"strength", Json::Elements{0.3, 0.3, 0}}, {"vibrato", 12}}));
