@@ -1,9 +1,13 @@
 #include "presentation/sequences/SequenceEvent.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/GameEnums.h"
 #include "data/skills/ISkillModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Velk {
 
@@ -138,6 +142,16 @@ Handle<Character> SequenceEvent::GetCharacter() const {
     Handle<Character> character;
     TryResolve(SequenceObjectName::Character(), character);
     return character;
+}
+
+Handle<Transform> SequenceEvent::FindNodeOrReport(const Character& character, const std::string& nodeName) const {
+    const Handle<Transform> node = nodeName.empty()         ? character.GetTransform()
+                                   : character.Transforms() ? character.Transforms()->Find(nodeName)
+                                                            : nullptr;
+    if (!node)
+        EngineLog::Error(Format("[{0}] ノード({1})が{2}の子要素から見つかりませんでした。", GetTypeInfo().Name(),
+                                nodeName, character.GetSceneObject()->Name()));
+    return node;
 }
 
 ElementalType SequenceEvent::GetElementalType(const Handle<Character>& character) const {

@@ -138,6 +138,9 @@ protected:
 
     /// The character of the call in progress; none before it has set up its player.
     Handle<Character> GetCharacter() const;
+    /// The character's transform for an empty name, else its node of that name; a missing node is logged with the
+    /// event, the node and the character, and gives none.
+    Handle<Transform> FindNodeOrReport(const Character& character, const std::string& nodeName) const;
     /// The element that picks an effect's, a sound's or a shot's variant.
     ElementalType GetElementalType(const Handle<Character>& character) const;
 

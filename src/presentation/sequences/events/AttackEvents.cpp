@@ -91,14 +91,9 @@ void CheckRestraintAttackEvent::Begin() {
     Ptr<FromRestraintModule> restraint;
     if (!character || !TryGetModule(restraint))
         return;
-    const Handle<Transform> node = m_NodeName.empty()        ? character->GetTransform()
-                                   : character->Transforms() ? character->Transforms()->Find(m_NodeName)
-                                                             : nullptr;
-    if (!node) {
-        EngineLog::Error(Format("[{0}] ノード({1})が{2}の子要素から見つかりませんでした。", GetTypeInfo().Name(),
-                                m_NodeName, character->GetSceneObject()->Name()));
+    const Handle<Transform> node = FindNodeOrReport(*character, m_NodeName);
+    if (!node)
         return;
-    }
     restraint->SetActiveRestraintAttack(node, m_AttachSpeed, m_Key, m_IsIgnoreOnGuard);
 }
 
