@@ -6,6 +6,7 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/window/Screen.h"
 #include "ingame/flow/InGameManager.h"
 #include "presentation/camera/CameraManager.h"
@@ -39,6 +40,11 @@ bool PlayerActionInputHandler::InvokeInteractGimmick() const {
         if (listener && listener())
             return true;
     return false;
+}
+
+bool PlayerActionInputHandler::IsMouseOverUI(const InputContext& context) {
+    return context.device == InputDevice::Mouse && EventSystem::Current() &&
+           EventSystem::Current()->IsPointerOverUI(PointerEvent::MOUSE_ID);
 }
 
 void PlayerActionInputHandler::EndMove() {
@@ -77,7 +83,7 @@ void PlayerActionInputHandler::OnLook(const InputContext& context) {
 }
 
 void PlayerActionInputHandler::OnAttack(const InputContext& context) {
-    if (context.Performed() && m_CurrentPlayerController)
+    if (context.Performed() && m_CurrentPlayerController && !IsMouseOverUI(context))
         m_CurrentPlayerController->RequestAttack();
 }
 
@@ -87,7 +93,7 @@ void PlayerActionInputHandler::OnStep(const InputContext& context) {
 }
 
 void PlayerActionInputHandler::OnLockOn(const InputContext& context) {
-    if (!context.Performed())
+    if (!context.Performed() || IsMouseOverUI(context))
         return;
     if (!SwitchLockOn() && CameraManager::IsValid())
         CameraManager::I()->RequestLookForward();
@@ -126,7 +132,7 @@ void PlayerActionInputHandler::OnCharacterChange2(const InputContext& context) {
 void PlayerActionInputHandler::OnLongTapSkill(const InputContext& context) {
     if (!m_CurrentPlayerController)
         return;
-    if (context.Performed())
+    if (context.Performed() && !IsMouseOverUI(context))
         m_CurrentPlayerController->RequestLongTapSkill();
     else if (context.Canceled())
         m_CurrentPlayerController->RequestLongTapRelease();
@@ -138,12 +144,12 @@ void PlayerActionInputHandler::OnOmegaDrive(const InputContext& context) {
 }
 
 void PlayerActionInputHandler::OnInteractGimmick(const InputContext& context) {
-    if (context.Performed() && m_CurrentPlayerController)
+    if (context.Performed() && m_CurrentPlayerController && !IsMouseOverUI(context))
         m_CurrentPlayerController->RequestInteractGimmick();
 }
 
 void PlayerActionInputHandler::OnInteractGimmickSub(const InputContext& context) {
-    if (context.Performed() && m_CurrentPlayerController)
+    if (context.Performed() && m_CurrentPlayerController && !IsMouseOverUI(context))
         m_CurrentPlayerController->RequestInteractGimmickSub();
 }
 

@@ -45,6 +45,8 @@ public:
     Action<> OnInputFlickSkill;
 
 private:
+    /// A mouse button pressed over the UI is the UI's: a click on a menu button neither attacks nor interacts.
+    static bool IsMouseOverUI(const InputContext& context);
     void FollowCurrentUnit();
     void EndMove();
     void FlickSkill(const InputContext& context, Vector2 direction);

@@ -2,10 +2,13 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/control/PlayerActionInputHandler.h"
 #include "actors/control/Step.h"
 #include "app/input/InputManager.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Page.h"
+#include "support/engine/Player.h"
 
 namespace Velk {
 namespace {
@@ -100,6 +103,24 @@ TEST(PlayerControllerTest, LocksKeepTheirInputsFromTheCharacter) {
     rig.controller->RequestAttack();
     rig.Frame();
     EXPECT_EQ(rig.attacks, 0) << "the master switch";
+}
+
+TEST(PlayerControllerTest, AMouseClickOnTheUIStaysThere) {
+    ControllerRig rig;
+    const auto handler = Make<PlayerActionInputHandler>();
+    handler->SetPlayerController(rig.controller);
+    const Handle<SceneObject> menu = ShowPage(R"("Image": {})");
+    ClickAt({400, 300});
+    const auto attack = [&](InputDevice device) {
+        handler->OnAttack({.phase = InputPhase::Performed, .device = device});
+        rig.Frame();
+        return std::exchange(rig.attacks, 0);
+    };
+    EXPECT_EQ(attack(InputDevice::Mouse), 0) << "the click was the menu's";
+    EXPECT_EQ(attack(InputDevice::Gamepad), 1) << "a pad button is no pointer";
+    menu->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(attack(InputDevice::Mouse), 1) << "a click on the world attacks";
 }
 
 TEST(PlayerControllerTest, TouchesBelongToTheirHalfOfTheScreen) {
