@@ -5,6 +5,7 @@
 #include "actors/assembly/CharacterCreate.h"
 #include "actors/assembly/CharacterSetups.h"
 #include "actors/assembly/MountMonsterPattern.h"
+#include "actors/character/CharacterObjectParameter.h"
 #include "actors/character/CharacterParameter.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/AnimationTransitions.h"
@@ -103,6 +104,24 @@ void Setups::MountMonsterCreate(CharacterBuilder& builder) {
     create->SetInputPrefab(builder.FindAsset<MonsterPrefabAsset>(), nullptr);
     create->SetInputSequence(builder.FindAsset<PlayerSequenceAsset>(), nullptr);
     builder.SetCreate(create);
+}
+
+void Assets::CharacterObject(CharacterBuilder& builder, const Ptr<StatusHolderObjectModel>& model) {
+    builder.AddAsset(Make<CharacterObjectPrefabAsset>(model));
+}
+
+void Setups::CharacterObjectCreate(CharacterBuilder& builder) {
+    auto create = Make<Velk::CharacterObjectCreate>();
+    create->SetInputPrefab(builder.FindAsset<CharacterObjectPrefabAsset>());
+    builder.SetCreate(create);
+}
+
+void Setups::ObjectPhysicsSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<CharacterObjectPhysicsSetup>());
+}
+
+void Setups::ObjectModuleSetup(CharacterBuilder& builder, Ptr<CharacterObjectParameter> parameter) {
+    builder.AddSetup(Make<CharacterObjectModuleSetup>(std::move(parameter)));
 }
 
 void Setups::MonsterCreate(CharacterBuilder& builder) {

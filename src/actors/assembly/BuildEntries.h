@@ -5,9 +5,11 @@
 namespace Velk {
 
 class CharacterBuilder;
+class CharacterObjectParameter;
 class CharacterParameter;
 class EnemyParameter;
 class PlayerParameter;
+struct StatusHolderObjectModel;
 
 /// The entries that add the assets of one concern to a description.
 namespace CharacterBuildAssetExtensions {
@@ -29,6 +31,7 @@ void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int3
 void PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param);
 /// Only when the part has a design.
 void MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param);
+void CharacterObject(CharacterBuilder& builder, const Ptr<StatusHolderObjectModel>& model);
 
 } // namespace CharacterBuildAssetExtensions
 
@@ -39,6 +42,7 @@ void HumanCreate(CharacterBuilder& builder);
 void MountMonsterAndHumanCreate(CharacterBuilder& builder);
 void MountMonsterCreate(CharacterBuilder& builder);
 void MonsterCreate(CharacterBuilder& builder);
+void CharacterObjectCreate(CharacterBuilder& builder);
 void ParameterSetup(CharacterBuilder& builder, Ptr<CharacterParameter> parameter);
 void PhysicsSetup(CharacterBuilder& builder);
 void HumanRendererSetup(CharacterBuilder& builder);
@@ -49,6 +53,8 @@ void BattleStateSetup(CharacterBuilder& builder, bool isBattle);
 void WeaponSetup(CharacterBuilder& builder, bool sub);
 void PlayerModuleSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter);
 void EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter);
+void ObjectPhysicsSetup(CharacterBuilder& builder);
+void ObjectModuleSetup(CharacterBuilder& builder, Ptr<CharacterObjectParameter> parameter);
 void PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk);
 void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
 void PlayerAnimationTransitionSetup(CharacterBuilder& builder);

@@ -2,6 +2,7 @@
 #include "actors/assembly/BuildEntries.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/assembly/CharacterVisualAssets.h"
+#include "actors/character/CharacterObjectParameter.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
 #include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
@@ -164,9 +165,16 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     return builder;
 }
 
-Ptr<CharacterBuilder> CharacterBuilder::CharacterObject(const Ptr<StatusHolderObjectModel>& /*model*/) {
-    VELK_PENDING("CharacterBuilder::CharacterObject");
-    return nullptr;
+Ptr<CharacterBuilder> CharacterBuilder::CharacterObject(const Ptr<StatusHolderObjectModel>& model) {
+    auto builder = Make<CharacterBuilder>();
+    const Ptr<CharacterObjectParameter> parameter = CharacterObjectParameter::CreateFrom(model);
+    Assets::CharacterObject(*builder, model);
+    Setups::CharacterObjectCreate(*builder);
+    Setups::ParameterSetup(*builder, parameter);
+    Setups::ObjectPhysicsSetup(*builder);
+    Setups::ObjectModuleSetup(*builder, parameter);
+    Setups::CharacterRendererSetup(*builder, MonsterCategory::Normal, false);
+    return builder;
 }
 
 } // namespace Velk

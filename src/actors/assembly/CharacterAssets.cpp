@@ -1,8 +1,10 @@
 #include "actors/assembly/CharacterAssets.h"
 
 #include "assets/resources/ResourceManager.h"
+#include "data/battle/BattleRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/strings/Strings.h"
 
 namespace Velk {
 
@@ -26,6 +28,10 @@ AssetPath::AssetPathData HumanPrefabAsset::CreateAssetName() const {
 
 AssetPath::AssetPathData MonsterPrefabAsset::CreateAssetName() const {
     return AssetPath::MonsterModel::NameData(m_ModelId);
+}
+
+AssetPath::AssetPathData CharacterObjectPrefabAsset::CreateAssetName() const {
+    return AssetPath::Gimmick::NameData(Strings::ToLower(m_Model ? std::string_view(m_Model->GimmickAssetName) : ""));
 }
 
 AssetPath::AssetPathData WeaponPrefabAsset::CreateAssetName() const {

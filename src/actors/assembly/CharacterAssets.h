@@ -8,6 +8,8 @@
 
 namespace Velk {
 
+struct StatusHolderObjectModel;
+
 /// Whether the manifest lists the bundle; logs an error naming a required one that it lacks.
 bool IsInManifest(const AssetPath::AssetPathData& name, bool required = true);
 
@@ -68,6 +70,18 @@ protected:
 
 private:
     int32_t m_ModelId;
+};
+
+/// A battle object's model: the gimmick of its record, by the gimmick's asset name in lower case.
+class CharacterObjectPrefabAsset final : public ModelPrefabAsset {
+public:
+    explicit CharacterObjectPrefabAsset(Ptr<StatusHolderObjectModel> model) : m_Model(std::move(model)) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    Ptr<StatusHolderObjectModel> m_Model;
 };
 
 /// A weapon is not required: one that fails gives the character no weapon.

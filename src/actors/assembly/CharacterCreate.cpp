@@ -84,4 +84,27 @@ Handle<Character> MinimumCharacterCreate::Create() {
     return character;
 }
 
+CharacterObjectCreate& CharacterObjectCreate::SetInputPrefab(Ptr<ModelPrefabAsset> main) {
+    m_MainPrefabAsset = std::move(main);
+    return *this;
+}
+
+Handle<Character> CharacterObjectCreate::Create() {
+    const Handle<SceneObject> root = Instantiate(Resources::Load<SceneObject>(MinimumCharacterCreate::CHARACTER_ROOT));
+    const Handle<Character> character = root->GetComponent<Character>();
+    const Handle<SceneObject> main = Instantiate(m_MainPrefabAsset->GetAsset(), root->GetTransform(), KeepPose::Local);
+    const Ptr<CharacterTransform> transforms = character->Transforms();
+    transforms->SetRoot(root->GetTransform());
+    transforms->SetMain(main->GetTransform());
+    character->InitFields();
+    const Handle<AnimationPlayer> player = main->AddComponent<AnimationPlayer>();
+    const Ptr<SequencePlayer>& sequencePlayer = character->GetSequencePlayer();
+    sequencePlayer->Initialize(character);
+    sequencePlayer->SetAnimationPlayer(player, nullptr);
+    character->Initialize();
+    character->AttachDead(Make<DummyDead>());
+    root->SetActive(false);
+    return character;
+}
+
 } // namespace Velk

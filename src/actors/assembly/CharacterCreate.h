@@ -38,4 +38,15 @@ private:
     Ptr<PlayerSubMotionAsset> m_SubMotionAsset;
 };
 
+/// A battle object: the character root with the object's model under it, an animation player on the model and a
+/// sequence player with no sequences.
+class CharacterObjectCreate final : public CharacterCreate {
+public:
+    CharacterObjectCreate& SetInputPrefab(Ptr<ModelPrefabAsset> main);
+    Handle<Character> Create() override;
+
+private:
+    Ptr<ModelPrefabAsset> m_MainPrefabAsset;
+};
+
 } // namespace Velk

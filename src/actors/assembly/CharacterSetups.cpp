@@ -5,6 +5,7 @@
 #include "actors/character/ChangeColorModule.h"
 #include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterObjectParameter.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
@@ -42,12 +43,14 @@
 #include "combat/damage/Blow.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/DamageHit.h"
+#include "combat/damage/Dead.h"
 #include "combat/damage/HitStopModule.h"
 #include "combat/damage/Stagger.h"
 #include "combat/damage/WeakPointModule.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/PassiveSkillModule.h"
 #include "combat/status/Heal.h"
+#include "data/battle/BattleRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -80,29 +83,10 @@ Ptr<HateModel> HateOf(const PlayerParameter& parameter) {
     return playable ? playable->Hate() : nullptr;
 }
 
-/// The enemy records give the blow rate in percent.
-constexpr float BLOW_RATE_PERCENT = 100;
-
-} // namespace
-
-void ScaleSetup::Process(const Handle<Character>& character) {
-    character->Component::GetTransform()->SetLocalScale({m_Scale, m_Scale, m_Scale});
-}
-
-void BattleStateSetup::Process(const Handle<Character>& character) {
-    character->SetBattleState(m_IsBattle);
-}
-
-void CharacterParameterSetup::Process(const Handle<Character>& character) {
-    const Ptr<CharacterStatus> status = m_Parameter->CreateStatus(*character);
-    character->SetParameter(status, m_Parameter, nullptr);
-    character->GetSceneObject()->SetName(m_Parameter->Name());
-}
-
-void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
+/// The main model's own capsule as the push-back collider, or a new one sized like the character controller on the
+/// layer given, pushing for `pushGroup`.
+void AddPushbackCollider(const Handle<Character>& character, int layer, CharacterGroup pushGroup) {
     const CharacterGroup group = character->GroupType();
-    const int layer = group == CharacterGroup::Enemy ? LayerDefine::Enemy : LayerDefine::Player;
-    SetLayerRecursively(character->Component::GetTransform(), layer);
     const Ptr<CharacterPhysics>& physics = character->Physics();
     const Handle<Transform> main = character->Transforms()->MainCharacter();
     if (const Handle<CapsuleCollider> capsule =
@@ -128,9 +112,44 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     capsule->SetDirection(CapsuleAxis::Y);
     capsule->SetTrigger(true);
     const int mask = (1 << LayerDefine::Player) | (1 << LayerDefine::Enemy) | (1 << LayerDefine::CharacterNoDamage);
-    physics->SetPushbackCollider(Make<CharacterPushbackCollider>(
-        capsule, mask, layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy));
+    physics->SetPushbackCollider(Make<CharacterPushbackCollider>(capsule, mask, pushGroup));
     ForwardContacts(character);
+}
+
+/// The enemy records give the blow rate in percent.
+constexpr float BLOW_RATE_PERCENT = 100;
+
+} // namespace
+
+void ScaleSetup::Process(const Handle<Character>& character) {
+    character->Component::GetTransform()->SetLocalScale({m_Scale, m_Scale, m_Scale});
+}
+
+void BattleStateSetup::Process(const Handle<Character>& character) {
+    character->SetBattleState(m_IsBattle);
+}
+
+void CharacterParameterSetup::Process(const Handle<Character>& character) {
+    const Ptr<CharacterStatus> status = m_Parameter->CreateStatus(*character);
+    character->SetParameter(status, m_Parameter, nullptr);
+    character->GetSceneObject()->SetName(m_Parameter->Name());
+}
+
+void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
+    const CharacterGroup group = character->GroupType();
+    const int layer = group == CharacterGroup::Enemy ? LayerDefine::Enemy : LayerDefine::Player;
+    SetLayerRecursively(character->Component::GetTransform(), layer);
+    AddPushbackCollider(character, layer,
+                        layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy);
+}
+
+void CharacterObjectPhysicsSetup::Process(const Handle<Character>& character) {
+    AddPushbackCollider(character, LayerDefine::Object, CharacterGroup::Object);
+    if (const Handle<Engine::CharacterController> controller = character->GetCharacterController())
+        controller->SetEnabled(false);
+    if (const Ptr<CharacterPushbackCollider>& pushback = character->Physics()->PushbackCollider)
+        pushback->SetEnableCapsuleCollider(false);
+    SetLayerRecursively(character->Component::GetTransform(), LayerDefine::Object);
 }
 
 void CharacterRendererSetup::Process(const Handle<Character>& character) {
@@ -234,6 +253,16 @@ void PlayerModuleSetup::ProcessOnFoot(Character& character) {
     slots.BattleModule.Attach(Make<BattleModule>());
     slots.HitStopModule.Attach(Make<HitStopModule>());
     character.AttachInvincibleModule(Make<InvincibleModule>());
+}
+
+void CharacterObjectModuleSetup::Process(const Handle<Character>& character) {
+    const Ptr<StatusHolderObjectModel> model = m_Parameter ? m_Parameter->Model : nullptr;
+    character->AttachDead(Make<ObjectDead>());
+    character->AttachHate(Make<CharacterHateModule>(model ? model->Hate() : nullptr));
+    character->AttachModule(Make<DamageHitEffect>());
+    character->AttachModule(Make<PlayerDamageHitSe>());
+    character->AttachModule(Make<PlayerDamageHitObjectEffect>());
+    character->AttachInvincibleModule(Make<InvincibleModule>());
 }
 
 void EnemyModuleSetup::Process(const Handle<Character>& character) {

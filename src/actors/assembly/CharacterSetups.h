@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+class CharacterObjectParameter;
 class CharacterParameter;
 class EnemyParameter;
 class PlayerParameter;
@@ -92,6 +93,23 @@ public:
 
 private:
     Ptr<EnemyParameter> m_Parameter;
+};
+
+/// A battle object: the push-back capsule as a character's, then the controller and the capsule switched off (it
+/// neither moves by physics nor pushes), and the whole object on the objects' layer.
+class CharacterObjectPhysicsSetup final : public Object, public ICharacterSetup {
+public:
+    void Process(const Handle<Character>& character) override;
+};
+
+/// The death, hate, hit reactions and invincibility of a battle object with status.
+class CharacterObjectModuleSetup final : public Object, public ICharacterSetup {
+public:
+    explicit CharacterObjectModuleSetup(Ptr<CharacterObjectParameter> parameter) : m_Parameter(std::move(parameter)) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<CharacterObjectParameter> m_Parameter;
 };
 
 /// The player controller of a unit, in battle or in town.
