@@ -1,6 +1,7 @@
 #include "presentation/camera/CameraBehaviour.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
 #include "presentation/camera/CameraSettings.h"
 
 namespace Velk {
@@ -97,6 +98,28 @@ bool CameraBehaviourBase::StepBlend() {
 void OperatingCamera::Enter() {
     m_Parameter->cameraTransform.target = nullptr;
     m_Parameter->cameraTransform.targetCharacter = nullptr;
+}
+
+void FarmFollowCamera::SetParam(Vector3 localPos, Vector3 localEularAngle) {
+    const Handle<SceneObject> node = SceneObject::Create("cameraNode");
+    m_CameraNode = node->GetTransform();
+    m_CameraNode->SetParent(m_Parameter->cameraTransform.target, KeepPose::Local);
+    m_CameraNode->SetLocalPosition(localPos);
+    m_CameraNode->SetLocalEulerAngles(localEularAngle);
+}
+
+void FarmFollowCamera::OnExecute() {
+    if (!m_CameraNode)
+        return;
+    m_Property->position = m_CameraNode->Position();
+    m_Property->rotation = m_CameraNode->Rotation();
+    m_Property->fov = FIELD_OF_VIEW;
+}
+
+void FarmFollowCamera::Exit() {
+    if (m_CameraNode)
+        Destroy(m_CameraNode->GetSceneObject());
+    m_CameraNode = nullptr;
 }
 
 } // namespace Velk

@@ -82,14 +82,23 @@ private:
     Ptr<CameraBehaviourBase> m_Behaviour;
 };
 
-/// The farm's camera.
+/// Views a farm character from a fixed point carried by it: the camera node under the followed transform.
 class FarmFollowCamera final : public CameraBehaviourBase {
 public:
+    static constexpr float FIELD_OF_VIEW = 45;
+
     using CameraBehaviourBase::CameraBehaviourBase;
-    void OnExecute() override { VELK_PENDING("FarmFollowCamera::OnExecute"); }
-    void SetLocalTransform(Vector3 /*localPosition*/, Vector3 /*localEulerAngles*/) {
-        VELK_PENDING("FarmFollowCamera::SetLocalTransform");
-    }
+    /// Places a new camera node under the followed transform, at that local position and those Euler angles.
+    void SetParam(Vector3 localPos, Vector3 localEularAngle);
+    /// The node's pose, once there is one.
+    void OnExecute() override;
+    /// Destroys the node.
+    void Exit() override;
+
+    const Handle<Transform>& CameraNode() const { return m_CameraNode; }
+
+private:
+    Handle<Transform> m_CameraNode;
 };
 
 } // namespace Velk

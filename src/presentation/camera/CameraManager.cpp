@@ -243,7 +243,7 @@ void CameraManager::ChangeFarmFollowCamera(const Handle<Transform>& target, Vect
     ChangeTarget(target);
     ChangeBehaviour(CameraBehaviourType::FarmFollow, -1, nullptr);
     if (const auto farm = Behaviour(CameraBehaviourType::FarmFollow).Cast<FarmFollowCamera>())
-        farm->SetLocalTransform(localPosition, localEulerAngles);
+        farm->SetParam(localPosition, localEulerAngles);
 }
 
 void CameraManager::ChangeTarget(const Handle<Transform>& target) {

@@ -304,6 +304,33 @@ TEST(AnimationCameraTest, PlaysRelativeToItsTargetAndEndsOnce) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST(FarmFollowCameraTest, ViewsFromItsNodeUnderTheFollowedCharacterAndTakesTheNodeAwayAtItsExit) {
+    CameraRig rig;
+    const auto farm = rig.manager->Behaviour(CameraBehaviourType::FarmFollow).Cast<FarmFollowCamera>();
+    const Vector3 before = farm->Property()->position;
+    farm->OnExecute();
+    EXPECT_EQ(farm->Property()->position, before) << "nothing before its node is set";
+
+    const Handle<Transform> buddy = SceneObject::Create("Buddy")->GetTransform();
+    buddy->SetPosition({10, 0, 0});
+    buddy->SetRotation(Quaternion::Euler(0, 90, 0));
+    rig.manager->ChangeFarmFollowCamera(buddy, {0, 2, -4}, {15, 0, 0});
+    RunFrames(2);
+    const Handle<Transform> node = farm->CameraNode();
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->GetSceneObject()->Name(), "cameraNode");
+    EXPECT_EQ(node->Parent(), buddy);
+    EXPECT_TRUE(IsNear(farm->Property()->position, Vector3{6, 2, 0})) << "four behind the turned buddy";
+    EXPECT_TRUE(
+        IsNear(farm->Property()->rotation * Vector3::Forward(), Quaternion::Euler(15, 90, 0) * Vector3::Forward()));
+    EXPECT_EQ(farm->Property()->fov, FarmFollowCamera::FIELD_OF_VIEW);
+
+    rig.manager->ChangeFollowCamera();
+    RunFrames();
+    EXPECT_FALSE(farm->CameraNode());
+    EXPECT_FALSE(node) << "the node is destroyed";
+}
+
 TEST(AnimationCameraTest, WithoutAClipFallsBackToTheFollowCamera) {
     CameraRig rig;
     ExpectError("カメラアニメーションの再生に失敗しました");
