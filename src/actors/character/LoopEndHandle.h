@@ -26,6 +26,11 @@ public:
     void SetLostTarget();
     void UnsetLostTarget();
 
+    // The conditions that wait.
+    bool HasTime() const { return static_cast<bool>(m_TimeForward); }
+    bool HasOnGrounded() const { return static_cast<bool>(m_OnGrounded); }
+    bool HasOnContact() const { return static_cast<bool>(m_OnContact); }
+
 private:
     void End();
 

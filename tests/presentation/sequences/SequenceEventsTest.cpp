@@ -3,12 +3,14 @@
 #include "actors/character/CharacterSound.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/character/LoopEndHandle.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/Step.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/Speed.h"
 #include "actors/skills/ExtremeSkill.h"
+#include "combat/damage/Blow.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
@@ -127,6 +129,7 @@ protected:
         character->AttachInvincibleModule(Make<InvincibleModule>());
         character->Optional().Step.Attach(Make<Step>());
         character->Optional().ExtremeSkill.Attach(Make<ExtremeSkill>());
+        character->Optional().KnockBack.Attach(Make<KnockBack>());
     }
 
     /// Registers the idle and these actions, and starts the idle.
@@ -206,6 +209,13 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
         {"counter", Window<PlayAttackOnHitEvent>(), [&](Character& c) { return c.onDamage.Count() > damageListeners; }},
         {"follow-up", Window<PlayAttackOnHitAttackEvent>(),
          [&](Character& c) { return c.onHitAttack.Count() > hitListeners; }},
+        {"timed loop end", Window<LoopEndAtTimeEvent>(), [](Character& c) { return c.GetLoopEndHandle()->HasTime(); }},
+        {"loop end on landing", Window<LoopEndAtGroundEvent>(),
+         [](Character& c) { return c.GetLoopEndHandle()->HasOnGrounded(); }},
+        {"loop end on contact", Window<LoopEndAtContactEvent>(),
+         [](Character& c) { return c.GetLoopEndHandle()->HasOnContact(); }},
+        {"knock-back", Window<DisableKnockBackEvent>(),
+         [](Character& c) { return !c.Optional().KnockBack.Module()->IsKnockBackEnabled; }},
         {"landing", Window<ChangeSequenceAtGroundEvent>(),
          [](Character& c) {
              bool found = false;
@@ -215,6 +225,8 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
          }},
     };
     cases[8].event.Cast<ChangeSequenceSpeedEvent>()->SetTimeScale(0.5f);
+    // Long enough not to end the loop within the window.
+    cases[17].event.Cast<LoopEndAtTimeEvent>()->SetTime(100);
     cases[11].event.Cast<InvisibleEvent>()->SetIsIgnoreCharacterHit(true);
     ExpectEachWindowClean(cases, [&] {
         character->Physics()->IsGrounded = false;
