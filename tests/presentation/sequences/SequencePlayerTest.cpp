@@ -378,6 +378,14 @@ TEST(SequenceEndCallbackRegistryTest, SettlesOneEntryPerNoticeOldestFirst) {
     player->onComplete(MotionKey::Attack);
     EXPECT_THAT(heard, ElementsAre("older cancelled", "newer completed"));
     EXPECT_EQ(registry->Count(), 0u);
+
+    // Removed before its callback runs: one that registers again for the key waits for the next notification.
+    registry->Add(MotionKey::Attack, [&] { registry->Add(MotionKey::Attack, [&] { heard.push_back("again"); }, {}); },
+                  {});
+    player->onComplete(MotionKey::Attack);
+    EXPECT_EQ(registry->Count(), 1u);
+    player->onComplete(MotionKey::Attack);
+    EXPECT_THAT(heard, ElementsAre("older cancelled", "newer completed", "again"));
 }
 
 } // namespace
