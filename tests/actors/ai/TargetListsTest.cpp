@@ -1,6 +1,8 @@
 #include "actors/ai/targets/TargetLists.h"
+#include "actors/ai/AIController.h"
 #include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
 #include "combat/status/CharacterStatus.h"
 #include "engine/content/Resources.h"
@@ -59,6 +61,7 @@ protected:
                                            R"(, "child": {"type": "ListProbeParam"}}}})");
         const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
         blackboard->Set(AI_OWNER_KEY, owner);
+        blackboard->Set(AI_CTRL_KEY, controller);
         const auto list = Make<AITargetList>();
         list->Items = candidates;
         blackboard->Set(AI_TARGET_LIST_KEY, list);
@@ -71,6 +74,7 @@ protected:
     }
 
     Handle<Character> owner = Spawn("Owner", {});
+    Handle<AIController> controller = owner->GetSceneObject()->AddComponent<AIController>();
     int m_Files = 0;
 };
 
@@ -97,6 +101,15 @@ TEST_F(TargetListsTest, TheDistanceFilterComparesSquaredDistancesExactly) {
     };
     for (const auto& each : cases)
         EXPECT_EQ(Filter(Distance(10, each.symbol), {exactly, beyond, near}), each.kept) << each.symbol;
+}
+
+TEST_F(TargetListsTest, FromTheInitialPositionTheDistanceFilterMeasuresFromTheHomeWayPoint) {
+    controller->InitialWayPoint = Make<WayPoint>(Vector3(0, 0, 20));
+    owner->GetTransform()->SetPosition({0, 0, 0});
+    const Handle<Character> home = Spawn("Home", {0, 0, 18});
+    const Handle<Character> beside = Spawn("Beside", {1, 0, 0});
+    const std::string node = Distance(5, LESS_EQ) + R"(, "center": 1)";
+    EXPECT_EQ(Filter(node, {home, beside}), "ran: Home") << "the owner has wandered from home";
 }
 
 TEST_F(TargetListsTest, TheHpFilterComparesThePercentage) {
