@@ -90,6 +90,7 @@ public:
     void SetReceiveBlowRate(float rate) { m_ReceiveBlowRate = rate; }
     void SetEnableInBreakingSuperArmorOnly(bool active) { m_IsInBreakingSuperArmor = active; }
     void SetEnableStaggerOnDamage(DamageReceiveState state) { m_CurrentReceiveState = state; }
+    DamageReceiveState CurrentReceiveState() const { return m_CurrentReceiveState; }
     void SetWillBlow(bool willBlow);
     bool WillBlow() const { return m_WillBlow; }
     void SetEnableBlowCollider(bool enable);

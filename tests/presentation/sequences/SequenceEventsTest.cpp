@@ -8,12 +8,15 @@
 #include "actors/control/Step.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
+#include "actors/movement/Pushback.h"
 #include "actors/movement/Speed.h"
 #include "actors/skills/ExtremeSkill.h"
 #include "combat/damage/Blow.h"
+#include "combat/damage/Stagger.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/camera/CameraManager.h"
@@ -130,6 +133,10 @@ protected:
         character->Optional().Step.Attach(Make<Step>());
         character->Optional().ExtremeSkill.Attach(Make<ExtremeSkill>());
         character->Optional().KnockBack.Attach(Make<KnockBack>());
+        character->Optional().Blow.Attach(Make<Blow>());
+        character->AttachStagger(Make<PlayerStagger>());
+        const Handle<CapsuleCollider> capsule = SceneObject::Create("Pushback")->AddComponent<CapsuleCollider>();
+        character->Physics()->SetPushbackCollider(Make<CharacterPushbackCollider>(capsule, 0, CharacterGroup::Player));
     }
 
     /// Registers the idle and these actions, and starts the idle.
@@ -214,6 +221,15 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
          [](Character& c) { return c.GetLoopEndHandle()->HasOnGrounded(); }},
         {"loop end on contact", Window<LoopEndAtContactEvent>(),
          [](Character& c) { return c.GetLoopEndHandle()->HasOnContact(); }},
+        {"blow filter", Window<DisableBlowEvent>(),
+         [](Character& c) { return c.Optional().Blow.Module()->CurrentReceiveState() != DamageReceiveState::All; }},
+        {"stagger filter", Window<DisableStaggerEvent>(),
+         [](Character& c) { return c.GetStagger()->CurrentReceiveStagger() != DamageReceiveState::All; }},
+        {"push flags", Window<PushbackFlagEvent>(),
+         [](Character& c) {
+             const Ptr<CharacterPushbackCollider>& pushback = c.Physics()->PushbackCollider;
+             return !pushback->EnablePush || pushback->DontPushOpponent;
+         }},
         {"knock-back", Window<DisableKnockBackEvent>(),
          [](Character& c) { return !c.Optional().KnockBack.Module()->IsKnockBackEnabled; }},
         {"landing", Window<ChangeSequenceAtGroundEvent>(),
@@ -228,6 +244,7 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
     // Long enough not to end the loop within the window.
     cases[17].event.Cast<LoopEndAtTimeEvent>()->SetTime(100);
     cases[11].event.Cast<InvisibleEvent>()->SetIsIgnoreCharacterHit(true);
+    cases[22].event.Cast<PushbackFlagEvent>()->SetDisable(true);
     ExpectEachWindowClean(cases, [&] {
         character->Physics()->IsGrounded = false;
         damageListeners = character->onDamage.Count();
