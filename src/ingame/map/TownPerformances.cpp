@@ -3,10 +3,12 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/map/town/TownPerformanceSettings.h"
 
 namespace Velk {
 namespace {
@@ -61,6 +63,15 @@ Routine TownArrivalPerformance::Run() {
     co_await PlayArrival(start, end);
     Dispatch(Event::OnFinish);
     Dispatch(InGameScene::Event::ShowUI);
+}
+
+Routine TownDeparturePerformance::PlayAnimationRoutine(Ptr<TownDepartureSettingData> setting,
+                                                       Handle<Character> /*character*/, float animationLength,
+                                                       Action<> onComplete) {
+    const double end = Clock::Time() + static_cast<double>(animationLength) + (setting ? setting->FadeStartTime() : 0);
+    while (Clock::Time() < end)
+        co_await NextFrame();
+    onComplete.Invoke();
 }
 
 Routine TownDeparturePerformance::Run(Action<> onStartFadeOut, bool isObserveCompleteFadeOut) {

@@ -4,6 +4,9 @@
 
 namespace Velk {
 
+class Character;
+class TownDepartureSettingData;
+
 /// As the player comes into the home town: the leader rides in from the arrival start point under camera cuts and
 /// dismounts at its end point. A town without those position nodes skips it.
 namespace TownArrivalPerformance {
@@ -29,6 +32,11 @@ inline constexpr int32_t POSITION_NODE_NO_DEPARTURE = 1;
 VELK_ENUM(Event, OnStart = 0);
 
 Routine Run(Action<> onStartFadeOut, bool isObserveCompleteFadeOut);
+
+/// Tells `onComplete` once the game clock reaches its start plus `animationLength` plus the setting's fade start: the
+/// fade-out begins that long before the shorter character clip ends.
+Routine PlayAnimationRoutine(Ptr<TownDepartureSettingData> setting, Handle<Character> character, float animationLength,
+                             Action<> onComplete);
 
 } // namespace TownDeparturePerformance
 
