@@ -59,9 +59,9 @@ Routine InGamePauseScene::OnPrepare(Handle<GameScene> previousScene) {
 
 Routine InGamePauseScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = UI()->Load(PrefabPath, false, LAYOUT_PRIORITY);
-    layout->Setup<UIDungeonPause>({this, [](const Handle<UIDungeonPause>& window) {
+    layout->Setup<UIDungeonPause>({this, [this](const Handle<UIDungeonPause>& window) {
                                        if (window)
-                                           window->Setup();
+                                           window->Setup(!m_Pause->IsRankingQuest());
                                    }});
     // A kept detail tab shows its content at once: the detail is asked for before the view model is made.
     const MenuType kept = m_Pause->TempData()->OpenedMenu;

@@ -1,5 +1,9 @@
 #include "ingame/pause/UIDungeonPause.h"
 
+#include "app/systemui/UIManager.h"
+#include "ingame/map/UIMiniMap.h"
+#include "ingame/map/entiremap/UIEntireMap.h"
+
 #include "data/items/TicketRecords.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -14,7 +18,7 @@ VELK_REGISTER(UIDungeonTickets) {
 }
 
 VELK_REGISTER(UIDungeonPause) {
-    VELK_FIELDS(m_Tickets, m_GamePadScrollMoveRate);
+    VELK_FIELDS(m_Tickets, m_EntireMap, m_GamePadScrollMoveRate);
 }
 
 namespace {
@@ -43,9 +47,12 @@ void UIDungeonTickets::Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tic
         m_BossDropBonusTicketCount->SetText(std::to_string(counts.BossDropBonusCount()));
 }
 
-void UIDungeonPause::Setup() {
+void UIDungeonPause::Setup(bool showEntireMap) {
     if (m_Tickets)
         m_Tickets->Setup(true);
+    const Handle<UIMiniMap> miniMap = UIManager::IsValid() ? UIManager::I()->MiniMap : nullptr;
+    if (showEntireMap && m_EntireMap && miniMap && miniMap->EntireMapParameter())
+        m_EntireMap->SetupByIngamePause(miniMap->EntireMapParameter());
 }
 
 } // namespace Velk

@@ -8,6 +8,7 @@ class Text;
 
 namespace Velk {
 
+class UIEntireMap;
 struct UserUtilityTicketModel;
 
 /// The counters of the user's revive and boss drop bonus tickets; a type the user holds no record of shows 0.
@@ -28,7 +29,8 @@ private:
 /// The pause menu's window: the ticket counters beside the map, and how far a pad's stick scrolls the map.
 class UIDungeonPause : public UIWindowBase {
 public:
-    void Setup();
+    /// With `showEntireMap`, the map of the field or floor being played, from the mini-map's parameter.
+    void Setup(bool showEntireMap = true);
     const Handle<UIDungeonTickets>& Tickets() const { return m_Tickets; }
     float GamePadScrollMoveRate() const { return m_GamePadScrollMoveRate; }
 
@@ -36,6 +38,7 @@ private:
     VELK_REFLECT(UIDungeonPause);
 
     Handle<UIDungeonTickets> m_Tickets;
+    Handle<UIEntireMap> m_EntireMap;
     float m_GamePadScrollMoveRate = 1;
 };
 
