@@ -135,7 +135,7 @@ void SetForcedRootMotion(Character& character, Step* step) {
 }
 
 double CurrentAnimationTime(const Character& character) {
-    return character.GetSequencePlayer()->CurrentAnimationTime();
+    return character.GetSequencePlayer()->GetCurrentAnimationTime();
 }
 
 void MarkJustStepAttack(const HitProcessInfo& hit) {

@@ -34,7 +34,7 @@ struct HitProcessInfo;
 void SetForcedRootMotion(Character& character, Step* step);
 /// The skill of the attack that the character is playing; none.
 Ptr<ISkillModel> NowAttackSkillOf(const Character& character);
-/// Seconds into the sequence that the character's sequence player is playing.
+/// The clip time of the character's main animation player, from which a follow-up may start.
 double CurrentAnimationTime(const Character& character);
 /// Marks the damage of the hit as a just-step attack's.
 void MarkJustStepAttack(const HitProcessInfo& hit);

@@ -15,11 +15,6 @@ namespace Velk {
 /// such a play to the end of its step, and the player stops a notification's follow-up work when PlayCount changed.
 class SequencePlayer final : public Object, public IAnimationPlayHandler {
 public:
-    /// Seconds into the sequence now playing.
-    double CurrentAnimationTime() const {
-        VELK_PENDING("SequencePlayer::CurrentAnimationTime");
-        return 0;
-    }
     // Set-up.
     void Initialize(const Handle<Character>& character);
     /// The sub player, the rider's, may be none.

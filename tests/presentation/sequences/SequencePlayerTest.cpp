@@ -194,6 +194,7 @@ TEST_F(SequencePlayerTest, ANewPlayAbortsTheEventsAndCancelsBeforeItStarts) {
            Action("attack_002", {{TWO, {}}})});
     player->Play(MotionKey::Attack, 1);
     Run(0.5);
+    EXPECT_FLOAT_EQ(player->GetCurrentAnimationTime(), 0.5f) << "the main player's clip time";
     player->Play(MotionKey::Attack, 2);
     EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Attack", "B:whole@0", "B:window@0", "A:whole", "A:window",
                                  "cancel:Attack", "play:Attack"));
