@@ -47,6 +47,17 @@ TEST(Experience, CharactersFollowTheirCurve) {
     EXPECT_EQ(Record<CharacterRarityDependenceModel>(R"({"UpgradeCostExponent":1.5})")->CalcNeedExpToNextLevel(2), 3);
 }
 
+TEST(Experience, ACharacterFindsTheRulesOfItsRarityAndNoneWithoutGrowthRules) {
+    const auto character = Record<PlayableCharacterModel>(R"({"Rarity":3})");
+    Database::I().UpdateUpgradeData(Store<BootMasterDataSetModel>("{}"));
+    EXPECT_EQ(character->RarityDependence(), nullptr) << "boot data without character growth rules";
+    Database::I().UpdateUpgradeData(Store<BootMasterDataSetModel>(
+        R"({"CharacterUpgradeData":{"CharacterRarityDependences":[{"Rarity":2,"LevelLimit":20},
+            {"Rarity":3,"LevelLimit":30}]}})"));
+    ASSERT_NE(character->RarityDependence(), nullptr);
+    EXPECT_EQ(character->RarityDependence()->LevelLimit, 30);
+}
+
 TEST(Experience, ACurveThatNeverRisesOrOverflowsIsAnError) {
     for (const char* curve :
          {R"({"UpgradeCostConstant":-1})", R"({"UpgradeCostConstant":-9})", R"({"UpgradeCostExponent":99})"}) {

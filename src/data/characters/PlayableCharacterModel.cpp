@@ -40,8 +40,11 @@ Ptr<PlayerSkillModel> PlayableCharacterModel::PlayerSkill() const {
 }
 
 Ptr<CharacterRarityDependenceModel> PlayableCharacterModel::RarityDependence() const {
-    const auto& dependences = Database::I().CharacterUpgradeData()->CharacterRarityDependences;
-    return FindBy(dependences, &CharacterRarityDependenceModel::Rarity, Rarity);
+    // Boot master data that brings no character growth rules leaves every rarity without its rules.
+    const Ptr<CharacterUpgradeDataModel> upgradeData = Database::I().CharacterUpgradeData();
+    if (!upgradeData)
+        return nullptr;
+    return FindBy(upgradeData->CharacterRarityDependences, &CharacterRarityDependenceModel::Rarity, Rarity);
 }
 
 std::vector<Ptr<PassiveSkillTrainingModel>> PlayableCharacterModel::RaritySortedTrainablePassiveSkillModels() const {
