@@ -79,13 +79,14 @@ void DropConnection() {
 
 class Listener::HttpsServer : private httplib::SSLServer {
 public:
-    HttpsServer(int wantedPort, const CertificateAuthority& authority, CertificateFlaw flaw, Listener::Handler handler)
+    HttpsServer(int wantedPort, std::chrono::seconds idleTimeout, const CertificateAuthority& authority,
+                CertificateFlaw flaw, Listener::Handler handler)
         : SSLServer([&](SSL_CTX& context) {
               authority.Equip(context, flaw);
               return true;
           }),
           m_Handler(std::move(handler)) {
-        Configure();
+        Configure(idleTimeout);
         TrackConnections();
         Bind(wantedPort);
         m_Thread = std::jthread([this] { listen_after_bind(); });
@@ -102,11 +103,10 @@ public:
     std::atomic<int> connectionCount = 0;
 
 private:
-    void Configure() {
+    void Configure(std::chrono::seconds idleTimeout) {
         constexpr std::size_t REQUESTS_PER_CONNECTION = 1'000'000;
-        constexpr time_t IDLE_SECONDS = 60;
         set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
-        set_keep_alive_timeout(IDLE_SECONDS);
+        set_keep_alive_timeout(static_cast<time_t>(idleTimeout.count()));
         set_tcp_nodelay(true);
         set_socket_options([](int socket) {
             const int on = 1;
@@ -192,8 +192,9 @@ private:
     std::jthread m_Thread;
 };
 
-Listener::Listener(int port, const CertificateAuthority& authority, CertificateFlaw flaw, Handler handler)
-    : m_Server(std::make_unique<HttpsServer>(port, authority, flaw, std::move(handler))) {}
+Listener::Listener(int port, std::chrono::seconds idleTimeout, const CertificateAuthority& authority,
+                   CertificateFlaw flaw, Handler handler)
+    : m_Server(std::make_unique<HttpsServer>(port, idleTimeout, authority, flaw, std::move(handler))) {}
 
 Listener::~Listener() = default;
 

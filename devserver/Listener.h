@@ -3,6 +3,7 @@
 #include "devserver/CertificateAuthority.h"
 #include "devserver/Fault.h"
 
+#include <chrono>
 #include <functional>
 
 namespace DevServer {
@@ -18,8 +19,10 @@ class Listener {
 public:
     using Handler = std::function<Delivery(const Request&)>;
 
-    /// Port 0 takes any free one. Throws when the port is in use.
-    Listener(int port, const CertificateAuthority& authority, CertificateFlaw flaw, Handler handler);
+    /// Port 0 takes any free one. Throws when the port is in use. A connection that waits longer than `idleTimeout`
+    /// for its next request is closed.
+    Listener(int port, std::chrono::seconds idleTimeout, const CertificateAuthority& authority, CertificateFlaw flaw,
+             Handler handler);
     ~Listener();
 
     int Port() const;

@@ -31,7 +31,7 @@ std::filesystem::path Options::DefaultAssetRoot() {
 Server::Server(Options options)
     : m_Options(WithPrivateStateDirectory(std::move(options))), m_Authority(m_Options.stateDirectory),
       m_Service(m_Options.stateDirectory, m_Options.contentDirectory, m_Options.assetRoot, m_Options.exitAtWrite),
-      m_Listener(m_Options.port, m_Authority, m_Options.certificateFlaw,
+      m_Listener(m_Options.port, m_Options.idleTimeout, m_Authority, m_Options.certificateFlaw,
                  [this](const Request& request) { return Handle(request); }) {
     WriteClientSettings();
 }

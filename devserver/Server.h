@@ -19,6 +19,8 @@ struct Options {
     /// 0 takes any free port.
     int port = 0;
     CertificateFlaw certificateFlaw = CertificateFlaw::None;
+    /// How long a kept-alive connection may wait for its next request before the server closes it.
+    std::chrono::seconds idleTimeout{60};
     /// Above 0, the process ends at once after that many writes to the stored state, as a kill would: for tests of
     /// what a server ended in the middle of a request leaves behind.
     int exitAtWrite = 0;

@@ -76,6 +76,32 @@ TEST_F(HttpTransferTest, AsksEachVerifierOnceAboutAKeptAliveConnection) {
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
+TEST(HttpTransferIdle, AConnectionThatTheServerClosedWhileIdleIsNotTakenForALiveOne) {
+    // The server closes connections that wait a second. With several of them kept, libcurl can take one that the
+    // server has closed for a live one, and the request fails at once with a broken pipe.
+    TestServer server(DevServer::Options{.idleTimeout = std::chrono::seconds(1)});
+    server->Misbehave("/idle", Fault::Replace({.contentType = "text/plain", .body = "awake"}), 4);
+    const auto fetch = [&](HttpMethod method) {
+        const Ptr<HttpTransfer> transfer =
+            HttpTransfer::Send({.method = method, .url = server->BaseUrl() + "/idle", .body = Bytes(100, 'x')});
+        EXPECT_TRUE(RunUntilInRealTime([&] { return transfer->IsDone(); }));
+        return transfer->Response();
+    };
+    constexpr int KEPT_CONNECTIONS = 8;
+    std::vector<Ptr<HttpTransfer>> atOnce;
+    for (int index = 0; index < KEPT_CONNECTIONS; ++index)
+        atOnce.push_back(HttpTransfer::Send({.url = server->BaseUrl() + "/api/time/top"}));
+    EXPECT_TRUE(RunUntilInRealTime([&] { return std::ranges::all_of(atOnce, &HttpTransfer::IsDone); }));
+
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post}) {
+        std::this_thread::sleep_for(2s);
+        const HttpResponse afterIdling = fetch(method);
+        EXPECT_TRUE(afterIdling.IsSuccess()) << afterIdling.error;
+        EXPECT_EQ(AsText(afterIdling.body), "awake");
+    }
+    EXPECT_EQ(server.Requests("/idle").size(), 2u) << "each request is served once";
+}
+
 TEST_F(HttpTransferTest, StreamsToAFileEvenAnEmptyOne) {
     for (const std::size_t size : {3'000'000u, 0u}) {
         server->Misbehave("/file", Fault::Replace({.body = std::string(size, 'x')}));

@@ -232,6 +232,21 @@ void CurlTransfer::CloseFile() {
                                       std::generic_category().message(errno)));
 }
 
+bool CurlTransfer::PrepareRetryOnNewConnection(CURLcode result) {
+    const bool isBrokenConnection =
+        result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
+    long newConnections = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_NUM_CONNECTS, &newConnections);
+    const bool hasAnswer = m_Response.statusCode != 0 || m_CreatedFile;
+    if (m_HasRetried || !isBrokenConnection || newConnections > 0 || hasAnswer)
+        return false;
+    m_HasRetried = true;
+    m_ErrorText[0] = '\0';
+    m_Response = {};
+    curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    return true;
+}
+
 void CurlTransfer::Finish(CURLcode result) {
     m_Handle.reset();
 

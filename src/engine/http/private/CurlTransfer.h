@@ -22,6 +22,10 @@ public:
 
     /// Makes the handle to be added to the multi handle.
     CURL* Open();
+    /// A kept-alive connection that the server has closed can be taken for a live one: the request then fails before
+    /// any of the answer comes. True when that is what happened, the first time: the transfer is then ready to be
+    /// added again, and goes on a new connection.
+    bool PrepareRetryOnNewConnection(CURLcode result);
     /// Frees the handle and settles the response and the file.
     void Finish(CURLcode result);
     /// After Finish: overrules whatever came of it.
@@ -59,6 +63,7 @@ private:
     HttpResponse m_Response;
     std::ofstream m_File;
     bool m_CreatedFile = false;
+    bool m_HasRetried = false;
     char m_ErrorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_HeaderLines{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Handle{nullptr, curl_easy_cleanup};

@@ -99,8 +99,16 @@ void TransferThread::AdmitNew() {
 void TransferThread::RetireEnded() {
     int remaining = 0;
     while (const CURLMsg* message = curl_multi_info_read(m_Multi, &remaining)) {
-        if (message->msg == CURLMSG_DONE)
-            Retire(*std::ranges::find(m_Running, message->easy_handle, &CurlTransfer::Handle), message->data.result);
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        const CURLcode result = message->data.result;
+        const std::shared_ptr<CurlTransfer> transfer =
+            *std::ranges::find(m_Running, message->easy_handle, &CurlTransfer::Handle);
+        curl_multi_remove_handle(m_Multi, transfer->Handle());
+        if (transfer->PrepareRetryOnNewConnection(result) &&
+            curl_multi_add_handle(m_Multi, transfer->Handle()) == CURLM_OK)
+            continue;
+        Retire(transfer, result);
     }
     for (const auto& transfer : Transfers(m_Running)) {
         if (transfer->abortRequested)
