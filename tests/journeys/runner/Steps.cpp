@@ -3,6 +3,8 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "combat/status/CharacterStatus.h"
 #include "devserver/Json.h"
 #include "devserver/Store.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Selectable.h"
 #include "engine/window/Screen.h"
 #include "net/session/ErrorType.h"
 #include "support/engine/ExpectedErrors.h"
@@ -99,10 +102,14 @@ Handle<SceneObject> ObjectUnder(Vector2 point) {
     return events ? events->RaycastTop(point).object : nullptr;
 }
 
-/// A finger on a label reaches it when it lands on the label or on what holds it, such as its button.
+/// A finger on a label reaches it when it lands on the label or on what holds it, such as its button, and that
+/// control takes taps: a screen may switch its buttons on a moment after they show.
 bool IsReachable(const Target& target, const Handle<SceneObject>& object) {
     const Handle<SceneObject> hit = ObjectUnder(ScreenPointOf(object));
-    return hit && (hit->IsChildOf(*object) || (target.isText && object->IsChildOf(*hit)));
+    if (!hit || !(hit->IsChildOf(*object) || (target.isText && object->IsChildOf(*hit))))
+        return false;
+    const Handle<Selectable> control = hit->GetComponentInParent<Selectable>();
+    return !control || control->IsInteractable();
 }
 
 double WithinSeconds(const Step& step, std::size_t index) {
@@ -148,9 +155,17 @@ std::string TopSceneName() {
     return top ? top->GetTypeInfo().Name() : "";
 }
 
+/// The screen's fade is part of a transition: a screen on top is not up while it still fades in from black.
+bool IsFading() {
+    if (!UIManager::IsValid())
+        return false;
+    const Handle<UIFade>& fade = UIManager::I()->Fade();
+    return fade && fade->IsFadeImage() && fade->FadeAlpha() > 0;
+}
+
 bool IsSceneUp(const std::string& name) {
     const auto manager = SceneManagement::GameSceneManagerBase::I();
-    if (manager && !manager->IsBusy() && TopSceneName() == name)
+    if (manager && !manager->IsBusy() && !IsFading() && TopSceneName() == name)
         return true;
     return static_cast<bool>(Scene::Find(name));
 }
@@ -169,8 +184,10 @@ Handle<SceneObject> WaitForReachable(Host& host, const Target& target) {
     if (!found)
         throw JourneyError("cannot find " + target.ToString());
     const Handle<SceneObject> hit = ObjectUnder(ScreenPointOf(found));
+    const Handle<Selectable> control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
     throw JourneyError("a finger on " + target.ToString() + " (" + found->Path() + ") lands on " +
-                       (hit ? hit->Path() : std::string("nothing")));
+                       (hit ? hit->Path() : std::string("nothing")) +
+                       (control && !control->IsInteractable() ? ", which takes no taps" : ""));
 }
 
 /// The enemies in play: active and not dead.
