@@ -118,7 +118,8 @@ VELK_BENCHMARK(Road) {
     Walk(host, BANNER);
     Walk(host, RETIRE);
 
-    const double entering = ProcessorSecondsOf(host, ENTER_QUEST);
+    double entering = 0;
+    Bench::Profiled("entering", [&] { entering = ProcessorSecondsOf(host, ENTER_QUEST); });
     Walk(host, BANNER);
     for (int frame = 0; frame < FIGHT_WARM_UP_FRAMES; ++frame)
         host.RunFrame();
@@ -128,11 +129,13 @@ VELK_BENCHMARK(Road) {
 
     // A warm start, up to the loading tips that come where a new player's title would.
     const double before = ProcessorSeconds();
-    host.Restart();
-    if (!Testing::RunUntilWithNetwork(
-            [] { return Velk::UIManager::IsValid() && Velk::UIManager::I()->IsShowLoadingTips(); }, 120,
-            [&host] { return host.RunFrame(); }))
-        throw std::runtime_error("the warm start did not reach the loading tips");
+    Bench::Profiled("warm start", [&] {
+        host.Restart();
+        if (!Testing::RunUntilWithNetwork(
+                [] { return Velk::UIManager::IsValid() && Velk::UIManager::I()->IsShowLoadingTips(); }, 120,
+                [&host] { return host.RunFrame(); }))
+            throw std::runtime_error("the warm start did not reach the loading tips");
+    });
     const double warmStart = ProcessorSeconds() - before;
     Bench::ReportRatio("entering the first quest from a warm cache, against a warm start: processor time", entering,
                        warmStart, 2);

@@ -3,6 +3,8 @@
 #include "engine/core/ProcessReset.h"
 
 #include <chrono>
+#include <cxxabi.h>
+#include <execinfo.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +12,63 @@ namespace {
 
 thread_local std::size_t allocationCount = 0;
 bool anyOverLimit = false;
+
+/// The call stacks of the allocations made while recording, kept in place so that recording allocates nothing.
+struct AllocationSites {
+    static constexpr int MOST_SITES = 64;
+    static constexpr int MOST_FRAMES = 24;
+    struct Site {
+        std::size_t size = 0;
+        int frameCount = 0;
+        void* frames[MOST_FRAMES];
+    };
+    Site sites[MOST_SITES];
+    int count = 0;
+    int missed = 0;
+};
+thread_local AllocationSites* recording = nullptr;
+
+void Record(std::size_t size) {
+    AllocationSites* sites = std::exchange(recording, nullptr);
+    if (sites->count < AllocationSites::MOST_SITES) {
+        AllocationSites::Site& site = sites->sites[sites->count++];
+        site.size = size;
+        site.frameCount = backtrace(site.frames, AllocationSites::MOST_FRAMES);
+    } else {
+        ++sites->missed;
+    }
+    recording = sites;
+}
+
+/// "library(symbol+offset) [address]" with the symbol demangled.
+std::string Readable(const char* symbol) {
+    const std::string text = symbol;
+    const std::size_t open = text.find('(');
+    const std::size_t plus = text.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1)
+        return text;
+    const std::string mangled = text.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    const std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name + text.substr(plus, text.find(')', plus) - plus);
+}
+
+void PrintSites(const AllocationSites& sites) {
+    // The allocator and this file's own frames come first.
+    constexpr int SKIPPED_FRAMES = 2;
+    for (int index = 0; index < sites.count; ++index) {
+        const AllocationSites::Site& site = sites.sites[index];
+        std::printf("  allocation %d, %zu bytes:\n", index + 1, site.size);
+        char** symbols = backtrace_symbols(site.frames, site.frameCount);
+        for (int frame = SKIPPED_FRAMES; symbols && frame < site.frameCount; ++frame)
+            std::printf("    %s\n", Readable(symbols[frame]).c_str());
+        std::free(symbols);
+    }
+    if (sites.missed > 0)
+        std::printf("  and %d more\n", sites.missed);
+}
 
 struct Benchmark {
     std::string_view Name;
@@ -42,6 +101,8 @@ const char* Judge(double measured, double limit) {
 #if !__has_feature(address_sanitizer)
 void* operator new(std::size_t size) {
     ++allocationCount;
+    if (recording)
+        Record(size);
     if (void* memory = std::malloc(size)) {
         return memory;
     }
@@ -144,7 +205,47 @@ void ReportNoAllocation(std::string_view figure, const std::function<void()>& bo
     for (int call = 0; call < warmUpCalls; ++call) {
         body();
     }
-    Report(figure, static_cast<double>(CountAllocations(body)), 0, "allocations");
+    const std::size_t count = CountAllocations(body);
+    Report(figure, static_cast<double>(count), 0, "allocations");
+    if (count == 0)
+        return;
+    // Once more, to say where they come from.
+    const auto sites = std::make_unique<AllocationSites>();
+    recording = sites.get();
+    body();
+    recording = nullptr;
+    PrintSites(*sites);
+}
+
+namespace {
+
+/// Tells perf to start or stop, and waits until it has.
+void CommandProfiler(std::string_view command) {
+    const char* control = std::getenv("VELK_PERF_CONTROL");
+    const char* ack = std::getenv("VELK_PERF_ACK");
+    if (!control || !ack)
+        return;
+    if (std::FILE* out = std::fopen(control, "w")) {
+        std::fprintf(out, "%.*s\n", static_cast<int>(command.size()), command.data());
+        std::fclose(out);
+    }
+    if (std::FILE* in = std::fopen(ack, "r")) {
+        char answer[8];
+        std::fgets(answer, sizeof answer, in);
+        std::fclose(in);
+    }
+}
+
+} // namespace
+
+void Profiled(std::string_view part, const std::function<void()>& body) {
+    const char* only = std::getenv("VELK_PERF_ONLY");
+    const bool isProfiled = !only || part.find(only) != std::string_view::npos;
+    if (isProfiled)
+        CommandProfiler("enable");
+    body();
+    if (isProfiled)
+        CommandProfiler("disable");
 }
 
 bool Register(const char* name, void (*run)()) {

@@ -40,8 +40,13 @@ void Report(std::string_view figure, double measured, double limit, std::string_
 /// A quantity that has no limit.
 void Note(std::string_view figure, double measured, std::string_view unit);
 
-/// Warms `body` up, then reports its allocations against a limit of none.
+/// Warms `body` up, then reports its allocations against a limit of none; when there are any, it calls `body` once
+/// more and prints the call stack of each allocation.
 void ReportNoAllocation(std::string_view figure, const std::function<void()>& body);
+
+/// Runs `body`. Under `perf record --control=fifo:CTL,ACK -D -1` with `VELK_PERF_CONTROL=CTL VELK_PERF_ACK=ACK` in the
+/// environment, the profile covers only the parts so named, or only `VELK_PERF_ONLY` among them when that is set.
+void Profiled(std::string_view part, const std::function<void()>& body);
 
 bool Register(const char* name, void (*run)());
 

@@ -41,8 +41,9 @@ void Shadow::ModifyMesh(UIMesh& mesh) {
     AddCopiesBehind(mesh, std::array{Vector2(1, 1)});
 }
 
-void Shadow::AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) const {
-    const UIMesh original = mesh;
+void Shadow::AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) {
+    m_Original = mesh;
+    const UIMesh& original = m_Original;
     mesh.Clear();
     for (const Vector2 direction : directions) {
         mesh.Append(original);

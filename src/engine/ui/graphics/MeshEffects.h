@@ -29,7 +29,7 @@ public:
 
 protected:
     /// One copy for each direction, which multiplies the distance.
-    void AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) const;
+    void AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions);
 
 private:
     VELK_REFLECT(Shadow);
@@ -38,6 +38,8 @@ private:
     Vector2 m_EffectDistance{1, -1};
     /// The copies fade with the graphic.
     bool m_UseGraphicAlpha = true;
+    /// The graphic's own mesh while the copies are made; kept, so that a graphic rebuilt every frame allocates nothing.
+    UIMesh m_Original;
 };
 
 /// Draws a copy behind the graphic in each of the four diagonal directions.
