@@ -3,10 +3,10 @@
 #include "engine/core/ProcessReset.h"
 
 #include <chrono>
-#include <cxxabi.h>
-#include <execinfo.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <execinfo.h>
 
 namespace {
 
