@@ -1,4 +1,6 @@
 #include "app/systemui/UIManager.h"
+#include "devserver/Json.h"
+#include "engine/core/format/Format.h"
 #include "journeys/runner/ClientHost.h"
 #include "journeys/runner/Steps.h"
 #include "support/Figure.h"
@@ -106,6 +108,85 @@ double ProcessorSecondsOf(Host& host, std::string_view steps) {
     const double before = ProcessorSeconds();
     Walk(host, steps);
     return ProcessorSeconds() - before;
+}
+
+// A crowd on the first quest's field: its sample data with the one group's pop points laid out as a grid in front of
+// the start, one enemy each.
+
+constexpr int CROWD_COLUMNS = 10;
+constexpr float CROWD_SPACING = 2.5f;
+/// Where the grid's first row stands, ahead of the start.
+constexpr float CROWD_NEAREST = 6;
+constexpr std::string_view CROWD_QUEST = "quests/100200001.json";
+/// Frames of the crowd's fight before it is measured, and measured.
+constexpr int CROWD_WARM_UP_FRAMES = 60;
+constexpr int CROWD_MEASURED_FRAMES = 60;
+
+/// A copy of the sample data whose first quest pops `count` enemies.
+std::filesystem::path CrowdContent(int count, const std::filesystem::path& directory) {
+    std::filesystem::remove_all(directory);
+    std::filesystem::copy(DevServer::Options::DefaultContentDirectory(), directory,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path questFile = directory / CROWD_QUEST;
+    DevServer::Json quest = DevServer::ReadJson(questFile);
+    DevServer::Json& points = quest.at("floors").at(0).at("mapEnemyGroups").at(0).at("mapEnemyPopPoints");
+    const DevServer::Json pattern = points.at(0);
+    points = DevServer::Json::array();
+    for (int index = 0; index < count; ++index) {
+        DevServer::Json point = pattern;
+        const int column = index % CROWD_COLUMNS;
+        const int row = index / CROWD_COLUMNS;
+        point["no"] = index + 1;
+        point["relativePosition"] = {{"x", (static_cast<float>(column) - (CROWD_COLUMNS - 1) / 2.0f) * CROWD_SPACING},
+                                     {"y", 0},
+                                     {"z", CROWD_NEAREST + static_cast<float>(row) * CROWD_SPACING}};
+        point["radius"] = 0.5;
+        DevServer::Json& unit = point.at("enemyUnits").at(0);
+        unit["mapEnemyId"] = 1000 + index;
+        unit["enemyUniqueIds"] = {10000 + index};
+        points.push_back(std::move(point));
+    }
+    DevServer::WriteJson(questFile, quest);
+    return directory;
+}
+
+/// Seconds of processor time that a frame of the fight takes among `count` enemies, once they have come at the party.
+double CrowdFrameSeconds(int count) {
+    const std::filesystem::path content =
+        std::filesystem::temp_directory_path() / Engine::Format("velk-crowd-{0}-{1}", count, getpid());
+    double seconds = 0;
+    {
+        ClientHost host({}, DevServer::Options{.contentDirectory = CrowdContent(count, content)});
+        host.SetUsesMouse(true);
+        host.EnsureStarted();
+        Walk(host, REGISTER);
+        Walk(host, Engine::Format(R"steps(
+tap text "Quest"
+wait scene RankQuestSelectScene
+tap text "Meadow Patrol (SAMPLE)"
+tap text "Set Out"
+wait scene 20100000001 within 60
+wait enemies {0} within 60
+)steps",
+                                  count));
+        Walk(host, BANNER);
+        for (int frame = 0; frame < CROWD_WARM_UP_FRAMES; ++frame)
+            host.RunFrame();
+        Bench::Profiled(Engine::Format("among {0} enemies", count), [&] {
+            const double before = ProcessorSeconds();
+            for (int frame = 0; frame < CROWD_MEASURED_FRAMES; ++frame)
+                host.RunFrame();
+            seconds = (ProcessorSeconds() - before) / CROWD_MEASURED_FRAMES;
+        });
+    }
+    std::filesystem::remove_all(content);
+    return seconds;
+}
+
+VELK_BENCHMARK(RoadCrowd) {
+    const double few = CrowdFrameSeconds(30);
+    const double many = CrowdFrameSeconds(120);
+    Bench::ReportRatio("a frame of the fight among 120 enemies, against 30: processor time", many, few, 4);
 }
 
 VELK_BENCHMARK(Road) {

@@ -14,8 +14,8 @@ constexpr std::uint64_t JOURNEY_SEED = 20261229;
 
 } // namespace
 
-ClientHost::ClientHost(std::filesystem::path shots)
-    : m_Shots(std::move(shots)), m_Settings(m_Server->ClientSettingsFile()) {
+ClientHost::ClientHost(std::filesystem::path shots, DevServer::Options server)
+    : m_Shots(std::move(shots)), m_Server(std::move(server)), m_Settings(m_Server->ClientSettingsFile()) {
     // Until the client starts, a journey can announce the errors that its start will log.
     Testing::BeginWatchingLog();
 }

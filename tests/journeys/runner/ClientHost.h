@@ -14,8 +14,9 @@ namespace Journeys {
 /// It starts at the first call that needs it.
 class ClientHost final : public Host {
 public:
-    /// `shots` is empty when screenshots are not wanted.
-    explicit ClientHost(std::filesystem::path shots);
+    /// `shots` is empty when screenshots are not wanted; `server` sets up the development server, such as the sample
+    /// data it serves.
+    explicit ClientHost(std::filesystem::path shots, DevServer::Options server = {});
     ~ClientHost() override;
 
     Testing::TestServer& Server() override { return m_Server; }
