@@ -2,6 +2,7 @@
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
 #include "journeys/runner/ClientHost.h"
+#include "journeys/runner/FirstRun.h"
 #include "journeys/runner/Steps.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
@@ -13,47 +14,6 @@ namespace {
 
 // The road as a player walks it, through the whole client against the development server in this process: the
 // figures count the server's work too, alike for both sides of a ratio.
-
-/// A new player registers in France by mouse, as in the first-quest journey, and stands in the home town.
-constexpr std::string_view REGISTER = R"steps(
-wait scene TitleScene within 180
-tap object Tap
-wait scene SelectCountryDialogScene
-tap object Body/Fr
-tap object DialogBase_W920_H626_CountryList(Clone)/Frame/Buttons/Ok
-wait scene GlobalStartupConfirmDialogScene
-tap object Body/Birth/Open
-wait scene GlobalAgeInputPopScene
-# Ten years before the blank entry, which stands fifteen years back: an adult.
-drag object Pickers/Years 0 -460
-drag object Pickers/Months 0 138
-wait seconds 2
-tap object UIAgeInputPopWindow_TOS(Clone)/Frame/Buttons/Submit
-wait scene GlobalStartupConfirmDialogScene
-wait object Body/Birth/Check/Mark
-tap object Body/Terms/Open
-wait scene GlobalTermsConfirmDialogScene
-drag object DialogBase_W920_H626_TOS(Clone)/Frame/Body/Message 0 300
-drag object DialogBase_W920_H626_TOS(Clone)/Frame/Body/Message 0 300
-tap object DialogBase_W920_H626_TOS(Clone)/Frame/Buttons/Submit
-wait scene GlobalStartupConfirmDialogScene
-tap object Body/PrivacyPolicy/Open
-wait scene GlobalPrivacyPolicyConfirmDialogScene
-drag object DialogBase_W920_H626_PP(Clone)/Frame/Body/Message 0 300
-drag object DialogBase_W920_H626_PP(Clone)/Frame/Body/Message 0 300
-tap object DialogBase_W920_H626_PP(Clone)/Frame/Buttons/Submit
-wait scene GlobalStartupConfirmDialogScene
-tap object Body/Tracking/Open
-wait scene AppTrackTransparencyConfirmDialogScene
-tap object DialogBase_W920_H626_ATT_Optin(Clone)/Frame/Buttons/Cancel
-wait scene GlobalStartupConfirmDialogScene
-tap object Body/IpAnalysis/Open
-wait scene IpAnalysisConfirmDialogScene
-tap object DialogBase_W920_H626_Analysis(Clone)/Frame/Buttons/Submit
-wait scene GlobalStartupConfirmDialogScene
-tap object DialogBase_W920_H626_CheckList_Global(Clone)/Frame/Buttons/Submit
-wait scene HomeTopScene within 120
-)steps";
 
 /// From the home menu into the first quest's field, until its enemies stand there.
 constexpr std::string_view ENTER_QUEST = R"steps(
@@ -85,16 +45,6 @@ wait scene HomeTopScene within 60
 
 /// Frames that the fight runs before its frame is measured: the enemies come at the player and hit it.
 constexpr int FIGHT_WARM_UP_FRAMES = 300;
-
-void Walk(Host& host, std::string_view steps) {
-    for (const Step& step : ParseJourney(steps).steps) {
-        try {
-            RunStep(host, step);
-        } catch (const JourneyError& error) {
-            throw JourneyError(step.text + ": " + error.what() + "\n" + DescribeScreen());
-        }
-    }
-}
 
 double ProcessorSeconds() {
     rusage usage{};
@@ -159,7 +109,7 @@ double CrowdFrameSeconds(int count) {
         ClientHost host({}, DevServer::Options{.contentDirectory = CrowdContent(count, content)});
         host.SetUsesMouse(true);
         host.EnsureStarted();
-        Walk(host, REGISTER);
+        Walk(host, REGISTER_IN_FRANCE);
         Walk(host, Engine::Format(R"steps(
 tap text "Quest"
 wait scene RankQuestSelectScene
@@ -193,7 +143,7 @@ VELK_BENCHMARK(Road) {
     ClientHost host({});
     host.SetUsesMouse(true);
     host.EnsureStarted();
-    Walk(host, REGISTER);
+    Walk(host, REGISTER_IN_FRANCE);
     // The first trip fills the caches that the measured one finds.
     Walk(host, ENTER_QUEST);
     Walk(host, BANNER);

@@ -1096,6 +1096,16 @@ std::string DescribePending(const Host& host) {
     return description;
 }
 
+void Walk(Host& host, std::string_view steps) {
+    for (const Step& step : ParseJourney(steps).steps) {
+        try {
+            RunStep(host, step);
+        } catch (const JourneyError& error) {
+            throw JourneyError(step.text + ": " + error.what() + "\n" + DescribeScreen());
+        }
+    }
+}
+
 std::string DescribeScreen() {
     std::string description = "Scenes, top first:";
     if (const auto manager = SceneManagement::GameSceneManagerBase::I()) {

@@ -81,6 +81,10 @@ inline constexpr double DEFAULT_WAIT_SECONDS = 30;
 /// Runs the step, or throws a JourneyError saying why it could not.
 void RunStep(Host& host, const Step& step);
 
+/// Runs the steps of a journey's text in turn, or throws a JourneyError naming the step that could not be run and
+/// what the player saw.
+void Walk(Host& host, std::string_view steps);
+
 /// False for the steps that only prepare the client's start: the language, the window, the pointer, the server's
 /// faults, announced errors.
 bool NeedsClient(const Step& step);

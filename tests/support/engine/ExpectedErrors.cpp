@@ -11,6 +11,7 @@ struct Expectation {
     EngineLog::Level Level;
     std::string Text;
     bool IsMet = false;
+    bool IsRequired = true;
 };
 
 std::vector<Expectation> expectations;
@@ -44,6 +45,10 @@ void ExpectWarning(std::string text) {
     expectations.push_back({EngineLog::Level::Warning, std::move(text)});
 }
 
+void AllowErrors() {
+    expectations.push_back({.Level = EngineLog::Level::Error, .Text = {}, .IsRequired = false});
+}
+
 void BeginWatchingLog() {
     EngineLog::SetOutputEnabled(std::getenv("VELK_TEST_LOG") != nullptr);
     EngineLog::OnEntry().Add(&Judge);
@@ -51,7 +56,7 @@ void BeginWatchingLog() {
 
 void EndWatchingLog() {
     for (const Expectation& expectation : std::exchange(expectations, {})) {
-        EXPECT_TRUE(expectation.IsMet) << "The log never said: " << expectation.Text;
+        EXPECT_TRUE(expectation.IsMet || !expectation.IsRequired) << "The log never said: " << expectation.Text;
     }
 }
 

@@ -9,6 +9,10 @@ void ExpectError(std::string text);
 /// ExpectError for a warning. Of the unannounced warnings, only those of data binding fail a test.
 void ExpectWarning(std::string text);
 
+/// Logged errors no longer fail the test, whether or not any come: for a client fed garbled data, whose errors are
+/// expected but cannot be known in advance. Until the log is watched again.
+void AllowErrors();
+
 // Around each test.
 void BeginWatchingLog();
 void EndWatchingLog();
