@@ -268,22 +268,35 @@ void CharacterManager::CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyU
                      onComplete(nullptr);
                  return;
              }
-             if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town) {
-                 player->Optional().LookAtNearCharacter.Attach(
-                     Make<LookAtNearCharacter>(LookAtNearCharacter::Type::Player));
-                 player->GetSceneObject()->GetOrAddComponent<LookAtCharacterTarget>()->Initialize(player, false);
+             // Whoever waits for the unit hears of it even when its set-up fails, as with damaged master data.
+             Ptr<PlayerUnit> unit;
+             try {
+                 unit = SetUpHumanUnit(userPartyUnit, player);
+             } catch (const std::exception& failure) {
+                 EngineLog::Error(
+                     Format("The human of party unit {0} could not be set up: {1}", userPartyUnit->No, failure.what()),
+                     this);
              }
-             Add(player);
-             const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
-             m_PlayerUnitSet->AddUnit(unit);
-             player->Physics()->onReturnToSafe.Add(player, [player] {
-                 if (PlayerManager::IsValid())
-                     PlayerManager::I()->WarpToSafePotision(player);
-             });
-             onCreatePlayer.Invoke(player);
              if (onComplete)
                  onComplete(unit);
          }});
+}
+
+Ptr<PlayerUnit> CharacterManager::SetUpHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                                 const Handle<Character>& player) {
+    if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town) {
+        player->Optional().LookAtNearCharacter.Attach(Make<LookAtNearCharacter>(LookAtNearCharacter::Type::Player));
+        player->GetSceneObject()->GetOrAddComponent<LookAtCharacterTarget>()->Initialize(player, false);
+    }
+    Add(player);
+    const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
+    m_PlayerUnitSet->AddUnit(unit);
+    player->Physics()->onReturnToSafe.Add(player, [player] {
+        if (PlayerManager::IsValid())
+            PlayerManager::I()->WarpToSafePotision(player);
+    });
+    onCreatePlayer.Invoke(player);
+    return unit;
 }
 
 // Queries.

@@ -48,7 +48,7 @@ public:
     void CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, std::function<void(Ptr<PlayerUnit>)> onComplete,
                          const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels);
     /// Builds the party unit's player as a human on foot (walking when `walk`), registers it, adds it to the party
-    /// as a unit without companions and calls `onComplete` with it.
+    /// as a unit without companions and calls `onComplete` with it, or with none when it could not be built or set up.
     void CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,
                          std::function<void(Ptr<PlayerUnit>)> onComplete);
 
@@ -103,6 +103,8 @@ private:
     void LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
                            OptionMonsterStandType standType, OptionMonsterOwnerType ownerType,
                            Action<Handle<Character>> onLoaded);
+    /// Registers the built human, adds it to the party as a unit and binds it to the safe-spot warp.
+    Ptr<PlayerUnit> SetUpHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const Handle<Character>& player);
     /// The unit of the arrived characters, bound to the safe-spot warp and given its passive skills.
     Ptr<PlayerUnit> CompleteUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const UnitArrival& arrival,
                                  const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData);

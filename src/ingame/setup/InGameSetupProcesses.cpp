@@ -10,6 +10,7 @@
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/core/Error.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/reports/ClientLogReporter.h"
@@ -128,10 +129,14 @@ Routine InGameSinglePlayerSetup::Process() {
         co_return;
     }
     const auto loading = std::make_shared<int>(0);
+    const auto failed = std::make_shared<bool>(false);
     if (m_IsTown) {
         if (const Ptr<UserPartyUnitModel> unit = m_UserParty ? TownUnit(*m_UserParty) : nullptr) {
             ++*loading;
-            characters->CreateHumanUnit(unit, false, [loading](const Ptr<PlayerUnit>&) { --*loading; });
+            characters->CreateHumanUnit(unit, false, [loading, failed](const Ptr<PlayerUnit>& created) {
+                *failed = *failed || !created;
+                --*loading;
+            });
         }
     } else {
         for (const Ptr<UserPartyUnitModel>& unit : FieldUnits()) {
@@ -152,6 +157,9 @@ Routine InGameSinglePlayerSetup::Process() {
     }
     while (*loading > 0)
         co_await NextFrame();
+    // The town cannot be walked without its player.
+    if (*failed)
+        throw InvalidOperationException("The player of the town could not be built.");
 }
 
 // Maps
