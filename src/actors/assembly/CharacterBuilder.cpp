@@ -54,10 +54,21 @@ Routine CharacterBuilder::BuildRoutine(Handle<Component> host) {
         future->Fail(InvalidOperationException("The character's build has no creation step"));
         co_return;
     }
-    const Handle<Character> character = m_Create->Create();
-    character->SetResource(Make<CharacterResource>(m_Assets));
-    for (const Ptr<ICharacterSetup>& setup : m_SetupList)
-        setup->Process(character);
+    // A creation or set-up that raises, as on damaged master data, fails the build: its waiters hear of it.
+    Handle<Character> character;
+    Error failure;
+    try {
+        character = m_Create->Create();
+        character->SetResource(Make<CharacterResource>(m_Assets));
+        for (const Ptr<ICharacterSetup>& setup : m_SetupList)
+            setup->Process(character);
+    } catch (const std::exception&) {
+        failure = Error::Current();
+    }
+    if (failure) {
+        future->Fail(failure);
+        co_return;
+    }
     future->Success(character);
 }
 

@@ -2,6 +2,8 @@
 
 #include "actors/enemies/EnemyManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/Alert.h"
+#include "app/text/TextHolder.h"
 #include "data/account/MenuRecords.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/maps/MapModel.h"
@@ -218,7 +220,15 @@ Routine InGameSetupBase::Execute() {
         failed = true;
     }
     if (failed) {
-        GameManager::BackToTitleWithErrorMessage();
+        // The stack is in the middle of play's transition, under which a dialog screen would wait for ever: the
+        // system's alert shows at once.
+        Alert::Builder()
+            .Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle))
+            .Message(TextHolder::ErrorTxt(TextIdError::ErrorGoToTitle))
+            .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
+            .OnContinue(&GameManager::BackToTitle)
+            .DontShowCancelButton()
+            .Show();
         co_return;
     }
     m_Completed = true;
