@@ -28,7 +28,7 @@ struct AllocationSites {
 };
 thread_local AllocationSites* recording = nullptr;
 
-void Record(std::size_t size) {
+[[maybe_unused]] void Record(std::size_t size) {
     AllocationSites* sites = std::exchange(recording, nullptr);
     if (sites->count < AllocationSites::MOST_SITES) {
         AllocationSites::Site& site = sites->sites[sites->count++];
