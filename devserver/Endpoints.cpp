@@ -1,6 +1,7 @@
 #include "devserver/BreederMissionEndpoints.h"
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
+#include "devserver/DungeonEndpoints.h"
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/HomeEndpoints.h"
@@ -256,7 +257,7 @@ constexpr Endpoint ENDPOINTS[] = {
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(),
-          BreederMissionEndpoints(), FreeWalkEndpoints()}) {
+          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

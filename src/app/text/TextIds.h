@@ -109,7 +109,7 @@ VELK_ENUM(TextIdHeading,
     UpgradeConfirmMInion, Account, QuitTheGame, AccountLink, AccountDelete, Caution, AccountLinkRelease,
     InheritingWithPassword, ConfirmClearCache, ElementsRelations, UpgradeLvSkill, QuestStartTitle, QuestSearchTitle,
     TimeLimitHeading, QuestClear, AdventureClear, RetireBonus, ReturnHomeConfirm, QuestRankUp, HardQuestRankUp,
-    HomeFreeWalk, HomeFarm, HomeScout);
+    HomeFreeWalk, HomeFarm, HomeScout, DungeonTicketList);
 
 VELK_ENUM(TextIdButton,
     YES = 0, NO, OK, OK2, OK3, OK4, Cancel, Reset, Stop, GetOrder, List, Refine, Term, Get1, Info, Log, Change, Buy,
@@ -314,7 +314,7 @@ VELK_ENUM(TextIdSystem,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
     TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
-    RetireKeptNothing, RetireLostNothing);
+    RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket);
 // clang-format on
 
 } // namespace Multilingual

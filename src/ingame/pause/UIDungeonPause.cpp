@@ -1,20 +1,23 @@
 #include "ingame/pause/UIDungeonPause.h"
 
+#include "app/root/GameCommonScene.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
-#include "ingame/map/UIMiniMap.h"
-#include "ingame/map/entiremap/UIEntireMap.h"
-
 #include "data/items/TicketRecords.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/ui/graphics/Text.h"
+#include "ingame/map/UIMiniMap.h"
+#include "ingame/map/entiremap/UIEntireMap.h"
 #include "ingame/pause/DungeonPauseModels.h"
+#include "ingame/pause/DungeonTicketListScene.h"
 
 namespace Velk {
 
 VELK_REGISTER(UIDungeonTickets) {
     VELK_FIELDS(m_ReviveTicketCount, m_BossDropBonusTicketCount);
+    VELK_METHODS(OnClickShowItemListButton);
 }
 
 VELK_REGISTER(UIDungeonPause) {
@@ -45,6 +48,13 @@ void UIDungeonTickets::Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tic
         m_ReviveTicketCount->SetText(std::to_string(counts.ReviveCount()));
     if (m_BossDropBonusTicketCount)
         m_BossDropBonusTicketCount->SetText(std::to_string(counts.BossDropBonusCount()));
+}
+
+void UIDungeonTickets::OnClickShowItemListButton() {
+    const auto param = Make<DungeonTicketListScene::Parameter>();
+    param->Submit({this, [this] { Setup(false); }});
+    if (AppGameSceneManager::I())
+        AppGameSceneManager::I()->Dispatch(GameCommonScene::OPEN_DUNGEON_TICKET_LIST, Value(param));
 }
 
 void UIDungeonPause::Setup(bool showEntireMap) {

@@ -17,6 +17,8 @@ public:
     /// From the current user's records; `isTryingDungeon` tells whether a dungeon attempt is under way.
     void Setup(bool isTryingDungeon);
     void Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets);
+    /// Opens the ticket list; a ticket spent there refreshes the counters.
+    void OnClickShowItemListButton();
 
 private:
     VELK_REFLECT(UIDungeonTickets);

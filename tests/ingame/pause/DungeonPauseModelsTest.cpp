@@ -1,4 +1,5 @@
 #include "ingame/pause/DungeonPauseModels.h"
+#include "ingame/pause/DungeonTicketListScene.h"
 
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
@@ -67,6 +68,27 @@ TEST_F(TicketRecords, TheBonusRequestSpendsOneOfTheHeldBonusTickets) {
     EXPECT_EQ(std::string(api->Param->UserUtilityTicketId), "b");
     EXPECT_EQ(api->Param->ConsumedCount, 1);
     EXPECT_EQ(api->Param->CurrentCount, 4);
+}
+
+TEST_F(TicketRecords, TheListOffersOnlyAHeldBonusTicketForUseAndFollowsTheRecords) {
+    const Ptr<UserUtilityTicketModel> bonus = Held("b", 2, 1);
+    const auto list = Make<DungeonItemList>(std::vector{Held("a", 1, 0), bonus});
+    const auto view = Make<DungeonItemListViewModel>();
+    std::vector<int32_t> offered;
+    const auto owner = Make<DungeonTicketSubmitParameter>();
+    view->onShowUseTicket.Add(
+        owner, [&offered](const UserUtilityTicketInfo& info) { offered.push_back(info.Ticket->UtilityTicketId); });
+    view->Setup(list);
+    EXPECT_TRUE(view->BossBonusDropTicket()->Available());
+    EXPECT_FALSE(view->ReviveTicket()->Available()) << "none held";
+    view->ReviveTicket()->ShowUse();
+    EXPECT_TRUE(offered.empty()) << "the revive ticket offers no use";
+    view->BossBonusDropTicket()->ShowUse();
+    EXPECT_EQ(offered, std::vector<int32_t>{2});
+
+    bonus->Count = 0;
+    list->UpdateInnerModel();
+    EXPECT_FALSE(view->BossBonusDropTicket()->Available()) << "the items follow the records once told";
 }
 
 } // namespace
