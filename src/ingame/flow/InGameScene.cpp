@@ -5,6 +5,7 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
 #include "app/input/actions/ActionMaps.h"
 #include "app/input/sticks/UIInputVirtualStick.h"
@@ -16,6 +17,8 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "app/text/TextIds.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -49,6 +52,7 @@
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/party/PartyEditScene.h"
+#include "outgame/quests/rank/RankQuestStampScene.h"
 #include "outgame/settings/IngameSaveData.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -80,6 +84,8 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
     VELK_SCENE_EVENT(InGameScene::Event::RankingQuestRetire, OnRankingQuestRetire);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowReleaseProceededStory, OnShowReleaseProceededStory);
+    VELK_SCENE_EVENT(InGameScene::Event::OpenRankQuestStamp, OnOpenRankQuestStamp);
     VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::ShowPickupButtonPop, ShowPickupButtonPop);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::TouchPickupButtonPop, TouchPickupButtonPop);
@@ -585,6 +591,16 @@ void InGameScene::ExecuteRetire(int32_t retireType, bool isRankingQuest) {
     if (GameManager::IsValid())
         GameManager::I()->Pause(true);
     Push<QuestRetireScene>(retire);
+}
+
+bool InGameScene::OnShowReleaseProceededStory(const Value&) {
+    CommonDialogParam::Ok(TextHolder::SystemTxt(TextIdSystem::ReleaseStoryProceeded))->Small()->Show();
+    return true;
+}
+
+bool InGameScene::OnOpenRankQuestStamp(const Value& param) {
+    Push<RankQuestStampScene>(param);
+    return true;
 }
 
 Routine InGameScene::RemoveUIInstanceRoutine(Ptr<UIInstance> instance) {

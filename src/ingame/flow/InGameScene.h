@@ -160,6 +160,8 @@ private:
     bool OnDefenseFailureRetire();
     bool OnRankingQuestRetire();
     void ExecuteRetire(int32_t retireType, bool isRankingQuest);
+    bool OnShowReleaseProceededStory(const Value& param);
+    bool OnOpenRankQuestStamp(const Value& param);
     // Pick-up buttons
     bool ShowPickupButtonPop(const Value& param);
     bool TouchPickupButtonPop(const Value& param);
