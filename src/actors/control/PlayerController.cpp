@@ -454,8 +454,16 @@ void PlayerController::UpdateTargetOnAction(bool updateList) {
 }
 
 bool PlayerController::Input(const std::vector<Ptr<IPlayerControllerModule>>& modules, PlayerTouchInfo& info) {
+    // A module may add or remove modules while it converts the input, so the walk goes over a copy; the copies are
+    // kept between frames, one for each level of nesting, so that a steady frame allocates nothing for them.
+    std::vector<Ptr<IPlayerControllerModule>> snapshot;
+    if (!m_ModuleSnapshots.empty()) {
+        snapshot = std::move(m_ModuleSnapshots.back());
+        m_ModuleSnapshots.pop_back();
+    }
+    snapshot.assign(modules.begin(), modules.end());
     bool consumed = false;
-    for (const Ptr<IPlayerControllerModule>& module : std::vector(modules)) {
+    for (const Ptr<IPlayerControllerModule>& module : snapshot) {
         bool forceDisable = false;
         if (const Ptr<CharacterCommand> command = module->ConvertInput(info, forceDisable)) {
             Enqueue(command, info);
@@ -467,6 +475,8 @@ bool PlayerController::Input(const std::vector<Ptr<IPlayerControllerModule>>& mo
             break;
         }
     }
+    snapshot.clear();
+    m_ModuleSnapshots.push_back(std::move(snapshot));
     if (info.eventState != Event::None)
         InvokeCtrlEvent(info, ComboCommandType::None);
     return consumed;

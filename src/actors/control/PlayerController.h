@@ -137,6 +137,7 @@ private:
     std::vector<Ptr<IPlayerControllerModule>> m_BuffModules;
     std::vector<Ptr<IPlayerControllerModule>> m_InputModules;
     std::vector<Ptr<IPlayerControllerModule>> m_SkillControllerModules;
+    std::vector<std::vector<Ptr<IPlayerControllerModule>>> m_ModuleSnapshots;
     std::vector<Ptr<SkillModule>> m_SkillModules;
     Ptr<SkillModule> m_LongTapSkillModule;
     Velk::ActionSelector actionSelector;
