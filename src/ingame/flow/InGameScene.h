@@ -82,6 +82,9 @@ public:
     void PushIfNotTutorial(const TypeInfo& type, Value parameter);
     /// Removes the instance with its virtual hierarchy and waits for it to close.
     Routine RemoveUIInstanceRoutine(Ptr<UIInstance> instance);
+    /// The home's ranking start: the ranking top screen for a schedule or while original ranking quests run, else
+    /// their history. The stick and player control stay locked until that screen finishes.
+    static void OpenRankingQuestFromHome(std::optional<int32_t> scheduleId);
 
     /// Hides the movement stick and locks player control while any lock is held.
     class InputVirtualStickLockHandler final : public Object, public ILockerHandler {

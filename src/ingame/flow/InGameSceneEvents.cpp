@@ -163,24 +163,10 @@ void InGameScene::OnHomeTopStart(const Action<>& keptOnStartScene) {
         return;
     switch (manager->HomeSceneStartType()) {
     case HomeSceneStartType::RankingQuestTop: {
-        DispatchScene(Event::IntoUnMovableScene);
         const std::optional<int32_t> scheduleId = manager->HomeSceneStartRankingScheduleId();
         manager->SetHomeSceneStartType(HomeSceneStartType::Normal);
         manager->SetHomeSceneStartRankingScheduleId(std::nullopt);
-        const auto unlock = Action<>(this, [] { DispatchScene(Event::GoOutUnMovableScene); });
-        if (scheduleId || !RankingQuestSchedule::IsLastOriginalRankingQuestExpired()) {
-            const auto top = Make<RankingQuestTopScene::Parameter>();
-            top->ForceFadeIn = top->FromHome = top->FromHomeScene = true;
-            top->HistoryRankingQuestScheduleId = scheduleId;
-            top->OnComplete = unlock;
-            Push<RankingQuestTopScene>(top);
-        } else {
-            // The history screen unlocks the stick when it finishes, as the top screen does on completion.
-            const auto history = Make<RankingQuestHistoryScene::Parameter>();
-            history->FromHome = history->ForceFadeIn = history->FromHomeScene = true;
-            history->OnFinish = unlock;
-            Push<RankingQuestHistoryScene>(history);
-        }
+        OpenRankingQuestFromHome(scheduleId);
         break;
     }
     case HomeSceneStartType::CurrentRankQuestSelect:
@@ -189,6 +175,24 @@ void InGameScene::OnHomeTopStart(const Action<>& keptOnStartScene) {
         break;
     case HomeSceneStartType::Normal:
         break;
+    }
+}
+
+void InGameScene::OpenRankingQuestFromHome(std::optional<int32_t> scheduleId) {
+    DispatchScene(Event::IntoUnMovableScene);
+    const auto unlock = [] { DispatchScene(Event::GoOutUnMovableScene); };
+    if (scheduleId || !RankingQuestSchedule::IsLastOriginalRankingQuestExpired()) {
+        const auto top = Make<RankingQuestTopScene::Parameter>();
+        top->ForceFadeIn = top->FromHome = top->FromHomeScene = true;
+        top->HistoryRankingQuestScheduleId = scheduleId;
+        top->OnComplete = {top, unlock};
+        AppGameSceneManager::I()->Push<RankingQuestTopScene>(top);
+    } else {
+        // The history screen unlocks the stick when it finishes, as the top screen does on completion.
+        const auto history = Make<RankingQuestHistoryScene::Parameter>();
+        history->FromHome = history->ForceFadeIn = history->FromHomeScene = true;
+        history->OnFinish = {history, unlock};
+        AppGameSceneManager::I()->Push<RankingQuestHistoryScene>(history);
     }
 }
 

@@ -17,14 +17,19 @@ constexpr int STATE_CAPACITY = 10;
 } // namespace
 
 InGameStateManager::InGameStateManager(Weak<InGameManager> owner)
+    : InGameStateManager(std::move(owner),
+                         States{Make<InGameStateInitialize>(), Make<InGameStateSetup>(), Make<InGameStateStart>(),
+                                Make<InGameStatePlay>(), Make<InGameStateQuestResult>(), Make<InGameStateEnd>()}) {}
+
+InGameStateManager::InGameStateManager(Weak<InGameManager> owner, const States& states)
     : Nivora::StateMachine::StateManager<InGameManager>(std::move(owner), STATE_CAPACITY) {
     using Event = InGameStateEventType;
-    const auto initialize = Add(Make<InGameStateInitialize>());
-    const auto setup = Add(Make<InGameStateSetup>());
-    const auto start = Add(Make<InGameStateStart>());
-    const auto play = Add(Make<InGameStatePlay>());
-    const auto questResult = Add(Make<InGameStateQuestResult>());
-    const auto end = Add(Make<InGameStateEnd>());
+    const auto initialize = Add(states.initialize);
+    const auto setup = Add(states.setup);
+    const auto start = Add(states.start);
+    const auto play = Add(states.play);
+    const auto questResult = Add(states.questResult);
+    const auto end = Add(states.end);
     StrictTransition(initialize, setup, Event::Initialized);
     StrictTransition(setup, start, Event::SetupCompleted).Action({this, [this] { m_IsInitialized = true; }});
     StrictTransition(start, play, Event::Play);

@@ -5,7 +5,9 @@
 #include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "combat/boss/BossBattleController.h"
 #include "data/stages/QuestStageRecords.h"
 #include "framework/logging/Log.h"
 #include "ingame/flow/InGameManager.h"
@@ -128,10 +130,33 @@ void InGameStateSetup::Finish() {
 
 // Play
 
+namespace {
+
+/// A ranking quest's screen fades in as its first fight is met.
+constexpr float RANKING_ENCOUNTER_FADE_IN = 0.5f;
+
+} // namespace
+
+/// The player-control lock of a ranking quest until its first encounter, and the one-shot handler that lifts it.
+struct InGameStatePlay::EncounterHold final : Object {
+    void Release() {
+        subscription = {};
+        if (const Ptr<LockHandle> handle = std::exchange(lock, nullptr))
+            handle->Dispose();
+    }
+
+    Ptr<LockHandle> lock;
+    Subscription subscription;
+};
+
 void InGameStatePlay::Start() {
     Owner()->SetIsPlayState(true);
-    if (QuestManager::IsValid())
+    if (QuestManager::IsValid()) {
         QuestManager::I()->OnInGameStart();
+        const Ptr<QuestStageModel>& stage = QuestManager::I()->QuestStage();
+        if (stage && stage->QuestType == QuestType::RankingQuest)
+            HoldControlUntilTheFirstEncounter();
+    }
     if (GameManager::IsValid() && GameManager::I()->TutorialCtrl()) {
         const Ptr<TutorialController>& tutorial = GameManager::I()->TutorialCtrl();
         const bool isHome = MapManager::IsValid() && MapManager::I()->IsHome();
@@ -140,7 +165,24 @@ void InGameStatePlay::Start() {
     }
 }
 
+void InGameStatePlay::HoldControlUntilTheFirstEncounter() {
+    const Ptr<BossBattleController>& boss = Owner()->Situation()->BossBattle();
+    if (!boss || !InputManager::IsValid())
+        return;
+    const auto hold = Make<EncounterHold>();
+    m_EncounterHold = hold;
+    hold->lock = InputManager::I()->LockPlayerControl();
+    hold->subscription = boss->OnEncountSomeBattle.Subscribe(hold, [hold] {
+        hold->Release();
+        if (UIManager::IsValid())
+            UIManager::I()->Fade()->In({}, RANKING_ENCOUNTER_FADE_IN);
+    });
+}
+
 void InGameStatePlay::Finish() {
+    // A map left before its first encounter takes no lock along.
+    if (const Ptr<EncounterHold> hold = std::exchange(m_EncounterHold, nullptr))
+        hold->Release();
     Owner()->SetIsPlayState(false);
     Owner()->SetIsDungeonRetire(false);
 }

@@ -86,6 +86,12 @@ private:
 class InGameStatePlay final : public InGameStateAbstract {
 private:
     void Start() override;
+    /// A ranking quest: player control stays locked until the first fight's encounter direction starts, and the
+    /// screen then fades in.
+    void HoldControlUntilTheFirstEncounter();
+
+    struct EncounterHold;
+    Ptr<EncounterHold> m_EncounterHold;
     void Finish() override;
 };
 

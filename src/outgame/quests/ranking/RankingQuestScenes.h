@@ -8,10 +8,7 @@ namespace Velk {
 namespace RankingQuestSchedule {
 
 /// The last original ranking quest has ended by the server's time now.
-inline bool IsLastOriginalRankingQuestExpired() {
-    VELK_PENDING("RankingQuestSchedule::IsLastOriginalRankingQuestExpired");
-    return false;
-}
+bool IsLastOriginalRankingQuestExpired();
 
 } // namespace RankingQuestSchedule
 
@@ -24,12 +21,14 @@ public:
         bool FromHome = false;
         bool FromHomeScene = false;
         std::optional<int32_t> HistoryRankingQuestScheduleId;
+        /// Called when the screen completes.
         Action<> OnComplete;
     };
 
 private:
     VELK_REFLECT(RankingQuestTopScene);
     void StartImpl() override { VELK_PENDING("RankingQuestTopScene"); }
+    void FinishImpl() override;
 };
 
 /// The results of past ranking quests.
@@ -47,6 +46,7 @@ public:
 private:
     VELK_REFLECT(RankingQuestHistoryScene);
     void StartImpl() override { VELK_PENDING("RankingQuestHistoryScene"); }
+    void FinishImpl() override;
 };
 
 } // namespace Velk

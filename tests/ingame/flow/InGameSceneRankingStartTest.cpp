@@ -1,0 +1,86 @@
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/boot/FixedDataRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/flow/InGameScene.h"
+#include "net/session/ServerTime.h"
+#include "outgame/quests/ranking/RankingQuestScenes.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Stands for the in-game scene under the home: notes each lock ("L") and unlock ("U") of the movement stick.
+struct StickLog : AppGameScene {
+    bool OnInto(const Value&) {
+        text += "L";
+        return true;
+    }
+    bool OnGoOut(const Value&) {
+        text += "U";
+        return true;
+    }
+    std::string text;
+};
+
+VELK_REGISTER(StickLog) {
+    VELK_SCENE_EVENT(InGameScene::Event::IntoUnMovableScene, OnInto);
+    VELK_SCENE_EVENT(InGameScene::Event::GoOutUnMovableScene, OnGoOut);
+}
+
+struct InGameSceneRankingStartTest : ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        log = PushScreen<StickLog>();
+    }
+
+    /// The last original ranking quest ended a day before the server's time now.
+    void EndOriginalRankingQuests() {
+        const Handle<GameManager> game = SceneObject::Create("Game")->AddComponent<GameManager>();
+        game->GetServerTime()->Set(DateTime(2026, 12, 29, 12));
+        const auto partial = Make<MasterPartialDataModel>();
+        partial->Id = 1;
+        partial->LastOriginalRankingQuestScheduleEndAt = DateTime(2026, 12, 28, 12);
+        partial->UpdateDatabase();
+        ASSERT_TRUE(RankingQuestSchedule::IsLastOriginalRankingQuestExpired());
+    }
+
+    /// Opens the ranking start, checks that the stick is locked under the screen it opened, completes that screen
+    /// and gives what the log says then.
+    template <class TScreen>
+    std::string OpenAndClose(std::optional<int32_t> scheduleId) {
+        InGameScene::OpenRankingQuestFromHome(scheduleId);
+        SettleScreens();
+        const Handle<AppGameScene> top = TopScreen();
+        EXPECT_TRUE(top.As<TScreen>()) << "the screen it opened";
+        EXPECT_EQ(log->text, "L") << "locked while that screen is open";
+        top->Complete();
+        SettleScreens();
+        return log->text;
+    }
+
+    Handle<StickLog> log;
+};
+
+// Once the original ranking quests have all ended, the home's ranking start opens their history; the stick, locked
+// as it opened, comes back when the history closes.
+TEST_F(InGameSceneRankingStartTest, TheHistoryUnlocksTheStickWhenItCloses) {
+    EndOriginalRankingQuests();
+    EXPECT_EQ(OpenAndClose<RankingQuestHistoryScene>(std::nullopt), "LU");
+}
+
+// A schedule to show, or ranking quests still running, open the ranking top screen instead, with the same lock.
+TEST_F(InGameSceneRankingStartTest, TheTopScreenUnlocksTheStickWhenItCompletes) {
+    EXPECT_EQ(OpenAndClose<RankingQuestTopScene>(std::nullopt), "LU");
+    log->text.clear();
+    EndOriginalRankingQuests();
+    EXPECT_EQ(OpenAndClose<RankingQuestTopScene>(7), "LU");
+}
+
+} // namespace
+} // namespace Velk
