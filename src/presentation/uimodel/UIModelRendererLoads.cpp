@@ -1,0 +1,197 @@
+// The loads of each kind of model into a UI model renderer, and their set-ups.
+#include "actors/character/Character.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/uimodel/UIModelRenderer.h"
+#include "presentation/uimodel/UIModelRendererController.h"
+
+namespace Velk {
+
+namespace {
+
+CharacterBodyShape BodyShapeOf(const Ptr<CharacterModel>& character) {
+    const Ptr<CharacterProfileModel> profile = character ? character->CharacterProfile() : nullptr;
+    return profile ? profile->BodyShape : CharacterBodyShape::Middle;
+}
+
+Ptr<CharacterModel> CharacterOf(const UserPartyUnitModel& unit) {
+    const Ptr<UserCharacterModel> userCharacter = unit.UserCharacter();
+    const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
+    return playable ? playable->Character() : nullptr;
+}
+
+MonsterBuildParam OptionMonsterBuildParam(const OptionMonsterModel& optionMonster) {
+    MonsterBuildParam param;
+    param.Element = optionMonster.ElementalType;
+    if (const Ptr<MonsterModel> monster = optionMonster.Monster()) {
+        param.ModelId = monster->ModelId;
+        param.MotionId = monster->GetMotionId();
+        param.SequenceId = monster->SequenceId;
+        param.Category = monster->Category;
+        param.VoiceCategory = monster->VoiceCategory;
+    }
+    return param;
+}
+
+} // namespace
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::BuildAndSetup(
+    const Ptr<CharacterBuilder>& builder, std::function<void(const Handle<Character>&)> setup, OnCharacter onComplete,
+    bool raiseCallerCompletion) {
+    const Ptr<CharacterLoading> loading = builder->Build(Handle<Component>(this));
+    OnLoadStart();
+    loading->Observe(this, [this, setup = std::move(setup), onComplete,
+                            raiseCallerCompletion](const Handle<Character>& built, const Error& error) {
+        Handle<Character> character;
+        if (!error && built && built->GetSceneObject()) {
+            character = built;
+            setup(character);
+        }
+        OnLoadComplete(character);
+        if (raiseCallerCompletion)
+            onComplete(character);
+    });
+    return loading;
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupCharacterModel(
+    const Ptr<CharacterModel>& character, const Ptr<WeaponModel>& weapon, bool isSetAnimation, OnCharacter onComplete,
+    Action<Ptr<CharacterBuilder>> additionalBuilderSetup) {
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::SimpleHuman(HumanBuildParam(character, weapon));
+    additionalBuilderSetup(builder);
+    const bool isSetWeapon = static_cast<bool>(weapon);
+    const CharacterBodyShape bodyShape = BodyShapeOf(character);
+    return BuildAndSetup(
+        builder,
+        [this, isSetWeapon, isSetAnimation, bodyShape](const Handle<Character>& built) {
+            SetupCharacter(built, isSetWeapon, isSetAnimation, true, bodyShape);
+        },
+        std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupUnitModel(const Ptr<UserPartyUnitModel>& unit,
+                                                                              OnCharacter onComplete) {
+    const CharacterBodyShape bodyShape = BodyShapeOf(CharacterOf(*unit));
+    return BuildAndSetup(
+        CharacterBuilder::SimpleMountMonsterAndHuman(PlayerBuildParam(*unit)),
+        [this, bodyShape](const Handle<Character>& built) { SetupCharacter(built, true, true, true, bodyShape); },
+        std::move(onComplete));
+}
+
+void UIModelRenderer::SetupMountMonsterPlacement(const Handle<Character>& monster, MountType mountType) {
+    SetupMonster(monster);
+    if (m_ExtendSetting) {
+        const Handle<Transform> transform = monster->Component::GetTransform();
+        SetupCamera(m_ExtendSetting->ModelRendererCameraProjectionMountMonster,
+                    m_ExtendSetting->ModelRendererCameraSizeMountMonster);
+        transform->SetLocalPosition(m_ExtendSetting->ModelRendererOffsetPosMountMonster);
+        if (const MountMonsterTransformOffSet* offset = m_ExtendSetting->GetMountMonsterTransformOffSet(mountType)) {
+            transform->SetLocalPosition(transform->LocalPosition() + offset->Position);
+            transform->SetRotation(Quaternion::Euler(transform->Rotation().EulerAngles() + offset->EulerAngles));
+            transform->SetLocalScale(Vector3::Scale(transform->LocalScale(), offset->Scale));
+        }
+        if (m_UI3DCamera) {
+            const Vector3 camera = m_UI3DCamera->GetTransform()->LocalPosition();
+            transform->SetLocalPosition((transform->LocalPosition() - camera) / GetCanvasCorrectionScale() + camera);
+        }
+    }
+    SetupSpringStabilizer(monster->GetSceneObject());
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupMountMonsterModel(
+    const Ptr<MountMonsterModel>& mountMonster, OnCharacter onComplete) {
+    const MountType mountType = mountMonster->MountType;
+    return BuildAndSetup(
+        CharacterBuilder::SimpleMountMonster(MountMonsterBuildParam(*mountMonster)),
+        [this, mountType](const Handle<Character>& built) { SetupMountMonsterPlacement(built, mountType); },
+        std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupMountMonsterModel(
+    const MountMonsterBuildParam& param, OnCharacter onComplete, MountType mountType) {
+    return BuildAndSetup(
+        CharacterBuilder::SimpleMountMonster(param),
+        [this, mountType](const Handle<Character>& built) {
+            if (mountType == MountType::None) {
+                SetupMonster(built);
+                SetupSpringStabilizer(built->GetSceneObject());
+            } else {
+                SetupMountMonsterPlacement(built, mountType);
+            }
+        },
+        std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupUserMountMonsterModel(
+    const Ptr<UserMountMonsterModel>& userMountMonster, OnCharacter onComplete) {
+    const Ptr<MountMonsterModel> master = userMountMonster->MountMonster();
+    const MountType mountType = master ? master->MountType : MountType::None;
+    if (!master) {
+        // Without its master record there is nothing to build: the load fails at once.
+        const auto failed = Make<CharacterLoading>(Ptr<CharacterBuilder>());
+        OnLoadStart();
+        failed->Fail(Error(std::runtime_error("The user's mount monster has no master record")));
+        OnLoadComplete(nullptr);
+        onComplete(nullptr);
+        return failed;
+    }
+    return BuildAndSetup(
+        CharacterBuilder::SimpleMountMonster(MountMonsterBuildParam(*userMountMonster)),
+        [this, mountType](const Handle<Character>& built) { SetupMountMonsterPlacement(built, mountType); },
+        std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupOptionMonsterModel(
+    const Ptr<OptionMonsterModel>& optionMonster) {
+    return BuildAndSetup(
+        CharacterBuilder::SimpleMonster(OptionMonsterBuildParam(*optionMonster)),
+        [this](const Handle<Character>& built) {
+            SetupMonster(built);
+            if (m_ExtendSetting) {
+                const Handle<Transform> transform = built->Component::GetTransform();
+                SetupCamera(m_ExtendSetting->ModelRendererCameraProjectionOptionMonster,
+                            m_ExtendSetting->ModelRendererCameraSizeOptionMonster);
+                transform->SetLocalPosition(m_ExtendSetting->ModelRendererOffsetPosOptionMonster);
+                transform->SetLocalRotation(Quaternion::Euler(m_ExtendSetting->ModelRendererRotationOptionMonster));
+            }
+            SetupSpringStabilizer(built->GetSceneObject());
+        },
+        {}, false);
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllCharacterModel(
+    const Ptr<CharacterModel>& character, const Ptr<WeaponModel>& weapon, bool isSetAnimation, OnCharacter onComplete,
+    Action<Ptr<CharacterBuilder>> additionalBuilderSetup) {
+    return ControllerForLoad().CharacterLoad(character, weapon, isSetAnimation, std::move(onComplete),
+                                             std::move(additionalBuilderSetup));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllUnit(const Ptr<UserPartyUnitModel>& unit,
+                                                                            OnCharacter onComplete) {
+    return ControllerForLoad().UnitLoad(unit, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllMountMonsterModel(
+    const Ptr<MountMonsterModel>& mountMonster, OnCharacter onComplete) {
+    return ControllerForLoad().MountMonsterLoad(mountMonster, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllUserMountMonsterModel(
+    const Ptr<UserMountMonsterModel>& userMountMonster, OnCharacter onComplete) {
+    return ControllerForLoad().UserMountMonsterLoad(userMountMonster, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllOptionMonsterModel(
+    const Ptr<OptionMonsterModel>& optionMonster, OnCharacter onComplete) {
+    return ControllerForLoad().OptionmonsterLoad(optionMonster, std::move(onComplete));
+}
+
+} // namespace Velk
