@@ -32,16 +32,15 @@ void UIModelRendererViewModel::Setup(const Ptr<UIModelRenderData>& renderData) {
     UnbindAllModel();
     if (!renderData)
         return;
-    ModelBind(
-        renderData, Action<UIModelRenderData::State>{this, &UIModelRendererViewModel::OnLoadStateChange},
-        [](const Ptr<UIModelRenderData>& data, const Action<UIModelRenderData::State>& handler) {
-            data->OnStateChange.Add(handler);
-        },
-        {this, [this](const Ptr<UIModelRenderData>& data, const Action<UIModelRenderData::State>& handler) {
-             data->OnStateChange.Remove(handler);
-             if (m_RenderData == data)
-                 m_RenderData = nullptr;
-         }});
+    ModelBind(renderData, Action<UIModelRenderData::State>{this, &UIModelRendererViewModel::OnLoadStateChange},
+              [](const Ptr<UIModelRenderData>& data, const Action<UIModelRenderData::State>& handler) {
+                  data->OnStateChange.Add(handler);
+              },
+              {this, [this](const Ptr<UIModelRenderData>& data, const Action<UIModelRenderData::State>& handler) {
+                   data->OnStateChange.Remove(handler);
+                   if (m_RenderData == data)
+                       m_RenderData = nullptr;
+               }});
     m_RenderData = renderData;
     m_IsLoaded.Set(renderData->GetState() == UIModelRenderData::State::Idling);
     // Published again even when it is the record already shown, so that the binder is asked; the controller then

@@ -47,7 +47,9 @@ private:
         if (const Ptr<UIModelRenderData> data = m_RenderData)
             data->OnLoadComplete(sceneObject);
     }
-    void OnLoadStateChange(UIModelRenderData::State state) { m_IsLoaded.Set(state == UIModelRenderData::State::Idling); }
+    void OnLoadStateChange(UIModelRenderData::State state) {
+        m_IsLoaded.Set(state == UIModelRenderData::State::Idling);
+    }
 
     Property<Ptr<ViewModel>> m_ViewModel{this, "ViewModel"};
     Property<Ptr<Object>> m_Model{this, "ModelRendererTarget"};
