@@ -2,16 +2,22 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
 #include "actors/ai/VelkBehaviourTree.h"
+#include "actors/ai/director/AIDirector.h"
+#include "actors/ai/routes/LinkedRouteInfo.h"
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
+#include "ingame/LayerDefine.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
 
 namespace Velk::AI {
@@ -19,10 +25,14 @@ namespace {
 
 using namespace Testing;
 
-/// A controller whose record and one skill slot (attack index 5) the test gives, counting its updates.
+/// A controller whose record and one skill slot (attack index 5) the test gives, counting its updates, and whose
+/// leader the test may name.
 class ProbeController final : public AIController {
 public:
     int updates = 0;
+    Handle<Character> leader;
+
+    Handle<Character> Leader() const override { return leader ? leader : AIController::Leader(); }
 
 protected:
     void OnInitialize() override {
@@ -179,6 +189,55 @@ TEST(AIControllerTest, WithoutALeaderTheWarpStaysAndTheDefaultPointIsZero) {
     EXPECT_EQ(t.controller->GetDefaultWarpPosition(0.7f), Vector3::Zero());
     t.controller->WarpToPlayer(false, false, false);
     EXPECT_EQ(t.chara->GetTransform()->Position(), Vector3(3, 0, 4));
+}
+
+// The leader faces +x from (10, 0, 0). The warp lands 6 m behind it, 4.2 m when forced back (no wall test then);
+// with a wall across the way behind it, on the player's trail two points back from the newest, and with a trail of
+// one point 6 m behind after all.
+TEST(AIControllerTest, AWarpLandsBehindTheLeaderOrOnItsTrailWhenAWallStandsBehindIt) {
+    const Handle<EnemyManager> enemies = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    const Ptr<LinkedRouteInfo>& trail = enemies->GetAIDirector()->RouteInfo();
+    const Thinker t = Think(3, Tree(SUCCEED));
+    t.controller->leader = SceneObject::Create("Leader")->AddComponent<Character>();
+    t.controller->leader->InitFields();
+    const Handle<Transform> leader = t.controller->leader->GetTransform();
+    leader->SetPosition({10, 0, 0});
+    leader->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->SetLayer(LayerDefine::AreaWall);
+    wall->GetTransform()->SetPosition({7, 2, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({0.5f, 6, 10});
+    wall->SetActive(false);
+
+    struct Case {
+        const char* name;
+        bool wall;
+        bool forceBack;
+        std::vector<Vector3> trail;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"open ground", false, false, {}, {4, 0, 0}},
+        {"forced back", false, true, {}, {5.8f, 0, 0}},
+        {"forced back past a wall", true, true, {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}}, {5.8f, 0, 0}},
+        {"a wall, a trail of three", true, false, {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}}, {1, 0, 1}},
+        {"a wall, a trail of four", true, false, {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}}, {2, 0, 2}},
+        {"a wall, a trail of two", true, false, {{1, 0, 1}, {2, 0, 2}}, {1, 0, 1}},
+        {"a wall, a trail of one", true, false, {{1, 0, 1}}, {4, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wall->SetActive(c.wall);
+        trail->Reset();
+        for (const Vector3& point : c.trail)
+            trail->Push(point, 20);
+        RunFrames(1);
+        t.chara->GetTransform()->SetPosition({0, 0, 9});
+        t.controller->WarpToPlayer(false, false, c.forceBack);
+        EXPECT_TRUE(IsNear(t.chara->GetTransform()->Position(), c.expected));
+        EXPECT_TRUE(IsNear(t.chara->GetTransform()->LocalRotation() * Vector3::Forward(), Vector3::Right()))
+            << "it takes the leader's facing";
+    }
 }
 
 } // namespace
