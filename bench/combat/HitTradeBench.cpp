@@ -107,6 +107,11 @@ VELK_BENCHMARK(HitTrade) {
                 "hits");
     Bench::Note("a frame of 120 characters trading hits", many * 1000, "ms");
     Bench::ReportRatio("120 characters trading hits against 30", many, few, 5);
+    // Each volume hits every third frame: three frames see every hit of the fight land once.
+    Bench::ReportNoAllocation("three steady frames of 120 characters trading hits", [] {
+        for (int i = 0; i < 3; ++i)
+            Frame();
+    });
 }
 
 VELK_BENCHMARK(OverlapWithoutHits) {

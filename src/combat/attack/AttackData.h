@@ -3,6 +3,7 @@
 #include "data/GameEnums.h"
 #include "data/RecordsFwd.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
@@ -33,7 +34,7 @@ public:
 };
 
 /// One attack in progress, shared by its volume, the records of its hits and the damage commands that follow.
-class AttackData : public Object, public IDamageData {
+class AttackData : public Object, public IDamageData, public Recycled {
 public:
     AttackData(Ptr<AttackActionModel> attackActionModel, DamageReactionType damageReactionType, float hitIntervalTime,
                int hitIntervalMaxCount, Velk::HitType hitType, Ptr<ActionBlowValue> actionBlowValue,
@@ -127,7 +128,7 @@ private:
 };
 
 /// The attack side of one hit.
-struct AttackInfo final : Object {
+struct AttackInfo final : Object, Recycled {
     explicit AttackInfo(Ptr<AttackData> data) : attackData(std::move(data)) {}
     Ptr<AttackData> attackData;
 };

@@ -3,6 +3,7 @@
 #include "combat/status/ExtraStatusDamage.h"
 #include "data/GameEnums.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
@@ -10,7 +11,7 @@ VELK_ENUM(AffinityType, None = 0, Good = 1, Bad = 2);
 
 /// One computed hit. The formula sets the raw value, the critical flag, the affinity and the advantage; the target's
 /// damage modifiers and handlers set the rest.
-struct DamageValue : Object {
+struct DamageValue : Object, Recycled {
 public:
     DamageValue(int value, bool isCritical, AffinityType affinityType, bool isAttackAdvantage);
     ~DamageValue() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/Recycled.h"
 
 namespace Engine {
 class Collider;
@@ -48,7 +49,7 @@ public:
 };
 
 /// Everything one landed hit carries from the attacker to the target.
-struct HitProcessInfo final : Object {
+struct HitProcessInfo final : Object, Recycled {
     explicit HitProcessInfo(Ptr<AttackInfo> attackInfo);
     ~HitProcessInfo() override;
 

@@ -1,0 +1,109 @@
+#include "engine/core/Recycled.h"
+
+#include <array>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define VELK_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
+#define VELK_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
+#endif
+#endif
+#ifndef VELK_POISON
+#define VELK_POISON(memory, size) ((void)(memory), (void)(size))
+#define VELK_UNPOISON(memory, size) ((void)(memory), (void)(size))
+#endif
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t GRAIN = 16;
+constexpr std::size_t CLASS_COUNT = Recycled::LARGEST / GRAIN;
+
+struct FreeBlock {
+    FreeBlock* Next;
+};
+
+/// One list of free blocks per size class. Plain data, so that it stays readable while the thread ends.
+struct FreeLists {
+    std::array<FreeBlock*, CLASS_COUNT> Heads{};
+    std::size_t Count = 0;
+    /// Set once the thread has let go of its blocks: from then on, memory goes straight back.
+    bool Closed = false;
+
+    FreeBlock* Pop(std::size_t index) {
+        FreeBlock* block = Heads[index];
+        if (!block)
+            return nullptr;
+        VELK_UNPOISON(block, (index + 1) * GRAIN);
+        Heads[index] = block->Next;
+        --Count;
+        return block;
+    }
+
+    void Push(std::size_t index, void* memory) {
+        auto* block = static_cast<FreeBlock*>(memory);
+        block->Next = Heads[index];
+        Heads[index] = block;
+        ++Count;
+        VELK_POISON(block, (index + 1) * GRAIN);
+    }
+
+    void Close() {
+        for (std::size_t index = 0; index < CLASS_COUNT; ++index) {
+            while (FreeBlock* block = Pop(index))
+                ::operator delete(block);
+        }
+        Closed = true;
+    }
+};
+
+thread_local FreeLists lists;
+
+/// Frees the thread's blocks when it ends.
+struct Closer {
+    Closer() = default;
+    Closer(const Closer&) = delete;
+    Closer& operator=(const Closer&) = delete;
+    ~Closer() { lists.Close(); }
+};
+
+FreeLists& Lists() {
+    thread_local Closer closer;
+    return lists;
+}
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + GRAIN - 1) / GRAIN - 1;
+}
+
+} // namespace
+
+void* Recycled::operator new(std::size_t size) {
+    if (size == 0 || size > LARGEST)
+        return ::operator new(size);
+    const std::size_t index = ClassOf(size);
+    if (!lists.Closed) {
+        if (FreeBlock* block = Lists().Pop(index))
+            return block;
+    }
+    return ::operator new((index + 1) * GRAIN);
+}
+
+void Recycled::operator delete(void* memory, std::size_t size) noexcept {
+    if (!memory)
+        return;
+    if (size == 0 || size > LARGEST || lists.Closed) {
+        ::operator delete(memory);
+        return;
+    }
+    Lists().Push(ClassOf(size), memory);
+}
+
+std::size_t Recycled::KeptBlockCount() {
+    return Lists().Count;
+}
+
+} // namespace Engine
