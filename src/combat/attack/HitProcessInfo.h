@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/Recycled.h"
 
 namespace Engine {
 class Collider;

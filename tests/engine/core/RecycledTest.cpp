@@ -1,5 +1,5 @@
-#include "engine/core/Ptr.h"
 #include "engine/core/Recycled.h"
+#include "engine/core/Ptr.h"
 
 #include <gtest/gtest.h>
 
