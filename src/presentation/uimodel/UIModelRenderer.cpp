@@ -111,6 +111,11 @@ void UIModelRenderer::Setup() {
         m_UI3DCamera->SetEnabled(true);
     }
     if (m_Image) {
+        // The keyword is switched with the blur: never on the material that every image shares.
+        if (m_Image->GetMaterial() == Material::DefaultUi()) {
+            m_Image->SetMaterial(Material::DefaultUi()->Clone());
+            m_Image->GetMaterial()->EnableKeyword(MULTIPLY_ALPHA_KEYWORD);
+        }
         m_Image->SetTexture(m_RenderTexture);
         m_Image->SetEnabled(false);
     }
@@ -385,7 +390,9 @@ void UIModelRenderer::SetupCharacter(const Handle<Character>& character, bool is
     if (m_ExtendSetting) {
         SetupCamera(m_ExtendSetting->ModelRendererCameraProjectionCharacter,
                     m_ExtendSetting->ModelRendererCameraSizeCharacter);
-        object->GetTransform()->SetLocalPosition(m_ExtendSetting->ModelRendererOffsetPosCharacter);
+        // Offsets are from where the model was placed, so that the camera fitted to it still finds it.
+        object->GetTransform()->SetLocalPosition(PlacedLocalPosition() +
+                                                 m_ExtendSetting->ModelRendererOffsetPosCharacter);
         if (m_ExtendSetting->CommonData)
             object->GetTransform()->SetPosition(
                 m_ExtendSetting->CommonData->CalcCharacterPositionWithBodyShape(*character, bodyShape));
@@ -395,6 +402,10 @@ void UIModelRenderer::SetupCharacter(const Handle<Character>& character, bool is
     character->DoStableBone();
     object->GetTransform()->SetLocalScale(object->GetTransform()->LocalScale() * GetCanvasCorrectionScale());
     SetupLayer(object);
+}
+
+Vector3 UIModelRenderer::PlacedLocalPosition() const {
+    return GetTransform()->InverseTransformPoint(m_DefaultModelPosition);
 }
 
 void UIModelRenderer::SetupMonster(const Handle<Character>& character) {

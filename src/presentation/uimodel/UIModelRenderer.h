@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/CharacterBuilder.h"
+#include "assets/resources/ResourceHolder.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -42,6 +43,7 @@ public:
     VELK_MEMBER_ENUM(AdaptDirection, Horizontal = 0, Vertical = 1, All = 2, None = 3);
     VELK_MEMBER_ENUM(Coordinate, X = 0, Y = 1, Z = 2);
     using CharacterLoading = CharacterBuilder::Loading;
+    using SceneObjectLoading = ResourceLoading<Ptr<SceneObject>>;
     using OnCharacter = Action<Handle<Character>>;
     using OnSceneObject = Action<Handle<SceneObject>>;
 
@@ -112,6 +114,8 @@ public:
                                                             OnCharacter onComplete = {});
     /// Raises only the renderer's own completion.
     Ptr<CharacterLoading> LoadAndSetupOptionMonsterModel(const Ptr<OptionMonsterModel>& optionMonster);
+    /// Hangs the weapon in front of the camera. `onComplete` gets its root, or none when it failed to load.
+    Ptr<SceneObjectLoading> LoadWeaponModel(const Ptr<WeaponModel>& weapon, OnSceneObject onComplete);
 
     // Loads through the controller, which loads nothing for the model on show. Each returns the load it started.
     Ptr<CharacterLoading> LoadAndControllCharacterModel(const Ptr<CharacterModel>& character,
@@ -125,6 +129,7 @@ public:
                                                                OnCharacter onComplete = {});
     Ptr<CharacterLoading> LoadAndControllOptionMonsterModel(const Ptr<OptionMonsterModel>& optionMonster,
                                                             OnCharacter onComplete = {});
+    Ptr<SceneObjectLoading> LoadAndControllWeaponModel(const Ptr<WeaponModel>& weapon, OnSceneObject onComplete = {});
 
     // The set-ups the loads share.
     /// Places the model below the scene, fits the camera to the meshes' bounds and shows the image.
@@ -184,10 +189,14 @@ private:
                                         std::function<void(const Handle<Character>&)> setup, OnCharacter onComplete,
                                         bool raiseCallerCompletion = true);
     UIModelRendererController& ControllerForLoad();
+    /// Where a model stands in the renderer's space: the placement that the offsets of the settings add to.
+    Vector3 PlacedLocalPosition() const;
     void ApplyImageColor();
     void ReapplyBlurState();
     Ptr<IOutGamePostProcessProfileHandle> PostProcessHandle() const { return m_PostProcessProfileHandle; }
     void SetupMountMonsterPlacement(const Handle<Character>& monster, MountType mountType);
+    Handle<SceneObject> SetupWeapon(const Ptr<SceneObject>& asset);
+    void ApplyWeaponSetting(const Handle<SceneObject>& root, WeaponType weaponType);
     static std::vector<Handle<Engine::SkinnedMeshRenderer>> SkinnedMeshesOf(const Handle<Character>& character);
     static void SwitchCapsule(const Handle<Character>& character, bool enabled);
 

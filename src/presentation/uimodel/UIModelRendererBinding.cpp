@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -71,6 +72,8 @@ void UIModelRendererBinder::OnValueChanged(const Ptr<Object>& value) {
         m_Renderer->LoadAndControllOptionMonsterModel(optionMonster);
     else if (const auto character = value.As<CharacterModel>())
         m_Renderer->LoadAndControllCharacterModel(character, nullptr, true);
+    else if (const auto weapon = value.As<WeaponModel>())
+        m_Renderer->LoadAndControllWeaponModel(weapon);
 }
 
 void UIModelRendererBlurBinder::OnAwake() {

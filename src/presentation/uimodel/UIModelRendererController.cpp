@@ -119,6 +119,29 @@ Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::Opti
     return loading;
 }
 
+Ptr<UIModelRendererController::SceneObjectLoading> UIModelRendererController::WeaponLoad(const Ptr<WeaponModel>& weapon,
+                                                                                         OnSceneObject onComplete) {
+    if (!weapon || !m_ModelRenderer)
+        return nullptr;
+    if (CheckDisplayWeapon(*weapon)) {
+        if (!m_Future)
+            onComplete(m_Model);
+        return nullptr;
+    }
+    BeginLoad(false, {});
+    m_CurrentKind = ModelKind::Weapon;
+    m_CurrentModelId = weapon->WeaponId;
+    m_FutureSceneObject =
+        m_ModelRenderer->LoadWeaponModel(weapon, {this, [this, onComplete](const Handle<SceneObject>& root) {
+                                                      m_FutureSceneObject = nullptr;
+                                                      m_Model = root;
+                                                      if (!root)
+                                                          ForgetIdentity();
+                                                      onComplete(root);
+                                                  }});
+    return m_FutureSceneObject;
+}
+
 bool UIModelRendererController::CheckDisplayCharacter(const CharacterModel& character) const {
     return m_CurrentKind == ModelKind::Character && m_CurrentModelId == character.CharacterId;
 }
@@ -154,6 +177,9 @@ void UIModelRendererController::CancelLoading() {
     if (m_Future)
         m_Future->Cancel();
     m_Future = nullptr;
+    if (m_FutureSceneObject)
+        m_FutureSceneObject->Cancel();
+    m_FutureSceneObject = nullptr;
 }
 
 void UIModelRendererController::Dispose() {

@@ -11,6 +11,8 @@ class UIModelRendererController final : public Object, public IDisposable {
 public:
     using CharacterLoading = UIModelRenderer::CharacterLoading;
     using OnCharacter = UIModelRenderer::OnCharacter;
+    using OnSceneObject = UIModelRenderer::OnSceneObject;
+    using SceneObjectLoading = UIModelRenderer::SceneObjectLoading;
 
     /// What the remembered ids belong to; the ids of one kind never match a request of another.
     VELK_MEMBER_ENUM(ModelKind, None = 0, Character = 1, Unit = 2, MountMonster = 3, UserMountMonster = 4,
@@ -30,6 +32,7 @@ public:
     Ptr<CharacterLoading> UserMountMonsterLoad(const Ptr<UserMountMonsterModel>& userMountMonster,
                                                OnCharacter onComplete);
     Ptr<CharacterLoading> OptionmonsterLoad(const Ptr<OptionMonsterModel>& optionMonster, OnCharacter onComplete);
+    Ptr<SceneObjectLoading> WeaponLoad(const Ptr<WeaponModel>& weapon, OnSceneObject onComplete);
 
     bool CheckDisplayCharacter(const CharacterModel& character) const;
     bool CheckDisplayWeapon(const WeaponModel& weapon) const;
@@ -60,6 +63,7 @@ private:
     std::string m_CurrentUserCharacterlId;
     std::string m_CurrentUserMonsterId;
     Ptr<CharacterLoading> m_Future;
+    Ptr<SceneObjectLoading> m_FutureSceneObject;
     bool m_Disposed = false;
 };
 

@@ -1,15 +1,22 @@
 // The loads of each kind of model into a UI model renderer, and their set-ups.
 #include "actors/character/Character.h"
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/LayerDefine.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererController.h"
 
@@ -92,7 +99,7 @@ void UIModelRenderer::SetupMountMonsterPlacement(const Handle<Character>& monste
         const Handle<Transform> transform = monster->Component::GetTransform();
         SetupCamera(m_ExtendSetting->ModelRendererCameraProjectionMountMonster,
                     m_ExtendSetting->ModelRendererCameraSizeMountMonster);
-        transform->SetLocalPosition(m_ExtendSetting->ModelRendererOffsetPosMountMonster);
+        transform->SetLocalPosition(PlacedLocalPosition() + m_ExtendSetting->ModelRendererOffsetPosMountMonster);
         if (const MountMonsterTransformOffSet* offset = m_ExtendSetting->GetMountMonsterTransformOffSet(mountType)) {
             transform->SetLocalPosition(transform->LocalPosition() + offset->Position);
             transform->SetRotation(Quaternion::Euler(transform->Rotation().EulerAngles() + offset->EulerAngles));
@@ -159,12 +166,74 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupOptionMonste
                 const Handle<Transform> transform = built->Component::GetTransform();
                 SetupCamera(m_ExtendSetting->ModelRendererCameraProjectionOptionMonster,
                             m_ExtendSetting->ModelRendererCameraSizeOptionMonster);
-                transform->SetLocalPosition(m_ExtendSetting->ModelRendererOffsetPosOptionMonster);
+                transform->SetLocalPosition(PlacedLocalPosition() +
+                                            m_ExtendSetting->ModelRendererOffsetPosOptionMonster);
                 transform->SetLocalRotation(Quaternion::Euler(m_ExtendSetting->ModelRendererRotationOptionMonster));
             }
             SetupSpringStabilizer(built->GetSceneObject());
         },
         {}, false);
+}
+
+Handle<SceneObject> UIModelRenderer::SetupWeapon(const Ptr<SceneObject>& asset) {
+    if (!m_UI3DCamera)
+        return nullptr;
+    const Handle<Transform> camera = m_UI3DCamera->GetTransform();
+    const Handle<SceneObject> root = SceneObject::Create("WeaponRoot");
+    root->GetTransform()->SetParent(camera, KeepPose::World);
+    root->GetTransform()->SetLocalScale(Vector3::One());
+    root->GetTransform()->SetLocalPosition({0, 0, m_CameraToModelRelativeDistance});
+    const Handle<SceneObject> instance = Instantiate(Handle<SceneObject>(asset));
+    instance->GetTransform()->SetParent(root->GetTransform(), KeepPose::World);
+    SetLayerRecursively(root->GetTransform(), LayerDefine::UI3D);
+    instance->GetTransform()->SetLocalPosition(Vector3::Zero());
+    // A weapon without a mesh stays at the camera distance, unshifted.
+    if (const Handle<MeshRenderer> mesh = instance->GetComponentInChildren<MeshRenderer>(Inactive::Include)) {
+        const Bounds bounds = mesh->WorldBounds();
+        Vector3 position = instance->GetTransform()->Position();
+        position.z -= bounds.extents.z;
+        instance->GetTransform()->SetPosition(position);
+        const float extent = 0.5f * std::max(bounds.extents.x, bounds.extents.y);
+        root->GetTransform()->SetPosition(root->GetTransform()->Position() + camera->Forward() * extent);
+    }
+    root->GetTransform()->SetRotation(Quaternion::Euler(-45, 90, 90));
+    SetImageEnabled(true);
+    if (!m_ManualApplyMapSetting)
+        ApplyMapSetting();
+    return root;
+}
+
+void UIModelRenderer::ApplyWeaponSetting(const Handle<SceneObject>& root, WeaponType weaponType) {
+    if (!m_ExtendSetting)
+        return;
+    SetupCamera(m_ExtendSetting->ModelRendererCameraProjectionWeapon, m_ExtendSetting->ModelRendererCameraSizeWeapon);
+    if (!root)
+        return;
+    if (const WeaponTransformOffSet* offset = m_ExtendSetting->GetWeaponOffset(weaponType)) {
+        const Handle<Transform> transform = root->GetTransform();
+        transform->SetLocalPosition(transform->LocalPosition() + offset->Position);
+        transform->SetLocalRotation(transform->LocalRotation() * Quaternion::Euler(offset->EulerAngles));
+        transform->SetLocalScale(Vector3::Scale(transform->LocalScale(), offset->Scale));
+    }
+}
+
+Ptr<UIModelRenderer::SceneObjectLoading> UIModelRenderer::LoadWeaponModel(const Ptr<WeaponModel>& weapon,
+                                                                          OnSceneObject onComplete) {
+    const Ptr<SceneObjectLoading> loading =
+        ResourceManager::I()->Load<SceneObject>(AssetPath::Weapon::NameData(weapon->ModelId));
+    OnLoadStart();
+    const WeaponType weaponType = weapon->WeaponType;
+    loading->AddCompleted({this, [this, weaponType, onComplete](const Ptr<SceneObject>& asset, const Error& error) {
+                               const Handle<SceneObject> root = !error && asset ? SetupWeapon(asset) : nullptr;
+                               if (root)
+                                   onComplete(root);
+                               OnLoadCompleteSceneObject(root);
+                               ApplyWeaponSetting(root, weaponType);
+                               // The caller hears of a failure too, so that it does not wait for ever.
+                               if (!root)
+                                   onComplete(nullptr);
+                           }});
+    return loading;
 }
 
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllCharacterModel(
@@ -192,6 +261,11 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllUserMount
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllOptionMonsterModel(
     const Ptr<OptionMonsterModel>& optionMonster, OnCharacter onComplete) {
     return ControllerForLoad().OptionmonsterLoad(optionMonster, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::SceneObjectLoading> UIModelRenderer::LoadAndControllWeaponModel(const Ptr<WeaponModel>& weapon,
+                                                                                     OnSceneObject onComplete) {
+    return ControllerForLoad().WeaponLoad(weapon, std::move(onComplete));
 }
 
 } // namespace Velk

@@ -3,6 +3,8 @@
 #include "actors/character/Character.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "engine/content/JsonSerializer.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
@@ -16,15 +18,19 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/window/Screen.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/map/MapSetting.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/graphics/PostEffects.h"
 #include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "presentation/uimodel/UIModelRendererCameraController.h"
 #include "presentation/uimodel/UIModelRendererController.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Page.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
 
@@ -440,6 +446,84 @@ TEST_F(UIModelRendererLoads, ClearAndDestroyTakeTheModelAway) {
     EXPECT_FALSE(renderer->CreateCameraController()) << "nothing to look at";
     EXPECT_TRUE(renderer->LoadAndControllCharacterModel(SampleCharacter(7), nullptr, false, hear))
         << "a new controller remembers nothing";
+}
+
+/// The test layout: a row of renderers, each with its own view model, and the same row blurred below it.
+/// The test layout: a renderer for each kind of model, each with a view model of its own.
+struct Showcase final : VelkViewModel {
+    static constexpr std::array NAMES{"Character", "Mount", "Weapon"};
+
+    std::array<Ptr<UIModelRendererViewModel>, 3> models{
+        Make<UIModelRendererViewModel>(), Make<UIModelRendererViewModel>(), Make<UIModelRendererViewModel>()};
+    Property<Ptr<UIModelRendererViewModel>> m_Character{this, "Character", models[0]};
+    Property<Ptr<UIModelRendererViewModel>> m_Mount{this, "Mount", models[1]};
+    Property<Ptr<UIModelRendererViewModel>> m_Weapon{this, "Weapon", models[2]};
+};
+
+std::string ShowcaseMembers() {
+    std::string members = R"("ContextBinder": {}, "Image": {"color": "#3a4a5c"})";
+    for (int column = 0; column < 3; ++column) {
+        const std::string name = Showcase::NAMES[column];
+        members +=
+            R"(, "/)" + name + R"(": {"RectTransform": {"anchor": "Left", "at": [)" +
+            std::to_string(60 + column * 400) + R"(, 0], "size": [360, 600], "pivot": [0, 0.5]}, )" +
+            R"("ContextBinder": {"contextName": ")" + name + R"("}, )" +
+            R"("/Model": {"template": "UI/ModelRenderer/UIModelRenderer", "RectTransform": {"anchor": "Fill"}, )" +
+            R"("UIModelRenderer": {"defaultModelPosition": [)" + std::to_string(column * 20) + ", -100, 0]}}}";
+    }
+    return members;
+}
+
+TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
+    OffScreen screen(1280, 720);
+    const Handle<ResourceManager> assets = StartAssets();
+    const Handle<GraphicsManager> graphics =
+        Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"))->GetComponent<GraphicsManager>();
+    Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1})");
+    const auto character = Record<CharacterModel>(R"({"CharacterId": 1, "ModelId": 1})");
+    const auto mount = Store<MountMonsterModel>(R"({"MountMonsterId": 1, "MonsterId": 1, "MountType": 1})");
+    const auto weapon = Record<WeaponModel>(R"({"WeaponId": 1, "ModelId": 1, "WeaponType": 1})");
+    const auto showcase = Make<Showcase>();
+    const Handle<SceneObject> page = ShowPage(ShowcaseMembers());
+    page->GetComponent<ContextBinder>()->SetContext(showcase);
+    const auto rendererOf = [&](int column) {
+        return page->Find(std::string(Showcase::NAMES[column]) + "/Model")->GetComponent<UIModelRenderer>();
+    };
+
+    std::vector<Ptr<UIModelRenderData>> data;
+    const std::array<Ptr<Object>, 3> records{character, mount, weapon};
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        data.push_back(Make<UIModelRenderData>());
+        data.back()->SetRenderData(records[index]);
+        showcase->models[index]->Setup(data.back());
+        EXPECT_FALSE(showcase->models[index]->IsLoaded()) << Showcase::NAMES[index];
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] { return std::ranges::all_of(showcase->models, [](const auto& model) { return model->IsLoaded(); }); }));
+    RunFrames(2);
+    std::vector<Handle<SceneObject>> shown;
+    for (int column = 0; column < 3; ++column) {
+        shown.push_back(rendererOf(column)->LoadedObject());
+        EXPECT_TRUE(shown.back()) << Showcase::NAMES[column];
+        EXPECT_TRUE(rendererOf(column)->Image()->IsEnabled()) << Showcase::NAMES[column];
+    }
+    const Bitmap plain = screen.Screenshot("ui-model-renderers");
+
+    for (int column = 0; column < 3; ++column)
+        rendererOf(column)->EnableBlur();
+    RunFrames(1);
+    const Bitmap blurred = screen.Screenshot("ui-model-renderers-blurred");
+    // The character's chest, darkened to 0.8 of its colour and blurred.
+    const Color before = plain.At(240, 480).ToColor();
+    const Color after = blurred.At(240, 480).ToColor();
+    EXPECT_LT(after.b, before.b * 0.9f);
+
+    // The same records again load nothing: every model on show stays.
+    for (int column = 0; column < 3; ++column)
+        showcase->models[column]->Setup(data[column]);
+    RunFrames(1);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(rendererOf(column)->LoadedObject(), shown[column]) << Showcase::NAMES[column];
 }
 
 } // namespace
