@@ -30,6 +30,7 @@ public:
     bool HasTime() const { return static_cast<bool>(m_TimeForward); }
     bool HasOnGrounded() const { return static_cast<bool>(m_OnGrounded); }
     bool HasOnContact() const { return static_cast<bool>(m_OnContact); }
+    bool HasLostTarget() const { return static_cast<bool>(m_LostTargetForward); }
 
 private:
     void End();

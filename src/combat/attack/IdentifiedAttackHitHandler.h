@@ -15,6 +15,9 @@ public:
     void OnRemoveCollider(const SequenceEvent* event);
     void RegisterLoopEndHandleEvent(const SequenceEvent& event);
     void UnregisterLoopEndHandleEvent(const SequenceEvent& event);
+    bool IsRegistered(const SequenceEvent& event) const {
+        return std::ranges::find(m_RegisteredHandlers, &event) != m_RegisteredHandlers.end();
+    }
     void OnHitCollider(Handle<Collider> collider);
 
 protected:

@@ -97,6 +97,8 @@ public:
     int GetLayerMask() const;
     float CurrentAttenuatedBlowRate() const { return m_CurrentAttenuatedBlowRate; }
     Vector3 GetBlowVector(const ActionBlowValue& value, const Vector3& direction);
+    /// Launches the character at that velocity; a break's start plays no fall motion.
+    void OnBlowStart(const Vector3& velocity, bool isBreakStart);
 
     float fallAcceleration = GRAVITY_SCALE;
     float FallTime = 0;
@@ -109,7 +111,6 @@ protected:
     void OnDeactive() override;
 
 private:
-    void OnBlowStart(const Vector3& velocity, bool isBreakStart);
     void CreateBodyVolume(const HitProcessInfo& hitProcessInfo);
     void UpdateBodyVolume(const HitProcessInfo& hitProcessInfo);
     void OnGrounded();

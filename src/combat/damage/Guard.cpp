@@ -96,6 +96,11 @@ void Guard::SetEnableRegionGuard(const std::string& nodeName, bool enable) {
         found->second.Enable = enable;
 }
 
+bool Guard::IsEnableRegionGuard(const std::string& nodeName) const {
+    const auto found = m_RegionGuardStatusList.find(nodeName);
+    return found != m_RegionGuardStatusList.end() && found->second.Enable;
+}
+
 Vector3 Guard::GuardAxis() const {
     if (!m_GuardAngleTransform)
         return Vector3::Forward();

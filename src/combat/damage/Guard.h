@@ -49,6 +49,8 @@ public:
     void AddRegionGuardSetting(const std::string& nodeName, RegionGuardStatus status);
     void RemoveRegionGuardSetting(const std::string& nodeName);
     void SetEnableRegionGuard(const std::string& nodeName, bool enable);
+    /// False also for a node without a region guard.
+    bool IsEnableRegionGuard(const std::string& nodeName) const;
     /// The break-damage cut of the hit being processed; the break gauge asks it after this module's hit-time pass.
     float GetBreakGuardRate(const std::string& nodeName, const HitProcessInfo& hitProcessInfo);
 

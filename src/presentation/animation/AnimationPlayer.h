@@ -56,6 +56,7 @@ public:
     bool SetSpeed(float speed);
     /// For the running clips too.
     void UpdateSpeed(float speed);
+    float Speed() const { return m_Speed; }
     void ChangePlayState(PlayState state);
     void ForceEvaluate(float seconds);
     /// Runs after every evaluation, and after the jobs that were injected before it.

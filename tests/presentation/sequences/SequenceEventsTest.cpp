@@ -3,15 +3,20 @@
 #include "actors/character/CharacterSound.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/character/FromRestraintModule.h"
 #include "actors/character/LoopEndHandle.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/Step.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/Pushback.h"
+#include "actors/movement/RootMotion.h"
 #include "actors/movement/Speed.h"
 #include "actors/skills/ExtremeSkill.h"
+#include "actors/targeting/Targeting.h"
+#include "combat/attack/IdentifiedAttackHitHandler.h"
 #include "combat/damage/Blow.h"
+#include "combat/damage/Guard.h"
 #include "combat/damage/Stagger.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
@@ -167,13 +172,17 @@ struct WindowCase {
     std::string name;
     Ptr<SequenceEvent> event;
     std::function<bool(Character&)> isSet;
+    /// Played in the same sequence, before the window.
+    MotionSequence::Events others;
 };
 
 void SequenceEventsTest::ExpectEachWindowClean(const std::vector<WindowCase>& cases,
                                                const std::function<void()>& setUp) {
     for (const WindowCase& window : cases) {
         SCOPED_TRACE(window.name);
-        Start({Action("attack_001", 1, {window.event}), Action("attack_002", 2, {})});
+        MotionSequence::Events events = window.others;
+        events.push_back(window.event);
+        Start({Action("attack_001", 1, std::move(events)), Action("attack_002", 2, {})});
         setUp();
         for (const bool cancel : {false, true}) {
             ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
@@ -250,6 +259,84 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
         damageListeners = character->onDamage.Count();
         hitListeners = character->onHitAttack.Count();
     });
+}
+
+TEST_F(SequenceEventsTest, AnAttackOrGuardWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
+    const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+    enemy->InitFields();
+    const auto guard = Make<Guard>();
+    character->Optional().Guard.Attach(guard);
+    const auto hitEvent = Window<TransitionToAttackEvent>();
+    const auto lostTarget = Window<LoopEndAtLostTargetEvent>();
+    const auto hitAttack = Window<LoopEndAtHitAttackEvent>();
+    hitAttack->SetHitEvent(hitEvent);
+    const auto speed = Window<UpdateSequenceSpeedEvent>();
+    speed->SetApplyMoveSpeed(true);
+    const auto regionGuard = Window<DisableRegionGuardSettingEvent>();
+    regionGuard->SetNodeName("j_head");
+    const auto rush = Window<LinearMoveToTargetEvent>();
+    rush->SetMinDistance(2);
+    rush->SetMaxDistance(8);
+    const auto restraint = Window<CheckRestraintAttackEvent>();
+    restraint->SetAttachSpeed(0.5f);
+    const std::vector<WindowCase> cases = {
+        {"loop end on a lost target", lostTarget, [](Character& c) { return c.GetLoopEndHandle()->HasLostTarget(); }},
+        {"loop end on a hit",
+         hitAttack,
+         [&](Character& c) {
+             const Ptr<IdentifiedAttackHitHandler> handler = c.GetModule<IdentifiedAttackHitHandler>();
+             return handler && handler->IsRegistered(*hitEvent);
+         },
+         {hitEvent}},
+        {"sequence speed from the move speed", speed,
+         [&](Character& c) { return animation->Speed() != c.GetBaseAnimationSpeed(); }},
+        {"region guard", regionGuard, [&](Character&) { return !guard->IsEnableRegionGuard("j_head"); }},
+        {"rush", rush, [](Character& c) { return c.GetMoveToAnimationCurve()->IsActive(); }},
+        {"restraint", restraint,
+         [](Character& c) {
+             const Ptr<FromRestraintModule> module = c.GetModule<FromRestraintModule>();
+             return module && module->IsCheckRestraintAttack();
+         }},
+    };
+    ExpectEachWindowClean(cases, [&] {
+        character->GetTargeting()->SetTarget(Handle<ITargetable>(enemy));
+        character->SetMoveSpeedrate(2);
+        guard->AddRegionGuardSetting("j_head", {});
+    });
+    EXPECT_EQ(character->GetModule<FromRestraintModule>()->RestraintCharacters().size(), 0u);
+}
+
+TEST_F(SequenceEventsTest, AnInstantLoopEndEndsTheLoopAtItsBeginAndLeavesNothingQueued) {
+    struct Case {
+        std::string name;
+        Ptr<SequenceEvent> event;
+        float verticalVelocity;
+        bool ends;
+    };
+    const auto underVelocity = [](float speed) {
+        const auto event = Window<LoopEndIfUnderVerticalVelocityEvent>(0.125f, 0.125f);
+        event->SetSpeed(speed);
+        return event;
+    };
+    const std::vector<Case> cases = {
+        {"at a break's end, not breaking", Window<LoopEndAtFinishBreakEvent>(0.125f, 0.125f), 0, true},
+        {"falling, under 0", underVelocity(0), -1, true},
+        {"rising, under 0", underVelocity(0), 1, false},
+        {"still, under 0", underVelocity(0), 0, false},
+        {"rising, under 2", underVelocity(2), 1, true},
+    };
+    for (const Case& loop : cases) {
+        SCOPED_TRACE(loop.name);
+        // The action loops on the idle's clip, so that only a loop end completes it.
+        Start({Action("attack_001", 0, {loop.event}), Action("attack_002", 2, {})});
+        character->Physics()->IsGrounded = false;
+        ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+        character->Physics()->SetVelocity({0, loop.verticalVelocity, 0});
+        Run(0.5);
+        EXPECT_EQ(player->CurrentPlaySequenceKey(), loop.ends ? MotionKey::Idle : MotionKey::Attack);
+        player->Play(MotionKey::Attack, 2);
+        EXPECT_EQ(character->QueuedCommandCount(), 0u);
+    }
 }
 
 /// A camera manager over a main camera.
