@@ -203,6 +203,10 @@ void Setups::GradeEffect(CharacterBuilder& builder, int grade, MountType mountTy
     builder.AddSetup(effect);
 }
 
+void HumanModelSettingSetupExtensions::HumanModelSettingSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::HumanModelSettingSetup>());
+}
+
 void Setups::EnemyAdditionalSequenceSetup(CharacterBuilder& builder) {
     builder.AddSetup(Make<CharacterAdditionalSequenceSetup>(builder.FindAsset<EnemyAdditionalSequenceAsset>()));
 }

@@ -67,4 +67,9 @@ void GradeEffect(CharacterBuilder& builder, int grade, MountType mountType);
 
 } // namespace CharacterBuildSetupExtensions
 
+namespace HumanModelSettingSetupExtensions {
+/// The rider's model keeps out of the spring colliders of the mount that it names.
+void HumanModelSettingSetup(CharacterBuilder& builder);
+} // namespace HumanModelSettingSetupExtensions
+
 } // namespace Velk

@@ -13,6 +13,10 @@
 namespace Velk {
 
 namespace Assets = CharacterBuildAssetExtensions;
+
+/// The story human stands half again as tall as the party's humans.
+constexpr float RIRUR_AZAD_SCALE = 1.5f;
+
 namespace Setups = CharacterBuildSetupExtensions;
 
 Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
@@ -41,6 +45,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
         Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
         Setups::MonsterPatternSetup(*builder, param.MountMonster->Monster);
         Setups::GradeEffect(*builder, param.MountMonster->Monster.Grade, param.MountType());
+        HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
     } else {
         Setups::HumanRendererSetup(*builder);
     }
@@ -93,6 +98,7 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleHuman(const HumanBuildParam& param
     Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
     Setups::HumanCreate(*builder);
     Setups::WeaponSetup(*builder, false);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
     Setups::BattleStateSetup(*builder, false);
     Setups::HumanRendererSetup(*builder);
     return builder;
@@ -137,9 +143,11 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndHuman(const PlayerB
     Assets::MountMonsterPatternTextureAsset(*builder, mm);
     Setups::MountMonsterAndHumanCreate(*builder);
     Setups::WeaponSetup(*builder, true);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
     Setups::BattleStateSetup(*builder, false);
     Setups::CharacterRendererSetup(*builder, mm.Category, true);
     Setups::MonsterPatternSetup(*builder, mm);
+    HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
     Setups::GradeEffect(*builder, mm.Grade, param.MountType());
     return builder;
 }
@@ -155,6 +163,7 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     Setups::WeaponSetup(*builder, false);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
     Setups::BattleStateSetup(*builder, false);
     Setups::HumanRendererSetup(*builder);
     Setups::PlayerAnimationTransitionSetup(*builder);
@@ -162,6 +171,23 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));
     builder->AddSetup(Make<PlayerTownHumanSequenceSetup>(idles));
+    return builder;
+}
+
+Ptr<CharacterBuilder> PlayerBuildParamExtensions::RirurAzad(const PlayerBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const HumanBuildParam& h = param.Human;
+    Assets::HumanPrefab(*builder, h.HumanModelId);
+    Assets::PlayerCommonSequence(*builder, MountType::None, h.SequenceId, h.BodyShape, h.CharacterModel);
+    Setups::HumanCreate(*builder);
+    Setups::ParameterSetup(*builder, param.PlayerParameter);
+    Setups::ScaleSetup(*builder, RIRUR_AZAD_SCALE);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
+    Setups::BattleStateSetup(*builder, true);
+    Setups::HumanRendererSetup(*builder);
+    Setups::PlayerAnimationTransitionSetup(*builder);
+    Setups::PhysicsSetup(*builder);
+    builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));
     return builder;
 }
 

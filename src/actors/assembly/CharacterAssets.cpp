@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Velk {
 
@@ -45,6 +47,20 @@ VELK_REGISTER(MonsterModelSetting) {
 
 VELK_REGISTER(HumanModelSetting) {
     VELK_FIELDS(m_IgnoreSpringColliderNames);
+}
+
+bool HumanModelSetting::TryFindIgnoreSpringColliderObject(const Handle<Transform>& root,
+                                                          std::vector<Handle<Transform>>& found) const {
+    found.clear();
+    if (!root)
+        return false;
+    for (const std::string& name : m_IgnoreSpringColliderNames) {
+        if (root->GetSceneObject()->Name() == name)
+            found.push_back(root);
+        if (const Handle<Transform> below = root->Find(name))
+            found.push_back(below);
+    }
+    return !found.empty();
 }
 
 } // namespace Velk

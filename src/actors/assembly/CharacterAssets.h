@@ -126,6 +126,12 @@ class HumanModelSetting final : public Component {
 public:
     bool IgnoreAnySpringCollider() const { return !m_IgnoreSpringColliderNames.empty(); }
     const std::vector<std::string>& IgnoreSpringColliderNames() const { return m_IgnoreSpringColliderNames; }
+    void SetIgnoreSpringColliderNames(std::vector<std::string> names) {
+        m_IgnoreSpringColliderNames = std::move(names);
+    }
+    /// For each name in order: the root itself when it has that name, and the object at that path below it; false
+    /// when nothing was found.
+    bool TryFindIgnoreSpringColliderObject(const Handle<Transform>& root, std::vector<Handle<Transform>>& found) const;
 
 private:
     VELK_REFLECT(HumanModelSetting);

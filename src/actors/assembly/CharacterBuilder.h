@@ -49,6 +49,10 @@ public:
     void AddSetup(Ptr<ICharacterSetup> setup) { m_SetupList.push_back(std::move(setup)); }
     /// The last one set wins.
     void SetCreate(Ptr<CharacterCreate> create) { m_Create = std::move(create); }
+    const std::vector<Ptr<ICharacterAssetBase>>& Assets() const { return m_Assets; }
+    const Ptr<CharacterCreate>& Create() const { return m_Create; }
+    /// In the order they run.
+    const std::vector<Ptr<ICharacterSetup>>& Setups() const { return m_SetupList; }
     /// The first asset of that kind, in the order added; none without one.
     template <class T>
     Ptr<T> FindAsset() const {
@@ -84,6 +88,9 @@ namespace PlayerBuildParamExtensions {
 
 /// A party unit as a human on foot, with town sequences and controls and no attacks.
 Ptr<CharacterBuilder> Human_NoAttack(const PlayerBuildParam& param);
+/// The story human of the single-player start: larger, walking with town controls, without weapon, player modules
+/// or skills.
+Ptr<CharacterBuilder> RirurAzad(const PlayerBuildParam& param);
 
 } // namespace PlayerBuildParamExtensions
 

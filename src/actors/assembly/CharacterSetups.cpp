@@ -55,6 +55,7 @@
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "engine/animation/SpringColliders.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/LayerDefine.h"
@@ -161,6 +162,36 @@ void CharacterRendererSetup::Process(const Handle<Character>& character) {
     renderer->SetFaceType(m_HasHuman ? CharacterFaceType::BlinkEye : CharacterFaceType::None);
     renderer->SetAura(m_MonsterCategory == MonsterCategory::Rare);
     renderer->SetOpmonFlash(false);
+}
+
+void HumanModelSettingSetup::Process(const Handle<Character>& character) {
+    const Ptr<CharacterTransform> transforms = character->Transforms();
+    const Handle<Transform>& root = transforms->Root() ? transforms->Root() : character->Component::GetTransform();
+    const Handle<HumanModelSetting> setting =
+        root->GetSceneObject()->GetComponentInChildren<HumanModelSetting>(Inactive::Include);
+    const Handle<Transform>& mount = transforms->MainCharacter();
+    if (!setting || !setting->IgnoreAnySpringCollider() || !transforms->SubCharacter() || !mount)
+        return;
+    std::vector<Handle<Transform>> found;
+    for (int i = 0; i < mount->ChildCount(); ++i) {
+        if (!setting->TryFindIgnoreSpringColliderObject(mount->GetChild(i), found))
+            continue;
+        for (const Handle<Transform>& object : found) {
+            const Handle<SceneObject> owner = object->GetSceneObject();
+            if (const Handle<Engine::SpringSphereCollider> sphere =
+                    owner->GetComponent<Engine::SpringSphereCollider>()) {
+                sphere->radius = 0;
+            } else if (const Handle<Engine::SpringCapsuleCollider> capsule =
+                           owner->GetComponent<Engine::SpringCapsuleCollider>()) {
+                capsule->radius = 0;
+                capsule->height = 0;
+            } else if (const Handle<Engine::SpringPanelCollider> panel =
+                           owner->GetComponent<Engine::SpringPanelCollider>()) {
+                panel->width = 0;
+                panel->height = 0;
+            }
+        }
+    }
 }
 
 void WeaponSetup::Process(const Handle<Character>& character) {

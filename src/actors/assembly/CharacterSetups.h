@@ -47,6 +47,12 @@ public:
     void Process(const Handle<Character>& character) override;
 };
 
+/// Makes the spring colliders of the mount that its rider's model names untouchable: they stay in place with no size.
+class HumanModelSettingSetup final : public Object, public ICharacterSetup {
+public:
+    void Process(const Handle<Character>& character) override;
+};
+
 /// Puts the weapon model in the hand of the character, or of its rider.
 class WeaponSetup final : public Object, public ICharacterSetup {
 public:

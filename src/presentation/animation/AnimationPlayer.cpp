@@ -230,6 +230,10 @@ bool AnimationPlayer::SetSpeed(float speed) {
     return true;
 }
 
+Ptr<AnimationClip> AnimationPlayer::PlayingClip() const {
+    return m_CurrentPlayable ? m_CurrentPlayable->Clip() : nullptr;
+}
+
 void AnimationPlayer::UpdateSpeed(float speed) {
     if (!SetSpeed(speed) || !m_CurrentPlayable || Math::Approximately(m_CurrentPlayable->Speed(), speed))
         return;

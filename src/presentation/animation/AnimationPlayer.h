@@ -63,6 +63,9 @@ public:
     void InjectLast(const Action<>& job);
 
     bool IsPlaying() const { return m_IsPlaying; }
+    /// The clip the player is on; none before the first play.
+    Ptr<AnimationClip> PlayingClip() const;
+    const Ptr<AnimationSet>& DefaultAnimation() const { return m_DefaultClip; }
     bool CurrentClipIsLooping() const { return m_CurrentPlayable && m_CurrentPlayable->Clip()->IsLooping(); }
     /// In the current clip, wrapped by its length: as of the last step, and as of now.
     float CurrentTime() const { return static_cast<float>(m_CurrentTime); }
