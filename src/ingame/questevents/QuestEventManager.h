@@ -44,6 +44,8 @@ public:
     static Ptr<WaitEnemyDefeatQuestEventParamModel> GetBossDefeatQuestEventParam(
         const WireArray<Ptr<MapEnemyGroupModel>>& groups);
     bool IsExistQuestEvents() const { return !m_CurrentEventList.empty(); }
+    /// The events entered and not yet completed, in the order they were entered.
+    const std::vector<Ptr<QuestEventBase>>& CurrentQuestEvents() const { return m_CurrentEventList; }
     /// Places a check point of the volume's kind, a sphere for a sphere or a shining cylinder, else a box, among the
     /// map's gimmicks; none without its template.
     Handle<CheckPoint> CreateCheckPoint(GimmickCollisionType collisionType, std::string episodeName,
