@@ -1,41 +1,132 @@
 #pragma once
 
+#include "ingame/dungeon/DungeonUtils.h"
 #include "ingame/gimmicks/GimmickSetting.h"
+#include "ingame/gimmicks/InteractiveObject.h"
+
+namespace Engine {
+class BoxCollider;
+class Collider;
+} // namespace Engine
 
 namespace Velk {
 
-/// The room of an annihilation mission: its doors shut while its enemies live.
-class DungeonAnnihilationGimmickObject : public Component {
-public:
-    /// Opens the room's doors and marks its area open.
-    void OpenRoom() { VELK_PENDING("DungeonAnnihilationGimmickObject::OpenRoom"); }
-    /// Shuts the room's doors for its fight.
-    void CloseRoom() { VELK_PENDING("DungeonAnnihilationGimmickObject::CloseRoom"); }
+class BossBattle;
+class BossBattleSituation;
+class DoorGimmickObject;
+class DungeonAnnihilationGimmickObject;
+class DungeonPartArea;
+class DungeonPartObjectSwitchBehaviour;
+struct EnemyUnitModel;
 
-    /// An enemy of the room was defeated.
+/// The setting of an annihilation room, beside its object on the same template. The record's `Range` sizes the
+/// start zone's box collider.
+class DungeonAnnihilationGimmickSetting
+    : public GimmickSettingOf<DungeonAnnihilationGimmickParamModel, GimmickType::DungeonAnnihilation> {
+public:
+    void SetGimmickModel(const Ptr<GimmickModel>& model) override;
+
+    const Handle<DungeonAnnihilationGimmickObject>& GimmickObject() const { return m_DungeonAnnihilationGimmickObject; }
+    /// Half the box collider's size; none without a collider.
+    Vector3 Range();
+    void SetRange(Vector3 range);
+    uint64_t MapId = 0;
+
+private:
+    VELK_REFLECT(DungeonAnnihilationGimmickSetting);
+    const Handle<Engine::BoxCollider>& BoxCollider();
+
+    Handle<Engine::BoxCollider> m_BoxCollider;
+    Handle<DungeonAnnihilationGimmickObject> m_DungeonAnnihilationGimmickObject;
+};
+
+/// A room that locks the player in: stepping into its zone while it holds enemies shuts its doors and raises its
+/// walls, its enemies come, and it opens again once they are all defeated. A boss room pops its bosses hidden, starts
+/// a boss battle over them, and keeps the doors towards the floor's start shut after the clear.
+class DungeonAnnihilationGimmickObject : public ContactWhileInteractionObject {
+public:
+    VELK_MEMBER_ENUM(State, Init = 0, Ready = 1, Progress = 2, Finish = 3);
+    /// A boss room with fewer enemies left than this runs without the mission HUD.
+    static constexpr int32_t BOSS_DEFEAT_COUNT_THRESHOLD = 3;
+
+    /// Takes over the doors of those local ids in the area, in order; a slot stays empty where no door is found.
+    static Routine SetupDoors(int32_t areaId, std::vector<int32_t> doorIds,
+                              std::shared_ptr<std::vector<Handle<DoorGimmickObject>>> doors);
+    /// The mission text: the single-enemy text with that enemy's name when one enemy is left, else the other.
+    static std::string CreateAnnihilationMessage(const DungeonPartArea& area);
+
+    /// Shuts the doors (silently in a boss room), raises the walls and marks the area closed.
+    void CloseRoom();
+    /// Opens the doors that may open, lowers the walls and marks the area open.
+    void OpenRoom();
+    /// Shuts the room and starts its mission.
+    void ActivateGimmick();
+    void RestoreInteract() override;
+    /// The boss to lock on: the last live enemy of the boss group.
+    Handle<Character> FindTargetEnemy() const;
+
+    bool CanInteractByParam(const Handle<Character>& character) override;
+    void BeginInteraction(const Handle<Character>& character, bool isRemoteExecute) override;
+    void EndInteraction(const Handle<Character>& character, bool isRemoteExecute) override;
+
+    State CurrentState() const { return m_State; }
+    bool IsAnnihilated() const { return m_IsAnnihilated; }
+    bool IsClosing() const { return m_IsClosing; }
+    const std::vector<Handle<DoorGimmickObject>>& Doors() const { return *m_Doors; }
+    const Ptr<DungeonPartArea>& PartArea() const { return m_PartArea; }
+    const DungeonUtils::BoundsSimple2D& InteractBounds() const { return m_InteractBounds; }
+    const Ptr<BossBattle>& PreparedBossBattle() const { return m_BossBattle; }
+
+    /// An enemy of the room ran out of hit points.
     Action<> onDeadEnemy;
-    /// The room's mission has started: its doors are shut and its enemies come.
+    /// The room has shut and its mission started.
     Action<> onStartMission;
     /// Raised once, when the room is cleared.
     Action<> onAnnihilate;
     /// The boss defeat performance of a boss room has ended.
     Action<> onFinishBossDefeatPerformance;
-    /// The room's clear waits for its boss defeat performance.
+    /// A boss group was found, so a boss defeat performance will play.
     bool IsShowBossDefeatPerformance = false;
+
+protected:
+    void OnPause() override;
+    void OnResume() override;
 
 private:
     VELK_REFLECT(DungeonAnnihilationGimmickObject);
-};
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    Routine Setup();
+    bool IsBossRoom() const;
+    bool IsAutoGeneratedFinalFloor() const;
+    void LockTheWayBack();
+    void PrepareBossBattle();
+    void ActivateCharacter(const Handle<Character>& character, bool isRemote);
+    void StartMissionHud();
+    void SetBossSituation(const Handle<Character>& player);
+    void OnFinishEncount(const Handle<Character>& player, const BossBattleSituation* situation);
+    void OnDeadEnemy();
+    void OnAnnihilate();
+    void Unsubscribe();
+    const Handle<Engine::Collider>& GimmickCollider();
 
-/// The setting of an annihilation room, beside its object on the same template.
-class DungeonAnnihilationGimmickSetting : public GimmickSetting {
-public:
-    Handle<DungeonAnnihilationGimmickObject> Room() const {
-        return GetSceneObject() ? GetSceneObject()->GetComponent<DungeonAnnihilationGimmickObject>() : nullptr;
-    }
-
-private:
-    VELK_REFLECT(DungeonAnnihilationGimmickSetting);
+    std::shared_ptr<std::vector<Handle<DoorGimmickObject>>> m_Doors =
+        std::make_shared<std::vector<Handle<DoorGimmickObject>>>();
+    State m_State = State::Init;
+    bool m_IsAnnihilated = false;
+    bool m_IsClosing = false;
+    bool m_IsNotRemoteExecuted = false;
+    Handle<DungeonAnnihilationGimmickSetting> m_Setting;
+    Handle<Transform> m_TransformCache;
+    DungeonUtils::BoundsSimple2D m_InteractBounds;
+    Ptr<DungeonPartArea> m_PartArea;
+    Handle<DungeonPartObjectSwitchBehaviour> m_WallActivator;
+    Ptr<BossBattle> m_BossBattle;
+    Handle<Engine::Collider> m_GimmickCollider;
+    Subscription m_OnHpEmptyAllEnemies;
+    Subscription m_OnHpEmptyEnemy;
+    Subscription m_OnAnnihilateSituation;
 };
 
 } // namespace Velk

@@ -91,6 +91,12 @@ public:
     void AddTickReceiver(IInGameTick& receiver);
     void RemoveTickReceiver(IInGameTick& receiver);
 
+    /// Adds a mission HUD kind, a `UIDungeonMissionBase::Type`, to those the map uses, so that the in-game scene loads
+    /// one HUD of it for the map; the kinds are forgotten when play ends a map.
+    void RegisterDungeonMissionType(int32_t /*missionType*/) {
+        VELK_PENDING("InGameManager::RegisterDungeonMissionType");
+    }
+
     /// Stops play while a menu is over it, and goes on.
     void Pause();
     void Resume();

@@ -80,7 +80,7 @@ void BossStaging::Enter(Action<> onEncountFinished) {
         if (const Handle<GimmickSetting> setting =
                 MapManager::I()->GetGimmickController()->GetGimmickSetting(m_Setting.AnnihilationGimmickId))
             if (const Handle<DungeonAnnihilationGimmickSetting> room = setting.As<DungeonAnnihilationGimmickSetting>())
-                m_AnnihilationGimmick = room->Room();
+                m_AnnihilationGimmick = room->GimmickObject();
     if (EnemyManager::IsValid())
         m_PopRoutine = EnemyManager::I()->StartRoutine(PopBoss());
 }

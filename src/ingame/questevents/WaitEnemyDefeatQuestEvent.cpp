@@ -52,7 +52,7 @@ void WaitEnemyDefeatQuestEvent::OnEnter() {
     if (gimmicks && Param->AnnihilationGimmickId != 0) {
         if (const auto room =
                 gimmicks->GetGimmickSetting(Param->AnnihilationGimmickId).As<DungeonAnnihilationGimmickSetting>())
-            m_AnnihilationGimmick = room->Room();
+            m_AnnihilationGimmick = room->GimmickObject();
     }
     m_IsBoss = QuestEventManager::I()->GetNextQuestEventType(*this) == QuestEventType::QuestComplete;
     if (!EnemyManager::IsValid())

@@ -353,7 +353,7 @@ Routine TutorialQuestEvent::TutorialFlickSkill() {
     AllowEverything();
     const Handle<DungeonAnnihilationGimmickSetting> room =
         Gimmick(FLICK_ROOM_ID).As<DungeonAnnihilationGimmickSetting>();
-    m_DungeonAnnihilationGimmickObject = room ? room->Room() : nullptr;
+    m_DungeonAnnihilationGimmickObject = room ? room->GimmickObject() : nullptr;
     m_TutorialCoroutine = nullptr;
     if (!m_DungeonAnnihilationGimmickObject) {
         VELK_LOG_ERROR(Log(), "The flick drill finds no annihilation room {0}", FLICK_ROOM_ID);

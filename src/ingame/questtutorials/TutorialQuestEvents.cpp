@@ -151,7 +151,7 @@ void TutorialQuestEvent::TutorialTeleportPoint() {
     const Ptr<GimmickController> gimmicks = MapManager::IsValid() ? MapManager::I()->GetGimmickController() : nullptr;
     const Handle<GimmickSetting> setting = gimmicks ? gimmicks->GetGimmickSetting(TELEPORT_POINT_ROOM_ID) : nullptr;
     const Handle<DungeonAnnihilationGimmickSetting> room = setting.As<DungeonAnnihilationGimmickSetting>();
-    m_DungeonAnnihilationGimmickObject = room ? room->Room() : nullptr;
+    m_DungeonAnnihilationGimmickObject = room ? room->GimmickObject() : nullptr;
     if (!m_DungeonAnnihilationGimmickObject) {
         VELK_LOG_ERROR(Log(), "The teleport point drill finds no annihilation room {0}", TELEPORT_POINT_ROOM_ID);
         CompleteEvent();
