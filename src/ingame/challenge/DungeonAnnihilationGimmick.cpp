@@ -24,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "ingame/challenge/DungeonChallengeMissionViewer.h"
+#include "ingame/challenge/UIDungeonMissionBase.h"
 #include "ingame/challenge/UIDungeonMissionController.h"
 #include "ingame/dungeon/DungeonController.h"
 #include "ingame/dungeon/DungeonGateConnection.h"
@@ -38,7 +39,6 @@
 #include "ingame/gimmicks/doors/DoorGimmick.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
-#include "ingame/challenge/UIDungeonMissionBase.h"
 
 namespace Velk {
 
@@ -289,8 +289,7 @@ void DungeonAnnihilationGimmickObject::ActivateCharacter(const Handle<Character>
         }
     }
     if (IsBossRoom()) {
-        const auto popped =
-            m_PartArea->ForcePopCurrentEnemies(false, static_cast<int32_t>(InvincibleType::Pop));
+        const auto popped = m_PartArea->ForcePopCurrentEnemies(false, static_cast<int32_t>(InvincibleType::Pop));
         if (!isRemote)
             popped->ObserveComplete({this, [this, character] {
                                          SetBossSituation(character);
@@ -333,9 +332,8 @@ void DungeonAnnihilationGimmickObject::SetBossSituation(const Handle<Character>&
     battle->AddCharacter(bosses)
         ->SetEnemiesTransparency(0)
         ->SetEnemiesEnableEnemyController()
-        ->OnFinishEncountDirection({this, [this, player](const BossBattleSituation* situation) {
-                                        OnFinishEncount(player, situation);
-                                    }})
+        ->OnFinishEncountDirection(
+            {this, [this, player](const BossBattleSituation* situation) { OnFinishEncount(player, situation); }})
         ->OnDefeated({this, [this] { onFinishBossDefeatPerformance(); }})
         ->Start();
 }
