@@ -24,6 +24,19 @@ constexpr std::string_view RISING = R"({
     "ParticleRenderer": {}
 })";
 
+/// A glint where the body lay, and coins thrown up out of it, high enough to be seen over a rider, that spin as they
+/// fall back. The child turns its emitter's +z up.
+constexpr std::string_view COINS = R"({
+    "ParticleSystem": {"settings": {"duration": 0.1, "bursts": [[0, 12]], "lifetime": [0.3, 0.6], "speed": [2, 4],
+        "size": [0.08, 0.16], "drag": 4, "color": "COLOR", "sizeOverLife": [[0, 1], [1, 0]]}},
+    "ParticleRenderer": {},
+    "/Coins": {"position": [0, 0.8, 0], "rotation": [-90, 0, 0],
+        "ParticleSystem": {"settings": {"duration": 0.3, "bursts": [[0, 14], [0.15, 8]], "shape": "Cone", "radius": 0.3,
+            "coneAngle": 28, "lifetime": [1.1, 1.5], "speed": [5.5, 7.5], "acceleration": [0, 0, -9],
+            "size": [0.22, 0.34], "spin": [-540, 540], "color": "COLOR", "sizeOverLife": [[0, 1], [0.8, 1], [1, 0]]}},
+        "ParticleRenderer": {}}
+})";
+
 /// Goes on until it is stopped.
 constexpr std::string_view AURA = R"({
     "ParticleSystem": {"settings": {"loop": true, "rate": 24, "shape": "Circle", "radius": 0.9, "lifetime": [0.8, 1.2],
@@ -49,7 +62,7 @@ struct Style {
 /// The first whose word is in the effect's name applies.
 constexpr Style STYLES[] = {{"ef_et", TWINKLE, "#ffe9a8"}, {"loop", AURA, "#ffb347"},      {"quest", AURA, "#6cf"},
                             {"grade", AURA, "#fd5"},       {"multi", AURA, "#8e6"},        {"alert", RISING, "#f43"},
-                            {"status", RISING, "#7f9"},    {"minion", RISING, "#8cf"},     {"coin", RISING, "#fd3"},
+                            {"status", RISING, "#7f9"},    {"minion", RISING, "#8cf"},     {"coin", COINS, "#fd3"},
                             {"pop", RISING, "#b7f"},       {"extinction", RISING, "#b7f"}, {"guard", SPARKS, "#7bf"},
                             {"fail", SPARKS, "#aab"},      {"break", SPARKS, "#f6c"},      {"", SPARKS, "#fc6"}};
 
