@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
@@ -118,6 +119,40 @@ TEST_F(EnemyRepopServerTest, ARepopThatTheServerRefusesLeavesTheGroupAnnihilated
     EXPECT_FALSE(RunUntilWithNetwork([&] { return server.Requests("repop-enemy-groups").size() > 1; }, 40));
     EXPECT_TRUE(group->IsAnnihilate);
     EXPECT_EQ(manager->LiveEnemyCount(), 0);
+}
+
+// A defeated mount monster of the group leaves a merge point, which holds the re-spawn back: the group's timer starts
+// only once the player has merged with it (or it ran out), and the group comes back its re-spawn time after that.
+TEST_F(EnemyRepopServerTest, AMergePointLeftByTheGroupHoldsItsRepopUntilThePointHasGone) {
+    const Ptr<EnemyGroupState> group = manager->EnemyGroupStateList().at(0);
+    const EnemyManager::PopStates slots = manager->EnemyList();
+    // The first enemy is a mount monster whose merge will succeed; the map's gimmicks make its merge point as it is
+    // released.
+    slots.at(0)->MergeState = MergeStateType::Success;
+    const Handle<DeadMountMonsterGimmickObject> mergePoint =
+        SceneObject::Create("MergePoint")->AddComponent<DeadMountMonsterGimmickObject>();
+    manager->onReleaseEnemy.Add([&](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>&) {
+        if (slot == slots.at(0))
+            group->AddMountMonsterGimmick(mergePoint);
+    });
+    for (const Ptr<EnemyPopState>& slot : slots) {
+        const Handle<Character> body = slot->Enemy;
+        body->onDied();
+        body->GetDead()->InvokeOnEndMotion(body);
+    }
+    ASSERT_TRUE(group->IsAnnihilate);
+    RunFrames(2);
+    EXPECT_TRUE(group->IsWaitMergeGimmick);
+    EXPECT_FALSE(group->IsWaitRepop()) << "no timer while the merge point is there";
+    EXPECT_FALSE(RunUntilWithNetwork([&] { return !server.Requests("repop-enemy-groups").empty(); }, 45));
+
+    mergePoint->onFinished();
+    const double merged = Clock::Time();
+    EXPECT_FALSE(group->IsWaitMergeGimmick);
+    EXPECT_TRUE(group->IsWaitRepop());
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !group->IsAnnihilate && manager->LiveEnemyCount() == 5; }, 40));
+    EXPECT_GE(Clock::Time() - merged, 30 - 0.05) << "its re-spawn time after the merge point went";
+    EXPECT_EQ(server.Requests("/api/free-walk-quest/repop-enemy-groups").size(), 1u);
 }
 
 } // namespace
