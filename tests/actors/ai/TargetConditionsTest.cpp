@@ -1,0 +1,117 @@
+#include "actors/ai/targets/TargetConditions.h"
+#include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/routes/WayPoint.h"
+#include "actors/character/Character.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/Blackboard.h"
+
+#include <cmath>
+
+namespace Velk::AI {
+namespace {
+
+/// An owner at the origin facing +z, with its controller, and a target the test places.
+class TargetConditionsTest : public testing::Test {
+protected:
+    TargetConditionsTest() {
+        const auto data = Make<AIData>();
+        data->Set(owner, 7, 0, nullptr, Make<Nivora::VisualScripting::Blackboard>(), false);
+        controller->Initialize(data);
+    }
+
+    static Handle<Character> Spawn(const std::string& name) {
+        const Handle<Character> character = SceneObject::Create(name)->AddComponent<Character>();
+        character->InitFields();
+        return character;
+    }
+
+    /// Whether the condition holds for the target at the position: it has no child, so it succeeds or fails at once.
+    bool Holds(const std::string& condition, Vector3 position) {
+        target->GetTransform()->SetPosition(position);
+        const std::string name = "TargetConditionTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" +
+                                           condition + "}}");
+        const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
+        blackboard->Set(AI_OWNER_KEY, owner);
+        blackboard->Set(AI_CTRL_KEY, controller);
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, hasTarget ? ToTargetRef(target.Get()) : TargetRef());
+        const auto evaluator =
+            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        const Nivora::BT::State state = evaluator->Tick();
+        EXPECT_NE(state, Nivora::BT::State::Continue) << condition;
+        return state == Nivora::BT::State::Success;
+    }
+
+    Handle<Character> owner = Spawn("Owner");
+    Handle<AIController> controller = owner->GetSceneObject()->AddComponent<AIController>();
+    Handle<Character> target = Spawn("Target");
+    bool hasTarget = true;
+    int m_Files = 0;
+};
+
+constexpr int LESS_EQ = 4;
+
+/// A point on the ground `degrees` off the owner's facing, toward +x, at a distance.
+Vector3 Off(float degrees, float distance) {
+    const float radians = degrees * 3.14159265f / 180;
+    return {std::sin(radians) * distance, 0, std::cos(radians) * distance};
+}
+
+TEST_F(TargetConditionsTest, EachTargetConditionAgainstItsCases) {
+    const std::string distance8 =
+        R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})";
+    const std::string left = R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 0})";
+    const std::string right = R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 1})";
+    const std::string overStep = R"({"type": "Velk.AI.TargetOverStepCondParam"})";
+    const std::string cone90 = R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 20})";
+    const std::string cone180 = R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 180, "radius": 20})";
+    const std::string fromHome = R"({"type": "Velk.AI.InitialPositionDistanceCondParam", "range": 3,
+                                     "mathematicalSymbol": )" +
+                                 std::to_string(LESS_EQ) + "}";
+    controller->InitialWayPoint = Make<WayPoint>(Vector3(0, 0, 20));
+    const struct {
+        const char* name;
+        const std::string& condition;
+        Vector3 target;
+        bool holds;
+    } cases[] = {
+        {"at the range exactly", distance8, {0, 0, 8}, true},
+        {"just beyond it, in 3D", distance8, {0, 0.5f, 7.99f}, false},
+        {"diagonally within", distance8, {4.8f, 0, 6.4f}, true},
+        {"on the left", left, {-3, 0, 5}, true},
+        {"on the left, asked for the right", right, {-3, 0, 5}, false},
+        {"on the right", right, {3, 0, -5}, true},
+        {"straight ahead, left", left, {0, 0, 5}, false},
+        {"straight ahead, right", right, {0, 0, 5}, false},
+        {"a step higher exactly", overStep, {2, 1.8f, 2}, true},
+        {"less than a step higher", overStep, {2, 1.7f, 2}, false},
+        {"a step lower", overStep, {2, -1.8f, 2}, false},
+        {"44 degrees off a 90 degree cone", cone90, Off(44, 10), true},
+        {"46 degrees off it", cone90, Off(46, 10), false},
+        {"behind, in reach", cone90, Off(180, 3), false},
+        {"straight above, a 90 degree cone", cone90, {0, 5, 0}, false},
+        {"straight above, a 180 degree cone", cone180, {0, 5, 0}, true},
+        {"3 from home", fromHome, {0, 0, 17}, true},
+        {"4 from home, next to the owner", fromHome, {0, 0, 16}, false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Holds(each.condition, each.target), each.holds) << each.name;
+}
+
+TEST_F(TargetConditionsTest, WithoutATargetEveryTargetConditionFails) {
+    hasTarget = false;
+    for (const char* condition : {R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})",
+                                  R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 0})",
+                                  R"({"type": "Velk.AI.TargetOverStepCondParam"})",
+                                  R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 360, "radius": 20})"})
+        EXPECT_FALSE(Holds(condition, {0, 0, 1})) << condition;
+}
+
+} // namespace
+} // namespace Velk::AI
