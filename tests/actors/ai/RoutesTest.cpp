@@ -99,7 +99,8 @@ TEST(RoutesTest, TheNearestNodeIsLessThanAStepAboveOrBelowAndTheLaterOfEquals) {
     ring.nodes[0]->GetTransform()->SetPosition({0, 0, -5});
     ring.nodes[1]->GetTransform()->SetPosition({0, 1.8f, 1});
     ring.nodes[5]->GetTransform()->SetPosition({0, -1.79f, 1.3f});
-    EXPECT_EQ(ring.info->GetNearestNode({0, 0, 1}), ring.nodes[5]) << "1.8 higher is out, though nearer; 1.79 lower is in";
+    EXPECT_EQ(ring.info->GetNearestNode({0, 0, 1}), ring.nodes[5])
+        << "1.8 higher is out, though nearer; 1.79 lower is in";
     ring.nodes[0]->GetTransform()->SetPosition({0, 0, 0});
     ring.nodes[5]->GetTransform()->SetPosition({0, 0, 0});
     EXPECT_EQ(ring.info->GetNearestNode({0, 0, 0}), ring.nodes[5]) << "on a tie the later node";
@@ -136,8 +137,8 @@ TEST(RoutesTest, AWalkOverTheWayNodesFollowsTheTargetToTheNodeNearestIt) {
             target->GetTransform()->SetPosition({7, 0, 16}); // the target moves on: the end follows it
     }
     EXPECT_EQ(result, NextPointResult::Goal);
-    EXPECT_EQ(visited, (std::vector<Vector3>{ring.places[0], ring.places[1], ring.places[2], ring.places[3],
-                                             ring.places[4]}))
+    EXPECT_EQ(visited,
+              (std::vector<Vector3>{ring.places[0], ring.places[1], ring.places[2], ring.places[3], ring.places[4]}))
         << "toward node 3 by the left, then on to node 4, nearest the target where it went";
 
     walk.Reset();

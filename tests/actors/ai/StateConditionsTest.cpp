@@ -49,8 +49,8 @@ protected:
 
     bool Holds(const std::string& condition) {
         const std::string name = "StateConditionTree" + std::to_string(++m_Files);
-        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" +
-                                           condition + "}}");
+        Resources::Add(name + ".json",
+                       R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
         const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
         blackboard->Set(AI_OWNER_KEY, owner);
         blackboard->Set(AI_CTRL_KEY, Handle<AIController>(controller));

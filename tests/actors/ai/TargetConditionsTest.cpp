@@ -35,8 +35,8 @@ protected:
     bool Holds(const std::string& condition, Vector3 position) {
         target->GetTransform()->SetPosition(position);
         const std::string name = "TargetConditionTree" + std::to_string(++m_Files);
-        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" +
-                                           condition + "}}");
+        Resources::Add(name + ".json",
+                       R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
         const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
         blackboard->Set(AI_OWNER_KEY, owner);
         blackboard->Set(AI_CTRL_KEY, controller);
@@ -64,8 +64,7 @@ Vector3 Off(float degrees, float distance) {
 }
 
 TEST_F(TargetConditionsTest, EachTargetConditionAgainstItsCases) {
-    const std::string distance8 =
-        R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})";
+    const std::string distance8 = R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})";
     const std::string left = R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 0})";
     const std::string right = R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 1})";
     const std::string overStep = R"({"type": "Velk.AI.TargetOverStepCondParam"})";
