@@ -31,15 +31,6 @@ int32_t StayingAreaId() {
     return staying ? staying->PartAreaId() : -1;
 }
 
-const DungeonGateData* GateOf(const DungeonPartArea& area, int32_t gateNo) {
-    const Handle<DungeonParts>& part = area.Part();
-    if (!part || !part->PartsData() || !part->PartsData()->ModelData())
-        return nullptr;
-    const std::vector<DungeonGateData>& gates = part->PartsData()->ModelData()->Gates();
-    return gateNo >= 0 && gateNo < static_cast<int32_t>(gates.size()) ? &gates[static_cast<std::size_t>(gateNo)]
-                                                                      : nullptr;
-}
-
 bool IsResultRoom(const DungeonPartArea& area) {
     const Handle<DungeonParts>& part = area.Part();
     return part && part->PartsData() && part->PartsData()->ModelData() &&
@@ -54,7 +45,7 @@ DungeonGateConnectionObserver::DungeonGateConnectionObserver(Ptr<DungeonPartArea
                                                              Ptr<DungeonGeneralSetting> setting)
     : m_Id(id), m_Area(std::move(area)), m_PartnerArea(std::move(partnerArea)),
       m_GateConnectData(std::move(gateConnectData)), m_GeneralSetting(std::move(setting)) {
-    if (const DungeonGateData* gate = GateOf(*m_Area, m_GateConnectData->GateNo))
+    if (const DungeonGateData* gate = m_Area->FindGate(m_GateConnectData->GateNo))
         m_GatePosition = DungeonUtils::CalcGateAbsolutePosition(*gate, *m_Area->Part());
     m_IconShowPosition = m_GatePosition;
     if (IsResultRoom(*m_Area) || IsResultRoom(*m_PartnerArea)) {
@@ -133,7 +124,7 @@ void DungeonGateConnectionObserver::ChangeIcon(MapIconType iconType) {
     const DungeonPartArea& side = fromPartner ? *m_PartnerArea : *m_Area;
     const int32_t gateNo = fromPartner ? m_GateConnectData->PartnerGateNo : m_GateConnectData->GateNo;
     Vector3 position = m_GatePosition;
-    if (const DungeonGateData* gate = GateOf(side, gateNo)) {
+    if (const DungeonGateData* gate = side.FindGate(gateNo)) {
         const int32_t installAngle = side.Part()->InstallData() ? side.Part()->InstallData()->AngleY : 0;
         const int32_t worldAngle = DungeonUtils::ConvertAngleYLocalToWorld(gate->AngleY, installAngle);
         const float distance = m_GeneralSetting ? m_GeneralSetting->NotEnterMapIconOffsetDist() : 0;

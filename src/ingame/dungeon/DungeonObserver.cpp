@@ -20,15 +20,6 @@ const std::vector<Ptr<DungeonGateConnectData>>& ConnectionsOf(const DungeonPartA
     return area.AreaData()->GateConnects;
 }
 
-const DungeonGateData* GateOf(const DungeonPartArea& area, int32_t gateNo) {
-    const Handle<DungeonParts>& part = area.Part();
-    if (!part || !part->PartsData() || !part->PartsData()->ModelData())
-        return nullptr;
-    const std::vector<DungeonGateData>& gates = part->PartsData()->ModelData()->Gates();
-    return gateNo >= 0 && gateNo < static_cast<int32_t>(gates.size()) ? &gates[static_cast<std::size_t>(gateNo)]
-                                                                      : nullptr;
-}
-
 int32_t InstallAngleOf(const DungeonPartArea& area) {
     return area.Part() && area.Part()->InstallData() ? area.Part()->InstallData()->AngleY : 0;
 }
@@ -56,7 +47,7 @@ std::vector<DungeonObserver::NeighborPartInfo> DungeonObserver::FindNeighborPart
         const Ptr<DungeonGateConnectData>& connection = connections[index];
         if (!connection)
             continue;
-        const DungeonGateData* gate = GateOf(*area.Area, connection->GateNo);
+        const DungeonGateData* gate = area.Area->FindGate(connection->GateNo);
         for (std::size_t partner = 0; partner < infos.size(); ++partner)
             if (infos[partner]->Area->PartAreaId() == connection->PartnerPartNo) {
                 found.push_back({infos[partner], static_cast<int32_t>(index), gate, static_cast<int32_t>(partner)});

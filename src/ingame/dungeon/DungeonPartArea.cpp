@@ -265,6 +265,14 @@ DungeonPartType DungeonPartArea::PartType() const {
     return m_Part->PartsData()->ModelData()->Type();
 }
 
+const DungeonGateData* DungeonPartArea::FindGate(int32_t gateNo) const {
+    if (!m_Part || !m_Part->PartsData() || !m_Part->PartsData()->ModelData())
+        return nullptr;
+    const std::vector<DungeonGateData>& gates = m_Part->PartsData()->ModelData()->Gates();
+    return gateNo >= 0 && gateNo < static_cast<int32_t>(gates.size()) ? &gates[static_cast<std::size_t>(gateNo)]
+                                                                      : nullptr;
+}
+
 bool DungeonPartArea::IsVanishPending() const {
     return m_EnemyVanishWaitRoutine.IsRunning();
 }

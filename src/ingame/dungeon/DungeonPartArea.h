@@ -137,6 +137,8 @@ public:
     DungeonPartCategory PartCategory() const;
     DungeonPartCategoryDetail PartCategoryDetail() const;
     DungeonPartType PartType() const;
+    /// The part's gate of that number; none out of range or without part data.
+    const DungeonGateData* FindGate(int32_t gateNo) const;
     bool IsActive() const { return m_IsActive; }
     PlayerExistState CurrentPlayerExistState() const { return m_CurrentPlayerExistState; }
     const std::vector<Ptr<PlayerUnit>>& ExistPlayerUnits() const { return m_ExistPlayerUnitList; }

@@ -244,6 +244,27 @@ void TutorialQuestEvent::EnemyAttack(const Handle<Character>& enemy, int32_t att
         }
 }
 
+Routine TutorialQuestEvent::CountOnDisplay(Ptr<DrillState> state, int32_t target, int32_t taughtState,
+                                           bool countsHandRule) {
+    int32_t shown = 0;
+    while (shown < target) {
+        if (ApplyHandRule(*state, taughtState) && countsHandRule)
+            ++state->count;
+        if (state->count != shown) {
+            shown = state->count;
+            if (m_UITutorialDisplay)
+                m_UITutorialDisplay->SetCount(shown);
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine TutorialQuestEvent::EndDrillPanel(Ptr<DrillState> state) {
+    m_DrillSubscriptions.clear();
+    EndInGameTutorialUI();
+    co_await WaitUntil([state] { return state->isFinish; });
+}
+
 // The drills
 
 Routine TutorialQuestEvent::TutorialPlayerMove() {
@@ -261,9 +282,7 @@ Routine TutorialQuestEvent::TutorialPlayerMove() {
         ApplyHandRule(*state, static_cast<int32_t>(CharacterState::Move));
         co_await NextFrame();
     }
-    m_DrillSubscriptions.clear();
-    EndInGameTutorialUI();
-    co_await WaitUntil([state] { return state->isFinish; });
+    co_await EndDrillPanel(state);
     FinishDrill();
 }
 
@@ -280,16 +299,7 @@ Routine TutorialQuestEvent::TutorialPlayerStep() {
     if (const Handle<Character> player = Player())
         if (const Ptr<Step> step = player->GetModule<Step>())
             m_DrillSubscriptions.push_back(step->onStep.Subscribe(this, [state] { ++state->count; }));
-    int32_t shown = 0;
-    while (shown < STEP_COUNT) {
-        ApplyHandRule(*state, static_cast<int32_t>(CharacterState::Step));
-        if (state->count != shown) {
-            shown = state->count;
-            if (m_UITutorialDisplay)
-                m_UITutorialDisplay->SetCount(shown);
-        }
-        co_await NextFrame();
-    }
+    co_await CountOnDisplay(state, STEP_COUNT, static_cast<int32_t>(CharacterState::Step), false);
     m_DrillSubscriptions.clear();
     EndInGameTutorialUI();
     co_await WaitUntil([state] { return state->isFinish && !IsSceneManagerBusy(); });
@@ -301,9 +311,7 @@ Routine TutorialQuestEvent::TutorialPlayerStep() {
             this, [state](int32_t areaId) { state->isStayArea = areaId != STEP_END_AREA_ID; }));
     while (state->isStayArea)
         co_await NextFrame();
-    m_DrillSubscriptions.clear();
-    EndInGameTutorialUI();
-    co_await WaitUntil([state] { return state->isFinish; });
+    co_await EndDrillPanel(state);
     FinishDrill();
 }
 
@@ -315,19 +323,8 @@ Routine TutorialQuestEvent::TutorialTapSkill() {
     if (EnemyManager::IsValid())
         m_DrillSubscriptions.push_back(
             EnemyManager::I()->onHpEmptyEnemy.Subscribe(this, [state](const Ptr<EnemyPopState>&) { ++state->count; }));
-    int32_t shown = 0;
-    while (shown < ACTION_COUNT) {
-        ApplyHandRule(*state, static_cast<int32_t>(CharacterState::Attack));
-        if (state->count != shown) {
-            shown = state->count;
-            if (m_UITutorialDisplay)
-                m_UITutorialDisplay->SetCount(shown);
-        }
-        co_await NextFrame();
-    }
-    m_DrillSubscriptions.clear();
-    EndInGameTutorialUI();
-    co_await WaitUntil([state] { return state->isFinish; });
+    co_await CountOnDisplay(state, ACTION_COUNT, static_cast<int32_t>(CharacterState::Attack), false);
+    co_await EndDrillPanel(state);
     FinishDrill();
 }
 
@@ -335,19 +332,8 @@ Routine TutorialQuestEvent::TutorialFlickSkill() {
     Allow({.move = false, .tap = false, .flick = std::pair{true, false}});
     const auto state = Make<DrillState>();
     co_await StartInGameTutorialUI(InGameTutorialType::FlickSkill, ACTION_COUNT, state);
-    int32_t shown = 0;
-    while (shown < ACTION_COUNT) {
-        if (ApplyHandRule(*state, static_cast<int32_t>(CharacterState::Attack)))
-            ++state->count;
-        if (state->count != shown) {
-            shown = state->count;
-            if (m_UITutorialDisplay)
-                m_UITutorialDisplay->SetCount(shown);
-        }
-        co_await NextFrame();
-    }
-    EndInGameTutorialUI();
-    co_await WaitUntil([state] { return state->isFinish; });
+    co_await CountOnDisplay(state, ACTION_COUNT, static_cast<int32_t>(CharacterState::Attack), true);
+    co_await EndDrillPanel(state);
     co_await WaitSeconds(FLICK_DIALOG_WAIT);
     co_await ShowDialogAndWait("ingame_05_sp");
     AllowEverything();
@@ -411,9 +397,7 @@ Routine TutorialQuestEvent::TutorialExtreamSkill() {
         m_DrillSubscriptions.push_back(
             extreme->onPlayExtremeSkill.Subscribe(this, [state] { state->isPlayedExSkill = true; }));
     co_await WaitUntil([state, extreme] { return state->isPlayedExSkill || !extreme; });
-    m_DrillSubscriptions.clear();
-    EndInGameTutorialUI();
-    co_await WaitUntil([state] { return state->isFinish; });
+    co_await EndDrillPanel(state);
     SetMiniMapButton(true);
     Allow({.move = true, .step = true, .tap = true, .longTap = true, .flick = std::pair{true, false}});
     SetBossControl(boss, true);

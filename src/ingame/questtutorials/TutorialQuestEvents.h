@@ -112,6 +112,11 @@ private:
     void UnlockInput();
     Routine StartInGameTutorialUI(InGameTutorialType type, int32_t maxCount, Ptr<DrillState> state);
     void EndInGameTutorialUI();
+    /// Applies the hand rule of the taught state each frame and shows the drill's count until it reaches the target;
+    /// with `countsHandRule` each success of the hand rule counts one.
+    Routine CountOnDisplay(Ptr<DrillState> state, int32_t target, int32_t taughtState, bool countsHandRule);
+    /// Takes the drill's listeners back, closes its panel and waits until the panel has gone.
+    Routine EndDrillPanel(Ptr<DrillState> state);
     static Routine ShowDialogAndWait(std::string assetName);
     /// Hides the hand while the player is in the taught state; true when it has just been hidden.
     bool ApplyHandRule(DrillState& state, int32_t taughtState);
