@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ingame/challenge/ChallengeZoneSetting.h"
 #include "ingame/dungeon/DungeonUtils.h"
-#include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/gimmicks/InteractiveObject.h"
 
 namespace Engine {
-class BoxCollider;
 class Collider;
-} // namespace Engine
+}
 
 namespace Velk {
 
@@ -19,24 +18,18 @@ class DungeonPartArea;
 class DungeonPartObjectSwitchBehaviour;
 struct EnemyUnitModel;
 
-/// The setting of an annihilation room, beside its object on the same template. The record's `Range` sizes the
-/// start zone's box collider.
+/// The setting of an annihilation room, beside its object on the same template.
 class DungeonAnnihilationGimmickSetting
-    : public GimmickSettingOf<DungeonAnnihilationGimmickParamModel, GimmickType::DungeonAnnihilation> {
+    : public ChallengeZoneSettingOf<DungeonAnnihilationGimmickParamModel, GimmickType::DungeonAnnihilation> {
 public:
+    /// On an automatically generated dungeon the boss group is the area's own.
     void SetGimmickModel(const Ptr<GimmickModel>& model) override;
 
     const Handle<DungeonAnnihilationGimmickObject>& GimmickObject() const { return m_DungeonAnnihilationGimmickObject; }
-    /// Half the box collider's size; none without a collider.
-    Vector3 Range();
-    void SetRange(Vector3 range);
-    uint64_t MapId = 0;
 
 private:
     VELK_REFLECT(DungeonAnnihilationGimmickSetting);
-    const Handle<Engine::BoxCollider>& BoxCollider();
 
-    Handle<Engine::BoxCollider> m_BoxCollider;
     Handle<DungeonAnnihilationGimmickObject> m_DungeonAnnihilationGimmickObject;
 };
 

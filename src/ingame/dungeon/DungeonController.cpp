@@ -19,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ingame/challenge/DungeonChallengeGimmicks.h"
 #include "ingame/dungeon/DungeonControlModels.h"
 #include "ingame/dungeon/DungeonFloorLayout.h"
 #include "ingame/dungeon/DungeonGateConnection.h"
@@ -209,7 +210,8 @@ void DungeonController::ApplyClientAssignedValues() {
 
 Routine DungeonController::InitializeAfterInstall(std::shared_ptr<Installed> installed) {
     ApplyClientAssignedValues();
-    m_BonusChallenges = m_GenerateInfoData->BonusChallenges;
+    m_BonusChallengeController = Make<DungeonBonusChallengeController>();
+    m_BonusChallengeController->Initialize(m_GenerateInfoData->BonusChallenges);
     const bool anyPart =
         std::ranges::any_of(installed->parts, [](const Handle<DungeonParts>& part) { return static_cast<bool>(part); });
     if (!anyPart || !installed->startPart || !m_Observer)
@@ -515,10 +517,7 @@ Action<int32_t>& DungeonController::onChangePlayerStayArea() const {
 }
 
 Ptr<DungeonBonusChallengeModel> DungeonController::FindBonusChallenge(int32_t challengeId) const {
-    for (const Ptr<DungeonBonusChallengeModel>& challenge : m_BonusChallenges)
-        if (challenge && challenge->DungeonBonusChallengeId == challengeId)
-            return challenge;
-    return nullptr;
+    return m_BonusChallengeController ? m_BonusChallengeController->Find(challengeId) : nullptr;
 }
 
 bool DungeonController::IsActiveBonusChallengeGimmick(uint64_t gimmickId) const {

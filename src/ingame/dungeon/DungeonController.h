@@ -30,6 +30,7 @@ class DungeonGeneralSetting;
 class DungeonObserver;
 class DungeonPartArea;
 class DungeonPartAreaData;
+class DungeonBonusChallengeController;
 class DungeonPartAreaRouteFinder;
 class DungeonPartData;
 class DungeonParts;
@@ -179,7 +180,7 @@ private:
     Ptr<DungeonPartsInstaller> m_PartsInstaller;
     Handle<DungeonRoot> m_DungeonRoot;
     Ptr<DungeonObserver> m_Observer;
-    std::vector<Ptr<DungeonBonusChallengeModel>> m_BonusChallenges;
+    Ptr<DungeonBonusChallengeController> m_BonusChallengeController;
     bool m_IsEnableObserving = false;
     std::optional<Engine::SubtractiveRandom> m_Random;
     Ptr<DungeonGeneralSetting> m_GeneralSetting;

@@ -1,5 +1,8 @@
 #include "content/SourceFiles.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace ContentBuilder::Dungeons {
 namespace {
 
@@ -24,9 +27,16 @@ Json DoorTemplate() {
 
 /// An annihilation room: its start zone, which the server's record sizes, and the room beside its setting.
 Json AnnihilationRoomTemplate() {
-    return Json::Members{{"DungeonAnnihilationGimmickSetting",
-                          Json::Members{{"m_DungeonAnnihilationGimmickObject", "#"}, {"m_BoxCollider", "#"}}},
-                         {"DungeonAnnihilationGimmickObject", Json::Members{}},
+    return Json::Members{
+        {"DungeonAnnihilationGimmickSetting", Json::Members{{"m_DungeonAnnihilationGimmickObject", "#"}}},
+        {"DungeonAnnihilationGimmickObject", Json::Members{}},
+        {"BoxCollider", Json::Members{{"isTrigger", true}, {"size", Json::Elements{8, 4, 8}}}}};
+}
+
+/// A room's challenge of either kind: its start zone, which the server's record sizes, and its object.
+Json ChallengeTemplate(const std::string& kind) {
+    return Json::Members{{kind + "GimmickSetting", Json::Members{}},
+                         {kind + "GimmickObject", Json::Members{}},
                          {"BoxCollider", Json::Members{{"isTrigger", true}, {"size", Json::Elements{8, 4, 8}}}}};
 }
 
@@ -35,6 +45,11 @@ const ContentGenerator generator([](SourceFiles& files) {
         files.AddJson(std::string("bundles/map/gimmick/") + door + ".bundle/" + door + ".json", DoorTemplate());
     files.AddJson("bundles/map/gimmick/dungeonannihilationgimmick.bundle/dungeonannihilationgimmick.json",
                   AnnihilationRoomTemplate());
+    for (const std::string kind : {"DungeonBonusChallenge", "DungeonChallengeMission"}) {
+        std::string name = kind + "gimmick";
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        files.AddJson("bundles/map/gimmick/" + name + ".bundle/" + name + ".json", ChallengeTemplate(kind));
+    }
 });
 
 } // namespace
