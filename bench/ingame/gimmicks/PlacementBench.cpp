@@ -41,6 +41,8 @@ std::vector<Ptr<GimmickModel>> Records() {
         record->GimmickType = kind.type;
         record->Param = kind.param;
         record->RelativePosition = {static_cast<float>(index % 20) * 4, 0, static_cast<float>(index / 20) * 4};
+        // As a record that has come from the server: its parameter text is decoded on arrival, before any placing.
+        record->OnAfterDeserialize();
         records.push_back(record);
     }
     return records;

@@ -4,7 +4,11 @@
 #include "data/battle/BattleRecords.h"
 #include "data/gimmicks/GimmickParams.h"
 #include "data/record/ParamBinding.h"
+#include "data/record/RecordJson.h"
 #include "data/record/RecordRegistration.h"
+#include "data/record/RecordSchema.h"
+#include "engine/core/format/Json.h"
+#include "engine/core/strings/Strings.h"
 
 namespace Velk {
 
@@ -57,12 +61,26 @@ void GimmickModel::UpdatePositioningCache(Vector3 position, Vector3 rotation) {
     m_RotationCache = rotation;
 }
 
+const Json& GimmickModel::ParamJson() const {
+    if (!m_ParsedParam || m_ParsedParamText != Param) {
+        m_ParsedParam = std::make_shared<const Json>(Strings::IsBlank(Param) ? Json() : Json::Parse(Param));
+        m_ParsedParamText = Param;
+    }
+    return *m_ParsedParam;
+}
+
 void GimmickModel::OnAfterDeserialize() {
     DecodeParamOrWarn(GimmickType);
 }
 
 const RecordSchema* GimmickModel::ParamClass() const {
     return FindParamClass(PARAM_CLASSES, GimmickType);
+}
+
+Ptr<Model> GimmickModel::DecodeParam(const RecordSchema& paramClass) const {
+    const Ptr<Model> param = paramClass.Create();
+    ReadRecordFromJson(ParamJson(), *param);
+    return param;
 }
 
 void GimmickModel::UpdateByOther(const Model& other) {

@@ -5,6 +5,10 @@
 #include "data/record/TypedParamModel.h"
 #include "engine/math/Vector3.h"
 
+namespace Engine {
+class Json;
+}
+
 namespace Velk {
 
 /// An interactive object on a map.
@@ -22,6 +26,9 @@ struct GimmickModel final : TypedParamModel {
     WireString Description;
 
     static bool ValidateParam(Velk::GimmickType type, const Ptr<Model>& param);
+    /// `Param` parsed, once for each text that it holds: placing a gimmick reads it for its template's name and again
+    /// for its setting. Throws for text that is not JSON.
+    const Engine::Json& ParamJson() const;
 
     /// The relative values, until a dungeon has placed the gimmick in the world.
     Vector3 Position() const { return m_PositionCache.value_or(RelativePosition); }
@@ -32,10 +39,14 @@ struct GimmickModel final : TypedParamModel {
 
 private:
     const RecordSchema* ParamClass() const override;
+    /// From the parsed text, which the settings read again when the gimmick is placed.
+    Ptr<Model> DecodeParam(const RecordSchema& paramClass) const override;
     void UpdateByOther(const Model& other) override;
 
     std::optional<Vector3> m_PositionCache;
     std::optional<Vector3> m_RotationCache;
+    mutable std::string m_ParsedParamText;
+    mutable std::shared_ptr<const Engine::Json> m_ParsedParam;
 };
 
 /// The master records that the gimmicks of a stage refer to.

@@ -12,7 +12,7 @@ Ptr<Model> TypedParamModel::GetParam(bool force) const {
         return nullptr;
     }
     if (force || !IsOfClass(m_Param, paramClass)) {
-        m_Param = Deserialize(Param, *paramClass);
+        m_Param = DecodeParam(*paramClass);
     }
     return m_Param;
 }

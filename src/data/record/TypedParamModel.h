@@ -30,6 +30,8 @@ protected:
     static bool IsOfClass(const Ptr<Model>& param, const RecordSchema* paramClass);
 
     virtual const RecordSchema* ParamClass() const = 0;
+    /// A fresh parameter of that class from the text.
+    virtual Ptr<Model> DecodeParam(const RecordSchema& paramClass) const { return Deserialize(Param, paramClass); }
     /// Sets both the record and its text.
     void StoreParam(Ptr<Model> param);
     void DecodeParamOrWarn(const Engine::Value& type) const;

@@ -66,7 +66,7 @@ std::string FixedTemplateName(GimmickType type) {
 template <class TParam>
 std::string AssetNameOf(const GimmickModel& record) {
     TParam param;
-    OverwriteGimmickParam(param, record.Param);
+    OverwriteGimmickParam(param, record);
     return param.AssetName;
 }
 
@@ -297,7 +297,7 @@ std::optional<Vector3> GimmickController::GetWarpPosition(uint64_t toMapId) cons
         if (record->GimmickType != GimmickType::Warp)
             continue;
         WarpGimmickParamModel param;
-        OverwriteGimmickParam(param, record->Param);
+        OverwriteGimmickParam(param, *record);
         if (param.MapId == toMapId)
             return record->Position();
     }
@@ -309,7 +309,7 @@ std::optional<Vector3> GimmickController::GetFirstMapWarpPosition() const {
         if (record->GimmickType != GimmickType::Warp)
             continue;
         WarpGimmickParamModel param;
-        OverwriteGimmickParam(param, record->Param);
+        OverwriteGimmickParam(param, *record);
         if (param.MapId != 0)
             return record->Position();
     }

@@ -4,8 +4,12 @@
 
 namespace Velk {
 
+struct GimmickModel;
+
 /// Overwrites the fields of `param` that the JSON text names. Text that is not JSON is logged and changes nothing:
 /// a gimmick keeps the defaults of its parameters.
 void OverwriteGimmickParam(Model& param, std::string_view text);
+/// The same from the record's `Param`, which is parsed once for all who read it.
+void OverwriteGimmickParam(Model& param, const GimmickModel& record);
 
 } // namespace Velk

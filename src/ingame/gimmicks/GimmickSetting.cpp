@@ -52,7 +52,7 @@ void GimmickSetting::ReleaseMapIcon() {
 
 std::string ObstacleGimmickSetting::GetPrefabName(const GimmickModel& model) {
     ObstacleGimmickParamModel param;
-    OverwriteGimmickParam(param, model.Param);
+    OverwriteGimmickParam(param, model);
     return param.AssetName;
 }
 
@@ -71,7 +71,7 @@ void ObstacleGimmickSetting::SetVisible(bool visible) {
 
 std::string DamageAreaGimmickSetting::GetPrefabName(const GimmickModel& model) {
     DamageAreaGimmickParamModel param;
-    OverwriteGimmickParam(param, model.Param);
+    OverwriteGimmickParam(param, model);
     return param.AssetName;
 }
 

@@ -82,7 +82,7 @@ public:
 
     void SetGimmickModel(const Ptr<GimmickModel>& model) override {
         GimmickSetting::SetGimmickModel(model);
-        OverwriteGimmickParam(*m_Param, ParamTextOf(*model));
+        OverwriteGimmickParam(*m_Param, *model);
     }
 
 protected:

@@ -11,7 +11,7 @@ MapFastTravel::MapFastTravel(Ptr<Velk::FreeWalkQuestModel> freeWalkQuestModel, c
     : m_StartPointGimmickId(startPointGimmick.GimmickId), m_StartPointPosition(startPointGimmick.Position()),
       m_FreeWalkQuestModel(std::move(freeWalkQuestModel)) {
     StartPointGimmickParamModel param;
-    OverwriteGimmickParam(param, startPointGimmick.Param);
+    OverwriteGimmickParam(param, startPointGimmick);
     m_Name = param.Name;
     m_WarpId = param.WarpId;
 }

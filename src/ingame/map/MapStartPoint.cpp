@@ -7,7 +7,7 @@ namespace Velk {
 
 MapStartPoint::MapStartPoint(const GimmickModel& model)
     : m_GimmickId(model.GimmickId), m_AreaId(model.AreaId), m_Position(model.Position()), m_Rotation(model.Rotation()) {
-    OverwriteGimmickParam(*m_StartPointGimmickParamModel, model.Param);
+    OverwriteGimmickParam(*m_StartPointGimmickParamModel, model);
 }
 
 MapStartPoint::MapStartPoint(int32_t warpId, Vector3 position, Vector3 rotation)
@@ -28,7 +28,7 @@ Ptr<MapStartPoint> MapStartPoint::CreateByEnteringMap(const GimmickModel& model)
     point->m_Rotation = model.Rotation();
     point->m_StartPointGimmickParamModel->WarpId = 0;
     EnteringMapGimmickParamModel param;
-    OverwriteGimmickParam(param, model.Param);
+    OverwriteGimmickParam(param, model);
     point->m_StartPointGimmickParamModel->FadeParamName = param.FadeParamName;
     return point;
 }

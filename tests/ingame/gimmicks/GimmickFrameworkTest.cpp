@@ -1,6 +1,7 @@
 #include "actors/character/Character.h"
 #include "assets/bundles/methods/HotReloading.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/gimmicks/GimmickParams.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "ingame/gimmicks/DynamicGimmickController.h"
 #include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/GimmickParamText.h"
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/gimmicks/InteractiveObject.h"
 #include "ingame/map/MapManager.h"
@@ -57,6 +59,25 @@ TEST(GimmickSettings, KeepTheirDefaultsForAParameterThatIsNoJson) {
     model->Param = "{not json";
     setting->SetGimmickModel(model);
     EXPECT_EQ(setting->Param()->No, 0);
+}
+
+TEST(GimmickSettings, ReadTheirRecordsTextAsItStandsNowAndOverwriteOnlyTheKeysItNames) {
+    const auto record = Make<GimmickModel>();
+    const auto read = [&](uint64_t mapId = 0) {
+        WarpGimmickParamModel param;
+        param.MapId = mapId;
+        OverwriteGimmickParam(param, *record);
+        return std::pair{param.MapId, param.WarpId};
+    };
+    record->Param = R"({"MapId": 20100000001, "WarpId": 3})";
+    EXPECT_EQ(read(), std::pair(uint64_t{20100000001}, 3));
+    EXPECT_EQ(read(), std::pair(uint64_t{20100000001}, 3)) << "read again";
+    record->Param = R"({"WarpId": 5})";
+    EXPECT_EQ(read(7), std::pair(uint64_t{7}, 5)) << "a new text is read, and a key it does not name stays";
+    record->Param = "  ";
+    EXPECT_EQ(read(7), std::pair(uint64_t{7}, 0)) << "blank text names nothing";
+    record->Param = "{not json";
+    EXPECT_EQ(read(7), std::pair(uint64_t{7}, 0)) << "nor does text that is not JSON";
 }
 
 TEST(GimmickRecords, TurnByTheirAreaExactlyAndKeepTheAngleUnreduced) {

@@ -33,7 +33,7 @@ Handle<AttackInteractionObject> BreakableRecoveryGimmickSetting::GetTargetableOb
 
 std::string BreakableRecoveryGimmickSetting::GetPrefabName(const GimmickModel& model) {
     RecoveryObjectGimmickParamModel param;
-    OverwriteGimmickParam(param, model.Param);
+    OverwriteGimmickParam(param, model);
     return param.AssetName;
 }
 
