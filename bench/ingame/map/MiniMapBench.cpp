@@ -73,15 +73,20 @@ VELK_BENCHMARK(MiniMapFrame) {
     MiniMapOnField field;
     PlainLoop plain;
     const auto step = [&] { Testing::RunFrames(1); };
-    const auto timeWith = [&](bool shown, bool updated) {
-        shown ? field.miniMap->Show() : field.miniMap->Hide();
-        field.miniMap->SetEnabled(updated);
-        Testing::RunFrames(2);
-        return Bench::Time(step);
+    // The frames with and without the update are timed in turns, so that the machine's drift falls on both alike.
+    const auto frameWith = [&](bool shown, bool updated) {
+        return [&field, shown, updated] {
+            if (field.miniMap->GetSceneObject()->IsActiveSelf() != shown)
+                shown ? field.miniMap->Show() : field.miniMap->Hide();
+            if (field.miniMap->IsEnabled() != updated)
+                field.miniMap->SetEnabled(updated);
+            Testing::RunFrames(1);
+        };
     };
-    const double updatedAndDrawn = timeWith(true, true);
-    const double drawn = timeWith(true, false);
-    const double hidden = timeWith(false, false);
+    field.miniMap->Show();
+    Testing::RunFrames(2);
+    const auto [updatedAndDrawn, drawn] = Bench::TimeAlternately(frameWith(true, true), frameWith(true, false));
+    const double hidden = Bench::Time(frameWith(false, false));
     field.miniMap->Show();
     Testing::RunFrames(2);
     const double baseline = Bench::Time([&] { plain.Frame(); });
