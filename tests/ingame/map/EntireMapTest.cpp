@@ -15,6 +15,7 @@
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/map/minimap/MiniMapImages.h"
 #include "ingame/map/minimap/MiniMapSetting.h"
+#include "ingame/pause/InGamePauseScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
@@ -290,6 +291,19 @@ namespace {
 
 using namespace Testing;
 
+/// Notes the fast-travel events that reach the pause screen.
+struct FastTravelLog : AppGameScene {
+    bool OnFastTravel(const Value& param) {
+        teleports.push_back(param.As<Ptr<MapIconInfo>>());
+        return true;
+    }
+    std::vector<Ptr<MapIconInfo>> teleports;
+};
+
+VELK_REGISTER(FastTravelLog) {
+    VELK_SCENE_EVENT(InGamePauseScene::Event::FastTravel, OnFastTravel);
+}
+
 /// The pause menu's map over the mini-map's own data.
 struct PauseEntireMap : testing::Test {
     PauseEntireMap() {
@@ -368,6 +382,31 @@ TEST_F(PauseEntireMap, ATeleportTapMovesTheFocusAndOffersTravelOnlyWhileFastTrav
     EXPECT_EQ(entireMap->CurrentTeleport(), warp);
     EXPECT_FALSE(TravelButton()->Interactable());
     (void)hidden;
+}
+
+TEST_F(PauseEntireMap, TravelAsksThePauseScreenToWarpOnlyToAFoundTeleportInADungeon) {
+    const Handle<FastTravelLog> log = PushScreen<FastTravelLog>();
+    Initialize(MapType::Dungeon);
+    const Ptr<MapIconInfo> warp =
+        miniMap->AddDungeonTeleportIcon("", true, MapIconType::DungeonFloorWarp, nullptr, {20, 0, 30});
+    const Ptr<MapIconInfo> hidden =
+        miniMap->AddDungeonTeleportIcon("", false, MapIconType::DungeonFloorWarp, nullptr, {-20, 0, 30});
+    Open();
+    entireMap->OnTravel();
+    EXPECT_TRUE(log->teleports.empty()) << "nothing chosen yet";
+
+    entireMap->OnSelectTeleportPoint(hidden.As<MapIconDungeonTeleport>());
+    entireMap->OnTravel();
+    EXPECT_TRUE(log->teleports.empty()) << "a teleport not found yet";
+
+    entireMap->OnTapIcon(warp);
+    entireMap->OnTravel();
+    EXPECT_EQ(log->teleports, std::vector{warp});
+
+    Initialize(MapType::Field);
+    Open();
+    entireMap->OnTravel();
+    EXPECT_EQ(log->teleports.size(), 1u) << "a field has no travel";
 }
 
 TEST_F(PauseEntireMap, TheFocusMarkerKeepsItsScreenSizeAtEveryZoomAndPulsesBetween40And60) {

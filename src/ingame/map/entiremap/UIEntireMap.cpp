@@ -15,6 +15,7 @@
 #include "ingame/map/entiremap/EntireMapParameter.h"
 #include "ingame/map/entiremap/EntireMapWindow.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
+#include "ingame/pause/InGamePauseScene.h"
 #include "ingame/quests/QuestManager.h"
 
 namespace Velk {
@@ -161,8 +162,8 @@ void UIEntireMap::OnSelectTravelPoint(uint64_t gimmickId) {
 void UIEntireMap::OnTravel() {
     if (!m_IsDungeon || !m_CurrentTeleport || !m_CurrentTeleport->IsFound)
         return;
-    // The pause screen answers its fast-travel event by warping the player to the teleport and closing.
-    VELK_PENDING("UIEntireMap::OnTravel: the pause screen's fast-travel event");
+    // The pause screen answers by warping the player to the teleport and closing.
+    Dispatch(InGamePauseScene::Event::FastTravel, Ptr<MapIconInfo>(m_CurrentTeleport));
 }
 
 void UIEntireMap::SetFocusPosition(Vector2 drawPos) {
