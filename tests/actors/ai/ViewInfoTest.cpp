@@ -1,0 +1,91 @@
+#include "actors/ai/perception/ViewInfo.h"
+#include "actors/ai/AIData.h"
+#include "actors/character/Character.h"
+#include "data/enemies/EnemyModel.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/visualscripting/Blackboard.h"
+#include "ingame/LayerDefine.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+#include <cmath>
+
+namespace Velk::AI {
+namespace {
+
+using namespace Testing;
+
+/// An owner at the origin facing +z, and the view of an AI record with that field of view.
+struct Viewer {
+    explicit Viewer(int fieldOfView) {
+        owner->InitFields();
+        data->Set(owner, 7, 1, nullptr, Make<Nivora::VisualScripting::Blackboard>(), false);
+        view = Make<ViewInfo>(data, Record<EnemyAiModel>(R"({"EnemyAiId": 1, "BattleRange": 24, "PersonalSpace": 2,
+                                                             "FieldOfView": )" +
+                                                         std::to_string(fieldOfView) + "}"));
+    }
+
+    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    Ptr<AIData> data = Make<AIData>();
+    Ptr<ViewInfo> view;
+};
+
+TEST(ViewInfoTest, TheConesAreAQuarterHalfAndTheWholeOfTheFieldOfViewAtMostHalfARound) {
+    const Viewer narrow(120);
+    EXPECT_NEAR(narrow.view->LimitedView(), 0.5f, 1e-6f);
+    EXPECT_NEAR(narrow.view->NarrowView(), std::cos(3.14159265f / 6), 1e-6f);
+    EXPECT_NEAR(narrow.view->WideView(), -0.5f, 1e-6f);
+    const Viewer wide(270);
+    EXPECT_NEAR(wide.view->WideView(), -1, 1e-6f);
+}
+
+TEST(ViewInfoTest, ARayCheckIsSharedByMaskAndDirectionAndOnlyALongerRangeWidensIt) {
+    const Viewer viewer(160);
+    const std::size_t own = viewer.view->RayList().size();
+    constexpr int32_t WALLS = 1 << 14;
+    const Ptr<ViewInfo::RayInfo> ray = viewer.view->RegisterRayCheck(10, {}, WALLS, DirectionType::Forward);
+    EXPECT_EQ(viewer.view->RayList().size(), own + 1) << "another mask, another ray";
+    EXPECT_EQ(viewer.view->RegisterRayCheck(20, {}, WALLS, DirectionType::Forward), ray);
+    EXPECT_EQ(ray->Range, 20);
+    EXPECT_EQ(viewer.view->RegisterRayCheck(5, {}, WALLS, DirectionType::Forward), ray);
+    EXPECT_EQ(ray->Range, 20) << "a shorter range leaves it";
+    EXPECT_NE(viewer.view->RegisterRayCheck(10, {}, WALLS, DirectionType::Back), ray) << "another direction";
+}
+
+// A see-through wall 3 m ahead of the owner and a wall 5 m ahead, both in the ray's mask.
+TEST(ViewInfoTest, AHitCountsWithinItsLengthAndOffTheIgnoredLayers) {
+    const Viewer viewer(160);
+    for (const auto& [layer, z] : {std::pair{LayerDefine::ThroughWall, 3.0f}, std::pair{LayerDefine::AreaWall, 5.0f}}) {
+        const Handle<SceneObject> wall = SceneObject::Create("Wall");
+        wall->SetLayer(layer);
+        wall->GetTransform()->SetPosition({0, 0, z + 0.25f});
+        wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+    }
+    RunFrames(1);
+    const Ptr<ViewInfo::RayInfo> ray =
+        viewer.view->RegisterRayCheck(20, {}, ViewInfo::THROUGH_WALL_LAYER | (1 << 14), DirectionType::Forward);
+    ray->Calculation(nullptr, nullptr, true);
+    ASSERT_EQ(ray->HitCount(), 2);
+    const struct {
+        float length;
+        int32_t ignored;
+        bool hit;
+    } cases[] = {
+        {4, 0, true},
+        {4, ViewInfo::THROUGH_WALL_LAYER, false},
+        {6, ViewInfo::THROUGH_WALL_LAYER, true},
+        {2.9f, 0, false},
+        {6, ViewInfo::THROUGH_WALL_LAYER | (1 << 14), false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(ray->IsHit(each.length, each.ignored), each.hit) << each.length << " " << each.ignored;
+    Engine::RaycastHit nearest;
+    EXPECT_TRUE(ray->TryGetShortestRayHit(10, nearest));
+    EXPECT_NEAR(nearest.distance, 3, 1e-3f);
+    EXPECT_FALSE(ray->TryGetShortestRayHit(2, nearest)) << "not within 2";
+}
+
+} // namespace
+} // namespace Velk::AI
