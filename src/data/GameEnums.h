@@ -8,6 +8,14 @@ VELK_ENUM(Rarity, Star0 = 0, Star1 = 1, Star2 = 2, Star3 = 3, Star4 = 4, Star5 =
 
 VELK_ENUM(ElementalType, None = 0, Fire = 1, Wind = 2, Thunder = 3, Water = 4, Light = 5, Dark = 6);
 
+/// Of six places given in the order of the elements, the one of `element`; none for None and any other value.
+template <class T>
+T* ElementSlot(ElementalType element, T& fire, T& wind, T& thunder, T& water, T& light, T& dark) {
+    T* const slots[] = {&fire, &wind, &thunder, &water, &light, &dark};
+    const int index = static_cast<int>(element) - static_cast<int>(ElementalType::Fire);
+    return index >= 0 && index < static_cast<int>(std::size(slots)) ? slots[index] : nullptr;
+}
+
 VELK_ENUM(MountType, None = 0, Strike = 1, Power = 2, Wide = 3, HeavyMagic = 4, RapidMagic = 5);
 
 VELK_ENUM(Gender, Other = 0, Male = 1, Female = 2);

@@ -63,22 +63,8 @@ float BulletAttackStatus::BreakAtkRate() const {
 }
 
 float BulletAttackStatus::GetMainElementValue(ElementalType elementalType) const {
-    switch (elementalType) {
-    case ElementalType::Fire:
-        return m_Fire;
-    case ElementalType::Wind:
-        return m_Wind;
-    case ElementalType::Thunder:
-        return m_Thunder;
-    case ElementalType::Water:
-        return m_Water;
-    case ElementalType::Light:
-        return m_Light;
-    case ElementalType::Dark:
-        return m_Dark;
-    default:
-        return 0;
-    }
+    const float* value = ElementSlot(elementalType, m_Fire, m_Wind, m_Thunder, m_Water, m_Light, m_Dark);
+    return value ? *value : 0;
 }
 
 IRegionBattleStatus* BulletAttackStatus::GetRegion(const Handle<Collider>& /*collider*/) {

@@ -34,22 +34,7 @@ StatusValueSet::StatusValueSet(const StatusValueSet& other)
       Light(other.Light), Dark(other.Dark) {}
 
 int* StatusValueSet::ElementSlot(ElementalType element) {
-    switch (element) {
-    case ElementalType::Fire:
-        return &m_Fire;
-    case ElementalType::Wind:
-        return &m_Wind;
-    case ElementalType::Thunder:
-        return &m_Thunder;
-    case ElementalType::Water:
-        return &m_Water;
-    case ElementalType::Light:
-        return &Light;
-    case ElementalType::Dark:
-        return &Dark;
-    default:
-        return nullptr;
-    }
+    return Velk::ElementSlot(element, m_Fire, m_Wind, m_Thunder, m_Water, Light, Dark);
 }
 
 void StatusValueSet::SetElement(ElementalType element, int value) {
@@ -222,47 +207,13 @@ Ptr<UnitStatusCalculator> UnitStatusCalculator::Calc(const UserPartyUnitModel& u
 }
 
 void UnitStatusCalculator::AddElement(ElementalType type, int value) {
-    switch (type) {
-    case ElementalType::Fire:
-        Fire += value;
-        break;
-    case ElementalType::Wind:
-        Wind += value;
-        break;
-    case ElementalType::Thunder:
-        Thunder += value;
-        break;
-    case ElementalType::Water:
-        Water += value;
-        break;
-    case ElementalType::Light:
-        Light += value;
-        break;
-    case ElementalType::Dark:
-        Dark += value;
-        break;
-    default:
-        break;
-    }
+    if (int* slot = ElementSlot(type, Fire, Wind, Thunder, Water, Light, Dark))
+        *slot += value;
 }
 
 int UnitStatusCalculator::GetElementValue(ElementalType type) const {
-    switch (type) {
-    case ElementalType::Fire:
-        return Fire;
-    case ElementalType::Wind:
-        return Wind;
-    case ElementalType::Thunder:
-        return Thunder;
-    case ElementalType::Water:
-        return Water;
-    case ElementalType::Light:
-        return Light;
-    case ElementalType::Dark:
-        return Dark;
-    default:
-        return 0;
-    }
+    const int* slot = ElementSlot(type, Fire, Wind, Thunder, Water, Light, Dark);
+    return slot ? *slot : 0;
 }
 
 int UnitStatusCalculator::SumAllElementValue() const {

@@ -47,22 +47,9 @@ int32_t EnemyUnitModel::GetElementValue(ElementalType element) const {
     if (element != Enemy()->ElementalType) {
         return 0;
     }
-    switch (element) {
-    case ElementalType::Fire:
-        return FireElement;
-    case ElementalType::Wind:
-        return WindElement;
-    case ElementalType::Thunder:
-        return ThunderElement;
-    case ElementalType::Water:
-        return WaterElement;
-    case ElementalType::Light:
-        return LightElement;
-    case ElementalType::Dark:
-        return DarkElement;
-    default:
-        return 0;
-    }
+    const int32_t* value =
+        ElementSlot(element, FireElement, WindElement, ThunderElement, WaterElement, LightElement, DarkElement);
+    return value ? *value : 0;
 }
 
 int32_t EnemyBodyPartModel::GetElementValue(Velk::ElementalType element) const {

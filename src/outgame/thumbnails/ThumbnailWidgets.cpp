@@ -93,22 +93,8 @@ void ThumbnailElementBG::WhenCreated() {
 }
 
 Ptr<SpriteSetAsset> ThumbnailElementBG::GetSpriteSet(ElementalType element) const {
-    switch (element) {
-    case ElementalType::Fire:
-        return m_Fire;
-    case ElementalType::Wind:
-        return m_Wind;
-    case ElementalType::Thunder:
-        return m_Thunder;
-    case ElementalType::Water:
-        return m_Water;
-    case ElementalType::Light:
-        return m_Light;
-    case ElementalType::Dark:
-        return m_Dark;
-    default:
-        return m_Normal;
-    }
+    const Ptr<SpriteSetAsset>* set = ElementSlot(element, m_Fire, m_Wind, m_Thunder, m_Water, m_Light, m_Dark);
+    return set ? *set : m_Normal;
 }
 
 void ThumbnailElementBG::SetElement(ElementalType element) {
