@@ -18,26 +18,39 @@ namespace {
 
 using namespace Testing;
 
-TEST(PartyPanel, TheMainPanelsRowShowsTheUnitsStatusEffectsWhileTheyLast) {
+/// The party panels' layout with a player of 1000 HP and no element on the main panel.
+struct PartyPanel : testing::Test {
+    PartyPanel() {
+        player->InitFields();
+        player->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                             Make<PlayerParameter>(), nullptr);
+        panel->SetPlayerUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr), nullptr);
+        RunFrames(1);
+    }
+
+    Handle<UIEnchantIconList> Row() const { return party->Find("Main/Effects")->GetComponent<UIEnchantIconList>(); }
+
+    static void Apply(const Handle<Character>& character, AdditionalEffectType type, int id, float duration) {
+        const auto effect = Make<EnchantEffectParameter>();
+        effect->EffectType = type;
+        effect->ID = id;
+        effect->DurationTime = duration;
+        character->GetEnchantStatus()->Apply(effect, nullptr);
+    }
+
     const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    player->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0,
-                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                         Make<PlayerParameter>(), nullptr);
     const Handle<SceneObject> party =
         ShowPage(R"("/Party": {"template": "UI/New/InGameMain/UIInGamePartyStatus"})")->Find("Party");
     const Handle<UIPlayerStatus> panel = party->Find("Main")->GetComponent<UIPlayerStatus>();
-    panel->SetPlayerUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr), nullptr);
-    RunFrames(1);
+};
+
+TEST_F(PartyPanel, TheMainPanelsRowShowsTheUnitsStatusEffectsWhileTheyLast) {
     EXPECT_FALSE(party->Find("Main/Element")->GetComponent<Image>()->IsEnabled()) << "a unit without an element";
-    const Handle<UIEnchantIconList> row = party->Find("Main/Effects")->GetComponent<UIEnchantIconList>();
+    const Handle<UIEnchantIconList> row = Row();
     ASSERT_EQ(row->Slots().size(), 4u);
 
-    const auto buff = Make<EnchantEffectParameter>();
-    buff->EffectType = AdditionalEffectType::AttackBuff;
-    buff->ID = 6;
-    buff->DurationTime = 2;
-    player->GetEnchantStatus()->Apply(buff, nullptr);
+    Apply(player, AdditionalEffectType::AttackBuff, 6, 2);
     RunFrames(1);
     ASSERT_EQ(row->Entries().size(), 1u);
     EXPECT_TRUE(row->Slots().front()->IsShown()) << "with the generated icon";
@@ -45,33 +58,23 @@ TEST(PartyPanel, TheMainPanelsRowShowsTheUnitsStatusEffectsWhileTheyLast) {
     RunSeconds(2.5);
     EXPECT_TRUE(row->Entries().empty()) << "gone with the effect";
     panel->SetPlayerUnit(nullptr, nullptr);
-    player->GetEnchantStatus()->Apply(buff, nullptr);
+    Apply(player, AdditionalEffectType::AttackBuff, 6, 2);
     EXPECT_TRUE(row->Entries().empty()) << "an unbound panel follows nothing";
 }
 
-TEST(PartyPanel, FourSlotsPageThroughFiveEffectsOnTheMainPanel) {
-    OffScreen screen(640, 360);
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    player->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0,
-                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                         Make<PlayerParameter>(), nullptr);
-    const Handle<SceneObject> party =
-        ShowPage(R"("/Party": {"template": "UI/New/InGameMain/UIInGamePartyStatus"})")->Find("Party");
-    const Handle<UIPlayerStatus> panel = party->Find("Main")->GetComponent<UIPlayerStatus>();
-    panel->SetPlayerUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr), nullptr);
-    RunFrames(1);
-    const Handle<UIEnchantIconList> row = party->Find("Main/Effects")->GetComponent<UIEnchantIconList>();
+/// The same, drawn: the screen comes before the page, which takes its size.
+struct OnScreen {
+    OffScreen screen{640, 360};
+};
+struct PartyPanelOnScreen : OnScreen, PartyPanel {};
+
+TEST_F(PartyPanelOnScreen, FourSlotsPageThroughFiveEffectsOnTheMainPanel) {
+    const Handle<UIEnchantIconList> row = Row();
     int id = 100;
     for (const AdditionalEffectType type :
          {AdditionalEffectType::AttackBuff, AdditionalEffectType::DefenseBuff, AdditionalEffectType::MagicAtkBuff,
-          AdditionalEffectType::AttackDebuff, AdditionalEffectType::DefenseDebuff}) {
-        const auto effect = Make<EnchantEffectParameter>();
-        effect->EffectType = type;
-        effect->ID = ++id;
-        effect->DurationTime = 30;
-        player->GetEnchantStatus()->Apply(effect, nullptr);
-    }
+          AdditionalEffectType::AttackDebuff, AdditionalEffectType::DefenseDebuff})
+        Apply(player, type, ++id, 30);
     RunFrames(1);
     ASSERT_EQ(row->Entries().size(), 5u);
     const auto shown = [&] {
