@@ -16,6 +16,7 @@
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/RootMotion.h"
 #include "actors/movement/Speed.h"
+#include "actors/skills/ExtremeSkill.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/attack/CharacterHitHandler.h"
@@ -415,6 +416,11 @@ CharacterState Character::State() const {
 
 bool Character::IsDead() const {
     return m_Dead && m_Dead->IsActive();
+}
+
+void Character::PlayExtremeSkill() {
+    if (const Ptr<Velk::ExtremeSkill> extreme = m_Module ? m_Module->ExtremeSkill.Module() : nullptr)
+        extreme->PlayExtremeSkill();
 }
 
 bool Character::CanAttack() const {

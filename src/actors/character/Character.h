@@ -83,7 +83,8 @@ public:
     /// Plays the idle motion at once.
     void PlayIdleImmediate() { PlayAnimationImmediate(MotionKey::Idle, -1, 0, 0, nullptr, nullptr); }
     /// Plays the extreme skill when the character has that module.
-    void PlayExtremeSkill() { VELK_PENDING("Character::PlayExtremeSkill"); }
+    /// Fires the extreme skill when the character has one and may.
+    void PlayExtremeSkill();
     Character();
     ~Character() override;
 

@@ -111,7 +111,7 @@ void PlayerController::Initialize(const Handle<Character>& character, std::vecto
     if (extremeSkill) {
         const auto extreme = Make<ExtremeSkill>();
         extreme->Initialize(extremeSkill, extremeSkillTime);
-        character->AttachModule(extreme);
+        character->Optional().ExtremeSkill.Attach(extreme);
         if (const Ptr<SkillModule> module = SkillModuleHelper::AttachSkill(*character, extremeSkill)) {
             m_SkillModules.push_back(module);
             if (const Ptr<IPlayerControllerModule> control = module->ControllerModule())
@@ -151,7 +151,7 @@ void PlayerController::SetEnableControl(bool isEnabled) {
 void PlayerController::SetCanExSkill(bool active) {
     if (m_Character)
         if (const Ptr<ExtremeSkill> extreme = m_Character->GetModule<ExtremeSkill>())
-            extreme->SetCanUseOnTutorial(active);
+            extreme->SetCanExSkillOnTutorial(active);
 }
 
 void PlayerController::SetCanStep(bool active) {

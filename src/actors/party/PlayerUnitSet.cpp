@@ -384,7 +384,7 @@ void PlayerUnitSet::ResetStatus() {
     for (const Ptr<PlayerUnit>& unit : m_PlayerUnits)
         if (unit->Player)
             if (const Ptr<ExtremeSkill> extreme = unit->Player->GetModule<ExtremeSkill>())
-                extreme->ClearPoint();
+                extreme->ClearExtremeSkillPoint();
 }
 
 void PlayerUnitSet::Update(float deltaTime) {
