@@ -10,12 +10,14 @@
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
 #include "ingame/statuswindows/StatusWindowUtility.h"
+#include "ingame/statuswindows/UIBossMoveEffectController.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
+#include "ingame/statuswindows/UIMoveEffectController.h"
 
 namespace Velk {
 
 VELK_REGISTER(UIStatusWindowManager) {
-    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_Root);
+    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_Root, m_MoveEffectController);
 }
 
 UIStatusWindowManager::UIStatusWindowManager() : m_EnemyStatusWindowCtrl(Make<EnemyStatusWindowController>()) {}
@@ -37,6 +39,8 @@ void UIStatusWindowManager::Initialize() {
                                              RegisterBossEnemy(boss, situation);
                                          }});
     m_IsInitialized = true;
+    m_BossMoveEffectController = Make<UIBossMoveEffectController>();
+    m_BossMoveEffectController->Setup(m_EnemyStatusWindowCtrl->BossStatusWindowCtrl(), m_MoveEffectController);
 }
 
 void UIStatusWindowManager::FollowTargeting(const Ptr<PlayerUnit>& unit) {
@@ -74,6 +78,8 @@ void UIStatusWindowManager::OnChangeUnit(const Ptr<PlayerUnit>& current, const P
     FollowTargeting(current);
     m_CurrentUnit = current;
     m_EnemyStatusWindowCtrl->OnChangeCurrentPlayerUnit(current);
+    if (m_BossMoveEffectController)
+        m_BossMoveEffectController->OnUnitChange(previous, current);
 }
 
 void UIStatusWindowManager::OnStartQuest(const Ptr<QuestStageModel>& stage) {

@@ -12,6 +12,8 @@ class BossBattleSituation;
 class Character;
 class EnemyStatusWindowController;
 class PlayerUnit;
+class UIBossMoveEffectController;
+class UIMoveEffectController;
 struct QuestStageModel;
 class UIEnemyStatusWindow;
 
@@ -48,6 +50,7 @@ public:
 
     const Ptr<EnemyStatusWindowController>& EnemyStatusWindowCtrl() const { return m_EnemyStatusWindowCtrl; }
     const std::vector<Handle<UIEnemyStatusWindow>>& EnemyWindows() const { return m_EnemyWindows; }
+    const Ptr<UIBossMoveEffectController>& BossMoveEffectController() const { return m_BossMoveEffectController; }
 
     Action<> m_OnDeinit;
 
@@ -63,7 +66,9 @@ private:
     Handle<UIEnemyStatusWindow> m_EnemyStatusWindowPrefab;
     Handle<SceneObject> m_BossEnemyStatusWindow;
     Handle<RectTransform> m_Root;
+    Handle<UIMoveEffectController> m_MoveEffectController;
     Ptr<EnemyStatusWindowController> m_EnemyStatusWindowCtrl;
+    Ptr<UIBossMoveEffectController> m_BossMoveEffectController;
     bool m_IsInitialized = false;
     std::vector<Handle<UIEnemyStatusWindow>> m_EnemyWindows;
     Ptr<PlayerUnit> m_CurrentUnit;

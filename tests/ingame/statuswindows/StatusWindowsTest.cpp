@@ -14,7 +14,9 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/boss/BossBattleSituation.h"
 #include "combat/damage/BreakModule.h"
+#include "combat/damage/Damage.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
@@ -30,6 +32,7 @@
 #include "ingame/statuswindows/UIBossEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIBossHPCountIcon.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
+#include "ingame/statuswindows/UIMoveEffectController.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
@@ -417,6 +420,49 @@ TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAf
     updater->Dispose();
     status->SetHp(100);
     EXPECT_FLOAT_EQ(hp(), 0.9f) << "no longer listening";
+}
+
+/// A hit on the player by that attacker, draining HP when `drains`.
+Ptr<HitProcessInfo> HitOnPlayer(const Handle<Character>& from, const Handle<Character>& player, bool drains) {
+    auto action = Make<AttackActionModel>();
+    auto drain = Make<AdditionalEffectModel>();
+    drain->Type = drains ? AdditionalEffectType::HpDrain : AdditionalEffectType::Poison;
+    action->SetAdditionalEffectModels({drain});
+    auto attack = Make<AttackData>(action, DamageReactionType::Damage, 0, 0, HitType::None, nullptr, nullptr, nullptr,
+                                   AttackType::PhysicalAttack);
+    auto hit = Make<HitProcessInfo>(Make<AttackInfo>(attack));
+    hit->fromCharacter = from;
+    hit->toCharacter = player;
+    hit->damageValue = Make<DamageValue>(300, false, AffinityType::None, false);
+    return hit;
+}
+
+TEST_F(BossWindows, OnlyABossDrainOnTheControlledPlayerFliesToItsWindow) {
+    const auto boss = Boss("Ogre", 50, {0, 0, 6});
+    EnemyParameter::Of(*boss)->IsBoss = true;
+    const auto threat = Boss("Wolf", 51, {2, 0, 6});
+    windows->OnChangeUnit(unit, nullptr);
+    const Handle<UIMoveEffectController> flights =
+        windows->GetSceneObject()->GetComponentInChildren<UIMoveEffectController>();
+    ASSERT_TRUE(flights);
+    const auto damage = player->GetDamage();
+    damage->onDamage(*HitOnPlayer(threat, player, true));
+    damage->onDamage(*HitOnPlayer(boss, player, false));
+    damage->onDamage(*HitOnPlayer(nullptr, player, true));
+    EXPECT_EQ(flights->ReservedCount(), 0u) << "not a boss, no drain, no attacker";
+    damage->onDamage(*HitOnPlayer(boss, player, true));
+    EXPECT_EQ(flights->ReservedCount(), 1u);
+    RunSeconds(2);
+    EXPECT_EQ(flights->ReservedCount(), 0u) << "arrived and stopped";
+
+    // Another unit takes over: the last one's hits start nothing.
+    const Handle<Velk::Character> next = Character("Next", {1, 0, 0}, Make<PlayerParameter>());
+    const auto nextUnit = Make<PlayerUnit>(2, nullptr, next, nullptr, nullptr);
+    windows->OnChangeUnit(nextUnit, unit);
+    damage->onDamage(*HitOnPlayer(boss, player, true));
+    EXPECT_EQ(flights->ReservedCount(), 0u);
+    next->GetDamage()->onDamage(*HitOnPlayer(boss, next, true));
+    EXPECT_EQ(flights->ReservedCount(), 1u);
 }
 
 } // namespace
