@@ -1,6 +1,7 @@
 #include "app/root/GameCommonScene.h"
 
 #include "app/shell/GameManager.h"
+#include "ingame/boss/BossDefeatScene.h"
 #include "ingame/boss/BossScenes.h"
 #include "ingame/pause/DungeonTicketListScene.h"
 #include "ingame/pause/InGamePauseScene.h"

@@ -511,12 +511,8 @@ void BossBattleSituation::ReleaseFog() {
 void BossBattleSituation::PlayBossDefeatScene(UIBossDefeatController::AnimationType type) {
     const Action<> finished = OnFinishBossDefeatPerformance;
     const Handle<Character> boss = PeekBossCharacter();
-    m_BossDefeatController.Run({this, [boss, type, finished] {
-                                    if (UIBossDefeatController::IsValid())
-                                        UIBossDefeatController::I()->PlayBossDefeatScene(boss, type, finished);
-                                    else
-                                        finished();
-                                }});
+    m_BossDefeatController.Run(
+        {this, [boss, type, finished] { UIBossDefeatController().PlayBossDefeatScene(boss, type, finished); }});
 }
 
 void BossBattleSituation::EscapeAllEnemy() {

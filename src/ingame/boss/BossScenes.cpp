@@ -3,6 +3,5 @@
 namespace Velk {
 
 VELK_REGISTER(BossEncountDirectionScene) {}
-VELK_REGISTER(BossDefeatScene) {}
 
 } // namespace Velk

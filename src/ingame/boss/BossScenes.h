@@ -9,9 +9,4 @@ private:
     void StartImpl() override { VELK_PENDING("BossEncountDirectionScene"); }
 };
 
-class BossDefeatScene : public AppGameScene {
-private:
-    void StartImpl() override { VELK_PENDING("BossDefeatScene"); }
-};
-
 } // namespace Velk

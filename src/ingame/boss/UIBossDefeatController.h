@@ -1,21 +1,21 @@
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "app/utility/coordination/PauseActionStacker.h"
+#include "data/GameEnums.h"
 
 namespace Velk {
 
 class Character;
 
-/// Plays the scene of a boss's defeat.
-class UIBossDefeatController : public Singleton<UIBossDefeatController> {
+/// Asks the in-game root for the defeat direction of a boss. While paused (a mount monster's first encounter plays),
+/// the request waits and opens when the controller resumes.
+class UIBossDefeatController : public PauseActionStacker {
 public:
-    VELK_MEMBER_ENUM(AnimationType, Boss = 0, MidBoss = 1, Common = 2);
+    VELK_MEMBER_ENUM(BossDefeatAnimType, Boss = 0, MidBoss = 1, Common = 2);
+    using AnimationType = BossDefeatAnimType;
 
-    /// `onFinished` when the scene has played.
-    void PlayBossDefeatScene(const Handle<Character>& /*target*/, AnimationType /*type*/, Action<> onFinished) {
-        VELK_PENDING("UIBossDefeatController::PlayBossDefeatScene");
-        onFinished();
-    }
+    /// `onFinished` once the direction has ended.
+    void PlayBossDefeatScene(const Handle<Character>& target, BossDefeatAnimType type, Action<> onFinished);
 };
 
 } // namespace Velk

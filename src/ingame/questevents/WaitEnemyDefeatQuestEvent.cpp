@@ -198,9 +198,9 @@ void WaitEnemyDefeatQuestEvent::OnHpEmptyEnemy(const Ptr<EnemyPopState>& enemy) 
         m_IsEndBossDefeatScene = true;
         m_DefeatTargetEnemyIds.clear();
     };
-    if (UIBossDefeatController::IsValid() && enemy->Enemy)
-        UIBossDefeatController::I()->PlayBossDefeatScene(enemy->Enemy, UIBossDefeatController::AnimationType::Common,
-                                                         {this, onFinished});
+    if (enemy->Enemy)
+        UIBossDefeatController().PlayBossDefeatScene(enemy->Enemy, UIBossDefeatController::AnimationType::Common,
+                                                     {this, onFinished});
     else
         onFinished();
 }
