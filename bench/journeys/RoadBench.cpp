@@ -100,11 +100,10 @@ std::filesystem::path CrowdContent(int count, const std::filesystem::path& direc
     return directory;
 }
 
-/// Seconds of processor time that a frame of the fight takes among `count` enemies, once they have come at the party.
-double CrowdFrameSeconds(int count) {
+/// Runs `body` in the fight among `count` enemies on the first quest's field, once they have come at the party.
+void InCrowdFight(int count, const std::function<void(ClientHost&)>& body) {
     const std::filesystem::path content =
         std::filesystem::temp_directory_path() / Engine::Format("velk-crowd-{0}-{1}", count, getpid());
-    double seconds = 0;
     {
         ClientHost host({}, DevServer::Options{.contentDirectory = CrowdContent(count, content)});
         host.SetUsesMouse(true);
@@ -122,14 +121,22 @@ wait enemies {0} within 60
         Walk(host, BANNER);
         for (int frame = 0; frame < CROWD_WARM_UP_FRAMES; ++frame)
             host.RunFrame();
+        body(host);
+    }
+    std::filesystem::remove_all(content);
+}
+
+/// Seconds of processor time that a frame of the fight takes among `count` enemies.
+double CrowdFrameSeconds(int count) {
+    double seconds = 0;
+    InCrowdFight(count, [&](ClientHost& host) {
         Bench::Profiled(Engine::Format("among {0} enemies", count), [&] {
             const double before = ProcessorSeconds();
             for (int frame = 0; frame < CROWD_MEASURED_FRAMES; ++frame)
                 host.RunFrame();
             seconds = (ProcessorSeconds() - before) / CROWD_MEASURED_FRAMES;
         });
-    }
-    std::filesystem::remove_all(content);
+    });
     return seconds;
 }
 
@@ -137,6 +144,23 @@ VELK_BENCHMARK(RoadCrowd) {
     const double few = CrowdFrameSeconds(30);
     const double many = CrowdFrameSeconds(120);
     Bench::ReportRatio("a frame of the fight among 120 enemies, against 30: processor time", many, few, 4);
+}
+
+/// The fight of the party of three among ten enemies, which strike at it, with their effects and the HUD.
+constexpr int FIGHT_ENEMIES = 10;
+/// Frames of that fight measured together, so that blows, their numbers and their sounds fall among them.
+constexpr int FIGHT_MEASURED_FRAMES = 60;
+
+VELK_BENCHMARK(RoadFightOfTen) {
+    InCrowdFight(FIGHT_ENEMIES, [](ClientHost& host) {
+        for (int frame = 0; frame < FIGHT_WARM_UP_FRAMES; ++frame)
+            host.RunFrame();
+        Bench::ReportNoAllocation("a second of the steady fight, headless (three units, ten enemies, effects, HUD)",
+                                  [&] {
+                                      for (int frame = 0; frame < FIGHT_MEASURED_FRAMES; ++frame)
+                                          host.RunFrame();
+                                  });
+    });
 }
 
 VELK_BENCHMARK(Road) {

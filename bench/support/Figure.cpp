@@ -15,7 +15,7 @@ bool anyOverLimit = false;
 
 /// The call stacks of the allocations made while recording, kept in place so that recording allocates nothing.
 struct AllocationSites {
-    static constexpr int MOST_SITES = 64;
+    static constexpr int MOST_SITES = 256;
     static constexpr int MOST_FRAMES = 24;
     struct Site {
         std::size_t size = 0;

@@ -180,6 +180,13 @@ void PostMouseMove(Vector2 position) {
         PostTouch(MOUSE_TOUCH_ID, TouchPhase::Moved, position);
 }
 
+void PostMouseWarp(Vector2 position) {
+    state.postedMousePosition = position;
+    PostAlways([=] { state.mouse.position = position; });
+    if (state.mouseIsTouching)
+        PostTouch(MOUSE_TOUCH_ID, TouchPhase::Moved, position);
+}
+
 void PostMouseButton(MouseButton button, bool down) {
     state.events.emplace_back([=] { return state.mouse.TrySet(button, down); });
     const bool touching = down && state.mouseActsAsTouch;

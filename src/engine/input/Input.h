@@ -37,6 +37,8 @@ void PostKeyRepeat(Key key);
 void PostText(std::string text);
 void PostComposition(std::string text);
 void PostMouseMove(Vector2 position);
+/// The pointer is put there without moving: no delta comes of it, as when the system places the cursor.
+void PostMouseWarp(Vector2 position);
 void PostMouseButton(MouseButton button, bool down);
 void PostMouseScroll(Vector2 notches);
 void PostTouch(int id, TouchPhase phase, Vector2 position);

@@ -68,6 +68,18 @@ TEST(Input, AStillTouchIsStationaryAndARepeatedIdCancelsIt) {
     EXPECT_THAT(PhasesToTheEnd(), ElementsAre(Canceled, Began, Ended));
 }
 
+TEST(Input, AWarpedPointerMovesNoLookButTheNextMoveCountsFromThere) {
+    Input::PostMouseMove({10, 10});
+    RunFrames();
+    Input::PostMouseWarp({300, 200});
+    RunFrames();
+    EXPECT_EQ(Input::GetMouse().position, Vector2(300, 200));
+    EXPECT_EQ(Input::GetMouse().delta, Vector2(0, 0));
+    Input::PostMouseMove({304, 201});
+    RunFrames();
+    EXPECT_EQ(Input::GetMouse().delta, Vector2(4, 1));
+}
+
 TEST(Input, TheLeftMouseButtonActsAsATouchUnlessSwitchedOff) {
     const auto drag = [] {
         Input::PostMouseMove({5, 5});

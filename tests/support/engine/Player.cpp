@@ -103,7 +103,7 @@ void Flick(Vector2 from, Vector2 to, int frames) {
 
 void ClickAt(Vector2 point) {
     Canvas::UpdateAll();
-    Input::PostMouseMove(point);
+    Input::PostMouseWarp(point);
     for (const bool down : {true, false}) {
         Input::PostMouseButton(MouseButton::Left, down);
         RunFrames();
@@ -112,7 +112,7 @@ void ClickAt(Vector2 point) {
 
 void MouseDrag(Vector2 from, Vector2 to, int frames) {
     Canvas::UpdateAll();
-    Input::PostMouseMove(from);
+    Input::PostMouseWarp(from);
     Input::PostMouseButton(MouseButton::Left, true);
     RunFrames();
     for (int frame = 1; frame <= frames; ++frame) {

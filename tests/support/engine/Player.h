@@ -35,8 +35,9 @@ void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 /// Lifts while still moving.
 void Flick(Engine::Vector2 from, Engine::Vector2 to, int frames = 5);
 
+/// The pointer is put on the point without a move, so that a mouse look does not turn by the jump from the last one.
 void ClickAt(Engine::Vector2 point);
-/// Drag's way with the left mouse button held.
+/// Drag's way with the left mouse button held; only the drag itself moves the mouse.
 void MouseDrag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 /// Positive notches turn the wheel away from the player, which scrolls towards the top.
 void TurnWheel(Engine::Vector2 point, float notches);
