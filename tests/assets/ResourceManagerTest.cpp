@@ -71,8 +71,8 @@ protected:
         records[name] = Format(R"(["{0}", "{1}", {2}, {3}, {4}])", name, version, crc, size, dependencies);
     }
 
-    /// Publishes the manifest, and starts the client afresh.
-    void Boot(const std::string& dependencies = "[]") {
+    /// Publishes the manifest, and starts the client afresh; `prepare` runs in the new client before its start.
+    void Boot(const std::string& dependencies = "[]", const std::function<void()>& prepare = {}) {
         std::string data;
         for (const auto& [name, record] : records)
             data += (data.empty() ? "" : ",") + record;
@@ -84,10 +84,14 @@ protected:
         Files::WriteAtomically(manifestFile, manifest);
 
         RestartClient();
+        if (prepare)
+            prepare();
         screens = Make<RecordingResourceShell>();
         ResourceShell::Replace(screens);
         manager = SceneObject::Create()->AddComponent<ResourceManager>();
-        ASSERT_TRUE(RunUntilInRealTime([&] { return manager->IsInitialized() || screens->manifestFailures > 0; }));
+        ASSERT_TRUE(RunUntilInRealTime([&] {
+            return manager->IsInitialized() || screens->manifestFailures + screens->manifestFailuresForSpace > 0;
+        }));
     }
 
     auto Load(const std::string& name) { return manager->Load<SceneObject>({name, "thing"}); }
@@ -334,6 +338,16 @@ TEST_F(Downloads, AFullDiskLeavesNoPartOfABundleAndSaysSoUntilThereIsSpace) {
     ASSERT_TRUE(RunUntilInRealTime([&] { return !manager->IsPreDownloading(); }));
     EXPECT_EQ(manager->GetDownloadSize(paths), 0);
     EXPECT_EQ(CachedBundles().size(), 1u);
+}
+
+TEST_F(Downloads, AManifestThatAFullDiskCannotKeepSaysSoAndLoadsOnceThereIsSpace) {
+    Publish("b/one");
+    Boot("[]", [&] { Files::FillDiskFromWrite(1, Cache()); });
+    EXPECT_EQ(screens->manifestFailuresForSpace, 1);
+    EXPECT_EQ(screens->manifestFailures, 0) << "the player was not told that storage is full";
+    EXPECT_FALSE(manager->IsInitialized());
+    Boot();
+    EXPECT_TRUE(manager->IsInitialized());
 }
 
 TEST_F(Downloads, ALanguagesPublishedConsentPicturesAreRetriedAndNeverSwappedForAnothers) {

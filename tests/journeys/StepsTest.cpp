@@ -100,15 +100,15 @@ TEST(JourneyTest, UnrollsLoopsWithinLoops) {
 }
 
 TEST(JourneyTest, OnlyPreparationsComeBeforeTheClientStarts) {
-    const Journey journey =
-        ParseJourney("language ja\nwindow 1024 768\npointer mouse\nfail /api status 502\n"
-                     "server stop\nclient stop\ndamage a remove\ndisk free\nexpect error \"x\"\nexpect request /api\n"
-                     "wait seconds 1\nrestart");
+    const Journey journey = ParseJourney(
+        "language ja\nwindow 1024 768\npointer mouse\nfail /api status 502\n"
+        "server stop\nclient stop\ndamage a remove\nrepair a\ndisk free\nexpect error \"x\"\nexpect request /api\n"
+        "wait seconds 1\nrestart");
     std::vector<bool> needs;
     for (const Step& step : journey.steps)
         needs.push_back(NeedsClient(step));
-    EXPECT_EQ(needs,
-              (std::vector<bool>{false, false, false, false, false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(needs, (std::vector<bool>{false, false, false, false, false, false, false, false, false, false, true,
+                                        true, true}));
 }
 
 /// The screens of the client, without its boot, against a development server.
@@ -461,6 +461,13 @@ TEST_F(StepsTest, DamagesTheDataDirectoryBetweenStarts) {
     write("x");
     Run("damage a/file unreadable");
     EXPECT_EQ(std::filesystem::status(data / "a/file").permissions(), std::filesystem::perms::none);
+    Run("repair a/file");
+    EXPECT_EQ(read(), "x");
+    Run("damage a file");
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "a"));
+    Run("repair a");
+    EXPECT_EQ(read(), "x") << "the folder set aside is back";
+    EXPECT_THAT(FailureOf("repair b"), HasSubstr("is not there"));
     EXPECT_THAT(FailureOf("damage a/gone remove"), HasSubstr("is not there"));
     EXPECT_THAT(FailureOf("damage ../x remove"), HasSubstr("no path inside"));
     EXPECT_THAT(FailureOf("damage a/file burn"), HasSubstr("truncate"));

@@ -122,6 +122,8 @@ Routine ResourceManager::DoInitialize() {
     if (loading->IsSucceeded()) {
         m_Manifest = loading->GetValue();
         m_IsInitialized = true;
+    } else if (ResourceShell::IsStorageFull(loading->GetError())) {
+        ResourceShell::Current()->AlertManifestFailureForSpace();
     } else if (!loading->GetError().Is<AbortLoadingException>()) {
         ResourceShell::Current()->AlertManifestFailure();
     }

@@ -22,19 +22,6 @@ Handle<UILoading> LoadingDisplay() {
     return UIManager::IsValid() ? UIManager::I()->GetUILoading() : nullptr;
 }
 
-/// Whether the error, or one that it wraps, says that the disk was full.
-bool IsStorageFull(const Error& error) {
-    if (!error)
-        return false;
-    if (Files::SaysNoSpace(error.Message()))
-        return true;
-    if (const auto* loading = error.As<Nivora::AssetBundles::AssetBundleLoaderException>())
-        return IsStorageFull(loading->InnerException());
-    if (const auto* download = error.As<Nivora::FileDownload::FileDownloaderException>())
-        return IsStorageFull(download->InnerException());
-    return false;
-}
-
 Alert::AlertBuilder ErrorAlert(TextIdError message) {
     return Alert::Builder().Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle)).Message(TextHolder::ErrorTxt(message));
 }
@@ -49,6 +36,18 @@ Ptr<ResourceShell> ResourceShell::Current() {
 
 void ResourceShell::Replace(Ptr<ResourceShell> shell) {
     current = std::move(shell);
+}
+
+bool ResourceShell::IsStorageFull(const Error& error) {
+    if (!error)
+        return false;
+    if (Files::SaysNoSpace(error.Message()))
+        return true;
+    if (const auto* loading = error.As<Nivora::AssetBundles::AssetBundleLoaderException>())
+        return IsStorageFull(loading->InnerException());
+    if (const auto* download = error.As<Nivora::FileDownload::FileDownloaderException>())
+        return IsStorageFull(download->InnerException());
+    return false;
 }
 
 void ResourceShell::ShowLoadingIcon() {
@@ -78,6 +77,14 @@ void ResourceShell::HideDownloading() {
 
 void ResourceShell::AlertManifestFailure() {
     ErrorAlert(TextIdError::LoadErrorGoToTitle).Show();
+}
+
+void ResourceShell::AlertManifestFailureForSpace() {
+    ErrorAlert(TextIdError::StorageFullRetry)
+        .ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton))
+        .OnContinue([] { GameManager::BackToTitle(); })
+        .DontShowCancelButton()
+        .Show();
 }
 
 void ResourceShell::AlertRequestFailure() {

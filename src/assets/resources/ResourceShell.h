@@ -9,6 +9,8 @@ public:
     static Ptr<ResourceShell> Current();
     /// Lasts until the process is reset.
     static void Replace(Ptr<ResourceShell> shell);
+    /// Whether the error, or one that caused it, says that the disk was full.
+    static bool IsStorageFull(const Error& error);
 
     virtual void ShowLoadingIcon();
     virtual void HideLoadingIcon();
@@ -18,6 +20,9 @@ public:
 
     // Each way out of these alerts, but for the action, leads to the title.
     virtual void AlertManifestFailure();
+    /// AlertManifestFailure, for a manifest that could not be kept on a full disk: it says that storage is full, and
+    /// its retry starts again from the title.
+    virtual void AlertManifestFailureForSpace();
     /// A request of the start that failed without a dialog of its own.
     virtual void AlertRequestFailure();
     virtual void AlertLoadFailure();

@@ -830,6 +830,11 @@ void ClientStep(Host& host, const Step& step) {
 
 using DamageAction = void (*)(const std::filesystem::path&);
 
+/// Where "damage PATH file" keeps what it replaced: beside it, under a name that the client does not read.
+std::filesystem::path SetAsidePath(const std::filesystem::path& path) {
+    return path.string() + ".set-aside";
+}
+
 /// Every byte of a file, or of each file in a folder, changed by the action.
 void ChangeBytes(const std::filesystem::path& path, void (*change)(std::string&)) {
     const auto changeFile = [change](const std::filesystem::path& file) {
@@ -869,6 +874,15 @@ const std::map<std::string, DamageAction, std::less<>>& DamageActions() {
              std::filesystem::remove_all(path);
              std::filesystem::create_directories(path);
          }},
+        // What was there is kept aside for "repair".
+        {"file",
+         [](const std::filesystem::path& path) {
+             const std::filesystem::path aside = SetAsidePath(path);
+             std::filesystem::remove_all(aside);
+             std::filesystem::create_directories(aside.parent_path());
+             std::filesystem::rename(path, aside);
+             std::ofstream(path, std::ios::binary) << "not what was here";
+         }},
     };
     return actions;
 }
@@ -883,8 +897,26 @@ void DamageStep(Host& host, const Step& step) {
         throw JourneyError(path.string() + " is not there to damage");
     const auto action = DamageActions().find(step.words[2]);
     if (action == DamageActions().end())
-        Fail("one can truncate, flip, zero, remove, make unreadable or put a folder in place of it");
+        Fail("one can truncate, flip, zero, remove, make unreadable, or put a folder or a file in place of it");
     action->second(path);
+}
+
+/// "repair PATH": what "damage PATH file" set aside goes back, and a file or folder made unreadable can be read again.
+void RepairStep(Host& host, const Step& step) {
+    const std::string& relative = step.words[1];
+    if (relative != "." && !Engine::Files::IsSafeRelativePath(relative))
+        Fail("\"" + relative + "\" is no path inside the data directory");
+    const std::filesystem::path path = relative == "." ? host.DataDirectory() : host.DataDirectory() / relative;
+    const std::filesystem::path aside = SetAsidePath(path);
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::rename(aside, path);
+        return;
+    }
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
+        throw JourneyError(path.string() + " is not there to repair");
+    using enum std::filesystem::perms;
+    std::filesystem::permissions(path, std::filesystem::is_directory(path) ? owner_all : owner_read | owner_write);
 }
 
 /// "disk full from write N", "disk free": the client's writes to its files, counted from now.
@@ -1028,6 +1060,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"restart", &RestartStep},
         {"client", &ClientStep},
         {"damage", &DamageStep},
+        {"repair", &RepairStep},
         {"disk", &DiskStep},
         // A word $NAME in a later step stands for what it keeps.
         {"remember", &RememberStep},
@@ -1082,8 +1115,8 @@ void RunStep(Host& host, const Step& step) {
 }
 
 bool NeedsClient(const Step& step) {
-    static const std::set<std::string, std::less<>> preparations = {"language", "window", "pointer", "fail",
-                                                                    "server",   "client", "damage",  "disk"};
+    static const std::set<std::string, std::less<>> preparations = {"language", "window", "pointer", "fail", "server",
+                                                                    "client",   "damage", "repair",  "disk"};
     if (step.Verb() == "expect")
         return step.Count() > 1 && step.words[1] != "error" && step.words[1] != "warning";
     return !preparations.contains(step.Verb());
