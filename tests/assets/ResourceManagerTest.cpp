@@ -90,7 +90,9 @@ protected:
         ResourceShell::Replace(screens);
         manager = SceneObject::Create()->AddComponent<ResourceManager>();
         ASSERT_TRUE(RunUntilInRealTime([&] {
-            return manager->IsInitialized() || screens->manifestFailures + screens->manifestFailuresForSpace > 0;
+            return manager->IsInitialized() ||
+                   screens->manifestFailures + screens->manifestFailuresForSpace + screens->manifestCacheClearOffers >
+                       0;
         }));
     }
 
@@ -348,6 +350,28 @@ TEST_F(Downloads, AManifestThatAFullDiskCannotKeepSaysSoAndLoadsOnceThereIsSpace
     EXPECT_FALSE(manager->IsInitialized());
     Boot();
     EXPECT_TRUE(manager->IsInitialized());
+}
+
+TEST_F(Downloads, AManifestThatFailsAgainAlsoOffersToClearTheDownloadedData) {
+    Publish("b/one");
+    Boot();
+    ASSERT_TRUE(manager->IsInitialized());
+    const fs::path cache = Cache();
+    const auto damage = [&] {
+        fs::remove_all(cache);
+        Files::WriteAtomically(cache, "a file where the folder of the downloads should be");
+    };
+    // Each start in the same client, as after going back to the title.
+    for (const int offers : {0, 1, 1}) {
+        damage();
+        DestroyImmediately(manager->GetSceneObject());
+        screens = Make<RecordingResourceShell>();
+        ResourceShell::Replace(screens);
+        manager = SceneObject::Create()->AddComponent<ResourceManager>();
+        ASSERT_TRUE(
+            RunUntilInRealTime([&] { return screens->manifestFailures + screens->manifestCacheClearOffers > 0; }));
+        EXPECT_EQ(screens->manifestCacheClearOffers, offers);
+    }
 }
 
 TEST_F(Downloads, ALanguagesPublishedConsentPicturesAreRetriedAndNeverSwappedForAnothers) {

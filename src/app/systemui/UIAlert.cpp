@@ -1,6 +1,7 @@
 #include "app/systemui/UIAlert.h"
 
 #include "app/systemui/UIManager.h"
+#include "app/text/TextReplacers.h"
 #include "app/transitions/UITransitionAnimationController.h"
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -22,8 +23,12 @@ void UIAlert::Setup(const Alert& alert, Action<bool> onClose) {
         m_SubmitButtonLabel->SetText(alert.continueText);
     m_CancelButton->GetSceneObject()->SetActive(alert.HasCancelButton());
     if (const Handle<Text> cancelLabel = m_CancelButton->GetComponentInChildren<Text>();
-        cancelLabel && !alert.cancelText.empty())
+        cancelLabel && !alert.cancelText.empty()) {
+        // The label's stored text would take the place of the given one when it starts.
+        if (const auto stored = cancelLabel->GetComponent<Multilingual::TextReplacer>())
+            stored->SetEnabled(false);
         cancelLabel->SetText(alert.cancelText);
+    }
 
     m_HasContinueAction = alert.HasContinueAction();
     m_ContinueAction = alert.continueAction;

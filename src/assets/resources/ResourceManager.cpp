@@ -16,6 +16,7 @@
 #include "assets/visual/VisualAssetDirector.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "net/api/ApiError.h"
 #include "net/endpoints/BootApis.h"
 #include "net/session/NetworkManager.h"
@@ -31,6 +32,12 @@ namespace {
 constexpr const char* MANIFEST_SUFFIX = "_custom_manifest";
 constexpr int AUTOMATIC_RETRIES = 1;
 constexpr int GRANTED_RETRIES = 2;
+/// From this failure of the manifest on, going back to the title may never mend it.
+constexpr int MANIFEST_FAILURES_BEFORE_CACHE_CLEAR = 2;
+
+/// Failures of the manifest since the client started or last loaded it.
+int manifestFailures = 0;
+const ProcessReset resetManifestFailures([] { manifestFailures = 0; });
 
 Ptr<IManifest> ManifestCreator(const std::string& version, const Ptr<Holder>& holder) {
     using Manifest::CustomManifestDataAsset;
@@ -122,10 +129,15 @@ Routine ResourceManager::DoInitialize() {
     if (loading->IsSucceeded()) {
         m_Manifest = loading->GetValue();
         m_IsInitialized = true;
+        manifestFailures = 0;
     } else if (ResourceShell::IsStorageFull(loading->GetError())) {
         ResourceShell::Current()->AlertManifestFailureForSpace();
     } else if (!loading->GetError().Is<AbortLoadingException>()) {
-        ResourceShell::Current()->AlertManifestFailure();
+        // The count lasts through the reboots that go back to the title, each of which loads the manifest anew.
+        if (++manifestFailures >= MANIFEST_FAILURES_BEFORE_CACHE_CLEAR)
+            ResourceShell::Current()->AlertManifestFailureOrCacheClear();
+        else
+            ResourceShell::Current()->AlertManifestFailure();
     }
 }
 

@@ -87,6 +87,16 @@ void ResourceShell::AlertManifestFailureForSpace() {
         .Show();
 }
 
+void ResourceShell::AlertManifestFailureOrCacheClear() {
+    ErrorAlert(TextIdError::LoadErrorGoToTitle)
+        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
+        .OnContinue([] { GameManager::BackToTitle(); })
+        .CancelText(TextHolder::ButtonTxt(TextIdButton::ClearCache))
+        .OnCancel([] { GameManager::CacheClear(); })
+        .PreventBackToTitleOnCancel()
+        .Show();
+}
+
 void ResourceShell::AlertRequestFailure() {
     Alert::AlertBuilder alert = ErrorAlert(TextIdError::ApiErrorGoToTitle);
     alert.ContinueText(TextHolder::ButtonTxt(TextIdButton::OK)).OnContinue([] { GameManager::BackToTitle(); });

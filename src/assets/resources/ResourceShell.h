@@ -23,6 +23,10 @@ public:
     /// AlertManifestFailure, for a manifest that could not be kept on a full disk: it says that storage is full, and
     /// its retry starts again from the title.
     virtual void AlertManifestFailureForSpace();
+    /// AlertManifestFailure, for a manifest that has failed again since the client started: it also offers to clear the
+    /// downloaded data, which mends a cache that going back to the title cannot, such as a file where its folder
+    /// should be.
+    virtual void AlertManifestFailureOrCacheClear();
     /// A request of the start that failed without a dialog of its own.
     virtual void AlertRequestFailure();
     virtual void AlertLoadFailure();

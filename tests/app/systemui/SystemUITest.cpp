@@ -93,6 +93,21 @@ TEST_F(SystemLayer, AlertsTakeTurnsAboveTheFadeAndTheirOwnLock) {
     EXPECT_FALSE(UIManager::I()->IsLocked());
 }
 
+TEST_F(SystemLayer, AnAlertsCancelButtonSaysWhatItWasGiven) {
+    std::string pressed;
+    Alert::Builder()
+        .Message("Stuck")
+        .OnContinue([&] { pressed = "retry"; })
+        .CancelText("Clear Cache")
+        .OnCancel([&] { pressed = "clear"; })
+        .PreventBackToTitleOnCancel()
+        .Show();
+    RunSeconds(0.3);
+    EXPECT_EQ(TextOfUI("Cancel"), "Clear Cache");
+    Tap(FindUI("Cancel"));
+    EXPECT_EQ(pressed, "clear");
+}
+
 TEST_F(SystemLayer, AClosedAlertIgnoresFurtherPresses) {
     int actions = 0;
     Alert::Show("", "Message", [&] { ++actions; }, [&] { ++actions; }, false);

@@ -81,10 +81,9 @@ const std::vector<Verb>& Verbs() {
         {"pad", 2, 2, "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...)"},
         {"open", 2, 2, "open SCENE (a screen's class)"},
         {"language", 2, 2, "language CODE (ja, en), for the next start"},
-        {"fail", 3, 6,
+        {"fail", 3, 7,
          "fail MATCH status CODE | drop | truncate | delay MS | mutate SEED | random SEED | error TYPE \"MESSAGE\", "
-         "then "
-         "optionally: times N"},
+         "then optionally: times N; or fail bundle NAME FAULT... for the asset host's file of that bundle"},
         {"server", 2, 2, "server stop | server start"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"client", 2, 2, "client stop (it starts again at the next step that needs it)"},

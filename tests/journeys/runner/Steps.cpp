@@ -5,13 +5,17 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "assets/resources/ResourceManager.h"
 #include "combat/status/CharacterStatus.h"
 #include "devserver/Json.h"
+#include "devserver/Server.h"
 #include "devserver/Store.h"
+#include "engine/content/BundleArchive.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/format/Json.h"
 #include "engine/core/storage/Files.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
@@ -735,7 +739,41 @@ std::size_t ArgumentsOfFault(const std::string& kind) {
     return kind == "error" ? 2 : 0;
 }
 
-void FailStep(Host& host, const Step& step) {
+/// Where the asset host serves the bundle of that name: its newest manifest gives the bundle's version, and the version
+/// its path.
+std::string HostedPathOfBundle(const std::string& name) {
+    constexpr std::string_view MANIFEST_SUFFIX = "_custom_manifest";
+    const std::filesystem::path folder = DevServer::Options::DefaultAssetRoot() / "assets/1/a";
+    std::map<std::filesystem::file_time_type, std::filesystem::path> manifestsByAge;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename().string().ends_with(MANIFEST_SUFFIX))
+            manifestsByAge[file.last_write_time()] = file.path();
+    }
+    if (manifestsByAge.empty())
+        throw JourneyError("the asset host in " + folder.string() + " has no manifest");
+    const Bytes bytes = Files::ReadBytes(manifestsByAge.rbegin()->second);
+    const BundleArchive manifest(bytes, BundleArchive::Crc(bytes));
+    const Bytes listing = manifest.Read("custom_manifest.json");
+    const Json records = Json::Parse(std::string_view(reinterpret_cast<const char*>(listing.data()), listing.size()));
+    for (const Json& record : records.At("m_Data").AsArray()) {
+        if (record.At("m_Name").AsString() == name)
+            return ResourceManager::GetHashedPath(record.At("m_Version").AsString());
+    }
+    throw JourneyError("the asset host's manifest lists no bundle " + name);
+}
+
+/// "fail bundle NAME FAULT...": the fault for the bundle's file on the asset host, which goes by a hashed path.
+Step WithBundlePath(const Step& step) {
+    if (step.words[1] != "bundle")
+        return step;
+    Step hosted = step;
+    hosted.words.erase(hosted.words.begin() + 1);
+    hosted.words[1] = HostedPathOfBundle(step.Word(2, "the bundle's name"));
+    return hosted;
+}
+
+void FailStep(Host& host, const Step& written) {
+    const Step step = WithBundlePath(written);
     const DevServer::Fault fault = FaultOf(step);
     const std::size_t timesAt = 3 + ArgumentsOfFault(step.words[2]);
     int times = 1;

@@ -18,6 +18,7 @@ struct RecordingResourceShell : Velk::ResourceShell {
     void ShowProgress(int64_t current, int64_t) override { mostProgress = std::max(mostProgress, current); }
     void AlertManifestFailure() override { ++manifestFailures; }
     void AlertManifestFailureForSpace() override { ++manifestFailuresForSpace; }
+    void AlertManifestFailureOrCacheClear() override { ++manifestCacheClearOffers; }
     void AlertLoadFailure() override { ++loadFailures; }
     void OfferRetry(const Engine::Action<>& retry, bool) override { retries.push_back(retry); }
     void OfferRetryForSpace(const Engine::Action<>& retry, bool) override {
@@ -35,6 +36,7 @@ struct RecordingResourceShell : Velk::ResourceShell {
     int64_t mostProgress = 0;
     int manifestFailures = 0;
     int manifestFailuresForSpace = 0;
+    int manifestCacheClearOffers = 0;
     int loadFailures = 0;
     int retriesForSpace = 0;
     int cacheClearOffers = 0;
