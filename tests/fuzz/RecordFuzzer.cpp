@@ -30,20 +30,43 @@ std::vector<std::uint8_t> UnderKey(std::string_view key, std::span<const std::ui
     return bytes;
 }
 
+/// The class whose name the input begins with, followed by a NUL, as the kept real answers do; with the rest of the
+/// input after the name.
+const RecordSchema* NamedSchema(std::span<const std::uint8_t>& input) {
+    constexpr std::size_t LONGEST_NAME = 80;
+    const auto head = input.first(std::min(input.size(), LONGEST_NAME));
+    const auto end = std::ranges::find(head, std::uint8_t{0});
+    if (end == head.end()) {
+        return nullptr;
+    }
+    const std::string name(head.begin(), end);
+    static const std::vector<const RecordSchema*> schemas = RecordSchema::All();
+    const auto found = std::ranges::find(schemas, name, &RecordSchema::Name);
+    if (found == schemas.end()) {
+        return nullptr;
+    }
+    input = input.subspan(name.size() + 1);
+    return *found;
+}
+
 } // namespace
 
-/// Two bytes choose the class and one the field; the rest is MessagePack.
+/// A record class's name and a NUL, or else two bytes, choose the class, and one byte the field; the rest is
+/// MessagePack.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<const RecordSchema*> schemas = RecordSchema::All();
-    constexpr std::size_t headerSize = 3;
-    if (size < headerSize) {
+    std::span<const std::uint8_t> input(data, size);
+    const RecordSchema* named = NamedSchema(input);
+    const std::size_t headerSize = named ? 1 : 3;
+    if (input.size() < headerSize) {
         return 0;
     }
-    const RecordSchema& schema = *schemas[(data[0] << 8 | data[1]) % schemas.size()];
-    const std::span<const std::uint8_t> bytes(data + headerSize, size - headerSize);
+    const RecordSchema& schema = named ? *named : *schemas[(input[0] << 8 | input[1]) % schemas.size()];
+    const std::uint8_t fieldChoice = input[headerSize - 1];
+    const std::span<const std::uint8_t> bytes = input.subspan(headerSize);
     Decode(bytes, schema);
     if (const auto fields = schema.Fields(); !fields.empty()) {
-        Decode(UnderKey(fields[data[2] % fields.size()].wireName, bytes), schema);
+        Decode(UnderKey(fields[fieldChoice % fields.size()].wireName, bytes), schema);
     }
     return 0;
 }
