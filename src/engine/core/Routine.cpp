@@ -455,13 +455,20 @@ void RoutineHost::Stop(const Routine& routine) {
 }
 
 void RoutineHost::StopAll() {
-    // All leave the list before any is freed, since a routine may be the last to keep this host.
-    std::vector<Ptr<Detail::Fiber>> fibers;
-    while (m_First) {
-        fibers.push_back(m_First);
+    // All leave the list before any is freed, since a routine may be the last to keep this host. The few that an
+    // object usually runs are kept in place, so that switching an object off in play allocates nothing.
+    constexpr std::size_t KEPT_IN_PLACE = 8;
+    std::array<Ptr<Detail::Fiber>, KEPT_IN_PLACE> few;
+    std::vector<Ptr<Detail::Fiber>> more;
+    std::size_t count = 0;
+    for (; m_First; ++count) {
+        (count < KEPT_IN_PLACE ? few[count] : more.emplace_back()) = m_First;
         m_First->Unlink();
     }
-    for (const Ptr<Detail::Fiber>& fiber : fibers) {
+    for (std::size_t index = 0; index < std::min(count, KEPT_IN_PLACE); ++index) {
+        few[index]->Stop();
+    }
+    for (const Ptr<Detail::Fiber>& fiber : more) {
         fiber->Stop();
     }
 }

@@ -114,6 +114,20 @@ TEST(Routine, KeepsItsObjectOnlyWhileItRuns) {
     EXPECT_FALSE(weak);
 }
 
+TEST(Routine, StopAllStopsManyAsWellAsFew) {
+    for (const int count : {1, 8, 9, 20}) {
+        const Ptr<Script> script = Make<Script>();
+        std::vector<RoutineHandle> handles;
+        for (int index = 0; index < count; ++index)
+            handles.push_back(script->Host.Start(script->Mark('a', WaitSeconds(100))));
+        RunFrames();
+        script->Host.StopAll();
+        RunSeconds(101);
+        EXPECT_EQ(std::ranges::count(script->Trace, 'a'), count) << count << " routines: each began, none went on";
+        EXPECT_TRUE(std::ranges::none_of(handles, &RoutineHandle::IsRunning)) << count;
+    }
+}
+
 TEST(Routine, CanBeSteppedByHand) {
     const Ptr<Script> script = Make<Script>();
     const Routine routine = script->Chain(script->Mark('a', WaitSeconds(5)), Fail());

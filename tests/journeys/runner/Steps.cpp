@@ -592,6 +592,15 @@ void AddActors(StateHash& hash) {
     }
 }
 
+/// "expect accounts N": how many accounts the server holds, as a lost answer must not make a second one.
+void ExpectAccounts(Host& host, const Step& step) {
+    const double wanted = NumberOf(step, 2, "accounts");
+    const std::filesystem::path file = host.Server().Directory() / "server" / "server.sqlite";
+    const std::size_t held = exists(file) ? DevServer::Store(file).ReadAccounts().size() : 0;
+    if (static_cast<double>(held) != wanted)
+        throw JourneyError("the server holds " + std::to_string(held) + " accounts");
+}
+
 /// What the server has credited to each account: money, experience and how many of each kind of item, leaving out
 /// the ids and tokens that differ from run to run.
 void AddCredits(Host& host, StateHash& hash) {
@@ -1067,6 +1076,8 @@ void ExpectStep(Host& host, const Step& step) {
             throw JourneyError("the client has not asked for " + step.words[2] + " since it started");
     } else if (kind == "order") {
         ExpectOrder(host, step);
+    } else if (kind == "accounts") {
+        ExpectAccounts(host, step);
     } else if (kind == "no" && step.Word(2, "request") == "request") {
         if (const auto requests = host.Requests(step.Word(3, "the path")); !requests.empty())
             throw JourneyError("the client asked for " + requests.front().target);
@@ -1076,8 +1087,8 @@ void ExpectStep(Host& host, const Step& step) {
         if (!host.Pending().empty())
             throw JourneyError(DescribePending(host));
     } else {
-        Fail("one can expect an error, a warning, a request, no request, an order of requests, nothing pending or flat "
-             "since a measure");
+        Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
+             "nothing pending or flat since a measure");
     }
 }
 
