@@ -239,8 +239,9 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"remember CODE to text Below", "\"to\" where \"from\" would go"},
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now",
-         "one can expect an error, a warning, a request, no request, an order of requests, nothing pending or flat "
-         "since a measure"},
+         "one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
+         "nothing pending or flat since a measure"},
+        {"expect accounts many", "\"many\" is not a number of accounts"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
         {"hold W soon", "\"soon\" is not a number of seconds"},
         {"tilt middle 0 1 1", "a pad has a left and a right stick"},
@@ -416,6 +417,11 @@ TEST_F(StepsTest, SavesAScreenshot) {
     EXPECT_EQ(Engine::Clock::UnscaledTime(), before);
     EXPECT_TRUE(exists(host.ShotDirectory() / "moment.png"));
     EXPECT_EQ(FailureOf("shot moment later"), "\"later\" is not \"now\"");
+}
+
+TEST_F(StepsTest, CountsTheAccountsThatTheServerHolds) {
+    EXPECT_EQ(FailureOf("expect accounts 0"), "");
+    EXPECT_EQ(FailureOf("expect accounts 1"), "the server holds 0 accounts");
 }
 
 TEST_F(StepsTest, NamesWhatWasCalledButIsNotWrittenYet) {
