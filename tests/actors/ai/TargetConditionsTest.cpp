@@ -16,6 +16,27 @@
 namespace Velk::AI {
 namespace {
 
+/// Where the retarget probe points the AI.
+Handle<Character> retarget;
+
+struct RetargetProbeParam;
+
+/// Makes `retarget` the AI's target and succeeds, as a sub-tree that picks another target would.
+class RetargetProbe final : public InstantTask<RetargetProbeParam> {
+    bool DoTask() override {
+        m_Target.Set(*this, ToTargetRef(retarget.Get()));
+        return true;
+    }
+
+    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
+};
+
+struct RetargetProbeParam final : ParamOf<RetargetProbe, TaskParam> {};
+
+VELK_REGISTER(RetargetProbeParam) {
+    RegisterBehaviour(type, {"Test/RetargetProbe"});
+}
+
 /// An owner at the origin facing +z, with its controller, and a target the test places.
 class TargetConditionsTest : public testing::Test {
 protected:
@@ -45,6 +66,7 @@ protected:
             Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
         const Nivora::BT::State state = evaluator->Tick();
         EXPECT_NE(state, Nivora::BT::State::Continue) << condition;
+        after = blackboard->Get<TargetRef>(AI_TARGET_KEY);
         return state == Nivora::BT::State::Success;
     }
 
@@ -52,6 +74,8 @@ protected:
     Handle<AIController> controller = owner->GetSceneObject()->AddComponent<AIController>();
     Handle<Character> target = Spawn("Target");
     bool hasTarget = true;
+    /// The target the blackboard held when the tree ended.
+    TargetRef after;
     int m_Files = 0;
 };
 
@@ -110,6 +134,20 @@ TEST_F(TargetConditionsTest, WithoutATargetEveryTargetConditionFails) {
                                   R"({"type": "Velk.AI.TargetOverStepCondParam"})",
                                   R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 360, "radius": 20})"})
         EXPECT_FALSE(Holds(condition, {0, 0, 1})) << condition;
+}
+
+// A target scope whose sub-tree chose another target gives the old one back when it ends, also when there was none.
+TEST_F(TargetConditionsTest, ATargetScopeRestoresTheTargetItsSubTreeChanged) {
+    const std::string scope = R"({"type": "Velk.AI.TargetScopeParam", "child": {"type": "RetargetProbeParam"}})";
+    retarget = Spawn("Other");
+    EXPECT_TRUE(Holds(scope, {0, 0, 1}));
+    EXPECT_EQ(after, ToTargetRef(target.Get()));
+    hasTarget = false;
+    EXPECT_TRUE(Holds(scope, {0, 0, 1}));
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(Holds(R"({"type": "RetargetProbeParam"})", {0, 0, 1}));
+    EXPECT_EQ(after, ToTargetRef(retarget.Get())) << "without the scope the new target stays";
+    retarget = nullptr;
 }
 
 } // namespace
