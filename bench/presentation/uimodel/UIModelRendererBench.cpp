@@ -1,7 +1,7 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
-#include "engine/core/Clock.h"
 #include "data/characters/CharacterRecords.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/lighting/Light.h"

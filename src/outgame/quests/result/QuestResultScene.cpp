@@ -1,7 +1,9 @@
 #include "outgame/quests/result/QuestResultScene.h"
 
+#include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
@@ -27,7 +29,9 @@
 #include "net/api/ApiError.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
+#include "outgame/quests/result/ResultVictoryScene.h"
 #include "presentation/camera/AnimationCamera.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -201,9 +205,27 @@ void QuestResultScene::UpdateStep() {
 }
 
 void QuestResultScene::StartVictory() {
-    // The victory performance is not built yet: it ends at once, and the rewards show without it.
-    VELK_PENDING("ResultVictoryScene");
-    RequestChangeState(State::Reward, {});
+    const auto param = Make<ResultVictoryScene::Parameter>();
+    param->performanceData = m_PerformanceData.As<VictoryPerformanceData>();
+    param->Finish({this, [this](const ResultVictoryScene::FinishParameter& finish) {
+                       m_FocusHeadPosition = finish.focusHeadPosition;
+                       ResetPlayerVictoryMotions();
+                       RequestChangeState(State::Reward, finish.scene);
+                   }});
+    Push<ResultVictoryScene>(Value(param));
+}
+
+void QuestResultScene::ResetPlayerVictoryMotions() {
+    const Ptr<PlayerUnitSet> party = Party();
+    if (!party)
+        return;
+    for (const Ptr<PlayerUnit>& unit : party->Units()) {
+        if (!unit || !unit->Player)
+            continue;
+        const Ptr<SequencePlayer>& sequences = unit->Player->GetSequencePlayer();
+        if (sequences && sequences->GetCurrentIndex() != 1)
+            unit->Player->PlayAnimationImmediate(MotionKey::UIVictory, -1, 1, 0, {}, {});
+    }
 }
 
 void QuestResultScene::StartRewards(Handle<SceneManagement::GameScene> scene) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scenes/UIScene.h"
+#include "engine/math/Vector3.h"
 
 namespace Velk {
 
@@ -94,6 +95,8 @@ private:
 
     void RequestChangeState(State state, Handle<SceneManagement::GameScene> scene);
     void StartVictory();
+    /// Every party member not yet in the loop of the victory motion starts it.
+    void ResetPlayerVictoryMotions();
     void StartRewards(Handle<SceneManagement::GameScene> scene);
     Routine StartRewardsRoutine(Handle<SceneManagement::GameScene> scene);
     bool BackHome();
@@ -109,6 +112,7 @@ private:
     State m_State = State::None;
     State m_NextRequiredState = State::NotRequired;
     Handle<SceneManagement::GameScene> m_CurrentScene;
+    Vector3 m_FocusHeadPosition;
     RoutineHandle m_WaitFadeRoutine;
     bool m_IsQuestEnterNotificationError = false;
     bool m_IsPaused = false;

@@ -12,6 +12,8 @@
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
+#include "outgame/quests/result/ResultVictoryScene.h"
+#include "presentation/camera/AnimationCamera.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -73,6 +75,29 @@ TEST_P(QuestResultSceneTest, ShowsTheBannerCountsUpAndLeadsHome) {
 
     Tap(FindUI("BackHome/Button"));
     EXPECT_EQ(backHomes, 1) << "back home goes through the in-game flow";
+}
+
+TEST_P(QuestResultSceneTest, TheVictoryPerformanceRunsFirstAndTheRewardsTakeItsPlace) {
+    param->BackHome([this] { ++backHomes; });
+    Notify();
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<ResultVictoryScene>()); }, 2));
+    const Handle<SceneManagement::GameScene> victory = TopScreen();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Skip")); }, 2));
+    AppGameSceneManager::I()->Dispatch(Value(ResultVictoryScene::Event::Skip));
+    RunFrames(1);
+    EXPECT_EQ(TopScreen(), victory) << "the skip waits for the performance's wait time";
+    RunSeconds(0.6);
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "quest-victory-en" : "quest-victory-ja");
+    // Without a party the camera has no one to fly round: the performance ends after its fades.
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Rewards()); }, 5));
+    EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(1).Is<QuestResultScene>()) << "the rewards replace the victory";
+    EXPECT_FALSE(victory);
+    ASSERT_TRUE(RunUntil([&] { return Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("BackHome/Button")); }, 10));
+    RunSeconds(1);
+    Tap(FindUI("BackHome/Button"));
+    EXPECT_EQ(backHomes, 1);
 }
 
 TEST_P(QuestResultSceneTest, BackHomeTakesATapOnceItsPanelHasShownInWellUnderASecond) {
@@ -148,6 +173,23 @@ Ptr<QuestResultReward> Snapshot(std::initializer_list<const char*> parts) {
             reward->rankingQuestReward = Make<GeneralItemModel>();
     }
     return reward;
+}
+
+TEST(ResultVictorySceneTest, ThePartyLinesUpAroundTheAnchorFacingAwayFromTheCentre) {
+    VictoryPerformanceData data;
+    data.playerPositioningCenterOffset = {0, 0, 1};
+    data.playerPosition1 = {0, 0, 0};
+    data.playerPosition2 = {-1.5f, 0, -1};
+    data.playerPosition3 = {1.5f, 0, -1};
+    // The anchor faces +x: its forward is the world's x, its right the world's -z.
+    const Quaternion rotation = Quaternion::Euler(0, 90, 0);
+    const Vector3 anchor(10, 0, 5);
+    const std::pair<int, Vector3> cases[] = {
+        {1, {11, 0, 5}}, {2, {10, 0, 6.5f}}, {3, {10, 0, 3.5f}}, {4, {11, 0, 5}}, {0, {11, 0, 5}}};
+    for (const auto& [number, expected] : cases) {
+        const Vector3 at = ResultVictoryScene::LineUpPosition(data, number, anchor, rotation);
+        EXPECT_NEAR(Vector3::Distance(at, expected), 0, 0.001f) << number;
+    }
 }
 
 TEST(QuestResultRewardStateTest, QueuesTheStatesOnceAndOffersTheFooterButtonForEach) {
