@@ -1,4 +1,5 @@
 // The loads of each kind of model into a UI model renderer, and their set-ups.
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
@@ -219,8 +220,15 @@ void UIModelRenderer::ApplyWeaponSetting(const Handle<SceneObject>& root, Weapon
 
 Ptr<UIModelRenderer::SceneObjectLoading> UIModelRenderer::LoadWeaponModel(const Ptr<WeaponModel>& weapon,
                                                                           OnSceneObject onComplete) {
-    const Ptr<SceneObjectLoading> loading =
-        ResourceManager::I()->Load<SceneObject>(AssetPath::Weapon::NameData(weapon->ModelId));
+    const AssetPath::AssetPathData path = AssetPath::Weapon::NameData(weapon->ModelId);
+    Ptr<SceneObjectLoading> loading;
+    if (IsInManifest(path)) {
+        loading = ResourceManager::I()->Load<SceneObject>(path);
+    } else {
+        // A weapon the host does not have is a failed load, logged once, not a download to retry.
+        loading = Make<SceneObjectLoading>(Weak<AssetBundles::BundleLoading>());
+        loading->Fail(Error(std::runtime_error("No weapon model " + path.AssetBundleName)));
+    }
     OnLoadStart();
     const WeaponType weaponType = weapon->WeaponType;
     loading->AddCompleted({this, [this, weaponType, onComplete](const Ptr<SceneObject>& asset, const Error& error) {

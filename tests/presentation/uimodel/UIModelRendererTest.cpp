@@ -433,6 +433,39 @@ TEST_F(UIModelRendererLoads, AFailedLoadShowsNothingAndCanBeAskedForAgain) {
     EXPECT_TRUE(renderer->LoadAndControllCharacterModel(missing, nullptr, true, hear)) << "so it loads again";
 }
 
+TEST_F(UIModelRendererLoads, AWeaponHangsBeforeTheCameraAndAFailedOneEndsWithNone) {
+    std::vector<Handle<SceneObject>> roots;
+    std::vector<Handle<SceneObject>> told;
+    renderer->OnLoadCompleteSceneObject.Add([&](const Handle<SceneObject>& root) { told.push_back(root); });
+    const auto sword = Record<WeaponModel>(R"({"WeaponId": 3, "ModelId": 1, "WeaponType": 1})");
+    const auto loading =
+        renderer->LoadAndControllWeaponModel(sword, [&](const Handle<SceneObject>& root) { roots.push_back(root); });
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(RunUntil([&] { return loading->IsCompleted(); }));
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_TRUE(roots[0]);
+    EXPECT_EQ(roots[0]->Name(), "WeaponRoot");
+    EXPECT_EQ(roots[0]->GetTransform()->Parent(), renderer->GetCamera()->GetTransform());
+    EXPECT_EQ(roots[0]->Layer(), LayerDefine::UI3D);
+    EXPECT_EQ(told, roots);
+    EXPECT_FALSE(renderer->LoadAndControllWeaponModel(sword, [&](const Handle<SceneObject>& root) {
+        roots.push_back(root);
+    })) << "the weapon on show";
+    EXPECT_EQ(roots.size(), 2u) << "told at once";
+
+    AllowErrors();
+    const auto missing = Record<WeaponModel>(R"({"WeaponId": 4, "ModelId": 999999, "WeaponType": 1})");
+    const auto failing =
+        renderer->LoadAndControllWeaponModel(missing, [&](const Handle<SceneObject>& root) { roots.push_back(root); });
+    ASSERT_TRUE(failing);
+    ASSERT_TRUE(RunUntil([&] { return failing->IsCompleted(); }));
+    ASSERT_EQ(roots.size(), 3u) << "the caller hears of the failure";
+    EXPECT_FALSE(roots[2]);
+    EXPECT_FALSE(told.back());
+    EXPECT_FALSE(renderer->LoadedObject());
+    EXPECT_FALSE(renderer->Controller()->CheckDisplayWeapon(*missing));
+}
+
 TEST_F(UIModelRendererLoads, ClearAndDestroyTakeTheModelAway) {
     const auto loading = renderer->LoadAndControllCharacterModel(SampleCharacter(7), nullptr, false, hear);
     ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
