@@ -22,6 +22,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ingame/challenge/DungeonChallengeClearParameters.h"
+#include "ingame/challenge/UIDungeonChallengeClearPopup.h"
 #include "ingame/combo/UIComboCutIn.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "ingame/damagenumbers/UIDamageNumberWindow.h"
@@ -77,6 +79,8 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::PauseIngameInput, OnPauseIngameInput);
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::ResumeIngameInput, OnResumeIngameInput);
     VELK_SCENE_EVENT(InGameScene::SetupEvent::Complete, OnSetupComplete);
+    VELK_SCENE_EVENT(InGameScene::Event::SetupChallengeClearPopup, OnSetupChallengeClearPopup);
+    VELK_SCENE_EVENT(InGameScene::Event::PlayChallengeClearPopup, OnPlayChallengeClearPopup);
     VELK_SCENE_EVENT(InGameScene::Event::OpenDefenseQuestUI, OnOpenDefenseQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::CloseDefenseQuestUI, OnCloseDefenseQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::ShowInGameTutorialDialog, OnShowInGameTutorialDialog);
@@ -540,6 +544,40 @@ void InGameScene::PushIfNotTutorial(const TypeInfo& type, Value parameter) {
         return;
     if (AppGameSceneManager::I())
         AppGameSceneManager::I()->Push(type, std::move(parameter));
+}
+
+// The clear popup of dungeon rooms
+
+bool InGameScene::OnSetupChallengeClearPopup(const Value& param) {
+    const Ptr<DungeonChallengeClearSetupParameter> setup = param.As<Ptr<DungeonChallengeClearSetupParameter>>();
+    if (!setup)
+        return true;
+    if (!m_ChallengeClearPopupInstance)
+        m_ChallengeClearPopupInstance = UI()->LoadAndOpen(UIDungeonChallengeClearPopup::LAYOUT,
+                                                          static_cast<int>(UIPriority::UIDungeonChallengeClearPopup));
+    m_ChallengeClearPopupInstance->Setup<UIDungeonChallengeClearPopup>(
+        {this, [this, setup](const Handle<UIDungeonChallengeClearPopup>& popup) {
+             m_ChallengeClearPopup = popup;
+             if (!popup)
+                 return;
+             popup->ForceHide();
+             popup->Dispose();
+             popup->Setup(*setup);
+         }});
+    return true;
+}
+
+bool InGameScene::OnPlayChallengeClearPopup(const Value& param) {
+    const Ptr<DungeonChallengeClearPlayParameter> play = param.As<Ptr<DungeonChallengeClearPlayParameter>>();
+    const Handle<UIDungeonChallengeClearPopup> popup = m_ChallengeClearPopup;
+    if (!play || !popup)
+        return true;
+    play->OnComplete.Add(popup, [popup] {
+        popup->ForceHide();
+        popup->Dispose();
+    });
+    popup->DoAllDirection(play);
+    return true;
 }
 
 // Quest HUDs, tutorial dialogs and retires

@@ -14,6 +14,7 @@ class UIInGamePartyStatus;
 class UIMergeMountMonsterGimmick;
 class UIQuestGoal;
 class LayeredUIHandler;
+class UIDungeonChallengeClearPopup;
 class UIInstance;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
@@ -155,6 +156,8 @@ private:
     bool OnReleaseHomeTopUI(const Value& param);
     bool OnSetupComplete(const Value& param);
     // Quest HUDs, tutorial dialogs and the retires that play asks for
+    bool OnSetupChallengeClearPopup(const Value& param);
+    bool OnPlayChallengeClearPopup(const Value& param);
     bool OnOpenDefenseQuestUI(const Value& param);
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
@@ -187,6 +190,9 @@ private:
     Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
     Handle<UIQuestGoal> m_QuestGoal;
     Ptr<LayeredUIHandler> m_QuestGoalLayerHandler;
+    /// Loaded with the first room of a dungeon that asks for it.
+    Ptr<UIInstance> m_ChallengeClearPopupInstance;
+    Handle<UIDungeonChallengeClearPopup> m_ChallengeClearPopup;
 };
 
 } // namespace Velk
