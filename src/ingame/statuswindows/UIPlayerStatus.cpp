@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/statuswindows/UIFlickSkillCondition.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "presentation/effects/ui/UIEffectController.h"
 #include "presentation/sound/SoundManager.h"
@@ -27,7 +28,7 @@ VELK_REGISTER(UIPlayerStatus) {
     VELK_FIELDS(m_Frame, m_CharacterImage, m_ElementIcon, m_WeaponIcon, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet,
                 m_CoolTimeGaugeSet, m_PartyChangeLockEffect, m_SkillLockEffect, m_SkillGaugeLockEffect,
                 m_ExSkillLockEffect, m_ElementSpriteSet, m_WeaponSpriteSet, m_AdditionalEffectSpriteSet,
-                m_EnchantIconList);
+                m_EnchantIconList, m_FlickSkillCondition);
     VELK_METHODS(OnClick);
 }
 
@@ -323,8 +324,15 @@ void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit,
     if (m_EnchantIconList && m_AdditionalEffectSpriteSet)
         m_EnchantIconController =
             Make<UIEnchantIconController>(unit->Player, m_EnchantIconList, m_AdditionalEffectSpriteSet);
+    if (m_FlickSkillCondition)
+        m_FlickSkillCondition->Setup(*unit);
     if (m_IsPause)
         m_PlayerGauge->Pause();
+}
+
+void UIPlayerStatus::OnUpdateUserFlag() {
+    if (m_FlickSkillCondition)
+        m_FlickSkillCondition->OnUpdateUserFlag();
 }
 
 void UIPlayerStatus::SetupIcons(const PlayerUnit& unit) {

@@ -16,6 +16,7 @@ class ElementalSpriteSet;
 class EnchantStatus;
 class UIEnchantIconController;
 class UIEnchantIconList;
+class UIFlickSkillCondition;
 class WeaponSpriteSet;
 class Party;
 class PlayerUnit;
@@ -120,7 +121,8 @@ public:
     void SetSkillLock(bool locked);
     void SetExSkillLock(bool locked);
     void SetSkillGaugeLock(bool locked);
-    void OnUpdateUserFlag() {}
+    /// Passes a change of the user flags to the flick-skill condition, when the panel has one.
+    void OnUpdateUserFlag();
     /// Places the edge markers at once.
     void ForceUpdatePosition();
     void Pause();
@@ -161,6 +163,7 @@ private:
     Ptr<WeaponSpriteSet> m_WeaponSpriteSet;
     Ptr<AdditionalEffectSpriteSet> m_AdditionalEffectSpriteSet;
     Handle<UIEnchantIconList> m_EnchantIconList;
+    Handle<UIFlickSkillCondition> m_FlickSkillCondition;
 
     Ptr<PlayerUnit> m_Unit;
     Ptr<UIEnchantIconController> m_EnchantIconController;
