@@ -30,6 +30,14 @@ struct CameraTransform {
     /// 0 or more replaces the distance when the follow camera places itself.
     float overrideDistance = -1;
 
+    /// Takes the other's distance, rotations, field of view and offset; keeps the targets and the override.
+    void SetPose(const CameraTransform& other) {
+        distance = other.distance;
+        verticalRot = other.verticalRot;
+        horizontalRot = other.horizontalRot;
+        fov = other.fov;
+        offset = other.offset;
+    }
     Quaternion Rotation() const { return horizontalRot * verticalRot; }
     /// The camera's place relative to its focus.
     Vector3 Position() const { return Rotation() * Vector3::Forward() * distance; }

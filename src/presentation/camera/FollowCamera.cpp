@@ -41,11 +41,7 @@ struct FollowCamera::Situation {
 
 void FollowCamera::Enter() {
     const CameraTransform& goal = m_Parameter->cameraTransform;
-    m_CurrentTransform.distance = goal.distance;
-    m_CurrentTransform.verticalRot = goal.verticalRot;
-    m_CurrentTransform.horizontalRot = goal.horizontalRot;
-    m_CurrentTransform.fov = goal.fov;
-    m_CurrentTransform.offset = goal.offset;
+    m_CurrentTransform.SetPose(goal);
     m_CurrentTargetPosition = m_Parameter->TargetTopPosition();
     if (const auto& common = m_Parameter->FollowCommonSetting) {
         m_CharacterFadeParam = common->DefaultCharacterFadeParam;

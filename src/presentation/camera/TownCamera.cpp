@@ -32,11 +32,7 @@ void TownCamera::Enter() {
         return;
     }
     const CameraTransform& goal = m_Parameter->cameraTransform;
-    m_CurrentTransform.distance = goal.distance;
-    m_CurrentTransform.verticalRot = goal.verticalRot;
-    m_CurrentTransform.horizontalRot = goal.horizontalRot;
-    m_CurrentTransform.fov = goal.fov;
-    m_CurrentTransform.offset = goal.offset;
+    m_CurrentTransform.SetPose(goal);
     m_CurrentTargetPosition = m_Parameter->TargetFocusPosition();
     ApplyTownInfo(CurrentInfo());
     SetCurrentTransformImmediately();
@@ -63,11 +59,7 @@ void TownCamera::ApplyTownInfo(const CameraTownInfo& info) {
 
 void TownCamera::SetCurrentTransformImmediately() {
     const CameraTransform& goal = m_Parameter->cameraTransform;
-    m_CurrentTransform.distance = goal.distance;
-    m_CurrentTransform.verticalRot = goal.verticalRot;
-    m_CurrentTransform.horizontalRot = goal.horizontalRot;
-    m_CurrentTransform.fov = goal.fov;
-    m_CurrentTransform.offset = goal.offset;
+    m_CurrentTransform.SetPose(goal);
     m_CurrentTargetPosition = m_Parameter->TargetFocusPosition();
     UpdateProperty();
 }
