@@ -99,6 +99,7 @@ const std::vector<Verb>& Verbs() {
         {"hold", 3, 3, "hold KEY S, or KEY+KEY S such as W+D 2 (seconds)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
+        {"flick", 4, 4, "flick left|right DX DY (a quick swipe on that half of the view, pixels, y up)"},
         {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
         {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
         {"repeat", 4, 40,

@@ -261,6 +261,19 @@ void DragStep(Host& host, const Step& step) {
     host.UsesMouse() ? MouseDrag(from, from + by) : Drag(from, from + by);
 }
 
+/// A finger swipes quickly from where "tap screen" lands, or from its mirror on the left half.
+void FlickStep(Host&, const Step& step) {
+    const std::string& side = step.Word(1, "the half");
+    if (side != "left" && side != "right")
+        Fail("write it as: flick left|right DX DY");
+    Vector2 from = ScreenMiddle();
+    if (side == "left")
+        from.x = Screen::Width() - from.x;
+    const Vector2 by(static_cast<float>(NumberOf(step, 2, "pixels across")),
+                     static_cast<float>(NumberOf(step, 3, "pixels up")));
+    Flick(from, from + by);
+}
+
 void PointerStep(Host& host, const Step& step) {
     const std::string& kind = step.words[1];
     if (kind != "touch" && kind != "mouse")
@@ -1118,6 +1131,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"hold", &HoldStep},
         {"tilt", &TiltStep},
         {"stick", &StickStep},
+        {"flick", &FlickStep},
         {"steer", &SteerStep},
         {"repeat", &RepeatStep},
         {"hash", &HashStep},
