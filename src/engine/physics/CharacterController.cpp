@@ -30,11 +30,14 @@ bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
 std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterController& walker) {
     static std::vector<Convex> obstacles;
     obstacles.clear();
-    CollisionWorld::Get().VisitRegion(region, [&](const CollisionProxy& proxy) {
-        if (Blocks(proxy, walker)) {
-            proxy.volume.Gather(region, obstacles);
-        }
-    });
+    CollisionWorld::Get().VisitRegion(
+        region,
+        [&](const CollisionProxy& proxy) {
+            if (Blocks(proxy, walker)) {
+                proxy.volume.Gather(region, obstacles);
+            }
+        },
+        Physics::CollidingLayers(walker.GetSceneObject()->Layer()));
     return obstacles;
 }
 

@@ -55,6 +55,10 @@ bool LayersCollide(int first, int second) {
     return !ignoredLayers.at(static_cast<std::size_t>(first)).test(static_cast<std::size_t>(second));
 }
 
+std::uint32_t CollidingLayers(int layer) {
+    return static_cast<std::uint32_t>(~ignoredLayers.at(static_cast<std::size_t>(layer)).to_ulong());
+}
+
 void SetLayersCollide(int first, int second, bool collide) {
     ignoredLayers.at(static_cast<std::size_t>(first)).set(static_cast<std::size_t>(second), !collide);
     ignoredLayers.at(static_cast<std::size_t>(second)).set(static_cast<std::size_t>(first), !collide);

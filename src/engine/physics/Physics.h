@@ -74,6 +74,8 @@ void SyncTransforms();
 
 /// The layer matrix, which rules triggers and controllers but not queries. At first all layers collide.
 bool LayersCollide(int first, int second);
+/// The mask of the layers that collide with this one.
+std::uint32_t CollidingLayers(int layer);
 void SetLayersCollide(int first, int second, bool collide);
 
 inline constexpr Vector3 GRAVITY{0, -9.81f, 0};

@@ -10,6 +10,10 @@ using namespace Geometry;
 
 namespace {
 
+std::uint32_t LayersOf(QueryFilter filter) {
+    return static_cast<std::uint32_t>(filter.layerMask);
+}
+
 bool Admits(QueryFilter filter, const CollisionProxy& proxy) {
     return (filter.hitTriggers || !proxy.collider.IsTrigger()) && (filter.layerMask >> proxy.Layer() & 1) != 0;
 }
@@ -55,11 +59,14 @@ Capsule ToCapsule(const CapsuleShape& shape) {
 int OverlapConvex(const Convex& shape, std::span<Handle<Collider>> found, QueryFilter filter) {
     const Volume volume(shape);
     std::size_t count = 0;
-    CollisionWorld::Get().VisitRegion(volume.Bounds(), [&](const CollisionProxy& proxy) {
-        if (count < found.size() && Admits(filter, proxy) && volume.Overlaps(proxy.volume)) {
-            found[count++] = &proxy.collider;
-        }
-    });
+    CollisionWorld::Get().VisitRegion(
+        volume.Bounds(),
+        [&](const CollisionProxy& proxy) {
+            if (count < found.size() && Admits(filter, proxy) && volume.Overlaps(proxy.volume)) {
+                found[count++] = &proxy.collider;
+            }
+        },
+        LayersOf(filter));
     return static_cast<int>(count);
 }
 
@@ -80,11 +87,14 @@ int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, Query
         return 0;
     }
 
-    world.VisitSegment(origin, end, [&](const CollisionProxy& proxy) {
-        if (Admits(filter, proxy)) {
-            nearest.Offer(proxy, proxy.volume.CastRay(origin, direction, nearest.Reach()));
-        }
-    });
+    world.VisitSegment(
+        origin, end,
+        [&](const CollisionProxy& proxy) {
+            if (Admits(filter, proxy)) {
+                nearest.Offer(proxy, proxy.volume.CastRay(origin, direction, nearest.Reach()));
+            }
+        },
+        LayersOf(filter));
     return nearest.Count();
 }
 
@@ -99,11 +109,14 @@ int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastH
         return 0;
     }
 
-    world.VisitRegion(BoundsOf(capsule).Swept(heading * nearest.Reach()), [&](const CollisionProxy& proxy) {
-        if (Admits(filter, proxy)) {
-            nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
-        }
-    });
+    world.VisitRegion(
+        BoundsOf(capsule).Swept(heading * nearest.Reach()),
+        [&](const CollisionProxy& proxy) {
+            if (Admits(filter, proxy)) {
+                nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
+            }
+        },
+        LayersOf(filter));
     return nearest.Count();
 }
 

@@ -4,9 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/scene/private/LayerChange.h"
 
 namespace Engine {
 namespace {
+
+LayerChangeHook layerChangeHook = nullptr;
 
 /// A stable insertion sort: std::stable_sort takes a buffer, and showing and hiding must allocate nothing. The
 /// components come in hierarchy order, mostly sorted already.
@@ -18,6 +21,10 @@ void SortStably(std::vector<Ptr<Component>>& components, Key key) {
 }
 
 } // namespace
+
+void SetLayerChangeHook(LayerChangeHook hook) {
+    layerChangeHook = hook;
+}
 
 VELK_REGISTER(SceneObject) {
     VELK_METHODS(SetActive);
@@ -52,7 +59,9 @@ void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LAYER_COUNT) {
         throw OutOfRangeException("There is no layer " + std::to_string(layer));
     }
-    m_Layer = layer;
+    if (std::exchange(m_Layer, layer) != layer && layerChangeHook) {
+        layerChangeHook(*this);
+    }
 }
 
 void SceneObject::SetActive(bool active) {

@@ -120,6 +120,22 @@ TEST(PhysicsTest, SeesShapesAtOnceAndTransformsOnceSynced) {
     EXPECT_FALSE(Physics::Raycast(Ray()));
 }
 
+TEST(PhysicsTest, ACollidersNewLayerCountsAtOnceInQueriesAndTriggers) {
+    const auto ball = Ball({0, 0, 5}, 1);
+    const auto onLayer = [](int layer) { return Physics::Raycast(Ray(), 100, {.layerMask = 1 << layer}); };
+    ASSERT_TRUE(onLayer(0));
+    ball->GetSceneObject()->SetLayer(3);
+    EXPECT_FALSE(onLayer(0)) << "no longer on its old layer";
+    EXPECT_TRUE(onLayer(3)) << "on its new one without a sync";
+    std::array<Handle<Collider>, 2> found;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.5f, found, {.layerMask = 1 << 3}), 1);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.5f, found, {.layerMask = ~(1 << 3)}), 0);
+    EXPECT_EQ(Physics::CollidingLayers(3), ~0u) << "at first every layer collides";
+    Physics::SetLayersCollide(3, 5, false);
+    EXPECT_EQ(Physics::CollidingLayers(3), ~(1u << 5));
+    EXPECT_EQ(Physics::CollidingLayers(5), ~(1u << 3));
+}
+
 TEST(PhysicsTest, SeparatesShapesThatCoincide) {
     const auto capsule = SceneObject::Create()->AddComponent<CapsuleCollider>();
     capsule->SetHeight(3);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/private/LayerChange.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +19,20 @@ int CollisionProxy::Layer() const {
 CollisionWorld& CollisionWorld::Get() {
     static CollisionWorld world;
     return world;
+}
+
+CollisionWorld::CollisionWorld() {
+    // Queries see a collider on its new layer at once. Layers change seldom: at set-up, and when a character is
+    // held or let go.
+    SetLayerChangeHook([](SceneObject& object) { Get().MoveLayer(object); });
+}
+
+void CollisionWorld::MoveLayer(const SceneObject& object) {
+    for (CollisionProxy* proxy : m_Proxies) {
+        if (proxy->leaf && proxy->collider.GetSceneObject().Get() == &object) {
+            Refresh(*proxy);
+        }
+    }
 }
 
 void CollisionWorld::Add(CollisionProxy& proxy) {
@@ -40,7 +55,11 @@ void CollisionWorld::Remove(CollisionProxy& proxy) {
 
 void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
     if (proxy.leaf) {
-        m_Tree.remove(std::exchange(proxy.leaf, nullptr));
+        btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.treeLayer)];
+        tree.remove(std::exchange(proxy.leaf, nullptr));
+        if (tree.empty()) {
+            m_OccupiedLayers &= ~(1u << proxy.treeLayer);
+        }
     }
 }
 
@@ -53,27 +72,41 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
         return;
     }
 
+    const int layer = proxy.Layer();
+    if (proxy.leaf && proxy.treeLayer != layer) {
+        RemoveLeaf(proxy);
+    }
     auto bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
+    btDbvt& tree = m_Trees[static_cast<std::size_t>(layer)];
     if (proxy.leaf) {
-        m_Tree.update(proxy.leaf, bounds, LEAF_MARGIN);
+        tree.update(proxy.leaf, bounds, LEAF_MARGIN);
     } else {
         bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
-        proxy.leaf = m_Tree.insert(bounds, &proxy);
+        proxy.leaf = tree.insert(bounds, &proxy);
+        proxy.treeLayer = layer;
+        m_OccupiedLayers |= 1u << layer;
     }
 }
 
 void CollisionWorld::SyncTransforms() {
     for (CollisionProxy* proxy : m_Proxies) {
-        if (proxy->poseVersion != proxy->collider.GetTransform()->PoseVersion()) {
+        const bool hasMovedLayer = proxy->leaf && proxy->treeLayer != proxy->Layer();
+        if (hasMovedLayer || proxy->poseVersion != proxy->collider.GetTransform()->PoseVersion()) {
             Refresh(*proxy);
         }
     }
-    m_Tree.optimizeIncremental(1);
+    for (std::uint32_t layers = m_OccupiedLayers; layers != 0; layers &= layers - 1) {
+        m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].optimizeIncremental(1);
+    }
 }
 
 float CollisionWorld::Horizon(const btVector3& from) const {
-    const btDbvtNode* root = m_Tree.m_root;
-    return root ? from.distance(root->volume.Center()) + root->volume.Extents().length() : 0;
+    float horizon = 0;
+    for (std::uint32_t layers = m_OccupiedLayers; layers != 0; layers &= layers - 1) {
+        const btDbvtNode* root = m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].m_root;
+        horizon = std::max(horizon, from.distance(root->volume.Center()) + root->volume.Extents().length());
+    }
+    return horizon;
 }
 
 } // namespace Engine

@@ -2,8 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/private/Volume.h"
+#include "engine/scene/SceneObject.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <bit>
 
 namespace Engine {
 
@@ -23,13 +26,20 @@ struct CollisionProxy {
     btVector3 travel{0, 0, 0};
     /// Null while the volume is empty.
     btDbvtNode* leaf = nullptr;
+    /// The layer whose tree holds the leaf.
+    int treeLayer = 0;
     std::size_t index = 0;
 };
 
-/// The enabled colliders under one bounding-volume tree. Visitors must not add, move or remove any.
+/// The enabled colliders under one bounding-volume tree per layer, so that a query visits only the layers it can
+/// hit. A collider moves to its new layer's tree, as to its new pose, at the next sync. Visitors must not add, move
+/// or remove any.
 class CollisionWorld {
 public:
+    static constexpr std::uint32_t ALL_LAYERS = ~0u;
+
     static CollisionWorld& Get();
+    CollisionWorld();
 
     void Add(CollisionProxy& proxy);
     void Remove(CollisionProxy& proxy);
@@ -41,16 +51,24 @@ public:
     /// A distance beyond which nothing lies, seen from the point.
     float Horizon(const btVector3& from) const;
 
+    /// Only the layers of the mask; the order of the visits carries no meaning.
     template <class Visit>
-    void VisitRegion(const Geometry::Aabb& region, Visit visit) const {
+    void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS) const {
         LeafVisitor<Visit> visitor(visit);
-        m_Tree.collideTV(m_Tree.m_root, btDbvtVolume::FromMM(region.min, region.max), visitor);
+        const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
+        for (std::uint32_t layers = layerMask & m_OccupiedLayers; layers != 0; layers &= layers - 1) {
+            const btDbvt& tree = m_Trees[static_cast<std::size_t>(std::countr_zero(layers))];
+            tree.collideTV(tree.m_root, volume, visitor);
+        }
     }
 
     template <class Visit>
-    void VisitSegment(const btVector3& from, const btVector3& to, Visit visit) const {
+    void VisitSegment(const btVector3& from, const btVector3& to, Visit visit,
+                      std::uint32_t layerMask = ALL_LAYERS) const {
         LeafVisitor<Visit> visitor(visit);
-        btDbvt::rayTest(m_Tree.m_root, from, to, visitor);
+        for (std::uint32_t layers = layerMask & m_OccupiedLayers; layers != 0; layers &= layers - 1) {
+            btDbvt::rayTest(m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].m_root, from, to, visitor);
+        }
     }
 
 private:
@@ -65,8 +83,12 @@ private:
     };
 
     void RemoveLeaf(CollisionProxy& proxy);
+    /// Moves the object's colliders into the trees of its layer.
+    void MoveLayer(const SceneObject& object);
 
-    btDbvt m_Tree;
+    std::array<btDbvt, SceneObject::LAYER_COUNT> m_Trees;
+    /// The layers whose trees hold a leaf.
+    std::uint32_t m_OccupiedLayers = 0;
     std::vector<CollisionProxy*> m_Proxies;
     std::uint64_t m_LastSerial = 0;
 };

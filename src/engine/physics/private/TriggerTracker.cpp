@@ -69,24 +69,28 @@ void TriggerTracker::Collect(const CollisionWorld& world) {
 
 void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionProxy& proxy) {
     const int layer = proxy.Layer();
-    world.VisitRegion(proxy.volume.Bounds().Swept(-proxy.travel), [&](const CollisionProxy& other) {
-        const bool isFoundFromOtherSide =
-            other.collider.IsTrigger() && proxy.travel.isZero() && other.serial < proxy.serial;
-        if (isFoundFromOtherSide || !(proxy.collider.IsTrigger() || other.collider.IsTrigger())) {
-            return;
-        }
-        if (proxy.collider.GetSceneObject() == other.collider.GetSceneObject() ||
-            !Physics::LayersCollide(layer, other.Layer())) {
-            return;
-        }
-        if (!proxy.volume.Overlaps(other.volume) && !PassedThrough(proxy, other)) {
-            return;
-        }
+    const std::uint32_t partners = Physics::CollidingLayers(layer);
+    world.VisitRegion(
+        proxy.volume.Bounds().Swept(-proxy.travel),
+        [&](const CollisionProxy& other) {
+            const bool isFoundFromOtherSide =
+                other.collider.IsTrigger() && proxy.travel.isZero() && other.serial < proxy.serial;
+            if (isFoundFromOtherSide || !(proxy.collider.IsTrigger() || other.collider.IsTrigger())) {
+                return;
+            }
+            if (proxy.collider.GetSceneObject() == other.collider.GetSceneObject() ||
+                !Physics::LayersCollide(layer, other.Layer())) {
+                return;
+            }
+            if (!proxy.volume.Overlaps(other.volume) && !PassedThrough(proxy, other)) {
+                return;
+            }
 
-        const Party self{&proxy.collider, &proxy, proxy.serial};
-        const Party partner{&other.collider, &other, other.serial};
-        m_Current.push_back(self.serial < partner.serial ? Contact{self, partner} : Contact{partner, self});
-    });
+            const Party self{&proxy.collider, &proxy, proxy.serial};
+            const Party partner{&other.collider, &other, other.serial};
+            m_Current.push_back(self.serial < partner.serial ? Contact{self, partner} : Contact{partner, self});
+        },
+        partners);
 }
 
 void TriggerTracker::Deliver(const Contact& contact, Notice notice) {
