@@ -1,24 +1,35 @@
 #include "ingame/pause/InGamePauseScene.h"
 
+#include "actors/players/PlayerManager.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
+#include "data/breeding/BreederRecords.h"
 #include "data/stages/QuestStageRecords.h"
+#include "ingame/dungeon/DungeonTeleportCoordinate.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
+#include "ingame/map/MapStartPoint.h"
 #include "ingame/map/UIMiniMap.h"
+#include "ingame/map/minimap/MapIconInfo.h"
 #include "ingame/pause/InGamePause.h"
+#include "ingame/pause/InGamePausePopups.h"
 #include "ingame/pause/InGamePauseViewModel.h"
 #include "ingame/pause/UIDungeonPause.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/quests/QuestManager.h"
+#include "net/api/ApiError.h"
 #include "net/endpoints/progress/BreederMissionApis.h"
 #include "net/endpoints/quests/FreeWalkQuestApis.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "outgame/breeding/missions/BreederMissionHintScene.h"
+#include "outgame/breeding/missions/BreederMissionViewModel.h"
+#include "outgame/quests/freewalk/FreeWalkQuestBoostConfirmScene.h"
 #include "outgame/settings/OptionMainScene.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 
@@ -29,12 +40,22 @@ VELK_REGISTER(InGamePauseSceneParameter) {}
 VELK_REGISTER(InGamePauseScene) {
     VELK_SCENE_EVENT(InGamePauseScene::Event::Close, Close);
     VELK_SCENE_EVENT(InGamePauseScene::Event::ReturnHome, OnReturnHome);
+    VELK_SCENE_EVENT(InGamePauseScene::Event::ObtainItemInfo, OpenObtainItemInfo);
+    VELK_SCENE_EVENT(InGamePauseScene::Event::SkillInfo, OpenPartyInfo);
+    VELK_SCENE_EVENT(InGamePauseScene::Event::AbilityInfo, OpenAbilityInfo);
+    VELK_SCENE_EVENT(InGamePauseScene::Event::FastTravel, OpenFastTravelDialog);
+    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, QuestEnterError);
 }
 
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
 constexpr int BLUR_PRIORITY = -1;
+/// The fade-in after a refused ranking retry, and the wait before a fast travel's warp effect.
+constexpr float QUEST_ENTER_ERROR_FADE_IN = 0.5f;
+constexpr float FAST_TRAVEL_EFFECT_LEAD_TIME = 0.5f;
+/// A fast travel plays no enter or exit sound.
+constexpr int32_t NO_SOUND = -1;
 
 Handle<UIMiniMap> MiniMap() {
     return UIManager::IsValid() ? UIManager::I()->MiniMap : nullptr;
@@ -110,11 +131,15 @@ void InGamePauseScene::CreateViewModel() {
     m_ViewModel->OnClickOption.Add(this, [this] { Push<OptionMainScene>(); });
     m_ViewModel->OnClickRetire.Add(this, [this] { Retire(); });
     m_ViewModel->OnClickReturnHome.Add(this, [this] { ReturnHome(); });
+    m_ViewModel->OnClickRetry.Add(this, [this] { RetryRankingQuest(); });
     if (m_Pause->IsRankingQuest()) {
         m_ActiveMenuType = MenuType::RankingQuest;
         return;
     }
+    m_ViewModel->OnClickFreeWalkBoost.Add(this, [this] { Push<FreeWalkQuestBoostConfirmScene>(); });
     m_ViewModel->OnClickMenuTab.Add(this, [this](MenuType tab) { OnClickTab(tab); });
+    m_ViewModel->OnClickBreederMissionHint.Add(
+        this, [this](const Ptr<BreederMissionListItemViewModel>& item) { OnClickBreederMissionHint(item); });
     m_ActiveMenuType = m_Pause->TempData()->OpenedMenu;
     m_ViewModel->UpdateTab(m_ActiveMenuType);
 }
@@ -225,6 +250,83 @@ void InGamePauseScene::ReturnHome() {
         return;
     }
     Push<QuestReturnHomeConfirmScene>(Make<QuestRetire>(m_Pause->ObtainItem()));
+}
+
+void InGamePauseScene::RetryRankingQuest() {
+    CommonDialogParam::YesNo(TextHolder::SystemTxt(TextIdSystem::ConfirmTitleRetry),
+                             TextHolder::SystemTxt(TextIdSystem::ConfirmRetry))
+        ->OnSubmit({this,
+                    [this] {
+                        if (!QuestManager::IsValid())
+                            return;
+                        UI()->SetInteractable(false, false);
+                        const auto option = Make<QuestEnterOptionModel>();
+                        option->IsRetry = true;
+                        QuestManager::I()->StartQuest(m_Pause->QuestId(),
+                                                      {this,
+                                                       [this] {
+                                                           if (!m_IsQuestEnterNotificationError && !m_IsComplete)
+                                                               CompleteOnce();
+                                                       }},
+                                                      true, true, option, false);
+                    }})
+        ->Show();
+}
+
+void InGamePauseScene::OnClickBreederMissionHint(const Ptr<BreederMissionListItemViewModel>& item) {
+    if (m_IsLoading || !item || !item->Model())
+        return;
+    const auto param = Make<BreederMissionHintScene::SceneParam>();
+    param->HintModel = item->Model()->Hint;
+    PushIfActive<BreederMissionHintScene>(param);
+}
+
+bool InGamePauseScene::OpenObtainItemInfo(const Value&) {
+    Push<InGamePauseItemPopupScene>(m_Pause);
+    return true;
+}
+
+bool InGamePauseScene::OpenPartyInfo(const Value&) {
+    Push<InGamePauseSkillPopupScene>(m_Pause);
+    return true;
+}
+
+bool InGamePauseScene::OpenAbilityInfo(const Value&) {
+    Push<InGamePauseAbilityPopupScene>(m_Pause);
+    return true;
+}
+
+bool InGamePauseScene::OpenFastTravelDialog(const Value& param) {
+    const Ptr<MapIconDungeonTeleport> icon =
+        param.Is<Ptr<MapIconInfo>>() ? param.As<Ptr<MapIconInfo>>().As<MapIconDungeonTeleport>() : nullptr;
+    const Ptr<MapStartPoint> start = icon && icon->DungeonTeleport() ? icon->DungeonTeleport()->StartPoint() : nullptr;
+    if (!start || !PlayerManager::IsValid())
+        return true;
+    WarpPoint point;
+    point.exists = true;
+    point.position = start->Position();
+    point.yRotation = start->Rotation().y;
+    PlayerManager::I()->Warp(point, {}, {}, FAST_TRAVEL_EFFECT_LEAD_TIME, NO_SOUND, NO_SOUND);
+    CompleteOnce();
+    return true;
+}
+
+bool InGamePauseScene::QuestEnterError(const Value& error) {
+    m_IsQuestEnterNotificationError = true;
+    m_ViewModel->DisableRetryRankingQuest();
+    UI()->SetInteractable(true, false);
+    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
+    const std::string message = apiError ? std::string(apiError->Message) : std::string();
+    const auto showError = [message] {
+        CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), message,
+                              TextHolder::ButtonTxt(TextIdButton::OK))
+            ->Show();
+    };
+    if (UIManager::IsValid())
+        UIManager::I()->Fade()->In({this, showError}, QUEST_ENTER_ERROR_FADE_IN);
+    else
+        showError();
+    return true;
 }
 
 bool InGamePauseScene::Escape() {

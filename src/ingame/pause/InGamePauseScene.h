@@ -6,6 +6,7 @@
 
 namespace Velk {
 
+class BreederMissionListItemViewModel;
 class IScreenshotBlurHolder;
 class InGamePause;
 class InGamePauseViewModel;
@@ -54,8 +55,19 @@ private:
     /// Completes the menu, once however it is asked.
     void CompleteOnce();
 
+    /// The ranking quest's retry: the same quest again, after a question.
+    void RetryRankingQuest();
+    void OnClickBreederMissionHint(const Ptr<BreederMissionListItemViewModel>& item);
+
     bool Close(const Value& param = {});
     bool OnReturnHome(const Value& param = {});
+    bool OpenObtainItemInfo(const Value& param = {});
+    bool OpenPartyInfo(const Value& param = {});
+    bool OpenAbilityInfo(const Value& param = {});
+    /// Warps to a dungeon teleport chosen on the entire map; any other icon changes nothing.
+    bool OpenFastTravelDialog(const Value& param);
+    /// A ranking retry that the server refused: the menu stays, usable, without the retry.
+    bool QuestEnterError(const Value& error);
 
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
     Ptr<InGamePause> m_Pause;
@@ -65,6 +77,7 @@ private:
     bool m_IsLoading = false;
     bool m_LoadLastPage = false;
     bool m_IsGamePause = false;
+    bool m_IsQuestEnterNotificationError = false;
 };
 
 } // namespace Velk

@@ -105,6 +105,8 @@ public:
     const Ptr<DungeonReviveInfo>& ReviveInfo() const { return m_ReviveInfo; }
     /// What the pause menu last showed in this quest; made on first use, dropped when the next quest starts.
     const Ptr<InGamePauseTempData>& QuestPauseTempData();
+    /// The free-walk boost of the running quest; none where it has none.
+    const Ptr<FreeWalkBoostController>& GetFreeWalkBoostController() const { return m_FreeWalkBoostController; }
     const Ptr<QuestResultData>& ResultData() const { return m_QuestResultData; }
     const Ptr<DefenseQuestController>& GetDefenseQuestController() const { return m_DefenseQuestController; }
     const Ptr<RankingQuestController>& GetRankingQuestController() const { return m_RankingQuestController; }

@@ -1,9 +1,11 @@
 #include "ingame/pause/InGamePauseScene.h"
 
 #include "app/root/GameCommonScene.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/pause/InGamePause.h"
+#include "ingame/pause/InGamePausePopups.h"
 #include "ingame/pause/InGamePauseViewModel.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
@@ -47,6 +49,32 @@ TEST_F(PauseMenuTest, ADetailTabWithoutTheQuestsDetailStaysOnTheTabShown) {
     EXPECT_EQ(menu->ViewModel()->CurrentMenuType(), MenuType::UIAbilitySkillInfo);
     menu->ViewModel()->UpdateTab(MenuType::RankingQuest);
     EXPECT_EQ(menu->Model()->TempData()->OpenedMenu, MenuType::UIAbilitySkillInfo);
+}
+
+// The popups over the menu: the items one closes by its next button, and the party ones open in their own view
+// whatever view the menu's party tab was left in.
+TEST_F(PauseMenuTest, ItsPopupsOpenInTheirOwnViewAndCloseBackToTheMenu) {
+    const Handle<InGamePauseScene> menu = Open();
+    menu->Model()->TempData()->IsSkillView = false;
+    AppGameSceneManager::I()->Dispatch(InGamePauseScene::Event::ObtainItemInfo);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<InGamePauseItemPopupScene>());
+    Tap(FindUI("Buttons/Next"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), menu);
+
+    AppGameSceneManager::I()->Dispatch(InGamePauseScene::Event::SkillInfo);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<InGamePauseSkillPopupScene>());
+    Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), menu);
+    EXPECT_FALSE(menu->Model()->TempData()->IsSkillView) << "the kept view is the menu's own";
+
+    // A fast travel to anything but a dungeon teleport changes nothing.
+    AppGameSceneManager::I()->Dispatch(InGamePauseScene::Event::FastTravel);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), menu);
 }
 
 } // namespace

@@ -186,6 +186,47 @@ void QuestResultGetItemViewModel::Setup(std::vector<Ptr<QuestRewardInfo>>& rewar
         Make<CountupController>(m_ObtainTrainedExp, trainedExp, m_ExpAnimDuration, EXP_START_SE, COUNT_UPDATE_SE);
 }
 
+void QuestResultGetItemViewModel::Setup(const std::vector<Ptr<UserMountMonsterModel>>& mountMonsters,
+                                        const std::vector<Ptr<GeneralItemModel>>& items) {
+    const bool isFreeWalk = IsFreeWalkQuest();
+    m_RewardTitle.Set(TextHolder::Get(isFreeWalk ? TextIdPage::FreeWalkReward : TextIdPage::QuestReward));
+    m_GetRewardItemList.Clear();
+    for (const Ptr<UserMountMonsterModel>& monster : mountMonsters) {
+        const auto thumbnail = Make<ResultRewardThumbnailViewModel>();
+        thumbnail->Setup(monster);
+        m_GetRewardItemList.Add(thumbnail);
+    }
+    int coin = 0;
+    int exp = 0;
+    int freeWalkPoint = 0;
+    for (const Ptr<GeneralItemModel>& item : items) {
+        switch (item->Type) {
+        case GeneralItemType::CharacterExp:
+            exp += item->Count;
+            break;
+        case GeneralItemType::Money:
+            coin += item->Count;
+            break;
+        case GeneralItemType::FreeWalkPoint:
+            freeWalkPoint += item->Count;
+            break;
+        case GeneralItemType::QuestOnlyItem:
+            break;
+        default: {
+            const auto thumbnail = Make<ResultRewardThumbnailViewModel>();
+            thumbnail->Setup(item);
+            m_GetRewardItemList.Add(thumbnail);
+        }
+        }
+    }
+    m_ObtainCoin.Set(coin);
+    m_ObtainExp.Set(exp);
+    m_IsFreeWalkPoint.Set(isFreeWalk);
+    m_ObtainFreeWalkPoint.Set(isFreeWalk ? freeWalkPoint : 0);
+    m_ObtainTrainedExp.Set(0);
+    m_IsGetItem.Set(m_GetRewardItemList.Count() > 0);
+}
+
 Action<> QuestResultGetItemViewModel::PlayPerformance(Handle<QuestResultRewardSetting> setting) {
     m_PerformanceWholeRoutine.Stop();
     m_PerformanceWholeRoutine = StartOnUIManager(PerformanceRoutine(std::move(setting)));

@@ -6,6 +6,7 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/core/format/Format.h"
+#include "ingame/freewalk/FreeWalkBoostController.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
@@ -56,6 +57,20 @@ void QuestResultRewardViewModel::Setup(const Ptr<QuestResultReward>& reward,
     }
     m_GetItemListActivate.Set(false);
     m_RankingQuestResultActivate.Set(false);
+}
+
+void QuestResultRewardViewModel::Setup(const std::vector<Ptr<GeneralItemModel>>& items) {
+    Setup({}, items);
+}
+
+void QuestResultRewardViewModel::Setup(const std::vector<Ptr<UserMountMonsterModel>>& mountMonsters,
+                                       const std::vector<Ptr<GeneralItemModel>>& items) {
+    const Ptr<QuestResultGetItemViewModel> list = m_GetItemList.Get();
+    list->Setup(mountMonsters, items);
+    const Ptr<FreeWalkBoostController> boost =
+        QuestManager::IsValid() ? QuestManager::I()->GetFreeWalkBoostController() : nullptr;
+    if (boost && boost->IsEnableBoost())
+        list->SetWarningFreeWalkBoostActive(true);
 }
 
 void QuestResultRewardViewModel::ChangeState(QuestResultRewardState next) {

@@ -42,6 +42,11 @@ public:
 
     void Setup(const Ptr<QuestResultReward>& reward, const Ptr<SimpleModel<QuestResultRewardState>>& state,
                const Ptr<SimpleModel<QuestResultRewardButtonType>>& buttonType);
+    /// The plain item list of the in-game confirmations and the pause menu: no states and no performance; the
+    /// free-walk boost warning shows while the quest's boost runs.
+    void Setup(const std::vector<Ptr<GeneralItemModel>>& items);
+    void Setup(const std::vector<Ptr<UserMountMonsterModel>>& mountMonsters,
+               const std::vector<Ptr<GeneralItemModel>>& items);
     void ChangeState(QuestResultRewardState next);
     bool IsTransiting() const { return m_TransitionEventSet.IsTransiting; }
     void TerminatePerformance();

@@ -1,0 +1,493 @@
+#include "ingame/pause/DungeonMenuPartySkill.h"
+
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(DungeonMenuUnitSkillListItemViewModel) {}
+VELK_REGISTER(DungeonMenuPartyUnitSelectTabViewModel) {}
+VELK_REGISTER(DungeonMenuPartyUnitSelectTabGroupViewModel) {}
+VELK_REGISTER(DungeonMenuUnitSkillViewModel) {}
+VELK_REGISTER(DungeonMenuSkillDescription) {}
+VELK_REGISTER(DungeonMenuPartySkillViewModel) {}
+
+namespace {
+
+/// The thumbnail's extra text under a party tab's character.
+constexpr const char* TAB_ADDITIONAL_TEXT = "-";
+
+Ptr<CharacterModel> CharacterOf(const UserCharacterModel& character) {
+    const Ptr<PlayableCharacterModel> playable = character.PlayableCharacter();
+    return playable ? playable->Character() : nullptr;
+}
+
+} // namespace
+
+// List items
+
+void DungeonMenuUnitSkillListItemViewModel::SetupExSkill(const PlayerSkillModel& skill,
+                                                         const PlayableCharacterModel& character) {
+    const Ptr<CharacterModel> model = character.Character();
+    m_IconAssetPath.Set(AssetPath::CharacterIcon::NameData(model ? model->IconId : 0));
+    m_SkillNameText.Set(skill.Name);
+}
+
+void DungeonMenuUnitSkillListItemViewModel::SetupOptionSkill(const OptionMonsterSkillModel& skill,
+                                                             const OptionMonsterModel& monster,
+                                                             OptionMonsterStandType standType) {
+    m_IconAssetPath.Set(AssetPath::MonsterIcon::NameData(monster.IconId));
+    m_SkillNameText.Set(skill.Name);
+    m_StandType = standType;
+}
+
+void DungeonMenuUnitSkillListItemViewModel::SetSelected(bool selected) {
+    m_Selector.Set(selected);
+}
+
+// Unit tabs
+
+DungeonMenuPartyUnitSelectTabViewModel::DungeonMenuPartyUnitSelectTabViewModel() {
+    m_CharacterThumbnail.Set(Make<ThumbnailViewModel>());
+}
+
+void DungeonMenuPartyUnitSelectTabViewModel::Setup(const UserCharacterModel& character) {
+    const Ptr<ThumbnailViewModel> thumbnail = m_CharacterThumbnail.Get();
+    const Ptr<CharacterModel> model = CharacterOf(character);
+    thumbnail->SetupSimple(AssetPath::CharacterIcon::NameData(model ? model->IconId : 0),
+                           ThumbnailFrameType::CharaWhite);
+    thumbnail->SetAdditonalText(TAB_ADDITIONAL_TEXT, false, true);
+}
+
+DungeonMenuPartyUnitSelectTabGroupViewModel::DungeonMenuPartyUnitSelectTabGroupViewModel() {
+    for (int32_t no = 1; no <= UNIT_COUNT; ++no)
+        SlotOf(no)->unit.Set(Make<DungeonMenuPartyUnitSelectTabViewModel>());
+}
+
+DungeonMenuPartyUnitSelectTabGroupViewModel::Slot* DungeonMenuPartyUnitSelectTabGroupViewModel::SlotOf(int32_t no) {
+    switch (no) {
+    case 1:
+        return &m_Unit1;
+    case 2:
+        return &m_Unit2;
+    case 3:
+        return &m_Unit3;
+    default:
+        return nullptr;
+    }
+}
+
+const DungeonMenuPartyUnitSelectTabGroupViewModel::Slot* DungeonMenuPartyUnitSelectTabGroupViewModel::SlotOf(
+    int32_t no) const {
+    return const_cast<DungeonMenuPartyUnitSelectTabGroupViewModel*>(this)->SlotOf(no);
+}
+
+Ptr<DungeonMenuPartyUnitSelectTabViewModel> DungeonMenuPartyUnitSelectTabGroupViewModel::Tab(int32_t no) const {
+    const Slot* slot = SlotOf(no);
+    return slot ? slot->unit.Get() : nullptr;
+}
+
+void DungeonMenuPartyUnitSelectTabGroupViewModel::SetActivate(int32_t no, bool activate) {
+    if (Slot* slot = SlotOf(no))
+        slot->activate.Set(activate);
+}
+
+void DungeonMenuPartyUnitSelectTabGroupViewModel::SetInteractable(int32_t no, bool interactable) {
+    if (Slot* slot = SlotOf(no))
+        slot->interactable.Set(interactable);
+}
+
+bool DungeonMenuPartyUnitSelectTabGroupViewModel::IsActivate(int32_t no) const {
+    const Slot* slot = SlotOf(no);
+    return slot && slot->activate.Get();
+}
+
+bool DungeonMenuPartyUnitSelectTabGroupViewModel::IsInteractable(int32_t no) const {
+    const Slot* slot = SlotOf(no);
+    return slot && slot->interactable.Get();
+}
+
+// The skill list
+
+DungeonMenuUnitSkillViewModel::DungeonMenuUnitSkillViewModel()
+    : m_ExItem(Make<DungeonMenuUnitSkillListItemViewModel>()), m_LongTapFrame(Make<SkillFrameViewModel>()),
+      m_OptionLeftItem(Make<DungeonMenuUnitSkillListItemViewModel>()),
+      m_OptionRightItem(Make<DungeonMenuUnitSkillListItemViewModel>()) {
+    m_ExSkill.Set(m_ExItem);
+    m_LongTapSkill.Set(m_LongTapFrame);
+    m_OptionSkillLeft.Set(m_OptionLeftItem);
+    m_OptionSkillRight.Set(m_OptionRightItem);
+    m_ExItem->onClick.Add(this, [this] { onSelectExSkill(); });
+    m_LongTapFrame->OnClick.Add(this, [this] { onSelectLongTapSkill(); });
+    m_OptionLeftItem->onClick.Add(this, [this] { onSelectOptionSkill(OptionMonsterStandType::Left); });
+    m_OptionRightItem->onClick.Add(this, [this] { onSelectOptionSkill(OptionMonsterStandType::Right); });
+    for (Flick* flick : {&m_Forward, &m_Left, &m_Right, &m_Back}) {
+        flick->frame = Make<SkillFrameViewModel>();
+        flick->property.Set(flick->frame);
+        const ComboCommandType type = flick->type;
+        flick->frame->OnClick.Add(this, [this, type] { onSelectFlickSkill(type); });
+    }
+}
+
+DungeonMenuUnitSkillViewModel::Flick& DungeonMenuUnitSkillViewModel::FlickOf(ComboCommandType type) {
+    switch (type) {
+    case ComboCommandType::FlickLeft:
+        return m_Left;
+    case ComboCommandType::FlickRight:
+        return m_Right;
+    case ComboCommandType::FlickBack:
+        return m_Back;
+    default:
+        return m_Forward;
+    }
+}
+
+const DungeonMenuUnitSkillViewModel::Flick& DungeonMenuUnitSkillViewModel::FlickOf(ComboCommandType type) const {
+    return const_cast<DungeonMenuUnitSkillViewModel*>(this)->FlickOf(type);
+}
+
+const Ptr<SkillFrameViewModel>& DungeonMenuUnitSkillViewModel::FlickFrame(ComboCommandType type) const {
+    return FlickOf(type).frame;
+}
+
+bool DungeonMenuUnitSkillViewModel::FlickActivate(ComboCommandType type) const {
+    return FlickOf(type).activate.Get();
+}
+
+const Ptr<DungeonMenuUnitSkillListItemViewModel>& DungeonMenuUnitSkillViewModel::OptionItem(
+    OptionMonsterStandType side) const {
+    return side == OptionMonsterStandType::Right ? m_OptionRightItem : m_OptionLeftItem;
+}
+
+bool DungeonMenuUnitSkillViewModel::OptionActivate(OptionMonsterStandType side) const {
+    return (side == OptionMonsterStandType::Right ? m_OptionSkillActivateRight : m_OptionSkillActivateLeft).Get();
+}
+
+void DungeonMenuUnitSkillViewModel::SetupSkill(const UserPartyUnitModel& unit) {
+    const Ptr<UserCharacterModel> character = unit.UserCharacter();
+    const Ptr<PlayableCharacterModel> playable = character ? character->PlayableCharacter() : nullptr;
+    const Ptr<PlayerSkillModel> exSkill = playable ? playable->ExtremeSkill() : nullptr;
+    if (playable && exSkill)
+        m_ExItem->SetupExSkill(*exSkill, *playable);
+    m_ExSkillActivate.Set(static_cast<bool>(character));
+
+    const Ptr<UserMountMonsterModel> mount = unit.UserMountMonster();
+    const Ptr<MountMonsterModel> mountModel = mount ? mount->MountMonster() : nullptr;
+    const Ptr<PlayerSkillModel> longTap = mountModel ? mountModel->LongTapSkill() : nullptr;
+    if (longTap)
+        m_LongTapFrame->Setup(*longTap);
+    m_LongTapSkillActivate.Set(static_cast<bool>(mount));
+
+    m_FlickSkillActivate.Set(false);
+    for (const Ptr<PlayerSkillSlotModel>& slot : unit.PlayerSkillSlots) {
+        Flick& flick = FlickOf(slot->CommandType);
+        const Ptr<PlayerSkillModel> skill =
+            slot->SkillId < 1 ? nullptr : Database::I().PlayerSkills().FindByKey(slot->SkillId);
+        if (!skill) {
+            flick.activate.Set(false);
+            continue;
+        }
+        flick.frame->Setup(*skill, slot->SkillLevel, 0);
+        flick.activate.Set(true);
+        m_FlickSkillActivate.Set(true);
+    }
+
+    bool hasOption = false;
+    for (const OptionMonsterStandType side : {OptionMonsterStandType::Left, OptionMonsterStandType::Right}) {
+        const Ptr<UserOptionMonsterModel> owned = unit.GetOptionMonster(side);
+        const Ptr<OptionMonsterModel> monster = owned ? owned->OptionMonster() : nullptr;
+        const Ptr<OptionMonsterSkillModel> skill = monster ? monster->OptionMonsterSkill() : nullptr;
+        const bool shown = monster && skill;
+        if (shown)
+            OptionItem(side)->SetupOptionSkill(*skill, *monster, side);
+        (side == OptionMonsterStandType::Right ? m_OptionSkillActivateRight : m_OptionSkillActivateLeft).Set(shown);
+        hasOption = hasOption || shown;
+    }
+    m_OptionSkillActivate.Set(hasOption);
+    m_AbilityActivate.Set(false);
+}
+
+void DungeonMenuUnitSkillViewModel::SetupAbility(const std::vector<Ptr<PassiveSkillModel>>& abilities) {
+    m_ExSkillActivate.Set(false);
+    m_LongTapSkillActivate.Set(false);
+    m_FlickSkillActivate.Set(false);
+    for (Flick* flick : {&m_Forward, &m_Left, &m_Right, &m_Back})
+        flick->activate.Set(false);
+    m_OptionSkillActivate.Set(false);
+    m_OptionSkillActivateLeft.Set(false);
+    m_OptionSkillActivateRight.Set(false);
+    m_Ability.Clear();
+    for (const Ptr<PassiveSkillModel>& ability : abilities) {
+        const auto frame = Make<SkillFrameViewModel>();
+        frame->Setup(*ability);
+        frame->Model = ability;
+        frame->OnClick.Add(this, [this, ability] { onSelectAbility(ability); });
+        m_Ability.Add(frame);
+    }
+    m_AbilityActivate.Set(true);
+}
+
+void DungeonMenuUnitSkillViewModel::ClearSelection() {
+    m_ExItem->SetSelected(false);
+    m_LongTapFrame->SetSelected(false);
+    for (Flick* flick : {&m_Forward, &m_Left, &m_Right, &m_Back})
+        flick->frame->SetSelected(false);
+    m_OptionLeftItem->SetSelected(false);
+    m_OptionRightItem->SetSelected(false);
+}
+
+void DungeonMenuUnitSkillViewModel::Select(const DungeonMenuSkillInfo& info) {
+    if (m_AbilityActivate.Get())
+        return;
+    ClearSelection();
+    using Type = DungeonMenuSkillInfo::SkillType;
+    switch (info.Type) {
+    case Type::Ex:
+        m_ExItem->SetSelected(true);
+        break;
+    case Type::LongTap:
+        m_LongTapFrame->SetSelected(true);
+        break;
+    case Type::Flick:
+        FlickOf(info.CommandType).frame->SetSelected(true);
+        break;
+    case Type::Option:
+        OptionItem(info.StandType)->SetSelected(true);
+        break;
+    case Type::Ability:
+        break;
+    }
+}
+
+// The description
+
+DungeonMenuSkillDescription::DungeonMenuSkillDescription()
+    : m_OmegaDrivePanel(Make<PlayerSkillViewModel>()), m_PlayerSkillPanel(Make<PlayerSkillViewModel>()),
+      m_OpmonSkillPanel(Make<PlayerSkillViewModel>()), m_AbilityPanel(Make<PlayerSkillViewModel>()) {
+    m_OmegaDrive.Set(m_OmegaDrivePanel);
+    m_PlayerSkill.Set(m_PlayerSkillPanel);
+    m_OpmonSkill.Set(m_OpmonSkillPanel);
+    m_AbilityDetail.Set(m_AbilityPanel);
+}
+
+Ptr<PlayerSkillViewModel> DungeonMenuSkillDescription::Show(Property<bool>& activate,
+                                                            const Ptr<PlayerSkillViewModel>& panel) {
+    SetupEmpty();
+    activate.Set(true);
+    return panel;
+}
+
+void DungeonMenuSkillDescription::SetupOmegaDrive(const PlayerSkillModel& skill) {
+    const Ptr<PlayerSkillViewModel> panel = Show(m_OmegaDriveActivate, m_OmegaDrivePanel);
+    panel->SkillFrame()->Setup(skill);
+    panel->SetDescription(skill.Description);
+}
+
+void DungeonMenuSkillDescription::SetupFlickLongTapSkill(const PlayerSkillModel& skill, int32_t level) {
+    const Ptr<PlayerSkillViewModel> panel = Show(m_PlayerSkillActivate, m_PlayerSkillPanel);
+    panel->SkillFrame()->Setup(skill, level, 0);
+    panel->SetDescription(skill.Description);
+}
+
+void DungeonMenuSkillDescription::SetupOpmonSkill(const OptionMonsterModel& monster) {
+    const Ptr<PlayerSkillViewModel> panel = Show(m_OpmonSkillActivate, m_OpmonSkillPanel);
+    const Ptr<OptionMonsterSkillModel> skill = monster.OptionMonsterSkill();
+    panel->SkillFrame()->SetupDefault();
+    if (!skill)
+        return;
+    panel->SkillFrame()->Model = skill;
+    // The frame names the skill; the description's values are those of the monster's first step.
+    panel->SetDescription(monster.SkillDescription(0));
+}
+
+void DungeonMenuSkillDescription::SetupAbility(const PassiveSkillModel& ability) {
+    const Ptr<PlayerSkillViewModel> panel = Show(m_AbilityActivate, m_AbilityPanel);
+    panel->SkillFrame()->Setup(ability);
+    std::string text;
+    for (const Ptr<PassiveSkillDetailModel>& detail : ability.Details)
+        text += (text.empty() ? "" : "\n") + std::string(detail->Description);
+    panel->SetDescription(text);
+}
+
+void DungeonMenuSkillDescription::SetupEmpty() {
+    m_OmegaDriveActivate.Set(false);
+    m_PlayerSkillActivate.Set(false);
+    m_OpmonSkillActivate.Set(false);
+    m_AbilityActivate.Set(false);
+}
+
+std::string DungeonMenuSkillDescription::ShownName() const {
+    for (const auto& [activate, panel] : {std::pair{&m_OmegaDriveActivate, &m_OmegaDrivePanel},
+                                          {&m_PlayerSkillActivate, &m_PlayerSkillPanel},
+                                          {&m_OpmonSkillActivate, &m_OpmonSkillPanel},
+                                          {&m_AbilityActivate, &m_AbilityPanel}})
+        if (activate->Get())
+            return (*panel)->SkillFrame()->Name();
+    return {};
+}
+
+// The party view
+
+DungeonMenuPartySkillViewModel::DungeonMenuPartySkillViewModel()
+    : m_Tabs(Make<DungeonMenuPartyUnitSelectTabGroupViewModel>()), m_Skills(Make<DungeonMenuUnitSkillViewModel>()),
+      m_Description(Make<DungeonMenuSkillDescription>()) {
+    m_UnitTab.Set(m_Tabs);
+    m_UnitSkill.Set(m_Skills);
+    m_SkillDescription.Set(m_Description);
+}
+
+void DungeonMenuPartySkillViewModel::Setup(const std::vector<Ptr<UserPartyUnitModel>>& units, bool isSkillMode,
+                                           int32_t selectUnitNo) {
+    m_Units = units;
+    for (const Ptr<UserPartyUnitModel>& unit : units) {
+        if (unit->No < 1 || unit->No > DungeonMenuPartyUnitSelectTabGroupViewModel::UNIT_COUNT)
+            continue;
+        const Ptr<UserCharacterModel> character = unit->UserCharacter();
+        if (character)
+            m_Tabs->Tab(unit->No)->Setup(*character);
+        m_Tabs->SetActivate(unit->No, static_cast<bool>(character));
+    }
+    m_IsSkillModeUI.Set(isSkillMode);
+    if (isSkillMode) {
+        m_Skills->onSelectExSkill.Add(this, [this] {
+            if (m_Current)
+                SelectExSkill(*m_Current);
+        });
+        m_Skills->onSelectLongTapSkill.Add(this, [this] {
+            if (m_Current)
+                SelectLongTapSkill(*m_Current);
+        });
+        m_Skills->onSelectFlickSkill.Add(this, [this](ComboCommandType type) {
+            if (m_Current)
+                SelectFlickSkill(*m_Current, type);
+        });
+        m_Skills->onSelectOptionSkill.Add(this, [this](OptionMonsterStandType side) {
+            if (m_Current)
+                SelectOptionSkill(*m_Current, side);
+        });
+    } else {
+        m_Skills->onSelectAbility.Add(this, [this](const Ptr<PassiveSkillModel>& ability) { SelectAbility(ability); });
+    }
+    m_Tabs->onSelectUnit.Add(this, [this](int32_t no) {
+        if (no >= 1 && no <= static_cast<int32_t>(m_Units.size()))
+            SelectUnit(m_Units[no - 1]);
+    });
+    SelectUnit(FirstSelection(units, selectUnitNo));
+}
+
+void DungeonMenuPartySkillViewModel::SelectUnit(const Ptr<UserPartyUnitModel>& unit) {
+    if (!unit)
+        return;
+    for (int32_t no = 1; no <= DungeonMenuPartyUnitSelectTabGroupViewModel::UNIT_COUNT; ++no) {
+        m_Tabs->Tab(no)->SetSelect(no == unit->No);
+        m_Tabs->SetInteractable(no, no != unit->No);
+    }
+    m_Current = unit;
+    m_SelectUnitNo = unit->No;
+    OnChangeSelectUnit(unit->No);
+    if (m_IsSkillModeUI.Get()) {
+        m_Skills->SetupSkill(*unit);
+        SelectExSkill(*unit);
+        return;
+    }
+    const std::vector<Ptr<PassiveSkillModel>> abilities = AbilitiesOf(*unit);
+    m_Skills->SetupAbility(abilities);
+    if (abilities.empty()) {
+        SelectAbility(nullptr);
+        return;
+    }
+    m_Skills->Abilities()[0]->SetSelected(true);
+    SelectAbility(abilities.front());
+}
+
+void DungeonMenuPartySkillViewModel::SelectExSkill(const UserPartyUnitModel& unit) {
+    const Ptr<UserCharacterModel> character = unit.UserCharacter();
+    const Ptr<PlayableCharacterModel> playable = character ? character->PlayableCharacter() : nullptr;
+    const Ptr<PlayerSkillModel> skill = playable ? playable->ExtremeSkill() : nullptr;
+    m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::Ex});
+    // A unit without a character has no EX skill to describe.
+    if (skill)
+        m_Description->SetupOmegaDrive(*skill);
+    else
+        m_Description->SetupEmpty();
+}
+
+void DungeonMenuPartySkillViewModel::SelectLongTapSkill(const UserPartyUnitModel& unit) {
+    const Ptr<UserMountMonsterModel> mount = unit.UserMountMonster();
+    const Ptr<MountMonsterModel> model = mount ? mount->MountMonster() : nullptr;
+    const Ptr<PlayerSkillModel> skill = model ? model->LongTapSkill() : nullptr;
+    m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::LongTap});
+    if (skill)
+        m_Description->SetupFlickLongTapSkill(*skill, -1);
+}
+
+void DungeonMenuPartySkillViewModel::SelectFlickSkill(const UserPartyUnitModel& unit, ComboCommandType type) {
+    const auto slot = std::ranges::find_if(
+        unit.PlayerSkillSlots, [type](const Ptr<PlayerSkillSlotModel>& each) { return each->CommandType == type; });
+    if (slot == unit.PlayerSkillSlots.end())
+        return;
+    const Ptr<PlayerSkillModel> skill = Database::I().PlayerSkills().FindByKey((*slot)->SkillId);
+    m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::Flick, .CommandType = type});
+    if (skill)
+        m_Description->SetupFlickLongTapSkill(*skill, (*slot)->SkillLevel);
+}
+
+void DungeonMenuPartySkillViewModel::SelectOptionSkill(const UserPartyUnitModel& unit, OptionMonsterStandType side) {
+    const Ptr<UserOptionMonsterModel> owned = unit.GetOptionMonster(side);
+    const Ptr<OptionMonsterModel> monster = owned ? owned->OptionMonster() : nullptr;
+    m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::Option, .StandType = side});
+    if (monster)
+        m_Description->SetupOpmonSkill(*monster);
+}
+
+void DungeonMenuPartySkillViewModel::SelectAbility(const Ptr<PassiveSkillModel>& ability) {
+    if (!ability) {
+        m_Description->SetupEmpty();
+        return;
+    }
+    m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::Ability});
+    m_Description->SetupAbility(*ability);
+}
+
+Ptr<UserPartyUnitModel> DungeonMenuPartySkillViewModel::FirstSelection(
+    const std::vector<Ptr<UserPartyUnitModel>>& units, int32_t selectUnitNo) {
+    if (selectUnitNo >= 1) {
+        const auto preferred = std::ranges::find_if(
+            units, [selectUnitNo](const Ptr<UserPartyUnitModel>& unit) { return unit->No == selectUnitNo; });
+        return preferred == units.end() ? nullptr : *preferred;
+    }
+    const auto lowest =
+        std::ranges::min_element(units, {}, [](const Ptr<UserPartyUnitModel>& unit) { return unit->No; });
+    return lowest == units.end() ? nullptr : *lowest;
+}
+
+std::vector<Ptr<PassiveSkillModel>> DungeonMenuPartySkillViewModel::AbilitiesOf(const UserPartyUnitModel& unit) {
+    std::vector<Ptr<PassiveSkillModel>> abilities;
+    if (const Ptr<UserMountMonsterModel> mount = unit.UserMountMonster())
+        for (const Ptr<PassiveSkillStatusModel>& status : mount->PassiveSkills)
+            if (const Ptr<PassiveSkillModel> skill = status ? status->PassiveSkill() : nullptr)
+                abilities.push_back(skill);
+    if (const Ptr<UserWeaponModel> weapon = unit.UserWeapon())
+        std::ranges::copy(weapon->PassiveSkills(), std::back_inserter(abilities));
+    for (const Ptr<UserAccessoryModel>& accessory : {unit.UserAccessory1(), unit.UserAccessory2()})
+        if (accessory)
+            std::ranges::copy(accessory->PassiveSkills(), std::back_inserter(abilities));
+    std::erase(abilities, nullptr);
+    return abilities;
+}
+
+} // namespace Velk
