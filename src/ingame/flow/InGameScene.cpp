@@ -83,6 +83,12 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::PlayChallengeClearPopup, OnPlayChallengeClearPopup);
     VELK_SCENE_EVENT(InGameScene::Event::OpenDefenseQuestUI, OnOpenDefenseQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::CloseDefenseQuestUI, OnCloseDefenseQuestUI);
+    VELK_SCENE_EVENT(InGameScene::Event::OpenFreeWalkBoostUI, OnOpenFreeWalkBoostUI);
+    VELK_SCENE_EVENT(InGameScene::Event::CloseFreeWalkBoostUI, OnCloseFreeWalkBoostUI);
+    VELK_SCENE_EVENT(InGameScene::Event::OpenFreeWalkChallengeUI, OnOpenFreeWalkChallengeUI);
+    VELK_SCENE_EVENT(InGameScene::Event::CloseFreeWalkChallengeUI, OnCloseFreeWalkChallengeUI);
+    VELK_SCENE_EVENT(InGameScene::Event::OpenRankingQuestUI, OnOpenRankingQuestUI);
+    VELK_SCENE_EVENT(InGameScene::Event::CloseRankingQuestUI, OnCloseRankingQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::ShowInGameTutorialDialog, OnShowInGameTutorialDialog);
     VELK_SCENE_EVENT(InGameScene::Event::OpenInGameTutorial, OnOpenInGameTutorial);
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);

@@ -159,6 +159,12 @@ private:
     bool OnSetupChallengeClearPopup(const Value& param);
     bool OnPlayChallengeClearPopup(const Value& param);
     bool OnOpenDefenseQuestUI(const Value& param);
+    bool OnOpenFreeWalkBoostUI(const Value& param);
+    bool OnCloseFreeWalkBoostUI(const Value& param);
+    bool OnOpenFreeWalkChallengeUI(const Value& param);
+    bool OnCloseFreeWalkChallengeUI(const Value& param);
+    bool OnOpenRankingQuestUI(const Value& param);
+    bool OnCloseRankingQuestUI(const Value& param);
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
     bool OnOpenInGameTutorial(const Value& param);

@@ -5,6 +5,7 @@
 namespace Velk {
 
 class QuestManager;
+class UIFreeWalkBoost;
 class UIInstance;
 struct FreeWalkQuestStageModel;
 
@@ -37,7 +38,8 @@ public:
     /// The next floor continues the same count-down: the boost is started and ends when this one does.
     void OnNextFloor(const Ptr<FreeWalkQuestStageModel>& stage);
 
-    /// The count-down's layout, set and cleared by the in-game scene.
+    /// The count-down and its layout, set and cleared by the in-game scene.
+    Handle<Velk::UIFreeWalkBoost> UIFreeWalkBoost;
     Ptr<Velk::UIInstance> UIInstance;
 
 private:

@@ -1,8 +1,15 @@
 #include "ingame/hud/UIRankingQuestTimer.h"
 
+#include "app/animation/SimpleAnimationController.h"
 #include "engine/core/format/Format.h"
+#include "engine/ui/graphics/Text.h"
+#include "ingame/quests/QuestTimers.h"
 
 namespace Velk {
+
+VELK_REGISTER(UIRankingQuestTimer) {
+    VELK_FIELDS(m_AnimationController, m_ElapsedTimeText);
+}
 
 namespace {
 
@@ -19,6 +26,36 @@ std::string UIRankingQuestTimer::GetRankingTimeText(int32_t centiSeconds) {
     const int64_t minutes = seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR;
     return Format("{0:00}:{1:00}.{2:00}", minutes, seconds % SECONDS_PER_MINUTE,
                   milliseconds % MILLISECONDS_PER_SECOND / MILLISECONDS_PER_CENTISECOND);
+}
+
+void UIRankingQuestTimer::Setup(const Ptr<RankingQuestController>& controller) {
+    m_RankingQuestController = controller;
+    ShowTime(0);
+}
+
+void UIRankingQuestTimer::ShowUI() {
+    if (m_AnimationController)
+        m_AnimationController->Play(ANIM_NAME_SHOW);
+}
+
+void UIRankingQuestTimer::HideUI() {
+    if (m_AnimationController)
+        m_AnimationController->Play(ANIM_NAME_HIDE);
+}
+
+Routine UIRankingQuestTimer::Deinit() {
+    m_RankingQuestController = nullptr;
+    co_await UIWindowBase::Deinit();
+}
+
+void UIRankingQuestTimer::UpdateStep() {
+    if (m_RankingQuestController)
+        ShowTime(m_RankingQuestController->ElapsedTimeCentiSeconds());
+}
+
+void UIRankingQuestTimer::ShowTime(int32_t centiSeconds) {
+    if (m_ElapsedTimeText)
+        m_ElapsedTimeText->SetText(GetRankingTimeText(centiSeconds));
 }
 
 } // namespace Velk

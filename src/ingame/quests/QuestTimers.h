@@ -9,6 +9,7 @@ namespace Velk {
 
 struct QuestEventTimerCountup;
 class UIInstance;
+class UIRankingQuestTimer;
 
 /// A floor's elapsed play time, on the quest event clock, so that pauses are left out.
 class QuestElapsedTimer final : public Object {
@@ -42,7 +43,7 @@ public:
     void Release();
 
     /// Set and cleared by the in-game scene, which opens the HUD.
-    Handle<Component> UIRankingQuestTimer;
+    Handle<Velk::UIRankingQuestTimer> UIRankingQuestTimer;
     Ptr<UIInstance> UIInstance;
 
 private:

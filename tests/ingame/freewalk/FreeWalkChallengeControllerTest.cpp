@@ -1,8 +1,14 @@
 #include "ingame/freewalk/FreeWalkChallengeController.h"
+#include "app/animation/SimpleAnimationController.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/stages/ChallengeRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/hud/UIFreeWalkChallenge.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventClock.h"
@@ -59,8 +65,12 @@ struct FreeWalkChallengeControllerTest : testing::Test {
     }
     /// Starts area 1's challenge with its HUD in place, and lets its start run.
     void StartWithHud(const Ptr<FreeWalkChallengeController>& controller) {
-        controller->UIFreeWalkChallenge = SceneObject::Create("Hud")->AddComponent<UIFreeWalkChallenge>();
+        const Handle<SceneObject> hud =
+            Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("UI/New/InGameMain/UIAdventureChallenge")));
         controller->StartChallenge(1);
+        // As the in-game scene does on the challenge's open event.
+        controller->UIFreeWalkChallenge = hud->GetComponent<UIFreeWalkChallenge>();
+        controller->UIFreeWalkChallenge->Setup(controller);
         EXPECT_TRUE(RunUntil([&] { return controller->IsTimeCountEnable(); }));
     }
 
@@ -141,6 +151,45 @@ TEST_F(FreeWalkChallengeControllerTest, TheTimeRunsOutUnlessPaused) {
     EXPECT_FALSE(controller->IsTimeCountEnable());
     EXPECT_EQ(controller->RemainingCountData().RemainingTargetCount, 2) << "nothing counted";
     controller->Release();
+}
+
+// The HUD over its layout: the difficulty's letter and the count from the start, a warning once the whole seconds left
+// reach 3, and at the end the failure banner, after which the controller goes on to the next challenge.
+TEST_F(FreeWalkChallengeControllerTest, TheHudWarnsOnceAtThreeSecondsAndShowsTheBannerOfItsEnd) {
+    const auto controller = Controller(0);
+    StartWithHud(controller);
+    const Handle<UIFreeWalkChallenge> hud = controller->UIFreeWalkChallenge;
+    const Handle<SceneObject> root = hud->GetSceneObject();
+    EXPECT_TRUE(hud->IsShowUI());
+    EXPECT_EQ(root->Find("Main/Body/Count/Text")->GetComponent<Text>()->GetText(), "0/2");
+    EXPECT_TRUE(root->Find("Main/Body/Difficulty")->GetComponent<Image>()->IsEnabled()) << "B has its letter";
+    EXPECT_TRUE(root->Find("Main/Body/MinionIcon")->GetComponent<Image>()->IsEnabled()) << "an enemy task";
+    EXPECT_FALSE(root->Find("Main/Body/MountIcon")->GetComponent<Image>()->IsEnabled());
+    controller->CountTask();
+    EXPECT_EQ(root->Find("Main/Body/Count/Text")->GetComponent<Text>()->GetText(), "1/2");
+
+    const Handle<SimpleAnimationController> warning =
+        root->Find("Main/Body/Warning")->GetComponent<SimpleAnimationController>();
+    EXPECT_TRUE(RunUntil([&] { return controller->RemainingTime() < 4; }, 10));
+    EXPECT_FALSE(warning->IsPlaying("show"));
+    EXPECT_TRUE(RunUntil([&] { return warning->IsPlaying("show"); }, 2)) << "at 3 whole seconds";
+    EXPECT_EQ(root->Find("Main/Body/Time/Value")->GetComponent<Text>()->GetText(), "3");
+
+    // The time runs out: the main part hides and the failure banner plays.
+    EXPECT_TRUE(RunUntil([&] { return !controller->IsTimeCountEnable(); }, 10));
+    const Handle<SimpleAnimationController> failed = root->Find("Failed")->GetComponent<SimpleAnimationController>();
+    EXPECT_TRUE(failed->IsPlaying("showPopup"));
+    EXPECT_TRUE(RunUntil([&] { return !hud->IsShowUI(); }, 2));
+}
+
+TEST(ChallengeMissionDifficultySpriteSetTest, GivesTheLetterOfEachDifficultyAndNoneOutsideThem) {
+    const std::vector<Ptr<Sprite>> sprites = {Make<Sprite>(), Make<Sprite>(), Make<Sprite>(), Make<Sprite>()};
+    for (int32_t value = 1; value <= 4; ++value)
+        EXPECT_EQ(ChallengeMissionDifficultySpriteSet::Get(sprites, static_cast<ChallengeMissionDifficulty>(value)),
+                  sprites[value - 1]);
+    EXPECT_FALSE(ChallengeMissionDifficultySpriteSet::Get(sprites, static_cast<ChallengeMissionDifficulty>(0)));
+    EXPECT_FALSE(ChallengeMissionDifficultySpriteSet::Get(sprites, static_cast<ChallengeMissionDifficulty>(5)));
+    EXPECT_FALSE(ChallengeMissionDifficultySpriteSet::Get({}, ChallengeMissionDifficulty::C)) << "a short set";
 }
 
 } // namespace
