@@ -2,11 +2,12 @@
 
 #include "combat/attack/AttackData.h"
 #include "data/skills/ISkillModel.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
 /// One plain attack of a character, of the character's element, for estimates.
-class SimpleDummyAttackSkill final : public Object, public ISkillModel {
+class SimpleDummyAttackSkill final : public Object, public ISkillModel, public Recycled {
 public:
     explicit SimpleDummyAttackSkill(const CharacterStatus& status);
 

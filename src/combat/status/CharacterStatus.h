@@ -4,6 +4,7 @@
 #include "combat/status/CharacterStatusMembers.h"
 #include "data/RecordsFwd.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 
 namespace Engine {
 class Transform;
@@ -216,7 +217,7 @@ private:
 };
 
 /// A defender's view of one region with a chosen passive status: for estimates.
-class ConstantCharacterRegionBattleStatus final : public IRegionBattleStatus {
+class ConstantCharacterRegionBattleStatus final : public IRegionBattleStatus, public Recycled {
 public:
     ConstantCharacterRegionBattleStatus(Ptr<CharacterRegionStatus> region, Ptr<IPassiveSkillStatus> passiveValues)
         : m_RegionStatus(std::move(region)), m_PassiveSkillStatus(std::move(passiveValues)) {}
