@@ -20,6 +20,7 @@
 #include "presentation/graphics/PostEffects.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -205,8 +206,9 @@ TEST(BossDefeatDirection, TheBossBannerForABossAndTheMidBossBannerForTheOtherKin
     }
 }
 
-/// The in-game root that answers the defeat request, over the rig.
+/// The in-game root that answers the defeat request, over the rig, drawn.
 struct BossDefeatSceneTest : ScreenTest {
+    OffScreen screen{1280, 720};
     void SetUp() override {
         ScreenTest::SetUp();
         StartAssets();
@@ -227,7 +229,9 @@ TEST_F(BossDefeatSceneTest, APausedRequestOpensOnResumeAndTheScreenEndsWithTheCa
     controller.Resume();
     ASSERT_TRUE(RunUntil([] { return TopScreen().Is<BossDefeatScene>(); }));
     ASSERT_TRUE(RunUntil([&] { return rig.SlowedDown(); }));
-    EXPECT_TRUE(FindUIText("BOSS DEFEATED!"));
+    ASSERT_TRUE(RunUntil([] { return bool(FindUIText("BOSS DEFEATED!")); }));
+    RunSeconds(0.3);
+    screen.Screenshot("boss-defeat-banner");
     PressKey(Key::Escape);
     RunFrames();
     EXPECT_TRUE(TopScreen().Is<BossDefeatScene>()) << "Escape does nothing";
