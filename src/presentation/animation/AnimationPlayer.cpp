@@ -85,9 +85,13 @@ void AnimationPlayer::PlayRequest(const Ptr<AnimationSet>& set, float blendTime,
     if (!set)
         return;
     m_Queue.clear();
+    const std::uint64_t request = ++m_PlayRequestCount;
     Report(&IAnimationPlayHandler::OnPlayCancel);
-    m_PlayStartTime = std::max(startTime, 0.0);
-    RequestNext(set, blendTime, /*isDefault=*/false);
+    // A handler that has asked for another clip while it heard of the cancel made the later request, which stands.
+    if (m_PlayRequestCount == request) {
+        m_PlayStartTime = std::max(startTime, 0.0);
+        RequestNext(set, blendTime, /*isDefault=*/false);
+    }
     m_CachedNextTransitionTime.reset();
     if (m_DisableImmediatelyPlay == 0 || !m_CurrentPlayable)
         PlayNext();

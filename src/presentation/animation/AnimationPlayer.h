@@ -117,6 +117,8 @@ private:
     Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
     /// How many handler calls are in progress.
     int m_DisableImmediatelyPlay = 0;
+    /// Raised by every play request.
+    std::uint64_t m_PlayRequestCount = 0;
 
     std::deque<Ptr<AnimationSet>> m_Queue;
     Ptr<AnimationSet> m_DefaultClip;

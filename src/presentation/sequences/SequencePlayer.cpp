@@ -127,13 +127,15 @@ bool SequencePlayer::StartPlay(MotionKey key, const Ptr<SequenceAsset>& action, 
     // The cancel of what played is reported at once, and counts.
     const std::uint64_t expected = m_PlayCount + 1;
     immediate ? m_AnimationPlayer->PlayImmediate(clip, startTime) : m_AnimationPlayer->Play(clip, startTime);
+    // A listener of the cancel or of the start has played something else, which has queued its own on both players.
+    if (m_PlayCount != expected)
+        return false;
     if (m_SubAnimationPlayer) {
         const Ptr<AnimationSet> subClip = action->GetSubAnimation(sequence->SubAnimationClipId());
         immediate ? m_SubAnimationPlayer->PlayImmediate(subClip, startTime)
                   : m_SubAnimationPlayer->Play(subClip, startTime);
     }
-    // A listener of the cancel or of the start has played something else, which has queued its own.
-    return m_PlayCount == expected;
+    return true;
 }
 
 void SequencePlayer::Enqueue(const Ptr<SequenceAsset>& action, int fromIndex) {

@@ -235,6 +235,24 @@ TEST_F(SequencePlayerTest, AnEndCallbackThatPlaysKeepsTheNewMotionsOwnKey) {
                                  "complete:Fall", "play:Idle"));
 }
 
+TEST_F(SequencePlayerTest, APlayFromACancelListenerIsTheOneThatPlays) {
+    Start({Action("attack_001", {{ONE, {}}}), Action("attack_002", {{TWO, {Span("two", 0.125f, 0.25f)}}}),
+           Action("dodge", {{THREE, {Whole("dodge"), Span("step", 0.125f, 0.25f)}}})});
+    const auto registry = Make<SequenceEndCallbackRegistry>(player);
+    registry->Add(MotionKey::Attack, nullptr, {player, [this] { player->Play(MotionKey::Dodge, 0); }});
+    player->Play(MotionKey::Attack, 1);
+    Run(0.25);
+    log.clear();
+    EXPECT_TRUE(player->Play(MotionKey::Attack, 2));
+    EXPECT_EQ(main->PlayingClip(), clips->Get(THREE)->clip) << "the clip of the motion that the listener played";
+    EXPECT_EQ(sub->PlayingClip(), clips->Get(THREE)->clip) << "and the rider's";
+    Run(2);
+    // The second cancel is that of the attack which was asked for and never began.
+    EXPECT_THAT(log, ElementsAre("cancel:Attack", "cancel:Attack", "play:Dodge", "B:dodge@0", "B:step@0", "E:step",
+                                 "E:dodge", "complete:Dodge", "play:Idle"));
+    EXPECT_EQ(registry->Count(), 0u);
+}
+
 TEST_F(SequencePlayerTest, APlayFromAForwardStepLeavesTheOldListsAlone) {
     Start({Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f), Span("y", 0.375f, 0.5f)}}}),
            Action("attack_002", {{TWO, {}}})});
