@@ -16,7 +16,9 @@ constexpr std::uint64_t HOME_TOWN = 10100000001;
 constexpr std::uint64_t FIELD = 20100000001;
 
 constexpr TerrainArea TOWN_AREA{{0, 10}, 150, 1.5f};
-constexpr TerrainArea FIELD_AREA{{0, 0}, 260, 2};
+/// The field's cells are coarser than the town's: its ground is loaded, and its collision tree built, on every trip
+/// into a quest.
+constexpr TerrainArea FIELD_AREA{{0, 0}, 260, 3.25f};
 
 constexpr Color PAVING = Rgb(0xC9B99A);
 constexpr Color TOWN_GRASS = Rgb(0x78A650);
