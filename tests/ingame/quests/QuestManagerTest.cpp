@@ -1,13 +1,22 @@
 #include "ingame/quests/QuestManager.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/quests/UserCurrentQuestModel.h"
+#include "data/record/RecordWire.h"
 #include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestLogRecords.h"
 #include "data/stages/QuestResultRecords.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/crypto/Bytes.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
@@ -333,6 +342,73 @@ TEST_F(QuestManagerTest, FiftyQuestsLeaveTheLiveObjectsFlatAndNoListenerBehind) 
     EXPECT_EQ(events->onTimerInterval().Count(), 0u);
     EXPECT_FALSE(quest->onDropItem) << "the gathering wait let go of the drops";
     EXPECT_FALSE(events->IsExistQuestEvents());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// A party of three in the field.
+struct QuestClearRequestTest : QuestManagerServerTest {
+    QuestClearRequestTest() {
+        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        for (int32_t number = 1; number <= 3; ++number) {
+            const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+            player->InitFields();
+            player->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+            characters->Add(player);
+            const auto unit = Make<UserPartyUnitModel>();
+            unit->UserPartyUnitId = "unit-" + std::to_string(number);
+            characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(number, unit, player, nullptr, nullptr));
+        }
+        lead = characters->PlayerUnitSet()->Current()->UserPartyUnit->UserPartyUnitId;
+    }
+
+    std::string lead;
+};
+
+TEST_F(QuestClearRequestTest, TheClearSendsADefeatPerEnemyAndALogOfThePlayTimeAndOfEachUnit) {
+    quest->StartQuest(QUEST_A, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    quest->OnInGameStart();
+    RunSeconds(4);
+    std::vector<uint64_t> enemies;
+    for (const auto& group : quest->QuestFloor()->MapEnemyGroups)
+        for (const auto& point : group->MapEnemyPopPoints)
+            for (const auto& unit : point->EnemyUnits) {
+                quest->AddGetItemList(QuestInGameInteractionType::DefeatEnemy, unit->MapEnemyId,
+                                      unit->DefeatDropItems.front()->Contents);
+                enemies.push_back(static_cast<uint64_t>(unit->MapEnemyId));
+            }
+    ASSERT_EQ(enemies.size(), 3u);
+    const RoutineHandle clearing = quest->StartRoutine(quest->ExecuteQuestClear([](bool) {}, 0));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !clearing.IsRunning(); }));
+
+    const auto asked = server.Requests("/api/quest/clear");
+    ASSERT_EQ(asked.size(), 1u);
+    const Ptr<QuestClearRequest> request = UnpackRecord<QuestClearRequest>(AsBytes(asked.front().body));
+    ASSERT_TRUE(request);
+    std::vector<uint64_t> defeated;
+    for (const auto& interaction : request->Interactions) {
+        EXPECT_EQ(interaction->Type, QuestInGameInteractionType::DefeatEnemy);
+        defeated.push_back(interaction->Id);
+    }
+    EXPECT_EQ(defeated, enemies) << "one defeat per enemy, by its map enemy id";
+    ASSERT_TRUE(request->Log);
+    EXPECT_GE(request->Log->ClearTime, 3) << "the floor's play time in seconds";
+    EXPECT_LE(request->Log->ClearTime, 5);
+    ASSERT_EQ(request->Log->Characters.size(), 3u) << "one log per unit";
+    std::set<std::string> units;
+    std::vector<std::string> current;
+    for (const auto& character : request->Log->Characters) {
+        units.insert(character->UserPartyUnitId);
+        if (character->IsCurrent)
+            current.push_back(character->UserPartyUnitId);
+    }
+    EXPECT_EQ(units, (std::set<std::string>{"unit-1", "unit-2", "unit-3"}));
+    EXPECT_EQ(current, std::vector<std::string>{lead}) << "only the unit in the lead is current";
 }
 
 } // namespace
