@@ -114,6 +114,8 @@ bool SequencePlayer::Play(MotionKey key, int parameter, const std::string& actio
 bool SequencePlayer::StartPlay(MotionKey key, const Ptr<SequenceAsset>& action, int startIndex, bool immediate,
                                float startTime) {
     ++m_PlayCount;
+    // The cancel that this play makes is that of a motion asked for whose clip has not started, when there is one.
+    m_CancelledSequenceKey = m_IsMotionStart ? m_RequestedSequenceKey : m_CurrentPlaySequenceKey;
     m_RequestedSequenceKey = key;
     m_CurrentSequenceIndex = startIndex;
     m_CurrentSequenceSet = action;
@@ -127,6 +129,7 @@ bool SequencePlayer::StartPlay(MotionKey key, const Ptr<SequenceAsset>& action, 
     // The cancel of what played is reported at once, and counts.
     const std::uint64_t expected = m_PlayCount + 1;
     immediate ? m_AnimationPlayer->PlayImmediate(clip, startTime) : m_AnimationPlayer->Play(clip, startTime);
+    m_CancelledSequenceKey.reset();
     // A listener of the cancel or of the start has played something else, which has queued its own on both players.
     if (m_PlayCount != expected)
         return false;
@@ -338,7 +341,7 @@ void SequencePlayer::OnPlayCancel() {
     ++m_PlayCount;
     CloseLeftOpen("a cancel");
     FinishPlayingEvents(/*isAbort=*/true, /*keepWholeSequenceEvents=*/false);
-    onCancel(m_CurrentPlaySequenceKey);
+    onCancel(std::exchange(m_CancelledSequenceKey, std::nullopt).value_or(m_CurrentPlaySequenceKey));
 }
 
 void SequencePlayer::OnPlayComplete() {

@@ -152,6 +152,8 @@ private:
     Ptr<MotionSequence> m_CurrentSequence;
     MotionKey m_CurrentPlaySequenceKey = MotionKey::None;
     MotionKey m_RequestedSequenceKey = MotionKey::None;
+    /// The motion that the play under way cancels.
+    std::optional<MotionKey> m_CancelledSequenceKey;
     int m_CurrentSequenceIndex = 0;
     float m_CurrentSequenceTime = 0;
     int m_CurrentSequenceLoopCount = 0;

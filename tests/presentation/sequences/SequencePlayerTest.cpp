@@ -253,6 +253,21 @@ TEST_F(SequencePlayerTest, APlayFromACancelListenerIsTheOneThatPlays) {
     EXPECT_EQ(registry->Count(), 0u);
 }
 
+TEST_F(SequencePlayerTest, AMotionAskedForAndCancelledBeforeItBeganIsTheOneReportedCancelled) {
+    Start({Action("attack_001", {{ONE, {}}}), Action("run_f", {{RUN, {}}}), Action("dodge", {{THREE, {}}})});
+    const auto registry = Make<SequenceEndCallbackRegistry>(player);
+    bool runCancelled = false;
+    registry->Add(MotionKey::Attack, nullptr, {player, [this] { player->Play(MotionKey::Dodge, 0); }});
+    registry->Add(MotionKey::Run, nullptr, {player, [&runCancelled] { runCancelled = true; }});
+    player->Play(MotionKey::Attack, 1);
+    Run(0.25);
+    log.clear();
+    player->Play(MotionKey::Run, 0);
+    EXPECT_THAT(log, ElementsAre("cancel:Attack", "cancel:Run", "play:Dodge"));
+    EXPECT_TRUE(runCancelled);
+    EXPECT_EQ(registry->Count(), 0u);
+}
+
 TEST_F(SequencePlayerTest, APlayFromAForwardStepLeavesTheOldListsAlone) {
     Start({Action("attack_001", {{ONE, {Span("x", 0.25f, 0.5f), Span("y", 0.375f, 0.5f)}}}),
            Action("attack_002", {{TWO, {}}})});
