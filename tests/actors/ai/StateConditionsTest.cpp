@@ -3,9 +3,14 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
 #include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/TimeWatch.h"
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/ai/director/AIMessage.h"
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
@@ -47,19 +52,33 @@ protected:
         controller->Initialize(data);
     }
 
-    bool Holds(const std::string& condition) {
+    /// A tree of that one node on a blackboard of its own, kept in `evaluator` and `blackboard`.
+    void Start(const std::string& condition) {
         const std::string name = "StateConditionTree" + std::to_string(++m_Files);
         Resources::Add(name + ".json",
                        R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
-        const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
+        blackboard = Make<Nivora::VisualScripting::Blackboard>();
         blackboard->Set(AI_OWNER_KEY, owner);
         blackboard->Set(AI_CTRL_KEY, Handle<AIController>(controller));
-        const auto evaluator =
-            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        evaluator = Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+    }
+
+    bool Holds(const std::string& condition) {
+        Start(condition);
         return evaluator->Tick() == Nivora::BT::State::Success;
     }
 
+    /// Gives the owner enemy parameters whose behaviour changes at 50% and 20% of its 1000 HP.
+    void BecomeEnemyChangingAtHalfAndFifth() {
+        const auto parameter = EnemyParameter::CreateFrom(Record<EnemyUnitModel>(R"({"Hp": 1000})"));
+        parameter->CalcBTParameter(BTParameter{std::vector<float>{0.5F, 0.2F}});
+        owner->SetParameter(owner->Status(), parameter, nullptr);
+    }
+
     Ptr<AISkillInfo> Slot() { return controller->GetActionInfo(5); }
+
+    Ptr<Nivora::VisualScripting::Blackboard> blackboard;
+    Ptr<Nivora::BT::Evaluator> evaluator;
 
     Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
     Handle<OneSkillController> controller = owner->GetSceneObject()->AddComponent<OneSkillController>();
@@ -79,8 +98,137 @@ std::string Hp(int ratio, int symbol) {
            R"(, "mathematicalSymbol": )" + std::to_string(symbol) + "}";
 }
 
+const std::string WAITING = R"({"type": "WaitParam", "duration": 1000})";
+const std::string INSTANT = R"({"type": "Velk.AI.ArithmeticTaskParam", "leftValue": 1, "rightValue": 1, "key": "N"})";
+
+std::string GroupMessage(int messageType, bool clearOrderKey, const std::string& child = WAITING) {
+    return R"({"type": "Velk.AI.CheckGroupMessageCondParam", "abortable": true, "messageType": )" +
+           std::to_string(messageType) + R"(, "clearOrderKey": )" + (clearOrderKey ? "true" : "false") +
+           R"(, "child": )" + child + "}";
+}
+
+std::string ElapsedTime(float time, int symbol) {
+    return R"({"type": "Velk.AI.ElapsedTimeCondParam", "time": )" + std::to_string(time) +
+           R"(, "mathematicalSymbol": )" + std::to_string(symbol) + R"(, "indexKey": 4})";
+}
+
+std::string BehaviorChangeCount(int count, int symbol) {
+    return R"({"type": "Velk.AI.BehaviorChangeCountConditionParam", "behaviorChangeCount": )" + std::to_string(count) +
+           R"(, "mathematicalSymbol": )" + std::to_string(symbol) + "}";
+}
+
+constexpr int EQUAL = 0;
 constexpr int LESS = 2;
 constexpr int LESS_EQ = 4;
+constexpr int GREATER_EQ = 5;
+constexpr int ATTACK = static_cast<int>(AIMessageType::Attack);
+constexpr int NONE = static_cast<int>(AIMessageType::None);
+
+TEST_F(StateConditionsTest, AnAbortableGroupMessageConditionConsumesTheOrderOrHoldsWhileItStays) {
+    using Nivora::BT::State;
+    const struct {
+        std::string condition;
+        AIMessageType order;
+        std::vector<State> ticks;
+        AIMessageType orderAfter;
+    } cases[] = {
+        // Consumed at the evaluation that starts the node, so a child that ends at once runs; an abortable conditional
+        // is evaluated again in the tick that started it, finds None, aborts the waiting child and fails.
+        {GroupMessage(ATTACK, true, INSTANT), AIMessageType::Attack, {State::Success}, AIMessageType::None},
+        {GroupMessage(ATTACK, true), AIMessageType::Attack, {State::Failure}, AIMessageType::None},
+        {GroupMessage(ATTACK, false),
+         AIMessageType::Attack,
+         {State::Continue, State::Continue, State::Continue},
+         AIMessageType::Attack},
+        {GroupMessage(ATTACK, true), AIMessageType::Move, {State::Failure}, AIMessageType::Move},
+        {GroupMessage(NONE, true), AIMessageType::None, {State::Continue, State::Continue}, AIMessageType::None},
+        {GroupMessage(NONE, true), AIMessageType::OrderReadyCancel, {State::Failure}, AIMessageType::OrderReadyCancel},
+    };
+    for (const auto& each : cases) {
+        Start(each.condition);
+        if (each.order != AIMessageType::None) {
+            blackboard->Set(AIMessage::ORDER_KEY, each.order);
+        }
+        std::vector<State> ticks;
+        for (std::size_t tick = 0; tick < each.ticks.size(); ++tick) {
+            ticks.push_back(evaluator->Tick());
+        }
+        EXPECT_EQ(ticks, each.ticks) << each.condition << " with order " << static_cast<int>(each.order);
+        EXPECT_EQ(blackboard->Get<AIMessageType>(AIMessage::ORDER_KEY), each.orderAfter) << each.condition;
+    }
+
+    // Without consuming, the child runs until the order goes.
+    Start(GroupMessage(ATTACK, false));
+    blackboard->Set(AIMessage::ORDER_KEY, AIMessageType::Attack);
+    EXPECT_EQ(evaluator->Tick(), State::Continue);
+    blackboard->Set(AIMessage::ORDER_KEY, AIMessageType::None);
+    EXPECT_EQ(evaluator->Tick(), State::Failure);
+}
+
+TEST_F(StateConditionsTest, TheElapsedTimeConditionReadsItsStopwatchWhichOnlyAdvancesWhileStarted) {
+    Start(ElapsedTime(3, GREATER_EQ));
+    const Ptr<TimeWatch> watch = controller->TimeWatch();
+    // Each step: what is done to watch 4 before the tick, then whether the condition holds at that tick.
+    const struct {
+        const char* step;
+        bool holds;
+    } steps[] = {
+        {"advance 5 unstarted", false},
+        {"start", false},
+        {"advance 1", false},
+        {"advance 1.5", false},
+        {"stop", false},
+        {"advance 9", false},
+        {"start", false},
+        {"advance 0.5", true},
+        {"advance 1", true},
+        {"reset", false},
+    };
+    for (const auto& each : steps) {
+        const std::string step = each.step;
+        if (step == "start") {
+            watch->Start(4);
+        } else if (step == "stop") {
+            watch->Stop(4);
+        } else if (step == "reset") {
+            watch->Reset(4);
+        } else {
+            watch->Update(std::stof(step.substr(step.find(' ') + 1)));
+        }
+        EXPECT_EQ(evaluator->Tick() == Nivora::BT::State::Success, each.holds) << step;
+    }
+    EXPECT_EQ(watch->ElapsedSeconds(4), 0);
+
+    // The watch is the controller's: a new tree instance finds the time it has run.
+    watch->Start(4);
+    watch->Update(2);
+    EXPECT_TRUE(Holds(ElapsedTime(2, EQUAL)));
+    EXPECT_FALSE(Holds(ElapsedTime(3, GREATER_EQ)));
+}
+
+TEST_F(StateConditionsTest, TheBehaviourChangeCountPutsTheSettingOnTheLeftOfTheComparison) {
+    EXPECT_FALSE(Holds(BehaviorChangeCount(0, EQUAL))) << "an owner without enemy parameters";
+    BecomeEnemyChangingAtHalfAndFifth();
+    const struct {
+        int hp;
+        std::string condition;
+        bool holds;
+    } cases[] = {
+        {1000, BehaviorChangeCount(0, EQUAL), true},
+        {501, BehaviorChangeCount(1, LESS_EQ), false},
+        {500, BehaviorChangeCount(1, LESS_EQ), true}, // a threshold equal to the HP is passed
+        {500, BehaviorChangeCount(1, EQUAL), true},
+        {500, BehaviorChangeCount(1, LESS), false}, // setting 1 < count 1
+        {200, BehaviorChangeCount(1, LESS), true},
+        {1, BehaviorChangeCount(2, EQUAL), true},
+        {201, BehaviorChangeCount(2, GREATER_EQ), true},
+        {200, BehaviorChangeCount(1, GREATER_EQ), false},
+    };
+    for (const auto& each : cases) {
+        owner->Status()->SetHp(each.hp);
+        EXPECT_EQ(Holds(each.condition), each.holds) << "HP " << each.hp << ": " << each.condition;
+    }
+}
 
 TEST_F(StateConditionsTest, TheSkillConditionsAskTheSlotOfTheirAttackIndex) {
     ASSERT_TRUE(Slot());
