@@ -27,6 +27,8 @@
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
 
+#include "EnemyLifeRecorder.h"
+
 namespace Velk {
 namespace {
 
@@ -34,15 +36,12 @@ using namespace Testing;
 
 /// A free-walk field on the virtual clock, with the quest's timers running. Every event of the manager is written
 /// down in the order it is raised.
-class EnemyLifeEventsTest : public testing::Test {
+class EnemyLifeEventsTest : public testing::Test, public EnemyLifeRecorder {
 public:
     void SetUp() override {
         EnemyInstancePool::BuildSource = [this](const Ptr<EnemyUnitModel>&) {
             ++builds;
-            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
-            character->InitFields();
-            character->AttachDead(Make<Dead>());
-            return Future<Handle<Character>>::FromValue(character);
+            return Future<Handle<Character>>::FromValue(PlainBody());
         };
         // Enemy 7 is a field monster, enemy 8 a mount monster, enemy 9 a threat.
         Database::I().UpdateEnemyActionDataSet(
@@ -70,63 +69,18 @@ public:
         events.clear();
     }
 
-    void Listen() {
-        manager->onHpEmptyEnemy.Add([this](const Ptr<EnemyPopState>& slot) { Note("hp empty", slot->Id); });
-        manager->onDropItem.Add([this](const std::vector<Ptr<GeneralItemModel>>& items) {
-            Note("drop", items.empty() ? 0 : items.at(0)->Count);
-        });
-        manager->onDeadEnemyGroup.Add(
-            [this](const Ptr<EnemyGroupState>& group) { Note("group gone", group->EnemyGroupModel->No); });
-        manager->onDefeatEnemy.Add([this](const Ptr<EnemyUnitModel>& unit) { Note("defeat", unit->MapEnemyId); });
-        manager->onReleaseBossEnemy.Add([this](const Handle<Character>&) { events.emplace_back("boss release"); });
-        manager->onReleaseEnemy.Add(
-            [this](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>&) {
-                Note("release", slot->Id);
-            });
-        manager->onBeginEscapeEnemy.Add([this](const Ptr<EnemyPopState>& slot) { Note("escape", slot->Id); });
-    }
-
-    void Note(const std::string& what, int32_t number) { events.push_back(what + " " + std::to_string(number)); }
-
-    Ptr<EnemyPopState> Slot(int32_t id) const {
-        for (const Ptr<EnemyGroupState>& group : manager->EnemyGroupStateList())
-            for (const Ptr<EnemyPopPointState>& point : group->PopPointList)
-                for (const Ptr<EnemyPopState>& slot : point->EnemyPopStateList)
-                    if (slot->Id == id)
-                        return slot;
-        return nullptr;
-    }
-
     /// Bodies from here on carry their unit's status and parameter and a break gauge.
     void BreakableBodies() {
         EnemyInstancePool::BuildSource = [this](const Ptr<EnemyUnitModel>& unit) {
             ++builds;
-            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
-            character->InitFields();
-            character->SetParameter(CharacterStatus::CreateFrom(*unit, *character), EnemyParameter::CreateFrom(unit),
-                                    nullptr);
-            character->AttachDead(Make<Dead>());
-            character->Optional().Break.Attach(Make<BreakModule>());
-            return Future<Handle<Character>>::FromValue(character);
+            return Future<Handle<Character>>::FromValue(BreakableBody(unit));
         };
-    }
-
-    /// A landed hit that fills the slot's break gauge and breaks it.
-    static void Break(const Ptr<EnemyPopState>& slot) {
-        const Ptr<BreakModule> gauge = slot->Enemy->Optional().Break.Module();
-        auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
-        hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
-        hit->damageValue->AddExtraStatusDamage(ExtraStatusType::Break, static_cast<int>(gauge->MaxBreakPoint()), true);
-        gauge->OnDamage(*hit);
-        ASSERT_TRUE(gauge->IsBreaking());
     }
 
     /// HP gone; the death motion plays on until `EndDeathMotion`.
     static void Kill(const Ptr<EnemyPopState>& slot) { slot->Enemy->onDied(); }
     static void EndDeathMotion(const Handle<Character>& body) { body->GetDead()->InvokeOnEndMotion(body); }
 
-    Handle<EnemyManager> manager;
-    std::vector<std::string> events;
     int builds = 0;
 };
 

@@ -27,6 +27,8 @@
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 
+#include "EnemyLifeRecorder.h"
+
 namespace Velk {
 namespace {
 
@@ -40,18 +42,12 @@ constexpr int DEN_QUEST = 100300002;
 
 /// The den as the server enters it, on virtual time, with bodies that carry their unit's status and a break gauge.
 /// Every event of the manager is written down in the order it is raised.
-class EnemyLifeServerTest : public NetworkTest {
+class EnemyLifeServerTest : public NetworkTest, public EnemyLifeRecorder {
 public:
     void SetUp() override {
         Register();
         EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>& unit) {
-            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
-            character->InitFields();
-            character->SetParameter(CharacterStatus::CreateFrom(*unit, *character), EnemyParameter::CreateFrom(unit),
-                                    nullptr);
-            character->AttachDead(Make<Dead>());
-            character->Optional().Break.Attach(Make<BreakModule>());
-            return Future<Handle<Character>>::FromValue(character);
+            return Future<Handle<Character>>::FromValue(BreakableBody(unit));
         };
         const auto enter = Make<QuestEnterApi>();
         enter->Param->QuestId = DEN_QUEST;
@@ -71,37 +67,10 @@ public:
         manager = root->AddComponent<EnemyManager>();
         Listen();
         const auto& groups = entered->QuestCurrentFloor->MapEnemyGroups;
-        manager->StartRoutine(manager->Initialize({groups.begin(), groups.end()}, {}, true, false));
+        manager->StartRoutine(manager->Initialize({groups.begin(), groups.end()}, {}, true, isNoDrop));
         manager->StartRoutine(manager->InitialPop());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized && manager->LiveEnemyCount() == 6; }));
         events.clear();
-    }
-
-    void Listen() {
-        manager->onHpEmptyEnemy.Add([this](const Ptr<EnemyPopState>& slot) { Note("hp empty", slot->Id); });
-        manager->onDropItem.Add([this](const std::vector<Ptr<GeneralItemModel>>& items) {
-            Note("drop", items.empty() ? 0 : items.at(0)->Count);
-        });
-        manager->onDeadEnemyGroup.Add(
-            [this](const Ptr<EnemyGroupState>& group) { Note("group gone", group->EnemyGroupModel->No); });
-        manager->onDefeatEnemy.Add([this](const Ptr<EnemyUnitModel>& unit) { Note("defeat", unit->MapEnemyId); });
-        manager->onReleaseBossEnemy.Add([this](const Handle<Character>&) { events.emplace_back("boss release"); });
-        manager->onReleaseEnemy.Add(
-            [this](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>&) {
-                Note("release", slot->Id);
-            });
-        manager->onBeginEscapeEnemy.Add([this](const Ptr<EnemyPopState>& slot) { Note("escape", slot->Id); });
-    }
-
-    void Note(const std::string& what, int64_t number) { events.push_back(what + " " + std::to_string(number)); }
-
-    Ptr<EnemyPopState> Slot(int32_t id) const {
-        for (const Ptr<EnemyGroupState>& group : manager->EnemyGroupStateList())
-            for (const Ptr<EnemyPopPointState>& point : group->PopPointList)
-                for (const Ptr<EnemyPopState>& slot : point->EnemyPopStateList)
-                    if (slot->Id == id)
-                        return slot;
-        return nullptr;
     }
 
     Ptr<EnemyGroupState> Group(int32_t no) const {
@@ -109,16 +78,6 @@ public:
             if (group->EnemyGroupModel->No == no)
                 return group;
         return nullptr;
-    }
-
-    /// A landed hit that fills the slot's break gauge and breaks it.
-    static void Break(const Ptr<EnemyPopState>& slot) {
-        const Ptr<BreakModule> gauge = slot->Enemy->Optional().Break.Module();
-        auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
-        hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
-        hit->damageValue->AddExtraStatusDamage(ExtraStatusType::Break, static_cast<int>(gauge->MaxBreakPoint()), true);
-        gauge->OnDamage(*hit);
-        ASSERT_TRUE(gauge->IsBreaking());
     }
 
     /// HP gone, then the death motion ends.
@@ -142,8 +101,13 @@ public:
         return items;
     }
 
-    Handle<EnemyManager> manager;
-    std::vector<std::string> events;
+    bool isNoDrop = false;
+};
+
+/// The same den, populated by a caller that turns drops off.
+class EnemyLifeServerNoDropTest : public EnemyLifeServerTest {
+public:
+    EnemyLifeServerNoDropTest() { isNoDrop = true; }
 };
 
 using Events = std::vector<std::string>;
@@ -203,6 +167,28 @@ TEST_F(EnemyLifeServerTest, EachEndOfALifeRaisesItsEventsInOrderAndTheClearCredi
                                           {GeneralItemType::Money, 100},
                                           {GeneralItemType::Money, 50},
                                           {GeneralItemType::Money, 500}}));
+}
+
+TEST_F(EnemyLifeServerNoDropTest, DeathsDropNothingAndTheClearPaysNothingYetTheDefeatCountersAdvance) {
+    Kill(Slot(4010), {"hp empty 4010"});
+    EXPECT_EQ(events, (Events{"defeat 401", "release 4010"}));
+    events.clear();
+    Break(Slot(4011));
+    Kill(Slot(4011), {"hp empty 4011"});
+    EXPECT_EQ(events, (Events{"defeat 401", "release 4011"}));
+    events.clear();
+    Kill(Slot(4040), {"hp empty 4040", "group gone 4"});
+    const Ptr<EnemyUnitState> thornbacks = Slot(4010)->EnemyUnitState;
+    EXPECT_EQ(thornbacks->NormalDefeatCount, 1);
+    EXPECT_EQ(thornbacks->BreakDefeatCount, 1);
+    EXPECT_EQ(Slot(4040)->EnemyUnitState->NormalDefeatCount, 1);
+
+    // With drops back on, the next death drops again, and the clear pays that alone.
+    manager->IsNoDrop = false;
+    events.clear();
+    Kill(Slot(4012), {"hp empty 4012", "drop 100", "group gone 1"});
+    EXPECT_EQ(Clear(), (std::vector<std::pair<GeneralItemType, int32_t>>{{GeneralItemType::Money, 100}}))
+        << "only what fell after drops came back";
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 
+#include "EnemyLifeRecorder.h"
+
 namespace Velk {
 namespace {
 
@@ -33,10 +35,7 @@ public:
     void SetUp() override {
         Register();
         EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>&) {
-            const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
-            character->InitFields();
-            character->AttachDead(Make<Dead>());
-            return Future<Handle<Character>>::FromValue(character);
+            return Future<Handle<Character>>::FromValue(EnemyLifeRecorder::PlainBody());
         };
         const auto enter = Make<QuestEnterApi>();
         enter->Param->QuestId = FREE_WALK_QUEST;
