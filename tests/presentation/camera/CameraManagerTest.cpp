@@ -400,5 +400,81 @@ TEST(CameraContentTest, ThePlayCameraFollowsFromItsOwnSettings) {
     EXPECT_NEAR(manager->MainCamera()->fieldOfView, 50, 0.5f);
 }
 
+/// The play camera on the test field, following a character that is set down further along +x at each stage.
+struct TestFieldRig {
+    TestFieldRig() {
+        Instantiate(Resources::Load<SceneObject>("Prefabs/CameraManager"));
+        manager = CameraManager::I();
+        Instantiate(Resources::Load<SceneObject>("Stage/CameraTestField"));
+        Physics::SyncTransforms();
+        character = SceneObject::Create("Player")->AddComponent<Character>();
+        manager->ChangeTargetCharacter(character);
+        manager->EnableCameraCollision(true);
+        manager->ChangeFollowCamera(-1);
+        manager->LookForward(true);
+        manager->MoveImmediate();
+    }
+    void GoTo(float x) {
+        character->GetTransform()->SetPosition({x, 0, 0});
+        RunSeconds(1.5);
+    }
+    float FollowDistance() const {
+        return manager->Behaviour(CameraBehaviourType::Follow).Cast<FollowCamera>()->CurrentTransform().distance;
+    }
+    Vector3 CameraPosition() const { return manager->MainCamera()->GetTransform()->Position(); }
+
+    Handle<CameraManager> manager;
+    Handle<Character> character;
+};
+
+TEST(CameraContentTest, TheTestFieldsWallHedgeTownAndRailVolumesSteerTheCamera) {
+    TestFieldRig rig;
+    ASSERT_TRUE(rig.manager->Parameter()->townDefaultInfo);
+    EXPECT_EQ(rig.manager->Parameter()->townDefaultInfo->Distance, 12) << "given by the town root when it was made";
+    EXPECT_FALSE(rig.manager->Parameter()->townInfo);
+
+    rig.GoTo(0);
+    EXPECT_LT(rig.FollowDistance(), 6) << "cut in front of the wall";
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Follow);
+
+    rig.GoTo(20);
+    EXPECT_LT(rig.FollowDistance(), 3.4f) << "eased in front of the hedge, less its margin";
+    EXPECT_GT(rig.FollowDistance(), 1.5f);
+
+    rig.GoTo(40);
+    ASSERT_TRUE(rig.manager->Parameter()->townInfo) << "the camera passed through the town-info volume";
+    EXPECT_EQ(rig.manager->Parameter()->townInfo->FOV, 48);
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Follow) << "a town info switches nothing";
+
+    rig.GoTo(60);
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Rail);
+    EXPECT_TRUE(IsNear(rig.CameraPosition(), Vector3{60, 4, -9}, 0.05f)) << "on the rail's first point, one up";
+    rig.GoTo(70);
+    EXPECT_TRUE(IsNear(rig.CameraPosition(), Vector3{70, 4, -9}, 0.05f)) << "slid along the rail with the character";
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Rail);
+
+    rig.GoTo(90);
+    EXPECT_EQ(rig.manager->CurrentBehaviourType(), CameraBehaviourType::Follow)
+        << "the rail's last point lies in its exit volume";
+    EXPECT_GT(rig.CameraPosition().x, 85) << "behind the character again";
+}
+
+TEST(CameraContentTest, TheTestFieldsClipPlaysRelativeToItsTargetWithItsFieldOfView) {
+    TestFieldRig rig;
+    const auto clip = Resources::Load<AnimationClip>("Stage/CameraTestField/Clip");
+    ASSERT_TRUE(clip);
+    const Handle<Transform> target = SceneObject::Create("Target")->GetTransform();
+    target->SetPosition({10, 0, 0});
+    target->SetRotation(Quaternion::Euler(0, 90, 0));
+    int ended = 0;
+    rig.manager->ChangeAnimationCamera(clip, target, [&] { ++ended; }, -1, nullptr, true);
+    RunFrames();
+    EXPECT_TRUE(IsNear(rig.CameraPosition(), Vector3{7, 2, 0}, 0.1f)) << "three behind the turned target, two up";
+    EXPECT_NEAR(rig.manager->MainCamera()->fieldOfView, 40, 0.5f);
+    RunSeconds(2.2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_NEAR(rig.manager->MainCamera()->fieldOfView, 30, 0.5f);
+}
+
 } // namespace
 } // namespace Velk

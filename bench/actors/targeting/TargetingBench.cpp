@@ -1,0 +1,130 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/BattleModule.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/EnemyDistanceCache.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
+#include "actors/targeting/Targeting.h"
+#include "actors/targeting/TargetingSelector.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "support/Figure.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+constexpr float FRAME = 1.0f / 30;
+constexpr int ENEMIES = 120;
+/// One enemy in four is a mount monster, which the lock-on lists when it is near and in view.
+constexpr int MOUNT_EVERY = 4;
+constexpr int64_t PLAIN_ENEMY = 101;
+constexpr int64_t MOUNT_ENEMY = 102;
+
+/// A controlled player at the origin under a camera looking along +z, with its target selector, lock-on and battle
+/// module, among 120 enemies from 4 to 100 units away, each targeting it.
+struct Field {
+    Field() {
+        Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(R"({"Enemies": [
+            {"EnemyId": 101, "MonsterId": 1, "MonsterType": 0, "EnemyAi": {"EnemyAiId": 1, "SearchRange": 16}},
+            {"EnemyId": 102, "MonsterId": 2, "MonsterType": 1, "EnemyAi": {"EnemyAiId": 2, "SearchRange": 40}}]})"));
+        const Handle<SceneObject> camera = SceneObject::Create("Camera");
+        camera->GetTransform()->SetPosition({0, 3, -6});
+        camera->AddComponent<Camera>()->isMain = true;
+        registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        player = Create("Player", Vector3::Zero(), Make<PlayerParameter>());
+        lockOn = Make<LockOnTargetingSelector>();
+        player->AttachModule(lockOn);
+        selector = Make<TargetingSelector>();
+        player->AttachModule(selector);
+        battle = Make<BattleModule>();
+        player->AttachModule(battle);
+        registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        for (int i = 0; i < ENEMIES; ++i) {
+            const float angle = static_cast<float>(i) * 2.39996f; // the golden angle spreads them evenly
+            const float distance = 4 + 96 * static_cast<float>(i) / ENEMIES;
+            const auto parameter = Make<EnemyParameter>();
+            parameter->Initialize(Testing::Record<EnemyUnitModel>(
+                "{\"EnemyId\": " + std::to_string(i % MOUNT_EVERY == 0 ? MOUNT_ENEMY : PLAIN_ENEMY) + "}"));
+            const Handle<Character> enemy =
+                Create("Enemy", {distance * std::sin(angle), 0, distance * std::cos(angle)}, parameter);
+            enemy->GetTargeting()->SetTarget(Handle<ITargetable>(player));
+            enemies.push_back(enemy);
+        }
+        World::RunFrame(FRAME);
+    }
+
+    Handle<Character> Create(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition(position);
+        const Handle<Character> character = object->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, parameter, nullptr);
+        registry->Add(character);
+        return character;
+    }
+
+    /// The targeting part of a frame in which the distance cache makes its full refresh.
+    void Frame() {
+        EnemyDistanceCache::Current()->Refresh();
+        static_cast<ITickModule&>(*battle).Update();
+        static_cast<ITickModule&>(*lockOn).Update();
+        Bench::DoNotOptimize(selector->OnPlayAttack(true));
+    }
+
+    Handle<CharacterManager> registry;
+    Handle<Character> player;
+    Ptr<LockOnTargetingSelector> lockOn;
+    Ptr<TargetingSelector> selector;
+    Ptr<BattleModule> battle;
+    std::vector<Handle<Character>> enemies;
+};
+
+/// The plain work the frame stands on: the squared distance of each enemy from the player, sorted nearest first.
+class PlainSort {
+public:
+    explicit PlainSort(const Field& field) : m_Player(field.player->GetTransform()) {
+        for (const Handle<Character>& enemy : field.enemies)
+            m_Enemies.push_back(enemy->GetTransform());
+        m_Distances.reserve(m_Enemies.size());
+    }
+
+    void Frame() {
+        m_Distances.clear();
+        const Vector3 origin = m_Player->Position();
+        for (std::size_t i = 0; i < m_Enemies.size(); ++i)
+            m_Distances.emplace_back((m_Enemies[i]->Position() - origin).SqrMagnitude(), i);
+        std::sort(m_Distances.begin(), m_Distances.end());
+        Bench::DoNotOptimize(m_Distances.data());
+    }
+
+private:
+    Handle<Transform> m_Player;
+    std::vector<Handle<Transform>> m_Enemies;
+    std::vector<std::pair<float, std::size_t>> m_Distances;
+};
+
+VELK_BENCHMARK(Targeting) {
+    Field field;
+    field.Frame();
+    Bench::Note("lock-on candidates among the 120", static_cast<double>(field.lockOn->LockOnEnemyList().size()),
+                "enemies");
+    Bench::Note("in battle", field.battle->IsBattle() ? 1 : 0, "");
+    Bench::ReportNoAllocation("a steady targeting frame among 120 enemies", [&] { field.Frame(); });
+    PlainSort plain(field);
+    const auto [ours, bare] = Bench::TimeAlternately([&] { field.Frame(); }, [&] { plain.Frame(); });
+    Bench::ReportRatio(
+        "the distance cache's refresh, target selection, lock-on rebuild and battle check of 120 enemies, "
+        "against a plain loop sorting the same distances",
+        ours, bare, 2);
+}
+
+} // namespace
+} // namespace Velk
