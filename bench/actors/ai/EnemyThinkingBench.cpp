@@ -100,17 +100,41 @@ struct Crowd {
             controller->SetEnabled(thinking);
     }
 
+    /// With rate 0 the enemies play the sequences they are told but stay where they are, so that a frame that thinks
+    /// and one that does not carry the same movement, physics and streaming: none.
+    void HoldPlace(bool hold) {
+        for (const Handle<EnemyController>& controller : controllers) {
+            if (hold)
+                controller->Owner()->SetMoveSpeedrate(0);
+            else
+                controller->Owner()->ResetMoveSpeedrate();
+        }
+    }
+
+    /// How many enemies have the player as their target.
+    int Chasing() const {
+        int chasing = 0;
+        for (const Handle<EnemyController>& controller : controllers)
+            chasing += IsChasing(controller);
+        return chasing;
+    }
+
+    static bool IsChasing(const Handle<EnemyController>& controller) {
+        return controller->Owner() && controller->Owner()->GetTargeting() &&
+               controller->Owner()->GetTargeting()->TargetCharacter();
+    }
+
     Handle<EnemyManager> manager;
     std::vector<Handle<EnemyController>> controllers;
     Handle<Transform> playerTransform;
 };
 
 /// The same thinking as plain calls: each enemy thinks on its frame of three, casts its two view rays on every fourth
-/// thinking frame as the view does, and decides as the sample tree does: the player in search range becomes its
-/// target, and in attack range and in view it attacks, else it runs at it.
+/// thinking frame as the view does, and decides as the sample tree does: an enemy that has the player as its target
+/// attacks it in attack range and in view, else runs at it; the others stand. Which enemies chase is taken from the
+/// trees when it is built, so that both decide for the same enemies.
 class PlainThinking {
 public:
-    static constexpr float SEARCH_RANGE = 16;
     static constexpr float BATTLE_RANGE = 24;
     static constexpr float ATTACK_RANGE = 3;
     static constexpr float HALF_VIEW_COS = 0.1736482f; // cos(160 / 2 degrees)
@@ -118,7 +142,9 @@ public:
 
     PlainThinking(const Crowd& crowd, Handle<Transform> player) : m_Player(std::move(player)) {
         for (const Handle<EnemyController>& controller : crowd.controllers)
-            m_Enemies.push_back({controller->Owner()->GetTransform(), controller->Owner()->UniqueId()});
+            m_Enemies.push_back({.transform = controller->Owner()->GetTransform(),
+                                 .uniqueId = controller->Owner()->UniqueId(),
+                                 .hasTarget = Crowd::IsChasing(controller)});
         m_Filter.layerMask = VIEW_LAYERS;
         m_Filter.hitTriggers = false;
     }
@@ -139,7 +165,6 @@ public:
                     Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_Filter);
             }
             const float sqrDistance = toTarget.SqrMagnitude();
-            enemy.hasTarget = enemy.hasTarget || sqrDistance < SEARCH_RANGE * SEARCH_RANGE;
             if (!enemy.hasTarget) {
                 enemy.decision = Decision::Stand;
                 continue;
@@ -150,6 +175,11 @@ public:
         }
         ++m_Frame;
         Bench::DoNotOptimize(m_Hits);
+    }
+
+    int Chasing() const {
+        return static_cast<int>(
+            std::count_if(m_Enemies.begin(), m_Enemies.end(), [](const Enemy& enemy) { return enemy.hasTarget; }));
     }
 
 private:
@@ -180,6 +210,7 @@ VELK_BENCHMARK(EnemyThinking) {
     for (int i = 0; i < WARM_UP_FRAMES; ++i)
         Frame();
     Bench::ReportNoAllocation("a steady frame of 240 searching enemies, a third of them thinking", Frame);
+    crowd.HoldPlace(true);
     const auto [thinking, still] = Bench::TimeAlternately(
         [&] {
             crowd.SetThinking(true);
@@ -189,16 +220,16 @@ VELK_BENCHMARK(EnemyThinking) {
             crowd.SetThinking(false);
             Frame();
         });
-    int noticed = 0;
-    for (const Handle<EnemyController>& controller : crowd.controllers)
-        noticed += controller->Owner() && controller->Owner()->GetTargeting() &&
-                   controller->Owner()->GetTargeting()->TargetCharacter();
-    Bench::Note("enemies that have the player as their target", noticed, "enemies");
-    Bench::Note("a frame of 240 enemies on the sample tree", thinking * 1000, "ms");
+    crowd.SetThinking(true);
+    Bench::Note("enemies that have the player as their target", crowd.Chasing(), "enemies");
+    Bench::Note("a frame of 240 enemies on the sample tree, holding their place", thinking * 1000, "ms");
+    Bench::Note("the same frame without thinking", still * 1000, "ms");
     PlainThinking plain(crowd, crowd.playerTransform);
     const double baseline = Bench::Time([&] { plain.Frame(); });
+    Bench::Note("enemies that the plain calls chase", plain.Chasing(), "enemies");
     Bench::ReportRatio("the thinking part of that frame, against the same rays and decisions as plain calls",
                        thinking - still, baseline, 2.5);
+    crowd.HoldPlace(false);
 
     // The player runs three cells east and back: the crowd's cell falls out of reach, is vanished, and pops again.
     crowd.SetThinking(true);
