@@ -43,6 +43,8 @@ public:
     const std::vector<Ptr<ISkillModel>>& CurrentSkillSlots() const { return skillSlots; }
     int GetActionCount(ComboCommandType commandType) const;
     void ResetActionCount();
+    /// Counts one action of the type in the action record.
+    void CountAction(ComboCommandType commandType);
     int CurrentSlotIndex() const { return currentSlotIndex; }
     const ActionGroup& Group(ComboCommandType commandType) const;
 
@@ -51,7 +53,6 @@ private:
     void ApplyTapSkills(std::vector<Ptr<ISkillModel>> skills);
     void BuildFlickGroups();
     bool CanPay(const ISkillModel& skill) const;
-    void CountAction(ComboCommandType commandType);
 
     Handle<Character> character;
     std::vector<Ptr<ISkillModel>> tapSkills;

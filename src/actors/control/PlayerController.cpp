@@ -1,6 +1,7 @@
 #include "actors/control/PlayerController.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/control/ControlLinks.h"
 #include "actors/control/PlayerActionCommand.h"
 #include "actors/control/PlayerActionInputHandler.h"
@@ -101,10 +102,11 @@ void PlayerController::Initialize(const Handle<Character>& character, std::vecto
     m_LongTapSkillModule = nullptr;
     actionSelector.Initialize(AsSkills(tapSkills), AsSkills(skillSlots), character);
     if (longTapSkill) {
-        if (const Ptr<SkillModule> module = SkillModuleHelper::AttachLongTapSkill(*character, longTapSkill)) {
+        if (const Ptr<SkillModule> module =
+                SkillModuleHelper::AttachSkillModule(longTapSkill, *character, &character->Optional().LongTapSkill)) {
             m_SkillModules.push_back(module);
             m_LongTapSkillModule = module;
-            if (const Ptr<IPlayerControllerModule> control = module->ControllerModule())
+            if (const Ptr<IPlayerControllerModule> control = module->GetCtrlModule())
                 m_SkillControllerModules.push_back(control);
         }
     }
@@ -112,9 +114,9 @@ void PlayerController::Initialize(const Handle<Character>& character, std::vecto
         const auto extreme = Make<ExtremeSkill>();
         extreme->Initialize(extremeSkill, extremeSkillTime);
         character->Optional().ExtremeSkill.Attach(extreme);
-        if (const Ptr<SkillModule> module = SkillModuleHelper::AttachSkill(*character, extremeSkill)) {
+        if (const Ptr<SkillModule> module = SkillModuleHelper::AttachSkillModule(extremeSkill, *character, nullptr)) {
             m_SkillModules.push_back(module);
-            if (const Ptr<IPlayerControllerModule> control = module->ControllerModule())
+            if (const Ptr<IPlayerControllerModule> control = module->GetCtrlModule())
                 m_SkillControllerModules.push_back(control);
         }
     }

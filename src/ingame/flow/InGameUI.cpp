@@ -10,6 +10,7 @@
 #include "ingame/map/MapAnimationTransitionScene.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/popups/InGamePopupUIController.h"
+#include "ingame/statuswindows/UIMultiLockonMarker.h"
 
 namespace Velk {
 

@@ -8,6 +8,7 @@ class UIDungeonMissionController;
 class UIItemGetLogContainer;
 class UILockOnTarget;
 class UIMiniMap;
+class UIMultiLockonMarker;
 
 /// Where in-game code finds the HUD that the in-game scene has loaded, and the popup controller. The HUD references
 /// are empty until their layouts have loaded.
@@ -33,6 +34,9 @@ public:
     /// The lock-on panel, set at every unit change once its layout has loaded.
     const Handle<UILockOnTarget>& LockOnTarget() const { return m_LockOnTarget; }
     void SetLockOnTarget(Handle<UILockOnTarget> lockOn) { m_LockOnTarget = std::move(lockOn); }
+    /// The multi-lock-on marker of the HUD; empty until its layout has loaded.
+    const Handle<UIMultiLockonMarker>& MultiLockonMarker() const { return m_MultiLockonMarker; }
+    void SetMultiLockonMarker(Handle<UIMultiLockonMarker> marker) { m_MultiLockonMarker = std::move(marker); }
     /// The mini-map exists and is enabled.
     bool IsMiniMapEnabled() const;
 
@@ -46,6 +50,7 @@ private:
     Ptr<InGamePopupUIController> m_PopupUIController;
     Ptr<UIDungeonMissionController> m_DungeonMissionUIController;
     Handle<UILockOnTarget> m_LockOnTarget;
+    Handle<UIMultiLockonMarker> m_MultiLockonMarker;
     Handle<UIItemGetLogContainer> m_ItemGetLog;
     Ptr<MapAnimationTransitionInfo> m_MapAnimationTransitionInfo;
 };

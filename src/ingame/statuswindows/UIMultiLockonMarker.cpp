@@ -1,0 +1,7 @@
+#include "ingame/statuswindows/UIMultiLockonMarker.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIMultiLockonMarker) {}
+
+} // namespace Velk
