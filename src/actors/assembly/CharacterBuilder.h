@@ -41,6 +41,17 @@ public:
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
     /// A rider on a mount.
     static Ptr<CharacterBuilder> SimpleMountMonsterAndHuman(const PlayerBuildParam& param);
+    /// A townsperson, with the out-game model and a living face when `isOutgame`, and the controller that acts in
+    /// town.
+    static Ptr<CharacterBuilder> Npc(const HumanBuildParam& /*param*/, bool /*isOutgame*/) {
+        VELK_PENDING("CharacterBuilder::Npc");
+        return nullptr;
+    }
+    /// A mount monster of the farm and the home field, driven by its farm character controller; always at scale 1.
+    static Ptr<CharacterBuilder> FarmMountMonster(const MountMonsterBuildParam& /*param*/) {
+        VELK_PENDING("CharacterBuilder::FarmMountMonster");
+        return nullptr;
+    }
     /// A battle object with status from its status-holder record: its asset, parameter, object physics, object
     /// modules and renderer. None while objects cannot be built.
     static Ptr<CharacterBuilder> CharacterObject(const Ptr<StatusHolderObjectModel>& model);

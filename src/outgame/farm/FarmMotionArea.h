@@ -4,6 +4,7 @@
 #include "data/farm/FarmEnums.h"
 #include "engine/scene/Transform.h"
 #include "framework/futures/Future.h"
+#include "outgame/farm/FarmCharacterController.h"
 
 namespace Velk {
 
@@ -29,6 +30,11 @@ public:
     virtual void Activate() { VELK_PENDING("FarmMotionArea::Activate"); }
     virtual void Deactivate() { VELK_PENDING("FarmMotionArea::Deactivate"); }
     virtual void Release() { VELK_PENDING("FarmMotionArea::Release"); }
+    /// The area's mount monsters: each owned monster's id with its farm character, in the area's order.
+    virtual std::vector<std::pair<std::string, Handle<FarmCharacterController>>> GetMonsterCharacter() const {
+        VELK_PENDING("FarmMotionArea::GetMonsterCharacter");
+        return {};
+    }
     HomeMotionPosition PositionType() const { return m_PositionType; }
 
 protected:

@@ -4,6 +4,8 @@
 #include "actors/character/CharacterManager.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -167,8 +169,29 @@ bool HomeTopScene::IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const
            GameManager::I()->IsUserFlag(UserFlagType::HomeMenu);
 }
 
+Handle<UIPadInput> HomeTopScene::PadInput() const {
+    return m_PadInputController ? m_PadInputController->GetUIPadInput() : nullptr;
+}
+
+void HomeTopScene::EditGamePadGuide(GamePadControllInfo& info) const {
+    if (info.fromAlert)
+        return;
+    if (StartType() != HomeSceneStartType::RankingQuestTop) {
+        info.buttonInfoList.emplace_back(GamePadIconType::A, TextIdSystem::GPDecide);
+        info.buttonInfoList.emplace_back(GamePadIconType::Menu, TextIdSystem::GPOpenMenu);
+        info.isDisableMouseCursor = true;
+    } else {
+        info.isDisableCursor = true;
+    }
+    info.isDisableEscape = true;
+}
+
 Routine HomeTopScene::OnCreateSceneImpl() {
     const Ptr<SceneParam> param = Param();
+    m_PadInputController = UIPadInputController::Find();
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->AddGamePadEditGuide(this,
+                                 {this, [this](const Ptr<GamePadControllInfo>& info) { EditGamePadGuide(*info); }});
     if (param && param->homeController)
         m_RankupPerformanceList = param->homeController->GetUserContentFlagData(
             {GameContentFlagType::RankUpPerformance, GameContentFlagType::HardRankUpPerformance});
@@ -291,8 +314,11 @@ void HomeTopScene::PauseImpl() {
     UIScene::PauseImpl();
     if (!std::exchange(m_IsMenuSoundState, true))
         SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
-    if (InputManager::IsValid())
+    if (InputManager::IsValid()) {
         InputManager::I()->Untouch();
+        if (!m_InputLockHandler)
+            m_InputLockHandler = InputManager::I()->InputLock();
+    }
     const Ptr<TutorialController> tutorial = Tutorial();
     if (tutorial && tutorial->IsUITutorialRunning())
         if (const Handle<UITutorial> running = tutorial->GetUITutorial(); running && running->IsCurrentDialogStep())
@@ -306,7 +332,13 @@ void HomeTopScene::ResumeImpl() {
     ReleaseBlurTexture();
     if (std::exchange(m_IsMenuSoundState, false))
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    ReleaseInputLock();
     ForwardFarmUpdateNotification();
+}
+
+void HomeTopScene::ReleaseInputLock() {
+    if (const Ptr<LockHandle> lock = std::exchange(m_InputLockHandler, nullptr))
+        lock->Dispose();
 }
 
 bool HomeTopScene::RequestCaptureBlur(const Value& camera) {
@@ -457,6 +489,8 @@ void HomeTopScene::OnCompleteCreateScene() {
 Routine HomeTopScene::StartHome() {
     const Ptr<SceneParam> param = Param();
     const bool isRankingTop = StartType() == HomeSceneStartType::RankingQuestTop;
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->Hide();
     if (!isRankingTop) {
         if (param && param->homeController && param->homeController->IsStartTutorialEpisode())
             param->homeController->SetIsStartTutorialEpisode(false);
@@ -472,6 +506,8 @@ Routine HomeTopScene::StartHome() {
     } else {
         co_await WaitWhile([] { return IsEpisodePlaying(); });
     }
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->Show();
     co_await WaitStoreCheck();
 
     const Ptr<TutorialController> tutorial = Tutorial();
@@ -656,6 +692,8 @@ Routine HomeTopScene::WaitIdleActive() {
 }
 
 void HomeTopScene::OnCompleteDestroyScene() {
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->RemoveGamePadEditGuide(this);
     if (BillingManager::IsValid())
         BillingManager::I()->SetEnable(false);
     ReleaseBlurTexture();
@@ -663,6 +701,7 @@ void HomeTopScene::OnCompleteDestroyScene() {
     OnFinish.Clear();
     if (std::exchange(m_IsMenuSoundState, false))
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
+    ReleaseInputLock();
     if (const Ptr<LayeredUIHandler> handler = std::exchange(m_HomeHeaderHandler, nullptr)) {
         // A disposed handler that is still active would hold the layer for ever.
         handler->Deactivate();

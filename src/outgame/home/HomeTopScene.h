@@ -13,6 +13,9 @@ namespace Velk {
 
 class HomeController;
 class IScreenshotBlurHolder;
+class GamePadControllInfo;
+class UIPadInput;
+class UIPadInputController;
 class LayeredUIHandler;
 class UIFarmGimmickMenu;
 class UIInstance;
@@ -121,6 +124,10 @@ private:
     /// Blurs the still that the camera given as the event's value sees (none: the main camera), for the screens above.
     bool RequestCaptureBlur(const Value& camera);
     void ReleaseBlurTexture();
+    void ReleaseInputLock();
+    Handle<UIPadInput> PadInput() const;
+    /// The pad's guide over the home: confirm and the menu, no mouse cursor and no escape.
+    void EditGamePadGuide(GamePadControllInfo& info) const;
     /// The header shows while the home's place on the home-header layer is in front, and hides behind.
     void SetupHomeHeaderLayer();
     /// Asks for the current rank's list and opens it; `isMarked` keeps a second tap out while it is on its way.
@@ -181,6 +188,8 @@ private:
     bool m_AutoPlaySceneTransition = true;
     bool m_IsRunningHatching = false;
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
+    Ptr<LockHandle> m_InputLockHandler;
+    Ptr<UIPadInputController> m_PadInputController;
     Ptr<LayeredUIHandler> m_HomeHeaderHandler;
     bool m_IsMenuSoundState = false;
 };

@@ -1,5 +1,10 @@
 #include "outgame/home/HomeTopScene.h"
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIGamePadButton.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/SystemUI.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
@@ -15,6 +20,7 @@
 #include "data/stages/QuestStageRecords.h"
 #include "engine/core/format/Json.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/flow/InGameManager.h"
@@ -38,6 +44,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
@@ -362,6 +369,54 @@ TEST_F(HomeTopSceneTest, TheHomeLetsTheHeldFarmUpdateThroughOnceItStartsAndEachT
     over->Complete();
     SettleScreens();
     EXPECT_TRUE(queue->Dequeue()) << "let through as the home comes back";
+}
+
+TEST_F(HomeTopSceneTest, AScreenOverTheHomeStopsTheFieldsInputUntilItIsGoneOrTheHomeCloses) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    Open();
+    ArriveInTown();
+    ASSERT_TRUE(InputManager::IsValid());
+    EXPECT_FALSE(InputManager::I()->IsInputLocked());
+    const Handle<SampleScreen> over = PushSample({.name = "Over"});
+    SettleScreens();
+    EXPECT_TRUE(InputManager::I()->IsInputLocked()) << "the field takes no input under another screen";
+    over->Complete();
+    SettleScreens();
+    EXPECT_FALSE(InputManager::I()->IsInputLocked());
+
+    PushSample({.name = "Over again"});
+    SettleScreens();
+    home->Complete();
+    SettleScreens();
+    EXPECT_FALSE(home);
+    EXPECT_FALSE(InputManager::I()->IsInputLocked()) << "the home's lock goes with it";
+}
+
+TEST_F(HomeTopSceneTest, OnAGamePadTheHomeGuidesConfirmAndTheMenuWhileItIsOnTop) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    const Pad pad;
+    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
+    UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
+    RunFrames(10);
+    const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();
+    ASSERT_TRUE(cursor);
+    cursor->SetDevice(PointerDeviceType::Gamepad);
+    const auto guide = [&] {
+        std::vector<std::string> texts;
+        if (const Handle<SceneObject> strip = cursor->GetSceneObject()->Find("Guide"); strip->IsActiveSelf()) {
+            for (const auto& entry : strip->GetComponentsInChildren<UIGamePadButton>())
+                texts.push_back(entry->GetSceneObject()->Find("Text")->GetComponent<Text>()->GetText());
+        }
+        return Strings::Join(texts, ", ");
+    };
+    Open();
+    ArriveInTown();
+    EXPECT_EQ(guide(), "Confirm, Open Menu");
+    EXPECT_TRUE(cursor->IsVisible()) << "shown again once the home has started";
+    home->Complete();
+    SettleScreens();
+    EXPECT_EQ(guide(), "") << "the home's guide goes with it";
 }
 
 } // namespace

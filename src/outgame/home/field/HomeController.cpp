@@ -1,5 +1,6 @@
 #include "outgame/home/field/HomeController.h"
 
+#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterRenderer.h"
@@ -19,7 +20,9 @@
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -34,6 +37,7 @@
 #include "outgame/farm/FarmMotionArea.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/home/HomeTopScene.h"
+#include "outgame/home/field/HomeFreeMountMonsterController.h"
 #include "outgame/home/field/HomeGeneralSettingData.h"
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "outgame/home/field/HomeNodeContainer.h"
@@ -110,6 +114,11 @@ Routine HomeController::Setup() {
         m_NodeContainer->Initialize(
             MapManager::I()->GetGimmickController()->GetGimmickSettings(GimmickType::PositionNode));
 
+    m_FreeMountMonsterController =
+        Make<HomeFreeMountMonsterController>(m_SettingData, m_NodeContainer->FreeMonsterNodeList(), m_MovePath);
+    if (m_CreateMountMonster)
+        m_FreeMountMonsterController->SetCreateMountMonster(m_CreateMountMonster);
+
     const auto param = Make<HomeTopSceneParam>();
     param->homeController = Handle<HomeController>(this);
     SetBubblePositions(*param);
@@ -160,9 +169,14 @@ Routine HomeController::SetupNpcs() {
     const auto loading = Make<ParallelProcessHandler>();
     loading->Add();
     loading->Add();
+    loading->Add();
     const auto done = Action<Error>(this, [loading](const Error&) { loading->Sub(); });
     if (const Ptr<IFuture<>> npc = SetupCounterNpcs())
         npc->Observe(done);
+    else
+        loading->Sub();
+    if (m_FreeMountMonsterController)
+        m_FreeMountMonsterController->Setup(FreeWalkMountMonsterIds())->Observe(done);
     else
         loading->Sub();
     SetupHomeMotions()->Observe(done);
@@ -278,31 +292,265 @@ void HomeController::ReleaseCounterNpc() {
     m_FarmCounterNpc = nullptr;
 }
 
-Ptr<Future<>> HomeController::ChangeScene(SceneType type) {
+std::vector<std::string> HomeController::FreeWalkMountMonsterIds() const {
+    std::vector<std::string> ids;
+    for (const Ptr<FarmMotionModel>& motion : m_HomeDataSet->HomeMotions) {
+        if (motion && motion->Type == FarmMotionType::FreeWalk)
+            ids.assign(motion->UserMountMonsterIds.begin(), motion->UserMountMonsterIds.end());
+    }
+    return ids;
+}
+
+void HomeController::SetCreateMountMonster(CreateMountMonsterFunc create) {
+    m_CreateMountMonster = std::move(create);
+    if (m_FreeMountMonsterController)
+        m_FreeMountMonsterController->SetCreateMountMonster(m_CreateMountMonster);
+}
+
+Ptr<IFuture<Handle<Character>>> HomeController::CreateMountMonster(const Ptr<UserMountMonsterModel>& userMountMonster) {
+    if (m_CreateMountMonster)
+        return m_CreateMountMonster(userMountMonster);
+    const Ptr<CharacterBuilder> builder =
+        userMountMonster ? CharacterBuilder::FarmMountMonster(MountMonsterBuildParam(*userMountMonster)) : nullptr;
+    if (!builder || !MapManager::IsValid())
+        return Future<Handle<Character>>::FromError(
+            NotImplementedException("The farm's mount monsters are not built yet"));
+    return builder->Build(MapManager::I());
+}
+
+std::unordered_map<std::string, Handle<FarmCharacterController>> HomeController::CreateMonsterMap() const {
+    std::unordered_map<std::string, Handle<FarmCharacterController>> monsters;
+    monsters.reserve(3);
+    for (const Ptr<FarmMotionArea>& area : m_HomeMotionAreas) {
+        for (const auto& [id, character] : area->GetMonsterCharacter())
+            monsters.emplace(id, character);
+    }
+    return monsters;
+}
+
+void HomeController::ReleasePerformanceMountMonsters() {
+    for (const PerformanceMountMonsterInfo& buddy : m_PerformanceMountMonsterInfoList) {
+        if (!buddy.controller)
+            continue;
+        buddy.controller->PauseAnimation();
+        if (buddy.isTemp)
+            Destroy(buddy.controller->GetSceneObject());
+    }
+    m_PerformanceMountMonsterInfoList.clear();
+}
+
+Ptr<Future<bool>> HomeController::ChangeScene(SceneType type) {
+    ReleasePerformanceMountMonsters();
     const SceneType previous = std::exchange(m_CurrentSceneType, type);
     switch (type) {
     case SceneType::Normal:
-        // Idle humans stay out of an arrival, so only they were never paused.
-        if (previous == SceneType::FarmCounter)
-            ActivateHomeMotion(false);
-        else
-            ActivateHomeMotion(previous == SceneType::Arrival);
+        ChangeNormalScene(previous);
         break;
     case SceneType::Arrival:
-        DeactivateHomeMotion(true);
-        break;
+        return ChangeArrivalScene();
     case SceneType::Departure:
+        ChangeDepartureScene();
+        break;
     case SceneType::FarmCounter:
-        DeactivateHomeMotion(false);
+        ChangeFarmCounterScene();
         break;
     }
-    return Future<>::FromSuccess();
+    return Future<bool>::FromValue(true);
+}
+
+void HomeController::ChangeNormalScene(SceneType previous) {
+    if (previous == SceneType::FarmCounter) {
+        ActivateHomeMotion(false);
+        return;
+    }
+    if (m_NodeContainer)
+        ChangeFreeBuddyBehaviour({PositionNodeGroup::HomeFreeBuddyPointA, PositionNodeGroup::HomeFreeBuddyPointB,
+                                  PositionNodeGroup::HomeFreeBuddyPointC},
+                                 m_NodeContainer->FreeMonsterNodeList(), true);
+    // Idle humans stay out of an arrival, so only they were never paused.
+    ActivateHomeMotion(previous == SceneType::Arrival);
+}
+
+void HomeController::ChangeDepartureScene() {
+    DeactivateHomeMotion(false);
+    ResetPartyModel(false, {});
+}
+
+void HomeController::ChangeFarmCounterScene() {
+    DeactivateHomeMotion(false);
+}
+
+Ptr<Future<bool>> HomeController::ChangeArrivalScene() {
+    if (m_NodeContainer)
+        ChangeFreeBuddyBehaviour({PositionNodeGroup::HomeFreeBuddyPointA, PositionNodeGroup::HomeFreeBuddyPointB,
+                                  PositionNodeGroup::HomeFreeBuddyPointC, PositionNodeGroup::HomeFreeBuddyPointD,
+                                  PositionNodeGroup::HomeFreeBuddyPointE},
+                                 m_NodeContainer->FreeMonsterNodeListArrival(), false);
+    const Ptr<IFuture<std::vector<PerformanceMountMonsterInfo>>> buddies = ResetPartyBuddyForArrival();
+    PlaceFreeWalkMotionMonstersForArrival();
+    if (!buddies)
+        return Future<bool>::FromValue(true);
+    // A buddy that failed to build only goes missing: the arrival never waits for ever.
+    const auto ready = Make<Future<bool>>();
+    buddies->ObserveComplete(Action<>(this, [ready] { ready->Success(true); }));
+    return ready;
+}
+
+namespace {
+
+/// The lowest-numbered node of the group; none without one.
+Ptr<HomeNodeContainer::PositionNode> FirstNodeOf(const std::vector<Ptr<HomeNodeContainer::PositionNode>>& nodes,
+                                                 PositionNodeGroup group) {
+    Ptr<HomeNodeContainer::PositionNode> first;
+    for (const Ptr<HomeNodeContainer::PositionNode>& node : nodes) {
+        if (node && node->Group() == group && (!first || node->No() < first->No()))
+            first = node;
+    }
+    return first;
+}
+
+void PlaceAt(const Handle<FarmCharacterController>& monster, const Handle<Transform>& node) {
+    if (!monster || !node)
+        return;
+    monster->SetPosition(node->Position());
+    monster->LookDirection(node->Forward(), true, false);
+    monster->GetTransform()->SetPositionAndRotation(node->Position(), node->Rotation());
+}
+
+} // namespace
+
+void HomeController::PlaceFreeWalkMotionMonstersForArrival() {
+    // The map's arrival spots D and E take up to two monsters of the free-walk home motions.
+    constexpr size_t MORE_ARRIVAL_NODES = 4;
+    const std::vector<Ptr<HomeNodeContainer::PositionNode>>& arrival =
+        m_NodeContainer ? m_NodeContainer->FreeMonsterNodeListArrival()
+                        : std::vector<Ptr<HomeNodeContainer::PositionNode>>{};
+    if (arrival.size() <= MORE_ARRIVAL_NODES || m_HomeMotionAreas.empty())
+        return;
+    const PositionNodeGroup targets[] = {PositionNodeGroup::HomeFreeBuddyPointD,
+                                         PositionNodeGroup::HomeFreeBuddyPointE};
+    size_t placed = 0;
+    for (const Ptr<FarmMotionArea>& area : m_HomeMotionAreas) {
+        if (area->PositionType() != HomeMotionPosition::FreeWalkMountMonster1 &&
+            area->PositionType() != HomeMotionPosition::FreeWalkMountMonster2)
+            continue;
+        for (const auto& [id, monster] : area->GetMonsterCharacter()) {
+            if (placed == std::size(targets))
+                return;
+            const Ptr<HomeNodeContainer::PositionNode> node = FirstNodeOf(arrival, targets[placed++]);
+            if (!monster || !node || !node->Node)
+                continue;
+            PlaceAt(monster, node->Node);
+            monster->GetSceneObject()->SetActive(true);
+            monster->PlayIdle(false, false);
+        }
+    }
+}
+
+void HomeController::ChangeFreeBuddyBehaviour(const std::vector<PositionNodeGroup>& groups,
+                                              const std::vector<Ptr<HomeNodeContainer::PositionNode>>& nodes,
+                                              bool isWalkAround) {
+    if (!m_FreeMountMonsterController)
+        return;
+    for (const PositionNodeGroup group : groups) {
+        const Ptr<HomeFreeMountMonsterSet> set = m_FreeMountMonsterController->GetFreeMountMonsterSet(group);
+        if (!set)
+            continue;
+        std::vector<Ptr<HomeNodeContainer::PositionNode>> spots;
+        std::ranges::copy_if(nodes, std::back_inserter(spots),
+                             [group](const auto& node) { return node && node->Group() == group; });
+        std::ranges::stable_sort(spots, {}, &HomeNodeContainer::PositionNode::No);
+        std::vector<Handle<Transform>> transforms;
+        for (const Ptr<HomeNodeContainer::PositionNode>& spot : spots)
+            transforms.push_back(spot->Node);
+        set->UpdateNode(std::move(transforms));
+        if (isWalkAround)
+            set->StartWalkAround();
+        else
+            set->PlayIdle(0);
+    }
+}
+
+std::optional<HomeController::PerformanceMountMonsterInfo> HomeController::GetPartyBuddyCharacter(
+    int32_t unitNo) const {
+    const auto found =
+        std::ranges::find(m_PerformanceMountMonsterInfoList, unitNo, &PerformanceMountMonsterInfo::unitNo);
+    if (found == m_PerformanceMountMonsterInfoList.end())
+        return std::nullopt;
+    return *found;
+}
+
+Ptr<IFuture<std::vector<HomeController::PerformanceMountMonsterInfo>>> HomeController::ResetPartyBuddyForArrival() {
+    DeactivateHomeMotion(true);
+    if (!m_NodeContainer || m_NodeContainer->PartyMonsterNodeList().size() < HomeNodeContainer::PARTY_UNIT_COUNT)
+        return nullptr;
+    return ResetPartyModel(true, {this, [](const PerformanceMountMonsterInfo& buddy) {
+                                      if (!buddy.controller)
+                                          return;
+                                      buddy.controller->GetSceneObject()->SetActive(true);
+                                      buddy.controller->PlayIdle(false, false);
+                                  }});
+}
+
+Ptr<IFuture<std::vector<HomeController::PerformanceMountMonsterInfo>>> HomeController::ResetPartyModel(
+    bool isCreateTempBuddy, Action<PerformanceMountMonsterInfo> onPlaced) {
+    const std::unordered_map<std::string, Handle<FarmCharacterController>> monsters = CreateMonsterMap();
+    const Ptr<UserPartyModel> party = UserManager::IsValid() ? UserManager::I()->My()->GetCurrentParty() : nullptr;
+    std::vector<Ptr<UserPartyUnitModel>> units =
+        party ? party->PartyUnitModelList() : std::vector<Ptr<UserPartyUnitModel>>{};
+    std::erase(units, nullptr);
+    std::ranges::stable_sort(units, {}, &UserPartyUnitModel::No);
+
+    std::vector<Ptr<Future<PerformanceMountMonsterInfo>>> buddies;
+    for (const Ptr<UserPartyUnitModel>& unit : units) {
+        const std::string monsterId(unit->UserMountMonsterId);
+        if (monsterId.empty())
+            continue;
+        const std::vector<Handle<Transform>>& nodes =
+            m_NodeContainer ? m_NodeContainer->PartyMonsterNodeList() : std::vector<Handle<Transform>>{};
+        const Handle<Transform> node =
+            unit->No >= 1 && static_cast<size_t>(unit->No) <= nodes.size() ? nodes[unit->No - 1] : nullptr;
+        const auto buddy = Make<Future<PerformanceMountMonsterInfo>>();
+        buddy->ObserveSuccess(Action<PerformanceMountMonsterInfo>(
+            this, [this, onPlaced, node](const PerformanceMountMonsterInfo& placed) {
+                onPlaced.Invoke(placed);
+                PlaceAt(placed.controller, node);
+                m_PerformanceMountMonsterInfoList.push_back(placed);
+            }));
+        buddies.push_back(buddy);
+        const int32_t unitNo = unit->No;
+        if (const auto owned = monsters.find(monsterId); owned != monsters.end()) {
+            buddy->Success({.controller = owned->second, .unitNo = unitNo, .userMountMonsterId = monsterId});
+        } else if (isCreateTempBuddy) {
+            const Ptr<UserMountMonsterModel> record = Database::I().UserMountMonsters().FindByKey(monsterId);
+            const Ptr<IFuture<Handle<Character>>> build =
+                record
+                    ? CreateMountMonster(record)
+                    : Future<Handle<Character>>::FromError(KeyNotFoundException("No such mount monster: " + monsterId));
+            build->Observe(Action<Handle<Character>, Error>(
+                this, [buddy, unitNo](const Handle<Character>& built, const Error& error) {
+                    if (error || !built) {
+                        buddy->Fail(error ? error : Error(NotImplementedException("No character was built")));
+                        return;
+                    }
+                    const Handle<FarmCharacterController> controller = built->GetComponent<FarmCharacterController>();
+                    built->GetSceneObject()->SetActive(true);
+                    buddy->Success({.controller = controller, .unitNo = unitNo, .isTemp = true});
+                }));
+        }
+        // Without a home motion and without a temporary monster the unit has no buddy: only the departure comes
+        // here, and it does not wait for the buddies.
+    }
+    return Future<>::Combine(buddies);
 }
 
 void HomeController::Release() {
     Dispatch(InGameScene::Event::ReleaseHomeTopUI);
     Dispatch(HomeTopScene::Event::CloseScene);
     ReleaseCounterNpc();
+    if (m_FreeMountMonsterController)
+        m_FreeMountMonsterController->Release();
+    ReleasePerformanceMountMonsters();
     DeactivateHomeMotion(false);
     ReleaseHomeMotionArea();
     RestorePlayerPushbackFlags();
@@ -367,10 +615,15 @@ void HomeController::SetActiveHomeCharacter(bool active) {
     if (m_IsActiveHomeCharacter == active)
         return;
     m_IsActiveHomeCharacter = active;
+    if (CharacterManager::IsValid())
+        CharacterManager::I()->SetActiveAllCharacter(active);
     if (m_FarmCounterNpc)
         m_FarmCounterNpc->GetSceneObject()->SetActive(active);
-    if (m_CurrentSceneType == SceneType::Normal)
-        SetActiveHomeMotion(active);
+    if (m_CurrentSceneType != SceneType::Normal)
+        return;
+    if (m_FreeMountMonsterController)
+        m_FreeMountMonsterController->SetActiveMountMonster(active);
+    SetActiveHomeMotion(active);
 }
 
 void HomeController::SetActiveHomeMotion(bool active) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "framework/core/Locker.h"
 #include "framework/futures/Future.h"
+#include "outgame/farm/FarmCharacterController.h"
 #include "outgame/home/field/HomeNodeContainer.h"
 
 namespace Velk {
@@ -15,7 +16,9 @@ class BezierPath;
 class FarmIdleArea;
 class FarmMotionArea;
 class HomeIdleCharacterAreaController;
+class HomeFreeMountMonsterController;
 class Character;
+
 class HomeGeneralSettingData;
 class HomeNodeContainer;
 class HomePartyUpdateController;
@@ -85,10 +88,51 @@ public:
     /// The current player receives push-back, but neither pushes nor can be pushed.
     void SetPlayerPushbackDontPush();
 
+    /// A party unit's mount monster placed on its party unit node for a town performance.
+    struct PerformanceMountMonsterInfo {
+        Handle<FarmCharacterController> controller;
+        int32_t unitNo = 0;
+        /// Empty for a temporary monster.
+        std::string userMountMonsterId;
+        /// Built for the performance; destroyed at the next change of scene type.
+        bool isTemp = false;
+    };
+    /// Builds the character of an owned mount monster for the home field.
+    using CreateMountMonsterFunc = Func<Ptr<IFuture<Handle<Character>>>(Ptr<UserMountMonsterModel>)>;
+
     SceneType CurrentSceneType() const { return m_CurrentSceneType; }
-    /// Makes the home field ready for the scene type: the home motions pause for the performances and the farm
-    /// counter, and play again for the everyday home. The future completes once the field is ready.
-    Ptr<Future<>> ChangeScene(SceneType type);
+    /// Makes the home field ready for the scene type: the roaming monsters, the home motions and the party's mount
+    /// monsters for the performances. The future succeeds with true once the field is ready: at once for every type
+    /// but `Arrival`, whose temporary buddies may take frames to build.
+    Ptr<Future<bool>> ChangeScene(SceneType type);
+    void ChangeNormalScene(SceneType previous);
+    Ptr<Future<bool>> ChangeArrivalScene();
+    void ChangeDepartureScene();
+    void ChangeFarmCounterScene();
+    void ResetPartyModelForDeparture() { ChangeDepartureScene(); }
+    /// The first placed buddy of that party unit; none without one.
+    std::optional<PerformanceMountMonsterInfo> GetPartyBuddyCharacter(int32_t unitNo) const;
+    /// Places each party unit's mount monster on its party unit node: the one of a home motion where it has one,
+    /// else, with `isCreateTempBuddy`, one built for the performance. The future succeeds with the placed buddies in
+    /// unit order.
+    Ptr<IFuture<std::vector<PerformanceMountMonsterInfo>>> ResetPartyModel(
+        bool isCreateTempBuddy, Action<PerformanceMountMonsterInfo> onPlaced);
+    /// The arrival's buddies, shown idling; none when the map lacks the three party unit nodes.
+    Ptr<IFuture<std::vector<PerformanceMountMonsterInfo>>> ResetPartyBuddyForArrival();
+    /// Gives each roaming set of the groups the spots of `nodes` that are its group's, by number, and has it walk
+    /// or idle at its first spot.
+    void ChangeFreeBuddyBehaviour(const std::vector<PositionNodeGroup>& groups,
+                                  const std::vector<Ptr<HomeNodeContainer::PositionNode>>& nodes, bool isWalkAround);
+    const std::vector<PerformanceMountMonsterInfo>& PerformanceMountMonsters() const {
+        return m_PerformanceMountMonsterInfoList;
+    }
+    const Ptr<HomeFreeMountMonsterController>& FreeMountMonsterController() const {
+        return m_FreeMountMonsterController;
+    }
+    /// Builds the home's mount monsters with `create` in place of the farm recipe.
+    void SetCreateMountMonster(CreateMountMonsterFunc create);
+    /// The owned mount monster's id to its farm character, over every home motion's monsters.
+    std::unordered_map<std::string, Handle<FarmCharacterController>> CreateMonsterMap() const;
 
     /// A player character's place, to put it back later; it follows the party's change of unit.
     class CharacterTransformSnapShot final : public Object, public IDisposable {
@@ -157,6 +201,11 @@ private:
     /// The farm counter's townsperson, built when the home has one and it changed; none otherwise.
     Ptr<IFuture<>> SetupCounterNpcs();
     void ReleaseCounterNpc();
+    /// The ids of the server's last free-walk motion, which roam the home.
+    std::vector<std::string> FreeWalkMountMonsterIds() const;
+    Ptr<IFuture<Handle<Character>>> CreateMountMonster(const Ptr<UserMountMonsterModel>& userMountMonster);
+    void PlaceFreeWalkMotionMonstersForArrival();
+    void ReleasePerformanceMountMonsters();
     void StartCameraMove(Routine move);
     void ChangeFixedCameraTo(const HomeNodeContainer::PositionNode& node) const;
     void ChangeFollowCameraImmediately() const;
@@ -180,6 +229,9 @@ private:
     Ptr<BezierPath> m_MovePath;
     Ptr<CharacterProfileModel> m_FarmCounterProfile;
     Handle<Character> m_FarmCounterNpc;
+    Ptr<HomeFreeMountMonsterController> m_FreeMountMonsterController;
+    std::vector<PerformanceMountMonsterInfo> m_PerformanceMountMonsterInfoList;
+    CreateMountMonsterFunc m_CreateMountMonster;
     SceneType m_CurrentSceneType = SceneType::Normal;
     FarmCameraType m_CameraType = FarmCameraType::Default;
     RoutineHandle m_CameraMoveProcess;

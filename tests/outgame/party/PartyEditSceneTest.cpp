@@ -1,0 +1,114 @@
+#include "outgame/party/PartyEditScene.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/map/MapManager.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Stands for the screens over the field: counts the party loads they hear of.
+struct PartyChangeLog : AppGameScene {
+    bool OnChangePartyMember(const Value&) {
+        ++loads;
+        return true;
+    }
+    int loads = 0;
+};
+
+VELK_REGISTER(PartyChangeLog) {
+    VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, OnChangePartyMember);
+}
+
+/// A field party of three bare characters, unit n playing the user's character "cn", on a map of the given type.
+struct PartyEditSceneTest : ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        log = PushScreen<PartyChangeLog>();
+        for (int no = 1; no <= 3; ++no) {
+            const auto record = Record<UserPartyUnitModel>("{\"No\": " + std::to_string(no) +
+                                                           ", \"UserCharacterId\": \"c" + std::to_string(no) + "\"}");
+            units.push_back(record);
+            const Handle<Character> player =
+                SceneObject::Create("Unit" + std::to_string(no))->AddComponent<Character>();
+            player->InitFields();
+            player->GetTransform()->SetPosition({static_cast<float>(no), 0, 0});
+            characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(no, record, player, nullptr, nullptr));
+        }
+        characters->PlayerUnitSet()->onChangeUnit.Add(
+            [this](const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>&) { ++changes; });
+    }
+
+    void OnMap(int type) {
+        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(map->Initialize(
+            Record<MapGenerateInfoModel>("{\"Map\": {\"MapId\": 1, \"Type\": " + std::to_string(type) + "}}"), nullptr,
+            false));
+        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+    }
+
+    bool Load(std::vector<Ptr<UserPartyUnitModel>> party) {
+        const RoutineHandle loading = characters->StartRoutine(PartyEditScene::LoadParty(std::move(party)));
+        return RunUntil([&loading] { return !loading.IsRunning(); });
+    }
+
+    Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<PartyChangeLog> log;
+    std::vector<Ptr<UserPartyUnitModel>> units;
+    int changes = 0;
+};
+
+TEST_F(PartyEditSceneTest, ALoadPutsTheOrderBackAndTheLeaderWhereThePlayerStoodFacingTheSameWay) {
+    OnMap(2);
+    const Ptr<PlayerUnitSet> party = characters->PlayerUnitSet();
+    party->ResetUnitOrderInSafetySpot(2, 1, 3, false);
+    const Handle<Character> second = characters->CurrentPlayerCharacter();
+    ASSERT_EQ(second->GetSceneObject()->Name(), "Unit2");
+    second->GetTransform()->SetPosition({5, 0, 7});
+    second->LookDirectionImmediately({1, 0, 0}, true);
+    second->SetStop(true);
+
+    ASSERT_TRUE(Load(units));
+    const Handle<Character> leader = characters->CurrentPlayerCharacter();
+    EXPECT_EQ(leader->GetSceneObject()->Name(), "Unit1") << "the order in the safety spot comes back";
+    EXPECT_EQ(changes, 1) << "and the change of unit is told";
+    EXPECT_LT((leader->GetTransform()->Position() - Vector3{5, 0, 7}).Magnitude(), 1e-4f);
+    EXPECT_LT((leader->GetTransform()->Forward() - Vector3{1, 0, 0}).Magnitude(), 1e-3f);
+    EXPECT_EQ(log->loads, 1) << "the screens hear of the load once";
+    EXPECT_EQ(party->PlayerUnits().size(), 3u) << "off town nobody is rebuilt";
+}
+
+TEST_F(PartyEditSceneTest, InTownTheSameLeaderIsNotRebuiltAndTheLastUnitNumberedOneLeads) {
+    OnMap(1);
+    ASSERT_TRUE(Load(units));
+    EXPECT_EQ(characters->PlayerUnitSet()->PlayerUnits().size(), 3u) << "the same leader stays as it is";
+    EXPECT_EQ(log->loads, 1);
+
+    // The last unit numbered 1 leads: here the same character again, so nothing is rebuilt either.
+    const auto stale = Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "c9"})");
+    ASSERT_TRUE(Load({stale, units[0], units[1], units[2]}));
+    EXPECT_EQ(characters->PlayerUnitSet()->PlayerUnits().size(), 3u);
+    EXPECT_EQ(log->loads, 2);
+}
+
+TEST_F(PartyEditSceneTest, WithoutACurrentUnitALoadEndsAtOnce) {
+    characters->PlayerUnitSet()->RemoveAllUnit();
+    ASSERT_TRUE(Load(units));
+    EXPECT_EQ(log->loads, 0);
+}
+
+} // namespace
+} // namespace Velk
