@@ -4,6 +4,9 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterRenderer.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/lookat/LookAtNearCharacter.h"
+#include "actors/motions/CharacterAnimationClipPlayer.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
@@ -52,6 +55,8 @@ namespace {
 
 constexpr const char* MOVE_PATH_BUNDLE = "models";
 constexpr const char* MOVE_PATH_NAME = "MovePath01";
+/// The counter townsperson's idle talk.
+constexpr int32_t FARM_NPC_DEFAULT_MOTION_ID = 100;
 
 Handle<Character> CurrentPlayer() {
     return CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
@@ -282,11 +287,49 @@ Ptr<IFuture<>> HomeController::SetupCounterNpcs() {
         return nullptr;
     ReleaseCounterNpc();
     m_FarmCounterProfile = m_HomeDataSet->FarmCharacterProfile;
-    VELK_PENDING("HomeController::SetupCounterNpcs");
-    return nullptr;
+    const Ptr<CharacterModel> character = m_HomeDataSet->FarmCharacter;
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::Npc(HumanBuildParam(character, nullptr), true);
+    if (!builder || !MapManager::IsValid())
+        return Future<>::FromError(NotImplementedException("The farm counter's townsperson cannot be built"));
+    const Ptr<IFuture<Handle<Character>>> built = builder->Build(MapManager::I());
+    const AssetPath::AssetPathData clipPath =
+        AssetPath::Human_Talk_Unique::NameData(character->ModelId, FARM_NPC_DEFAULT_MOTION_ID);
+    const Ptr<IFuture<Ptr<AnimationClip>>> clip =
+        ResourceManager::IsValid()
+            ? Ptr<IFuture<Ptr<AnimationClip>>>(ResourceManager::I()->TryLoad<AnimationClip>(clipPath))
+            : Future<Ptr<AnimationClip>>::FromError(KeyNotFoundException("No resources"));
+    clip->ObserveSuccess(Action<Ptr<AnimationClip>>(
+        this, [this](const Ptr<AnimationClip>& loaded) { m_FarmCounterDefaultAnimationClip = loaded; }));
+    const auto both = Future<>::Combine(built, clip);
+    both->ObserveSuccess(Action<>(this, [this, built] { PlaceCounterNpc(built->GetValue()); }));
+    const auto npcs = Make<Future<>>();
+    both->Observe(Action<Error>(this, [npcs](const Error& error) { error ? npcs->Fail(error) : npcs->Success(); }));
+    return npcs;
+}
+
+void HomeController::PlaceCounterNpc(const Handle<Character>& npc) {
+    const Ptr<HomeNodeContainer::PositionNode> node = m_NodeContainer ? m_NodeContainer->NpcFarm() : nullptr;
+    if (!npc || !node || !node->Node)
+        return;
+    npc->GetSceneObject()->SetActive(true);
+    if (npc->Physics())
+        npc->Physics()->SetPosition(node->Node->Position());
+    npc->GetTransform()->SetPosition(node->Node->Position());
+    npc->LookDirectionImmediately(node->Node->Forward(), false);
+    npc->Optional().LookAtNearCharacter.Attach(Make<LookAtNearCharacter>(LookAtNearCharacter::Type::Npc));
+    m_FarmCounterNpc = npc;
+    m_FarmCounterNpcClipPlayer = Make<CharacterAnimationClipPlayer>(npc);
+    m_FarmCounterNpcClipPlayer->SetDefault(m_FarmCounterDefaultAnimationClip);
+    m_FarmCounterNpcClipPlayer->PlayImmediate(m_FarmCounterDefaultAnimationClip);
+}
+
+void HomeController::ReleaseCounterNpcClipPlayer() {
+    if (const Ptr<CharacterAnimationClipPlayer> player = std::exchange(m_FarmCounterNpcClipPlayer, nullptr))
+        player->Dispose();
 }
 
 void HomeController::ReleaseCounterNpc() {
+    ReleaseCounterNpcClipPlayer();
     if (m_FarmCounterNpc)
         Destroy(m_FarmCounterNpc->GetSceneObject());
     m_FarmCounterNpc = nullptr;

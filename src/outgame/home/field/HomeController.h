@@ -2,6 +2,7 @@
 
 #include "data/RecordsFwd.h"
 #include "data/account/AccountEnums.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@
 namespace Velk {
 
 class BezierPath;
+class CharacterAnimationClipPlayer;
 class FarmIdleArea;
 class FarmMotionArea;
 class HomeIdleCharacterAreaController;
@@ -201,6 +203,9 @@ private:
     /// The farm counter's townsperson, built when the home has one and it changed; none otherwise.
     Ptr<IFuture<>> SetupCounterNpcs();
     void ReleaseCounterNpc();
+    void ReleaseCounterNpcClipPlayer();
+    /// Stands the built townsperson at the farm counter, looking about and playing its idle talk.
+    void PlaceCounterNpc(const Handle<Character>& npc);
     /// The ids of the server's last free-walk motion, which roam the home.
     std::vector<std::string> FreeWalkMountMonsterIds() const;
     Ptr<IFuture<Handle<Character>>> CreateMountMonster(const Ptr<UserMountMonsterModel>& userMountMonster);
@@ -229,6 +234,8 @@ private:
     Ptr<BezierPath> m_MovePath;
     Ptr<CharacterProfileModel> m_FarmCounterProfile;
     Handle<Character> m_FarmCounterNpc;
+    Ptr<CharacterAnimationClipPlayer> m_FarmCounterNpcClipPlayer;
+    Ptr<AnimationClip> m_FarmCounterDefaultAnimationClip;
     Ptr<HomeFreeMountMonsterController> m_FreeMountMonsterController;
     std::vector<PerformanceMountMonsterInfo> m_PerformanceMountMonsterInfoList;
     CreateMountMonsterFunc m_CreateMountMonster;
