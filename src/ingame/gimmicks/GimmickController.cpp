@@ -3,18 +3,28 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterObjectParameter.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
+#include "combat/damage/Dead.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/dungeon/DungeonStatusHolderGimmickInfo.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/DynamicGimmickController.h"
 #include "ingame/gimmicks/GimmickParamText.h"
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/gimmicks/InteractiveObject.h"
 #include "ingame/gimmicks/defense/StatusHolderGimmickSetting.h"
+#include "ingame/gimmicks/hud/MergeMountMonsterSequenceData.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/merge/DeadMountMonsterGimmickObject.h"
+#include "ingame/merge/DeadMountMonsterGimmickObjectSet.h"
 
 namespace Velk {
 namespace {
@@ -100,7 +110,9 @@ bool IsFieldOrTown(MapType type) {
 
 } // namespace
 
-GimmickController::GimmickController() : m_MapGimmickPauseLocker(Make<Locker>(this)) {}
+GimmickController::GimmickController()
+    : m_MapGimmickPauseLocker(Make<Locker>(this)), m_DeadMoumonGimmickSet(Make<DeadMountMonsterGimmickObjectSet>()),
+      m_MergeSequenceData(Resources::Load<MergeMountMonsterSequenceData>(MergeMountMonsterSequenceData::ASSET_PATH)) {}
 
 std::string GimmickController::GetGimmickAssetName(const GimmickModel& record) {
     switch (record.GimmickType) {
@@ -135,6 +147,63 @@ void GimmickController::Initialize(const Handle<Transform>& parent) {
         ReleaseGimmickObject();
     m_GimmickRootObject = SceneObject::Create(GIMMICK_ROOT_NAME, parent);
     m_GimmickRoot = m_GimmickRootObject->GetTransform();
+    m_DeadMoumonGimmickSet->Clear();
+}
+
+void GimmickController::RegisterEvents() {
+    m_DeadMoumonGimmickSet->RegisterEvents();
+}
+
+void GimmickController::RemoveEvents(MapType lastMapType) {
+    m_DeadMoumonGimmickSet->RemoveEvents(lastMapType);
+}
+
+Handle<DeadMountMonsterGimmickObject> GimmickController::CreateMergeGimmickObject(
+    const Handle<Character>& character, int32_t mapEnemyId, bool isSuccess, const Ptr<DropItemModel>& mergeDropItem) {
+    if (!m_MergeSequenceData || !character)
+        return nullptr;
+    const Handle<SceneObject> object = SceneObject::Create("MergeGimmick_" + std::to_string(mapEnemyId), m_GimmickRoot);
+    object->GetTransform()->SetPosition(character->GetTransform()->Position());
+    character->GetTransform()->SetParent(object->GetTransform());
+    if (const Ptr<Dead> dead = character->GetDead())
+        dead->SetActive(false);
+    if (const Ptr<Down> down = character->GetDown())
+        down->SetActive(false);
+    for (const Handle<Collider>& collider :
+         character->GetSceneObject()->GetComponentsInChildren<Collider>(Inactive::Include))
+        collider->SetEnabled(false);
+    Handle<DeadMountMonsterGimmickObject> point = object->GetComponent<DeadMountMonsterGimmickObject>();
+    if (!point)
+        point = object->AddComponent<DeadMountMonsterGimmickObject>();
+    point->Initialize(mapEnemyId, isSuccess, mergeDropItem, character, m_MergeSequenceData);
+    m_DeadMoumonGimmickSet->Add(point);
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*character);
+    if (parameter && parameter->IsThreatNotBoss())
+        if (const auto scenes = AppGameSceneManager::I())
+            scenes->Dispatch(InGameScene::MergeEvent::ShowMergeChance, {});
+    return point;
+}
+
+bool GimmickController::IsExistMergeMoumonGimmick(bool successOnly) const {
+    return m_DeadMoumonGimmickSet->IsExistMergeGimmicks(successOnly);
+}
+
+bool GimmickController::IsExistMergeMoumonGimmick(const Handle<DeadMountMonsterGimmickObject>& mergePoint) const {
+    return m_DeadMoumonGimmickSet->IsExistMergeGimmick(mergePoint);
+}
+
+std::vector<Handle<DeadMountMonsterGimmickObject>> GimmickController::GetSuccessMergeMoumonGimmicks() const {
+    std::vector<Handle<DeadMountMonsterGimmickObject>> list;
+    m_DeadMoumonGimmickSet->GetSuccessMergeGimmicks(&list);
+    return list;
+}
+
+void GimmickController::NotifyScheduleMergeMapEnemyId(int32_t mapEnemyId) {
+    m_DeadMoumonGimmickSet->NotifyScheduledMergeMapEnemyId(mapEnemyId);
+}
+
+void GimmickController::StartMergePerformanceForce(Action<> onComplete) {
+    m_DeadMoumonGimmickSet->RunMergePerformanceAllGimmicksStepByStep(std::move(onComplete));
 }
 
 void GimmickController::UpdateGimmickTable(const std::vector<Ptr<GimmickModel>>& records) {

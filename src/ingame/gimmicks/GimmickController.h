@@ -16,12 +16,14 @@ namespace Velk {
 
 class Character;
 class DeadMountMonsterGimmickObject;
+class DeadMountMonsterGimmickObjectSet;
 struct DropItemModel;
 class AttackInteractionObject;
 class DynamicGimmickObject;
 class GimmickSetting;
 class InteractiveObject;
 class IRendererObject;
+class MergeMountMonsterSequenceData;
 class PositionNodeGimmickSetting;
 class StatusHolderGimmickSetting;
 
@@ -45,8 +47,9 @@ public:
     Routine CreateGimmickByRegisteredModels();
     /// Merges the record, then places it; tells `onComplete` the setting, or none.
     Routine AddCreateGimmick(Ptr<GimmickModel> record, Action<Handle<GimmickSetting>> onComplete);
-    void RegisterEvents() {}
-    void RemoveEvents(MapType /*lastMapType*/) {}
+    /// The merge points follow the battle state of the map entered, and stop following that of the map left.
+    void RegisterEvents();
+    void RemoveEvents(MapType lastMapType);
 
     /// None for id 0; the latest placed of that id.
     Handle<GimmickSetting> GetGimmickSetting(uint64_t id) const;
@@ -83,27 +86,25 @@ public:
     /// The defended objects of the map, nearest to the player first, each numbered by its rank.
     std::vector<Ptr<DungeonStatusHolderGimmickInfo>> GetStatusHolderGimmickInfo() const;
 
-    /// Makes the merge point that a defeated mount monster's body becomes.
-    Handle<DeadMountMonsterGimmickObject> CreateMergeGimmickObject(const Handle<Character>& /*character*/,
-                                                                   int32_t /*mapEnemyId*/, bool /*isSuccess*/,
-                                                                   const Ptr<DropItemModel>& /*mergeDropItem*/) {
-        VELK_PENDING("GimmickController::CreateMergeGimmickObject");
-        return nullptr;
-    }
+    /// Makes the merge point that a defeated mount monster's body becomes, where it fell; none without the merge
+    /// performance's settings.
+    Handle<DeadMountMonsterGimmickObject> CreateMergeGimmickObject(const Handle<Character>& character,
+                                                                   int32_t mapEnemyId, bool isSuccess,
+                                                                   const Ptr<DropItemModel>& mergeDropItem);
+    /// A merge point that has not started merging; with `successOnly`, a successful one.
+    bool IsExistMergeMoumonGimmick(bool successOnly) const;
     /// That merge point still waits.
-    bool IsExistMergeMoumonGimmick(const Handle<DeadMountMonsterGimmickObject>& /*mergePoint*/) const {
-        VELK_PENDING("GimmickController::IsExistMergeMoumonGimmick");
-        return false;
-    }
-    /// The merge points of defeated mount monsters whose merge succeeded and that still wait.
-    std::vector<Handle<DeadMountMonsterGimmickObject>> GetSuccessMergeMoumonGimmicks() const {
-        VELK_PENDING("GimmickController::GetSuccessMergeMoumonGimmicks");
-        return {};
-    }
-    /// A merge point for the map enemy is coming.
-    void NotifyScheduleMergeMapEnemyId(int32_t /*mapEnemyId*/) {
-        VELK_PENDING("GimmickController::NotifyScheduleMergeMapEnemyId");
-    }
+    bool IsExistMergeMoumonGimmick(const Handle<DeadMountMonsterGimmickObject>& mergePoint) const;
+    /// The merge points whose merge succeeds, merging or not.
+    std::vector<Handle<DeadMountMonsterGimmickObject>> GetSuccessMergeMoumonGimmicks() const;
+    /// A merge point for the map enemy is coming (a defeated boss).
+    void NotifyScheduleMergeMapEnemyId(int32_t mapEnemyId);
+    /// Plays the merge of every merge point one after another, then calls back.
+    void StartMergePerformanceForce(Action<> onComplete);
+    const Ptr<DeadMountMonsterGimmickObjectSet>& DeadMoumonGimmickSet() const { return m_DeadMoumonGimmickSet; }
+    const Ptr<MergeMountMonsterSequenceData>& MergeSequenceData() const { return m_MergeSequenceData; }
+    /// For a controller made before its settings could load.
+    void SetMergeSequenceData(Ptr<MergeMountMonsterSequenceData> data) { m_MergeSequenceData = std::move(data); }
 
     /// The template name of the record's kind; empty for a kind that is not placed.
     static std::string GetGimmickAssetName(const GimmickModel& record);
@@ -141,6 +142,8 @@ private:
     std::vector<Handle<AttackInteractionObject>> m_AttackInteractableGimmickList;
     std::vector<Handle<StatusHolderGimmickSetting>> m_StatusHolderGimmickList;
     Ptr<Locker> m_MapGimmickPauseLocker;
+    Ptr<DeadMountMonsterGimmickObjectSet> m_DeadMoumonGimmickSet;
+    Ptr<MergeMountMonsterSequenceData> m_MergeSequenceData;
     Handle<Transform> m_GimmickRoot;
     Handle<SceneObject> m_GimmickRootObject;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/maps/MapEnums.h"
+#include "engine/core/Object.h"
+
+namespace Velk {
+
+class DeadMountMonsterGimmickObject;
+
+/// The merge points of the current map. It follows the map's battle state: the merge HUD hides during a fight, and
+/// a boss's merge chance is announced once the fight is over.
+class DeadMountMonsterGimmickObjectSet final : public Object {
+public:
+    /// A map enemy whose merge point is about to come, and that point once it has.
+    struct NotNotifiedInfo {
+        int32_t mapEnemyId = -1;
+        Handle<DeadMountMonsterGimmickObject> gimmick;
+    };
+
+    DeadMountMonsterGimmickObjectSet() { m_NotNotifiedGimmickList.reserve(1); }
+
+    /// Forgets the points and the announcements; listeners stay.
+    void Clear();
+    void NotifyScheduledMergeMapEnemyId(int32_t mapEnemyId);
+    /// Holds the point until it has finished or is destroyed, and pairs it with the announcements of its enemy.
+    void Add(const Handle<DeadMountMonsterGimmickObject>& point);
+    /// A held point that has not started merging; with `successOnly`, a successful one.
+    bool IsExistMergeGimmicks(bool successOnly) const;
+    bool IsExistMergeGimmick(const Handle<DeadMountMonsterGimmickObject>& point) const;
+    /// Appends the successful points, merging or not.
+    void GetSuccessMergeGimmicks(std::vector<Handle<DeadMountMonsterGimmickObject>>* list) const;
+    /// Listens to the battle state: the dungeon's enemies in the current area, or the field's battle flag.
+    void RegisterEvents();
+    void RemoveEvents(MapType lastMapType);
+    /// Runs the merge of every held point one after another, each behind a confirmation, then calls back.
+    void RunMergePerformanceAllGimmicksStepByStep(Action<> /*onComplete*/) {
+        VELK_PENDING("DeadMountMonsterGimmickObjectSet::RunMergePerformanceAllGimmicksStepByStep");
+    }
+    /// What a change of the battle state does; an unchanged state does nothing.
+    void OnUpdateBattle(bool isInBattle);
+
+    const std::vector<Handle<DeadMountMonsterGimmickObject>>& GimmickList() const { return m_GimmickList; }
+    const std::vector<NotNotifiedInfo>& NotNotifiedGimmickList() const { return m_NotNotifiedGimmickList; }
+
+private:
+    void EvaluateNotNotified();
+    void Remove(const Handle<DeadMountMonsterGimmickObject>& point);
+
+    std::vector<Handle<DeadMountMonsterGimmickObject>> m_GimmickList;
+    std::vector<NotNotifiedInfo> m_NotNotifiedGimmickList;
+    bool m_IsInBattle = false;
+    Action<bool> m_OnUpdateBattle;
+};
+
+} // namespace Velk
