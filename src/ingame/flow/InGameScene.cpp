@@ -33,6 +33,7 @@
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
+#include "ingame/gimmicks/hud/UIMergeMountMonsterGimmick.h"
 #include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
 #include "ingame/hud/UILockOnTarget.h"
@@ -40,7 +41,6 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
-#include "ingame/merge/UIMergeMountMonsterGimmick.h"
 #include "ingame/pause/InGamePause.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
@@ -100,6 +100,14 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::PickupEvent::ShowPickupButtonPop, ShowPickupButtonPop);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::TouchPickupButtonPop, TouchPickupButtonPop);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::HidePickupButtonPop, HidePickupButtonPop);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowReleaseRuinUI, OnShowReleaseRuinUI);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ShowMergeButtonPop, ShowMergeButtonPop);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::HideMergeButtonPop, HideMergeButtonPop);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ShowMergeChance, ShowMergeChance);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ToggleVisibleUI, ToggleVisibleMergeUI);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ToggleVisibleButtonPops, ToggleVisibleMergeButtonPops);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ShowMergeSuccess, ShowMergeSuccess);
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ShowMergeResultUI, ShowMergeResultUI);
 }
 
 VELK_REGISTER(InGameScene::InputVirtualStickLockHandler) {}

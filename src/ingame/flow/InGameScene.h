@@ -47,10 +47,11 @@ public:
     VELK_MEMBER_ENUM(ReceiveEvent, PauseIngameInput = 0, ResumeIngameInput = 1, QuestGoalComplete = 2);
     VELK_MEMBER_ENUM(SetupEvent, SetupMultiplay = 0, Complete = 1);
 
-    /// What `ShowReleaseRuinUI` carries: the name the release notice shows.
+    /// What `ShowReleaseRuinUI` carries: the name the release notice shows, and who is told when it has gone.
     class ReleaseRuinParameter final : public Object {
     public:
         std::string ruinName;
+        Action<> onFinish;
     };
 
     /// The scene event that opens the continue dialog after a wipe-out.
@@ -179,6 +180,15 @@ private:
     bool TouchPickupButtonPop(const Value& param);
     bool HidePickupButtonPop(const Value& param);
     void SetPickupButtonsInteractable(bool interactable);
+    // Gimmick notices
+    bool OnShowReleaseRuinUI(const Value& param);
+    bool ShowMergeButtonPop(const Value& param);
+    bool HideMergeButtonPop(const Value& param);
+    bool ShowMergeChance();
+    bool ToggleVisibleMergeUI(const Value& param);
+    bool ToggleVisibleMergeButtonPops(const Value& param);
+    bool ShowMergeSuccess(const Value& param);
+    bool ShowMergeResultUI(const Value& param);
     void OnHomeTopStart(const Action<>& keptOnStartScene);
     void OpenRankQuestListFromHome();
 

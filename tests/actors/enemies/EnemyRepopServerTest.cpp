@@ -128,11 +128,10 @@ TEST_F(EnemyRepopServerTest, AMergePointLeftByTheGroupHoldsItsRepopUntilThePoint
     // The first enemy is a mount monster whose merge will succeed; the map's gimmicks make its merge point as it is
     // released.
     slots.at(0)->MergeState = MergeStateType::Success;
-    const Handle<DeadMountMonsterGimmickObject> mergePoint =
-        SceneObject::Create("MergePoint")->AddComponent<DeadMountMonsterGimmickObject>();
-    manager->onReleaseEnemy.Add([&](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>&) {
+    Handle<DeadMountMonsterGimmickObject> mergePoint;
+    manager->onReleaseEnemy.Add([&](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>& made) {
         if (slot == slots.at(0))
-            group->AddMountMonsterGimmick(mergePoint);
+            mergePoint = made;
     });
     for (const Ptr<EnemyPopState>& slot : slots) {
         const Handle<Character> body = slot->Enemy;
@@ -140,6 +139,7 @@ TEST_F(EnemyRepopServerTest, AMergePointLeftByTheGroupHoldsItsRepopUntilThePoint
         body->GetDead()->InvokeOnEndMotion(body);
     }
     ASSERT_TRUE(group->IsAnnihilate);
+    ASSERT_TRUE(mergePoint) << "the map's gimmicks made it";
     RunFrames(2);
     EXPECT_TRUE(group->IsWaitMergeGimmick);
     EXPECT_FALSE(group->IsWaitRepop()) << "no timer while the merge point is there";

@@ -1,0 +1,39 @@
+#include "ingame/gimmicks/hud/MergeMountMonsterGimmickInfo.h"
+
+#include "actors/character/Character.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Velk {
+
+MergeMountMonsterGimmickInfo::MergeMountMonsterGimmickInfo(int32_t id, const Handle<Character>& character) : Id(id) {
+    if (!character)
+        return;
+    for (const Handle<Transform>& node :
+         character->GetTransform()->GetComponentsInChildren<Transform>(Inactive::Include))
+        if (node->GetSceneObject()->Name() == UI_NODE_NAME) {
+            CharacterUINode = node;
+            return;
+        }
+}
+
+void MergeMountMonsterGimmickInfo::InvokeMergeFail(const Action<>& onComplete) const {
+    if (onMergeFail)
+        onMergeFail.Invoke(onComplete);
+}
+
+void MergeMountMonsterGimmickInfo::InvokeStartMerge() const {
+    if (onStartMerge)
+        onStartMerge.Invoke();
+}
+
+void MergeMountMonsterGimmickInfo::InvokeStartMergeUIEffect() const {
+    if (onStartMergeUIEffect)
+        onStartMergeUIEffect.Invoke();
+}
+
+void MergeMountMonsterGimmickInfo::InvokeFinishMergeUIEffect() const {
+    if (onFinishMergeUIEffect)
+        onFinishMergeUIEffect.Invoke();
+}
+
+} // namespace Velk

@@ -1,7 +1,0 @@
-#include "ingame/merge/UIMergeMountMonsterGimmick.h"
-
-namespace Velk {
-
-VELK_REGISTER(UIMergeMountMonsterGimmick) {}
-
-} // namespace Velk
