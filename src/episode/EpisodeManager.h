@@ -13,6 +13,39 @@ struct EpisodeTransitionParam {
     EpisodeTransitionType EndTransitionType = EpisodeTransitionType::Fade;
 };
 
+/// What an episode's after-episode step may change of how the episode ends.
+struct EpisodeEndState {
+    /// The episode ends without fading the screen back in.
+    bool ImmediateKeepFade = false;
+};
+
+/// Handed to the after-episode step of an episode.
+class EpisodeAfterParam final : public Object {
+public:
+    EpisodeEndState Episode;
+};
+
+/// An episode to play: its bundle name, whether it counts as read, its transitions and the steps run around it.
+class EpisodeParameter final : public Object {
+public:
+    EpisodeParameter(std::string assetName, bool isAlreadyRead)
+        : AssetName(std::move(assetName)), IsAlreadyRead(isAlreadyRead) {}
+
+    void SetTransition(EpisodeTransitionType start, EpisodeTransitionType end) {
+        Transition = {.StartTransitionType = start, .EndTransitionType = end};
+    }
+
+    std::string AssetName;
+    bool IsAlreadyRead = false;
+    EpisodeTransitionParam Transition;
+    /// Run before the episode starts.
+    Func<Routine()> OnBeforeEpisode;
+    /// Run after the episode, before its assets are released.
+    Func<Routine(Ptr<EpisodeAfterParam>)> OnAfterEpisode;
+    /// Puts the game camera back at the end; none leaves the player's own.
+    Func<Routine()> ResumeCameraFunc;
+};
+
 /// Plays the story episodes on the stage of the map in play.
 class EpisodeManager : public Singleton<EpisodeManager> {
 public:
@@ -32,6 +65,16 @@ public:
         if (onAfterEpisode)
             co_await onAfterEpisode();
         onCompleteEpisode(assetName);
+    }
+    /// Plays the episode that the parameter describes: its before-episode step, the episode, its after-episode step,
+    /// then `onCompleteEpisode`. None plays yet: the steps run and the episode ends at once.
+    Routine Play(Ptr<EpisodeParameter> parameter) {
+        VELK_PENDING("EpisodeManager::Play");
+        if (parameter->OnBeforeEpisode)
+            co_await parameter->OnBeforeEpisode();
+        if (parameter->OnAfterEpisode)
+            co_await parameter->OnAfterEpisode(Make<EpisodeAfterParam>());
+        onCompleteEpisode(parameter->AssetName);
     }
     /// An episode has ended: its bundle name.
     Action<std::string> onCompleteEpisode;

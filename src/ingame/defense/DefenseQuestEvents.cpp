@@ -15,6 +15,10 @@
 
 namespace Velk {
 
+VELK_REGISTER(WaitDefenseSuccessQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitDefenseSuccess, "防衛成功待ち", 702});
+}
+
 namespace {
 
 Ptr<DefenseQuestController> Defense() {

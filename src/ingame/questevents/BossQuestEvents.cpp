@@ -37,6 +37,16 @@
 
 namespace Velk {
 
+VELK_REGISTER(BattleBossQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::BattleBoss, "ボス戦闘", 506});
+}
+VELK_REGISTER(BattleBossStartQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::BattleBossStart, "ボス戦開始", 507});
+}
+VELK_REGISTER(WaitBattleBossStartQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitBattleBossStart, "ボス戦開始待ち", 508});
+}
+
 namespace {
 
 Ptr<BossBattleController> BossBattles() {

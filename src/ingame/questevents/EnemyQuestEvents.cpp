@@ -16,6 +16,19 @@
 #include "ingame/questevents/QuestEventManager.h"
 
 namespace Velk {
+
+VELK_REGISTER(WaitEnemyPopDefeatQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitEnemyPopDefeat, "敵出現＆撃破待ち", 502});
+}
+VELK_REGISTER(WaitBelowEnemyHpQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitBelowEnemyHp, "敵HP低下待ち", 503});
+}
+VELK_REGISTER(ChangeEnemyQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::ChangeEnemy, "敵切り替え", 504});
+}
+VELK_REGISTER(WaitBelowPlayerHpQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitBelowPlayerHp, "プレイヤーHP低下待ち", 505});
+}
 namespace {
 
 constexpr float PERCENT = 100;

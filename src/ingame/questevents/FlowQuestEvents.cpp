@@ -16,6 +16,22 @@
 
 namespace Velk {
 
+VELK_REGISTER(MultiEventQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::MultiEvent, "イベント発生", 101});
+}
+VELK_REGISTER(QuestCompleteQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::QuestComplete, "クエスト達成", 102});
+}
+VELK_REGISTER(WaitCollectItemQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitCollectItem, "アイテム収集待ち", 701});
+}
+VELK_REGISTER(GimmickEnableDisableQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::GimmickEnableDisable, "ギミック有効・無効", 201});
+}
+VELK_REGISTER(WaitTimeElapseQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitTimeElapse, "時間経過待ち", 703});
+}
+
 void MultiEventQuestEvent::OnEnter() {
     const Handle<QuestEventManager> manager = QuestEventManager::I();
     for (const uint64_t id : Param->EventIds)

@@ -10,6 +10,14 @@ namespace Velk {
 
 class AttackCollider;
 
+/// Tags an event class with the type that it serves, and with the label and order under which the editing tools list
+/// it; the hundreds of the order group the kinds. The client itself never reads it.
+struct QuestEventHeaderAttribute {
+    QuestEventType Type{};
+    std::string Label;
+    int32_t Order = 0;
+};
+
 /// One step of a floor's event graph. It completes only through `CompleteEvent`, registers its listeners and routines
 /// on entry and removes them in `OnExit`.
 class QuestEventBase : public Object {

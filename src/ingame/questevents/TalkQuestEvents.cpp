@@ -18,6 +18,25 @@
 #include "ingame/quests/QuestManager.h"
 
 namespace Velk {
+
+VELK_REGISTER(TalkCutInQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::TalkCutIn, "カットイン会話", 301});
+}
+VELK_REGISTER(TalkCutInStartQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::TalkCutInStart, "カットイン会話開始", 302});
+}
+VELK_REGISTER(TalkCheckPointQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::TalkCheckPoint, "CheckPointで会話", 303});
+}
+VELK_REGISTER(TalkStartQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::TalkStart, "会話開始", 304});
+}
+VELK_REGISTER(ShowDialogQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::ShowDialog, "ダイアログ表示", 401});
+}
+VELK_REGISTER(ShowDialogStartQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::ShowDialogStart, "ダイアログ表示開始", 402});
+}
 namespace {
 
 void ShowOkDialog(const std::string& title, const std::string& message, Action<> onSubmit) {

@@ -23,6 +23,10 @@
 #include "ingame/quests/QuestTimers.h"
 
 namespace Velk {
+
+VELK_REGISTER(WaitEnemyDefeatQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::WaitEnemyDefeat, "敵撃破待ち", 501});
+}
 namespace {
 
 template <class Range, class Value>

@@ -1,12 +1,19 @@
 #include "ingame/quests/QuestManager.h"
 #include "ingame/pause/InGamePause.h"
 
+#include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/control/PlayerActionRecord.h"
 #include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/targeting/Targeting.h"
+#include "app/dialogs/CommonDialogScene.h"
+#include "app/dialogs/input/InputFieldDialogScene.h"
 #include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
@@ -14,6 +21,7 @@
 #include "combat/boss/BossBattleController.h"
 #include "combat/boss/NormalBattleSituation.h"
 #include "combat/bullets/BulletManager.h"
+#include "data/account/ProgressRecords.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/gimmicks/GimmickEnums.h"
@@ -26,6 +34,7 @@
 #include "data/quests/QuestModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestLogRecords.h"
 #include "data/stages/QuestResultRecords.h"
@@ -62,8 +71,12 @@
 #include "net/endpoints/tutorial/TutorialApis.h"
 #include "net/session/NetworkManager.h"
 #include "net/store/SaveData.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/quests/rank/RankQuestStampScene.h"
+#include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/tutorial/TutorialController.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 namespace {
@@ -221,11 +234,15 @@ void QuestManager::StartQuest(Ptr<QuestStageModel> stage, Ptr<QuestCurrentFloorM
         SaveData::SetFloat(SaveData::Key::DungeonTimeLimitTime, "", m_QuestTimeLimit);
         SaveData::Save();
     }
+    if (stage->StageType == QuestStageType::Episode) {
+        EnterEpisodeStage();
+        return;
+    }
     if (!IsMapStage(stage->StageType))
         return;
     SetupPrologue(false);
     if (!m_PrologueEpisodeAssetName.empty() && EpisodePlayTiming == QuestEpisodeTiming::AtHome) {
-        PlayPrologueAtHome();
+        PlayPrologue(true);
         return;
     }
     if (InGameManager::IsValid())
@@ -361,6 +378,10 @@ void QuestManager::OnInGameStart() {
         return;
     }
     if (m_QuestStage->StageType == QuestStageType::Episode) {
+        if (!m_PrologueEpisodeAssetName.empty())
+            RunQuestRoutine(InGameStartPlayEpisodeQuest(m_PrologueEpisodeAssetName));
+        else
+            RunQuestRoutine(ExecuteQuestClear({this, [this](bool isSuccess) { StartEpisodeResult(isSuccess); }}, 0));
         UpdateDestination();
         return;
     }
@@ -379,7 +400,7 @@ void QuestManager::OnInGameStart() {
     }
     if (m_IsShowStartQuestEffect) {
         if (!m_PrologueEpisodeAssetName.empty() && EpisodePlayTiming == QuestEpisodeTiming::AtQuest)
-            PlayPrologueAtQuest();
+            PlayPrologue(false);
         else
             RunQuestRoutine(StartBattleQuestEffect());
     } else {
@@ -530,12 +551,9 @@ Routine QuestManager::GoToResult(int32_t departureQuestId, uint64_t shrineGimmic
 }
 
 void QuestManager::OnEndResultBackHome() {
+    const bool isCleared = IsQuestCleared();
     StopQuest();
-    if (IsEpilogueEpisode() && EpisodePlayTiming == QuestEpisodeTiming::AtQuest) {
-        PlayEpilogueAtQuest();
-        return;
-    }
-    GoHome();
+    PlayEpilogue(isCleared);
 }
 
 void QuestManager::GoHome() const {
@@ -624,6 +642,7 @@ void QuestManager::StopQuest() {
     StopQuestEventTimer();
     m_TalkCutInIndexList.clear();
     m_TalkCutInTargetEnemyUniqueIdList.clear();
+    StopBattleStartTalk();
     if (m_ManySameEnemyPopTimerId != 0 && QuestEventManager::IsValid())
         QuestEventManager::I()->DeleteServerTimeTimer(m_ManySameEnemyPopTimerId);
     m_ManySameEnemyPopTimerId = 0;
@@ -1103,6 +1122,7 @@ void QuestManager::StartBattleQuest() {
     if (m_FreeWalkChallengeController)
         m_FreeWalkChallengeController->Start();
     ShowTargetEnemyTalkCutIn();
+    SetupBattleStartTalk();
 }
 
 void QuestManager::StartTutorialDialog(Action<> onComplete) {
@@ -1219,6 +1239,97 @@ void QuestManager::ShowTargetEnemyTalkCutIn() {
     }
 }
 
+void QuestManager::SetupBattleStartTalk() {
+    if (m_IsPlayerSetTargetObject || !m_FreeWalkInfo || m_FreeWalkInfo->FreeWalkQuestTalks.empty())
+        return;
+    const Ptr<PlayerUnitSet> party = Party();
+    if (!party)
+        return;
+    m_IsPlayerSetTargetObject = true;
+    if (InGameManager::IsValid() && InGameManager::I()->Situation()) {
+        m_OnUpdateSituationCondition = {
+            this, [this](const ISituationCondition& condition) { OnUpdateSituationCondition(condition); }};
+        InGameManager::I()->Situation()->AddOnUpdateCondition(m_OnUpdateSituationCondition);
+    }
+    m_OnChangeUnit = {
+        this, [this](const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& prev) { OnChangeUnit(current, prev); }};
+    party->RegisterChangeUnitEvent(m_OnChangeUnit, true);
+}
+
+void QuestManager::StopBattleStartTalk() {
+    if (!std::exchange(m_IsPlayerSetTargetObject, false))
+        return;
+    if (const Ptr<PlayerUnitSet> party = Party())
+        party->UnregisterChangeUnitEvent(m_OnChangeUnit);
+    if (InGameManager::IsValid() && InGameManager::I()->Situation())
+        InGameManager::I()->Situation()->RemoveOnUpdateCondition(m_OnUpdateSituationCondition);
+    m_OnChangeUnit = {};
+    m_OnUpdateSituationCondition = {};
+    WatchTargeting(std::exchange(m_SetTargetCurrentUnit, nullptr), false);
+}
+
+void QuestManager::OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& /*prev*/) {
+    WatchTargeting(m_SetTargetCurrentUnit, false);
+    m_SetTargetCurrentUnit = current;
+    WatchTargeting(m_SetTargetCurrentUnit, true);
+}
+
+void QuestManager::WatchTargeting(const Ptr<PlayerUnit>& unit, bool isWatched) {
+    if (!unit || !unit->Player || !unit->Player->GetTargeting())
+        return;
+    Action<>& event = unit->Player->GetTargeting()->onSetObjectTarget;
+    if (isWatched)
+        event.Add(this, &QuestManager::OnWatchedUnitTarget);
+    else
+        event.Remove(this, &QuestManager::OnWatchedUnitTarget);
+}
+
+void QuestManager::OnWatchedUnitTarget() {
+    if (m_SetTargetCurrentUnit && m_SetTargetCurrentUnit->Player && m_SetTargetCurrentUnit->Player->GetTargeting())
+        OnPlayerSetObjectTarget(m_SetTargetCurrentUnit->Player->GetTargeting()->TargetCharacter());
+}
+
+void QuestManager::OnUpdateSituationCondition(const ISituationCondition& condition) {
+    if (m_SetTargetCurrentUnit && m_SetTargetCurrentUnit->Player && m_SetTargetCurrentUnit->Player->GetTargeting())
+        CheckBattleStartTalk(m_SetTargetCurrentUnit->Player->GetTargeting()->TargetCharacter(), condition);
+}
+
+void QuestManager::OnPlayerSetObjectTarget(const Handle<Character>& target) {
+    // The situation manager is the one condition that reports; without it nothing is being monitored.
+    struct NothingMonitored final : ISituationCondition {
+        bool IsActive(InGameSituation) const override { return false; }
+        bool IsMonitoringUnidentifiedMonster(const Ptr<EnemyParameter>&, const Ptr<EnemyUnitModel>&) const override {
+            return false;
+        }
+    };
+    if (InGameManager::IsValid() && InGameManager::I()->Situation())
+        CheckBattleStartTalk(target, *InGameManager::I()->Situation());
+    else
+        CheckBattleStartTalk(target, NothingMonitored{});
+}
+
+void QuestManager::CheckBattleStartTalk(const Handle<Character>& target, const ISituationCondition& condition) {
+    const Ptr<EnemyParameter> enemy = target ? EnemyParameter::Of(*target) : nullptr;
+    if (!enemy || !m_FreeWalkInfo || condition.IsMonitoringUnidentifiedMonster(enemy, enemy->EnemyUnitModel))
+        return;
+    const auto listed = std::ranges::find(m_TalkCutInTargetEnemyUniqueIdList.rbegin(),
+                                          m_TalkCutInTargetEnemyUniqueIdList.rend(), target->UniqueId());
+    if (listed == m_TalkCutInTargetEnemyUniqueIdList.rend())
+        return;
+    m_TalkCutInTargetEnemyUniqueIdList.erase(std::next(listed).base());
+    ++EncountRareMountMonsterCount;
+    const auto& talks = m_FreeWalkInfo->FreeWalkQuestTalks;
+    const auto talk = std::ranges::find_if(talks, [&](const Ptr<FreeWalkQuestTalkModel>& each) {
+        return each && Contains(each->TriggerEnemyIds, enemy->EnemyId());
+    });
+    const auto popups = Popups();
+    if (talk == talks.end() || !(*talk)->BattleStartTalk || !popups)
+        return;
+    const QuestTalkModel& line = *(*talk)->BattleStartTalk;
+    popups->AddTalkMessage(line.CharacterIconId, line.FaceIconType, line.Name,
+                           Format(std::string(line.Text), enemy->Name()), {}, false);
+}
+
 // Destination.
 
 void QuestManager::UpdateDestination() {
@@ -1235,37 +1346,273 @@ void QuestManager::UpdateDestination() {
 
 // Episodes: play.
 
-void QuestManager::PlayEpisode(std::string assetName, bool isNotEndEpisodeCameraControl, Action<> onComplete) {
+void QuestManager::PlayEpisode(std::string assetName, bool isAlreadyRead, EpisodeTransitionType startTransType,
+                               EpisodeTransitionType endTransType, Func<Routine(Ptr<EpisodeAfterParam>)> onAfterEpisode,
+                               bool isNotEndEpisodeCameraControl) {
+    const auto parameter = Make<EpisodeParameter>(std::move(assetName), isAlreadyRead);
+    parameter->SetTransition(startTransType, endTransType);
+    if (onAfterEpisode)
+        parameter->OnAfterEpisode = std::move(onAfterEpisode);
+    if (isNotEndEpisodeCameraControl)
+        parameter->ResumeCameraFunc = {this, [] { return Routine(); }};
+    if (CharacterManager::IsValid())
+        if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
+            player && !player->IsEnabled())
+            player->SetStop(false);
+    if (UIManager::IsValid()) {
+        UIManager::I()->Lock();
+        parameter->OnBeforeEpisode = {this, [] {
+                                          if (UIManager::IsValid())
+                                              UIManager::I()->Unlock();
+                                          return Routine();
+                                      }};
+    }
+    if (m_QuestStage && !std::exchange(m_IsOnCompleteEpisode, true) && EpisodeManager::IsValid())
+        EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnCompleteEpisode);
     if (!EpisodeManager::IsValid()) {
-        VELK_LOG_WARNING(Log(), "No episode player is there for the episode {0}; the quest goes on", assetName);
-        onComplete();
+        VELK_LOG_WARNING(Log(), "No episode player is there for the episode {0}; the quest goes on",
+                         parameter->AssetName);
+        StartRoutine(PlayEpisodeWithoutPlayer(parameter));
         return;
     }
-    EpisodeManager::I()->PlayEpisode(std::move(assetName), isNotEndEpisodeCameraControl, std::move(onComplete));
+    EpisodeManager::I()->StartRoutine(EpisodeManager::I()->Play(parameter));
 }
 
-void QuestManager::PlayPrologueAtHome() {
-    PlayEpisode(std::exchange(m_PrologueEpisodeAssetName, {}), true,
-                {this, [this] {
-                     if (UIManager::IsValid() && UIManager::I()->Fade())
-                         UIManager::I()->Fade()->SetIsFadeOutKeep(false);
-                     if (InGameManager::IsValid() && m_QuestStage)
-                         InGameManager::I()->End(
-                             QuestTransition(m_QuestStage, MapTransitionType::Tips, true, true, true, false));
-                 }});
+Routine QuestManager::PlayEpisodeWithoutPlayer(Ptr<EpisodeParameter> parameter) {
+    if (parameter->OnBeforeEpisode)
+        co_await parameter->OnBeforeEpisode();
+    if (parameter->OnAfterEpisode)
+        co_await parameter->OnAfterEpisode(Make<EpisodeAfterParam>());
+    if (m_IsOnCompleteEpisode)
+        OnCompleteEpisode(parameter->AssetName);
 }
 
-void QuestManager::PlayPrologueAtQuest() {
-    PlayEpisode(std::exchange(m_PrologueEpisodeAssetName, {}), false,
-                {this, [this] { RunQuestRoutine(StartBattleQuestEffect()); }});
+void QuestManager::SetFadeOutKeep() {
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    if (!fade)
+        return;
+    fade->SetIsFadeOutKeep(true);
+    if (!fade->IsFadeOut())
+        fade->Immediate(UIFade::FadeOutColor);
+}
+
+void QuestManager::ClearFadeOutKeep() const {
+    if (UIManager::IsValid() && UIManager::I()->Fade())
+        UIManager::I()->Fade()->SetIsFadeOutKeep(false);
+}
+
+void QuestManager::PlayPrologue(bool isNotEndEpisodeCameraControl) {
+    PlayEpisode(std::exchange(m_PrologueEpisodeAssetName, {}), IsQuestCleared(), EpisodeTransitionType::Fade,
+                EpisodeTransitionType::Fade,
+                {this, [this](const Ptr<EpisodeAfterParam>& param) { return OnAfterEpisodePrologue(param); }},
+                isNotEndEpisodeCameraControl);
+}
+
+Routine QuestManager::OnAfterEpisodePrologue(Ptr<EpisodeAfterParam> param) {
+    if (EpisodePlayTiming == QuestEpisodeTiming::AtHome) {
+        // The map change into the quest follows in the dark.
+        param->Episode.ImmediateKeepFade = true;
+    } else if (MapManager::IsValid()) {
+        MapManager::I()->ApplyFadeParam(MapManager::I()->MapStartPoint());
+    }
+    co_return;
+}
+
+void QuestManager::OnCompleteEpisode(const std::string& /*episodeName*/) {
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+        EpisodeManager::I()->onCompleteEpisode.Remove(this, &QuestManager::OnCompleteEpisode);
+    if (!m_QuestStage)
+        return;
+    if (m_QuestStage->StageType == QuestStageType::Episode) {
+        ClearFadeOutKeep();
+        if (GameManager::IsValid() && GameManager::I()->IsPrologue()) {
+            if (const Ptr<PrologueController>& prologue = GameManager::I()->GetPrologueController())
+                prologue->OnCompleteQuest(m_QuestStage->QuestId, m_QuestStage->StageType);
+        } else {
+            StartEpisodeResult(true);
+        }
+        if (MapManager::IsValid() && MapManager::I()->IsHome() && MapManager::I()->GetHomeController())
+            MapManager::I()->GetHomeController()->ResetCurrentCameraImmediately();
+        return;
+    }
+    if (!m_IsShowStartQuestEffect)
+        return;
+    if (EpisodePlayTiming == QuestEpisodeTiming::AtHome) {
+        ClearFadeOutKeep();
+        if (InGameManager::IsValid())
+            InGameManager::I()->End(QuestTransition(m_QuestStage, MapTransitionType::Tips, true, true, true, false));
+    } else {
+        RunQuestRoutine(StartBattleQuestEffect());
+    }
+}
+
+// Episodes: a stage that is nothing but a story scene.
+
+void QuestManager::EnterEpisodeStage() {
+    const Ptr<QuestEpisodeModel> main = FindEpisode(m_QuestStage, QuestEpisodeType::Main);
+    if (!main) {
+        RunQuestRoutine(ExecuteQuestClear({this, [this](bool isSuccess) { StartEpisodeResult(isSuccess); }}, 0));
+        return;
+    }
+    if (GameManager::IsValid() && GameManager::I()->IsPrologue()) {
+        m_PrologueEpisodeAssetName = main->AssetName;
+        EpisodePlayTiming = QuestEpisodeTiming::None;
+        SetFadeOutKeep();
+        if (InGameManager::IsValid())
+            InGameManager::I()->End(QuestTransition(m_QuestStage, MapTransitionType::Tips, true, true, true, false));
+        return;
+    }
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        if (const auto locker = scenes->GetComponent<UIPadInputGuideLocker>())
+            m_GuideLockHandler = locker->GetLockHandle({typeid(CommonDialogScene), typeid(InputFieldDialogScene)});
+    if (const Ptr<UIPadInputController> pad = UIPadInputController::Find())
+        if (const Handle<UIPadInput> cursor = pad->GetUIPadInput())
+            cursor->Hide();
+    PlayEpisode(main->AssetName, IsQuestCleared(), EpisodeTransitionType::Fade, EpisodeTransitionType::Fade,
+                {this, [this](const Ptr<EpisodeAfterParam>& param) { return OnAfterEpisodeQuestClear(param); }}, true);
+}
+
+Routine QuestManager::InGameStartPlayEpisodeQuest(std::string episodeAssetName) {
+    co_await WaitWhile([] { return AppGameSceneManager::I() && AppGameSceneManager::I()->IsBusy(); });
+    m_QuestRoutine = nullptr;
+    m_PrologueEpisodeAssetName.clear();
+    PlayEpisode(std::move(episodeAssetName), IsQuestCleared(), EpisodeTransitionType::Fade, EpisodeTransitionType::Fade,
+                {this, [this](const Ptr<EpisodeAfterParam>& param) { return OnAfterInGameEpisodeQuest(param); }},
+                false);
+}
+
+Routine QuestManager::OnAfterInGameEpisodeQuest(Ptr<EpisodeAfterParam> param) {
+    param->Episode.ImmediateKeepFade = true;
+    if (!GameManager::IsValid() || !GameManager::I()->IsPrologue())
+        co_await OnAfterEpisodeQuestClear(param);
+}
+
+Routine QuestManager::OnAfterEpisodeQuestClear(Ptr<EpisodeAfterParam> param) {
+    if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town) {
+        param->Episode.ImmediateKeepFade = true;
+        SetFadeOutKeep();
+    }
+    co_await ExecuteQuestClear({}, 0);
+}
+
+void QuestManager::StartEpisodeResult(bool isSuccess) {
+    if (!isSuccess)
+        return;
+    if (IsQuestCleared()) {
+        const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+        const Action<> finish = {this, [this] {
+                                     ReleaseGuideLock();
+                                     OnDialogFinish();
+                                 }};
+        if (fade)
+            fade->In(finish, ENTER_FADE_TIME);
+        else
+            finish();
+        return;
+    }
+    const auto param = Make<ScenarioQuestClearDialogScene::SceneParam>(
+        std::string(m_QuestStage->QuestName), m_QuestResultData ? m_QuestResultData->QuestReward : nullptr,
+        Action<>{this,
+                 [this] {
+                     OnDialogFinish();
+                     ReleaseGuideLock();
+                 }},
+        Action<>{this, [this] { ReleaseGuideLock(); }});
+    if (UserManager::IsValid() && UserManager::I()->My())
+        param->userCurrentQuest = UserManager::I()->My()->CurrentQuest();
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(InGameScene::Event::ShowScenarioQuestClearDialog, param);
+}
+
+void QuestManager::OnDialogFinish() {
+    StopQuest();
+    const TutorialController* tutorials = GameManager::IsValid() ? GameManager::I()->TutorialCtrl().Get() : nullptr;
+    if (tutorials &&
+        tutorials->HasTutorial({TutorialType::PassiveSkillTraining, TutorialType::FarmRelease, TutorialType::FarmBreed,
+                                TutorialType::PassiveSkillGacha, TutorialType::FreeWalkQuest}))
+        if (const auto scenes = AppGameSceneManager::I())
+            scenes->Dispatch(std::string("ClickHome"));
+}
+
+void QuestManager::ReleaseGuideLock() {
+    if (!std::exchange(m_GuideLockHandler, nullptr))
+        return;
+    if (const Ptr<UIPadInputController> pad = UIPadInputController::Find())
+        if (const Handle<UIPadInput> cursor = pad->GetUIPadInput())
+            cursor->Show();
+}
+
+// Episodes: the epilogue.
+
+void QuestManager::PlayEpilogue(bool isAlreadyReadEpisode) {
+    const bool isIgnoreArrive = IsIgnorePerformance(QuestIgnorePerformance::Arrive);
+    if (IsEpilogueEpisode() && EpisodePlayTiming == QuestEpisodeTiming::AtQuest) {
+        PlayEpisode(std::exchange(m_EpilogueEpisodeAssetName, {}), isAlreadyReadEpisode, EpisodeTransitionType::Fade,
+                    EpisodeTransitionType::Fade,
+                    {this,
+                     [this, isIgnoreArrive](const Ptr<EpisodeAfterParam>& param) {
+                         return OnAfterEpisodeEpilogue(param, isIgnoreArrive);
+                     }},
+                    false);
+        if (EpisodeManager::IsValid())
+            EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnEndEpilogue);
+        else
+            OnEndEpilogue({});
+        return;
+    }
+    if (IsEpilogueEpisode() && isIgnoreArrive)
+        SetFadeOutKeep();
+    GoHome();
+}
+
+void QuestManager::OnEndEpilogue(const std::string& /*episodeName*/) {
+    if (EpisodeManager::IsValid())
+        EpisodeManager::I()->onCompleteEpisode.Remove(this, &QuestManager::OnEndEpilogue);
+    ClearFadeOutKeep();
+    if (InGameManager::IsValid())
+        InGameManager::I()->End(MapTransitionInfo::CreateHome(HomeSceneStartType::Normal));
 }
 
 void QuestManager::PlayEpilogueAtHome() {
-    PlayEpisode(std::exchange(m_EpilogueEpisodeAssetName, {}), false, {});
+    const bool isIgnoreArrive = IsIgnorePerformance(QuestIgnorePerformance::Arrive);
+    PlayEpisode(
+        std::exchange(m_EpilogueEpisodeAssetName, {}), false, EpisodeTransitionType::Fade, EpisodeTransitionType::Fade,
+        {this, [this, isIgnoreArrive](
+                   const Ptr<EpisodeAfterParam>& param) { return OnAfterEpisodeEpilogue(param, isIgnoreArrive); }},
+        true);
 }
 
-void QuestManager::PlayEpilogueAtQuest() {
-    PlayEpisode(std::exchange(m_EpilogueEpisodeAssetName, {}), false, {this, [this] { GoHome(); }});
+Routine QuestManager::OnAfterEpisodeEpilogue(Ptr<EpisodeAfterParam> param, bool isIgnoreArrivePerformance) {
+    if (EpisodePlayTiming == QuestEpisodeTiming::AtQuest)
+        param->Episode.ImmediateKeepFade = true;
+    else if (EpisodePlayTiming == QuestEpisodeTiming::AtHome && isIgnoreArrivePerformance && MapManager::IsValid() &&
+             MapManager::I()->IsHome() && MapManager::I()->GetHomeController())
+        MapManager::I()->GetHomeController()->ResetCurrentCameraImmediately();
+    const bool isStamp = std::ranges::any_of(m_ResultGameContentFlags, [](const Ptr<UserGameContentFlagModel>& flag) {
+        return flag && flag->Type == GameContentFlagType::RankQuestStampPerformance;
+    });
+    if (isStamp) {
+        SoundManager::StopMusic();
+        const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+        const bool wasKept = fade && fade->IsFadeOutKeep();
+        ClearFadeOutKeep();
+        struct Wait final : Object {
+            bool isDone = false;
+        };
+        const auto wait = Make<Wait>();
+        const auto stamp = Make<RankQuestStampScene::Parameter>();
+        stamp->ShowInFadeOut = true;
+        stamp->OnComplete = {wait, [wait = wait.Get(), wasKept] {
+                                 if (UIManager::IsValid() && UIManager::I()->Fade())
+                                     UIManager::I()->Fade()->SetIsFadeOutKeep(wasKept);
+                                 wait->isDone = true;
+                             }};
+        if (const auto scenes = AppGameSceneManager::I())
+            scenes->Dispatch(InGameScene::Event::OpenRankQuestStamp, stamp);
+        while (!wait->isDone)
+            co_await NextFrame();
+    }
+    m_ResultGameContentFlags = {};
 }
 
 // Retire tips

@@ -6,12 +6,14 @@
 #include "data/record/WireTypes.h"
 #include "data/stages/StageEnums.h"
 #include "engine/math/Vector3.h"
+#include "episode/EpisodeManager.h"
 #include "framework/core/Singleton.h"
 #include "framework/futures/Future.h"
 #include "net/endpoints/quests/FreeWalkQuestApis.h"
 
 namespace Velk {
 
+class Character;
 class PlayerUnit;
 
 class DefenseQuestController;
@@ -22,6 +24,7 @@ class FreeWalkChallengeController;
 class ISituationCondition;
 class MapIconInfo;
 class MapTransitionInfo;
+class Character;
 class PlayerUnit;
 class PlayerActionRecord;
 class QuestElapsedTimer;
@@ -214,6 +217,15 @@ public:
     void SetupFreeWalkCutInManySameEnemyPop(const std::vector<Ptr<EnemyUnitModel>>& enemyUnitModelList);
     void ShowRepopTargetEnemyTalkCutIn(const Ptr<MapEnemyGroupModel>& enemyGroupModel);
     void ShowTargetEnemyTalkCutIn();
+    /// Watches the targeting of the unit in the lead, so that locking onto a listed enemy shows its battle-start talk
+    /// once; only for a stage with free-walk talks.
+    void SetupBattleStartTalk();
+    void StopBattleStartTalk();
+    void OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& prev);
+    /// The watched unit's target changed to `target`: a listed enemy met for the first time counts one rare
+    /// encounter and queues its talk, unless the situation monitors it as a mount monster not yet identified.
+    void OnPlayerSetObjectTarget(const Handle<Character>& target);
+    void OnUpdateSituationCondition(const ISituationCondition& condition);
 
     // Episodes.
 
@@ -222,6 +234,17 @@ public:
     /// A prologue is pending, or an epilogue and the stage skips the arrival.
     bool IsInGameStartPlayEpisode() const;
     QuestEpisodeTiming EpisodePlayTiming = QuestEpisodeTiming::None;
+    /// Plays one episode between its transitions; while a quest stage is held, its end goes on with the quest. With
+    /// `isNotEndEpisodeCameraControl` the episode's end leaves the camera alone.
+    void PlayEpisode(std::string assetName, bool isAlreadyRead, EpisodeTransitionType startTransType,
+                     EpisodeTransitionType endTransType, Func<Routine(Ptr<EpisodeAfterParam>)> onAfterEpisode,
+                     bool isNotEndEpisodeCameraControl);
+    /// The way home from the result, after `StopQuest`: an epilogue on the quest map plays first.
+    void PlayEpilogue(bool isAlreadyReadEpisode);
+    /// Keeps the screen faded out, and turns it black at once unless it already is.
+    void SetFadeOutKeep();
+    /// After an episode stage's clear: its clear dialog, or, for a stage cleared before, a fade-in and the end.
+    void StartEpisodeResult(bool isSuccess);
 
 private:
     VELK_REFLECT(QuestManager);
@@ -243,12 +266,23 @@ private:
     void RunQuestRoutine(Routine routine);
     void GoHome() const;
     void OnCompleteBossEffect();
-    /// Plays a pending episode; without an episode player the quest goes on as if it had been watched.
-    void PlayEpisode(std::string assetName, bool isNotEndEpisodeCameraControl, Action<> onComplete);
-    void PlayPrologueAtHome();
-    void PlayPrologueAtQuest();
+    void OnWatchedUnitTarget();
+    void CheckBattleStartTalk(const Handle<Character>& target, const ISituationCondition& condition);
+    void WatchTargeting(const Ptr<PlayerUnit>& unit, bool isWatched);
+    Routine PlayEpisodeWithoutPlayer(Ptr<EpisodeParameter> parameter);
+    void PlayPrologue(bool isNotEndEpisodeCameraControl);
     void PlayEpilogueAtHome();
-    void PlayEpilogueAtQuest();
+    Routine OnAfterEpisodePrologue(Ptr<EpisodeAfterParam> param);
+    void OnCompleteEpisode(const std::string& episodeName);
+    void EnterEpisodeStage();
+    Routine InGameStartPlayEpisodeQuest(std::string episodeAssetName);
+    Routine OnAfterInGameEpisodeQuest(Ptr<EpisodeAfterParam> param);
+    Routine OnAfterEpisodeQuestClear(Ptr<EpisodeAfterParam> param);
+    void OnDialogFinish();
+    Routine OnAfterEpisodeEpilogue(Ptr<EpisodeAfterParam> param, bool isIgnoreArrivePerformance);
+    void OnEndEpilogue(const std::string& episodeName);
+    void ReleaseGuideLock();
+    void ClearFadeOutKeep() const;
 
     Ptr<QuestStageModel> m_QuestStage;
     Ptr<QuestCurrentFloorModel> m_QuestFloor;
@@ -282,6 +316,10 @@ private:
     uint32_t m_ManySameEnemyPopTimerId = 0;
     std::vector<int32_t> m_TalkCutInIndexList;
     std::vector<int32_t> m_TalkCutInTargetEnemyUniqueIdList;
+    bool m_IsPlayerSetTargetObject = false;
+    Ptr<PlayerUnit> m_SetTargetCurrentUnit;
+    Action<Ptr<PlayerUnit>, Ptr<PlayerUnit>> m_OnChangeUnit;
+    Action<const ISituationCondition&> m_OnUpdateSituationCondition;
 
     // The time limit.
     float m_QuestTimeLimit = 0;
@@ -298,6 +336,10 @@ private:
     // Episodes.
     std::string m_PrologueEpisodeAssetName;
     std::string m_EpilogueEpisodeAssetName;
+    bool m_IsOnCompleteEpisode = false;
+    /// Held while an episode stage plays on the current map, so that only its dialogs take the pad; dropping it
+    /// unlocks.
+    Ptr<Object> m_GuideLockHandler;
 };
 
 } // namespace Velk

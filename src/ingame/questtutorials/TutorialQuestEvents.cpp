@@ -14,6 +14,17 @@
 
 namespace Velk {
 
+VELK_REGISTER(ShowTutorialQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::ShowTutorial, "チュートリアルダイアログ表示", 403});
+}
+VELK_REGISTER(ShowTutorialStartQuestEvent) {
+    type.Attribute(
+        QuestEventHeaderAttribute{QuestEventType::ShowTutorialStart, "チュートリアルダイアログ表示開始", 404});
+}
+VELK_REGISTER(TutorialQuestEvent) {
+    type.Attribute(QuestEventHeaderAttribute{QuestEventType::Tutorial, "チュートリアル", 901});
+}
+
 namespace {
 
 bool IsQuestCleared() {

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
+#include "ingame/questevents/QuestEventBase.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/BootApis.h"
@@ -349,6 +350,32 @@ TEST_F(QuestManagerTest, FiftyQuestsLeaveTheLiveObjectsFlatAndNoListenerBehind) 
 
 namespace Velk {
 namespace {
+
+TEST_F(QuestManagerServerTest, TheNextFloorRequestCarriesTheEventsReservedForALaterFloor) {
+    Play(QUEST_A, 1);
+    quest->StartQuest(QUEST_B, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    quest->OnInGameStart();
+    RunFrames(2);
+    // Floor 1's wait for its group completes; the event after it lies on floor 2.
+    ASSERT_EQ(events->CurrentQuestEvents().size(), 1u);
+    const Ptr<QuestEventBase> wait = events->CurrentQuestEvents().front();
+    const uint64_t next = wait->Model()->NextQuestEventId;
+    events->CompleteEvent(wait);
+    EXPECT_EQ(events->ReservedQuestEventIdList(), std::vector<uint64_t>{next});
+
+    const auto request = quest->ProceedNextQuestFloor(nullptr);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return request->Completed(); }));
+    ASSERT_TRUE(request->Succeeded());
+    ASSERT_TRUE(request->GetValue()->QuestCurrentFloor);
+    EXPECT_EQ(request->GetValue()->QuestCurrentFloor->Floor, 2);
+    const auto asked = server.Requests("/api/quest/next-floor");
+    ASSERT_EQ(asked.size(), 1u);
+    const Ptr<QuestNextFloorRequest> sent = UnpackRecord<QuestNextFloorRequest>(AsBytes(asked.front().body));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::vector<uint64_t>(sent->ReservedQuestEventIds.begin(), sent->ReservedQuestEventIds.end()),
+              std::vector<uint64_t>{next});
+}
 
 /// A party of three in the field.
 struct QuestClearRequestTest : QuestManagerServerTest {

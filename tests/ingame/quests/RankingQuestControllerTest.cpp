@@ -51,5 +51,20 @@ TEST_F(RankingQuestControllerTest, APauseBeforeTheStartIsIgnored) {
     EXPECT_EQ(ranking->ElapsedTimeCentiSeconds(), 50);
 }
 
+TEST_F(RankingQuestControllerTest, ATimeBeyondTheLargestCountStaysAtIt) {
+    ranking->Start();
+    // Time stands still for the game, so that one frame of the real clock runs no fixed steps.
+    Engine::Clock::SetTimeScale(0);
+    Engine::Clock::UseVirtualTime(30'000'000);
+    RunFrames(1);
+    EXPECT_EQ(ranking->GetElapsedTimeCentiSeconds(), RankingQuestController::MAX_CENTISECONDS);
+    ranking->Pause();
+    RunFrames(1);
+    ranking->Resume();
+    EXPECT_EQ(ranking->GetElapsedTimeCentiSeconds(), RankingQuestController::MAX_CENTISECONDS);
+    ranking->Stop();
+    EXPECT_EQ(ranking->ElapsedTimeCentiSeconds(), RankingQuestController::MAX_CENTISECONDS);
+}
+
 } // namespace
 } // namespace Velk

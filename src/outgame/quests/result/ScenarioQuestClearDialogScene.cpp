@@ -1,0 +1,7 @@
+#include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(ScenarioQuestClearDialogScene::SceneParam) {}
+
+} // namespace Velk
