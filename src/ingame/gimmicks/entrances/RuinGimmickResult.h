@@ -33,14 +33,13 @@ public:
     Action<> onFinish;
 };
 
-/// The release notice as a screen of its own: the game pauses while it shows, and resumes when it closes.
+/// The release notice as a screen of its own: the game pauses while it shows, and resumes when it closes, at the
+/// notice's end or on Escape.
 class RuinGimmickResultScene : public UIScene<RuinGimmickResultParameter> {
 public:
     static constexpr const char* LAYOUT = "New/InGameMain/UIUnlockRemains";
     static constexpr int LAYOUT_PRIORITY = 50;
     using Parameter = RuinGimmickResultParameter;
-
-    bool IsEnableEscape() const override { return false; }
 
 private:
     VELK_REFLECT(RuinGimmickResultScene);
