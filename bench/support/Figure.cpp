@@ -179,6 +179,20 @@ std::pair<double, double> TimeAlternately(const std::function<void()>& first, co
     return {firstBatch.Best(), secondBatch.Best()};
 }
 
+std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bodies) {
+    std::vector<Batch> batches;
+    batches.reserve(bodies.size());
+    for (const std::function<void()>& body : bodies)
+        batches.emplace_back(body);
+    for (int index = 0; index < BATCHES; ++index)
+        for (Batch& batch : batches)
+            batch.Time();
+    std::vector<double> best;
+    for (const Batch& batch : batches)
+        best.push_back(batch.Best());
+    return best;
+}
+
 std::size_t CountAllocations(const std::function<void()>& body) {
     const std::size_t before = allocationCount;
     body();

@@ -24,6 +24,8 @@ double Time(const std::function<void()>& body);
 /// Seconds that one call of each takes once warm, timed in alternating batches so that a change in the machine's
 /// speed meets both alike: for two figures that should be about equal.
 std::pair<double, double> TimeAlternately(const std::function<void()>& first, const std::function<void()>& second);
+/// The same for any number of bodies, in their order.
+std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bodies);
 
 /// Seconds that a single call takes, for work that is too long or cannot be repeated.
 double TimeOnce(const std::function<void()>& body);

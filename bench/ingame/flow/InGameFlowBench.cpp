@@ -57,19 +57,23 @@ VELK_BENCHMARK(InGameTickReceivers) {
     Testing::RunFrames(2);
     if (receivers.front().elapsed <= 0)
         throw std::runtime_error("the manager did not tick its receivers");
-    const auto [ours, baseline] = Bench::TimeAlternately(
-        [&] {
-            manager->SetEnabled(true);
-            bare->SetEnabled(false);
+    // Each frame also runs the world's own steps; a frame with neither ticker is taken off both, so that the figure
+    // compares the manager's work with the bare loop's alone.
+    const auto frameWith = [&](bool managed, bool bared) {
+        return [&, managed, bared] {
+            manager->SetEnabled(managed);
+            bare->SetEnabled(bared);
             Testing::RunFrames(1);
-        },
-        [&] {
-            manager->SetEnabled(false);
-            bare->SetEnabled(true);
-            Testing::RunFrames(1);
-        });
-    Bench::ReportRatio("a frame of the in-game manager with 200 tick receivers against a bare loop calling them", ours,
-                       baseline, 1.5);
+        };
+    };
+    const std::vector<double> times =
+        Bench::TimeAlternately({frameWith(true, false), frameWith(false, true), frameWith(false, false)});
+    const double ours = times.at(0);
+    const double baseline = times.at(1);
+    const double floor = times.at(2);
+    Bench::Note("a frame of the world with neither ticker", floor * 1e6, "us");
+    Bench::ReportRatio("the in-game manager's update with 200 tick receivers against a bare loop calling them",
+                       ours - floor, baseline - floor, 1.5);
     manager->SetEnabled(true);
     bare->SetEnabled(false);
     Bench::ReportNoAllocation("a steady frame of the in-game manager with 200 tick receivers",

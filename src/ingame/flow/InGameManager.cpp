@@ -8,6 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/challenge/UIDungeonMissionBase.h"
+#include "ingame/challenge/UIDungeonMissionController.h"
 #include "ingame/flow/InGameStates.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/map/UIMiniMap.h"
@@ -73,6 +75,12 @@ Routine InGameManager::Setup(Ptr<InGameSetupSequence> setup) {
 void InGameManager::End(Ptr<MapTransitionInfo> transitionInfo) {
     m_StateManager->Dispatch(InGameStateEventType::End, transitionInfo);
     m_ItemGetController->Clear();
+    m_ExistDungeonMissionType.clear();
+}
+
+void InGameManager::StartChallengeMission(int32_t missionType, Ptr<DungeonChallengeMissionViewer> viewer) {
+    m_UI->DungeonMissionUIController()->StartMissionUI(static_cast<UIDungeonMissionBase::Type>(missionType),
+                                                       std::move(viewer));
 }
 
 void InGameManager::EnterQuestResultScene(Ptr<InGameQuestResultParam> param) {

@@ -28,6 +28,7 @@ constexpr bool IsMulti(InGameMode mode) {
 /// What play is doing: no map yet, a map being set up, or a map in play. `Pause` is never answered.
 VELK_ENUM(InGamePlayState, None = 0, Loading = 1, Play = 2, Pause = 3);
 
+class DungeonChallengeMissionViewer;
 class DungeonReviveInfo;
 class InAppNotificationQueue;
 class InGameQuestResultParam;
@@ -93,9 +94,11 @@ public:
 
     /// Adds a mission HUD kind, a `UIDungeonMissionBase::Type`, to those the map uses, so that the in-game scene loads
     /// one HUD of it for the map; the kinds are forgotten when play ends a map.
-    void RegisterDungeonMissionType(int32_t /*missionType*/) {
-        VELK_PENDING("InGameManager::RegisterDungeonMissionType");
-    }
+    void RegisterDungeonMissionType(int32_t missionType) { m_ExistDungeonMissionType.insert(missionType); }
+    /// Runs the map's mission HUD of that kind, a `UIDungeonMissionBase::Type`, over the viewer's mission.
+    void StartChallengeMission(int32_t missionType, Ptr<DungeonChallengeMissionViewer> viewer);
+    /// The mission HUD kinds of the current map, in value order.
+    const std::set<int32_t>& ExistDungeonMissionType() const { return m_ExistDungeonMissionType; }
 
     /// Stops play while a menu is over it, and goes on.
     void Pause();
@@ -136,6 +139,14 @@ private:
     VELK_REFLECT(InGameManager);
     /// The continue dialog of a wipe-out, with the quest's revive rules.
     void OpenContinue();
+    /// The free-walk question: go on from the starting point, or return home.
+    void OpenFreeWalkContinue();
+    /// A free-walk quest in a dungeon ends once the player lies in its dead loop.
+    Routine CompleteOnDeadLoop();
+    /// A free-walk field quest goes on after a wipe-out: the gains so far are settled with the server, the party
+    /// stands up whole at the quest's start point, and the fight begins anew.
+    Routine ContinueFreeWalkQuest();
+    void PlaceAtQuestStart();
     /// Sends the revive request unless revives are unlimited; a failed request asks again.
     Routine ReviveFlow(Ptr<DungeonReviveInfo> reviveInfo);
     void Revive(const Ptr<DungeonReviveInfo>& reviveInfo);
@@ -157,6 +168,7 @@ private:
     Velk::HomeSceneStartType m_HomeSceneStartType = HomeSceneStartType::Normal;
     std::optional<int32_t> m_HomeSceneStartRankingScheduleId;
     Ptr<InAppNotificationQueue> m_InAppNotificationQueue;
+    std::set<int32_t> m_ExistDungeonMissionType;
 };
 
 } // namespace Velk

@@ -1,10 +1,13 @@
 #include "ingame/flow/InGameManager.h"
 
+#include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/defense/DefenseQuestController.h"
 #include "ingame/dungeon/DungeonReviveInfo.h"
@@ -12,15 +15,22 @@
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/map/MapStartPoint.h"
 #include "ingame/popups/DungeonContinueScene.h"
+#include "ingame/popups/FreeWalkContinueScene.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/party/PartyEditScene.h"
+#include "presentation/animation/MotionKey.h"
+#include "presentation/camera/CameraManager.h"
 
 namespace Velk {
 
 namespace {
+
+constexpr float CONTINUE_FADE_TIME = 0.5f;
 
 void DispatchScene(const Value& event, const Value& param = {}) {
     if (AppGameSceneManager::I())
@@ -55,9 +65,77 @@ void InGameManager::OnAnnihilate() {
         DispatchScene(InGameScene::Event::RankingQuestRetire);
         return;
     }
-    // The free-walk continue question comes with its own screen; until then a free-walk quest is offered the continue
-    // dialog like any other, so that a wiped party is never left without a way on.
+    if (type == QuestType::FreeWalkQuest) {
+        if (stage->StageType != QuestStageType::Field)
+            StartRoutine(CompleteOnDeadLoop());
+        else if (quest->HasTutorial(TutorialType::EndFreeWalkQuest))
+            StartRoutine(ContinueFreeWalkQuest());
+        else
+            OpenFreeWalkContinue();
+        return;
+    }
     OpenContinue();
+}
+
+void InGameManager::OpenFreeWalkContinue() {
+    const auto param = Make<FreeWalkContinueScene::Parameter>();
+    param->OnContinue = {this, [this] { StartRoutine(ContinueFreeWalkQuest()); }};
+    DispatchScene(InGameScene::Event::FreeWalkContinue, param);
+}
+
+Routine InGameManager::CompleteOnDeadLoop() {
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : Handle<Character>();
+    // A player gone before its dead loop ends the quest all the same: nobody is left to continue.
+    co_await WaitUntil([player] { return !player || player->CurrentSequenceType() == MotionKey::DeadLoop; });
+    if (QuestManager::IsValid())
+        QuestManager::I()->CompleteQuest(0, 0);
+}
+
+Routine InGameManager::ContinueFreeWalkQuest() {
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : Handle<UIFade>();
+    Ptr<Future<Ptr<FreeWalkQuestObtainRewardsResponse>>> payoff;
+    if (QuestManager::IsValid() && NetworkManager::IsValid())
+        payoff = NetworkManager::I()->Request(QuestManager::I()->CreateFreeQuestPayoffApi(), true);
+    if (fade)
+        co_await fade->OutCoroutine(UIFade::FadeOutColor, {}, CONTINUE_FADE_TIME);
+    if (payoff) {
+        co_await payoff;
+        if (!payoff->Succeeded()) {
+            // The request layer has spoken; the party is still down, so the question comes back.
+            if (fade)
+                co_await fade->InCoroutine({}, CONTINUE_FADE_TIME);
+            OpenFreeWalkContinue();
+            co_return;
+        }
+        QuestManager::I()->UpdateFreeWalkQuestObtainRewards();
+    }
+    if (const Ptr<PlayerUnitSet> party = Party())
+        party->ResetStatus();
+    DispatchScene(PartyEditScene::Event::ChangePartyMember);
+    PlaceAtQuestStart();
+    m_Situation->ResetBattleSituation();
+    if (fade)
+        co_await fade->InCoroutine({}, CONTINUE_FADE_TIME);
+    m_Situation->Deactivate(InGameSituation::AnnihilationPlayer);
+}
+
+void InGameManager::PlaceAtQuestStart() {
+    const Ptr<MapStartPoint> start = MapManager::IsValid() ? MapManager::I()->QuestStartPoint() : nullptr;
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : Handle<Character>();
+    if (!start || !player)
+        return;
+    const float yaw = start->Rotation().y * Math::DEG_TO_RAD;
+    const Vector3 direction(std::sin(yaw), 0, std::cos(yaw));
+    player->GetTransform()->SetPosition(start->Position());
+    player->LookDirectionImmediately(direction, true);
+    player->PlayIdleImmediate();
+    if (CameraManager::IsValid()) {
+        CameraManager::I()->LookDirection(direction, true);
+        CameraManager::I()->MoveImmediate();
+    }
+    MapManager::I()->ApplyFadeParam(start);
 }
 
 void InGameManager::OpenContinue() {

@@ -42,6 +42,7 @@
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/pause/InGamePause.h"
+#include "ingame/popups/FreeWalkContinueScene.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/popups/InGameTutorialScene.h"
@@ -94,6 +95,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
     VELK_SCENE_EVENT(InGameScene::Event::RankingQuestRetire, OnRankingQuestRetire);
+    VELK_SCENE_EVENT(InGameScene::Event::FreeWalkContinue, OnFreeWalkContinue);
     VELK_SCENE_EVENT(InGameScene::Event::ShowReleaseProceededStory, OnShowReleaseProceededStory);
     VELK_SCENE_EVENT(InGameScene::Event::OpenRankQuestStamp, OnOpenRankQuestStamp);
     VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
@@ -632,6 +634,11 @@ bool InGameScene::OnDefenseFailureRetire() {
 
 bool InGameScene::OnRankingQuestRetire() {
     ExecuteRetire(static_cast<int32_t>(QuestRetire::RetireType::Normal), true);
+    return true;
+}
+
+bool InGameScene::OnFreeWalkContinue(const Value& param) {
+    Push<FreeWalkContinueScene>(param);
     return true;
 }
 

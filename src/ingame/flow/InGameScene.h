@@ -172,6 +172,7 @@ private:
     bool OnTimeLimitRetire();
     bool OnDefenseFailureRetire();
     bool OnRankingQuestRetire();
+    bool OnFreeWalkContinue(const Value& param);
     void ExecuteRetire(int32_t retireType, bool isRankingQuest);
     bool OnShowReleaseProceededStory(const Value& param);
     bool OnOpenRankQuestStamp(const Value& param);

@@ -1,12 +1,20 @@
 #include "ingame/flow/InGameManager.h"
 
+#include "data/maps/MapGenerateRecords.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/flow/InGameSituationManager.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/popups/UICutInMessage.h"
+#include "ingame/questevents/QuestEventManager.h"
+#include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +47,58 @@ TEST(InGameGround, FindsTheGroundBelowOrFromHighAboveAndOnlyOnItsLayer) {
     Engine::RaycastHit hit;
     EXPECT_FALSE(InGameManager::GroundCheck({300, 10, 3}, hit));
     EXPECT_TRUE(InGameManager::GroundCheck({3, 10, 3}, hit));
+}
+
+TEST(InGameManagerMissionKinds, AreKeptOnceEachInValueOrderUntilTheMapEnds) {
+    const Handle<InGameManager> manager = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    EXPECT_TRUE(manager->ExistDungeonMissionType().empty());
+    for (const int32_t kind : {2, 0, 2})
+        manager->RegisterDungeonMissionType(kind);
+    EXPECT_EQ(manager->ExistDungeonMissionType(), (std::set<int32_t>{0, 2}));
+    // Initialize takes no End, yet the map's kinds are forgotten all the same.
+    manager->End(Make<MapTransitionInfo>());
+    EXPECT_TRUE(manager->ExistDungeonMissionType().empty());
+}
+
+/// A free-walk quest entered on a loaded map, under the in-game manager, with no party on the map.
+struct FreeWalkWipeOut : testing::Test {
+    void SetUp() override {
+        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(
+            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        manager = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    }
+
+    void Enter(const std::string& stage) {
+        quest->StartQuest(Record<QuestStageModel>(stage), Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr,
+                          nullptr, false);
+    }
+
+    bool Down() const { return manager->Situation()->IsActive(InGameSituation::AnnihilationPlayer); }
+
+    Handle<QuestManager> quest;
+    Handle<InGameManager> manager;
+};
+
+// A dungeon floor has no starting point to go back to: the quest ends, as a completion, with no question.
+TEST_F(FreeWalkWipeOut, InADungeonCompletesTheQuest) {
+    Enter(R"({"QuestId": 7, "QuestType": 3, "StageType": 2})");
+    manager->OnAnnihilate();
+    RunFrames(2);
+    EXPECT_TRUE(quest->IsSetCompleteQuestStatus());
+    EXPECT_TRUE(Down());
+}
+
+// While the tutorial that ends a free walk is due, the party stands up again at once and the fight goes on.
+TEST_F(FreeWalkWipeOut, InAFieldDuringItsEndingTutorialContinuesAtOnce) {
+    Enter(R"({"QuestId": 8, "QuestType": 3, "StageType": 1, "TutorialTypes": [58]})");
+    manager->OnAnnihilate();
+    RunSeconds(1);
+    EXPECT_FALSE(quest->IsSetCompleteQuestStatus());
+    EXPECT_FALSE(Down()) << "the continue has run to its end";
 }
 
 TEST(CutInTimeLimit, ShowsMinutesWithinTheHourAndTwoDigitSeconds) {
