@@ -37,6 +37,7 @@
 #include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/popups/InGameTutorialScene.h"
+#include "ingame/popups/UITutorialDisplay.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/PrologueController.h"
 #include "ingame/questtutorials/TutorialQuestEvents.h"
@@ -177,7 +178,7 @@ Routine TutorialQuestEvent::StartInGameTutorialUI(InGameTutorialType type, int32
     auto hand = std::make_shared<std::optional<Handle<SceneObject>>>();
     auto finished = std::make_shared<bool>(false);
     param->onInitDisplay = {this, [display](const Handle<UITutorialDisplay>& panel) { *display = panel; }};
-    param->onInitHand = {this, [hand](const Handle<SceneObject>& object) { *hand = object; }};
+    param->onInitHand = {this, [hand](const Handle<UITutorialHand>& shown) { *hand = shown->ActiveHandObject(); }};
     param->onFinish = {this, [finished, state] {
                            *finished = true;
                            if (state)
