@@ -36,6 +36,7 @@
 #include "ingame/gimmicks/hud/UIMergeMountMonsterGimmick.h"
 #include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
+#include "ingame/hud/UIIngameFullScreenEffect.h"
 #include "ingame/hud/UILockOnTarget.h"
 #include "ingame/hud/UIQuestGoal.h"
 #include "ingame/map/MapManager.h"
@@ -287,7 +288,9 @@ void InGameScene::LoadPhaseTwoHUD() {
     LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
     LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage)
         ->Setup<UIQuestGoal>({this, [this](const Handle<UIQuestGoal>& goal) { SetupQuestGoal(goal); }});
-    LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect);
+    LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect)
+        ->Setup<UIIngameFullScreenEffect>(
+            {this, [this](const Handle<UIIngameFullScreenEffect>& effect) { SetupFullScreenEffect(effect); }});
     m_GeneralButtonPopInstance = LoadHUD("New/InGameMain/UIPickUp", Priority::UIGimmickButtonPop);
     m_GeneralButtonPopInstance->Setup<UIGeneralButtonPop>({this, [this](const Handle<UIGeneralButtonPop>& pops) {
                                                                m_GeneralButtonPop = pops;
@@ -318,6 +321,21 @@ void InGameScene::LoadPhaseTwoHUD() {
                                       }});
     LoadHUD("New/InGameMain/SkillControlGuide", Priority::UIInGamePartyStatus);
     SetupPartyStatus(partyStatus);
+}
+
+void InGameScene::SetupFullScreenEffect(const Handle<UIIngameFullScreenEffect>& effect) {
+    if (!effect)
+        return;
+    const Ptr<PlayerUnitSet> party = CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+    effect->Setup(party ? party->Current() : nullptr);
+    if (!party)
+        return;
+    party->onChangeUnit.Add(effect,
+                            [effect](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { effect->Setup(unit); });
+    onFinishScene.Add(this, [effect, weakParty = Weak<PlayerUnitSet>(party)] {
+        if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
+            held->onChangeUnit.RemoveAll(effect);
+    });
 }
 
 void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {

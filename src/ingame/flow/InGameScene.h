@@ -11,6 +11,7 @@ class MapTransitionInfo;
 class GimmickButtonPopInfo;
 class UIGeneralButtonPop;
 class UIInGamePartyStatus;
+class UIIngameFullScreenEffect;
 class UIMergeMountMonsterGimmick;
 class UIQuestGoal;
 class LayeredUIHandler;
@@ -125,6 +126,7 @@ private:
     void LoadPhaseOneHUD();
     void LoadPhaseTwoHUD();
     Ptr<UIInstance> LoadHUD(const std::string& path, UIPriority priority);
+    void SetupFullScreenEffect(const Handle<UIIngameFullScreenEffect>& effect);
     void SetupPartyStatus(const Ptr<UIInstance>& instance);
     void SetupDamageNumbers(const Ptr<UIInstance>& instance);
     void SetupStatusWindows(const Ptr<UIInstance>& instance);
