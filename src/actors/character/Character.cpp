@@ -555,8 +555,9 @@ void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, 
     onPrePlayAttack.Invoke(skill);
     ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(skill), false);
     m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
+    // The callback is settled once, whether the action completes or is cancelled.
     const bool played = PlayAnimation(MotionKey::Attack, attackIndex, startSequenceIndex, isImmediate, startTime,
-                                      std::move(onComplete), nullptr);
+                                      onComplete, onComplete);
     m_NowAttackSkill = skill;
     if (played && m_SequenceEndCallback) {
         const Action<> clear(this, [this] { m_NowAttackSkill = nullptr; });

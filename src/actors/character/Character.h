@@ -234,7 +234,8 @@ public:
     }
     void PlayAction(MotionKey motionKey, int parameter, bool isImmediate, Action<> onComplete);
     void PlayAttackAction(MotionKey motionKey, int attackIndex, int startSequenceIndex, const Ptr<ISkillModel>& skill);
-    /// A player skill's attack, turned to the target when asked, from a sequence index and a time into it.
+    /// A player skill's attack, turned to the target when asked, from a sequence index and a time into it; `onComplete`
+    /// runs once, when it completes or is cancelled.
     void PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget, bool isImmediate,
                          int startSequenceIndex, float startTime, Action<> onComplete);
     void MoveStart(bool run);
