@@ -139,11 +139,16 @@ TEST(PowerGuardTest, TheGuardWalksWithTheStickAndItsEffectWeakensBelowTheCostOfA
     rig.HoldFor(0.0625);
     EXPECT_EQ(rig.PlayingStatus(), GuardModule::MOTION_IDLE) << "the stick let go";
     Hit(*rig.guard, 0);
+    EXPECT_EQ(rig.guard->LastBlockedHitEffect(), 1);
     rig.HoldFor(0.0625);
     EXPECT_LT(rig.status->SpRate(), 0.1f);
-    EXPECT_EQ(rig.guard->CurrentGuardEffect(), 2);
+    EXPECT_EQ(rig.guard->CurrentGuardEffect(), 2) << "the next blocked hit would break the guard";
+    // SP that came back since the last update does not change the blocked-hit effect chosen there.
+    rig.SetSp(50);
     Hit(*rig.guard, 0);
     EXPECT_EQ(rig.guard->LastBlockedHitEffect(), 2);
+    rig.HoldFor(0.0625);
+    EXPECT_EQ(rig.guard->CurrentGuardEffect(), 1);
     rig.Release(rig.guard);
     EXPECT_EQ(rig.guard->CurrentGuardEffect(), 0);
     EXPECT_FALSE(rig.character->GetGrantEnchant()->IsGuard());
