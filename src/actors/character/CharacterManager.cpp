@@ -1,4 +1,6 @@
 #include "actors/character/CharacterManager.h"
+
+#include "actors/companions/OptionMonsterController.h"
 #include "actors/lookat/LookAtNearCharacter.h"
 #include "actors/lookat/LookAtTargets.h"
 
@@ -47,6 +49,10 @@ CharacterManager::CharacterManager()
 void CharacterManager::UpdateStep() {
     m_EnemyDistanceCache->OnUpdate(Clock::DeltaTime());
     m_PlayerUnitSet->Update(Clock::DeltaTime());
+    std::erase_if(m_OptionMonsterControllerHandlers,
+                  [](const Ptr<OptionMonsterControllerHandler>& handler) { return !handler->Controller(); });
+    for (const Ptr<OptionMonsterControllerHandler>& handler : m_OptionMonsterControllerHandlers)
+        handler->Tick();
     for (std::size_t i = m_LookAtTargetList.size(); i-- > 0;)
         if (!m_LookAtTargetList[i] || !m_LookAtTargetList[i]->GetSceneObject())
             m_LookAtTargetList.erase(m_LookAtTargetList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -71,6 +77,8 @@ void CharacterManager::Add(const Handle<Character>& character) {
         return;
     m_Characters.push_back(character);
     character->Component::GetTransform()->SetParent(GetTransform(), KeepPose::World);
+    if (const Handle<OptionMonsterController> companion = character->GetComponent<OptionMonsterController>())
+        m_OptionMonsterControllerHandlers.push_back(Make<OptionMonsterControllerHandler>(companion));
     const MapType mapType = MapManager::IsValid() ? MapManager::I()->GetMapType() : MapType::None;
     const bool inDungeon = mapType == MapType::Dungeon || mapType == MapType::Shrine;
     if (!inDungeon)
@@ -104,6 +112,9 @@ bool CharacterManager::Remove(const Handle<Character>& match, bool isDestory, bo
             Destroy(character->GetSceneObject());
         if (isReset && character)
             character->Reset();
+        std::erase_if(m_OptionMonsterControllerHandlers, [&character](const Ptr<OptionMonsterControllerHandler>& h) {
+            return !h->Controller() || h->Controller()->Owner() == character;
+        });
         m_Characters.erase(std::next(it).base());
         return true;
     }

@@ -14,6 +14,7 @@ struct UserPartyUnitModel;
 class LookAtCharacterTarget;
 struct UnitAdditionalDataModel;
 struct UserOptionMonsterModel;
+class OptionMonsterControllerHandler;
 
 /// The registry of live characters during play: it parents them, registers their hate, keeps the party, builds
 /// units and answers queries by group. The in-game scene creates one when none exists.
@@ -93,7 +94,7 @@ public:
 
 private:
     VELK_REFLECT(CharacterManager);
-    /// The distance cache first, then the upkeep of the waiting units.
+    /// The distance cache first, then the upkeep of the waiting units, then the companions.
     void UpdateStep() override;
     void KeepUntilBuilt(const Ptr<Object>& loading);
     struct UnitArrival;
@@ -118,6 +119,8 @@ private:
     std::vector<Handle<Character>> m_FindAllList;
     std::vector<Handle<Character>> m_FriendCharacters;
     std::vector<Handle<LookAtCharacterTarget>> m_LookAtTargetList;
+    /// One for each registered companion monster, ticked after the unit set.
+    std::vector<Ptr<OptionMonsterControllerHandler>> m_OptionMonsterControllerHandlers;
 };
 
 } // namespace Velk
