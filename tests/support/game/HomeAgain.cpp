@@ -1,7 +1,11 @@
 #include "support/game/HomeAgain.h"
 
 #include "app/input/InputManager.h"
+#include "app/input/actions/ActionMaps.h"
+#include "app/input/sticks/UIInputVirtualStick.h"
+#include "app/systemui/UIManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "framework/logging/Log.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameStateManager.h"
@@ -15,9 +19,10 @@ namespace {
 
 /// Frames that the trip may take at most before Play.
 constexpr int TRIP_FRAME_LIMIT = 60 * 120;
-/// Frames in a row without the input lock that show that none is left, and the frames into Play to find them in.
+/// Frames in a row without a lock that show that none is left, and the real time into Play to find them in: the home
+/// screen loads its layouts meanwhile, which on a busy machine takes many quick frames of the virtual clock.
 constexpr int SETTLE_FRAMES = 30;
-constexpr int SETTLE_LIMIT_FRAMES = 60 * 20;
+constexpr auto SETTLE_LIMIT = std::chrono::seconds(60);
 
 std::string ActiveStateName() {
     const Ptr<InGameStateManager>& states = InGameManager::I()->StateManager();
@@ -27,6 +32,21 @@ std::string ActiveStateName() {
 
 bool IsInputLocked() {
     return InputManager::IsValid() && InputManager::I()->IsInputLocked();
+}
+
+/// What a trip may leave held by mistake, once play has settled at home: none when empty.
+std::string LeftLock() {
+    if (IsInputLocked())
+        return "an input lock";
+    if (UIManager::IsValid() && UIManager::I()->IsLocked())
+        return "a UI lock";
+    if (InputManager::IsValid() && !InputManager::I()->PlayerControl().enabled())
+        return "a player-control lock";
+    // The unmovable lock hides the stick's own object.
+    if (const auto stick = Engine::World::FindComponent<UIInputVirtualStick>(Engine::Inactive::Include);
+        stick && !stick->GetSceneObject()->IsActiveSelf())
+        return "the stick's lock";
+    return {};
 }
 
 class TripWatcher final : public Object {
@@ -51,14 +71,18 @@ public:
                 break;
             co_await NextFrame();
         }
-        // The home screen's own requests lock the input for a while; once they are answered none may be left.
+        // The home screen's own requests lock the input and the UI for a while; once they are answered none may be
+        // left, nor the player's control or the stick held.
         int unlockedFor = 0;
-        for (int frame = 0; frame < SETTLE_LIMIT_FRAMES && unlockedFor < SETTLE_FRAMES; ++frame) {
+        std::string left;
+        const auto settleEnd = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+        while (std::chrono::steady_clock::now() < settleEnd && unlockedFor < SETTLE_FRAMES) {
             co_await NextFrame();
-            unlockedFor = IsInputLocked() ? 0 : unlockedFor + 1;
+            left = LeftLock();
+            unlockedFor = left.empty() ? unlockedFor + 1 : 0;
         }
         if (unlockedFor < SETTLE_FRAMES)
-            faults.push_back("an input lock was left in Play");
+            faults.push_back(left + " was left in Play");
         std::string order;
         for (const std::string& state : states)
             order += (order.empty() ? "" : " ") + state;
