@@ -2,12 +2,14 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/control/PlayerActionInputHandler.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
 #include "app/input/actions/ActionMaps.h"
+#include "app/input/pointer/VelkGraphicRaycaster.h"
 #include "app/input/sticks/UIInputVirtualStick.h"
 #include "app/input/sticks/UIVirtualStick.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -19,6 +21,8 @@
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
 #include "app/text/TextIds.h"
+#include "app/widgets/layouts/UILayoutSwitcher.h"
+#include "combat/boss/BossBattleController.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +36,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
+#include "ingame/flow/PushbackEnableArea.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/gimmicks/hud/UIMergeMountMonsterGimmick.h"
 #include "ingame/hud/UIGeneralButtonPop.h"
@@ -140,6 +145,13 @@ constexpr HudLayout PHASE_ONE[] = {
     {"New/InGameMain/UIMergeMountMonster", Priority::UIMergeButtonPop},
 };
 
+/// The fade of the battle music when a boss is released from the map.
+constexpr float RELEASED_BOSS_MUSIC_FADE = 1.5f;
+
+Ptr<PlayerUnitSet> Party() {
+    return CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+}
+
 Handle<InGameManager> GameManagerOfPlay() {
     return InGameManager::I();
 }
@@ -184,8 +196,13 @@ Routine InGameScene::OnCreateSceneImpl() {
                         return;
                     if (CameraManager::IsValid())
                         CameraManager::I()->ChangeTargetCharacter(unit->Player);
-                    if (InGameManager::IsValid())
+                    if (InGameManager::IsValid()) {
+                        InGameManager::I()->GetPushbackEnableArea()->SetCenter(unit->Player->GetTransform());
                         InGameManager::I()->Situation()->OnUpdateCurrentCharacter(unit->Player);
+                    }
+                    if (InputManager::IsValid())
+                        if (const Ptr<PlayerActionInputHandler>& handler = InputManager::I()->PlayerActionHandler())
+                            handler->SetPlayerController(unit->Player->GetPlayerController());
                 }};
             party->onChangeUnit.Add(
                 this, [onChangeUnit](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { onChangeUnit(unit); });
@@ -195,6 +212,7 @@ Routine InGameScene::OnCreateSceneImpl() {
                     held->onChangeUnit.RemoveAll(this);
             });
         }
+    SubscribeBossRelease();
     BindInGameActions();
     LoadPhaseOneHUD();
 
@@ -208,6 +226,23 @@ Routine InGameScene::OnCreateSceneImpl() {
         else
             NetworkManager::I()->DeactivateSubNotificationPollingService();
     }
+}
+
+void InGameScene::SubscribeBossRelease() {
+    if (!EnemyManager::IsValid())
+        return;
+    const Handle<EnemyManager> enemies = EnemyManager::I();
+    // A boss that goes away leaves its fight, and its music fades out.
+    enemies->onReleaseBossEnemy.Add(this, [](const Handle<Character>& enemy) {
+        if (!enemy || !InGameManager::IsValid())
+            return;
+        if (const Ptr<BossBattleController>& boss = InGameManager::I()->Situation()->BossBattle())
+            boss->Remove(enemy, RELEASED_BOSS_MUSIC_FADE);
+    });
+    onFinishScene.Add(this, [this, enemies] {
+        if (enemies)
+            enemies->onReleaseBossEnemy.RemoveAll(this);
+    });
 }
 
 void InGameScene::LoadPhaseOneHUD() {
@@ -275,7 +310,7 @@ void InGameScene::SetupComboCutIn(const Ptr<UIInstance>& instance) {
 }
 
 void InGameScene::LoadPhaseTwoHUD() {
-    LoadHUD("New/InGameMain/UIVirtualStick", Priority::UIVirtualStick);
+    SetupVirtualStick(LoadHUD("New/InGameMain/UIVirtualStick", Priority::UIVirtualStick));
     SetupInputVirtualStick(LoadHUD("New/InGameMain/UIInputVirtualStick", Priority::UIInputVirtualStick));
     LoadHUD("New/InGameMain/UIMultiLockonMarker", Priority::UIMultiLockonMarker);
     LoadHUD("New/InGameMain/UIItemGetLogContainer", Priority::UIItemGetLog)
@@ -344,6 +379,7 @@ void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {
              if (!panel)
                  return;
              m_PartyStatus = panel;
+             ApplyPartyStatusLayout(panel);
              const Ptr<PlayerUnitSet> party =
                  CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
              if (party)
@@ -389,6 +425,25 @@ void InGameScene::SetupPartyStatus(const Ptr<UIInstance>& instance) {
              GameManagerOfPlay()->onShowPartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(true); });
              GameManagerOfPlay()->onHidePartyStatusUI = Action<>(panel, [panel] { panel->SetActiveUI(false); });
          }});
+}
+
+void InGameScene::ApplyPartyStatusLayout(const Handle<UIInGamePartyStatus>& panel) {
+    const Handle<UILayoutSwitcher> switcher = panel->GetComponent<UILayoutSwitcher>();
+    if (!switcher)
+        return;
+    switcher->TypeApplyAll(IngameSaveData::InGameUILayoutSetting());
+    if (!UIManager::IsValid())
+        return;
+    const Handle<UIManager> ui = UIManager::I();
+    ui->OnChangeLayout.Add(panel, [panel, switcher](UILayout layout) {
+        if (switcher)
+            switcher->TypeApplyAll(layout);
+        panel->ForceUpdatePosition();
+    });
+    onFinishScene.Add(this, [ui, panel] {
+        if (ui)
+            ui->OnChangeLayout.RemoveAll(panel);
+    });
 }
 
 void InGameScene::SetupQuestGoal(const Handle<UIQuestGoal>& goal) {
@@ -494,17 +549,62 @@ void InGameScene::SetupStatusWindows(const Ptr<UIInstance>& instance) {
          }});
 }
 
+void InGameScene::SetupVirtualStick(const Ptr<UIInstance>& instance) {
+    instance->Setup<UIVirtualStick>(
+        {this, [this](const Handle<UIVirtualStick>& stick) {
+             const Ptr<PlayerUnitSet> party = Party();
+             if (!stick || !party)
+                 return;
+             const auto follow = [stick](const Ptr<PlayerUnit>& unit) {
+                 if (stick && unit && unit->UserPartyUnit && unit->Player)
+                     stick->Setup(*unit->UserPartyUnit, unit->Player);
+             };
+             party->onChangeUnit.Add(stick,
+                                     [follow](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { follow(unit); });
+             follow(party->Current());
+             onFinishScene.Add(this, [stick, weakParty = Weak<PlayerUnitSet>(party)] {
+                 if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
+                     held->onChangeUnit.RemoveAll(stick);
+             });
+         }});
+}
+
 void InGameScene::SetupInputVirtualStick(const Ptr<UIInstance>& instance) {
-    instance->Setup<UIInputVirtualStick>({this, [this](const Handle<UIInputVirtualStick>& stick) {
-                                              if (!stick)
-                                                  return;
-                                              m_VirtualStickLockHandler =
-                                                  Make<InputVirtualStickLockHandler>(stick->GetSceneObject());
-                                              m_VirtualStickLocker =
-                                                  Make<Locker>(Weak<ILockerHandler>(m_VirtualStickLockHandler));
-                                              if (InputManager::IsValid())
-                                                  InputManager::I()->SetVirtualStick(stick);
-                                          }});
+    m_InputVirtualStickInstance = instance;
+    instance->Setup<UIInputVirtualStick>(
+        {this, [this](const Handle<UIInputVirtualStick>& stick) {
+             if (!stick)
+                 return;
+             m_InputVirtualStick = stick;
+             if (const Ptr<PlayerUnitSet> party = Party()) {
+                 const auto follow = [stick](const Ptr<PlayerUnit>& unit) {
+                     if (stick && unit && unit->Player)
+                         stick->Setup(unit->Player->GetPlayerController());
+                 };
+                 party->onChangeUnit.Add(
+                     stick, [follow](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { follow(unit); });
+                 follow(party->Current());
+                 onFinishScene.Add(this, [stick, weakParty = Weak<PlayerUnitSet>(party)] {
+                     if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
+                         held->onChangeUnit.RemoveAll(stick);
+                 });
+             }
+             if (InputManager::IsValid())
+                 InputManager::I()->SetVirtualStick(stick);
+             m_VirtualStickLockHandler = Make<InputVirtualStickLockHandler>(stick->GetSceneObject());
+             m_VirtualStickLocker = Make<Locker>(Weak<ILockerHandler>(m_VirtualStickLockHandler));
+             if (UIManager::IsValid()) {
+                 const Handle<UIManager> ui = UIManager::I();
+                 ui->OnChangeLayout.Add(stick, &UIInputVirtualStick::ApplyVirtualStickPositionData);
+                 ui->OnChangeVirtualStick.Add(stick, &UIInputVirtualStick::ApplyVirtualStickPositionData);
+                 onFinishScene.Add(this, [ui, stick] {
+                     if (ui) {
+                         ui->OnChangeLayout.RemoveAll(stick);
+                         ui->OnChangeVirtualStick.RemoveAll(stick);
+                     }
+                 });
+             }
+         }});
 }
 
 void InGameScene::BindInGameActions() {
@@ -535,10 +635,20 @@ void InGameScene::EnableInGameActions(bool inGame) {
 
 void InGameScene::OnCompleteShowUI() {
     EnableInGameActions(true);
+    if (m_InputVirtualStick)
+        m_InputVirtualStick->StopIgnoreInputBlock();
 }
 
 void InGameScene::OnStartResumeScene() {
     GameCommonScene::OnStartResumeScene();
+    // Back on top: the stick takes touches again at once, before the HUD has finished showing.
+    if (!m_InputVirtualStick || !m_InputVirtualStickInstance)
+        return;
+    m_InputVirtualStickInstance->SetInteractable(true);
+    if (const Handle<VelkGraphicRaycaster> raycaster =
+            m_InputVirtualStick->GetComponentInParent<VelkGraphicRaycaster>())
+        raycaster->SetEnabled(true);
+    m_InputVirtualStick->StartIgnoreInputBlock();
 }
 
 void InGameScene::FinishImpl() {

@@ -17,6 +17,7 @@ class UIQuestGoal;
 class LayeredUIHandler;
 class UIDungeonChallengeClearPopup;
 class UIInstance;
+class UIInputVirtualStick;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
 /// the in-game manager with the map of its parameter and answers the events that play dispatches.
@@ -130,7 +131,10 @@ private:
     void SetupPartyStatus(const Ptr<UIInstance>& instance);
     void SetupDamageNumbers(const Ptr<UIInstance>& instance);
     void SetupStatusWindows(const Ptr<UIInstance>& instance);
+    void SubscribeBossRelease();
+    void SetupVirtualStick(const Ptr<UIInstance>& instance);
     void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
+    void ApplyPartyStatusLayout(const Handle<UIInGamePartyStatus>& panel);
     void SetupLockOnTarget(const Ptr<UIInstance>& instance);
     void SetupComboCutIn(const Ptr<UIInstance>& instance);
     void SetupQuestGoal(const Handle<UIQuestGoal>& goal);
@@ -198,6 +202,8 @@ private:
     Ptr<MapTransitionInfo> m_TransitionInfo;
     Ptr<Locker> m_VirtualStickLocker;
     Ptr<InputVirtualStickLockHandler> m_VirtualStickLockHandler;
+    Handle<UIInputVirtualStick> m_InputVirtualStick;
+    Ptr<UIInstance> m_InputVirtualStickInstance;
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
     bool m_HideUIOnPause = true;
     /// The teardowns of the HUD set-ups, run in the order added when the scene finishes.
