@@ -1,8 +1,10 @@
 #include "ingame/setup/InGameSetupSequence.h"
 
+#include "actors/enemies/EnemyManager.h"
 #include "data/maps/MapModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/dungeon/DungeonGenerateInfoData.h"
@@ -22,7 +24,9 @@ using namespace Testing;
 
 struct Journal final : Object {
     std::string text;
-    int frame = 0;
+    /// The frame in which each step started, and whether the enemies stood still for the set-up then.
+    std::map<std::string, int32_t> startFrames;
+    std::map<std::string, bool> enemiesPaused;
 };
 
 /// Writes "<name" when it starts, waits `frames`, writes ">name" when it ends, and "~name" when torn down.
@@ -39,6 +43,9 @@ public:
 private:
     Routine Process() override {
         m_Journal->text += "<" + m_Name;
+        m_Journal->startFrames[m_Name] = Clock::FrameCount();
+        m_Journal->enemiesPaused[m_Name] =
+            EnemyManager::IsValid() && EnemyManager::I()->IsPause && EnemyManager::I()->IsPauseForInGameSetup;
         for (int frame = 0; frame < m_Frames; ++frame)
             co_await NextFrame();
         m_Journal->text += ">" + m_Name;
@@ -76,6 +83,21 @@ TEST_F(InGameSetupSequenceTest, StartsAStageTogetherInOrderAndTheNextWhenAllHave
     EXPECT_EQ(Take(), "<a<b>b>a<c>c");
     EXPECT_TRUE(InGameSetupSequence::AllProcessCompleted(sequence->Stages()[0]));
     EXPECT_TRUE(InGameSetupSequence::AllProcessCompleted({}));
+}
+
+// The processes of a stage all start in the frame it begins, the next stage's in a later one; the enemies stand still
+// for the set-up through every stage and go on once the last has ended.
+TEST_F(InGameSetupSequenceTest, AStageStartsInOneFrameAndTheEnemiesWaitForTheLastStage) {
+    const Handle<EnemyManager> enemies = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    EXPECT_TRUE(Run(Sequence({{{"a", 2}, {"b", 0}, {"c", 1}}, {{"d", 0}}})));
+    EXPECT_EQ(Take(), "<a<b>b<c>c>a<d>d");
+    EXPECT_EQ(journal->startFrames["a"], journal->startFrames["b"]);
+    EXPECT_EQ(journal->startFrames["a"], journal->startFrames["c"]);
+    EXPECT_GT(journal->startFrames["d"], journal->startFrames["a"]);
+    for (const char* step : {"a", "b", "c", "d"})
+        EXPECT_TRUE(journal->enemiesPaused[step]) << step;
+    EXPECT_FALSE(enemies->IsPause);
+    EXPECT_FALSE(enemies->IsPauseForInGameSetup);
 }
 
 TEST_F(InGameSetupSequenceTest, TearsThePreviousDownOnceInOrderBeforeTheFirstStage) {
