@@ -3,7 +3,9 @@
 #include "app/input/InputManager.h"
 #include "app/input/actions/ActionMaps.h"
 #include "app/input/sticks/UIInputVirtualStick.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/logging/Log.h"
@@ -37,7 +39,7 @@ bool IsInputLocked() {
 /// What a trip may leave held by mistake, once play has settled at home: none when empty.
 std::string LeftLock() {
     if (IsInputLocked())
-        return "an input lock";
+        return "an input lock (in " + ActiveStateName() + ")";
     if (UIManager::IsValid() && UIManager::I()->IsLocked())
         return "a UI lock";
     if (InputManager::IsValid() && !InputManager::I()->PlayerControl().enabled())
@@ -52,7 +54,10 @@ std::string LeftLock() {
 class TripWatcher final : public Object {
 public:
     Routine Watch() {
+        // The marker lives with play's own scene: in the map's, the trip's own map change would end it early and
+        // let the journey start the next trip while this one is still watched.
         const Handle<SceneObject> marker = SceneObject::Create(HomeAgainScene::UNDER_WAY);
+        marker->MoveToScene(Scene::Find(Scenes::InGamePath));
         std::vector<std::string> states{ActiveStateName()};
         std::vector<std::string> faults;
         const auto info = MapTransitionInfo::CreateHome(HomeSceneStartType::Normal);
@@ -74,22 +79,36 @@ public:
         // The home screen's own requests lock the input and the UI for a while; once they are answered none may be
         // left, nor the player's control or the stick held.
         int unlockedFor = 0;
-        std::string left;
+        int frames = 0;
+        std::map<std::string, int> seen;
         const auto settleEnd = std::chrono::steady_clock::now() + SETTLE_LIMIT;
         while (std::chrono::steady_clock::now() < settleEnd && unlockedFor < SETTLE_FRAMES) {
             co_await NextFrame();
-            left = LeftLock();
+            ++frames;
+            const std::string left = LeftLock();
+            if (const std::string state = ActiveStateName(); state != states.back())
+                states.push_back(state);
+            if (!left.empty())
+                ++seen[left];
             unlockedFor = left.empty() ? unlockedFor + 1 : 0;
         }
-        if (unlockedFor < SETTLE_FRAMES)
-            faults.push_back(left + " was left in Play");
+        if (unlockedFor < SETTLE_FRAMES) {
+            std::string held;
+            for (const auto& [what, count] : seen)
+                held += " " + what + " in " + std::to_string(count) + " frames,";
+            faults.push_back("a lock was left in Play:" + held + " of " + std::to_string(frames));
+        }
         std::string order;
         for (const std::string& state : states)
             order += (order.empty() ? "" : " ") + state;
         if (order != "InGameStatePlay InGameStateEnd InGameStateSetup InGameStateStart InGameStatePlay")
             faults.push_back("the states went " + order);
-        if (!faults.empty())
-            Nivora::Logging::Log::Error("The trip home went wrong: " + faults.front());
+        if (!faults.empty()) {
+            std::string all;
+            for (const std::string& fault : faults)
+                all += (all.empty() ? "" : "; ") + fault;
+            Nivora::Logging::Log::Error("The trip home went wrong: " + all);
+        }
         if (marker)
             Destroy(marker);
     }
