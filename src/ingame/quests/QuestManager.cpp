@@ -1547,6 +1547,10 @@ void QuestManager::ReleaseGuideLock() {
 void QuestManager::PlayEpilogue(bool isAlreadyReadEpisode) {
     const bool isIgnoreArrive = IsIgnorePerformance(QuestIgnorePerformance::Arrive);
     if (IsEpilogueEpisode() && EpisodePlayTiming == QuestEpisodeTiming::AtQuest) {
+        // Listened for before it plays: an episode may end within the call that plays it.
+        const bool hasPlayer = EpisodeManager::IsValid();
+        if (hasPlayer)
+            EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnEndEpilogue);
         PlayEpisode(std::exchange(m_EpilogueEpisodeAssetName, {}), isAlreadyReadEpisode, EpisodeTransitionType::Fade,
                     EpisodeTransitionType::Fade,
                     {this,
@@ -1554,9 +1558,7 @@ void QuestManager::PlayEpilogue(bool isAlreadyReadEpisode) {
                          return OnAfterEpisodeEpilogue(param, isIgnoreArrive);
                      }},
                     false);
-        if (EpisodeManager::IsValid())
-            EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnEndEpilogue);
-        else
+        if (!hasPlayer)
             OnEndEpilogue({});
         return;
     }

@@ -116,6 +116,23 @@ TEST_F(QuestEpisodesTest, AnEpilogueOutlivesTheQuestAndPlaysOnItsWayHomeOrAtHome
     EXPECT_FALSE(quest->IsEpilogueEpisode());
 }
 
+// The way home waits for the end of the epilogue played on the quest map, also when that end comes at once, as it does
+// while the episode player only reports its episodes; nothing is left waiting for an episode that has ended.
+TEST_F(QuestEpisodesTest, TheWayHomeTakesTheEndOfAnEpilogueThatEndsAtOnce) {
+    const std::size_t listeners = episodes->onCompleteEpisode.Count();
+    Enter(R"([{"Type": 2, "Timing": 2, "AssetName": "ep_at_quest"}])");
+    Play();
+    quest->CompleteQuest(0, 0);
+    quest->StopQuest();
+    quest->PlayEpilogue(false);
+    EXPECT_EQ(played, Names{"ep_at_quest"});
+    EXPECT_EQ(episodes->onCompleteEpisode.Count(), listeners) << "the epilogue's end was taken, not waited for";
+    played.clear();
+    episodes->onCompleteEpisode("ep_next");
+    EXPECT_EQ(played, Names{"ep_next"});
+    EXPECT_EQ(episodes->onCompleteEpisode.Count(), listeners);
+}
+
 TEST_F(QuestEpisodesTest, ACompletionByADepartureQuestChoosesNoEpilogue) {
     Enter(R"([{"Type": 2, "Timing": 2, "AssetName": "ep_after"}])");
     Play();
