@@ -18,6 +18,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/LayerDefine.h"
+#include "presentation/uimodel/UIModelBuildParams.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererController.h"
 
@@ -36,6 +37,8 @@ Ptr<CharacterModel> CharacterOf(const UserPartyUnitModel& unit) {
     return playable ? playable->Character() : nullptr;
 }
 
+} // namespace
+
 MonsterBuildParam OptionMonsterBuildParam(const OptionMonsterModel& optionMonster) {
     MonsterBuildParam param;
     param.Element = optionMonster.ElementalType;
@@ -48,8 +51,6 @@ MonsterBuildParam OptionMonsterBuildParam(const OptionMonsterModel& optionMonste
     }
     return param;
 }
-
-} // namespace
 
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::BuildAndSetup(
     const Ptr<CharacterBuilder>& builder, std::function<void(const Handle<Character>&)> setup, OnCharacter onComplete,
