@@ -2,33 +2,15 @@
 #include "data/gimmicks/GimmickModel.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/gimmicks/GimmickSetting.h"
+#include "support/game/PositionNodes.h"
 
 #include <gtest/gtest.h>
 
 namespace Velk {
 namespace {
 
+using namespace Testing;
 using Group = PositionNodeGroup;
-
-struct Node {
-    Group group;
-    int32_t no;
-    const char* value = "";
-};
-
-/// Position-node settings in map order, each on its own object named after its index.
-std::vector<Handle<GimmickSetting>> Place(const std::vector<Node>& nodes) {
-    std::vector<Handle<GimmickSetting>> settings;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const auto setting = SceneObject::Create(std::to_string(i))->AddComponent<PositionNodeGimmickSetting>();
-        const auto model = Make<GimmickModel>();
-        model->Param = "{\"GroupType\": " + std::to_string(static_cast<int>(nodes[i].group)) +
-                       ", \"No\": " + std::to_string(nodes[i].no) + ", \"StringValue\": \"" + nodes[i].value + "\"}";
-        setting->SetGimmickModel(model);
-        settings.push_back(setting);
-    }
-    return settings;
-}
 
 std::string NameOf(const Handle<Transform>& node) {
     return node ? node->GetSceneObject()->Name() : "-";

@@ -114,15 +114,9 @@ Routine HomeController::Setup() {
     co_await LoadSettingData();
     co_await LoadMovePath();
 
-    m_NodeContainer = Make<HomeNodeContainer>();
-    if (MapManager::IsValid() && MapManager::I()->GetGimmickController())
-        m_NodeContainer->Initialize(
-            MapManager::I()->GetGimmickController()->GetGimmickSettings(GimmickType::PositionNode));
-
-    m_FreeMountMonsterController =
-        Make<HomeFreeMountMonsterController>(m_SettingData, m_NodeContainer->FreeMonsterNodeList(), m_MovePath);
-    if (m_CreateMountMonster)
-        m_FreeMountMonsterController->SetCreateMountMonster(m_CreateMountMonster);
+    SetupField(MapManager::IsValid() && MapManager::I()->GetGimmickController()
+                   ? MapManager::I()->GetGimmickController()->GetGimmickSettings(GimmickType::PositionNode)
+                   : std::vector<Handle<GimmickSetting>>{});
 
     const auto param = Make<HomeTopSceneParam>();
     param->homeController = Handle<HomeController>(this);
@@ -141,6 +135,15 @@ Routine HomeController::Setup() {
                            }};
     Dispatch(InGameScene::Event::SetupHomeTopUI, Value(param));
     co_await WaitUntil([created] { return *created; });
+}
+
+void HomeController::SetupField(const std::vector<Handle<GimmickSetting>>& positionNodes) {
+    m_NodeContainer = Make<HomeNodeContainer>();
+    m_NodeContainer->Initialize(positionNodes);
+    m_FreeMountMonsterController =
+        Make<HomeFreeMountMonsterController>(m_SettingData, m_NodeContainer->FreeMonsterNodeList(), m_MovePath);
+    if (m_CreateMountMonster)
+        m_FreeMountMonsterController->SetCreateMountMonster(m_CreateMountMonster);
 }
 
 Routine HomeController::LoadSettingData() {

@@ -14,6 +14,7 @@
 namespace Velk {
 
 class BezierPath;
+class GimmickSetting;
 class CharacterAnimationClipPlayer;
 class FarmIdleArea;
 class FarmMotionArea;
@@ -44,6 +45,8 @@ public:
     void Initialize(const Ptr<MapGenerateInfoModel>& mapGenerateInfo);
     /// Builds the home field and opens the home top screen; ends once that screen is created.
     Routine Setup();
+    /// Sorts the map's position nodes and makes the roaming monsters' sets of them.
+    void SetupField(const std::vector<Handle<GimmickSetting>>& positionNodes);
     void Release();
     void OnUpdate();
     void OnLateUpdate();
