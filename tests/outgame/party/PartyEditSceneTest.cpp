@@ -5,11 +5,15 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
@@ -39,7 +43,8 @@ struct PartyEditSceneTest : ScreenTest {
         ScreenTest::SetUp();
         log = PushScreen<PartyChangeLog>();
         for (int no = 1; no <= 3; ++no) {
-            const auto record = Record<UserPartyUnitModel>("{\"No\": " + std::to_string(no) +
+            const auto record = Record<UserPartyUnitModel>("{\"UserPartyUnitId\": \"pu" + std::to_string(no) +
+                                                           "\", \"No\": " + std::to_string(no) +
                                                            ", \"UserCharacterId\": \"c" + std::to_string(no) + "\"}");
             units.push_back(record);
             const Handle<Character> player =
@@ -102,6 +107,31 @@ TEST_F(PartyEditSceneTest, InTownTheSameLeaderIsNotRebuiltAndTheLastUnitNumbered
     ASSERT_TRUE(Load({stale, units[0], units[1], units[2]}));
     EXPECT_EQ(characters->PlayerUnitSet()->PlayerUnits().size(), 3u);
     EXPECT_EQ(log->loads, 2);
+}
+
+TEST_F(PartyEditSceneTest, InTownANewLeaderIsBuiltAsAHumanInPlaceOfTheOldOneWhoLeavesWithoutAChangeOfUnit) {
+    const Handle<ResourceManager> assets = StartAssets();
+    Store<CharacterModel>(R"({"CharacterId": 9, "ModelId": 1})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 9, "CharacterId": 9, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "c9", "PlayableCharacterId": 9})");
+    OnMap(1);
+    const Handle<Character> oldLeader = characters->CurrentPlayerCharacter();
+    oldLeader->GetTransform()->SetPosition({4, 0, 6});
+    const auto newLeader =
+        Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "pu1", "No": 1, "UserCharacterId": "c9"})");
+    changes = 0;
+    ASSERT_TRUE(Load({newLeader, units[1], units[2]}));
+    const Ptr<PlayerUnit> current = characters->CurrentPlayerUnit();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->UserPartyUnit, newLeader) << "the new leader leads, built as a human";
+    EXPECT_NE(current->Player, oldLeader);
+    EXPECT_LT((current->Player->GetTransform()->Position() - Vector3{4, 0, 6}).Magnitude(), 0.05f)
+        << "where the old leader stood";
+    EXPECT_EQ(characters->PlayerUnitSet()->PlayerUnits().size(), 3u);
+    EXPECT_EQ(changes, 1) << "only the order's reset tells of a change: the old leader's removal does not";
+    EXPECT_EQ(log->loads, 1);
+    // The new leader's look-about settings finish loading.
+    RunFrames(3);
 }
 
 TEST_F(PartyEditSceneTest, WithoutACurrentUnitALoadEndsAtOnce) {
