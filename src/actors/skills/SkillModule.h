@@ -5,6 +5,7 @@
 #include "actors/control/PlayerControlTypes.h"
 #include "data/skills/PlayerSkillBase.h"
 #include "data/skills/SkillEnums.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
@@ -149,9 +150,10 @@ public:
                                               OptionalModule<SkillModule>* slot);
 };
 
-// The commands that carry a long press to the module at the character's next frame step.
+// The commands that carry a long press to the module at the character's next frame step; one is made every frame
+// of a press, so their memory is used again.
 
-class LongTapSkillStartCommand final : public CharacterCommand {
+class LongTapSkillStartCommand final : public CharacterCommand, public Recycled {
 public:
     LongTapSkillStartCommand(Ptr<SkillModule> module, const Vector3& moveVec)
         : m_Module(std::move(module)), m_MoveVec(moveVec) {}
@@ -161,7 +163,7 @@ public:
     Vector3 m_MoveVec;
 };
 
-class LongTapSkillKeepCommand final : public CharacterCommand {
+class LongTapSkillKeepCommand final : public CharacterCommand, public Recycled {
 public:
     LongTapSkillKeepCommand(Ptr<SkillModule> module, const Vector3& moveVec)
         : m_Module(std::move(module)), m_MoveVec(moveVec) {}
@@ -171,7 +173,7 @@ public:
     Vector3 m_MoveVec;
 };
 
-class LongTapSkillEndCommand final : public CharacterCommand {
+class LongTapSkillEndCommand final : public CharacterCommand, public Recycled {
 public:
     LongTapSkillEndCommand(Ptr<SkillModule> module, const Vector3& moveVec)
         : m_Module(std::move(module)), m_MoveVec(moveVec) {}
@@ -181,7 +183,7 @@ public:
     Vector3 m_MoveVec;
 };
 
-class LongTapSkillAbortCommand final : public CharacterCommand {
+class LongTapSkillAbortCommand final : public CharacterCommand, public Recycled {
 public:
     explicit LongTapSkillAbortCommand(Ptr<SkillModule> module) : m_Module(std::move(module)) {}
     void Execute(Character& character) override;
