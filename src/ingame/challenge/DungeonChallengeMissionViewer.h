@@ -8,6 +8,7 @@ namespace Velk {
 class DungeonAnnihilationGimmickObject;
 class DungeonChallengeMissionProccessor;
 class DungeonPartArea;
+class DungeonStatusHolderGimmickInfo;
 struct QuestEventTimer;
 
 /// What a running mission or room has left, shared by its writers and the HUD that draws it. A writer marks a change;
@@ -15,6 +16,8 @@ struct QuestEventTimer;
 class DungeonChallengeMissionProgress final : public Object {
 public:
     DungeonGimmickRemainingCountData RemainingCountData = DungeonGimmickRemainingCountData::CreateEmpty();
+    /// The defended objects that the HUD shows a status of; none unless a writer gives them.
+    std::vector<Ptr<DungeonStatusHolderGimmickInfo>> statusInfos;
     bool IsChanged = false;
 
     void StandChangedFlag() { IsChanged = true; }

@@ -1,6 +1,7 @@
 #include "ingame/challenge/MissionHudPanels.h"
 
 #include "engine/core/format/Format.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
@@ -10,6 +11,9 @@ namespace Velk {
 
 VELK_REGISTER(UIDungeonChallengeMissionRemainEnemyPanel) {
     VELK_FIELDS(m_RemainEnemyPanel, m_RemainEnemyText);
+}
+VELK_REGISTER(UIDungeonMissionChallengeStartPopup) {
+    VELK_FIELDS(m_RankImage, m_DifficultySpriteSet, m_RemainTimePanel, m_RemainEnemyCountRoot, m_RemainEnemyCount);
 }
 VELK_REGISTER(UIDungeonChallengeMissionRemainTimePanel) {
     VELK_FIELDS(m_RemainTimePanel, m_RemainTimeText, m_TimeFormat, m_Guage, m_GuageImage, m_GuageColorWarning);
@@ -55,6 +59,25 @@ void UIDungeonChallengeMissionRemainTimePanel::OnWarning() {
 void UIDungeonChallengeMissionRemainTimePanel::ResetGuageColor() {
     if (m_GuageImage)
         m_GuageImage->SetColor(m_GuageColorDefault);
+}
+
+void UIDungeonMissionChallengeStartPopup::UpdateDifficultRank(ChallengeMissionDifficulty difficulty) {
+    const auto index = static_cast<std::size_t>(difficulty) - 1;
+    if (m_RankImage && index < m_DifficultySpriteSet.size())
+        m_RankImage->SetSprite(m_DifficultySpriteSet[index]);
+}
+
+void UIDungeonMissionChallengeStartPopup::UpdateRemainTime(float seconds) {
+    if (m_RemainTimePanel)
+        m_RemainTimePanel->UpdateRemainTime(seconds);
+}
+
+void UIDungeonMissionChallengeStartPopup::UpdateRemainEnemy(const DungeonGimmickRemainingCountData* count) {
+    const bool isShown = count && count->IsValid();
+    if (m_RemainEnemyCountRoot)
+        m_RemainEnemyCountRoot->SetActive(isShown);
+    if (isShown && m_RemainEnemyCount)
+        m_RemainEnemyCount->SetText(std::to_string(count->WholeCount));
 }
 
 } // namespace Velk

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/sceneui/windows/UISimpleTextPopup.h"
+#include "data/stages/StageEnums.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Image;
+class Sprite;
 class Slider;
 class Text;
 } // namespace Engine
@@ -50,6 +53,25 @@ private:
     Handle<Engine::Image> m_GuageImage;
     Color m_GuageColorWarning;
     Color m_GuageColorDefault;
+};
+
+/// The banner that opens a challenge: its text, the difficulty's rank, its time and the number of its targets.
+class UIDungeonMissionChallengeStartPopup : public UISimpleTextPopup {
+public:
+    void UpdateDifficultRank(ChallengeMissionDifficulty difficulty);
+    void UpdateRemainTime(float seconds);
+    /// Shows the whole count of a valid count, and hides it otherwise.
+    void UpdateRemainEnemy(const DungeonGimmickRemainingCountData* count);
+
+private:
+    VELK_REFLECT(UIDungeonMissionChallengeStartPopup);
+
+    Handle<Engine::Image> m_RankImage;
+    /// By difficulty, from C.
+    std::vector<Ptr<Engine::Sprite>> m_DifficultySpriteSet;
+    Handle<UIDungeonChallengeMissionRemainTimePanel> m_RemainTimePanel;
+    Handle<SceneObject> m_RemainEnemyCountRoot;
+    Handle<Engine::Text> m_RemainEnemyCount;
 };
 
 } // namespace Velk

@@ -8,6 +8,7 @@
 #include "ingame/challenge/CountDownAnimationController.h"
 #include "ingame/challenge/DungeonChallengeMissionViewer.h"
 #include "ingame/challenge/MissionHudPanels.h"
+#include "ingame/challenge/MissionObjectStatus.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -19,7 +20,7 @@ VELK_REGISTER(UIDungeonMissionAnnihilation) {
 VELK_REGISTER(UIDungeonMissionChallenge) {
     VELK_FIELDS(m_FailedPopup, m_MainRootCanvasGroup, m_MainAnimController, m_ProgressRemainEnemyPanel,
                 m_ProgressRemainTimePanel, m_DifficultyImage, m_DifficultySpriteSet, m_CountDownAnimationController,
-                m_WarningRemainTimeAnimationController);
+                m_WarningRemainTimeAnimationController, m_ObjectStatusSet);
 }
 
 namespace {
@@ -87,6 +88,14 @@ void UIDungeonMissionChallenge::Ready() {
         m_ProgressRemainTimePanel->ResetGuageColor();
     if (m_CountDownAnimationController)
         m_CountDownAnimationController->Reset();
+    if (m_ObjectStatusSet) {
+        const auto& infos = m_MissionViewer && m_MissionViewer->ProgressInfo
+                                ? m_MissionViewer->ProgressInfo->statusInfos
+                                : std::vector<Ptr<DungeonStatusHolderGimmickInfo>>();
+        m_ObjectStatusSet->GetSceneObject()->SetActive(!infos.empty());
+        if (!infos.empty())
+            m_ObjectStatusSet->Setup(infos);
+    }
 }
 
 bool UIDungeonMissionChallenge::IsWaitStart() const {
@@ -187,6 +196,8 @@ void UIDungeonMissionChallenge::ShowFinishUI() {
 
 void UIDungeonMissionChallenge::OnRelease() {
     HideMainUI();
+    if (m_ObjectStatusSet)
+        m_ObjectStatusSet->Release();
 }
 
 } // namespace Velk

@@ -15,6 +15,7 @@ class CountDownAnimationController;
 class SimpleAnimationController;
 class UIDungeonChallengeMissionRemainEnemyPanel;
 class UIDungeonChallengeMissionRemainTimePanel;
+class UIDungeonMissionChallengeObjectStatusSet;
 
 /// The HUD of an annihilation room: the room's title, the defeated count, and the clear popup at the end.
 class UIDungeonMissionAnnihilation : public UIDungeonMissionBase {
@@ -85,6 +86,7 @@ private:
     std::vector<Ptr<Engine::Sprite>> m_DifficultySpriteSet;
     Handle<CountDownAnimationController> m_CountDownAnimationController;
     Handle<SimpleAnimationController> m_WarningRemainTimeAnimationController;
+    Handle<UIDungeonMissionChallengeObjectStatusSet> m_ObjectStatusSet;
 
     float m_LastRemainTime = std::numeric_limits<float>::max();
     int32_t m_WarningCount = 0;

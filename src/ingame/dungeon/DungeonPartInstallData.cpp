@@ -58,6 +58,10 @@ std::string DungeonGateConnectData::ToString() const {
     return Format("gateNo: {0}, partnerPartNo: {1}, partnerGateNo: {2}", GateNo, PartnerPartNo, PartnerGateNo);
 }
 
+std::string DungeonChallengeMissionPartData::ToString() const {
+    return Format("TransRoomPartNo: {0}, RewardRoomPartNo: {1}", TransRoomPartNo, RewardRoomPartNo);
+}
+
 // Installation records
 
 void DungeonPartInstallData::SetupPartInstallation(const DungeonPartInstallationModel& installation) {

@@ -39,6 +39,9 @@ struct DungeonGateConnectData final : Object {
 
 /// The three rooms of the challenge mission that a part belongs to, by area id (-1 when unset).
 struct DungeonChallengeMissionPartData final : Object {
+    /// "TransRoomPartNo: {0}, RewardRoomPartNo: {1}", for the logs.
+    std::string ToString() const override;
+
     int32_t TaskRoomPartNo = -1;
     int32_t TransRoomPartNo = -1;
     int32_t RewardRoomPartNo = -1;

@@ -19,4 +19,9 @@ int32_t DungeonStatusHolderGimmickInfo::UniqueId() const {
     return parameter ? parameter->UniqueId : 0;
 }
 
+int32_t DungeonStatusHolderGimmickInfo::No() const {
+    const Ptr<CharacterObjectParameter> parameter = ObjectParameter();
+    return parameter ? parameter->NoInArea : 0;
+}
+
 } // namespace Velk

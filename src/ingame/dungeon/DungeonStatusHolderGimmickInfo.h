@@ -18,6 +18,8 @@ public:
     Ptr<CharacterObjectParameter> ObjectParameter() const { return m_ObjectParameter.Pin(); }
     /// 0 without parameters.
     int32_t UniqueId() const;
+    /// The object's number among those of its area, nearest to the player first; 0 without parameters.
+    int32_t No() const;
 
     Vector3 Position;
     Ptr<CharacterStatus> Status;

@@ -42,6 +42,34 @@ TEST(MissionHudPanels, WriteTheDefeatedCountAndTheWholeSeconds) {
     EXPECT_EQ(page->Find("Time")->GetComponent<Text>()->GetText(), "9");
 }
 
+TEST(MissionHudPanels, TheStartPopupShowsTheTargetCountOnlyWhenThereAreTargetsLeft) {
+    StartScreens();
+    const Handle<SceneObject> page = ShowPage(R"(
+        "UIDungeonMissionChallengeStartPopup": {"m_RemainEnemyCountRoot": "#Count", "m_RemainEnemyCount": "#Count/Text"},
+        "/Count": {"RectTransform": {}, "/Text": {"RectTransform": {}, "Text": {}}})");
+    const auto popup = page->GetComponent<UIDungeonMissionChallengeStartPopup>();
+    struct Case {
+        const char* what;
+        int32_t whole, remaining;
+        bool shown;
+    };
+    const Case cases[] = {{"targets left", 5, 2, true},
+                          {"no target at all", 0, 0, false},
+                          {"none left", 5, 0, false},
+                          {"an empty count", -1, -1, false}};
+    for (const Case& each : cases) {
+        DungeonGimmickRemainingCountData count;
+        count.WholeCount = each.whole;
+        count.RemainingTargetCount = each.remaining;
+        popup->UpdateRemainEnemy(&count);
+        EXPECT_EQ(page->Find("Count")->IsActiveSelf(), each.shown) << each.what;
+        if (each.shown)
+            EXPECT_EQ(page->Find("Count/Text")->GetComponent<Text>()->GetText(), "5") << each.what;
+    }
+    popup->UpdateRemainEnemy(nullptr);
+    EXPECT_FALSE(page->Find("Count")->IsActiveSelf());
+}
+
 /// A challenge mission of 10 s in a room with one enemy, drawn by a challenge HUD without its layout.
 struct ChallengeHudTest : testing::Test {
     ChallengeHudTest() {

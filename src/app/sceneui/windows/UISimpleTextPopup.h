@@ -7,7 +7,7 @@ namespace Velk {
 class SimpleAnimationController;
 
 /// A text with a show and a hide animation. An empty text keeps the previous one.
-class UISimpleTextPopup final : public Component {
+class UISimpleTextPopup : public Component {
 public:
     static constexpr const char* ANIM_NAME_SHOW = "showPopup";
     static constexpr const char* ANIM_NAME_HIDE = "hidePopup";
