@@ -1,8 +1,11 @@
 #include "ingame/dungeon/DungeonReviveInfo.h"
 
+#include "actors/players/ReviveTimer.h"
+
 #include "data/items/TicketRecords.h"
 #include "data/registry/Database.h"
 #include "data/stages/QuestStageRecords.h"
+#include "ingame/flow/InGameManager.h"
 
 namespace Velk {
 
@@ -55,6 +58,53 @@ void DungeonReviveInfo::UpdateTicketNum(int32_t count) {
 
 int32_t DungeonReviveInfo::GetMaxRescueCount() const {
     return m_Config ? m_Config->MaxRescueCount : 0;
+}
+
+DungeonReviveInfo::~DungeonReviveInfo() {
+    StopTimer();
+}
+
+Ptr<ReviveTimer> DungeonReviveInfo::StartCountDown() {
+    StopTimer();
+    m_EndedTimer = nullptr;
+    m_Timer = Make<ReviveTimer>(m_Config ? m_Config->TimeLimitSec : 0);
+    if (InGameManager::IsValid())
+        InGameManager::I()->AddTickReceiver(*m_Timer);
+    const Weak<ReviveTimer> timer = m_Timer;
+    m_Timer->onEnd.Add(this, [this, timer] {
+        if (!m_Timer || m_Timer != timer.Pin())
+            return;
+        // Kept until the next count-down: the timer is inside its own step.
+        m_EndedTimer = m_Timer;
+        StopTimer();
+    });
+    return m_Timer;
+}
+
+void DungeonReviveInfo::StopTimer() {
+    const Ptr<ReviveTimer> timer = std::exchange(m_Timer, nullptr);
+    if (timer && InGameManager::IsValid())
+        InGameManager::I()->RemoveTickReceiver(*timer);
+}
+
+void DungeonReviveInfo::OnRevive() {
+    StopTimer();
+    ++m_ReviveCount;
+}
+
+void DungeonReviveInfo::OnRescue() {
+    StopTimer();
+    ++m_RescueCount;
+}
+
+void DungeonReviveInfo::BeginRescue() {
+    if (m_Timer)
+        m_Timer->Pause();
+}
+
+void DungeonReviveInfo::EndRescue() {
+    if (m_Timer)
+        m_Timer->Resume();
 }
 
 } // namespace Velk

@@ -2,12 +2,14 @@
 
 namespace Velk {
 
+class ReviveTimer;
 struct ReviveConfigModel;
 
 /// The revive rules of the running quest, with the revivals and rescues so far.
 class DungeonReviveInfo final : public Object {
 public:
     explicit DungeonReviveInfo(Ptr<ReviveConfigModel> config) : m_Config(std::move(config)) {}
+    ~DungeonReviveInfo() override;
 
     bool IsUnlimited() const;
     int32_t GetMaxReviveCount() const;
@@ -30,11 +32,24 @@ public:
     int32_t GetRemainingRescueCount() const { return GetMaxRescueCount() - m_RescueCount; }
     bool CanRescue() const { return m_RescueCount < GetMaxRescueCount(); }
 
-    void OnRevive() { ++m_ReviveCount; }
-    void OnRescue() { ++m_RescueCount; }
+    /// Starts the count-down of the configuration's seconds, stepped by the in-game manager; it goes away by
+    /// itself when it ends.
+    Ptr<ReviveTimer> StartCountDown();
+    /// The running count-down; none outside one.
+    const Ptr<ReviveTimer>& Timer() const { return m_Timer; }
+    void PreRevive() { StopTimer(); }
+    void OnRevive();
+    void OnRescue();
+    /// A rescue holds the count-down while it lasts.
+    void BeginRescue();
+    void EndRescue();
 
 private:
+    void StopTimer();
+
     Ptr<ReviveConfigModel> m_Config;
+    Ptr<ReviveTimer> m_Timer;
+    Ptr<ReviveTimer> m_EndedTimer;
     int32_t m_ReviveCount = 0;
     int32_t m_RescueCount = 0;
 };
