@@ -1,0 +1,16 @@
+#include "ingame/dungeon/DungeonInfoModel.h"
+
+#include "app/text/TextHolder.h"
+#include "engine/core/format/Format.h"
+
+namespace Velk {
+
+std::string DungeonInfoModel::FloorText() const {
+    if (currentFloor < 1)
+        return {};
+    if (isFinalFloor)
+        return TextHolder::StatusTxt(TextIdStatus::FinalFloor);
+    return Format("{0}F", currentFloor);
+}
+
+} // namespace Velk
