@@ -25,6 +25,7 @@
 #include "episode/EpisodeManager.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameUI.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/TownPerformances.h"
@@ -48,6 +49,7 @@
 #include "platform/billing/BillingManager.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/sound/field/FieldMusicPlayer.h"
 
 namespace Velk {
 namespace {
@@ -55,6 +57,7 @@ namespace {
 constexpr const char* MENU_LAYOUT = "New/Farm/Top/UIHomeTop";
 constexpr const char* FARM_NAVI_UI = "New/Farm/Top/UIFarmGimmickNavi";
 constexpr const char* FREE_WALK_NAVI_UI = "New/Farm/Top/UIHomeFreeWalkNavi";
+constexpr const char* TUTORIAL_NAVI_UI = "New/Farm/Top/UITutorialGimmickNavi";
 constexpr int MENU_PRIORITY = 1;
 constexpr int NAVI_PRIORITY = 0;
 constexpr int HEADER_PRIORITY = 100;
@@ -161,6 +164,11 @@ VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDepartureQuest);
     VELK_SCENE_EVENT(HomeTopScene::Event::CloseScene, CloseScene);
     VELK_SCENE_EVENT(HomeTopScene::Event::CaptureBlur, RequestCaptureBlur);
+    VELK_SCENE_EVENT(HomeTopScene::Event::TutorialHighlightQuestCounter, TutorialHighlightQuestCounter);
+    VELK_SCENE_EVENT(HomeTopScene::Event::TutorialScoutReleaseEffect, TutorialScoutReleaseEffect);
+    VELK_SCENE_EVENT(HomeTopScene::Event::RequestTutorialPopRankupPerformance, RequestTutorialPopRankupPerformance);
+    VELK_SCENE_EVENT(HomeTopScene::Event::SetSequentialEventFieldSoundState, SetSequentialEventFieldSoundState);
+    VELK_SCENE_EVENT(HomeTopScene::Event::ExitSequentialEventFieldSoundState, ExitSequentialEventFieldSoundState);
     VELK_SCENE_EVENT("ClickRankMax", OnClickRankButton);
 }
 
@@ -214,7 +222,7 @@ Routine HomeTopScene::OnCreateSceneImpl() {
     menus->OnBreederMission = dispatch(Event::BreederMission);
     menus->Setup(m_Menu);
     menu->SetViewModel(menus);
-    SetupOutGameHeader(HEADER_PRIORITY);
+    m_HeaderInstance = SetupOutGameHeader(HEADER_PRIORITY);
     SetupHomeHeaderLayer();
 
     struct Bubble {
@@ -223,9 +231,15 @@ Routine HomeTopScene::OnCreateSceneImpl() {
         bool isQuestCounter;
         Action<> click;
         Handle<UIFarmGimmickMenu>* slot;
+        Ptr<UIInstance>* navi = nullptr;
     };
     const Bubble bubbles[] = {
-        {param ? param->farmNpcPos : std::nullopt, FARM_NAVI_UI, false, {this, [this] { FarmMenu(); }}, &m_FarmMenu},
+        {param ? param->farmNpcPos : std::nullopt,
+         FARM_NAVI_UI,
+         false,
+         {this, [this] { FarmMenu(); }},
+         &m_FarmMenu,
+         &m_FarmNavi},
         {param ? param->questNpcPos : std::nullopt, FARM_NAVI_UI, true, {this, [this] { OpenQuest(); }}, &m_QuestMenu},
         {param ? param->scoutNpcPos : std::nullopt, FARM_NAVI_UI, false, {this, [this] { FarmScout(); }}, &m_ScoutMenu},
         {param ? param->partyNpcPos : std::nullopt, FARM_NAVI_UI, false, {this, [this] { FarmParty(); }}, &m_PartyMenu},
@@ -241,11 +255,15 @@ Routine HomeTopScene::OnCreateSceneImpl() {
             continue;
         ++*waiting;
         Handle<UIFarmGimmickMenu>* slot = bubble.slot;
-        StartRoutine(CreateBubble(bubble.layout, *bubble.position, bubble.isQuestCounter, bubble.click,
-                                  {this, [slot, waiting](Handle<UIFarmGimmickMenu> created) {
-                                       *slot = created;
-                                       --*waiting;
-                                   }}));
+        Ptr<UIInstance>* navi = bubble.navi;
+        StartRoutine(
+            CreateBubble(bubble.layout, *bubble.position, bubble.isQuestCounter, bubble.click,
+                         {this, [slot, navi, waiting](Handle<UIFarmGimmickMenu> created, Ptr<UIInstance> layout) {
+                              *slot = created;
+                              if (navi)
+                                  *navi = std::move(layout);
+                              --*waiting;
+                          }}));
     }
     RefreshFieldBubbles();
     co_await WaitUntil([menu, waiting] { return menu->IsLoaded() && *waiting < 1; });
@@ -256,7 +274,7 @@ Routine HomeTopScene::OnCreateSceneImpl() {
 }
 
 Routine HomeTopScene::CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
-                                   Action<Handle<UIFarmGimmickMenu>> created) {
+                                   Action<Handle<UIFarmGimmickMenu>, Ptr<UIInstance>> created) {
     const Ptr<UIInstance> navi = UI()->Load(layout, false, NAVI_PRIORITY);
     co_await WaitUntil([navi] { return navi->IsLoaded(); });
     const Handle<UIFarmGimmickMenu> bubble =
@@ -279,7 +297,7 @@ Routine HomeTopScene::CreateBubble(std::string layout, Vector3 position, bool is
             });
         }
     }
-    created.Invoke(button ? bubble : nullptr);
+    created.Invoke(button ? bubble : nullptr, navi);
 }
 
 void HomeTopScene::RefreshQuestBubble() const {
@@ -616,6 +634,76 @@ void HomeTopScene::PlayRankupPerformance(Action<> onComplete) {
                              }};
     popup->onComplete = {this, [this, onComplete] { PlayRankupPerformance(onComplete); }};
     Push<QuestRankUpPopupScene>(Value(popup));
+}
+
+bool HomeTopScene::TutorialHighlightQuestCounter() {
+    StartRoutine(HighlightQuestCounter());
+    return true;
+}
+
+Routine HomeTopScene::HighlightQuestCounter() {
+    const Ptr<UIInstance> layouts[] = {m_FarmNavi, m_MenuInstance, m_HeaderInstance};
+    co_await WaitWhile([] { return AppGameSceneManager::I() && AppGameSceneManager::I()->IsBusy(); });
+    for (const Ptr<UIInstance>& layout : layouts) {
+        if (!layout)
+            continue;
+        layout->SetInteractable(false);
+        StartRoutine([](Ptr<UIInstance> hidden) -> Routine {
+            co_await hidden->Hide();
+            hidden->SetVisible(false);
+        }(layout));
+    }
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(InGameScene::Event::SetInteractableUI, Value(true));
+    m_AutoPlaySceneTransition = false;
+
+    const Ptr<UIInstance> navi = UI()->LoadAndOpen(TUTORIAL_NAVI_UI, NAVI_PRIORITY);
+    co_await WaitUntil([navi] { return navi->IsLoaded(); });
+    const Ptr<SceneParam> param = Param();
+    if (const Handle<UIFarmGimmickMenu> pointer = navi->GetComponent<UIFarmGimmickMenu>();
+        pointer && param && param->questNpcPos) {
+        pointer->Setup(*param->questNpcPos);
+        if (pointer->PopupButton() && CharacterManager::HasCurrent())
+            pointer->PopupButton()->RegisterPlayerUnit(CharacterManager::I()->CurrentPlayerCharacter());
+    }
+    if (!m_QuestMenu)
+        co_return;
+    // The pointer goes with the counter's first tap, which still opens the counter's menu.
+    const Handle<UIFarmGimmickMenuPopupButton> counter = m_QuestMenu->PopupButton();
+    Action<> own = counter->onClickButton;
+    counter->onClickButton = {this, [this, counter, own, navi] {
+                                  UI()->Close(navi);
+                                  // Putting the counter's own click back ends this handler: work on copies after.
+                                  const Action<> click = own;
+                                  if (const Handle<UIFarmGimmickMenuPopupButton> button = counter)
+                                      button->onClickButton = click;
+                                  click.Invoke();
+                              }};
+}
+
+bool HomeTopScene::TutorialScoutReleaseEffect() {
+    if (const auto menus = m_MenuInstance ? m_MenuInstance->GetViewModel().As<HomeTopViewModel>() : nullptr) {
+        menus->PlayScoutReleaseEffect();
+        if (const Ptr<TutorialController> tutorial = Tutorial())
+            if (const Handle<UITutorial> running = tutorial->GetUITutorial())
+                running->FinishCurrentStep();
+    }
+    return true;
+}
+
+bool HomeTopScene::RequestTutorialPopRankupPerformance() {
+    PlayRankupPerformance({});
+    return true;
+}
+
+bool HomeTopScene::SetSequentialEventFieldSoundState() {
+    SoundManager::PushFieldSoundState(FieldMusicPlayer::States::SequentialEvent);
+    return true;
+}
+
+bool HomeTopScene::ExitSequentialEventFieldSoundState() {
+    SoundManager::ExitFieldSoundState(FieldMusicPlayer::States::SequentialEvent);
+    return true;
 }
 
 Routine HomeTopScene::HatchingFlow(Action<> onFinish, Action<> onStash) {

@@ -136,7 +136,7 @@ private:
 
     /// Loads one bubble's layout and has it follow its spot and the player; `click` is its menu.
     Routine CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
-                         Action<Handle<UIFarmGimmickMenu>> created);
+                         Action<Handle<UIFarmGimmickMenu>, Ptr<UIInstance>> created);
     /// Once back on top: the running tutorial's step again, else a pending tutorial, else the eggs and, when a pushed
     /// screen interrupted the start, the end of the start.
     void GoOnAfterResume();
@@ -168,6 +168,16 @@ private:
     Routine ShowOperationDialog();
     Routine WaitIdleActive();
     void PlayRankupPerformance(Action<> onComplete);
+    /// The tutorial points at the quest counter: the farm bubble, the menu and the header hide, the home's UI stays
+    /// on while the home is paused, and a pointer stands over the counter until the counter's bubble is tapped.
+    bool TutorialHighlightQuestCounter();
+    Routine HighlightQuestCounter();
+    /// The scout menu plays its release effect and the running tutorial goes a step on.
+    bool TutorialScoutReleaseEffect();
+    /// Shows the rank-up popups not shown yet.
+    bool RequestTutorialPopRankupPerformance();
+    bool SetSequentialEventFieldSoundState();
+    bool ExitSequentialEventFieldSoundState();
 
     bool m_IsRankQuestListRequesting = false;
     Ptr<LockHandle> m_DepartureLock;
@@ -181,6 +191,8 @@ private:
     Ptr<UIInstance> m_MenuInstance;
     Ptr<Menu> m_Menu;
     Handle<UIFarmGimmickMenu> m_FarmMenu;
+    Ptr<UIInstance> m_FarmNavi;
+    Ptr<UIInstance> m_HeaderInstance;
     Handle<UIFarmGimmickMenu> m_QuestMenu;
     Handle<UIFarmGimmickMenu> m_ScoutMenu;
     Handle<UIFarmGimmickMenu> m_PartyMenu;

@@ -12,6 +12,7 @@ public:
     /// Reads the menu now and again whenever it changes.
     void Setup(const Ptr<HomeTopScene::Menu>& menu);
     void PlayScoutReleaseEffect() { m_ScoutReleaseEffect.Set(true); }
+    bool ScoutReleaseEffect() const { return m_ScoutReleaseEffect.Get(); }
 
     Ptr<UINotificationBadgeViewModel> QuestBadge() const { return m_QuestBadge.Get(); }
     Ptr<UINotificationBadgeViewModel> FarmBadge() const { return m_FarmBadge.Get(); }

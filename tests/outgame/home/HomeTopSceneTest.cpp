@@ -22,7 +22,9 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/map/TownPerformances.h"
 #include "ingame/popups/InAppNotificationEntry.h"
@@ -417,6 +419,70 @@ TEST_F(HomeTopSceneTest, OnAGamePadTheHomeGuidesConfirmAndTheMenuWhileItIsOnTop)
     home->Complete();
     SettleScreens();
     EXPECT_EQ(guide(), "") << "the home's guide goes with it";
+}
+
+TEST_F(HomeTopSceneTest, TheTutorialShowsTheRankUpsAtOnceAndPlaysTheScoutMenusReleaseEffect) {
+    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    field->SetUserContentFlag({Record<UserGameContentFlagModel>(R"({"Type": 1, "Value": 3})")});
+    Open(field);
+    AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::RequestTutorialPopRankupPerformance);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<QuestRankUpPopupScene>()) << "shown before the town arrival has ended";
+    EXPECT_EQ(TextOfUI("Body/Rank/Value"), "3");
+    RunSeconds(1);
+    Tap(FindUI("Tap"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home);
+    ArriveInTown();
+    EXPECT_FALSE(TopScreen().As<QuestRankUpPopupScene>()) << "the start finds it shown";
+    EXPECT_EQ(started, 1);
+    SettleNetwork();
+    EXPECT_EQ(server.Requests("/api/rank-quest/check-rank-up-performance").size(), 1u);
+
+    const Handle<Transform> layout = FindUI("Menu/Quest")->GetTransform()->Parent()->Parent();
+    const auto menus = layout->GetSceneObject()->GetComponent<ContextBinder>()->BoundContext().As<HomeTopViewModel>();
+    ASSERT_TRUE(menus);
+    EXPECT_FALSE(menus->ScoutReleaseEffect());
+    AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::TutorialScoutReleaseEffect);
+    EXPECT_TRUE(menus->ScoutReleaseEffect());
+}
+
+TEST_F(HomeTopSceneTest, TheTutorialPointsAtTheQuestCounterUntilItIsTapped) {
+    const Vector3 counter{4, 0, 9};
+    Open(nullptr, counter);
+    ArriveInTown();
+    const Handle<SceneObject> menu = FindUI("Menu/Quest");
+    ASSERT_TRUE(menu && menu->IsActiveInHierarchy());
+    EXPECT_TRUE(home->HideUIOnPause());
+    AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::TutorialHighlightQuestCounter);
+    SettleScreens();
+    RunSeconds(1);
+    EXPECT_FALSE(home->HideUIOnPause()) << "the home's UI stays while the tutorial's screens lie over it";
+    const auto layer = [](Handle<Transform> node) {
+        while (node && !node->GetSceneObject()->GetComponent<CanvasGroup>())
+            node = node->Parent();
+        return node ? node->GetSceneObject()->GetComponent<CanvasGroup>() : nullptr;
+    };
+    const Handle<CanvasGroup> menuLayer = layer(menu->GetTransform());
+    ASSERT_TRUE(menuLayer);
+    EXPECT_EQ(menuLayer->Alpha(), 0) << "the menu hides, so only the counter is left to tap";
+    EXPECT_FALSE(menuLayer->BlocksRaycasts());
+    const Handle<SceneObject> pointer = FindUI("UITutorialGimmickNavi(Clone)");
+    ASSERT_TRUE(pointer) << "the pointer's layout is open";
+    const Handle<UIFarmGimmickMenuPopupButton> arrow = pointer->GetComponent<UIFarmGimmickMenuPopupButton>();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->IsActive()) << "it follows the counter";
+
+    home->QuestMenu()->PopupButton()->OnClickButton();
+    EXPECT_TRUE(RunUntilInRealTime([] {
+        SettleScreens();
+        return !AppGameSceneManager::I()->IsBusy();
+    }));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>()) << "the counter's tap still opens the list";
+    EXPECT_FALSE(FindUI("UITutorialGimmickNavi(Clone)")) << "and the pointer goes with it";
+    EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 1u);
 }
 
 } // namespace
