@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "ingame/challenge/DungeonChallengeClearParameters.h"
 #include "ingame/challenge/UIDungeonChallengeClearPopup.h"
 #include "ingame/combo/UIComboCutIn.h"
@@ -37,6 +38,7 @@
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/flow/InGameUI.h"
 #include "ingame/flow/PushbackEnableArea.h"
+#include "ingame/gimmicks/ItemGetController.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/gimmicks/hud/UIMergeMountMonsterGimmick.h"
 #include "ingame/hud/UIGeneralButtonPop.h"
@@ -60,6 +62,8 @@
 #include "ingame/quests/QuestManager.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/notifications/InAppNotificationQueue.h"
+#include "outgame/notifications/UINotification.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
 #include "outgame/settings/IngameSaveData.h"
@@ -220,6 +224,7 @@ Routine InGameScene::OnCreateSceneImpl() {
     co_await GameManagerOfPlay()->Initialize(m_TransitionInfo);
 
     LoadPhaseTwoHUD();
+    SetupNotification();
     if (NetworkManager::IsValid()) {
         if (IngameSaveData::SubNotificationPollingEnabled())
             NetworkManager::I()->ActivateSubNotificationPollingService();
@@ -314,11 +319,12 @@ void InGameScene::LoadPhaseTwoHUD() {
     SetupInputVirtualStick(LoadHUD("New/InGameMain/UIInputVirtualStick", Priority::UIInputVirtualStick));
     LoadHUD("New/InGameMain/UIMultiLockonMarker", Priority::UIMultiLockonMarker);
     LoadHUD("New/InGameMain/UIItemGetLogContainer", Priority::UIItemGetLog)
-        ->Setup<UIItemGetLogContainer>({this, [](const Handle<UIItemGetLogContainer>& log) {
+        ->Setup<UIItemGetLogContainer>({this, [this](const Handle<UIItemGetLogContainer>& log) {
                                             if (!log)
                                                 return;
                                             log->Setup();
                                             GameManagerOfPlay()->UI()->SetItemGetLog(log);
+                                            SetupItemGetLogLayer(log);
                                         }});
     LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
     LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage)
@@ -370,6 +376,51 @@ void InGameScene::SetupFullScreenEffect(const Handle<UIIngameFullScreenEffect>& 
     onFinishScene.Add(this, [effect, weakParty = Weak<PlayerUnitSet>(party)] {
         if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
             held->onChangeUnit.RemoveAll(effect);
+    });
+}
+
+void InGameScene::SetupItemGetLogLayer(const Handle<UIItemGetLogContainer>& log) {
+    // Priority 0 and never active itself: a higher upper-left HUD sends the log behind, and its popups wait.
+    const Ptr<LayeredUIHandler> handler = GameManagerOfPlay()->UI()->PopupUIController()->LeftTopLayered->CreateHandler(
+        0,
+        {this,
+         [this, log] {
+             if (const Ptr<LockHandle> lock = std::exchange(m_ItemGetLogLockHandle, nullptr))
+                 lock->Dispose();
+             if (log && InGameManager::IsValid() && !InGameManager::I()->GetItemGetController()->IsLocked())
+                 log->ShowList();
+         }},
+        {this, [this, log] {
+             if (m_ItemGetLogLockHandle || !InGameManager::IsValid())
+                 return;
+             m_ItemGetLogLockHandle = InGameManager::I()->GetItemGetController()->HandledLock();
+             if (log)
+                 log->HideList();
+         }});
+    onFinishScene.Add(this, [handler] { handler->Dispose(); });
+}
+
+void InGameScene::SetupNotification() {
+    const Handle<UINotification> notification = Engine::World::FindComponent<UINotification>(Engine::Inactive::Include);
+    if (!notification)
+        return;
+    // Priority 1 on the home header: a farm or breeder notice on screen puts the home's own header parts behind.
+    const Ptr<LayeredUIHandler> handler =
+        GameManagerOfPlay()->UI()->PopupUIController()->HomeHeaderLayered->CreateHandler(1, {}, {});
+    notification->OnUpdate.Add(this, [handler](std::optional<InAppNotificationType> type) {
+        if (!type)
+            handler->Deactivate();
+        else if (*type == InAppNotificationType::FarmUpdate || *type == InAppNotificationType::BreederMissionComplete)
+            handler->Activate();
+    });
+    const Ptr<InAppNotificationQueue>& queue = GameManagerOfPlay()->NotificationQueue();
+    if (NetworkManager::IsValid())
+        queue->SetSubNotificationQueue(NetworkManager::I()->GetSubNotificationQueue());
+    notification->SetInAppNotificationQueue(queue);
+    onFinishScene.Add(this, [this, notification, handler] {
+        if (notification)
+            notification->OnUpdate.RemoveAll(this);
+        handler->Dispose();
     });
 }
 

@@ -18,6 +18,7 @@ class LayeredUIHandler;
 class UIDungeonChallengeClearPopup;
 class UIInstance;
 class UIInputVirtualStick;
+class UIItemGetLogContainer;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
 /// the in-game manager with the map of its parameter and answers the events that play dispatches.
@@ -135,6 +136,8 @@ private:
     void SetupVirtualStick(const Ptr<UIInstance>& instance);
     void SetupInputVirtualStick(const Ptr<UIInstance>& instance);
     void ApplyPartyStatusLayout(const Handle<UIInGamePartyStatus>& panel);
+    void SetupItemGetLogLayer(const Handle<UIItemGetLogContainer>& log);
+    void SetupNotification();
     void SetupLockOnTarget(const Ptr<UIInstance>& instance);
     void SetupComboCutIn(const Ptr<UIInstance>& instance);
     void SetupQuestGoal(const Handle<UIQuestGoal>& goal);
@@ -209,6 +212,7 @@ private:
     /// The teardowns of the HUD set-ups, run in the order added when the scene finishes.
     Action<> onFinishScene;
     Ptr<LockHandle> m_InputLock;
+    Ptr<LockHandle> m_ItemGetLogLockHandle;
     Handle<UIInGamePartyStatus> m_PartyStatus;
     Ptr<UIInstance> m_GeneralButtonPopInstance;
     Handle<UIGeneralButtonPop> m_GeneralButtonPop;
