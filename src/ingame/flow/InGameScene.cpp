@@ -60,6 +60,7 @@
 #include "ingame/popups/UIDungeonFloorStart.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
 #include "ingame/quests/QuestManager.h"
+#include "ingame/statuswindows/UIMultiLockonMarker.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
@@ -317,7 +318,10 @@ void InGameScene::SetupComboCutIn(const Ptr<UIInstance>& instance) {
 void InGameScene::LoadPhaseTwoHUD() {
     SetupVirtualStick(LoadHUD("New/InGameMain/UIVirtualStick", Priority::UIVirtualStick));
     SetupInputVirtualStick(LoadHUD("New/InGameMain/UIInputVirtualStick", Priority::UIInputVirtualStick));
-    LoadHUD("New/InGameMain/UIMultiLockonMarker", Priority::UIMultiLockonMarker);
+    LoadHUD("New/InGameMain/UIMultiLockonMarker", Priority::UIMultiLockonMarker)
+        ->Setup<UIMultiLockonMarker>({this, [](const Handle<UIMultiLockonMarker>& marker) {
+                                          GameManagerOfPlay()->UI()->SetMultiLockonMarker(marker);
+                                      }});
     LoadHUD("New/InGameMain/UIItemGetLogContainer", Priority::UIItemGetLog)
         ->Setup<UIItemGetLogContainer>({this, [this](const Handle<UIItemGetLogContainer>& log) {
                                             if (!log)
