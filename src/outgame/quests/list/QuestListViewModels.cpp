@@ -1,5 +1,6 @@
 #include "outgame/quests/list/QuestListViewModels.h"
 
+#include "assets/AssetPath.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/QuestModel.h"
 #include "engine/core/format/Format.h"
@@ -153,8 +154,28 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
     m_Description.Set(quest->Description);
     m_ClearCondition.Set(quest->ClearCondition);
     m_MapName.Set(quest->MapName);
-    m_IsLock.Set(quest->IsLocked());
-    m_HasTimeLimit.Set(!quest->IsLocked() && !quest->IsUnlimitedTimeQuest());
+    const bool locked = quest->IsLocked();
+    m_IsLock.Set(locked);
+    m_HasClearCondition.Set(!locked && !quest->IsEpisodeQuest());
+    m_ImagePath.Set(AssetPath::QuestMenuMapImage::NameData(quest->VisualImageId));
+    m_HasTimeLimit.Set(!locked && !quest->IsUnlimitedTimeQuest());
+    m_IsReChallengeable.Set(!locked && quest->ClearableCount == 0 && !quest->IsEpisodeQuest());
+    m_IsAvailable.Set(locked || quest->IsAvailable(true));
+    m_IsInGameQuest.Set(!locked && !quest->IsEpisodeQuest());
+    m_IsEpisodeQuest.Set(!locked && quest->IsEpisodeQuest());
+    m_IsConfirmOk.Set(quest->IsBeforeOrder || quest->IsNextQuest);
+    m_IsDepartureQuest.Set(!m_IsEpisodeQuest.Get() && !m_IsConfirmOk.Get());
+    m_IsBeforeOrder.Set(quest->IsBeforeOrder);
+    if (m_IsEpisodeQuest.Get()) {
+        m_HasEpisodeQuest.Set(false);
+        m_CanReadEpisode.Set(false);
+    } else {
+        m_HasReccomendedElementalType.Set(quest->RecommendedElementalType != ElementalType::None);
+        m_HasEpisodeQuest.Set(!quest->Episodes.empty());
+        m_CanReadEpisode.Set(m_HasEpisodeQuest.Get() && quest->State == QuestState::Cleared);
+        if (m_HasReccomendedElementalType.Get())
+            m_ReccomendedElementalType.Set(quest->RecommendedElementalType);
+    }
     m_LockDescription.Set(quest->LockDescription);
     const bool isCleared = quest->State == QuestState::Cleared;
     for (const auto& reward : quest->FirstClearRewards) {
@@ -171,6 +192,16 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
             m_Rewards.Add(element);
         }
     }
+}
+
+void QuestPopupViewModel::PlayLockAnimation() {
+    m_IsLocked.Set(true);
+    m_LockAnimation.Set(LOCKED);
+}
+
+void QuestPopupViewModel::PlayUnlockAnimation() {
+    m_IsLocked.Set(false);
+    m_LockAnimation.Set(UNLOCK);
 }
 
 void QuestPopupViewModel::UpdateCurrentTime(DateTime now) {

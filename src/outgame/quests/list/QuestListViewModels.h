@@ -140,9 +140,64 @@ public:
     void UpdateCurrentTime(DateTime now);
     bool HasTimeLimit() const { return m_HasTimeLimit.Get(); }
     TimeSpan ChallengeableTime() const { return m_ChallengeableTime.Get(); }
+    /// The lock the unlock directions show before and after a quest opens.
+    void PlayLockAnimation();
+    void PlayUnlockAnimation();
+    /// The panel's root, which its layout writes in.
+    Handle<Transform> GetRoot() const { return m_Root.Get(); }
+
+    static constexpr const char* LOCKED = "locked";
+    static constexpr const char* UNLOCKED = "unlocked";
+    static constexpr const char* UNLOCK = "unlock";
+
+    Action<Ptr<QuestPopupViewModel>> OnClickDetail;
+    Action<Ptr<QuestPopupViewModel>> OnClickConfirmOk;
+    Action<Ptr<QuestPopupViewModel>> OnClickEpisode;
+    Action<> OnClickCancel;
+
+    VELK_EVENT(ClickDetailButton, Ptr<QuestPopupViewModel> panel) { OnClickDetail.Invoke(panel); }
+    VELK_EVENT(ClickConfirmOk, Ptr<QuestPopupViewModel> panel) { OnClickConfirmOk.Invoke(panel); }
+    VELK_EVENT(ClickEpisode, Ptr<QuestPopupViewModel> panel) { OnClickEpisode.Invoke(panel); }
+    VELK_EVENT(ClickCancel) { OnClickCancel.Invoke(); }
+
+    /// The buttons and marks that the quest's kind and state call for.
+    bool HasClearCondition() const { return m_HasClearCondition.Get(); }
+    bool IsReChallengeable() const { return m_IsReChallengeable.Get(); }
+    bool IsAvailable() const { return m_IsAvailable.Get(); }
+    bool IsInGameQuest() const { return m_IsInGameQuest.Get(); }
+    bool IsEpisodeQuest() const { return m_IsEpisodeQuest.Get(); }
+    bool IsConfirmOk() const { return m_IsConfirmOk.Get(); }
+    bool IsDepartureQuest() const { return m_IsDepartureQuest.Get(); }
+    bool IsBeforeOrder() const { return m_IsBeforeOrder.Get(); }
+    bool HasEpisodeQuest() const { return m_HasEpisodeQuest.Get(); }
+    bool CanReadEpisode() const { return m_CanReadEpisode.Get(); }
+    bool HasReccomendedElementalType() const { return m_HasReccomendedElementalType.Get(); }
+    ElementalType ReccomendedElementType() const { return m_ReccomendedElementalType.Get(); }
+    bool IsLocked() const { return m_IsLocked.Get(); }
+    std::string LockAnimation() const { return m_LockAnimation.Get(); }
+    AssetPath::AssetPathData BgImage() const { return m_ImagePath.Get(); }
+    std::string ClearCondition() const { return m_ClearCondition.Get(); }
+    std::string MapName() const { return m_MapName.Get(); }
+    std::string Description() const { return m_Description.Get(); }
 
 private:
     Ptr<QuestModel> m_Quest;
+    Property<AssetPath::AssetPathData> m_ImagePath{this, "BgImage"};
+    Property<bool> m_HasClearCondition{this, "HasClearCondition"};
+    Property<bool> m_IsReChallengeable{this, "IsReChallengeable"};
+    Property<bool> m_IsAvailable{this, "IsAvailable"};
+    Property<bool> m_IsInGameQuest{this, "IsInGameQuest"};
+    Property<bool> m_IsEpisodeQuest{this, "IsEpisodeQuest"};
+    Property<bool> m_IsConfirmOk{this, "IsConfirmOk"};
+    Property<bool> m_IsDepartureQuest{this, "IsDepartureQuest"};
+    Property<bool> m_IsBeforeOrder{this, "IsBeforeOrder"};
+    Property<bool> m_HasEpisodeQuest{this, "HasEpisodeQuest"};
+    Property<bool> m_CanReadEpisode{this, "CanReadEpisode"};
+    Property<bool> m_HasReccomendedElementalType{this, "HasReccomendedElementalType"};
+    Property<ElementalType> m_ReccomendedElementalType{this, "ReccomendedElementType"};
+    Property<bool> m_IsLocked{this, "IsLocked"};
+    Property<std::string> m_LockAnimation{this, "LockAnimation", UNLOCKED};
+    Property<Handle<Transform>> m_Root{this, "Root"};
     Property<bool> m_HasTimeLimit{this, "HasTimeLimit"};
     Property<TimeSpan> m_ChallengeableTime{this, "ChallengeableTime"};
     Property<std::string> m_Title{this, "Title"};

@@ -1,0 +1,102 @@
+#include "data/quests/QuestModel.h"
+#include "outgame/quests/list/QuestListViewModels.h"
+#include "support/game/Records.h"
+#include "support/game/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using Testing::Record;
+
+/// What the panel offers for a quest, as one line.
+std::string Offers(const QuestPopupViewModel& panel) {
+    std::string text;
+    const auto add = [&text](const char* name, bool on) {
+        if (on)
+            text += std::string(text.empty() ? "" : " ") + name;
+    };
+    add("condition", panel.HasClearCondition());
+    add("rechallenge", panel.IsReChallengeable());
+    add("available", panel.IsAvailable());
+    add("in-game", panel.IsInGameQuest());
+    add("episode", panel.IsEpisodeQuest());
+    add("confirm", panel.IsConfirmOk());
+    add("depart", panel.IsDepartureQuest());
+    add("before-order", panel.IsBeforeOrder());
+    add("has-episodes", panel.HasEpisodeQuest());
+    add("read-episode", panel.CanReadEpisode());
+    return text;
+}
+
+TEST(QuestPopupViewModel, OffersWhatTheQuestsKindAndStateCallFor) {
+    Testing::LoadTexts();
+    struct Case {
+        const char* name;
+        const char* quest;
+        const char* offers;
+        bool isBeforeOrder = false;
+        bool isNextQuest = false;
+    };
+    const Case cases[] = {
+        {"locked", R"({"State": 2, "ClearAction": 4, "UnlockTriggers": [{"Message": "a"}, {"Message": "b"}]})",
+         "available depart"},
+        {"locked and handed out", R"({"State": 2})", "available confirm before-order", true},
+        {"open", R"({"State": 5, "ClearAction": 4})", "condition rechallenge available in-game depart"},
+        {"episode only", R"({"State": 5, "ClearAction": 2, "Description": "story", "Episodes": [{}]})",
+         "available episode"},
+        {"cleared with episodes", R"({"State": 7, "ClearAction": 1, "Episodes": [{}], "ClearableCount": 0})",
+         "condition rechallenge available in-game depart has-episodes read-episode"},
+        {"cleared as often as it may be", R"({"State": 7, "ClearAction": 1, "ClearableCount": 2, "ClearCount": 2})",
+         "condition in-game depart"},
+        {"next quest", R"({"State": 5, "ClearAction": 1, "ClearableCount": 1})", "condition available in-game confirm",
+         false, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        QuestPopupViewModel panel;
+        const Ptr<QuestModel> quest = Record<QuestModel>(each.quest);
+        quest->IsBeforeOrder = each.isBeforeOrder;
+        quest->IsNextQuest = each.isNextQuest;
+        panel.Setup(quest);
+        EXPECT_EQ(Offers(panel), each.offers);
+    }
+}
+
+TEST(QuestPopupViewModel, KeepsTheLastRecommendedElementAndShowsTheQuestsMapPicture) {
+    QuestPopupViewModel panel;
+    panel.Setup(Record<QuestModel>(R"({"State": 5, "VisualImageId": 12, "RecommendedElementalType": 3})"));
+    EXPECT_TRUE(panel.HasReccomendedElementalType());
+    EXPECT_EQ(panel.ReccomendedElementType(), ElementalType::Thunder);
+    EXPECT_EQ(panel.BgImage().AssetBundleName, "ui/questmenu/questmenumapimage/000012");
+    panel.Setup(Record<QuestModel>(R"({"State": 5})"));
+    EXPECT_FALSE(panel.HasReccomendedElementalType());
+    EXPECT_EQ(panel.ReccomendedElementType(), ElementalType::Thunder) << "kept while not shown";
+}
+
+TEST(QuestPopupViewModel, PlaysTheLockAndTheUnlockAndPassesItsButtonsOn) {
+    QuestPopupViewModel panel;
+    EXPECT_EQ(panel.LockAnimation(), "unlocked");
+    EXPECT_FALSE(panel.IsLocked());
+    panel.PlayLockAnimation();
+    EXPECT_EQ(panel.LockAnimation(), "locked");
+    EXPECT_TRUE(panel.IsLocked());
+    panel.PlayUnlockAnimation();
+    EXPECT_EQ(panel.LockAnimation(), "unlock");
+    EXPECT_FALSE(panel.IsLocked());
+
+    const auto shown = Make<QuestPopupViewModel>();
+    std::string pressed;
+    shown->OnClickDetail = [&pressed](const Ptr<QuestPopupViewModel>&) { pressed += "detail "; };
+    shown->OnClickEpisode = [&pressed](const Ptr<QuestPopupViewModel>&) { pressed += "episode "; };
+    shown->OnClickCancel = [&pressed] { pressed += "cancel"; };
+    shown->ClickDetailButton(shown);
+    shown->ClickConfirmOk(shown);
+    shown->ClickEpisode(shown);
+    shown->ClickCancel();
+    EXPECT_EQ(pressed, "detail episode cancel") << "a button without a listener does nothing";
+}
+
+} // namespace
+} // namespace Velk
