@@ -60,6 +60,10 @@ public:
     int EffectHash(EffectFamily family) const { return m_EffectHashes.at(static_cast<size_t>(family)); }
 
     bool IsCapsule() const { return m_ColliderType == BulletColliderType::CAPSULE; }
+    /// The radius of the volume's shape: the capsule's for a capsule, else the sphere's.
+    float ColliderRadius() const {
+        return IsCapsule() ? m_CapsuleColliderData.m_Radius : m_SphereColliderData.m_Radius;
+    }
     int HitDestroySoundId() const { return m_DestroySoundId; }
 
     /// The bullet id, written when the manager loads it.

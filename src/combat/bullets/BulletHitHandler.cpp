@@ -33,7 +33,7 @@ bool IsCancelledBy(const BulletData& data, AttackType attackType) {
 
 void BulletHitHandler::Initialize(const Handle<BulletObject>& bullet, const Handle<Character>& character) {
     m_BulletObject = bullet;
-    m_BulletData = bullet ? bullet->Data() : nullptr;
+    m_BulletData = bullet ? bullet->GetBulletData() : nullptr;
     m_Character = character;
 }
 
@@ -49,7 +49,7 @@ HitInfo BulletHitHandler::CreateHitInfo(const Handle<Collider>& other) {
     const Handle<BulletObject> bullet = other->GetSceneObject()->GetComponentInParent<BulletObject>(Inactive::Include);
     if (!bullet)
         return HitInfo::Invalid();
-    const Ptr<BulletStatus> status = bullet->Status();
+    const Ptr<BulletStatus> status = bullet->GetBulletStatus();
     if (!status || (m_Character && !CharacterOpponentUtility::IsOpponent(m_Character->GroupType(), GroupOf(*status))))
         return HitInfo::Invalid();
     return {Ptr<IHitHandler>(this), other, bullet.Pin(), status};
@@ -57,8 +57,8 @@ HitInfo BulletHitHandler::CreateHitInfo(const Handle<Collider>& other) {
 
 void BulletHitHandler::OnHit(const HitInfo& hitInfo, AttackCollider& collider) {
     auto* bullet = dynamic_cast<BulletObject*>(hitInfo.IdentityObject.Get());
-    const Ptr<BulletData> data = bullet ? bullet->Data() : nullptr;
-    const Ptr<BulletStatus> status = bullet ? bullet->Status() : nullptr;
+    const Ptr<BulletData> data = bullet ? bullet->GetBulletData() : nullptr;
+    const Ptr<BulletStatus> status = bullet ? bullet->GetBulletStatus() : nullptr;
     const Ptr<AttackData>& attackData = collider.GetAttackData();
     if (!data || !status || (m_BulletData && m_BulletData->m_IgnoreHitAttack) || data->m_IgnoreHitAttack ||
         (attackData && attackData->isIgnoreHitAttack))

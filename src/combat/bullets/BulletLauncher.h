@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace Velk {
 
@@ -25,6 +26,13 @@ public:
                               const Vector3& position, const Quaternion& rotation) override;
 
     Action<Handle<BulletObject>> onShot;
+};
+
+/// Shoots bullets that fly and look the same but hit nothing.
+class DummyBulletLauncher final : public BulletLauncher {
+public:
+    Handle<BulletObject> Shot(const Ptr<BulletStatus>& status, const Ptr<BulletData>& definition,
+                              const Vector3& position, const Quaternion& rotation) override;
 };
 
 } // namespace Velk

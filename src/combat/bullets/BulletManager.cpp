@@ -1,6 +1,9 @@
 #include "combat/bullets/BulletManager.h"
 
 #include "combat/bullets/BulletData.h"
+#include "combat/bullets/BulletObject.h"
+#include "combat/bullets/BulletStatus.h"
+#include "combat/bullets/Trajectories.h"
 
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
@@ -165,31 +168,155 @@ Routine BulletManager::LoadList(std::vector<int32_t> bulletIds, LoadedList onLoa
 
 void BulletManager::Pause() {
     m_IsPaused = true;
-    for (const Handle<SceneObject>& bullet : m_BulletList)
+    for (const Handle<BulletObject>& bullet : m_BulletList)
         if (bullet)
-            VELK_PENDING("BulletManager::Pause: a live bullet");
+            bullet->Pause();
 }
 
 void BulletManager::Resume() {
     m_IsPaused = false;
-    for (const Handle<SceneObject>& bullet : m_BulletList)
+    for (const Handle<BulletObject>& bullet : m_BulletList)
         if (bullet)
-            VELK_PENDING("BulletManager::Resume: a live bullet");
+            bullet->Resume();
 }
 
-void BulletManager::ReleaseLiveBullets() {
-    for (auto it = m_BulletList.rbegin(); it != m_BulletList.rend(); ++it)
-        if (*it)
-            Destroy(*it);
-    m_BulletList.clear();
+std::optional<BulletTrajectoryKind> BulletManager::KindOf(const BulletData& definition) {
+    const std::type_info& type = typeid(definition);
+    if (type == typeid(LinearBulletData))
+        return BulletTrajectoryKind::Linear;
+    if (type == typeid(FallBulletData))
+        return BulletTrajectoryKind::Fall;
+    if (type == typeid(HomingBulletData))
+        return BulletTrajectoryKind::Homing;
+    if (type == typeid(CurveBulletData))
+        return BulletTrajectoryKind::Curve;
+    if (type == typeid(ParabolicBulletData))
+        return BulletTrajectoryKind::Parabolic;
+    if (type == typeid(NodeAttachBulletData))
+        return BulletTrajectoryKind::NodeAttach;
+    return std::nullopt;
 }
 
-void BulletManager::ReleasePools() {
-    for (std::vector<Handle<SceneObject>>& pool : m_Pools) {
-        for (const Handle<SceneObject>& bullet : pool)
+std::optional<BulletTrajectoryKind> BulletManager::KindOf(const TrajectoryAbstract& trajectory) {
+    const std::type_info& type = typeid(trajectory);
+    if (type == typeid(LinearTrajectory))
+        return BulletTrajectoryKind::Linear;
+    if (type == typeid(FallTrajectory))
+        return BulletTrajectoryKind::Fall;
+    if (type == typeid(HomingTrajectory))
+        return BulletTrajectoryKind::Homing;
+    if (type == typeid(CurveTrajectory))
+        return BulletTrajectoryKind::Curve;
+    if (type == typeid(ParabolicTrajectory))
+        return BulletTrajectoryKind::Parabolic;
+    if (type == typeid(NodeAttachBulletTrajectory))
+        return BulletTrajectoryKind::NodeAttach;
+    return std::nullopt;
+}
+
+void BulletManager::AddTrajectory(const Handle<SceneObject>& object, BulletTrajectoryKind kind) {
+    switch (kind) {
+    case BulletTrajectoryKind::Linear:
+        object->AddComponent<LinearTrajectory>();
+        break;
+    case BulletTrajectoryKind::Fall:
+        object->AddComponent<FallTrajectory>();
+        break;
+    case BulletTrajectoryKind::Homing:
+        object->AddComponent<HomingTrajectory>();
+        break;
+    case BulletTrajectoryKind::Curve:
+        object->AddComponent<CurveTrajectory>();
+        break;
+    case BulletTrajectoryKind::Parabolic:
+        object->AddComponent<ParabolicTrajectory>();
+        break;
+    case BulletTrajectoryKind::NodeAttach:
+        object->AddComponent<NodeAttachBulletTrajectory>();
+        break;
+    }
+}
+
+Handle<BulletObject> BulletManager::CreateBaseObject(const std::string& name) {
+    const Handle<SceneObject> object = SceneObject::Create(name);
+    object->GetTransform()->SetParent(GetTransform(), KeepPose::Local);
+    const Handle<BulletObject> bullet = object->AddComponent<BulletObject>();
+    bullet->Initialize();
+    return bullet;
+}
+
+Handle<BulletObject> BulletManager::Get(const Ptr<BulletData>& definition) {
+    const std::optional<BulletTrajectoryKind> kind = definition ? KindOf(*definition) : std::nullopt;
+    if (!kind)
+        return nullptr;
+    const std::string name = BulletModel::GetAssetName(definition->Id);
+    std::deque<Handle<BulletObject>>& pool = m_Pools.at(static_cast<size_t>(*kind));
+    Handle<BulletObject> bullet;
+    while (!pool.empty() && !bullet) {
+        bullet = pool.front();
+        pool.pop_front();
+    }
+    if (bullet)
+        bullet->GetSceneObject()->SetName(name);
+    else {
+        bullet = CreateBaseObject(name);
+        AddTrajectory(bullet->GetSceneObject(), *kind);
+    }
+    m_BulletList.push_back(bullet);
+    return bullet;
+}
+
+void BulletManager::Return(const Handle<BulletObject>& bullet) {
+    if (!bullet || !bullet->Trajectory())
+        return;
+    const std::optional<BulletTrajectoryKind> kind = KindOf(*bullet->Trajectory());
+    if (!kind)
+        return;
+    const auto live = std::ranges::find(m_BulletList, bullet);
+    if (live == m_BulletList.end())
+        return;
+    m_BulletList.erase(live);
+    bullet->GetSceneObject()->SetActive(false);
+    m_Pools.at(static_cast<size_t>(*kind)).push_back(bullet);
+}
+
+Handle<BulletObject> BulletManager::FindBullet(int32_t syncId) const {
+    for (const Handle<BulletObject>& bullet : m_BulletList)
+        if (bullet && bullet->GetBulletStatus() && bullet->GetBulletStatus()->SyncId == syncId)
+            return bullet;
+    return nullptr;
+}
+
+namespace {
+
+bool IsKept(const std::vector<BulletTrajectoryKind>& kindsToKeep, std::optional<BulletTrajectoryKind> kind) {
+    return kind && std::ranges::find(kindsToKeep, *kind) != kindsToKeep.end();
+}
+
+} // namespace
+
+void BulletManager::ReleaseLiveBullets(const std::vector<BulletTrajectoryKind>& kindsToKeep) {
+    // Released from the last to the first; a release may not shorten the list under the walk.
+    for (std::size_t i = m_BulletList.size(); i-- > 0;) {
+        if (i >= m_BulletList.size())
+            continue;
+        const Handle<BulletObject> bullet = m_BulletList[i];
+        if (bullet && bullet->Trajectory() && IsKept(kindsToKeep, KindOf(*bullet->Trajectory())))
+            continue;
+        m_BulletList.erase(m_BulletList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (bullet)
+            bullet->Release(false);
+    }
+}
+
+void BulletManager::ReleasePools(const std::vector<BulletTrajectoryKind>& kindsToKeep) {
+    for (std::size_t kind = 0; kind < KIND_COUNT; ++kind) {
+        if (IsKept(kindsToKeep, static_cast<BulletTrajectoryKind>(kind)))
+            continue;
+        for (const Handle<BulletObject>& bullet : m_Pools.at(kind))
             if (bullet)
-                Destroy(bullet);
-        pool.clear();
+                Destroy(bullet->GetSceneObject());
+        m_Pools.at(kind).clear();
     }
 }
 
@@ -203,8 +330,12 @@ void BulletManager::ReleaseBulletDatas(bool force) {
 }
 
 void BulletManager::ReleaseAll(bool forceReleaseAllBulletDatas) {
-    ReleaseLiveBullets();
-    ReleasePools();
+    ReleaseAll({}, forceReleaseAllBulletDatas);
+}
+
+void BulletManager::ReleaseAll(const std::vector<BulletTrajectoryKind>& kindsToKeep, bool forceReleaseAllBulletDatas) {
+    ReleaseLiveBullets(kindsToKeep);
+    ReleasePools(kindsToKeep);
     ReleaseBulletDatas(forceReleaseAllBulletDatas);
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "assets/resources/AssetHolderBase.h"
+#include "engine/core/Enum.h"
 #include "framework/core/Singleton.h"
+
+#include <deque>
 
 namespace Velk {
 
 class BulletData;
+class BulletObject;
+class TrajectoryAbstract;
+
+/// The trajectory kinds, one pool each, in the order the definition's class is tested.
+VELK_ENUM(BulletTrajectoryKind, Linear = 0, Fall = 1, Homing = 2, Curve = 3, Parabolic = 4, NodeAttach = 5);
 
 /// The loaded bullet definitions with their reference counts, the pools of idle bullets by trajectory kind, and
 /// the live bullets. Loads run one at a time; a later one waits frame by frame for the running one.
@@ -58,7 +66,27 @@ public:
     /// Releases every live bullet and the idle ones in the pools, then the definitions: all of them when
     /// `forceReleaseAllBulletDatas`, otherwise those that nobody holds any more.
     void ReleaseAll(bool forceReleaseAllBulletDatas);
+    /// The same, except for the live and idle bullets of the kinds kept.
+    void ReleaseAll(const std::vector<BulletTrajectoryKind>& kindsToKeep, bool forceReleaseAllBulletDatas);
+
+    /// A bullet ready to be shot, inactive until then: the oldest idle one of the definition's kind, or a new one.
+    /// None without a definition or for a definition of no known kind.
+    Handle<BulletObject> Get(const Ptr<BulletData>& definition);
+    /// Puts a live bullet back into its pool; one that is not live is left alone.
+    void Return(const Handle<BulletObject>& bullet);
+    /// The first live bullet whose status carries that sync id.
+    Handle<BulletObject> FindBullet(int32_t syncId) const;
+    /// A new bullet object under the manager, initialised.
+    Handle<BulletObject> CreateBaseObject(const std::string& name);
+
+    /// The kind of a definition, by its exact class.
+    static std::optional<BulletTrajectoryKind> KindOf(const BulletData& definition);
+    /// The kind of a bullet's trajectory, by its exact class.
+    static std::optional<BulletTrajectoryKind> KindOf(const TrajectoryAbstract& trajectory);
+
     std::size_t LiveBulletCount() const { return m_BulletList.size(); }
+    const std::vector<Handle<BulletObject>>& LiveBullets() const { return m_BulletList; }
+    std::size_t PooledCount(BulletTrajectoryKind kind) const { return m_Pools.at(static_cast<size_t>(kind)).size(); }
     std::size_t LoadedDefinitionCount() const { return m_Containers.size(); }
 
 private:
@@ -69,15 +97,17 @@ private:
     /// Delivers the definition to the running load, from the cache or from its bundle.
     void LoadStart(int32_t bulletId, Action<Ptr<BulletDataHolder>> onHolder);
     Ptr<BulletDataContainer> FindContainer(int32_t bulletId) const;
-    void ReleaseLiveBullets();
-    void ReleasePools();
+    void ReleaseLiveBullets(const std::vector<BulletTrajectoryKind>& kindsToKeep);
+    void ReleasePools(const std::vector<BulletTrajectoryKind>& kindsToKeep);
     void ReleaseBulletDatas(bool force);
+    void AddTrajectory(const Handle<SceneObject>& object, BulletTrajectoryKind kind);
 
     std::vector<Ptr<BulletDataContainer>> m_Containers;
     bool m_IsLoading = false;
     int32_t m_LoadedCount = 0;
-    std::vector<Handle<SceneObject>> m_BulletList;
-    std::vector<std::vector<Handle<SceneObject>>> m_Pools;
+    static constexpr std::size_t KIND_COUNT = 6;
+    std::vector<Handle<BulletObject>> m_BulletList;
+    std::array<std::deque<Handle<BulletObject>>, KIND_COUNT> m_Pools;
     bool m_IsPaused = false;
 };
 

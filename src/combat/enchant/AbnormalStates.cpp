@@ -3,6 +3,9 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterRenderer.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/character/CharacterTransform.h"
+#include "assets/visual/VisualAssetData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/damage/Blow.h"
 #include "combat/damage/BreakModule.h"
@@ -14,8 +17,10 @@
 #include "data/battle/AttackRecords.h"
 #include "data/tuning/ClientConfig.h"
 #include "engine/render/Material.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
@@ -28,10 +33,6 @@ constexpr float SP_DRAIN_INTERVAL = 1;
 } // namespace
 
 // The common start and end
-
-Handle<Character> AbnormalEnchantModule::Owner() const {
-    return Buffs ? Buffs->Owner() : nullptr;
-}
 
 Ptr<RestrictionEnchantModule> AbnormalEnchantModule::Restriction() const {
     return Buffs ? Buffs->Restriction() : nullptr;
@@ -68,6 +69,7 @@ void AbnormalEnchantModule::OnInitialize() {
         End();
         return;
     }
+    m_OptionalEffectNode = nullptr;
     Register();
     m_IsRegistered = true;
     if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
@@ -84,6 +86,7 @@ void AbnormalEnchantModule::OnDeinitialize() {
     UnregisterFlags();
     if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
         restriction->Stop();
+    m_OptionalEffectNode = nullptr;
 }
 
 // Poison
@@ -402,8 +405,85 @@ void Stop::OnDeinitialize() {
     restriction->Stop();
 }
 
+void AbnormalEnchantModule::PlayOptionalEffect() {
+    const Ptr<VisualAssetData> decoration = Decoration();
+    const Handle<Character> owner = Owner();
+    if (!decoration || !owner)
+        return;
+    if (decoration->HasOptionalEffect() && EffectManager::IsValid()) {
+        const VisualAssetData::EffectInfo& effect = decoration->m_OptionalEffectInfo;
+        if (!m_OptionalEffectNode && owner->Transforms())
+            m_OptionalEffectNode = owner->Transforms()->Find(effect.NodeName, effect.isSub);
+        if (const EffectLease played = EffectManager::I()->GetEffect(effect.EffectHash)) {
+            if (m_OptionalEffectNode)
+                played->GetTransform()->SetParent(m_OptionalEffectNode, KeepPose::Local);
+            played->Play();
+        }
+    }
+    if (decoration->HasOptionalSe())
+        SoundManager::PlaySE(decoration->m_OptionalSeInfo.SeId, 1, 1, false, owner->GetTransform());
+}
+
+// Adhesion.
+
+namespace {
+
+/// The motions a stuck character moves with in place of its own.
+constexpr std::array<std::pair<MotionKey, MotionKey>, 5> ADHESION_MOTIONS{{
+    {MotionKey::Run, MotionKey::AdhesionWalk},
+    {MotionKey::StepForward, MotionKey::AdhesionStepForward},
+    {MotionKey::StepBack, MotionKey::AdhesionStepBack},
+    {MotionKey::StepLeft, MotionKey::AdhesionStepLeft},
+    {MotionKey::StepRight, MotionKey::AdhesionStepRight},
+}};
+
+} // namespace
+
+void Adhesion::Register() {
+    RegisterFlags({Flag::ForceIdle, Flag::TapAttackForbid, Flag::FlickSkillForbid, Flag::LongTapSkillForbid,
+                   Flag::PartyChangeForbid, Flag::ExSkillForbid, Flag::AttackTapEvent});
+    if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
+        restriction->AttackTapEvent.Add(this, &Adhesion::OnTap);
+    if (const Handle<Character> owner = Owner())
+        if (const Ptr<ForceChangeMotionKeyModule> motions = owner->GetModule<ForceChangeMotionKeyModule>())
+            for (const auto& [key, replacement] : ADHESION_MOTIONS)
+                motions->SetForceChangeKeyName(key, MotionKeyToString::Get(replacement), MOTION_PRIORITY);
+    m_Interval = 0;
+}
+
+void Adhesion::Unregister() {
+    UnregisterFlags();
+    if (const Ptr<RestrictionEnchantModule> restriction = Restriction())
+        restriction->AttackTapEvent.Remove(this, &Adhesion::OnTap);
+    const Handle<Character> owner = Owner();
+    if (!owner)
+        return;
+    if (const Ptr<ForceChangeMotionKeyModule> motions = owner->GetModule<ForceChangeMotionKeyModule>())
+        for (const auto& [key, replacement] : ADHESION_MOTIONS)
+            motions->RemoveForceChangeKeyName(key, MotionKeyToString::Get(replacement));
+    if (owner->CurrentSequenceType() == MotionKey::Run)
+        owner->EnqueueCommand(Make<ActionCommand>(MotionKey::Idle, 0, false));
+}
+
+void Adhesion::OnUpdate(float deltaTime) {
+    if (m_Interval > 0)
+        m_Interval -= deltaTime;
+    if (const Handle<Character> owner = Owner(); owner && owner->State() == CharacterState::Blow && Param)
+        Param->AddElapsedTime(RemainingTime());
+}
+
+void Adhesion::OnTap() {
+    if (m_Interval > 0 || !Param)
+        return;
+    Param->AddElapsedTime(TAP_REDUCTION);
+    PlayOptionalEffect();
+    m_Interval = INTERVAL_TIME;
+}
+
 Ptr<EnchantEffectModule> CreateAbnormalStateModule(AdditionalEffectType type) {
     switch (type) {
+    case AdditionalEffectType::Adhesion:
+        return Make<Adhesion>();
     case AdditionalEffectType::Poison:
     case AdditionalEffectType::HighPoison:
     case AdditionalEffectType::DeadlyPoison:

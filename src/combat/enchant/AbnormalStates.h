@@ -11,6 +11,7 @@ struct AbnormalAccumulatedValue;
 
 namespace Engine {
 class Material;
+class Transform;
 } // namespace Engine
 
 namespace Velk {
@@ -27,8 +28,9 @@ protected:
     virtual void Register() {}
     virtual void Unregister() {}
 
-    Handle<Character> Owner() const;
     AbnormalAccumulatedValue* OwnMeter() const;
+    /// The decoration's optional effect under its node, and its optional sound once at the owner.
+    void PlayOptionalEffect();
     Ptr<RestrictionEnchantModule> Restriction() const;
     /// Counts the flags, each once, and keeps them for the release.
     void RegisterFlags(std::initializer_list<Flag> flags);
@@ -37,6 +39,7 @@ protected:
 private:
     std::vector<Flag> m_Flags;
     bool m_IsRegistered = false;
+    Handle<Transform> m_OptionalEffectNode;
 };
 
 /// The clock of a state that acts at each interval: a tick more than the interval after the last action acts again.
@@ -81,6 +84,25 @@ protected:
 private:
     int m_Value = 0;
     IntervalTimer m_Tick;
+};
+
+/// Stuck: no attacks, skills or party change, and dedicated stuck motions for running and stepping. Attack taps
+/// shorten it, at most once an interval; being knocked away ends it.
+class Adhesion final : public AbnormalEnchantModule {
+public:
+    static constexpr float INTERVAL_TIME = 0.33f;
+    static constexpr float TAP_REDUCTION = 0.5f;
+    static constexpr int MOTION_PRIORITY = 2;
+
+protected:
+    void Register() override;
+    void Unregister() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void OnTap();
+
+    float m_Interval = 0;
 };
 
 /// Frozen: still, forbidden everything, losing SP each second and drawn in ice. Taps and flicks of a frozen player

@@ -2,10 +2,19 @@
 
 #include "combat/enchant/GrantEnchant.h"
 
+#include "actors/character/BodyEffectModule.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
+#include "assets/resources/ResourceManager.h"
+#include "assets/visual/VisualAssetData.h"
+#include "assets/visual/VisualAssetDirector.h"
+#include "combat/enchant/BuffStatus.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
 #include "data/skills/ISkillModel.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/library/objects/SoundPlayback.h"
 
 namespace Velk {
 
@@ -49,10 +58,73 @@ void EnchantEffectModule::SetActive(bool active) {
     if (m_IsActive == active)
         return;
     m_IsActive = active;
-    if (active)
+    if (active) {
+        if (m_ActivateSeHandler)
+            m_ActivateSeHandler->UnPause();
         OnActive();
-    else
+    } else {
+        if (m_ActivateSeHandler)
+            m_ActivateSeHandler->Pause();
         OnDeactive();
+    }
+}
+
+Handle<Character> EnchantEffectModule::Owner() const {
+    return Buffs ? Buffs->Owner() : nullptr;
+}
+
+Ptr<VisualAssetData> EnchantEffectModule::Decoration() const {
+    if (!Param || !Param->HasDecorate() || !ResourceManager::IsValid() || !ResourceManager::I()->VisualDirector())
+        return nullptr;
+    return ResourceManager::I()->VisualDirector()->Get(Param->DecorateId);
+}
+
+void EnchantEffectModule::StartDecoration() {
+    const Ptr<VisualAssetData> decoration = Decoration();
+    const Handle<Character> owner = Owner();
+    if (!decoration || !owner)
+        return;
+    if (decoration->HasActivatedEffect())
+        if (const Ptr<BodyEffectModule> body = owner->GetModule<BodyEffectModule>()) {
+            const VisualAssetData::EffectInfo& effect = decoration->m_ActivatedEffectInfo;
+            m_BodyEffectHash = effect.EffectHash;
+            body->AddEffect(effect.EffectHash, effect.NodeName, effect.isSub);
+        }
+    if (decoration->HasActivatedSe()) {
+        const VisualAssetData::SeInfo& se = decoration->m_ActivatedSeInfo;
+        m_ActivateSeHandler =
+            SoundManager::PlaySE(se.SeId, 1, 1, se.IsLoop, owner->GetTransform(), SoundDef::TYPE::SE, se.IsLoop);
+    }
+}
+
+void EnchantEffectModule::FinishDecoration() {
+    const Ptr<VisualAssetData> decoration = Decoration();
+    const Handle<Character> owner = Owner();
+    if (!decoration || !owner)
+        return;
+    if (decoration->HasFinishEffect() && EffectManager::IsValid()) {
+        const VisualAssetData::EffectInfo& effect = decoration->m_FinishEffectInfo;
+        const Handle<Transform> node =
+            owner->Transforms() ? owner->Transforms()->Find(effect.NodeName, effect.isSub) : nullptr;
+        if (const EffectLease finish = EffectManager::I()->GetEffect(effect.EffectHash)) {
+            if (node)
+                finish->GetTransform()->SetParent(node, KeepPose::Local);
+            finish->Play();
+        }
+    }
+    if (decoration->HasFinishSe())
+        SoundManager::PlaySE(decoration->m_FinishSeInfo.SeId, 1, 1, false, owner->GetTransform());
+}
+
+void EnchantEffectModule::ReleaseDecoration() {
+    if (m_BodyEffectHash != 0)
+        if (const Handle<Character> owner = Owner())
+            if (const Ptr<BodyEffectModule> body = owner->GetModule<BodyEffectModule>())
+                body->SubEffect(m_BodyEffectHash);
+    m_BodyEffectHash = 0;
+    if (m_ActivateSeHandler)
+        m_ActivateSeHandler->Stop();
+    m_ActivateSeHandler = nullptr;
 }
 
 void EnchantEffectModule::Attach(const Ptr<BuffStatus>& status, const Ptr<EnchantEffectParameter>& param) {
@@ -60,13 +132,14 @@ void EnchantEffectModule::Attach(const Ptr<BuffStatus>& status, const Ptr<Enchan
     Buffs = status;
     Param = param;
     OnInitialize();
-    if (Param && Param->HasDecorate())
-        VELK_PENDING("EnchantEffectModule::Attach: the decoration's effect and sound");
+    StartDecoration();
 }
 
 void EnchantEffectModule::Detach() {
     SetActive(false);
+    FinishDecoration();
     OnDeinitialize();
+    ReleaseDecoration();
     if (Param)
         Param->Reset();
     Buffs = nullptr;

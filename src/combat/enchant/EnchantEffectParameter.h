@@ -3,10 +3,15 @@
 #include "actors/character/CharacterParameter.h"
 #include "data/battle/BattleEnums.h"
 
+namespace Nivora::Sound {
+class SoundPlayback;
+}
+
 namespace Velk {
 
 class BuffStatus;
 class Character;
+class VisualAssetData;
 class ISkillModel;
 struct AdditionalEffectModel;
 
@@ -65,10 +70,14 @@ public:
     int32_t AdditionalEffectID() const { return Param ? Param->ID : 0; }
     float RemainingTime() const { return Param ? Param->DurationTime - Param->TotalElapsedTime : 0; }
     bool IsActive() const { return m_IsActive; }
-    /// Calls `OnActive` or `OnDeactive` on a change.
+    /// Calls `OnActive` or `OnDeactive` on a change, after resuming or pausing the decoration's sound.
     void SetActive(bool active);
+    /// The character that carries the effect.
+    Handle<Character> Owner() const;
 
+    /// Starts the effect, then its decoration: the activated effect on the body and the activated sound.
     void Attach(const Ptr<BuffStatus>& status, const Ptr<EnchantEffectParameter>& param);
+    /// Ends it: the decoration's finish effect and sound, the effect's own end, then the body effect and the sound go.
     void Detach();
     /// Once a frame while on: the time runs, and the effect ends when it is up.
     void Update(float deltaTime);
@@ -86,9 +95,17 @@ protected:
     virtual void OnActive() {}
     virtual void OnDeactive() {}
     virtual void OnUpdate(float /*deltaTime*/) {}
+    /// The decoration of the effect; none, without an error, when it has none.
+    Ptr<VisualAssetData> Decoration() const;
 
 private:
+    void StartDecoration();
+    void FinishDecoration();
+    void ReleaseDecoration();
+
     bool m_IsActive = false;
+    Ptr<Nivora::Sound::SoundPlayback> m_ActivateSeHandler;
+    int m_BodyEffectHash = 0;
 };
 
 } // namespace Velk

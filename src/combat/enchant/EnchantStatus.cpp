@@ -1,6 +1,7 @@
 #include "combat/enchant/EnchantStatus.h"
 
 #include "combat/enchant/AbnormalStates.h"
+#include "combat/enchant/AttachmentBullet.h"
 #include "combat/enchant/BuffModules.h"
 
 #include "actors/character/Character.h"
@@ -40,13 +41,19 @@ bool IsRestorable(AdditionalEffectType type) {
 }
 
 /// The module of an effect type; none for the types that no module carries out.
-Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Handle<Character>&) {
+Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Handle<Character>& grantor) {
     if (Ptr<EnchantEffectModule> state = CreateAbnormalStateModule(type))
         return state;
     if (Ptr<EnchantEffectModule> buff = CreateBuffModule(type))
         return buff;
-    VELK_PENDING("EnchantStatus: the adhesion, heal-over-time and other effect modules");
-    return nullptr;
+    switch (type) {
+    case AdditionalEffectType::AttachmentBullet:
+        return Make<AttachmentBullet>(grantor);
+    case AdditionalEffectType::NodeSettingChange:
+        return Make<NodeSettingChange>();
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@ namespace Velk {
 class InGamePopupUIController;
 class MapAnimationTransitionInfo;
 class UIDungeonMissionController;
+class UIEnemyAlert;
 class UIItemGetLogContainer;
 class UILockOnTarget;
 class UIMiniMap;
@@ -37,6 +38,9 @@ public:
     /// The multi-lock-on marker of the HUD; empty until its layout has loaded.
     const Handle<UIMultiLockonMarker>& MultiLockonMarker() const { return m_MultiLockonMarker; }
     void SetMultiLockonMarker(Handle<UIMultiLockonMarker> marker) { m_MultiLockonMarker = std::move(marker); }
+    /// The off-screen alert markers, once their layout has loaded.
+    const Handle<UIEnemyAlert>& EnemyAlert() const { return m_EnemyAlert; }
+    void SetEnemyAlert(Handle<UIEnemyAlert> alert) { m_EnemyAlert = std::move(alert); }
     /// The mini-map exists and is enabled.
     bool IsMiniMapEnabled() const;
 
@@ -52,6 +56,7 @@ private:
     Handle<UILockOnTarget> m_LockOnTarget;
     Handle<UIMultiLockonMarker> m_MultiLockonMarker;
     Handle<UIItemGetLogContainer> m_ItemGetLog;
+    Handle<UIEnemyAlert> m_EnemyAlert;
     Ptr<MapAnimationTransitionInfo> m_MapAnimationTransitionInfo;
 };
 

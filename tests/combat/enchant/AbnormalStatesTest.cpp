@@ -4,6 +4,8 @@
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
+#include "combat/bullets/BulletObject.h"
+#include "combat/enchant/AttachmentBullet.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
@@ -228,6 +230,72 @@ TEST_F(AbnormalStates, OnlyADamagingHitOnAFrozenEnemyRaisesTheHitEvent) {
     hit->damageValue->SetShrinkOnlyFlag();
     Enchant()->Restriction()->OnDamage(*hit);
     EXPECT_EQ(raised, 1);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(AbnormalStates, AStuckCharacterCannotActAndTwoTapsWithinTheIntervalShortenItOnce) {
+    Start(AdditionalEffectType::Adhesion, 2);
+    RunFrames(1);
+    EXPECT_FALSE(Enchant()->CanFlickSkill());
+    EXPECT_FALSE(Enchant()->CanPartyChange());
+    EXPECT_FALSE(Enchant()->CanExSkill());
+    const float before = Enchant()->GetEnchant().front()->RemainingTime();
+    Enchant()->Restriction()->AttackTapEvent();
+    Enchant()->Restriction()->AttackTapEvent();
+    const float after = Enchant()->GetEnchant().front()->RemainingTime();
+    EXPECT_NEAR(before - after, 0.5f, 1e-4f) << "the second tap came within 0.33 s";
+    RunSeconds(0.4);
+    Enchant()->Restriction()->AttackTapEvent();
+    RunSeconds(0.8);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::Adhesion)) << "2 s less two taps";
+    RunFrames(1);
+    EXPECT_TRUE(Enchant()->CanFlickSkill()) << "its flags are released";
+    EXPECT_TRUE(Enchant()->CanPartyChange());
+}
+
+TEST_F(AbnormalStates, ANodeSettingChangeOnACharacterWithoutThatModuleEndsAtOnce) {
+    const auto param = Make<EnchantEffectParameter>();
+    param->EffectType = AdditionalEffectType::NodeSettingChange;
+    param->DurationTime = 5;
+    param->OtherValue1 = 2;
+    ASSERT_TRUE(Enchant()->Apply(param, nullptr));
+    RunFrames(2);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::NodeSettingChange));
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(AbnormalStates, AnAttachmentBulletWithoutAGrantorEndsAndOneWithoutADecorationRunsItsTime) {
+    const auto param = Make<EnchantEffectParameter>();
+    param->EffectType = AdditionalEffectType::AttachmentBullet;
+    param->DurationTime = 1;
+    ASSERT_TRUE(Enchant()->Apply(param, nullptr));
+    RunFrames(2);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::AttachmentBullet)) << "no grantor";
+
+    const auto delayed = Make<EnchantEffectParameter>();
+    delayed->EffectType = AdditionalEffectType::AttachmentBullet;
+    delayed->DurationTime = 1;
+    delayed->OtherValue1 = 300;
+    const auto module = Enchant()->Apply(delayed, enemy).As<AttachmentBullet>();
+    ASSERT_TRUE(module);
+    RunSeconds(0.25);
+    EXPECT_FALSE(module->IsShoot()) << "300 ms of delay";
+    RunSeconds(0.1);
+    EXPECT_TRUE(module->IsShoot());
+    EXPECT_FALSE(module->Bullet()) << "nothing to fire";
+    EXPECT_TRUE(Enchant()->IsEnchant(AdditionalEffectType::AttachmentBullet)) << "it runs out its time";
+    RunSeconds(0.7);
+    EXPECT_FALSE(Enchant()->IsEnchant(AdditionalEffectType::AttachmentBullet));
 }
 
 } // namespace

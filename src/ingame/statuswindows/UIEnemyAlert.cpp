@@ -1,0 +1,7 @@
+#include "ingame/statuswindows/UIEnemyAlert.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIEnemyAlert) {}
+
+} // namespace Velk
