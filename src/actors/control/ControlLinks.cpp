@@ -229,21 +229,28 @@ void VanishCompanion(Character& companion) {
 }
 
 void CreatePassiveSkills(const UserPartyUnitModel& unit, const UnitAdditionalDataModel& entry,
-                         const Handle<Character>& player, std::vector<Ptr<PassiveSkill>>& skills) {
-    PassiveSkillFactory::Create(unit, entry, player, skills);
+                         const Handle<Character>& player, const Ptr<PlayerUnitAbility>& ownerUnit,
+                         std::vector<Ptr<PassiveSkill>>& skills) {
+    PassiveSkillFactory::Create(unit, entry, player, ownerUnit, skills);
 }
 
-void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills) {
+void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills, const Ptr<PlayerUnit>& currentUnit,
+                      const Ptr<PlayerUnit>& prevUnit) {
     for (const Ptr<PassiveSkill>& skill : skills)
         if (skill)
-            skill->OnChangeUnit();
+            skill->OnChangeUnit(currentUnit, prevUnit);
 }
 
 void RefreshPassiveSkills(Character& character, const std::vector<Ptr<PassiveSkill>>& skills) {
     if (skills.empty())
         return;
     if (const Ptr<PassiveSkillModule> module = character.GetModule<PassiveSkillModule>())
-        module->UpdateEnabled();
+        module->RefreshEnabledSkills(skills);
+}
+
+void LinkPassiveSkillModule(Character& player, const Ptr<PlayerUnitAbility>& ownerUnit) {
+    if (const Ptr<PassiveSkillModule> module = player.GetModule<PassiveSkillModule>())
+        module->SetPlayerUnitAbility(ownerUnit);
 }
 
 int BaseHatePointOf(const Character& character) {

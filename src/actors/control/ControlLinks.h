@@ -114,14 +114,20 @@ void VanishCompanion(Character& companion);
 namespace Velk {
 
 class PassiveSkill;
+class PlayerUnit;
+class PlayerUnitAbility;
 struct UnitAdditionalDataModel;
 struct UserPartyUnitModel;
 
 /// The passive skills that the entry makes available to the slot's mount monster, weapon and accessories, each
 /// model once, made for the player.
 void CreatePassiveSkills(const UserPartyUnitModel& unit, const UnitAdditionalDataModel& entry,
-                         const Handle<Character>& player, std::vector<Ptr<PassiveSkill>>& skills);
-void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills);
+                         const Handle<Character>& player, const Ptr<PlayerUnitAbility>& ownerUnit,
+                         std::vector<Ptr<PassiveSkill>>& skills);
+void NotifyUnitChange(const std::vector<Ptr<PassiveSkill>>& skills, const Ptr<PlayerUnit>& currentUnit,
+                      const Ptr<PlayerUnit>& prevUnit);
+/// The player's passive-skill module keeps the unit ability whose skills it sums.
+void LinkPassiveSkillModule(Character& player, const Ptr<PlayerUnitAbility>& ownerUnit);
 /// The character's passive-skill module refreshes its enabled skills from the list.
 void RefreshPassiveSkills(Character& character, const std::vector<Ptr<PassiveSkill>>& skills);
 

@@ -14,6 +14,8 @@ void PlayerUnitAbility::SetUnit(const Ptr<UserPartyUnitModel>& unit, const Handl
     m_OptionMonsterLeft = left;
     m_OptionMonsterRight = right;
     m_UnitPassiveSkillList.reserve(SKILL_CAPACITY);
+    if (player)
+        LinkPassiveSkillModule(*player, Ptr<PlayerUnitAbility>(this));
 }
 
 void PlayerUnitAbility::SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData) {
@@ -25,13 +27,13 @@ void PlayerUnitAbility::SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDat
     if (entry == additionalData.end())
         return;
     m_UnitPassiveSkillList.clear();
-    CreatePassiveSkills(*m_UserPartyUnit, **entry, m_Player, m_UnitPassiveSkillList);
+    CreatePassiveSkills(*m_UserPartyUnit, **entry, m_Player, Ptr<PlayerUnitAbility>(this), m_UnitPassiveSkillList);
     if (CharacterManager::IsValid())
         if (const Ptr<PlayerUnitSet> units = CharacterManager::I()->PlayerUnitSet())
-            m_ChangeUnit =
-                units->onChangeUnit.Subscribe(this, [this](const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>& previous) {
+            m_ChangeUnit = units->onChangeUnit.Subscribe(
+                this, [this](const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous) {
                     if (previous)
-                        NotifyUnitChange(m_UnitPassiveSkillList);
+                        NotifyUnitChange(m_UnitPassiveSkillList, current, previous);
                 });
     UpdatePassiveSkillStatus();
 }

@@ -3,6 +3,7 @@
 #include "combat/enchant/AbnormalStates.h"
 #include "combat/enchant/AttachmentBullet.h"
 #include "combat/enchant/BuffModules.h"
+#include "combat/passive/ActivatePlayerSkill.h"
 
 #include "actors/character/Character.h"
 #include "combat/enchant/BuffStatus.h"
@@ -51,6 +52,8 @@ Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Han
         return Make<AttachmentBullet>(grantor);
     case AdditionalEffectType::NodeSettingChange:
         return Make<NodeSettingChange>();
+    case AdditionalEffectType::ActivatePlayerSkill:
+        return Make<ActivatePlayerSkill>();
     default:
         return nullptr;
     }
