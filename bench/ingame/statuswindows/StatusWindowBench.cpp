@@ -20,6 +20,7 @@
 #include "support/engine/Page.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/StatusWindowStage.h"
 
 namespace Velk {
 namespace {
@@ -58,18 +59,7 @@ struct Field {
 
     Handle<Velk::Character> Character(const std::string& name, Vector3 position,
                                       const Ptr<CharacterParameter>& parameter) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition(position);
-        const Handle<Velk::Character> character = object->AddComponent<Velk::Character>();
-        character->InitFields();
-        const Handle<SceneObject> model = SceneObject::Create(name + "Model", object->GetTransform());
-        SceneObject::Create(CharacterTransform::STATE_00, model->GetTransform())
-            ->GetTransform()
-            ->SetLocalPosition({0, 2, 0});
-        character->Transforms()->SetMain(model->GetTransform());
-        character->SetParameter(Status(), parameter, nullptr);
-        registry->Add(character);
-        return character;
+        return Testing::WindowedCharacter(*registry, name, position, Status(), parameter);
     }
 
     /// Spread over a half disc in front of the player, 4 to 24 units away.

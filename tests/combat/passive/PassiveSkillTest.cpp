@@ -274,3 +274,27 @@ TEST(PassiveSkillModuleTest, AModuleWithoutSkillsAddsNothingAndTracksItsBulletsS
 
 } // namespace
 } // namespace Velk
+
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/passive/ActivatePlayerSkill.h"
+
+namespace Velk {
+namespace {
+
+TEST(ActivatePlayerSkillTest, AnEffectNamingAModuleTheCharacterLacksEndsAtOnce) {
+    const Handle<Character> player = Player(500);
+    for (const int32_t value : {4, 9}) {
+        const auto param = Make<EnchantEffectParameter>();
+        param->EffectType = AdditionalEffectType::ActivatePlayerSkill;
+        param->DurationTime = 5;
+        param->OtherValue1 = value;
+        const auto module = player->GetEnchantStatus()->Apply(param, nullptr).As<ActivatePlayerSkill>();
+        ASSERT_TRUE(module);
+        EXPECT_FALSE(module->TargetModule()) << "no hyper mode on this character";
+        RunFrames(2);
+        EXPECT_FALSE(player->GetEnchantStatus()->IsEnchant(AdditionalEffectType::ActivatePlayerSkill));
+    }
+}
+
+} // namespace
+} // namespace Velk

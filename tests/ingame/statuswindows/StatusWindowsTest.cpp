@@ -38,6 +38,7 @@
 #include "support/engine/Page.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/StatusWindowStage.h"
 
 namespace Velk {
 namespace {
@@ -90,19 +91,7 @@ struct StatusWindows : ScreenTest {
 
     Handle<Velk::Character> Character(const std::string& name, Vector3 position,
                                       const Ptr<CharacterParameter>& parameter) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition(position);
-        const Handle<Velk::Character> character = object->AddComponent<Velk::Character>();
-        character->InitFields();
-        // The status point of the windows.
-        const Handle<SceneObject> model = SceneObject::Create(name + "Model", object->GetTransform());
-        SceneObject::Create(CharacterTransform::STATE_00, model->GetTransform())
-            ->GetTransform()
-            ->SetLocalPosition({0, 2, 0});
-        character->Transforms()->SetMain(model->GetTransform());
-        character->SetParameter(Status(1000), parameter, nullptr);
-        registry->Add(character);
-        return character;
+        return WindowedCharacter(*registry, name, position, Status(1000), parameter);
     }
 
     Handle<Velk::Character> Enemy(const std::string& name, int64_t enemyId, Vector3 position) {
