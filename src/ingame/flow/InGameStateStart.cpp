@@ -6,7 +6,10 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/registry/Database.h"
 #include "data/stages/QuestStageRecords.h"
+#include "episode/EpisodeManager.h"
 #include "ingame/dungeon/DungeonController.h"
 #include "ingame/dungeon/DungeonPerformances.h"
 #include "ingame/flow/InGameManager.h"
@@ -135,6 +138,11 @@ Routine InGameStateStart::RunGameStart() {
         co_await RunGameStartDefault();
         co_return;
     }
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    if (tutorial && tutorial->IsHomeToFarmEpisode()) {
+        co_await RunHomeToFarmEpisode();
+        co_return;
+    }
     const bool isEnteringMap = Parameter() && Parameter()->isEnteringMap;
     if (isEnteringMap) {
         co_await WaitWhile([] { return AppGameSceneManager::I() && AppGameSceneManager::I()->IsBusy(); });
@@ -167,6 +175,27 @@ Routine InGameStateStart::RunGameStart() {
         co_await RunGameStartFloorArrival();
         break;
     }
+}
+
+Routine InGameStateStart::RunHomeToFarmEpisode() {
+    const Ptr<TutorialController> tutorial = GameManager::I()->TutorialCtrl();
+    if (EpisodeManager::IsValid())
+        co_await EpisodeManager::I()->PlayEpisode(
+            tutorial->HomeToFarmEpisodeAssetName().value_or(""),
+            {.StartTransitionType = EpisodeTransitionType::Fade, .EndTransitionType = EpisodeTransitionType::Fade}, {},
+            {});
+    const auto transition = Make<MapTransitionInfo>();
+    transition->IsTown = true;
+    transition->TransitionType = MapTransitionType::Tips;
+    std::vector<Ptr<UserFarmModel>> farms;
+    for (const Ptr<UserFarmModel>& farm : Database::I().UserFarms())
+        farms.push_back(farm);
+    const int32_t index = tutorial->HomeToFarmTargetFarmIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < farms.size())
+        transition->UserFarmId = farms[static_cast<std::size_t>(index)]->UserFarmId;
+    if (UIManager::IsValid())
+        UIManager::I()->Fade()->SetIsFadeOutKeep(false);
+    Owner()->End(transition);
 }
 
 Routine InGameStateStart::RunGameStartDungeon() {

@@ -74,6 +74,8 @@ private:
     Routine RunGameStartDungeon();
     Routine RunGameStartPrologue();
     Routine RunEnteringMapAcross();
+    /// The tutorial's episode on the way from home to the farm; it ends by leaving for the farm, not by play.
+    Routine RunHomeToFarmEpisode();
     /// The change that follows the entering map: into the same quest stage, by a fade.
     static Ptr<MapTransitionInfo> EnteringMapTransition();
     static bool IsTutorialEpisodeType(TutorialType type);

@@ -46,6 +46,8 @@ public:
     std::vector<Ptr<UnitAdditionalDataModel>> UnitAdditionalDataModels;
     /// The target is a town.
     bool IsTown = false;
+    /// The farm a town change goes to; empty for any other town.
+    std::string UserFarmId;
     /// The change goes straight on to a next quest after the current one.
     bool IsNextQuest = false;
     /// Set when a dungeon floor moves to its next layout: the set-up builds that layout.
