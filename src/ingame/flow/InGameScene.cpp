@@ -23,6 +23,7 @@
 #include "app/text/TextIds.h"
 #include "app/widgets/layouts/UILayoutSwitcher.h"
 #include "combat/boss/BossBattleController.h"
+#include "combat/boss/NormalBattleSituation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -110,6 +111,9 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::ShowReleaseProceededStory, OnShowReleaseProceededStory);
     VELK_SCENE_EVENT(InGameScene::Event::OpenRankQuestStamp, OnOpenRankQuestStamp);
     VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
+    VELK_SCENE_EVENT(InGameSituationManager::Event::StartMonitorEnemySizeEncount, SetupEnemySizeEncountUI);
+    VELK_SCENE_EVENT(InGameSituationManager::Event::StopMonitorEnemySizeEncount, ReleaseEnemySizeEncountUI);
+    VELK_SCENE_EVENT(NormalBattleSituation::Event::EncountRankedEnemy, ShowEnemyEncountUI);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::ShowPickupButtonPop, ShowPickupButtonPop);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::TouchPickupButtonPop, TouchPickupButtonPop);
     VELK_SCENE_EVENT(InGameScene::PickupEvent::HidePickupButtonPop, HidePickupButtonPop);

@@ -186,6 +186,9 @@ private:
     bool OnShowReleaseProceededStory(const Value& param);
     bool OnOpenRankQuestStamp(const Value& param);
     // Pick-up buttons
+    bool SetupEnemySizeEncountUI(const Value& param = {});
+    bool ShowEnemyEncountUI(const Value& param);
+    bool ReleaseEnemySizeEncountUI(const Value& param = {});
     bool ShowPickupButtonPop(const Value& param);
     bool TouchPickupButtonPop(const Value& param);
     bool HidePickupButtonPop(const Value& param);
@@ -215,6 +218,8 @@ private:
     Ptr<LockHandle> m_ItemGetLogLockHandle;
     Handle<UIInGamePartyStatus> m_PartyStatus;
     Ptr<UIInstance> m_GeneralButtonPopInstance;
+    /// The passing HUD parts that are open now, by their layout path.
+    std::map<std::string, Ptr<UIInstance>> m_TemporalyUIInstance;
     Handle<UIGeneralButtonPop> m_GeneralButtonPop;
     Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
     Handle<UIQuestGoal> m_QuestGoal;
