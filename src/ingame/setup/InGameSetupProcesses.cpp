@@ -1,10 +1,27 @@
 #include "ingame/setup/InGameSetupProcesses.h"
 
+#include "actors/assembly/BuildParams.h"
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/hate/PlayerHateModule.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/ObjectInteraction.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/players/BattleModule.h"
+#include "actors/players/PlayerDead.h"
+#include "actors/players/PlayerManager.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
+#include "actors/targeting/TargetingSelector.h"
 #include "app/shell/GameManager.h"
 #include "assets/predownload/AssetBatchDownloadList.h"
+#include "combat/damage/DamageHit.h"
+#include "data/battle/BattleRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "data/maps/MapModel.h"
 #include "data/party/UserPartyModel.h"
@@ -160,6 +177,60 @@ Routine InGameSinglePlayerSetup::Process() {
     // The town cannot be walked without its player.
     if (*failed)
         throw InvalidOperationException("The player of the town could not be built.");
+}
+
+Ptr<PlayerParameter> InGameSinglePlayerRirurAzadSetup::CreateParameter() const {
+    // The young character rides nothing: its parameter is made as if its character had no mount.
+    const Ptr<UserCharacterModel> userCharacter = m_DummyUnit->UserCharacter();
+    const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
+    const MountType mountType = playable ? playable->MountType : MountType::None;
+    if (playable)
+        playable->MountType = MountType::None;
+    Ptr<PlayerParameter> parameter;
+    try {
+        parameter = PlayerParameter::CreateFrom(m_DummyUnit, 1, false, UnitColorType::Single);
+    } catch (...) {
+        if (playable)
+            playable->MountType = mountType;
+        throw;
+    }
+    if (playable)
+        playable->MountType = mountType;
+    return parameter;
+}
+
+void InGameSinglePlayerRirurAzadSetup::AttachPlayerModules(Character& character) {
+    CharacterOptionalModule& slots = character.Optional();
+    character.AttachDead(Make<PlayerDead>());
+    character.AttachModule(Make<DamageHitEffect>());
+    slots.ObjectInteraction.Attach(Make<ObjectInteraction>());
+    slots.LockOnTargetingSelector.Attach(Make<LockOnTargetingSelector>());
+    slots.TargetingSelector.Attach(Make<TargetingSelector>());
+    slots.BattleModule.Attach(Make<BattleModule>());
+    character.AttachHate(Make<PlayerHateModule>(Make<HateModel>()));
+}
+
+Routine InGameSinglePlayerRirurAzadSetup::Process() {
+    if (!CharacterManager::IsValid() || !m_DummyUnit)
+        co_return;
+    const Handle<CharacterManager> characters = CharacterManager::I();
+    PlayerBuildParam buildParam(CHARACTER_MODEL_ID, -1, -1, MountType::None, SEQUENCE_ID,
+                                static_cast<CharacterBodyShape>(BODY_SHAPE), MonsterCategory::Normal, nullptr);
+    buildParam.PlayerParameter = CreateParameter();
+    buildParam.IsWalk = false;
+    const auto loading = PlayerBuildParamExtensions::RirurAzad(buildParam)->Build(Handle<Component>(characters));
+    co_await loading;
+    if (!loading->Succeeded())
+        throw InvalidOperationException("The prologue's player could not be built: " + loading->GetError().Message());
+    const Handle<Character> player = loading->GetValue();
+    AttachPlayerModules(*player);
+    characters->Add(player);
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, m_DummyUnit, player, nullptr, nullptr));
+    if (const Ptr<CharacterPhysics>& physics = player->Physics())
+        physics->onReturnToSafe.Add(player, [player] {
+            if (PlayerManager::IsValid())
+                PlayerManager::I()->WarpToSafePotision(player);
+        });
 }
 
 // Maps

@@ -6,6 +6,9 @@
 
 namespace Velk {
 
+class Character;
+class PlayerParameter;
+
 /// The first process of a map's first stage: turns the camera's collision off until the camera is set up.
 class InGameSetupPreProcessBase : public InGameSetupBase {
 protected:
@@ -77,6 +80,25 @@ private:
     Ptr<UserPartyModel> m_UserParty;
     bool m_IsTown;
     std::vector<Ptr<UnitAdditionalDataModel>> m_UnitAdditionalDataModels;
+};
+
+/// Puts the young main character of the prologue quest on the map in place of the party: built from the party's
+/// first unit, on foot and without a mount, with the player modules of a fight.
+class InGameSinglePlayerRirurAzadSetup final : public InGameSetupBase {
+public:
+    static constexpr int32_t CHARACTER_MODEL_ID = 100022;
+    static constexpr int32_t SEQUENCE_ID = 900000;
+    /// Not one of the named body shapes.
+    static constexpr int32_t BODY_SHAPE = 3;
+
+    explicit InGameSinglePlayerRirurAzadSetup(Ptr<UserPartyUnitModel> dummy) : m_DummyUnit(std::move(dummy)) {}
+
+private:
+    Routine Process() override;
+    Ptr<PlayerParameter> CreateParameter() const;
+    static void AttachPlayerModules(Character& character);
+
+    Ptr<UserPartyUnitModel> m_DummyUnit;
 };
 
 /// Builds the map from map generation data.

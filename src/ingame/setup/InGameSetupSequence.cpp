@@ -7,6 +7,7 @@
 #include "data/account/MenuRecords.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/maps/MapModel.h"
+#include "data/party/UserPartyModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "data/stages/QuestStageRecords.h"
@@ -30,8 +31,23 @@ namespace {
 using Stage = InGameSetupSequence::Stage;
 using UnitData = std::vector<Ptr<UnitAdditionalDataModel>>;
 
+/// The quest whose field the prologue's young main character walks.
+constexpr int32_t PROLOGUE_QUEST_ID = 900001109;
+
 Ptr<UserPartyModel> CurrentParty() {
     return UserManager::IsValid() && UserManager::I()->My() ? UserManager::I()->My()->GetCurrentParty() : nullptr;
+}
+
+/// The prologue quest's field shows its young main character, built from the party's first unit; any other field
+/// quest the party.
+Ptr<InGameSetupBase> FieldQuestPlayerSetup(UnitData unitAdditionalData) {
+    const bool prologueQuest = GameManager::IsValid() && GameManager::I()->IsPrologue() && QuestManager::IsValid() &&
+                               QuestManager::I()->QuestStage() &&
+                               QuestManager::I()->QuestStage()->QuestId == PROLOGUE_QUEST_ID;
+    const Ptr<UserPartyModel> party = CurrentParty();
+    if (prologueQuest && party)
+        return Make<InGameSinglePlayerRirurAzadSetup>(party->GetPartyUnitByNo(1));
+    return Make<InGameSinglePlayerSetup>(party, false, std::move(unitAdditionalData));
 }
 
 /// The home's server data fills in the rest of its sequence.
@@ -154,8 +170,7 @@ Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleHome(bool playBgm) {
 Ptr<InGameSetupSequence> InGameSetupSequence::CreateSingleFieldQuest(bool playBGM, UnitData unitAdditionalData) {
     const auto sequence = Make<InGameSetupSequence>(InGameMode::Single);
     sequence->AddProcesses({Make<InGameQuestAssetDownloadProcess>(), Make<InGameFieldSetupPreProcess>(),
-                            Make<InGameResourceSetup>(false),
-                            Make<InGameSinglePlayerSetup>(CurrentParty(), false, std::move(unitAdditionalData)),
+                            Make<InGameResourceSetup>(false), FieldQuestPlayerSetup(std::move(unitAdditionalData)),
                             Make<InGameQuestMapSetup>()});
     sequence->AddProcesses({Make<InGameQuestFieldSetupPostProcess>(playBGM)});
     return sequence;
