@@ -3,6 +3,8 @@
 #include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/farm/FarmRecords.h"
@@ -189,6 +191,45 @@ void ThumbnailViewModel::SetupItemThumbnail(const LimitBreakMaterialModel& mater
     SetupSimple(error == std::errc() ? AssetPath::LimitBreakMaterialIcon::NameData(image + LIMIT_BREAK_ICON_OFFSET)
                                      : AssetPath::AssetPathData{},
                 ThumbnailFrameType::ItemWhite);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const CharacterModel& character) {
+    SetupThumbnail(AssetPath::CharacterIcon::NameData(character.IconId), Rarity::Star0, ThumbnailFrameType::Empty,
+                   std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
+}
+
+void ThumbnailViewModel::SetupItemThumbnail(const PlayableCharacterModel& character) {
+    const Ptr<CharacterModel> face = character.Character();
+    SetupThumbnail(AssetPath::CharacterIcon::NameData(face ? face->IconId : 0), character.Rarity,
+                   ElementToFrameType(character.ElementalType), character.ElementalType,
+                   MountTypeExtension::ToWeaponType(character.MountType), ThumbnailLimitBreakType::None);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<CharacterModel>& character, const std::string& additionalText) {
+    if (!character) {
+        SetupUnset();
+        return;
+    }
+    Model = character;
+    SetupItemThumbnail(*character);
+    SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<PlayableCharacterModel>& character, const std::string& additionalText) {
+    if (!character) {
+        SetupUnset();
+        return;
+    }
+    Model = character;
+    SetupItemThumbnail(*character);
+    SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const CharacterThumbnailModel& character, bool isFriend) {
+    SetupThumbnail(AssetPath::CharacterIcon::NameData(character.CharacterIconId), character.Rarity,
+                   ElementToFrameType(character.ElementalType), character.ElementalType,
+                   MountTypeExtension::ToWeaponType(character.MountType), ThumbnailLimitBreakType::None);
+    m_IsFriend.Set(isFriend);
 }
 
 void ThumbnailViewModel::SetupItemThumbnail(const MountMonsterModel& monster) {

@@ -6,6 +6,9 @@
 
 namespace Velk {
 
+struct CharacterModel;
+struct CharacterThumbnailModel;
+struct PlayableCharacterModel;
 struct AccessoryModel;
 struct FarmBuildingModel;
 struct GeneralItemModel;
@@ -96,6 +99,15 @@ public:
     void SetupItemThumbnail(const UpgradeMaterialModel& material);
     void SetupItemThumbnail(const UtilityTicketModel& ticket);
     void SetupItemThumbnail(const LimitBreakMaterialModel& material);
+    /// A character's face, without stars, frame, element or role.
+    void SetupItemThumbnail(const CharacterModel& character);
+    /// Its character's face, with its stars, the element frame and the role of its mount type.
+    void SetupItemThumbnail(const PlayableCharacterModel& character);
+    /// These two keep the record as the thumbnail's model and put the text under the picture.
+    void Setup(const Ptr<CharacterModel>& character, const std::string& additionalText);
+    void Setup(const Ptr<PlayableCharacterModel>& character, const std::string& additionalText);
+    /// A character of another list, marked as a friend's with `isFriend`.
+    void Setup(const CharacterThumbnailModel& character, bool isFriend);
     /// With generation stars and the element frame.
     void SetupItemThumbnail(const MountMonsterModel& monster);
     void SetupItemThumbnail(const WeaponModel& weapon);
@@ -133,6 +145,7 @@ public:
     std::optional<ElementalType> Element() const { return m_ElementType.Get(); }
     ThumbnailLimitBreakType LimitBreakStep() const { return m_LimitBreakStep.Get(); }
     Ptr<ColorControlTextViewModel> AdditionalInfo() const { return m_AdditionalInfo.Get(); }
+    bool IsFriend() const { return m_IsFriend.Get(); }
     bool IsDisplayUnset() const { return m_IsDisplayUnset.Get(); }
     bool IsUndefinedObject() const { return m_UndefinedObject.Get(); }
     bool IsSelect() const { return m_IsSelect.Get(); }

@@ -1,5 +1,7 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/farm/FarmRecords.h"
@@ -84,6 +86,42 @@ TEST(ThumbnailSetups, AGeneralItemShowsItsKindsPictureAndItsCount) {
         EXPECT_EQ(thumbnail->AdditionalInfo()->Text(), test.text) << test.item;
         EXPECT_EQ(thumbnail->Model, Ptr<Object>(item));
     }
+}
+
+TEST(ThumbnailSetups, ACharacterShowsItsFaceAndAPlayableOneItsStarsElementAndRole) {
+    Store<CharacterModel>(R"({"CharacterId": 4, "IconId": 31})");
+    const auto face = Make<ThumbnailViewModel>();
+    face->Setup(Record<CharacterModel>(R"({"CharacterId": 4, "IconId": 31})"), "-");
+    EXPECT_EQ(face->IconAssetPath().AssetBundleName, "ui/character/icon/h_000031");
+    EXPECT_EQ(face->FrameType(), Frame::Empty);
+    EXPECT_EQ(face->GetRarity(), Star::RarityZero);
+    EXPECT_EQ(face->RoleType(), std::nullopt);
+    ASSERT_TRUE(face->AdditionalInfo());
+    EXPECT_TRUE(face->Model);
+
+    // Element 2 is wind, rarity 3 three stars; mount type 2 carries the axe.
+    const auto playable = Make<ThumbnailViewModel>();
+    playable->Setup(
+        Record<PlayableCharacterModel>(
+            R"({"PlayableCharacterId": 9, "CharacterId": 4, "Rarity": 3, "ElementalType": 2, "MountType": 2})"),
+        "-");
+    EXPECT_EQ(playable->IconAssetPath().AssetName, "h_000031") << "its character's face";
+    EXPECT_EQ(playable->FrameType(), Frame::Element_Wind);
+    EXPECT_EQ(playable->GetRarity(), Star::RarityThree);
+    EXPECT_EQ(playable->RoleType(), WeaponType::Axe);
+    ASSERT_TRUE(playable->AdditionalInfo());
+
+    const auto friendly = Make<ThumbnailViewModel>();
+    friendly->Setup(
+        *Record<CharacterThumbnailModel>(R"({"CharacterIconId": 7, "Rarity": 3, "ElementalType": 2, "MountType": 2})"),
+        true);
+    EXPECT_EQ(friendly->IconAssetPath().AssetName, "h_000007");
+    EXPECT_EQ(friendly->FrameType(), Frame::Element_Wind);
+    EXPECT_TRUE(friendly->IsFriend());
+
+    const auto none = Make<ThumbnailViewModel>();
+    none->Setup(Ptr<PlayableCharacterModel>(), "-");
+    EXPECT_FALSE(none->Model) << "no record shows the unset look";
 }
 
 TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
