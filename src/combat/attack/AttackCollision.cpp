@@ -75,7 +75,7 @@ Handle<AttackCollider> AttackColliderCache::Get(const char* name, Queue& queue) 
     Handle<AttackCollider> volume;
     while (!queue.empty() && !volume) {
         volume = queue.front();
-        queue.pop_front();
+        queue.erase(queue.begin());
     }
     if (volume) {
         volume->GetSceneObject()->SetActive(true);

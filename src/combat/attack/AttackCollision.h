@@ -31,7 +31,8 @@ public:
     /// Idle volumes of all kinds.
     int IdleCount() const;
 
-    using Queue = std::deque<Handle<AttackCollider>>;
+    /// First in, first out; a vector, which keeps its storage as volumes come and go, where a deque would not.
+    using Queue = std::vector<Handle<AttackCollider>>;
     Queue sphereColliders, capsuleColliders, boxColliders, ringColliders, multiHitSphereColliders,
         multiHitCapsuleColliders, multiHitBoxColliders;
     Handle<Transform> cacheRoot;

@@ -250,11 +250,11 @@ Handle<BulletObject> BulletManager::Get(const Ptr<BulletData>& definition) {
     if (!kind)
         return nullptr;
     const std::string name = BulletModel::GetAssetName(definition->Id);
-    std::deque<Handle<BulletObject>>& pool = m_Pools.at(static_cast<size_t>(*kind));
+    std::vector<Handle<BulletObject>>& pool = m_Pools.at(static_cast<size_t>(*kind));
     Handle<BulletObject> bullet;
     while (!pool.empty() && !bullet) {
         bullet = pool.front();
-        pool.pop_front();
+        pool.erase(pool.begin());
     }
     if (bullet)
         bullet->GetSceneObject()->SetName(name);

@@ -4,8 +4,6 @@
 #include "engine/core/Enum.h"
 #include "framework/core/Singleton.h"
 
-#include <deque>
-
 namespace Velk {
 
 class BulletData;
@@ -107,7 +105,8 @@ private:
     int32_t m_LoadedCount = 0;
     static constexpr std::size_t KIND_COUNT = 6;
     std::vector<Handle<BulletObject>> m_BulletList;
-    std::array<std::deque<Handle<BulletObject>>, KIND_COUNT> m_Pools;
+    /// First in, first out; a vector, which keeps its storage as bullets come and go, where a deque would not.
+    std::array<std::vector<Handle<BulletObject>>, KIND_COUNT> m_Pools;
     bool m_IsPaused = false;
 };
 

@@ -206,14 +206,16 @@ void BulletObject::SetupColliders(const Quaternion& rotation) {
     const Handle<Transform> volume = m_AttackCollider->GetTransform();
     volume->SetParent(CachedTransform, KeepPose::Local);
     volume->SetPositionAndRotation(CachedTransform->Position(), rotation);
-    m_AttackCollider->onHit.Add(this, &BulletObject::OnHitEnter);
+    // One handler on each volume event, which passes the contact on: a second would cost every shot an allocation.
+    m_AttackCollider->onHit.Add(this, &BulletObject::OnAttackVolumeHit);
+    m_AttackCollider->onEnter.Add(this, &BulletObject::OnAttackVolumeEnter);
     m_ScalingTimeLeft = definition.m_ScalingTime;
     m_IsGroundDetectorShared = IsAttackVolumeGroundDetector();
-    if (NeedsGroundDetector()) {
-        if (m_IsGroundDetectorShared) {
+    m_HasGroundDetector = NeedsGroundDetector();
+    if (m_HasGroundDetector) {
+        if (m_IsGroundDetectorShared)
             m_AttackCollider->SetLayerMask(m_AttackCollider->LayerMask() | GROUND_LAYER);
-            m_AttackCollider->onEnter.Add(this, &BulletObject::OnGroundEnter);
-        } else {
+        else {
             if (!AttackColliderCache::IsValid())
                 SceneObject::Create("AttackColliderCache")->AddComponent<AttackColliderCache>();
             m_GroundHitCollider = AttackColliderCache::I()->GetSphere();
@@ -225,17 +227,28 @@ void BulletObject::SetupColliders(const Quaternion& rotation) {
             const Handle<Transform> detector = m_GroundHitCollider->GetTransform();
             detector->SetParent(CachedTransform, KeepPose::Local);
             detector->SetPositionAndRotation(CachedTransform->Position(), Quaternion::Identity());
-            m_GroundHitCollider->onEnter.Add(this, &BulletObject::OnGroundEnter);
+            m_GroundHitCollider->onEnter.Add(this, &BulletObject::OnDetectorEnter);
         }
     }
-    if (m_Trajectory) {
-        m_AttackCollider->onHit.Add(m_Trajectory, &TrajectoryAbstract::OnHitEnter);
-        m_AttackCollider->onEnter.Add(m_Trajectory, &TrajectoryAbstract::OnEnter);
-        if (m_Trajectory->IsHitGround()) {
-            const Handle<AttackCollider>& detector = m_GroundHitCollider ? m_GroundHitCollider : m_AttackCollider;
-            detector->onEnter.Add(m_Trajectory, &TrajectoryAbstract::GroundEnter);
-        }
-    }
+}
+
+void BulletObject::OnAttackVolumeHit(Handle<Collider> collider) {
+    OnHitEnter(collider);
+    if (m_Trajectory)
+        m_Trajectory->OnHitEnter(collider);
+}
+
+void BulletObject::OnAttackVolumeEnter(Handle<Collider> collider) {
+    if (m_Trajectory)
+        m_Trajectory->OnEnter(collider);
+    if (m_HasGroundDetector && m_IsGroundDetectorShared)
+        OnDetectorEnter(collider);
+}
+
+void BulletObject::OnDetectorEnter(Handle<Collider> collider) {
+    OnGroundEnter(collider);
+    if (m_Trajectory && m_Trajectory->IsHitGround())
+        m_Trajectory->GroundEnter(collider);
 }
 
 void BulletObject::PlayBodyEffect(const Vector3& position, const Quaternion& rotation) {

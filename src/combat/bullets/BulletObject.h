@@ -109,6 +109,9 @@ private:
     /// The sphere volume also detects the ground when it has the detector's size and does not scale.
     bool IsAttackVolumeGroundDetector() const;
     bool NeedsGroundDetector() const;
+    void OnAttackVolumeHit(Handle<Collider> collider);
+    void OnAttackVolumeEnter(Handle<Collider> collider);
+    void OnDetectorEnter(Handle<Collider> collider);
     void PlayBodyEffect(const Vector3& position, const Quaternion& rotation);
     void PlayShotSound();
     void ScaleVolume(float deltaTime);
@@ -150,6 +153,7 @@ private:
     bool m_DontHit = false;
     BulletHitInfo m_ProcessedHitInfo;
     bool m_IsGroundDetectorShared = false;
+    bool m_HasGroundDetector = false;
 };
 
 } // namespace Velk

@@ -64,6 +64,26 @@ void SceneObject::SetLayer(int layer) {
     }
 }
 
+namespace {
+
+/// Lent from call to call, so that showing, hiding and moving objects allocate nothing. A nested call finds it lent
+/// and starts an empty one of its own.
+std::vector<Ptr<Component>>& SpareActivityBuffer() {
+    static std::vector<Ptr<Component>> spare;
+    return spare;
+}
+
+std::vector<Ptr<Component>> BorrowActivityBuffer() {
+    return std::move(SpareActivityBuffer());
+}
+
+void ReturnActivityBuffer(std::vector<Ptr<Component>> buffer) {
+    buffer.clear();
+    SpareActivityBuffer() = std::move(buffer);
+}
+
+} // namespace
+
 void SceneObject::SetActive(bool active) {
     if (std::exchange(m_IsActiveSelf, active) != active) {
         RefreshActivity();
@@ -204,12 +224,13 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     }
 
     // Activity comes first, so that the notices find the tree as it now is.
-    std::vector<Ptr<Component>> changed;
+    std::vector<Ptr<Component>> changed = BorrowActivityBuffer();
     CollectActivityChanges(changed);
     if (oldParent != newParent) {
         NotifyParentChanged();
     }
     RefreshAll(changed);
+    ReturnActivityBuffer(std::move(changed));
     for (const Ptr<SceneObject>& each : {oldParent, newParent}) {
         if (each) {
             each->NotifyChildrenChanged();
@@ -226,13 +247,10 @@ void SceneObject::Unlink() {
 }
 
 void SceneObject::RefreshActivity() {
-    // The buffer is lent from call to call, so that showing and hiding allocate nothing.
-    static std::vector<Ptr<Component>> spare;
-    std::vector<Ptr<Component>> changed = std::move(spare);
+    std::vector<Ptr<Component>> changed = BorrowActivityBuffer();
     CollectActivityChanges(changed);
     RefreshAll(changed);
-    changed.clear();
-    spare = std::move(changed);
+    ReturnActivityBuffer(std::move(changed));
 }
 
 void SceneObject::CollectActivityChanges(std::vector<Ptr<Component>>& changed) {
