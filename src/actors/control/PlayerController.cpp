@@ -223,6 +223,8 @@ void PlayerController::RequestLongTapSkill() {
     dummy.calledLongTouch = true;
     m_ActionInfo.currentInputType = InputType::LongTap;
     m_ActionInfo.currentTouchInfo = dummy;
+    // Held until the release, as a long touch is: the skill keeps it for as long as the button is down.
+    m_ActionInfo.isCurrentTouchOff = false;
 }
 
 void PlayerController::RequestLongTapRelease() {

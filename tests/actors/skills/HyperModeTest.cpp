@@ -33,6 +33,7 @@ struct HyperRig : SkillRig {
         character->AttachDead(Make<DummyDead>());
         controller = character->GetSceneObject()->AddComponent<PlayerController>();
         controller->SetEnabled(false);
+        PlayerController::InitDummyTouchInfo();
         controller->Initialize(character, {}, {}, longTap, extreme, 10);
         controller->ActionSelector().Initialize({tap}, {}, character);
         RunFrames();
@@ -85,7 +86,7 @@ TEST(HyperModeTest, SwitchedOnItsTapsAndStepsReplaceTheUnitsAndSwitchedOffTheTap
     EXPECT_EQ(rig.NextTap()->GetAttackId(), 10000099) << "the unit's own combo once it starts again";
 }
 
-TEST(HyperModeTest, ALongPressThroughTheControllerStartsTheGuard) {
+TEST(HyperModeTest, APadLongPressKeepsTheGuardUntilItsRelease) {
     HyperRig rig;
     const auto guard = rig.character->Optional().LongTapSkill.Module().As<PowerGuardLongTapSkillModule>();
     rig.controller->RequestLongTapSkill();
@@ -93,6 +94,11 @@ TEST(HyperModeTest, ALongPressThroughTheControllerStartsTheGuard) {
     RunFrames();
     EXPECT_EQ(guard->CurrentState, PowerGuardLongTapSkillModule::State::Guard);
     EXPECT_EQ(rig.controller->ActionSelector().GetActionCount(ComboCommandType::LongTap), 1);
+    for (int frame = 0; frame < 8; ++frame) {
+        rig.controller->Step();
+        RunFrames();
+    }
+    EXPECT_EQ(guard->CurrentLongTapState, LongTapState::Keep) << "the pad's button is still held";
     rig.controller->RequestLongTapRelease();
     rig.controller->Step();
     RunFrames();
