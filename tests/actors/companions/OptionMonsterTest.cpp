@@ -55,8 +55,8 @@ struct CompanionRig {
         Store<OptionMonsterSkillModel>(R"({"OptionMonsterSkillId": 501, "AttackId": 10000000, "Range": 4,
             "NoVanishmentAttackIds": [10000001], "Statuses": [{"SkillId": 501, "LimitBreakStep": 0,
             "MaxCharge": )" + std::to_string(kind.maxCharge) +
-                                       R"(, "CoolTime": 10, "VanishWaitTime": )" +
-                                       std::to_string(kind.vanishWaitTime) + "}]}");
+                                       R"(, "CoolTime": 10, "VanishWaitTime": )" + std::to_string(kind.vanishWaitTime) +
+                                       "}]}");
         Store<OptionMonsterModel>(R"({"OptionMonsterId": 41, "Name": "SAMPLE companion", "Role": )" +
                                   std::to_string(kind.role) + R"(, "OptionMonsterSkillId": )" +
                                   std::to_string(kind.skillId) + R"(, "OptionMonsterAi": {"AiId": )" +
@@ -66,17 +66,17 @@ struct CompanionRig {
         floor->GetTransform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
         player = Unit("Player", Make<PlayerParameter>());
-        companion = Unit("Companion", OptionMonsterParameter::CreateFrom(
-                                          Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 2,
-                                          OptionMonsterStandType::Left, UnitColorType::Single,
-                                          OptionMonsterOwnerType::Own));
+        companion =
+            Unit("Companion", OptionMonsterParameter::CreateFrom(
+                                  Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 2,
+                                  OptionMonsterStandType::Left, UnitColorType::Single, OptionMonsterOwnerType::Own));
         skill = Make<OptionMonsterSkillModule>();
         companion->AttachModule(skill);
         controller = companion->GetSceneObject()->AddComponent<OptionMonsterController>();
         controller->SetStandType(OptionMonsterStandType::Left);
         const auto data = Make<AI::AIData>();
-        data->Set(companion, 41, kind.role >= 3 ? 0 : kind.aiId, nullptr,
-                  Make<Nivora::VisualScripting::Blackboard>(), false);
+        data->Set(companion, 41, kind.role >= 3 ? 0 : kind.aiId, nullptr, Make<Nivora::VisualScripting::Blackboard>(),
+                  false);
         controller->Initialize(data);
         registry->Add(player);
         registry->Add(companion);
@@ -105,7 +105,8 @@ struct CompanionRig {
             clips->Add(set);
         }
         const auto sets = Make<SequenceSetList>();
-        for (const auto& [action, clip] : {std::pair("idle_001", 0), {"op_skill_10000000", 1}, {"op_skill_10000001", 1}}) {
+        for (const auto& [action, clip] :
+             {std::pair("idle_001", 0), {"op_skill_10000000", 1}, {"op_skill_10000001", 1}}) {
             const auto set = Make<SequenceSet>();
             set->SetActionName(action);
             set->AddSequence(MotionSequence::CreateRuntime(clip, clip));

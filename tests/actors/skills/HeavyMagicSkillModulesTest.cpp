@@ -5,18 +5,18 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/control/Step.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/movement/RootMotion.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/targeting/EnemyDistanceCache.h"
-#include "actors/movement/RootMotion.h"
-#include "engine/physics/ShapeColliders.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/Records.h"
-#include "data/maps/MapGenerateRecords.h"
 
 #include "SkillRig.h"
 
@@ -253,8 +253,8 @@ TEST(HeavyMagicWarpTest, AFlickWhileTheLongPressIsHeldWarpsWithTheSkillsOwnStepA
     EXPECT_FALSE(control->ConvertInput(action, force));
     EXPECT_EQ(action.eventState, PlayerControllerEvent::HeavyMagicWarpSkillStart);
 
-    PlayerTouchInfo move{.controllType = ControllType::Move, .currentInputType = InputType::Flick,
-                         .currentPlayerDirection = {0, 0, 1}};
+    PlayerTouchInfo move{
+        .controllType = ControllType::Move, .currentInputType = InputType::Flick, .currentPlayerDirection = {0, 0, 1}};
     EXPECT_FALSE(control->ConvertInput(move, force));
     action.eventState = PlayerControllerEvent::None;
     const Ptr<CharacterCommand> command = control->ConvertInput(action, force);

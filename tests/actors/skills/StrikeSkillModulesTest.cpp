@@ -116,7 +116,8 @@ TEST(StrikeSpeedRushTest, ARecordOfFourValuesKeepsAllFiveDefaults) {
     EXPECT_EQ(rush->GetConsumedSpOnStart(), 15) << "not 50 %: four values are read as none";
 
     SkillRig five;
-    const auto read = five.Attach<Rush>(five.Skill(PlayerSkillModuleType::SpeedRush, {100, 300, 50, 50, 30}, {Shape::Once}));
+    const auto read =
+        five.Attach<Rush>(five.Skill(PlayerSkillModuleType::SpeedRush, {100, 300, 50, 50, 30}, {Shape::Once}));
     EXPECT_EQ(read->GetConsumedSpOnStart(), 29) << "30 % in single precision";
 }
 

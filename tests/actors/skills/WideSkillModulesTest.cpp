@@ -15,9 +15,9 @@ using Swing = WideSwingAttackLongTapSkillModule;
 /// A hit boost of SP max 100 with the default values: 50 SP over 5 s for 45 s of boosted taps.
 struct BoostRig : SkillRig {
     BoostRig() {
-        boost = Attach<Boost>(Skill(PlayerSkillModuleType::HitBoost, {},
-                                    {Shape::Once, Shape::Loop, Shape::Loop, Shape::Once, Shape::Once, Shape::Loop,
-                                     Shape::Loop, Shape::Once}));
+        boost = Attach<Boost>(Skill(
+            PlayerSkillModuleType::HitBoost, {},
+            {Shape::Once, Shape::Loop, Shape::Loop, Shape::Once, Shape::Once, Shape::Loop, Shape::Loop, Shape::Once}));
     }
     /// Holds until the charge has paid that much.
     void ChargeTo(float paid) {
@@ -127,9 +127,9 @@ TEST(WideHitBoostTest, DeathEndsTheBoost) {
 /// A swing of SP max 100: 3 s of power-up, 20 SP a second, 20 SP at its first loop, 1 s of grace.
 struct SwingRig : SkillRig {
     SwingRig() {
-        swing = Attach<Swing>(Skill(PlayerSkillModuleType::SwingAttack, {3000, 20, 20},
-                                    {Shape::StartLoop, Shape::Loop, Shape::Once, Shape::StartLoop, Shape::Loop,
-                                     Shape::Once}));
+        swing = Attach<Swing>(
+            Skill(PlayerSkillModuleType::SwingAttack, {3000, 20, 20},
+                  {Shape::StartLoop, Shape::Loop, Shape::Once, Shape::StartLoop, Shape::Loop, Shape::Once}));
         character->Optional().InertiaMove.Attach(Make<InertiaMove>());
     }
     /// One frame with the action finger down or up, and the stick.
