@@ -28,6 +28,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "ingame/challenge/DungeonChallengeClearParameters.h"
 #include "ingame/challenge/UIDungeonChallengeClearPopup.h"
 #include "ingame/combo/UIComboCutIn.h"
@@ -42,6 +43,7 @@
 #include "ingame/gimmicks/ItemGetController.h"
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/gimmicks/hud/UIMergeMountMonsterGimmick.h"
+#include "ingame/hud/SkillControlGuide.h"
 #include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
 #include "ingame/hud/UIIngameFullScreenEffect.h"
@@ -368,7 +370,15 @@ void InGameScene::LoadPhaseTwoHUD() {
                                           popups->SetupFieldTitle(title);
                                           title->Setup();
                                       }});
-    LoadHUD("New/InGameMain/SkillControlGuide", Priority::UIInGamePartyStatus);
+    LoadHUD("New/InGameMain/SkillControlGuide", Priority::UIInGamePartyStatus)
+        ->Setup<RectTransform>({this, [this](const Handle<RectTransform>& root) {
+                                    if (!root)
+                                        return;
+                                    const Ptr<PlayerUnitSet> party =
+                                        CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+                                    const auto guide = Make<SkillControlGuide>(root->GetSceneObject(), party);
+                                    onFinishScene.Add(this, [guide] { guide->Release(); });
+                                }});
     SetupPartyStatus(partyStatus);
 }
 
