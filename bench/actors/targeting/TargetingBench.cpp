@@ -27,6 +27,8 @@ constexpr int ENEMIES = 120;
 constexpr int MOUNT_EVERY = 4;
 constexpr int64_t PLAIN_ENEMY = 101;
 constexpr int64_t MOUNT_ENEMY = 102;
+/// Frames of 1/30 s until the distance cache has gathered more than its 0.3 s and refreshes.
+constexpr int PERIOD = 10;
 
 /// A controlled player at the origin under a camera looking along +z, with its target selector, lock-on and battle
 /// module, among 120 enemies from 4 to 100 units away, each targeting it.
@@ -50,8 +52,7 @@ struct Field {
         for (int i = 0; i < ENEMIES; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f; // the golden angle spreads them evenly
             const float distance = 4 + 96 * static_cast<float>(i) / ENEMIES;
-            const auto parameter = Make<EnemyParameter>();
-            parameter->Initialize(Testing::Record<EnemyUnitModel>(
+            const auto parameter = EnemyParameter::CreateFrom(Testing::Record<EnemyUnitModel>(
                 "{\"EnemyId\": " + std::to_string(i % MOUNT_EVERY == 0 ? MOUNT_ENEMY : PLAIN_ENEMY) + "}"));
             const Handle<Character> enemy =
                 Create("Enemy", {distance * std::sin(angle), 0, distance * std::cos(angle)}, parameter);
@@ -71,12 +72,20 @@ struct Field {
         return character;
     }
 
-    /// The targeting part of a frame in which the distance cache makes its full refresh.
+    /// The targeting part of a frame, with an attack that selects its target: the distance cache sweeps the dead or
+    /// makes its full refresh, the battle module checks, the lock-on rebuilds its candidates.
     void Frame() {
-        EnemyDistanceCache::Current()->Refresh();
+        EnemyDistanceCache::Current()->OnUpdate(FRAME);
         static_cast<ITickModule&>(*battle).Update();
         static_cast<ITickModule&>(*lockOn).Update();
+        static_cast<ITickModule&>(*selector).Update();
         Bench::DoNotOptimize(selector->OnPlayAttack(true));
+    }
+
+    /// The frames from one full refresh of the cache to the next.
+    void Period() {
+        for (int i = 0; i < PERIOD; ++i)
+            Frame();
     }
 
     Handle<CharacterManager> registry;
@@ -96,6 +105,11 @@ public:
         m_Distances.reserve(m_Enemies.size());
     }
 
+    void Period() {
+        for (int i = 0; i < PERIOD; ++i)
+            Frame();
+    }
+
     void Frame() {
         m_Distances.clear();
         const Vector3 origin = m_Player->Position();
@@ -113,17 +127,17 @@ private:
 
 VELK_BENCHMARK(Targeting) {
     Field field;
-    field.Frame();
+    field.Period();
     Bench::Note("lock-on candidates among the 120", static_cast<double>(field.lockOn->LockOnEnemyList().size()),
                 "enemies");
     Bench::Note("in battle", field.battle->IsBattle() ? 1 : 0, "");
-    Bench::ReportNoAllocation("a steady targeting frame among 120 enemies", [&] { field.Frame(); });
+    Bench::ReportNoAllocation("steady targeting frames among 120 enemies, from one refresh to the next",
+                              [&] { field.Period(); });
     PlainSort plain(field);
-    const auto [ours, bare] = Bench::TimeAlternately([&] { field.Frame(); }, [&] { plain.Frame(); });
-    Bench::ReportRatio(
-        "the distance cache's refresh, target selection, lock-on rebuild and battle check of 120 enemies, "
-        "against a plain loop sorting the same distances",
-        ours, bare, 2);
+    const auto [ours, bare] = Bench::TimeAlternately([&] { field.Period(); }, [&] { plain.Period(); });
+    Bench::ReportRatio("ten frames of the distance cache, target selection, lock-on rebuild and battle check among 120 "
+                       "enemies, against a plain loop sorting the same distances each frame",
+                       ours, bare, 2);
 }
 
 } // namespace

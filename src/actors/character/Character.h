@@ -89,43 +89,43 @@ public:
     ~Character() override;
 
     // Parts and modules.
-    Ptr<CharacterTransform> Transforms() const { return m_CharacterTransform; }
-    Ptr<CharacterEffectPlayer> EffectPlayer() const { return m_EffectPlayer; }
-    Ptr<CharacterRenderer> GetCharacterRenderer() const { return m_CharacterRenderer; }
+    const Ptr<CharacterTransform>& Transforms() const { return m_CharacterTransform; }
+    const Ptr<CharacterEffectPlayer>& EffectPlayer() const { return m_EffectPlayer; }
+    const Ptr<CharacterRenderer>& GetCharacterRenderer() const { return m_CharacterRenderer; }
     const Ptr<Velk::SequencePlayer>& GetSequencePlayer() const { return m_SequencePlayer; }
     const Ptr<CharacterPhysics>& Physics() const { return m_Physics; }
     const Ptr<Velk::RootMotion>& GetRootMotion() const { return m_RootMotion; }
     /// That of the sequence player's main animation player.
     Handle<Animator> MainAnimator() const;
     Handle<Engine::CharacterController> GetCharacterController() const { return m_CharacterController; }
-    Ptr<CharacterStatus> Status() const { return m_Status; }
-    Ptr<Velk::EnchantStatus> GetEnchantStatus() const { return m_EnchantStatus; }
-    Ptr<CharacterParameter> Parameter() const { return m_Parameter; }
+    const Ptr<CharacterStatus>& Status() const { return m_Status; }
+    const Ptr<Velk::EnchantStatus>& GetEnchantStatus() const { return m_EnchantStatus; }
+    const Ptr<CharacterParameter>& Parameter() const { return m_Parameter; }
     CharacterParameter::CharacterType CharacterType() const;
     int32_t UniqueId() const;
     CharacterGroup GroupType() const { return m_GroupType; }
     void SetGroupType(CharacterGroup group) { m_GroupType = group; }
     Handle<PlayerController> GetPlayerController() const;
-    Ptr<Targeting> GetTargeting() const { return m_Targeting; }
+    const Ptr<Targeting>& GetTargeting() const { return m_Targeting; }
     CharacterOptionalModule& Optional() const { return *m_Module; }
-    Ptr<HateModule> Hate() const { return m_Hate; }
-    Ptr<Velk::LookDirection> Look() const { return m_Look; }
-    Ptr<Velk::Speed> GetSpeed() const { return m_Speed; }
-    Ptr<Velk::AttackCollision> GetAttackCollision() const { return m_AttackCollision; }
-    Ptr<Velk::Damage> GetDamage() const { return m_Damage; }
-    Ptr<Velk::DamageCut> GetDamageCut() const { return m_DamageCut; }
-    Ptr<Velk::Heal> GetHeal() const { return m_Heal; }
-    Ptr<Velk::GrantEnchant> GetGrantEnchant() const { return m_GrantEnchant; }
-    Ptr<Velk::Down> GetDown() const { return m_Down; }
-    Ptr<Velk::Fall> GetFall() const { return m_Fall; }
-    Ptr<Velk::SuperArmor> GetSuperArmor() const { return m_SuperArmor; }
-    Ptr<Velk::MoveToAnimationCurve> GetMoveToAnimationCurve() const { return m_MoveToAnimationCurve; }
+    const Ptr<HateModule>& Hate() const { return m_Hate; }
+    const Ptr<Velk::LookDirection>& Look() const { return m_Look; }
+    const Ptr<Velk::Speed>& GetSpeed() const { return m_Speed; }
+    const Ptr<Velk::AttackCollision>& GetAttackCollision() const { return m_AttackCollision; }
+    const Ptr<Velk::Damage>& GetDamage() const { return m_Damage; }
+    const Ptr<Velk::DamageCut>& GetDamageCut() const { return m_DamageCut; }
+    const Ptr<Velk::Heal>& GetHeal() const { return m_Heal; }
+    const Ptr<Velk::GrantEnchant>& GetGrantEnchant() const { return m_GrantEnchant; }
+    const Ptr<Velk::Down>& GetDown() const { return m_Down; }
+    const Ptr<Velk::Fall>& GetFall() const { return m_Fall; }
+    const Ptr<Velk::SuperArmor>& GetSuperArmor() const { return m_SuperArmor; }
+    const Ptr<Velk::MoveToAnimationCurve>& GetMoveToAnimationCurve() const { return m_MoveToAnimationCurve; }
     /// The death module of the actor's kind.
-    Ptr<Velk::Dead> GetDead() const { return m_Dead; }
-    Ptr<Velk::Stagger> GetStagger() const { return m_Stagger; }
-    Ptr<Velk::InvincibleModule> GetInvincibleModule() const { return m_InvincibleModule; }
-    Ptr<CharacterHitHandler> CharacterHit() const { return m_CharacterHitHandler; }
-    Ptr<IBulletLauncher> Bullet() const { return m_Bullet; }
+    const Ptr<Velk::Dead>& GetDead() const { return m_Dead; }
+    const Ptr<Velk::Stagger>& GetStagger() const { return m_Stagger; }
+    const Ptr<Velk::InvincibleModule>& GetInvincibleModule() const { return m_InvincibleModule; }
+    const Ptr<CharacterHitHandler>& CharacterHit() const { return m_CharacterHitHandler; }
+    const Ptr<IBulletLauncher>& Bullet() const { return m_Bullet; }
     void SetBulletLauncher(Ptr<IBulletLauncher> bulletLauncher) { m_Bullet = std::move(bulletLauncher); }
     VelkRandom& Random() const { return *m_Random; }
     const Ptr<ISkillModel>& NowAttackSkill() const { return m_NowAttackSkill; }
@@ -156,8 +156,8 @@ public:
     template <class T>
     Ptr<T> GetModule() const {
         for (const Ptr<CharacterModule>& module : m_ModuleList)
-            if (Ptr<T> found = module.template As<T>())
-                return found;
+            if (T* found = dynamic_cast<T*>(module.Get()))
+                return Ptr<T>(module.GetObject(), found);
         return nullptr;
     }
     template <class T>

@@ -50,6 +50,11 @@ Ptr<EnemyParameter> EnemyParameter::Of(const Character& character) {
     return parameter ? parameter->CharacterParameter::EnemyParameter.Pin() : nullptr;
 }
 
+EnemyParameter* EnemyParameter::Find(const Character& character) {
+    const Ptr<CharacterParameter>& parameter = character.Parameter();
+    return parameter ? parameter->CharacterParameter::EnemyParameter.Get() : nullptr;
+}
+
 void EnemyParameter::Initialize(const Ptr<EnemyPopState>& popState) {
     if (!popState) {
         throw ArgumentException("An enemy parameter needs its spawn slot");
@@ -94,7 +99,7 @@ int64_t EnemyParameter::EnemyId() const {
 }
 
 Velk::MonsterType EnemyParameter::MonsterType() const {
-    const Ptr<EnemyModel> enemy = EnemyUnitModel ? EnemyUnitModel->Enemy() : nullptr;
+    const EnemyModel* enemy = EnemyUnitModel ? EnemyUnitModel->Enemy().Get() : nullptr;
     return enemy ? enemy->MonsterType : Velk::MonsterType::Other;
 }
 

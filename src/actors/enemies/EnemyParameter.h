@@ -26,6 +26,8 @@ public:
 
     /// The enemy parameter of a character; none for a character that is no enemy.
     static Ptr<EnemyParameter> Of(const Character& character);
+    /// The same for the length of a call, without keeping it: for checks made on every enemy every frame.
+    static EnemyParameter* Find(const Character& character);
 
     void Initialize(const Ptr<EnemyPopState>& popState);
     void Initialize(const Ptr<Velk::EnemyUnitModel>& enemyUnit);

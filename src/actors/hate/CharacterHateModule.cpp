@@ -60,7 +60,7 @@ void CharacterHateModule::Update() {
             row->HatePoint = std::max(row->HatePoint - m_HateParameter->TimeDown, row->BaseHatePoint());
         if (!IsLiveOpponent(row->Chara))
             continue;
-        row->SqrMagnitude = (row->Chara->GetTransform()->Position() - origin).SqrMagnitude();
+        row->SqrMagnitude = (row->Chara->GetPosition() - origin).SqrMagnitude();
         if (row->SqrMagnitude >= m_Renge * m_Renge)
             continue;
         const Param* target = TargetParam();

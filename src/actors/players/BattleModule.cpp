@@ -171,16 +171,20 @@ void BattleModule::CheckBattle() {
     if (!cache || !CharacterManager::IsValid())
         return;
     const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
+    const ITargetable* playerTarget = player.Get();
     bool found = false;
     for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
-        const Handle<Character>& enemy = entry->enemy;
-        if (!enemy || enemy->IsDead() || !enemy->GetTargeting()->HasTarget() ||
-            entry->sqrDist > FIND_ENEMY_DISTANCE_SQR)
+        const Character* enemy = entry->enemy.Get();
+        if (!enemy || enemy->IsDead() || entry->sqrDist > FIND_ENEMY_DISTANCE_SQR)
             continue;
-        if (player && enemy->GetTargeting()->TargetCharacter() == player) {
+        const Targeting& targeting = *enemy->GetTargeting();
+        if (!targeting.HasTarget() || !player)
+            continue;
+        // Most enemies aim at the character itself; a part of it, or a stand-in, names it through its character.
+        if (targeting.TargetObject() == playerTarget || targeting.TargetCharacter() == player) {
             found = true;
             if (IsBossEnemy(*enemy))
-                SetBossBattle(enemy);
+                SetBossBattle(entry->enemy);
         }
     }
     if (!found)

@@ -1,6 +1,7 @@
 #include "actors/targeting/LockOnTargetingSelector.h"
 
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "actors/targeting/Targeting.h"
 #include "actors/targeting/TargetingLinks.h"
@@ -238,8 +239,9 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
             const Handle<Character>& enemy = entry->enemy;
             if (!enemy)
                 continue;
-            const bool boss = IsBossEnemy(*enemy);
-            const bool mount = IsMountMonsterEnemy(*enemy);
+            const EnemyParameter* parameter = EnemyParameter::Find(*enemy);
+            const bool boss = parameter && parameter->IsBoss;
+            const bool mount = parameter && parameter->IsMoumon();
             if (!boss && !mount)
                 continue;
             const bool previous = wasCandidate(*enemy);

@@ -33,18 +33,18 @@ Vector3 PushBackCapsulePosition(const Character& character) {
 // Not written yet by their owners.
 
 bool IsThreatEnemy(const Character& enemy) {
-    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    const EnemyParameter* parameter = EnemyParameter::Find(enemy);
     return parameter && parameter->IsThreat();
 }
 
 Handle<ITargetable> ForcedTargetOf(const Character& enemy) {
-    const Ptr<CharacterStatus> status = enemy.Status();
+    const Ptr<CharacterStatus>& status = enemy.Status();
     return status && status->HasForceTargetTransform() ? Handle<ITargetable>(status->GetForceTargetTransform())
                                                        : nullptr;
 }
 
 void AppendDetailParts(const Character& enemy, std::vector<Handle<ITargetable>>& parts) {
-    const Ptr<CharacterStatus> status = enemy.Status();
+    const Ptr<CharacterStatus>& status = enemy.Status();
     if (!status || !status->HasRegionTransforms())
         return;
     for (const Ptr<ITargetable>& part : status->GetRegionTransforms())
@@ -61,19 +61,19 @@ void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& gimmicks) {
 }
 
 bool IsBossEnemy(const Character& enemy) {
-    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    const EnemyParameter* parameter = EnemyParameter::Find(enemy);
     return parameter && parameter->IsBoss;
 }
 
 bool IsMountMonsterEnemy(const Character& enemy) {
-    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
+    const EnemyParameter* parameter = EnemyParameter::Find(enemy);
     return parameter && parameter->IsMoumon();
 }
 
 int SearchRangeOf(const Character& enemy) {
-    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
-    const Ptr<EnemyUnitModel> unit = parameter ? parameter->EnemyUnitModel : nullptr;
-    const Ptr<EnemyModel> model = unit ? unit->Enemy() : nullptr;
+    const EnemyParameter* parameter = EnemyParameter::Find(enemy);
+    const EnemyUnitModel* unit = parameter ? parameter->EnemyUnitModel.Get() : nullptr;
+    const EnemyModel* model = unit ? unit->Enemy().Get() : nullptr;
     return model && model->EnemyAi ? model->EnemyAi->SearchRange : 0;
 }
 

@@ -8,16 +8,21 @@
 namespace Velk {
 
 bool VisibleChecker::Check(const Character& character) {
-    if (!IsOnCamera(character))
+    // The interval is looked at before the view, which costs more and, failing, records nothing either.
+    if (IsWithinInterval(character.UniqueId()) || !IsOnCamera(character))
         return false;
     return Check(character.UniqueId(), PushBackCapsulePosition(character), IGNORE_MASK);
 }
 
+bool VisibleChecker::IsWithinInterval(int32_t id) const {
+    const auto found = m_RaycastTime.find(id);
+    return found != m_RaycastTime.end() && Clock::Time() - found->second < m_Interval;
+}
+
 bool VisibleChecker::Check(int32_t id, Vector3 targetPosition, int ignoreMask) {
-    const double now = Clock::Time();
-    if (const auto found = m_RaycastTime.find(id); found != m_RaycastTime.end() && now - found->second < m_Interval)
+    if (IsWithinInterval(id))
         return false;
-    m_RaycastTime[id] = now;
+    m_RaycastTime[id] = Clock::Time();
     const Handle<Camera> camera = FindMainCamera();
     if (!camera)
         return false;

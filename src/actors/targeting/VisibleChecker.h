@@ -20,6 +20,8 @@ public:
     bool Check(int32_t id, Vector3 targetPosition, int ignoreMask);
 
 private:
+    bool IsWithinInterval(int32_t id) const;
+
     std::unordered_map<int32_t, double> m_RaycastTime;
     float m_Interval;
     std::array<RaycastHit, HIT_BUFFER> m_RaycastResult;

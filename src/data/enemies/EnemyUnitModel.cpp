@@ -32,7 +32,7 @@ Ptr<HateModel> EnemyUnitModel::Hate() const {
     return Database::I().Hates().FindByKey(HateId);
 }
 
-Ptr<EnemyModel> EnemyUnitModel::Enemy() const {
+const Ptr<EnemyModel>& EnemyUnitModel::Enemy() const {
     if (!m_Enemy) {
         m_Enemy = Database::I().GetEnemyModel(EnemyId);
     }

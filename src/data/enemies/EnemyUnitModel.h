@@ -68,7 +68,7 @@ struct EnemyUnitModel final : Model {
     Ptr<HateModel> Hate() const;
 
     /// From the enemies of the current quest. Once found, it is kept for the life of the unit.
-    Ptr<EnemyModel> Enemy() const;
+    const Ptr<EnemyModel>& Enemy() const;
 
     /// Goes by the impression of the enemy record, not by the unit's own.
     bool IsThreat() const;

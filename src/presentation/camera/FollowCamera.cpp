@@ -116,7 +116,7 @@ float FollowCamera::YawRate(const Situation& situation, const FollowCameraParame
             pitchRate = 1;
         return 1;
     }
-    UpdateRotRangeCurve(setting);
+    UpdateRotRangeCurve(setting, situation.target.longRange);
     if (p.isForceChangeSmoothRateH)
         return p.forceChangeSmoothRateH;
     const float rate = SmoothFactor(dt, setting.SmoothTimeH);
@@ -180,16 +180,12 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
     }
 }
 
-void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setting) {
+void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange) {
     CameraParameter& p = *m_Parameter;
     if (setting.IsOverrideRangeCurve) {
         p.MoveRotRangeCurve = setting.MoveRotRangeCurve;
-        const bool longRange =
-            p.cameraTransform.targetCharacter && ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
         p.AttackRotRangeCurve = longRange ? setting.LongAttackRotRangeCurve : setting.ShortAttackRotRangeCurve;
     } else if (const auto& common = p.FollowCommonSetting) {
-        const bool longRange =
-            p.cameraTransform.targetCharacter && ReadFollowTarget(*p.cameraTransform.targetCharacter).longRange;
         p.MoveRotRangeCurve = common->MoveRotRangeCurve;
         p.AttackRotRangeCurve = longRange ? common->LongAttackRotRangeCurve : common->ShortAttackRotRangeCurve;
     }

@@ -43,7 +43,8 @@ private:
     float YawRate(const Situation& situation, const FollowCameraParameterSetting& setting, float dt, float& pitchRate);
     void ChooseYaw(const Situation& situation, const FollowCameraParameterSetting& setting, float yawRate,
                    float& pitchRate);
-    void UpdateRotRangeCurve(const FollowCameraParameterSetting& setting);
+    /// `longRange`: the target's unit fights at long range.
+    void UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange);
     void LookAtRequestDirection(const FollowCameraParameterSetting& setting);
     void LockOn();
     void ReflectFreeCameraInput(bool pad);

@@ -22,8 +22,8 @@ FollowTargetState ReadFollowTarget(const Character& character) {
     state.stepModuleActive = step && step->IsActive();
     if (const Handle<Character> target = character.GetTargeting()->TargetCharacter())
         state.targetEnemyOnScreen = IsOnCamera(*target);
-    if (const Ptr<CharacterParameter> parameter = character.Parameter())
-        if (const Ptr<PlayerParameter> player = parameter->PlayerParameter.Pin())
+    if (const Ptr<CharacterParameter>& parameter = character.Parameter())
+        if (const PlayerParameter* player = parameter->PlayerParameter.Get())
             state.longRange = player->Range() == PlayerParameter::RangeType::Long;
     return state;
 }

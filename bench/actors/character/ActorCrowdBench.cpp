@@ -1,0 +1,183 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterCommands.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/population/EnemyPopState.h"
+#include "actors/hate/PlayerHateModule.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/registry/Database.h"
+#include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "framework/futures/Future.h"
+#include "ingame/LayerDefine.h"
+#include "support/Figure.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+constexpr float FRAME = 1.0f / 30;
+/// The character manager's capacity.
+constexpr int ACTORS = 120;
+constexpr int FEW = 30;
+constexpr int WARM_UP_FRAMES = 90;
+constexpr float GROUND_PROBE = 2;
+
+void Frame() {
+    Clock::SetFixedDeltaTime(FRAME);
+    World::RunFrame(FRAME);
+}
+
+/// A point of four sample enemies on each of 30 rings' places, 8 to 24 units from the origin.
+std::string Points() {
+    std::string points;
+    constexpr int PER_POINT = 4;
+    for (int i = 0; i < ACTORS / PER_POINT; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / (ACTORS / PER_POINT);
+        const float radius = 8 + static_cast<float>(i % 3) * 8;
+        std::string ids;
+        for (int e = 0; e < PER_POINT; ++e)
+            ids += (e ? "," : "") + std::to_string(1000 + i * 10 + e);
+        points += Format(R"({0}{{"No": {1}, "RelativePosition": {{"x": {2}, "y": 0, "z": {3}}}, "Radius": 3,
+            "EnemyUnits": [{{"MapEnemyId": {1}, "EnemyId": 101, "GroupNo": 1, "PopCount": {4}, "EnemyUniqueIds": [{5}],
+            "Hp": 1000000, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101}}]}})",
+                         i ? "," : "", i + 1, radius * std::cos(angle), radius * std::sin(angle), PER_POINT, ids);
+    }
+    return points;
+}
+
+/// 120 sample enemies as the field builds them, their thinking off, each told every frame to run along a slowly
+/// turning direction on a floor, around a bare player.
+struct Crowd {
+    Crowd() {
+        Testing::StartAssets();
+        Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+            "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
+            "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
+            "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
+                              "AttackId": 1}]}]})"));
+        const Handle<SceneObject> floor = SceneObject::Create("Floor");
+        floor->SetLayer(LayerDefine::Ground);
+        floor->GetTransform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({300, 1, 300});
+        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+        player->InitFields();
+        player->SetParameter(Make<CharacterStatus>(1000000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                             Make<PlayerParameter>(), nullptr);
+        player->AttachHate(Make<PlayerHateModule>(nullptr));
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        characters->Add(player);
+        const Handle<EnemyManager> manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+        const auto group = Testing::Record<MapEnemyGroupModel>(R"({"No": 1, "MapEnemyPopPoints": [)" + Points() + "]}");
+        manager->StartRoutine(manager->Initialize({group}, {}, true, false));
+        manager->StartRoutine(manager->InitialPop());
+        while (!manager->IsInitalized || manager->LiveEnemyCount() < ACTORS)
+            Frame();
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+            slot->Enemy->GetSceneObject()->GetComponent<EnemyController>()->SetEnabled(false);
+            actors.push_back(slot->Enemy);
+            commands.push_back(Make<MoveUpdateCommand>(Vector3::Forward(), true));
+        }
+    }
+
+    /// Only the first `count` actors stay in play.
+    void KeepInPlay(int count) {
+        for (std::size_t i = 0; i < actors.size(); ++i)
+            actors[i]->GetSceneObject()->SetActive(static_cast<int>(i) < count);
+        for (int i = 0; i < WARM_UP_FRAMES; ++i)
+            Step();
+    }
+
+    static Vector3 Heading(int frame, std::size_t actor) {
+        const float angle = static_cast<float>(frame) * 0.03f + static_cast<float>(actor);
+        return {std::sin(angle), 0, std::cos(angle)};
+    }
+
+    void Step() {
+        ++m_Frame;
+        for (std::size_t i = 0; i < actors.size(); ++i)
+            if (actors[i]->GetSceneObject()->IsActiveSelf()) {
+                // One command for each actor, as a controller that keeps its own would give.
+                commands[i]->m_Direction = Heading(m_Frame, i);
+                actors[i]->EnqueueCommand(commands[i]);
+            }
+        Frame();
+    }
+
+    std::vector<Handle<Character>> actors;
+    std::vector<Ptr<MoveUpdateCommand>> commands;
+    int m_Frame = 0;
+};
+
+/// The same number of bare capsule controllers, each moved along the same heading at a run's pace with gravity, and
+/// a ground cast under each, as the actors' movement makes.
+class BareControllers {
+public:
+    static constexpr float RUN_SPEED = 6;
+    static constexpr float GRAVITY = -60;
+
+    explicit BareControllers(const Crowd& crowd) {
+        for (const Handle<Character>& actor : crowd.actors) {
+            const Handle<SceneObject> object = SceneObject::Create("Bare");
+            object->SetLayer(LayerDefine::Enemy);
+            object->GetTransform()->SetPosition(actor->GetTransform()->Position() + Vector3(0, 0, 60));
+            const Handle<CharacterController> controller = object->AddComponent<CharacterController>();
+            controller->SetRadius(0.5f);
+            controller->SetHeight(1.6f);
+            m_Controllers.push_back(controller);
+        }
+        m_Filter.layerMask = 1 << LayerDefine::Ground;
+        m_Filter.hitTriggers = false;
+    }
+
+    void Step() {
+        ++m_Frame;
+        for (std::size_t i = 0; i < m_Controllers.size(); ++i) {
+            const Handle<CharacterController>& controller = m_Controllers[i];
+            const Vector3 at = controller->GetTransform()->Position();
+            const auto ground =
+                Physics::Raycast(Ray(at + Vector3(0, 0.5f, 0), Vector3::Down()), GROUND_PROBE, m_Filter);
+            const float fall = ground ? 0 : GRAVITY * FRAME * FRAME;
+            controller->Move(Crowd::Heading(m_Frame, i) * (RUN_SPEED * FRAME) + Vector3(0, fall, 0));
+        }
+    }
+
+private:
+    std::vector<Handle<CharacterController>> m_Controllers;
+    QueryFilter m_Filter;
+    int m_Frame = 0;
+};
+
+VELK_BENCHMARK(ActorCrowd) {
+    Crowd crowd;
+    crowd.KeepInPlay(ACTORS);
+    Bench::ReportNoAllocation("a steady frame of 120 running actors", [&] { crowd.Step(); });
+    const double many = Bench::Time([&] { crowd.Step(); });
+    crowd.KeepInPlay(FEW);
+    const double few = Bench::Time([&] { crowd.Step(); });
+    Bench::ReportRatio("a frame of 120 running actors, against one of 30", many, few, 4.5);
+    crowd.KeepInPlay(0);
+    BareControllers bare(crowd);
+    const double controllers = Bench::Time([&] { bare.Step(); });
+    crowd.KeepInPlay(ACTORS);
+    const double again = Bench::Time([&] { crowd.Step(); });
+    Bench::ReportRatio("a frame of 120 running actors, against 120 bare capsule controllers moved the same way", again,
+                       controllers, 2.5);
+}
+
+} // namespace
+} // namespace Velk
