@@ -15,10 +15,12 @@
 #include "app/text/TextIds.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "combat/bullets/BulletManager.h"
+#include "data/account/ProgressRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
+#include "data/registry/Database.h"
 #include "data/stages/QuestResultRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/content/Resources.h"
@@ -27,6 +29,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/api/ApiError.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
 #include "outgame/quests/result/ResultVictoryScene.h"
@@ -35,6 +38,19 @@
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
+
+namespace {
+
+/// The multiplayer retry, which the client does not offer.
+constexpr const char* MULTIPLAY_RETRY_MESSAGE = "未実装です。";
+
+bool IsPartyEditReleased() {
+    const auto flag = Database::I().UserFlags().Find(
+        [](const Ptr<UserFlagModel>& each) { return each->Type == UserFlagType::PartyEdit; });
+    return flag && flag->Value;
+}
+
+} // namespace
 
 VELK_REGISTER(QuestResultParameter) {}
 VELK_REGISTER(QuestResultScene) {
@@ -329,9 +345,20 @@ bool QuestResultScene::QuestEnterError(const Value& error) {
 }
 
 bool QuestResultScene::Retry() {
-    // Nothing in the result flow offers the plain retry: the reward screen's retry departs again instead, and the
-    // retryable quest is always none.
-    VELK_PENDING("QuestResultScene::Retry");
+    const Handle<InGameManager> play = InGameManager::I();
+    if (play && InGameModeExtensions::IsMulti(play->Mode())) {
+        CommonDialogParam::Ok("", MULTIPLAY_RETRY_MESSAGE)->Show();
+        return true;
+    }
+    const Ptr<Parameter> param = Param();
+    const auto enter = Make<QuestEnterScene::Parameter>();
+    enter->Quest = param->retryableQuest;
+    enter->OpenPartySelect = IsPartyEditReleased();
+    enter->onEnter = {this, [this, param] {
+                          param->InvokeRetry();
+                          WaitFadeOut({this, [this] { Complete(); }});
+                      }};
+    Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(enter)));
     return true;
 }
 

@@ -9,11 +9,13 @@
 #include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
 #include "outgame/quests/result/ResultVictoryScene.h"
 #include "presentation/camera/AnimationCamera.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -75,6 +77,22 @@ TEST_P(QuestResultSceneTest, ShowsTheBannerCountsUpAndLeadsHome) {
 
     Tap(FindUI("BackHome/Button"));
     EXPECT_EQ(backHomes, 1) << "back home goes through the in-game flow";
+}
+
+TEST_P(QuestResultSceneTest, ARetryOpensTheQuestEnterScreenForTheRetryableQuestWithoutPartySelection) {
+    param->retryableQuest = Record<QuestModel>(R"({"QuestId": 100200001})");
+    Open();
+    SettleScreens();
+    // Without a quest runtime here, the enter screen goes no further than its parameter.
+    ExpectError("no quest to enter");
+    AppGameSceneManager::I()->Dispatch(Value(QuestResultSceneEvent::Retry));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<QuestEnterScene>()); }, 2));
+    const Value& given = static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param();
+    const auto enter = given.As<Ptr<QuestEnterScene::ParameterBase>>().As<QuestEnterScene::Parameter>();
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->Quest, param->retryableQuest);
+    EXPECT_FALSE(enter->OpenPartySelect) << "the party edit flag is absent";
+    EXPECT_FALSE(enter->DoFade);
 }
 
 TEST_P(QuestResultSceneTest, TheVictoryPerformanceRunsFirstAndTheRewardsTakeItsPlace) {
