@@ -18,6 +18,7 @@
 #include "data/account/ProgressRecords.h"
 #include "data/boot/CommonResourceModel.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -35,15 +36,21 @@
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
+#include "net/endpoints/tutorial/TutorialApis.h"
 #include "outgame/breeding/hatching/HatchingBirthStackScene.h"
+#include "outgame/breeding/missions/BreederMissionScene.h"
+#include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
+#include "outgame/party/PartyTopScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/quests/worldmap/WorldMapScene.h"
+#include "outgame/shops/CharacterShopScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "platform/billing/BillingManager.h"
@@ -439,8 +446,14 @@ bool HomeTopScene::FarmMenu() {
         ShowUnlockHint();
         return true;
     }
-    if (IsIdleActive())
-        VELK_PENDING("HomeTopScene::FarmMenu");
+    const auto param = Make<FarmCounterScene::SceneParam>();
+    if (const Ptr<SceneParam> home = Param(); home && home->homeController) {
+        const std::vector<Ptr<UserFarmModel>>& farms = home->homeController->UserFarms();
+        param->UserFarmModels.assign(farms.begin(), farms.end());
+    }
+    for (const Ptr<UserFarmBuildingModel>& building : Database::I().UserFarmBuildings())
+        param->UserFarmBuildingModels.push_back(building);
+    PushIfActiveScene<FarmCounterScene>(Value(param));
     return true;
 }
 
@@ -449,8 +462,7 @@ bool HomeTopScene::FarmScout() {
         ShowUnlockHint();
         return true;
     }
-    if (IsIdleActive())
-        VELK_PENDING("HomeTopScene::FarmScout");
+    PushIfActiveScene<CharacterShopScene>();
     return true;
 }
 
@@ -459,8 +471,7 @@ bool HomeTopScene::FarmParty() {
         ShowUnlockHint();
         return true;
     }
-    if (IsIdleActive())
-        VELK_PENDING("HomeTopScene::FarmParty");
+    PushIfActiveScene<PartyTopScene>(Value(Make<PartyTopScene::Parameter>()));
     return true;
 }
 
@@ -469,8 +480,7 @@ bool HomeTopScene::BreederMission() {
         ShowUnlockHint();
         return true;
     }
-    if (IsIdleActive())
-        VELK_PENDING("HomeTopScene::BreederMission");
+    PushIfActiveScene<BreederMissionScene>();
     return true;
 }
 
@@ -479,7 +489,16 @@ bool HomeTopScene::FarmGate() {
         ShowUnlockHint();
         return true;
     }
-    VELK_PENDING("HomeTopScene::FarmGate");
+    const auto param = Make<WorldMapScene::Parameter>();
+    param->isOpenedByHome = true;
+    param->fromGate = true;
+    param->onEnterQuest = {this, [this] { OnDepartureQuest(); }};
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (tutorial && tutorial->HasTutorial(TutorialType::FreeWalkQuest)) {
+        StartRoutine(OpenWorldMapAtTutorialQuest(param));
+        return true;
+    }
+    PushIfActiveScene<WorldMapScene>(Value(param));
     return true;
 }
 
@@ -840,6 +859,15 @@ Routine HomeTopScene::OpenRankQuestList(bool isMarked) {
     param->FromRankList = false;
     param->FromHome = true;
     Push<RankQuestSelectScene>(Value(param));
+}
+
+Routine HomeTopScene::OpenWorldMapAtTutorialQuest(Ptr<WorldMapScene::Parameter> param) {
+    const auto request = Request(Make<TutorialQuestEnterTargetApi>());
+    co_await request;
+    if (!request->Succeeded())
+        co_return;
+    param->questId = request->GetValue()->QuestId;
+    PushIfActiveScene<WorldMapScene>(Value(param));
 }
 
 bool HomeTopScene::OnDepartureQuest() {

@@ -8,6 +8,7 @@
 #include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/home/AllFarm.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
+#include "outgame/quests/worldmap/WorldMapScene.h"
 
 namespace Velk {
 
@@ -125,6 +126,8 @@ private:
     bool RequestCaptureBlur(const Value& camera);
     void ReleaseBlurTexture();
     void ReleaseInputLock();
+    /// The free-walk tutorial's gate: the world map opens at the quest the server names for it.
+    Routine OpenWorldMapAtTutorialQuest(Ptr<WorldMapScene::Parameter> param);
     Handle<UIPadInput> PadInput() const;
     /// The pad's guide over the home: confirm and the menu, no mouse cursor and no escape.
     void EditGamePadGuide(GamePadControllInfo& info) const;

@@ -32,12 +32,17 @@
 #include "net/endpoints/BootApis.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/breeding/missions/BreederMissionScene.h"
+#include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
+#include "outgame/party/PartyTopScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/quests/worldmap/WorldMapScene.h"
+#include "outgame/shops/CharacterShopScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "platform/billing/BillingManager.h"
 #include "platform/desktop/DesktopLibrary.h"
@@ -483,6 +488,55 @@ TEST_F(HomeTopSceneTest, TheTutorialPointsAtTheQuestCounterUntilItIsTapped) {
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>()) << "the counter's tap still opens the list";
     EXPECT_FALSE(FindUI("UITutorialGimmickNavi(Clone)")) << "and the pointer goes with it";
     EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 1u);
+}
+
+TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    for (const int flag : {21, 28, 43, 46, 52})
+        Store<UserFlagModel>("{\"UserFlagId\": \"f" + std::to_string(flag) + "\", \"Type\": " + std::to_string(flag) +
+                             ", \"Value\": true}");
+    Store<UserFarmModel>(R"({"UserFarmId": "farm1"})");
+    Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1})");
+    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    field->Initialize(nullptr);
+    Open(field);
+    ArriveInTown();
+    struct Case {
+        HomeTopScene::Event event;
+        std::function<bool(const Handle<AppGameScene>&)> opened;
+    };
+    const Case cases[] = {
+        {HomeTopScene::Event::FarmMenu,
+         [](const Handle<AppGameScene>& top) {
+             const auto param = static_cast<const SceneManagement::GameScene&>(*top).Param();
+             const auto farm = param.As<Ptr<FarmCounterScene::SceneParam>>();
+             return top.As<FarmCounterScene>() && farm && farm->UserFarmModels.size() == 1 &&
+                    farm->UserFarmBuildingModels.size() == 1;
+         }},
+        {HomeTopScene::Event::Party, [](const Handle<AppGameScene>& top) { return bool(top.As<PartyTopScene>()); }},
+        {HomeTopScene::Event::Scout,
+         [](const Handle<AppGameScene>& top) { return bool(top.As<CharacterShopScene>()); }},
+        {HomeTopScene::Event::BreederMission,
+         [](const Handle<AppGameScene>& top) { return bool(top.As<BreederMissionScene>()); }},
+        {HomeTopScene::Event::Gate,
+         [](const Handle<AppGameScene>& top) {
+             const auto param = static_cast<const SceneManagement::GameScene&>(*top).Param();
+             const auto map = param.As<Ptr<WorldMapScene::Parameter>>();
+             return top.As<WorldMapScene>() && map && map->isOpenedByHome && map->fromGate && !map->questId;
+         }},
+    };
+    for (const Case& test : cases) {
+        AppGameSceneManager::I()->Dispatch(test.event);
+        SettleScreens();
+        const Handle<AppGameScene> opened = TopScreen();
+        EXPECT_TRUE(test.opened(opened)) << static_cast<int>(test.event);
+        AppGameSceneManager::I()->Dispatch(test.event);
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), opened) << "not while another screen lies over the home";
+        opened->Complete();
+        SettleScreens();
+        ASSERT_EQ(TopScreen().As<HomeTopScene>(), home);
+    }
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "outgame/breeding/missions/BreederMissionScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(BreederMissionScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/farm/FarmCounterScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(FarmCounterScene) {}
+
+} // namespace Velk

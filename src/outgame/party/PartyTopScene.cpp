@@ -1,0 +1,7 @@
+#include "outgame/party/PartyTopScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(PartyTopScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/quests/worldmap/WorldMapScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(WorldMapScene) {}
+
+} // namespace Velk

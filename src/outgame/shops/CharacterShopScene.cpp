@@ -1,0 +1,7 @@
+#include "outgame/shops/CharacterShopScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(CharacterShopScene) {}
+
+} // namespace Velk
