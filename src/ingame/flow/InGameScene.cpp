@@ -93,6 +93,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::ReleaseHomeTopUI, OnReleaseHomeTopUI);
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::PauseIngameInput, OnPauseIngameInput);
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::ResumeIngameInput, OnResumeIngameInput);
+    VELK_SCENE_EVENT(InGameScene::SetupEvent::SetupMultiplay, OnSetupMultiplay);
     VELK_SCENE_EVENT(InGameScene::SetupEvent::Complete, OnSetupComplete);
     VELK_SCENE_EVENT(InGameScene::Event::SetupChallengeClearPopup, OnSetupChallengeClearPopup);
     VELK_SCENE_EVENT(InGameScene::Event::PlayChallengeClearPopup, OnPlayChallengeClearPopup);
@@ -129,6 +130,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::MergeEvent::ShowMergeResultUI, ShowMergeResultUI);
 }
 
+VELK_REGISTER(InGameScene::SetupMultiplayParameter) {}
 VELK_REGISTER(InGameScene::InputVirtualStickLockHandler) {}
 VELK_REGISTER(InGameScene::PlayerControlInputLockHandler) {}
 

@@ -50,6 +50,13 @@ public:
     VELK_MEMBER_ENUM(ReceiveEvent, PauseIngameInput = 0, ResumeIngameInput = 1, QuestGoalComplete = 2);
     VELK_MEMBER_ENUM(SetupEvent, SetupMultiplay = 0, Complete = 1);
 
+    /// What `SetupMultiplay` carries: a set-up that is handed the scene UI and the way to the shared UI.
+    class SetupMultiplayParameter final : public Object {
+    public:
+        using SharedUIGetter = std::function<Ptr<UIInstance>(SharedUIType, int)>;
+        std::function<void(const Ptr<SceneUI>&, const SharedUIGetter&)> callback;
+    };
+
     /// What `ShowReleaseRuinUI` carries: the name the release notice shows, and who is told when it has gone.
     class ReleaseRuinParameter final : public Object {
     public:
@@ -165,6 +172,7 @@ private:
     bool OnSetupHomeTopUI(const Value& param);
     bool OnReleaseHomeTopUI(const Value& param);
     bool OnSetupComplete(const Value& param);
+    bool OnSetupMultiplay(const Value& param);
     // Quest HUDs, tutorial dialogs and the retires that play asks for
     bool OnSetupChallengeClearPopup(const Value& param);
     bool OnPlayChallengeClearPopup(const Value& param);

@@ -137,6 +137,15 @@ bool InGameScene::OnSetupComplete(const Value&) {
     return false;
 }
 
+bool InGameScene::OnSetupMultiplay(const Value& param) {
+    if (!param.Is<Ptr<SetupMultiplayParameter>>())
+        return false;
+    const Ptr<SetupMultiplayParameter> setup = param.As<Ptr<SetupMultiplayParameter>>();
+    if (setup && setup->callback)
+        setup->callback(GetSceneUI(), [this](SharedUIType type, int priority) { return GetSharedUI(type, priority); });
+    return true;
+}
+
 // The home top screen
 
 bool InGameScene::OnSetupHomeTopUI(const Value& param) {

@@ -179,11 +179,13 @@ Routine InGameStateStart::RunGameStart() {
 
 Routine InGameStateStart::RunHomeToFarmEpisode() {
     const Ptr<TutorialController> tutorial = GameManager::I()->TutorialCtrl();
-    if (EpisodeManager::IsValid())
-        co_await EpisodeManager::I()->PlayEpisode(
-            tutorial->HomeToFarmEpisodeAssetName().value_or(""),
-            {.StartTransitionType = EpisodeTransitionType::Fade, .EndTransitionType = EpisodeTransitionType::Fade}, {},
-            {});
+    if (EpisodeManager::IsValid()) {
+        const auto episode = Make<EpisodeParameter>(tutorial->HomeToFarmEpisodeAssetName().value_or(""), false);
+        episode->SetTransition(EpisodeTransitionType::Fade, EpisodeTransitionType::Fade);
+        episode->OnAfterEpisode = {
+            Owner(), [](const Ptr<EpisodeAfterParam>& param) { return OnAfterEpisodeHomeToFarmEpisode(param); }};
+        co_await EpisodeManager::I()->Play(episode);
+    }
     const auto transition = Make<MapTransitionInfo>();
     transition->IsTown = true;
     transition->TransitionType = MapTransitionType::Tips;
@@ -196,6 +198,13 @@ Routine InGameStateStart::RunHomeToFarmEpisode() {
     if (UIManager::IsValid())
         UIManager::I()->Fade()->SetIsFadeOutKeep(false);
     Owner()->End(transition);
+}
+
+Routine InGameStateStart::OnAfterEpisodeHomeToFarmEpisode(const Ptr<EpisodeAfterParam>& param) {
+    // The farm's arrival uncovers the screen: the episode ends with it dark.
+    if (param)
+        param->Episode.ImmediateKeepFade = true;
+    return {};
 }
 
 Routine InGameStateStart::RunGameStartDungeon() {

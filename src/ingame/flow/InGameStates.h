@@ -10,6 +10,7 @@ namespace Velk {
 class InGameQuestResultParam;
 class InGameSetupSequence;
 class MapTransitionInfo;
+class EpisodeAfterParam;
 
 /// The base of the in-game states. Their long routines run on the in-game manager.
 class InGameStateAbstract : public Nivora::StateMachine::State<InGameManager> {
@@ -76,6 +77,8 @@ private:
     Routine RunEnteringMapAcross();
     /// The tutorial's episode on the way from home to the farm; it ends by leaving for the farm, not by play.
     Routine RunHomeToFarmEpisode();
+    /// The after-episode step of the home-to-farm episode: it ends with the screen kept dark.
+    static Routine OnAfterEpisodeHomeToFarmEpisode(const Ptr<EpisodeAfterParam>& param);
     /// The change that follows the entering map: into the same quest stage, by a fade.
     static Ptr<MapTransitionInfo> EnteringMapTransition();
     static bool IsTutorialEpisodeType(TutorialType type);

@@ -8,6 +8,8 @@
 namespace Velk {
 
 class MapStartPoint;
+class DungeonGenerateInfoData;
+struct ReviveConfigModel;
 
 /// The last stage of every sequence: places the player, populates the enemies, prepares the music, builds the
 /// mini-map, sets the camera up and tells the in-game scene that a new map is there.
@@ -93,9 +95,26 @@ public:
     /// The party at a floor's start: recovered and saved on the first floor, restored from the save later. False,
     /// with the back-to-title dialog, when a later floor's save is missing or unreadable.
     static bool RestoreFloorStart(const QuestCurrentFloorModel* questCurrentFloor);
+    /// The same from whether the floor is the first.
+    static bool RestoreFloorStart(bool isFirstFloor);
 
 private:
     Routine Process() override;
+};
+
+/// A dungeon built from its own generation data rather than the running quest's floor. No sequence builds it.
+class InGameDungeonSetupPostProcess final : public InGameSetupPostProcessBase {
+public:
+    InGameDungeonSetupPostProcess(Ptr<DungeonGenerateInfoData> dungeonData, Ptr<ReviveConfigModel> reviveConfig)
+        : DungeonData(std::move(dungeonData)), m_ReviveConfig(std::move(reviveConfig)) {}
+
+    Ptr<DungeonGenerateInfoData> DungeonData;
+    /// The dungeon's map generation data.
+    Ptr<MapGenerateInfoModel> MapGenerateInfo() const;
+
+private:
+    Routine Process() override;
+    Ptr<ReviveConfigModel> m_ReviveConfig;
 };
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "ingame/setup/InGameSetupSequence.h"
 
 #include "actors/enemies/EnemyManager.h"
+#include "app/shell/GameManager.h"
 #include "data/maps/MapModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/stages/QuestStageRecords.h"
@@ -10,10 +11,12 @@
 #include "ingame/dungeon/DungeonGenerateInfoData.h"
 #include "ingame/flow/InGameStates.h"
 #include "ingame/map/MapTransitionInfo.h"
+#include "ingame/quests/QuestManager.h"
 #include "ingame/setup/InGameSetupPostProcesses.h"
 #include "ingame/setup/InGameSetupProcesses.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,37 @@ TEST(InGameSetupBuilders, EachTransitionGetsTheSequenceOfItsKindAndTheRestGoHome
         errors->count = 0;
         EXPECT_EQ(Kinds(InGameStateEnd::CreateSetupSequence(row.info)), row.later);
         EXPECT_EQ(errors->count, row.laterLogs ? 1 : 0);
+    }
+}
+
+// Only the prologue's first field builds the young main character; the same quest after the prologue, or another
+// prologue quest, puts the party on the field.
+TEST(InGameSetupBuilders, OnlyTheProloguesFirstFieldBuildsTheYoungMainCharacter) {
+    const Handle<GameManager> game = SceneObject::Create("Game")->AddComponent<GameManager>();
+    const Handle<QuestManager> quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+    SignIn("u1");
+    Store<UserPartyModel>(R"({"UserId": "u1", "UserPartyId": "p1", "No": 0})");
+    struct Row {
+        bool prologue;
+        int32_t questId;
+        const char* player;
+    };
+    for (const Row& row :
+         {Row{true, 900001109, "InGameSinglePlayerRirurAzadSetup"}, Row{false, 900001109, "InGameSinglePlayerSetup"},
+          Row{true, 900001110, "InGameSinglePlayerSetup"}}) {
+        SCOPED_TRACE(row.questId);
+        if (row.prologue)
+            game->SetPrologueSetting();
+        else
+            game->ClearPrologue();
+        ASSERT_EQ(game->IsPrologue(), row.prologue);
+        const auto stage = Make<QuestStageModel>();
+        stage->QuestId = row.questId;
+        stage->StageType = QuestStageType::Field;
+        quest->InitalizeQuest(stage, nullptr, nullptr, nullptr);
+        EXPECT_EQ(Kinds(InGameSetupSequence::CreateSingleFieldQuest(true, {})).front(),
+                  std::string("InGameQuestAssetDownloadProcess InGameFieldSetupPreProcess InGameResourceSetup ") +
+                      row.player + " InGameQuestMapSetup");
     }
 }
 
