@@ -2,10 +2,13 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterParameter.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/control/PlayerActionInputHandler.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/skills/ExtremeSkill.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
 #include "app/input/actions/ActionMaps.h"
@@ -44,11 +47,16 @@
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 #include "ingame/gimmicks/hud/UIMergeMountMonsterGimmick.h"
 #include "ingame/hud/SkillControlGuide.h"
+#include "ingame/hud/UIAbilityCutin.h"
+#include "ingame/hud/UIExSkillCutIn.h"
 #include "ingame/hud/UIGeneralButtonPop.h"
 #include "ingame/hud/UIInGamePartyStatus.h"
 #include "ingame/hud/UIIngameFullScreenEffect.h"
 #include "ingame/hud/UILockOnTarget.h"
+#include "ingame/hud/UIOpmonMarkerManager.h"
+#include "ingame/hud/UIPlayerTarget.h"
 #include "ingame/hud/UIQuestGoal.h"
+#include "ingame/hud/UISkillChain.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
@@ -63,6 +71,7 @@
 #include "ingame/popups/UIDungeonFloorStart.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
 #include "ingame/quests/QuestManager.h"
+#include "ingame/statuswindows/UIEnemyAlert.h"
 #include "ingame/statuswindows/UIMultiLockonMarker.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "net/session/NetworkManager.h"
@@ -161,8 +170,16 @@ constexpr HudLayout PHASE_ONE[] = {
 /// The fade of the battle music when a boss is released from the map.
 constexpr float RELEASED_BOSS_MUSIC_FADE = 1.5f;
 
-Ptr<PlayerUnitSet> Party() {
+Ptr<PlayerUnitSet> PartySet() {
     return CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
+}
+
+/// The unit's player unless it is a remote one.
+Handle<Character> LocalPlayer(const Ptr<PlayerUnit>& unit) {
+    if (!unit || !unit->Player)
+        return nullptr;
+    const Ptr<CharacterParameter>& parameter = unit->Player->Parameter();
+    return parameter && parameter->IsRemote ? nullptr : unit->Player;
 }
 
 Handle<InGameManager> GameManagerOfPlay() {
@@ -269,6 +286,38 @@ void InGameScene::LoadPhaseOneHUD() {
             SetupLockOnTarget(instance);
         else if (path == "New/InGameMain/UIComboCutIn")
             SetupComboCutIn(instance);
+        else if (path == "New/InGameMain/UIExSkillCutIn")
+            instance->Setup<UIExSkillCutIn>(
+                {this, [this](const Handle<UIExSkillCutIn>& cutIn) { SetupExSkillCutIn(cutIn); }});
+        else if (path == "New/InGameMain/UIInGameSkillChain")
+            instance->Setup<UISkillChain>(
+                {this, [this](const Handle<UISkillChain>& chain) {
+                     OnUnitChange(chain, false,
+                                  [chain](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { chain->Setup(unit); });
+                 }});
+        else if (path == "New/InGameMain/UIPlayerTarget")
+            instance->Setup<UIPlayerTarget>(
+                {this, [this](const Handle<UIPlayerTarget>& target) {
+                     OnUnitChange(target, true, [target](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) {
+                         if (const Handle<Character> player = LocalPlayer(unit))
+                             target->Register(player);
+                     });
+                     if (target)
+                         GameManagerOfPlay()->UI()->SetPlayerTarget(target);
+                 }});
+        else if (path == "New/InGameMain/UIEnemyAlert")
+            instance->Setup<UIEnemyAlert>(
+                {this, [this](const Handle<UIEnemyAlert>& alert) {
+                     OnUnitChange(alert, true, [alert](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) {
+                         if (const Handle<Character> player = LocalPlayer(unit))
+                             alert->SetCurrentCharacter(player);
+                     });
+                     if (alert)
+                         GameManagerOfPlay()->UI()->SetEnemyAlert(alert);
+                 }});
+        else if (path == "New/InGameMain/UIOpmonMarkerManager")
+            instance->Setup<UIOpmonMarkerManager>(
+                {this, [this](const Handle<UIOpmonMarkerManager>& markers) { SetupOpmonMarkers(markers); }});
         else if (path == "New/InGameMain/UIMergeMountMonster")
             instance->Setup<UIMergeMountMonsterGimmick>({this, [this](const Handle<UIMergeMountMonsterGimmick>& merge) {
                                                              m_MergeMountMonster = merge;
@@ -276,6 +325,82 @@ void InGameScene::LoadPhaseOneHUD() {
                                                                  merge->ResetUI();
                                                          }});
     }
+}
+
+void InGameScene::OnUnitChange(const Handle<Component>& listener, bool callAtOnce,
+                               std::function<void(const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>&)> onChange) {
+    const Ptr<PlayerUnitSet> party = PartySet();
+    if (!listener || !party)
+        return;
+    party->onChangeUnit.Add(listener, onChange);
+    if (callAtOnce)
+        onChange(party->Current(), nullptr);
+    onFinishScene.Add(this, [listener, weakParty = Weak<PlayerUnitSet>(party)] {
+        if (const Ptr<PlayerUnitSet> held = weakParty.Pin())
+            held->onChangeUnit.RemoveAll(listener);
+    });
+}
+
+void InGameScene::SetupExSkillCutIn(const Handle<UIExSkillCutIn>& cutIn) {
+    OnUnitChange(cutIn, false, [cutIn](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>& previous) {
+        if (!unit)
+            return;
+        cutIn->OnChangePartyUnitSet(PartySet());
+        cutIn->Setup(unit);
+        // The cut-in plays for the current unit's extreme skill only.
+        if (unit->Player)
+            if (const Ptr<ExtremeSkill> skill = unit->Player->Optional().ExtremeSkill.Module())
+                skill->onPlayExtremeSkill.Add(cutIn, [cutIn] { cutIn->Show(); });
+        if (previous && previous->Player)
+            if (const Ptr<ExtremeSkill> skill = previous->Player->Optional().ExtremeSkill.Module())
+                skill->onPlayExtremeSkill.RemoveAll(cutIn);
+    });
+}
+
+void InGameScene::SetupOpmonMarkers(const Handle<UIOpmonMarkerManager>& markers) {
+    OnUnitChange(markers, true, [markers](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>& previous) {
+        markers->ChangeUnit(unit, previous);
+    });
+    if (!markers || !CharacterManager::IsValid())
+        return;
+    const Handle<CharacterManager> characters = CharacterManager::I();
+    characters->onRemoveOptionMonster.Add(
+        markers, [markers](const Handle<Character>& optionMonster) { markers->UnregisterOpmon(optionMonster); });
+    onFinishScene.Add(this, [markers, characters] {
+        if (characters)
+            characters->onRemoveOptionMonster.RemoveAll(markers);
+    });
+}
+
+void InGameScene::SetupAbilityCutin(const Handle<UIAbilityCutin>& cutIn) {
+    if (!cutIn)
+        return;
+    cutIn->Setup(PartySet());
+    // Priority 0 and never active itself: a higher upper-left HUD sends the banner behind.
+    const Ptr<LayeredUIHandler> handler =
+        GameManagerOfPlay()->UI()->PopupUIController()->LeftTopLayered->CreateHandler(0,
+                                                                                      {this,
+                                                                                       [cutIn] {
+                                                                                           if (cutIn)
+                                                                                               cutIn->OnFront();
+                                                                                       }},
+                                                                                      {this, [cutIn] {
+                                                                                           if (cutIn)
+                                                                                               cutIn->OnBehind();
+                                                                                       }});
+    OnUnitChange(cutIn, false, [cutIn](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>& previous) {
+        cutIn->OnUnitChange(unit, previous);
+    });
+    const Handle<QuestManager> quest = QuestManager::IsValid() ? QuestManager::I() : nullptr;
+    if (quest)
+        quest->OnStartQuest.Add(cutIn, [cutIn](const Ptr<QuestStageModel>&) { cutIn->ShowCurrentUnitEnabledSkill(); });
+    onFinishScene.Add(this, [cutIn, quest, handler] {
+        if (quest)
+            quest->OnStartQuest.RemoveAll(cutIn);
+        if (cutIn)
+            cutIn->Dispose();
+        handler->Dispose();
+    });
 }
 
 void InGameScene::SetupLockOnTarget(const Ptr<UIInstance>& instance) {
@@ -338,7 +463,8 @@ void InGameScene::LoadPhaseTwoHUD() {
                                             GameManagerOfPlay()->UI()->SetItemGetLog(log);
                                             SetupItemGetLogLayer(log);
                                         }});
-    LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin);
+    LoadHUD("New/InGameMain/UIAbilityCutin", Priority::UIAbilityCutin)
+        ->Setup<UIAbilityCutin>({this, [this](const Handle<UIAbilityCutin>& cutIn) { SetupAbilityCutin(cutIn); }});
     LoadHUD("New/InGameMain/UIQuestGoal", Priority::UICutInMessage)
         ->Setup<UIQuestGoal>({this, [this](const Handle<UIQuestGoal>& goal) { SetupQuestGoal(goal); }});
     LoadHUD("New/InGameMain/UIIngameFullScreenEffect", Priority::UIFullScreenEffect)
@@ -623,7 +749,7 @@ void InGameScene::SetupStatusWindows(const Ptr<UIInstance>& instance) {
 void InGameScene::SetupVirtualStick(const Ptr<UIInstance>& instance) {
     instance->Setup<UIVirtualStick>(
         {this, [this](const Handle<UIVirtualStick>& stick) {
-             const Ptr<PlayerUnitSet> party = Party();
+             const Ptr<PlayerUnitSet> party = PartySet();
              if (!stick || !party)
                  return;
              const auto follow = [stick](const Ptr<PlayerUnit>& unit) {
@@ -647,7 +773,7 @@ void InGameScene::SetupInputVirtualStick(const Ptr<UIInstance>& instance) {
              if (!stick)
                  return;
              m_InputVirtualStick = stick;
-             if (const Ptr<PlayerUnitSet> party = Party()) {
+             if (const Ptr<PlayerUnitSet> party = PartySet()) {
                  const auto follow = [stick](const Ptr<PlayerUnit>& unit) {
                      if (stick && unit && unit->Player)
                          stick->Setup(unit->Player->GetPlayerController());

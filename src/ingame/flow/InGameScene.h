@@ -17,6 +17,10 @@ class UIQuestGoal;
 class LayeredUIHandler;
 class UIDungeonChallengeClearPopup;
 class UIInstance;
+class UIExSkillCutIn;
+class UIOpmonMarkerManager;
+class UIAbilityCutin;
+class PlayerUnit;
 class UIInputVirtualStick;
 class UIItemGetLogContainer;
 
@@ -173,6 +177,13 @@ private:
     bool OnReleaseHomeTopUI(const Value& param);
     bool OnSetupComplete(const Value& param);
     bool OnSetupMultiplay(const Value& param);
+    /// Calls `onChange` with the current and previous unit at every change of the current unit (at once, too, when
+    /// `callAtOnce`), for as long as the scene and the listener live.
+    void OnUnitChange(const Handle<Component>& listener, bool callAtOnce,
+                      std::function<void(const Ptr<PlayerUnit>&, const Ptr<PlayerUnit>&)> onChange);
+    void SetupExSkillCutIn(const Handle<UIExSkillCutIn>& cutIn);
+    void SetupOpmonMarkers(const Handle<UIOpmonMarkerManager>& markers);
+    void SetupAbilityCutin(const Handle<UIAbilityCutin>& cutIn);
     // Quest HUDs, tutorial dialogs and the retires that play asks for
     bool OnSetupChallengeClearPopup(const Value& param);
     bool OnPlayChallengeClearPopup(const Value& param);

@@ -10,6 +10,7 @@ class UIItemGetLogContainer;
 class UILockOnTarget;
 class UIMiniMap;
 class UIMultiLockonMarker;
+class UIPlayerTarget;
 
 /// Where in-game code finds the HUD that the in-game scene has loaded, and the popup controller. The HUD references
 /// are empty until their layouts have loaded.
@@ -38,6 +39,9 @@ public:
     /// The multi-lock-on marker of the HUD; empty until its layout has loaded.
     const Handle<UIMultiLockonMarker>& MultiLockonMarker() const { return m_MultiLockonMarker; }
     void SetMultiLockonMarker(Handle<UIMultiLockonMarker> marker) { m_MultiLockonMarker = std::move(marker); }
+    /// The ring under the player's target, once its layout has loaded.
+    const Handle<UIPlayerTarget>& PlayerTarget() const { return m_PlayerTarget; }
+    void SetPlayerTarget(Handle<UIPlayerTarget> target) { m_PlayerTarget = std::move(target); }
     /// The off-screen alert markers, once their layout has loaded.
     const Handle<UIEnemyAlert>& EnemyAlert() const { return m_EnemyAlert; }
     void SetEnemyAlert(Handle<UIEnemyAlert> alert) { m_EnemyAlert = std::move(alert); }
@@ -57,6 +61,7 @@ private:
     Handle<UIMultiLockonMarker> m_MultiLockonMarker;
     Handle<UIItemGetLogContainer> m_ItemGetLog;
     Handle<UIEnemyAlert> m_EnemyAlert;
+    Handle<UIPlayerTarget> m_PlayerTarget;
     Ptr<MapAnimationTransitionInfo> m_MapAnimationTransitionInfo;
 };
 

@@ -1,0 +1,7 @@
+#include "ingame/hud/UIAbilityCutin.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIAbilityCutin) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "ingame/hud/UIExSkillCutIn.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIExSkillCutIn) {}
+
+} // namespace Velk

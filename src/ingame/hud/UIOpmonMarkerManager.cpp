@@ -1,0 +1,7 @@
+#include "ingame/hud/UIOpmonMarkerManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIOpmonMarkerManager) {}
+
+} // namespace Velk

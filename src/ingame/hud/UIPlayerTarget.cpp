@@ -1,0 +1,7 @@
+#include "ingame/hud/UIPlayerTarget.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIPlayerTarget) {}
+
+} // namespace Velk
