@@ -5,6 +5,7 @@
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/challenge/DungeonChallengeMissionProccessor.h"
 #include "ingame/challenge/DungeonChallengeMissionViewer.h"
@@ -15,6 +16,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestLogSaveData.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
@@ -70,9 +72,9 @@ TEST(MissionHudPanels, TheStartPopupShowsTheTargetCountOnlyWhenThereAreTargetsLe
     EXPECT_FALSE(page->Find("Count")->IsActiveSelf());
 }
 
-/// A challenge mission of 10 s in a room with one enemy, drawn by a challenge HUD without its layout.
-struct ChallengeHudTest : testing::Test {
-    ChallengeHudTest() {
+/// The screens over a map with the quest clocks, and a room of area 1 with `enemies` enemies left.
+struct MissionRoom : testing::Test {
+    explicit MissionRoom(int32_t enemies) {
         StartScreens();
         const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
         map->StartRoutine(
@@ -81,18 +83,31 @@ struct ChallengeHudTest : testing::Test {
         const Handle<QuestEventManager> events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         events->SetupQuestEvent(Record<QuestStageModel>(R"({"FloorCount": 1})"), Record<QuestCurrentFloorModel>("{}"));
         QuestLogSaveData::ResetSaveData();
-        const auto data = Make<DungeonPartAreaData>();
-        area = Make<DungeonPartArea>(data);
-        area->SetAreaRemainedEnemyCount(1);
+        area = Make<DungeonPartArea>(Make<DungeonPartAreaData>());
+        area->SetAreaRemainedEnemyCount(enemies);
+    }
+
+    /// A mission of one task that lasts `seconds`.
+    Ptr<DungeonChallengeMissionProccessor> Mission(DungeonBonusChallengeTaskType taskType, int32_t seconds,
+                                                   const std::string& description = "") const {
         DungeonBonusChallengeModel challenge;
+        challenge.Description = description;
         const auto task = Make<DungeonBonusChallengeTaskModel>();
-        task->TaskType = DungeonBonusChallengeTaskType::DefeatAllEnemies;
+        task->TaskType = taskType;
         challenge.Tasks.push_back(task);
-        mission = Make<DungeonChallengeMissionProccessor>(challenge, 1, ChallengeMissionDifficulty::A, area, 10);
-        hud = SceneObject::Create("Hud")->AddComponent<UIDungeonMissionChallenge>();
+        return Make<DungeonChallengeMissionProccessor>(challenge, 1, ChallengeMissionDifficulty::A, area, seconds);
     }
 
     Ptr<DungeonPartArea> area;
+};
+
+/// A challenge mission of 10 s in a room with one enemy, drawn by a challenge HUD without its layout.
+struct ChallengeHudTest : MissionRoom {
+    ChallengeHudTest() : MissionRoom(1) {
+        mission = Mission(DungeonBonusChallengeTaskType::DefeatAllEnemies, 10);
+        hud = SceneObject::Create("Hud")->AddComponent<UIDungeonMissionChallenge>();
+    }
+
     Ptr<DungeonChallengeMissionProccessor> mission;
     Handle<UIDungeonMissionChallenge> hud;
 };
@@ -126,6 +141,65 @@ TEST_F(ChallengeHudTest, AMissionWhoseTimeRanOutFinishesWithoutAFailurePopupAndS
     RunFrames(3);
     EXPECT_TRUE(mission->IsFinished());
     EXPECT_EQ(hud->CurrentState(), UIDungeonMissionBase::State::Finish);
+}
+
+constexpr const char* LAYOUTS = "UI/New/InGameMain/Dungeon/";
+
+/// The mission HUDs' own layouts in a room with three enemies.
+struct MissionHudLayoutTest : MissionRoom {
+    MissionHudLayoutTest() : MissionRoom(3) {}
+
+    template <class THud>
+    Handle<THud> Show(const std::string& layout) {
+        const Handle<SceneObject> page = ShowPage(std::string(R"("/Hud": {"template": ")") + LAYOUTS + layout + "\"}");
+        return page->GetComponentInChildren<THud>(Inactive::Include);
+    }
+    static std::string TextAt(const Component& hud, const std::string& path) {
+        return hud.GetSceneObject()->Find(path)->GetComponent<Text>()->GetText();
+    }
+    static float AlphaAt(const Component& hud, const std::string& path) {
+        return hud.GetSceneObject()->Find(path)->GetComponent<Engine::CanvasGroup>()->Alpha();
+    }
+
+    OffScreen screen;
+};
+
+TEST_F(MissionHudLayoutTest, TheChallengeHudCountsDownThenShowsItsTaskTargetsAndTime) {
+    const Handle<UIDungeonMissionChallenge> hud = Show<UIDungeonMissionChallenge>("UIDungeonMissionChallenge");
+    ASSERT_TRUE(hud);
+    EXPECT_FALSE(hud->GetSceneObject()->IsActiveSelf()) << "hidden while no mission runs";
+    const auto mission = Mission(DungeonBonusChallengeTaskType::DefeatAllEnemies, 20, "Defeat every enemy (SAMPLE)");
+    mission->Ready();
+    mission->CountdownStart();
+    hud->Run(Make<DungeonChallengeMissionViewer>(mission, 0));
+    RunFrames(3);
+    EXPECT_EQ(TextAt(*hud, "Main/Body/Name"), "Defeat every enemy (SAMPLE)");
+    ASSERT_TRUE(RunUntil([&] { return !TextAt(*hud, "CountDown/Body/Number").empty(); }, 5));
+    EXPECT_EQ(TextAt(*hud, "CountDown/Body/Number"), "3");
+    RunSeconds(0.3);
+    screen.Screenshot("dungeon-mission-countdown");
+
+    ASSERT_TRUE(RunUntil([&] { return hud->CurrentState() == UIDungeonMissionBase::State::Progress; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(AlphaAt(*hud, "Main/Body"), 1);
+    EXPECT_EQ(TextAt(*hud, "Main/Body/Count/Text"), "0/3");
+    EXPECT_EQ(TextAt(*hud, "Main/Body/Time/Value"), "19") << "the whole seconds left of 20";
+    screen.Screenshot("dungeon-mission-challenge");
+}
+
+TEST_F(MissionHudLayoutTest, TheAnnihilationHudBannersTheRoomsTaskAndCountsItsEnemies) {
+    const Handle<UIDungeonMissionAnnihilation> hud = Show<UIDungeonMissionAnnihilation>("UIDungeonMissionAnnihilation");
+    ASSERT_TRUE(hud);
+    const auto viewer = Make<DungeonChallengeMissionViewer>();
+    viewer->Title = "Clear the room (SAMPLE)";
+    viewer->ProgressInfo->RemainingCountData.WholeCount = 3;
+    viewer->ProgressInfo->RemainingCountData.RemainingTargetCount = 2;
+    hud->Run(viewer);
+    RunSeconds(0.5);
+    EXPECT_EQ(TextAt(*hud, "Start/Body/Text"), "Clear the room (SAMPLE)");
+    EXPECT_EQ(TextAt(*hud, "Progress/Body/Count/Text"), "1/3");
+    EXPECT_EQ(AlphaAt(*hud, "Progress/Body"), 1);
+    screen.Screenshot("dungeon-mission-annihilation");
 }
 
 } // namespace
