@@ -1,4 +1,7 @@
 #include "content/SourceFiles.h"
+#include "content/generators/modelling/GlbWriter.h"
+#include "content/generators/modelling/Sculpture.h"
+#include "engine/render/Shapes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,8 +13,43 @@ namespace {
 constexpr const char* DOOR_TEMPLATES[] = {"dg0001_door01_n01_00", "dg0001_door01_b01_00", "dg0001_door01_c01_00",
                                           "dg0000_redwall01_b01_00"};
 
-/// A door: the trigger that the player opens it by, the wall that blocks the way while it is shut, and its clips'
-/// controller. Taken over by a room, the trigger is switched off.
+constexpr const char* MAP_SHADER = "Velk/Map/Surface";
+constexpr Color DOOR_WOOD = Rgb(0x6E4A32);
+constexpr Color DOOR_IRON = Rgb(0x4A4C55);
+constexpr Color BOSS_DOOR = Rgb(0x7A2E2A);
+constexpr Color REWARD_DOOR = Rgb(0xC9A23A);
+constexpr Color RED_WALL = Rgb(0xB0302A);
+constexpr Color WARP_GLOW = Rgb(0x6FD6FF);
+
+/// How far a door's leaf sinks into the floor when it opens.
+constexpr float DOOR_SINK = 3.4f;
+
+void AddBox(Sculpture& sculpture, Vector3 centre, Vector3 size, Color color) {
+    sculpture.AddFaceted(Shapes::Cube(), Matrix4::Compose(centre, {}, size),
+                         [&](Vector3, Vector3 normal) { return color * (0.9f + 0.1f * normal.y); });
+}
+
+/// A leaf that fills a gateway 4 units wide, banded in its colour.
+std::vector<std::uint8_t> BuildDoorLeaf(Color band) {
+    Sculpture leaf;
+    AddBox(leaf, {0, 1.6f, 0}, {4, 3.2f, 0.35f}, DOOR_WOOD);
+    for (const float y : {0.6f, 2.6f})
+        AddBox(leaf, {0, y, 0}, {4.05f, 0.25f, 0.4f}, band);
+    GlbWriter model;
+    model.AddMesh("Leaf", leaf.mesh, {.name = "Leaf", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+Json LeafClip(float from, float to) {
+    const Json position =
+        Json::Members{{"times", Json::Elements{0, 0.5f}},
+                      {"values", Json::Elements{Json::Elements{0, from, 0}, Json::Elements{0, to, 0}}}};
+    const Json track = Json::Members{{"path", "Leaf"}, {"position", position}};
+    return Json::Members{{"type", "AnimationClip"}, {"nodes", Json::Elements{track}}};
+}
+
+/// A door: the trigger that the player opens it by, the wall that blocks the way while it is shut, its leaf and its
+/// clips' controller. Taken over by a room, the trigger is switched off.
 Json DoorTemplate() {
     return Json::Members{
         {"DoorGimmickSetting", Json::Members{}},
@@ -19,10 +57,66 @@ Json DoorTemplate() {
                                             {"m_PassedCheckTrigger", "#"},
                                             {"m_WallCollider", "#Wall"}}},
         {"BoxCollider",
-         Json::Members{{"isTrigger", true}, {"center", Json::Elements{0, 1, 0}}, {"size", Json::Elements{4, 2, 3}}}},
-        {"/Clips", Json::Members{{"SimpleAnimationController", Json::Members{}}}},
+         Json::Members{{"isTrigger", true}, {"center", Json::Elements{0, 1, 0}}, {"size", Json::Elements{4, 2, 5}}}},
+        {"/Clips", Json::Members{{"SimpleAnimationController",
+                                  Json::Members{{"entries",
+                                                 Json::Elements{
+                                                     Json::Members{{"name", "open"}, {"clip", "./Open"}},
+                                                     Json::Members{{"name", "close"}, {"clip", "./Close"}},
+                                                 }}}},
+                                 {"/Leaf", Json::Members{{"template", "./Leaf"}}}}},
         {"/Wall", Json::Members{{"BoxCollider", Json::Members{{"center", Json::Elements{0, 1.5f, 0}},
                                                               {"size", Json::Elements{4, 3, 0.4f}}}}}}};
+}
+
+Color DoorBand(const std::string& name) {
+    if (name.find("redwall") != std::string::npos)
+        return RED_WALL;
+    if (name.find("_b01") != std::string::npos)
+        return BOSS_DOOR;
+    if (name.find("_c01") != std::string::npos)
+        return REWARD_DOOR;
+    return DOOR_IRON;
+}
+
+/// A glowing ring on the floor, which warps and teleport points stand on.
+std::vector<std::uint8_t> BuildWarpRing(float radius) {
+    const std::array<Vector2, 4> ring{{{radius, 0}, {radius, 0.12f}, {radius * 0.8f, 0.12f}, {radius * 0.8f, 0}}};
+    Sculpture glow;
+    glow.Add(Shapes::Lathe(ring, 24), Matrix4::Identity(), WARP_GLOW);
+    GlbWriter model;
+    model.AddMesh("Ring", glow.mesh, {.name = "Ring", .shader = MAP_SHADER, .emission = Rgb(0x2A6A90)});
+    return model.Finish();
+}
+
+void AddWarpTemplates(SourceFiles& files) {
+    const std::string floorWarp = "bundles/map/gimmick/dungeonfloorwarpgimmick.bundle/";
+    files.Add(floorWarp + "Ring.glb", BuildWarpRing(1.25f));
+    files.AddJson(floorWarp + "dungeonfloorwarpgimmick.json",
+                  Json::Members{{"DungeonFloorWarpGimmickSetting", Json::Members{}},
+                                {"DungeonFloorWarpGimmickObject", Json::Members{}},
+                                {"BoxCollider", Json::Members{{"isTrigger", true}}},
+                                {"/Model", Json::Members{{"template", "./Ring"}}}});
+    const std::string inFloor = "bundles/map/gimmick/dungeonwarpinfloorgimmick.bundle/";
+    files.Add(inFloor + "Ring.glb", BuildWarpRing(0.9f));
+    files.AddJson(inFloor + "dungeonwarpinfloorgimmick.json",
+                  Json::Members{{"DungeonWarpInFloorGimmickSetting",
+                                 Json::Members{{"m_GimmickObject", "#"}, {"m_BoxCollider", "#"}}},
+                                {"DungeonWarpInFloorGimmickObject", Json::Members{}},
+                                {"BoxCollider", Json::Members{{"isTrigger", true}}},
+                                {"/Model", Json::Members{{"template", "./Ring"}}}});
+    const std::string teleport = "bundles/map/gimmick/dungeonteleportpointlight.bundle/";
+    files.Add(teleport + "Ring.glb", BuildWarpRing(1));
+    files.AddJson(teleport + "dungeonteleportpointlight.json",
+                  Json::Members{{"DungeonTeleportPointObject",
+                                 Json::Members{{"m_PointLight", "#Light"}, {"m_LightOnDuration", 1}}},
+                                {"/Model", Json::Members{{"template", "./Ring"}}},
+                                {"/Light", Json::Members{{"position", Json::Elements{0, 1.5f, 0}},
+                                                         {"Light", Json::Members{{"type", "Point"},
+                                                                                 {"color", "#8fe0ff"},
+                                                                                 {"intensity", 1.5f},
+                                                                                 {"range", 6},
+                                                                                 {"shadowStrength", 0}}}}}});
 }
 
 /// An annihilation room: its start zone, which the server's record sizes, and the room beside its setting.
@@ -41,8 +135,14 @@ Json ChallengeTemplate(const std::string& kind) {
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
-    for (const char* door : DOOR_TEMPLATES)
-        files.AddJson(std::string("bundles/map/gimmick/") + door + ".bundle/" + door + ".json", DoorTemplate());
+    for (const std::string door : DOOR_TEMPLATES) {
+        const std::string folder = "bundles/map/gimmick/" + door + ".bundle/";
+        files.Add(folder + "Leaf.glb", BuildDoorLeaf(DoorBand(door)));
+        files.AddJson(folder + "Open.json", LeafClip(0, -DOOR_SINK));
+        files.AddJson(folder + "Close.json", LeafClip(-DOOR_SINK, 0));
+        files.AddJson(folder + door + ".json", DoorTemplate());
+    }
+    AddWarpTemplates(files);
     files.AddJson("bundles/map/gimmick/dungeonannihilationgimmick.bundle/dungeonannihilationgimmick.json",
                   AnnihilationRoomTemplate());
     for (const std::string kind : {"DungeonBonusChallenge", "DungeonChallengeMission"}) {

@@ -99,9 +99,11 @@ Json MapScene::ToJson() const {
     Json scene = Json::Members{};
     if (!m_Environment.IsNull())
         scene["/Environment"] = m_Environment;
-    Json model = m_Model;
-    model["template"] = "./" + m_ModelName;
-    scene["/" + m_ModelName] = model;
+    if (!m_ModelName.empty()) {
+        Json model = m_Model;
+        model["template"] = "./" + m_ModelName;
+        scene["/" + m_ModelName] = model;
+    }
     if (!m_MainLight.IsNull())
         scene["/MainLight"] = m_MainLight;
     if (m_Lights.Size() > 0)

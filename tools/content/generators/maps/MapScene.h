@@ -24,7 +24,7 @@ struct FadeLook {
 
 class MapScene {
 public:
-    /// The model "./<modelName>" of the scene's bundle.
+    /// The model "./<modelName>" of the scene's bundle; none for an empty name.
     explicit MapScene(std::string modelName) : m_ModelName(std::move(modelName)) {}
 
     const std::string& ModelName() const { return m_ModelName; }

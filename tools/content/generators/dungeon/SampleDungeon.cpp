@@ -1,0 +1,302 @@
+#include "content/Raster.h"
+#include "content/SourceFiles.h"
+#include "content/generators/maps/MapScene.h"
+#include "content/generators/modelling/GlbWriter.h"
+#include "content/generators/modelling/Sculpture.h"
+#include "engine/render/Shapes.h"
+#include "ingame/LayerDefine.h"
+
+#include <algorithm>
+
+// The sample dungeon 30100000001: its shell scene and the parts of its visual 1, with their map pictures. The floors
+// that place these parts are records of the development server (content/server/quests/100400001.json), whose part ids,
+// names, gates and gimmick positions must agree with the parts here.
+namespace ContentBuilder::Dungeons {
+namespace {
+
+using Maps::FadeLook;
+using Maps::MapScene;
+
+constexpr std::uint64_t SAMPLE_DUNGEON = 30100000001;
+constexpr const char* VISUAL = "dg0001";
+constexpr const char* MAP_SHADER = "Velk/Map/Surface";
+
+constexpr float WALL_HEIGHT = 3.5f;
+constexpr float WALL_THICKNESS = 0.6f;
+constexpr float GATE_WIDTH = 4;
+constexpr float FLOOR_THICKNESS = 0.5f;
+
+constexpr Color FLOOR_STONE = Rgb(0x8C8273);
+constexpr Color FLOOR_PATH = Rgb(0x7A715F);
+constexpr Color WALL_STONE = Rgb(0x5E5A66);
+constexpr Color MOSS = Rgb(0x5D7A4A);
+constexpr Color BOSS_FLOOR = Rgb(0x7A5A55);
+constexpr Color REWARD_FLOOR = Rgb(0xA08C5A);
+
+/// `DungeonPartType` and `DungeonPartCategory` as the part data writes them.
+enum class Kind {
+    Room,
+    Path
+};
+enum class Side {
+    North,
+    East,
+    South,
+    West
+};
+
+/// One side's gate, at the middle of that side.
+struct Gate {
+    Side side;
+};
+
+struct Part {
+    std::string name;
+    std::uint64_t id = 0;
+    Kind kind = Kind::Room;
+    std::string category;
+    /// Half the floor's size along x and z.
+    Vector2 extents;
+    std::vector<Gate> gates;
+    Color floor = FLOOR_STONE;
+    /// A path fades between the rooms at its ends; rooms have their own looks.
+    bool hasFader = false;
+    bool hasTeleportPoint = false;
+};
+
+/// The parts of visual 1. Their ids are those of the server's installations.
+const std::vector<Part>& Parts() {
+    static const std::vector<Part> parts{
+        {"DG0001_start01", 101, Kind::Room, "Start", {7, 7}, {{Side::North}}, FLOOR_STONE, false, true},
+        {"DG0001_path01", 201, Kind::Path, "Normal", {3, 4}, {{Side::South}, {Side::North}}, FLOOR_PATH, true},
+        {"DG0001_room01",
+         301,
+         Kind::Room,
+         "Normal",
+         {8, 8},
+         {{Side::South}, {Side::North}, {Side::East}, {Side::West}}},
+        {"DG0001_room02", 302, Kind::Room, "Normal", {7, 7}, {{Side::West}}},
+        {"DG0001_task01", 401, Kind::Room, "Normal", {8, 8}, {{Side::South}}},
+        {"DG0001_trans01", 501, Kind::Room, "Trans", {5, 5}, {{Side::East}}, REWARD_FLOOR},
+        {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {}, REWARD_FLOOR},
+        {"DG0001_boss01", 701, Kind::Room, "Boss", {10, 10}, {{Side::South}}, BOSS_FLOOR},
+    };
+    return parts;
+}
+
+Vector3 GatePosition(const Part& part, Side side) {
+    switch (side) {
+    case Side::North:
+        return {0, 0, part.extents.y};
+    case Side::South:
+        return {0, 0, -part.extents.y};
+    case Side::East:
+        return {part.extents.x, 0, 0};
+    case Side::West:
+        return {-part.extents.x, 0, 0};
+    }
+    return {};
+}
+
+int GateAngle(Side side) {
+    return static_cast<int>(side) * 90;
+}
+
+bool HasGate(const Part& part, Side side) {
+    return std::ranges::any_of(part.gates, [side](const Gate& gate) { return gate.side == side; });
+}
+
+void AddBox(Sculpture& sculpture, Vector3 centre, Vector3 size, Color color) {
+    sculpture.AddFaceted(Shapes::Cube(), Matrix4::Compose(centre, {}, size),
+                         [&](Vector3, Vector3 normal) { return color * (0.92f + 0.08f * normal.y); });
+}
+
+/// A wall along one side, open in the middle where the side has a gate. A path is open at its ends.
+void AddWall(Sculpture& walls, const Part& part, Side side) {
+    const bool alongX = side == Side::North || side == Side::South;
+    const float length = (alongX ? part.extents.x : part.extents.y) * 2 + WALL_THICKNESS * 2;
+    const Vector3 middle = GatePosition(part, side) + Vector3::Up() * (WALL_HEIGHT / 2);
+    const Vector3 outward = GatePosition(part, side).Normalized() * (WALL_THICKNESS / 2);
+    const auto segment = [&](float from, float to) {
+        const float centre = (from + to) / 2;
+        const float size = to - from;
+        const Vector3 offset = alongX ? Vector3(centre, 0, 0) : Vector3(0, 0, centre);
+        const Vector3 extent =
+            alongX ? Vector3(size, WALL_HEIGHT, WALL_THICKNESS) : Vector3(WALL_THICKNESS, WALL_HEIGHT, size);
+        AddBox(walls, middle + outward + offset, extent, WALL_STONE);
+    };
+    if (HasGate(part, side)) {
+        segment(-length / 2, -GATE_WIDTH / 2);
+        segment(GATE_WIDTH / 2, length / 2);
+    } else {
+        segment(-length / 2, length / 2);
+    }
+}
+
+std::vector<std::uint8_t> BuildPartModel(const Part& part) {
+    Sculpture floor;
+    AddBox(floor, {0, -FLOOR_THICKNESS / 2, 0}, {part.extents.x * 2, FLOOR_THICKNESS, part.extents.y * 2}, part.floor);
+    // Moss in the corners of rooms.
+    if (part.kind == Kind::Room)
+        for (const float x : {-1.0f, 1.0f})
+            for (const float z : {-1.0f, 1.0f})
+                AddBox(floor, {x * (part.extents.x - 1), 0.02f, z * (part.extents.y - 1)}, {2, 0.04f, 2}, MOSS);
+    Sculpture walls;
+    for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
+        const bool end = side == Side::North || side == Side::South;
+        if (part.kind == Kind::Path && end)
+            continue;
+        AddWall(walls, part, side);
+    }
+    GlbWriter model;
+    model.AddMesh("Floor", floor.mesh, {.name = "Floor", .shader = MAP_SHADER});
+    model.AddMesh("Walls", walls.mesh, {.name = "Walls", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+/// The look of a room in the daytime and at night.
+Json FadeParam(const std::string& fogColor, const std::string& lightColor, float intensity) {
+    return Json::Members{{"MapSettingFadeParam", Json::Members{{"profile", "Stage/Daylight"},
+                                                               {"fogColor", fogColor},
+                                                               {"fogRange", Json::Elements{12, 80}},
+                                                               {"heightFogColorToTop", fogColor},
+                                                               {"heightFogColorToBottom", fogColor},
+                                                               {"directionalLightRotation", Json::Elements{55, 30, 0}},
+                                                               {"directionalLightColor", lightColor},
+                                                               {"directionalLightIntensity", intensity}}}};
+}
+
+/// A gate as its fields in order: position, angle and type.
+Json GateJson(const Part& part, const Gate& gate) {
+    const Vector3 position = GatePosition(part, gate.side);
+    return Json::Elements{Json::Elements{position.x, position.y, position.z}, GateAngle(gate.side),
+                          part.category == "Boss" ? "Boss" : "Normal"};
+}
+
+Json PartData(const Part& part) {
+    Json gates = Json::Elements{};
+    for (const Gate& gate : part.gates)
+        gates.AsArray().push_back(GateJson(part, gate));
+    Json model = Json::Members{
+        {"visualId", 1},
+        {"m_Type", part.kind == Kind::Path ? "Path" : "Room"},
+        {"category", part.category},
+        {"gates", gates},
+        {"bounds", Json::Elements{part.extents.x, WALL_HEIGHT, part.extents.y}},
+        {"center", Json::Elements{0, WALL_HEIGHT / 2, 0}},
+        {"fadeParamVisualTypes", part.hasFader ? 0 : 3},
+        {"mapImageOffset", Json::Elements{0, 0}},
+        {"mapImageFieldExtents", Json::Elements{part.extents.x + WALL_THICKNESS, part.extents.y + WALL_THICKNESS}},
+        {"doors", part.kind == Kind::Room ? gates : Json::Elements{}}};
+    if (part.hasTeleportPoint)
+        model["teleportPoint"] =
+            Json::Elements{Json::Members{{"position", Json::Elements{0, 0, -part.extents.y + 2}}, {"angle", 0}}};
+    return Json::Members{{"type", "DungeonPartData"}, {"id", part.id}, {"modelData", model}};
+}
+
+Json PartTemplate(const Part& part, const std::string& modelName) {
+    Json parts = Json::Members{{"partsData", PartData(part)}};
+    Json node = Json::Members{};
+    node["/Model"] = Json::Members{{"template", "./" + modelName},
+                                   {"/Floor", Json::Members{{"layer", static_cast<int>(Velk::LayerDefine::Ground)},
+                                                            {"MeshCollider", Json::Members{}}}},
+                                   {"/Walls", Json::Members{{"layer", static_cast<int>(Velk::LayerDefine::Obstacles)},
+                                                            {"MeshCollider", Json::Members{}}}}};
+    if (part.hasFader) {
+        // Its local x runs from the south end to the north end.
+        node["/Fader"] = Json::Members{
+            {"rotation", Json::Elements{0, -90, 0}},
+            {"position", Json::Elements{0, 1.5f, 0}},
+            {"BoxCollider",
+             Json::Members{{"isTrigger", true}, {"size", Json::Elements{part.extents.y * 2, 4, part.extents.x * 2}}}},
+            {"MapSettingFader", Json::Members{}}};
+        parts["mapFadersRelatedToGateNo"] = Json::Elements{"#Fader"};
+    } else {
+        node["/Daytime"] = FadeParam("#3a4350", "#e8e0d0", 0.9f);
+        node["/Night"] = FadeParam("#1c2233", "#9aa8d8", 0.55f);
+        parts["fadeParamSettings"] = Json::Elements{Json::Members{{"m_Type", "Daytime"}, {"fadeParam", "#Daytime"}},
+                                                    Json::Members{{"m_Type", "Night"}, {"fadeParam", "#Night"}}};
+    }
+    node["DungeonParts"] = parts;
+    return node;
+}
+
+/// The picture of a part on the mini-map: its floor, walls and gateways from above, north up.
+Raster PartPicture(const Part& part) {
+    constexpr int PIXELS_PER_UNIT = 8;
+    const Vector2 outer = part.extents + Vector2(WALL_THICKNESS, WALL_THICKNESS);
+    const int width = static_cast<int>(outer.x * 2 * PIXELS_PER_UNIT);
+    const int height = static_cast<int>(outer.y * 2 * PIXELS_PER_UNIT);
+    Raster picture(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const float x = (column + 0.5f) / PIXELS_PER_UNIT - outer.x;
+            const float z = outer.y - (row + 0.5f) / PIXELS_PER_UNIT;
+            const bool inside = std::abs(x) < part.extents.x && std::abs(z) < part.extents.y;
+            const bool gateway = (std::abs(x) < GATE_WIDTH / 2 &&
+                                  ((z > 0 && HasGate(part, Side::North)) || (z < 0 && HasGate(part, Side::South)))) ||
+                                 (std::abs(z) < GATE_WIDTH / 2 &&
+                                  ((x > 0 && HasGate(part, Side::East)) || (x < 0 && HasGate(part, Side::West))));
+            const bool open = part.kind == Kind::Path && std::abs(x) < part.extents.x;
+            if (inside || gateway || open)
+                picture.At(column, row) = Color32(0xD8, 0xE4, 0xF0, 0xE0);
+            else
+                picture.At(column, row) = Color32(0x40, 0x4C, 0x66, 0xF0);
+        }
+    }
+    return picture;
+}
+
+void AddPart(SourceFiles& files, const Part& part) {
+    std::string lower = part.name;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string folder = std::string("bundles/map/dungeon/asset/") + VISUAL + ".bundle/";
+    const std::string modelName = part.name + "_model";
+    files.Add(folder + modelName + ".glb", BuildPartModel(part));
+    files.AddJson(folder + part.name + ".json", PartTemplate(part, modelName));
+
+    const std::string sprite = "minimap_area_" + lower;
+    const std::string pictureFolder = std::string("bundles/ui/minimap/fieldtexture/dungeon/") + VISUAL + ".bundle/";
+    const Raster picture = PartPicture(part);
+    files.Add(pictureFolder + sprite + ".png", picture.ToPng());
+    files.AddJson(pictureFolder + sprite + ".json",
+                  Json::Members{{"type", "Engine.Sprite"},
+                                {"texture", "./" + sprite + ".png"},
+                                {"rect", Json::Elements{0, 0, picture.Width(), picture.Height()}},
+                                {"pixelsPerUnit", 8}});
+}
+
+/// The shell that the parts are placed in: its light, environment and the two states of its look.
+MapScene ShellScene() {
+    MapScene scene("");
+    scene.SetEnvironment("#3c4258", "#2a2620");
+    scene.AddMainLight();
+    FadeLook stateA{.name = "EnvStateA",
+                    .fogColor = "#3a4350",
+                    .fogRange = {14, 90},
+                    .lightAngles = {55, 30, 0},
+                    .lightColor = "#e8e0d0",
+                    .lightIntensity = 0.9f};
+    FadeLook stateB{.name = "EnvStateB",
+                    .fogColor = "#2b2438",
+                    .fogRange = {10, 70},
+                    .lightAngles = {60, 200, 0},
+                    .lightColor = "#c8b0e8",
+                    .lightIntensity = 0.7f};
+    scene.AddMapSetting({stateA, stateB}, "EnvStateA");
+    return scene;
+}
+
+const ContentGenerator generator([](SourceFiles& files) {
+    for (const Part& part : Parts())
+        AddPart(files, part);
+    const std::string id = std::to_string(SAMPLE_DUNGEON);
+    Json scene = ShellScene().ToJson();
+    scene["/DungeonRoot"] = Json::Members{{"DungeonRoot", Json::Members{}}};
+    files.AddJson("bundles/map/dungeon/scene/" + id + ".bundle/" + id + ".scene", scene);
+    files.AddJson("bundles/map/dungeon/preset/dungeonvisualpreset_1.json",
+                  Json::Members{{"type", "DungeonGenerateAutoVisualPresetData"}, {"id", 1}});
+});
+
+} // namespace
+} // namespace ContentBuilder::Dungeons
