@@ -88,7 +88,7 @@ TEST_F(TalkTest, CancellingTheQuestPopupShowsTheTalkButtonAgainAtOnce) {
     const Ptr<QuestMenuPopupScene::Parameter> menu = log->menus[0];
     EXPECT_EQ(menu->npcGimmickId, 12u);
     EXPECT_TRUE(menu->isPauseResume);
-    EXPECT_EQ(menu->quest, setting->Param()->Quest);
+    EXPECT_EQ(menu->questModel, setting->Param()->Quest);
     EXPECT_TRUE(npc->IsTalking());
     EXPECT_FALSE(npc->CanInteractByParam(player)) << "no second talk while one runs";
 

@@ -123,8 +123,8 @@ void NpcGimmickObject::ShowTalkPopButton() {
 void NpcGimmickObject::OnTalkNpc() {
     m_IsTalking = true;
     const auto parameter = Make<QuestMenuPopupScene::Parameter>();
-    parameter->quest = m_Setting ? m_Setting->Param()->Quest : nullptr;
-    parameter->onConfirm.Add(this, &NpcGimmickObject::onConfirmOk);
+    parameter->questModel = m_Setting ? m_Setting->Param()->Quest : nullptr;
+    parameter->onConfirmOk.Add(this, &NpcGimmickObject::onConfirmOk);
     parameter->onCancel.Add(this, &NpcGimmickObject::OnCanel);
     parameter->isPauseResume = true;
     parameter->npcGimmickId = Id();

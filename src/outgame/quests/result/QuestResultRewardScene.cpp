@@ -12,13 +12,24 @@
 #include "data/quests/RankingQuestRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "ingame/flow/InGameScene.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/quests/QuestManager.h"
+#include "outgame/breeding/levelup/MountMonsterLevelUpPopupScene.h"
+#include "outgame/quests/menu/QuestMenuPopupScene.h"
+#include "outgame/quests/ranking/RankingQuestRewardPopupScene.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultScene.h"
 
 namespace Velk {
 
 using enum QuestResultRewardState;
+
+namespace {
+
+constexpr const char* FREE_WALK_POINT_TUTORIAL = "adventure_point";
+
+} // namespace
 
 VELK_REGISTER(QuestResultRewardParameter) {}
 VELK_REGISTER(QuestResultRewardScene) {}
@@ -127,28 +138,33 @@ void QuestResultRewardScene::OnNext() {
         });
         break;
     case RankingQuestReward:
-        LockWhile([](Action<> done) {
-            VELK_PENDING("RankingQuestRewardPopupScene");
-            done();
+        LockWhile([this, param](Action<> done) {
+            const auto popup = Make<RankingQuestRewardPopupScene::Parameter>();
+            popup->Model = param->reward->rankingQuestReward;
+            popup->OnComplete = std::move(done);
+            Push<RankingQuestRewardPopupScene>(Value(popup));
         });
         break;
     case LevelUpMoumon:
-        LockWhile([](Action<> done) {
-            VELK_PENDING("MountMonsterLevelUpPopupScene");
-            done();
+        LockWhile([this, param](Action<> done) {
+            const auto popup = Make<MountMonsterLevelUpPopupScene::Parameter>();
+            popup->Model = param->reward->mountMonsterResult;
+            popup->OnComplete = std::move(done);
+            Push<MountMonsterLevelUpPopupScene>(Value(popup));
         });
         break;
     case TutorialFreeWalkPoint:
         LockWhile([](Action<> done) {
-            VELK_PENDING("InGameTutorialDialogScene");
-            done();
+            const auto dialog = Make<InGameTutorialDialogScene::SceneParam>();
+            dialog->assetName = FREE_WALK_POINT_TUTORIAL;
+            dialog->onFinish = done;
+            const auto scenes = AppGameSceneManager::I();
+            if (!scenes || !scenes->Dispatch(InGameScene::Event::ShowInGameTutorialDialog, Value(dialog)))
+                done();
         });
         break;
     case NextQuest:
-        if (param->reward->nextQuest)
-            param->reward->nextQuest->IsNextQuest = true;
-        VELK_PENDING("QuestMenuPopupScene");
-        OnBackHome();
+        OpenNextQuestMenu(param->reward->nextQuest);
         break;
     case StartQuest:
         OnDepartureQuest();
@@ -157,6 +173,19 @@ void QuestResultRewardScene::OnNext() {
         break;
     }
     m_StateModel->Update(state);
+}
+
+void QuestResultRewardScene::OpenNextQuestMenu(const Ptr<QuestModel>& quest) {
+    if (!quest) {
+        OnBackHome();
+        return;
+    }
+    quest->IsNextQuest = true;
+    const auto menu = Make<QuestMenuPopupScene::Parameter>();
+    menu->questModel = quest;
+    menu->onCancel = {this, [this] { OnBackHome(); }};
+    menu->onConfirmOk = {this, [this] { OnDepartureQuest(); }};
+    Push<QuestMenuPopupScene>(Value(menu));
 }
 
 void QuestResultRewardScene::OnCompleteShowRewardItems() {

@@ -9,6 +9,7 @@ namespace Velk {
 
 class QuestResultReward;
 class UIInstance;
+struct QuestModel;
 
 /// What the reward screen opens with.
 class QuestResultRewardParameter final : public Object {
@@ -58,6 +59,7 @@ private:
     void LockWhile(const std::function<void(Action<>)>& open);
     void OnCompleteShowRewardItems();
     void OnCompleteShowRankingQuestResult();
+    void OpenNextQuestMenu(const Ptr<QuestModel>& quest);
     void OnBackHome();
     void OnDepartureQuest();
     void OnRetryRankingQuest();
