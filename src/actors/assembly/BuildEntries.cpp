@@ -4,9 +4,12 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/assembly/CharacterCreate.h"
 #include "actors/assembly/CharacterSetups.h"
+#include "actors/assembly/CharacterVisualAssets.h"
 #include "actors/assembly/MountMonsterPattern.h"
 #include "actors/character/CharacterObjectParameter.h"
 #include "actors/character/CharacterParameter.h"
+#include "actors/companions/OptionMonsterControllerSetup.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/AnimationTransitions.h"
 #include "actors/motions/CharacterSequenceAssets.h"
@@ -78,6 +81,21 @@ void Assets::MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId
 void Assets::EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                                      ElementalType elementalType, bool useAllElements) {
     builder.AddAsset(Make<EnemyAdditionalSequenceAsset>(sequenceId, motionId, elementalType, useAllElements));
+}
+
+void Assets::OptionMonsterAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
+                                             std::vector<Ptr<OptionMonsterSkillModel>> skills,
+                                             ElementalType elementalType) {
+    builder.AddAsset(
+        Make<OptionMonsterAdditionalSequenceAsset>(sequenceId, motionId, std::move(skills), elementalType));
+}
+
+void Assets::OptionMonsterVisual(CharacterBuilder& builder, const Ptr<UserOptionMonsterModel>& userOptionMonster) {
+    builder.AddAsset(Make<OptionMonsterVisualAsset>(userOptionMonster));
+}
+
+void Assets::OptionMonsterAI(CharacterBuilder& builder, int32_t aiId) {
+    builder.AddAsset(Make<OptionMonsterAIAsset>(aiId));
 }
 
 void Assets::MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param) {
@@ -170,6 +188,32 @@ void Setups::EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> par
 
 void Setups::PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk) {
     builder.AddSetup(Make<Velk::PlayerControllerSetup>(std::move(parameter), walk));
+}
+
+void Setups::OptionMonsterRendererSetup(CharacterBuilder& builder, MonsterCategory monsterCategory,
+                                        UnitColorType unitColorType) {
+    builder.AddSetup(Make<Velk::CharacterRendererSetup>(monsterCategory, unitColorType));
+}
+
+void Setups::OptionMonsterAnimationTransitionSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<CharacterAnimationTransitionSetup>(
+        builder.FindAsset<MonsterAnimationTransitionAsset>(), builder.FindAsset<MonsterCommonSequenceAsset>(),
+        builder.FindAsset<OptionMonsterAdditionalSequenceAsset>()));
+}
+
+void Setups::OptionMonsterAdditionalSequenceSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<CharacterAdditionalSequenceSetup>(builder.FindAsset<OptionMonsterAdditionalSequenceAsset>()));
+}
+
+void Setups::OptionMonsterModuleSetup(CharacterBuilder& builder, Ptr<OptionMonsterParameter> parameter) {
+    builder.AddSetup(Make<Velk::OptionMonsterModuleSetup>(std::move(parameter)));
+}
+
+void Setups::OptionMonsterControllerSetup(CharacterBuilder& builder, const UserOptionMonsterModel& model,
+                                          OptionMonsterStandType standType) {
+    auto setup = Make<Velk::OptionMonsterControllerSetup>(model, standType);
+    setup->SetBehaviourTree(builder.FindAsset<OptionMonsterAIAsset>());
+    builder.AddSetup(setup);
 }
 
 void Setups::PlayerAnimationTransitionSetup(CharacterBuilder& builder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/BuildParams.h"
+#include "data/party/PartyEnums.h"
 
 namespace Velk {
 
@@ -8,8 +9,11 @@ class CharacterBuilder;
 class CharacterObjectParameter;
 class CharacterParameter;
 class EnemyParameter;
+class OptionMonsterParameter;
 class PlayerParameter;
+struct OptionMonsterSkillModel;
 struct StatusHolderObjectModel;
+struct UserOptionMonsterModel;
 
 /// The entries that add the assets of one concern to a description.
 namespace CharacterBuildAssetExtensions {
@@ -27,6 +31,11 @@ void MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_
                            bool useAllElement);
 void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                              ElementalType elementalType, bool useAllElements);
+/// A companion's skill list, whose sets' events see the skill of their attack id.
+void OptionMonsterAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
+                                     std::vector<Ptr<OptionMonsterSkillModel>> skills, ElementalType elementalType);
+void OptionMonsterVisual(CharacterBuilder& builder, const Ptr<UserOptionMonsterModel>& userOptionMonster);
+void OptionMonsterAI(CharacterBuilder& builder, int32_t aiId);
 /// The unit's attacks, each with its own sequence set and clip lists.
 void PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param);
 /// Only when the part has a design.
@@ -56,6 +65,14 @@ void EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter);
 void ObjectPhysicsSetup(CharacterBuilder& builder);
 void ObjectModuleSetup(CharacterBuilder& builder, Ptr<CharacterObjectParameter> parameter);
 void PlayerControllerSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter, bool walk);
+void OptionMonsterRendererSetup(CharacterBuilder& builder, MonsterCategory monsterCategory,
+                                UnitColorType unitColorType);
+void OptionMonsterAnimationTransitionSetup(CharacterBuilder& builder);
+void OptionMonsterAdditionalSequenceSetup(CharacterBuilder& builder);
+void OptionMonsterModuleSetup(CharacterBuilder& builder, Ptr<OptionMonsterParameter> parameter);
+/// With the first companion tree of the description, when there is one.
+void OptionMonsterControllerSetup(CharacterBuilder& builder, const UserOptionMonsterModel& model,
+                                  OptionMonsterStandType standType);
 void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
 void PlayerAnimationTransitionSetup(CharacterBuilder& builder);
 void PlayerSkillSequenceSetup(CharacterBuilder& builder);

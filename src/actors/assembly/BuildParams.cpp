@@ -1,5 +1,6 @@
 #include "actors/assembly/BuildParams.h"
 
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/characters/CharacterRecords.h"
@@ -9,7 +10,9 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 
 namespace Velk {
@@ -55,6 +58,37 @@ MountMonsterBuildParam::MountMonsterBuildParam(const MountMonsterModel& mountMon
 MountMonsterBuildParam::MountMonsterBuildParam(const UserMountMonsterModel& userMountMonster)
     : MountMonsterBuildParam(*userMountMonster.MountMonster()) {
     Monster.Design = userMountMonster.Design;
+}
+
+namespace {
+
+/// A companion's grade is that of its kind.
+constexpr int32_t OPTION_MONSTER_GRADE = 1;
+
+} // namespace
+
+OptionMonsterBuildParam::OptionMonsterBuildParam(const OptionMonsterModel& optionMonster)
+    : Monster{.Element = optionMonster.ElementalType,
+              .Grade = OPTION_MONSTER_GRADE,
+              .Scale = optionMonster.ScaleFactor > 0 ? optionMonster.ScaleFactor : 1},
+      UnitColorType(Velk::UnitColorType::Single) {
+    if (const Ptr<MonsterModel> monster = optionMonster.Monster()) {
+        Monster.ModelId = monster->ModelId;
+        Monster.MotionId = monster->GetMotionId();
+        Monster.SequenceId = monster->SequenceId;
+        Monster.Category = monster->Category;
+        Monster.VoiceCategory = monster->VoiceCategory;
+    }
+}
+
+OptionMonsterBuildParam::OptionMonsterBuildParam(Ptr<Velk::OptionMonsterParameter> parameter, bool isMultiplay)
+    : OptionMonsterParameter(std::move(parameter)), IsMultiplay(isMultiplay) {
+    const Ptr<UserOptionMonsterModel> user =
+        OptionMonsterParameter ? OptionMonsterParameter->UserOptionMonsterModel() : nullptr;
+    if (const Ptr<OptionMonsterModel> optionMonster = user ? user->OptionMonster() : nullptr)
+        Monster = OptionMonsterBuildParam(*optionMonster).Monster;
+    if (OptionMonsterParameter)
+        UnitColorType = OptionMonsterParameter->UnitColorType();
 }
 
 namespace {

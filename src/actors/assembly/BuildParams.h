@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/players/PlayerParameter.h"
 #include "data/GameEnums.h"
 #include "data/characters/CharacterEnums.h"
 #include "data/monsters/MonsterEnums.h"
@@ -7,10 +8,12 @@
 namespace Velk {
 
 class EnemyParameter;
+class OptionMonsterParameter;
 class PlayerParameter;
 struct CharacterModel;
 struct MonsterDesignModel;
 struct MountMonsterModel;
+struct OptionMonsterModel;
 struct UserMountMonsterModel;
 struct UserPartyUnitModel;
 struct WeaponModel;
@@ -80,6 +83,18 @@ struct PlayerBuildParam {
     bool IsMultiplay = false;
     /// Town controls start walking.
     bool IsWalk = false;
+};
+
+/// A companion monster: its monster part with the companion's scale and element, and how it is coloured in a party.
+struct OptionMonsterBuildParam {
+    OptionMonsterBuildParam(Ptr<Velk::OptionMonsterParameter> parameter, bool isMultiplay);
+    /// A display model of the master record, without a parameter.
+    explicit OptionMonsterBuildParam(const OptionMonsterModel& optionMonster);
+
+    MonsterBuildParam Monster;
+    Velk::UnitColorType UnitColorType{};
+    Ptr<Velk::OptionMonsterParameter> OptionMonsterParameter;
+    bool IsMultiplay = false;
 };
 
 struct EnemyBuildParam {

@@ -3,12 +3,17 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/assembly/CharacterVisualAssets.h"
 #include "actors/character/CharacterObjectParameter.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
 #include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
 
 namespace Velk {
 
@@ -88,6 +93,37 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
     builder->AddSetup(Make<EnemyControllerSetup>(behaviourTree, searchTree));
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::OptionMonster(const OptionMonsterBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mm = param.Monster;
+    const Ptr<OptionMonsterParameter>& p = param.OptionMonsterParameter;
+    const Ptr<UserOptionMonsterModel> u = p ? p->UserOptionMonsterModel() : nullptr;
+    const Ptr<OptionMonsterModel> o = u ? u->OptionMonster() : nullptr;
+    const Ptr<MonsterModel> om = o ? o->Monster() : nullptr;
+    std::vector<Ptr<OptionMonsterSkillModel>> skills;
+    if (const Ptr<OptionMonsterSkillModel> skill = o ? o->OptionMonsterSkill() : nullptr)
+        skills.push_back(skill);
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, false);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    Assets::OptionMonsterAdditionalSequence(*builder, om ? om->SequenceId : 0, om ? om->GetMotionId() : 0,
+                                            std::move(skills), o ? o->ElementalType : ElementalType::None);
+    Assets::OptionMonsterVisual(*builder, u);
+    if (o && o->OptionMonsterAi && o->OptionMonsterAi->AiId > 0)
+        Assets::OptionMonsterAI(*builder, o->OptionMonsterAi->AiId);
+    Setups::MonsterCreate(*builder);
+    Setups::ParameterSetup(*builder, p);
+    Setups::ScaleSetup(*builder, mm.Scale);
+    Setups::OptionMonsterRendererSetup(*builder, mm.Category, param.UnitColorType);
+    Setups::OptionMonsterAnimationTransitionSetup(*builder);
+    Setups::OptionMonsterAdditionalSequenceSetup(*builder);
+    Setups::PhysicsSetup(*builder);
+    Setups::OptionMonsterModuleSetup(*builder, p);
+    if (u)
+        Setups::OptionMonsterControllerSetup(*builder, *u, p->StandType());
     return builder;
 }
 

@@ -32,11 +32,16 @@ public:
     /// A player unit: a character riding its mount monster, or on foot.
     static Ptr<CharacterBuilder> Player(const PlayerBuildParam& param);
     static Ptr<CharacterBuilder> Enemy(const EnemyBuildParam& param);
+    /// A companion monster of a party unit, hidden until its skill brings it out.
+    static Ptr<CharacterBuilder> OptionMonster(const OptionMonsterBuildParam& param);
     // Recipes of display models: no behaviour trees, battle modules or controllers.
     /// A human on foot.
     static Ptr<CharacterBuilder> SimpleHuman(const HumanBuildParam& param);
     /// A monster or companion model.
     static Ptr<CharacterBuilder> SimpleMonster(const MonsterBuildParam& param);
+    static Ptr<CharacterBuilder> SimpleMonster(const OptionMonsterBuildParam& param) {
+        return SimpleMonster(param.Monster);
+    }
     /// A mount monster without rider.
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
     /// A rider on a mount.

@@ -10,6 +10,8 @@
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/companions/OptionMonsterParameter.h"
+#include "actors/companions/OptionMonsterSkillModule.h"
 #include "actors/control/ComboHandler.h"
 #include "actors/control/ControllableAttack.h"
 #include "actors/control/PlayerCameraModule.h"
@@ -54,6 +56,7 @@
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/animation/SpringColliders.h"
 #include "engine/physics/CharacterController.h"
@@ -161,7 +164,9 @@ void CharacterRendererSetup::Process(const Handle<Character>& character) {
     renderer->SetModel(main ? main->GetSceneObject() : nullptr, sub ? sub->GetSceneObject() : nullptr);
     renderer->SetFaceType(m_HasHuman ? CharacterFaceType::BlinkEye : CharacterFaceType::None);
     renderer->SetAura(m_MonsterCategory == MonsterCategory::Rare);
-    renderer->SetOpmonFlash(false);
+    renderer->SetOpmonFlash(m_IsOptionMonster);
+    if (m_IsOptionMonster)
+        renderer->SetOpmonUnitColor(m_UnitColorType);
 }
 
 void HumanModelSettingSetup::Process(const Handle<Character>& character) {
@@ -339,6 +344,24 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
     slots.ObjectInteraction.Attach(Make<ObjectInteraction>());
     slots.SearchOperator.Attach(Make<SearchOperator>());
+}
+
+void OptionMonsterModuleSetup::Process(const Handle<Character>& character) {
+    const Ptr<UserOptionMonsterModel> user = m_Parameter ? m_Parameter->UserOptionMonsterModel() : nullptr;
+    CharacterOptionalModule& slots = character->Optional();
+    character->AttachDead(Make<OptionMonsterDead>());
+    character->AttachHate(Make<CharacterHateModule>(user && user->OptionMonster() ? user->Hate() : nullptr));
+    character->AttachStagger(Make<PlayerStagger>());
+    character->AttachModule(Make<DamageHitEffect>());
+    character->AttachModule(Make<OpmonDamageHitSe>());
+    character->AttachModule(Make<OptionMonsterSkillModule>());
+    slots.Blow.Attach(Make<Blow>());
+    slots.KnockBack.Attach(Make<KnockBack>());
+    AddHitHandlers(*character, false);
+    slots.HitStopModule.Attach(Make<HitStopModule>());
+    slots.ObjectOffsetModule.Attach(Make<ObjectOffsetModule>());
+    character->AttachInvincibleModule(Make<InvincibleModule>());
+    slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
 }
 
 void PlayerControllerSetup::Process(const Handle<Character>& character) {

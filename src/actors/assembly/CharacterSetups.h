@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/ICharacterSetup.h"
+#include "actors/players/PlayerParameter.h"
 #include "data/monsters/MonsterEnums.h"
 
 namespace Velk {
@@ -9,6 +10,7 @@ class CharacterObjectParameter;
 class CharacterParameter;
 class EnemyParameter;
 class PlayerParameter;
+class OptionMonsterParameter;
 class WeaponPrefabAsset;
 
 /// The character's local scale, the same on each axis.
@@ -71,11 +73,17 @@ public:
     explicit CharacterRendererSetup(bool hasHuman) : m_HasHuman(hasHuman) {}
     CharacterRendererSetup(MonsterCategory monsterCategory, bool hasHuman)
         : m_MonsterCategory(monsterCategory), m_HasHuman(hasHuman) {}
+    /// A companion monster: no face, and the flash in its party colour.
+    CharacterRendererSetup(MonsterCategory monsterCategory, UnitColorType unitColorType)
+        : m_MonsterCategory(monsterCategory), m_IsOptionMonster(true), m_HasHuman(false),
+          m_UnitColorType(unitColorType) {}
     void Process(const Handle<Character>& character) override;
 
 private:
     MonsterCategory m_MonsterCategory = MonsterCategory::Normal;
+    bool m_IsOptionMonster = false;
     bool m_HasHuman;
+    UnitColorType m_UnitColorType = UnitColorType::Single;
 };
 
 /// The modules of a player unit, riding or on foot.
@@ -99,6 +107,16 @@ public:
 
 private:
     Ptr<EnemyParameter> m_Parameter;
+};
+
+/// The modules of a companion monster: it cannot die, reacts to hits as a unit does and vanishes by its skill module.
+class OptionMonsterModuleSetup final : public Object, public ICharacterSetup {
+public:
+    explicit OptionMonsterModuleSetup(Ptr<OptionMonsterParameter> parameter) : m_Parameter(std::move(parameter)) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<OptionMonsterParameter> m_Parameter;
 };
 
 /// A battle object: the push-back capsule as a character's, then the controller and the capsule switched off (it

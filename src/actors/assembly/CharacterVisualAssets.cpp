@@ -1,5 +1,9 @@
 #include "actors/assembly/CharacterVisualAssets.h"
 
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
+
 #include "assets/resources/ResourceManager.h"
 #include "assets/visual/VisualAssetDirector.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -117,6 +121,23 @@ Ptr<VisualAssetBuilder> PlayerVisualAsset::CreateVisualAssetBuilder() const {
 
 Ptr<VisualAssetBuilder> EnemyVisualAsset::CreateVisualAssetBuilder() const {
     return Make<EnemyVisualAssetBuilder>(m_EnemyUnit);
+}
+
+void OptionMonsterVisualAssetBuilder::LoadVisualAsset() {
+    const Ptr<OptionMonsterModel> master =
+        m_UserOptionMonsterModel ? m_UserOptionMonsterModel->OptionMonster() : nullptr;
+    if (!master || !master->OptionMonsterSkill())
+        return;
+    const Ptr<OptionMonsterSkillStatusModel> status = m_UserOptionMonsterModel->SkillStatus();
+    if (!status || !status->Skill())
+        return;
+    LoadAdditionalEffectVisualAsset(status->GetAdditionalEffectIds());
+    LoadAttackActionVisualAsset(status->GetAttackActionIds());
+    LoadBulletVisualAsset(status->GetBulletIds());
+}
+
+Ptr<VisualAssetBuilder> OptionMonsterVisualAsset::CreateVisualAssetBuilder() const {
+    return Make<OptionMonsterVisualAssetBuilder>(m_UserOptionMonsterModel);
 }
 
 } // namespace Velk

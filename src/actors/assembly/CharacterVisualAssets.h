@@ -9,6 +9,7 @@ struct EnemyUnitModel;
 struct PassiveSkillModel;
 struct PlayerSkillModel;
 struct PlayerSkillStatusModel;
+struct UserOptionMonsterModel;
 struct UserPartyUnitModel;
 class VisualAssetHolder;
 
@@ -80,6 +81,30 @@ protected:
 
 private:
     Ptr<UserPartyUnitModel> m_UserPartyUnit;
+};
+
+/// The decorations of a companion monster: the added effects, attack actions and bullets of its skill.
+class OptionMonsterVisualAssetBuilder final : public VisualAssetBuilder {
+public:
+    explicit OptionMonsterVisualAssetBuilder(Ptr<UserOptionMonsterModel> userOptionMonster)
+        : m_UserOptionMonsterModel(std::move(userOptionMonster)) {}
+    void LoadVisualAsset() override;
+    using VisualAssetBuilder::LoadVisualAsset;
+
+private:
+    Ptr<UserOptionMonsterModel> m_UserOptionMonsterModel;
+};
+
+class OptionMonsterVisualAsset final : public CharacterVisualAsset {
+public:
+    explicit OptionMonsterVisualAsset(Ptr<UserOptionMonsterModel> userOptionMonster)
+        : m_UserOptionMonsterModel(std::move(userOptionMonster)) {}
+
+protected:
+    Ptr<VisualAssetBuilder> CreateVisualAssetBuilder() const override;
+
+private:
+    Ptr<UserOptionMonsterModel> m_UserOptionMonsterModel;
 };
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "actors/character/CharacterManager.h"
 
 #include "actors/companions/OptionMonsterController.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/lookat/LookAtNearCharacter.h"
 #include "actors/lookat/LookAtTargets.h"
 
@@ -238,11 +239,29 @@ void CharacterManager::LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, 
                            }});
 }
 
-void CharacterManager::LoadOptionMonster(const Ptr<UserOptionMonsterModel>& /*optionMonster*/, int32_t /*uniqueId*/,
-                                         OptionMonsterStandType /*standType*/, OptionMonsterOwnerType /*ownerType*/,
+void CharacterManager::LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
+                                         OptionMonsterStandType standType, OptionMonsterOwnerType ownerType,
                                          Action<Handle<Character>> onLoaded) {
-    VELK_PENDING("CharacterManager::LoadOptionMonster");
-    onLoaded.Invoke(nullptr);
+    if (!optionMonster) {
+        EngineLog::Error(Format("The companion {0} has no record to be built from", uniqueId), this);
+        onLoaded.Invoke(nullptr);
+        return;
+    }
+    const auto parameter =
+        OptionMonsterParameter::CreateFrom(optionMonster, uniqueId, standType, UnitColorType::Single, ownerType);
+    const OptionMonsterBuildParam buildParam(parameter, false);
+    const auto loading = CharacterBuilder::OptionMonster(buildParam)->Build(Handle<Component>(this));
+    KeepUntilBuilt(loading);
+    loading->AddCompleted(
+        {this, [this, uniqueId, onLoaded](const Handle<Character>& companion, const Error& error) {
+             if (error || !companion) {
+                 EngineLog::Error(Format("The companion {0} could not be built: {1}", uniqueId, error.Message()), this);
+                 onLoaded.Invoke(nullptr);
+                 return;
+             }
+             Add(companion);
+             onLoaded.Invoke(companion);
+         }});
 }
 
 Ptr<PlayerUnit> CharacterManager::CompleteUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const UnitArrival& arrival,

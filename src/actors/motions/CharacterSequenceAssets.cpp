@@ -2,8 +2,11 @@
 
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
 #include "engine/core/format/Format.h"
 #include "presentation/sequences/SequencePlayer.h"
+
+#include <charconv>
 
 namespace Velk {
 
@@ -34,12 +37,17 @@ Routine CharacterSequenceAsset::Execute() {
     m_Completed = true;
 }
 
-Routine CharacterSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
+SequenceEventAssetLoader& CharacterSequenceAsset::PrepareEventAssetLoader() {
     m_EventAssetLoader->CharacterModel = m_CharacterModel;
     m_EventAssetLoader->ElementalType = m_ElementalType;
     m_EventAssetLoader->IsUseAllElements = m_IsUseAllElements;
-    m_EventAssetLoader->Declare(*sets);
-    co_await m_EventAssetLoader->Load(nullptr);
+    return *m_EventAssetLoader;
+}
+
+Routine CharacterSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
+    SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
+    loader.Declare(*sets);
+    co_await loader.Load(nullptr);
 }
 
 void CharacterSequenceAsset::Dispose() {
@@ -92,6 +100,43 @@ AssetPath::AssetPathData EnemyAdditionalSequenceAsset::CreateMotionAssetName() c
 AssetPath::AssetPathData PlayerSubMotionAsset::CreateAssetName() const {
     return AssetPath::Player_Animation::NameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "submotion",
                                                  BodyShapeSuffix(m_BodyShape));
+}
+
+AssetPath::AssetPathData OptionMonsterAdditionalSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Enemy_OptionSkill::NameData(m_SequenceId, "seq");
+}
+
+AssetPath::AssetPathData OptionMonsterAdditionalSequenceAsset::CreateMotionAssetName() const {
+    return AssetPath::Enemy_OptionSkill::NameData(m_MotionId, "motion");
+}
+
+Ptr<OptionMonsterSkillModel> OptionMonsterAdditionalSequenceAsset::SkillOf(const std::string& actionName) const {
+    if (actionName.size() <= ACTION_NAME_PREFIX.size())
+        return nullptr;
+    const std::string_view digits = std::string_view(actionName).substr(ACTION_NAME_PREFIX.size());
+    int32_t attackId = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), attackId);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return nullptr;
+    for (const Ptr<OptionMonsterSkillModel>& skill : m_Skills)
+        if (skill && skill->AttackId == attackId)
+            return skill;
+    return nullptr;
+}
+
+Routine OptionMonsterAdditionalSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
+    SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
+    for (const Ptr<SequenceSet>& set : sets->GetSequenceSetList()) {
+        if (!set)
+            continue;
+        loader.SetEventParametor({}, {}, {});
+        if (const Ptr<OptionMonsterSkillModel> skill = SkillOf(set->ActionName()))
+            loader.SetEventParametor({skill->AttackActionIds.begin(), skill->AttackActionIds.end()},
+                                     {skill->BulletIds.begin(), skill->BulletIds.end()},
+                                     {skill->AdditionalEffectIds.begin(), skill->AdditionalEffectIds.end()});
+        loader.Declare(*set);
+    }
+    co_await loader.Load(nullptr);
 }
 
 void CharacterAdditionalSequenceSetup::Process(const Handle<Character>& character) {

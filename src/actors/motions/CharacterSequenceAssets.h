@@ -13,6 +13,7 @@
 namespace Velk {
 
 struct CharacterModel;
+struct OptionMonsterSkillModel;
 
 /// A character's sequence set list and the motion list its sequences index, loaded side by side; the assets that
 /// the sequences' events name are made ready before the character is created.
@@ -38,6 +39,8 @@ public:
 protected:
     /// Prepares the assets that the events of the sets name.
     virtual Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets);
+    /// The loader that the events declare their assets in, told what the assets vary by.
+    SequenceEventAssetLoader& PrepareEventAssetLoader();
 
     Ptr<CharacterModel> m_CharacterModel;
     ElementalType m_ElementalType{};
@@ -121,6 +124,35 @@ public:
 private:
     int32_t m_SequenceId;
     int32_t m_MotionId;
+};
+
+/// The skill list of a companion monster. Each set's events see the bullets, attack actions and added effects of the
+/// companion skill whose attack id its action name ends with.
+class OptionMonsterAdditionalSequenceAsset final : public CharacterSequenceAsset {
+public:
+    static constexpr std::string_view ACTION_NAME_PREFIX = "op_skill_";
+
+    OptionMonsterAdditionalSequenceAsset(int32_t sequenceId, int32_t motionId,
+                                         std::vector<Ptr<OptionMonsterSkillModel>> skills, ElementalType elementalType)
+        : m_SequenceId(sequenceId), m_MotionId(motionId), m_Skills(std::move(skills)) {
+        SetElementalType(elementalType);
+    }
+
+    AssetPath::AssetPathData CreateSequenceAssetName() const override;
+    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    /// Without its skill list a companion only comes out and vanishes.
+    std::string FailedRequiredAsset() const override { return {}; }
+
+protected:
+    Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) override;
+
+private:
+    /// The skill that a set's action name names; none for a name without a decimal attack id after its prefix.
+    Ptr<OptionMonsterSkillModel> SkillOf(const std::string& actionName) const;
+
+    int32_t m_SequenceId;
+    int32_t m_MotionId;
+    std::vector<Ptr<OptionMonsterSkillModel>> m_Skills;
 };
 
 /// The rider's motions of a mounted player.

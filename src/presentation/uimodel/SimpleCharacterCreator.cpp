@@ -1,5 +1,6 @@
 #include "presentation/uimodel/SimpleCharacterCreator.h"
 
+#include "actors/assembly/BuildParams.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "data/characters/CharacterRecords.h"
@@ -15,7 +16,6 @@
 #include "engine/tween/Tweens.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/sequences/SequencePlayer.h"
-#include "presentation/uimodel/UIModelBuildParams.h"
 
 namespace Velk {
 
@@ -138,7 +138,7 @@ Ptr<SimpleCharacterCreator::Loading> SimpleCharacterCreator::LoadAndSetupOptionM
     Refresh();
     if (!optionMonster)
         return nullptr;
-    const MonsterBuildParam param = OptionMonsterBuildParam(*optionMonster);
+    const MonsterBuildParam param = OptionMonsterBuildParam(*optionMonster).Monster;
     const float scale = param.Scale;
     return Load(CharacterBuilder::SimpleMonster(param), ComparerOf(*optionMonster),
                 [this, scale](const Handle<Character>&) { SetupOptionMonster(scale); });

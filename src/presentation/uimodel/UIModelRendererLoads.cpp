@@ -1,4 +1,5 @@
 // The loads of each kind of model into a UI model renderer, and their set-ups.
+#include "actors/assembly/BuildParams.h"
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "assets/AssetPath.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/LayerDefine.h"
-#include "presentation/uimodel/UIModelBuildParams.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererController.h"
 
@@ -38,19 +38,6 @@ Ptr<CharacterModel> CharacterOf(const UserPartyUnitModel& unit) {
 }
 
 } // namespace
-
-MonsterBuildParam OptionMonsterBuildParam(const OptionMonsterModel& optionMonster) {
-    MonsterBuildParam param;
-    param.Element = optionMonster.ElementalType;
-    if (const Ptr<MonsterModel> monster = optionMonster.Monster()) {
-        param.ModelId = monster->ModelId;
-        param.MotionId = monster->GetMotionId();
-        param.SequenceId = monster->SequenceId;
-        param.Category = monster->Category;
-        param.VoiceCategory = monster->VoiceCategory;
-    }
-    return param;
-}
 
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::BuildAndSetup(
     const Ptr<CharacterBuilder>& builder, std::function<void(const Handle<Character>&)> setup, OnCharacter onComplete,
@@ -161,7 +148,7 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupUserMountMon
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupOptionMonsterModel(
     const Ptr<OptionMonsterModel>& optionMonster) {
     return BuildAndSetup(
-        CharacterBuilder::SimpleMonster(OptionMonsterBuildParam(*optionMonster)),
+        CharacterBuilder::SimpleMonster(OptionMonsterBuildParam(*optionMonster).Monster),
         [this](const Handle<Character>& built) {
             SetupMonster(built);
             if (m_ExtendSetting) {

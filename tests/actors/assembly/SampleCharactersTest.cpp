@@ -4,8 +4,17 @@
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/LoopEndHandle.h"
+#include "actors/companions/OptionMonsterController.h"
+#include "actors/companions/OptionMonsterControllerSetup.h"
+#include "actors/companions/OptionMonsterParameter.h"
+#include "actors/companions/OptionMonsterSkillModule.h"
 #include "actors/control/PlayerController.h"
 #include "actors/players/PlayerParameter.h"
+#include "combat/damage/Dead.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -149,6 +158,58 @@ TEST_F(SampleCharacters, DisplayModelsCarryNoBattleModules) {
     ASSERT_TRUE(rider);
     EXPECT_TRUE(rider->Transforms()->SubCharacter());
     EXPECT_FALSE(rider->GetPlayerController());
+}
+
+/// A companion on the sample enemy's body whose skill strikes once: a healer without a mind, or an attacker with one.
+struct SampleCompanion : SampleCharacters {
+    Ptr<OptionMonsterParameter> Companion(int role, int32_t aiId) {
+        Store<MonsterModel>(R"({"MonsterId": 101, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+        Store<OptionMonsterSkillModel>(R"({"OptionMonsterSkillId": 501, "AttackId": 20000001, "Statuses":
+            [{"SkillId": 501, "LimitBreakStep": 0, "CoolTime": 10}]})");
+        Store<OptionMonsterModel>(
+            R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "Role": )" + std::to_string(role) +
+            R"(, "OptionMonsterSkillId": 501, "OptionMonsterAi": {"AiId": )" + std::to_string(aiId) + "}}");
+        return OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 7,
+                                                  OptionMonsterStandType::Right, UnitColorType::Multi2,
+                                                  OptionMonsterOwnerType::Own);
+    }
+};
+
+TEST_F(SampleCompanion, ACompanionIsBuiltHiddenAtItsScaleWithItsControllerAndCannotDie) {
+    const Ptr<CharacterBuilder> builder =
+        CharacterBuilder::OptionMonster(OptionMonsterBuildParam(Companion(3, 0), false));
+    EXPECT_FALSE(builder->FindAsset<OptionMonsterAIAsset>()) << "a healer has no tree to load";
+    const Handle<Character> companion = Build(builder);
+    ASSERT_TRUE(companion);
+    RunFrames(1);
+    EXPECT_FALSE(companion->GetSceneObject()->IsActiveSelf()) << "hidden until its skill brings it out";
+    const Handle<OptionMonsterController> controller =
+        companion->GetSceneObject()->GetComponent<OptionMonsterController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->StandType(), OptionMonsterStandType::Right);
+    EXPECT_EQ(controller->MainSkillAttackId(), 20000001);
+    EXPECT_TRUE(companion->GetModule<OptionMonsterSkillModule>());
+    EXPECT_TRUE(companion->GetDead().As<OptionMonsterDead>());
+    EXPECT_NEAR(companion->Component::GetTransform()->LocalScale().x, 0.8f, 1e-6f);
+    EXPECT_EQ(companion->CharacterType(), CharacterParameter::CharacterType::OptionMonster);
+}
+
+TEST_F(SampleCompanion, AnAttackerLoadsTheTreeOfItsAIAndItsSkillSequence) {
+    const Ptr<CharacterBuilder> builder =
+        CharacterBuilder::OptionMonster(OptionMonsterBuildParam(Companion(1, 10001), false));
+    const Ptr<OptionMonsterAIAsset> tree = builder->FindAsset<OptionMonsterAIAsset>();
+    ASSERT_TRUE(tree);
+    const Handle<Character> companion = Build(builder);
+    ASSERT_TRUE(companion);
+    EXPECT_TRUE(tree->GetAsset()) << "ai/opt_010001";
+    EXPECT_TRUE(companion->GetSequencePlayer()->HasMotionKey(MotionKey::OptionSkill, 20000001));
+}
+
+TEST_F(SampleCompanion, ATreeThatTheManifestLacksIsNamedInTheLog) {
+    ExpectError("opt_010099");
+    const Handle<Character> companion =
+        Build(CharacterBuilder::OptionMonster(OptionMonsterBuildParam(Companion(1, 10099), false)));
+    EXPECT_TRUE(companion) << "it comes out without a mind, as an enemy does";
 }
 
 TEST_F(SampleCharacters, ATimedLoopEndEndsTheRunAfterItsSequenceTime) {

@@ -11,6 +11,8 @@ namespace ContentBuilder {
 namespace {
 
 constexpr int SAMPLE_ENEMY_ID = 101;
+/// The attack of the sample companion's skill, whose sequence is named for it.
+constexpr int SAMPLE_SKILL_ATTACK_ID = 20000001;
 constexpr float KEYS_PER_SECOND = 30;
 
 // Each left bone is followed by its right twin.
@@ -353,6 +355,19 @@ const ContentGenerator generator([](SourceFiles& files) {
                       {"#charge_hit", hit},
                       {"sequenceSetList", Json::Elements{Json::Members{{"actionName", "attack_001"},
                                                                        {"sequenceList", Json::Elements{charge}}}}}});
+
+    // As a companion monster, the thornback's one skill is the same charge, struck for its owner.
+    const std::string skills = Format("en_{0:D6}_motion_list", SAMPLE_ENEMY_ID);
+    const std::string skillFolder = "bundles/character/enemy/optionskill/" + skills + ".bundle/";
+    files.Add(skillFolder + "thornback_attacks.glb", BuildClips(true));
+    files.AddJson(skillFolder + skills + ".json", MotionList("thornback_attacks", {{"attack", "Attack"}}));
+    files.AddJson(
+        Format("bundles/character/enemy/optionskill/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
+        Json::Members{{"type", "SequenceSetList"},
+                      {"#charge_hit", hit},
+                      {"sequenceSetList",
+                       Json::Elements{Json::Members{{"actionName", Format("op_skill_{0:D8}", SAMPLE_SKILL_ATTACK_ID)},
+                                                    {"sequenceList", Json::Elements{charge}}}}}});
 });
 
 } // namespace
