@@ -43,16 +43,17 @@ void SkillControlGuide::Release() {
         party->onUpdateUnit.RemoveAll(this);
         party->onChangeUnit.RemoveAll(this);
     }
-    for (const Ptr<PlayerUnit>& unit : std::exchange(m_Watched, {}))
-        if (const Ptr<ControllableAttack> attack = ControllableAttackOf(unit))
+    for (const Watched& watched : std::exchange(m_Watched, {}))
+        if (const Ptr<ControllableAttack> attack = watched.attack.Pin())
             attack->OnChangeActive.RemoveAll(this);
 }
 
 void SkillControlGuide::Watch(const Ptr<PlayerUnit>& unit) {
     const Ptr<ControllableAttack> attack = ControllableAttackOf(unit);
-    if (!attack || std::ranges::find(m_Watched, unit) != m_Watched.end())
+    std::erase_if(m_Watched, [](const Watched& watched) { return !watched.unit || !watched.attack; });
+    if (!attack || std::ranges::any_of(m_Watched, [&unit](const Watched& w) { return w.unit.Get() == unit.Get(); }))
         return;
-    m_Watched.push_back(unit);
+    m_Watched.push_back({unit, attack});
     attack->OnChangeActive.Add(this, [this, weakUnit = Weak<PlayerUnit>(unit)](bool isRotatable, bool isMovable) {
         OnChangeActive(weakUnit.Pin(), isRotatable, isMovable);
     });

@@ -4,6 +4,7 @@
 
 namespace Velk {
 
+class ControllableAttack;
 class PlayerUnit;
 class PlayerUnitSet;
 class SimpleAnimationController;
@@ -34,7 +35,12 @@ private:
     Handle<SimpleAnimationController> m_Animation;
     Handle<UIWorldPosition> m_WorldPosition;
     Weak<PlayerUnitSet> m_Party;
-    std::vector<Ptr<PlayerUnit>> m_Watched;
+    /// The units followed, held weakly: a unit that its party has let go is not kept alive by the guide.
+    struct Watched {
+        Weak<PlayerUnit> unit;
+        Weak<ControllableAttack> attack;
+    };
+    std::vector<Watched> m_Watched;
 };
 
 } // namespace Velk

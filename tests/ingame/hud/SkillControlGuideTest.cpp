@@ -66,5 +66,15 @@ TEST_F(SkillGuide, ShowsOverTheCurrentUnitWhileItsAttackCanBeSteeredAndHidesAfte
     EXPECT_FALSE(Shown()) << "released: no longer followed";
 }
 
+TEST_F(SkillGuide, AFinishedQuestsUnitsAreFreedThoughTheGuideLives) {
+    std::vector<Weak<PlayerUnit>> units;
+    for (const Ptr<PlayerUnit>& unit : party->Units())
+        units.emplace_back(unit);
+    party = nullptr;
+    for (const Weak<PlayerUnit>& unit : units)
+        EXPECT_FALSE(unit) << "the guide holds its units weakly";
+    guide->Release();
+}
+
 } // namespace
 } // namespace Velk
