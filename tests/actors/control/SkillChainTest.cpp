@@ -2,8 +2,18 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/passive/PassiveSkill.h"
+#include "combat/passive/PassiveSkillModule.h"
+#include "combat/status/CharacterStatus.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/engine/Frames.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -58,6 +68,34 @@ TEST(SkillChainTest, NewDirectionsRaiseTheMultipliersAndTheSound) {
     }
     EXPECT_EQ(SkillChain::GetSEId(7), 3000042);
     EXPECT_EQ(rig.chain->UsedDirections(), std::vector{FlickLeft});
+}
+
+TEST(SkillChainTest, FromTheSecondLinkTheUnitsPassiveChainBonusIsAdded) {
+    ChainRig rig;
+    rig.character->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                Make<PlayerParameter>(), nullptr);
+    Testing::Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1, "MountType": 1})");
+    Testing::Store<MountMonsterModel>(R"({"MountMonsterId": 3, "MountType": 1, "IsDefault": true})");
+    Testing::Store<UserCharacterModel>(R"({"UserCharacterId": "c", "PlayableCharacterId": 1})");
+    const Ptr<PassiveSkillModule> passive = rig.character->Optional().PassiveSkill.Attach(
+        Make<PassiveSkillModule>(Testing::Record<UserPartyUnitModel>(R"({"UserCharacterId": "c"})")));
+    // A mount monster's passive skill that adds 30 % to the chain's attack multiplier.
+    const auto chainUp = Testing::Record<PassiveSkillModel>(
+        R"({"PassiveSkillId": 7, "Details": [{"Type": 211, "TargetType": 1, "Values": [30]}], "Triggers": []})");
+    passive->Status()->Update(rig.character, PassiveSkillTargetType::Self,
+                              {Make<PassiveSkill>(rig.character, nullptr, PassiveSkillTargetType::Self, chainUp,
+                                                  PassiveSkillOwnerType::MountMonster)});
+    ASSERT_FLOAT_EQ(passive->Status()->SkillChainDamage(), 0.3f);
+    EXPECT_EQ(rig.chain->CurrentAttackMultiplier(), 1.0f) << "no chain, no bonus";
+    for (const auto& [flick, attack, breaking] : {std::tuple{FlickForward, 1.0f, 1.0f},
+                                                  {FlickLeft, 1.25f + 0.3f, 1.1f},
+                                                  {FlickRight, 1.5f + 0.3f, 1.25f},
+                                                  {FlickBack, 2.0f + 0.3f, 1.5f}}) {
+        rig.Play(flick);
+        EXPECT_EQ(rig.chain->CurrentAttackMultiplier(), attack) << rig.chain->ChainCount();
+        EXPECT_EQ(rig.chain->CurrentBreakMultiplier(), breaking) << "the break multiplier takes no bonus";
+    }
 }
 
 TEST(SkillChainTest, TapsLongTapsAndOtherMotionsDropTheChainOnce) {

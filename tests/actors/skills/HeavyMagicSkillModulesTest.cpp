@@ -9,6 +9,9 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/targeting/EnemyDistanceCache.h"
+#include "combat/bullets/BulletLauncher.h"
+#include "combat/bullets/BulletManager.h"
+#include "combat/bullets/BulletStatus.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/ShapeColliders.h"
@@ -16,6 +19,7 @@
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/game/Assets.h"
 #include "support/game/Records.h"
 
 #include "SkillRig.h"
@@ -29,9 +33,12 @@ using Warp = HeavyMagicStepWarpLongTapSkillModule;
 
 /// The unit at the origin facing +z as the controlled unit, among enemies that the distance cache sees.
 struct MissileRig : SkillRig {
-    explicit MissileRig(std::vector<int32_t> values = {5, 6, 125, 45, 30}) {
+    explicit MissileRig(std::vector<int32_t> values = {5, 6, 125, 45, 30}, std::vector<int32_t> bulletIds = {}) {
         registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, character, nullptr, nullptr));
-        missile = Attach<Missile>(Skill(PlayerSkillModuleType::MultiMissile, std::move(values), {Shape::StartLoopEnd}));
+        const Ptr<PlayerSkillModel> skill =
+            Skill(PlayerSkillModuleType::MultiMissile, std::move(values), {Shape::StartLoopEnd});
+        skill->Statuses.front()->BulletIds.assign(bulletIds.begin(), bulletIds.end());
+        missile = Attach<Missile>(skill);
     }
     Handle<Character> Enemy(const char* name, Vector3 position) {
         const Handle<SceneObject> object = SceneObject::Create(name);
@@ -159,6 +166,69 @@ TEST(HeavyMagicMissileTest, ALockWhoseEnemyDiedIsDroppedAndAnUnloadedMissileFire
     rig.Release(rig.missile);
     EXPECT_EQ(rig.missile->CurrentState, Missile::State::None);
 }
+
+/// Records each missile the unit fires: whom it flies at and where it starts.
+struct VolleyLauncher final : IBulletLauncher {
+    Handle<BulletObject> Shot(const Ptr<BulletStatus>& status, const Ptr<BulletData>& /*definition*/,
+                              const Vector3& position, const Quaternion& /*rotation*/) override {
+        const Handle<Character> target = status->TargetObject.As<Character>();
+        targets.push_back(target ? target->GetSceneObject()->Name() : "");
+        positions.push_back(position);
+        return nullptr;
+    }
+    std::vector<std::string> targets;
+    std::vector<Vector3> positions;
+};
+
+struct VolleyCase {
+    const char* name;
+    std::vector<const char*> enemies;
+    const char* diesBeforeRelease;
+    std::vector<std::string> volley;
+};
+
+struct HeavyMagicVolleyTest : testing::TestWithParam<VolleyCase> {};
+
+/// Six locks, then a release with the sample bolt loaded: one missile from each muzzle, at the locks in turn.
+TEST_P(HeavyMagicVolleyTest, TheReleaseSpreadsOneMissilePerMuzzleOverTheLocksThatAreLeft) {
+    const VolleyCase& c = GetParam();
+    const Handle<ResourceManager> assets = StartAssets();
+    SceneObject::Create("Bullets")->AddComponent<BulletManager>();
+    constexpr int32_t SAMPLE_BOLT = 1;
+    MissileRig rig({5, 6, 125, 45, 30}, {SAMPLE_BOLT});
+    std::map<std::string, Handle<Character>> enemies;
+    float z = 5;
+    for (const char* name : c.enemies)
+        enemies[name] = rig.Enemy(name, {0, 0, z += 1});
+    const auto launcher = Make<VolleyLauncher>();
+    rig.character->SetBulletLauncher(launcher);
+    rig.missile->LoadAssets();
+    ASSERT_TRUE(RunUntil([&] { return rig.missile->IsInited(); }));
+    rig.Press(rig.missile);
+    rig.HoldToLoop();
+    for (int frame = 0; frame < 20; ++frame)
+        rig.Hold(rig.missile);
+    ASSERT_EQ(rig.Locks().size(), 6u);
+    const std::vector<Vector3> muzzles = rig.missile->MuzzlePositions();
+    if (c.diesBeforeRelease)
+        enemies[c.diesBeforeRelease]->GetSceneObject()->SetActive(false);
+    rig.Release(rig.missile);
+    EXPECT_EQ(launcher->targets, c.volley);
+    ASSERT_EQ(launcher->positions.size(), muzzles.size());
+    const Handle<Transform> unit = rig.character->Component::GetTransform();
+    for (std::size_t i = 0; i < muzzles.size(); ++i)
+        EXPECT_NEAR((launcher->positions[i] - unit->TransformPoint(muzzles[i])).Magnitude(), 0, 1e-5f)
+            << "missile " << i << " leaves its own muzzle";
+    EXPECT_TRUE(rig.Locks().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volleys, HeavyMagicVolleyTest,
+    testing::Values(
+        VolleyCase{"TwoCandidates", {"A", "B"}, nullptr, {"A", "B", "A", "B", "A", "B"}},
+        VolleyCase{"OneCandidate", {"A"}, nullptr, {"A", "A", "A", "A", "A", "A"}},
+        VolleyCase{"ALockDiedAndTheMuzzlesCycleOverTheRest", {"A", "B", "C"}, "B", {"A", "C", "A", "C", "A", "C"}}),
+    [](const testing::TestParamInfo<VolleyCase>& info) { return std::string(info.param.name); });
 
 TEST(HeavyMagicMissileTest, AnIntervalOfZeroLocksEveryFrame) {
     MissileRig rig({5, 6, 0, 45, 30});
