@@ -21,6 +21,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "episode/EpisodeResource.h"
 #include "presentation/effects/GradeEffect.h"
 
 namespace Velk {
@@ -30,6 +31,12 @@ namespace Setups = CharacterBuildSetupExtensions;
 
 void Assets::HumanPrefab(CharacterBuilder& builder, int32_t characterModelId) {
     builder.AddAsset(Make<HumanPrefabAsset>(characterModelId));
+}
+
+void Assets::SimpleHumanPrefabOutgame(CharacterBuilder& builder, int32_t characterModelId) {
+    builder.AddAsset(Make<HumanPrefabAssetOutgame>(characterModelId));
+    if (EpisodeResource::ShouldLoadHighResolutionFaceAtlas())
+        builder.AddAsset(Make<HumanFaceAtlasAsset>(characterModelId, true));
 }
 
 void Assets::WeaponPrefab(CharacterBuilder& builder, int32_t weaponModelId) {
@@ -64,6 +71,15 @@ void Assets::PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildPar
     builder.AddAsset(Make<PlayerSkillSequenceAsset>(
         param.MountType(), param.MainElement, std::move(slots), longTap, playable ? playable->ExtremeSkill() : nullptr,
         param.Human.BodyShape, param.Human.CharacterModel, MonsterVoiceCategory::None));
+}
+
+void Assets::FarmCharacterSkillSequence(CharacterBuilder& builder, MountType mountType, ElementalType elementalType,
+                                        std::vector<Ptr<PlayerSkillSlotModel>> skillSlots,
+                                        Ptr<PlayerSkillModel> longTapSkill, Ptr<PlayerSkillModel> exSkill,
+                                        CharacterBodyShape bodyShape, MonsterVoiceCategory voiceCategory) {
+    builder.AddAsset(Make<PlayerSkillSequenceAsset>(mountType, elementalType, std::move(skillSlots),
+                                                    std::move(longTapSkill), std::move(exSkill), bodyShape, nullptr,
+                                                    voiceCategory));
 }
 
 void Assets::PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
@@ -158,7 +174,8 @@ void Setups::PhysicsSetup(CharacterBuilder& builder) {
 }
 
 void Setups::HumanRendererSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<Velk::CharacterRendererSetup>(true));
+    builder.AddSetup(
+        Make<Velk::CharacterRendererSetup>(true)->SetHighResFaceAtlas(builder.FindAsset<HumanFaceAtlasAsset>()));
 }
 
 void Setups::CharacterRendererSetup(CharacterBuilder& builder, MonsterCategory monsterCategory, bool hasHuman) {
@@ -245,6 +262,18 @@ void Setups::GradeEffect(CharacterBuilder& builder, int grade, MountType mountTy
     const auto effect = Make<Velk::GradeEffect>(grade, mountType);
     builder.AddAsset(effect);
     builder.AddSetup(effect);
+}
+
+void OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(CharacterBuilder& builder, CharacterBodyShape bodyShape) {
+    builder.AddSetup(Make<Velk::OutgameHumanEyeSetup>(bodyShape));
+}
+
+void OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::OutgameAutoFacialSetup>());
+}
+
+void NpcControllerSetupExtensions::NpcControllerSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::NpcControllerSetup>());
 }
 
 void HumanModelSettingSetupExtensions::HumanModelSettingSetup(CharacterBuilder& builder) {

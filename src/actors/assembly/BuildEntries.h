@@ -12,6 +12,8 @@ class EnemyParameter;
 class OptionMonsterParameter;
 class PlayerParameter;
 struct OptionMonsterSkillModel;
+struct PlayerSkillModel;
+struct PlayerSkillSlotModel;
 struct StatusHolderObjectModel;
 struct UserOptionMonsterModel;
 
@@ -19,6 +21,8 @@ struct UserOptionMonsterModel;
 namespace CharacterBuildAssetExtensions {
 
 void HumanPrefab(CharacterBuilder& builder, int32_t characterModelId);
+/// The out-game model, and its high-resolution face atlas when those are in use.
+void SimpleHumanPrefabOutgame(CharacterBuilder& builder, int32_t characterModelId);
 /// Nothing for an id of 0 or less.
 void WeaponPrefab(CharacterBuilder& builder, int32_t weaponModelId);
 void MonsterPrefab(CharacterBuilder& builder, int32_t monsterModelId);
@@ -38,6 +42,11 @@ void OptionMonsterVisual(CharacterBuilder& builder, const Ptr<UserOptionMonsterM
 void OptionMonsterAI(CharacterBuilder& builder, int32_t aiId);
 /// The unit's attacks, each with its own sequence set and clip lists.
 void PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param);
+/// The attacks of a farm character: the tap combo and the steps of the mount type, with no character record.
+void FarmCharacterSkillSequence(CharacterBuilder& builder, MountType mountType, ElementalType elementalType,
+                                std::vector<Ptr<PlayerSkillSlotModel>> skillSlots, Ptr<PlayerSkillModel> longTapSkill,
+                                Ptr<PlayerSkillModel> exSkill, CharacterBodyShape bodyShape,
+                                MonsterVoiceCategory voiceCategory);
 /// Only when the part has a design.
 void MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param);
 void CharacterObject(CharacterBuilder& builder, const Ptr<StatusHolderObjectModel>& model);
@@ -83,6 +92,18 @@ void MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& par
 void GradeEffect(CharacterBuilder& builder, int grade, MountType mountType);
 
 } // namespace CharacterBuildSetupExtensions
+
+namespace OutgameHumanEyeSetupExtensions {
+void OutgameHumanEyeSetup(CharacterBuilder& builder, CharacterBodyShape bodyShape);
+} // namespace OutgameHumanEyeSetupExtensions
+
+namespace OutgameAutoFacialSetupExtensions {
+void OutgameAutoFacialSetup(CharacterBuilder& builder);
+} // namespace OutgameAutoFacialSetupExtensions
+
+namespace NpcControllerSetupExtensions {
+void NpcControllerSetup(CharacterBuilder& builder);
+} // namespace NpcControllerSetupExtensions
 
 namespace HumanModelSettingSetupExtensions {
 /// The rider's model keeps out of the spring colliders of the mount that it names.

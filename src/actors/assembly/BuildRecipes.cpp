@@ -7,13 +7,16 @@
 #include "actors/control/TownHumanPlayerControllerSetup.h"
 #include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/motions/PlayerAttackAnimations.h"
 #include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "outgame/farm/FarmCharacterControllerSetup.h"
 
 namespace Velk {
 
@@ -23,6 +26,9 @@ namespace Assets = CharacterBuildAssetExtensions;
 constexpr float RIRUR_AZAD_SCALE = 1.5f;
 
 namespace Setups = CharacterBuildSetupExtensions;
+
+/// The farm shows every mount monster at its own size.
+constexpr float FARM_MOUNT_MONSTER_SCALE = 1;
 
 Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
@@ -185,6 +191,119 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndHuman(const PlayerB
     Setups::MonsterPatternSetup(*builder, mm);
     HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
     Setups::GradeEffect(*builder, mm.Grade, param.MountType());
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndOutGameHuman(const PlayerBuildParam& param) {
+    if (!param.MountMonster)
+        return HumanBuildParamExtensions::SimpleHumanOutgame(param.Human);
+    auto builder = Make<CharacterBuilder>();
+    const HumanBuildParam& h = param.Human;
+    const MonsterBuildParam& mm = param.MountMonster->Monster;
+    Assets::SimpleHumanPrefabOutgame(*builder, h.HumanModelId);
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::WeaponPrefab(*builder, h.WeaponModelId);
+    Assets::PlayerCommonSequence(*builder, param.MountType(), mm.SequenceId, h.BodyShape, h.CharacterModel);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    Setups::MountMonsterAndHumanCreate(*builder);
+    Setups::WeaponSetup(*builder, true);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::CharacterRendererSetup(*builder, mm.Category, true);
+    Setups::MonsterPatternSetup(*builder, mm);
+    OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, h.BodyShape);
+    OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
+    HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
+    Setups::GradeEffect(*builder, mm.Grade, param.MountType());
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleTalkMountMonster(const MountMonsterBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mm = param.Monster;
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    // Before the common sequence, so that the first clip list of the description is the talk idle.
+    const auto idle = Make<NpcTalkMountMonsterIdleAnimationAsset>(param.MountType);
+    builder->AddAsset(idle);
+    Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    Setups::MountMonsterAndHumanCreate(*builder);
+    Setups::ScaleSetup(*builder, mm.Scale);
+    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::MonsterPatternSetup(*builder, mm);
+    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
+    builder->AddSetup(Make<NpcTalkMountMonsterSequenceSetup>(idle));
+    return builder;
+}
+
+Ptr<CharacterBuilder> HumanBuildParamExtensions::SimpleHumanOutgame(const HumanBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    Assets::SimpleHumanPrefabOutgame(*builder, param.HumanModelId);
+    Assets::WeaponPrefab(*builder, param.WeaponModelId);
+    Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
+    Setups::HumanCreate(*builder);
+    Setups::WeaponSetup(*builder, false);
+    SpringBoneSetupExtensions::SpringBoneSetupWithWindVolume(*builder, false);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::HumanRendererSetup(*builder);
+    OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, param.BodyShape);
+    OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::Npc(const HumanBuildParam& param, bool isOutgame) {
+    const Ptr<CharacterBuilder> builder =
+        isOutgame ? HumanBuildParamExtensions::SimpleHumanOutgame(param) : SimpleHuman(param);
+    NpcControllerSetupExtensions::NpcControllerSetup(*builder);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::FarmMountmonsterAndHuman(const PlayerBuildParam& param) {
+    if (!param.MountMonster)
+        return nullptr;
+    auto builder = Make<CharacterBuilder>();
+    const HumanBuildParam& h = param.Human;
+    const Ptr<CharacterModel>& cm = h.CharacterModel;
+    const MonsterBuildParam& mm = param.MountMonster->Monster;
+    const MountType mountType = param.MountMonster->MountType;
+    Assets::HumanPrefab(*builder, cm ? cm->ModelId : h.HumanModelId);
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::WeaponPrefab(*builder, h.WeaponModelId);
+    Assets::PlayerCommonSequence(*builder, mountType, mm.SequenceId, h.BodyShape, cm);
+    Assets::FarmCharacterSkillSequence(*builder, mountType, mm.Element, {}, nullptr, nullptr, h.BodyShape,
+                                       mm.VoiceCategory);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    PlayerAttackAnimationAssetExtensions::FarmAttackAnimation(*builder, mountType, cm);
+    Setups::MountMonsterAndHumanCreate(*builder);
+    Setups::WeaponSetup(*builder, true);
+    SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::CharacterRendererSetup(*builder, mm.Category, true);
+    Setups::PlayerSkillSequenceSetup(*builder);
+    Setups::MonsterPatternSetup(*builder, mm);
+    FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup(*builder);
+    NpcControllerSetupExtensions::NpcControllerSetup(*builder);
+    Setups::GradeEffect(*builder, mm.Grade, mountType);
+    return builder;
+}
+
+Ptr<CharacterBuilder> CharacterBuilder::FarmMountMonster(const MountMonsterBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mm = param.Monster;
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
+    Assets::FarmCharacterSkillSequence(*builder, param.MountType, mm.Element, {}, nullptr, nullptr,
+                                       CharacterBodyShape::Middle, mm.VoiceCategory);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    PlayerAttackAnimationAssetExtensions::FarmAttackAnimation(*builder, param.MountType, nullptr);
+    Setups::MountMonsterCreate(*builder);
+    Setups::ScaleSetup(*builder, FARM_MOUNT_MONSTER_SCALE);
+    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::PlayerSkillSequenceSetup(*builder);
+    Setups::MonsterPatternSetup(*builder, mm);
+    FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MountMonster(*builder);
+    NpcControllerSetupExtensions::NpcControllerSetup(*builder);
+    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
     return builder;
 }
 

@@ -28,6 +28,16 @@ AssetPath::AssetPathData HumanPrefabAsset::CreateAssetName() const {
     return AssetPath::HumanModel::NameData(m_ModelId);
 }
 
+AssetPath::AssetPathData HumanPrefabAssetOutgame::CreateAssetName() const {
+    return AssetPath::HumanModel_Outgame::NameData(m_ModelId);
+}
+
+AssetPath::AssetPathData HumanFaceAtlasAsset::CreateAssetName() const {
+    constexpr const char* HIGH_RES_SUFFIX = "_high";
+    const std::string outgameName = AssetPath::HumanModel_Outgame::NameData(m_ModelId).AssetName;
+    return AssetPath::FaceAtlas::NameData(m_IsHighRes ? outgameName + HIGH_RES_SUFFIX : outgameName);
+}
+
 AssetPath::AssetPathData MonsterPrefabAsset::CreateAssetName() const {
     return AssetPath::MonsterModel::NameData(m_ModelId);
 }

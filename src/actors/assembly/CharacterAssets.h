@@ -5,6 +5,7 @@
 #include "assets/resources/ResourceLoader.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "presentation/facial/FacialData.h"
 
 namespace Velk {
 
@@ -21,6 +22,8 @@ public:
     explicit CheckedSingleAsset(bool required = true) : m_Required(required) {}
 
     Ptr<T> GetAsset() const { return m_Loader.GetLoadAsset(); }
+    /// What it loads.
+    AssetPath::AssetPathData AssetName() const { return CreateAssetName(); }
     bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
     Routine Execute() override {
         const AssetPath::AssetPathData name = CreateAssetName();
@@ -59,6 +62,34 @@ protected:
 
 private:
     int32_t m_ModelId;
+};
+
+/// The out-game model of a human, made for close views: menus, episodes and the home's townspeople.
+class HumanPrefabAssetOutgame final : public IHumanPrefabAsset {
+public:
+    explicit HumanPrefabAssetOutgame(int32_t modelId) : m_ModelId(modelId) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    int32_t m_ModelId;
+};
+
+/// The face atlas of an out-game human; with `isHighRes` the high-resolution one. Not required: a human without it
+/// shows only the faces of its own sheet.
+class HumanFaceAtlasAsset final : public CheckedSingleAsset<CharacterFaceAtlas> {
+public:
+    HumanFaceAtlasAsset(int32_t modelId, bool isHighRes)
+        : CheckedSingleAsset(false), m_ModelId(modelId), m_IsHighRes(isHighRes) {}
+    bool IsHighRes() const { return m_IsHighRes; }
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    int32_t m_ModelId;
+    bool m_IsHighRes;
 };
 
 class MonsterPrefabAsset final : public ModelPrefabAsset {

@@ -46,17 +46,17 @@ public:
     static Ptr<CharacterBuilder> SimpleMountMonster(const MountMonsterBuildParam& param);
     /// A rider on a mount.
     static Ptr<CharacterBuilder> SimpleMountMonsterAndHuman(const PlayerBuildParam& param);
+    /// A rider on a mount with the out-game human model and a living face: episode casts.
+    static Ptr<CharacterBuilder> SimpleMountMonsterAndOutGameHuman(const PlayerBuildParam& param);
+    /// A mount monster that stands in its talk idle as a talk partner.
+    static Ptr<CharacterBuilder> SimpleTalkMountMonster(const MountMonsterBuildParam& param);
     /// A townsperson, with the out-game model and a living face when `isOutgame`, and the controller that acts in
     /// town.
-    static Ptr<CharacterBuilder> Npc(const HumanBuildParam& /*param*/, bool /*isOutgame*/) {
-        VELK_PENDING("CharacterBuilder::Npc");
-        return nullptr;
-    }
+    static Ptr<CharacterBuilder> Npc(const HumanBuildParam& param, bool isOutgame);
+    /// A rider on the farm, driven by its farm character controller; its human model is its character record's.
+    static Ptr<CharacterBuilder> FarmMountmonsterAndHuman(const PlayerBuildParam& param);
     /// A mount monster of the farm and the home field, driven by its farm character controller; always at scale 1.
-    static Ptr<CharacterBuilder> FarmMountMonster(const MountMonsterBuildParam& /*param*/) {
-        VELK_PENDING("CharacterBuilder::FarmMountMonster");
-        return nullptr;
-    }
+    static Ptr<CharacterBuilder> FarmMountMonster(const MountMonsterBuildParam& param);
     /// A battle object with status from its status-holder record: its asset, parameter, object physics, object
     /// modules and renderer. None while objects cannot be built.
     static Ptr<CharacterBuilder> CharacterObject(const Ptr<StatusHolderObjectModel>& model);
@@ -109,5 +109,12 @@ Ptr<CharacterBuilder> Human_NoAttack(const PlayerBuildParam& param);
 Ptr<CharacterBuilder> RirurAzad(const PlayerBuildParam& param);
 
 } // namespace PlayerBuildParamExtensions
+
+namespace HumanBuildParamExtensions {
+
+/// A human on foot with the out-game model, its eyes and its facial expressions.
+Ptr<CharacterBuilder> SimpleHumanOutgame(const HumanBuildParam& param);
+
+} // namespace HumanBuildParamExtensions
 
 } // namespace Velk

@@ -24,6 +24,7 @@
 #include "actors/enemies/forms/EnemyFormChange.h"
 #include "actors/hate/CharacterHateModule.h"
 #include "actors/hate/PlayerHateModule.h"
+#include "actors/lookat/LookAtTargets.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/ObjectInteraction.h"
 #include "actors/movement/ObjectOffsetModule.h"
@@ -63,6 +64,10 @@
 #include "engine/scene/Instantiate.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/gimmicks/InteractiveObjectHitHandler.h"
+#include "ingame/map/MapManager.h"
+#include "presentation/facial/EyeController.h"
+#include "presentation/facial/FacialData.h"
+#include "presentation/facial/FacialModules.h"
 
 namespace Velk {
 
@@ -167,6 +172,36 @@ void CharacterRendererSetup::Process(const Handle<Character>& character) {
     renderer->SetOpmonFlash(m_IsOptionMonster);
     if (m_IsOptionMonster)
         renderer->SetOpmonUnitColor(m_UnitColorType);
+    if (m_CharacterFaceAtlasAsset)
+        if (const Ptr<CharacterFaceAtlas> atlas = m_CharacterFaceAtlasAsset->GetAsset())
+            renderer->SetFaceAtlas(atlas, true);
+}
+
+Ptr<CharacterRendererSetup> CharacterRendererSetup::SetHighResFaceAtlas(Ptr<HumanFaceAtlasAsset> faceAtlas) {
+    m_CharacterFaceAtlasAsset = std::move(faceAtlas);
+    return Ptr<CharacterRendererSetup>(this);
+}
+
+void OutgameHumanEyeSetup::Process(const Handle<Character>& character) {
+    const Handle<Transform>& main = character->Transforms()->MainCharacter();
+    if (!main)
+        return;
+    const Handle<EyeController> eyes = main->GetSceneObject()->GetComponentInChildren<EyeController>(Inactive::Include);
+    if (!eyes)
+        return;
+    eyes->Setup(*character, m_BodyShape);
+    if (eyes->IsValid())
+        character->AttachModule(Make<EyeControlModule>());
+}
+
+void OutgameAutoFacialSetup::Process(const Handle<Character>& character) {
+    character->AttachModule(Make<FacialControlModule>());
+}
+
+void NpcControllerSetup::Process(const Handle<Character>& character) {
+    if (!MapManager::IsValid() || !MapManager::I()->IsExistMapModel() || MapManager::I()->GetMapType() != MapType::Town)
+        return;
+    character->GetSceneObject()->AddComponent<LookAtCharacterTarget>()->Initialize(character, true);
 }
 
 void HumanModelSettingSetup::Process(const Handle<Character>& character) {

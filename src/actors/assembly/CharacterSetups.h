@@ -2,11 +2,13 @@
 
 #include "actors/assembly/ICharacterSetup.h"
 #include "actors/players/PlayerParameter.h"
+#include "data/characters/CharacterEnums.h"
 #include "data/monsters/MonsterEnums.h"
 
 namespace Velk {
 
 class CharacterObjectParameter;
+class HumanFaceAtlasAsset;
 class CharacterParameter;
 class EnemyParameter;
 class PlayerParameter;
@@ -77,6 +79,8 @@ public:
     CharacterRendererSetup(MonsterCategory monsterCategory, UnitColorType unitColorType)
         : m_MonsterCategory(monsterCategory), m_IsOptionMonster(true), m_HasHuman(false),
           m_UnitColorType(unitColorType) {}
+    /// The atlas that the renderer gets as high resolution once loaded; none leaves the renderer without one.
+    Ptr<CharacterRendererSetup> SetHighResFaceAtlas(Ptr<HumanFaceAtlasAsset> faceAtlas);
     void Process(const Handle<Character>& character) override;
 
 private:
@@ -84,6 +88,30 @@ private:
     bool m_IsOptionMonster = false;
     bool m_HasHuman;
     UnitColorType m_UnitColorType = UnitColorType::Single;
+    Ptr<HumanFaceAtlasAsset> m_CharacterFaceAtlasAsset;
+};
+
+/// Lets the pupils of an out-game human follow its clips, when its model has eyes that can move.
+class OutgameHumanEyeSetup final : public Object, public ICharacterSetup {
+public:
+    explicit OutgameHumanEyeSetup(CharacterBodyShape bodyShape) : m_BodyShape(bodyShape) {}
+    void Process(const Handle<Character>& character) override;
+
+private:
+    CharacterBodyShape m_BodyShape;
+};
+
+/// Lets the face of an out-game human follow its clips.
+class OutgameAutoFacialSetup final : public Object, public ICharacterSetup {
+public:
+    void Process(const Handle<Character>& character) override;
+};
+
+/// A townsperson in town turns its head toward those near it, and they toward it; elsewhere nothing.
+class NpcControllerSetup final : public Object, public ICharacterSetup {
+public:
+    void Setup() {}
+    void Process(const Handle<Character>& character) override;
 };
 
 /// The modules of a player unit, riding or on foot.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int TOWN_IDLE_CLIP = 0;
 constexpr int BOARD_IDLE_CLIP = 1;
+constexpr int TALK_IDLE_CLIP = 0;
 
 int32_t PersonalityOf(const Character& character) {
     const auto parameter = character.Parameter().As<PlayerParameter>();
@@ -82,6 +83,23 @@ void PlayerTownHumanSequenceSetup::Process(const Handle<Character>& character) {
     player->SetForceChangeKeyName(MotionKey::TownRunEndRight, GetTownRunEndRightAnimationName(personality));
     player->SetIdle(MotionKey::TownIdle, 0);
     character->PlayAnimation(MotionKey::TownIdle, -1, 0, true, 0, nullptr, nullptr);
+}
+
+AssetPath::AssetPathData NpcTalkMountMonsterIdleAnimationAsset::CreateAssetName() const {
+    return AssetPath::MountMonster_Talk_AnimationSet::NameData(static_cast<int32_t>(m_MountType));
+}
+
+void NpcTalkMountMonsterSequenceSetup::Process(const Handle<Character>& character) {
+    const Ptr<SequencePlayer>& player = character->GetSequencePlayer();
+    const Ptr<AnimationSetList> idles = m_IdleAnimation ? m_IdleAnimation->GetAsset() : nullptr;
+    // Without its idle list the monster keeps the idle of its common list.
+    if (!idles || idles->Count() <= TALK_IDLE_CLIP)
+        return;
+    const std::string talkIdle = MotionKeyToString::Get(MotionKey::TalkIdle);
+    player->AddSequence(SequenceSet::CreateAssetRuntime(talkIdle, TALK_IDLE_CLIP), idles, nullptr);
+    player->SetForceChangeKeyName(MotionKey::Idle, talkIdle);
+    player->SetIdle(MotionKey::TalkIdle, 0);
+    character->PlayAnimation(MotionKey::TalkIdle, -1, 0, true, 0, nullptr, nullptr);
 }
 
 } // namespace Velk

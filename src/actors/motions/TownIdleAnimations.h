@@ -40,4 +40,28 @@ private:
     Ptr<PlayerTownHumanIdleAnimationAsset> m_IdleAnimation;
 };
 
+/// The idle of a mount monster that stands as a talk partner (clip 0).
+class NpcTalkMountMonsterIdleAnimationAsset final : public CheckedSingleAsset<AnimationSetList> {
+public:
+    explicit NpcTalkMountMonsterIdleAnimationAsset(MountType mountType) : m_MountType(mountType) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    MountType m_MountType;
+};
+
+/// Stands a talking mount monster in its talk idle, which also answers for its idle.
+class NpcTalkMountMonsterSequenceSetup final : public Object, public ICharacterSetup {
+public:
+    explicit NpcTalkMountMonsterSequenceSetup(Ptr<NpcTalkMountMonsterIdleAnimationAsset> idleAnimation)
+        : m_IdleAnimation(std::move(idleAnimation)) {}
+
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<NpcTalkMountMonsterIdleAnimationAsset> m_IdleAnimation;
+};
+
 } // namespace Velk

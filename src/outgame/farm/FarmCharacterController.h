@@ -7,11 +7,20 @@ namespace Velk {
 
 class BezierPath;
 class Character;
+class CharacterAnimationSet;
 
 /// Drives a character of the home field or the farm, which neither input nor AI moves: it places and turns it, plays
 /// its loose idle clips and walks it along Bezier paths with random run and idle phases.
 class FarmCharacterController : public Component {
 public:
+    /// Keeps the character and its clip sets: the common actions by their action names, the attacks as given.
+    /// Taking over the character's loose-clip player and standing it in "idle_001" wait on that player.
+    void Initialize(const Handle<Character>& character, std::vector<Ptr<CharacterAnimationSet>> commonAnimations,
+                    std::vector<Ptr<CharacterAnimationSet>> attackAnimations);
+    /// The clip set of a common action; none when the character's assets lack it.
+    Ptr<CharacterAnimationSet> CommonAnimation(std::string_view actionName) const;
+    const std::vector<Ptr<CharacterAnimationSet>>& AttackAnimations() const { return m_AttackAnimations; }
+
     /// The character it drives.
     void SetCharacter(const Handle<Character>& character) { m_Character = character; }
     const Handle<Character>& GetCharacter() const { return m_Character; }
@@ -44,6 +53,8 @@ private:
     VELK_REFLECT(FarmCharacterController);
 
     Handle<Character> m_Character;
+    std::vector<Ptr<CharacterAnimationSet>> m_CommonAnimations;
+    std::vector<Ptr<CharacterAnimationSet>> m_AttackAnimations;
 };
 
 } // namespace Velk

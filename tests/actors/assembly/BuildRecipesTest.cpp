@@ -7,11 +7,15 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
 #include "actors/motions/AnimationTransitions.h"
+#include "actors/motions/CharacterSequenceAssets.h"
+#include "actors/motions/PlayerAttackAnimations.h"
 #include "actors/motions/PlayerSkillSequences.h"
 #include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
+#include "data/characters/CharacterRecords.h"
 #include "engine/animation/SpringColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "outgame/farm/FarmCharacterControllerSetup.h"
 #include "presentation/effects/GradeEffect.h"
 
 #include <typeindex>
@@ -46,7 +50,9 @@ TEST(BuildRecipesTest, EachRecipeRunsItsSetupsInItsOrder) {
             modelSetting = typeid(HumanModelSettingSetup), grade = typeid(GradeEffect),
             parameter = typeid(CharacterParameterSetup), transitions = typeid(PlayerAnimationTransitionSetup),
             skills = typeid(PlayerSkillSequenceSetup), physics = typeid(CharacterPhysicsSetup),
-            modules = typeid(PlayerModuleSetup), controller = typeid(PlayerControllerSetup), scale = typeid(ScaleSetup);
+            modules = typeid(PlayerModuleSetup), controller = typeid(PlayerControllerSetup), scale = typeid(ScaleSetup),
+            eyes = typeid(OutgameHumanEyeSetup), facial = typeid(OutgameAutoFacialSetup),
+            npc = typeid(NpcControllerSetup), farm = typeid(FarmCharacterControllerSetup);
     struct Case {
         std::string recipe;
         Ptr<CharacterBuilder> builder;
@@ -78,6 +84,25 @@ TEST(BuildRecipesTest, EachRecipeRunsItsSetupsInItsOrder) {
         {"simple rider",
          CharacterBuilder::SimpleMountMonsterAndHuman(Unit(MountType::Strike)),
          {weapon, spring, state, renderer, pattern, modelSetting, grade}},
+        {"out-game human",
+         HumanBuildParamExtensions::SimpleHumanOutgame(onFoot.Human),
+         {weapon, spring, state, renderer, eyes, facial}},
+        {"out-game townsperson",
+         CharacterBuilder::Npc(onFoot.Human, true),
+         {weapon, spring, state, renderer, eyes, facial, npc}},
+        {"townsperson", CharacterBuilder::Npc(onFoot.Human, false), {weapon, spring, state, renderer, npc}},
+        {"out-game rider",
+         CharacterBuilder::SimpleMountMonsterAndOutGameHuman(Unit(MountType::Strike)),
+         {weapon, spring, state, renderer, pattern, eyes, facial, modelSetting, grade}},
+        {"talking mount monster",
+         CharacterBuilder::SimpleTalkMountMonster(*Unit(MountType::Strike).MountMonster),
+         {scale, renderer, pattern, grade, typeid(NpcTalkMountMonsterSequenceSetup)}},
+        {"farm rider",
+         CharacterBuilder::FarmMountmonsterAndHuman(Unit(MountType::Strike)),
+         {weapon, spring, state, renderer, skills, pattern, farm, npc, grade}},
+        {"farm mount monster",
+         CharacterBuilder::FarmMountMonster(*Unit(MountType::Strike).MountMonster),
+         {scale, renderer, skills, pattern, farm, npc, grade}},
     };
     for (const Case& recipe : cases) {
         SCOPED_TRACE(recipe.recipe);
@@ -86,6 +111,99 @@ TEST(BuildRecipesTest, EachRecipeRunsItsSetupsInItsOrder) {
             expected.emplace_back(type.name());
         EXPECT_EQ(SetupsOf(*recipe.builder), expected);
         EXPECT_TRUE(recipe.builder->Create());
+    }
+}
+
+/// The kinds of the assets of a description, in the order added.
+std::vector<std::string> AssetsOf(const CharacterBuilder& builder) {
+    std::vector<std::string> types;
+    for (const Ptr<ICharacterAssetBase>& asset : builder.Assets()) {
+        const ICharacterAssetBase& each = *asset;
+        types.emplace_back(typeid(each).name());
+    }
+    return types;
+}
+
+TEST(BuildRecipesTest, FarmAndTalkingMountMonstersLoadTheirOwnAssetsInOrder) {
+    using T = std::type_index;
+    struct Case {
+        std::string recipe;
+        Ptr<CharacterBuilder> builder;
+        std::vector<T> assets;
+    };
+    PlayerBuildParam rider = Unit(MountType::Strike);
+    rider.Human.CharacterModel = Make<CharacterModel>();
+    rider.Human.CharacterModel->ModelId = 7;
+    const T sequence = typeid(PlayerCommonSequenceAsset), transition = typeid(PlayerAnimationTransitionAsset),
+            sub = typeid(PlayerSubMotionAsset), monster = typeid(MonsterPrefabAsset), grade = typeid(GradeEffect),
+            skills = typeid(PlayerSkillSequenceAsset), attacks = typeid(PlayerAttackAnimationAsset);
+    const std::vector<Case> cases = {
+        {"farm mount monster",
+         CharacterBuilder::FarmMountMonster(*Unit(MountType::Strike).MountMonster),
+         {monster, sequence, transition, sub, skills, attacks, grade}},
+        {"farm rider",
+         CharacterBuilder::FarmMountmonsterAndHuman(rider),
+         {typeid(HumanPrefabAsset), monster, typeid(WeaponPrefabAsset), sequence, transition, sub, skills, attacks,
+          grade}},
+        {"talking mount monster",
+         CharacterBuilder::SimpleTalkMountMonster(*Unit(MountType::Strike).MountMonster),
+         {monster, typeid(NpcTalkMountMonsterIdleAnimationAsset), sequence, transition, sub, grade}},
+        {"out-game human without graphics settings",
+         HumanBuildParamExtensions::SimpleHumanOutgame(rider.Human),
+         {typeid(HumanPrefabAssetOutgame), typeid(WeaponPrefabAsset), sequence, transition}},
+    };
+    for (const Case& recipe : cases) {
+        SCOPED_TRACE(recipe.recipe);
+        std::vector<std::string> expected;
+        for (const T& type : recipe.assets)
+            expected.emplace_back(type.name());
+        EXPECT_EQ(AssetsOf(*recipe.builder), expected);
+    }
+    EXPECT_EQ(CharacterBuilder::FarmMountmonsterAndHuman(rider)->FindAsset<HumanPrefabAsset>()->AssetName().AssetName,
+              "h_000007")
+        << "a farm rider's model is its character record's";
+    EXPECT_TRUE(CharacterBuilder::FarmMountMonster(*Unit(MountType::Strike).MountMonster)
+                    ->FindAsset<PlayerAttackAnimationAsset>()
+                    ->GetAsset()
+                    .empty());
+    EXPECT_FALSE(CharacterBuilder::FarmMountMonster(*Unit(MountType::Strike).MountMonster)
+                     ->FindAsset<PlayerAttackAnimationAsset>()
+                     ->HasSub())
+        << "a mount alone loads no rider's clips";
+}
+
+TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
+    const auto farmAttacks = [](MountType mountType, std::optional<CharacterBodyShape> rider, int attackId) {
+        const std::vector<int32_t> attackIds{attackId};
+        const Ptr<PlayerAttackAnimationAsset> asset =
+            rider ? Make<PlayerAttackAnimationAsset>(mountType, attackIds, *rider)
+                  : Make<PlayerAttackAnimationAsset>(mountType, attackIds);
+        return std::pair(asset->MainMotionListName(attackId), asset->SubMotionListName(attackId));
+    };
+    struct Case {
+        AssetPath::AssetPathData name;
+        std::string bundle;
+        std::string asset;
+    };
+    const std::vector<Case> cases = {
+        {Make<HumanPrefabAsset>(12)->AssetName(), "character/human/model/h_000012", "h_000012"},
+        {Make<HumanPrefabAssetOutgame>(12)->AssetName(), "character/human/outgamemodel/h_000012_og", "h_000012_og"},
+        {Make<HumanFaceAtlasAsset>(12, true)->AssetName(), "character/faceatlas/h_000012_og_high", "h_000012_og_high"},
+        {Make<HumanFaceAtlasAsset>(12, false)->AssetName(), "character/faceatlas/h_000012_og", "h_000012_og"},
+        {Make<MonsterPrefabAsset>(1234)->AssetName(), "character/monster/model/m_0001234", "m_0001234"},
+        {Make<WeaponPrefabAsset>(5)->AssetName(), "character/weapon/wep_0000005", "wep_0000005"},
+        {Make<NpcTalkMountMonsterIdleAnimationAsset>(MountType::Wide)->AssetName(),
+         "character/monster/talk/animationset/m_03", "m_03"},
+        {farmAttacks(MountType::None, std::nullopt, 3).first,
+         "character/player/attack/mount00/attack_00000003_motion_list_00", "attack_00000003_motion_list_00"},
+        {farmAttacks(MountType::Strike, CharacterBodyShape::Small, 3).first,
+         "character/player/attack/mount01/attack_00000003_motion_list", "attack_00000003_motion_list"},
+        {farmAttacks(MountType::Strike, CharacterBodyShape::Small, 3).second,
+         "character/player/attack/mount01/attack_00000003_submotion_list_02", "attack_00000003_submotion_list_02"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.name.AssetBundleName, each.bundle);
+        EXPECT_EQ(each.name.AssetName, each.asset);
     }
 }
 

@@ -1,16 +1,21 @@
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/LoopEndHandle.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/companions/OptionMonsterController.h"
 #include "actors/companions/OptionMonsterControllerSetup.h"
 #include "actors/companions/OptionMonsterParameter.h"
 #include "actors/companions/OptionMonsterSkillModule.h"
 #include "actors/control/PlayerController.h"
+#include "actors/lookat/LookAtTargets.h"
+#include "actors/motions/CharacterAnimationSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/damage/Dead.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -18,6 +23,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "outgame/farm/FarmCharacterController.h"
+#include "presentation/facial/FacialModules.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -247,6 +254,86 @@ TEST_F(SampleCharacters, ACancelledBuildCreatesNothing) {
     EXPECT_TRUE(loading->Canceled());
     EXPECT_FALSE(loading->Completed());
     EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
+}
+
+TEST_F(SampleCharacters, AnOutgameTownspersonHasTheOutgameModelAndAFaceThatFollowsItsClips) {
+    const Handle<Character> npc = Build(CharacterBuilder::Npc(
+        HumanBuildParam(SAMPLE_HUMAN, 0, CharacterBodyShape::Middle, Gender::Female, SAMPLE_WEAPON, nullptr), true));
+    ASSERT_TRUE(npc);
+    EXPECT_FALSE(npc->GetSceneObject()->IsActiveSelf());
+    const Handle<Transform> main = npc->Transforms()->MainCharacter();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->GetSceneObject()->Name().starts_with("h_000001_og")) << main->GetSceneObject()->Name();
+    EXPECT_TRUE(npc->GetModule<FacialControlModule>());
+    EXPECT_EQ(npc->Transforms()->Find(CharacterTransform::RIGHT_HAND_NODE)->ChildCount(), 1) << "its weapon";
+    EXPECT_FALSE(npc->GetComponent<LookAtCharacterTarget>()) << "outside a town it looks at nobody";
+    EXPECT_FALSE(npc->Hate());
+}
+
+TEST_F(SampleCharacters, APlainTownspersonHasTheInGameModelAndNoFacialControl) {
+    const Handle<Character> npc = Build(CharacterBuilder::Npc(
+        HumanBuildParam(SAMPLE_HUMAN, 0, CharacterBodyShape::Middle, Gender::Male, 0, nullptr), false));
+    ASSERT_TRUE(npc);
+    EXPECT_FALSE(npc->Transforms()->MainCharacter()->GetSceneObject()->Name().starts_with("h_000001_og"));
+    EXPECT_FALSE(npc->GetModule<FacialControlModule>());
+    EXPECT_EQ(npc->Transforms()->Find(CharacterTransform::RIGHT_HAND_NODE)->ChildCount(), 0) << "no weapon";
+}
+
+TEST_F(SampleCharacters, AFarmMountMonsterStandsAtItsOwnSizeUnderItsFarmController) {
+    StoreTapCombo(static_cast<int32_t>(MountType::Strike), {0, 1});
+    MountMonsterBuildParam param(SAMPLE_MOUNT, MountType::Strike, 0, MonsterCategory::Rare, ElementalType::Fire,
+                                 MonsterVoiceCategory::None, 1);
+    param.Monster.Scale = 2.5f;
+    const Handle<Character> mount = Build(CharacterBuilder::FarmMountMonster(param));
+    ASSERT_TRUE(mount);
+    EXPECT_EQ(mount->Component::GetTransform()->LocalScale(), Vector3::One()) << "the farm ignores the part's scale";
+    EXPECT_FALSE(mount->Transforms()->SubCharacter()) << "no rider";
+    const Handle<FarmCharacterController> controller = mount->GetComponent<FarmCharacterController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->GetCharacter(), mount);
+    for (const char* action : {"idle_001", "run_f", "walk_f", "fall", "dodge", "faceup_rise"}) {
+        const Ptr<CharacterAnimationSet> set = controller->CommonAnimation(action);
+        ASSERT_TRUE(set) << action;
+        EXPECT_TRUE(set->Main()) << action;
+        EXPECT_FALSE(set->Sub()) << action << ": a mount alone plays no rider's clips";
+    }
+    EXPECT_FALSE(controller->CommonAnimation("step_r")) << "the sample's lists have no side steps";
+    ASSERT_EQ(controller->AttackAnimations().size(), 2u) << "one clip of each tap attack";
+    EXPECT_GT(controller->AttackAnimations().front()->Length(), 0);
+    EXPECT_TRUE(mount->Optional().Blow.IsAttached());
+    EXPECT_TRUE(mount->Optional().Step.IsAttached());
+    EXPECT_TRUE(mount->GetSequencePlayer()->HasMotionKey(MotionKey::Attack, 1)) << "its tap combo";
+    EXPECT_TRUE(mount->GetCharacterRenderer()->MainSetting());
+}
+
+TEST_F(SampleCharacters, AFarmRiderPairsTheMountsAttackClipsWithTheRidersOfTheSamePlace) {
+    StoreTapCombo(static_cast<int32_t>(MountType::Strike), {0});
+    PlayerBuildParam param = Unit(MountType::Strike);
+    param.Human.CharacterModel = Make<CharacterModel>();
+    param.Human.CharacterModel->ModelId = SAMPLE_HUMAN;
+    const Handle<Character> rider = Build(CharacterBuilder::FarmMountmonsterAndHuman(param));
+    ASSERT_TRUE(rider);
+    EXPECT_TRUE(rider->Transforms()->SubCharacter());
+    const Handle<FarmCharacterController> controller = rider->GetComponent<FarmCharacterController>();
+    ASSERT_TRUE(controller);
+    const Ptr<CharacterAnimationSet> idle = controller->CommonAnimation("idle_001");
+    ASSERT_TRUE(idle);
+    EXPECT_TRUE(idle->Sub()) << "the rider's idle";
+    ASSERT_EQ(controller->AttackAnimations().size(), 1u);
+    EXPECT_TRUE(controller->AttackAnimations().front()->Sub()) << "the rider's attack clip";
+    Ptr<ChangeableWeapon> weapon;
+    ASSERT_TRUE(rider->Optional().Weapon.TryGetModule(weapon));
+    EXPECT_FALSE(weapon->AutoUnequip()) << "the weapon stays in hand";
+    EXPECT_TRUE(weapon->IsActive());
+}
+
+TEST_F(SampleCharacters, ATalkingMountMonsterStandsInItsTalkIdle) {
+    const Handle<Character> mount = Build(CharacterBuilder::SimpleTalkMountMonster(
+        MountMonsterBuildParam(SAMPLE_MOUNT, MountType::Strike, 0, MonsterCategory::Normal, ElementalType::None,
+                               MonsterVoiceCategory::None, 1)));
+    ASSERT_TRUE(mount);
+    EXPECT_EQ(mount->CurrentSequenceType(), MotionKey::TalkIdle);
+    EXPECT_EQ(mount->GetSequencePlayer()->GetActionName(MotionKey::Idle, 0), "talk_idle");
 }
 
 } // namespace

@@ -545,6 +545,11 @@ void AddMounted(SourceFiles& files, int mountType) {
     files.AddJson(Format("bundles/character/player/sequence/pm_{0:D2}_000000_seq_list.json", mountType),
                   SequenceLists::Build(SequenceLists::MountedPlayerActions(/*subClipOffset=*/0)));
     AddAttacks(files, mountType);
+    // A mount monster standing as a talk partner idles on its own clip 0.
+    const std::string talk = Format("m_{0:D2}", mountType);
+    const std::string talkFolder = "bundles/character/monster/talk/animationset/" + talk + ".bundle/";
+    files.Add(talkFolder + "mount_clips.glb", BuildMountClips());
+    files.AddJson(talkFolder + talk + ".json", MotionList("mount_clips", {{"talk_idle", "Idle"}}));
 }
 
 /// The cross-fade times of a player's clips by mount type, 0 on foot.
@@ -569,8 +574,10 @@ void AddMountModel(SourceFiles& files, int id) {
 
 const ContentGenerator generator([](SourceFiles& files) {
     for (int id = 1; id <= CHARACTER_COUNT; ++id) {
-        files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", id),
-                  BuildHuman(PALETTES.at(static_cast<std::size_t>(id - 1))));
+        const std::vector<std::uint8_t> human = BuildHuman(PALETTES.at(static_cast<std::size_t>(id - 1)));
+        files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", id), human);
+        // The out-game model of menus, episodes and townspeople is the same figure here.
+        files.Add(Format("bundles/character/human/outgamemodel/h_{0:D6}_og.glb", id), human);
         files.Add(Format("bundles/character/weapon/wep_{0:D7}.glb", id), BuildWeapon(id));
         AddMountModel(files, id);
         AddMounted(files, id);
