@@ -1,0 +1,60 @@
+#include "actors/assembly/CharacterAssets.h"
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "support/Figure.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+constexpr float FRAME = 1.0f / 30;
+
+/// The sample enemy's unit, whose assets the first build leaves in the resource manager's cache.
+Ptr<EnemyUnitModel> SampleUnit() {
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+        "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
+        "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
+        "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
+                          "AttackId": 1}]}]})"));
+    return Testing::Record<EnemyUnitModel>(R"({"MapEnemyId": 1, "EnemyId": 101, "GroupNo": 1, "PopCount": 1,
+        "EnemyUniqueIds": [11], "Hp": 400, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+}
+
+VELK_BENCHMARK(CachedEnemyBuild) {
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Ptr<EnemyUnitModel> unit = SampleUnit();
+    // The whole enemy: its model, sequences, visuals and trees, its set-ups and its destruction.
+    const auto build = [&] {
+        const auto loading = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
+        DestroyImmediately(loading->GetValue()->GetSceneObject());
+    };
+    // The first build loads what the next ones find cached.
+    const auto first = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
+    for (int frame = 0; frame < 600 && !first->Completed(); ++frame)
+        World::RunFrame(FRAME);
+    if (!first->Succeeded())
+        throw std::runtime_error("The sample enemy does not build: " + first->GetError().Message());
+    const auto model = Make<MonsterPrefabAsset>(static_cast<int32_t>(unit->ModelId));
+    assets->StartRoutine(model->Execute());
+    for (int frame = 0; frame < 600 && !model->Completed(); ++frame)
+        World::RunFrame(FRAME);
+    const Handle<SceneObject> modelTemplate = model->GetAsset();
+    if (!modelTemplate)
+        throw std::runtime_error("The sample enemy's model does not load");
+    const auto instance = [&] { DestroyImmediately(Instantiate(modelTemplate)); };
+    const auto [built, instanced] = Bench::TimeAlternately(build, instance);
+    Bench::ReportRatio("building a cached enemy, against instancing its model template alone", built, instanced, 3);
+}
+
+} // namespace
+} // namespace Velk
