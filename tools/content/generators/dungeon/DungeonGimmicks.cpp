@@ -48,25 +48,27 @@ Json LeafClip(float from, float to) {
     return Json::Members{{"type", "AnimationClip"}, {"nodes", Json::Elements{track}}};
 }
 
-/// A door: the trigger that the player opens it by, the wall that blocks the way while it is shut, its leaf and its
-/// clips' controller. Taken over by a room, the trigger is switched off.
+/// A door: the trigger that the player opens it by, its leaf with the wall that blocks the way while it is shut and
+/// sinks with it, and its clips' controller. Taken over by a room, the trigger is switched off.
 Json DoorTemplate() {
+    const Json clips = Json::Members{{"name", "open"}, {"clip", "./Open"}};
+    const Json wall = Json::Members{{"position", Json::Elements{0, 0, 0.3f}},
+                                    {"BoxCollider", Json::Members{{"center", Json::Elements{0, 1.6f, 0}},
+                                                                  {"size", Json::Elements{4, 3.2f, 0.4f}}}}};
     return Json::Members{
         {"DoorGimmickSetting", Json::Members{}},
         {"DoorGimmickObject", Json::Members{{"m_AnimationController", "#Clips"},
                                             {"m_PassedCheckTrigger", "#"},
-                                            {"m_WallCollider", "#Wall"}}},
+                                            {"m_WallCollider", "#Clips/Leaf/Wall"}}},
         {"BoxCollider",
          Json::Members{{"isTrigger", true}, {"center", Json::Elements{0, 1, 0}}, {"size", Json::Elements{4, 2, 5}}}},
         {"/Clips", Json::Members{{"SimpleAnimationController",
                                   Json::Members{{"entries",
                                                  Json::Elements{
-                                                     Json::Members{{"name", "open"}, {"clip", "./Open"}},
+                                                     clips,
                                                      Json::Members{{"name", "close"}, {"clip", "./Close"}},
                                                  }}}},
-                                 {"/Leaf", Json::Members{{"template", "./Leaf"}}}}},
-        {"/Wall", Json::Members{{"BoxCollider", Json::Members{{"center", Json::Elements{0, 1.5f, 0}},
-                                                              {"size", Json::Elements{4, 3, 0.4f}}}}}}};
+                                 {"/Leaf", Json::Members{{"template", "./Leaf"}, {"/Wall", wall}}}}}};
 }
 
 Color DoorBand(const std::string& name) {
