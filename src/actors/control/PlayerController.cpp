@@ -96,9 +96,7 @@ void PlayerController::Initialize(const Handle<Character>& character, std::vecto
                                   const Ptr<PlayerSkillModel>& longTapSkill, const Ptr<PlayerSkillModel>& extremeSkill,
                                   int extremeSkillTime) {
     m_Character = character;
-    for (const Ptr<SkillModule>& module : m_SkillModules)
-        character->DetachModule(module);
-    m_SkillModules.clear();
+    DetachSkillModules(*character);
     m_LongTapSkillModule = nullptr;
     actionSelector.Initialize(AsSkills(tapSkills), AsSkills(skillSlots), character);
     if (longTapSkill) {
@@ -126,6 +124,17 @@ void PlayerController::Initialize(const Handle<Character>& character, std::vecto
             selector->SetRangeParam(NARROW_TARGET_RANGE, NARROW_ATTACK_RANGE, NARROW_OBJECT_RANGE);
     m_MoveInfo.controllType = ControllType::Move;
     m_ActionInfo.controllType = ControllType::Attack;
+}
+
+void PlayerController::DetachSkillModules(Character& character) {
+    // Their controls go with them: a control left behind would still answer for a skill the unit no longer has.
+    for (const Ptr<SkillModule>& module : m_SkillModules) {
+        if (const Ptr<IPlayerControllerModule> control = module->GetCtrlModule())
+            std::erase(m_SkillControllerModules, control);
+        character.DetachModule(module);
+    }
+    m_SkillModules.clear();
+    RemoveInputModule<PlayerDodgeModuleCtrl>();
 }
 
 void PlayerController::LoadAssets() {

@@ -102,6 +102,8 @@ public:
 private:
     VELK_REFLECT(PlayerController);
 
+    /// Detaches the skill modules of an earlier initialisation, with their controls and its dodge.
+    void DetachSkillModules(Character& character);
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenFocusChanged(bool hasFocus) override;

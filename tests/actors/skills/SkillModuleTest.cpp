@@ -1,5 +1,6 @@
 #include "actors/skills/SkillModule.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/skills/PowerSkillModules.h"
 #include "actors/skills/StrikeSkillModules.h"
 #include "app/input/InputManager.h"
@@ -167,6 +168,32 @@ TEST(SkillModuleTest, TheControlStartsKeepsAndEndsWithTheLastStickDirection) {
     EXPECT_EQ(action.eventState, PlayerControllerEvent::None);
     rig.character->canTransitionToNextSkillAttack = true;
     EXPECT_TRUE(control->ConvertInput(action, force)) << "a skill-transition window lets it start mid-combo";
+}
+
+TEST(SkillModuleTest, AControllerInitialisedAgainForgetsTheControlOfTheLongTapSkillItDropped) {
+    SkillRig rig;
+    const auto skill = rig.Skill(Counter, {}, {Shape::Once, Shape::Once, Shape::Once});
+    rig.character->DetachModule(rig.Attach<SkillModule>(skill));
+    const Handle<PlayerController> controller = rig.character->GetSceneObject()->AddComponent<PlayerController>();
+    controller->SetEnabled(false);
+    const auto longTapPress = [&] {
+        controller->RequestLongTapSkill();
+        controller->Step();
+        RunFrames();
+        const int status = rig.PlayingStatus();
+        controller->RequestLongTapRelease();
+        controller->Step();
+        RunFrames(20);
+        EXPECT_EQ(rig.PlayingStatus(), -1) << "the release has ended the skill";
+        return status;
+    };
+    controller->Initialize(rig.character, {}, {}, skill, nullptr, 0);
+    ASSERT_EQ(longTapPress(), 0) << "the long press starts the skill through its control";
+    controller->Initialize(rig.character, {}, {}, nullptr, nullptr, 0);
+    EXPECT_FALSE(controller->HasAction(ComboCommandType::LongTap));
+    EXPECT_EQ(longTapPress(), -1) << "nothing answers the long press any more";
+    controller->Initialize(rig.character, {}, {}, skill, nullptr, 0);
+    EXPECT_EQ(longTapPress(), 0) << "the skill given again plays again";
 }
 
 } // namespace
