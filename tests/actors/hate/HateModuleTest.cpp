@@ -96,6 +96,48 @@ TEST(HateModuleTest, AnOpponentsResetDropsItsRow) {
     EXPECT_FALSE(playerHate->IsActive());
 }
 
+TEST(HateModuleTest, ThePlayerSwitchesItsOpponentsOnWithin95UnitsEveryTwoSeconds) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 then;
+        bool onAtFirst;
+        bool onThen;
+    };
+    const std::vector<Case> cases = {
+        {"near", {30, 0, 0}, {30, 0, 0}, true, true},
+        {"at 94 units", {94, 0, 0}, {94, 0, 0}, true, true},
+        {"exactly at 95", {0, 0, 95}, {0, 0, 95}, false, false},
+        {"at 96 units", {0, 0, 96}, {0, 0, 96}, false, false},
+        {"95.6 units with its height", {0, 50, 81.5f}, {0, 50, 81.5f}, false, false},
+        {"coming in from 120", {120, 0, 0}, {0, 0, 90}, false, true},
+        {"leaving to 100", {-10, 0, 0}, {-100, 0, 0}, true, false},
+    };
+    const auto playerHate = Make<PlayerHateModule>(nullptr);
+    Fighter("Player", Vector3::Zero(), playerHate);
+    std::vector<Ptr<HateModule>> opponents;
+    std::vector<Handle<Character>> characters;
+    for (const Case& test : cases) {
+        opponents.push_back(Make<CharacterHateModule>(Parameters()));
+        characters.push_back(Fighter(test.name, test.position, opponents.back()));
+        playerHate->RegisterTargetableCharacter(characters.back());
+    }
+    RunSeconds(1.9);
+    for (const Ptr<HateModule>& opponent : opponents)
+        EXPECT_TRUE(opponent->IsActive()) << "nothing is switched before two seconds";
+    RunSeconds(0.2);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(opponents[i]->IsActive(), cases[i].onAtFirst) << cases[i].name;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        characters[i]->GetTransform()->SetPosition(cases[i].then);
+    RunSeconds(1.8);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(opponents[i]->IsActive(), cases[i].onAtFirst) << cases[i].name << ": not before the next two seconds";
+    RunSeconds(0.2);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(opponents[i]->IsActive(), cases[i].onThen) << cases[i].name;
+}
+
 TEST(TargetLineTest, GrowsOverHalfItsTimeAndShrinksOverTheOtherOnOddFramesOnly) {
     const auto from = Fighter("From", Vector3::Zero(), Make<PlayerHateModule>(nullptr));
     const auto to = Fighter("To", {10, 0, 0}, Make<PlayerHateModule>(nullptr));

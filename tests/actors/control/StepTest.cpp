@@ -1,0 +1,104 @@
+#include "actors/control/Step.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/targeting/Targeting.h"
+#include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A unit direction on the ground, that many degrees clockwise from +z.
+Vector3 At(float degrees) {
+    return Quaternion::AngleAxis(degrees, Vector3::Up()) * Vector3::Forward();
+}
+
+/// The way a step motion's own root movement goes, for a character facing f.
+Vector3 MotionDirection(MotionKey motion, Vector3 f) {
+    switch (motion) {
+    case MotionKey::StepBack:
+        return -f;
+    case MotionKey::StepRight:
+        return Quaternion::AngleAxis(90, Vector3::Up()) * f;
+    case MotionKey::StepLeft:
+        return Quaternion::AngleAxis(-90, Vector3::Up()) * f;
+    default:
+        return f;
+    }
+}
+
+TEST(StepTest, PicksTheMotionByTheAngleToTheFacingOrTheTargetAndTurnsItsRootMovementOntoTheInput) {
+    struct Case {
+        const char* name;
+        float facing;
+        bool target;
+        Vector3 input;
+        MotionKey motion;
+    };
+    const float half = 0.70710677f;
+    const std::vector<Case> cases = {
+        {"straight ahead", 0, false, At(0), MotionKey::StepForward},
+        {"40 degrees right, no target", 0, false, At(40), MotionKey::StepForward},
+        {"45 degrees exactly, no target", 0, false, {half, 0, half}, MotionKey::StepRight},
+        {"50 degrees right", 0, false, At(50), MotionKey::StepRight},
+        {"50 degrees left", 0, false, At(-50), MotionKey::StepLeft},
+        {"straight back", 0, false, At(180), MotionKey::StepBack},
+        {"135 degrees left exactly", 0, false, {-half, 0, -half}, MotionKey::StepLeft},
+        {"135 degrees right exactly", 0, false, {half, 0, -half}, MotionKey::StepRight},
+        {"140 degrees right", 0, false, At(140), MotionKey::StepBack},
+        {"facing +x, input +z", 90, false, At(0), MotionKey::StepLeft},
+        {"facing +x, input -x", 90, false, At(270), MotionKey::StepBack},
+        {"a target ahead, 25 degrees", 0, true, At(25), MotionKey::StepForward},
+        {"a target ahead, 30 degrees exactly", 0, true, {0.5f, 0, 0.8660254f}, MotionKey::StepRight},
+        {"a target ahead, 40 degrees", 0, true, At(40), MotionKey::StepRight},
+        {"a target ahead, -40 degrees", 0, true, At(-40), MotionKey::StepLeft},
+        {"facing away from a target ahead, input ahead", 180, true, At(0), MotionKey::StepForward},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, nullptr, nullptr);
+        character->GetTransform()->SetRotation(Quaternion::AngleAxis(test.facing, Vector3::Up()));
+        const auto step = Make<Velk::Step>();
+        character->Optional().Step.Attach(step);
+        if (test.target) {
+            const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+            enemy->GetTransform()->SetPosition({0, 0, 10});
+            character->GetTargeting()->SetTarget(Handle<ITargetable>(enemy));
+        }
+        MotionKey played = MotionKey::None;
+        character->onPlayAction.Add([&](MotionKey motion, int) { played = motion; });
+        step->StartStep(test.input);
+        EXPECT_EQ(played, test.motion);
+        EXPECT_TRUE(step->IsActive());
+        const Vector3 facing = character->GetTransform()->Forward();
+        if (test.target)
+            EXPECT_TRUE(IsNear(facing, Vector3::Forward(), 1e-4f)) << "turned at once to the target";
+        EXPECT_TRUE(IsNear(step->StepVecQuat() * MotionDirection(test.motion, facing), test.input, 1e-4f))
+            << "the motion's root movement, turned, goes where the input points";
+    }
+}
+
+TEST(StepTest, NothingStartsWhileTheTutorialForbidsIt) {
+    const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+    character->InitFields();
+    character->SetParameter(nullptr, nullptr, nullptr);
+    const auto step = Make<Velk::Step>();
+    character->Optional().Step.Attach(step);
+    int steps = 0;
+    step->onStep.Add([&] { ++steps; });
+    step->SetCanStepOnTutorial(false);
+    step->StartStep(At(90));
+    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(step->IsActive());
+    step->SetCanStepOnTutorial(true);
+    step->StartStep(At(90));
+    EXPECT_EQ(steps, 1);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,190 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
+#include "engine/render/Camera.h"
+#include "outgame/settings/IngameSaveData.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr int64_t MOUNT_ENEMY = 101;
+constexpr int64_t BOSS_ENEMY = 102;
+/// The mount monster's search range; a candidate keeps its place 10 units beyond it.
+constexpr float RANGE = 16;
+
+/// The controlled player at the origin with its lock-on, under a camera behind it looking along +z; enemies are
+/// placed ahead of it, where the camera sees them.
+struct LockOnField {
+    LockOnField() {
+        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [
+            {"EnemyId": 101, "MonsterId": 1, "MonsterType": 1, "EnemyAi": {"EnemyAiId": 1, "SearchRange": 16}},
+            {"EnemyId": 102, "MonsterId": 2, "MonsterType": 0, "EnemyAi": {"EnemyAiId": 2, "SearchRange": 100}}]})"));
+        const Handle<SceneObject> camera = SceneObject::Create("Camera");
+        camera->GetTransform()->SetPosition({0, 3, -6});
+        camera->AddComponent<Camera>()->isMain = true;
+        registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        player = Create("Player", Vector3::Zero(), Make<PlayerParameter>());
+        lockOn = Make<LockOnTargetingSelector>();
+        player->AttachModule(lockOn);
+        registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    }
+
+    Handle<Character> Create(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition(position);
+        const Handle<Character> character = object->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, parameter, nullptr);
+        registry->Add(character);
+        return character;
+    }
+
+    /// An enemy straight ahead of the player at that distance.
+    Handle<Character> Enemy(const std::string& name, float distance, int64_t enemyId = MOUNT_ENEMY) {
+        const auto parameter =
+            EnemyParameter::CreateFrom(Record<EnemyUnitModel>("{\"EnemyId\": " + std::to_string(enemyId) + "}"));
+        parameter->IsBoss = enemyId == BOSS_ENEMY;
+        return Create(name, Ahead(distance), parameter);
+    }
+
+    static Vector3 Ahead(float distance) { return {0, 0, distance}; }
+
+    /// Long enough for the distance cache to refresh and the line of sight to be tested again.
+    static void Settle() { RunSeconds(1.1); }
+
+    bool IsCandidate(const Handle<Character>& enemy) const {
+        return std::ranges::any_of(lockOn->LockOnEnemyList(), [&](const Handle<ITargetable>& candidate) {
+            return candidate && candidate->GetCharacter() == enemy;
+        });
+    }
+
+    Handle<CharacterManager> registry;
+    Handle<Character> player;
+    Ptr<LockOnTargetingSelector> lockOn;
+};
+
+TEST(LockOnCandidatesTest, AMountMonsterStaysTenUnitsBeyondItsSearchRangeButANewOneMustComeWithinIt) {
+    struct Case {
+        const char* name;
+        float first;
+        float then;
+        bool candidate;
+    };
+    const std::vector<Case> cases = {
+        {"seen inside its range", RANGE - 1, RANGE - 1, true},
+        {"a candidate that backs off to R + 5", RANGE - 1, RANGE + 5, true},
+        {"a candidate that backs off to R + 10", RANGE - 1, RANGE + 10, true},
+        {"a candidate beyond R + 10", RANGE - 1, RANGE + 11, false},
+        {"a new one at R + 5", RANGE + 5, RANGE + 5, false},
+        {"a new one just beyond R", RANGE + 0.5f, RANGE + 0.5f, false},
+        {"a new one just within R", RANGE - 0.5f, RANGE - 0.5f, true},
+        {"a new one that comes in from R + 5", RANGE + 5, RANGE - 1, true},
+    };
+    IngameSaveData::SetAutoLockonEnabled(false);
+    LockOnField field;
+    // Side by side, a few degrees apart, all in view.
+    const auto place = [](std::size_t i, float distance) {
+        const float angle = Math::DEG_TO_RAD * (static_cast<float>(i) * 5 - 15);
+        return Vector3{distance * std::sin(angle), 0, distance * std::cos(angle)};
+    };
+    std::vector<Handle<Character>> enemies;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        enemies.push_back(field.Enemy(cases[i].name, 0));
+        enemies.back()->GetTransform()->SetPosition(place(i, cases[i].first));
+    }
+    LockOnField::Settle();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        enemies[i]->GetTransform()->SetPosition(place(i, cases[i].then));
+    LockOnField::Settle();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(field.IsCandidate(enemies[i]), cases[i].candidate) << cases[i].name;
+    EXPECT_FALSE(field.lockOn->IsCurrentLockOn()) << "auto lock-on is off";
+}
+
+TEST(LockOnCandidatesTest, ANewEnemyIsLookedAtOnceASecondEvenWhileItWalksIn) {
+    IngameSaveData::SetAutoLockonEnabled(false);
+    LockOnField field;
+    const auto enemy = field.Enemy("Mount", RANGE + 5);
+    RunSeconds(0.35);
+    ASSERT_FALSE(field.IsCandidate(enemy)) << "seen, but too far";
+    enemy->GetTransform()->SetPosition(LockOnField::Ahead(RANGE - 4));
+    RunSeconds(0.35);
+    EXPECT_FALSE(field.IsCandidate(enemy)) << "the line of sight is not tested again within the second";
+    RunSeconds(0.7);
+    EXPECT_TRUE(field.IsCandidate(enemy));
+}
+
+TEST(LockOnCandidatesTest, AfterAReleaseByHandAutoLockOnWaitsUntilEveryCandidateOfThatMomentHasLeft) {
+    IngameSaveData::SetAutoLockonEnabled(true);
+    LockOnField field;
+    const auto first = field.Enemy("First", 10);
+    LockOnField::Settle();
+    ASSERT_EQ(field.lockOn->CurrentLockOnEnemy(), first) << "a mount monster coming into view is locked";
+    field.lockOn->DisableLockOn(true);
+
+    const auto second = field.Enemy("Second", 12);
+    LockOnField::Settle();
+    EXPECT_TRUE(field.IsCandidate(second));
+    EXPECT_FALSE(field.lockOn->IsCurrentLockOn()) << "the first is still a candidate: no auto lock-on";
+
+    first->GetTransform()->SetPosition(LockOnField::Ahead(RANGE + 20));
+    LockOnField::Settle();
+    ASSERT_FALSE(field.IsCandidate(first));
+    EXPECT_FALSE(field.lockOn->IsCurrentLockOn()) << "the second was already seen: it is no new enemy";
+
+    const auto third = field.Enemy("Third", 8);
+    LockOnField::Settle();
+    EXPECT_EQ(field.lockOn->CurrentLockOnEnemy(), third) << "with the first gone a new one is locked again";
+}
+
+TEST(LockOnCandidatesTest, LockingAgainByHandEndsThePauseOfAutoLockOn) {
+    IngameSaveData::SetAutoLockonEnabled(true);
+    LockOnField field;
+    const auto first = field.Enemy("First", 10);
+    LockOnField::Settle();
+    field.lockOn->DisableLockOn(true);
+    field.lockOn->EnableLockOn(first);
+    field.lockOn->DisableLockOn(false);
+    const auto second = field.Enemy("Second", 12);
+    LockOnField::Settle();
+    EXPECT_EQ(field.lockOn->CurrentLockOnEnemy(), second) << "an automatic release does not pause it";
+}
+
+TEST(LockOnCandidatesTest, ALockedBossIsReleasedBeyondSixtyUnitsUnlessRangeIsIgnored) {
+    IngameSaveData::SetAutoLockonEnabled(true);
+    LockOnField field;
+    const auto boss = field.Enemy("Boss", 20, BOSS_ENEMY);
+    LockOnField::Settle();
+    ASSERT_TRUE(field.IsCandidate(boss));
+    EXPECT_FALSE(field.lockOn->IsCurrentLockOn()) << "auto lock-on takes mount monsters only";
+    struct Step {
+        float distance;
+        bool ignoreRange;
+        bool locked;
+    };
+    for (const Step step : {Step{59, false, true}, Step{61, false, false}, Step{61, true, true}, Step{99, true, true},
+                            Step{59, false, true}}) {
+        SCOPED_TRACE(testing::Message() << step.distance << " units, range ignored " << step.ignoreRange);
+        if (!field.lockOn->IsCurrentLockOn())
+            field.lockOn->EnableLockOn(boss);
+        field.lockOn->SetIgnoreLockonRange(step.ignoreRange);
+        boss->GetTransform()->SetPosition(LockOnField::Ahead(step.distance));
+        LockOnField::Settle();
+        EXPECT_EQ(field.lockOn->IsCurrentLockOn(), step.locked);
+        EXPECT_TRUE(field.IsCandidate(boss)) << "it stays within its search range of 100";
+    }
+}
+
+} // namespace
+} // namespace Velk
