@@ -235,6 +235,11 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
         });
     };
     if (EnemyDistanceCache* cache = EnemyDistanceCache::Current()) {
+        const Handle<Camera> camera = FindMainCamera();
+        std::optional<ViewportProjection> projection;
+        if (camera)
+            projection.emplace(*camera);
+        const ViewportProjection* view = projection ? &*projection : nullptr;
         for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
             const Handle<Character>& enemy = entry->enemy;
             if (!enemy)
@@ -251,10 +256,10 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
                 const float keep = (range + KEEP_MARGIN) * (range + KEEP_MARGIN);
                 if (!boss) {
                     add = previous ? entry->sqrDist <= keep
-                                   : m_VisibleChecker.Check(*enemy) && entry->sqrDist < range * range &&
+                                   : m_VisibleChecker.Check(*enemy, view) && entry->sqrDist < range * range &&
                                          entry->sqrDist <= keep;
                 } else {
-                    const bool visible = previous || m_VisibleChecker.Check(*enemy);
+                    const bool visible = previous || m_VisibleChecker.Check(*enemy, view);
                     add = visible && entry->sqrDist < range * range;
                 }
             }

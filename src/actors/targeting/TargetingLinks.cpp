@@ -20,9 +20,11 @@ namespace Velk {
 
 bool IsOnCamera(const Character& character) {
     const Handle<Camera> camera = FindMainCamera();
-    if (!camera)
-        return false;
-    const Vector3 viewport = camera->WorldToViewportPoint(character.GetTransform()->Position());
+    return camera && IsOnCamera(character, ViewportProjection(*camera));
+}
+
+bool IsOnCamera(const Character& character, const ViewportProjection& view) {
+    const Vector3 viewport = view.WorldToViewportPoint(character.GetTransform()->Position());
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
@@ -41,6 +43,11 @@ Handle<ITargetable> ForcedTargetOf(const Character& enemy) {
     const Ptr<CharacterStatus>& status = enemy.Status();
     return status && status->HasForceTargetTransform() ? Handle<ITargetable>(status->GetForceTargetTransform())
                                                        : nullptr;
+}
+
+bool HasDetailParts(const Character& enemy) {
+    const Ptr<CharacterStatus>& status = enemy.Status();
+    return status && status->HasRegionTransforms();
 }
 
 void AppendDetailParts(const Character& enemy, std::vector<Handle<ITargetable>>& parts) {

@@ -2,6 +2,10 @@
 
 #include "actors/targeting/ITargetable.h"
 
+namespace Engine {
+class ViewportProjection;
+}
+
 namespace Velk {
 
 class Character;
@@ -12,6 +16,8 @@ class Character;
 bool IsThreatEnemy(const Character& enemy);
 /// The target that the enemy's status forces on whoever aims at it; none without one.
 Handle<ITargetable> ForcedTargetOf(const Character& enemy);
+/// The enemy has detail parts (region targets).
+bool HasDetailParts(const Character& enemy);
 /// The enemy's detail parts (region targets), appended to `parts`.
 void AppendDetailParts(const Character& enemy, std::vector<Handle<ITargetable>>& parts);
 /// The current map's gimmicks that attacks can interact with, appended to `gimmicks`.
@@ -23,6 +29,8 @@ bool IsMountMonsterEnemy(const Character& enemy);
 int SearchRangeOf(const Character& enemy);
 /// The enemy's renderer is in view of the main camera.
 bool IsOnCamera(const Character& character);
+/// The same through the main camera's projection, taken once for many characters.
+bool IsOnCamera(const Character& character, const ViewportProjection& view);
 /// The world position of the character's push-back capsule.
 Vector3 PushBackCapsulePosition(const Character& character);
 

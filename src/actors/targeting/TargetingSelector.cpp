@@ -15,7 +15,7 @@ namespace {
 constexpr int CANDIDATE_CAPACITY = 64;
 
 bool IsSkippedThreat(const Character& enemy, const LockOnTargetingSelector* lockOn) {
-    return lockOn && lockOn->IsCurrentLockOn() && IsThreatEnemy(enemy) && lockOn->CurrentLockOnEnemy().Get() != &enemy;
+    return lockOn && lockOn->IsCurrentLockOn() && lockOn->CurrentLockOnEnemy().Get() != &enemy && IsThreatEnemy(enemy);
 }
 
 } // namespace
@@ -91,24 +91,30 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
     const LockOnTargetingSelector* lockOn = m_LockonTargetingSelector.Get();
     EnemyDistanceCache* cache = EnemyDistanceCache::Current();
     if (cache) {
+        // The enemies in range come first, then, in the same order, the detail parts in range of any enemy that can
+        // be aimed at and forces no target of its own; one pass finds both.
+        m_PartOwners.clear();
         for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
             const Character* enemy = entry->enemy.Get();
-            if (!enemy || entry->sqrDist > enemyRange || !enemy->CanLookAt() || IsSkippedThreat(*enemy, lockOn))
+            const bool inRange = entry->sqrDist <= enemyRange;
+            if (!enemy || (!inRange && !HasDetailParts(*enemy)) || !enemy->CanLookAt() ||
+                IsSkippedThreat(*enemy, lockOn))
                 continue;
             const Handle<ITargetable> forced = ForcedTargetOf(*enemy);
-            m_TargetObjectList.push_back(forced ? forced : Handle<ITargetable>(entry->enemy));
+            if (inRange)
+                m_TargetObjectList.push_back(forced ? forced : Handle<ITargetable>(entry->enemy));
+            if (!forced && HasDetailParts(*enemy))
+                m_PartOwners.push_back(enemy);
         }
-        std::vector<Handle<ITargetable>> parts;
-        for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
-            const Character* enemy = entry->enemy.Get();
-            if (!enemy || !enemy->CanLookAt() || ForcedTargetOf(*enemy) || IsSkippedThreat(*enemy, lockOn))
-                continue;
-            parts.clear();
-            AppendDetailParts(*enemy, parts);
-            for (const Handle<ITargetable>& part : parts)
+        for (const Character* enemy : m_PartOwners) {
+            m_Parts.clear();
+            AppendDetailParts(*enemy, m_Parts);
+            for (const Handle<ITargetable>& part : m_Parts)
                 if (part && part->GetSqrMagnitude(origin) <= enemyRange)
                     m_TargetObjectList.push_back(part);
         }
+        m_Parts.clear();
+        m_PartOwners.clear();
     }
     std::vector<Handle<ITargetable>> gimmicks;
     AppendAttackGimmicks(gimmicks);

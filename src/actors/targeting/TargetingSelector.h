@@ -57,6 +57,9 @@ private:
 
     Handle<Character> m_Owner;
     std::vector<Handle<ITargetable>> m_TargetObjectList;
+    // Reused by each rebuild of the list, and empty between them.
+    std::vector<const Character*> m_PartOwners;
+    std::vector<Handle<ITargetable>> m_Parts;
     Handle<ITargetable> m_CurrentTargetCache;
     bool m_IsCurrentInAttackRange = false;
     float m_TargetEnemyRangeSqr = IN_ATTACK_RANGE * IN_ATTACK_RANGE;

@@ -8,8 +8,15 @@
 namespace Velk {
 
 bool VisibleChecker::Check(const Character& character) {
+    const Handle<Camera> camera = FindMainCamera();
+    const std::optional<ViewportProjection> view =
+        camera ? std::optional<ViewportProjection>(std::in_place, *camera) : std::nullopt;
+    return Check(character, view ? &*view : nullptr);
+}
+
+bool VisibleChecker::Check(const Character& character, const ViewportProjection* view) {
     // The interval is looked at before the view, which costs more and, failing, records nothing either.
-    if (IsWithinInterval(character.UniqueId()) || !IsOnCamera(character))
+    if (IsWithinInterval(character.UniqueId()) || !view || !IsOnCamera(character, *view))
         return false;
     return Check(character.UniqueId(), PushBackCapsulePosition(character), IGNORE_MASK);
 }

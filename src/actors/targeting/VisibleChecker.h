@@ -2,6 +2,10 @@
 
 #include "engine/physics/Physics.h"
 
+namespace Engine {
+class ViewportProjection;
+}
+
 namespace Velk {
 
 class Character;
@@ -17,6 +21,8 @@ public:
     explicit VisibleChecker(float interval) : m_Interval(interval) {}
 
     bool Check(const Character& character);
+    /// The same through the main camera's projection, taken once for a frame's many tests; none without a camera.
+    bool Check(const Character& character, const ViewportProjection* view);
     bool Check(int32_t id, Vector3 targetPosition, int ignoreMask);
 
 private:

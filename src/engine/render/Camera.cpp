@@ -79,11 +79,23 @@ Vector2 Camera::HalfExtentAt(float distance) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector3 local = GetTransform()->Rotation().Inverse() * (world - GetTransform()->Position());
-    const Vector2 size = HalfExtentAt(local.z) * 2;
+    return ViewportProjection(*this).WorldToViewportPoint(world);
+}
+
+ViewportProjection::ViewportProjection(const Camera& camera)
+    : m_InverseRotation(camera.GetTransform()->Rotation().Inverse()), m_Position(camera.GetTransform()->Position()),
+      m_LensShift(camera.lensShift),
+      m_HalfHeight(camera.orthographic ? camera.orthographicSize
+                                       : std::tan(camera.fieldOfView * 0.5f * Math::DEG_TO_RAD)),
+      m_Aspect(camera.Aspect()), m_Orthographic(camera.orthographic) {}
+
+Vector3 ViewportProjection::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 local = m_InverseRotation * (world - m_Position);
+    const float height = m_Orthographic ? m_HalfHeight : local.z * m_HalfHeight;
+    const Vector2 size = Vector2(height * m_Aspect, height) * 2;
     if (size.y == 0)
         return {0, 0, local.z};
-    return {local.x / size.x + 0.5f - lensShift.x, local.y / size.y + 0.5f - lensShift.y, local.z};
+    return {local.x / size.x + 0.5f - m_LensShift.x, local.y / size.y + 0.5f - m_LensShift.y, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const {

@@ -14,6 +14,25 @@ namespace Engine {
 /// `Sky` draws the environment's sky, or the background colour when there is none.
 VELK_ENUM(CameraClear, Sky = 1, Color = 2, DepthOnly = 3, Nothing = 4);
 
+class Camera;
+
+/// A camera's mapping from the world to its viewport, taken once for the many points of one frame: the same answers
+/// as `Camera::WorldToViewportPoint` while the camera, its transform and the screen stay as they were.
+class ViewportProjection {
+public:
+    explicit ViewportProjection(const Camera& camera);
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+
+private:
+    Quaternion m_InverseRotation;
+    Vector3 m_Position;
+    Vector2 m_LensShift;
+    /// Half the view's height at a distance of 1, or the fixed half height of an orthographic view.
+    float m_HalfHeight = 0;
+    float m_Aspect = 0;
+    bool m_Orthographic = false;
+};
+
 /// Looks along its transform's +z, ignoring scale. Viewport points run from (0, 0) at the bottom left to (1, 1), and
 /// screen points are pixels from the bottom left; the z of both is the distance in front of the camera.
 class Camera : public Component {
