@@ -9,7 +9,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "outgame/breeding/levelup/MountMonsterLevelUpPopupScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/menu/QuestMenuPopupScene.h"
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
@@ -47,8 +49,8 @@ struct QuestResultSceneTest : testing::TestWithParam<Multilingual::Language> {
         return screen;
     }
 
-    void Notify() {
-        const auto response = Record<QuestClearResponse>(SAMPLE_RESULT);
+    void Notify(std::string_view result = SAMPLE_RESULT) {
+        const auto response = Record<QuestClearResponse>(result);
         param->NotifyQuestResult(Make<QuestResultData>(*response));
     }
 
@@ -161,6 +163,55 @@ TEST_P(QuestResultSceneTest, PopsTheRowInThenCountsUpOnTheClockAndSkipsToTheTota
     EXPECT_FALSE(Items()->IsPerformancePlaying());
     RunSeconds(2);
     EXPECT_EQ(Items()->ObtainExp(), 30) << "a skipped count-up does not start again";
+}
+
+TEST_P(QuestResultSceneTest, TheLevelUpPopupFollowsTheItemsByItselfAndHoldsTheQueueWhileOpen) {
+    param->defaultState = QuestResultScene::State::Reward;
+    param->BackHome([this] { ++backHomes; });
+    std::string result = SAMPLE_RESULT;
+    result.replace(result.find(R"("QuestId": 0})"), 14,
+                   R"("QuestId": 0}, "NextQuest": {"QuestId": 100200002, "Name": "Next"},
+                       "MountMonsterQuestResultDataSet": {"TrainedExp": 5, "UserMountMonsterQuestResults": [
+                           {"UserMountMonsterId": "m1", "LevelUpTrainedStatusTypes": [2]}]}})");
+    Notify(result);
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(
+        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    EXPECT_EQ(Rewards()->ButtonType(), QuestResultRewardButtonType::Next);
+    const Handle<QuestResultRewardScene> rewards = Rewards();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<MountMonsterLevelUpPopupScene>()); }, 10))
+        << "the level-up popup opens once the row has counted up";
+    SettleScreens();
+    EXPECT_EQ(rewards->ShownState(), QuestResultRewardState::LevelUpMoumon);
+    rewards->ViewModel()->onNext.Invoke();
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<MountMonsterLevelUpPopupScene>()) << "no advance while the popup is open";
+
+    Tap(FindUI("Tap"));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<QuestMenuPopupScene>()); }, 5))
+        << "the popup's end moves on to the next quest";
+    EXPECT_EQ(rewards->ShownState(), QuestResultRewardState::NextQuest);
+    EXPECT_EQ(backHomes, 0);
+}
+
+TEST_P(QuestResultSceneTest, TheNextQuestIsOfferedAndItsCancelLeadsHome) {
+    param->defaultState = QuestResultScene::State::Reward;
+    param->BackHome([this] { ++backHomes; });
+    std::string result = SAMPLE_RESULT;
+    result.replace(result.find(R"("QuestId": 0})"), 14,
+                   R"("QuestId": 0}, "NextQuest": {"QuestId": 100200002, "Name": "Next"}})");
+    Notify(result);
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(
+        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Next/Button")); }, 10));
+    RunSeconds(1);
+    Tap(FindUI("Next/Button"));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<QuestMenuPopupScene>()); }, 5));
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<QuestMenuPopupScene>()->Param()->questModel->IsNextQuest);
+    Tap(FindUI("Buttons/Cancel"));
+    EXPECT_EQ(backHomes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuestResultSceneTest,

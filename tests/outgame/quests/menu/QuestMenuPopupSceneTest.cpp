@@ -1,0 +1,114 @@
+#include "outgame/quests/menu/QuestMenuPopupScene.h"
+#include "app/shell/GameManager.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/quests/RankQuestApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/detail/QuestDetailPopupScene.h"
+#include "outgame/quests/detail/QuestDetailPopupViewModel.h"
+#include "outgame/quests/list/QuestListViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+template <class TApi>
+auto Answer(const Ptr<TApi>& api) {
+    const auto answer = NetworkManager::I()->Request(api);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+    return answer->GetValue();
+}
+
+struct QuestMenuPopupSceneTest : testing::TestWithParam<Multilingual::Language> {
+    QuestMenuPopupSceneTest() {
+        StartScreens(GetParam());
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        game = SceneObject::Create("Game")->AddComponent<GameManager>();
+        questManager = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        SignIn(Answer(Make<UserRegisterApi>())->UserDataSet->UserAttribute->UserId);
+        quest = Answer(Make<RankQuestListApi>())->Quests.at(0);
+    }
+
+    Handle<QuestMenuPopupScene> Open(bool isPauseResume = false) {
+        param->questModel = quest;
+        param->isPauseResume = isPauseResume;
+        param->onConfirmOk = [this] { ++confirms; };
+        param->onCancel = [this] { ++cancels; };
+        return PushScreen<QuestMenuPopupScene>(Value(param));
+    }
+
+    size_t DetailRequests() const { return server.Requests("/api/quest/detail").size(); }
+
+    TestServer server;
+    Handle<GameManager> game;
+    Handle<QuestManager> questManager;
+    Ptr<QuestModel> quest;
+    Ptr<QuestMenuPopupScene::Parameter> param = Make<QuestMenuPopupScene::Parameter>();
+    int confirms = 0;
+    int cancels = 0;
+    OffScreen screen;
+};
+
+TEST_P(QuestMenuPopupSceneTest, OffersTheQuestAndAsksForItsDetailOnce) {
+    const auto popup = Open();
+    ASSERT_TRUE(popup->ViewModel());
+    EXPECT_EQ(popup->ViewModel()->Quest(), quest);
+    EXPECT_TRUE(FindUIText(quest->Name));
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "quest-menu-popup-en" : "quest-menu-popup-ja");
+
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap(FindUI("Buttons/Detail"));
+        ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<QuestDetailPopupScene>()); }));
+        SettleScreens();
+        const auto detail = TopScreen().As<QuestDetailPopupScene>();
+        EXPECT_FALSE(detail->ViewModel()->Header().empty());
+        if (opening == 0)
+            screen.Screenshot(GetParam() == Multilingual::Language::English ? "quest-detail-popup-en"
+                                                                            : "quest-detail-popup-ja");
+        Tap(FindUI("Buttons/Close"));
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), popup);
+    }
+    EXPECT_EQ(DetailRequests(), 1u) << "the first answer serves every later detail";
+}
+
+TEST_P(QuestMenuPopupSceneTest, TheAnswersLeadOnThroughTheOwnerAndEscapeClosesWithoutCancelling) {
+    const auto popup = Open();
+    Tap(FindUI("Buttons/Ok"));
+    SettleScreens();
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(TopScreen(), popup) << "the owner's callback leads on";
+    EXPECT_FALSE(questManager->IsPause()) << "the result screen's popup does not pause";
+
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_P(QuestMenuPopupSceneTest, AnNpcsPopupPausesPlayWhileOpen) {
+    const auto popup = Open(true);
+    EXPECT_TRUE(questManager->IsPause());
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreens();
+    EXPECT_EQ(cancels, 1);
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(questManager->IsPause());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuestMenuPopupSceneTest,
+                         testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
+
+} // namespace
+} // namespace Velk
