@@ -307,6 +307,19 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountMonster(const MountMonsterBuild
     return builder;
 }
 
+Ptr<CharacterBuilder> CharacterBuilder::FarmOptionMonster(const OptionMonsterBuildParam& param) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mp = param.Monster;
+    Assets::MonsterPrefab(*builder, mp.ModelId);
+    Assets::MonsterCommonSequence(*builder, mp.SequenceId, mp.MotionId, mp.Element, false);
+    Setups::MonsterCreate(*builder);
+    Setups::ScaleSetup(*builder, mp.Scale);
+    Setups::CharacterRendererSetup(*builder, mp.Category, false);
+    FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MonsterNoAttackAnimation(*builder);
+    NpcControllerSetupExtensions::NpcControllerSetup(*builder);
+    return builder;
+}
+
 Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
     const HumanBuildParam& h = param.Human;

@@ -57,6 +57,8 @@ public:
     static Ptr<CharacterBuilder> FarmMountmonsterAndHuman(const PlayerBuildParam& param);
     /// A mount monster of the farm and the home field, driven by its farm character controller; always at scale 1.
     static Ptr<CharacterBuilder> FarmMountMonster(const MountMonsterBuildParam& param);
+    /// A companion monster of the farm, driven by its farm character controller without attack clips.
+    static Ptr<CharacterBuilder> FarmOptionMonster(const OptionMonsterBuildParam& param);
     /// A battle object with status from its status-holder record: its asset, parameter, object physics, object
     /// modules and renderer. None while objects cannot be built.
     static Ptr<CharacterBuilder> CharacterObject(const Ptr<StatusHolderObjectModel>& model);

@@ -219,6 +219,18 @@ TEST_F(SampleCompanion, ATreeThatTheManifestLacksIsNamedInTheLog) {
     EXPECT_TRUE(companion) << "it comes out without a mind, as an enemy does";
 }
 
+TEST_F(SampleCompanion, AFarmCompanionIdlesUnderItsFarmControllerWithoutAttacks) {
+    Store<MonsterModel>(R"({"MonsterId": 101, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+    const Handle<Character> companion = Build(CharacterBuilder::FarmOptionMonster(OptionMonsterBuildParam(
+        *Record<OptionMonsterModel>(R"({"OptionMonsterId": 42, "MonsterId": 101, "ScaleFactor": 0.8})"))));
+    ASSERT_TRUE(companion);
+    const Handle<FarmCharacterController> controller = companion->GetComponent<FarmCharacterController>();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->AttackAnimations().empty());
+    EXPECT_FALSE(companion->GetModule<OptionMonsterSkillModule>()) << "no battle modules";
+    EXPECT_NEAR(companion->Component::GetTransform()->LocalScale().x, 0.8f, 1e-6f);
+}
+
 TEST_F(SampleCharacters, ATimedLoopEndEndsTheRunAfterItsSequenceTime) {
     const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
     ASSERT_TRUE(human);
