@@ -33,9 +33,13 @@ VELK_BENCHMARK(CachedEnemyBuild) {
     const Handle<ResourceManager> assets = Testing::StartAssets();
     SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     const Ptr<EnemyUnitModel> unit = SampleUnit();
-    // The whole enemy: its model, sequences, visuals and trees, its set-ups and its destruction.
+    // The whole enemy: its model, sequences, visuals and trees, its set-ups and its destruction. Every asset load
+    // finishes at the start of a frame, so even a cached build takes frames: as many as its longest chain of loads.
+    int frames = 0;
     const auto build = [&] {
         const auto loading = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
+        for (frames = 0; !loading->Completed(); ++frames)
+            World::RunFrame(FRAME);
         DestroyImmediately(loading->GetValue()->GetSceneObject());
     };
     // The first build loads what the next ones find cached.
@@ -51,8 +55,16 @@ VELK_BENCHMARK(CachedEnemyBuild) {
     const Handle<SceneObject> modelTemplate = model->GetAsset();
     if (!modelTemplate)
         throw std::runtime_error("The sample enemy's model does not load");
-    const auto instance = [&] { DestroyImmediately(Instantiate(modelTemplate)); };
+    // The same frames, with only the template's instance in the world.
+    const auto instance = [&] {
+        const Handle<SceneObject> copy = Instantiate(modelTemplate);
+        for (int frame = 0; frame < frames; ++frame)
+            World::RunFrame(FRAME);
+        DestroyImmediately(copy);
+    };
+    build();
     const auto [built, instanced] = Bench::TimeAlternately(build, instance);
+    Bench::Note("frames that a cached enemy's build waits", frames, "frames");
     Bench::ReportRatio("building a cached enemy, against instancing its model template alone", built, instanced, 3);
 }
 
