@@ -36,6 +36,37 @@ Json HatchEgg(Call& call) {
     return {{"results", Json::array()}, {"userGeneralItemDataSet", Json::object()}};
 }
 
+/// Names the monster; a request without a name takes its name away.
+Json& RenameMountMonster(Json& monster, const Json& body) {
+    if (body.contains("name"))
+        monster["name"] = body.at("name");
+    else
+        monster.erase("name");
+    return monster;
+}
+
+Json& MountMonsters(Call& call) {
+    return UserDataSet(call)["userGeneralItemDataSet"]["userMountMonsters"];
+}
+
+/// Renames one of the player's mount monsters.
+Json ChangeMountMonsterName(Call& call) {
+    const Json id = call.body.value("userMountMonsterId", Json());
+    Json& monsters = MountMonsters(call);
+    call.Require(monsters.is_array(), "noSuchMountMonster");
+    const auto monster = std::ranges::find_if(
+        monsters, [&](const Json& each) { return each.value("userMountMonsterId", Json()) == id; });
+    call.Require(monster != monsters.end(), "noSuchMountMonster");
+    return {{"userMountMonster", RenameMountMonster(*monster, call.body)}};
+}
+
+/// The farm-breeding tutorial renames the monster it gave, the player's last one.
+Json ChangeTutorialMountMonsterName(Call& call) {
+    Json& monsters = MountMonsters(call);
+    call.Require(monsters.is_array() && !monsters.empty(), "noSuchMountMonster");
+    return {{"userMountMonster", RenameMountMonster(monsters.back(), call.body)}};
+}
+
 /// The rank-up performance of that flag has been seen: the flag goes.
 Json CheckRankUpPerformance(Call& call) {
     const Json type = call.body.value("type", Json());
@@ -85,6 +116,8 @@ using enum Access;
 constexpr Endpoint HOME_ENDPOINTS[] = {
     {"POST", "/api/user/read-dialog", Bearer, ReadDialog},
     {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
+    {"POST", "/api/mount-monster/change-name", Bearer, ChangeMountMonsterName},
+    {"POST", "/api/tutorial/mount-monster-change-name", Bearer, ChangeTutorialMountMonsterName},
     {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckRankUpPerformance},
     {"POST", "/api/rank-quest/change-difficulty", Bearer, ChangeDifficulty},
     {"POST", "/api/tutorial/complete", Bearer, CompleteTutorial},

@@ -1,6 +1,8 @@
 #include "app/systemui/UIManager.h"
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "journeys/runner/ClientHost.h"
 #include "journeys/runner/FirstRun.h"
 #include "journeys/runner/Steps.h"
@@ -161,6 +163,46 @@ VELK_BENCHMARK(RoadFightOfTen) {
                                           host.RunFrame();
                                   });
     });
+}
+
+/// From the home into the free-walk field, and away from its enemies until none is left near: the HUD is idle.
+constexpr std::string_view FREE_WALK_AWAY = R"steps(
+wait scene 10100000001 within 40
+open FreeWalkDepartureScene
+wait scene 20100000001 within 60
+wait enemies 5 within 30
+hold W 6
+wait enemies 0 within 5
+)steps";
+
+/// Frames after the walk before the idle field is measured: the camera and the HUD's fades settle.
+constexpr int IDLE_WARM_UP_FRAMES = 120;
+
+VELK_BENCHMARK(RoadIdleHud) {
+    ClientHost host({});
+    host.SetUsesMouse(true);
+    host.EnsureStarted();
+    Walk(host, REGISTER_IN_FRANCE);
+    Walk(host, FREE_WALK_AWAY);
+    for (int frame = 0; frame < IDLE_WARM_UP_FRAMES; ++frame)
+        host.RunFrame();
+    const Engine::Handle<Engine::SceneObject> sceneUI = Velk::UIManager::I()->SceneUIRoot()->GetSceneObject();
+    // A batch switches once at its start, so that showing the HUD again, with its layout, costs no frame of it.
+    const auto frameWith = [&](bool shown) {
+        return [&, shown] {
+            if (sceneUI->IsActiveSelf() != shown)
+                sceneUI->SetActive(shown);
+            host.RunFrame();
+        };
+    };
+    const std::vector<double> times = Bench::TimeAlternately({frameWith(true), frameWith(false)});
+    Bench::Note("a frame of the idle field with the scene UI hidden", times.at(1) * 1e6, "us");
+    Bench::ReportRatio("a frame of the idle field with the whole HUD, against the scene UI hidden", times.at(0),
+                       times.at(1), 1.25);
+    frameWith(true)();
+    for (int frame = 0; frame < IDLE_WARM_UP_FRAMES; ++frame)
+        host.RunFrame();
+    Bench::ReportNoAllocation("a steady frame of the idle HUD in the free-walk field", [&] { host.RunFrame(); });
 }
 
 VELK_BENCHMARK(Road) {

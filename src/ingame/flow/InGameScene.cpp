@@ -116,6 +116,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::CloseRankingQuestUI, OnCloseRankingQuestUI);
     VELK_SCENE_EVENT(InGameScene::Event::ShowInGameTutorialDialog, OnShowInGameTutorialDialog);
     VELK_SCENE_EVENT(InGameScene::Event::OpenInGameTutorial, OnOpenInGameTutorial);
+    VELK_SCENE_EVENT(InGameScene::Event::ChangeMountMonsterName, ChangeMountMonsterName);
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
     VELK_SCENE_EVENT(InGameScene::Event::RankingQuestRetire, OnRankingQuestRetire);

@@ -2,11 +2,13 @@
 
 #include "app/root/GameCommonScene.h"
 #include "app/sceneui/SharedUIType.h"
+#include "data/account/AccountEnums.h"
 #include "framework/core/Locker.h"
 
 namespace Velk {
 
 class IScreenshotBlurHolder;
+struct UserMountMonsterModel;
 class MapTransitionInfo;
 class GimmickButtonPopInfo;
 class UIGeneralButtonPop;
@@ -67,6 +69,20 @@ public:
         std::string ruinName;
         Action<> onFinish;
     };
+
+    /// What `ChangeMountMonsterName` carries: the monster to rename, and who hears of its new name.
+    class ChangeMountMonsterNameParam final : public Object {
+    public:
+        Ptr<UserMountMonsterModel> userMountMonster;
+        Action<> onChangeName;
+    };
+
+    /// The name a rename sends: none for an empty name or one of white space only, which the server takes as no name.
+    static std::optional<std::string> NameToSend(std::string_view newName);
+    /// A new name equal to the monster's present one (an absent name counts as empty) sends nothing.
+    static bool IsUnchangedName(const UserMountMonsterModel& monster, std::string_view newName);
+    /// The farm-breeding tutorial renames through its own endpoint.
+    static bool RenamesThroughTutorial(bool isUITutorialRunning, TutorialType currentTutorialType);
 
     /// The scene event that opens the continue dialog after a wipe-out.
     static constexpr const char* OPEN_DUNGEON_CONTINUE = "OPEN_DUNGEON_CONTINUE";
@@ -196,6 +212,10 @@ private:
     bool OnCloseRankingQuestUI(const Value& param);
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
+    bool ChangeMountMonsterName(const Value& param);
+    void ChangeName(std::string newName);
+    Routine DoChangeName(std::string newName);
+    void CompleteChangeNickName();
     bool OnOpenInGameTutorial(const Value& param);
     bool OnTimeLimitRetire();
     bool OnDefenseFailureRetire();
@@ -246,6 +266,8 @@ private:
     /// Loaded with the first room of a dungeon that asks for it.
     Ptr<UIInstance> m_ChallengeClearPopupInstance;
     Handle<UIDungeonChallengeClearPopup> m_ChallengeClearPopup;
+    /// The rename that runs, from its dialog until the server has the name.
+    Ptr<ChangeMountMonsterNameParam> m_ChangeMountMonsterNameParam;
 };
 
 } // namespace Velk

@@ -1,0 +1,95 @@
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/dialogs/input/InputFieldDialogScene.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "app/text/TextHolder.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "engine/core/strings/Strings.h"
+#include "ingame/flow/InGameScene.h"
+#include "net/endpoints/farm/MountMonsterApis.h"
+#include "net/endpoints/tutorial/TutorialFarmApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/units/details/PartyDetailPopupSceneMountMonster.h"
+
+namespace Velk {
+
+// Renaming a mount monster, from the detail popup's request to the server's answer.
+
+std::optional<std::string> InGameScene::NameToSend(std::string_view newName) {
+    if (Strings::IsBlank(newName))
+        return std::nullopt;
+    return std::string(newName);
+}
+
+bool InGameScene::IsUnchangedName(const UserMountMonsterModel& monster, std::string_view newName) {
+    return std::string_view(monster.Name) == newName;
+}
+
+bool InGameScene::RenamesThroughTutorial(bool isUITutorialRunning, TutorialType currentTutorialType) {
+    return isUITutorialRunning && currentTutorialType == TutorialType::FarmBreed;
+}
+
+bool InGameScene::ChangeMountMonsterName(const Value& param) {
+    const Ptr<ChangeMountMonsterNameParam> rename = param.As<Ptr<ChangeMountMonsterNameParam>>();
+    if (!rename || !rename->userMountMonster)
+        return true;
+    m_ChangeMountMonsterNameParam = rename;
+    const auto dialog = Make<InputFieldDialogScene::Parameter>(
+        TextHolder::SystemTxt(TextIdSystem::InputNickName), std::string(rename->userMountMonster->Name), true, true,
+        Func<std::string(std::string)>(
+            [](const std::string& name) { return GameManager::OnValidateMountMonsterNameInput(name); }),
+        Action<std::string, Action<>>(this, [this](const std::string& name, const Action<>&) { ChangeName(name); }),
+        Action<>(), true, Action<>(this, [this] { m_ChangeMountMonsterNameParam = nullptr; }));
+    Push<InputFieldDialogScene>(dialog);
+    return true;
+}
+
+void InGameScene::ChangeName(std::string newName) {
+    const Ptr<ChangeMountMonsterNameParam> rename = m_ChangeMountMonsterNameParam;
+    if (!rename || IsUnchangedName(*rename->userMountMonster, newName)) {
+        m_ChangeMountMonsterNameParam = nullptr;
+        return;
+    }
+    StartRoutine(DoChangeName(std::move(newName)));
+}
+
+Routine InGameScene::DoChangeName(std::string newName) {
+    const Ptr<ChangeMountMonsterNameParam> rename = m_ChangeMountMonsterNameParam;
+    if (!rename || !NetworkManager::IsValid())
+        co_return;
+    const std::optional<std::string> name = NameToSend(newName);
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    bool succeeded = false;
+    if (tutorial && RenamesThroughTutorial(tutorial->IsUITutorialRunning(), tutorial->CurrentTutorialType())) {
+        const auto api = Make<TutorialMountMonsterChangeNameApi>();
+        api->Param->TutorialType = TutorialType::FarmBreed;
+        if (name)
+            api->Param->Name = *name;
+        const auto answer = NetworkManager::I()->Request(api, true);
+        co_await answer;
+        succeeded = answer->Succeeded();
+    } else {
+        const auto api = Make<MountMonsterChangeNameApi>();
+        api->Param->UserMountMonsterId = rename->userMountMonster->UserMountMonsterId;
+        if (name)
+            api->Param->Name = *name;
+        const auto answer = NetworkManager::I()->Request(api, true);
+        co_await answer;
+        succeeded = answer->Succeeded();
+    }
+    // A failure has been answered by the request layer; the rename stays kept until the next one replaces it.
+    if (succeeded)
+        CompleteChangeNickName();
+}
+
+void InGameScene::CompleteChangeNickName() {
+    CommonDialogParam::Ok(TextHolder::SystemTxt(TextIdSystem::InputNickNameComplete))->Show();
+    const Ptr<ChangeMountMonsterNameParam> rename = std::exchange(m_ChangeMountMonsterNameParam, nullptr);
+    if (rename)
+        rename->onChangeName.Invoke();
+    if (AppGameSceneManager::I())
+        AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::UpdateNickName);
+}
+
+} // namespace Velk
