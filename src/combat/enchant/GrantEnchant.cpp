@@ -1,10 +1,14 @@
 #include "combat/enchant/GrantEnchant.h"
 
+#include "actors/ai/AIController.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/targeting/Targeting.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/attack/Restraint.h"
+#include "combat/enchant/AdditionalEffectParam.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/RestrictionEnchantModule.h"
@@ -225,6 +229,112 @@ void GrantEnchant::ApplySpecialEffect(const AdditionalEffectModel& effect, const
     }
     default:
         VELK_PENDING("GrantEnchant: summons, duration shrink, break-point recovery and periodic heals");
+        break;
+    }
+}
+
+// Target selection
+
+namespace {
+
+using TargetType = AdditionalEffectTargetType;
+using CharacterType = CharacterParameter::CharacterType;
+
+/// The caster as a target: targets are characters that effects change.
+Handle<Character> Self(const Character& caster) {
+    return Handle<Character>(const_cast<Character*>(&caster));
+}
+
+Handle<Character> LeaderOf(const Character& caster) {
+    if (caster.CharacterType() == CharacterType::Player)
+        return Self(caster);
+    if (caster.CharacterType() == CharacterType::OptionMonster)
+        return CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    const Handle<AI::AIController> ai = caster.GetComponent<AI::AIController>();
+    return ai ? ai->Leader() : nullptr;
+}
+
+Handle<Character> SingleTarget(const Character& caster, TargetType targetType) {
+    switch (targetType) {
+    case TargetType::Leader:
+        return LeaderOf(caster);
+    case TargetType::MySelf:
+        return Self(caster);
+    case TargetType::Ally:
+    case TargetType::AlliesOther:
+    case TargetType::Enemy: {
+        const Ptr<Targeting> targeting = caster.GetTargeting();
+        const Handle<Character> target = targeting ? targeting->TargetCharacter() : nullptr;
+        if (!target)
+            return nullptr;
+        const bool opponent = CharacterOpponentUtility::IsOpponent(caster.GroupType(), target->GroupType());
+        if (targetType == TargetType::Enemy)
+            return opponent ? target : nullptr;
+        return target->GroupType() == caster.GroupType() ? target : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+/// Adds what the query found. The registry refills one list for every query, so each result is taken before the
+/// next query runs.
+void AddEach(const std::vector<Handle<Character>>& found, std::vector<Handle<Character>>& targets) {
+    for (const Handle<Character>& character : found)
+        if (std::ranges::find(targets, character) == targets.end())
+            targets.push_back(character);
+}
+
+void GroupTargets(const Character& caster, TargetType targetType, std::vector<Handle<Character>>& targets) {
+    CharacterManager& registry = *CharacterManager::I();
+    const CharacterGroup group = caster.GroupType();
+    switch (targetType) {
+    case TargetType::Ally:
+        AddEach(registry.FindAll(group, true, true), targets);
+        break;
+    case TargetType::AlliesOther:
+        AddEach(registry.FindAll(group, true, true), targets);
+        std::erase_if(targets, [&caster](const Handle<Character>& character) { return character.Get() == &caster; });
+        break;
+    case TargetType::Enemy:
+        AddEach(registry.FindOpponentAll(group, true, false), targets);
+        break;
+    case TargetType::All:
+        AddEach(registry.FindOpponentAll(group, true, false), targets);
+        AddEach(registry.FindAll(group, true, false), targets);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void GrantEnchant::EffectRangeTarget(const Character& character, const AdditionalEffectParam& effect,
+                                     std::vector<Handle<Character>>& targets) {
+    targets.clear();
+    const Ptr<AdditionalEffectModel>& model = effect.OriginModel();
+    if (!model)
+        return;
+    switch (model->RangeType) {
+    case AdditionalEffectRangeType::Single:
+        if (const Handle<Character> target = SingleTarget(character, model->TargetType))
+            targets.push_back(target);
+        break;
+    case AdditionalEffectRangeType::Multi:
+    case AdditionalEffectRangeType::All:
+        if (!CharacterManager::IsValid())
+            return;
+        GroupTargets(character, model->TargetType, targets);
+        if (model->RangeType == AdditionalEffectRangeType::Multi) {
+            const float range = static_cast<float>(model->Range);
+            const Vector3 origin = character.GetPosition();
+            std::erase_if(targets, [&](const Handle<Character>& target) {
+                return (target->GetPosition() - origin).SqrMagnitude() > range * range;
+            });
+        }
+        break;
+    default:
         break;
     }
 }

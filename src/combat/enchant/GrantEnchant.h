@@ -51,11 +51,10 @@ public:
     int Priority() const override { return PRIORITY; }
 
     /// Empties the list and fills it with the characters that the effect reaches from the character.
-    static void EffectRangeTarget(const Character& /*character*/, const AdditionalEffectParam& /*effect*/,
-                                  std::vector<Handle<Character>>& targets) {
-        VELK_PENDING("GrantEnchant::EffectRangeTarget");
-        targets.clear();
-    }
+    /// A single target is the caster, its leader or its current target; a range reaches living groups from the
+    /// character registry, each character once, all of them or those within the record's range.
+    static void EffectRangeTarget(const Character& character, const AdditionalEffectParam& effect,
+                                  std::vector<Handle<Character>>& targets);
 
 protected:
     void OnAttach(Character& character) override { m_Owner = Handle<Character>(&character); }
