@@ -3,6 +3,7 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/control/ControlLinks.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "combat/passive/PassiveSkill.h"
 #include "data/party/UserPartyUnitModel.h"
 
 namespace Velk {
@@ -16,6 +17,16 @@ void PlayerUnitAbility::SetUnit(const Ptr<UserPartyUnitModel>& unit, const Handl
     m_UnitPassiveSkillList.reserve(SKILL_CAPACITY);
     if (player)
         LinkPassiveSkillModule(*player, Ptr<PlayerUnitAbility>(this));
+    if (InGameManager::IsValid() && !m_IsTickReceiver) {
+        InGameManager::I()->AddTickReceiver(*this);
+        m_IsTickReceiver = true;
+    }
+}
+
+PlayerUnitAbility::~PlayerUnitAbility() {
+    // The in-game manager keeps its receivers by address.
+    if (m_IsTickReceiver && InGameManager::IsValid())
+        InGameManager::I()->RemoveTickReceiver(*this);
 }
 
 void PlayerUnitAbility::SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData) {
@@ -42,6 +53,24 @@ void PlayerUnitAbility::UpdatePassiveSkillStatus() {
     for (const Handle<Character>& character : {m_Player, m_OptionMonsterLeft, m_OptionMonsterRight})
         if (character)
             RefreshPassiveSkills(*character, m_UnitPassiveSkillList);
+}
+
+void PlayerUnitAbility::TickGlobalTime(float deltaTime) {
+    bool expired = false;
+    for (const Ptr<Velk::PassiveSkill>& skill : m_UnitPassiveSkillList)
+        if (skill && skill->IsEnable && skill->IsGlobalTime && !skill->TickDuration(deltaTime))
+            expired = true;
+    if (expired)
+        UpdatePassiveSkillStatus();
+}
+
+void PlayerUnitAbility::OnDestroy() {
+    for (const Ptr<Velk::PassiveSkill>& skill : m_UnitPassiveSkillList)
+        if (skill)
+            skill->OnDestroy();
+    if (m_IsTickReceiver && InGameManager::IsValid())
+        InGameManager::I()->RemoveTickReceiver(*this);
+    m_IsTickReceiver = false;
 }
 
 } // namespace Velk

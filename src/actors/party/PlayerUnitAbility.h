@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ingame/flow/InGameManager.h"
+
 namespace Velk {
 
 class Character;
@@ -9,10 +11,12 @@ struct UnitAdditionalDataModel;
 struct UserPartyUnitModel;
 
 /// The passive skills of a unit (from its mount monster, weapon and two accessories), kept in step with its
-/// characters.
-class PlayerUnitAbility : public Object {
+/// characters. It ticks the skills that run on the in-game clock.
+class PlayerUnitAbility : public Object, public IInGameTick {
 public:
     static constexpr std::size_t SKILL_CAPACITY = 16;
+
+    ~PlayerUnitAbility() override;
 
     void SetUnit(const Ptr<UserPartyUnitModel>& unit, const Handle<Character>& player, const Handle<Character>& left,
                  const Handle<Character>& right);
@@ -20,6 +24,12 @@ public:
     void SetPassiveSkills(const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData);
     const std::vector<Ptr<Velk::PassiveSkill>>& PassiveSkillList() const { return m_UnitPassiveSkillList; }
     void UpdatePassiveSkillStatus();
+    /// Each in-game tick: the enabled skills on global time count their durations down; one that runs out refreshes
+    /// the statuses.
+    void Update(float deltaTime) override { TickGlobalTime(deltaTime); }
+    void TickGlobalTime(float deltaTime);
+    /// The player's passive-skill module is gone: the skills end and the ticks stop.
+    void OnDestroy();
 
     Action<Ptr<Velk::PassiveSkill>> onEnablePassiveSkill;
 
@@ -31,6 +41,7 @@ private:
     Handle<Character> m_OptionMonsterRight;
     bool m_IsPassiveSkillDamageTriggerApplying = false;
     Subscription m_ChangeUnit;
+    bool m_IsTickReceiver = false;
 };
 
 } // namespace Velk

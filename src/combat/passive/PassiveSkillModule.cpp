@@ -152,9 +152,8 @@ void PassiveSkillModule::OnAttach(Character& character) {
 }
 
 void PassiveSkillModule::OnDestroy() {
-    for (const Ptr<PassiveSkill>& skill : PassiveSkills())
-        if (skill)
-            skill->OnDestroy();
+    if (const Ptr<PlayerUnitAbility> ability = m_PlayerUnitAbility.Pin())
+        ability->OnDestroy();
 }
 
 void PassiveSkillModule::OnUpdateValue(const Action<>& handler, bool add) {
