@@ -1,5 +1,7 @@
 #include "combat/passive/SkillInfo.h"
 
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/game/Records.h"
 
@@ -55,6 +57,35 @@ TEST(SkillInfoTest, TheLevelPicksTheRankAndTheRankTheStatus) {
     EXPECT_FALSE(unranked.GetSkillStatus()) << "rank 1 has no status of the skill";
     SkillInfo belowEvery(40, 0, 10, SkillInfoType::Flick, nullptr);
     EXPECT_FALSE(belowEvery.GetSkillStatus());
+}
+
+TEST(SkillInfoOwnerGeneratorTest, AMountMonstersSkillsBecomeInfosAtItsLevelsAssignedToTheUnit) {
+    for (const char* rank : {R"({"SkillRank": 1, "MinSkillLevel": 1, "MaxSkillLevel": 4})",
+                             R"({"SkillRank": 2, "MinSkillLevel": 5, "MaxSkillLevel": 12})",
+                             R"({"SkillRank": 3, "MinSkillLevel": 13, "MaxSkillLevel": 9})"})
+        Store<PlayerSkillCommonDataModel>(rank);
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 41, "CommandType": 3})");
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 42, "CommandType": 6})");
+    const auto monster = Record<UserMountMonsterModel>(R"({"PlayerSkills": [{"PlayerSkillId": 42, "Level": 2},
+        {"PlayerSkillId": 99, "Level": 1}, {"PlayerSkillId": 41, "Level": 7}]})");
+    const auto unit = Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "u1"})");
+
+    const std::vector<Ptr<SkillInfo>> infos =
+        SkillInfoOwnerGenerator::CreateMountMonsterSkillInfoListAssignedUnit(*monster, unit);
+    ASSERT_EQ(infos.size(), 2U) << "skill 99 is not in the registry";
+    EXPECT_EQ(infos[0]->SkillId, 42);
+    EXPECT_EQ(infos[0]->SkillLevel, 2);
+    EXPECT_EQ(infos[0]->SkillInfoType, SkillInfoType::LongTap);
+    EXPECT_EQ(infos[1]->SkillId, 41);
+    EXPECT_EQ(infos[1]->SkillLevel, 7);
+    EXPECT_EQ(infos[1]->SkillInfoType, SkillInfoType::Flick);
+    for (const Ptr<SkillInfo>& info : infos) {
+        EXPECT_EQ(info->SkillLevelLimit, 12) << "the highest maximum of every rank";
+        EXPECT_EQ(info->AssignedUnit, unit);
+    }
+    EXPECT_TRUE(
+        SkillInfoOwnerGenerator::CreateMountMonsterSkillInfoListAssignedUnit(*Record<UserMountMonsterModel>(), nullptr)
+            .empty());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "combat/passive/SkillInfo.h"
 
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "outgame/units/PlayerSkillInfo.h"
 
 namespace Velk {
 
@@ -77,6 +80,20 @@ Ptr<PlayerSkillStatusModel> SkillInfo::GetSkillStatus() {
             m_SkillStatus = status;
     }
     return m_SkillStatus;
+}
+
+std::vector<Ptr<SkillInfo>> SkillInfoOwnerGenerator::CreateMountMonsterSkillInfoListAssignedUnit(
+    const UserMountMonsterModel& userMountMonster, const Ptr<UserPartyUnitModel>& assignedUnit) {
+    std::vector<Ptr<SkillInfo>> infos;
+    for (const Ptr<MonsterPlayerSkillModel>& monsterSkill : userMountMonster.PlayerSkills) {
+        const Ptr<PlayerSkillModel> skill = monsterSkill ? monsterSkill->GetPlayerSkill() : nullptr;
+        if (!skill)
+            continue;
+        const auto info = Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), monsterSkill->Level, false);
+        infos.push_back(Make<SkillInfo>(skill->PlayerSkillId, info->Level(), info->MaxLevel(),
+                                        SkillInfo::ConvertToSkillType(skill->CommandType), assignedUnit));
+    }
+    return infos;
 }
 
 } // namespace Velk

@@ -8,6 +8,7 @@ struct PlayerSkillCommonDataModel;
 struct PlayerSkillModel;
 struct PlayerSkillSlotModel;
 struct PlayerSkillStatusModel;
+struct UserMountMonsterModel;
 struct UserPartyUnitModel;
 
 VELK_ENUM(SkillInfoType, None = 0, Tap = 1, Flick = 2, LongTap = 3, Passive = 4, OptionMonster = 5,
@@ -52,6 +53,15 @@ private:
     Ptr<PlayerSkillCommonDataModel> m_RankData;
     Ptr<PlayerSkillModel> m_Skill;
     Ptr<PlayerSkillStatusModel> m_SkillStatus;
+};
+
+/// The skill infos of what a unit's parts bring.
+class SkillInfoOwnerGenerator {
+public:
+    /// One per player skill of the mount monster, in its order, at the monster's level of it and the highest level,
+    /// assigned to the unit. A skill that the registry lacks is left out.
+    static std::vector<Ptr<SkillInfo>> CreateMountMonsterSkillInfoListAssignedUnit(
+        const UserMountMonsterModel& userMountMonster, const Ptr<UserPartyUnitModel>& assignedUnit);
 };
 
 } // namespace Velk

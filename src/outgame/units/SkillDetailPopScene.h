@@ -2,13 +2,9 @@
 
 #include "app/scenes/UIScene.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "outgame/units/PlayerSkillInfo.h"
 
 namespace Velk {
-
-class PlayerSkillInfo : public Object {
-public:
-    Ptr<PlayerSkillModel> Skill;
-};
 
 struct SkillDetailPopSceneParam final : Object {
     VELK_MEMBER_ENUM(TitleType, FlickSkill = 0, LongTapSkill = 1, TeachSkill = 2);
