@@ -64,7 +64,16 @@ QuestState StateOf(Call& call, int questId) {
 
 Json QuestFor(Call& call, int questId) {
     Json quest = FindQuest(call, questId).at("quest");
-    quest["state"] = StateOf(call, questId);
+    const QuestState state = StateOf(call, questId);
+    quest["state"] = state;
+    // The unlock conditions go with a locked quest only, each fired once its quest is cleared.
+    if (state != QuestState::Locked) {
+        quest.erase("unlockTriggers");
+    } else if (quest.contains("unlockTriggers")) {
+        const Json& before = FindQuest(call, questId).value("unlockAfter", Json::array());
+        for (size_t i = 0; i < quest["unlockTriggers"].size() && i < before.size(); ++i)
+            quest["unlockTriggers"][i]["isFired"] = Contains(QuestRecord(call)["cleared"], before[i].get<int>());
+    }
     quest["clearCount"] = Contains(QuestRecord(call)["cleared"], questId) ? 1 : 0;
     return quest;
 }

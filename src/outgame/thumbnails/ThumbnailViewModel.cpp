@@ -387,6 +387,16 @@ void ThumbnailViewModel::Setup(const Ptr<GeneralItemModel>& item, bool isPossess
     Model = item;
 }
 
+void ThumbnailViewModel::Setup(const Ptr<MountMonsterModel>& monster, const std::string& additionalText) {
+    if (!monster) {
+        SetupUnset();
+        return;
+    }
+    Model = monster;
+    SetupItemThumbnail(*monster);
+    SetText(additionalText);
+}
+
 void ThumbnailViewModel::Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText) {
     if (!userMountMonster) {
         SetupUnset();

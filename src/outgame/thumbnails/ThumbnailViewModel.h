@@ -110,6 +110,8 @@ public:
     void Setup(const CharacterThumbnailModel& character, bool isFriend);
     /// With generation stars and the element frame.
     void SetupItemThumbnail(const MountMonsterModel& monster);
+    /// The master record's thumbnail with a text; an absent record shows the unset look.
+    void Setup(const Ptr<MountMonsterModel>& monster, const std::string& additionalText);
     void SetupItemThumbnail(const WeaponModel& weapon);
     /// A mount monster's accessory has no icon of its own: the composed icon draws it.
     void SetupItemThumbnail(const AccessoryModel& accessory);

@@ -1,4 +1,6 @@
+#include "data/monsters/MountMonsterModel.h"
 #include "data/quests/QuestModel.h"
+#include "data/quests/TriggerRecords.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "support/game/Records.h"
 #include "support/game/Texts.h"
@@ -9,6 +11,7 @@ namespace Velk {
 namespace {
 
 using Testing::Record;
+using Testing::Store;
 
 /// What the panel offers for a quest, as one line.
 std::string Offers(const QuestPopupViewModel& panel) {
@@ -96,6 +99,48 @@ TEST(QuestPopupViewModel, PlaysTheLockAndTheUnlockAndPassesItsButtonsOn) {
     shown->ClickEpisode(shown);
     shown->ClickCancel();
     EXPECT_EQ(pressed, "detail episode cancel") << "a button without a listener does nothing";
+}
+
+TEST(QuestPopupViewModel, ALockedQuestListsItsUnlockConditionsUnderTheFirstAsHeading) {
+    Store<MountMonsterModel>(R"({"MountMonsterId": 5, "IconId": 5})");
+    QuestPopupViewModel panel;
+    panel.Setup(Record<QuestModel>(R"({"State": 2, "UnlockTriggers": [
+        {"Message": "Clear the meadow", "TriggerType": 3},
+        {"Message": "Reach rank 3", "TriggerType": 4},
+        {"Message": "Ride a thornback", "TriggerType": 7,
+         "MountMonsterObtain": {"ObtainTargetMountMonsterQuestDrop": {"MountMonster": {"MountMonsterId": 5, "IconId": 5}}}},
+        {"Message": "Become a breeder", "TriggerType": 8, "BreederRankAchieve": {"IconId": 12}},
+        {"Message": "Meet Aria", "TriggerType": 9, "PlayableCharacterObtain": {"PlayableCharacterId": 404}}]})"));
+    const auto lines = panel.UnlockConditions().ToArray();
+    ASSERT_EQ(lines.size(), 5u);
+    std::vector<std::string> shown;
+    for (const Ptr<QuestUnlockConditionViewModel>& line : lines)
+        shown.push_back(line->UnlockMessage() + " " + std::to_string(line->UnlockTriggerType()) +
+                        (line->IsHeading() ? " heading" : "") + (line->UnlockThumbnail() ? " thumbnail" : ""));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Clear the meadow 3 heading", "Reach rank 3 4", "Ride a thornback 7 thumbnail",
+                                        "Become a breeder 8", "Meet Aria 9 thumbnail"}));
+    EXPECT_EQ(lines[2]->UnlockThumbnail()->IconAssetPath().AssetBundleName, "ui/monster/icon/m_0000005");
+    EXPECT_EQ(lines[3]->RankImageAsset().AssetBundleName, "ui/item/breedermissionemblem/small/bme_000012");
+    EXPECT_TRUE(lines[4]->UnlockThumbnail()->IsUndefinedObject()) << "an unknown character shows the undefined look";
+
+    panel.Setup(Record<QuestModel>(R"({"State": 5})"));
+    EXPECT_EQ(panel.UnlockConditions().Count(), 5) << "an open quest leaves the lines as they were";
+    panel.Setup(Record<QuestModel>(R"({"State": 2})"));
+    EXPECT_EQ(panel.UnlockConditions().Count(), 0);
+}
+
+TEST(QuestPopupViewModel, AnUnlockLinesTapReachesTheScreenWithTheLine) {
+    const auto panel = Make<QuestPopupViewModel>();
+    panel->Setup(Record<QuestModel>(R"({"State": 2, "UnlockTriggers": [{"Message": "a", "TriggerType": 8}]})"));
+    Ptr<QuestUnlockConditionViewModel> tapped;
+    panel->OnClickUnlockGetInfo = [&tapped](const Ptr<QuestUnlockConditionViewModel>& line) { tapped = line; };
+    panel->ClickUnlockGetInfo(panel->UnlockConditions().GetAt(0));
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->Model()->TriggerType, TriggerType::BreederRankAchieve);
+    tapped->SetupEmpty();
+    EXPECT_EQ(tapped->UnlockTriggerType(), 0);
+    EXPECT_EQ(tapped->UnlockMessage(), "");
 }
 
 } // namespace

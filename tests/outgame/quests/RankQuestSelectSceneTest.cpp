@@ -2,6 +2,7 @@
 #include "app/shell/GameManager.h"
 #include "data/boot/DataSets.h"
 #include "data/quests/QuestModel.h"
+#include "data/quests/TriggerRecords.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
@@ -11,6 +12,7 @@
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "net/session/ServerTime.h"
+#include "outgame/quests/detail/QuestDetailPopupScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "support/engine/Frames.h"
@@ -133,6 +135,30 @@ TEST_F(RankQuestSelectSceneTest, ALockedQuestCannotDepart) {
     SettleScreens();
     EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_B);
     EXPECT_FALSE(FindUI("Departure")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(RankQuestSelectSceneTest, ALockedQuestListsWhatOpensItAndTheDetailIsAskedForOnce) {
+    const auto list = Open();
+    Tap(FrameOf(QUEST_B));
+    SettleScreens();
+    const auto lines = list->DetailViewModel()->UnlockConditions().ToArray();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->Model()->TriggerType, TriggerType::QuestClear);
+    EXPECT_TRUE(FindUIText(lines[0]->UnlockMessage())) << "the condition is on the panel";
+    EXPECT_FALSE(FindUIText(QuestOf(QUEST_B).ClearCondition)) << "a locked quest shows no clear condition";
+    screen.Screenshot("rank-quest-list-locked");
+
+    server.ForgetRequests();
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap(FindUI("Panel/Detail"));
+        ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<QuestDetailPopupScene>()); }));
+        SettleScreens();
+        EXPECT_EQ(TopScreen().As<QuestDetailPopupScene>()->Param()->Quest->QuestId, QUEST_B);
+        Tap(FindUI("Buttons/Close"));
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), list);
+    }
+    EXPECT_EQ(server.Requests("/api/quest/detail").size(), 1u) << "the screen keeps the details it was given";
 }
 
 TEST_F(RankQuestSelectSceneTest, AReloadSelectsTheFirstOpenQuestAndTellsTheCacheAndTheBadge) {

@@ -1,8 +1,11 @@
 #include "outgame/quests/list/QuestListViewModels.h"
 
 #include "assets/AssetPath.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/QuestModel.h"
+#include "data/quests/TriggerRecords.h"
+#include "data/registry/Database.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/Transform.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
@@ -145,6 +148,52 @@ void QuestRewardViewModel::Setup(const Ptr<GeneralItemModel>& item, bool isFirst
     m_IsCompleted.Set(isCompleted);
 }
 
+void QuestUnlockConditionViewModel::Setup(const Ptr<TriggerModel>& trigger, int index) {
+    m_Model = trigger;
+    m_IsHeading.Set(index == 0);
+    if (!trigger) {
+        SetupEmpty();
+        return;
+    }
+    m_UnlockMessage.Set(trigger->Message);
+    switch (trigger->TriggerType) {
+    case TriggerType::MountMonsterObtain: {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        const auto& obtain = trigger->MountMonsterObtain;
+        const auto& drop = obtain ? obtain->ObtainTargetMountMonsterQuestDrop : nullptr;
+        thumbnail->Setup(drop ? drop->MountMonster : nullptr, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+        m_UnlockThumbnail.Set(thumbnail);
+        break;
+    }
+    case TriggerType::BreederRankAchieve:
+        if (trigger->BreederRankAchieve)
+            m_RankImageAsset.Set(
+                AssetPath::BreederMissionEmblem::NameData(EMBLEM_SIZE, trigger->BreederRankAchieve->IconId));
+        break;
+    case TriggerType::PlayableCharacterObtain: {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        const Ptr<PlayableCharacterModel> character =
+            trigger->PlayableCharacterObtain
+                ? Database::I().PlayableCharacters().FindByKey(trigger->PlayableCharacterObtain->PlayableCharacterId)
+                : nullptr;
+        if (character)
+            thumbnail->Setup(character, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+        else
+            thumbnail->SetupUndefined();
+        m_UnlockThumbnail.Set(thumbnail);
+        break;
+    }
+    default:
+        break;
+    }
+    m_UnlockTriggerType.Set(static_cast<int32_t>(trigger->TriggerType));
+}
+
+void QuestUnlockConditionViewModel::SetupEmpty() {
+    m_UnlockMessage.Set(nullptr);
+    m_UnlockTriggerType.Set(0);
+}
+
 void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
     m_Quest = quest;
     m_Rewards.Clear();
@@ -177,6 +226,14 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
             m_ReccomendedElementalType.Set(quest->RecommendedElementalType);
     }
     m_LockDescription.Set(quest->LockDescription);
+    if (locked) {
+        m_UnlockCondition.Clear();
+        for (int index = 0; index < static_cast<int>(quest->UnlockTriggers.size()); ++index) {
+            const auto line = Make<QuestUnlockConditionViewModel>();
+            line->Setup(quest->UnlockTriggers[index], index);
+            m_UnlockCondition.Add(line);
+        }
+    }
     const bool isCleared = quest->State == QuestState::Cleared;
     for (const auto& reward : quest->FirstClearRewards) {
         if (reward && reward->ClearReward && !reward->IsHidden) {

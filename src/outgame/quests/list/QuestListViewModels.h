@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/binding/DisposableMembers.h"
 #include "app/binding/VelkViewModel.h"
 #include "data/quests/QuestEnums.h"
 #include "engine/core/time/DateTime.h"
@@ -13,6 +14,7 @@ namespace Velk {
 
 struct GeneralItemModel;
 struct QuestModel;
+struct TriggerModel;
 
 /// A quest of a list, with its selection.
 class SelectableQuestItem : public SelectableItemOf<QuestModel> {
@@ -131,6 +133,34 @@ private:
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
 };
 
+/// One line of a locked quest's unlock conditions, with the monster or character to obtain, or the breeder rank's
+/// emblem, for those kinds.
+class QuestUnlockConditionViewModel final : public VelkViewModel {
+public:
+    /// The first line (`index` 0) heads the list.
+    void Setup(const Ptr<TriggerModel>& trigger, int index);
+    void SetupEmpty();
+    void ActivateLayoutBottomLine(bool flag) { m_DrawLayoutLine.Set(flag); }
+
+    const Ptr<TriggerModel>& Model() const { return m_Model; }
+    std::string UnlockMessage() const { return m_UnlockMessage.Get(); }
+    int32_t UnlockTriggerType() const { return m_UnlockTriggerType.Get(); }
+    bool IsHeading() const { return m_IsHeading.Get(); }
+    Ptr<ThumbnailViewModel> UnlockThumbnail() const { return m_UnlockThumbnail.Get(); }
+    AssetPath::AssetPathData RankImageAsset() const { return m_RankImageAsset.Get(); }
+
+private:
+    static constexpr const char* EMBLEM_SIZE = "small";
+
+    Ptr<TriggerModel> m_Model;
+    Property<std::string> m_UnlockMessage{this, "UnlockMessage"};
+    Property<int32_t> m_UnlockTriggerType{this, "UnlockTriggerType"};
+    Property<bool> m_DrawLayoutLine{this, "DrawLayoutLine"};
+    DisposableProperty<Ptr<ThumbnailViewModel>> m_UnlockThumbnail{this, "UnlockThumbnail"};
+    Property<AssetPath::AssetPathData> m_RankImageAsset{this, "RankImageAsset"};
+    Property<bool> m_IsHeading{this, "IsHeading"};
+};
+
 /// The selected quest's panel: its name, description, condition and rewards.
 class QuestPopupViewModel : public VelkViewModel {
 public:
@@ -150,11 +180,13 @@ public:
     static constexpr const char* UNLOCKED = "unlocked";
     static constexpr const char* UNLOCK = "unlock";
 
+    Action<Ptr<QuestUnlockConditionViewModel>> OnClickUnlockGetInfo;
     Action<Ptr<QuestPopupViewModel>> OnClickDetail;
     Action<Ptr<QuestPopupViewModel>> OnClickConfirmOk;
     Action<Ptr<QuestPopupViewModel>> OnClickEpisode;
     Action<> OnClickCancel;
 
+    VELK_EVENT(ClickUnlockGetInfo, Ptr<QuestUnlockConditionViewModel> line) { OnClickUnlockGetInfo.Invoke(line); }
     VELK_EVENT(ClickDetailButton, Ptr<QuestPopupViewModel> panel) { OnClickDetail.Invoke(panel); }
     VELK_EVENT(ClickConfirmOk, Ptr<QuestPopupViewModel> panel) { OnClickConfirmOk.Invoke(panel); }
     VELK_EVENT(ClickEpisode, Ptr<QuestPopupViewModel> panel) { OnClickEpisode.Invoke(panel); }
@@ -179,6 +211,7 @@ public:
     std::string ClearCondition() const { return m_ClearCondition.Get(); }
     std::string MapName() const { return m_MapName.Get(); }
     std::string Description() const { return m_Description.Get(); }
+    const DisposableCollection<QuestUnlockConditionViewModel>& UnlockConditions() const { return m_UnlockCondition; }
 
 private:
     Ptr<QuestModel> m_Quest;
@@ -207,6 +240,7 @@ private:
     Property<bool> m_IsLock{this, "IsLock"};
     Property<std::string> m_LockDescription{this, "LockDescription"};
     DisposableCollection<QuestRewardViewModel> m_Rewards{this, "Rewards"};
+    DisposableCollection<QuestUnlockConditionViewModel> m_UnlockCondition{this, "QuestUnlockCondition"};
 };
 
 } // namespace Velk

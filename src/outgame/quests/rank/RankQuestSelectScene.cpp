@@ -11,6 +11,7 @@
 #include "app/text/TextIds.h"
 #include "data/account/ProgressRecords.h"
 #include "data/quests/QuestModel.h"
+#include "data/quests/TriggerRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -18,10 +19,14 @@
 #include "framework/scene/SceneEvents.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
+#include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/ServerTime.h"
+#include "outgame/breeding/missions/BreederMissionScene.h"
+#include "outgame/breeding/obtaininfo/GetMountMonsterInfoPopupScene.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopScene.h"
+#include "outgame/quests/detail/QuestDetailPopupScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "platform/native/NativeUtil.h"
@@ -36,6 +41,9 @@ constexpr int DETAIL_PRIORITY = 2;
 constexpr int HEADER_PRIORITY = 100;
 /// The quest that the party-edit release does not spare the capacity check.
 constexpr int32_t CAPACITY_CHECKED_QUEST_ID = 100010102;
+/// What a character-obtain hint says until the character shop can take the player there.
+constexpr const char* SCOUT_PENDING_MESSAGE = "スカウト実装後に対応予定";
+constexpr const char* SCOUT_PENDING_BUTTON = "OK";
 
 Ptr<MyUser> Me() {
     return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
@@ -172,6 +180,12 @@ void RankQuestSelectScene::SetupDetailPopup() {
     if (!m_DetailPopup)
         m_DetailPopup = UI()->Load(DETAIL_LAYOUT, false, DETAIL_PRIORITY);
     m_DetailViewModel = Manage(Make<QuestPopupViewModel>());
+    m_DetailViewModel->OnClickUnlockGetInfo.Add(
+        this, [this](const Ptr<QuestUnlockConditionViewModel>& line) { OnClickUnlockGetInfo(line); });
+    m_DetailViewModel->OnClickDetail.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
+        if (panel)
+            OnClickDetail(panel->Quest());
+    });
     m_DetailPopup->SetViewModel(m_DetailViewModel);
 }
 
@@ -208,6 +222,57 @@ void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
     param->DoFade = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
     param->onEnter = {this, [this] { OnEnter(); }};
     Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(param)));
+}
+
+void RankQuestSelectScene::OnClickDetail(const Ptr<QuestModel>& quest) {
+    if (!quest)
+        return;
+    const int32_t questId = quest->QuestId;
+    if (const auto cached = m_Dict.find(questId); cached != m_Dict.end()) {
+        OpenDetail(cached->second, quest);
+        return;
+    }
+    const auto api = Make<QuestDetailApi>();
+    api->Param->QuestId = questId;
+    Request(api)->ObserveSuccess(
+        Action<Ptr<QuestDetailResponse>>(this, [this, questId, quest](const Ptr<QuestDetailResponse>& detail) {
+            m_Dict.try_emplace(questId, detail);
+            OpenDetail(m_Dict.at(questId), quest);
+        }));
+}
+
+void RankQuestSelectScene::OpenDetail(const Ptr<QuestDetailResponse>& detail, const Ptr<QuestModel>& quest) {
+    Push<QuestDetailPopupScene>(Value(Make<QuestDetailPopupScene::SceneParam>(detail, false, quest)));
+}
+
+void RankQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {
+    const Ptr<TriggerModel> trigger = line ? line->Model() : nullptr;
+    if (!trigger)
+        return;
+    switch (trigger->TriggerType) {
+    case TriggerType::MountMonsterObtain: {
+        const Ptr<Parameter> param = Param();
+        if (!param)
+            return;
+        if (!param->SelectedQuestParam)
+            param->SelectedQuestParam.emplace();
+        if (m_DetailViewModel && m_DetailViewModel->Quest())
+            param->SelectedQuestParam->QuestId = m_DetailViewModel->Quest()->QuestId;
+        const auto info = Make<GetMountMonsterInfoPopupScene::Parameter>();
+        info->TriggerParam = trigger->MountMonsterObtain;
+        info->QuestOpenParam = param->SelectedQuestParam;
+        Push<GetMountMonsterInfoPopupScene>(Value(info));
+        break;
+    }
+    case TriggerType::BreederRankAchieve:
+        Push<BreederMissionScene>();
+        break;
+    case TriggerType::PlayableCharacterObtain:
+        CommonDialogParam::Ok("", SCOUT_PENDING_MESSAGE, std::string(SCOUT_PENDING_BUTTON))->Show();
+        break;
+    default:
+        break;
+    }
 }
 
 void RankQuestSelectScene::OnEnter() const {

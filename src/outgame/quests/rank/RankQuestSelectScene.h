@@ -11,8 +11,10 @@ namespace Velk {
 class QuestFrameViewModel;
 class QuestPopupViewModel;
 class QuestSelectViewModel;
+class QuestUnlockConditionViewModel;
 class SelectableQuestItem;
 class UIInstance;
+struct QuestDetailResponse;
 struct QuestModel;
 struct RankQuestListResponse;
 
@@ -87,6 +89,9 @@ private:
     void Select(const Ptr<SelectableQuestItem>& item);
     void OnClickItem(const Ptr<QuestFrameViewModel>& frame);
     void OnClickDeparture(const Ptr<QuestModel>& quest);
+    void OnClickDetail(const Ptr<QuestModel>& quest);
+    void OpenDetail(const Ptr<QuestDetailResponse>& detail, const Ptr<QuestModel>& quest);
+    void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line);
     void OnEnter() const;
     bool ClickBack();
     bool ClickHome();
@@ -104,6 +109,8 @@ private:
     Ptr<UIInstance> m_DetailPopup;
     std::vector<Ptr<SelectableQuestItem>> m_Items;
     Ptr<QuestModel> m_Model;
+    /// The details asked for so far, by quest id, for the life of the screen.
+    std::map<int32_t, Ptr<QuestDetailResponse>> m_Dict;
     bool m_IsImmediateClose = false;
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;
