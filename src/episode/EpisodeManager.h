@@ -35,15 +35,25 @@ public:
         Transition = {.StartTransitionType = start, .EndTransitionType = end};
     }
 
+    /// The scene event that ends the episode on the screen.
+    static constexpr const char* COMPLETE_EPISODE_EVENT = "CompleteEpisode";
+
     std::string AssetName;
     bool IsAlreadyRead = false;
+    /// Whether the player may skip it.
+    bool IsSkippable = true;
     EpisodeTransitionParam Transition;
+    /// Run when the player skips it.
+    Action<> OnSkip;
+    /// Once its assets have loaded, and when its first command runs.
+    Action<> OnLoadComplete;
+    Action<> OnExecuteFirstCommand;
     /// Run before the episode starts.
     Func<Routine()> OnBeforeEpisode;
     /// Run after the episode, before its assets are released.
     Func<Routine(Ptr<EpisodeAfterParam>)> OnAfterEpisode;
-    /// Puts the game camera back at the end; none leaves the player's own.
-    Func<Routine()> ResumeCameraFunc;
+    /// Puts the game camera back at the end over the seconds the episode asks for; none leaves the player's own.
+    Func<Routine(float)> ResumeCameraFunc;
 };
 
 /// Plays the story episodes on the stage of the map in play.

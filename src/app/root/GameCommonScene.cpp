@@ -2,7 +2,7 @@
 
 #include "app/shell/GameManager.h"
 #include "ingame/boss/BossDefeatScene.h"
-#include "ingame/boss/BossScenes.h"
+#include "ingame/boss/BossEncountDirectionScene.h"
 #include "ingame/pause/DungeonTicketListScene.h"
 #include "ingame/pause/InGamePauseScene.h"
 #include "outgame/gacha/GachaScenes.h"

@@ -109,7 +109,8 @@ VELK_ENUM(TextIdHeading,
     UpgradeConfirmMInion, Account, QuitTheGame, AccountLink, AccountDelete, Caution, AccountLinkRelease,
     InheritingWithPassword, ConfirmClearCache, ElementsRelations, UpgradeLvSkill, QuestStartTitle, QuestSearchTitle,
     TimeLimitHeading, QuestClear, AdventureClear, RetireBonus, ReturnHomeConfirm, QuestRankUp, HardQuestRankUp,
-    HomeFreeWalk, HomeFarm, HomeScout, DungeonTicketList, BossDefeated, MidBossDefeated, VictorySkip);
+    HomeFreeWalk, HomeFarm, HomeScout, DungeonTicketList, BossDefeated, MidBossDefeated, VictorySkip,
+          BossEncount, SuddenBossEncount);
 
 VELK_ENUM(TextIdButton,
     YES = 0, NO, OK, OK2, OK3, OK4, Cancel, Reset, Stop, GetOrder, List, Refine, Term, Get1, Info, Log, Change, Buy,

@@ -5,6 +5,7 @@
 #include "actors/enemies/EnemyController.h"
 #include "combat/boss/BossBattleController.h"
 #include "combat/boss/BossBattleSituation.h"
+#include "ingame/boss/UIBossEncountController.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 
@@ -163,6 +164,11 @@ void BossBattle::RegisterCallbacks(BossBattleSituation& situation) {
         for (Subscription& subscription : subscriptions->list)
             subscription.Dispose();
     })));
+}
+
+void BossBattle::PlayEncountDirection(EncountDirectionType type, bool autoHideUI, Action<> onComplete) {
+    UIBossEncountController controller;
+    controller.CreateBossDirection(m_BossList, type, nullptr, std::move(onComplete), autoHideUI, std::nullopt);
 }
 
 } // namespace Velk

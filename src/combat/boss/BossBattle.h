@@ -42,10 +42,7 @@ public:
     Ptr<BossBattle> SetEnemiesEnableEnemyController();
 
     /// Plays only the encounter direction of that type for the bosses, then calls back; it does not start the fight.
-    void PlayEncountDirection(EncountDirectionType /*type*/, bool /*autoHideUI*/, Action<> onComplete) {
-        VELK_PENDING("BossBattle::PlayEncountDirection");
-        onComplete();
-    }
+    void PlayEncountDirection(EncountDirectionType type, bool autoHideUI, Action<> onComplete);
     /// Hands the fight to the boss battle controller of play.
     void Start();
     /// The fight's situation with the callbacks registered and the bosses added; with `startNow` its encounter runs.

@@ -362,7 +362,7 @@ void BossBattleSituation::Encount(BossBattle::EncountDirectionType type, bool /*
         OnEncountBoss(targets);
         UpdateSituation(Situation::IsActive);
         m_BossEncountController.Pause();
-        CreateEncountDirection(type, hideUI, battleEnemies, false);
+        CreateEncountDirection(type, hideUI, targets, battleEnemies, false);
         return;
     }
     if (type == BossBattle::EncountDirectionType::None && !battleEnemies.empty()) {
@@ -380,25 +380,23 @@ void BossBattleSituation::Encount(BossBattle::EncountDirectionType type, bool /*
         StopFog();
         return;
     }
-    CreateEncountDirection(type, hideUI, battleEnemies, true);
+    CreateEncountDirection(type, hideUI, targets, battleEnemies, true);
     OnEncountBoss(targets);
 }
 
 void BossBattleSituation::CreateEncountDirection(BossBattle::EncountDirectionType type, bool hideUI,
+                                                 const std::vector<Handle<Character>>& targets,
                                                  const std::vector<Handle<Character>>& enemies,
                                                  bool finishEndsEncounter) {
-    m_BossEncountController.Run({this, [this, type, hideUI, enemies, finishEndsEncounter] {
-                                     UIBossEncountController::PlayEncountDirection(
-                                         type, {this, [this] { OnStartEncountDirection(); }},
-                                         {this,
-                                          [this, finishEndsEncounter] {
-                                              if (finishEndsEncounter)
-                                                  OnEncountDirectionEnd();
-                                              else
-                                                  m_OnFinishEncountDirection(this);
-                                          }},
-                                         hideUI, enemies);
-                                 }});
+    m_BossEncountController.CreateBossDirection(targets, type, {this, [this] { OnStartEncountDirection(); }},
+                                                {this,
+                                                 [this, finishEndsEncounter] {
+                                                     if (finishEndsEncounter)
+                                                         OnEncountDirectionEnd();
+                                                     else
+                                                         m_OnFinishEncountDirection(this);
+                                                 }},
+                                                hideUI, enemies);
 }
 
 void BossBattleSituation::OnEncountBoss(const std::vector<Handle<Character>>& targets) {
@@ -452,12 +450,19 @@ void BossBattleSituation::AddOnAddBoss(const Action<Handle<Character>>& handler)
         handler(m_BattleList[i]->Character);
 }
 
+void BossBattleSituation::OnUpdate() {
+    // Over a copy: a battle's pending change may end the fight and empty the list.
+    const std::vector<Ptr<Battle>> battles = m_BattleList;
+    for (const Ptr<Battle>& battle : battles)
+        battle->OnUpdate();
+}
+
 // ---- Condition ----
 
 void BossBattleSituation::OnUpdateSituationCondition(const ISituationCondition& condition) {
     m_SituationCondition = Weak<ISituationCondition>(const_cast<ISituationCondition*>(&condition));
     const Handle<Character> peek = PeekBossCharacter();
-    if (m_BossEncountController.IsPaused() && peek) {
+    if (m_BossEncountController.IsPausing() && peek) {
         const Ptr<EnemyParameter> parameter = EnemyOf(peek);
         const bool anyLive = std::ranges::any_of(
             m_BattleList, [](const Ptr<Battle>& battle) { return battle->IsActive() || battle->IsPending(); });

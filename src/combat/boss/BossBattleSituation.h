@@ -5,6 +5,7 @@
 #include "combat/boss/BossBattleSequences.h"
 #include "data/maps/MapEnums.h"
 #include "ingame/boss/UIBossDefeatController.h"
+#include "ingame/boss/UIBossEncountController.h"
 #include "presentation/effects/EffectHandler.h"
 
 namespace Velk {
@@ -113,6 +114,7 @@ private:
     void OnEncountBoss(const std::vector<Handle<Character>>& targets);
     void OnEncountDirectionEnd();
     void CreateEncountDirection(BossBattle::EncountDirectionType type, bool hideUI,
+                                const std::vector<Handle<Character>>& targets,
                                 const std::vector<Handle<Character>>& enemies, bool finishEndsEncounter);
     void OnCreatedEnemy(const Handle<Character>& enemy, bool waveRule);
     void RaiseRemoval(const Handle<Character>& character);
@@ -125,7 +127,7 @@ private:
     Action<const BossBattleSituation*> m_OnFinishEncountDirection;
     Action<Handle<Character>> m_OnAddBoss;
     PausableActions m_BossDefeatController;
-    PausableActions m_BossEncountController;
+    UIBossEncountController m_BossEncountController;
     BossBattleSequence m_BossBattleSequence;
     MidBossBattleSequence m_MidBossBattleSequence;
     FieldBossBattleSequence m_FieldBossBattleSequence;

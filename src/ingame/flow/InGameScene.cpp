@@ -26,6 +26,7 @@
 #include "app/text/TextIds.h"
 #include "app/widgets/layouts/UILayoutSwitcher.h"
 #include "combat/boss/BossBattleController.h"
+#include "combat/boss/BossBattleSituation.h"
 #include "combat/boss/NormalBattleSituation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -734,7 +735,24 @@ void InGameScene::SetupStatusWindows(const Ptr<UIInstance>& instance) {
                  QuestManager::I()->OnStartQuest.Add(windows, &UIStatusWindowManager::OnStartQuest);
                  QuestManager::I()->OnStopQuest.Add(windows, &UIStatusWindowManager::OnStopQuest);
              }
-             onFinishScene.Add(this, [windows, weakParty = Weak<PlayerUnitSet>(party)] {
+             const Ptr<BossBattleController> fights = InGameManager::IsValid() && InGameManager::I()->Situation()
+                                                          ? InGameManager::I()->Situation()->BossBattle()
+                                                          : nullptr;
+             const Action<const BossBattleSituation*> onActive{
+                 windows.Get(), [windows](const BossBattleSituation* fight) { windows->OnStartBossBattle(fight); }};
+             if (fights) {
+                 fights->AddOnActiveBossBattle(onActive);
+                 fights->OnMergeBoss.Add(windows, [windows](Handle<Character> boss, const BossBattleSituation* fight) {
+                     windows->RegisterBossEnemy(boss,
+                                                Ptr<BossBattleSituation>(const_cast<BossBattleSituation*>(fight)));
+                 });
+             }
+             onFinishScene.Add(this, [windows, weakParty = Weak<PlayerUnitSet>(party),
+                                      weakFights = Weak<BossBattleController>(fights), onActive] {
+                 if (const Ptr<BossBattleController> held = weakFights.Pin()) {
+                     held->RemoveOnActiveBossBattle(onActive);
+                     held->OnMergeBoss.RemoveAll(windows);
+                 }
                  if (const Ptr<PlayerUnitSet> held = weakParty.Pin()) {
                      held->onUpdateUnit.RemoveAll(windows);
                      held->onChangeUnit.RemoveAll(windows);

@@ -13,6 +13,9 @@ class PlayerUnitSet;
 class UIPlayerTarget : public Component {
 public:
     void Register(const Handle<Character>& /*character*/) { VELK_PENDING("UIPlayerTarget::Register"); }
+    /// Hides the ring, or shows it again; while the ring is off, each waits until it turns on.
+    void Hide() { VELK_PENDING("UIPlayerTarget::Hide"); }
+    void Show() { VELK_PENDING("UIPlayerTarget::Show"); }
 
 private:
     VELK_REFLECT(UIPlayerTarget);

@@ -1354,7 +1354,7 @@ void QuestManager::PlayEpisode(std::string assetName, bool isAlreadyRead, Episod
     if (onAfterEpisode)
         parameter->OnAfterEpisode = std::move(onAfterEpisode);
     if (isNotEndEpisodeCameraControl)
-        parameter->ResumeCameraFunc = {this, [] { return Routine(); }};
+        parameter->ResumeCameraFunc = {this, [](float) { return Routine(); }};
     if (CharacterManager::IsValid())
         if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
             player && !player->IsEnabled())

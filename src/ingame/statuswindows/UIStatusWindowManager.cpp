@@ -5,6 +5,7 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/targeting/Targeting.h"
+#include "combat/boss/BossBattleSituation.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
@@ -94,6 +95,28 @@ void UIStatusWindowManager::OnStartQuest(const Ptr<QuestStageModel>& stage) {
 void UIStatusWindowManager::OnStopQuest() {
     m_EnemyStatusWindowCtrl->BossStatusWindowCtrl()->OnStopDefeatQuest();
     m_EnemyStatusWindowCtrl->OnStopDefeatQuest();
+}
+
+void UIStatusWindowManager::OnStartBossBattle(const BossBattleSituation* situation) {
+    if (!situation)
+        return;
+    const Ptr<BossBattleSituation> fight(const_cast<BossBattleSituation*>(situation));
+    for (const Handle<Character>& boss : fight->GetBattleBoss())
+        RegisterBossEnemy(boss, fight);
+    // One shot: the token owns the handler, which takes itself off by it.
+    struct Watch final : Object {};
+    const auto token = Make<Watch>();
+    const Weak<BossBattleSituation> weak = fight;
+    const Handle<UIStatusWindowManager> self(this);
+    fight->OnBattleInActive.Add(token, [self, weak, token] {
+        const Ptr<BossBattleSituation> held = weak.Pin();
+        if (!held)
+            return;
+        held->OnBattleInActive.RemoveAll(token);
+        if (self)
+            for (const Handle<Character>& boss : held->GetBattleBoss())
+                self->UnRegisterBossEnemy(boss);
+    });
 }
 
 void UIStatusWindowManager::RegisterBossEnemy(const Handle<Character>& boss,

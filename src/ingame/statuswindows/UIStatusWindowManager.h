@@ -34,6 +34,8 @@ public:
     void OnStartQuest(const Ptr<QuestStageModel>& stage);
     void OnStopQuest();
     /// Threat enemies only; the situation may be none.
+    /// Registers every boss of the fight, and unregisters them when it becomes inactive.
+    void OnStartBossBattle(const BossBattleSituation* situation);
     void RegisterBossEnemy(const Handle<Character>& boss, const Ptr<BossBattleSituation>& situation);
     void UnRegisterBossEnemy(const Handle<Character>& boss);
     void Pause();

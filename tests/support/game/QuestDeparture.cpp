@@ -6,6 +6,7 @@ namespace Testing {
 
 VELK_REGISTER(QuestDepartureScene) {}
 VELK_REGISTER(FreeWalkDepartureScene) {}
+VELK_REGISTER(BossDepartureScene) {}
 
 void QuestDepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
@@ -16,6 +17,12 @@ void QuestDepartureScene::OnCompleteCreateScene() {
 void FreeWalkDepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
         Velk::QuestManager::I()->StartQuest(FREE_WALK_QUEST_ID);
+    Complete();
+}
+
+void BossDepartureScene::OnCompleteCreateScene() {
+    if (Velk::QuestManager::IsValid())
+        Velk::QuestManager::I()->StartQuest(BOSS_QUEST_ID);
     Complete();
 }
 

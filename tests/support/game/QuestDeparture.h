@@ -26,4 +26,14 @@ private:
     void OnCompleteCreateScene() override;
 };
 
+/// The same for the sample boss quest: two thornback chiefs, met together, stand twelve units north of the start.
+class BossDepartureScene : public Velk::AppGameScene {
+public:
+    static constexpr int32_t BOSS_QUEST_ID = 100200901;
+
+private:
+    VELK_REFLECT(BossDepartureScene);
+    void OnCompleteCreateScene() override;
+};
+
 } // namespace Testing

@@ -1,7 +1,0 @@
-#include "ingame/boss/BossScenes.h"
-
-namespace Velk {
-
-VELK_REGISTER(BossEncountDirectionScene) {}
-
-} // namespace Velk

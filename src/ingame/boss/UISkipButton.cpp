@@ -1,0 +1,9 @@
+#include "ingame/boss/UISkipButton.h"
+
+namespace Velk {
+
+VELK_REGISTER(UISkipButton) {
+    VELK_METHODS(OnClickSkipButton);
+}
+
+} // namespace Velk
