@@ -17,10 +17,17 @@ Json ItemDataSet(const Call& call) {
     return userData.value("userGeneralItemDataSet", Json::object());
 }
 
-/// Who is on the home field: no tips, motions or characters of its own yet.
-Json HomeDataSet() {
-    return {
+/// Who is on the home field: no tips or motions of its own yet, and the townspeople that the home's map names.
+Json HomeDataSet(const Call& call) {
+    Json set = {
         {"farmTips", Json::array()}, {"homeMotions", Json::array()}, {"questCameraType", 0}, {"maxBreedingGrade", 1}};
+    const std::uint64_t mapId = call.Data().at("userDataSet").at("userAttribute").at("mapId").get<std::uint64_t>();
+    if (const auto found = call.samples.maps.find(mapId); found != call.samples.maps.end()) {
+        const Json people = found->second.value("homeDataSet", Json::object());
+        for (const auto& [key, value] : people.items())
+            set[key] = value;
+    }
+    return set;
 }
 
 Json MenuTop() {
@@ -39,7 +46,7 @@ Json FarmTop(Call& call) {
     return {{"userAttribute", userData.at("userAttribute")},
             {"mapGenerateInfo", HomeMap(call)},
             {"menuTop", MenuTop()},
-            {"homeDataSet", HomeDataSet()},
+            {"homeDataSet", HomeDataSet(call)},
             {"incrementalRankQuestPoint", 0},
             {"hasLoginBonus", false},
             {"tutorialTypes", Json::array()},

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float KEYS_PER_SECOND = 30;
 constexpr int CHARACTER_COUNT = 3;
+/// The clip number of a townsperson's idle at the home's farm counter.
+constexpr int COUNTER_CLIP = 100;
 
 // clang-format off
 enum HumanBone {
@@ -305,6 +307,14 @@ std::vector<std::uint8_t> BuildHumanTownClips() {
 }
 
 /// The rider's motions, paired with the mount's.
+/// A townsperson's own idle at a counter, found by its name.
+std::vector<std::uint8_t> BuildHumanCounterClip(const std::string& name) {
+    GlbWriter model;
+    AddHumanSkeleton(model);
+    AddHumanClip(model, {.name = name, .loop = true}, 4, &HumanTownIdle);
+    return model.Finish();
+}
+
 std::vector<std::uint8_t> BuildHumanRideClips() {
     GlbWriter model;
     AddHumanSkeleton(model);
@@ -578,6 +588,8 @@ const ContentGenerator generator([](SourceFiles& files) {
         files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", id), human);
         // The out-game model of menus, episodes and townspeople is the same figure here.
         files.Add(Format("bundles/character/human/outgamemodel/h_{0:D6}_og.glb", id), human);
+        const std::string counter = Format("h_{0:D6}_{1:D3}", id, COUNTER_CLIP);
+        files.Add("bundles/character/human/talk/unique/" + counter + ".glb", BuildHumanCounterClip(counter));
         files.Add(Format("bundles/character/weapon/wep_{0:D7}.glb", id), BuildWeapon(id));
         AddMountModel(files, id);
         AddMounted(files, id);
