@@ -177,6 +177,8 @@ wait enemies 0 within 5
 
 /// Frames after the walk before the idle field is measured: the camera and the HUD's fades settle.
 constexpr int IDLE_WARM_UP_FRAMES = 120;
+/// Frames of the idle field with its HUD that a profile of it covers.
+constexpr int IDLE_PROFILED_FRAMES = 600;
 
 VELK_BENCHMARK(RoadIdleHud) {
     ClientHost host({});
@@ -200,8 +202,10 @@ VELK_BENCHMARK(RoadIdleHud) {
     Bench::ReportRatio("a frame of the idle field with the whole HUD, against the scene UI hidden", times.at(0),
                        times.at(1), 1.25);
     frameWith(true)();
-    for (int frame = 0; frame < IDLE_WARM_UP_FRAMES; ++frame)
-        host.RunFrame();
+    Bench::Profiled("idle HUD", [&] {
+        for (int frame = 0; frame < IDLE_PROFILED_FRAMES; ++frame)
+            host.RunFrame();
+    });
     Bench::ReportNoAllocation("a steady frame of the idle HUD in the free-walk field", [&] { host.RunFrame(); });
 }
 
