@@ -80,6 +80,7 @@
 #include "outgame/notifications/UINotification.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
+#include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/settings/IngameSaveData.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -118,6 +119,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::ShowInGameTutorialDialog, OnShowInGameTutorialDialog);
     VELK_SCENE_EVENT(InGameScene::Event::OpenInGameTutorial, OnOpenInGameTutorial);
     VELK_SCENE_EVENT(InGameScene::Event::ChangeMountMonsterName, ChangeMountMonsterName);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowScenarioQuestClearDialog, OnShowScenarioQuestClearDialog);
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
     VELK_SCENE_EVENT(InGameScene::Event::RankingQuestRetire, OnRankingQuestRetire);
@@ -958,6 +960,11 @@ bool InGameScene::OnCloseDefenseQuestUI(const Value& param) {
 
 bool InGameScene::OnShowInGameTutorialDialog(const Value& param) {
     Push<InGameTutorialDialogScene>(param);
+    return true;
+}
+
+bool InGameScene::OnShowScenarioQuestClearDialog(const Value& param) {
+    Push<ScenarioQuestClearDialogScene>(param);
     return true;
 }
 
