@@ -4,6 +4,32 @@
 
 namespace Nivora::VisualScripting {
 
+namespace {
+
+/// Counts the changes of any blackboard's keys; slots found at an older count look again.
+std::uint64_t s_KeyGeneration = 1;
+
+} // namespace
+
+void Blackboard::KeysChanged() {
+    ++s_KeyGeneration;
+}
+
+Blackboard::Blackboard(Ptr<Blackboard> parent) : m_Parent(std::move(parent)) {
+    KeysChanged();
+}
+
+Blackboard::~Blackboard() {
+    KeysChanged();
+}
+
+void Blackboard::Clear() {
+    if (!m_Dic.empty()) {
+        m_Dic.clear();
+        KeysChanged();
+    }
+}
+
 bool Blackboard::Contains(std::string_view key) const {
     return ContainsKey(key) || (m_Parent && m_Parent->Contains(key));
 }
@@ -21,7 +47,11 @@ bool Blackboard::ContainsKey(std::string_view key) const {
 }
 
 bool Blackboard::Remove(std::string_view key) {
-    return m_Dic.erase(std::string(key)) != 0;
+    if (m_Dic.erase(std::string(key)) == 0) {
+        return false;
+    }
+    KeysChanged();
+    return true;
 }
 
 std::vector<std::string> Blackboard::GetKeys() const {
@@ -37,21 +67,56 @@ Logging::LogContext& Blackboard::Log() {
     return context;
 }
 
+bool Blackboard::Answers(const Entry& entry, const TypeInfo& type) {
+    return entry.ProvidedType == &type || (entry.Stored.HasValue() && type.Accepts(entry.Stored));
+}
+
+Value Blackboard::ValueOf(const Entry& entry, const TypeInfo& type) {
+    return entry.ProvidedType == &type ? entry.Provider() : entry.Stored;
+}
+
 Value Blackboard::Find(std::string_view key, const TypeInfo& type) const {
-    if (const auto found = m_Dic.find(key); found != m_Dic.end()) {
-        const Entry& entry = found->second;
-        if (entry.ProvidedType == &type) {
-            return entry.Provider();
-        }
-        if (entry.Stored.HasValue() && type.Accepts(entry.Stored)) {
-            return entry.Stored;
-        }
+    if (const auto found = m_Dic.find(key); found != m_Dic.end() && Answers(found->second, type)) {
+        return ValueOf(found->second, type);
     }
     return m_Parent ? m_Parent->Find(key, type) : Value();
 }
 
+Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlot& slot) const {
+    if (slot.m_Board != this || slot.m_Generation != s_KeyGeneration) {
+        Locate(key, slot);
+    }
+    if (slot.m_Depth == 0) {
+        return Find(key, type);
+    }
+    for (std::size_t i = 0; i < slot.m_Depth; ++i) {
+        if (const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]); entry && Answers(*entry, type)) {
+            return ValueOf(*entry, type);
+        }
+    }
+    return {};
+}
+
+void Blackboard::Locate(std::string_view key, BlackboardSlot& slot) const {
+    slot.m_Board = this;
+    slot.m_Generation = s_KeyGeneration;
+    slot.m_Depth = 0;
+    std::size_t depth = 0;
+    for (const Blackboard* board = this; board; board = board->m_Parent.Get()) {
+        if (depth == BlackboardSlot::MAX_DEPTH) {
+            return;
+        }
+        const auto found = board->m_Dic.find(key);
+        slot.m_Entries[depth++] = found != board->m_Dic.end() ? &found->second : nullptr;
+    }
+    slot.m_Depth = depth;
+}
+
 Blackboard::Entry& Blackboard::Claim(std::string_view key) {
     const auto found = m_Dic.find(key);
+    if (found == m_Dic.end()) {
+        KeysChanged();
+    }
     Entry& entry = found != m_Dic.end() ? found->second : m_Dic[std::string(key)];
     if (entry.ProvidedType) {
         entry = {};

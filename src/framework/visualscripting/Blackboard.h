@@ -6,16 +6,41 @@ class LogContext;
 
 namespace Nivora::VisualScripting {
 
+class Blackboard;
+
+/// Where one key lies along a blackboard's chain of parents, found once by name and then read without a lookup. It is
+/// trusted only while no blackboard anywhere has gained or lost a key since, so a stale one is simply found again.
+class BlackboardSlot {
+private:
+    friend class Blackboard;
+    static constexpr std::size_t MAX_DEPTH = 4;
+
+    const Blackboard* m_Board = nullptr;
+    std::uint64_t m_Generation = 0;
+    /// The key's entry in each blackboard of the chain, this one first; none where it has no such key.
+    std::array<const void*, MAX_DEPTH> m_Entries{};
+    /// The chain's length, or 0 when it is longer than the slot holds and every read looks the key up.
+    std::size_t m_Depth = 0;
+};
+
 /// The key/value memory of a running tree. A read that finds no value of its type goes on to the parent; writes
 /// stay here. Writing a key again allocates nothing.
 class Blackboard final : public Object {
 public:
-    explicit Blackboard(Ptr<Blackboard> parent = nullptr) : m_Parent(std::move(parent)) {}
+    explicit Blackboard(Ptr<Blackboard> parent = nullptr);
+    ~Blackboard() override;
 
     /// T's default when no blackboard of the chain holds a T under the key.
     template <class T>
     T Get(std::string_view key) const {
         const Value found = Find(key, TypeOf<T>());
+        return found.IsNone() ? Zero<T>() : found.As<T>();
+    }
+
+    /// The same through a slot that remembers where the key lies.
+    template <class T>
+    T Get(std::string_view key, BlackboardSlot& slot) const {
+        const Value found = Find(key, TypeOf<T>(), slot);
         return found.IsNone() ? Zero<T>() : found.As<T>();
     }
 
@@ -45,7 +70,7 @@ public:
     bool ContainsKey(std::string_view key) const;
     bool Remove(std::string_view key);
     std::vector<std::string> GetKeys() const;
-    void Clear() { m_Dic.clear(); }
+    void Clear();
 
     /// What a missing value reads as: all zeros, even for a type such as Color that starts otherwise.
     template <class T>
@@ -71,6 +96,14 @@ private:
     };
 
     Value Find(std::string_view key, const TypeInfo& type) const;
+    Value Find(std::string_view key, const TypeInfo& type, BlackboardSlot& slot) const;
+    /// Whether one entry answers a read of that type, and with what.
+    static bool Answers(const Entry& entry, const TypeInfo& type);
+    static Value ValueOf(const Entry& entry, const TypeInfo& type);
+    /// Records where the key lies along the chain.
+    void Locate(std::string_view key, BlackboardSlot& slot) const;
+    /// A key was added or removed somewhere, or a blackboard came or went: every slot must look again.
+    static void KeysChanged();
     /// The key's entry, without a provider.
     Entry& Claim(std::string_view key);
 

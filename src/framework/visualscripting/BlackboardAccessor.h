@@ -54,7 +54,7 @@ public:
 
     T Get(const ParameterUser& user) {
         const Ptr<Blackboard> blackboard = user.GetBlackboard();
-        return blackboard ? blackboard->Get<T>(DecorateKey(user)) : Blackboard::Zero<T>();
+        return blackboard ? blackboard->Get<T>(DecorateKey(user), m_Slot) : Blackboard::Zero<T>();
     }
 
     void Set(const ParameterUser& user, const T& value) {
@@ -75,6 +75,7 @@ private:
 
     std::string m_Key;
     std::optional<std::string> m_DecoratedKey;
+    BlackboardSlot m_Slot;
 };
 
 } // namespace Nivora::VisualScripting

@@ -36,6 +36,7 @@ Value ParameterBindingBase::GetConstValue(const ParameterHolder& param) const {
 void ParameterBindingBase::Bind(const ParameterUser& user) {
     const OverridableEntry* entry = RetrieveEntry(user.GetParameterHolder());
     m_BoundKey = entry ? std::optional(user.Decorate(entry->m_Key)) : std::nullopt;
+    m_Slot = {};
     m_IsPrepared = true;
 }
 

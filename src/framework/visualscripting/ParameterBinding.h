@@ -53,6 +53,7 @@ protected:
     const char* m_Key;
     bool m_IsPrepared = false;
     std::optional<std::string> m_BoundKey; // as the user sees it
+    BlackboardSlot m_Slot;
 };
 
 /// One parameter of an element: the author's constant, or the value under the key that its slot is bound to.
@@ -89,7 +90,8 @@ private:
             Prepare(instance, RetrieveEntry(param) ? T() : GetConstValue(param).template As<T>());
         }
         if (m_BoundKey) {
-            m_Value = Read(instance.GetBlackboard(), *m_BoundKey);
+            const Ptr<Blackboard> blackboard = instance.GetBlackboard();
+            m_Value = blackboard ? blackboard->Get<T>(*m_BoundKey, m_Slot) : Blackboard::Zero<T>();
         }
     }
 

@@ -36,6 +36,54 @@ TEST(Blackboard, AProviderIsAskedOnEveryReadUntilItIsOverwritten) {
     EXPECT_EQ(blackboard->Get<int>("count"), 9);
 }
 
+TEST(Blackboard, ASlotReadsAsTheKeyDoesWhileKeysComeAndGoAlongTheChain) {
+    const Ptr<Blackboard> root = Make<Blackboard>();
+    const Ptr<Blackboard> parent = Make<Blackboard>(root);
+    const Ptr<Blackboard> child = Make<Blackboard>(parent);
+    BlackboardSlot speed;
+    BlackboardSlot target;
+    const auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(child->Get<float>("speed", speed), child->Get<float>("speed"));
+        EXPECT_EQ(child->Get<Ptr<Object>>("target", target), child->Get<Ptr<Object>>("target"));
+    };
+    const Ptr<Asset> asset = Make<Asset>();
+    root->Set("speed", 1.5f);
+    same("only the root holds it");
+    EXPECT_EQ(child->Get<float>("speed", speed), 1.5f);
+    parent->Set("speed", 2.5f);
+    same("a nearer one is added");
+    EXPECT_EQ(child->Get<float>("speed", speed), 2.5f);
+    parent->Set("speed", 3.5f);
+    same("written again in place");
+    EXPECT_EQ(child->Get<float>("speed", speed), 3.5f);
+    child->Set("speed", 7);
+    same("one of another type comes nearest");
+    EXPECT_EQ(child->Get<float>("speed", speed), 3.5f);
+    child->Set("speed", 9.5f);
+    same("and becomes the type read");
+    EXPECT_EQ(child->Get<float>("speed", speed), 9.5f);
+    child->Remove("speed");
+    parent->Clear();
+    same("removed and cleared");
+    EXPECT_EQ(child->Get<float>("speed", speed), 1.5f);
+    root->SetProvider<Ptr<Object>>("target", [&] { return Ptr<Object>(asset); });
+    same("provided");
+    EXPECT_EQ(child->Get<Ptr<Object>>("target", target), asset);
+    root->Remove("speed");
+    same("gone");
+    EXPECT_EQ(child->Get<float>("speed", speed), 0);
+
+    // A chain deeper than a slot holds is looked up by name.
+    Ptr<Blackboard> deep = child;
+    for (int i = 0; i < 3; ++i)
+        deep = Make<Blackboard>(deep);
+    BlackboardSlot far;
+    EXPECT_EQ(deep->Get<Ptr<Object>>("target", far), asset);
+    root->Set("target", Ptr<Object>());
+    EXPECT_FALSE(deep->Get<Ptr<Object>>("target", far));
+}
+
 TEST(Events, EachSubscriptionIsDeliveredOnce) {
     struct Listener final : Object, IEventHandler {
         void Handle(const std::string&) override { ++Calls; }
