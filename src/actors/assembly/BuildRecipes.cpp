@@ -172,13 +172,17 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBui
     return builder;
 }
 
-Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndHuman(const PlayerBuildParam& param) {
-    if (!param.MountMonster)
-        return SimpleHuman(param.Human);
+namespace {
+
+/// A rider on a mount without battle parts; the out-game one with its model, eyes and facial expressions.
+Ptr<CharacterBuilder> SimpleRider(const PlayerBuildParam& param, bool outgame) {
     auto builder = Make<CharacterBuilder>();
     const HumanBuildParam& h = param.Human;
     const MonsterBuildParam& mm = param.MountMonster->Monster;
-    Assets::HumanPrefab(*builder, h.HumanModelId);
+    if (outgame)
+        Assets::SimpleHumanPrefabOutgame(*builder, h.HumanModelId);
+    else
+        Assets::HumanPrefab(*builder, h.HumanModelId);
     Assets::MonsterPrefab(*builder, mm.ModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     Assets::PlayerCommonSequence(*builder, param.MountType(), mm.SequenceId, h.BodyShape, h.CharacterModel);
@@ -189,33 +193,23 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndHuman(const PlayerB
     Setups::BattleStateSetup(*builder, false);
     Setups::CharacterRendererSetup(*builder, mm.Category, true);
     Setups::MonsterPatternSetup(*builder, mm);
+    if (outgame) {
+        OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, h.BodyShape);
+        OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
+    }
     HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
     Setups::GradeEffect(*builder, mm.Grade, param.MountType());
     return builder;
 }
 
+} // namespace
+
+Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndHuman(const PlayerBuildParam& param) {
+    return param.MountMonster ? SimpleRider(param, false) : SimpleHuman(param.Human);
+}
+
 Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndOutGameHuman(const PlayerBuildParam& param) {
-    if (!param.MountMonster)
-        return HumanBuildParamExtensions::SimpleHumanOutgame(param.Human);
-    auto builder = Make<CharacterBuilder>();
-    const HumanBuildParam& h = param.Human;
-    const MonsterBuildParam& mm = param.MountMonster->Monster;
-    Assets::SimpleHumanPrefabOutgame(*builder, h.HumanModelId);
-    Assets::MonsterPrefab(*builder, mm.ModelId);
-    Assets::WeaponPrefab(*builder, h.WeaponModelId);
-    Assets::PlayerCommonSequence(*builder, param.MountType(), mm.SequenceId, h.BodyShape, h.CharacterModel);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
-    Setups::MountMonsterAndHumanCreate(*builder);
-    Setups::WeaponSetup(*builder, true);
-    SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
-    Setups::BattleStateSetup(*builder, false);
-    Setups::CharacterRendererSetup(*builder, mm.Category, true);
-    Setups::MonsterPatternSetup(*builder, mm);
-    OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, h.BodyShape);
-    OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
-    HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
-    Setups::GradeEffect(*builder, mm.Grade, param.MountType());
-    return builder;
+    return param.MountMonster ? SimpleRider(param, true) : HumanBuildParamExtensions::SimpleHumanOutgame(param.Human);
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleTalkMountMonster(const MountMonsterBuildParam& param) {

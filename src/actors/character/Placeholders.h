@@ -8,12 +8,10 @@
 
 namespace Velk {
 
-/// A target that is only a point in the world: its scene object's transform. Every distance put to it answers 1, so
-/// it is neither nearer nor farther than another placeholder.
-class DummyTransformTarget final : public Component, public ITargetable {
+/// What the placeholder targets share: a point that can be aimed and looked at, and that every distance put to it
+/// answers 1, so that it is neither nearer nor farther than another placeholder.
+class PlaceholderTarget : public Component, public ITargetable {
 public:
-    Handle<Transform> GetTransform() const override { return Component::GetTransform(); }
-    Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override { return GetPosition(); }
     Handle<Character> GetCharacter() const override { return nullptr; }
     bool CanTarget() const override { return true; }
@@ -21,6 +19,13 @@ public:
     float GetSqrMagnitude(const Vector3& /*point*/) const override { return 1; }
     float GetTargetRadius() const override { return 1; }
     float GetTargetUIRadius() const override { return 1; }
+};
+
+/// A target that is only a point in the world: its scene object's transform.
+class DummyTransformTarget final : public PlaceholderTarget {
+public:
+    Handle<Transform> GetTransform() const override { return Component::GetTransform(); }
+    Vector3 GetPosition() const override;
 
 private:
     VELK_REFLECT(DummyTransformTarget);
@@ -28,17 +33,10 @@ private:
 
 /// A target that stands for the current player character, whichever unit that is when asked; the origin while there
 /// is none.
-class DummyCurrentPlayerTarget final : public Component, public ITargetable {
+class DummyCurrentPlayerTarget final : public PlaceholderTarget {
 public:
     Handle<Transform> GetTransform() const override;
     Vector3 GetPosition() const override;
-    Vector3 GetBulletTargetPosition() const override { return GetPosition(); }
-    Handle<Character> GetCharacter() const override { return nullptr; }
-    bool CanTarget() const override { return true; }
-    bool CanLookAt() const override { return true; }
-    float GetSqrMagnitude(const Vector3& /*point*/) const override { return 1; }
-    float GetTargetRadius() const override { return 1; }
-    float GetTargetUIRadius() const override { return 1; }
 
 private:
     VELK_REFLECT(DummyCurrentPlayerTarget);
