@@ -37,7 +37,7 @@
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/endpoints/tutorial/TutorialApis.h"
-#include "outgame/breeding/hatching/HatchingBirthStackScene.h"
+#include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/missions/BreederMissionScene.h"
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
@@ -759,10 +759,10 @@ Routine HomeTopScene::Hatch() {
     if (!hatch->Succeeded())
         co_return;
     bool isDone = false;
-    const auto birth = Make<HatchingBirthStackSceneParam>();
+    const auto birth = Make<StackHatchingBirthScene::SceneParam>();
     birth->Models.assign(hatch->GetValue()->Results.begin(), hatch->GetValue()->Results.end());
     birth->OnComplete = {this, [&isDone] { isDone = true; }};
-    HatchingBirthStackScene::Open(*this, birth);
+    Push<StackHatchingBirthScene>(Value(birth));
     co_await WaitUntil([&isDone] { return isDone; });
 }
 

@@ -32,9 +32,11 @@
 #include "net/endpoints/BootApis.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/missions/BreederMissionScene.h"
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
+#include "outgame/home/HomeHatchingDialogViewModel.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
@@ -196,6 +198,13 @@ TEST_F(HomeTopSceneTest, EggsLaidWhileAnotherScreenWasOpenHatchWhenTheHomeComesB
     SettleNetwork();
     EXPECT_EQ(server.Requests("/api/mount-monster/hatch-egg").size(), 1u);
     EXPECT_EQ(started, 1) << "the home started once";
+
+    const Handle<StackHatchingBirthScene> hatching = TopScreen().As<StackHatchingBirthScene>();
+    ASSERT_TRUE(hatching) << "the hatching dialog announces the births";
+    ASSERT_TRUE(RunUntil([&] { return hatching->Dialog()->TapButtonActivated(); }, 2));
+    Tap(FindUI("UIHomeHatching(Clone)/Tap"));
+    ASSERT_TRUE(RunUntil([&] { return !home->IsRunningHatching(); }, 3));
+    EXPECT_EQ(TopScreen(), home);
 }
 
 TEST_F(HomeTopSceneTest, AFailedHatchLeavesTheEggsForLaterAndTheHomeStarts) {
