@@ -51,8 +51,8 @@ AssetPath::AssetPathData WeaponPrefabAsset::CreateAssetName() const {
 }
 
 VELK_REGISTER(MonsterModelSetting) {
-    VELK_FIELDS(m_Height, m_Offset, m_Radius, m_Weight, m_DefaultNodeSetting, m_AttachmentObjects, m_StatusUIOffset,
-                m_MaterialPresets);
+    VELK_FIELDS(m_Height, m_Offset, m_Radius, m_Weight, m_DefaultNodeSetting, m_ChangeNodeSettings, m_AttachmentObjects,
+                m_StatusUIOffset, m_MaterialPresets);
 }
 
 VELK_REGISTER(HumanModelSetting) {

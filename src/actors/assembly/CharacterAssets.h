@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/ICharacterAsset.h"
+#include "actors/character/NodeSettingModule.h"
 #include "actors/enemies/forms/ReplaceMaterialPreset.h"
 #include "assets/resources/ResourceLoader.h"
 #include "engine/math/Vector3.h"
@@ -136,6 +137,9 @@ public:
     int32_t GetWeight() const { return m_Weight; }
     const std::vector<Handle<SceneObject>>& GetAttachmentObjects() const { return m_AttachmentObjects; }
     const Vector3& GetStatusUIOffset() const { return m_StatusUIOffset; }
+    int32_t GetDefaultNodeSetting() const { return m_DefaultNodeSetting; }
+    const std::vector<Ptr<ChangeNodeSetting>>& GetChangeNodeSettings() const { return m_ChangeNodeSettings; }
+    bool HasChangeNodeSettings() const { return !m_ChangeNodeSettings.empty(); }
     /// The materials that an enemy's forms put in place of its own.
     const std::vector<ReplaceMaterialPreset>& MaterialPresets() const { return m_MaterialPresets; }
 
@@ -147,6 +151,7 @@ private:
     float m_Radius = 0.5f;
     int32_t m_Weight = 1;
     int32_t m_DefaultNodeSetting = 0;
+    std::vector<Ptr<ChangeNodeSetting>> m_ChangeNodeSettings;
     std::vector<Handle<SceneObject>> m_AttachmentObjects;
     Vector3 m_StatusUIOffset;
     std::vector<ReplaceMaterialPreset> m_MaterialPresets;

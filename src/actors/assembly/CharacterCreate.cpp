@@ -80,8 +80,19 @@ Handle<Character> MinimumCharacterCreate::Create() {
     character->Initialize();
     character->AttachDead(Make<DummyDead>());
     character->Optional().Sound.Attach(Make<CharacterSound>());
+    AttachNodeSettings(*character, main);
     root->SetActive(false);
     return character;
+}
+
+void MinimumCharacterCreate::AttachNodeSettings(Character& character, const Handle<SceneObject>& main) {
+    const Handle<MonsterModelSetting> setting = main->GetComponent<MonsterModelSetting>();
+    if (!setting || !setting->HasChangeNodeSettings())
+        return;
+    character.Optional()
+        .NodeSettingModule.Attach(Make<NodeSettingModule>())
+        ->Initialize(character.Transforms()->Root(), setting->GetChangeNodeSettings(),
+                     setting->GetDefaultNodeSetting());
 }
 
 CharacterObjectCreate& CharacterObjectCreate::SetInputPrefab(Ptr<ModelPrefabAsset> main) {
