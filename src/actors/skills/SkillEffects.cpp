@@ -22,7 +22,10 @@ EffectLease PlayOnCharacter(const Handle<Character>& character, int hash, const 
     const EffectLease effect = Take(hash);
     if (!effect)
         return {};
-    effect->SetupTrackTransform(character->Component::GetTransform(), localPosition, {}, Vector3::One());
+    // The placement is given in world terms and kept relative to the character from then on.
+    const Handle<Transform> transform = character->Component::GetTransform();
+    effect->SetupTrackTransform(transform, transform->TransformPoint(localPosition), transform->Rotation(),
+                                Vector3::One());
     if (simulateTime > 0)
         effect->Simulate(simulateTime);
     effect->Play();

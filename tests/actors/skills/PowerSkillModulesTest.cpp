@@ -5,6 +5,12 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/enchant/GrantEnchant.h"
 #include "data/battle/AttackRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/World.h"
+#include "framework/futures/Future.h"
+#include "presentation/effects/EffectHandler.h"
+#include "presentation/effects/EffectManager.h"
+#include "support/engine/NearVectors.h"
 
 #include "SkillRig.h"
 
@@ -175,6 +181,34 @@ TEST(PowerGuardTest, ThePreviewPlaysAndStopsTheFirstEffect) {
     EXPECT_EQ(rig.guard->CurrentGuardEffect(), 1);
     rig.guard->StopGuardEffect();
     EXPECT_EQ(rig.guard->CurrentGuardEffect(), 0);
+}
+
+TEST(PowerGuardTest, TheGuardEffectSurroundsTheUnitWhereverItStandsAndFollowsIt) {
+    Resources::Add("ef_pm002_guard1.json", R"({"ParticleSystem": {"settings": {"loop": true, "rate": 30}}})");
+    const Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    effects->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
+        const auto load = Make<Future<Ptr<SceneObject>>>();
+        load->Success(Resources::Load<SceneObject>(path.AssetName));
+        return load;
+    };
+    effects->LoadEffect(std::vector<std::string>{"ef_pm002_guard1"});
+    RunFrames();
+    GuardRig rig;
+    const Handle<Transform> unit = rig.character->Component::GetTransform();
+    unit->SetPosition({10, 0, 5});
+    rig.Press(rig.guard);
+    const auto playing = [] {
+        for (const Handle<EffectHandler>& effect : World::FindComponents<EffectHandler>())
+            if (effect->IsPlaying())
+                return effect;
+        return Handle<EffectHandler>();
+    };
+    const Handle<EffectHandler> shell = playing();
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(IsNear(shell->GetTransform()->Position(), {10, GuardModule::CHARACTER_HEIGHT, 5}))
+        << "1.5 above the unit, not above the map's origin";
+    unit->SetPosition({-4, 0, 2});
+    EXPECT_TRUE(IsNear(shell->GetTransform()->Position(), {-4, GuardModule::CHARACTER_HEIGHT, 2}));
 }
 
 struct CounterRig : SkillRig {
