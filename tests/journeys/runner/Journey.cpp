@@ -96,9 +96,11 @@ const std::vector<Verb>& Verbs() {
         {"expect", 3, 40,
          "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH... | "
          "accounts N | nothing pending | flat since NAME"},
-        {"hold", 3, 3, "hold KEY S, or KEY+KEY S such as W+D 2 (seconds)"},
+        {"hold", 3, 3,
+         "hold KEY S, or KEY+KEY S such as W+D 2 (seconds), or hold screen S (a long press where tap screen lands)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
+        {"finger", 2, 2, "finger down | finger up (a finger pressed where tap screen lands, kept down until lifted)"},
         {"flick", 4, 4, "flick left|right DX DY (a quick swipe on that half of the view, pixels, y up)"},
         {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
         {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},

@@ -380,7 +380,38 @@ void Hold(Host& host, double seconds) {
     RunUntil(host, [] { return false; }, seconds);
 }
 
+/// A finger presses where "tap screen" lands and stays still there: a long press on the right half.
+void PressScreen() {
+    Input::PostTouch(0, TouchPhase::Began, ScreenMiddle());
+}
+
+void LiftScreen(Host& host) {
+    Input::PostTouch(0, TouchPhase::Ended, ScreenMiddle());
+    host.RunFrame();
+}
+
+void HoldScreen(Host& host, double seconds) {
+    PressScreen();
+    Hold(host, seconds);
+    LiftScreen(host);
+}
+
+/// "finger down" leaves the finger pressed where "tap screen" lands, for the steps that follow; "finger up" lifts it.
+void FingerStep(Host& host, const Step& step) {
+    const std::string& how = step.Word(1, "down or up");
+    if (how == "down")
+        PressScreen();
+    else if (how == "up")
+        LiftScreen(host);
+    else
+        Fail("write it as: finger down | finger up");
+}
+
 void HoldStep(Host& host, const Step& step) {
+    if (step.Word(1, "the keys") == "screen") {
+        HoldScreen(host, NumberOf(step, 2, "seconds"));
+        return;
+    }
     const std::vector<Key> keys = KeysNamed(step.Word(1, "the keys"));
     const double seconds = NumberOf(step, 2, "seconds");
     for (const Key key : keys)
@@ -1132,6 +1163,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"tilt", &TiltStep},
         {"stick", &StickStep},
         {"flick", &FlickStep},
+        {"finger", &FingerStep},
         {"steer", &SteerStep},
         {"repeat", &RepeatStep},
         {"hash", &HashStep},

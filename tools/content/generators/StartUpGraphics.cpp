@@ -45,6 +45,13 @@ constexpr std::string_view AURA = R"({
     "ParticleRenderer": {}
 })";
 
+/// A dense shell around a character that goes on until it is stopped, as a guard that is held.
+constexpr std::string_view SHELL = R"({
+    "ParticleSystem": {"settings": {"loop": true, "rate": 160, "shape": "Circle", "radius": 1.5, "lifetime": [0.3, 0.5],
+        "speed": [0, 0.2], "size": [0.18, 0.3], "color": "COLOR", "sizeOverLife": [[0, 1], [1, 0]]}},
+    "ParticleRenderer": {}
+})";
+
 /// For the UI camera: on its layer, in its units and over its canvases.
 constexpr std::string_view TWINKLE = R"({
     "layer": 5,
@@ -60,11 +67,13 @@ struct Style {
 };
 
 /// The first whose word is in the effect's name applies.
-constexpr Style STYLES[] = {{"ef_et", TWINKLE, "#ffe9a8"}, {"loop", AURA, "#ffb347"},      {"quest", AURA, "#6cf"},
-                            {"grade", AURA, "#fd5"},       {"multi", AURA, "#8e6"},        {"alert", RISING, "#f43"},
-                            {"status", RISING, "#7f9"},    {"minion", RISING, "#8cf"},     {"coin", COINS, "#fd3"},
-                            {"pop", RISING, "#b7f"},       {"extinction", RISING, "#b7f"}, {"guard", SPARKS, "#7bf"},
-                            {"fail", SPARKS, "#aab"},      {"break", SPARKS, "#f6c"},      {"", SPARKS, "#fc6"}};
+constexpr Style STYLES[] = {
+    {"ef_et", TWINKLE, "#ffe9a8"},  {"receive", SPARKS, "#bdf"},    {"pm002_guard2", SHELL, "#fa4"},
+    {"pm002_guard", SHELL, "#7cf"}, {"loop", AURA, "#ffb347"},      {"quest", AURA, "#6cf"},
+    {"grade", AURA, "#fd5"},        {"multi", AURA, "#8e6"},        {"alert", RISING, "#f43"},
+    {"status", RISING, "#7f9"},     {"minion", RISING, "#8cf"},     {"coin", COINS, "#fd3"},
+    {"pop", RISING, "#b7f"},        {"extinction", RISING, "#b7f"}, {"guard", SPARKS, "#7bf"},
+    {"fail", SPARKS, "#aab"},       {"break", SPARKS, "#f6c"},      {"", SPARKS, "#fc6"}};
 
 constexpr std::pair<const char*, const char*> OVERLAY_COLORS[] = {
     {"CharacterFreeze", "#9df8"},    {"EnemyDamageMaterial", "#fffa"},

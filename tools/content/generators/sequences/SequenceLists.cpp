@@ -171,6 +171,22 @@ std::vector<Set> MountedPlayerAttacks() {
     return sets;
 }
 
+std::vector<std::pair<int32_t, Set>> SkillModuleAttacks() {
+    constexpr int SWING = 0;
+    constexpr int HELD = 1;
+    const Sequence held{HELD, HELD, {}};
+    const Sequence swing{SWING, SWING, {}};
+    const Sequence strike{SWING, SWING, {AttackVolume("Blow", KNOCK_DOWN_BLOW)}};
+    return {
+        {GUARD_STAND_ATTACK_ID, {"guard_stand", {held}}},
+        {GUARD_STAND_ATTACK_ID + 1, {"guard_walk", {held}}},
+        {GUARD_STAND_ATTACK_ID + 2, {"guard_break", {swing}}},
+        {GUARD_STAND_ATTACK_ID + 3, {"guard_counter", {strike}}},
+        {MISSILE_LOCK_ATTACK_ID, {"missile_lock", {swing, held, swing}}},
+        {EXTREME_ATTACK_ID, {"extreme", {strike}}},
+    };
+}
+
 std::vector<std::string> SampleEffectNames() {
     std::vector<std::string> names;
     for (int hit = 1; hit <= COMBO_LENGTH; ++hit)

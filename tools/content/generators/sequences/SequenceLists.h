@@ -47,6 +47,14 @@ std::vector<Set> MountedPlayerActions(int subClipOffset);
 /// three, "attack_001" to "attack_003", with their windows, effects, sounds and the last one's camera shake.
 std::vector<Set> MountedPlayerAttacks();
 
+/// The motions of the sample long-tap and extreme skills, by the attack ids that their statuses name, each in a bundle
+/// of its own whose clip 0 is the swing and clip 1 a loop held while the press lasts: the guard standing and walking,
+/// its break and its counter; the missiles' lock-on, which starts, loops while held and ends; the extreme finisher.
+inline constexpr int32_t GUARD_STAND_ATTACK_ID = 101;
+inline constexpr int32_t MISSILE_LOCK_ATTACK_ID = 201;
+inline constexpr int32_t EXTREME_ATTACK_ID = 301;
+std::vector<std::pair<int32_t, Set>> SkillModuleAttacks();
+
 /// The effects that those actions name, each a bundle of its own.
 std::vector<std::string> SampleEffectNames();
 
