@@ -523,30 +523,33 @@ void AddTownHuman(SourceFiles& files) {
 }
 
 /// Each attack in bundles of its own, named by its attack id: its sequence set, the mount's clips and the rider's
-/// clips of body shape 0 (0 the swing, 1 a held loop). The master data's skill statuses name these ids.
+/// clips of body shape 0. A tap attack has its swing alone; a skill's motion also a loop held while the press lasts.
+/// The master data's skill statuses name these ids.
 void AddAttacks(SourceFiles& files, int mountType) {
     const std::string folder = Format("bundles/character/player/attack/mount{0:D2}/", mountType);
-    std::vector<std::pair<int32_t, SequenceLists::Set>> attacks;
-    const std::vector<SequenceLists::Set> combo = SequenceLists::MountedPlayerAttacks();
-    for (std::size_t attackId = 0; attackId < combo.size(); ++attackId)
-        attacks.emplace_back(static_cast<int32_t>(attackId), combo[attackId]);
-    for (auto& skill : SequenceLists::SkillModuleAttacks())
-        attacks.push_back(std::move(skill));
-    for (const auto& [attackId, set] : attacks) {
+    const auto add = [&](int32_t attackId, SequenceLists::Set set, bool held) {
         const std::string name = Format("attack_{0:D8}", attackId);
         // The action is named as an attack key names it.
-        SequenceLists::Set named = set;
-        named.actionName = Format("attack_{0:D3}", attackId);
-        files.AddJson(folder + name + ".json", SequenceLists::BuildSet(named));
+        set.actionName = Format("attack_{0:D3}", attackId);
+        files.AddJson(folder + name + ".json", SequenceLists::BuildSet(set));
+        std::vector<std::pair<std::string, std::string>> mount{{"attack", "Attack"}};
+        std::vector<std::pair<std::string, std::string>> rider{{"attack", "RideAttack"}};
+        if (held) {
+            mount.emplace_back("loop", "Idle");
+            rider.emplace_back("loop", "RideIdle");
+        }
         const std::string motion = name + "_motion_list";
         files.Add(folder + motion + ".bundle/mount_clips.glb", BuildMountClips());
-        files.AddJson(folder + motion + ".bundle/" + motion + ".json",
-                      MotionList("mount_clips", {{"attack", "Attack"}, {"loop", "Idle"}}));
+        files.AddJson(folder + motion + ".bundle/" + motion + ".json", MotionList("mount_clips", mount));
         const std::string sub = name + "_submotion_list_00";
         files.Add(folder + sub + ".bundle/ride_clips.glb", BuildHumanRideClips());
-        files.AddJson(folder + sub + ".bundle/" + sub + ".json",
-                      MotionList("ride_clips", {{"attack", "RideAttack"}, {"loop", "RideIdle"}}));
-    }
+        files.AddJson(folder + sub + ".bundle/" + sub + ".json", MotionList("ride_clips", rider));
+    };
+    const std::vector<SequenceLists::Set> combo = SequenceLists::MountedPlayerAttacks();
+    for (std::size_t attackId = 0; attackId < combo.size(); ++attackId)
+        add(static_cast<int32_t>(attackId), combo[attackId], false);
+    for (const auto& [attackId, set] : SequenceLists::SkillModuleAttacks())
+        add(attackId, set, true);
 }
 
 void AddMounted(SourceFiles& files, int mountType) {
