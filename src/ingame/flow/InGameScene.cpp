@@ -34,6 +34,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "ingame/challenge/DungeonChallengeClearParameters.h"
+#include "ingame/challenge/DungeonMissionHud.h"
 #include "ingame/challenge/UIDungeonChallengeClearPopup.h"
 #include "ingame/combo/UIComboCutIn.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
@@ -106,6 +107,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::ReceiveEvent::ResumeIngameInput, OnResumeIngameInput);
     VELK_SCENE_EVENT(InGameScene::SetupEvent::SetupMultiplay, OnSetupMultiplay);
     VELK_SCENE_EVENT(InGameScene::SetupEvent::Complete, OnSetupComplete);
+    VELK_SCENE_EVENT(InGameScene::Event::ResetDungeonMissionUI, OnResetDungeonMissionUI);
     VELK_SCENE_EVENT(InGameScene::Event::SetupChallengeClearPopup, OnSetupChallengeClearPopup);
     VELK_SCENE_EVENT(InGameScene::Event::PlayChallengeClearPopup, OnPlayChallengeClearPopup);
     VELK_SCENE_EVENT(InGameScene::Event::OpenDefenseQuestUI, OnOpenDefenseQuestUI);
@@ -908,7 +910,15 @@ void InGameScene::PushIfNotTutorial(const TypeInfo& type, Value parameter) {
         AppGameSceneManager::I()->Push(type, std::move(parameter));
 }
 
-// The clear popup of dungeon rooms
+// The mission HUDs and the clear popup of dungeon rooms
+
+bool InGameScene::OnResetDungeonMissionUI() {
+    const Handle<InGameManager> play = InGameManager::IsValid() ? GameManagerOfPlay() : nullptr;
+    if (play)
+        DungeonMissionHud::Reset(*UI(), play->UI()->PopupUIController()->HeaderLayered,
+                                 play->UI()->DungeonMissionUIController(), play->ExistDungeonMissionType());
+    return true;
+}
 
 bool InGameScene::OnSetupChallengeClearPopup(const Value& param) {
     const Ptr<DungeonChallengeClearSetupParameter> setup = param.As<Ptr<DungeonChallengeClearSetupParameter>>();

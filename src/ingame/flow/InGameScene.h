@@ -201,6 +201,7 @@ private:
     void SetupOpmonMarkers(const Handle<UIOpmonMarkerManager>& markers);
     void SetupAbilityCutin(const Handle<UIAbilityCutin>& cutIn);
     // Quest HUDs, tutorial dialogs and the retires that play asks for
+    bool OnResetDungeonMissionUI();
     bool OnSetupChallengeClearPopup(const Value& param);
     bool OnPlayChallengeClearPopup(const Value& param);
     bool OnOpenDefenseQuestUI(const Value& param);

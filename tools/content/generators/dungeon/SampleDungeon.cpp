@@ -76,9 +76,9 @@ const std::vector<Part>& Parts() {
          {8, 8},
          {{Side::South}, {Side::North}, {Side::East}, {Side::West}}},
         {"DG0001_room02", 302, Kind::Room, "Normal", {7, 7}, {{Side::West}}},
-        {"DG0001_task01", 401, Kind::Room, "Normal", {8, 8}, {{Side::South}}},
+        {"DG0001_task01", 401, Kind::Room, "Normal", {8, 8}, {{Side::South}, {Side::North}}},
         {"DG0001_trans01", 501, Kind::Room, "Trans", {5, 5}, {{Side::East}}, REWARD_FLOOR},
-        {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {}, REWARD_FLOOR},
+        {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {{Side::South}}, REWARD_FLOOR},
         {"DG0001_boss01", 701, Kind::Room, "Boss", {10, 10}, {{Side::South}}, BOSS_FLOOR},
     };
     return parts;
@@ -166,17 +166,23 @@ Json FadeParam(const std::string& fogColor, const std::string& lightColor, float
                                                                {"directionalLightIntensity", intensity}}}};
 }
 
-/// A gate as its fields in order: position, angle and type.
-Json GateJson(const Part& part, const Gate& gate) {
+/// A gate as its fields in order: position, angle and type. A gate faces out of the part, a door into it: the part's
+/// box inside its doors ends at each door on the side that the door faces away from.
+Json GateJson(const Part& part, const Gate& gate, bool isDoor) {
     const Vector3 position = GatePosition(part, gate.side);
-    return Json::Elements{Json::Elements{position.x, position.y, position.z}, GateAngle(gate.side),
+    const int angle = isDoor ? (GateAngle(gate.side) + 180) % 360 : GateAngle(gate.side);
+    return Json::Elements{Json::Elements{position.x, position.y, position.z}, angle,
                           part.category == "Boss" ? "Boss" : "Normal"};
 }
 
 Json PartData(const Part& part) {
     Json gates = Json::Elements{};
-    for (const Gate& gate : part.gates)
-        gates.AsArray().push_back(GateJson(part, gate));
+    Json doors = Json::Elements{};
+    for (const Gate& gate : part.gates) {
+        gates.AsArray().push_back(GateJson(part, gate, false));
+        if (part.kind == Kind::Room)
+            doors.AsArray().push_back(GateJson(part, gate, true));
+    }
     Json model = Json::Members{
         {"visualId", 1},
         {"m_Type", part.kind == Kind::Path ? "Path" : "Room"},
@@ -187,7 +193,7 @@ Json PartData(const Part& part) {
         {"fadeParamVisualTypes", part.hasFader ? 0 : 3},
         {"mapImageOffset", Json::Elements{0, 0}},
         {"mapImageFieldExtents", Json::Elements{part.extents.x + WALL_THICKNESS, part.extents.y + WALL_THICKNESS}},
-        {"doors", part.kind == Kind::Room ? gates : Json::Elements{}}};
+        {"doors", doors}};
     if (part.hasTeleportPoint)
         model["teleportPoint"] =
             Json::Elements{Json::Members{{"position", Json::Elements{0, 0, -part.extents.y + 2}}, {"angle", 0}}};
@@ -287,7 +293,15 @@ MapScene ShellScene() {
     return scene;
 }
 
+/// The sparks over the clear popup's unlocked gate.
+constexpr std::string_view GATE_UNLOCK_EFFECT = R"({
+    "ParticleSystem": {"settings": {"loop": false, "rate": 120, "shape": "Circle", "radius": 0.6, "lifetime": [0.3, 0.6],
+        "speed": [2, 5], "size": [0.08, 0.16], "drag": 4, "color": "#ffe08a", "sizeOverLife": [[0, 1], [1, 0]]}},
+    "ParticleRenderer": {}
+})";
+
 const ContentGenerator generator([](SourceFiles& files) {
+    files.AddText("bundles/effect/ef_ui_gate_unlock.json", GATE_UNLOCK_EFFECT);
     for (const Part& part : Parts())
         AddPart(files, part);
     const std::string id = std::to_string(SAMPLE_DUNGEON);
