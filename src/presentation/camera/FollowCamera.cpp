@@ -127,16 +127,13 @@ float FollowCamera::YawRate(const Situation& situation, const FollowCameraParame
     }
     if (m_LookRequestMoveTimeLeft > 0)
         return rate;
+    const bool attacking = situation.attacking || situation.stepping;
+    if (attacking ? situation.target.targetEnemyOnScreen : situation.idle)
+        return 0;
+    // The angle from straight behind the character is measured only when a curve is to read it.
     const float behindAngle =
         Quaternion::Angle(m_CurrentTransform.horizontalRot, Quaternion::LookRotation(-situation.target.forward));
-    if (situation.attacking || situation.stepping) {
-        if (situation.target.targetEnemyOnScreen)
-            return 0;
-        return rate * CurveAt(p.AttackRotRangeCurve, behindAngle);
-    }
-    if (situation.idle)
-        return 0;
-    return rate * CurveAt(p.MoveRotRangeCurve, behindAngle);
+    return rate * CurveAt(attacking ? p.AttackRotRangeCurve : p.MoveRotRangeCurve, behindAngle);
 }
 
 void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParameterSetting& setting, float yawRate,
@@ -182,13 +179,28 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
 
 void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange) {
     CameraParameter& p = *m_Parameter;
-    if (setting.IsOverrideRangeCurve) {
+    const bool overridden = setting.IsOverrideRangeCurve;
+    Ptr<Object> owner;
+    if (overridden)
+        owner = p.FollowSetting();
+    else
+        owner = p.FollowCommonSetting;
+    if (!owner)
+        return;
+    // Only this behaviour writes the parameter's curves after it is made, so curves taken from the same setting need
+    // no copy again; the sources are held, so that no other setting can take their place unseen.
+    RotRangeSources sources{m_Parameter, std::move(owner), overridden, longRange};
+    if (sources == m_RotRangeSources)
+        return;
+    if (overridden) {
         p.MoveRotRangeCurve = setting.MoveRotRangeCurve;
         p.AttackRotRangeCurve = longRange ? setting.LongAttackRotRangeCurve : setting.ShortAttackRotRangeCurve;
-    } else if (const auto& common = p.FollowCommonSetting) {
-        p.MoveRotRangeCurve = common->MoveRotRangeCurve;
-        p.AttackRotRangeCurve = longRange ? common->LongAttackRotRangeCurve : common->ShortAttackRotRangeCurve;
+    } else {
+        const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
+        p.MoveRotRangeCurve = common.MoveRotRangeCurve;
+        p.AttackRotRangeCurve = longRange ? common.LongAttackRotRangeCurve : common.ShortAttackRotRangeCurve;
     }
+    m_RotRangeSources = std::move(sources);
 }
 
 void FollowCamera::LookAtRequestDirection(const FollowCameraParameterSetting& setting) {

@@ -60,6 +60,15 @@ private:
     float m_CurrentSmoothTimeLookAt = 0.05f;
     float m_CurrentSmoothTimeH = 0;
     float m_CurrentSmoothTimeV = 0;
+    /// The parameter whose rotation-range curves were last copied, and the setting they were copied from.
+    struct RotRangeSources {
+        Ptr<CameraParameter> parameter;
+        Ptr<Object> setting;
+        bool overridden = false;
+        bool longRange = false;
+        bool operator==(const RotRangeSources&) const = default;
+    };
+    RotRangeSources m_RotRangeSources;
     float m_LookRequestMoveTimeLeft = 0;
     Vector3 m_DirectionCameraFromTarget;
     Vector4 m_CharacterFadeParam;

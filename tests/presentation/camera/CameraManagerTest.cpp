@@ -244,6 +244,31 @@ TEST(FollowCameraTest, ZeroSmoothingTimesGiveNoNaN) {
     EXPECT_NEAR(rig.Current().distance, instant->DefaultDistance, 0.01f);
 }
 
+TEST(FollowCameraTest, TheRotationRangeCurvesComeFromTheSettingThatOverridesThemOrElseFromTheCommonOne) {
+    FollowRig rig;
+    const Ptr<CameraParameter> parameter = rig.manager->Parameter();
+    const auto common = parameter->FollowCommonSetting;
+    common->MoveRotRangeCurve = Curve::Constant(0, 1, 0.25f);
+    common->ShortAttackRotRangeCurve = Curve::Constant(0, 1, 0.5f);
+    RunFrames();
+    EXPECT_EQ(parameter->MoveRotRangeCurve, common->MoveRotRangeCurve);
+    EXPECT_EQ(parameter->AttackRotRangeCurve, common->ShortAttackRotRangeCurve);
+
+    const auto own = Setting(1);
+    own->IsOverrideRangeCurve = true;
+    own->MoveRotRangeCurve = Curve::Constant(0, 1, 0.75f);
+    own->ShortAttackRotRangeCurve = Curve::Constant(0, 1, 1);
+    rig.manager->AddParameterSetting(own);
+    RunFrames();
+    EXPECT_EQ(parameter->MoveRotRangeCurve, own->MoveRotRangeCurve);
+    EXPECT_EQ(parameter->AttackRotRangeCurve, own->ShortAttackRotRangeCurve);
+
+    rig.manager->RemoveParameterSetting(own);
+    RunFrames();
+    EXPECT_EQ(parameter->MoveRotRangeCurve, common->MoveRotRangeCurve) << "back to the common curves";
+    EXPECT_EQ(parameter->AttackRotRangeCurve, common->ShortAttackRotRangeCurve);
+}
+
 TEST(FollowCameraTest, FadeValuesFollowThePlacedDistance) {
     FollowRig rig;
     const auto common = rig.manager->Parameter()->FollowCommonSetting;
