@@ -30,6 +30,8 @@ constexpr int QUEST_A = 100200001;
 constexpr int QUEST_B = 100200002;
 constexpr int QUEST_C = 100200003;
 constexpr int QUEST_D = 100200004;
+/// The sample dungeon, open from the start.
+constexpr int DUNGEON_QUEST = 100400001;
 /// A free-walk field: group 1 has a point of unit 301 (three of it, 30 money each) and one of unit 302 (two, a stone
 /// each), and comes again 30 s after its last enemy went.
 constexpr int FREE_WALK = 100300001;
@@ -404,19 +406,19 @@ TEST_F(QuestServerTest, TheRankListOpensTheNextQuestAfterAClear) {
     const auto list = RankList();
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->Title.empty());
-    ASSERT_EQ(list->Quests.size(), 4u);
+    ASSERT_EQ(list->Quests.size(), 5u);
     EXPECT_EQ(list->Quests[3]->Label, QuestLabel::Important);
     EXPECT_EQ(list->Quests[0]->Label, QuestLabel::Normal);
     using enum QuestState;
-    EXPECT_THAT(States(),
-                ElementsAre(Pair(QUEST_A, New), Pair(QUEST_B, Locked), Pair(QUEST_C, Locked), Pair(QUEST_D, Locked)));
+    EXPECT_THAT(States(), ElementsAre(Pair(QUEST_A, New), Pair(QUEST_B, Locked), Pair(QUEST_C, Locked),
+                                      Pair(QUEST_D, Locked), Pair(DUNGEON_QUEST, New)));
 
     ASSERT_TRUE(Enter(QUEST_A));
     EXPECT_EQ(States().at(QUEST_A), Accepted);
     ASSERT_TRUE(Clear());
-    EXPECT_THAT(States(),
-                ElementsAre(Pair(QUEST_A, Cleared), Pair(QUEST_B, New), Pair(QUEST_C, Locked), Pair(QUEST_D, Locked)));
-    EXPECT_EQ(RankList()->QuestProgressPercentage, 25);
+    EXPECT_THAT(States(), ElementsAre(Pair(QUEST_A, Cleared), Pair(QUEST_B, New), Pair(QUEST_C, Locked),
+                                      Pair(QUEST_D, Locked), Pair(DUNGEON_QUEST, New)));
+    EXPECT_EQ(RankList()->QuestProgressPercentage, 20);
 
     const auto other = Make<RankQuestListApi>();
     other->Param->QuestGroupId = 1002;
