@@ -95,8 +95,10 @@ void Assets::MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId
 }
 
 void Assets::EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
-                                     ElementalType elementalType, bool useAllElements) {
-    builder.AddAsset(Make<EnemyAdditionalSequenceAsset>(sequenceId, motionId, elementalType, useAllElements));
+                                     std::vector<Ptr<EnemyActionModel>> actions, ElementalType elementalType,
+                                     bool useAllElements) {
+    builder.AddAsset(
+        Make<EnemyAdditionalSequenceAsset>(sequenceId, motionId, std::move(actions), elementalType, useAllElements));
 }
 
 void Assets::OptionMonsterAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,

@@ -11,6 +11,7 @@ class CharacterParameter;
 class EnemyParameter;
 class OptionMonsterParameter;
 class PlayerParameter;
+struct EnemyActionModel;
 struct OptionMonsterSkillModel;
 struct PlayerSkillModel;
 struct PlayerSkillSlotModel;
@@ -33,8 +34,10 @@ void PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, Char
                              const Ptr<CharacterModel>& characterModel);
 void MonsterCommonSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId, ElementalType elementalType,
                            bool useAllElement);
+/// An enemy's attack list, whose sets' events see the enemy action of their attack id.
 void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
-                             ElementalType elementalType, bool useAllElements);
+                             std::vector<Ptr<EnemyActionModel>> actions, ElementalType elementalType,
+                             bool useAllElements);
 /// A companion's skill list, whose sets' events see the skill of their attack id.
 void OptionMonsterAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                                      std::vector<Ptr<OptionMonsterSkillModel>> skills, ElementalType elementalType);

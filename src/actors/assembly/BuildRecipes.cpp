@@ -11,6 +11,7 @@
 #include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
@@ -77,7 +78,11 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, allElements);
     Assets::MountMonsterPatternTextureAsset(*builder, mm);
     if (unit) {
-        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, mm.Element, allElements);
+        std::vector<Ptr<EnemyActionModel>> actions;
+        if (const Ptr<EnemyModel>& enemy = unit->Enemy())
+            actions.assign(enemy->EnemyActions.begin(), enemy->EnemyActions.end());
+        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, std::move(actions), mm.Element,
+                                        allElements);
         builder->AddAsset(Make<EnemyVisualAsset>(unit));
     }
     const auto [behaviourTree, searchTree] =

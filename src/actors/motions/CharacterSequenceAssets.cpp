@@ -2,6 +2,7 @@
 
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "engine/core/format/Format.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -17,6 +18,40 @@ constexpr const char* FEMALE_BODY = "f";
 
 std::string BodyShapeSuffix(CharacterBodyShape bodyShape) {
     return Format("_{0:D2}", static_cast<int>(bodyShape));
+}
+
+/// The first of the skills whose attack id the action name gives after its prefix, which is cut by its length; none
+/// for a name without a decimal number there.
+template <class Skill>
+Ptr<Skill> SkillOfAction(const std::string& actionName, std::size_t prefixLength,
+                         const std::vector<Ptr<Skill>>& skills) {
+    if (actionName.size() <= prefixLength)
+        return nullptr;
+    const std::string_view digits = std::string_view(actionName).substr(prefixLength);
+    int32_t attackId = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), attackId);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return nullptr;
+    for (const Ptr<Skill>& skill : skills)
+        if (skill && skill->AttackId == attackId)
+            return skill;
+    return nullptr;
+}
+
+/// Declares each set with the attack actions, bullets and added effects of its skill, and none for a set without one.
+template <class Skill>
+void DeclareBySkill(SequenceEventAssetLoader& loader, const SequenceSetList& sets, std::size_t prefixLength,
+                    const std::vector<Ptr<Skill>>& skills) {
+    for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList()) {
+        if (!set)
+            continue;
+        loader.SetEventParametor({}, {}, {});
+        if (const Ptr<Skill> skill = SkillOfAction(set->ActionName(), prefixLength, skills))
+            loader.SetEventParametor({skill->AttackActionIds.begin(), skill->AttackActionIds.end()},
+                                     {skill->BulletIds.begin(), skill->BulletIds.end()},
+                                     {skill->AdditionalEffectIds.begin(), skill->AdditionalEffectIds.end()});
+        loader.Declare(*set);
+    }
 }
 
 } // namespace
@@ -111,31 +146,18 @@ AssetPath::AssetPathData OptionMonsterAdditionalSequenceAsset::CreateMotionAsset
 }
 
 Ptr<OptionMonsterSkillModel> OptionMonsterAdditionalSequenceAsset::SkillOf(const std::string& actionName) const {
-    if (actionName.size() <= ACTION_NAME_PREFIX.size())
-        return nullptr;
-    const std::string_view digits = std::string_view(actionName).substr(ACTION_NAME_PREFIX.size());
-    int32_t attackId = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), attackId);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return nullptr;
-    for (const Ptr<OptionMonsterSkillModel>& skill : m_Skills)
-        if (skill && skill->AttackId == attackId)
-            return skill;
-    return nullptr;
+    return SkillOfAction(actionName, ACTION_NAME_PREFIX.size(), m_Skills);
 }
 
 Routine OptionMonsterAdditionalSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
     SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
-    for (const Ptr<SequenceSet>& set : sets->GetSequenceSetList()) {
-        if (!set)
-            continue;
-        loader.SetEventParametor({}, {}, {});
-        if (const Ptr<OptionMonsterSkillModel> skill = SkillOf(set->ActionName()))
-            loader.SetEventParametor({skill->AttackActionIds.begin(), skill->AttackActionIds.end()},
-                                     {skill->BulletIds.begin(), skill->BulletIds.end()},
-                                     {skill->AdditionalEffectIds.begin(), skill->AdditionalEffectIds.end()});
-        loader.Declare(*set);
-    }
+    DeclareBySkill(loader, *sets, ACTION_NAME_PREFIX.size(), m_Skills);
+    co_await loader.Load(nullptr);
+}
+
+Routine EnemyAdditionalSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
+    SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
+    DeclareBySkill(loader, *sets, ACTION_NAME_PREFIX.size(), m_Actions);
     co_await loader.Load(nullptr);
 }
 

@@ -13,6 +13,7 @@
 namespace Velk {
 
 struct CharacterModel;
+struct EnemyActionModel;
 struct OptionMonsterSkillModel;
 
 /// A character's sequence set list and the motion list its sequences index, loaded side by side; the assets that
@@ -107,11 +108,15 @@ private:
     int32_t m_MotionId;
 };
 
-/// The attack list of an enemy.
+/// The attack list of an enemy. Each set's events see the attack actions, bullets and added effects of the enemy
+/// action whose attack id its action name ends with.
 class EnemyAdditionalSequenceAsset final : public CharacterSequenceAsset {
 public:
-    EnemyAdditionalSequenceAsset(int32_t sequenceId, int32_t motionId, ElementalType elementalType, bool useAllElements)
-        : m_SequenceId(sequenceId), m_MotionId(motionId) {
+    static constexpr std::string_view ACTION_NAME_PREFIX = "attack_";
+
+    EnemyAdditionalSequenceAsset(int32_t sequenceId, int32_t motionId, std::vector<Ptr<EnemyActionModel>> actions,
+                                 ElementalType elementalType, bool useAllElements)
+        : m_SequenceId(sequenceId), m_MotionId(motionId), m_Actions(std::move(actions)) {
         SetElementalType(elementalType);
         SetUseAllElements(useAllElements);
     }
@@ -121,9 +126,13 @@ public:
     /// An additional list is not required: without it the character has only its common actions.
     std::string FailedRequiredAsset() const override { return {}; }
 
+protected:
+    Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) override;
+
 private:
     int32_t m_SequenceId;
     int32_t m_MotionId;
+    std::vector<Ptr<EnemyActionModel>> m_Actions;
 };
 
 /// The skill list of a companion monster. Each set's events see the bullets, attack actions and added effects of the

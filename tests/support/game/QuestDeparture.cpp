@@ -7,6 +7,7 @@ namespace Testing {
 VELK_REGISTER(QuestDepartureScene) {}
 VELK_REGISTER(FreeWalkDepartureScene) {}
 VELK_REGISTER(BossDepartureScene) {}
+VELK_REGISTER(BrambleDepartureScene) {}
 
 void QuestDepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
@@ -23,6 +24,12 @@ void FreeWalkDepartureScene::OnCompleteCreateScene() {
 void BossDepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
         Velk::QuestManager::I()->StartQuest(BOSS_QUEST_ID);
+    Complete();
+}
+
+void BrambleDepartureScene::OnCompleteCreateScene() {
+    if (Velk::QuestManager::IsValid())
+        Velk::QuestManager::I()->StartQuest(BRAMBLE_QUEST_ID);
     Complete();
 }
 

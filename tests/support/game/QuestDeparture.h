@@ -36,4 +36,15 @@ private:
     void OnCompleteCreateScene() override;
 };
 
+/// The same for the sample quest of one bramble thornback, whose charge poisons and lowers four of the player's
+/// values: five status effects at once.
+class BrambleDepartureScene : public Velk::AppGameScene {
+public:
+    static constexpr int32_t BRAMBLE_QUEST_ID = 100300003;
+
+private:
+    VELK_REFLECT(BrambleDepartureScene);
+    void OnCompleteCreateScene() override;
+};
+
 } // namespace Testing
