@@ -2,19 +2,23 @@
 
 #include "actors/ai/AIController.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/attack/Restraint.h"
+#include "combat/damage/BreakModule.h"
 #include "combat/enchant/AdditionalEffectParam.h"
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/RestrictionEnchantModule.h"
+#include "combat/passive/Summon.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
 #include "data/battle/AttackRecords.h"
+#include "presentation/effects/InGameEffectDefine.h"
 
 namespace Velk {
 
@@ -205,21 +209,23 @@ void GrantEnchant::Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISk
         if (const Ptr<EnchantStatus> enchant = m_Owner->GetEnchantStatus())
             enchant->Apply(effect, skill, grantor);
     } else if (IsHeal(effect->Type) || IsSpecialEffect(effect->Type)) {
-        ApplySpecialEffect(*effect, grantor);
+        ApplySpecialEffect(effect, skill, grantor);
     }
 }
 
-void GrantEnchant::ApplySpecialEffect(const AdditionalEffectModel& effect, const Handle<Character>& grantor) {
+void GrantEnchant::ApplySpecialEffect(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
+                                      const Handle<Character>& grantor) {
+    const AdditionalEffectParam param(effect, skill.Get());
     const Ptr<CharacterStatus> target = m_Owner->Status();
     const Ptr<CharacterStatus> from = grantor->Status();
-    int amount = effect.Value;
-    if (target && from && target->Element() == from->Element())
-        amount += effect.AdaptiveBonus;
-    switch (effect.Type) {
+    switch (effect->Type) {
     case AdditionalEffectType::Heal:
     case AdditionalEffectType::RateHeal: {
+        int amount = param.Value();
+        if (target && from && target->Element() == from->Element())
+            amount += effect->AdaptiveBonus;
         // In whole numbers: through a float hundredth, 10 % of 1000 would heal 99.
-        if (effect.Type == AdditionalEffectType::RateHeal)
+        if (effect->Type == AdditionalEffectType::RateHeal)
             amount = target ? static_cast<int>(static_cast<int64_t>(amount) * target->HpMax() / 100) : 0;
         auto info = Make<HealInfo>();
         info->Grantor = grantor;
@@ -227,10 +233,41 @@ void GrantEnchant::ApplySpecialEffect(const AdditionalEffectModel& effect, const
         m_Owner->EnqueueCommand(Make<HealCommand>(info));
         break;
     }
-    default:
-        VELK_PENDING("GrantEnchant: summons, duration shrink, break-point recovery and periodic heals");
+    case AdditionalEffectType::Summon:
+        grantor->EnqueueCommand(Make<SummonCommand>(param.Value()));
+        break;
+    case AdditionalEffectType::DurationShrink: {
+        m_Owner->EnqueueCommand(Make<DurationShrinkCommand>(static_cast<AdditionalEffectType>(param.Value()),
+                                                            static_cast<float>(param.Duration())));
+        const float radius = m_Owner->GetTargetRadius();
+        if (const Ptr<CharacterEffectPlayer>& effects = m_Owner->EffectPlayer())
+            effects->PlayOneShot(InGameEffectDefine::RECOVERY_EFFECT_HASH, m_Owner->GetPosition(),
+                                 Quaternion::Identity(), Vector3(radius, radius, radius));
         break;
     }
+    case AdditionalEffectType::CureBreakPoint:
+        m_Owner->EnqueueCommand(Make<CureBreakPointCommand>(static_cast<float>(param.Value())));
+        break;
+    case AdditionalEffectType::CureBreakPointRate:
+        m_Owner->EnqueueCommand(Make<CureRateBreakPointCommand>(static_cast<float>(param.Value()) * 0.01f));
+        break;
+    case AdditionalEffectType::SustainableHeal:
+        if (!grantor->GetModule<PeriodicHeal>())
+            grantor->AttachModule(Make<PeriodicHeal>());
+        grantor->EnqueueCommand(Make<PeriodicHealActivateCommand>(effect));
+        break;
+    default:
+        break;
+    }
+}
+
+void DurationShrinkCommand::Execute(Character& character) {
+    const Ptr<EnchantStatus> enchant = character.GetEnchantStatus();
+    if (!enchant)
+        return;
+    for (const Ptr<EnchantEffectModule>& module : enchant->GetEnchant())
+        if (module && module->Param && module->EffectType() == m_Type)
+            module->Param->AddElapsedTime(m_Time);
 }
 
 // Target selection

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterModule.h"
 #include "data/battle/BattleEnums.h"
 
@@ -69,13 +70,27 @@ private:
     /// Adds the recorded build-up, and starts the state once the meter is full.
     void AbnormalStatusCulc(const HitProcessInfo& hitProcessInfo, const Ptr<AdditionalEffectModel>& effect,
                             const Handle<Character>& grantor);
-    void ApplySpecialEffect(const AdditionalEffectModel& effect, const Handle<Character>& grantor);
+    /// The instant effects: heals, summons, duration shrink, break-gauge recovery and the start of an area heal.
+    void ApplySpecialEffect(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
+                            const Handle<Character>& grantor);
 
     Handle<Character> m_Owner;
     bool m_Enabled = true;
     bool m_IsGuard = false;
     /// Reused by every hook.
     std::vector<Ptr<AdditionalEffectModel>> m_Models;
+};
+
+/// Brings the end of the character's effects of one type nearer by so many seconds, at its next update; a stopped
+/// clock stays as it is.
+class DurationShrinkCommand final : public CharacterCommand {
+public:
+    DurationShrinkCommand(AdditionalEffectType type, float seconds) : m_Type(type), m_Time(seconds) {}
+    void Execute(Character& character) override;
+
+private:
+    AdditionalEffectType m_Type;
+    float m_Time;
 };
 
 /// The categories of the effect types.

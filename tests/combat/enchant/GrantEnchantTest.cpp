@@ -9,6 +9,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/CharacterStatusMembers.h"
+#include "combat/status/Heal.h"
 #include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "support/engine/Frames.h"
@@ -128,6 +129,35 @@ TEST_F(Granting, HealsAddTheBonusOfASharedElementAndNothingComesWithoutAGrantor)
     grant->Disable();
     grant->Apply(Effect(Type::AttackBuff, 30), nullptr, attacker);
     EXPECT_FLOAT_EQ(target->GetEnchantStatus()->AtkRate(), 0);
+}
+
+TEST_F(Granting, ADurationShrinkBringsTheEndOfEffectsOfItsTypeNearerUnlessTheirClockIsStopped) {
+    grant->Apply(Effect(Type::AttackDebuff, 10, 10), nullptr, attacker);
+    grant->Apply(Effect(Type::DefenseDebuff, 10, 10), nullptr, attacker);
+    const auto& effects = target->GetEnchantStatus()->GetEnchant();
+    ASSERT_EQ(effects.size(), 2U);
+    const auto shrink = Effect(Type::DurationShrink, static_cast<int>(Type::AttackDebuff), 4);
+    grant->Apply(shrink, nullptr, attacker);
+    RunFrames(1);
+    EXPECT_NEAR(effects[0]->RemainingTime(), 6, 0.1f);
+    EXPECT_NEAR(effects[1]->RemainingTime(), 10, 0.1f) << "another type";
+
+    effects[0]->Param->SetStopTotalElapsedTimeProceed(true);
+    const float stopped = effects[0]->RemainingTime();
+    grant->Apply(shrink, nullptr, attacker);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(effects[0]->RemainingTime(), stopped);
+}
+
+TEST_F(Granting, ASustainableHealStartsTheGrantorsOneAreaHeal) {
+    grant->Apply(Effect(Type::SustainableHeal, 50, 5), nullptr, attacker);
+    RunFrames(1);
+    const Ptr<PeriodicHeal> heal = attacker->GetModule<PeriodicHeal>();
+    ASSERT_TRUE(heal) << "attached to the grantor on first use";
+    EXPECT_TRUE(heal->IsActive());
+    grant->Apply(Effect(Type::SustainableHeal, 50, 5), nullptr, attacker);
+    RunFrames(1);
+    EXPECT_EQ(attacker->GetModule<PeriodicHeal>(), heal) << "one module";
 }
 
 } // namespace
