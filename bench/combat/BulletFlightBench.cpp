@@ -1,50 +1,20 @@
 #include "actors/character/Character.h"
-#include "actors/enemies/EnemyParameter.h"
-#include "actors/players/PlayerParameter.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/bullets/BulletManager.h"
 #include "combat/bullets/BulletObject.h"
 #include "combat/bullets/BulletStatus.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
-#include "combat/status/CharacterStatus.h"
-#include "data/enemies/EnemyUnitModel.h"
-#include "engine/core/Clock.h"
-#include "engine/scene/World.h"
 #include "support/Figure.h"
+
+#include "Fighters.h"
 
 namespace Velk {
 namespace {
 
-constexpr float FRAME = 1.0f / 30;
-constexpr int WARM_UP_FRAMES = 60;
+using namespace CombatBench;
 
-void Frame() {
-    Clock::SetFixedDeltaTime(FRAME);
-    World::RunFrame(FRAME);
-}
-
-void WarmUp() {
-    for (int i = 0; i < WARM_UP_FRAMES; ++i)
-        Frame();
-}
-
-Handle<Character> Fighter(bool player, Vector3 position) {
-    const auto object = SceneObject::Create(player ? "Player" : "Enemy");
-    object->GetTransform()->SetPosition(position);
-    const auto character = object->AddComponent<Character>();
-    character->InitFields();
-    Ptr<CharacterParameter> parameter;
-    if (player)
-        parameter = Make<PlayerParameter>();
-    else
-        parameter = EnemyParameter::CreateFrom(Model::Deserialize<EnemyUnitModel>(R"({"EnemyId":1,"Hp":1000000})"));
-    character->SetParameter(Make<CharacterStatus>(1000000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0,
-                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                            parameter, nullptr);
-    character->SetGroupType(player ? CharacterGroup::Player : CharacterGroup::Enemy);
-    return character;
-}
+constexpr int HP = 1'000'000;
 
 /// Shooters that each keep a stream of short-lived bullets in the air: one shot a frame each, every bullet
 /// living for so many frames, so that the count flying stays the same and the pools hand back what ended.
@@ -61,7 +31,7 @@ struct Volley {
     void AddShooters(int count) {
         for (int i = 0; i < count; ++i, ++m_Count) {
             const Vector3 spot(static_cast<float>(m_Count % 10) * 8, 0, static_cast<float>(m_Count / 10) * 8);
-            const Handle<Character> shooter = Fighter(true, spot);
+            const Handle<Character> shooter = Fighter(true, spot, HP);
             // One status for the stream, as the follow-ups of a shot share theirs.
             m_Shooters.push_back({shooter, Make<BulletStatus>(shooter, nullptr, IdList{}, nullptr)});
         }
@@ -109,7 +79,7 @@ struct Afflicted {
     void Add(int count) {
         for (int i = 0; i < count; ++i, ++m_Count) {
             const Handle<Character> character = Fighter(
-                i % 2 == 0, Vector3(static_cast<float>(m_Count % 12) * 4, 0, static_cast<float>(m_Count / 12) * 4));
+                i % 2 == 0, Vector3(static_cast<float>(m_Count % 12) * 4, 0, static_cast<float>(m_Count / 12) * 4), HP);
             for (const AdditionalEffectType type :
                  {AdditionalEffectType::AttackBuff, AdditionalEffectType::DefenseBuff, AdditionalEffectType::FireBuff,
                   AdditionalEffectType::WaterDebuff, AdditionalEffectType::MoveSpdBuff,

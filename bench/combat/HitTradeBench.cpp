@@ -1,42 +1,29 @@
 #include "actors/character/Character.h"
-#include "actors/enemies/EnemyParameter.h"
-#include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/CharacterHitHandler.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
-#include "data/enemies/EnemyUnitModel.h"
-#include "engine/core/Clock.h"
 #include "engine/physics/ShapeColliders.h"
-#include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
 #include "support/Figure.h"
+
+#include "Fighters.h"
 
 namespace Velk {
 namespace {
 
-constexpr float FRAME = 1.0f / 30;
-constexpr int WARM_UP_FRAMES = 60;
+using namespace CombatBench;
+
 constexpr int HP = 1'000'000'000;
 
+/// A fighter whose volumes hit through its own hit handler and whose body another's volumes meet.
 Handle<Character> Fighter(bool player, Vector3 position) {
-    const auto object = SceneObject::Create(player ? "Player" : "Enemy");
-    object->GetTransform()->SetPosition(position);
-    const auto character = object->AddComponent<Character>();
-    character->InitFields();
-    Ptr<CharacterParameter> parameter;
-    if (player)
-        parameter = Make<PlayerParameter>();
-    else
-        parameter = EnemyParameter::CreateFrom(Model::Deserialize<EnemyUnitModel>(R"({"EnemyId":1,"Hp":1000000000})"));
-    character->SetParameter(Make<CharacterStatus>(HP, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0,
-                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                            parameter, nullptr);
+    const Handle<Character> character = CombatBench::Fighter(player, position, HP);
     character->GetAttackCollision()->AddHitHandler(character->CharacterHit());
     character->AttachDead(Make<Dead>());
-    const auto body = SceneObject::Create("Body", object->GetTransform());
+    const auto body = SceneObject::Create("Body", character->GetSceneObject()->GetTransform());
     body->SetLayer(player ? LayerDefine::Player : LayerDefine::Enemy);
     body->AddComponent<SphereCollider>()->SetRadius(0.5f);
     return character;
@@ -80,16 +67,6 @@ struct Arena {
     int m_Pairs = 0;
     std::vector<Handle<Character>> m_Fighters;
 };
-
-void Frame() {
-    Clock::SetFixedDeltaTime(FRAME);
-    World::RunFrame(FRAME);
-}
-
-void WarmUp() {
-    for (int i = 0; i < WARM_UP_FRAMES; ++i)
-        Frame();
-}
 
 VELK_BENCHMARK(HitTrade) {
     // Every volume hits its opponent ten times a second.

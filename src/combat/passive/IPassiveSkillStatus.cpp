@@ -7,8 +7,7 @@ const Ptr<DummyPassiveSkillStatus>& DummyPassiveSkillStatus::Instance() {
     return instance;
 }
 
-int DummyPassiveSkillStatus::CalcConsumeSp(int skillConsumeSp, ComboCommandType /*commandType*/,
-                                           float mainStatusSpRate) const {
+int PlainConsumeSp(int skillConsumeSp, float mainStatusSpRate) {
     return static_cast<int>(std::ceil(static_cast<float>(skillConsumeSp) * mainStatusSpRate));
 }
 

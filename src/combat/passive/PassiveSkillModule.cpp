@@ -60,65 +60,8 @@ bool PassiveSkillStatus::TickPassiveSkillDuration() {
     return expired;
 }
 
-int PassiveSkillStatus::Hp() const {
-    return m_PassiveSkillStatusSet->Hp();
-}
-int PassiveSkillStatus::Sp() const {
-    return m_PassiveSkillStatusSet->Sp();
-}
-int PassiveSkillStatus::Atk() const {
-    return m_PassiveSkillStatusSet->Atk();
-}
-int PassiveSkillStatus::Matk() const {
-    return m_PassiveSkillStatusSet->Matk();
-}
-int PassiveSkillStatus::Def() const {
-    return m_PassiveSkillStatusSet->Def();
-}
-int PassiveSkillStatus::Mdef() const {
-    return m_PassiveSkillStatusSet->Mdef();
-}
-int PassiveSkillStatus::CriticalRate() const {
-    return m_PassiveSkillStatusSet->CriticalRate();
-}
-float PassiveSkillStatus::CriticalDamage() const {
-    return m_PassiveSkillStatusSet->CriticalDamage();
-}
-float PassiveSkillStatus::OptionMonsterCoolTime() const {
-    return m_PassiveSkillStatusSet->OptionMonsterCoolTime();
-}
-float PassiveSkillStatus::Break() const {
-    return m_PassiveSkillStatusSet->Break();
-}
-int PassiveSkillStatus::SpConsumptionValue() const {
-    return m_PassiveSkillStatusSet->SpConsumptionValue();
-}
-float PassiveSkillStatus::SpConsumptionRate() const {
-    return m_PassiveSkillStatusSet->SpConsumptionRate();
-}
-int PassiveSkillStatus::TapAttackSpRegain() const {
-    return m_PassiveSkillStatusSet->TapAttackSpRegain();
-}
-float PassiveSkillStatus::SkillChainDamage() const {
-    return m_PassiveSkillStatusSet->SkillChainDamage();
-}
-float PassiveSkillStatus::MoveSpeedRate() const {
-    return m_PassiveSkillStatusSet->MoveSpeedRate();
-}
-int PassiveSkillStatus::GetAbnormalEffectAddValue(AdditionalEffectType type) const {
-    return m_PassiveSkillStatusSet->GetAbnormalEffectAddValue(type);
-}
-int PassiveSkillStatus::GetAbnormalEffectDuration(AdditionalEffectType type) const {
-    return m_PassiveSkillStatusSet->GetAbnormalEffectDuration(type);
-}
-int PassiveSkillStatus::GetAbnormalEffectDecorationId(AdditionalEffectType type) const {
-    return m_PassiveSkillStatusSet->GetAbnormalEffectDecorationId(type);
-}
-int PassiveSkillStatus::GetElementValue(ElementalType type) const {
-    return m_PassiveSkillStatusSet->GetElementValue(type);
-}
-int PassiveSkillStatus::CalcConsumeSp(int skillConsumeSp, ComboCommandType commandType, float mainStatusSpRate) const {
-    return m_PassiveSkillStatusSet->CalcConsumeSp(skillConsumeSp, commandType, mainStatusSpRate);
+const IPassiveSkillValue& PassiveSkillStatus::Values() const {
+    return *m_PassiveSkillStatusSet;
 }
 
 // The module.

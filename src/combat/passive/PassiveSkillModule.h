@@ -18,7 +18,7 @@ struct UserPartyUnitModel;
 
 /// The summed enabled passive skills of a unit, as its battle numbers read them: the details go to one column per
 /// equipment owner. A unit without a party unit sums into the empty set: every value 0.
-class PassiveSkillStatus final : public Object, public IPassiveSkillStatus {
+class PassiveSkillStatus final : public Object, public ForwardedPassiveSkillValues<IPassiveSkillStatus> {
 public:
     explicit PassiveSkillStatus(const Ptr<UserPartyUnitModel>& userPartyUnit);
 
@@ -34,29 +34,11 @@ public:
     bool TickPassiveSkillDuration();
     void Reset();
 
-    int Hp() const override;
-    int Sp() const override;
-    int Atk() const override;
-    int Matk() const override;
-    int Def() const override;
-    int Mdef() const override;
-    int CriticalRate() const override;
-    float CriticalDamage() const override;
-    float OptionMonsterCoolTime() const override;
-    float Break() const override;
-    int SpConsumptionValue() const override;
-    float SpConsumptionRate() const override;
-    int TapAttackSpRegain() const override;
-    float SkillChainDamage() const override;
-    float MoveSpeedRate() const override;
-    int GetAbnormalEffectAddValue(AdditionalEffectType type) const override;
-    int GetAbnormalEffectDuration(AdditionalEffectType type) const override;
-    int GetAbnormalEffectDecorationId(AdditionalEffectType type) const override;
-    int GetElementValue(ElementalType type) const override;
-    int CalcConsumeSp(int skillConsumeSp, ComboCommandType commandType, float mainStatusSpRate) const override;
     Action<>& OnChangedValue() override { return m_OnChangedValue; }
 
 private:
+    const IPassiveSkillValue& Values() const override;
+
     Action<> m_OnChangedValue;
     std::vector<Ptr<PassiveSkill>> m_EnabledDurationPassiveSkillList;
     Ptr<IPassiveSkillStatusSet> m_PassiveSkillStatusSet;

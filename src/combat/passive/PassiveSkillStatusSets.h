@@ -15,33 +15,11 @@ public:
     virtual void Reset() = 0;
 };
 
-/// The set of a character without a party unit: every value 0, nothing added, and an SP cost of ceil(cost × rate).
-class DummyPassiveSkillStatusSet final : public Object, public IPassiveSkillStatusSet {
+/// The set of a character without a party unit: every value 0, nothing added, and the plain SP cost.
+class DummyPassiveSkillStatusSet final : public Object, public ZeroPassiveSkillValues<IPassiveSkillStatusSet> {
 public:
     void Add(PassiveSkillOwnerType /*ownerType*/, const PassiveSkillDetailModel& /*detail*/) override {}
     void Reset() override {}
-    int Hp() const override { return 0; }
-    int Sp() const override { return 0; }
-    int Atk() const override { return 0; }
-    int Matk() const override { return 0; }
-    int Def() const override { return 0; }
-    int Mdef() const override { return 0; }
-    int CriticalRate() const override { return 0; }
-    float CriticalDamage() const override { return 0; }
-    float OptionMonsterCoolTime() const override { return 0; }
-    float Break() const override { return 0; }
-    int SpConsumptionValue() const override { return 0; }
-    float SpConsumptionRate() const override { return 0; }
-    int TapAttackSpRegain() const override { return 0; }
-    float SkillChainDamage() const override { return 0; }
-    float MoveSpeedRate() const override { return 0; }
-    int GetAbnormalEffectAddValue(AdditionalEffectType /*type*/) const override { return 0; }
-    int GetAbnormalEffectDuration(AdditionalEffectType /*type*/) const override { return 0; }
-    int GetAbnormalEffectDecorationId(AdditionalEffectType /*type*/) const override { return 0; }
-    int GetElementValue(ElementalType /*type*/) const override { return 0; }
-    int CalcConsumeSp(int skillConsumeSp, ComboCommandType commandType, float mainStatusSpRate) const override {
-        return DummyPassiveSkillStatus::Instance()->CalcConsumeSp(skillConsumeSp, commandType, mainStatusSpRate);
-    }
 };
 
 /// SP-cost details limited to the flicks, or to one flick direction.
@@ -157,7 +135,7 @@ private:
 
 /// The passive status a bullet carries: the skills chosen for its skill when it was fired, summed over its own columns
 /// of the unit, following the shooter's refreshes until the bullet ends.
-class BulletPassiveSkillStatus final : public Object, public IPassiveSkillStatus {
+class BulletPassiveSkillStatus final : public Object, public ForwardedPassiveSkillValues<IPassiveSkillStatus> {
 public:
     explicit BulletPassiveSkillStatus(Ptr<IPassiveSkillStatusSet> set) : m_PassiveSkillStatusSet(std::move(set)) {}
 
@@ -168,38 +146,12 @@ public:
     void Reset() { m_PassiveSkillStatusSet->Reset(); }
     const std::vector<Ptr<PassiveSkill>>& EnabledPassiveSkills() const { return m_EnabledPassiveSkills; }
 
-    int Hp() const override { return m_PassiveSkillStatusSet->Hp(); }
-    int Sp() const override { return m_PassiveSkillStatusSet->Sp(); }
-    int Atk() const override { return m_PassiveSkillStatusSet->Atk(); }
-    int Matk() const override { return m_PassiveSkillStatusSet->Matk(); }
-    int Def() const override { return m_PassiveSkillStatusSet->Def(); }
-    int Mdef() const override { return m_PassiveSkillStatusSet->Mdef(); }
-    int CriticalRate() const override { return m_PassiveSkillStatusSet->CriticalRate(); }
-    float CriticalDamage() const override { return m_PassiveSkillStatusSet->CriticalDamage(); }
-    float OptionMonsterCoolTime() const override { return m_PassiveSkillStatusSet->OptionMonsterCoolTime(); }
-    float Break() const override { return m_PassiveSkillStatusSet->Break(); }
-    int SpConsumptionValue() const override { return m_PassiveSkillStatusSet->SpConsumptionValue(); }
-    float SpConsumptionRate() const override { return m_PassiveSkillStatusSet->SpConsumptionRate(); }
-    int TapAttackSpRegain() const override { return m_PassiveSkillStatusSet->TapAttackSpRegain(); }
-    float SkillChainDamage() const override { return m_PassiveSkillStatusSet->SkillChainDamage(); }
-    float MoveSpeedRate() const override { return m_PassiveSkillStatusSet->MoveSpeedRate(); }
-    int GetAbnormalEffectAddValue(AdditionalEffectType type) const override {
-        return m_PassiveSkillStatusSet->GetAbnormalEffectAddValue(type);
-    }
-    int GetAbnormalEffectDuration(AdditionalEffectType type) const override {
-        return m_PassiveSkillStatusSet->GetAbnormalEffectDuration(type);
-    }
-    int GetAbnormalEffectDecorationId(AdditionalEffectType type) const override {
-        return m_PassiveSkillStatusSet->GetAbnormalEffectDecorationId(type);
-    }
-    int GetElementValue(ElementalType type) const override { return m_PassiveSkillStatusSet->GetElementValue(type); }
-    int CalcConsumeSp(int skillConsumeSp, ComboCommandType commandType, float mainStatusSpRate) const override {
-        return m_PassiveSkillStatusSet->CalcConsumeSp(skillConsumeSp, commandType, mainStatusSpRate);
-    }
     /// A bullet's status has no change event: handlers added here are never called.
     Action<>& OnChangedValue() override { return m_Unused; }
 
 private:
+    const IPassiveSkillValue& Values() const override { return *m_PassiveSkillStatusSet; }
+
     Ptr<IPassiveSkillStatusSet> m_PassiveSkillStatusSet;
     std::vector<Ptr<PassiveSkill>> m_EnabledPassiveSkills;
     Action<> m_Unused;
