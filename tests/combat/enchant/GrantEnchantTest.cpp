@@ -160,5 +160,30 @@ TEST_F(Granting, ASustainableHealStartsTheGrantorsOneAreaHeal) {
     EXPECT_EQ(attacker->GetModule<PeriodicHeal>(), heal) << "one module";
 }
 
+TEST_F(Granting, OfEqualEffectsTheStrongestRunsAndTheOthersWaitAsideWithTheirOwnClocks) {
+    const auto Buff = [](int value, int duration) {
+        auto effect = Effect(Type::AttackBuff, value, duration);
+        effect->AdditionalEffectId = 500;
+        return effect;
+    };
+    const Ptr<EnchantStatus> enchant = target->GetEnchantStatus();
+    grant->Apply(Buff(10, 20), nullptr, attacker);
+    RunSeconds(2);
+    grant->Apply(Buff(30, 5), nullptr, attacker);
+    EXPECT_EQ(enchant->GetEnchant().size(), 1U);
+    EXPECT_NEAR(enchant->AtkRate(), 0.3f, 1e-4f) << "the stronger takes over";
+    grant->Apply(Buff(20, 20), nullptr, attacker);
+    EXPECT_NEAR(enchant->AtkRate(), 0.3f, 1e-4f) << "the weaker waits";
+
+    RunSeconds(5.5);
+    ASSERT_EQ(enchant->GetEnchant().size(), 1U);
+    EXPECT_NEAR(enchant->AtkRate(), 0.2f, 1e-4f) << "the strongest of those waiting follows";
+    EXPECT_NEAR(enchant->GetEnchant().front()->RemainingTime(), 14.5f, 0.2f) << "its clock ran while it waited";
+
+    RunSeconds(15);
+    EXPECT_EQ(enchant->GetEnchant().size(), 0U) << "the first, set aside at 2 s with its full 20 s, ran out with it";
+    EXPECT_FLOAT_EQ(enchant->AtkRate(), 0);
+}
+
 } // namespace
 } // namespace Velk
