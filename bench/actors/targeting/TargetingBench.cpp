@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "support/Figure.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -63,13 +64,7 @@ struct Field {
     }
 
     Handle<Character> Create(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition(position);
-        const Handle<Character> character = object->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(nullptr, parameter, nullptr);
-        registry->Add(character);
-        return character;
+        return Testing::RegisteredCharacter(*registry, name, position, parameter);
     }
 
     /// The targeting part of a frame, with an attack that selects its target: the distance cache sweeps the dead or

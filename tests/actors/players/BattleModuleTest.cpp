@@ -9,6 +9,7 @@
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "actors/targeting/Targeting.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -26,13 +27,7 @@ struct BattleRig {
         battle->onBattleStart.Add([this] { ++starts; });
     }
     Handle<Character> Make(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition(position);
-        const Handle<Character> character = object->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(nullptr, parameter, nullptr);
-        registry->Add(character);
-        return character;
+        return RegisteredCharacter(*registry, name, position, parameter);
     }
     Handle<Character> Enemy(float distance) {
         const Handle<Character> enemy = Make("Enemy", {distance, 0, 0}, Velk::Make<EnemyParameter>());

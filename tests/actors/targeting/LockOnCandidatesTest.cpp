@@ -12,6 +12,7 @@
 #include "outgame/settings/IngameSaveData.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -41,13 +42,7 @@ struct LockOnField {
     }
 
     Handle<Character> Create(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition(position);
-        const Handle<Character> character = object->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(nullptr, parameter, nullptr);
-        registry->Add(character);
-        return character;
+        return RegisteredCharacter(*registry, name, position, parameter);
     }
 
     /// An enemy straight ahead of the player at that distance.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+namespace Velk {
+class Character;
+class CharacterManager;
+class CharacterParameter;
+} // namespace Velk
+
+namespace Testing {
+
+/// A character on a scene object of its own at the position, with its fields and the parameter, added to the
+/// registry.
+Engine::Handle<Velk::Character> RegisteredCharacter(Velk::CharacterManager& registry, const std::string& name,
+                                                    Engine::Vector3 position,
+                                                    const Engine::Ptr<Velk::CharacterParameter>& parameter);
+
+} // namespace Testing
