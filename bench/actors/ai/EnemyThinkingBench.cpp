@@ -34,6 +34,8 @@ constexpr float FRAME = 1.0f / 30;
 constexpr int ENEMIES = 240;
 constexpr int ENEMIES_PER_POINT = 4;
 constexpr int WARM_UP_FRAMES = 300;
+/// Alternating timings of a thinking and a still frame, of which the middle one counts.
+constexpr int TIMINGS = 5;
 
 void Frame() {
     Clock::SetFixedDeltaTime(FRAME);
@@ -211,19 +213,29 @@ VELK_BENCHMARK(EnemyThinking) {
         Frame();
     Bench::ReportNoAllocation("a steady frame of 240 searching enemies, a third of them thinking", Frame);
     crowd.HoldPlace(true);
-    const auto [thinking, still] = Bench::TimeAlternately(
-        [&] {
-            crowd.SetThinking(true);
-            Frame();
-        },
-        [&] {
-            crowd.SetThinking(false);
-            Frame();
-        });
+    // The thinking part is the small difference of two whole frames, which a loaded machine moves by more than the
+    // part itself: the middle of several alternating timings is taken.
+    std::vector<std::array<double, 2>> timings;
+    for (int i = 0; i < TIMINGS; ++i) {
+        const auto [thinking, still] = Bench::TimeAlternately(
+            [&] {
+                crowd.SetThinking(true);
+                Frame();
+            },
+            [&] {
+                crowd.SetThinking(false);
+                Frame();
+            });
+        timings.push_back({thinking, still});
+    }
+    std::ranges::sort(timings, {}, [](const std::array<double, 2>& timing) { return timing[0] - timing[1]; });
+    const auto [thinking, still] = timings[TIMINGS / 2];
     crowd.SetThinking(true);
     Bench::Note("enemies that have the player as their target", crowd.Chasing(), "enemies");
     Bench::Note("a frame of 240 enemies on the sample tree, holding their place", thinking * 1000, "ms");
     Bench::Note("the same frame without thinking", still * 1000, "ms");
+    Bench::Note("the smallest thinking part of the timings", (timings.front()[0] - timings.front()[1]) * 1e6, "us");
+    Bench::Note("the largest", (timings.back()[0] - timings.back()[1]) * 1e6, "us");
     PlainThinking plain(crowd, crowd.playerTransform);
     const double baseline = Bench::Time([&] { plain.Frame(); });
     Bench::Note("enemies that the plain calls chase", plain.Chasing(), "enemies");
