@@ -255,16 +255,20 @@ OptionMonsterSkillReserveResult OptionMonsterController::ReserveMainSkill(Action
     Pop();
     OptionMonsterSkillReserveResult result = OptionMonsterSkillReserveResult::Immediate;
     if (hasAI) {
-        m_SkillModule->IsReserveSkill = true;
-        if (const Ptr<SuperArmor> armor = Owner()->GetSuperArmor())
-            armor->AddSuperArmor();
-        Restart();
+        ReserveAttack();
         result = OptionMonsterSkillReserveResult::Reserve;
     } else {
         PlayMainSkill();
     }
     m_MainSkill->Lock();
     return result;
+}
+
+void OptionMonsterController::ReserveAttack() {
+    m_SkillModule->IsReserveSkill = true;
+    if (const Ptr<SuperArmor> armor = Owner()->GetSuperArmor())
+        armor->AddSuperArmor();
+    Restart();
 }
 
 void OptionMonsterController::PlayMainSkill() {

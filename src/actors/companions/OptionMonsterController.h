@@ -86,6 +86,8 @@ public:
 private:
     VELK_REFLECT(OptionMonsterController);
 
+    /// Leaves the skill to the tree: it reads the reservation, and the companion keeps its footing meanwhile.
+    void ReserveAttack();
     void PlayMainSkill();
     void Pop();
     Ptr<OptionMonsterSkillModel> MainSkillModel() const;

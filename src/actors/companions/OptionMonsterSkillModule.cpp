@@ -12,7 +12,7 @@ namespace Velk {
 void OptionMonsterSkillModule::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
     m_Subscriptions.push_back(
-        character.onChangeCurrentSequence.Subscribe(this, &OptionMonsterSkillModule::OnChangeSequence));
+        character.onChangeCurrentSequence.Subscribe(this, &OptionMonsterSkillModule::OnChageSequence));
     m_Subscriptions.push_back(character.onPlayAction.Subscribe(this, &OptionMonsterSkillModule::OnPlayAction));
 }
 
@@ -53,7 +53,7 @@ void OptionMonsterSkillModule::StartVanishEventForSkill() {
                                                                                        }});
 }
 
-void OptionMonsterSkillModule::OnChangeSequence() {
+void OptionMonsterSkillModule::OnChageSequence() {
     // A hidden companion has nothing to vanish: the sequence resets of its reservation come before its summon.
     if (!m_Character || !m_Character->GetSceneObject()->IsActiveSelf())
         return;

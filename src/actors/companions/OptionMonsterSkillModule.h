@@ -37,7 +37,7 @@ protected:
 
 private:
     void Update() override;
-    void OnChangeSequence();
+    void OnChageSequence();
     void OnPlayAction(MotionKey key, int index);
     void StartVanishEventForWait();
     void StartVanishEventForSkill();
