@@ -21,34 +21,33 @@ VELK_REGISTER(UISkillChain) {
 
 // One chain step's banner
 
-Handle<SceneObject> UISkillChainCutin::CommandArrow(ComboCommandType type) const {
+namespace {
+
+/// The one of four that stands for a flick direction; none for the other command types.
+template <class T>
+T ByDirection(ComboCommandType type, const T& up, const T& down, const T& left, const T& right) {
     switch (type) {
     case ComboCommandType::FlickForward:
-        return m_CommandArrowUp;
+        return up;
     case ComboCommandType::FlickLeft:
-        return m_CommandArrowLeft;
+        return left;
     case ComboCommandType::FlickRight:
-        return m_CommandArrowRight;
+        return right;
     case ComboCommandType::FlickBack:
-        return m_CommandArrowDown;
+        return down;
     default:
         return nullptr;
     }
 }
 
+} // namespace
+
+Handle<SceneObject> UISkillChainCutin::CommandArrow(ComboCommandType type) const {
+    return ByDirection(type, m_CommandArrowUp, m_CommandArrowDown, m_CommandArrowLeft, m_CommandArrowRight);
+}
+
 Handle<SimpleAnimationController> UISkillChainCutin::ArrowEffect(ComboCommandType type) const {
-    switch (type) {
-    case ComboCommandType::FlickForward:
-        return m_ArrowUpEfAnim;
-    case ComboCommandType::FlickLeft:
-        return m_ArrowLeftEfAnim;
-    case ComboCommandType::FlickRight:
-        return m_ArrowRightEfAnim;
-    case ComboCommandType::FlickBack:
-        return m_ArrowDownEfAnim;
-    default:
-        return nullptr;
-    }
+    return ByDirection(type, m_ArrowUpEfAnim, m_ArrowDownEfAnim, m_ArrowLeftEfAnim, m_ArrowRightEfAnim);
 }
 
 void UISkillChainCutin::DeactivateAll() {
