@@ -213,6 +213,7 @@ private:
     bool OnCloseRankingQuestUI(const Value& param);
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
+    bool ShowQuestMenuPopupDialog(const Value& param);
     bool ChangeMountMonsterName(const Value& param);
     void ChangeName(std::string newName);
     Routine DoChangeName(std::string newName);

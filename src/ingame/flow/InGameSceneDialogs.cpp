@@ -9,10 +9,16 @@
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/tutorial/TutorialFarmApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/quests/menu/QuestMenuPopupScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/units/details/PartyDetailPopupSceneMountMonster.h"
 
 namespace Velk {
+
+bool InGameScene::ShowQuestMenuPopupDialog(const Value& param) {
+    Push<QuestMenuPopupScene>(param);
+    return true;
+}
 
 // Renaming a mount monster, from the detail popup's request to the server's answer.
 
