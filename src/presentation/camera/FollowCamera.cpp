@@ -180,18 +180,19 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
 void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange) {
     CameraParameter& p = *m_Parameter;
     const bool overridden = setting.IsOverrideRangeCurve;
-    Ptr<Object> owner;
-    if (overridden)
-        owner = p.FollowSetting();
-    else
-        owner = p.FollowCommonSetting;
+    const Object* owner =
+        overridden ? static_cast<const Object*>(p.FollowSetting().Get()) : p.FollowCommonSetting.Get();
     if (!owner)
         return;
     // Only this behaviour writes the parameter's curves after it is made, so curves taken from the same setting need
     // no copy again; the sources are held, so that no other setting can take their place unseen.
-    RotRangeSources sources{m_Parameter, std::move(owner), overridden, longRange};
-    if (sources == m_RotRangeSources)
+    const RotRangeSources& last = m_RotRangeSources;
+    if (last.parameter.Get() == &p && last.setting.Get() == owner && last.overridden == overridden &&
+        last.longRange == longRange)
         return;
+    RotRangeSources sources{m_Parameter,
+                            overridden ? Ptr<Object>(p.FollowSetting()) : Ptr<Object>(p.FollowCommonSetting),
+                            overridden, longRange};
     if (overridden) {
         p.MoveRotRangeCurve = setting.MoveRotRangeCurve;
         p.AttackRotRangeCurve = longRange ? setting.LongAttackRotRangeCurve : setting.ShortAttackRotRangeCurve;
@@ -276,7 +277,10 @@ Quaternion FollowCamera::ClampPitch(Quaternion pitch) {
 
 std::pair<float, Handle<Collider>> FollowCamera::GetBlockingObjectDistance(Vector3 top, const CameraTransform& record,
                                                                            float distance) {
-    const Vector3 direction = record.Rotation() * Vector3::Forward();
+    return BlockingDistanceAlong(top, record.Rotation() * Vector3::Forward(), distance);
+}
+
+std::pair<float, Handle<Collider>> FollowCamera::BlockingDistanceAlong(Vector3 top, Vector3 direction, float distance) {
     const auto hit = Physics::SphereCast(Ray{top, direction}, BLOCKING_RADIUS, distance,
                                          {.layerMask = BLOCKING_LAYER_MASK, .hitTriggers = false});
     if (!hit)
@@ -310,8 +314,11 @@ void FollowCamera::UpdateProperty(float dt, float pitchRate, float yawRate) {
     }
     current.overrideDistance = goal.overrideDistance;
 
-    const auto [hitDistance, collider] = GetBlockingObjectDistance(
-        m_CurrentTargetPosition, current, current.distance + common.OvertakeDestinationOffsetD);
+    // The turn is settled now; only the distance is left to place.
+    const Quaternion rotation = current.Rotation();
+    const Vector3 away = rotation * Vector3::Forward();
+    const auto [hitDistance, collider] =
+        BlockingDistanceAlong(m_CurrentTargetPosition, away, current.distance + common.OvertakeDestinationOffsetD);
     if (collider) {
         if (collider->GetSceneObject()->Layer() == OBSTACLE_LAYER)
             current.distance = Math::Lerp(before, hitDistance - common.OvertakeDestinationOffsetD,
@@ -320,14 +327,13 @@ void FollowCamera::UpdateProperty(float dt, float pitchRate, float yawRate) {
             current.distance = hitDistance;
     }
 
-    const Quaternion rotation = current.Rotation();
     const Vector3 offset = current.horizontalRot * current.offset;
     float placed = current.distance;
     if (current.overrideDistance >= 0) {
         placed = current.overrideDistance;
         current.distance = goal.distance;
     }
-    m_Property->position = m_CurrentTargetPosition + offset + rotation * Vector3::Forward() * placed;
+    m_Property->position = m_CurrentTargetPosition + offset + away * placed;
     m_Property->rotation = rotation * CameraCommonParameterSetting::ROTATE_HORIZONTAL_Y_180_DEG();
     m_Property->fov = current.fov;
     UpdateFade(placed);

@@ -35,6 +35,8 @@ public:
     /// The distance from `top` along the record's rotation to the first blocking collider within `distance`.
     static std::pair<float, Handle<Collider>> GetBlockingObjectDistance(Vector3 top, const CameraTransform& record,
                                                                         float distance);
+    /// The same along a direction already turned.
+    static std::pair<float, Handle<Collider>> BlockingDistanceAlong(Vector3 top, Vector3 direction, float distance);
 
 private:
     struct Situation;
@@ -66,7 +68,6 @@ private:
         Ptr<Object> setting;
         bool overridden = false;
         bool longRange = false;
-        bool operator==(const RotRangeSources&) const = default;
     };
     RotRangeSources m_RotRangeSources;
     float m_LookRequestMoveTimeLeft = 0;
