@@ -11,10 +11,15 @@ class DungeonGenerateInfoData;
 /// How the home town is entered.
 VELK_ENUM(HomeSceneStartType, Normal = 0, CurrentRankQuestSelect = 1, RankingQuestTop = 2);
 
-/// Where the next map change goes: a dungeon floor, or the home town.
+/// Where the next map change goes: a dungeon floor, the home town, or the map a warp names.
 class MapTransitionInfo final : public Object {
 public:
     MapTransitionInfo() = default;
+    /// To the map of that type and id, as a warp gimmick leaves its map; a town's makes `IsTown`.
+    MapTransitionInfo(Velk::MapType mapType, uint64_t mapId, MapTransitionType transitionType, bool doTransition,
+                      bool playBGM)
+        : TransitionType(transitionType), DoTransition(doTransition), PlayBGM(playBGM),
+          IsTown(mapType == Velk::MapType::Town), MapId(mapId) {}
     MapTransitionInfo(int32_t dungeonId, bool isDungeonNextFloor, int32_t nextFloor, MapTransitionType transitionType)
         : DungeonId(dungeonId), IsDungeonNextFloor(isDungeonNextFloor), NextFloor(nextFloor),
           TransitionType(transitionType) {}
@@ -52,6 +57,8 @@ public:
     bool IsNextQuest = false;
     /// Set when a dungeon floor moves to its next layout: the set-up builds that layout.
     Ptr<DungeonGenerateInfoData> NextLayoutInfo;
+    /// The map a warp gimmick goes to; 0 for any other change. The in-game flow does not read it.
+    uint64_t MapId = 0;
 
 private:
     bool m_IsHome = false;

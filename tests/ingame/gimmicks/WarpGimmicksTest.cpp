@@ -7,9 +7,11 @@
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/map/MapTransitionInfo.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/ExpectedErrors.h"
@@ -17,6 +19,7 @@
 #include "support/engine/Player.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/Texts.h"
 
 namespace Velk {
 namespace {
@@ -89,6 +92,52 @@ TEST_F(WarpTest, TheFloorWarpAsksOnceAndACancelGivesEverythingBack) {
     SettleScreens();
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(quest->IsPause()) << "the floor change takes over from a yes";
+}
+
+/// A map warp made from its template with that record.
+Handle<WarpGimmickObject> MapWarp(const std::string& param) {
+    Resources::Add("MapWarp.json", R"({"WarpGimmickSetting": {"m_WarpGimmickObject": "#", "m_BoxCollider": "#"},
+        "WarpGimmickObject": {}, "BoxCollider": {"isTrigger": true}})");
+    const Handle<SceneObject> instance = Instantiate(Resources::Load<SceneObject>("MapWarp"));
+    const auto model = Make<GimmickModel>();
+    model->Param = param;
+    instance->GetComponent<WarpGimmickSetting>()->SetGimmickModel(model);
+    return instance->GetComponent<WarpGimmickObject>();
+}
+
+TEST_F(WarpTest, AMapWarpLeavesForTheFieldMapOfItsRecordWithItsTransitionAndIsDoneForGood) {
+    const Handle<WarpGimmickObject> warp = MapWarp(
+        R"({"MapId": 20100000001, "WarpId": 2, "TransitionType": 1, "ColliderSize": {"x": 2, "y": 4, "z": 3}})");
+    const Handle<BoxCollider> box = warp->GetSceneObject()->GetComponent<BoxCollider>();
+    EXPECT_EQ(box->Size(), Vector3(2, 4, 3));
+    EXPECT_EQ(box->Center(), Vector3(0, 2, 0)) << "the box stands on the ground";
+
+    const Ptr<MapTransitionInfo> transition = warp->CreateTransition();
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(transition->MapId, 20100000001u);
+    EXPECT_EQ(transition->TransitionType, MapTransitionType::Fade);
+    EXPECT_TRUE(transition->DoTransition);
+    EXPECT_TRUE(transition->PlayBGM);
+    EXPECT_FALSE(transition->IsTown) << "a warp leads to a field";
+    EXPECT_FALSE(transition->IsQuest());
+
+    warp->ExecuteAction(nullptr);
+    EXPECT_FALSE(warp->CanAction()) << "the map is left; the warp does not act again";
+    EXPECT_FALSE(SceneObject::Create("Bare")->AddComponent<WarpGimmickObject>()->CreateTransition())
+        << "no transition without a setting";
+}
+
+TEST(MapWarpButton, ReadsBackToHomeInATownAndMoveElsewhere) {
+    LoadTexts();
+    for (const auto& [type, label] : {std::pair{1, "Back to Home"}, std::pair{2, "Go"}}) {
+        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(map->Initialize(
+            Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": )" + std::to_string(type) + "}}"), nullptr,
+            false));
+        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        EXPECT_EQ(SceneObject::Create("Warp")->AddComponent<WarpGimmickObject>()->GetActionName(), label);
+        DestroyImmediately(map->GetSceneObject());
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ingame/flow/InGameUI.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapStartPoint.h"
+#include "ingame/map/MapTransitionInfo.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/quests/QuestManager.h"
 #include "presentation/effects/EffectManager.h"
@@ -26,6 +27,10 @@ VELK_REGISTER(DungeonWarpInFloorGimmickSetting) {
 VELK_REGISTER(DungeonWarpInFloorGimmickObject) {}
 VELK_REGISTER(DungeonFloorWarpGimmickSetting) {}
 VELK_REGISTER(DungeonFloorWarpGimmickObject) {}
+VELK_REGISTER(WarpGimmickSetting) {
+    VELK_FIELDS(m_WarpGimmickObject, m_BoxCollider);
+}
+VELK_REGISTER(WarpGimmickObject) {}
 
 namespace {
 
@@ -226,6 +231,41 @@ void DungeonFloorWarpGimmickObject::ExecuteAction(const Handle<Character>&) {
         if (const Handle<DungeonController>& dungeon = MapManager::I()->GetDungeonController())
             dungeon->ProceedNextFloor();
     // The quest stays paused: the change of floor takes over.
+}
+
+// The map warp
+
+void WarpGimmickSetting::SetGimmickModel(const Ptr<GimmickModel>& model) {
+    GimmickSettingOf::SetGimmickModel(model);
+    if (m_BoxCollider) {
+        m_BoxCollider->SetSize(m_Param->ColliderSize);
+        m_BoxCollider->SetCenter({0, m_Param->ColliderSize.y * 0.5f, 0});
+    }
+    if (m_WarpGimmickObject)
+        m_WarpGimmickObject->SetGimmickSetting(this);
+}
+
+Ptr<MapTransitionInfo> WarpGimmickObject::CreateTransition() const {
+    if (!m_GimmickSetting)
+        return nullptr;
+    const WarpGimmickParamModel& param = *m_GimmickSetting->Param();
+    return Make<MapTransitionInfo>(MapType::Field, param.MapId, param.TransitionType, true, true);
+}
+
+void WarpGimmickObject::ExecuteAction(const Handle<Character>&) {
+    const Ptr<MapTransitionInfo> transition = CreateTransition();
+    if (!transition)
+        return;
+    SetCanAction(false);
+    if (InGameManager::IsValid())
+        InGameManager::I()->End(transition);
+}
+
+std::string WarpGimmickObject::GetActionName() const {
+    if (!TextHolder::IsValid())
+        return {};
+    const bool inTown = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
+    return TextHolder::ButtonTxt(inTown ? TextIdButton::BackToHome : TextIdButton::Move);
 }
 
 } // namespace Velk

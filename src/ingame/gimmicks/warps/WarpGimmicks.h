@@ -15,6 +15,8 @@ class LockHandle;
 namespace Velk {
 
 class DungeonWarpInFloorGimmickObject;
+class MapTransitionInfo;
+class WarpGimmickObject;
 
 /// A warp to another start point of the same dungeon floor, chiefly into and out of reward rooms.
 class DungeonWarpInFloorGimmickSetting
@@ -87,6 +89,36 @@ private:
 
     mutable std::string m_ActionName;
     bool m_IsConfirm = false;
+};
+
+/// A way off the current map to a field map.
+class WarpGimmickSetting : public GimmickSettingOf<WarpGimmickParamModel, GimmickType::Warp> {
+public:
+    /// Sizes the trigger box from the record, standing on the ground, and gives itself to the object.
+    void SetGimmickModel(const Ptr<GimmickModel>& model) override;
+
+private:
+    VELK_REFLECT(WarpGimmickSetting);
+
+    Handle<WarpGimmickObject> m_WarpGimmickObject;
+    Handle<Engine::BoxCollider> m_BoxCollider;
+};
+
+class WarpGimmickObject : public ActionableGimmickObject {
+public:
+    void SetGimmickSetting(const Handle<WarpGimmickSetting>& setting) { m_GimmickSetting = setting; }
+    /// To the field map of the record, with its transition, the leave performance and music; none without a setting.
+    Ptr<MapTransitionInfo> CreateTransition() const;
+    /// Leaves the map for good: the warp does not act again.
+    void ExecuteAction(const Handle<Character>& player) override;
+    /// "Back to Home" in a town, "Move" elsewhere.
+    std::string GetActionName() const override;
+    Velk::GimmickIconType GetGimmickIconType() const override { return GimmickIconType::NextFloor; }
+
+private:
+    VELK_REFLECT(WarpGimmickObject);
+
+    Handle<WarpGimmickSetting> m_GimmickSetting;
 };
 
 } // namespace Velk

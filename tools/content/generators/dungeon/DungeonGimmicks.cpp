@@ -107,6 +107,14 @@ void AddWarpTemplates(SourceFiles& files) {
                                 {"DungeonWarpInFloorGimmickObject", Json::Members{}},
                                 {"BoxCollider", Json::Members{{"isTrigger", true}}},
                                 {"/Model", Json::Members{{"template", "./Ring"}}}});
+    const std::string mapWarp = "bundles/map/gimmick/warpgimmick.bundle/";
+    files.Add(mapWarp + "Ring.glb", BuildWarpRing(1.5f));
+    files.AddJson(
+        mapWarp + "warpgimmick.json",
+        Json::Members{{"WarpGimmickSetting", Json::Members{{"m_WarpGimmickObject", "#"}, {"m_BoxCollider", "#"}}},
+                      {"WarpGimmickObject", Json::Members{}},
+                      {"BoxCollider", Json::Members{{"isTrigger", true}}},
+                      {"/Model", Json::Members{{"template", "./Ring"}}}});
     const std::string teleport = "bundles/map/gimmick/dungeonteleportpointlight.bundle/";
     files.Add(teleport + "Ring.glb", BuildWarpRing(1));
     files.AddJson(teleport + "dungeonteleportpointlight.json",
