@@ -23,6 +23,8 @@ VELK_REGISTER(UIDungeonMissionChallenge) {
                 m_WarningRemainTimeAnimationController, m_ObjectStatusSet);
 }
 
+VELK_REGISTER(UIDungeonMissionEventChallenge) {}
+
 namespace {
 
 void Play(const Handle<SimpleAnimationController>& controller, const char* name) {

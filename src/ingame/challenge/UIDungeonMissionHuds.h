@@ -92,4 +92,13 @@ private:
     int32_t m_WarningCount = 0;
 };
 
+/// The HUD of a challenge that a quest event sets: drawn and run as a room's challenge mission, under its own kind.
+class UIDungeonMissionEventChallenge : public UIDungeonMissionChallenge {
+public:
+    Type MissionType() const override { return Type::EventChallenge; }
+
+private:
+    VELK_REFLECT(UIDungeonMissionEventChallenge);
+};
+
 } // namespace Velk

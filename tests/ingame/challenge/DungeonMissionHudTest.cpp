@@ -20,6 +20,7 @@ VELK_REGISTER(MissionHudHostScene) {}
 
 constexpr int32_t ANNIHILATION = 0;
 constexpr int32_t CHALLENGE = 1;
+constexpr int32_t EVENT_CHALLENGE = 2;
 
 struct DungeonMissionHudTest : ScreenTest {
     void SetUp() override {
@@ -49,12 +50,15 @@ TEST_F(DungeonMissionHudTest, OpensTheHudOfEachRegisteredKindOnceAndClosesTheHud
     EXPECT_EQ(CountOf(UIDungeonMissionBase::Type::Annihilation), 1) << "a second reset keeps the open HUD";
     EXPECT_EQ(CountOf(UIDungeonMissionBase::Type::Challenge), 1);
 
-    const Ptr<UIInstance> challenge = controller->MissionUIList().at(1).uiInstance;
     Reset({ANNIHILATION});
     EXPECT_EQ(CountOf(UIDungeonMissionBase::Type::Challenge), 0) << "the map has no challenge any more";
     EXPECT_EQ(CountOf(UIDungeonMissionBase::Type::Annihilation), 1);
     Reset({});
     EXPECT_TRUE(controller->MissionUIList().empty());
+
+    Reset({EVENT_CHALLENGE});
+    ASSERT_TRUE(RunUntil([this] { return !controller->MissionUIList().empty(); }));
+    EXPECT_EQ(CountOf(UIDungeonMissionBase::Type::EventChallenge), 1) << "the quest event's challenge has its own HUD";
 }
 
 TEST_F(DungeonMissionHudTest, AShownHudPutsTheHeaderHudsBehindUntilItCloses) {
