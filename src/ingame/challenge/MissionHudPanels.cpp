@@ -1,11 +1,15 @@
 #include "ingame/challenge/MissionHudPanels.h"
 
+#include "app/animation/SimpleAnimationController.h"
+#include "app/animation/SimpleAnimationPlayer.h"
 #include "engine/core/format/Format.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "ingame/challenge/DungeonGimmickRemainingCountData.h"
+#include "ingame/hud/UIPreferredSizeExpansionAnimationController.h"
 
 namespace Velk {
 
@@ -78,6 +82,54 @@ void UIDungeonMissionChallengeStartPopup::UpdateRemainEnemy(const DungeonGimmick
         m_RemainEnemyCountRoot->SetActive(isShown);
     if (isShown && m_RemainEnemyCount)
         m_RemainEnemyCount->SetText(std::to_string(count->WholeCount));
+}
+
+// The progress frame
+
+VELK_REGISTER(UIDungeonMissionProgressAnimationController) {
+    VELK_FIELDS(m_ProgressFrameAnimationController, m_ProgressAnimationController,
+                m_ProgressFrameIconAnimationController);
+}
+
+void UIDungeonMissionProgressAnimationController::AnimateShowingProgressFrame(std::function<bool()> isInProgress) {
+    AnimateShowing(ANIM_SHOW_MISSION_ICON, std::move(isInProgress));
+}
+
+void UIDungeonMissionProgressAnimationController::AnimateShowingProgressFrameChallenge(
+    std::function<bool()> isInProgress) {
+    AnimateShowing(ANIM_SHOW_CHALLENGE_ICON, std::move(isInProgress));
+}
+
+void UIDungeonMissionProgressAnimationController::AnimateShowing(const char* iconClip,
+                                                                 std::function<bool()> isInProgress) {
+    if (m_ProgressFrameAnimationController)
+        m_ProgressFrameAnimationController->AdjustFramePosition();
+    if (!m_ProgressFrameIconAnimationController)
+        return;
+    m_ProgressFrameIconAnimationController->Play(iconClip, SimpleAnimationPlayer::DEFAULT_FADE, 1,
+                                                 {this, [this, isInProgress = std::move(isInProgress)] {
+                                                      if (!isInProgress || !isInProgress())
+                                                          return;
+                                                      if (m_ProgressFrameAnimationController)
+                                                          m_ProgressFrameAnimationController->Show();
+                                                      if (m_ProgressAnimationController)
+                                                          m_ProgressAnimationController->Play(ANIM_SHOW);
+                                                  }});
+}
+
+void UIDungeonMissionProgressAnimationController::CloseMissionProgressPanel(const Action<>& onClosed) {
+    if (m_ProgressFrameAnimationController)
+        m_ProgressFrameAnimationController->HideImmediately();
+    if (m_ProgressAnimationController) {
+        if (m_ProgressAnimationController->IsPlaying(ANIM_SHOW))
+            m_ProgressAnimationController->ImmediateEnd(ANIM_SHOW);
+        if (GetSceneObject()->IsActiveInHierarchy())
+            m_ProgressAnimationController->Play(ANIM_HIDE, 0, 1, onClosed);
+    }
+    if (m_ProgressFrameIconAnimationController) {
+        m_ProgressFrameIconAnimationController->ImmediateEnd(ANIM_HIDE_CHALLENGE_ICON);
+        m_ProgressFrameIconAnimationController->ImmediateEnd(ANIM_HIDE_MISSION_ICON);
+    }
 }
 
 } // namespace Velk

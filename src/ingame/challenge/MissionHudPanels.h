@@ -15,6 +15,8 @@ class Text;
 namespace Velk {
 
 struct DungeonGimmickRemainingCountData;
+class SimpleAnimationController;
+class UIPreferredSizeExpansionAnimationController;
 
 /// The targets defeated of how many, as "{0}/{1}".
 class UIDungeonChallengeMissionRemainEnemyPanel : public Component {
@@ -72,6 +74,34 @@ private:
     Handle<UIDungeonChallengeMissionRemainTimePanel> m_RemainTimePanel;
     Handle<SceneObject> m_RemainEnemyCountRoot;
     Handle<Engine::Text> m_RemainEnemyCount;
+};
+
+/// The frame of a mission's progress: its icon shows first, then, while the mission runs, the frame expands and the
+/// progress shows; closing collapses it all.
+class UIDungeonMissionProgressAnimationController : public Component {
+public:
+    static constexpr const char* ANIM_SHOW = "show";
+    static constexpr const char* ANIM_HIDE = "hide";
+    static constexpr const char* ANIM_SHOW_MISSION_ICON = "showMissionIcon";
+    static constexpr const char* ANIM_SHOW_CHALLENGE_ICON = "showChllengeIcon";
+    static constexpr const char* ANIM_HIDE_MISSION_ICON = "hideMissionIcon";
+    static constexpr const char* ANIM_HIDE_CHALLENGE_ICON = "hideChallengeIcon";
+
+    /// The mission's icon, then the frame and the progress once the icon is in and `isInProgress` says so.
+    void AnimateShowingProgressFrame(std::function<bool()> isInProgress);
+    /// The same with the challenge's icon.
+    void AnimateShowingProgressFrameChallenge(std::function<bool()> isInProgress);
+    /// Collapses the frame and puts both icons away; the progress hides and `onClosed` follows it, unless the panel is
+    /// not in view, when `onClosed` is not called.
+    void CloseMissionProgressPanel(const Action<>& onClosed);
+
+private:
+    VELK_REFLECT(UIDungeonMissionProgressAnimationController);
+    void AnimateShowing(const char* iconClip, std::function<bool()> isInProgress);
+
+    Handle<UIPreferredSizeExpansionAnimationController> m_ProgressFrameAnimationController;
+    Handle<SimpleAnimationController> m_ProgressAnimationController;
+    Handle<SimpleAnimationController> m_ProgressFrameIconAnimationController;
 };
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "ingame/challenge/UIDungeonMissionHuds.h"
 
+#include "app/animation/SimpleAnimationController.h"
 #include "data/dungeons/DungeonInstallationRecords.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/stages/QuestFloorRecords.h"
@@ -70,6 +71,72 @@ TEST(MissionHudPanels, TheStartPopupShowsTheTargetCountOnlyWhenThereAreTargetsLe
     }
     popup->UpdateRemainEnemy(nullptr);
     EXPECT_FALSE(page->Find("Count")->IsActiveSelf());
+}
+
+/// A progress frame whose icon and progress clips are a third of a second each.
+struct ProgressFrameTest : testing::Test {
+    ProgressFrameTest() {
+        StartScreens();
+        constexpr const char* CLIP = R"("clip": "UI/Input/Clips/Ripple"})";
+        const std::string entries = std::string(R"({"entries": [{"name": "show", )") + CLIP + R"(, {"name": "hide", )" +
+                                    CLIP + R"(, {"name": "showMissionIcon", )" + CLIP +
+                                    R"(, {"name": "showChllengeIcon", )" + CLIP + R"(, {"name": "hideMissionIcon", )" +
+                                    CLIP + R"(, {"name": "hideChallengeIcon", )" + CLIP + "]}";
+        page = ShowPage(R"("UIDungeonMissionProgressAnimationController": {"m_ProgressAnimationController": "#Progress",
+            "m_ProgressFrameIconAnimationController": "#Icon"},
+            "/Progress": {"RectTransform": {}, "SimpleAnimationController": )" +
+                        entries + R"(, "/Shape": {"RectTransform": {}}},
+            "/Icon": {"RectTransform": {}, "SimpleAnimationController": )" +
+                        entries + R"(, "/Shape": {"RectTransform": {}}})");
+        frame = page->GetComponent<UIDungeonMissionProgressAnimationController>();
+        progress = page->Find("Progress")->GetComponent<SimpleAnimationController>();
+        icon = page->Find("Icon")->GetComponent<SimpleAnimationController>();
+    }
+
+    Handle<SceneObject> page;
+    Handle<UIDungeonMissionProgressAnimationController> frame;
+    Handle<SimpleAnimationController> progress;
+    Handle<SimpleAnimationController> icon;
+};
+
+TEST_F(ProgressFrameTest, ShowsTheProgressAfterItsIconOnlyWhileTheMissionRuns) {
+    struct Case {
+        const char* what;
+        bool challenge;
+        bool inProgress;
+    };
+    for (const Case& each : {Case{"a running mission", false, true}, Case{"a finished mission", false, false},
+                             Case{"a running challenge", true, true}}) {
+        int asked = 0;
+        const auto isInProgress = [&asked, &each] { return ++asked, each.inProgress; };
+        if (each.challenge)
+            frame->AnimateShowingProgressFrameChallenge(isInProgress);
+        else
+            frame->AnimateShowingProgressFrame(isInProgress);
+        EXPECT_TRUE(icon->IsPlaying(each.challenge ? "showChllengeIcon" : "showMissionIcon")) << each.what;
+        EXPECT_EQ(asked, 0) << each.what << ": not before the icon is in";
+        RunSeconds(0.5);
+        EXPECT_EQ(asked, 1) << each.what;
+        EXPECT_EQ(progress->IsPlaying("show"), each.inProgress) << each.what;
+        frame->CloseMissionProgressPanel({});
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(ProgressFrameTest, ClosingHidesTheProgressAndCallsBackOnlyWhileThePanelIsInView) {
+    int closed = 0;
+    frame->AnimateShowingProgressFrame([] { return true; });
+    RunSeconds(0.5);
+    frame->CloseMissionProgressPanel({page, [&closed] { ++closed; }});
+    EXPECT_TRUE(progress->IsPlaying("hide"));
+    EXPECT_TRUE(icon->IsPlaying("hideMissionIcon")) << "the icons jump to their ends";
+    RunSeconds(0.5);
+    EXPECT_EQ(closed, 1);
+
+    page->SetActive(false);
+    frame->CloseMissionProgressPanel({page, [&closed] { ++closed; }});
+    RunSeconds(0.5);
+    EXPECT_EQ(closed, 1) << "a panel out of view does not call back";
 }
 
 /// The screens over a map with the quest clocks, and a room of area 1 with `enemies` enemies left.
