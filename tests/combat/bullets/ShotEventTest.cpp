@@ -69,6 +69,19 @@ TEST_F(ShotEventTest, TheSampleBulletsLoadWithTheirKindsFollowUpAndEffects) {
     EXPECT_NE(parabolic->TargetPointEffectHash, 0);
 }
 
+TEST_F(ShotEventTest, AnAlreadyLoadedDefinitionAnswersAtOnceWithANewHolderAndIsNotLoadedAgain) {
+    const std::size_t loaded = manager->LoadedDefinitionCount();
+    int answers = 0;
+    RoutineHost::Global().Start(BulletManager::LoadBullet(1, {[&](Ptr<AssetHolderBase> holder, Ptr<BulletData> data) {
+                                                              ++answers;
+                                                              EXPECT_TRUE(holder);
+                                                              EXPECT_EQ(data, manager->GetBulletData(1));
+                                                          }}));
+    EXPECT_EQ(answers, 1) << "in its first step";
+    EXPECT_EQ(manager->LoadedDefinitionCount(), loaded);
+    EXPECT_FALSE(manager->IsLoading());
+}
+
 TEST_F(ShotEventTest, AShotFliesFromItsNodeAimedUpOrDownAtTheTargetKeepingTheNodesHeading) {
     const auto node = SceneObject::Create("Muzzle", shooter->GetTransform());
     node->GetTransform()->SetLocalPosition({0, 1, 0.5f});

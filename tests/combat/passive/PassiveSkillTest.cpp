@@ -12,6 +12,7 @@
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/engine/Frames.h"
@@ -257,6 +258,16 @@ TEST(AlwaysActiveAbilityTest, OnlyUnconditionalUntimedSelfEffectsAreAlwaysActive
     const auto skills = std::vector{Skill(R"([{"Type":1,"TargetType":1,"Values":[5]}])"),
                                     Skill(R"([{"Type":1,"TargetType":2,"Values":[50]}])")};
     EXPECT_EQ(AlwaysActiveAbility::CreateAbilityValueSet(skills, none)->AtkAddValue, 5);
+}
+
+TEST(AbilityAppliedStatusTest, AWeaponsStatusTakesItsAlwaysActiveAbilitiesAlone) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 71, "Details": [{"Type": 1, "TargetType": 1, "Values": [50]},
+        {"Type": 101, "TargetType": 1, "Values": [10]}]})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 72, "Details": [{"Type": 1, "TargetType": 2, "Values": [500]}]})");
+    Store<WeaponModel>(R"({"WeaponId": 5, "PassiveSkillIds": [71, 72]})");
+    const auto weapon = Store<UserWeaponModel>(R"({"UserWeaponId": "w5", "WeaponId": 5, "Attack": 200})");
+    EXPECT_EQ(AbilityAppliedStatusCalculator::Calc(weapon)->Atk(), 275) << "(200 + 50) x 110 / 100; not the enemy's";
+    EXPECT_EQ(AbilityAppliedStatusCalculator::Calc(Ptr<UserWeaponModel>())->Atk(), 0);
 }
 
 TEST(PassiveSkillModuleTest, AModuleWithoutSkillsAddsNothingAndTracksItsBulletsStatuses) {
