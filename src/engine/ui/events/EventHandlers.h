@@ -66,6 +66,13 @@ public:
     virtual void OnEndDrag(PointerEvent& event) = 0;
 };
 
+/// A dragged pointer was released over the object; `dragObject` is what was dragged.
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEvent& event) = 0;
+};
+
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;

@@ -259,6 +259,7 @@ void EventSystem::Release(PointerEvent& pointer) {
         UIEvents::Send(last.clickObject, &IPointerClickHandler::OnPointerClick, last);
     }
     if (last.dragging) {
+        UIEvents::SendUp(last.currentRaycast.object, &IDropHandler::OnDrop, last);
         UIEvents::Send(last.dragObject, &IEndDragHandler::OnEndDrag, last);
     }
 }
