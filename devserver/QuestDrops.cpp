@@ -296,6 +296,11 @@ Json KeptOnRetire(const Json& items) {
     return kept;
 }
 
+const Json* PairingDropsOf(const Json& placedFloor, std::int64_t mapEnemyId) {
+    const Json* unit = FindUnit(placedFloor, mapEnemyId);
+    return unit ? &ListIn(*unit, "pairingDropItems") : nullptr;
+}
+
 Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignored) {
     Json changes = Json::object();
     for (const Json& item : items) {

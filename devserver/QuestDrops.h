@@ -42,6 +42,9 @@ Json PlaceGroupAgain(const Json& serverGroup, std::int64_t& nextUniqueId);
 /// entries as the paid interactions drew on, so that the defeats of its new life earn them.
 void AddPlacedGroup(Json& placedFloor, const Json& placedGroup, const Json& paid);
 
+/// The pairing drop list of the floor's unit of that map enemy id; none when the floor has no such unit.
+const Json* PairingDropsOf(const Json& placedFloor, std::int64_t mapEnemyId);
+
 /// The largest enemy unique id that the floor holds; 0 for none.
 std::int64_t LargestEnemyUniqueId(const Json& floor);
 

@@ -24,6 +24,8 @@ enum class GroupBadge {
 };
 
 constexpr int FULL_PROGRESS = 100;
+/// `GeneralItemType` of a mount monster.
+constexpr int MOUNT_MONSTER_ITEM_TYPE = 6;
 
 // The server's own record of the player's quests lies beside the boot data: {"cleared": [ids], "accepted": [ids],
 // "session": the running quest or null}. A session is {"questId", "floor", "placed": the floor as sent, "progress",
@@ -217,6 +219,7 @@ Json ClearQuest(Call& call) {
         other.push_back(item);
     AddOnce(cleared, questId);
     reward["otherRewards"] = std::move(other);
+    reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);
     return EndAnswer(call, quest, std::move(reward));
 }
@@ -226,7 +229,10 @@ Json RetireQuest(Call& call) {
     const Json& quest = FindQuest(call, session.at("questId"));
     Json changes = Json::object();
     Json kept = CreditFloor(call, session, quest, changes, true);
-    return EndAnswer(call, quest, {{"otherRewards", std::move(kept)}, {"userGeneralItemDataSet", std::move(changes)}});
+    return EndAnswer(call, quest,
+                     {{"otherRewards", std::move(kept)},
+                      {"userMountMonsterIds", session["progress"].value("userMountMonsterIds", Json::array())},
+                      {"userGeneralItemDataSet", std::move(changes)}});
 }
 
 /// A boss round of an auto-generated final floor is over; its defeats are credited with the clear, which sends them
@@ -237,6 +243,40 @@ Json CompleteBossRound(Call& call) {
     call.Require(round >= 1 && round > session.value("bossRound", 0), "bossRoundOutOfOrder");
     session["bossRound"] = round;
     return Json::object();
+}
+
+/// A defeated mount monster of the running floor joins the account: a map enemy is paired at most as many times as
+/// its unit has pairing drops, each time with the mount monster of its next drop.
+Json PairEnemy(Call& call) {
+    Json& session = RunningSession(call);
+    const std::int64_t mapEnemyId = call.body.value("pairingMapEnemyId", std::int64_t{-1});
+    const Json* drops = PairingDropsOf(session.at("placed"), mapEnemyId);
+    call.Require(drops != nullptr, "unknownMapEnemy");
+    Json& counts = session["pairings"];
+    if (!counts.is_object())
+        counts = Json::object();
+    const std::string key = std::to_string(mapEnemyId);
+    const std::size_t paired = counts.value(key, std::size_t{0});
+    call.Require(paired < drops->size(), "noMorePairing");
+    Json monsters = Json::array();
+    for (const Json& item : drops->at(paired).value("contents", Json::array()))
+        if (item.value("type", 0) == MOUNT_MONSTER_ITEM_TYPE)
+            monsters.push_back(item);
+    call.Require(!monsters.empty(), "noMorePairing");
+    const Json& owned = UserDataSet(call)["userGeneralItemDataSet"]["userMountMonsters"];
+    const std::int64_t monsterId = monsters.front().value("id", std::int64_t{0});
+    const bool isNew = std::ranges::none_of(owned.is_array() ? owned : Json::array(), [&](const Json& each) {
+        return each.value("mountMonsterId", std::int64_t{-1}) == monsterId;
+    });
+    std::vector<std::string> ignored;
+    Json changes = Grant(UserDataSet(call), Json::array({monsters.front()}), ignored);
+    LogIgnored(call, ignored);
+    const Json& added = changes["userMountMonsters"];
+    const std::string userMountMonsterId =
+        added.is_array() && !added.empty() ? added.back().value("userMountMonsterId", std::string()) : std::string();
+    counts[key] = paired + 1;
+    session["progress"]["userMountMonsterIds"].push_back(userMountMonsterId);
+    return {{"userMountMonsterId", userMountMonsterId}, {"isNew", isNew}, {"userGeneralItemDataSet", changes}};
 }
 
 /// A challenge mission of the floor has begun; the floor's progress names its gimmick from then on.
@@ -349,6 +389,7 @@ constexpr Endpoint QUEST_ENDPOINTS[] = {
     {"POST", "/api/quest/revive", Bearer, Revive},
     {"GET", "/api/quest/detail", Bearer, QuestDetail},
     {"POST", "/api/quest/complete-boss-round", Bearer, CompleteBossRound},
+    {"POST", "/api/quest/pairing", Bearer, PairEnemy},
     {"POST", "/api/quest/activate-challenge-mission", Bearer, ActivateChallengeMission},
     {"POST", "/api/rank-quest/list", Bearer, RankQuestList},
     {"POST", "/api/party/select", Bearer, SelectParty},

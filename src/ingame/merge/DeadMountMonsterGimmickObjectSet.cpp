@@ -1,12 +1,28 @@
 #include "ingame/merge/DeadMountMonsterGimmickObjectSet.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterParameter.h"
+#include "actors/character/InvincibleModule.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
+#include "engine/core/format/Format.h"
+#include "framework/core/Locker.h"
 #include "ingame/dungeon/DungeonController.h"
+#include "ingame/dungeon/DungeonPartArea.h"
+#include "ingame/dungeon/DungeonParts.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
+#include "presentation/camera/CameraManager.h"
 
 namespace Velk {
 namespace {
@@ -50,6 +66,7 @@ void DeadMountMonsterGimmickObjectSet::Add(const Handle<DeadMountMonsterGimmickO
         }
         Remove(point);
     });
+    point->SetActivator(this);
     point->onFinished.Add(removal);
     point->onDestroyEvent.Add(removal);
     m_GimmickList.push_back(point);
@@ -114,6 +131,161 @@ void DeadMountMonsterGimmickObjectSet::EvaluateNotNotified() {
     m_NotNotifiedGimmickList.clear();
     if (waiting)
         DispatchToScenes(InGameScene::MergeEvent::ShowMergeChance);
+}
+
+// ---- The game around a merge ----
+
+void DeadMountMonsterGimmickObjectSet::SetupMergeSituation() {
+    if (m_IsRunningAllMergePerformance)
+        return;
+    // One lock of each kind: a merge that set up before keeps none behind that nobody could release.
+    for (const Ptr<LockHandle>& held : {m_InputLock, m_InputUILock})
+        if (held)
+            held->Dispose();
+    if (InputManager::IsValid())
+        m_InputLock = InputManager::I()->InputLock();
+    if (UIManager::IsValid())
+        m_InputUILock = UIManager::I()->HandleLock();
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (player) {
+        if (const Ptr<InvincibleModule>& invincible = player->GetInvincibleModule())
+            invincible->AddInvincibleCount(InvincibleType::Other);
+        if (const Ptr<CharacterPhysics>& physics = player->Physics()) {
+            physics->enableReceivePushback = false;
+            physics->SetEnablePushback(false);
+            physics->SetDontRecievePush(true);
+        }
+    }
+    const bool single = !InGameManager::IsValid() || InGameModeExtensions::IsSingle(InGameManager::I()->Mode());
+    if (single && CharacterManager::IsValid())
+        for (const Handle<Character>& character : CharacterManager::I()->GetCharacterList())
+            if (character && character->GetComponent<EnemyController>() && character->IsPlayingSequence(MotionKey::Run))
+                character->MoveEnd();
+}
+
+void DeadMountMonsterGimmickObjectSet::ReleaseMergeSituation() {
+    if (m_IsRunningAllMergePerformance)
+        return;
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (player) {
+        if (const Ptr<InvincibleModule>& invincible = player->GetInvincibleModule())
+            invincible->SubInvincibleCount(InvincibleType::Other);
+        if (const Ptr<CharacterPhysics>& physics = player->Physics()) {
+            physics->enableReceivePushback = true;
+            physics->SetEnablePushback(true);
+            physics->SetDontRecievePush(false);
+        }
+    }
+    if (m_InputLock)
+        m_InputLock->Dispose();
+    if (m_InputUILock)
+        m_InputUILock->Dispose();
+    m_InputLock = nullptr;
+    m_InputUILock = nullptr;
+}
+
+// ---- Every point, one after another ----
+
+void DeadMountMonsterGimmickObjectSet::RunMergePerformanceAllGimmicksStepByStep(Action<> onComplete) {
+    const Handle<Component> host = MapManager::IsValid() ? Handle<Component>(MapManager::I()) : nullptr;
+    if (host)
+        host->StartRoutine(MergeAllStepByStep(std::move(onComplete)));
+    else
+        RoutineHost::Global().Start(MergeAllStepByStep(std::move(onComplete)));
+}
+
+Routine DeadMountMonsterGimmickObjectSet::MergeAllStepByStep(Action<> onComplete) {
+    const Ptr<LockHandle> ownLock = InputManager::IsValid() ? InputManager::I()->InputLock() : nullptr;
+    SetupMergeSituation();
+    m_IsRunningAllMergePerformance = true;
+    DispatchToScenes(InGameScene::MergeEvent::ToggleVisibleUI, true);
+    DispatchToScenes(InGameScene::MergeEvent::ToggleVisibleButtonPops, false);
+    const std::vector<Handle<DeadMountMonsterGimmickObject>> points = m_GimmickList;
+    for (const Handle<DeadMountMonsterGimmickObject>& point : points)
+        co_await MergeOne(point);
+    DispatchToScenes(InGameScene::MergeEvent::ToggleVisibleButtonPops, true);
+    onComplete();
+    m_IsRunningAllMergePerformance = false;
+    ReleaseMergeSituation();
+    if (ownLock)
+        ownLock->Dispose();
+}
+
+Routine DeadMountMonsterGimmickObjectSet::MergeOne(Handle<DeadMountMonsterGimmickObject> point) {
+    // A point that has finished or begun meanwhile raises no finish of its own for this turn: pass it over.
+    if (!IsExistMergeGimmick(point) || point->IsStartedMerge())
+        co_return;
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    if (fade)
+        co_await fade->OutCoroutine(UIFade::FadeOutColor, {}, UIFade::FADE_TIME);
+    PlaceForPerformance(point);
+    if (fade)
+        co_await fade->InCoroutine({}, UIFade::FADE_TIME);
+    struct Answer final : Object {
+        bool answered = false;
+        bool finished = false;
+    };
+    const auto answer = Make<Answer>();
+    const Handle<Character> monster = point ? point->TargetMonster() : nullptr;
+    const std::string name = monster && monster->Parameter() ? monster->Parameter()->Name() : std::string();
+    // The UI lock would also hold the confirmation's buttons: it lets go while the dialog waits for its answer.
+    if (m_InputUILock)
+        m_InputUILock->Dispose();
+    m_InputUILock = nullptr;
+    const auto listen = [answer, point] {
+        answer->answered = true;
+        if (point)
+            point->onFinished.Add(answer, [answer] { answer->finished = true; });
+        else
+            answer->finished = true;
+    };
+    CommonDialogParam::YesNo("確認", Format(TextHolder::SystemTxt(TextIdSystem::ConfirmRunMerge), name))
+        ->Small()
+        ->OnSubmit({answer,
+                    [listen, point] {
+                        listen();
+                        if (point)
+                            point->RunMergeByOutside();
+                    }})
+        ->OnCancel({answer,
+                    [listen, point] {
+                        listen();
+                        if (point)
+                            point->RunMergeCancelByOutside();
+                    }})
+        ->Show();
+    co_await WaitUntil([answer, point] { return answer->answered || !point; });
+    if (UIManager::IsValid())
+        m_InputUILock = UIManager::I()->HandleLock();
+    co_await WaitUntil([answer, point] { return answer->finished || !point; });
+}
+
+void DeadMountMonsterGimmickObjectSet::PlaceForPerformance(const Handle<DeadMountMonsterGimmickObject>& point) const {
+    const Handle<DungeonController> dungeon = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Dungeon
+                                                  ? MapManager::I()->GetDungeonController()
+                                                  : nullptr;
+    if (!dungeon || !point)
+        return;
+    for (const Handle<DeadMountMonsterGimmickObject>& held : m_GimmickList)
+        if (held)
+            held->GetSceneObject()->SetActive(false);
+    point->GetSceneObject()->SetActive(true);
+    const Ptr<DungeonPartArea> area = dungeon->GetCurrentArea();
+    const Handle<Component> part = area ? Handle<Component>(area->Part()) : nullptr;
+    if (part) {
+        const Handle<Transform> partTransform = part->GetTransform();
+        point->GetTransform()->SetPosition(partTransform->Position());
+        point->GetTransform()->SetRotation(Quaternion());
+        const float heading = partTransform->Rotation().EulerAngles().y;
+        if (const Handle<Character>& monster = point->TargetMonster())
+            monster->GetTransform()->SetRotation(Quaternion::Euler(0, heading + 180, 0));
+    }
+    if (CameraManager::IsValid()) {
+        CameraManager::I()->LookForward(true);
+        CameraManager::I()->MoveImmediate();
+    }
 }
 
 } // namespace Velk

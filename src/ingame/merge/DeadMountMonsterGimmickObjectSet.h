@@ -2,6 +2,11 @@
 
 #include "data/maps/MapEnums.h"
 #include "engine/core/Object.h"
+#include "ingame/merge/IMergeSituationActivator.h"
+
+namespace Nivora {
+class LockHandle;
+}
 
 namespace Velk {
 
@@ -9,7 +14,7 @@ class DeadMountMonsterGimmickObject;
 
 /// The merge points of the current map. It follows the map's battle state: the merge HUD hides during a fight, and
 /// a boss's merge chance is announced once the fight is over.
-class DeadMountMonsterGimmickObjectSet final : public Object {
+class DeadMountMonsterGimmickObjectSet final : public Object, public IMergeSituationActivator {
 public:
     /// A map enemy whose merge point is about to come, and that point once it has.
     struct NotNotifiedInfo {
@@ -32,10 +37,13 @@ public:
     /// Listens to the battle state: the dungeon's enemies in the current area, or the field's battle flag.
     void RegisterEvents();
     void RemoveEvents(MapType lastMapType);
-    /// Runs the merge of every held point one after another, each behind a confirmation, then calls back.
-    void RunMergePerformanceAllGimmicksStepByStep(Action<> /*onComplete*/) {
-        VELK_PENDING("DeadMountMonsterGimmickObjectSet::RunMergePerformanceAllGimmicksStepByStep");
-    }
+    /// Runs the merge of every held point one after another, each behind a confirmation, then calls back. Points
+    /// no longer held or already merging are passed over; on a map other than a dungeon none is placed.
+    void RunMergePerformanceAllGimmicksStepByStep(Action<> onComplete);
+    /// Locks input and makes the player invincible for one merge; skipped while all points merge.
+    void SetupMergeSituation() override;
+    void ReleaseMergeSituation() override;
+    bool IsRunningAllMergePerformance() const { return m_IsRunningAllMergePerformance; }
     /// What a change of the battle state does; an unchanged state does nothing.
     void OnUpdateBattle(bool isInBattle);
 
@@ -45,11 +53,17 @@ public:
 private:
     void EvaluateNotNotified();
     void Remove(const Handle<DeadMountMonsterGimmickObject>& point);
+    Routine MergeAllStepByStep(Action<> onComplete);
+    Routine MergeOne(Handle<DeadMountMonsterGimmickObject> point);
+    void PlaceForPerformance(const Handle<DeadMountMonsterGimmickObject>& point) const;
 
     std::vector<Handle<DeadMountMonsterGimmickObject>> m_GimmickList;
     std::vector<NotNotifiedInfo> m_NotNotifiedGimmickList;
     bool m_IsInBattle = false;
     Action<bool> m_OnUpdateBattle;
+    Ptr<LockHandle> m_InputLock;
+    Ptr<LockHandle> m_InputUILock;
+    bool m_IsRunningAllMergePerformance = false;
 };
 
 } // namespace Velk

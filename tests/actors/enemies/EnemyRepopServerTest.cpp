@@ -121,7 +121,7 @@ TEST_F(EnemyRepopServerTest, ARepopThatTheServerRefusesLeavesTheGroupAnnihilated
 }
 
 // A defeated mount monster of the group leaves a merge point, which holds the re-spawn back: the group's timer starts
-// only once the player has merged with it (or it ran out), and the group comes back its re-spawn time after that.
+// only once the point's performance has ended, and the group comes back its re-spawn time after that.
 TEST_F(EnemyRepopServerTest, AMergePointLeftByTheGroupHoldsItsRepopUntilThePointHasGone) {
     const Ptr<EnemyGroupState> group = manager->EnemyGroupStateList().at(0);
     const EnemyManager::PopStates slots = manager->EnemyList();
@@ -145,7 +145,13 @@ TEST_F(EnemyRepopServerTest, AMergePointLeftByTheGroupHoldsItsRepopUntilThePoint
     EXPECT_FALSE(group->IsWaitRepop()) << "no timer while the merge point is there";
     EXPECT_FALSE(RunUntilWithNetwork([&] { return !server.Requests("repop-enemy-groups").empty(); }, 45));
 
-    mergePoint->onFinished();
+    // The player lets the monster go: the point's monster fades away, and only its end starts the group's timer.
+    bool gone = false;
+    mergePoint->onFinished.Add([&gone] { gone = true; });
+    mergePoint->RunMergeCancelByOutside();
+    RunFrames(2);
+    EXPECT_TRUE(group->IsWaitMergeGimmick) << "still waiting while the monster fades";
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return gone; }, 10));
     const double merged = Clock::Time();
     EXPECT_FALSE(group->IsWaitMergeGimmick);
     EXPECT_TRUE(group->IsWaitRepop());

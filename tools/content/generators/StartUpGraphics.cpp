@@ -4,6 +4,7 @@
 #include "actors/ai/AIEffectDefine.h"
 #include "content/SourceFiles.h"
 #include "engine/core/strings/Strings.h"
+#include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "presentation/effects/EffectNameDefine.h"
 #include "presentation/effects/GradeEffect.h"
 #include "presentation/effects/InGameEffectDefine.h"
@@ -96,6 +97,10 @@ const ContentBuilder::ContentGenerator generator([](ContentBuilder::SourceFiles&
     AddEffect(files, AI::AIEffectDefine::MINION_WARP);
     AddEffect(files, InGameEffectDefine::RESCUE_CIRCLE_WAIT_EFFECT);
     AddEffect(files, InGameEffectDefine::RESCUE_CIRCLE_PROGRESS_EFFECT);
+    for (const char* name :
+         {DeadMountMonsterGimmickObject::MERGE_EFFECT_PLAYER, DeadMountMonsterGimmickObject::MERGE_EFFECT_ENEMY,
+          DeadMountMonsterGimmickObject::MERGE_SUCCESS_EFFECT_ENEMY})
+        AddEffect(files, name);
     for (const MountType mountType : EnumValues<MountType>()) {
         if (const std::optional<std::string> name = GradeEffect::GetEffectName(mountType))
             AddEffect(files, *name);

@@ -1,0 +1,100 @@
+#include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/gimmicks/hud/MergeMountMonsterSequenceData.h"
+#include "ingame/merge/DeadMountMonsterGimmickObject.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "support/game/NetworkTest.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The sample boss quest's strider, map enemy 903, carries one pairing drop: mount monster 1.
+constexpr int BOSS_QUEST = 100200901;
+constexpr int32_t STRIDER = 903;
+
+/// The boss quest as the server enters it, with the quest runtime that keeps its progress.
+class MergeServerTest : public NetworkTest {
+public:
+    void SetUp() override {
+        Register();
+        const auto enter = Make<QuestEnterApi>();
+        enter->Param->QuestId = BOSS_QUEST;
+        const Ptr<QuestEnterResponse> entered = Await(network->Request(enter, true));
+        ASSERT_TRUE(entered);
+        quests = SceneObject::Create("Play")->AddComponent<QuestManager>();
+        quests->InitalizeQuest(entered->QuestStage, entered->QuestCurrentFloor, entered->QuestProgress,
+                               entered->QuestOtherData);
+    }
+
+    /// A successful merge point over a plain body of the strider.
+    Handle<DeadMountMonsterGimmickObject> Point() {
+        const Handle<SceneObject> object = SceneObject::Create("MergeGimmick");
+        const Handle<Character> monster =
+            SceneObject::Create("Strider", object->GetTransform())->AddComponent<Character>();
+        monster->InitFields();
+        monster->SetParameter(nullptr, EnemyParameter::CreateFrom(Record<EnemyUnitModel>(R"({"MapEnemyId": 903})")),
+                              nullptr);
+        const Handle<DeadMountMonsterGimmickObject> point = object->AddComponent<DeadMountMonsterGimmickObject>();
+        point->Initialize(STRIDER, true, nullptr, monster, Make<MergeMountMonsterSequenceData>());
+        return point;
+    }
+
+    /// Merges and waits for the point to finish.
+    void Merge(const Handle<DeadMountMonsterGimmickObject>& point) {
+        ASSERT_TRUE(RunUntilWithNetwork([&] { return point->IsReady(); }, 10));
+        point->RunMergeByOutside();
+        ASSERT_TRUE(RunUntilWithNetwork(
+            [&] { return point->CurrentState() == DeadMountMonsterGimmickObject::State::Finished; }, 40));
+    }
+
+    Handle<QuestManager> quests;
+};
+
+TEST_F(MergeServerTest, ASuccessfulMergeAsksForThePairingAndTheMonsterJoinsTheAccountAndTheQuestsProgress) {
+    Merge(Point());
+    ASSERT_EQ(server.Requests("/api/quest/pairing").size(), 1u);
+    const std::vector<Ptr<UserMountMonsterModel>> obtained = quests->GetCurrentObtainMoumonList();
+    ASSERT_EQ(obtained.size(), 1u);
+    ASSERT_TRUE(obtained.front());
+    EXPECT_EQ(obtained.front()->MountMonsterId, 1) << "the monster of the unit's pairing drop";
+    EXPECT_TRUE(Database::I().UserMountMonsters().FindByKey(std::string(obtained.front()->UserMountMonsterId)));
+
+    // The unit had one pairing drop: a second merge with it is refused with a notice, and play goes on.
+    const Handle<DeadMountMonsterGimmickObject> again = Point();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return again->IsReady(); }, 10));
+    again->RunMergeByOutside();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !shell->alerts.empty(); }, 40)) << "the notice";
+    const NetworkAlert notice = TakeAlert();
+    EXPECT_EQ(notice.message, "そのモンスターとはもうマージできません。") << "in the account's language";
+    notice.onButton ? notice.onButton() : notice.onCancel();
+    ASSERT_TRUE(RunUntilWithNetwork(
+        [&] { return again->CurrentState() == DeadMountMonsterGimmickObject::State::Finished; }, 40));
+    EXPECT_EQ(quests->GetCurrentObtainMoumonList().size(), 1u) << "nothing more was obtained";
+}
+
+TEST_F(MergeServerTest, AFailedPairingEndsTheMergeAndPlayGoesOn) {
+    server->Misbehave("/api/quest/pairing", Fault::Error(DevServer::ErrorType::Notification, "X"), 1);
+    const Handle<DeadMountMonsterGimmickObject> point = Point();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return point->IsReady(); }, 10));
+    point->RunMergeByOutside();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !shell->alerts.empty(); }, 40));
+    const NetworkAlert notice = TakeAlert();
+    EXPECT_EQ(notice.message, "X");
+    notice.onButton ? notice.onButton() : notice.onCancel();
+    ASSERT_TRUE(RunUntilWithNetwork(
+        [&] { return point->CurrentState() == DeadMountMonsterGimmickObject::State::Finished; }, 40));
+    EXPECT_TRUE(quests->GetCurrentObtainMoumonList().empty());
+}
+
+} // namespace
+} // namespace Velk
