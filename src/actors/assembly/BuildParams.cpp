@@ -122,6 +122,14 @@ PlayerBuildParam::PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParam
     IsMultiplay = isMultiplay;
 }
 
+PlayerBuildParam::PlayerBuildParam(const Ptr<PlayableCharacterModel>& character, const Ptr<WeaponModel>& weapon,
+                                   const Ptr<MountMonsterModel>& mountMonster)
+    : Human(character ? character->Character() : nullptr, weapon),
+      MainElement(character ? character->ElementalType : ElementalType::None) {
+    if (mountMonster)
+        MountMonster.emplace(*mountMonster);
+}
+
 PlayerBuildParam::PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
                                    Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
                                    MonsterCategory monsterCategory, Ptr<Velk::CharacterModel> characterModel)

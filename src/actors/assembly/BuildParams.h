@@ -14,6 +14,7 @@ struct CharacterModel;
 struct MonsterDesignModel;
 struct MountMonsterModel;
 struct OptionMonsterModel;
+struct PlayableCharacterModel;
 struct UserMountMonsterModel;
 struct UserPartyUnitModel;
 struct WeaponModel;
@@ -67,6 +68,9 @@ struct PlayerBuildParam {
     /// From the unit's character, weapon and mount monster, or its character's default mount monster.
     explicit PlayerBuildParam(const UserPartyUnitModel& userPartyUnit);
     PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParameter, bool isMultiplay);
+    /// A playable character with that weapon on that mount monster, of the character's element; on foot without one.
+    PlayerBuildParam(const Ptr<PlayableCharacterModel>& character, const Ptr<WeaponModel>& weapon,
+                     const Ptr<MountMonsterModel>& mountMonster);
     /// A fixed character without records: a male human on the given mount, element None.
     PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
                      Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,

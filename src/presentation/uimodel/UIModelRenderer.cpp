@@ -22,6 +22,7 @@
 #include "ingame/LayerDefine.h"
 #include "ingame/map/MapSetting.h"
 #include "ingame/map/MapSettingFadeParam.h"
+#include "outgame/breeding/hatching/EggProduction.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/facial/FacialModules.h"
 #include "presentation/graphics/GraphicsManager.h"
@@ -75,7 +76,7 @@ struct Span {
 
 } // namespace
 
-UIModelRenderer::UIModelRenderer() = default;
+UIModelRenderer::UIModelRenderer() : m_EggProduction(Make<EggProduction>()) {}
 UIModelRenderer::~UIModelRenderer() = default;
 
 void UIModelRenderer::WhenCreated() {

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "outgame/farm/training/FarmTrainingObjectLoader.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/uimodel/UIModelRendererSettings.h"
 
@@ -21,15 +22,20 @@ class SkinnedMeshRenderer;
 namespace Velk {
 
 class Character;
+class EggProduction;
 class IOutGamePostProcessProfileHandle;
+class PartyUnitSimpleModelLoading;
 class MapSetting;
 class UIModelRendererCameraController;
 class UIModelRendererController;
 struct UIModelRendererCameraControllerSetting;
 struct CharacterModel;
+struct FarmBuildingModel;
+struct MonsterEggModel;
 struct MountMonsterModel;
 struct OptionMonsterModel;
 struct PlayableCharacterModel;
+struct PlayerSkillModel;
 struct UserMountMonsterModel;
 struct UserPartyUnitModel;
 struct WeaponModel;
@@ -46,6 +52,17 @@ public:
     using SceneObjectLoading = ResourceLoading<Ptr<SceneObject>>;
     using OnCharacter = Action<Handle<Character>>;
     using OnSceneObject = Action<Handle<SceneObject>>;
+    using TrainingObjectLoading = FarmTrainingObjectLoader::Loading;
+    using Skills = std::vector<Ptr<PlayerSkillModel>>;
+
+    /// The effect of a guard skill, loaded with a skill-preview unit that has one.
+    static constexpr const char* GUARD_EFFECT_NAME = "ef_pm002_guard1";
+    /// The farm asset bundle that `LoadFarmBuilding` reads.
+    static constexpr int32_t FARM_ASSET_NUMBER = 0;
+    /// The children of the renderer that a layout may give a skill-preview unit: the node it stands under and the
+    /// ground the camera is kept at.
+    static constexpr const char* CHARACTER_NODE_NAME = "CharacterNode";
+    static constexpr const char* GROUND_NAME = "Ground";
 
     static constexpr float CAMERA_POSITION_OFFSET_Z = 10;
     static constexpr float DEFAULT_MODEL_POSITION_X = 0;
@@ -105,6 +122,11 @@ public:
                                                      OnCharacter onComplete = {},
                                                      Action<Ptr<CharacterBuilder>> additionalBuilderSetup = {});
     Ptr<CharacterLoading> LoadAndSetupUnitModel(const Ptr<UserPartyUnitModel>& unit, OnCharacter onComplete = {});
+    /// The unit a skill preview plays on: the character on its mount monster with the default weapon of its mount
+    /// type, each skill at level 1, a dummy status and parameter, invincible.
+    Ptr<CharacterLoading> LoadAndSetupUnitModel(const Ptr<PlayableCharacterModel>& character,
+                                                const Ptr<MountMonsterModel>& mountMonster, const Skills& skills,
+                                                OnCharacter onComplete = {});
     Ptr<CharacterLoading> LoadAndSetupMountMonsterModel(const Ptr<MountMonsterModel>& mountMonster,
                                                         OnCharacter onComplete = {});
     /// With mount type `None` the extend settings do not apply.
@@ -116,6 +138,17 @@ public:
     Ptr<CharacterLoading> LoadAndSetupOptionMonsterModel(const Ptr<OptionMonsterModel>& optionMonster);
     /// Hangs the weapon in front of the camera. `onComplete` gets its root, or none when it failed to load.
     Ptr<SceneObjectLoading> LoadWeaponModel(const Ptr<WeaponModel>& weapon, OnSceneObject onComplete);
+    /// Hangs the egg in front of the camera, coloured by its rarity. `onComplete` gets its root, or none when it
+    /// failed to load; `OnLoadCompleteSceneObject` follows once its rare effect, if any, plays.
+    Ptr<SceneObjectLoading> SetupEgg(const Ptr<MonsterEggModel>& egg, OnSceneObject onComplete = {});
+    /// Stands the building's training object under the renderer and looks from its camera node. `onComplete` gets
+    /// the building's root, or none when it failed to load.
+    Ptr<TrainingObjectLoading> SetupFarmBuilding(const Ptr<FarmBuildingModel>& building, OnSceneObject onComplete);
+    /// The template of that name from the farm's asset bundle, with no set-up.
+    Ptr<SceneObjectLoading> LoadFarmBuilding(const std::string& name);
+    /// The unit's rider on its mount monster in its formation pose, and with `withOptionMonsters` its two
+    /// companions. Succeeds with the placed unit once every load has succeeded, fails when one fails.
+    Ptr<PartyUnitSimpleModelLoading> SetupPartyUnitModels(const Ptr<UserPartyUnitModel>& unit, bool withOptionMonsters);
 
     // Loads through the controller, which loads nothing for the model on show. Each returns the load it started.
     Ptr<CharacterLoading> LoadAndControllCharacterModel(const Ptr<CharacterModel>& character,
@@ -123,13 +156,23 @@ public:
                                                         OnCharacter onComplete = {},
                                                         Action<Ptr<CharacterBuilder>> additionalBuilderSetup = {});
     Ptr<CharacterLoading> LoadAndControllUnit(const Ptr<UserPartyUnitModel>& unit, OnCharacter onComplete = {});
+    Ptr<CharacterLoading> LoadAndControllUnit(const Ptr<PlayableCharacterModel>& character,
+                                              const Ptr<MountMonsterModel>& mountMonster, const Skills& skills,
+                                              OnCharacter onComplete = {});
     Ptr<CharacterLoading> LoadAndControllMountMonsterModel(const Ptr<MountMonsterModel>& mountMonster,
+                                                           OnCharacter onComplete = {});
+    Ptr<CharacterLoading> LoadAndControllMountMonsterModel(const MountMonsterBuildParam& param,
                                                            OnCharacter onComplete = {});
     Ptr<CharacterLoading> LoadAndControllUserMountMonsterModel(const Ptr<UserMountMonsterModel>& userMountMonster,
                                                                OnCharacter onComplete = {});
     Ptr<CharacterLoading> LoadAndControllOptionMonsterModel(const Ptr<OptionMonsterModel>& optionMonster,
                                                             OnCharacter onComplete = {});
     Ptr<SceneObjectLoading> LoadAndControllWeaponModel(const Ptr<WeaponModel>& weapon, OnSceneObject onComplete = {});
+    /// Loaded on every request.
+    Ptr<SceneObjectLoading> LoadAndControllEggModel(const Ptr<MonsterEggModel>& egg, OnSceneObject onComplete = {});
+    /// Loaded on every request.
+    Ptr<TrainingObjectLoading> LoadAndControllFarmBuildingModel(const Ptr<FarmBuildingModel>& building,
+                                                                OnSceneObject onComplete = {});
 
     // The set-ups the loads share.
     /// Places the model below the scene, fits the camera to the meshes' bounds and shows the image.
@@ -197,6 +240,11 @@ private:
     void SetupMountMonsterPlacement(const Handle<Character>& monster, MountType mountType);
     Handle<SceneObject> SetupWeapon(const Ptr<SceneObject>& asset);
     void ApplyWeaponSetting(const Handle<SceneObject>& root, WeaponType weaponType);
+    void SetupSkillPreviewUnit(const Handle<Character>& character, const Ptr<MountMonsterModel>& mountMonster,
+                               CharacterBodyShape bodyShape);
+    Handle<SceneObject> SetupEggObject(const Ptr<SceneObject>& asset, const Ptr<MonsterEggModel>& egg,
+                                       const OnSceneObject& onComplete);
+    Handle<SceneObject> SetupFarmBuildingObject(const Handle<SceneObject>& loaded);
     static std::vector<Handle<Engine::SkinnedMeshRenderer>> SkinnedMeshesOf(const Handle<Character>& character);
     static void SwitchCapsule(const Handle<Character>& character, bool enabled);
 
@@ -212,6 +260,7 @@ private:
     Vector3 m_DefaultCameraPosition;
     Handle<Engine::CanvasScaler> m_CachedCanvasScaler;
     Handle<Engine::RectTransform> m_CachedCanvasScalerTransform;
+    Ptr<EggProduction> m_EggProduction;
 };
 
 } // namespace Velk

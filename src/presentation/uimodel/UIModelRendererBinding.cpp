@@ -1,8 +1,14 @@
 #include "presentation/uimodel/UIModelRendererBinding.h"
 
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/assembly/SimpleAnimationClipAsset.h"
 #include "actors/character/Character.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/farm/FarmRecords.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -14,6 +20,12 @@ namespace Velk {
 
 VELK_REGISTER(UIModelRendererPlayerSkillBindParam) {
     VELK_FIELDS(Skill, Level);
+}
+VELK_REGISTER(UIModelRendererSkillPlayerParam) {
+    VELK_FIELDS(PlayableCharacter, MountMonster, Skills);
+}
+VELK_REGISTER(UIModelRendererCharacterAndAdditionalAnimationParam) {
+    VELK_FIELDS(PlayableCharacter, MotionName);
 }
 VELK_REGISTER(UIModelRendererViewModel) {}
 VELK_REGISTER(UIModelRendererBinder) {}
@@ -74,6 +86,18 @@ void UIModelRendererBinder::OnValueChanged(const Ptr<Object>& value) {
         m_Renderer->LoadAndControllCharacterModel(character, nullptr, true);
     else if (const auto weapon = value.As<WeaponModel>())
         m_Renderer->LoadAndControllWeaponModel(weapon);
+    else if (const auto egg = value.As<MonsterEggModel>())
+        m_Renderer->LoadAndControllEggModel(egg);
+    else if (const auto building = value.As<UserFarmBuildingModel>())
+        m_Renderer->LoadAndControllFarmBuildingModel(building->FarmBuilding());
+    else if (const auto preview = value.As<UIModelRendererSkillPlayerParam>())
+        m_Renderer->LoadAndControllUnit(preview->PlayableCharacter, preview->MountMonster, preview->Skills);
+    else if (const auto animated = value.As<UIModelRendererCharacterAndAdditionalAnimationParam>())
+        m_Renderer->LoadAndControllCharacterModel(
+            animated->PlayableCharacter ? animated->PlayableCharacter->Character() : nullptr, nullptr, true, {},
+            [path = animated->AssetPath](const Ptr<CharacterBuilder>& builder) {
+                builder->AddAsset(Make<SimpleAnimationClipAsset>(path));
+            });
 }
 
 void UIModelRendererBlurBinder::OnAwake() {

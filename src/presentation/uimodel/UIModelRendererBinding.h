@@ -2,13 +2,24 @@
 
 #include "app/binding/VelkViewModel.h"
 #include "app/binding/commands/ListenerCommands.h"
+#include "assets/AssetPathCategory.h"
 #include "framework/binding/binders/Binder.h"
+#include "presentation/effects/EffectHandler.h"
 #include "presentation/uimodel/UIModelRenderData.h"
+
+namespace Nivora::Sound {
+class SoundPlayback;
+}
 
 namespace Velk {
 
+class BulletObject;
 class Character;
+class PowerGuardLongTapSkillModule;
+class SkillPreviewCharacterSound;
 class UIModelRenderer;
+struct MountMonsterModel;
+struct PlayableCharacterModel;
 struct PlayerSkillModel;
 
 /// The skill a skill preview plays; an empty skill stops the preview.
@@ -16,6 +27,20 @@ struct UIModelRendererPlayerSkillBindParam final : Object {
     Ptr<PlayerSkillModel> Skill;
     /// Carried for the screens; the preview plays every level alike.
     int32_t Level = 1;
+};
+
+/// The unit a skill preview plays on: the character on its mount monster, with the skills it may play.
+struct UIModelRendererSkillPlayerParam final : Object {
+    Ptr<PlayableCharacterModel> PlayableCharacter;
+    Ptr<MountMonsterModel> MountMonster;
+    std::vector<Ptr<PlayerSkillModel>> Skills;
+};
+
+/// A character that also carries one clip of its own, played as the motion of that name.
+struct UIModelRendererCharacterAndAdditionalAnimationParam final : Object {
+    Ptr<PlayableCharacterModel> PlayableCharacter;
+    AssetPath::AssetPathData AssetPath;
+    std::string MotionName;
 };
 
 /// A screen's hold on a UI model renderer: the record to show, whether it has loaded, and the image's settings. The
@@ -68,6 +93,58 @@ class UIModelRendererBinder final : public Binder<Ptr<Object>> {
     void OnValueChanged(const Ptr<Object>& value) override;
 
     Handle<UIModelRenderer> m_Renderer;
+};
+
+/// Plays the bound skill on the skill-preview unit that the renderer shows, with a target before it for the skills
+/// that aim, and takes away what the last skill left: its bullets, their effects and sounds, and a guard.
+class UIModelRendererPlayerSkillBinder final : public Binder<Ptr<UIModelRendererPlayerSkillBindParam>> {
+public:
+    /// The sound effect of a guard skill's start.
+    static constexpr int32_t GUARD_SOUND_ID = 4020201;
+    /// How far before the unit the target of an aimed skill stands.
+    static constexpr float DUMMY_TARGET_DISTANCE = 7.5f;
+    /// How long after the unit is back to idle it is put back on its place.
+    static constexpr float RESET_WAIT_SECONDS = 0.2f;
+    static constexpr const char* DUMMY_TARGET_NAME = "DummyTarget";
+    /// A step-warp skill plays the motion of this status entry.
+    static constexpr std::size_t STEP_WARP_STATUS_INDEX = 2;
+
+    const Handle<Character>& GetCharacter() const { return m_Character; }
+    const Ptr<PowerGuardLongTapSkillModule>& GuardModule() const { return m_GuardModule; }
+    const std::vector<Handle<BulletObject>>& Bullets() const { return m_Bullets; }
+    const std::vector<EffectLease>& Effects() const { return m_Effects; }
+
+private:
+    VELK_REFLECT(UIModelRendererPlayerSkillBinder);
+    void OnAwake() override;
+    void OnValueChanged(const Ptr<UIModelRendererPlayerSkillBindParam>& value) override;
+    void OnDestroyBinder() override;
+    void UpdateStep() override;
+
+    void OnLoadStart();
+    void OnLoadComplete(const Handle<Character>& character);
+    void OnChangeCurrentSequence();
+    void Play();
+    /// The motion the skill plays; empty when the unit has none to play.
+    std::string PrepareSkill(const Ptr<PlayerSkillModel>& skill);
+    void ProvideTarget(const std::string& motionName);
+    void ReturnToPlace();
+    void Track(const Handle<BulletObject>& bullet);
+    void Untrack(const Handle<BulletObject>& bullet);
+    void ClearTracked();
+    void StopSounds();
+    void RemoveGuardModule();
+
+    Handle<UIModelRenderer> m_Renderer;
+    Handle<Character> m_Character;
+    Ptr<SkillPreviewCharacterSound> m_CharacterSound;
+    Ptr<PowerGuardLongTapSkillModule> m_GuardModule;
+    bool m_IsWaitReset = false;
+    float m_ResetTime = 0;
+    Vector3 m_Position;
+    std::vector<Handle<BulletObject>> m_Bullets;
+    std::vector<EffectLease> m_Effects;
+    std::vector<Ptr<Nivora::Sound::SoundPlayback>> m_Sounds;
 };
 
 class UIModelRendererBlurBinder final : public Binder<bool> {

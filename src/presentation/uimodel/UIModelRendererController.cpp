@@ -1,14 +1,18 @@
 #include "presentation/uimodel/UIModelRendererController.h"
 
 #include "actors/character/Character.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/farm/FarmRecords.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/scene/SceneObject.h"
+#include "outgame/farm/training/FarmTrainingObjectBase.h"
 
 namespace Velk {
 
@@ -27,8 +31,8 @@ bool UIModelRendererController::BeginLoad(bool isOnShow, const OnCharacter& onCo
     }
     if (m_ModelRenderer)
         m_ModelRenderer->ClearParameter();
-    ForgetIdentity();
     DestroyModel();
+    ForgetIdentity();
     CancelLoading();
     return true;
 }
@@ -42,6 +46,10 @@ void UIModelRendererController::ForgetIdentity() {
 }
 
 void UIModelRendererController::DestroyModel() {
+    if (m_Model && m_CurrentKind == ModelKind::FarmBuilding)
+        if (const Handle<FarmTrainingObjectBase> training =
+                m_Model->GetComponentInChildren<FarmTrainingObjectBase>(Inactive::Include))
+            training->Release();
     if (m_Model)
         Destroy(m_Model);
     m_Model = nullptr;
@@ -78,6 +86,39 @@ Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::Unit
     m_CurrentUserCharacterlId = unit->UserCharacterId;
     m_CurrentUserMonsterId = unit->UserMountMonsterId;
     m_Future = m_ModelRenderer->LoadAndSetupUnitModel(unit, Keep(onComplete));
+    return m_Future;
+}
+
+UIModelRendererController::OnSceneObject UIModelRendererController::KeepSceneObject(OnSceneObject onComplete) {
+    return {this, [this, onComplete](const Handle<SceneObject>& root) {
+                m_FutureSceneObject = nullptr;
+                m_Model = root;
+                if (!root)
+                    ForgetIdentity();
+                onComplete(root);
+            }};
+}
+
+Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::UnitLoad(
+    const Ptr<PlayableCharacterModel>& character, const Ptr<MountMonsterModel>& mountMonster, const Skills& skills,
+    OnCharacter onComplete) {
+    if (!character || !mountMonster || !m_ModelRenderer ||
+        !BeginLoad(CheckDisplayUnit(*character, *mountMonster), onComplete))
+        return nullptr;
+    m_CurrentKind = ModelKind::Unit;
+    m_CurrentUserCharacterlId = std::to_string(character->PlayableCharacterId);
+    m_CurrentUserMonsterId = std::to_string(mountMonster->MountMonsterId);
+    m_Future = m_ModelRenderer->LoadAndSetupUnitModel(character, mountMonster, skills, Keep(onComplete));
+    return m_Future;
+}
+
+Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::MountMonsterLoad(
+    const MountMonsterBuildParam& param, OnCharacter onComplete) {
+    if (!m_ModelRenderer || !BeginLoad(CheckDisplayMonster(param.Monster.ModelId), onComplete))
+        return nullptr;
+    m_CurrentKind = ModelKind::MountMonster;
+    m_CurrentMonsterModelId = param.Monster.ModelId;
+    m_Future = m_ModelRenderer->LoadAndSetupMountMonsterModel(param, Keep(onComplete), param.MountType);
     return m_Future;
 }
 
@@ -131,15 +172,40 @@ Ptr<UIModelRendererController::SceneObjectLoading> UIModelRendererController::We
     BeginLoad(false, {});
     m_CurrentKind = ModelKind::Weapon;
     m_CurrentModelId = weapon->WeaponId;
-    m_FutureSceneObject =
-        m_ModelRenderer->LoadWeaponModel(weapon, {this, [this, onComplete](const Handle<SceneObject>& root) {
-                                                      m_FutureSceneObject = nullptr;
-                                                      m_Model = root;
-                                                      if (!root)
-                                                          ForgetIdentity();
-                                                      onComplete(root);
-                                                  }});
+    m_FutureSceneObject = m_ModelRenderer->LoadWeaponModel(weapon, KeepSceneObject(std::move(onComplete)));
     return m_FutureSceneObject;
+}
+
+Ptr<UIModelRendererController::SceneObjectLoading> UIModelRendererController::EggLoad(const Ptr<MonsterEggModel>& egg,
+                                                                                      OnSceneObject onComplete) {
+    if (!egg || !m_ModelRenderer)
+        return nullptr;
+    m_ModelRenderer->ReleaseEffects();
+    BeginLoad(false, {});
+    m_CurrentKind = ModelKind::Egg;
+    m_CurrentModelId = egg->ModelId;
+    m_CurrentEgg = egg;
+    m_FutureSceneObject = m_ModelRenderer->SetupEgg(egg, KeepSceneObject(std::move(onComplete)));
+    return m_FutureSceneObject;
+}
+
+Ptr<UIModelRendererController::TrainingObjectLoading> UIModelRendererController::FarmBuildingLoad(
+    const Ptr<FarmBuildingModel>& building, OnSceneObject onComplete) {
+    if (!building || !m_ModelRenderer)
+        return nullptr;
+    m_ModelRenderer->ReleaseEffects();
+    BeginLoad(false, {});
+    m_CurrentKind = ModelKind::FarmBuilding;
+    m_CurrentModelId = building->FarmBuildingId;
+    // The handle stays after the building is shown: cancelling it releases what the building's load holds.
+    m_FutureTrainingObject =
+        m_ModelRenderer->SetupFarmBuilding(building, {this, [this, onComplete](const Handle<SceneObject>& root) {
+                                                          m_Model = root;
+                                                          if (!root)
+                                                              ForgetIdentity();
+                                                          onComplete(root);
+                                                      }});
+    return m_FutureTrainingObject;
 }
 
 bool UIModelRendererController::CheckDisplayCharacter(const CharacterModel& character) const {
@@ -167,6 +233,13 @@ bool UIModelRendererController::CheckDisplayUserMountMonster(const UserMountMons
            m_CurrentUserMonsterId.empty() && m_CurrentUserMonsterId == userMountMonster.UserMountMonsterId;
 }
 
+bool UIModelRendererController::CheckDisplayUnit(const PlayableCharacterModel& character,
+                                                 const MountMonsterModel& mountMonster) const {
+    return m_CurrentKind == ModelKind::Unit &&
+           m_CurrentUserCharacterlId == std::to_string(character.PlayableCharacterId) &&
+           m_CurrentUserMonsterId == std::to_string(mountMonster.MountMonsterId);
+}
+
 bool UIModelRendererController::CheckDisplayUnit(const UserPartyUnitModel& unit) const {
     return m_CurrentKind == ModelKind::Unit && !m_CurrentUserCharacterlId.empty() &&
            m_CurrentUserCharacterlId == unit.UserCharacterId && !m_CurrentUserMonsterId.empty() &&
@@ -180,6 +253,9 @@ void UIModelRendererController::CancelLoading() {
     if (m_FutureSceneObject)
         m_FutureSceneObject->Cancel();
     m_FutureSceneObject = nullptr;
+    if (m_FutureTrainingObject)
+        m_FutureTrainingObject->Cancel();
+    m_FutureTrainingObject = nullptr;
 }
 
 void UIModelRendererController::Dispose() {
@@ -188,8 +264,8 @@ void UIModelRendererController::Dispose() {
     m_Disposed = true;
     if (m_ModelRenderer)
         m_ModelRenderer->ReleaseEffects();
-    ForgetIdentity();
     DestroyModel();
+    ForgetIdentity();
     CancelLoading();
 }
 

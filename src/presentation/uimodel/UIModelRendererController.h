@@ -13,6 +13,8 @@ public:
     using OnCharacter = UIModelRenderer::OnCharacter;
     using OnSceneObject = UIModelRenderer::OnSceneObject;
     using SceneObjectLoading = UIModelRenderer::SceneObjectLoading;
+    using TrainingObjectLoading = UIModelRenderer::TrainingObjectLoading;
+    using Skills = UIModelRenderer::Skills;
 
     /// What the remembered ids belong to; the ids of one kind never match a request of another.
     VELK_MEMBER_ENUM(ModelKind, None = 0, Character = 1, Unit = 2, MountMonster = 3, UserMountMonster = 4,
@@ -28,11 +30,18 @@ public:
                                         bool isSetAnimation, OnCharacter onComplete,
                                         Action<Ptr<CharacterBuilder>> additionalBuilderSetup);
     Ptr<CharacterLoading> UnitLoad(const Ptr<UserPartyUnitModel>& unit, OnCharacter onComplete);
+    Ptr<CharacterLoading> UnitLoad(const Ptr<PlayableCharacterModel>& character,
+                                   const Ptr<MountMonsterModel>& mountMonster, const Skills& skills,
+                                   OnCharacter onComplete);
     Ptr<CharacterLoading> MountMonsterLoad(const Ptr<MountMonsterModel>& mountMonster, OnCharacter onComplete);
+    Ptr<CharacterLoading> MountMonsterLoad(const MountMonsterBuildParam& param, OnCharacter onComplete);
     Ptr<CharacterLoading> UserMountMonsterLoad(const Ptr<UserMountMonsterModel>& userMountMonster,
                                                OnCharacter onComplete);
     Ptr<CharacterLoading> OptionmonsterLoad(const Ptr<OptionMonsterModel>& optionMonster, OnCharacter onComplete);
     Ptr<SceneObjectLoading> WeaponLoad(const Ptr<WeaponModel>& weapon, OnSceneObject onComplete);
+    Ptr<SceneObjectLoading> EggLoad(const Ptr<MonsterEggModel>& egg, OnSceneObject onComplete);
+    Ptr<TrainingObjectLoading> FarmBuildingLoad(const Ptr<FarmBuildingModel>& building, OnSceneObject onComplete);
+    const Ptr<MonsterEggModel>& CurrentEgg() const { return m_CurrentEgg; }
 
     bool CheckDisplayCharacter(const CharacterModel& character) const;
     bool CheckDisplayWeapon(const WeaponModel& weapon) const;
@@ -54,6 +63,8 @@ private:
     void DestroyModel();
     /// Keeps the loaded character, or nothing after a failure, and passes it on.
     OnCharacter Keep(OnCharacter onComplete);
+    /// The same for a weapon, egg or building root.
+    OnSceneObject KeepSceneObject(OnSceneObject onComplete);
 
     Handle<UIModelRenderer> m_ModelRenderer;
     Handle<SceneObject> m_Model;
@@ -64,6 +75,8 @@ private:
     std::string m_CurrentUserMonsterId;
     Ptr<CharacterLoading> m_Future;
     Ptr<SceneObjectLoading> m_FutureSceneObject;
+    Ptr<TrainingObjectLoading> m_FutureTrainingObject;
+    Ptr<MonsterEggModel> m_CurrentEgg;
     bool m_Disposed = false;
 };
 

@@ -244,6 +244,17 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllUnit(cons
     return ControllerForLoad().UnitLoad(unit, std::move(onComplete));
 }
 
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllUnit(
+    const Ptr<PlayableCharacterModel>& character, const Ptr<MountMonsterModel>& mountMonster, const Skills& skills,
+    OnCharacter onComplete) {
+    return ControllerForLoad().UnitLoad(character, mountMonster, skills, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllMountMonsterModel(
+    const MountMonsterBuildParam& param, OnCharacter onComplete) {
+    return ControllerForLoad().MountMonsterLoad(param, std::move(onComplete));
+}
+
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllMountMonsterModel(
     const Ptr<MountMonsterModel>& mountMonster, OnCharacter onComplete) {
     return ControllerForLoad().MountMonsterLoad(mountMonster, std::move(onComplete));
@@ -262,6 +273,16 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndControllOptionMon
 Ptr<UIModelRenderer::SceneObjectLoading> UIModelRenderer::LoadAndControllWeaponModel(const Ptr<WeaponModel>& weapon,
                                                                                      OnSceneObject onComplete) {
     return ControllerForLoad().WeaponLoad(weapon, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::SceneObjectLoading> UIModelRenderer::LoadAndControllEggModel(const Ptr<MonsterEggModel>& egg,
+                                                                                  OnSceneObject onComplete) {
+    return ControllerForLoad().EggLoad(egg, std::move(onComplete));
+}
+
+Ptr<UIModelRenderer::TrainingObjectLoading> UIModelRenderer::LoadAndControllFarmBuildingModel(
+    const Ptr<FarmBuildingModel>& building, OnSceneObject onComplete) {
+    return ControllerForLoad().FarmBuildingLoad(building, std::move(onComplete));
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "presentation/uimodel/UIModelRenderer.h"
 
+#include "UIModelRendererRig.h"
 #include "actors/character/Character.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/equipment/WeaponRecords.h"
@@ -40,20 +41,6 @@ namespace {
 using namespace Testing;
 
 constexpr float NEAR = 0.002f;
-
-/// A renderer on a UI element of that size, with its camera and raw image, set up as its layout would give it.
-Handle<UIModelRenderer> MakeRenderer(Vector2 size, const std::function<void(UIModelRenderer&)>& configure = {}) {
-    const Handle<SceneObject> object = SceneObject::Create("Renderer");
-    object->AddComponent<RectTransform>()->SetSizeDelta(size);
-    const auto renderer = Make<UIModelRenderer>();
-    renderer->m_Image = object->AddComponent<RawImage>();
-    renderer->m_UI3DCamera = SceneObject::Create("Camera", object->GetTransform())->AddComponent<Camera>();
-    if (configure)
-        configure(*renderer);
-    object->Attach(renderer);
-    renderer->Setup();
-    return renderer;
-}
 
 /// A model whose one skinned mesh is a box of that size standing on the model's origin.
 Handle<SceneObject> BoxModel(Vector3 size) {

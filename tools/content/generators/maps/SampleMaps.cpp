@@ -407,6 +407,22 @@ std::vector<std::uint8_t> BuildEgg() {
     return model.Finish();
 }
 
+/// The egg that menus show: the same speckled shell without the nest, its shell the child "egg" whose texture the
+/// egg's rarity may replace.
+std::vector<std::uint8_t> BuildMonsterEgg() {
+    PropBuilder egg(29);
+    egg.AddSolid(Shapes::Sphere(12, 10), {0, 0.42f, 0}, {}, {0.55f, 0.75f, 0.55f}, Rgb(0xF4EBD6));
+    for (int spot = 0; spot < 8; ++spot) {
+        const float angle = Math::PI * 2 * spot / 8;
+        egg.AddSolid(Shapes::Sphere(5, 3),
+                     {std::sin(angle) * 0.255f, 0.3f + 0.22f * (spot % 2), std::cos(angle) * 0.255f}, {},
+                     Vector3::One() * 0.08f, Rgb(0x7FA85A));
+    }
+    GlbWriter model;
+    model.AddMesh("egg", egg.props.mesh, {.name = "Egg", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
 /// A small sack with a glowing knot.
 std::vector<std::uint8_t> BuildSack() {
     PropBuilder sack(23);
@@ -453,6 +469,9 @@ void AddGimmickTemplates(SourceFiles& files) {
     files.Add("bundles/map/gimmick/egg.bundle/Egg.glb", BuildEgg());
     files.AddJson("bundles/map/gimmick/egg.bundle/egg.json",
                   CollectTemplate("EggGimmickSetting", "m_EggGimmickObject", "EggGimmickObject", "Egg", {2, 1.4f, 2}));
+    files.Add("bundles/map/gimmick/fi191_egg01_01.bundle/Egg.glb", BuildMonsterEgg());
+    files.AddJson("bundles/map/gimmick/fi191_egg01_01.bundle/fi191_egg01_01.json",
+                  Json::Members{{"/Model", Json::Members{{"template", "./Egg"}}}});
     files.Add("bundles/map/gimmick/pickupgimmick.bundle/Sack.glb", BuildSack());
     files.AddJson(
         "bundles/map/gimmick/pickupgimmick.bundle/pickupgimmick.json",

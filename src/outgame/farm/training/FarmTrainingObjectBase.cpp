@@ -1,0 +1,7 @@
+#include "outgame/farm/training/FarmTrainingObjectBase.h"
+
+namespace Velk {
+
+VELK_REGISTER(FarmTrainingObjectBase) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/party/UIPartyUnitModelRenderer.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIPartyUnitModelRenderer) {}
+
+} // namespace Velk
