@@ -29,6 +29,9 @@
 #include "ingame/dungeon/DungeonParts.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/gimmicks/GimmickSetting.h"
+#include "ingame/gimmicks/entrances/EnteringMapGimmick.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/store/SaveData.h"
@@ -132,17 +135,13 @@ void DungeonEnteringPerformance::SetPlayedEnteringPerformance(int32_t questId) {
 
 namespace {
 
-Handle<DungeonEntrance> FindEntrance(const Ptr<QuestEnteringMapModel>& enteringMap) {
-    const Ptr<EnteringMapGimmickParamModel> param =
-        enteringMap && enteringMap->EnteringMapGimmick
-            ? enteringMap->EnteringMapGimmick->GetParam<EnteringMapGimmickParamModel>()
-            : nullptr;
-    if (!param)
-        return nullptr;
-    for (const Handle<DungeonEntrance>& entrance : World::FindComponents<DungeonEntrance>(Inactive::Include))
-        if (entrance->m_PointId == param->PointId)
-            return entrance;
-    return nullptr;
+/// The entrance that the placed entering-map gimmick names; none without the gimmick.
+Handle<DungeonEntrance> FindEntrance() {
+    const Ptr<GimmickController> gimmicks = MapManager::IsValid() ? MapManager::I()->GetGimmickController() : nullptr;
+    const Handle<GimmickSetting> setting = gimmicks ? gimmicks->GetGimmickSetting(GimmickType::EnteringMap) : nullptr;
+    const Handle<EnteringMapGimmickObject> gimmick =
+        setting ? setting->GetSceneObject()->GetComponent<EnteringMapGimmickObject>() : nullptr;
+    return gimmick ? gimmick->FindEntrance() : nullptr;
 }
 
 Routine LoadEnteringSetting(Ptr<QuestEnteringMapModel> enteringMap,
@@ -201,7 +200,7 @@ Routine DungeonEnteringPerformance::Run() {
     DispatchScene(InGameScene::Event::HideUI);
     const Ptr<QuestStageModel> stage = QuestManager::IsValid() ? QuestManager::I()->QuestStage() : nullptr;
     const Ptr<QuestEnteringMapModel> enteringMap = stage ? stage->EnteringMap : nullptr;
-    const Handle<DungeonEntrance> entrance = FindEntrance(enteringMap);
+    const Handle<DungeonEntrance> entrance = FindEntrance();
     SetInputEnabled(false);
     const Handle<Character> character = CurrentPlayer();
     if (character) {

@@ -21,15 +21,11 @@ MapStartPoint::MapStartPoint(int32_t warpId, std::string fadeParamName, Vector3 
 }
 
 Ptr<MapStartPoint> MapStartPoint::CreateByEnteringMap(const GimmickModel& model) {
-    const Ptr<MapStartPoint> point(new MapStartPoint());
-    point->m_GimmickId = model.GimmickId;
-    point->m_AreaId = model.AreaId;
-    point->m_Position = model.Position();
-    point->m_Rotation = model.Rotation();
-    point->m_StartPointGimmickParamModel->WarpId = 0;
     EnteringMapGimmickParamModel param;
     OverwriteGimmickParam(param, model);
-    point->m_StartPointGimmickParamModel->FadeParamName = param.FadeParamName;
+    const auto point = Make<MapStartPoint>(0, std::string(param.FadeParamName), model.Position(), model.Rotation());
+    point->m_GimmickId = model.GimmickId;
+    point->m_AreaId = model.AreaId;
     return point;
 }
 

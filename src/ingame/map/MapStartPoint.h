@@ -26,8 +26,6 @@ public:
     const Ptr<StartPointGimmickParamModel>& Param() const { return m_StartPointGimmickParamModel; }
 
 private:
-    MapStartPoint() = default;
-
     uint64_t m_GimmickId = 0;
     int32_t m_AreaId = -1;
     Vector3 m_Position;

@@ -115,6 +115,9 @@ void AddWarpTemplates(SourceFiles& files) {
                       {"WarpGimmickObject", Json::Members{}},
                       {"BoxCollider", Json::Members{{"isTrigger", true}}},
                       {"/Model", Json::Members{{"template", "./Ring"}}}});
+    files.AddJson("bundles/map/gimmick/enteringmapgimmick.json",
+                  Json::Members{{"EnteringMapGimmickSetting", Json::Members{{"m_GimmickObject", "#"}}},
+                                {"EnteringMapGimmickObject", Json::Members{}}});
     const std::string teleport = "bundles/map/gimmick/dungeonteleportpointlight.bundle/";
     files.Add(teleport + "Ring.glb", BuildWarpRing(1));
     files.AddJson(teleport + "dungeonteleportpointlight.json",

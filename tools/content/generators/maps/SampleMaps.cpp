@@ -14,11 +14,14 @@ namespace {
 
 constexpr std::uint64_t HOME_TOWN = 10100000001;
 constexpr std::uint64_t FIELD = 20100000001;
+/// The clearing before the sample dungeon's temple, which a dungeon quest is entered across.
+constexpr std::uint64_t DUNGEON_APPROACH = 20100000002;
 
 constexpr TerrainArea TOWN_AREA{{0, 10}, 150, 1.5f};
 /// The field's cells are coarser than the town's: its ground is loaded, and its collision tree built, on every trip
 /// into a quest.
 constexpr TerrainArea FIELD_AREA{{0, 0}, 260, 3.25f};
+constexpr TerrainArea APPROACH_AREA{{0, 10}, 80, 2};
 
 constexpr Color PAVING = Rgb(0xC9B99A);
 constexpr Color TOWN_GRASS = Rgb(0x78A650);
@@ -304,6 +307,71 @@ Bytes NoiseCurve() {
     return noise.ToPng();
 }
 
+/// A clearing that rises to hills at its rim, with the temple's steps at its north.
+float ApproachHeight(Vector2 place) {
+    const float edge = std::max(std::abs(place.x), std::abs(place.y - 10));
+    return (Noise(place, 9) * 0.3f) * Ramp(4, 20, edge) + (7 + Noise(place, 14) * 3) * Ramp(26, 38, edge);
+}
+
+Color ApproachGround(Vector3 point, Vector3 normal) {
+    const Color grass = Color::Lerp(FIELD_GRASS, DRY_GRASS, Ramp(-0.3f, 0.9f, Noise(point.XZ(), 6)) * 0.5f);
+    return Color::Lerp(grass, CLIFF, Ramp(0.85f, 0.65f, normal.y));
+}
+
+Color ApproachMapColor(Vector2, float height, float slope) {
+    return Color::Lerp(Color::Lerp(FIELD_GRASS, DRY_GRASS, Ramp(1, 6, height)), CLIFF, Ramp(0.12f, 0.3f, slope));
+}
+
+/// Where the temple's doorway stands, and the entrance's origin a few steps before it, facing it.
+constexpr Vector3 TEMPLE_DOOR{0, 0, 24};
+constexpr Vector3 ENTRANCE_ORIGIN{0, 0, 18};
+
+std::vector<std::uint8_t> BuildApproach() {
+    PropBuilder temple(31);
+    // Steps, the hall and its roof, with pillars either side of a dark doorway.
+    temple.AddSolid(Shapes::Cube(), {0, 0.25f, 26}, {}, {14, 0.5f, 6}, STONE);
+    temple.AddSolid(Shapes::Cube(), {0, 3.5f, 31}, {}, {16, 7, 10}, PLASTER);
+    temple.AddSolid(Shapes::Cube(), {0, 7.5f, 31}, {0, 0, 45}, {9, 9, 11}, BLUE_ROOF);
+    for (const float x : {-3.5f, 3.5f})
+        temple.AddSolid(Shapes::Cube(), {x, 3, 25.6f}, {}, {1, 6, 1}, STONE);
+    temple.AddSolid(Shapes::Cube(), {0, 2.2f, 25.9f}, {}, {4, 4.4f, 0.3f}, Rgb(0x201C24));
+    for (int tree = 0; tree < 30; ++tree) {
+        const Vector2 place(temple.Random(-36, 36), temple.Random(-26, 46));
+        if (std::max(std::abs(place.x), std::abs(place.y - 10)) < 20)
+            continue;
+        temple.AddTree({place.x, ApproachHeight(place), place.y}, temple.Random(4, 7));
+    }
+    GlbWriter model;
+    model.AddMesh("Ground", BuildGround(APPROACH_AREA, ApproachHeight, ApproachGround).mesh,
+                  {.name = "Ground", .shader = MAP_SHADER});
+    model.AddMesh("Temple", temple.props.mesh, {.name = "Temple", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+MapScene ApproachScene() {
+    MapScene scene("Approach");
+    scene.SetEnvironment("#6c7c9c", "#4a5340");
+    scene.AddGround("Ground");
+    scene.AddSolid("Temple", LayerObstacles());
+    scene.AddMainLight();
+    FadeLook clearing{.name = "Clearing",
+                      .fogColor = "#c9d4e4",
+                      .fogRange = {30, 200},
+                      .lightAngles = {40, 150, 0},
+                      .lightColor = "#ffe8cc",
+                      .lightIntensity = 1};
+    scene.AddMapSetting({clearing}, "Clearing");
+    return scene;
+}
+
+/// The temple's entrance of point 1: the entering performance puts the party on its origin, facing the doorway.
+Json ApproachEntrance() {
+    return Json::Members{{"position", Json::Elements{TEMPLE_DOOR.x, TEMPLE_DOOR.y, TEMPLE_DOOR.z}},
+                         {"DungeonEntrance", Json::Members{{"m_PointId", 1}, {"m_OriginNode", "#Entrance/Origin"}}},
+                         {"/Origin", Json::Members{{"position", Json::Elements{ENTRANCE_ORIGIN.x - TEMPLE_DOOR.x, 0,
+                                                                               ENTRANCE_ORIGIN.z - TEMPLE_DOOR.z}}}}};
+}
+
 MapScene TownScene() {
     MapScene scene("Town");
     scene.SetEnvironment("#6f7a96", "#4f4a40");
@@ -353,6 +421,10 @@ MapScene FieldScene(const std::vector<std::string>& propParts) {
     return scene;
 }
 
+/// Adds the entrance to the approach's scene, and the entering performance's setting for a temple, which plays no
+/// camera clips or events: the screen fades in on the party before the doorway and out again.
+void AddApproachEntrance(SourceFiles& files);
+
 void AddMap(SourceFiles& files, const std::string& kind, std::uint64_t mapId, std::vector<std::uint8_t> model,
             const MapScene& scene, const TerrainArea& area, const HeightFunction& height,
             const std::function<Color(Vector2, float, float)>& mapColor, int pictureSize) {
@@ -376,6 +448,16 @@ void AddMap(SourceFiles& files, const std::string& kind, std::uint64_t mapId, st
                                 {"uiImageSize", size},
                                 {"fieldSize", size},
                                 {"offsetPos", Json::Elements{area.centre.x, area.centre.y}}});
+}
+
+void AddApproachEntrance(SourceFiles& files) {
+    const std::string id = std::to_string(DUNGEON_APPROACH);
+    MapScene scene = ApproachScene();
+    Json json = scene.ToJson();
+    json["/Entrance"] = ApproachEntrance();
+    files.AddJson("bundles/map/field/scene/" + id + ".bundle/" + id + ".scene", json);
+    files.AddJson("bundles/map/field/asset/fi1.bundle/entering_map_001.json",
+                  Json::Members{{"type", "DungeonEnteringSettingData"}});
 }
 
 /// A wooden chest banded with gold, a unit across, standing on its origin.
@@ -509,6 +591,10 @@ const ContentGenerator generator([](SourceFiles& files) {
     AddMap(files, "field", FIELD, std::move(field), FieldScene(fieldProps), FIELD_AREA, FieldHeight, FieldMapColor,
            512);
     files.Add("resources/Graphics/NoiseCurve.png", NoiseCurve());
+    // The approach's scene with its entrance comes first: the plain scene that AddMap writes then leaves it be.
+    AddApproachEntrance(files);
+    AddMap(files, "field", DUNGEON_APPROACH, BuildApproach(), ApproachScene(), APPROACH_AREA, ApproachHeight,
+           ApproachMapColor, 256);
 });
 
 } // namespace
