@@ -24,17 +24,12 @@ constexpr Color WARP_GLOW = Rgb(0x6FD6FF);
 /// How far a door's leaf sinks into the floor when it opens.
 constexpr float DOOR_SINK = 3.4f;
 
-void AddBox(Sculpture& sculpture, Vector3 centre, Vector3 size, Color color) {
-    sculpture.AddFaceted(Shapes::Cube(), Matrix4::Compose(centre, {}, size),
-                         [&](Vector3, Vector3 normal) { return color * (0.9f + 0.1f * normal.y); });
-}
-
 /// A leaf that fills a gateway 4 units wide, banded in its colour.
 std::vector<std::uint8_t> BuildDoorLeaf(Color band) {
     Sculpture leaf;
-    AddBox(leaf, {0, 1.6f, 0}, {4, 3.2f, 0.35f}, DOOR_WOOD);
+    leaf.AddBox({0, 1.6f, 0}, {4, 3.2f, 0.35f}, DOOR_WOOD);
     for (const float y : {0.6f, 2.6f})
-        AddBox(leaf, {0, y, 0}, {4.05f, 0.25f, 0.4f}, band);
+        leaf.AddBox({0, y, 0}, {4.05f, 0.25f, 0.4f}, band);
     GlbWriter model;
     model.AddMesh("Leaf", leaf.mesh, {.name = "Leaf", .shader = MAP_SHADER});
     return model.Finish();

@@ -3,7 +3,6 @@
 #include "content/generators/maps/MapScene.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
-#include "engine/render/Shapes.h"
 #include "ingame/LayerDefine.h"
 
 #include <algorithm>
@@ -106,11 +105,6 @@ bool HasGate(const Part& part, Side side) {
     return std::ranges::any_of(part.gates, [side](const Gate& gate) { return gate.side == side; });
 }
 
-void AddBox(Sculpture& sculpture, Vector3 centre, Vector3 size, Color color) {
-    sculpture.AddFaceted(Shapes::Cube(), Matrix4::Compose(centre, {}, size),
-                         [&](Vector3, Vector3 normal) { return color * (0.92f + 0.08f * normal.y); });
-}
-
 /// A wall along one side, open in the middle where the side has a gate. A path is open at its ends.
 void AddWall(Sculpture& walls, const Part& part, Side side) {
     const bool alongX = side == Side::North || side == Side::South;
@@ -123,7 +117,7 @@ void AddWall(Sculpture& walls, const Part& part, Side side) {
         const Vector3 offset = alongX ? Vector3(centre, 0, 0) : Vector3(0, 0, centre);
         const Vector3 extent =
             alongX ? Vector3(size, WALL_HEIGHT, WALL_THICKNESS) : Vector3(WALL_THICKNESS, WALL_HEIGHT, size);
-        AddBox(walls, middle + outward + offset, extent, WALL_STONE);
+        walls.AddBox(middle + outward + offset, extent, WALL_STONE);
     };
     if (HasGate(part, side)) {
         segment(-length / 2, -GATE_WIDTH / 2);
@@ -135,12 +129,12 @@ void AddWall(Sculpture& walls, const Part& part, Side side) {
 
 std::vector<std::uint8_t> BuildPartModel(const Part& part) {
     Sculpture floor;
-    AddBox(floor, {0, -FLOOR_THICKNESS / 2, 0}, {part.extents.x * 2, FLOOR_THICKNESS, part.extents.y * 2}, part.floor);
+    floor.AddBox({0, -FLOOR_THICKNESS / 2, 0}, {part.extents.x * 2, FLOOR_THICKNESS, part.extents.y * 2}, part.floor);
     // Moss in the corners of rooms.
     if (part.kind == Kind::Room)
         for (const float x : {-1.0f, 1.0f})
             for (const float z : {-1.0f, 1.0f})
-                AddBox(floor, {x * (part.extents.x - 1), 0.02f, z * (part.extents.y - 1)}, {2, 0.04f, 2}, MOSS);
+                floor.AddBox({x * (part.extents.x - 1), 0.02f, z * (part.extents.y - 1)}, {2, 0.04f, 2}, MOSS);
     Sculpture walls;
     for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
         const bool end = side == Side::North || side == Side::South;

@@ -115,6 +115,11 @@ void Sculpture::AddFacet(Vector3 a, Vector3 b, Vector3 c, Color color) {
     }
 }
 
+void Sculpture::AddBox(Vector3 centre, Vector3 size, Color color) {
+    AddFaceted(Shapes::Cube(), Matrix4::Compose(centre, {}, size),
+               [color](Vector3, Vector3 normal) { return color * (0.9f + 0.1f * normal.y); });
+}
+
 void Sculpture::AddFaceted(const MeshData& shape, const Matrix4& placement,
                            const std::function<Color(Vector3, Vector3)>& paint) {
     for (std::size_t first = 0; first + 2 < shape.indices.size(); first += 3) {

@@ -33,6 +33,8 @@ public:
     void AddLimb(const std::vector<Joint>& joints);
     /// A flat triangle, clockwise from the front.
     void AddFacet(Vector3 a, Vector3 b, Vector3 c, Color color);
+    /// An upright box with flat faces, its top in full colour and its sides a shade darker.
+    void AddBox(Vector3 centre, Vector3 size, Color color);
     /// Adds a placed copy with flat faces, each coloured by `paint` from its centre and its normal.
     void AddFaceted(const MeshData& shape, const Matrix4& placement,
                     const std::function<Color(Vector3, Vector3)>& paint);
