@@ -1,8 +1,11 @@
 #include "UIModelRendererRig.h"
 #include "actors/character/Character.h"
 #include "actors/skills/PowerSkillModules.h"
+#include "combat/bullets/BulletData.h"
 #include "combat/bullets/BulletLauncher.h"
+#include "combat/bullets/BulletManager.h"
 #include "combat/bullets/BulletObject.h"
+#include "combat/bullets/BulletStatus.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -192,6 +195,31 @@ TEST_F(UIModelRendererSkillPreview, AGuardAttachesItsModuleUntilTheNextSkill) {
     EXPECT_LT(Vector3::Distance(unit->Component::GetTransform()->Position(), place), 0.01f)
         << "an empty skill returns the unit to idle where it loaded";
     EXPECT_EQ(unit->CurrentSequenceType(), MotionKey::Idle);
+}
+
+TEST_F(UIModelRendererSkillPreview, BulletsStillFlyingAreTakenAwayWhenTheNextSkillPlays) {
+    const Handle<BulletManager> bullets = SceneObject::Create("Bullets")->AddComponent<BulletManager>();
+    const Handle<Character> unit = LoadUnit();
+    ASSERT_TRUE(unit);
+    Preview(tap);
+    const auto flight = Make<LinearBulletData>();
+    flight->m_Speed = 1;
+    flight->m_LifeTime = 30;
+    flight->m_IsGroundHitDelete = false;
+    flight->m_IsObjectHitDelete = false;
+    const auto shoot = [&] {
+        return unit->Bullet()->Shot(Make<BulletStatus>(unit, nullptr, IdList{}, nullptr), flight,
+                                    unit->Component::GetTransform()->Position(), Quaternion::Identity());
+    };
+    const Handle<BulletObject> first = shoot();
+    const Handle<BulletObject> second = shoot();
+    ASSERT_TRUE(first && second);
+    RunFrames(3);
+    EXPECT_EQ(binder->Bullets(), (std::vector<Handle<BulletObject>>{first, second}));
+    Preview(tap);
+    EXPECT_TRUE(binder->Bullets().empty());
+    EXPECT_FALSE(first->GetSceneObject()->IsActiveSelf()) << "back in the bullet pool";
+    EXPECT_FALSE(second->GetSceneObject()->IsActiveSelf());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "UIModelRendererRig.h"
 #include "actors/character/Character.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
@@ -468,25 +469,28 @@ TEST_F(UIModelRendererLoads, ClearAndDestroyTakeTheModelAway) {
         << "a new controller remembers nothing";
 }
 
-/// The test layout: a row of renderers, each with its own view model, and the same row blurred below it.
 /// The test layout: a renderer for each kind of model, each with a view model of its own.
 struct Showcase final : VelkViewModel {
-    static constexpr std::array NAMES{"Character", "Mount", "Weapon"};
+    static constexpr std::array NAMES{"Character", "Mount", "Weapon", "Egg"};
 
-    std::array<Ptr<UIModelRendererViewModel>, 3> models{
-        Make<UIModelRendererViewModel>(), Make<UIModelRendererViewModel>(), Make<UIModelRendererViewModel>()};
+    std::array<Ptr<UIModelRendererViewModel>, 4> models{
+        Make<UIModelRendererViewModel>(), Make<UIModelRendererViewModel>(), Make<UIModelRendererViewModel>(),
+        Make<UIModelRendererViewModel>()};
     Property<Ptr<UIModelRendererViewModel>> m_Character{this, "Character", models[0]};
     Property<Ptr<UIModelRendererViewModel>> m_Mount{this, "Mount", models[1]};
     Property<Ptr<UIModelRendererViewModel>> m_Weapon{this, "Weapon", models[2]};
+    Property<Ptr<UIModelRendererViewModel>> m_Egg{this, "Egg", models[3]};
 };
+
+constexpr int COLUMNS = static_cast<int>(Showcase::NAMES.size());
 
 std::string ShowcaseMembers() {
     std::string members = R"("ContextBinder": {}, "Image": {"color": "#3a4a5c"})";
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < COLUMNS; ++column) {
         const std::string name = Showcase::NAMES[column];
         members +=
             R"(, "/)" + name + R"(": {"RectTransform": {"anchor": "Left", "at": [)" +
-            std::to_string(60 + column * 400) + R"(, 0], "size": [360, 600], "pivot": [0, 0.5]}, )" +
+            std::to_string(40 + column * 305) + R"(, 0], "size": [285, 600], "pivot": [0, 0.5]}, )" +
             R"("ContextBinder": {"contextName": ")" + name + R"("}, )" +
             R"("/Model": {"template": "UI/ModelRenderer/UIModelRenderer", "RectTransform": {"anchor": "Fill"}, )" +
             R"("UIModelRenderer": {"defaultModelPosition": [)" + std::to_string(column * 20) + ", -100, 0]}}}";
@@ -503,6 +507,7 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
     const auto character = Record<CharacterModel>(R"({"CharacterId": 1, "ModelId": 1})");
     const auto mount = Store<MountMonsterModel>(R"({"MountMonsterId": 1, "MonsterId": 1, "MountType": 1})");
     const auto weapon = Record<WeaponModel>(R"({"WeaponId": 1, "ModelId": 1, "WeaponType": 1})");
+    const auto egg = Record<MonsterEggModel>(R"({"MonsterEggId": 1, "ModelId": 1, "Rarity": 1})");
     const auto showcase = Make<Showcase>();
     const Handle<SceneObject> page = ShowPage(ShowcaseMembers());
     page->GetComponent<ContextBinder>()->SetContext(showcase);
@@ -511,7 +516,7 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
     };
 
     std::vector<Ptr<UIModelRenderData>> data;
-    const std::array<Ptr<Object>, 3> records{character, mount, weapon};
+    const std::array<Ptr<Object>, COLUMNS> records{character, mount, weapon, egg};
     for (std::size_t index = 0; index < records.size(); ++index) {
         data.push_back(Make<UIModelRenderData>());
         data.back()->SetRenderData(records[index]);
@@ -522,14 +527,14 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
         [&] { return std::ranges::all_of(showcase->models, [](const auto& model) { return model->IsLoaded(); }); }));
     RunFrames(2);
     std::vector<Handle<SceneObject>> shown;
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < COLUMNS; ++column) {
         shown.push_back(rendererOf(column)->LoadedObject());
         EXPECT_TRUE(shown.back()) << Showcase::NAMES[column];
         EXPECT_TRUE(rendererOf(column)->Image()->IsEnabled()) << Showcase::NAMES[column];
     }
     const Bitmap plain = screen.Screenshot("ui-model-renderers");
 
-    for (int column = 0; column < 3; ++column)
+    for (int column = 0; column < COLUMNS; ++column)
         rendererOf(column)->EnableBlur();
     RunFrames(1);
     const Bitmap blurred = screen.Screenshot("ui-model-renderers-blurred");
@@ -538,11 +543,12 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
     const Color after = blurred.At(240, 480).ToColor();
     EXPECT_LT(after.b, before.b * 0.9f);
 
-    // The same records again load nothing: every model on show stays.
-    for (int column = 0; column < 3; ++column)
+    // The same records again load nothing: every model on show stays, but an egg, which loads on every request.
+    constexpr int EGG = COLUMNS - 1;
+    for (int column = 0; column < EGG; ++column)
         showcase->models[column]->Setup(data[column]);
     RunFrames(1);
-    for (int column = 0; column < 3; ++column)
+    for (int column = 0; column < EGG; ++column)
         EXPECT_EQ(rendererOf(column)->LoadedObject(), shown[column]) << Showcase::NAMES[column];
 }
 

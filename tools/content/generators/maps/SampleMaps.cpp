@@ -501,7 +501,8 @@ std::vector<std::uint8_t> BuildMonsterEgg() {
                      Vector3::One() * 0.08f, Rgb(0x7FA85A));
     }
     GlbWriter model;
-    model.AddMesh("egg", egg.props.mesh, {.name = "Egg", .shader = MAP_SHADER});
+    // Shaded as characters are: menus light it as they light a unit.
+    model.AddMesh("egg", egg.props.mesh, {.name = "Egg", .shader = "Velk/Character/Standard"});
     return model.Finish();
 }
 
