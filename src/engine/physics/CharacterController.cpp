@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Clock.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int UP_AXIS = 1;
 
 bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
-    return !obstacle.collider.IsTrigger() && !dynamic_cast<const CharacterController*>(&obstacle.collider) &&
+    return !obstacle.collider.IsTrigger() && !CachedCast<const CharacterController>(&obstacle.collider) &&
            Physics::LayersCollide(walker.GetSceneObject()->Layer(), obstacle.Layer()) &&
            !obstacle.collider.GetTransform()->IsChildOf(walker.GetTransform());
 }

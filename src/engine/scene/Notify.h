@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +12,7 @@ template <class Listener, class Notify>
 void NotifyComponents(Handle<SceneObject> object, Notify notify) {
     for (std::size_t index = 0; object && index < object->Components().size();) {
         Component* const component = object->Components()[index].Get();
-        if (auto* listener = dynamic_cast<Listener*>(component)) {
+        if (auto* listener = CachedCast<Listener>(component)) {
             const Ptr<Component> keepAlive(component);
             RunLogged(component, [&] { notify(*listener, *component); });
             if (component->IsDestroyed()) {

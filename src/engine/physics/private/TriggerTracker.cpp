@@ -35,36 +35,65 @@ bool PassedThrough(const CollisionProxy& mover, const CollisionProxy& other) {
 void TriggerTracker::Clear() {
     m_Previous.clear();
     m_Current.clear();
+    m_Unsorted.clear();
+    m_Order.clear();
 }
 
 void TriggerTracker::Step(const CollisionWorld& world) {
     std::swap(m_Previous, m_Current);
     Collect(world);
+    MatchWithPrevious();
 
-    const auto isAmong = [](const std::vector<Contact>& contacts, const Contact& contact) {
-        return std::ranges::binary_search(contacts, contact.Key(), {}, &Contact::Key);
-    };
     for (const Contact& contact : m_Previous) {
-        if (!isAmong(m_Current, contact)) {
+        if (!contact.isInOther) {
             Deliver(contact, &ITriggerListener::WhenTriggerExited);
         }
     }
     for (const Contact& contact : m_Current) {
-        Deliver(contact, isAmong(m_Previous, contact) ? &ITriggerListener::WhenTriggerStayed
-                                                      : &ITriggerListener::WhenTriggerEntered);
+        Deliver(contact,
+                contact.isInOther ? &ITriggerListener::WhenTriggerStayed : &ITriggerListener::WhenTriggerEntered);
+    }
+}
+
+void TriggerTracker::MatchWithPrevious() {
+    auto previous = m_Previous.begin();
+    for (Contact& contact : m_Current) {
+        contact.isInOther = false;
+        while (previous != m_Previous.end() && previous->Key() < contact.Key()) {
+            previous++->isInOther = false;
+        }
+        if (previous != m_Previous.end() && previous->Key() == contact.Key()) {
+            previous++->isInOther = contact.isInOther = true;
+        }
+    }
+    for (; previous != m_Previous.end(); ++previous) {
+        previous->isInOther = false;
     }
 }
 
 void TriggerTracker::Collect(const CollisionWorld& world) {
-    m_Current.clear();
+    m_Unsorted.clear();
     for (const CollisionProxy* proxy : world.Proxies()) {
         if (proxy->leaf && (proxy->collider.IsTrigger() || !proxy->travel.isZero())) {
             CollectAround(world, *proxy);
         }
     }
-    std::ranges::sort(m_Current, {}, &Contact::Key);
-    const auto repeats = std::ranges::unique(m_Current, {}, &Contact::Key);
-    m_Current.erase(repeats.begin(), repeats.end());
+    SortCurrent();
+}
+
+void TriggerTracker::SortCurrent() {
+    m_Order.clear();
+    for (std::uint32_t index = 0; index < m_Unsorted.size(); ++index) {
+        m_Order.emplace_back(m_Unsorted[index].Key(), index);
+    }
+    std::ranges::sort(m_Order);
+    m_Current.clear();
+    for (std::size_t at = 0; at < m_Order.size(); ++at) {
+        if (at == 0 || m_Order[at].first != m_Order[at - 1].first) {
+            m_Current.push_back(std::move(m_Unsorted[m_Order[at].second]));
+        }
+    }
+    m_Unsorted.clear();
 }
 
 void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionProxy& proxy) {
@@ -88,7 +117,7 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
 
             const Party self{&proxy.collider, &proxy, proxy.serial};
             const Party partner{&other.collider, &other, other.serial};
-            m_Current.push_back(self.serial < partner.serial ? Contact{self, partner} : Contact{partner, self});
+            m_Unsorted.push_back(self.serial < partner.serial ? Contact{self, partner} : Contact{partner, self});
         },
         partners);
 }

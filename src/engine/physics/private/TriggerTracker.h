@@ -25,6 +25,8 @@ private:
     struct Contact {
         Party older;
         Party newer;
+        /// Whether the pair also overlapped in the other list's step.
+        bool isInOther = false;
 
         auto Key() const { return std::pair(older.serial, newer.serial); }
     };
@@ -33,10 +35,16 @@ private:
 
     void Collect(const CollisionWorld& world);
     void CollectAround(const CollisionWorld& world, const CollisionProxy& proxy);
+    /// Sorts the contacts found and drops repeats, moving each contact once.
+    void SortCurrent();
+    /// Marks in both lists the pairs that are in the other.
+    void MatchWithPrevious();
     static void Deliver(const Contact& contact, Notice notice);
 
     std::vector<Contact> m_Previous;
     std::vector<Contact> m_Current;
+    std::vector<Contact> m_Unsorted;
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t>> m_Order;
 };
 
 } // namespace Engine
