@@ -151,11 +151,6 @@ void HeavyMagicStepWarpLongTapSkillModule::OnRemoveDecoy(const Handle<HeavyMagic
 
 // The control.
 
-void HeavyMagicStepWarpControl::Initialize(const Handle<Character>& character, SkillModule& module) {
-    m_Character = character;
-    m_Module = Weak<HeavyMagicStepWarpLongTapSkillModule>(dynamic_cast<HeavyMagicStepWarpLongTapSkillModule*>(&module));
-}
-
 Ptr<CharacterCommand> HeavyMagicStepWarpControl::ConvertInput(PlayerTouchInfo& info, bool& /*forceDisable*/) {
     if (!m_Module || !m_Character)
         return nullptr;

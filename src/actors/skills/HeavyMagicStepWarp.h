@@ -77,17 +77,14 @@ private:
 
 /// Watches flicks on the move channel and the long press on the action channel, and turns a flick into a warp while
 /// the press is held, the step is possible and SP can pay.
-class HeavyMagicStepWarpControl final : public Object, public IPlayerSkillControllerModule {
+class HeavyMagicStepWarpControl final : public SkillModuleControl<HeavyMagicStepWarpLongTapSkillModule> {
 public:
-    void Initialize(const Handle<Character>& character, SkillModule& module) override;
     Ptr<CharacterCommand> ConvertInput(PlayerTouchInfo& playerTouchInfo, bool& forceDisable) override;
 
 private:
     Ptr<CharacterCommand> ConvertMove(PlayerTouchInfo& info);
     Ptr<CharacterCommand> ConvertAction(PlayerTouchInfo& info);
 
-    Handle<Character> m_Character;
-    Weak<HeavyMagicStepWarpLongTapSkillModule> m_Module;
     bool m_PrevCanWarp = false;
     bool m_ReserveInvokeShortOfSp = false;
     bool m_IsCurrentFlick = false;
@@ -96,13 +93,12 @@ private:
     Vector3 m_ReservedPlayerDirection;
 };
 
-class HeavyMagicStepWarpStartCommand final : public CharacterCommand {
+class HeavyMagicStepWarpStartCommand final : public SkillModuleCommand<HeavyMagicStepWarpLongTapSkillModule> {
 public:
     HeavyMagicStepWarpStartCommand(Ptr<HeavyMagicStepWarpLongTapSkillModule> module, const Vector3& direction)
-        : m_Module(std::move(module)), m_Direction(direction) {}
+        : SkillModuleCommand(std::move(module)), m_Direction(direction) {}
     void Execute(Character& character) override;
 
-    Ptr<HeavyMagicStepWarpLongTapSkillModule> m_Module;
     Vector3 m_Direction;
 };
 

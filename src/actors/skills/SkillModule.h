@@ -49,6 +49,30 @@ public:
     virtual void Initialize(const Handle<Character>& character, SkillModule& module) = 0;
 };
 
+/// The extra controller module of one module class, asked before the generic long-tap conversion: it keeps the
+/// character and its module, which is gone when it is not of that class.
+template <class TModule>
+class SkillModuleControl : public Object, public IPlayerSkillControllerModule {
+public:
+    void Initialize(const Handle<Character>& character, SkillModule& module) final {
+        m_Character = character;
+        m_Module = Weak<TModule>(dynamic_cast<TModule*>(&module));
+    }
+
+protected:
+    Handle<Character> m_Character;
+    Weak<TModule> m_Module;
+};
+
+/// A command that one module class's control queues on the character, carrying the module.
+template <class TModule>
+class SkillModuleCommand : public CharacterCommand {
+public:
+    explicit SkillModuleCommand(Ptr<TModule> module) : m_Module(std::move(module)) {}
+
+    Ptr<TModule> m_Module;
+};
+
 /// Turns a long press on the action channel into the long-tap commands of its skill module.
 class PlayerSkillControllerModule final : public Object, public IPlayerControllerModule {
 public:

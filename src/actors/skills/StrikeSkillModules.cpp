@@ -232,11 +232,6 @@ void StrikeGriderAttackLongTapSkillModule::Update() {
         CurrentState = State::None;
 }
 
-void StrikeGriderAttackControl::Initialize(const Handle<Character>& character, SkillModule& module) {
-    m_Character = character;
-    m_Module = Weak<StrikeGriderAttackLongTapSkillModule>(dynamic_cast<StrikeGriderAttackLongTapSkillModule*>(&module));
-}
-
 Ptr<CharacterCommand> StrikeGriderAttackControl::ConvertInput(PlayerTouchInfo& info, bool& /*forceDisable*/) {
     if (!m_Module || info.controllType != ControllType::Attack || info.currentInputType != InputType::Tap)
         return nullptr;

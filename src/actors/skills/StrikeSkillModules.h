@@ -107,23 +107,15 @@ private:
 };
 
 /// Lets an action-channel tap reach the glider while it lands or attacks on contact.
-class StrikeGriderAttackControl final : public Object, public IPlayerSkillControllerModule {
+class StrikeGriderAttackControl final : public SkillModuleControl<StrikeGriderAttackLongTapSkillModule> {
 public:
-    void Initialize(const Handle<Character>& character, SkillModule& module) override;
     Ptr<CharacterCommand> ConvertInput(PlayerTouchInfo& playerTouchInfo, bool& forceDisable) override;
-
-private:
-    Handle<Character> m_Character;
-    Weak<StrikeGriderAttackLongTapSkillModule> m_Module;
 };
 
-class StrikeGriderAttackTapCommand final : public CharacterCommand {
+class StrikeGriderAttackTapCommand final : public SkillModuleCommand<StrikeGriderAttackLongTapSkillModule> {
 public:
-    explicit StrikeGriderAttackTapCommand(Ptr<StrikeGriderAttackLongTapSkillModule> module)
-        : m_Module(std::move(module)) {}
+    using SkillModuleCommand::SkillModuleCommand;
     void Execute(Character& character) override;
-
-    Ptr<StrikeGriderAttackLongTapSkillModule> m_Module;
 };
 
 } // namespace Velk

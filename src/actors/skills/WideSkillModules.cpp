@@ -201,11 +201,6 @@ void WideHitBoostLongTapSkillModule::UpdateExtraStatus() {
         status->UpdateExtraStatus();
 }
 
-void WideHitBoostControl::Initialize(const Handle<Character>& character, SkillModule& module) {
-    m_Character = character;
-    m_Module = Weak<WideHitBoostLongTapSkillModule>(dynamic_cast<WideHitBoostLongTapSkillModule*>(&module));
-}
-
 Ptr<CharacterCommand> WideHitBoostControl::ConvertInput(PlayerTouchInfo& info, bool& /*forceDisable*/) {
     if (!m_Module)
         return nullptr;
@@ -348,11 +343,6 @@ void WideSwingAttackLongTapSkillModule::OnEndLongTap(const Vector3& /*moveVec*/)
 void WideSwingAttackLongTapSkillModule::OnAbortLongTap() {
     m_PowerUpReservedTimeLeft = 0;
     m_CurrentState = State::None;
-}
-
-void WideSwingAttackControl::Initialize(const Handle<Character>& character, SkillModule& module) {
-    m_Character = character;
-    m_Module = Weak<WideSwingAttackLongTapSkillModule>(dynamic_cast<WideSwingAttackLongTapSkillModule*>(&module));
 }
 
 Ptr<CharacterCommand> WideSwingAttackControl::ConvertInput(PlayerTouchInfo& info, bool& /*forceDisable*/) {

@@ -157,42 +157,27 @@ private:
 };
 
 /// Records the stick for the hit boost, and turns a tap in the quick-charge window into the quick charge.
-class WideHitBoostControl final : public Object, public IPlayerSkillControllerModule {
+class WideHitBoostControl final : public SkillModuleControl<WideHitBoostLongTapSkillModule> {
 public:
-    void Initialize(const Handle<Character>& character, SkillModule& module) override;
     Ptr<CharacterCommand> ConvertInput(PlayerTouchInfo& playerTouchInfo, bool& forceDisable) override;
-
-private:
-    Handle<Character> m_Character;
-    Weak<WideHitBoostLongTapSkillModule> m_Module;
 };
 
 /// Records the stick and the held touch for the swing, and turns a long press in its grace time into the power-up.
-class WideSwingAttackControl final : public Object, public IPlayerSkillControllerModule {
+class WideSwingAttackControl final : public SkillModuleControl<WideSwingAttackLongTapSkillModule> {
 public:
-    void Initialize(const Handle<Character>& character, SkillModule& module) override;
     Ptr<CharacterCommand> ConvertInput(PlayerTouchInfo& playerTouchInfo, bool& forceDisable) override;
-
-private:
-    Handle<Character> m_Character;
-    Weak<WideSwingAttackLongTapSkillModule> m_Module;
 };
 
-class WideHitBoostQuickChargeCommand final : public CharacterCommand {
+class WideHitBoostQuickChargeCommand final : public SkillModuleCommand<WideHitBoostLongTapSkillModule> {
 public:
-    explicit WideHitBoostQuickChargeCommand(Ptr<WideHitBoostLongTapSkillModule> module) : m_Module(std::move(module)) {}
+    using SkillModuleCommand::SkillModuleCommand;
     void Execute(Character& character) override;
-
-    Ptr<WideHitBoostLongTapSkillModule> m_Module;
 };
 
-class WideSwingAttackPowerUpCommand final : public CharacterCommand {
+class WideSwingAttackPowerUpCommand final : public SkillModuleCommand<WideSwingAttackLongTapSkillModule> {
 public:
-    explicit WideSwingAttackPowerUpCommand(Ptr<WideSwingAttackLongTapSkillModule> module)
-        : m_Module(std::move(module)) {}
+    using SkillModuleCommand::SkillModuleCommand;
     void Execute(Character& character) override;
-
-    Ptr<WideSwingAttackLongTapSkillModule> m_Module;
 };
 
 } // namespace Velk
