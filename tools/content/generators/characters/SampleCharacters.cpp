@@ -550,6 +550,8 @@ void AddAttacks(SourceFiles& files, int mountType) {
         add(static_cast<int32_t>(attackId), combo[attackId], false);
     for (const auto& [attackId, set] : SequenceLists::SkillModuleAttacks())
         add(attackId, set, true);
+    for (const auto& [attackId, set] : SequenceLists::OtherSkillModuleAttacks())
+        add(attackId, set, true);
 }
 
 void AddMounted(SourceFiles& files, int mountType) {

@@ -187,6 +187,60 @@ std::vector<std::pair<int32_t, Set>> SkillModuleAttacks() {
     };
 }
 
+std::vector<std::pair<int32_t, Set>> OtherSkillModuleAttacks() {
+    constexpr int SWING = 0;
+    constexpr int HELD = 1;
+    const Sequence held{HELD, HELD, {}};
+    const Sequence swing{SWING, SWING, {}};
+    const Sequence strike{SWING, SWING, {AttackVolume("Blow", KNOCK_DOWN_BLOW)}};
+    const Sequence swingHeld{HELD, HELD, {Whole("WideSwingAttackExclusiveEvent")}};
+    const Sequence warp{SWING,
+                        SWING,
+                        {Span("InvincibleEvent", 0, 0.4f), At("HeavyMagicDecoyGimmickExclusiveEvent", 0.05f,
+                                                              {{"decoyLifeTime", 3}, {"decoyMaxNum", 3}})}};
+    std::vector<std::pair<int32_t, Set>> sets{
+        {RUSH_ATTACK_ID, {"rush", {swing, held, swing}}},
+        {GLIDE_ATTACK_ID, {"glide", {swing, held, swing}}},
+        {GLIDE_ATTACK_ID + 1, {"glide_hit", {strike}}},
+        {GLIDE_ATTACK_ID + 2, {"glide_tap", {strike}}},
+        {COUNTER_ATTACK_ID, {"counter_ready", {swing}}},
+        {COUNTER_ATTACK_ID + 1, {"counter_success", {strike}}},
+        {COUNTER_ATTACK_ID + 2, {"counter_failed", {swing}}},
+        {SWING_ATTACK_ID, {"swing_stand", {strike, swingHeld}}},
+        {SWING_ATTACK_ID + 1, {"swing_stand_power", {swingHeld}}},
+        {SWING_ATTACK_ID + 2, {"swing_stand_end", {strike}}},
+        {SWING_ATTACK_ID + 3, {"swing_walk", {strike, swingHeld}}},
+        {SWING_ATTACK_ID + 4, {"swing_walk_power", {swingHeld}}},
+        {SWING_ATTACK_ID + 5, {"swing_walk_end", {strike}}},
+        {WARP_ATTACK_ID, {"warp_idle", {held}}},
+        {WARP_ATTACK_ID + 1, {"warp_walk", {held}}},
+        {HYPER_ATTACK_ID, {"hyper", {strike}}},
+    };
+    // The hit boost charges standing and walking alike: a start, two loops and an end.
+    for (const int walk : {0, 4})
+        for (const auto& [offset, name, sequence] :
+             {std::tuple(0, "start", swing), {1, "loop", held}, {2, "loop2", held}, {3, "end", swing}})
+            sets.push_back({HIT_BOOST_ATTACK_ID + walk + offset,
+                            {Engine::Format("charge_{0}_{1}", walk ? "walk" : "stand", name), {sequence}}});
+    // The warp's steps, forward, back, left and right, leave a decoy as they start.
+    for (int step = 0; step < 4; ++step)
+        sets.push_back({WARP_ATTACK_ID + 2 + step, {Engine::Format("warp_step_{0}", step), {warp}}});
+    // The hyper mode's steps, then its taps, whose windows lead into the next tap or into the extreme skill.
+    for (int step = 0; step < 4; ++step)
+        sets.push_back(
+            {HYPER_ATTACK_ID + 1 + step,
+             {Engine::Format("hyper_step_{0}", step), {{SWING, SWING, {Span("InvincibleEvent", 0, 0.4f)}}}}});
+    for (int tap = 0; tap < 7; ++tap)
+        sets.push_back({HYPER_ATTACK_ID + 5 + tap,
+                        {Engine::Format("hyper_tap_{0}", tap),
+                         {{SWING,
+                           SWING,
+                           {AttackVolume(), Span("InputtableAttackEvent", 0.1f, 0.55f),
+                            Span("TransitionToAttackEvent", 0.35f, 0.7f), Span("TransitionToExSkillEvent", 0.3f, 0.7f),
+                            Whole("CancelToMoveEvent")}}}}});
+    return sets;
+}
+
 std::vector<std::string> SampleEffectNames() {
     std::vector<std::string> names;
     for (int hit = 1; hit <= COMBO_LENGTH; ++hit)

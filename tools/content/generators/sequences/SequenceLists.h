@@ -55,6 +55,20 @@ inline constexpr int32_t MISSILE_LOCK_ATTACK_ID = 201;
 inline constexpr int32_t EXTREME_ATTACK_ID = 301;
 std::vector<std::pair<int32_t, Set>> SkillModuleAttacks();
 
+/// The motions of the other sample module skills, which no sample unit carries, shaped as their modules play them:
+/// the rush and the glide (start, held loop, end) with the glide's two attacks; the counter's ready, success and
+/// failure; the hit boost's start, two charging loops and end, standing and walking; the swing's spin, power-up and
+/// finish, standing and walking; the warp's idle and walk and its four steps, which leave decoys; and the hyper mode's
+/// own finisher, four steps and seven taps, whose windows lead into the next tap or into the extreme skill.
+inline constexpr int32_t RUSH_ATTACK_ID = 401;
+inline constexpr int32_t GLIDE_ATTACK_ID = 411;
+inline constexpr int32_t COUNTER_ATTACK_ID = 421;
+inline constexpr int32_t HIT_BOOST_ATTACK_ID = 431;
+inline constexpr int32_t SWING_ATTACK_ID = 441;
+inline constexpr int32_t WARP_ATTACK_ID = 451;
+inline constexpr int32_t HYPER_ATTACK_ID = 461;
+std::vector<std::pair<int32_t, Set>> OtherSkillModuleAttacks();
+
 /// The effects that those actions name, each a bundle of its own.
 std::vector<std::string> SampleEffectNames();
 
