@@ -70,7 +70,8 @@ const std::string& Step::Word(std::size_t index, std::string_view what) const {
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"wait", 2, 6,
-         "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | enemies N | quit | "
+         "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | enemies N | companions N "
+         "| quit | "
          "seconds S, each but the last then optionally: within S"},
         {"tap", 2, 3, "tap text \"TEXT\" | tap object PATH | tap screen (the middle of the view)"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},

@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/companions/OptionMonsterController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -207,6 +208,17 @@ std::vector<Handle<Character>> LiveEnemies() {
     return enemies;
 }
 
+/// The companions out beside their units: active, between their summons and their vanishing.
+std::size_t CompanionsOut() {
+    if (!CharacterManager::IsValid())
+        return 0;
+    return static_cast<std::size_t>(
+        std::ranges::count_if(CharacterManager::I()->GetCharacterList(), [](const Handle<Character>& character) {
+            return character && character->GetSceneObject()->IsActiveInHierarchy() &&
+                   character->GetSceneObject()->GetComponent<OptionMonsterController>();
+        }));
+}
+
 // The steps, by verb.
 
 void Wait(Host& host, const Step& step) {
@@ -231,6 +243,9 @@ void Wait(Host& host, const Step& step) {
     } else if (kind == "enemies") {
         const double count = NumberOf(step, 2, "enemies");
         condition = [count] { return static_cast<double>(LiveEnemies().size()) == count; };
+    } else if (kind == "companions") {
+        const double count = NumberOf(step, 2, "companions");
+        condition = [count] { return static_cast<double>(CompanionsOut()) == count; };
     } else if (kind == "no") {
         condition = [target = TargetOf(step, 2)] { return !Find(target); };
         next = 4;
