@@ -21,11 +21,29 @@ const std::vector<Handle<PhysicsBody>>& PhysicsBody::All() {
 }
 
 void PhysicsBody::WhenEnabled() {
+    m_EnabledIndex = enabledBodies.size();
     enabledBodies.emplace_back(this);
 }
 
+// The last body takes the leaving one's place, so that a stream of short-lived bodies costs the same per body
+// however many others are enabled; the step moves each body by itself, so their order does not count.
 void PhysicsBody::WhenDisabled() {
-    std::erase(enabledBodies, this);
+    if (m_EnabledIndex >= enabledBodies.size() || enabledBodies[m_EnabledIndex].Get() != this) {
+        // Its handle has already expired: find it by address, and number the others again.
+        m_EnabledIndex = NOT_ENABLED;
+        std::erase(enabledBodies, this);
+        for (std::size_t index = 0; index < enabledBodies.size(); ++index)
+            if (PhysicsBody* body = enabledBodies[index].Get())
+                body->m_EnabledIndex = index;
+        return;
+    }
+    const std::size_t index = std::exchange(m_EnabledIndex, NOT_ENABLED);
+    if (index + 1 != enabledBodies.size()) {
+        enabledBodies[index] = std::move(enabledBodies.back());
+        if (PhysicsBody* moved = enabledBodies[index].Get())
+            moved->m_EnabledIndex = index;
+    }
+    enabledBodies.pop_back();
 }
 
 void PhysicsBody::SetVelocity(Vector3 velocity) {

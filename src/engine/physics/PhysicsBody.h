@@ -61,6 +61,10 @@ private:
     Vector3 m_Velocity;
     Vector3 m_Force;
     bool m_IsSleeping = false;
+
+    static constexpr std::size_t NOT_ENABLED = static_cast<std::size_t>(-1);
+    /// Its place among the enabled bodies.
+    std::size_t m_EnabledIndex = NOT_ENABLED;
 };
 
 } // namespace Engine

@@ -126,5 +126,34 @@ TEST_F(TriggersTest, BodiesTakeAForceForOneStepAndSleep) {
     EXPECT_TRUE(IsNear(body->Velocity(), Physics::GRAVITY));
 }
 
+TEST_F(TriggersTest, BodiesThatLeaveInAnyOrderLeaveTheOthersMovingAndComeBackWhenEnabled) {
+    const std::size_t before = PhysicsBody::All().size();
+    std::vector<Handle<PhysicsBody>> bodies;
+    for (int i = 0; i < 5; ++i) {
+        bodies.push_back(SceneObject::Create("Body")->AddComponent<PhysicsBody>());
+        bodies.back()->SetUseGravity(false);
+        bodies.back()->SetVelocity({16, 0, 0});
+    }
+    bodies[0]->SetEnabled(false);
+    bodies[2]->GetSceneObject()->SetActive(false);
+    DestroyImmediately(bodies[4]->GetSceneObject());
+    EXPECT_EQ(PhysicsBody::All().size(), before + 2);
+    Step();
+    for (const int moving : {1, 3})
+        EXPECT_EQ(bodies[static_cast<std::size_t>(moving)]->GetTransform()->Position(), Vector3(1, 0, 0)) << moving;
+    for (const int still : {0, 2})
+        EXPECT_EQ(bodies[static_cast<std::size_t>(still)]->GetTransform()->Position(), Vector3()) << still;
+    bodies[0]->SetEnabled(true);
+    bodies[3]->SetEnabled(false);
+    bodies[1]->SetEnabled(false);
+    bodies[2]->GetSceneObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(PhysicsBody::All().size(), before + 2);
+    EXPECT_EQ(bodies[0]->GetTransform()->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(bodies[1]->GetTransform()->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(bodies[2]->GetTransform()->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(bodies[3]->GetTransform()->Position(), Vector3(1, 0, 0));
+}
+
 } // namespace
 } // namespace Engine::Scenery
