@@ -122,6 +122,8 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::OpenInGameTutorial, OnOpenInGameTutorial);
     VELK_SCENE_EVENT(InGameScene::Event::ChangeMountMonsterName, ChangeMountMonsterName);
     VELK_SCENE_EVENT(InGameScene::Event::ShowQuestMenuPopupDialog, ShowQuestMenuPopupDialog);
+    VELK_SCENE_EVENT(InGameScene::Event::TutorialReturnFreeWalkQuestCreateGuide,
+                     TutorialReturnFreeWalkQuestCreateGuide);
     VELK_SCENE_EVENT(InGameScene::Event::ShowScenarioQuestClearDialog, OnShowScenarioQuestClearDialog);
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);

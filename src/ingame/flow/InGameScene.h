@@ -8,6 +8,7 @@
 namespace Velk {
 
 class IScreenshotBlurHolder;
+class UIPadInputController;
 struct UserMountMonsterModel;
 class MapTransitionInfo;
 class GimmickButtonPopInfo;
@@ -144,6 +145,7 @@ protected:
     Routine OnCreateSceneImpl() override;
     void FinishImpl() override;
     void OnStartResumeScene() override;
+    void OnCompletePauseScene() override;
     void OnCompleteOpenUI() override { EnableInGameActions(true); }
     void OnCompleteShowUI() override;
     void OnCompleteHideUI() override { EnableInGameActions(false); }
@@ -214,6 +216,9 @@ private:
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
     bool ShowQuestMenuPopupDialog(const Value& param);
+    bool TutorialReturnFreeWalkQuestCreateGuide();
+    Routine DoTutorialReturnFreeWalkQuestCreateGuide();
+    void ReleaseTutorialPadInputController();
     bool ChangeMountMonsterName(const Value& param);
     void ChangeName(std::string newName);
     Routine DoChangeName(std::string newName);
@@ -271,6 +276,8 @@ private:
     Handle<UIDungeonChallengeClearPopup> m_ChallengeClearPopup;
     /// The rename that runs, from its dialog until the server has the name.
     Ptr<ChangeMountMonsterNameParam> m_ChangeMountMonsterNameParam;
+    /// Holds the free-walk tutorial's gamepad guide until a screen covers play.
+    Ptr<UIPadInputController> m_TutorailPadInputController;
 };
 
 } // namespace Velk

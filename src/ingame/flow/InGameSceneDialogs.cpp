@@ -1,5 +1,8 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/dialogs/input/InputFieldDialogScene.h"
+#include "app/input/pad/GamePadControllInfo.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "app/text/TextHolder.h"
@@ -11,6 +14,7 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/menu/QuestMenuPopupScene.h"
 #include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/details/PartyDetailPopupSceneMountMonster.h"
 
 namespace Velk {
@@ -18,6 +22,44 @@ namespace Velk {
 bool InGameScene::ShowQuestMenuPopupDialog(const Value& param) {
     Push<QuestMenuPopupScene>(param);
     return true;
+}
+
+// The free-walk tutorial's gamepad guide
+
+bool InGameScene::TutorialReturnFreeWalkQuestCreateGuide() {
+    StartRoutine(DoTutorialReturnFreeWalkQuestCreateGuide());
+    return true;
+}
+
+Routine InGameScene::DoTutorialReturnFreeWalkQuestCreateGuide() {
+    while (AppGameSceneManager::I() &&
+           (AppGameSceneManager::I()->PeekScene() != this || AppGameSceneManager::I()->IsBusy()))
+        co_await NextFrame();
+    m_TutorailPadInputController = UIPadInputController::Find();
+    if (const Ptr<UIPadInputController> controller = m_TutorailPadInputController) {
+        if (const Handle<UIPadInput> padInput = controller->GetUIPadInput())
+            padInput->AddGamePadEditGuide(
+                this, {this, [](const Ptr<GamePadControllInfo>& info) { info->isDisableCursor = true; }});
+        controller->InitalizeUIPadInput(*this, Inactive::Skip);
+    }
+    if (GameManager::IsValid())
+        if (const Handle<UITutorial> tutorial = GameManager::I()->InGameTutorial()) {
+            tutorial->FinishCurrentStep();
+            tutorial->StartCurrentStep();
+        }
+}
+
+void InGameScene::ReleaseTutorialPadInputController() {
+    const Ptr<UIPadInputController> controller = std::exchange(m_TutorailPadInputController, nullptr);
+    if (!controller)
+        return;
+    if (const Handle<UIPadInput> padInput = controller->GetUIPadInput())
+        padInput->RemoveGamePadEditGuide(this);
+}
+
+void InGameScene::OnCompletePauseScene() {
+    GameCommonScene::OnCompletePauseScene();
+    ReleaseTutorialPadInputController();
 }
 
 // Renaming a mount monster, from the detail popup's request to the server's answer.
