@@ -31,6 +31,11 @@ namespace {
 /// The thumbnail's extra text under a party tab's character.
 constexpr const char* TAB_ADDITIONAL_TEXT = "-";
 
+/// No icon is asked for without an icon id: a load of none fails and sends the player to the title.
+AssetPath::AssetPathData CharacterIconPath(const Ptr<CharacterModel>& model) {
+    return model && model->IconId > 0 ? AssetPath::CharacterIcon::NameData(model->IconId) : AssetPath::AssetPathData{};
+}
+
 Ptr<CharacterModel> CharacterOf(const UserCharacterModel& character) {
     const Ptr<PlayableCharacterModel> playable = character.PlayableCharacter();
     return playable ? playable->Character() : nullptr;
@@ -43,14 +48,15 @@ Ptr<CharacterModel> CharacterOf(const UserCharacterModel& character) {
 void DungeonMenuUnitSkillListItemViewModel::SetupExSkill(const PlayerSkillModel& skill,
                                                          const PlayableCharacterModel& character) {
     const Ptr<CharacterModel> model = character.Character();
-    m_IconAssetPath.Set(AssetPath::CharacterIcon::NameData(model ? model->IconId : 0));
+    m_IconAssetPath.Set(CharacterIconPath(model));
     m_SkillNameText.Set(skill.Name);
 }
 
 void DungeonMenuUnitSkillListItemViewModel::SetupOptionSkill(const OptionMonsterSkillModel& skill,
                                                              const OptionMonsterModel& monster,
                                                              OptionMonsterStandType standType) {
-    m_IconAssetPath.Set(AssetPath::MonsterIcon::NameData(monster.IconId));
+    m_IconAssetPath.Set(monster.IconId > 0 ? AssetPath::MonsterIcon::NameData(monster.IconId)
+                                           : AssetPath::AssetPathData{});
     m_SkillNameText.Set(skill.Name);
     m_StandType = standType;
 }
@@ -68,8 +74,7 @@ DungeonMenuPartyUnitSelectTabViewModel::DungeonMenuPartyUnitSelectTabViewModel()
 void DungeonMenuPartyUnitSelectTabViewModel::Setup(const UserCharacterModel& character) {
     const Ptr<ThumbnailViewModel> thumbnail = m_CharacterThumbnail.Get();
     const Ptr<CharacterModel> model = CharacterOf(character);
-    thumbnail->SetupSimple(AssetPath::CharacterIcon::NameData(model ? model->IconId : 0),
-                           ThumbnailFrameType::CharaWhite);
+    thumbnail->SetupSimple(CharacterIconPath(model), ThumbnailFrameType::CharaWhite);
     thumbnail->SetAdditonalText(TAB_ADDITIONAL_TEXT, false, true);
 }
 

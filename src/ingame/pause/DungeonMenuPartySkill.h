@@ -34,6 +34,8 @@ public:
     void SetSelected(bool selected);
     bool Selected() const { return m_Selector.Get(); }
     std::string SkillName() const { return m_SkillNameText.Get(); }
+    /// Empty when the character or companion has no icon.
+    AssetPath::AssetPathData IconAssetPath() const { return m_IconAssetPath.Get(); }
     OptionMonsterStandType StandType() const { return m_StandType; }
 
     Action<> onClick;
