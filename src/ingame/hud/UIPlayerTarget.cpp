@@ -23,10 +23,11 @@ VELK_REGISTER(UIPlayerTarget) {
 
 namespace {
 
-/// A flat band of unit outer radius, for a template that brings no mesh of its own.
+/// A flat band of unit outer radius facing up, for a template that brings no mesh of its own. The profile runs
+/// inwards so that the lathe turns the band's face to the sky.
 const Ptr<Mesh>& RingMesh() {
     static const Ptr<Mesh> ring = [] {
-        const Vector2 profile[] = {{0.82f, 0}, {1, 0}};
+        const Vector2 profile[] = {{1, 0}, {0.82f, 0}};
         return Make<Mesh>(Shapes::Lathe(profile, 48));
     }();
     return ring;
