@@ -19,6 +19,7 @@
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/ScratchKeys.h"
+#include "support/game/Texts.h"
 
 namespace Velk {
 namespace {
@@ -80,6 +81,7 @@ VELK_BENCHMARK(UIModelRendererFrame) {
     Clock::UseVirtualTime();
     Testing::UseScratchKeys();
     Testing::OffScreen screen(1280, 720);
+    Testing::LoadTexts();
     const Handle<ResourceManager> assets = Testing::StartAssets();
     Graphics::SetDrawsEveryFrame(true);
     Stage stage;

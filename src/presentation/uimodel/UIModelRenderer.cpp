@@ -5,6 +5,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/motions/UniqueMotions.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "engine/animation/SpringBone.h"
@@ -381,8 +382,15 @@ void UIModelRenderer::SetupCharacter(const Handle<Character>& character, bool is
             weapon->SetAutoUnequip(false);
             weapon->SetActive(true);
         }
-    if (isSetAnimation)
-        character->PlayIdleImmediate();
+    if (isSetAnimation) {
+        if (const Handle<HumanUniqueMotionController> unique = character->GetComponent<HumanUniqueMotionController>()) {
+            unique->PlayImmediate(MotionKey::Idle);
+            unique->TrySetDefaultAnimation(MotionKey::Idle,
+                                           [](const Ptr<AnimationClip>& clip) { return clip && clip->IsLooping(); });
+        } else {
+            character->PlayIdleImmediate();
+        }
+    }
     if (const Ptr<FacialControlModule> facial = character->GetModule<FacialControlModule>())
         facial->SetDefaultFacialBlinkEyes();
     if (isResetRenderer)

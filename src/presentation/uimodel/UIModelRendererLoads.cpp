@@ -2,6 +2,7 @@
 #include "actors/assembly/BuildParams.h"
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
+#include "actors/motions/UniqueMotions.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterRecords.h"
@@ -61,7 +62,12 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::BuildAndSetup(
 Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupCharacterModel(
     const Ptr<CharacterModel>& character, const Ptr<WeaponModel>& weapon, bool isSetAnimation, OnCharacter onComplete,
     Action<Ptr<CharacterBuilder>> additionalBuilderSetup) {
-    const Ptr<CharacterBuilder> builder = CharacterBuilder::SimpleHuman(HumanBuildParam(character, weapon));
+    const Ptr<CharacterBuilder> builder =
+        HumanBuildParamExtensions::SimpleHumanOutgame(HumanBuildParam(character, weapon));
+    if (m_DoOverrideUniqueMotion && character) {
+        HumanUniqueMotionListAssetExtensions::HumanUniqueMotionListAsset(*builder, *character);
+        OutgameHumanUniqueMotionSetupExtensions::OutgameHumanUniqueMotionSetup(*builder);
+    }
     additionalBuilderSetup(builder);
     const bool isSetWeapon = static_cast<bool>(weapon);
     const CharacterBodyShape bodyShape = BodyShapeOf(character);

@@ -27,6 +27,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/Texts.h"
 
 namespace Velk {
 namespace {
@@ -35,6 +36,8 @@ using namespace Testing;
 using Kind = UIModelRendererController::ModelKind;
 
 struct UIModelRendererKinds : testing::Test {
+    UIModelRendererKinds() { LoadTexts(); }
+
     Handle<ResourceManager> assets = StartAssets();
     Handle<UIModelRenderer> renderer = MakeRenderer({500, 300});
     std::vector<Handle<SceneObject>> roots;
@@ -195,6 +198,18 @@ TEST_F(UIModelRendererSkillPreview, AGuardAttachesItsModuleUntilTheNextSkill) {
     EXPECT_LT(Vector3::Distance(unit->Component::GetTransform()->Position(), place), 0.01f)
         << "an empty skill returns the unit to idle where it loaded";
     EXPECT_EQ(unit->CurrentSequenceType(), MotionKey::Idle);
+}
+
+TEST_F(UIModelRendererSkillPreview, AStepWarpWithoutItsThirdStatusPlaysIdle) {
+    const auto warp = Store<PlayerSkillModel>(
+        R"({"PlayerSkillId": 52000031, "MountType": 2, "CommandType": 6, "Module": {"ModuleType": 7},
+            "Statuses": [{"PlayerSkillStatusId": 6, "PlayerSkillId": 52000031, "Rank": 1, "AttackId": 1}]})");
+    const Handle<Character> unit = LoadUnit();
+    ASSERT_TRUE(unit);
+    ExpectWarning("too few statuses");
+    Preview(warp);
+    EXPECT_EQ(unit->CurrentSequenceType(), MotionKey::Idle);
+    EXPECT_FALSE(binder->GuardModule());
 }
 
 TEST_F(UIModelRendererSkillPreview, BulletsStillFlyingAreTakenAwayWhenTheNextSkillPlays) {

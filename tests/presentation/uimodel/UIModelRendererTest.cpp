@@ -35,6 +35,7 @@
 #include "support/engine/Page.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/Texts.h"
 
 namespace Velk {
 namespace {
@@ -368,6 +369,8 @@ struct UIModelRendererLoads : testing::Test {
                                       std::to_string(modelId) + "}");
     }
 
+    UIModelRendererLoads() { LoadTexts(); }
+
     Handle<ResourceManager> assets = StartAssets();
     Handle<UIModelRenderer> renderer = MakeRenderer({500, 300});
     std::vector<Handle<Character>> heard;
@@ -500,6 +503,7 @@ std::string ShowcaseMembers() {
 
 TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
     OffScreen screen(1280, 720);
+    LoadTexts();
     const Handle<ResourceManager> assets = StartAssets();
     const Handle<GraphicsManager> graphics =
         Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"))->GetComponent<GraphicsManager>();
