@@ -16,6 +16,7 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/gimmicks/DynamicGimmickController.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "support/engine/ExpectedErrors.h"
@@ -271,6 +272,21 @@ struct WarpRig : SkillRig {
     Ptr<Velk::Step> step;
     Ptr<Warp> warp;
 };
+
+TEST(HeavyMagicWarpTest, TheSampleDecoyTemplateLoadsIntoThePoolWithItsTrigger) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto gimmicks = Make<DynamicGimmickController>();
+    // The pool's loads run as a routine of whoever asks, as the sequence's asset loader does.
+    assets->StartRoutine(gimmicks->LoadDynamicGimmick(DynamicGimmickType::HeavyMagicDecoy));
+    ASSERT_TRUE(RunUntil([&] { return gimmicks->IsLoadedGimmickAsset(DynamicGimmickType::HeavyMagicDecoy); }));
+    const Handle<DynamicGimmickObject> decoy =
+        gimmicks->Set(DynamicGimmickType::HeavyMagicDecoy, {1, 0, 2}, Quaternion::Identity(), nullptr);
+    ASSERT_TRUE(decoy);
+    EXPECT_TRUE(decoy->GetSceneObject()->GetComponent<HeavyMagicDecoyGimmickObject>());
+    const Handle<SphereCollider> trigger = decoy->GetSceneObject()->GetComponent<SphereCollider>();
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(trigger->IsTrigger());
+}
 
 TEST(HeavyMagicWarpTest, AFourthDecoyRemovesTheOldestAndTheCamouflageFollowsTheOldestAlive) {
     WarpRig rig;

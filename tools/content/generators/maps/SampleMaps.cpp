@@ -571,6 +571,10 @@ void AddGimmickTemplates(SourceFiles& files) {
                                  Json::Members{{"m_GimmickObject", "#"}, {"m_SphereCollider", "#"}}},
                                 {"ChangeCameraGimmickObject", Json::Members{}},
                                 {"SphereCollider", Json::Members{{"isTrigger", true}}}});
+    // The step warp's decoy, which the map pools: enemies' attacks that reach its trigger remove it.
+    files.AddJson("bundles/map/gimmick/heavymagicdecoygimmick.bundle/heavymagicdecoygimmick.json",
+                  Json::Members{{"HeavyMagicDecoyGimmickObject", Json::Members{}},
+                                {"SphereCollider", Json::Members{{"radius", 1}, {"isTrigger", true}}}});
 
     const std::string folder = "bundles/map/gimmick/treasurebox.bundle/";
     files.Add(folder + "Chest.glb", BuildChest());
