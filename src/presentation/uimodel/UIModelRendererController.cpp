@@ -89,6 +89,12 @@ Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::Unit
     return m_Future;
 }
 
+void UIModelRendererController::ReplaceWithSceneObject(ModelKind kind, int32_t modelId) {
+    BeginLoad(false, {});
+    m_CurrentKind = kind;
+    m_CurrentModelId = modelId;
+}
+
 UIModelRendererController::OnSceneObject UIModelRendererController::KeepSceneObject(OnSceneObject onComplete) {
     return {this, [this, onComplete](const Handle<SceneObject>& root) {
                 m_FutureSceneObject = nullptr;
@@ -169,9 +175,7 @@ Ptr<UIModelRendererController::SceneObjectLoading> UIModelRendererController::We
             onComplete(m_Model);
         return nullptr;
     }
-    BeginLoad(false, {});
-    m_CurrentKind = ModelKind::Weapon;
-    m_CurrentModelId = weapon->WeaponId;
+    ReplaceWithSceneObject(ModelKind::Weapon, weapon->WeaponId);
     m_FutureSceneObject = m_ModelRenderer->LoadWeaponModel(weapon, KeepSceneObject(std::move(onComplete)));
     return m_FutureSceneObject;
 }
@@ -181,9 +185,7 @@ Ptr<UIModelRendererController::SceneObjectLoading> UIModelRendererController::Eg
     if (!egg || !m_ModelRenderer)
         return nullptr;
     m_ModelRenderer->ReleaseEffects();
-    BeginLoad(false, {});
-    m_CurrentKind = ModelKind::Egg;
-    m_CurrentModelId = egg->ModelId;
+    ReplaceWithSceneObject(ModelKind::Egg, egg->ModelId);
     m_CurrentEgg = egg;
     m_FutureSceneObject = m_ModelRenderer->SetupEgg(egg, KeepSceneObject(std::move(onComplete)));
     return m_FutureSceneObject;
@@ -194,17 +196,9 @@ Ptr<UIModelRendererController::TrainingObjectLoading> UIModelRendererController:
     if (!building || !m_ModelRenderer)
         return nullptr;
     m_ModelRenderer->ReleaseEffects();
-    BeginLoad(false, {});
-    m_CurrentKind = ModelKind::FarmBuilding;
-    m_CurrentModelId = building->FarmBuildingId;
+    ReplaceWithSceneObject(ModelKind::FarmBuilding, building->FarmBuildingId);
     // The handle stays after the building is shown: cancelling it releases what the building's load holds.
-    m_FutureTrainingObject =
-        m_ModelRenderer->SetupFarmBuilding(building, {this, [this, onComplete](const Handle<SceneObject>& root) {
-                                                          m_Model = root;
-                                                          if (!root)
-                                                              ForgetIdentity();
-                                                          onComplete(root);
-                                                      }});
+    m_FutureTrainingObject = m_ModelRenderer->SetupFarmBuilding(building, KeepSceneObject(std::move(onComplete)));
     return m_FutureTrainingObject;
 }
 

@@ -63,7 +63,9 @@ private:
     void DestroyModel();
     /// Keeps the loaded character, or nothing after a failure, and passes it on.
     OnCharacter Keep(OnCharacter onComplete);
-    /// The same for a weapon, egg or building root.
+    /// Steps 2-5 for a weapon, egg or building, which remember only a model id.
+    void ReplaceWithSceneObject(ModelKind kind, int32_t modelId);
+    /// The same for a weapon, egg or building root; the weapon's and egg's handle is done with then.
     OnSceneObject KeepSceneObject(OnSceneObject onComplete);
 
     Handle<UIModelRenderer> m_ModelRenderer;

@@ -543,8 +543,8 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
     RunFrames(1);
     const Bitmap blurred = screen.Screenshot("ui-model-renderers-blurred");
     // The character's chest, darkened to 0.8 of its colour and blurred.
-    const Color before = plain.At(240, 480).ToColor();
-    const Color after = blurred.At(240, 480).ToColor();
+    const Color before = plain.At(180, 330).ToColor();
+    const Color after = blurred.At(180, 330).ToColor();
     EXPECT_LT(after.b, before.b * 0.9f);
 
     // The same records again load nothing: every model on show stays, but an egg, which loads on every request.
