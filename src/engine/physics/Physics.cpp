@@ -60,6 +60,7 @@ std::uint32_t CollidingLayers(int layer) {
 }
 
 void SetLayersCollide(int first, int second, bool collide) {
+    triggers.ForgetSettled();
     ignoredLayers.at(static_cast<std::size_t>(first)).set(static_cast<std::size_t>(second), !collide);
     ignoredLayers.at(static_cast<std::size_t>(second)).set(static_cast<std::size_t>(first), !collide);
 }

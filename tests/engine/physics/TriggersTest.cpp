@@ -92,6 +92,39 @@ TEST_F(TriggersTest, ObeyTheLayerMatrix) {
     EXPECT_EQ(diary->notes, "(");
 }
 
+// Pairs whose colliders rest are carried from step to step: whatever changes on either side is heard all the same.
+TEST_F(TriggersTest, RestingPairsHearEveryChangeOfEitherSide) {
+    const auto other = Ball({}, 1);
+    const auto otherDiary = other->GetSceneObject()->AddComponent<TriggerDiary>();
+    const auto matrix = Make<LayerMatrix>();
+    matrix->rows = {{18, {0}}};
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the same pose set again", [&] { other->GetTransform()->SetPosition({}); }},
+        {"the trigger flag cleared", [&] { volume->SetTrigger(false); }},
+        {"the trigger flag set again", [&] { volume->SetTrigger(true); }},
+        {"the other moved out", [&] { other->GetTransform()->SetPosition({0, 50, 0}); }},
+        {"the other moved back", [&] { other->GetTransform()->SetPosition({}); }},
+        {"the other's layer now ignored",
+         [&] {
+             other->GetSceneObject()->SetLayer(18);
+             matrix->Apply();
+         }},
+        {"the layer matrix cleared", [&] { Make<LayerMatrix>()->Apply(); }},
+        {"the trigger's shape moved away", [&] { volume->SetCenter({0, 50, 0}); }},
+    };
+    const std::vector<std::string> heard{"(--", "--", ")", "(-", ")", "(-", ")", "(-", ")"};
+
+    Step(3);
+    EXPECT_EQ(std::exchange(diary->notes, ""), heard[0]);
+    EXPECT_EQ(std::exchange(otherDiary->notes, ""), heard[0]);
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        changes[index].second();
+        Step(2);
+        EXPECT_EQ(std::exchange(diary->notes, ""), heard[index + 1]) << changes[index].first;
+        EXPECT_EQ(std::exchange(otherDiary->notes, ""), heard[index + 1]) << changes[index].first;
+    }
+}
+
 TEST_F(TriggersTest, OnlyAContinuousProjectileMeetsAThinWall) {
     const auto body = SceneObject::Create("Bullet")->AddComponent<PhysicsBody>();
     volume->GetTransform()->SetParent(body->GetTransform());

@@ -65,8 +65,10 @@ void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
 
 void CollisionWorld::Refresh(CollisionProxy& proxy) {
     const Transform& transform = *proxy.collider.GetTransform();
-    proxy.volume = proxy.collider.VolumeAt(transform.LocalToWorld());
+    proxy.pose = transform.LocalToWorld();
+    proxy.volume = proxy.collider.VolumeAt(proxy.pose);
     proxy.poseVersion = transform.PoseVersion();
+    proxy.changedAt = ++m_Changes;
     if (proxy.volume.IsEmpty()) {
         RemoveLeaf(proxy);
         return;
@@ -91,9 +93,15 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
 void CollisionWorld::SyncTransforms() {
     for (CollisionProxy* proxy : m_Proxies) {
         const bool hasMovedLayer = proxy->leaf && proxy->treeLayer != proxy->Layer();
-        if (hasMovedLayer || proxy->poseVersion != proxy->collider.GetTransform()->PoseVersion()) {
-            Refresh(*proxy);
+        const Transform& transform = *proxy->collider.GetTransform();
+        if (!hasMovedLayer && proxy->poseVersion == transform.PoseVersion()) {
+            continue;
         }
+        if (!hasMovedLayer && proxy->pose == transform.LocalToWorld()) {
+            proxy->poseVersion = transform.PoseVersion();
+            continue;
+        }
+        Refresh(*proxy);
     }
     for (std::uint32_t layers = m_OccupiedLayers; layers != 0; layers &= layers - 1) {
         m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].optimizeIncremental(1);

@@ -21,6 +21,12 @@ struct CollisionProxy {
     /// Rises with every enabling; 0 while the collider is disabled.
     std::uint64_t serial = 0;
     std::uint32_t poseVersion = 0;
+    /// The world's change count when the volume, the layer or the enabling last changed.
+    std::uint64_t changedAt = 0;
+    /// The placement that gave the volume.
+    Matrix4 pose;
+    /// Whether the collider was a trigger at the last trigger step.
+    bool wasTrigger = false;
     Geometry::Volume volume;
     /// How far a body with continuous detection carried it in this fixed step.
     btVector3 travel{0, 0, 0};
@@ -44,8 +50,10 @@ public:
     void Add(CollisionProxy& proxy);
     void Remove(CollisionProxy& proxy);
     void Refresh(CollisionProxy& proxy);
-    /// Refreshes the proxies whose transforms have changed.
+    /// Refreshes the proxies whose transforms have changed. A pose set again to what it was changes nothing.
     void SyncTransforms();
+    /// Rises with every change of a volume, a layer or an enabling.
+    std::uint64_t Changes() const { return m_Changes; }
 
     const std::vector<CollisionProxy*>& Proxies() const { return m_Proxies; }
     /// A distance beyond which nothing lies, seen from the point.
@@ -91,6 +99,7 @@ private:
     std::uint32_t m_OccupiedLayers = 0;
     std::vector<CollisionProxy*> m_Proxies;
     std::uint64_t m_LastSerial = 0;
+    std::uint64_t m_Changes = 0;
 };
 
 } // namespace Engine

@@ -37,12 +37,19 @@ void TriggerTracker::Clear() {
     m_Current.clear();
     m_Unsorted.clear();
     m_Order.clear();
+    m_IsAnySettled = false;
+}
+
+bool TriggerTracker::IsSettled(const CollisionProxy& proxy) const {
+    return m_IsAnySettled && proxy.changedAt <= m_SettledUpTo && proxy.travel.isZero() &&
+           proxy.wasTrigger == proxy.collider.IsTrigger();
 }
 
 void TriggerTracker::Step(const CollisionWorld& world) {
     std::swap(m_Previous, m_Current);
     Collect(world);
     MatchWithPrevious();
+    RememberTriggers(world);
 
     for (const Contact& contact : m_Previous) {
         if (!contact.isInOther) {
@@ -73,12 +80,39 @@ void TriggerTracker::MatchWithPrevious() {
 
 void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Unsorted.clear();
+    const bool isAnyTriggerSettled = std::ranges::any_of(world.Proxies(), [this](const CollisionProxy* proxy) {
+        return proxy->leaf && proxy->collider.IsTrigger() && IsSettled(*proxy);
+    });
     for (const CollisionProxy* proxy : world.Proxies()) {
-        if (proxy->leaf && (proxy->collider.IsTrigger() || !proxy->travel.isZero())) {
-            CollectAround(world, *proxy);
+        if (!proxy->leaf || IsSettled(*proxy)) {
+            continue;
+        }
+        if (proxy->collider.IsTrigger() || !proxy->travel.isZero()) {
+            CollectAround(world, *proxy, Partners::All);
+        } else if (isAnyTriggerSettled) {
+            // A settled trigger looks for nothing, so what has moved into it or out of it must.
+            CollectAround(world, *proxy, Partners::SettledTriggers);
         }
     }
+    CarryOverSettled();
     SortCurrent();
+}
+
+void TriggerTracker::CarryOverSettled() {
+    const auto isSettled = [this](const Party& party) { return party.IsPresent() && IsSettled(*party.proxy); };
+    for (const Contact& contact : m_Previous) {
+        if (isSettled(contact.older) && isSettled(contact.newer)) {
+            m_Unsorted.push_back(contact);
+        }
+    }
+}
+
+void TriggerTracker::RememberTriggers(const CollisionWorld& world) {
+    for (CollisionProxy* proxy : world.Proxies()) {
+        proxy->wasTrigger = proxy->collider.IsTrigger();
+    }
+    m_SettledUpTo = world.Changes();
+    m_IsAnySettled = true;
 }
 
 void TriggerTracker::SortCurrent() {
@@ -96,14 +130,17 @@ void TriggerTracker::SortCurrent() {
     m_Unsorted.clear();
 }
 
-void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionProxy& proxy) {
+void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionProxy& proxy, Partners partners) {
     const int layer = proxy.Layer();
-    const std::uint32_t partners = Physics::CollidingLayers(layer);
     world.VisitRegion(
         proxy.volume.Bounds().Swept(-proxy.travel),
         [&](const CollisionProxy& other) {
+            const bool isOtherSettled = IsSettled(other);
+            if (partners == Partners::SettledTriggers && !(isOtherSettled && other.collider.IsTrigger())) {
+                return;
+            }
             const bool isFoundFromOtherSide =
-                other.collider.IsTrigger() && proxy.travel.isZero() && other.serial < proxy.serial;
+                other.collider.IsTrigger() && !isOtherSettled && proxy.travel.isZero() && other.serial < proxy.serial;
             if (isFoundFromOtherSide || !(proxy.collider.IsTrigger() || other.collider.IsTrigger())) {
                 return;
             }
@@ -119,7 +156,7 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
             const Party partner{&other.collider, &other, other.serial};
             m_Unsorted.push_back(self.serial < partner.serial ? Contact{self, partner} : Contact{partner, self});
         },
-        partners);
+        Physics::CollidingLayers(layer));
 }
 
 void TriggerTracker::Deliver(const Contact& contact, Notice notice) {

@@ -10,6 +10,8 @@ public:
     /// Finds all overlaps first and only then delivers the notices, in the order in which the colliders were enabled.
     void Step(const CollisionWorld& world);
     void Clear();
+    /// Tests every pair afresh at the next step, as after a change of the layer matrix.
+    void ForgetSettled() { m_IsAnySettled = false; }
 
 private:
     /// A collider during one spell of being enabled.
@@ -33,14 +35,29 @@ private:
 
     using Notice = void (ITriggerListener::*)(Handle<Collider>);
 
+    /// Which others a query records.
+    enum class Partners {
+        All,
+        SettledTriggers
+    };
+
+    /// Whether nothing about the collider has changed since the last step, so that its pairs with others of the kind
+    /// are those of the last step.
+    bool IsSettled(const CollisionProxy& proxy) const;
     void Collect(const CollisionWorld& world);
-    void CollectAround(const CollisionWorld& world, const CollisionProxy& proxy);
+    void CollectAround(const CollisionWorld& world, const CollisionProxy& proxy, Partners partners);
+    /// Keeps the last step's contacts between settled colliders.
+    void CarryOverSettled();
+    void RememberTriggers(const CollisionWorld& world);
     /// Sorts the contacts found and drops repeats, moving each contact once.
     void SortCurrent();
     /// Marks in both lists the pairs that are in the other.
     void MatchWithPrevious();
     static void Deliver(const Contact& contact, Notice notice);
 
+    /// The world's change count at the last step.
+    std::uint64_t m_SettledUpTo = 0;
+    bool m_IsAnySettled = false;
     std::vector<Contact> m_Previous;
     std::vector<Contact> m_Current;
     std::vector<Contact> m_Unsorted;
