@@ -1,5 +1,6 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "data/breeding/BreedingRecords.h"
@@ -15,8 +16,12 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "ingame/flow/InGameScene.h"
+#include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "outgame/thumbnails/ItemDetailParameter.h"
+#include "presentation/sound/SoundManager.h"
 
 #include <charconv>
 
@@ -447,6 +452,29 @@ void ThumbnailViewModel::HideOverlay() {
 
 void ThumbnailViewModel::SetupCustomOverlay(const std::string& overlayText) {
     SetDefaultOverlay(!overlayText.empty(), overlayText, false);
+}
+
+// The detail popup
+
+void ThumbnailViewModel::SetItemDetail(const Ptr<ItemDetailParameter>& detail) {
+    m_DetailParam = detail;
+}
+
+void ThumbnailViewModel::ShowDetail() {
+    SoundManager::PlaySEforUX(SHOW_DETAIL_SE);
+    const auto scenes = AppGameSceneManager::I();
+    if (!scenes)
+        return;
+    if (m_DetailParam) {
+        // The unit and equipment detail parameters come with their popups; until then only item details open.
+        if (m_DetailParam.Is<ItemDetailParameter>())
+            scenes->Dispatch(InGameScene::Event::DetailItem, Value(m_DetailParam.As<ItemDetailParameter>()));
+        return;
+    }
+    if (const Ptr<GeneralItemModel> item = Model.As<GeneralItemModel>())
+        scenes->Dispatch(InGameScene::Event::DetailItem, Value(item));
+    else if (const Ptr<RewardItem> reward = Model.As<RewardItem>())
+        scenes->Dispatch(InGameScene::Event::DetailItem, Value(reward->Model));
 }
 
 } // namespace Velk

@@ -54,6 +54,8 @@ ThumbnailFrameType ElementToFrameType(ElementalType element);
 ThumbnailLimitBreakType ConvertToLimitBreakStepType(int32_t currentStep, int32_t maxStep);
 
 /// The text under a thumbnail, with its colour toggle and icon flag.
+class ItemDetailParameter;
+
 class ColorControlTextViewModel final : public VelkViewModel {
 public:
     void Setup(std::string text, bool iconActive = false, bool colorToggle = true);
@@ -79,6 +81,7 @@ public:
     static constexpr int32_t EXP_SYMBOL = 3;
     static constexpr int32_t MONEY_SYMBOL = 4;
     static constexpr int32_t PRESENT_SYMBOL = 99;
+    static constexpr int32_t SHOW_DETAIL_SE = 1000023;
 
     ThumbnailViewModel();
 
@@ -169,6 +172,15 @@ public:
     /// The record or wrapper behind the thumbnail.
     Ptr<Object> Model;
 
+    /// The parameter of the record's detail popup; none by default.
+    const Ptr<Object>& DetailParam() const { return m_DetailParam; }
+    void SetItemDetail(const Ptr<ItemDetailParameter>& detail);
+    /// Plays the detail sound and asks the screens for the detail popup of the parameter's kind, or of the item that
+    /// the model is; anything else asks for nothing.
+    void ShowDetail();
+    /// The layout's command "ShowDetail": the argument is ignored.
+    void OnShowDetail(const Ptr<ThumbnailViewModel>& /*viewModel*/) { ShowDetail(); }
+
 private:
     void SetText(const std::string& text);
     void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
@@ -214,6 +226,8 @@ private:
     Property<Rarity> m_SubRarity{this, "SubRarity"};
     Property<bool> m_IsNotExistsSkillTrainingCharacter{this, "IsNotExistsSkillTrainingCharacter"};
     Property<int32_t> m_Language{this, "Language"};
+    Ptr<Object> m_DetailParam;
+    EventMethod m_ShowDetailPublication{this, "ShowDetail", &ThumbnailViewModel::OnShowDetail};
 };
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "outgame/quests/list/QuestListViewModels.h"
 
+#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -148,6 +149,28 @@ void QuestRewardViewModel::Setup(const Ptr<GeneralItemModel>& item, bool isFirst
     m_IsCompleted.Set(isCompleted);
 }
 
+void QuestRewardViewModel::SetupHidden(bool isFirstClear) {
+    m_Thumbnail.Set(QuestUnidentifiedRewardItemDetailParameter().CreateThumbnailViewModel());
+    m_Thumbnail.Get()->SetItemDetail(Make<QuestUnidentifiedRewardItemDetailParameter>());
+    m_Description.Set(TextHolder::Get(TextIdItem::UnidentifiedName));
+    m_IsFirstClear.Set(isFirstClear);
+    m_IsCompleted.Set(false);
+}
+
+Ptr<ThumbnailViewModel> QuestUnidentifiedRewardItemDetailParameter::CreateThumbnailViewModel() const {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->SetupUndefined(ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+    return thumbnail;
+}
+
+std::string QuestUnidentifiedRewardItemDetailParameter::Name() const {
+    return TextHolder::Get(TextIdItem::UnidentifiedName);
+}
+
+std::string QuestUnidentifiedRewardItemDetailParameter::Description() const {
+    return TextHolder::SystemTxt(TextIdSystem::QuestUnidentifiedItemDescription);
+}
+
 void QuestUnlockConditionViewModel::Setup(const Ptr<TriggerModel>& trigger, int index) {
     m_Model = trigger;
     m_IsHeading.Set(index == 0);
@@ -235,20 +258,20 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
         }
     }
     const bool isCleared = quest->State == QuestState::Cleared;
-    for (const auto& reward : quest->FirstClearRewards) {
-        if (reward && reward->ClearReward && !reward->IsHidden) {
+    const auto addRewards = [this](const auto& rewards, bool isFirstClear, bool isCompleted) {
+        for (const auto& reward : rewards) {
+            if (!reward || (!reward->IsHidden && !reward->ClearReward))
+                continue;
             const auto element = Make<QuestRewardViewModel>();
-            element->Setup(reward->ClearReward, true, isCleared);
+            if (reward->IsHidden)
+                element->SetupHidden(isFirstClear);
+            else
+                element->Setup(reward->ClearReward, isFirstClear, isCompleted);
             m_Rewards.Add(element);
         }
-    }
-    for (const auto& reward : quest->ClearRewards) {
-        if (reward && reward->ClearReward && !reward->IsHidden) {
-            const auto element = Make<QuestRewardViewModel>();
-            element->Setup(reward->ClearReward, false, false);
-            m_Rewards.Add(element);
-        }
-    }
+    };
+    addRewards(quest->FirstClearRewards, true, isCleared);
+    addRewards(quest->ClearRewards, false, false);
 }
 
 void QuestPopupViewModel::PlayLockAnimation() {

@@ -5,6 +5,7 @@
 #include "data/quests/QuestEnums.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Transform.h"
+#include "outgame/thumbnails/ItemDetailParameter.h"
 #include "outgame/thumbnails/SelectableItem.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
@@ -121,10 +122,21 @@ private:
     Property<bool> m_IsLock{this, "IsLock"};
 };
 
+/// The item detail of a quest reward that the player may not see yet.
+class QuestUnidentifiedRewardItemDetailParameter final : public ItemDetailParameter {
+public:
+    Ptr<ThumbnailViewModel> CreateThumbnailViewModel() const override;
+    std::string Name() const override;
+    std::string Description() const override;
+};
+
 /// A reward of the detail panel.
 class QuestRewardViewModel : public VelkViewModel {
 public:
     void Setup(const Ptr<GeneralItemModel>& item, bool isFirstClear, bool isCompleted);
+    /// A hidden reward: the undefined look, whose detail tells only that the quest's clear reveals it.
+    void SetupHidden(bool isFirstClear);
+    Ptr<ThumbnailViewModel> Thumbnail() const { return m_Thumbnail.Get(); }
 
 private:
     Property<std::string> m_Description{this, "Description"};
@@ -212,6 +224,7 @@ public:
     std::string MapName() const { return m_MapName.Get(); }
     std::string Description() const { return m_Description.Get(); }
     const DisposableCollection<QuestUnlockConditionViewModel>& UnlockConditions() const { return m_UnlockCondition; }
+    const DisposableCollection<QuestRewardViewModel>& Rewards() const { return m_Rewards; }
 
 private:
     Ptr<QuestModel> m_Quest;

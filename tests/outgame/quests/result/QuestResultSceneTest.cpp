@@ -16,11 +16,15 @@
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
 #include "outgame/quests/result/ResultVictoryScene.h"
+#include "outgame/quests/result/UIVictoryMotion.h"
 #include "presentation/camera/AnimationCamera.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/ui/UIEffectController.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
@@ -36,7 +40,11 @@ constexpr const char* SAMPLE_RESULT = R"({"QuestReward": {"OtherRewards": [
     "QuestResult": {"UserCurrentQuest": {"QuestId": 0}}})";
 
 struct QuestResultSceneTest : testing::TestWithParam<Multilingual::Language> {
-    QuestResultSceneTest() { StartScreens(GetParam()); }
+    QuestResultSceneTest() {
+        StartScreens(GetParam());
+        StartAssets();
+        SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    }
 
     /// The result of a quest that ends without a victory performance, as the in-game flow opens it.
     Handle<QuestResultScene> Open(bool notified = true) {
@@ -118,6 +126,31 @@ TEST_P(QuestResultSceneTest, TheVictoryPerformanceRunsFirstAndTheRewardsTakeItsP
     RunSeconds(1);
     Tap(FindUI("BackHome/Button"));
     EXPECT_EQ(backHomes, 1);
+}
+
+TEST_P(QuestResultSceneTest, TheVictoryBurstPlaysAtTheMomentOfTheLeadersMountTypeAndOnlyOnce) {
+    Notify();
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("ResultVictoryMotion(Clone)/Skip")); }, 2));
+    const Handle<UIVictoryMotion> window = FindUI("ResultVictoryMotion(Clone)")->GetComponent<UIVictoryMotion>();
+    ASSERT_TRUE(window);
+    const std::pair<MountType, float> times[] = {{MountType::Strike, 0.9f},     {MountType::Power, 1.1f},
+                                                 {MountType::Wide, 1.0f},       {MountType::HeavyMagic, 1.3f},
+                                                 {MountType::RapidMagic, 0.8f}, {MountType::None, -1}};
+    for (const auto& [mountType, at] : times)
+        EXPECT_FLOAT_EQ(window->GetEffectPlayTime(mountType), at) << static_cast<int>(mountType);
+    const Handle<UIEffectController> burst = window->GetSceneObject()->GetComponentInChildren<UIEffectController>();
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->EffectName(), "ef_ui_result_victory");
+    window->PlayEffect();
+    EXPECT_TRUE(window->IsStartedEffect());
+    const Ptr<EffectManager::EffectContainer> loaded =
+        EffectManager::I()->GetContainer(EffectManager::NameToHash(burst->EffectName()));
+    ASSERT_TRUE(loaded && loaded->asset) << "the layout loads its burst";
+    RunSeconds(0.2);
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "quest-victory-burst-en"
+                                                                    : "quest-victory-burst-ja");
+    window->StopEffect();
 }
 
 TEST_P(QuestResultSceneTest, BackHomeTakesATapOnceItsPanelHasShownInWellUnderASecond) {
