@@ -34,16 +34,16 @@ void LimitedAbility::Add(const PassiveSkillDetailModel& detail) {
     for (const int32_t value : detail.Values)
         switch (detail.Type) {
         case PassiveSkillType::ConsumedSpUp:
-            SpConsumptionValue += value;
+            AddSpConsumption(value);
             break;
         case PassiveSkillType::ConsumedSpDown:
-            SpConsumptionValue -= value;
+            AddSpConsumption(-value);
             break;
         case PassiveSkillType::ConsumedSpUpMul:
-            SpConsumptionRate += value;
+            AddSpConsumptionRate(value);
             break;
         case PassiveSkillType::ConsumedSpDownMul:
-            SpConsumptionRate -= value;
+            AddSpConsumptionRate(-value);
             break;
         default:
             return;

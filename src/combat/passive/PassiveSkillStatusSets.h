@@ -26,6 +26,9 @@ public:
 struct LimitedAbility {
     /// Cost up adds every value, cost down subtracts every value; flat or percent by the type.
     void Add(const PassiveSkillDetailModel& detail);
+    void AddSpConsumption(int value) { SpConsumptionValue += value; }
+    /// Percent points.
+    void AddSpConsumptionRate(int value) { SpConsumptionRate += value; }
     void Reset() { *this = {}; }
 
     int SpConsumptionValue = 0;
