@@ -1,3 +1,4 @@
+#include "StandingCharacter.h"
 #include "actors/ai/AIController.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
@@ -7,10 +8,8 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/Targeting.h"
-#include "combat/damage/Dead.h"
 #include "combat/enchant/AdditionalEffectParam.h"
 #include "combat/enchant/GrantEnchant.h"
-#include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
 #include "support/engine/Frames.h"
 
@@ -51,17 +50,7 @@ struct Field : testing::Test {
 
     Handle<Character> Add(const std::string& name, float x, const Ptr<CharacterParameter>& parameter,
                           CharacterGroup group) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition({x, 0, 0});
-        const Handle<Character> character = object->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
-                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                parameter, nullptr);
-        character->SetGroupType(group);
-        character->AttachDead(Make<Dead>());
-        registry->Add(character);
-        return character;
+        return StandingCharacter(*registry, name, x, parameter, group);
     }
 
     std::vector<std::string> Targets(const Character& caster, Target target, Range range, int distance = 0) {

@@ -1,14 +1,13 @@
 #include "combat/enchant/EnchantEvent.h"
 
+#include "StandingCharacter.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
-#include "combat/damage/Dead.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/passive/Summon.h"
-#include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/registry/Database.h"
@@ -88,17 +87,7 @@ struct EnchantEventTest : testing::Test {
 
     Handle<Character> Add(const std::string& name, float x, const Ptr<CharacterParameter>& parameter,
                           CharacterGroup group) {
-        const Handle<SceneObject> object = SceneObject::Create(name);
-        object->GetTransform()->SetPosition({x, 0, 0});
-        const Handle<Character> character = object->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
-                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                parameter, nullptr);
-        character->SetGroupType(group);
-        character->AttachDead(Make<Dead>());
-        registry->Add(character);
-        return character;
+        return StandingCharacter(*registry, name, x, parameter, group);
     }
 
     /// Loads the event as the loader of the skill's action would, and registers it.
