@@ -15,6 +15,7 @@
 #include "engine/crypto/Hash.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/game/Assets.h"
 #include "support/game/NetworkTest.h"
 
@@ -154,6 +155,7 @@ TEST_F(Downloads, ACutConnectionIsRetriedAndEachCallerGetsItsOwnHolder) {
 TEST_F(Downloads, AMissingBundleFailsAfterTwoGrantedRetries) {
     List("b/gone", "abcdef");
     Boot();
+    ExpectWarning("The bundle b/gone could not be loaded");
     const auto load = Load("b/gone");
     for (int granted = 0; granted < 2; ++granted) {
         AwaitRetryOffer();
@@ -169,6 +171,7 @@ TEST_F(Downloads, ABundleTheManifestDoesNotListFailsWithoutAFetch) {
     Publish("b/one");
     Boot();
     const std::size_t before = Fetches();
+    ExpectWarning("The bundle b/unlisted could not be loaded");
     const auto tried = manager->TryLoad<SceneObject>({"b/unlisted", "thing"});
     const auto load = Load("b/unlisted");
     EXPECT_FALSE(Await(tried));

@@ -204,6 +204,8 @@ void ResourceManager::ReactToBundle(const std::string& bundleName, const LoadOpt
     } else if (options.errorHandling) {
         options.errorHandling(holder, error);
     } else {
+        EngineLog::Warning(Format("[ResourceManager] The bundle {0} could not be loaded: {1}", bundleName,
+                                  CheckError(holder, error).ToString()));
         ImpossibleRetryAction();
     }
 }
