@@ -220,7 +220,7 @@ void PassiveSkill::Construct(const std::vector<Ptr<PassiveSkillDetailModel>>& de
         if (!trigger || static_cast<int>(trigger->Type) <= 1000)
             continue;
         const std::vector<int32_t> values(trigger->Values.begin(), trigger->Values.end());
-        const Ptr<PassiveSkillTriggerChecker> checker = PassiveSkillTriggerChecker::Create(trigger->Type, values);
+        const Ptr<PassiveSkillTriggerChecker> checker = PassiveSkill::CreateTriggerChecker(trigger->Type, values);
         if (trigger->Type == PassiveSkillTriggerType::QuestStart)
             IsGlobalTime = true;
         checker->Initialize(Owner, values);

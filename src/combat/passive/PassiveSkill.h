@@ -38,6 +38,10 @@ public:
 /// whether it takes effect, and an optional duration.
 class PassiveSkill final : public Object {
 public:
+    /// The checker of a battle trigger type (1001 and above); the plain checker, which never enables, for a type
+    /// without one.
+    static Ptr<PassiveSkillTriggerChecker> CreateTriggerChecker(PassiveSkillTriggerType type,
+                                                                const std::vector<int32_t>& values);
     /// Appends the skill of the record, or ten silent pieces of it for a record with a remaining-HP-rate trigger.
     static void AddPassiveSkill(std::vector<Ptr<PassiveSkill>>& list, const Handle<Character>& owner,
                                 const Ptr<PlayerUnitAbility>& ownerUnit, PassiveSkillTargetType targetType,

@@ -16,6 +16,7 @@
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/Dead.h"
 #include "combat/damage/WeakPointModule.h"
+#include "combat/passive/PassiveSkill.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/ISkillModel.h"
 #include "data/stages/QuestStageRecords.h"
@@ -39,7 +40,7 @@ const ISkillModel* SkillOf(const AttackData& attackData) {
 
 // The base.
 
-Ptr<PassiveSkillTriggerChecker> PassiveSkillTriggerChecker::Create(PassiveSkillTriggerType type,
+Ptr<PassiveSkillTriggerChecker> PassiveSkill::CreateTriggerChecker(PassiveSkillTriggerType type,
                                                                    const std::vector<int32_t>& values) {
     using enum PassiveSkillTriggerType;
     switch (type) {

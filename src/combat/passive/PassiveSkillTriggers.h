@@ -16,10 +16,6 @@ struct QuestStageModel;
 /// follow a condition both ways; one-shot checkers are enabled by an event or a hit and released only by their skill.
 class PassiveSkillTriggerChecker : public Object {
 public:
-    /// The checker of a battle trigger type (1001 and above); the plain checker, which never enables, for a type
-    /// without one.
-    static Ptr<PassiveSkillTriggerChecker> Create(PassiveSkillTriggerType type, const std::vector<int32_t>& values);
-
     void Initialize(const Handle<Character>& owner, std::vector<int32_t> values);
     /// A one-shot checker raises `onEnableOneShot` every time; the toggle comes only from off to on.
     void Enable();

@@ -163,7 +163,7 @@ TEST(PassiveSkillTriggerTest, CommandDirectionsAndAttackKindsOfSkillIds) {
     EXPECT_EQ(PassiveSkillTriggerAttackType::KindDigits(12345678), 23);
     EXPECT_EQ(PassiveSkillTriggerAttackType::KindDigits(300000), 3) << "a party change's attack";
     EXPECT_EQ(PassiveSkillTriggerAttackType::KindDigits(1200000), 12);
-    EXPECT_FALSE(PassiveSkillTriggerChecker::Create(PassiveSkillTriggerType::LeftHpRate, {})->IsEnableOneShot())
+    EXPECT_FALSE(PassiveSkill::CreateTriggerChecker(PassiveSkillTriggerType::LeftHpRate, {})->IsEnableOneShot())
         << "a type without a checker gets the base, which never enables";
 }
 
