@@ -11,6 +11,8 @@ namespace ContentBuilder {
 namespace {
 
 constexpr int SAMPLE_ENEMY_ID = 101;
+/// The mount-monster enemy of the samples: the strider, which moves on the thornback's skeleton and motions.
+constexpr int STRIDER_MODEL_ID = 102;
 /// The attack of the sample companion's skill, whose sequence is named for it.
 constexpr int SAMPLE_SKILL_ATTACK_ID = 20000001;
 constexpr float KEYS_PER_SECOND = 30;
@@ -87,6 +89,36 @@ void SculptSide(Sculpture& body, int twin) {
                       At(lower + twin, 0.11f, HIDE),
                       {SKELETON.at(lower + twin).position - Vector3{0, 0.26f, 0}, 0.1f, HOOF, lower + twin}});
     }
+}
+
+constexpr Color STRIDER_COAT = Rgb(0x7A8FB0);
+constexpr Color STRIDER_MANE = Rgb(0x2F3B55);
+constexpr Color STRIDER_SPOT = Rgb(0xE8EEF6);
+
+/// A lighter, long-necked grazer: no spikes, a mane down the neck, spots on the flanks and a tail.
+void SculptStrider(Sculpture& body) {
+    body.AddLimb(
+        {At(Hips, 0.3f, STRIDER_COAT), {{0, 0.78f, -0.1f}, 0.32f, STRIDER_COAT, Hips}, At(Chest, 0.33f, STRIDER_COAT)});
+    body.AddBlob({0, 0.64f, -0.05f}, {0.46f, 0.3f, 0.8f}, BELLY, Hips);
+    body.AddLimb({At(Chest, 0.26f, STRIDER_COAT),
+                  {{0, 1.05f, 0.62f}, 0.18f, STRIDER_COAT, Neck},
+                  {{0, 1.22f, 0.78f}, 0.16f, STRIDER_COAT, Head}});
+    body.AddBlob({0, 1.22f, 0.94f}, {0.2f, 0.17f, 0.3f}, STRIDER_COAT, Head);
+    body.AddBlob({0, 1.18f, 1.12f}, {0.12f, 0.1f, 0.08f}, BELLY, Head);
+    body.AddLimb({{{0, 1.2f, 0.5f}, 0.06f, STRIDER_MANE, Neck}, {{0, 1.4f, 0.74f}, 0.05f, STRIDER_MANE, Head}});
+    body.AddLimb({{{0, 0.86f, -0.72f}, 0.07f, STRIDER_MANE, Hips}, {{0, 0.5f, -1.0f}, 0.03f, STRIDER_MANE, Hips}});
+    for (const float side : {-1.0f, 1.0f}) {
+        body.AddBlob({0.25f * side, 0.82f, -0.25f}, {0.1f, 0.1f, 0.12f}, STRIDER_SPOT, Hips);
+        body.AddBlob({0.27f * side, 0.78f, 0.15f}, {0.08f, 0.08f, 0.1f}, STRIDER_SPOT, Chest);
+        body.AddBlob({0.1f * side, 1.3f, 0.96f}, {0.05f, 0.05f, 0.03f}, HOOF, Head);
+        body.AddLimb({{{0.08f * side, 1.36f, 0.86f}, 0.04f, STRIDER_COAT, Head},
+                      {{0.14f * side, 1.52f, 0.8f}, 0.01f, STRIDER_MANE, Head}});
+    }
+    for (int twin = 0; twin < 2; ++twin)
+        for (const auto [upper, lower] : {std::pair{FrontL, FrontShinL}, std::pair{BackL, BackShinL}})
+            body.AddLimb({At(upper + twin, 0.12f, STRIDER_COAT),
+                          At(lower + twin, 0.08f, STRIDER_COAT),
+                          {SKELETON.at(lower + twin).position - Vector3{0, 0.28f, 0}, 0.07f, HOOF, lower + twin}});
 }
 
 struct Pose {
@@ -231,18 +263,31 @@ void AddClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, Pose (*motio
     model.AddClip(clip);
 }
 
-std::vector<std::uint8_t> BuildThornback() {
+std::vector<std::uint8_t> BuildModel(void (*sculpt)(Sculpture&)) {
     GlbWriter model;
     std::vector<int> bones;
     for (const BoneSpec& bone : SKELETON) {
         bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
     }
     Sculpture body;
+    sculpt(body);
+    model.AddMesh("Body", body.mesh, {.name = "Hide", .shader = "Toon"}, bones);
+    return model.Finish();
+}
+
+void SculptThornback(Sculpture& body) {
     SculptBody(body);
     SculptSide(body, 0);
     SculptSide(body, 1);
-    model.AddMesh("Body", body.mesh, {.name = "Hide", .shader = "Toon"}, bones);
-    return model.Finish();
+}
+
+void AddModel(SourceFiles& files, int modelId, void (*sculpt)(Sculpture&)) {
+    const std::string model = Format("m_{0:D7}", modelId);
+    const std::string modelFolder = "bundles/character/monster/model/" + model + ".bundle/";
+    files.Add(modelFolder + model + "_body.glb", BuildModel(sculpt));
+    const Json setting = Json::Members{{"height", 1.3f}, {"radius", 0.6f}, {"offset", 0}};
+    files.AddJson(modelFolder + model + ".json",
+                  Json::Members{{"template", "./" + model + "_body"}, {"MonsterModelSetting", setting}});
 }
 
 std::vector<std::uint8_t> BuildClips(bool attacks) {
@@ -289,12 +334,8 @@ SequenceLists::Sequence Plain(int clip) {
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
-    const std::string model = Format("m_{0:D7}", SAMPLE_ENEMY_ID);
-    const std::string modelFolder = "bundles/character/monster/model/" + model + ".bundle/";
-    files.Add(modelFolder + model + "_body.glb", BuildThornback());
-    const Json setting = Json::Members{{"height", 1.3f}, {"radius", 0.6f}, {"offset", 0}};
-    files.AddJson(modelFolder + model + ".json",
-                  Json::Members{{"template", "./" + model + "_body"}, {"MonsterModelSetting", setting}});
+    AddModel(files, SAMPLE_ENEMY_ID, &SculptThornback);
+    AddModel(files, STRIDER_MODEL_ID, &SculptStrider);
 
     // The common motions: 0 idle, 1 walk, 2 run, 3 and 4 turns, 5 dead, 6 dead loop, 7 dodge, 8 landing on its side,
     // 9 getting up.
