@@ -209,14 +209,16 @@ void GrantEnchant::Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISk
         if (const Ptr<EnchantStatus> enchant = m_Owner->GetEnchantStatus())
             enchant->Apply(effect, skill, grantor);
     } else if (IsHeal(effect->Type) || IsSpecialEffect(effect->Type)) {
-        ApplySpecialEffect(effect, skill, grantor);
+        m_SpecialEffects.Apply(effect, skill, m_Owner, grantor);
     }
 }
 
-void GrantEnchant::ApplySpecialEffect(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
-                                      const Handle<Character>& grantor) {
+void SpecialEffect::Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
+                          const Handle<Character>& targetCharacter, const Handle<Character>& grantor) const {
+    if (!effect || !targetCharacter || !grantor)
+        return;
     const AdditionalEffectParam param(effect, skill.Get());
-    const Ptr<CharacterStatus> target = m_Owner->Status();
+    const Ptr<CharacterStatus> target = targetCharacter->Status();
     const Ptr<CharacterStatus> from = grantor->Status();
     switch (effect->Type) {
     case AdditionalEffectType::Heal:
@@ -230,26 +232,26 @@ void GrantEnchant::ApplySpecialEffect(const Ptr<AdditionalEffectModel>& effect, 
         auto info = Make<HealInfo>();
         info->Grantor = grantor;
         info->RecoverHp = amount;
-        m_Owner->EnqueueCommand(Make<HealCommand>(info));
+        targetCharacter->EnqueueCommand(Make<HealCommand>(info));
         break;
     }
     case AdditionalEffectType::Summon:
         grantor->EnqueueCommand(Make<SummonCommand>(param.Value()));
         break;
     case AdditionalEffectType::DurationShrink: {
-        m_Owner->EnqueueCommand(Make<DurationShrinkCommand>(static_cast<AdditionalEffectType>(param.Value()),
-                                                            static_cast<float>(param.Duration())));
-        const float radius = m_Owner->GetTargetRadius();
-        if (const Ptr<CharacterEffectPlayer>& effects = m_Owner->EffectPlayer())
-            effects->PlayOneShot(InGameEffectDefine::RECOVERY_EFFECT_HASH, m_Owner->GetPosition(),
+        targetCharacter->EnqueueCommand(Make<DurationShrinkCommand>(static_cast<AdditionalEffectType>(param.Value()),
+                                                                    static_cast<float>(param.Duration())));
+        const float radius = targetCharacter->GetTargetRadius();
+        if (const Ptr<CharacterEffectPlayer>& effects = targetCharacter->EffectPlayer())
+            effects->PlayOneShot(InGameEffectDefine::RECOVERY_EFFECT_HASH, targetCharacter->GetPosition(),
                                  Quaternion::Identity(), Vector3(radius, radius, radius));
         break;
     }
     case AdditionalEffectType::CureBreakPoint:
-        m_Owner->EnqueueCommand(Make<CureBreakPointCommand>(static_cast<float>(param.Value())));
+        targetCharacter->EnqueueCommand(Make<CureBreakPointCommand>(static_cast<float>(param.Value())));
         break;
     case AdditionalEffectType::CureBreakPointRate:
-        m_Owner->EnqueueCommand(Make<CureRateBreakPointCommand>(static_cast<float>(param.Value()) * 0.01f));
+        targetCharacter->EnqueueCommand(Make<CureRateBreakPointCommand>(static_cast<float>(param.Value()) * 0.01f));
         break;
     case AdditionalEffectType::SustainableHeal:
         if (!grantor->GetModule<PeriodicHeal>())

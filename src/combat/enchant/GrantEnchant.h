@@ -24,6 +24,14 @@ public:
     virtual void SetGuard(bool guard) = 0;
 };
 
+/// The instant effects: heals, summons, duration shrink, break-gauge recovery and the start of an area heal. Nothing
+/// comes without a grantor.
+class SpecialEffect {
+public:
+    void Apply(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill, const Handle<Character>& target,
+               const Handle<Character>& grantor) const;
+};
+
 /// The granting module every character has: in the damage chain it turns the additional effects of each hit into
 /// build-up, special attacks and status effects. A hit without effects grants nothing.
 class GrantEnchant : public CharacterModule,
@@ -70,11 +78,9 @@ private:
     /// Adds the recorded build-up, and starts the state once the meter is full.
     void AbnormalStatusCulc(const HitProcessInfo& hitProcessInfo, const Ptr<AdditionalEffectModel>& effect,
                             const Handle<Character>& grantor);
-    /// The instant effects: heals, summons, duration shrink, break-gauge recovery and the start of an area heal.
-    void ApplySpecialEffect(const Ptr<AdditionalEffectModel>& effect, const Ptr<ISkillModel>& skill,
-                            const Handle<Character>& grantor);
 
     Handle<Character> m_Owner;
+    SpecialEffect m_SpecialEffects;
     bool m_Enabled = true;
     bool m_IsGuard = false;
     /// Reused by every hook.
