@@ -1,9 +1,11 @@
 #include "outgame/quests/result/QuestResultRewardScene.h"
 
 #include "app/dialogs/CommonDialogParam.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/text/TextHolder.h"
 #include "app/text/TextIds.h"
@@ -20,6 +22,8 @@
 #include "outgame/quests/ranking/RankingQuestRewardPopupScene.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultScene.h"
+#include "presentation/sound/SoundHolder.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
@@ -88,12 +92,39 @@ Routine QuestResultRewardScene::OnCreateSceneImpl() {
     m_ViewModel->onRetry.Add(this, [this] { OnRetryRankingQuest(); });
     m_ViewModel->onCompleteShowRewardItems.Add(this, [this] { OnCompleteShowRewardItems(); });
     m_ViewModel->onCompleteShowRankingQuestResult.Add(this, [this] { OnCompleteShowRankingQuestResult(); });
+    m_ViewModel->onCompleteShowTransition.Add(this, [this] { OnCompleteShowTransition(); });
     m_ViewModel->Setup(param->reward, m_StateModel, m_ButtonTypeModel);
     m_Layout->SetViewModel(m_ViewModel);
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(m_Layout);
+    if (param->reward->isRankingQuest)
+        co_await PreloadRankingSounds();
+    m_PadInputController = UIPadInputController::Find();
+}
+
+Routine QuestResultRewardScene::PreloadRankingSounds() {
+    if (!SoundManager::IsValid())
+        co_return;
+    co_await SoundManager::I()->PreloadSoundData(
+        SoundDef::TYPE::SE, SE_UPDATE_BEST_TIME, SE_ID::IsInternalSE(SE_UPDATE_BEST_TIME),
+        {this, [this](const Ptr<Sound::SoundData>&, const Ptr<SoundHolder>& holder) {
+             if (holder)
+                 m_SoundHolderList.push_back(holder);
+         }});
+}
+
+void QuestResultRewardScene::InitializePadInput() {
+    if (m_PadInputController)
+        m_PadInputController->InitalizeUIPadInput(*this, Inactive::Include);
+}
+
+void QuestResultRewardScene::OnCompleteShowTransition() {
+    InitializePadInput();
 }
 
 void QuestResultRewardScene::OnCompleteCreateScene() {
     UIScene::OnCompleteCreateScene();
+    InitializePadInput();
     OnNext();
     if (const Ptr<Parameter> param = Param())
         param->InvokeOnStartShow();
@@ -101,6 +132,9 @@ void QuestResultRewardScene::OnCompleteCreateScene() {
 
 void QuestResultRewardScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
+    m_SoundHolderList.clear();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
     if (GameManager::IsValid())
         GameManager::I()->Resume();
 }

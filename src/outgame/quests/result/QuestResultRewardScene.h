@@ -8,7 +8,10 @@
 namespace Velk {
 
 class QuestResultReward;
+class SceneUIEffectLoader;
+class SoundHolder;
 class UIInstance;
+class UIPadInputController;
 struct QuestModel;
 
 /// What the reward screen opens with.
@@ -32,6 +35,8 @@ public:
 
     static constexpr const char* LAYOUT = "New/InGameMain/Dungeon/New/DungeonResult_New";
     static constexpr int LAYOUT_PRIORITY = 50;
+    /// The ranking result's best-time update, preloaded for a ranking quest.
+    static constexpr int32_t SE_UPDATE_BEST_TIME = 1010017;
 
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
     bool HideUIOnPause() const override { return false; }
@@ -63,6 +68,9 @@ private:
     void OnBackHome();
     void OnDepartureQuest();
     void OnRetryRankingQuest();
+    void OnCompleteShowTransition();
+    void InitializePadInput();
+    Routine PreloadRankingSounds();
     bool NextQueuedIs(std::initializer_list<QuestResultRewardState> states) const;
 
     Ptr<SimpleModel<QuestResultRewardState>> m_StateModel = Make<SimpleModel<QuestResultRewardState>>();
@@ -73,6 +81,9 @@ private:
     bool m_HasShownRewardItems = false;
     bool m_HasShownRankingResult = false;
     std::deque<QuestResultRewardState> m_StateQueue;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
+    std::vector<Ptr<SoundHolder>> m_SoundHolderList;
+    Ptr<UIPadInputController> m_PadInputController;
 };
 
 } // namespace Velk
