@@ -469,22 +469,25 @@ void UIModelRenderer::SetupSpringStabilizer(const Handle<SceneObject>& object) {
 }
 
 void UIModelRenderer::PlayEffect(std::string name, Handle<Transform> parent, Action<> onComplete) {
+    // An effect that cannot play still completes, so that what waits for it (an egg's completion) is not held.
+    const auto unplayed = [onComplete](const std::string& effectName) {
+        VELK_LOG_WARNING(VelkLog::UI(), "The UI model renderer's effect {0} cannot play", effectName);
+        onComplete();
+    };
     if (!EffectManager::IsValid())
-        return;
+        return unplayed(name);
     const int hash = EffectManager::NameToHash(name);
-    EffectManager::I()->LoadEffect(std::move(name),
-                                   {this, [this, hash, parent, onComplete](const Ptr<EffectManager::EffectHolder>&) {
-                                        if (!parent || !EffectManager::IsValid())
-                                            return;
-                                        EffectLease effect = EffectManager::I()->GetEffect(hash);
-                                        if (!effect)
-                                            return;
-                                        effect->SetupTrackTransform(parent, parent->Position(), parent->Rotation(),
-                                                                    Vector3::One());
-                                        effect->Play();
-                                        m_EffectHandlers.push_back(effect);
-                                        onComplete();
-                                    }});
+    EffectManager::I()->LoadEffect(
+        name, {this, [this, hash, name, parent, onComplete, unplayed](const Ptr<EffectManager::EffectHolder>&) {
+                   EffectLease effect =
+                       parent && EffectManager::IsValid() ? EffectManager::I()->GetEffect(hash) : EffectLease();
+                   if (!effect)
+                       return unplayed(name);
+                   effect->SetupTrackTransform(parent, parent->Position(), parent->Rotation(), Vector3::One());
+                   effect->Play();
+                   m_EffectHandlers.push_back(effect);
+                   onComplete();
+               }});
 }
 
 } // namespace Velk

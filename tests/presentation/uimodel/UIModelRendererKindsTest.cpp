@@ -15,10 +15,12 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
 #include "outgame/party/PartyUnitSimpleModelLoading.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
@@ -140,6 +142,34 @@ TEST(UIModelRendererFailures, EggsBuildingsAndPartyUnitsThatFailEndWithNone) {
     EXPECT_FALSE(party->IsSucceeded());
 }
 
+/// An effect played on the shown model tells its caller once it plays, and also when it cannot: an egg waits for its
+/// rare effect before it is told it is loaded.
+TEST_F(UIModelRendererKinds, AnEffectCompletesOnceItPlaysOrCannot) {
+    int completed = 0;
+    const Action<> count{[&] { ++completed; }};
+    ExpectWarning("effect gone cannot play");
+    renderer->PlayEffect("gone", renderer->GetTransform(), count);
+    EXPECT_EQ(completed, 1) << "without effects to play";
+
+    Resources::Add("loop.json", R"({"ParticleSystem": {"settings": {"loop": true, "rate": 30}}})");
+    const Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    effects->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
+        const auto load = Make<Future<Ptr<SceneObject>>>();
+        if (const auto asset = Resources::Load<SceneObject>(path.AssetName))
+            load->Success(asset);
+        else
+            load->Fail(IoException("gone"));
+        return load;
+    };
+    renderer->PlayEffect("loop", renderer->GetTransform(), count);
+    ASSERT_TRUE(RunUntil([&] { return completed == 2; })) << "a loaded effect plays";
+    AllowErrors();
+    ExpectWarning("effect gone cannot play");
+    renderer->PlayEffect("gone", renderer->GetTransform(), count);
+    ASSERT_TRUE(RunUntil([&] { return completed == 3; })) << "an effect that does not load";
+    renderer->ReleaseEffects();
+}
+
 /// The skill-preview unit of the sample content: the rider of mount type 2 with its guard skill.
 struct UIModelRendererSkillPreview : UIModelRendererKinds {
     UIModelRendererSkillPreview() {
@@ -198,6 +228,14 @@ TEST_F(UIModelRendererSkillPreview, AGuardAttachesItsModuleUntilTheNextSkill) {
     EXPECT_LT(Vector3::Distance(unit->Component::GetTransform()->Position(), place), 0.01f)
         << "an empty skill returns the unit to idle where it loaded";
     EXPECT_EQ(unit->CurrentSequenceType(), MotionKey::Idle);
+}
+
+TEST_F(UIModelRendererSkillPreview, TheUnitAskedForAfterAnotherKindLoadsAgain) {
+    ASSERT_TRUE(LoadUnit());
+    const auto monster = renderer->LoadAndControllMountMonsterModel(mount);
+    ASSERT_TRUE(monster);
+    ASSERT_TRUE(RunUntil([&] { return monster->Completed(); }));
+    EXPECT_TRUE(LoadUnit()) << "the mount monster replaced the unit, which is no longer on show";
 }
 
 TEST_F(UIModelRendererSkillPreview, AStepWarpWithoutItsThirdStatusPlaysIdle) {
