@@ -106,7 +106,8 @@ const std::vector<Verb>& Verbs() {
         {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
         {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
         {"repeat", 4, 40,
-         "repeat STEP [then STEP]... until no text \"TEXT\" | no object PATH | enemies N, then optionally: within S"},
+         "repeat STEP [then STEP]... until no text \"TEXT\" | no object PATH | enemies N | scene NAME, then "
+         "optionally: within S"},
         {"loop", 2, 2, "loop N (the steps up to its \"end loop\" run N times)"},
         {"end", 2, 2, "end loop"},
         {"measure", 2, 2, "measure NAME (keeps how many objects live and how much memory is held)"},

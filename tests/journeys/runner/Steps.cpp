@@ -736,8 +736,13 @@ RepeatEnd RepeatEndOf(const Step& step, std::size_t at) {
                     },
                 .next = at + 3};
     }
+    if (step.words[at + 1] == "scene") {
+        return {.isReached = [name = step.Word(at + 2, "the scene")] { return IsSceneUp(name); },
+                .unreached = [name = step.words[at + 2]] { return name + " has not come up" + DescribeEnemies(); },
+                .next = at + 3};
+    }
     if (step.words[at + 1] != "no")
-        Fail("\"" + step.words[at + 1] + "\" where \"no\" or \"enemies\" would go");
+        Fail("\"" + step.words[at + 1] + "\" where \"no\", \"enemies\" or \"scene\" would go");
     const Target target = TargetOf(step, at + 2);
     return {.isReached = [target] { return !Find(target); },
             .unreached = [target] { return target.ToString() + " is still there"; },
@@ -752,7 +757,8 @@ std::vector<Step> RepeatedSteps(const Step& step, std::vector<std::string>::cons
         Step repeated = step;
         repeated.words.assign(first, last);
         if (repeated.words.empty())
-            Fail("write it as: repeat STEP [then STEP]... until no TARGET | enemies N, then optionally: within S");
+            Fail("write it as: repeat STEP [then STEP]... until no TARGET | enemies N | scene NAME, then optionally: "
+                 "within S");
         if (repeated.Verb() == "repeat" || !Actions().contains(repeated.Verb()))
             Fail("\"" + repeated.Verb() + "\" is no step to repeat");
         steps.push_back(std::move(repeated));
@@ -761,12 +767,14 @@ std::vector<Step> RepeatedSteps(const Step& step, std::vector<std::string>::cons
     return steps;
 }
 
-/// "repeat STEP [then STEP]... until no TARGET | enemies N [within S]": runs the steps in turn, again and again, until
-/// the target is gone or no more than N enemies are left alive; the end is looked for before each step.
+/// "repeat STEP [then STEP]... until no TARGET | enemies N | scene NAME [within S]": runs the steps in turn, again and
+/// again, until the target is gone, no more than N enemies are left alive or the scene is up; the end is looked for
+/// before each step.
 void RepeatStep(Host& host, const Step& step) {
     const auto until = std::ranges::find(step.words, "until");
     if (until == step.words.begin() + 1 || until == step.words.end())
-        Fail("write it as: repeat STEP [then STEP]... until no TARGET | enemies N, then optionally: within S");
+        Fail("write it as: repeat STEP [then STEP]... until no TARGET | enemies N | scene NAME, then optionally: "
+             "within S");
     const std::vector<Step> steps = RepeatedSteps(step, until);
     const RepeatEnd end = RepeatEndOf(step, static_cast<std::size_t>(until - step.words.begin()));
     const double deadline = Clock::UnscaledTime() + WithinSeconds(step, end.next);
