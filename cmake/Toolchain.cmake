@@ -22,6 +22,11 @@ add_compile_options(
 
 # Classes register themselves when their library loads, so a library is linked even if no symbol of it is used.
 add_link_options(-fuse-ld=mold -Wl,--no-as-needed)
+# A library may not leave a symbol undefined: a member declared and called but never written fails the link, not the
+# first run that reaches it. The sanitizer runtimes are only linked into executables, so this holds without them.
+if(NOT VELK_SANITIZE)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>)
+endif()
 
 if(VELK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
