@@ -1,6 +1,7 @@
 #include "devserver/FreeWalkEndpoints.h"
 
 #include "devserver/QuestDrops.h"
+#include "devserver/QuestEndpoints.h"
 
 #include <fmt/format.h>
 
@@ -70,7 +71,29 @@ Json RepopEnemyGroups(Call& call) {
     return {{"mapEnemyGroups", std::move(groups)}, {"userGeneralItemDataSet", std::move(changes)}};
 }
 
+/// A defeated mount monster of the field joins the account as on any quest's floor, after what the interactions earn
+/// has been credited; the answer's changes hold both.
+Json PairFreeWalkEnemy(Call& call) {
+    Json& session = RunningFreeWalkSession(call);
+    const Json interactions = call.body.value("interactions", Json::array());
+    Json changes = PayOff(call, session, interactions.is_array() ? interactions : Json::array());
+    Json answer = PairMapEnemy(call, session, call.body.value("pairingMapEnemyId", std::int64_t{-1}));
+    // Lists of records join; a single record, such as the attribute, is the later one.
+    for (auto& [kind, changed] : answer["userGeneralItemDataSet"].items()) {
+        Json& into = changes[kind];
+        if (!changed.is_array() || !into.is_array()) {
+            into = std::move(changed);
+            continue;
+        }
+        for (Json& record : changed)
+            into.push_back(std::move(record));
+    }
+    answer["userGeneralItemDataSet"] = std::move(changes);
+    return answer;
+}
+
 constexpr Endpoint FREE_WALK_ENDPOINTS[] = {
+    {"POST", "/api/free-walk-quest/pairing", Access::Bearer, PairFreeWalkEnemy},
     {"POST", "/api/free-walk-quest/repop-enemy-groups", Access::Bearer, RepopEnemyGroups},
 };
 

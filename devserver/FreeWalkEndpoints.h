@@ -6,7 +6,7 @@
 
 namespace DevServer {
 
-/// What a free-walk field asks while it is played: enemy groups spawned again.
+/// What a free-walk field asks while it is played: enemy groups spawned again, defeated mount monsters paired.
 std::span<const Endpoint> FreeWalkEndpoints();
 
 /// The interactions of the running session's floor that were credited before its end, as the free-walk requests

@@ -245,11 +245,13 @@ Json CompleteBossRound(Call& call) {
     return Json::object();
 }
 
-/// A defeated mount monster of the running floor joins the account: a map enemy is paired at most as many times as
-/// its unit has pairing drops, each time with the mount monster of its next drop.
 Json PairEnemy(Call& call) {
-    Json& session = RunningSession(call);
-    const std::int64_t mapEnemyId = call.body.value("pairingMapEnemyId", std::int64_t{-1});
+    return PairMapEnemy(call, RunningSession(call), call.body.value("pairingMapEnemyId", std::int64_t{-1}));
+}
+
+} // namespace
+
+Json PairMapEnemy(Call& call, Json& session, std::int64_t mapEnemyId) {
     const Json* drops = PairingDropsOf(session.at("placed"), mapEnemyId);
     call.Require(drops != nullptr, "unknownMapEnemy");
     Json& counts = session["pairings"];
@@ -278,6 +280,8 @@ Json PairEnemy(Call& call) {
     session["progress"]["userMountMonsterIds"].push_back(userMountMonsterId);
     return {{"userMountMonsterId", userMountMonsterId}, {"isNew", isNew}, {"userGeneralItemDataSet", changes}};
 }
+
+namespace {
 
 /// A challenge mission of the floor has begun; the floor's progress names its gimmick from then on.
 Json ActivateChallengeMission(Call& call) {

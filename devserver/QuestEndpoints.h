@@ -10,4 +10,9 @@ namespace DevServer {
 /// choice of party.
 std::span<const Endpoint> QuestEndpoints();
 
+/// A defeated mount monster of the session's floor joins the account, and the session's progress lists it: a map
+/// enemy is paired at most as many times as its unit has pairing drops, each time with the mount monster of its next
+/// drop. The answer of a pairing request.
+Json PairMapEnemy(Call& call, Json& session, std::int64_t mapEnemyId);
+
 } // namespace DevServer

@@ -29,10 +29,12 @@
 #include "ingame/merge/GetMountMonsterPopupScene.h"
 #include "ingame/merge/IMergeSituationActivator.h"
 #include "ingame/quests/QuestManager.h"
+#include "net/endpoints/progress/BreederMissionApis.h"
 #include "net/endpoints/quests/FreeWalkQuestApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
+#include "outgame/tutorial/TutorialController.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/graphics/GlobalGraphicsConfig.h"
@@ -255,6 +257,8 @@ Routine DeadMountMonsterGimmickObject::MergeRoutine(float extraWait) {
     if (const Ptr<InGameSituationManager> situations = Situations())
         situations->Deactivate(InGameSituation::MergeDirection);
     DispatchScene(InGameScene::MergeEvent::HideMergeButtonPop, Value(m_MapEnemyId));
+    if (m_State == State::BootTutorial && GameManager::IsValid() && GameManager::I()->TutorialCtrl())
+        GameManager::I()->TutorialCtrl()->StartQuestUITutorial(TutorialType::EndFreeWalkQuest);
     if (extraWait > 0)
         co_await WaitSeconds(extraWait);
     Finish();
@@ -419,7 +423,24 @@ Routine DeadMountMonsterGimmickObject::SuccessRoutine() {
         shown->Change<GetMountMonsterPopupScene>(Value(parameter));
     else
         parameter->OnComplete();
+    const auto missionCompleted = Make<Counter>();
+    if (QuestManager::IsValid() && QuestManager::I()->HasTutorial(TutorialType::EndFreeWalkQuest) &&
+        NetworkManager::IsValid()) {
+        ++counter->count;
+        const auto api = Make<BreederMissionListApi>();
+        api->Param->ContainsReceived = false;
+        api->Param->ScrollIndex = 0;
+        // A failed list is the network layer's to report; it counts as no completed mission.
+        NetworkManager::I()->Request(api, true)->Observe(Action<Ptr<BreederMissionListResponse>, Error>(
+            counter, [counter, missionCompleted](const Ptr<BreederMissionListResponse>& answer, const Error& error) {
+                if (!error && answer && !answer->BreederMissions.empty() && answer->BreederMissions.front())
+                    missionCompleted->count = answer->BreederMissions.front()->State == BreederMissionState::Completed;
+                --counter->count;
+            }));
+    }
     co_await WaitUntil([counter] { return counter->count <= 0; });
+    if (missionCompleted->count)
+        m_State = State::BootTutorial;
 }
 
 Routine DeadMountMonsterGimmickObject::FailureRoutine() {

@@ -12,11 +12,16 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/text/TextHolder.h"
+#include "data/gimmicks/GimmickModel.h"
 #include "engine/core/format/Format.h"
 #include "framework/core/Locker.h"
 #include "ingame/dungeon/DungeonController.h"
+#include "ingame/dungeon/DungeonGeneralSetting.h"
 #include "ingame/dungeon/DungeonPartArea.h"
+#include "ingame/dungeon/DungeonPartData.h"
+#include "ingame/dungeon/DungeonPartInstallData.h"
 #include "ingame/dungeon/DungeonParts.h"
+#include "ingame/dungeon/DungeonUtils.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameSituationManager.h"
@@ -42,6 +47,13 @@ Action<bool>* BattleEventOf(MapType type) {
     if (type == MapType::Field && InGameManager::IsValid() && InGameManager::I()->Situation())
         return &InGameManager::I()->Situation()->onUpdateBattle;
     return nullptr;
+}
+
+void MovePlayer(const Handle<Character>& player, Vector3 position) {
+    if (player->Physics())
+        player->Physics()->SetPosition(position);
+    else
+        player->GetTransform()->SetPosition(position);
 }
 
 } // namespace
@@ -273,19 +285,67 @@ void DeadMountMonsterGimmickObjectSet::PlaceForPerformance(const Handle<DeadMoun
             held->GetSceneObject()->SetActive(false);
     point->GetSceneObject()->SetActive(true);
     const Ptr<DungeonPartArea> area = dungeon->GetCurrentArea();
-    const Handle<Component> part = area ? Handle<Component>(area->Part()) : nullptr;
-    if (part) {
-        const Handle<Transform> partTransform = part->GetTransform();
-        point->GetTransform()->SetPosition(partTransform->Position());
-        point->GetTransform()->SetRotation(Quaternion());
-        const float heading = partTransform->Rotation().EulerAngles().y;
-        if (const Handle<Character>& monster = point->TargetMonster())
-            monster->GetTransform()->SetRotation(Quaternion::Euler(0, heading + 180, 0));
-    }
+    if (const Handle<DungeonParts> part = area ? area->Part() : nullptr)
+        PlaceInPart(point, *part, area->PartCategory(), dungeon->GeneralSetting());
     if (CameraManager::IsValid()) {
         CameraManager::I()->LookForward(true);
         CameraManager::I()->MoveImmediate();
     }
+}
+
+void DeadMountMonsterGimmickObjectSet::PlaceInPart(const Handle<DeadMountMonsterGimmickObject>& point,
+                                                   const DungeonParts& part, DungeonPartCategory category,
+                                                   const Ptr<DungeonGeneralSetting>& setting) {
+    const Handle<Transform> partTransform = part.GetTransform();
+    const Vector3 partPosition = partTransform->Position();
+    const float heading = partTransform->Rotation().EulerAngles().y;
+    point->GetTransform()->SetPosition(partPosition);
+    point->GetTransform()->SetRotation(Quaternion());
+    const Handle<Character>& monster = point->TargetMonster();
+    if (monster)
+        monster->GetTransform()->SetRotation(Quaternion::Euler(0, heading + 180, 0));
+
+    const Ptr<DungeonPartInstallData>& install = part.InstallData();
+    const Vector3 installed = install ? install->Position : partPosition;
+    const int32_t angle = install ? install->AngleY : static_cast<int32_t>(std::lround(heading));
+    const Ptr<GimmickModel> start = category == DungeonPartCategory::Reward ? nullptr : LastStartPoint(part);
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (start) {
+        if (!player)
+            return;
+        const int32_t worldAngle = DungeonUtils::ConvertAngleYLocalToWorld(
+            angle, static_cast<int32_t>(std::lround(start->RelativeRotation.y)));
+        const Quaternion facing = Quaternion::Euler(0, static_cast<float>(worldAngle), 0);
+        MovePlayer(player, DungeonUtils::ConvertPositionLocalToWorld(installed, angle, start->RelativePosition));
+        player->LookDirectionImmediately(facing * Vector3::Forward(), true);
+        player->GetTransform()->SetRotation(facing);
+        return;
+    }
+    // A reward room, or a part without a start point: the player stands before the monster, facing the room's middle.
+    if (monster)
+        monster->GetTransform()->SetRotation(Quaternion::Euler(0, heading, 0));
+    if (!player)
+        return;
+    const Vector3 relative = setting ? setting->RelativePosFromMonsterInRewardRoom() : Vector3();
+    Vector3 at = DungeonUtils::ConvertPositionLocalToWorld(installed, angle, relative);
+    at.y = player->GetTransform()->Position().y;
+    MovePlayer(player, at);
+    Vector3 toPart = partPosition - at;
+    toPart.y = 0;
+    if (toPart.SqrMagnitude() > 0) {
+        player->LookDirectionImmediately(toPart.Normalized(), true);
+        player->GetTransform()->SetRotation(Quaternion::LookRotation(toPart.Normalized()));
+    }
+}
+
+Ptr<GimmickModel> DeadMountMonsterGimmickObjectSet::LastStartPoint(const DungeonParts& part) {
+    Ptr<GimmickModel> last;
+    if (part.PartsData())
+        for (const Ptr<GimmickModel>& gimmick : part.PartsData()->Gimmicks())
+            if (gimmick && gimmick->GimmickType == GimmickType::StartPoint)
+                last = gimmick;
+    return last;
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dungeons/DungeonEnums.h"
 #include "data/maps/MapEnums.h"
 #include "engine/core/Object.h"
 #include "ingame/merge/IMergeSituationActivator.h"
@@ -11,6 +12,9 @@ class LockHandle;
 namespace Velk {
 
 class DeadMountMonsterGimmickObject;
+class DungeonGeneralSetting;
+class DungeonParts;
+struct GimmickModel;
 
 /// The merge points of the current map. It follows the map's battle state: the merge HUD hides during a fight, and
 /// a boss's merge chance is announced once the fight is over.
@@ -50,12 +54,20 @@ public:
     const std::vector<Handle<DeadMountMonsterGimmickObject>>& GimmickList() const { return m_GimmickList; }
     const std::vector<NotNotifiedInfo>& NotNotifiedGimmickList() const { return m_NotNotifiedGimmickList; }
 
+    /// Puts the point at the part's middle and the player at the part's last start point, facing as it does; in a
+    /// reward room, or a part without a start point, the player stands where the dungeon's setting says, before the
+    /// monster, and faces the middle.
+    static void PlaceInPart(const Handle<DeadMountMonsterGimmickObject>& point, const DungeonParts& part,
+                            DungeonPartCategory category, const Ptr<DungeonGeneralSetting>& setting);
+
 private:
     void EvaluateNotNotified();
     void Remove(const Handle<DeadMountMonsterGimmickObject>& point);
     Routine MergeAllStepByStep(Action<> onComplete);
     Routine MergeOne(Handle<DeadMountMonsterGimmickObject> point);
     void PlaceForPerformance(const Handle<DeadMountMonsterGimmickObject>& point) const;
+
+    static Ptr<GimmickModel> LastStartPoint(const DungeonParts& part);
 
     std::vector<Handle<DeadMountMonsterGimmickObject>> m_GimmickList;
     std::vector<NotNotifiedInfo> m_NotNotifiedGimmickList;

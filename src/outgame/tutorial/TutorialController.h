@@ -47,6 +47,9 @@ public:
     /// Ends a type that a screen handled itself: it leaves the list at once, and `onComplete` runs once the server has
     /// recorded it.
     void EndTutorial(TutorialType type, Action<> onComplete);
+    /// Starts the guided tutorial of a quest's screens, such as the one after the first free walk, unless a tutorial
+    /// is running.
+    void StartQuestUITutorial(TutorialType /*type*/) { VELK_PENDING("TutorialController::StartQuestUITutorial"); }
     /// `none` and 0 forget them.
     void SetHomeToFarmTutorialEpisode(std::optional<std::string> episodeAssetName, int32_t farmIndex);
     void Pause() { m_IsPausing = true; }

@@ -25,12 +25,16 @@ constexpr int32_t STRIDER = 903;
 /// The boss quest as the server enters it, with the quest runtime that keeps its progress.
 class MergeServerTest : public NetworkTest {
 public:
-    void SetUp() override {
+    void SetUp() override { Enter({}); }
+
+    /// Enters the quest, whose stage lists those tutorials.
+    void Enter(const std::vector<TutorialType>& tutorials) {
         Register();
         const auto enter = Make<QuestEnterApi>();
         enter->Param->QuestId = BOSS_QUEST;
         const Ptr<QuestEnterResponse> entered = Await(network->Request(enter, true));
         ASSERT_TRUE(entered);
+        entered->QuestStage->TutorialTypes = WireArray<TutorialType>(tutorials);
         quests = SceneObject::Create("Play")->AddComponent<QuestManager>();
         quests->InitalizeQuest(entered->QuestStage, entered->QuestCurrentFloor, entered->QuestProgress,
                                entered->QuestOtherData);
@@ -58,6 +62,12 @@ public:
     }
 
     Handle<QuestManager> quests;
+};
+
+/// The same quest entered anew with its stage's tutorials as a test gives them.
+class MergeTutorialTest : public MergeServerTest {
+public:
+    void SetUp() override {}
 };
 
 TEST_F(MergeServerTest, ASuccessfulMergeAsksForThePairingAndTheMonsterJoinsTheAccountAndTheQuestsProgress) {
@@ -94,6 +104,37 @@ TEST_F(MergeServerTest, AFailedPairingEndsTheMergeAndPlayGoesOn) {
     ASSERT_TRUE(RunUntilWithNetwork(
         [&] { return point->CurrentState() == DeadMountMonsterGimmickObject::State::Finished; }, 40));
     EXPECT_TRUE(quests->GetCurrentObtainMoumonList().empty());
+}
+
+// After a successful merge on a stage that lists the tutorial of a free walk's end, the breeder's first mission is
+// asked for: when it is completed, the point boots that tutorial as its merge ends.
+TEST_F(MergeTutorialTest, AStageWithTheFreeWalkEndTutorialAsksWhetherTheFirstBreederMissionIsCompleted) {
+    struct Case {
+        bool listed;
+        const char* missions;
+        std::size_t asked;
+        bool boots;
+    };
+    for (const Case& each :
+         {Case{false, nullptr, 0, false}, Case{true, nullptr, 1, false},
+          Case{true, R"([{"breederMissionId": 1, "state": 3}])", 1, true},
+          Case{true, R"([{"breederMissionId": 1, "state": 2}, {"breederMissionId": 2, "state": 3}])", 1, false}}) {
+        SCOPED_TRACE(std::string(each.listed ? "listed, " : "not listed, ") + (each.missions ? each.missions : ""));
+        Enter(each.listed ? std::vector{TutorialType::EndFreeWalkQuest} : std::vector<TutorialType>{});
+        if (each.missions)
+            server->Misbehave("/api/breeder-mission/list",
+                              Fault::Replace(DevServer::Answer::FromJson(std::string(R"({"breederMissions": )") +
+                                                                         each.missions + "}")));
+        const std::size_t before = server.Requests("/api/breeder-mission/list").size();
+        const Handle<DeadMountMonsterGimmickObject> point = Point();
+        std::optional<DeadMountMonsterGimmickObject::State> atFinish;
+        point->onFinished.Add(point, [&] { atFinish = point->CurrentState(); });
+        Merge(point);
+        EXPECT_EQ(server.Requests("/api/breeder-mission/list").size() - before, each.asked);
+        ASSERT_TRUE(atFinish);
+        EXPECT_EQ(*atFinish == DeadMountMonsterGimmickObject::State::BootTutorial, each.boots);
+        DestroyImmediately(quests->GetSceneObject());
+    }
 }
 
 } // namespace
