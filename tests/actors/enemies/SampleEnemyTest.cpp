@@ -4,7 +4,9 @@
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/death/EnemyDead.h"
+#include "actors/enemies/population/EnemyPopState.h"
 #include "combat/attack/AttackCollision.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
@@ -92,6 +94,46 @@ TEST(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
     ASSERT_TRUE(RunUntil([&] { return ended >= 0; }, 3));
     EXPECT_NEAR(ended - fading, 2, 0.1);
     EXPECT_FALSE(dead->IsDeadLoopPlaying);
+}
+
+// A thornback that died into a merge that no merge point took goes back to the pool like any body; in its next life
+// it plays its death again and fades out, rather than lying at no hit points for ever.
+TEST(SampleEnemyTest, ABodyThatDiedIntoAMergeDiesAndFadesAgainInItsNextLife) {
+    const Handle<ResourceManager> assets = StartAssets();
+    StoreSampleEnemy();
+    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
+        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101,
+        "HasMergePotential": true})");
+    const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    const Handle<Character> enemy = loading->GetValue();
+    ASSERT_TRUE(enemy);
+    enemy->GetSceneObject()->SetActive(true);
+    Ptr<EnemyDead> dead;
+    ASSERT_TRUE(enemy->GetDead()->TryCast(dead));
+    int ends = 0;
+    dead->onEndMotion.Add([&](const Handle<Character>&) { ++ends; });
+    const auto live = [&](MergeStateType merge) {
+        const auto slot = Make<EnemyPopState>(Make<EnemyUnitState>(unit, nullptr), 1011, nullptr, false);
+        slot->MergeState = merge;
+        enemy->SetParameter(CharacterStatus::CreateFrom(*unit, *enemy), EnemyParameter::CreateFrom(slot, 1011),
+                            nullptr);
+        return slot;
+    };
+
+    const Ptr<EnemyPopState> merged = live(MergeStateType::Fail);
+    dead->Activate(DeadReason::Damage);
+    ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 5)) << "a merge death ends at its death loop";
+    EXPECT_FALSE(dead->IsDeadLoopPlaying) << "without a fade";
+
+    // Back to the pool, and out again for a slot of its own.
+    enemy->Reset();
+    const Ptr<EnemyPopState> plain = live(MergeStateType::None);
+    RunFrames(2);
+    dead->Activate(DeadReason::Damage);
+    ASSERT_TRUE(RunUntil([&] { return dead->IsDeadLoopPlaying; }, 5))
+        << "its death motion plays again, not " << MotionKeyToString::Get(enemy->CurrentSequenceType());
+    EXPECT_TRUE(RunUntil([&] { return ends == 2; }, 3)) << "and its fade ends it";
 }
 
 } // namespace

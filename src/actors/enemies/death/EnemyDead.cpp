@@ -37,9 +37,12 @@ float DeadDuration() {
 
 } // namespace
 
-void EnemyDead::OnAttach(Character& character) {
-    Dead::OnAttach(character);
-    m_Character = &character;
+void EnemyDead::OnReset() {
+    Dead::OnReset();
+    m_IsInMergeDead = false;
+    IsDeadLoopPlaying = false;
+    Transparency = 0;
+    TransparencyPerSec = 0;
 }
 
 bool EnemyDead::IsPlayableDead() const {

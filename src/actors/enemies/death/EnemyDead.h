@@ -18,17 +18,16 @@ public:
 
 protected:
     bool IsPlayableDead() const override;
-    void OnAttach(Character& character) override;
     void OnDetach() override { m_Character = nullptr; }
+    /// A body that goes back to the pool starts its next life with a death of its own: one that died into a merge
+    /// that was never made, or was released half faded, dies and fades again.
+    void OnReset() override;
     void OnUpdate() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnChangeSequence() override;
 
 private:
-    void StartFade();
-
-    Handle<Character> m_Character;
     bool m_IsInMergeDead = false;
 };
 
