@@ -7,6 +7,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/camera/CameraSettings.h"
 
 namespace Velk {
 
@@ -52,7 +53,7 @@ AssetPath::AssetPathData WeaponPrefabAsset::CreateAssetName() const {
 
 VELK_REGISTER(MonsterModelSetting) {
     VELK_FIELDS(m_Height, m_Offset, m_Radius, m_Weight, m_DefaultNodeSetting, m_ChangeNodeSettings, m_AttachmentObjects,
-                m_StatusUIOffset, m_MaterialPresets);
+                m_StatusUIOffset, m_MaterialPresets, m_BossCameraSetting);
 }
 
 VELK_REGISTER(HumanModelSetting) {

@@ -10,6 +10,7 @@
 
 namespace Velk {
 
+class FollowCameraParameterSetting;
 struct StatusHolderObjectModel;
 
 /// Whether the manifest lists the bundle; logs an error naming a required one that it lacks.
@@ -142,6 +143,9 @@ public:
     bool HasChangeNodeSettings() const { return !m_ChangeNodeSettings.empty(); }
     /// The materials that an enemy's forms put in place of its own.
     const std::vector<ReplaceMaterialPreset>& MaterialPresets() const { return m_MaterialPresets; }
+    /// The follow camera of a boss battle against this monster; none for the battle's default.
+    bool HasBossCameraSetting() const { return static_cast<bool>(m_BossCameraSetting); }
+    const Ptr<FollowCameraParameterSetting>& GetBossCameraSetting() const { return m_BossCameraSetting; }
 
 private:
     VELK_REFLECT(MonsterModelSetting);
@@ -155,6 +159,7 @@ private:
     std::vector<Handle<SceneObject>> m_AttachmentObjects;
     Vector3 m_StatusUIOffset;
     std::vector<ReplaceMaterialPreset> m_MaterialPresets;
+    Ptr<FollowCameraParameterSetting> m_BossCameraSetting;
 };
 
 /// Which spring colliders under the mount a rider must not meet.

@@ -1,5 +1,6 @@
 #include "actors/enemies/EnemySetup.h"
 
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyController.h"
@@ -7,6 +8,7 @@
 #include "actors/enemies/population/EnemyPopState.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "presentation/camera/CameraSettings.h"
 
 namespace Velk {
 
@@ -28,15 +30,18 @@ void EnemySetupSingle::Setup(const Handle<Character>& enemy, const Ptr<EnemyPopS
         CharacterManager::I()->Add(enemy);
     }
     enemy->GetSceneObject()->SetActive(true);
-    const Handle<EnemyController> controller = enemy->GetSceneObject()->GetComponent<EnemyController>();
-    if (!controller) {
-        return;
-    }
-    controller->Initialize(enemy, enemyPopState);
-    enemyPopState->Deactivated.Add(controller, &AI::AIController::EnemyPopState_Deactivated);
     const Ptr<EnemyParameter> parameter = enemy->Parameter() ? enemy->Parameter()->EnemyParameter.Pin() : nullptr;
-    if (parameter && controller->GetBTParameter()) {
-        parameter->CalcBTParameter(*controller->GetBTParameter());
+    if (const Handle<EnemyController> controller = enemy->GetSceneObject()->GetComponent<EnemyController>()) {
+        controller->Initialize(enemy, enemyPopState);
+        enemyPopState->Deactivated.Add(controller, &AI::AIController::EnemyPopState_Deactivated);
+        if (parameter && controller->GetBTParameter()) {
+            parameter->CalcBTParameter(*controller->GetBTParameter());
+        }
+    }
+    const Handle<MonsterModelSetting> model =
+        enemy->GetSceneObject()->GetComponentInChildren<MonsterModelSetting>(Inactive::Include);
+    if (parameter && model && model->HasBossCameraSetting()) {
+        parameter->SetBossCameraSetting(model->GetBossCameraSetting());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/OptionalModule.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
+#include "presentation/camera/CameraSettings.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
@@ -504,6 +506,34 @@ TEST_F(EnemyPopulationTest, AFailedBuildLeavesTheSlotAsItWasAndHoldsNothingUp) {
 
     manager->StartRoutine(manager->ReleaseAll(true));
     EXPECT_TRUE(RunUntil([this] { return manager->EnemyGroupStateList().empty(); }, 2)) << "no counter is left held";
+}
+
+// An enemy whose model names a boss camera takes it into its parameter as it is set up; one whose model names none
+// keeps the battle's default.
+TEST_F(EnemyPopulationTest, AnEnemyTakesTheBossCameraItsModelNames) {
+    const auto camera = Make<FollowCameraParameterSetting>();
+    EnemyInstancePool::BuildSource = [&](const Ptr<EnemyUnitModel>& unit) {
+        const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+        character->InitFields();
+        const Handle<MonsterModelSetting> model =
+            SceneObject::Create("Model", character->GetTransform())->AddComponent<MonsterModelSetting>();
+        if (unit->EnemyId == 8) {
+            TypeOf<MonsterModelSetting>().FindField("m_BossCameraSetting")->Set(*model, Value(camera));
+        }
+        return Future<Handle<Character>>::FromValue(character);
+    };
+    const std::string other = R"({"MapEnemyId": 6, "EnemyId": 8, "GroupNo": 1, "PopCount": 1, "EnemyUniqueIds": [60]})";
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(5, 1)) + "," + Point(2, 12, 10, other))}, {});
+    ASSERT_EQ(manager->LiveEnemyCount(), 2);
+    for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+        const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*slot->Enemy);
+        ASSERT_TRUE(parameter);
+        const bool named = slot->EnemyUnitModel()->EnemyId == 8;
+        EXPECT_EQ(parameter->HasBossCameraSetting(), named) << slot->Id;
+        if (named) {
+            EXPECT_EQ(parameter->GetBossCameraSetting().Get(), camera.Get());
+        }
+    }
 }
 
 } // namespace
