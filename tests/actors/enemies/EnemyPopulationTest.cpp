@@ -20,6 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
+#include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "presentation/camera/CameraSettings.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -191,6 +192,64 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
     }
     EXPECT_EQ(buildsAfterLap[1], buildsAfterLap[0]) << "the second lap found every body in the pool";
     EXPECT_EQ(modulesAfterLap[1], modulesAfterLap[0]) << "a body that appears again gains no modules";
+}
+
+// A step to a neighbouring cell vanishes the cells that fall behind, taken from the old cell, and then pops those
+// that come ahead, taken from the new one, each in the order of its direction's list.
+TEST_F(EnemyPopulationTest, AStepVanishesTheCellsBehindAndPopsThoseAheadInTheOrderOfItsDirection) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    std::string points;
+    int32_t no = 1;
+    for (int x = -3; x <= 3; ++x) {
+        for (int z = -3; z <= 3; ++z) {
+            points += (no > 1 ? "," : "") +
+                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
+            ++no;
+        }
+    }
+    using Cells = std::vector<std::pair<int32_t, int32_t>>;
+    const auto cellOf = [](const Vector3& at) {
+        return std::pair{DivideArea::CellIndex(at.x, 50), DivideArea::CellIndex(at.z, 50)};
+    };
+    Cells vanished;
+    Cells popped;
+    manager->onReleaseEnemy.Add([&](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>&) {
+        vanished.push_back(cellOf(slot->PopPosition));
+    });
+    manager->onCreateEnemy.Add(
+        [&](const Handle<Character>& enemy) { popped.push_back(cellOf(enemy->GetTransform()->Position())); });
+
+    struct Step {
+        const char* name;
+        Vector3 to;
+        Cells vanish, pop;
+    };
+    const Step steps[] = {
+        {"north", {25, 0, 75}, {{-1, -1}, {0, -1}, {1, -1}}, {{-1, 2}, {0, 2}, {1, 2}}},
+        {"west", {-75, 0, 25}, {{1, 1}, {1, 0}, {1, -1}}, {{-2, 1}, {-2, 0}, {-2, -1}}},
+        {"north-east",
+         {75, 0, 75},
+         {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}},
+         {{0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}},
+        {"south-west",
+         {-75, 0, -75},
+         {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}},
+         {{-2, 0}, {-2, -1}, {-2, -2}, {-1, -2}, {0, -2}}},
+    };
+    const Vector3 start(25, 0, 25);
+    for (const Step& step : steps) {
+        player->GetTransform()->SetPosition(start);
+        Populate({Group(1, 0, points)}, start);
+        vanished.clear();
+        popped.clear();
+        player->GetTransform()->SetPosition(step.to);
+        RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.1);
+        EXPECT_EQ(vanished, step.vanish) << step.name;
+        EXPECT_EQ(popped, step.pop) << step.name;
+    }
 }
 
 // A slot whose vanish effect plays when it is asked to pop comes back only after its vanish, from the pool; a slot
