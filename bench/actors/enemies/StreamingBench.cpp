@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "framework/futures/Future.h"
 #include "support/Figure.h"
+#include "support/engine/Memory.h"
 #include "support/game/Records.h"
 
 namespace Velk {
@@ -205,8 +206,15 @@ VELK_BENCHMARK(EnemyStreaming) {
     const int builtAfterFirstLap = field.builds;
     double longest = 0;
     const double ours = Bench::TimeOnce([&] { longest = field.Lap(); });
+    // The laps end where they began, so a third holds what the second did unless queues, cell map or pool grow.
+    const std::size_t objects = Engine::LiveObjectCount();
+    const std::size_t bytes = Testing::AllocatedBytes();
     field.Lap();
     Bench::Report("bodies built after the first lap", field.builds - builtAfterFirstLap, 0, "bodies");
+    Bench::Report("objects gained over the third lap",
+                  static_cast<double>(Engine::LiveObjectCount()) - static_cast<double>(objects), 0, "objects");
+    Bench::Note("memory gained over the third lap",
+                static_cast<double>(Testing::AllocatedBytes()) - static_cast<double>(bytes), "bytes");
     Bench::Note("live enemies at the end", field.manager->LiveEnemyCount(), "enemies");
     Bench::Note("the longest frame of a lap", longest * 1000, "ms");
     Bench::ReportNoAllocation("a frame without a cell change", Frame);
