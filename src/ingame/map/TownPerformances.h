@@ -2,10 +2,19 @@
 
 #include "engine/core/Enum.h"
 
+namespace Engine {
+class Transform;
+}
+
+namespace Nivora::Sound {
+class SoundPlayback;
+}
+
 namespace Velk {
 
 class Character;
 class TownDepartureSettingData;
+class TownPerformanceSkip;
 
 /// As the player comes into the home town: the leader rides in from the arrival start point under camera cuts and
 /// dismounts at its end point. A town without those position nodes skips it.
@@ -17,8 +26,14 @@ inline constexpr int32_t POSITION_NODE_NO_END = 0;
 
 VELK_ENUM(Event, OnStart = 0, OnFinish = 1);
 
+class PerformanceController;
+
 /// Ends when the performance is over.
 Routine Run();
+
+/// Waits until the controller has finished. A tap while it may still be cut short, or its own request to end, ends it
+/// at once under a fade through black of its finish fade time each way.
+Routine PlayToEnd(Ptr<PerformanceController> controller, Ptr<TownPerformanceSkip> skip);
 
 } // namespace TownArrivalPerformance
 
@@ -37,6 +52,15 @@ Routine Run(Action<> onStartFadeOut, bool isObserveCompleteFadeOut);
 /// fade-out begins that long before the shorter character clip ends.
 Routine PlayAnimationRoutine(Ptr<TownDepartureSettingData> setting, Handle<Character> character, float animationLength,
                              Action<> onComplete);
+
+/// From the start of the clips: the fade-in when the screen is black, no skip until the setting's skip time has
+/// passed (the fade-in counting towards it), then a tap, which stops the mounting sound, or the fade-out's time as
+/// `PlayAnimationRoutine` tells it, whichever comes first.
+Routine WaitForFadeOutStart(Ptr<TownDepartureSettingData> setting, Handle<Character> player, float animationLength,
+                            Ptr<Nivora::Sound::SoundPlayback> mountingSound);
+
+/// The player stands on the node facing its way, with the follow camera behind it at once.
+void ResetToInitialPosition(const Handle<Transform>& node);
 
 } // namespace TownDeparturePerformance
 

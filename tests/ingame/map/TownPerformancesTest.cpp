@@ -1,11 +1,20 @@
 #include "ingame/map/TownPerformances.h"
 
+#include "app/input/InputManager.h"
+#include "app/input/TouchInfo.h"
+#include "app/systemui/UIFade.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/map/town/TownArrivalController.h"
 #include "ingame/map/town/TownPerformanceSettings.h"
+#include "ingame/map/town/TownPerformanceSkip.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/sound/library/objects/SoundPlayback.h"
 #include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
 
 namespace Velk {
@@ -80,6 +89,209 @@ TEST(TownPerformanceTest, TheDepartureFadesOutBeforeTheShorterCharacterClipEnds)
         }));
     ASSERT_TRUE(RunUntil([&] { return requested; }, 5));
     EXPECT_NEAR(at - start, 2.0, 1.0 / 60 + 1e-6) << "half a second before the 2.5 s clip ends";
+}
+
+using TownArrivalPerformance::PerformanceController;
+using TownArrivalPerformance::RideOffStep;
+using Kind = RideOffStep::Kind;
+
+TEST(TownPerformanceTest, TheDismountClosesItsSkipWindowASecondBeforeItsCameraClipEndsAndTimesTheVoices) {
+    using Voice = TownArrivalSettingData::CharaVoice;
+    struct Case {
+        const char* name;
+        float fadeOutAt;
+        std::vector<Voice> voices;
+        std::vector<RideOffStep> expected;
+    };
+    const Voice hello{TownArrivalSettingData::CharaType::Player, 0.5f, 101};
+    const Voice again{TownArrivalSettingData::CharaType::Player, 0.5f, 102};
+    const Voice late{TownArrivalSettingData::CharaType::Player, 9, 103};
+    const std::vector<Case> cases = {
+        {"never ends itself", -1, {}, {{13, Kind::CannotSkip}}},
+        {"0 is never too", 0, {}, {{13, Kind::CannotSkip}}},
+        {"ends itself", 2, {}, {{12, Kind::Terminate}, {13, Kind::CannotSkip}}},
+        {"two voices at once",
+         -1,
+         {hello, again},
+         {{10.5, Kind::Voice, 101}, {10.5, Kind::Voice, 102}, {13, Kind::CannotSkip}}},
+        {"a voice after the end", -1, {late}, {{13, Kind::CannotSkip}, {19, Kind::Voice, 103}}},
+    };
+    for (const Case& c : cases) {
+        TownArrivalSettingData::TownTypeSetting setting;
+        setting.m_RideOffFadeOutAt = c.fadeOutAt;
+        setting.m_CharaVoices = c.voices;
+        EXPECT_EQ(PerformanceController::RideOffSchedule(setting, 10, 4), c.expected) << c.name;
+    }
+}
+
+/// An arrival without characters on a virtual clock: one-second town cuts, a four-second dismount camera clip, the
+/// screen fade and the in-game manager that runs it.
+struct ArrivalClock : ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Clock::UseVirtualTime(1.0 / 60);
+        SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+        SceneObject::Create("Play")->AddComponent<InGameManager>();
+        RunFrames();
+    }
+
+    /// A cut's end is seen after the frame that passes it, and the run-in goes on in the next.
+    static double Slack(int cuts) { return (2 * cuts + 3) / 60.0; }
+
+    static Ptr<AnimationClip> Clip(float length) { return Make<AnimationClip>(ClipData{.length = length}); }
+
+    /// Starts the performance; `tapAt` seconds after its start a tap comes (none below 0). Returns the seconds from
+    /// the start until the controller finished, and until the performance was over.
+    std::pair<double, double> Play(const TownArrivalSettingData::TownTypeSetting& setting, int cuts, double tapAt) {
+        TownArrivalPerformance::AnimationSet clips;
+        for (int i = 0; i < cuts; ++i)
+            clips.cameraHomeStart.push_back(Clip(1));
+        clips.cameraRideOff = Clip(4);
+        const Handle<Transform> start = SceneObject::Create("Start")->GetTransform();
+        const Handle<Transform> end = SceneObject::Create("End")->GetTransform();
+        controller = Make<PerformanceController>(setting, clips, TownArrivalSettingData::Load(), start, end);
+        controller->Ready();
+        const auto skip = Make<TownPerformanceSkip>();
+        skip->Arm();
+        const double started = Clock::Time();
+        controller->Start();
+        const RoutineHandle playing = SceneObject::Create("Host")->GetTransform()->StartRoutine(
+            TownArrivalPerformance::PlayToEnd(controller, skip));
+        double finished = -1;
+        while (playing.IsRunning() && Clock::Time() - started < 20) {
+            if (tapAt >= 0 && Clock::Time() - started >= tapAt) {
+                InputManager::onTap(TouchInfo{});
+                tapAt = -1;
+                fadeTime = controller->FinishFadeTime();
+            }
+            RunFrames();
+            if (finished < 0 && !controller->IsRunning())
+                finished = Clock::Time() - started;
+        }
+        skip->Disarm();
+        return {finished, Clock::Time() - started};
+    }
+
+    Ptr<PerformanceController> controller;
+    float fadeTime = 0;
+};
+
+TEST_F(ArrivalClock, ATapCutsItShortThroughBlackUntilTheLastSecondOfTheDismount) {
+    TownArrivalSettingData::TownTypeSetting setting;
+    setting.m_SkipFadeTime = 0.7f;
+    setting.m_RideOffFadeOutTime = 0.3f;
+    struct Case {
+        const char* name;
+        int cuts;
+        double tapAt;
+        double finishedAt;
+        double overAt;
+        float fade;
+    };
+    const std::vector<Case> cases = {
+        // Two cuts, then the dismount: its clip ends 6 s in, the blend back takes its last half second.
+        {"no tap", 2, -1, 6, 6, 0},
+        {"in the run-in", 2, 1.5, 1.5 + 0.7, 1.5 + 1.4, 0.7f},
+        {"in the dismount", 2, 3.5, 3.5 + 0.3, 3.5 + 0.6, 0.3f},
+        {"in its last second", 2, 5.2, 6, 6, 0.3f},
+        {"no cuts: the dismount at once", 0, 2.5, 2.5 + 0.3, 2.5 + 0.6, 0.3f},
+    };
+    for (const Case& c : cases) {
+        const auto [finished, over] = Play(setting, c.cuts, c.tapAt);
+        EXPECT_NEAR(finished, c.finishedAt, Slack(c.cuts)) << c.name;
+        EXPECT_NEAR(over, c.overAt, Slack(c.cuts)) << c.name;
+        EXPECT_FLOAT_EQ(fadeTime, c.fade) << c.name;
+        EXPECT_EQ(controller->CurrentState(), PerformanceController::State::Finished) << c.name;
+        EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << c.name << ": the screen is back";
+        fadeTime = 0;
+    }
+}
+
+TEST_F(ArrivalClock, ItEndsItselfWithTheDismountsFadeWhenTheSettingAsksBeforeTheDismountEnds) {
+    TownArrivalSettingData::TownTypeSetting setting;
+    setting.m_RideOffFadeOutTime = 0.3f;
+    setting.m_RideOffFadeOutAt = 1.5f;
+    const auto [finished, over] = Play(setting, 1, -1);
+    EXPECT_NEAR(finished, 1 + 1.5 + 0.3, Slack(1));
+    EXPECT_NEAR(over, 1 + 1.5 + 0.6, Slack(1));
+
+    setting.m_RideOffFadeOutAt = 3.8f;
+    const auto [late, lateOver] = Play(setting, 1, -1);
+    EXPECT_NEAR(late, 1 + 4, Slack(1)) << "asked after the dismount's end: it ends with the blend";
+    EXPECT_NEAR(lateOver, late, 1e-9);
+}
+
+/// The departure from the start of its clips on a virtual clock, with the mounting sound of a Strike mount playing.
+struct DepartureClock : ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Clock::UseVirtualTime(1.0 / 60);
+        SceneObject::Create("Play")->AddComponent<InGameManager>();
+        sounds.AddEffect(9040004, 1, 10);
+        RunFrames();
+    }
+
+    struct Outcome {
+        double fadeOutAt = 0;
+        bool soundStopped = false;
+    };
+    struct Flag final : Object {
+        bool value = false;
+    };
+
+    /// The character clips last `length` seconds at the shorter; a tap comes at each of `taps` seconds.
+    Outcome Play(float length, std::vector<double> taps) {
+        const Ptr<Sound::SoundPlayback> sound =
+            TownPerformanceClips::PlaySE(TownPerformanceClips::DepartureSeId(MountType::Strike));
+        const auto stopped = Make<Flag>();
+        sound->OnStop.Add([stopped](const Ptr<Sound::SoundPlayback>&) { stopped->value = true; });
+        const double started = Clock::Time();
+        const RoutineHandle playing = SceneObject::Create("Host")->GetTransform()->StartRoutine(
+            TownDeparturePerformance::WaitForFadeOutStart(TownDepartureSettingData::Load(), nullptr, length, sound));
+        while (playing.IsRunning() && Clock::Time() - started < 10) {
+            if (!taps.empty() && Clock::Time() - started >= taps.front()) {
+                InputManager::onTap(TouchInfo{});
+                taps.erase(taps.begin());
+            }
+            RunFrames();
+        }
+        const Outcome outcome{Clock::Time() - started, stopped->value};
+        sound->Stop();
+        return outcome;
+    }
+
+    SoundStage sounds;
+};
+
+TEST_F(DepartureClock, ATapSkipsOnlyAfterTheSkipTimeAndElseTheFadeStartsBeforeTheShorterClipEnds) {
+    struct Case {
+        const char* name;
+        bool fadedOut;
+        std::vector<double> taps;
+        double fadeOutAt;
+        bool soundStopped;
+    };
+    const std::vector<Case> cases = {
+        {"no tap: half a second before the 2.5 s clip ends", false, {}, 2.0, false},
+        {"a tap too soon", false, {0.5}, 2.0, false},
+        {"a tap after the skip time", false, {1.2}, 1.2, true},
+        {"a tap too soon, then one after", false, {0.5, 1.5}, 1.5, true},
+        {"the fade-in counts towards the skip time", true, {1.2}, 1.2, true},
+        {"a tap in the fade-in", true, {0.3}, 2.0, false},
+    };
+    for (const Case& c : cases) {
+        if (c.fadedOut)
+            UIManager::I()->Fade()->Immediate(UIFade::FadeOutColor);
+        const Outcome outcome = Play(2.5f, c.taps);
+        EXPECT_NEAR(outcome.fadeOutAt, c.fadeOutAt, 3.0 / 60) << c.name;
+        EXPECT_EQ(outcome.soundStopped, c.soundStopped) << c.name;
+        EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << c.name;
+    }
+}
+
+TEST_F(DepartureClock, WithoutEitherCharacterClipOnlyATapEndsIt) {
+    const Outcome outcome = Play(std::numeric_limits<float>::max(), {5});
+    EXPECT_NEAR(outcome.fadeOutAt, 5, 3.0 / 60);
 }
 
 } // namespace

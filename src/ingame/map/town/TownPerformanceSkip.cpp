@@ -1,0 +1,47 @@
+#include "ingame/map/town/TownPerformanceSkip.h"
+
+#include "app/input/InputManager.h"
+#include "app/input/actions/TemporaryGamepadActions.h"
+#include "app/systemui/UIManager.h"
+
+namespace Velk {
+namespace {
+
+Ptr<InputAction> SouthButton() {
+    return InputManager::IsValid() ? InputManager::I()->GetTemporaryGamepadActions()->ButtonSouth : nullptr;
+}
+
+} // namespace
+
+void TownPerformanceSkip::Arm() {
+    if (m_IsArmed)
+        return;
+    m_IsArmed = true;
+    m_IsRequested = false;
+    InputManager::onTap.Add(this, &TownPerformanceSkip::OnTap);
+    if (const Ptr<InputAction> button = SouthButton())
+        button->onPerformed.Add(this, &TownPerformanceSkip::OnButton);
+    m_UnlockedUI = UIManager::IsValid() && UIManager::I()->IsLocked();
+    if (m_UnlockedUI)
+        UIManager::I()->Unlock();
+}
+
+void TownPerformanceSkip::Disarm() {
+    if (!std::exchange(m_IsArmed, false))
+        return;
+    InputManager::onTap.Remove(this, &TownPerformanceSkip::OnTap);
+    if (const Ptr<InputAction> button = SouthButton())
+        button->onPerformed.Remove(this, &TownPerformanceSkip::OnButton);
+    if (std::exchange(m_UnlockedUI, false) && UIManager::IsValid())
+        UIManager::I()->Lock();
+}
+
+void TownPerformanceSkip::OnTap(const TouchInfo& /*info*/) {
+    m_IsRequested = true;
+}
+
+void TownPerformanceSkip::OnButton(const InputContext& /*context*/) {
+    m_IsRequested = true;
+}
+
+} // namespace Velk
