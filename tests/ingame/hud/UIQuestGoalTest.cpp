@@ -6,8 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 #include "support/game/ScreenTest.h"
 
@@ -106,6 +108,40 @@ TEST_F(QuestGoalPanel, HoldsHideItUntilTheLastIsReleased) {
     goal->Hide();
     goal->Show();
     EXPECT_TRUE(goal->IsShown());
+}
+
+TEST(UIQuestGoalDrawn, ACountedGoalShowsItsConditionCountAndDistanceInsideThePanel) {
+    OffScreen screen;
+    StartScreens();
+    const Handle<SceneObject> page = ShowPage(R"("/Slot": {"RectTransform": {"anchor": "Fill"}})");
+    const Handle<SceneObject> layout = Instantiate(
+        Handle<SceneObject>(Resources::Load<SceneObject>("UI/New/InGameMain/UIQuestGoal")), page->GetTransform());
+    const Handle<UIQuestGoal> goal = layout->GetComponent<UIQuestGoal>();
+    const auto stage = Make<QuestStageModel>();
+    stage->ClearAction = QuestClearAction::DefeatEnemies;
+    stage->QuestType = QuestType::RankQuest;
+    stage->ClearCondition = "Defeat 3 enemies";
+    goal->OnUpdateCurrentPlayer(SceneObject::Create("Player")->GetTransform());
+    goal->Setup(stage, Vector3{0, 0, 42});
+    RunSeconds(1);
+    screen.Screenshot("quest-goal");
+
+    const Handle<RectTransform> panel =
+        layout->GetTransform()->Find("Panel")->GetSceneObject()->GetComponent<RectTransform>();
+    const auto bounds = [&](std::string_view path) {
+        return layout->GetTransform()->Find(path)->GetSceneObject()->GetComponent<RectTransform>()->BoundsIn(*panel);
+    };
+    const auto inside = [](Rect inner, Rect outer) { return inner.Union(outer) == outer; };
+    const Rect body = bounds("Panel/Body");
+    EXPECT_FALSE(bounds("Panel/Title").Overlaps(body)) << "the body lies below the title";
+    for (const std::string_view part : {"Panel/Body/Condition", "Panel/Body/Count", "Panel/Body/Destination"})
+        EXPECT_TRUE(inside(bounds(part), body)) << part;
+    EXPECT_FALSE(bounds("Panel/Body/Condition").Overlaps(bounds("Panel/Body/Count")));
+    const Rect current = bounds("Panel/Body/Count/Current");
+    const Rect slash = bounds("Panel/Body/Count/Slash");
+    const Rect target = bounds("Panel/Body/Count/Target");
+    EXPECT_TRUE(current.Max().x <= slash.Min().x && slash.Max().x <= target.Min().x)
+        << "the count reads current / target";
 }
 
 } // namespace
