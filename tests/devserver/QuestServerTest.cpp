@@ -184,7 +184,9 @@ TEST_F(QuestServerTest, EnteringPlacesOneDropPerExpectedDeathAndKeepsTheQuestFor
     const auto answer = Enter(QUEST_A);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->QuestStage->QuestId, QUEST_A);
-    EXPECT_EQ(answer->QuestStage->ClearAction, QuestClearAction::None);
+    EXPECT_EQ(answer->QuestStage->ClearAction, QuestClearAction::DefeatEnemies);
+    ASSERT_TRUE(answer->QuestStage->ClearActionDetail) << "the count that the quest goal shows";
+    EXPECT_EQ(answer->QuestStage->ClearActionDetail->EnemyCount, 3);
     EXPECT_THAT(answer->QuestStage->IgnorePerformances, ElementsAre(QuestIgnorePerformance::Leave));
     EXPECT_EQ(answer->QuestStage->ReviveConfig->MaxReviveCount, 1);
     EXPECT_EQ(answer->QuestCurrentFloor->Floor, 1);
