@@ -319,7 +319,7 @@ void InGameScene::LoadPhaseOneHUD() {
                 {this, [this](const Handle<UIEnemyAlert>& alert) {
                      OnUnitChange(alert, true, [alert](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) {
                          if (const Handle<Character> player = LocalPlayer(unit))
-                             alert->SetCurrentCharacter(player);
+                             alert->RegisterPlayer(player);
                      });
                      if (alert)
                          GameManagerOfPlay()->UI()->SetEnemyAlert(alert);
@@ -725,6 +725,7 @@ void InGameScene::SetupStatusWindows(const Ptr<UIInstance>& instance) {
              if (!windows)
                  return;
              windows->Initialize();
+             GameManagerOfPlay()->UI()->SetStatusWindowManager(windows);
              const Ptr<PlayerUnitSet> party =
                  CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
              if (party) {
@@ -756,6 +757,8 @@ void InGameScene::SetupStatusWindows(const Ptr<UIInstance>& instance) {
              }
              onFinishScene.Add(this, [windows, weakParty = Weak<PlayerUnitSet>(party),
                                       weakFights = Weak<BossBattleController>(fights), onActive] {
+                 if (InGameManager::IsValid() && InGameManager::I()->UI())
+                     InGameManager::I()->UI()->SetStatusWindowManager(nullptr);
                  if (const Ptr<BossBattleController> held = weakFights.Pin()) {
                      held->RemoveOnActiveBossBattle(onActive);
                      held->OnMergeBoss.RemoveAll(windows);

@@ -11,6 +11,7 @@ class UILockOnTarget;
 class UIMiniMap;
 class UIMultiLockonMarker;
 class UIPlayerTarget;
+class UIStatusWindowManager;
 
 /// Where in-game code finds the HUD that the in-game scene has loaded, and the popup controller. The HUD references
 /// are empty until their layouts have loaded.
@@ -45,6 +46,9 @@ public:
     /// The off-screen alert markers, once their layout has loaded.
     const Handle<UIEnemyAlert>& EnemyAlert() const { return m_EnemyAlert; }
     void SetEnemyAlert(Handle<UIEnemyAlert> alert) { m_EnemyAlert = std::move(alert); }
+    /// The layer of status windows over the characters, once its layout has loaded and it is initialised.
+    const Handle<UIStatusWindowManager>& StatusWindowManager() const { return m_StatusWindowManager; }
+    void SetStatusWindowManager(Handle<UIStatusWindowManager> windows) { m_StatusWindowManager = std::move(windows); }
     /// The mini-map exists and is enabled.
     bool IsMiniMapEnabled() const;
 
@@ -62,6 +66,7 @@ private:
     Handle<UIItemGetLogContainer> m_ItemGetLog;
     Handle<UIEnemyAlert> m_EnemyAlert;
     Handle<UIPlayerTarget> m_PlayerTarget;
+    Handle<UIStatusWindowManager> m_StatusWindowManager;
     Ptr<MapAnimationTransitionInfo> m_MapAnimationTransitionInfo;
 };
 

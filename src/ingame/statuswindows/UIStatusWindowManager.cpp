@@ -8,9 +8,13 @@
 #include "combat/boss/BossBattleSituation.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameUI.h"
+#include "ingame/gimmicks/hud/GimmickStatusWindows.h"
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
 #include "ingame/statuswindows/StatusWindowUtility.h"
+#include "ingame/statuswindows/UIBossEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIBossMoveEffectController.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIMoveEffectController.h"
@@ -18,10 +22,13 @@
 namespace Velk {
 
 VELK_REGISTER(UIStatusWindowManager) {
-    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_Root, m_MoveEffectController);
+    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_GimmickStatusWindowPrefab, m_Root,
+                m_MoveEffectController);
 }
 
-UIStatusWindowManager::UIStatusWindowManager() : m_EnemyStatusWindowCtrl(Make<EnemyStatusWindowController>()) {}
+UIStatusWindowManager::UIStatusWindowManager()
+    : m_EnemyStatusWindowCtrl(Make<EnemyStatusWindowController>()),
+      m_GimmickStatusWindowCtrl(Make<GimmickStatusWindowController>()) {}
 
 void UIStatusWindowManager::Initialize() {
     if (m_EnemyStatusWindowPrefab && m_EnemyWindows.empty())
@@ -39,6 +46,7 @@ void UIStatusWindowManager::Initialize() {
                                         {this, [this](Handle<Character> boss, Ptr<BossBattleSituation> situation) {
                                              RegisterBossEnemy(boss, situation);
                                          }});
+    m_GimmickStatusWindowCtrl->Initialize(Ptr<SceneObject>(m_GimmickStatusWindowPrefab.Get()), m_Root);
     m_IsInitialized = true;
     m_BossMoveEffectController = Make<UIBossMoveEffectController>();
     m_BossMoveEffectController->Setup(m_EnemyStatusWindowCtrl->BossStatusWindowCtrl(), m_MoveEffectController);
@@ -135,6 +143,16 @@ void UIStatusWindowManager::UnRegisterBossEnemy(const Handle<Character>& boss) {
     m_EnemyStatusWindowCtrl->BossStatusWindowCtrl()->UnRegisterTargetCharacter(boss);
 }
 
+void UIStatusWindowManager::SetEnableGimmickStatus(bool enable) {
+    const Ptr<InGameUI> ui = InGameManager::IsValid() ? InGameManager::I()->UI() : nullptr;
+    if (const Handle<UIStatusWindowManager> windows = ui ? ui->StatusWindowManager() : nullptr)
+        windows->EnableGimmickStatus(enable);
+}
+
+void UIStatusWindowManager::EnableGimmickStatus(bool enable) {
+    m_GimmickStatusWindowCtrl->SetEnable(enable);
+}
+
 void UIStatusWindowManager::Pause() {
     m_EnemyStatusWindowCtrl->Pause();
 }
@@ -162,10 +180,16 @@ Routine UIStatusWindowManager::Deinit() {
 
 Routine UIStatusWindowManager::LoadEffect() {
     std::vector<Handle<SceneObject>> roots{GetSceneObject()};
-    if (m_BossEnemyStatusWindow)
+    if (m_BossEnemyStatusWindow) {
         roots.push_back(m_BossEnemyStatusWindow);
+        if (const Handle<UIBossEnemyStatusWindow> boss =
+                m_BossEnemyStatusWindow->GetComponent<UIBossEnemyStatusWindow>())
+            std::ranges::copy(boss->GetPrefabRoots(), std::back_inserter(roots));
+    }
     if (m_EnemyStatusWindowPrefab)
         roots.push_back(m_EnemyStatusWindowPrefab->GetSceneObject());
+    if (m_GimmickStatusWindowPrefab)
+        roots.push_back(m_GimmickStatusWindowPrefab);
     co_await UIWindowBase::LoadEffect(roots);
 }
 
@@ -175,9 +199,10 @@ void UIStatusWindowManager::AfterFrameStep() {
     const Handle<Character> player = CharacterManager::IsValid() && CharacterManager::I()->CurrentPlayerUnit()
                                          ? CharacterManager::I()->CurrentPlayerCharacter()
                                          : Handle<Character>();
-    if (player)
+    if (player) {
         m_EnemyStatusWindowCtrl->OnLateUpdate(player);
-    else if (m_EnemyStatusWindowCtrl->HasActivateWindow())
+        m_GimmickStatusWindowCtrl->OnLateUpdate(player);
+    } else if (m_EnemyStatusWindowCtrl->HasActivateWindow())
         m_EnemyStatusWindowCtrl->RefreshEnemyStatusWindow();
 }
 

@@ -11,6 +11,7 @@ namespace Velk {
 class BossBattleSituation;
 class Character;
 class EnemyStatusWindowController;
+class GimmickStatusWindowController;
 class PlayerUnit;
 class UIBossMoveEffectController;
 class UIMoveEffectController;
@@ -40,10 +41,11 @@ public:
     void UnRegisterBossEnemy(const Handle<Character>& boss);
     void Pause();
     void Resume();
-    /// Shows or hides the status windows of the gimmicks in play.
-    static void SetEnableGimmickStatus(bool /*enable*/) {
-        VELK_PENDING("UIStatusWindowManager::SetEnableGimmickStatus");
-    }
+    /// Shows or hides the status windows of the defended objects: those of the layer that the in-game UI holds, and
+    /// nothing while it holds none.
+    static void SetEnableGimmickStatus(bool enable);
+    /// The same, on this layer.
+    void EnableGimmickStatus(bool enable);
 
     Routine Show() override;
     Routine Hide() override;
@@ -53,6 +55,7 @@ public:
     const Ptr<EnemyStatusWindowController>& EnemyStatusWindowCtrl() const { return m_EnemyStatusWindowCtrl; }
     const std::vector<Handle<UIEnemyStatusWindow>>& EnemyWindows() const { return m_EnemyWindows; }
     const Ptr<UIBossMoveEffectController>& BossMoveEffectController() const { return m_BossMoveEffectController; }
+    const Ptr<GimmickStatusWindowController>& GimmickStatusWindowCtrl() const { return m_GimmickStatusWindowCtrl; }
 
     Action<> m_OnDeinit;
 
@@ -67,9 +70,11 @@ private:
 
     Handle<UIEnemyStatusWindow> m_EnemyStatusWindowPrefab;
     Handle<SceneObject> m_BossEnemyStatusWindow;
+    Handle<SceneObject> m_GimmickStatusWindowPrefab;
     Handle<RectTransform> m_Root;
     Handle<UIMoveEffectController> m_MoveEffectController;
     Ptr<EnemyStatusWindowController> m_EnemyStatusWindowCtrl;
+    Ptr<GimmickStatusWindowController> m_GimmickStatusWindowCtrl;
     Ptr<UIBossMoveEffectController> m_BossMoveEffectController;
     bool m_IsInitialized = false;
     std::vector<Handle<UIEnemyStatusWindow>> m_EnemyWindows;

@@ -1,6 +1,7 @@
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterObjectParameter.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyParameter.h"
@@ -19,12 +20,17 @@
 #include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/gimmicks/GimmickModel.h"
 #include "data/registry/Database.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "ingame/gimmicks/defense/StatusHolderGimmickSetting.h"
+#include "ingame/gimmicks/hud/GimmickStatusWindows.h"
 #include "ingame/statuswindows/BossBreakGauge.h"
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
@@ -200,6 +206,41 @@ TEST_F(StatusWindows, WithoutAControlledUnitEveryWindowGoesOff) {
     RunFrames(2);
     EXPECT_EQ(ShownCount(), 0);
     EXPECT_FALSE(windows->EnemyStatusWindowCtrl()->HasActivateWindow());
+}
+
+TEST_F(StatusWindows, TheDefendedObjectsWindowsComeFromTheLayersTemplateWhileSwitchedOn) {
+    const Ptr<GimmickStatusWindowController> gimmicks = windows->GimmickStatusWindowCtrl();
+    EXPECT_FALSE(gimmicks->IsEnable());
+    UIStatusWindowManager::SetEnableGimmickStatus(true);
+    EXPECT_FALSE(gimmicks->IsEnable()) << "no in-game UI holds this layer";
+    windows->EnableGimmickStatus(true);
+    ASSERT_TRUE(gimmicks->IsEnable());
+
+    Resources::Add("Holder.json", R"({"StatusHolderGimmickSetting": {"m_Chara": "#Crystal"},
+                                      "/Crystal": {"Character": {}}})");
+    const Handle<StatusHolderGimmickSetting> holder =
+        Instantiate(Resources::Load<SceneObject>("Holder"))->GetComponent<StatusHolderGimmickSetting>();
+    const auto model = Make<GimmickModel>();
+    model->GimmickId = 1;
+    model->GimmickType = GimmickType::StatusHolderObject;
+    holder->SetGimmickModel(model);
+    holder->Chara()->InitFields();
+    const auto rank = Make<CharacterObjectParameter>();
+    rank->NoInArea = 1;
+    holder->Chara()->SetParameter(Status(1000), rank, nullptr);
+    holder->Chara()->GetTransform()->SetPosition({0, 0, 5});
+    const std::vector holders{holder};
+    gimmicks->UpdateWindows(holders, Vector3::Forward(), {0, 2, -6});
+    gimmicks->UpdateWindows(holders, Vector3::Forward(), {0, 2, -6});
+    ASSERT_EQ(gimmicks->Windows().size(), 1u);
+    const Handle<UIGimmickStatusWindow> window = gimmicks->Windows()[0];
+    EXPECT_EQ(window->Owner(), holder);
+    EXPECT_TRUE(window->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(window->GetTransform()->Parent(), windows->GetTransform()) << "under the layer's root";
+    EXPECT_TRUE(window->GetSceneObject()->GetComponentInChildren<UIGauge>()) << "the layout's template, gauges and all";
+
+    windows->EnableGimmickStatus(false);
+    EXPECT_TRUE(gimmicks->Windows().empty()) << "switching off clears them";
 }
 
 } // namespace
