@@ -1,5 +1,7 @@
+#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/death/EnemyDead.h"
@@ -13,7 +15,11 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
@@ -28,16 +34,17 @@ namespace {
 using namespace Testing;
 
 /// The sample enemy, built with its trees from the content, on a floor 10 units from a player that its search can
-/// find: a character with a body on the player's layer, a status and the hate module that makes it an opponent.
+/// find: a character with a body on the player's layer, a status and the hate module that makes it an opponent. It is
+/// a threat, and so regenerates on its way home.
 class SampleEnemyFightTest : public testing::Test {
 protected:
     void SetUp() override { Start(0); }
 
     /// The enemy's group has this behaviour: 0 a field group, 102 a boss whose body stays.
-    void Start(int behavior) {
+    void Start(int behavior, bool companions = false) {
         StartAssets();
         Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
-            "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
+            "MonsterId": 1, "Impression": 11, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
             "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
             "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
                               "AttackId": 1}]}]})"));
@@ -59,8 +66,16 @@ protected:
                                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
                              Make<PlayerParameter>(), nullptr);
         player->AttachHate(Make<PlayerHateModule>(nullptr));
-        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
         characters->Add(player);
+        Handle<Character> left;
+        Handle<Character> right;
+        if (companions) {
+            left = Companion(OptionMonsterStandType::Left);
+            right = Companion(OptionMonsterStandType::Right);
+            characters->Add(left);
+            characters->Add(right);
+        }
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, left, right));
         player->Physics()->SetPosition({0, 0, 0});
 
         manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
@@ -73,6 +88,22 @@ protected:
         manager->StartRoutine(manager->InitialPop());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized && manager->LiveEnemyCount() == 1; }, 30));
         enemy = manager->EnemyList().at(0)->Enemy;
+    }
+
+    /// A companion with a mind of its own, hidden until its skill brings it out.
+    static Handle<Character> Companion(OptionMonsterStandType stand) {
+        Store<MonsterModel>(R"({"MonsterId": 101, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+        Store<OptionMonsterSkillModel>(R"({"OptionMonsterSkillId": 501, "AttackId": 20000001, "Statuses":
+            [{"SkillId": 501, "LimitBreakStep": 0, "CoolTime": 10}]})");
+        Store<OptionMonsterModel>(R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "Role": 1,
+            "OptionMonsterSkillId": 501, "OptionMonsterAi": {"AiId": 10001}})");
+        const auto parameter =
+            OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 7, stand,
+                                               UnitColorType::Single, OptionMonsterOwnerType::Own);
+        const auto loading = CharacterBuilder::OptionMonster(OptionMonsterBuildParam(parameter, false))
+                                 ->Build(Handle<Component>(CharacterManager::I().Get()));
+        EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
+        return loading->GetValue();
     }
 
     float Distance() const {
@@ -103,6 +134,40 @@ TEST_F(SampleEnemyFightTest, ItReachesThePlayerAroundAWall) {
         RunFrames(2);
     }
     ASSERT_TRUE(RunUntil([&] { return Distance() < 3.5f; }, 30)) << "it came round the wall, " << Distance();
+}
+
+// A wounded enemy whose player runs beyond its battle range walks home, healing, and stands there at full HP; when the
+// player comes back near, it notices the player again. The party's unit carries two companions, hidden until called,
+// as the sample unit does: they are in every hate table but never a target.
+class SampleEnemyFightWithCompanionsTest : public SampleEnemyFightTest {
+protected:
+    void SetUp() override { Start(0, true); }
+};
+
+void GoesHomeHealedAndNoticesThePlayerAgain(const Handle<Character>& enemy, const Handle<Character>& player) {
+    const Vector3 home(0, 0, 10);
+    ASSERT_TRUE(RunUntil([&] { return Vector3::Distance(enemy->GetTransform()->Position(), home) > 4; }, 15))
+        << "it comes at the player";
+    const Ptr<CharacterStatus> status = enemy->Status();
+    status->SetHp(status->HpMax() / 2);
+    player->Physics()->SetPosition({0, 0, -40});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !enemy->GetTargeting()->TargetCharacter() && status->Hp() == status->HpMax() &&
+                   Vector3::Distance(enemy->GetTransform()->Position(), home) < 1.5f;
+        },
+        90))
+        << "home at " << Vector3::Distance(enemy->GetTransform()->Position(), home) << ", HP " << status->Hp();
+    player->Physics()->SetPosition(home + Vector3(0, 0, -5));
+    EXPECT_TRUE(RunUntil([&] { return enemy->GetTargeting()->TargetCharacter() == player; }, 10)) << "noticed again";
+}
+
+TEST_F(SampleEnemyFightTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
+    GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
+}
+
+TEST_F(SampleEnemyFightWithCompanionsTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
+    GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
 }
 
 // The death of a boss that does not vanish ends as soon as its death motion reaches the loop: its body stays, unfaded.
