@@ -337,6 +337,7 @@ void HomeTopScene::RefreshFieldBubbles() const {
 
 void HomeTopScene::PauseImpl() {
     UIScene::PauseImpl();
+    CaptureBlur();
     if (!std::exchange(m_IsMenuSoundState, true))
         SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Menu, MENU_SOUND_TRANSITION);
     if (InputManager::IsValid()) {
@@ -367,11 +368,14 @@ void HomeTopScene::ReleaseInputLock() {
 }
 
 bool HomeTopScene::RequestCaptureBlur(const Value& camera) {
+    CaptureBlur(camera.Is<Handle<Camera>>() ? camera.As<Handle<Camera>>() : nullptr);
+    return true;
+}
+
+void HomeTopScene::CaptureBlur(const Handle<Camera>& camera) {
     ReleaseBlurTexture();
     if (UIManager::IsValid())
-        m_ScreenshotBlurHolder =
-            UIManager::I()->CaptureBlurImage(camera.Is<Handle<Camera>>() ? camera.As<Handle<Camera>>() : nullptr);
-    return true;
+        m_ScreenshotBlurHolder = UIManager::I()->CaptureBlurImage(camera);
 }
 
 void HomeTopScene::ReleaseBlurTexture() {

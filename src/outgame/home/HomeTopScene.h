@@ -10,6 +10,10 @@
 #include "outgame/home/field/HomePartyUpdateController.h"
 #include "outgame/quests/worldmap/WorldMapScene.h"
 
+namespace Engine {
+class Camera;
+} // namespace Engine
+
 namespace Velk {
 
 class HomeController;
@@ -107,8 +111,8 @@ protected:
     /// Once the start has ended, asks whether to return to the title; swallowed before.
     bool Escape() override;
     Routine OnCreateSceneImpl() override;
-    /// Another screen comes over the home: the menu sound state plays and the field's touches are let go. A screen
-    /// that wants the home blurred behind it asks with CaptureBlur; the blur is let go when the home comes back.
+    /// Another screen comes over the home: it shows the home's blurred still, the menu sound state plays and the
+    /// field takes no input. All three are let go when the home comes back or closes.
     void PauseImpl() override;
     void ResumeImpl() override;
     void OnCompleteCreateScene() override;
@@ -124,6 +128,8 @@ private:
     bool CloseScene();
     /// Blurs the still that the camera given as the event's value sees (none: the main camera), for the screens above.
     bool RequestCaptureBlur(const Value& camera);
+    /// Holds a blurred still of what the camera sees (none: the main camera) in place of any held before.
+    void CaptureBlur(const Handle<Camera>& camera = nullptr);
     void ReleaseBlurTexture();
     void ReleaseInputLock();
     /// The free-walk tutorial's gate: the world map opens at the quest the server names for it.

@@ -21,6 +21,8 @@
 #include "engine/core/format/Json.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/core/strings/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
@@ -50,6 +52,7 @@
 #include "platform/desktop/DesktopLibrary.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/store/NativeBilling.h"
+#include "presentation/graphics/UIScreenshotBlurSetter.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -407,6 +410,37 @@ TEST_F(HomeTopSceneTest, AScreenOverTheHomeStopsTheFieldsInputUntilItIsGoneOrThe
     SettleScreens();
     EXPECT_FALSE(home);
     EXPECT_FALSE(InputManager::I()->IsInputLocked()) << "the home's lock goes with it";
+}
+
+TEST_F(HomeTopSceneTest, AScreenOverTheHomeShowsTheFieldBlurredUntilItIsGoneOrTheHomeCloses) {
+    const Color meadow(0.2f, 0.7f, 0.3f);
+    const Handle<Camera> field = SceneObject::Create("Field camera")->AddComponent<Camera>();
+    field->isMain = true;
+    field->clear = CameraClear::Color;
+    field->backgroundColor = meadow;
+    const Handle<RawImage> background = SceneObject::Create("Background")->AddComponent<RawImage>();
+    background->GetSceneObject()->AddComponent<UIScreenshotBlurSetter>();
+    Open();
+    ArriveInTown();
+    EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "nothing is held while the home is on top";
+
+    const Handle<SampleScreen> over = PushSample({.name = "Over"});
+    SettleScreens();
+    const Ptr<RenderTexture> picture = background->GetTexture().As<RenderTexture>();
+    ASSERT_TRUE(picture) << "the screen over the home shows the blurred still";
+    const Bitmap pixels = Graphics::ReadPixels(*picture);
+    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), meadow)) << "as the field's camera saw it";
+    over->Complete();
+    SettleScreens();
+    EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "the home lets its still go when it comes back";
+
+    PushSample({.name = "Over again"});
+    SettleScreens();
+    EXPECT_TRUE(UIManager::I()->ForceCaptureBlurImage());
+    home->Complete();
+    SettleScreens();
+    EXPECT_FALSE(home);
+    EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "the still goes with the home";
 }
 
 TEST_F(HomeTopSceneTest, OnAGamePadTheHomeGuidesConfirmAndTheMenuWhileItIsOnTop) {

@@ -34,6 +34,7 @@
 #include "outgame/quests/result/QuestResultRewardScene.h"
 #include "outgame/quests/result/ResultVictoryScene.h"
 #include "presentation/camera/AnimationCamera.h"
+#include "presentation/graphics/ScreenshotBlur.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -279,6 +280,8 @@ Routine QuestResultScene::StartRewardsRoutine(Handle<SceneManagement::GameScene>
         SoundManager::ChangeMusic(RESULT_MUSIC_ID, 0);
     });
     co_await NextFrame();
+    if (!m_BlurHolder && UIManager::IsValid())
+        m_BlurHolder = UIManager::I()->CaptureBlurImage();
     if (scene)
         scene->Change<QuestResultRewardScene>(Value(rewardParam));
     else
@@ -376,6 +379,7 @@ Routine QuestResultScene::WaitFadeOutRoutine(Action<> callback) {
 
 void QuestResultScene::OnStartDestroyScene() {
     Finish();
+    ReleaseBlur();
     SetUIInteractable(true);
     if (m_InputLockHandler)
         m_InputLockHandler->Dispose();
@@ -385,6 +389,11 @@ void QuestResultScene::OnStartDestroyScene() {
     m_IsPaused = false;
     DispatchToScenes(InGameScene::Event::ShowUI);
     UIScene::OnStartDestroyScene();
+}
+
+void QuestResultScene::ReleaseBlur() {
+    if (const Ptr<IScreenshotBlurHolder> held = std::exchange(m_BlurHolder, nullptr))
+        held->Release();
 }
 
 void QuestResultScene::Finish() {

@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+class IScreenshotBlurHolder;
 class QuestResultData;
 struct GeneralItemModel;
 struct MountMonsterQuestResultDataSetModel;
@@ -106,9 +107,12 @@ private:
     void WaitFadeOut(Action<> callback);
     Routine WaitFadeOutRoutine(Action<> callback);
     void Finish();
+    void ReleaseBlur();
 
     Ptr<Asset> m_PerformanceData;
     Ptr<LockHandle> m_InputLockHandler;
+    /// The blurred still of the quest's end, behind the reward screen.
+    Ptr<IScreenshotBlurHolder> m_BlurHolder;
     State m_State = State::None;
     State m_NextRequiredState = State::NotRequired;
     Handle<SceneManagement::GameScene> m_CurrentScene;

@@ -1,11 +1,15 @@
 #include "outgame/quests/result/QuestResultScene.h"
+#include "app/systemui/UIManager.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
@@ -87,6 +91,28 @@ TEST_P(QuestResultSceneTest, ShowsTheBannerCountsUpAndLeadsHome) {
 
     Tap(FindUI("BackHome/Button"));
     EXPECT_EQ(backHomes, 1) << "back home goes through the in-game flow";
+}
+
+TEST_P(QuestResultSceneTest, TheRewardsLieOverTheBlurredEndOfTheQuestUntilTheResultCloses) {
+    const Color meadow(0.2f, 0.7f, 0.3f);
+    const Handle<Camera> field = SceneObject::Create("Field camera")->AddComponent<Camera>();
+    field->isMain = true;
+    field->clear = CameraClear::Color;
+    field->backgroundColor = meadow;
+    const auto result = Open();
+    SettleScreens();
+    ASSERT_TRUE(Rewards());
+    const Handle<SceneObject> background = FindUI("Background/Picture");
+    ASSERT_TRUE(background);
+    const Ptr<RenderTexture> picture = background->GetComponent<RawImage>()->GetTexture().As<RenderTexture>();
+    ASSERT_TRUE(picture) << "the reward screen shows the blurred still";
+    const Bitmap pixels = Graphics::ReadPixels(*picture);
+    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), meadow)) << "of the field as it ended";
+
+    result->Complete();
+    SettleScreens();
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "the still goes with the result";
 }
 
 TEST_P(QuestResultSceneTest, ARetryOpensTheQuestEnterScreenForTheRetryableQuestWithoutPartySelection) {
