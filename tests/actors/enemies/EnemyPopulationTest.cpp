@@ -10,6 +10,8 @@
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "combat/boss/BossBattleController.h"
+#include "combat/boss/BossBattleSituation.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
@@ -20,6 +22,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameSituationManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "presentation/camera/CameraSettings.h"
 #include "support/engine/ExpectedErrors.h"
@@ -518,6 +522,8 @@ TEST_F(EnemyPopulationTest, ASuddenGroupAppearsWhenThePlayerEntersItsCircle) {
     characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
     const std::string point =
         R"({"No": 1, "RelativePosition": {"x": 30, "y": 0, "z": 0}, "Radius": 6, "EnemyUnits": [)" + Unit(9, 2) + "]}";
+    const Handle<InGameManager> inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    const Ptr<BossBattleController> battles = inGame->Situation()->BossBattle();
     Populate({Group(1, 0, Point(1, 10, 10, Unit(1, 1))), Group(2, 3, point)}, {});
     const Ptr<EnemyGroupState> sudden = manager->EnemyGroupStateList().at(1);
     EXPECT_FALSE(sudden->IsPop);
@@ -531,8 +537,13 @@ TEST_F(EnemyPopulationTest, ASuddenGroupAppearsWhenThePlayerEntersItsCircle) {
     walkTo(25);
     EXPECT_TRUE(sudden->IsPop);
     ASSERT_TRUE(RunUntil([this] { return manager->LiveEnemyCount() == 3; }));
+    const Handle<Character> first = sudden->PopPointList.at(0)->EnemyPopStateList.at(0)->Enemy;
+    ASSERT_EQ(battles->CurrentBattles().size(), 1u) << "its boss battle started";
+    EXPECT_EQ(battles->CurrentBattles().front()->GetBattleBoss(), std::vector<Handle<Character>>{first})
+        << "against the first enemy of its first point";
     walkTo(30);
     EXPECT_EQ(manager->LiveEnemyCount(), 3) << "it shows up once";
+    EXPECT_EQ(battles->CurrentBattles().size(), 1u);
 }
 
 // A body that cannot be built leaves its slot as it was, with one error and nothing announced; the map can still be
