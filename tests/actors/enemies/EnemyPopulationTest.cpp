@@ -19,16 +19,21 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/registry/Database.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "framework/futures/Future.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "presentation/camera/CameraSettings.h"
+#include "presentation/effects/EffectHandler.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
 
 namespace Velk {
@@ -254,6 +259,43 @@ TEST_F(EnemyPopulationTest, AStepVanishesTheCellsBehindAndPopsThoseAheadInTheOrd
         EXPECT_EQ(vanished, step.vanish) << step.name;
         EXPECT_EQ(popped, step.pop) << step.name;
     }
+}
+
+// The first pop brings the map's enemies without the pop effect; an enemy that streams in as the player walks
+// appears with it, where it stands.
+TEST_F(EnemyPopulationTest, EnemiesThatStreamInAppearWithThePopEffectAndTheFirstOnesWithout) {
+    Resources::Add("ef_system_enemy_pop.json", R"({"ParticleSystem": {"settings": {"duration": 1, "rate": 30}}})");
+    const Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    effects->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
+        const auto load = Make<Future<Ptr<SceneObject>>>();
+        load->Success(Resources::Load<SceneObject>(path.AssetName));
+        return load;
+    };
+    effects->LoadEffect(std::vector<std::string>{"ef_system_enemy_pop"});
+    RunFrames();
+    const auto playing = [] {
+        std::vector<Vector3> at;
+        for (const Handle<EffectHandler>& effect : World::FindComponents<EffectHandler>())
+            if (effect->IsPlaying())
+                at.push_back(effect->GetTransform()->Position());
+        return at;
+    };
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(1, 1)) + "," + Point(2, 175, 25, Unit(2, 1)))}, start);
+    ASSERT_EQ(manager->LiveEnemyCount(), 1);
+    EXPECT_TRUE(playing().empty()) << "the map starts complete, without effects";
+
+    player->GetTransform()->SetPosition({125, 0, 25});
+    RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.1);
+    ASSERT_EQ(manager->LiveEnemyCount(), 1) << "the far enemy came, the first went";
+    const std::vector<Vector3> at = playing();
+    ASSERT_EQ(at.size(), 1u) << "one effect, for the enemy that came; the one that went had not moved";
+    EXPECT_TRUE(IsNear(at.front(), manager->EnemyList().front()->Enemy->GetTransform()->Position()));
 }
 
 // A slot whose vanish effect plays when it is asked to pop comes back only after its vanish, from the pool; a slot
