@@ -13,6 +13,8 @@
 #include "combat/boss/BossBattleController.h"
 #include "combat/boss/BossBattleSituation.h"
 #include "combat/damage/BreakModule.h"
+#include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -540,6 +542,13 @@ TEST_F(EnemyPopulationTest, AnEnemyVanishedByHandComesBackAsItLeft) {
     body->Status()->SetHp(123);
     body->Optional().Break.Module()->ForceSetBreakPoint(0.5f);
     ASSERT_FLOAT_EQ(body->Optional().Break.Module()->CurrentBreakPoint(), 50);
+    const auto buff = Make<EnchantEffectParameter>();
+    buff->EffectType = AdditionalEffectType::AttackBuff;
+    buff->ID = 1;
+    buff->RawValue = 30;
+    buff->DurationTime = 60;
+    ASSERT_TRUE(body->GetEnchantStatus()->Apply(buff, nullptr));
+    ASSERT_FLOAT_EQ(body->GetEnchantStatus()->AtkRate(), 0.3f);
     const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*body);
     const int built = builds;
 
@@ -552,6 +561,8 @@ TEST_F(EnemyPopulationTest, AnEnemyVanishedByHandComesBackAsItLeft) {
     EXPECT_EQ(back->Status()->Hp(), 123);
     EXPECT_EQ(EnemyParameter::Of(*back), parameter);
     EXPECT_FLOAT_EQ(back->Optional().Break.Module()->CurrentBreakPoint(), 50);
+    EXPECT_TRUE(back->GetEnchantStatus()->IsEnchant(AdditionalEffectType::AttackBuff)) << "with its buff";
+    EXPECT_FLOAT_EQ(back->GetEnchantStatus()->AtkRate(), 0.3f);
     EXPECT_FALSE(slot->IsBackup()) << "the backup is used once";
     EXPECT_EQ(builds, built) << "the body came from the pool";
 }
