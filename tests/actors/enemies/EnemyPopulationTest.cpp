@@ -63,6 +63,21 @@ std::string Point(int32_t no, float x, float z, const std::string& units) {
            R"(, "y": 0, "z": )" + std::to_string(z) + R"(}, "Radius": 0, "EnemyUnits": [)" + units + "]}";
 }
 
+/// One point of one enemy in the middle of every cell from -reach to reach on both axes; the cells of index 0, which
+/// span -50 to 50, hold theirs on the positive side.
+std::string GridPoints(int reach) {
+    std::string points;
+    int32_t no = 1;
+    for (int x = -reach; x <= reach; ++x) {
+        for (int z = -reach; z <= reach; ++z) {
+            points += (no > 1 ? "," : "") +
+                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
+            ++no;
+        }
+    }
+    return points;
+}
+
 Ptr<MapEnemyGroupModel> Group(int32_t no, int popType, const std::string& points) {
     return Record<MapEnemyGroupModel>(R"({"No": )" + std::to_string(no) + R"(, "PopType": )" + std::to_string(popType) +
                                       R"(, "MapEnemyPopPoints": [)" + points + "]}");
@@ -85,6 +100,15 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized; }));
     }
 
+    /// The character registry with a controlled player, whose position streaming follows.
+    static Handle<Character> ControlledPlayer() {
+        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+        player->InitFields();
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        return player;
+    }
+
     std::set<std::pair<int32_t, int32_t>> LiveCells() const {
         std::set<std::pair<int32_t, int32_t>> cells;
         for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
@@ -99,16 +123,7 @@ protected:
 };
 
 TEST_F(EnemyPopulationTest, TheFirstPopBringsTheEnemiesOfTheNineCellsAroundTheStartAtOnce) {
-    // One point in the middle of every cell from -3 to 3; the cells of index 0 hold four, on both sides of 0.
-    std::string points;
-    int32_t no = 1;
-    for (int x = -3; x <= 3; ++x) {
-        for (int z = -3; z <= 3; ++z) {
-            points += (no > 1 ? "," : "") +
-                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
-            ++no;
-        }
-    }
+    const std::string points = GridPoints(3);
     struct Case {
         Vector3 start;
         int32_t cx, cz;
@@ -135,22 +150,11 @@ TEST_F(EnemyPopulationTest, TheFirstPopBringsTheEnemiesOfTheNineCellsAroundTheSt
 // diagonal one trade the cells behind for those ahead, standing still changes nothing, and a warp brings a new nine.
 // A second lap of the same walk takes every body from the pool.
 TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBuildsNothing) {
-    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-    ASSERT_EQ(characters->CurrentPlayerCharacter(), player);
+    const Handle<Character> player = ControlledPlayer();
+    ASSERT_EQ(CharacterManager::I()->CurrentPlayerCharacter(), player);
 
     constexpr int REACH = 4;
-    std::string points;
-    int32_t no = 1;
-    for (int x = -REACH; x <= REACH; ++x) {
-        for (int z = -REACH; z <= REACH; ++z) {
-            points += (no > 1 ? "," : "") +
-                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
-            ++no;
-        }
-    }
+    const std::string points = GridPoints(REACH);
     const Vector3 start(25, 0, 25);
     player->GetTransform()->SetPosition(start);
     Populate({Group(1, 0, points)}, start);
@@ -208,19 +212,8 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
 // A step to a neighbouring cell vanishes the cells that fall behind, taken from the old cell, and then pops those
 // that come ahead, taken from the new one, each in the order of its direction's list.
 TEST_F(EnemyPopulationTest, AStepVanishesTheCellsBehindAndPopsThoseAheadInTheOrderOfItsDirection) {
-    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-    std::string points;
-    int32_t no = 1;
-    for (int x = -3; x <= 3; ++x) {
-        for (int z = -3; z <= 3; ++z) {
-            points += (no > 1 ? "," : "") +
-                      Point(no, x * 50.0f + (x < 0 ? -25 : 25), z * 50.0f + (z < 0 ? -25 : 25), Unit(no, 1));
-            ++no;
-        }
-    }
+    const Handle<Character> player = ControlledPlayer();
+    const std::string points = GridPoints(3);
     using Cells = std::vector<std::pair<int32_t, int32_t>>;
     const auto cellOf = [](const Vector3& at) {
         return std::pair{DivideArea::CellIndex(at.x, 50), DivideArea::CellIndex(at.z, 50)};
@@ -282,10 +275,7 @@ TEST_F(EnemyPopulationTest, EnemiesThatStreamInAppearWithThePopEffectAndTheFirst
                 at.push_back(effect->GetTransform()->Position());
         return at;
     };
-    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<Character> player = ControlledPlayer();
     const Vector3 start(25, 0, 25);
     player->GetTransform()->SetPosition(start);
     Populate({Group(1, 0, Point(1, 10, 10, Unit(1, 1)) + "," + Point(2, 175, 25, Unit(2, 1)))}, start);
@@ -303,10 +293,7 @@ TEST_F(EnemyPopulationTest, EnemiesThatStreamInAppearWithThePopEffectAndTheFirst
 // A slot whose vanish effect plays when it is asked to pop comes back only after its vanish, from the pool; a slot
 // whose creation is still loading holds the spawn queue, and asked to vanish it goes as soon as it is made.
 TEST_F(EnemyPopulationTest, APopWaitsForAVanishAndAVanishForALoadingCreation) {
-    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<Character> player = ControlledPlayer();
     const Vector3 start(25, 0, 25);
     player->GetTransform()->SetPosition(start);
     // A in cell 1, B and C in cell 3.
@@ -569,10 +556,7 @@ TEST_F(EnemyPopulationTest, AnEnemyVanishedByHandComesBackAsItLeft) {
 
 // A sudden group shows up when the player walks into the circle of its first spawn point, wherever its cell lies.
 TEST_F(EnemyPopulationTest, ASuddenGroupAppearsWhenThePlayerEntersItsCircle) {
-    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<Character> player = ControlledPlayer();
     const std::string point =
         R"({"No": 1, "RelativePosition": {"x": 30, "y": 0, "z": 0}, "Radius": 6, "EnemyUnits": [)" + Unit(9, 2) + "]}";
     const Handle<InGameManager> inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();

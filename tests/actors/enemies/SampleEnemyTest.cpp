@@ -43,15 +43,33 @@ public:
     void Interact(const Ptr<AttackData>& /*attackData*/, bool /*isRemoteExecute*/) override {}
 };
 
-TEST(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
-    const Handle<ResourceManager> assets = StartAssets();
-    StoreSampleEnemy();
-    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
-        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
-    const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
-    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
-    ASSERT_TRUE(loading->Succeeded()) << loading->GetError().Message();
-    const Handle<Character> enemy = loading->GetValue();
+/// The sample quests' thornback, built as the enemy pool builds it.
+class SampleEnemyTest : public testing::Test {
+protected:
+    /// The thornback of a unit record with `extra` members besides its own; none when it cannot be built.
+    Handle<Character> BuildThornback(const std::string& extra = "") {
+        StoreSampleEnemy();
+        unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1, "EnemyUniqueIds": [1011],
+            "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101)" +
+                                      extra + "}");
+        const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
+        if (!RunUntil([&] { return loading->Completed(); })) {
+            ADD_FAILURE() << "the build never ends";
+            return nullptr;
+        }
+        if (!loading->Succeeded()) {
+            ADD_FAILURE() << loading->GetError().Message();
+            return nullptr;
+        }
+        return loading->GetValue();
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Ptr<EnemyUnitModel> unit;
+};
+
+TEST_F(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
+    const Handle<Character> enemy = BuildThornback();
     ASSERT_TRUE(enemy);
     for (const MotionKey key : {MotionKey::Idle, MotionKey::WalkForward, MotionKey::Run, MotionKey::TurnLeft,
                                 MotionKey::TurnRight, MotionKey::Dead, MotionKey::DeadLoop, MotionKey::Dodge}) {
@@ -70,14 +88,8 @@ TEST(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
 
 // Killed, the thornback plays its death motion into the death loop, then fades out over two seconds before its death
 // is reported at an end.
-TEST(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
-    const Handle<ResourceManager> assets = StartAssets();
-    StoreSampleEnemy();
-    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
-        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
-    const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
-    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
-    const Handle<Character> enemy = loading->GetValue();
+TEST_F(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
+    const Handle<Character> enemy = BuildThornback();
     ASSERT_TRUE(enemy);
     enemy->GetSceneObject()->SetActive(true);
     Ptr<EnemyDead> dead;
@@ -98,15 +110,8 @@ TEST(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
 
 // A thornback that died into a merge that no merge point took goes back to the pool like any body; in its next life
 // it plays its death again and fades out, rather than lying at no hit points for ever.
-TEST(SampleEnemyTest, ABodyThatDiedIntoAMergeDiesAndFadesAgainInItsNextLife) {
-    const Handle<ResourceManager> assets = StartAssets();
-    StoreSampleEnemy();
-    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
-        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101,
-        "HasMergePotential": true})");
-    const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(unit)})->Build(assets);
-    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
-    const Handle<Character> enemy = loading->GetValue();
+TEST_F(SampleEnemyTest, ABodyThatDiedIntoAMergeDiesAndFadesAgainInItsNextLife) {
+    const Handle<Character> enemy = BuildThornback(R"(, "HasMergePotential": true)");
     ASSERT_TRUE(enemy);
     enemy->GetSceneObject()->SetActive(true);
     Ptr<EnemyDead> dead;
