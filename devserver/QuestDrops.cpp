@@ -64,14 +64,28 @@ const Json& ListIn(const Json& document, const char* member) {
     return found != document.end() && found->is_array() ? *found : none;
 }
 
+/// The floor itself and, on a dungeon floor, each part installed on it: each holds enemy groups and gimmicks of its
+/// own.
+template <class Floor, class Visit>
+void ForEachPlace(Floor& floor, Visit visit) {
+    visit(floor);
+    const auto parts = floor.find("dungeonPartInstallations");
+    if (parts == floor.end() || !parts->is_array())
+        return;
+    for (auto& part : *parts)
+        visit(part);
+}
+
 template <class Visit>
 void ForEachUnit(const Json& floor, Visit visit) {
-    for (const Json& group : ListIn(floor, "mapEnemyGroups")) {
-        for (const Json& point : ListIn(group, "mapEnemyPopPoints")) {
-            for (const Json& unit : ListIn(point, "enemyUnits"))
-                visit(unit);
+    ForEachPlace(floor, [&](const Json& place) {
+        for (const Json& group : ListIn(place, "mapEnemyGroups")) {
+            for (const Json& point : ListIn(group, "mapEnemyPopPoints")) {
+                for (const Json& unit : ListIn(point, "enemyUnits"))
+                    visit(unit);
+            }
         }
-    }
+    });
 }
 
 Json DropEntries(const Json& contents, int count) {
@@ -100,11 +114,14 @@ const Json* FindUnit(const Json& floor, std::int64_t mapEnemyId) {
 }
 
 const Json* FindGimmick(const Json& floor, std::uint64_t gimmickId) {
-    for (const Json& gimmick : ListIn(floor, "gimmicks")) {
-        if (gimmick.value("gimmickId", std::uint64_t{0}) == gimmickId)
-            return &gimmick;
-    }
-    return nullptr;
+    const Json* found = nullptr;
+    ForEachPlace(floor, [&](const Json& place) {
+        for (const Json& gimmick : ListIn(place, "gimmicks")) {
+            if (!found && gimmick.value("gimmickId", std::uint64_t{0}) == gimmickId)
+                found = &gimmick;
+        }
+    });
+    return found;
 }
 
 void Append(Json& items, const Json& more) {
@@ -172,14 +189,16 @@ void Upsert(Json& changes, const char* list, const char* key, const Json& record
 
 Json PlaceDrops(const Json& floor) {
     Json placed = floor;
-    for (Json& gimmick : placed["gimmicks"])
-        gimmick.erase("drops");
-    for (Json& group : placed["mapEnemyGroups"]) {
-        for (Json& point : group["mapEnemyPopPoints"]) {
-            for (Json& unit : point["enemyUnits"])
-                PlaceUnitDrops(unit);
+    ForEachPlace(placed, [](Json& place) {
+        for (Json& gimmick : place["gimmicks"])
+            gimmick.erase("drops");
+        for (Json& group : place["mapEnemyGroups"]) {
+            for (Json& point : group["mapEnemyPopPoints"]) {
+                for (Json& unit : point["enemyUnits"])
+                    PlaceUnitDrops(unit);
+            }
         }
-    }
+    });
     return placed;
 }
 

@@ -13,7 +13,8 @@ enum class Interaction {
     ClearFieldBonusChallenge = 21
 };
 
-/// The floor as the client gets it. Each enemy unit of the quest's content carries "drops" {"defeat", "break",
+/// The floor as the client gets it. Each enemy unit of the quest's content, on the floor or in a part installed on a
+/// dungeon floor, carries "drops" {"defeat", "break",
 /// "pairing"}: the items of one death, one break or one pairing. They become one drop entry per expected death (the
 /// unit's pop count), so that enemies of one unit share its map enemy id. A treasure's "drops" stay with the server.
 Json PlaceDrops(const Json& floor);
