@@ -1,3 +1,4 @@
+#include "data/dungeons/DungeonInstallationRecords.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
@@ -32,6 +33,8 @@ constexpr int QUEST_C = 100200003;
 constexpr int QUEST_D = 100200004;
 /// The sample dungeon, open from the start.
 constexpr int DUNGEON_QUEST = 100400001;
+/// The sample keep: an auto-generated dungeon whose one floor holds two boss rounds.
+constexpr int KEEP_QUEST = 100400002;
 /// A free-walk field: group 1 has a point of unit 301 (three of it, 30 money each) and one of unit 302 (two, a stone
 /// each), and comes again 30 s after its last enemy went.
 constexpr int FREE_WALK = 100300001;
@@ -386,6 +389,23 @@ TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
     EXPECT_FALSE(Revive(1)) << "no tickets left";
 }
 
+TEST_F(QuestServerTest, ADungeonPaysTheTreasuresAndEnemiesOfItsRoomsAndTheCoinsItsStageShows) {
+    const int moneyBefore = Money();
+    const auto entered = Enter(DUNGEON_QUEST);
+    ASSERT_TRUE(entered);
+    for (const auto& part : entered->QuestCurrentFloor->DungeonPartInstallations)
+        for (const auto& group : part->MapEnemyGroups)
+            for (const auto& point : group->MapEnemyPopPoints)
+                for (const auto& unit : point->EnemyUnits)
+                    EXPECT_EQ(unit->DefeatDropItems.size(), 1u) << "the drops of a room's enemy are placed";
+    constexpr std::uint64_t FIRST_ROOMS_BOX = 10040000101000015;
+    ASSERT_TRUE(NextFloor({{TREASURE, FIRST_ROOMS_BOX}, {DEFEAT, 401}, {TREASURE, FIRST_ROOMS_BOX}}));
+    EXPECT_EQ(Money(), moneyBefore + 150 + 20) << "the box once";
+    const auto cleared = Clear({{DEFEAT, 601}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 20}, {MONEY, 100}}));
+}
+
 TEST_F(QuestServerTest, ABossRoundEndsInOrderAndAnActivatedMissionIsNamedByTheFloorsProgress) {
     EXPECT_NE(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200) << "no quest runs";
     ASSERT_TRUE(Enter(QUEST_A));
@@ -449,9 +469,9 @@ TEST_F(QuestServerTest, DetailsAndThePartyChoice) {
 
 TEST_F(QuestServerTest, AnswersFitTheClientsRecords) {
     ExpectEveryKeyIsAField<RankQuestListResponse>("/api/rank-quest/list", DevServer::Json::object());
-    for (const int questId : {QUEST_A, QUEST_B, QUEST_C, QUEST_D}) {
+    for (const int questId : {QUEST_A, QUEST_B, QUEST_C, QUEST_D, DUNGEON_QUEST, KEEP_QUEST}) {
         ExpectEveryKeyIsAField<QuestEnterResponse>("/api/quest/enter", {{"questId", questId}});
-        if (questId == QUEST_B)
+        if (questId == QUEST_B || questId == DUNGEON_QUEST)
             ExpectEveryKeyIsAField<QuestNextFloorResponse>("/api/quest/next-floor", DevServer::Json::object());
         ExpectEveryKeyIsAField<QuestClearResponse>(
             "/api/quest/clear", {{"interactions", {{{"type", 1}, {"id", questId % 1000 * 100 + 1}}}}});

@@ -1,6 +1,9 @@
 #include "ingame/dungeon/DungeonController.h"
 
+#include "data/enemies/EnemyUnitModel.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/record/RecordWire.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/Instantiate.h"
@@ -15,8 +18,10 @@
 #include "ingame/dungeon/DungeonParts.h"
 #include "ingame/dungeon/DungeonPartsInstaller.h"
 #include "ingame/map/MapStartPoint.h"
+#include "net/endpoints/quests/QuestApis.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 
 namespace Velk {
@@ -58,8 +63,9 @@ Ptr<DungeonGenerateInfoData> Floor(int stageType, int floor, int floorCount, con
     return Make<DungeonGenerateInfoData>(*stage, *current, *Record<QuestProgressModel>(R"({"IsQuestEnter": true})"));
 }
 
-struct DungeonControllerTest : testing::Test {
-    DungeonControllerTest() {
+/// A dungeon controller on a map object of its own, whose parts come from the templates here.
+struct DungeonFloor {
+    DungeonFloor() {
         dungeon = SceneObject::Create("DungeonController", holder->GetTransform())->AddComponent<DungeonController>();
         dungeon->SetDungeonRoot(SceneObject::Create("Root")->AddComponent<DungeonRoot>());
         dungeon->StartRoutine(dungeon->LoadGeneralSetting());
@@ -91,6 +97,8 @@ struct DungeonControllerTest : testing::Test {
                                                    {502, RoomTemplate(502, DungeonPartCategory::Boss)}};
     int templatesLoaded = 0;
 };
+
+struct DungeonControllerTest : testing::Test, DungeonFloor {};
 
 TEST_F(DungeonControllerTest, AFixedFloorIsBuiltFromItsInstallationsAndStartsAtItsEntrance) {
     const auto gimmicks =
@@ -154,6 +162,87 @@ TEST_F(DungeonControllerTest, APartWithoutItsTemplateLeavesItsSlotEmptyAndTheBui
     NextBuild();
     Build(Floor(2, 1, 1, Installation(3, 0, 502)));
     EXPECT_EQ(dungeon->PartsInstaller()->CachedCount(), 0u) << "cached parts the floor did not use are gone";
+}
+
+/// The sample keep: an auto-generated dungeon of one floor, whose boss room is held for two rounds.
+struct DungeonBossRoundTest : NetworkTest, DungeonFloor {
+    static constexpr int32_t KEEP_QUEST = 100400002;
+    static constexpr uint64_t KEEP_BOSS_ROOM = 701;
+
+    DungeonBossRoundTest() {
+        templates[KEEP_BOSS_ROOM] = RoomTemplate(KEEP_BOSS_ROOM, DungeonPartCategory::Boss);
+        Register();
+    }
+
+    Ptr<DungeonGenerateInfoData> EnterKeep() {
+        const auto api = Make<QuestEnterApi>();
+        api->Param->QuestId = KEEP_QUEST;
+        const auto entered = Await(network->Request(api, true));
+        if (!entered)
+            return nullptr;
+        return Make<DungeonGenerateInfoData>(*entered->QuestStage, *entered->QuestCurrentFloor,
+                                             *entered->QuestProgress);
+    }
+
+    std::vector<int32_t> RoundsSent() const {
+        std::vector<int32_t> rounds;
+        for (const DevServer::Request& request : server.Requests("/api/quest/complete-boss-round")) {
+            const std::span bytes(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size());
+            rounds.push_back(UnpackRecord<QuestCompleteBossRoundRequest>(bytes)->CurrentRound);
+        }
+        return rounds;
+    }
+
+    static std::vector<uint64_t> MapEnemyIds(const std::vector<Ptr<MapEnemyGroupModel>>& groups) {
+        std::vector<uint64_t> ids;
+        for (const Ptr<MapEnemyGroupModel>& group : groups)
+            for (const auto& point : group->MapEnemyPopPoints)
+                for (const auto& unit : point->EnemyUnits)
+                    ids.push_back(unit->MapEnemyId);
+        return ids;
+    }
+};
+
+TEST_F(DungeonBossRoundTest, EachRoundButTheLastIsReportedAndTheNextIsBuiltFromTheCache) {
+    const Ptr<DungeonGenerateInfoData> info = EnterKeep();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(info->IsUseSingleLayout());
+    EXPECT_EQ(info->CurrentLayoutNo(), 1) << "the round the server starts at";
+    Build(info);
+    EXPECT_EQ(templatesLoaded, 1);
+    EXPECT_TRUE(dungeon->IsStartInBossRoom());
+    EXPECT_EQ(MapEnemyIds(dungeon->GetEnemyGroupModels()), (std::vector<uint64_t>{701})) << "the first keeper alone";
+    const Handle<DungeonParts> room = dungeon->PartsInstaller()->InstalledParts().at(0);
+
+    dungeon->OnClearCurrentLayout();
+    ASSERT_TRUE(RunUntilWithNetwork([info] { return info->CurrentLayoutNo() == 2; }));
+    EXPECT_EQ(RoundsSent(), (std::vector<int32_t>{1}));
+    EXPECT_FALSE(info->IsEnter);
+    EXPECT_FALSE(dungeon->IsClear());
+
+    NextBuild();
+    Build(info);
+    EXPECT_EQ(templatesLoaded, 1) << "the next round loads nothing";
+    EXPECT_EQ(dungeon->PartsInstaller()->InstalledParts().at(0), room) << "it takes the cached room";
+    EXPECT_EQ(MapEnemyIds(dungeon->GetEnemyGroupModels()), (std::vector<uint64_t>{702}));
+
+    dungeon->OnClearCurrentLayout();
+    EXPECT_TRUE(dungeon->IsClear()) << "after the last round of the final floor";
+    RunFrames(5);
+    EXPECT_EQ(RoundsSent(), (std::vector<int32_t>{1})) << "the quest's clear reports the last round";
+}
+
+TEST_F(DungeonBossRoundTest, ARoundTheServerRefusesStillMovesOn) {
+    const Ptr<DungeonGenerateInfoData> info = EnterKeep();
+    ASSERT_TRUE(info);
+    Build(info);
+    server->Misbehave("/api/quest/complete-boss-round",
+                      Fault::Error(DevServer::ErrorType::Notification, "The keep is closed."));
+    dungeon->OnClearCurrentLayout();
+    ASSERT_TRUE(RunUntilWithNetwork([this] { return !shell->alerts.empty(); })) << "the notice";
+    const NetworkAlert notice = TakeAlert();
+    notice.onButton ? notice.onButton() : notice.onCancel();
+    EXPECT_TRUE(RunUntilWithNetwork([info] { return info->CurrentLayoutNo() == 2; }));
 }
 
 } // namespace
