@@ -27,10 +27,15 @@ constexpr float FLOOR_THICKNESS = 0.5f;
 
 constexpr Color FLOOR_STONE = Rgb(0x8C8273);
 constexpr Color FLOOR_PATH = Rgb(0x7A715F);
-constexpr Color WALL_STONE = Rgb(0x5E5A66);
+constexpr Color WALL_STONE = Rgb(0x9C96A4);
 constexpr Color MOSS = Rgb(0x5D7A4A);
 constexpr Color BOSS_FLOOR = Rgb(0x7A5A55);
 constexpr Color REWARD_FLOOR = Rgb(0xA08C5A);
+constexpr Color VEIL_GLOW = Rgb(0x4F8EAE);
+
+/// Where the way on to the next floor leads in a room that has one: a little past its floor warp, which stands 3 units
+/// north of the room's middle.
+constexpr float NEXT_FLOOR_WAY_Z = 5;
 
 /// `DungeonPartType` and `DungeonPartCategory` as the part data writes them.
 enum class Kind {
@@ -61,6 +66,8 @@ struct Part {
     /// A path fades between the rooms at its ends; rooms have their own looks.
     bool hasFader = false;
     bool hasTeleportPoint = false;
+    /// The party walks on through a veil of light to the next floor from here.
+    bool hasNextFloorWay = false;
 };
 
 /// The parts of visual 1. Their ids are those of the server's installations.
@@ -77,7 +84,7 @@ const std::vector<Part>& Parts() {
         {"DG0001_room02", 302, Kind::Room, "Normal", {7, 7}, {{Side::West}}},
         {"DG0001_task01", 401, Kind::Room, "Normal", {8, 8}, {{Side::South}, {Side::North}}},
         {"DG0001_trans01", 501, Kind::Room, "Trans", {5, 5}, {{Side::East}}, REWARD_FLOOR},
-        {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {{Side::South}}, REWARD_FLOOR},
+        {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {{Side::South}}, REWARD_FLOOR, false, false, true},
         {"DG0001_boss01", 701, Kind::Room, "Boss", {10, 10}, {{Side::South}}, BOSS_FLOOR},
     };
     return parts;
@@ -145,6 +152,16 @@ std::vector<std::uint8_t> BuildPartModel(const Part& part) {
     GlbWriter model;
     model.AddMesh("Floor", floor.mesh, {.name = "Floor", .shader = MAP_SHADER});
     model.AddMesh("Walls", walls.mesh, {.name = "Walls", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+/// The veil of light before the way on to the next floor, which parts as the party walks on.
+std::vector<std::uint8_t> BuildVeil() {
+    Sculpture veil;
+    constexpr float HEIGHT = 2.6f;
+    veil.AddBox({0, HEIGHT / 2, 0}, {GATE_WIDTH * 0.6f, HEIGHT, 0.06f}, VEIL_GLOW);
+    GlbWriter model;
+    model.AddMesh("Veil", veil.mesh, {.name = "Veil", .shader = MAP_SHADER, .emission = Rgb(0x1A3A4A)});
     return model.Finish();
 }
 
@@ -217,6 +234,13 @@ Json PartTemplate(const Part& part, const std::string& modelName) {
         parts["fadeParamSettings"] = Json::Elements{Json::Members{{"m_Type", "Daytime"}, {"fadeParam", "#Daytime"}},
                                                     Json::Members{{"m_Type", "Night"}, {"fadeParam", "#Night"}}};
     }
+    if (part.hasNextFloorWay) {
+        node["/NextFloorWay"] = Json::Members{{"position", Json::Elements{0, 0, NEXT_FLOOR_WAY_Z}}};
+        node["/Veil"] = Json::Members{{"position", Json::Elements{0, 0, NEXT_FLOOR_WAY_Z - 0.6f}},
+                                      {"template", "./" + part.name + "_veil"}};
+        node["DungeonTransroomTransitionSetting"] = Json::Members{{"m_DestNode", "#NextFloorWay"}};
+        node["DungeonPartObjectSwitchBehaviour"] = Json::Members{{"m_Objects", Json::Elements{"#Veil"}}};
+    }
     node["DungeonParts"] = parts;
     return node;
 }
@@ -253,6 +277,8 @@ void AddPart(SourceFiles& files, const Part& part) {
     const std::string folder = std::string("bundles/map/dungeon/asset/") + VISUAL + ".bundle/";
     const std::string modelName = part.name + "_model";
     files.Add(folder + modelName + ".glb", BuildPartModel(part));
+    if (part.hasNextFloorWay)
+        files.Add(folder + part.name + "_veil.glb", BuildVeil());
     files.AddJson(folder + part.name + ".json", PartTemplate(part, modelName));
 
     const std::string sprite = "minimap_area_" + lower;
@@ -269,7 +295,7 @@ void AddPart(SourceFiles& files, const Part& part) {
 /// The shell that the parts are placed in: its light, environment and the two states of its look.
 MapScene ShellScene() {
     MapScene scene("");
-    scene.SetEnvironment("#3c4258", "#2a2620");
+    scene.SetEnvironment("#7a82a0", "#5a5446");
     scene.AddMainLight();
     FadeLook stateA{.name = "EnvStateA",
                     .fogColor = "#3a4350",
