@@ -208,7 +208,12 @@ Json PartData(const Part& part) {
     if (part.hasTeleportPoint)
         model["teleportPoint"] =
             Json::Elements{Json::Members{{"position", Json::Elements{0, 0, -part.extents.y + 2}}, {"angle", 0}}};
-    return Json::Members{{"type", "DungeonPartData"}, {"id", part.id}, {"modelData", model}};
+    Json data = Json::Members{{"type", "DungeonPartData"}, {"id", part.id}, {"modelData", model}};
+    // An auto-generated floor starts in its boss room, 4 units inside the room's gate.
+    if (part.category == "Boss")
+        data["gimmicksText"] = R"([{"GimmickId": 1, "GimmickType": 7, "RelativePosition": {"x": 0, "y": 0, "z": )" +
+                               std::to_string(4 - part.extents.y) + R"(}, "Param": "{}"}])";
+    return data;
 }
 
 Json PartTemplate(const Part& part, const std::string& modelName) {
