@@ -9,6 +9,7 @@ VELK_REGISTER(QuestDepartureScene) {}
 VELK_REGISTER(FreeWalkDepartureScene) {}
 VELK_REGISTER(BossDepartureScene) {}
 VELK_REGISTER(BrambleDepartureScene) {}
+VELK_REGISTER(KeepDepartureScene) {}
 
 void DepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())

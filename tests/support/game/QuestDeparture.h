@@ -59,4 +59,15 @@ private:
     VELK_REFLECT(BrambleDepartureScene);
 };
 
+/// The sample keep, an auto-generated dungeon: its boss room is held by one warden five units ahead of the start, and
+/// by another in the next round.
+class KeepDepartureScene : public DepartureScene {
+public:
+    static constexpr int32_t KEEP_QUEST_ID = 100400002;
+    KeepDepartureScene() : DepartureScene(KEEP_QUEST_ID) {}
+
+private:
+    VELK_REFLECT(KeepDepartureScene);
+};
+
 } // namespace Testing
