@@ -1,6 +1,8 @@
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterRenderer.h"
+#include "actors/character/InvincibleModule.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/DivideArea.h"
 #include "actors/enemies/EnemyController.h"
@@ -641,6 +643,175 @@ TEST_F(EnemyPopulationTest, AnEnemyTakesTheBossCameraItsModelNames) {
             EXPECT_EQ(parameter->GetBossCameraSetting().Get(), camera.Get());
         }
     }
+}
+
+/// The unit of one enemy of kind 8 with the map enemy id, for summons.
+std::string SummonedUnit(int32_t mapEnemyId) {
+    return R"({"MapEnemyId": )" + std::to_string(mapEnemyId) + R"(, "EnemyId": 8, "GroupNo": 1, "PopCount": 1,
+        "EnemyUniqueIds": [)" +
+           std::to_string(mapEnemyId * 10) + "]}";
+}
+
+/// A summon record of so many units, numbered from `firstMapEnemyId`, with the interval and offsets given.
+std::string Summon(int32_t no, int units, int32_t firstMapEnemyId, float interval, const std::string& offsets = "") {
+    std::string list;
+    for (int i = 0; i < units; ++i) {
+        list += (i ? "," : "") + SummonedUnit(firstMapEnemyId + i);
+    }
+    return R"({"No": )" + std::to_string(no) + R"(, "PopInterval": )" + std::to_string(interval) +
+           R"(, "EnemyUnits": [)" + list + R"(], "OffsetPositions": [)" + offsets + "]}";
+}
+
+/// A dungeon's group of one master with these summon records, popped by hand; gives the master.
+Handle<Character> PopMaster(const Handle<EnemyManager>& manager, const std::string& summons) {
+    const std::string master = R"({"MapEnemyId": 5, "EnemyId": 7, "GroupNo": 1, "PopCount": 1, "EnemyUniqueIds": [50],
+        "Summons": [)" + summons +
+                               "]}";
+    manager->StartRoutine(manager->Initialize({Group(1, 0, Point(1, 10, 10, master))}, {}, false, false));
+    manager->StartRoutine(manager->InitialPop());
+    if (!RunUntil([&] { return manager->IsInitalized; })) {
+        return nullptr;
+    }
+    manager->ManualEnemyGroupPop(1, true);
+    return manager->EnemyList().empty() ? nullptr : manager->EnemyList().front()->Enemy;
+}
+
+// A master calls in the units of its summon record from the last to the first, its interval apart, at their offsets
+// in its own rotation (a unit without one beside it); asked again while they are out it calls in none and reports at
+// once; a number it has no record for is logged and reported never.
+TEST_F(EnemyPopulationTest, AMasterSummonsItsUnitsFromTheLastToTheFirstItsIntervalApart) {
+    const Handle<Character> master =
+        PopMaster(manager, Summon(1, 3, 90, 1.5f, R"({"x": 1, "y": 0, "z": 0}, {"x": 2, "y": 0, "z": 0})"));
+    ASSERT_TRUE(master);
+    struct Came {
+        int32_t mapEnemyId;
+        double at;
+        Vector3 where;
+    };
+    std::vector<Came> came;
+    manager->onCreateEnemy.Add([&](const Handle<Character>& enemy) {
+        const Ptr<EnemyPopState> slot = manager->GetPopStateEnemyList(enemy);
+        came.push_back({slot->EnemyUnitModel()->MapEnemyId, Clock::Time(), enemy->GetTransform()->Position()});
+    });
+    int reported = 0;
+    manager->SummonEnemy(master, 1, [&](const Ptr<EnemyPopState>& slot) {
+        EXPECT_EQ(slot->Enemy, master);
+        ++reported;
+    });
+    ASSERT_TRUE(RunUntil([&] { return reported == 1; }, 5));
+    ASSERT_EQ(came.size(), 3u);
+    const Vector3 at = master->GetTransform()->Position();
+    const std::array<std::pair<int32_t, float>, 3> expected = {{{92, 0}, {91, 2}, {90, 1}}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(came[i].mapEnemyId, expected[i].first) << i;
+        EXPECT_NEAR(came[i].where.x, at.x + expected[i].second, 1e-3) << i;
+        EXPECT_NEAR(came[i].where.z, at.z, 1e-3) << i;
+    }
+    EXPECT_NEAR(came[1].at - came[0].at, 1.5, 0.05);
+    EXPECT_NEAR(came[2].at - came[1].at, 1.5, 0.05);
+    EXPECT_EQ(manager->SummonEnemyCount(), 3);
+    EXPECT_FALSE(manager->IsSummonEnemyDefeat(master, true)) << "its summons live";
+
+    manager->SummonEnemy(master, 1, [&](const Ptr<EnemyPopState>&) { ++reported; });
+    EXPECT_EQ(reported, 2) << "all its units are out: it reports at once";
+    EXPECT_EQ(came.size(), 3u);
+
+    ExpectError("summonNo:9");
+    manager->SummonEnemy(master, 9, [&](const Ptr<EnemyPopState>&) { ++reported; });
+    RunFrames(2);
+    EXPECT_EQ(reported, 2);
+}
+
+// Twenty summoned enemies live at most, over every summon: with nineteen out a summon calls in one more and reports;
+// with twenty it does nothing at all.
+TEST_F(EnemyPopulationTest, NoMoreThanTwentySummonedEnemiesLiveAtOnce) {
+    const Handle<Character> master = PopMaster(manager, Summon(1, 19, 100, 0) + "," + Summon(2, 2, 200, 0));
+    ASSERT_TRUE(master);
+    int reported = 0;
+    const auto summon = [&](int32_t no) {
+        manager->SummonEnemy(master, no, [&](const Ptr<EnemyPopState>&) { ++reported; });
+        RunFrames(2);
+    };
+    summon(1);
+    EXPECT_EQ(manager->SummonEnemyCount(), 19);
+    EXPECT_EQ(reported, 1);
+    summon(2);
+    EXPECT_EQ(manager->SummonEnemyCount(), 20) << "one more, the last of its record";
+    EXPECT_EQ(reported, 2);
+    summon(2);
+    EXPECT_EQ(manager->SummonEnemyCount(), 20);
+    EXPECT_EQ(reported, 2) << "at the limit it reports nothing";
+    EXPECT_EQ(manager->LiveEnemyCount(), 21);
+}
+
+// A forced pop brings the group's enemies that wait in no state, hidden and invincible as its caller asks, and calls
+// back with the group; it skips dead, vanished and living ones, and on a map that streams it brings none.
+TEST_F(EnemyPopulationTest, AForcedPopBringsTheWaitingEnemiesOfAGroupHiddenAndInvincible) {
+    EnemyInstancePool::BuildSource = [this](const Ptr<EnemyUnitModel>&) {
+        ++builds;
+        const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+        character->InitFields();
+        character->AttachInvincibleModule(Make<InvincibleModule>());
+        return Future<Handle<Character>>::FromValue(character);
+    };
+    manager->StartRoutine(manager->Initialize({Group(1, 0, Point(1, 10, 10, Unit(5, 3)))}, {}, false, false));
+    manager->StartRoutine(manager->InitialPop());
+    ASSERT_TRUE(RunUntil([this] { return manager->IsInitalized; }));
+    std::vector<Ptr<EnemyGroupState>> answers;
+    const auto force = [&](int32_t no) {
+        manager->StartRoutine(manager->ForceEnemyGroupPop(
+            no, false, InvincibleType::Pop, [&](const Ptr<EnemyGroupState>& group) { answers.push_back(group); }));
+        RunFrames(2);
+    };
+    force(1);
+    const Ptr<EnemyGroupState> group = manager->EnemyGroupStateList().at(0);
+    ASSERT_EQ(answers, std::vector<Ptr<EnemyGroupState>>{group});
+    ASSERT_EQ(manager->LiveEnemyCount(), 3);
+    for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+        EXPECT_FALSE(slot->Enemy->GetCharacterRenderer()->IsVisible()) << slot->Id;
+        EXPECT_TRUE(slot->Enemy->IsInvincible()) << slot->Id;
+    }
+
+    int created = 0;
+    manager->onCreateEnemy.Add([&](const Handle<Character>&) { ++created; });
+    const EnemyManager::PopStates slots = manager->EnemyList();
+    manager->VanishEnemy(slots.at(0));
+    slots.at(1)->Enemy->onDied();
+    force(1);
+    EXPECT_EQ(created, 0) << "a vanished, a dead and a living enemy stay as they are";
+    EXPECT_EQ(answers.back(), group);
+    force(9);
+    EXPECT_EQ(answers.back(), nullptr) << "no group of that number";
+
+    EnemyManager::IsAutoPopVanish = true;
+    force(1);
+    EnemyManager::IsAutoPopVanish = false;
+    EXPECT_EQ(answers.back(), nullptr) << "a map that streams pops nothing by force";
+    EXPECT_EQ(created, 0);
+}
+
+// A quest event pops a group that waits for it and calls back with the group; a group streamed from the start, or
+// one already popped, stays as it is and is still answered; a number no group has is answered with none.
+TEST_F(EnemyPopulationTest, AnEventPopBringsOnlyAGroupWaitingForItsEvent) {
+    Populate({Group(1, 0, Point(1, 10, 10, Unit(1, 1))), Group(2, 2, Point(1, 300, 300, Unit(2, 2)))}, {});
+    ASSERT_EQ(manager->LiveEnemyCount(), 1);
+    const Ptr<EnemyGroupState> streamed = manager->EnemyGroupStateList().at(0);
+    const Ptr<EnemyGroupState> event = manager->EnemyGroupStateList().at(1);
+    std::vector<Ptr<EnemyGroupState>> answers;
+    const auto pop = [&](int32_t no) {
+        manager->StartRoutine(
+            manager->EventEnemyGroupPop(no, [&](const Ptr<EnemyGroupState>& group) { answers.push_back(group); }));
+        RunFrames(2);
+    };
+    pop(1);
+    EXPECT_EQ(manager->LiveEnemyCount(), 1);
+    pop(2);
+    EXPECT_TRUE(event->IsPop);
+    EXPECT_EQ(manager->LiveEnemyCount(), 3) << "wherever the player is";
+    pop(2);
+    EXPECT_EQ(manager->LiveEnemyCount(), 3);
+    pop(7);
+    EXPECT_EQ(answers, (std::vector<Ptr<EnemyGroupState>>{streamed, event, event, nullptr}));
 }
 
 } // namespace
