@@ -118,6 +118,41 @@ TEST_F(SampleMaps, TheFieldsSceneryTurnsSeeThroughInSmallPieces) {
     EXPECT_GT(pieces, 20);
 }
 
+// Enemies see their targets along a ray a hand above the ground, and walk with bodies about a man's height: scenery
+// that stops a body must stop that ray too, or an enemy runs on the spot against what it cannot see: foliage hanging
+// low, a trunk standing above the ground's facets. Rays in two directions from every other metre of the field's level
+// ground, a hand and a metre above it: none is stopped high and not low.
+TEST_F(SampleMaps, TheFieldsSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) {
+    Load(MAPS[1]);
+    Physics::SyncTransforms();
+    const QueryFilter scenery{.layerMask = 1 << LayerDefine::ObstacleThroughCamera, .hitTriggers = false};
+    constexpr float STEP = 2;
+    // Where the ground rises more over a step, a straight ray does not stay a hand above it.
+    constexpr float LEVEL = 0.2f;
+    int stoppedAbove = 0;
+    int stopped = 0;
+    for (float x = -120; x <= 120; x += STEP) {
+        for (float z = -120; z <= 120; z += STEP) {
+            const std::optional<RaycastHit> ground = GroundBelow({x, 0, z});
+            if (!ground)
+                continue;
+            for (const Vector3 along : {Vector3::Right(), Vector3::Forward()}) {
+                const std::optional<RaycastHit> groundAhead = GroundBelow(ground->point + along * STEP);
+                if (!groundAhead || std::abs(groundAhead->point.y - ground->point.y) > LEVEL)
+                    continue;
+                const bool low =
+                    Physics::Raycast(Ray(ground->point + Vector3::Up() * 0.1f, along), STEP, scenery).has_value();
+                const bool high =
+                    Physics::Raycast(Ray(ground->point + Vector3::Up(), along), STEP, scenery).has_value();
+                stopped += low;
+                stoppedAbove += high && !low;
+            }
+        }
+    }
+    EXPECT_GT(stopped, 100) << "trunks and rocks stop both";
+    EXPECT_EQ(stoppedAbove, 0) << "of " << stopped << " stopped low";
+}
+
 TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
     OffScreen screen;
     for (const SampleMap& map : MAPS) {

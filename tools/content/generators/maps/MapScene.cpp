@@ -42,10 +42,12 @@ void MapScene::AddGround(const std::string& part) {
     AddSolid(part, Velk::LayerDefine::Ground);
 }
 
-void MapScene::AddSolid(const std::string& part, int layer) {
+void MapScene::AddSolid(const std::string& part, int layer, const std::string& collisionMesh) {
     Json& node = Part(part);
     node["layer"] = layer;
     node["MeshCollider"] = Json::Members{};
+    if (!collisionMesh.empty())
+        node["MeshCollider"]["mesh"] = collisionMesh;
 }
 
 void MapScene::AddModelPart(const std::string& part) {

@@ -32,8 +32,8 @@ public:
     void SetEnvironment(const std::string& ambientSky, const std::string& ambientGround);
     /// A part of the model that enemies and players stand on.
     void AddGround(const std::string& part);
-    /// A part of the model that blocks, on that layer.
-    void AddSolid(const std::string& part, int layer);
+    /// A part of the model that blocks, on that layer: the part's own mesh, or the mesh that `collisionMesh` names.
+    void AddSolid(const std::string& part, int layer, const std::string& collisionMesh = {});
     void AddModelPart(const std::string& part);
     void TagPlacementRoot(const std::string& part);
     void AddMainLight();

@@ -111,19 +111,24 @@ public:
 
     void AddSolid(const MeshData& shape, Vector3 position, Vector3 angles, Vector3 size, Color color,
                   float sway = STILL) {
-        target->AddFaceted(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size),
-                           [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f), sway); });
+        AddShape(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size), color, sway);
+        if (solid)
+            solid->Add(shape, Matrix4::Compose(position, Quaternion::Euler(angles), size), color);
     }
 
+    /// Its trunk stops bodies; its foliage, whose lowest tier hangs at a man's height, only where no `solid` is
+    /// given.
     void AddTree(Vector3 foot, float height) {
-        constexpr std::array<Vector2, 3> TRUNK{{{0.08f, -0.1f}, {0.05f, 0.1f}, {0.03f, 0.7f}}};
+        // Sunk well below its foot: the ground's facets can lie well below the heights that feet are set on.
+        constexpr std::array<Vector2, 3> TRUNK{{{0.08f, -0.3f}, {0.05f, 0.1f}, {0.03f, 0.7f}}};
         constexpr std::array<Vector2, 3> TIER{{{0, 0.1f}, {0.5f, 0}, {0, 1}}};
         AddSolid(Shapes::Lathe(TRUNK, 5), foot, {}, Vector3::One() * height, BARK);
         for (int tier = 0; tier < 3; ++tier) {
             const float width = height * (0.55f - 0.13f * tier);
-            AddSolid(Shapes::Lathe(TIER, 6), foot + Vector3::Up() * (height * (0.2f + 0.22f * tier)),
-                     {0, Random(0, 60), 0}, {width, height * 0.45f, width}, Shaded(LEAVES, 1 + 0.07f * tier),
-                     FOLIAGE_SWAY * static_cast<float>(tier + 1) / 3);
+            AddShape(Shapes::Lathe(TIER, 6),
+                     Matrix4::Compose(foot + Vector3::Up() * (height * (0.2f + 0.22f * tier)),
+                                      Quaternion::Euler({0, Random(0, 60), 0}), {width, height * 0.45f, width}),
+                     Shaded(LEAVES, 1 + 0.07f * tier), FOLIAGE_SWAY * static_cast<float>(tier + 1) / 3);
         }
     }
 
@@ -135,8 +140,15 @@ public:
     Sculpture props;
     /// Where the solids go: `props` unless another is given.
     Sculpture* target = &props;
+    /// When given, what stops bodies goes here too, for a collider apart from what is drawn.
+    Sculpture* solid = nullptr;
 
 private:
+    void AddShape(const MeshData& shape, const Matrix4& placement, Color color, float sway) {
+        target->AddFaceted(shape, placement,
+                           [&](Vector3, Vector3) { return Shaded(color, Random(0.95f, 1.05f), sway); });
+    }
+
     std::minstd_rand m_Random;
 };
 
@@ -241,15 +253,20 @@ std::vector<std::uint8_t> BuildTown() {
 /// the player turns see-through a square at a time.
 constexpr float FIELD_PROP_CELL = 16;
 
+/// The model of the colliders of the field's scenery, beside the field's own model.
+constexpr const char* FIELD_SOLIDS = "FieldSolids";
+
 std::string FieldPropPart(Vector2 place) {
     const auto cell = [](float along) { return std::to_string(static_cast<int>(std::floor(along / FIELD_PROP_CELL))); };
     return "Props_" + cell(place.x) + "_" + cell(place.y);
 }
 
-/// Adds the names of the parts of trees and rocks to `propParts`.
-std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts) {
+/// The model of the field, and in `solids` the model of what stops bodies among its scenery, with a mesh of the same
+/// name for each of its parts. Adds the names of the parts of trees and rocks to `propParts`.
+std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::vector<std::uint8_t>& solids) {
     PropBuilder props(11);
     std::map<std::string, Sculpture> cells;
+    std::map<std::string, Sculpture> solidCells;
     for (int attempt = 0; attempt < 900; ++attempt) {
         const float angle = props.Random(-Math::PI, Math::PI);
         const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * props.Random(18, 118);
@@ -258,6 +275,7 @@ std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts) {
             continue;
         const Vector3 foot(place.x, height, place.y);
         props.target = &cells[FieldPropPart(place)];
+        props.solid = &solidCells[FieldPropPart(place)];
         if (attempt % 7 == 0)
             props.AddRock(foot, props.Random(0.4f, 1.4f));
         else
@@ -266,10 +284,13 @@ std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts) {
     GlbWriter model;
     model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
                   {.name = "Ground", .shader = MAP_SHADER});
+    GlbWriter solidModel;
     for (const auto& [part, cell] : cells) {
         model.AddMesh(part, cell.mesh, {.name = part, .shader = MAP_SHADER});
+        solidModel.AddMesh(part, solidCells[part].mesh, {.name = part, .shader = MAP_SHADER});
         propParts.push_back(part);
     }
+    solids = solidModel.Finish();
     return model.Finish();
 }
 
@@ -409,7 +430,7 @@ MapScene FieldScene(const std::vector<std::string>& propParts) {
     scene.SetEnvironment("#6c7c9c", "#4a5340");
     scene.AddGround("Ground");
     for (const std::string& part : propParts)
-        scene.AddSolid(part, LayerObstacleThroughCamera());
+        scene.AddSolid(part, LayerObstacleThroughCamera(), "./" + std::string(FIELD_SOLIDS) + "#" + part);
     scene.AddMainLight();
     FadeLook meadow{.name = "Meadow",
                     .fogColor = "#c9d8ec",
@@ -592,9 +613,12 @@ const ContentGenerator generator([](SourceFiles& files) {
     AddGimmickTemplates(files);
     AddMap(files, "town", HOME_TOWN, BuildTown(), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
     std::vector<std::string> fieldProps;
-    std::vector<std::uint8_t> field = BuildField(fieldProps);
+    std::vector<std::uint8_t> fieldSolids;
+    std::vector<std::uint8_t> field = BuildField(fieldProps, fieldSolids);
     AddMap(files, "field", FIELD, std::move(field), FieldScene(fieldProps), FIELD_AREA, FieldHeight, FieldMapColor,
            512);
+    files.Add("bundles/map/field/scene/" + std::to_string(FIELD) + ".bundle/" + FIELD_SOLIDS + ".glb",
+              std::move(fieldSolids));
     files.Add("resources/Graphics/NoiseCurve.png", NoiseCurve());
     // The approach's scene with its entrance comes first: the plain scene that AddMap writes then leaves it be.
     AddApproachEntrance(files);
