@@ -71,13 +71,13 @@ Json RepopEnemyGroups(Call& call) {
     return {{"mapEnemyGroups", std::move(groups)}, {"userGeneralItemDataSet", std::move(changes)}};
 }
 
-/// A defeated mount monster of the field joins the account as on any quest's floor, after what the interactions earn
-/// has been credited; the answer's changes hold both.
+/// A defeated mount monster of the field joins the account as on any quest's floor, and what the interactions earn is
+/// credited; the answer's changes hold both. A refused pairing credits nothing.
 Json PairFreeWalkEnemy(Call& call) {
     Json& session = RunningFreeWalkSession(call);
+    Json answer = PairMapEnemy(call, session, call.body.value("pairingMapEnemyId", std::int64_t{-1}));
     const Json interactions = call.body.value("interactions", Json::array());
     Json changes = PayOff(call, session, interactions.is_array() ? interactions : Json::array());
-    Json answer = PairMapEnemy(call, session, call.body.value("pairingMapEnemyId", std::int64_t{-1}));
     // Lists of records join; a single record, such as the attribute, is the later one.
     for (auto& [kind, changed] : answer["userGeneralItemDataSet"].items()) {
         Json& into = changes[kind];

@@ -520,6 +520,30 @@ TEST_F(QuestServerTest, AFreeWalkGroupComesAgainWithNewIdsAndDropsAndEveryDefeat
     EXPECT_EQ(Stones(), 4);
 }
 
+// A free-walk pairing goes only to a free-walk quest's mount monsters with pairing drops; a refused one credits none
+// of the defeats that came with it.
+TEST_F(QuestServerTest, AFreeWalkPairingWithoutAPairingDropIsRefusedAndPaysNothing) {
+    const auto pair = [this](std::int32_t mapEnemyId, std::initializer_list<Interaction> interactions) {
+        const auto api = Make<FreeWalkQuestPairingApi>();
+        api->Param->PairingMapEnemyId = mapEnemyId;
+        api->Param->Interactions = Interactions(interactions);
+        return Send(api);
+    };
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_FALSE(pair(101, {})) << "a rank quest";
+    EXPECT_FALSE(refusal.empty());
+    ASSERT_TRUE(Retire());
+    ASSERT_TRUE(Enter(FREE_WALK));
+    const int money = Money();
+    EXPECT_FALSE(pair(301, {{DEFEAT, 301}})) << "its unit has no pairing drops";
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_FALSE(pair(999, {{DEFEAT, 301}})) << "no such enemy on the floor";
+    EXPECT_EQ(Money(), money) << "the defeat that came with them is not paid";
+    const auto cleared = Clear({{DEFEAT, 301}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30}})) << "paid once, at the clear";
+}
+
 TEST_F(QuestServerTest, ARepopOutsideAFreeWalkQuestIsRefusedAndChangesNothing) {
     EXPECT_FALSE(Repop({1}, {{DEFEAT, 301}})) << "no quest running";
     EXPECT_FALSE(refusal.empty());

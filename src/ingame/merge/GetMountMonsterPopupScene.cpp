@@ -1,20 +1,146 @@
 #include "ingame/merge/GetMountMonsterPopupScene.h"
 
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/scene/GameSceneManager.h"
+#include "ingame/flow/InGameScene.h"
+#include "outgame/breeding/hatching/MountTypeAnimation.h"
+#include "outgame/breeding/obtaininfo/GetMountMonsterPerformanceSetting.h"
+#include "outgame/tutorial/ClientFirstTimeTutorial.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/graphics/ScreenshotBlur.h"
 
 namespace Velk {
 
-VELK_REGISTER(GetMountMonsterPopupScene::SceneParameter) {}
 VELK_REGISTER(GetMountMonsterPopupScene) {}
 
-void GetMountMonsterPopupScene::FinishImpl() {
+namespace {
+
+/// The model image: the UI's reference height on the screen's aspect.
+constexpr int MODEL_IMAGE_HEIGHT = 720;
+constexpr int MODEL_IMAGE_DEPTH = 32;
+
+Handle<Camera> MainCamera() {
+    return CameraManager::IsValid() ? CameraManager::I()->MainCamera() : Camera::Main();
+}
+
+} // namespace
+
+Ptr<GetMountMonsterPopupScene::SceneParameter> GetMountMonsterPopupScene::Parameter() const {
     const Value& param = GameScene::Param();
-    if (!param.Is<Ptr<SceneParameter>>())
-        return;
-    const Ptr<SceneParameter> parameter = param.As<Ptr<SceneParameter>>();
-    parameter->OnComplete();
-    if (parameter->isInGamePause && GameManager::IsValid())
+    return param.Is<Ptr<SceneParameter>>() ? param.As<Ptr<SceneParameter>>() : nullptr;
+}
+
+void GetMountMonsterPopupScene::StartImpl() {
+    const Ptr<SceneParameter> parameter = Parameter();
+    if (parameter && parameter->isInGamePause && GameManager::IsValid()) {
+        GameManager::I()->Pause(true);
+        m_IsPaused = true;
+    }
+    if (UIManager::IsValid())
+        m_BlurHolder = UIManager::I()->CaptureBlurImage(MainCamera());
+    const Handle<Camera> camera = MainCamera();
+    const float aspect = camera ? camera->Aspect() : 16.0f / 9.0f;
+    m_RenderTexture = Make<RenderTexture>(static_cast<int>(std::lround(MODEL_IMAGE_HEIGHT * aspect)),
+                                          MODEL_IMAGE_HEIGHT, MODEL_IMAGE_DEPTH);
+}
+
+Routine GetMountMonsterPopupScene::OnCreateSceneImpl() {
+    if (ResourceManager::IsValid()) {
+        const auto loading = ResourceManager::I()->TryLoad<MountTypeAnimation>(
+            AssetPath::FarmHatching::NameData(MOUNT_MONSTER_MOTION_ASSET));
+        co_await loading->WaitForCompletion();
+        if (loading->Succeeded())
+            m_MountMonsterAnimationAssetData = loading->GetValue();
+    }
+    const Ptr<SceneParameter> parameter = Parameter() ? Parameter() : Make<SceneParameter>();
+    const bool isEnableSell = GameManager::IsValid() && GameManager::I()->IsUserFlag(UserFlagType::MountMonsterSell);
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    m_ViewModel = Manage(Make<GetMountMonsterViewModel>());
+    m_ViewModel->Setup(parameter, m_RenderTexture, m_MountMonsterAnimationAssetData, true, isEnableSell);
+    m_ViewModel->OnClickChangeNickName.Add(this, &GetMountMonsterPopupScene::OnClickChangeNickname);
+    m_ViewModel->OnClickDetail.Add(this, &GetMountMonsterPopupScene::OnClickDetail);
+    m_ViewModel->OnClickSale.Add(this, &GetMountMonsterPopupScene::OnClickSale);
+    m_ViewModel->OnClickClose.Add(this, &GetMountMonsterPopupScene::CloseUI);
+    m_ViewModel->OnClickAbility.Add(this, [this](const Ptr<PassiveSkillStatusModel>& skill) {
+        if (skill)
+            OnClickPassiveSkill(skill);
+    });
+    m_ViewModel->OnCompletePerformance.Add(this, &GetMountMonsterPopupScene::OnCompletePerformance);
+    layout->SetViewModel(m_ViewModel);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(layout);
+    const Handle<GetMountMonsterPerformanceSetting> setting =
+        layout->Instance() ? layout->Instance()->GetComponentInChildren<GetMountMonsterPerformanceSetting>() : nullptr;
+    m_ViewModel->StartPerformance(setting, false);
+}
+
+void GetMountMonsterPopupScene::OnCompletePerformance() {
+    const Ptr<UserMountMonsterModel>& monster = m_ViewModel->CurrentUserMountMonster();
+    const bool hasBonus = monster && monster->StatusBonusRatioEvaluation != StatusBonusRatioEvaluation::None;
+    // The tutorial's key holds a value once it has been seen.
+    if (hasBonus && SaveData::GetInt(SaveData::Key::TutorialMountMonsterStatusBonus) == 0) {
+        m_ViewModel->HideUniqueSkill();
+        ClientFirstTimeTutorial::CheckTutorial(SaveData::Key::TutorialMountMonsterStatusBonus, {});
+    }
+    m_IsCompletePerformance = true;
+}
+
+void GetMountMonsterPopupScene::OnClickChangeNickname() {
+    const Ptr<SceneParameter> parameter = Parameter();
+    const auto rename = Make<InGameScene::ChangeMountMonsterNameParam>();
+    rename->userMountMonster = m_ViewModel->CurrentUserMountMonster();
+    rename->onChangeName = {this, [parameter] {
+                                if (parameter)
+                                    parameter->UpdateMountMonsterName();
+                            }};
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(InGameScene::Event::ChangeMountMonsterName, Value(rename));
+}
+
+void GetMountMonsterPopupScene::OnClickDetail() {
+    VELK_PENDING("PartyDetailPopupSceneMountMonster");
+}
+
+void GetMountMonsterPopupScene::OnClickSale() {
+    VELK_PENDING("SaleMountMonsterDialogScene");
+}
+
+bool GetMountMonsterPopupScene::Escape() {
+    if (!m_IsCompletePerformance)
+        return false;
+    Complete();
+    return true;
+}
+
+void GetMountMonsterPopupScene::FinishImpl() {
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
+    if (const Ptr<SceneParameter> parameter = Parameter())
+        parameter->OnComplete.Invoke();
+    if (m_IsPaused && GameManager::IsValid())
         GameManager::I()->Resume();
+    m_IsPaused = false;
+}
+
+void GetMountMonsterPopupScene::OnCompleteDestroyScene() {
+    UIScene::OnCompleteDestroyScene();
+    m_MountMonsterAnimationAssetData = nullptr;
+    if (m_BlurHolder)
+        std::exchange(m_BlurHolder, nullptr)->Release();
+    if (m_RenderTexture)
+        std::exchange(m_RenderTexture, nullptr)->Release();
 }
 
 } // namespace Velk

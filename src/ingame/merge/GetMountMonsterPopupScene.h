@@ -1,34 +1,55 @@
 #pragma once
 
 #include "app/scenes/UIScene.h"
+#include "ingame/merge/GetMountMonsterViewModel.h"
 
 namespace Velk {
 
-struct UserMountMonsterModel;
+class IScreenshotBlurHolder;
+class MountTypeAnimation;
+class SceneUIEffectLoader;
 
-/// The mount monster a merge has just given the player: its model, name, grade and skills, with renaming, the
-/// detail popup and selling; closing it goes back to the quest.
+/// The mount monster a merge has just given the player: its model over a blurred picture of play, its name, grade
+/// and skills, revealed with sounds that a tap skips; then renaming, the detail popup, selling, and closing, which
+/// goes back to the quest. Play stands still while it is open.
 class GetMountMonsterPopupScene : public UIScene<void> {
 public:
-    struct SceneParameter final : Object {
-        Ptr<UserMountMonsterModel> userMountMonster;
-        bool isNew = false;
-        /// Play stands still while the popup is open.
-        bool isInGamePause = true;
-        /// When the screen finishes.
-        Action<> OnComplete;
-        /// After a rename or the detail popup.
-        Action<> OnChangeMountMonsterName;
-    };
+    using SceneParameter = GetMountMonsterPopupParameter;
+    static constexpr const char* LAYOUT = "New/Library/UILibraryRegisterMonsterPopup";
+    static constexpr const char* MOUNT_MONSTER_MOTION_ASSET = "hatchingbirthmotion";
+    static constexpr int LAYOUT_PRIORITY = 50;
+
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    bool HideUIOnPause() const override { return false; }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
+    bool IsTapInputBlockPanel() const override { return false; }
+
+    const Ptr<GetMountMonsterViewModel>& ViewModel() const { return m_ViewModel; }
+    bool IsCompletePerformance() const { return m_IsCompletePerformance; }
 
 private:
     VELK_REFLECT(GetMountMonsterPopupScene);
-    /// Ends at once while the popup's reveal is not written; the quest goes on as after a close.
-    void OnCompleteCreateScene() override {
-        VELK_PENDING("GetMountMonsterPopupScene");
-        Complete();
-    }
+
+    Ptr<SceneParameter> Parameter() const;
+    void StartImpl() override;
+    Routine OnCreateSceneImpl() override;
     void FinishImpl() override;
+    void OnCompleteDestroyScene() override;
+    bool Escape() override;
+
+    void OnClickChangeNickname();
+    void OnClickDetail();
+    void OnClickSale();
+    void CloseUI() { Complete(); }
+    void OnCompletePerformance();
+
+    Ptr<GetMountMonsterViewModel> m_ViewModel;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
+    Ptr<IScreenshotBlurHolder> m_BlurHolder;
+    Ptr<RenderTexture> m_RenderTexture;
+    Ptr<MountTypeAnimation> m_MountMonsterAnimationAssetData;
+    bool m_IsCompletePerformance = false;
+    bool m_IsPaused = false;
 };
 
 } // namespace Velk

@@ -19,6 +19,9 @@ VELK_REGISTER(DateTimeToStringConverter) {
 }
 
 VELK_REGISTER(RarityToIntConverter) {}
+VELK_REGISTER(ElementalTypeToIntConverter) {}
+VELK_REGISTER(WeaponTypeToIntConverter) {}
+VELK_REGISTER(GenderToIntConverter) {}
 
 VELK_REGISTER(IndexedFloatConverter) {
     VELK_FIELDS(m_Values);

@@ -58,6 +58,15 @@ class RarityToIntConverter : public Converter<Rarity, int> {
     int ConvertFromValue(const Ptr<IContext>&, const Rarity& rarity) override { return ToNumber(rarity); }
 };
 
+/// An enumeration as its number, for the binders that pick by number.
+template <class E>
+class EnumToIntConverter : public Converter<E, int> {
+    int ConvertFromValue(const Ptr<IContext>&, const E& value) override { return ToNumber(value); }
+};
+class ElementalTypeToIntConverter final : public EnumToIntConverter<ElementalType> {};
+class WeaponTypeToIntConverter final : public EnumToIntConverter<WeaponType> {};
+class GenderToIntConverter final : public EnumToIntConverter<Gender> {};
+
 class TimeSpanToStringConverter : public Converter<TimeSpan, std::string> {
     VELK_REFLECT(TimeSpanToStringConverter);
     std::string ConvertFromValue(const Ptr<IContext>&, const TimeSpan& span) override;

@@ -14,6 +14,8 @@ MergeMountMonsterGimmickInfo::MergeMountMonsterGimmickInfo(int32_t id, const Han
             CharacterUINode = node;
             return;
         }
+    // A model without the node has its button over the monster's own place, raised by the offset.
+    CharacterUINode = character->GetTransform();
 }
 
 void MergeMountMonsterGimmickInfo::InvokeMergeFail(const Action<>& onComplete) const {

@@ -1,0 +1,189 @@
+#include "ingame/merge/GetMountMonsterPopupScene.h"
+
+#include "assets/resources/ResourceManager.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/merge/GetMountMonsterViewModel.h"
+#include "ingame/quests/QuestManager.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/uimodel/SimpleCharacterCreator.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/Texts.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A grade-3 strike monster, the strider's model, female, with a "Good" status bonus and two ability slots, one
+/// filled; opened as the merge opens it.
+struct GetMountMonsterPopupSceneTest : testing::TestWithParam<Multilingual::Language> {
+    GetMountMonsterPopupSceneTest() {
+        StartScreens(GetParam());
+        SceneObject::Create("Effects")->AddComponent<EffectManager>();
+        SignIn("u1");
+        Store<MonsterModel>(R"({"MonsterId": 70, "ModelId": 102})");
+        Store<MountMonsterModel>(
+            R"({"MountMonsterId": 1, "MonsterId": 70, "Name": "Greenway Strider", "MountType": 1, "ElementalType": 2,
+                "Grade": 3})");
+        Store<PassiveSkillModel>(R"({"PassiveSkillId": 5, "Name": "Swift Step", "Rarity": 3})");
+        monster = Store<UserMountMonsterModel>(
+            R"({"UserMountMonsterId": "um1", "MountMonsterId": 1, "Gender": 2, "StatusBonusRatioEvaluation": 1,
+                "PassiveSkills": [{"Rarity": 3, "PassiveSkillId": 5}, {"Rarity": 2, "PassiveSkillId": 0}]})");
+        parameter->userMountMonster = monster;
+        parameter->isNew = true;
+        parameter->OnComplete = [this] { ++completions; };
+    }
+
+    Handle<GetMountMonsterPopupScene> Open() {
+        const Handle<GetMountMonsterPopupScene> popup = PushScreen<GetMountMonsterPopupScene>(Value(parameter));
+        EXPECT_TRUE(popup && popup->ViewModel());
+        return popup;
+    }
+    std::string Shot(const std::string& name) const {
+        return name + (GetParam() == Multilingual::Language::English ? "-en" : "-ja");
+    }
+    bool IsEnglish() const { return GetParam() == Multilingual::Language::English; }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Ptr<UserMountMonsterModel> monster;
+    Ptr<GetMountMonsterPopupScene::SceneParameter> parameter = Make<GetMountMonsterPopupScene::SceneParameter>();
+    int completions = 0;
+    OffScreen screen;
+};
+
+// The model loads, then the blocks come one after another: the "new" mark, the status, the bonus and the abilities,
+// and each badge in turn; the back key does nothing until the reveal is over, and then closes once.
+TEST_P(GetMountMonsterPopupSceneTest, TheRevealShowsEachBlockInTurnAndOnlyThenDoesTheBackKeyClose) {
+    const Handle<GetMountMonsterPopupScene> popup = Open();
+    const Ptr<GetMountMonsterViewModel> viewModel = popup->ViewModel();
+    EXPECT_EQ(viewModel->Name(), "Greenway Strider");
+    EXPECT_EQ(viewModel->Grade(), 3);
+    EXPECT_EQ(viewModel->CloseButtonName(), IsEnglish() ? "Back to Quests" : "クエストに戻る");
+    ASSERT_TRUE(RunUntil([&] { return viewModel->IsSkipActive(); }, 10)) << "the model loads and the reveal starts";
+    EXPECT_EQ(viewModel->GetAnimation(), "get_strike");
+    // When each block came, in seconds of the reveal.
+    std::map<std::string, double> shown;
+    const double start = Clock::UnscaledTime();
+    const auto note = [&](const std::string& block, bool active) {
+        if (active && !shown.contains(block))
+            shown[block] = Clock::UnscaledTime() - start;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            note("new", viewModel->NewActive());
+            note("status", viewModel->StatusActive());
+            note("abilities", viewModel->AbilityActive());
+            return viewModel->AbilityActive();
+        },
+        5));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_LT(shown["new"], shown["status"]);
+    EXPECT_NEAR(shown["status"] - shown["new"], 0.35, 0.1);
+    EXPECT_NEAR(shown["abilities"] - shown["status"], 0.35, 0.1);
+    PressKey(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(popup) << "the back key waits for the reveal";
+    const auto badges = viewModel->CurrentAbilities().ToArray();
+    ASSERT_EQ(badges.size(), 2u) << "one for each slot of the grade's list";
+    EXPECT_FALSE(badges[0]->IsBadge());
+    EXPECT_TRUE(badges[0]->IsUniqueSkill());
+    EXPECT_EQ(badges[0]->Name(), "Swift Step");
+    EXPECT_TRUE(badges[1]->IsBadge()) << "an empty slot is a plain badge";
+    ASSERT_TRUE(RunUntil([&] { return badges[1]->IsActive(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return !viewModel->IsSkipActive(); }, 2));
+    EXPECT_TRUE(popup->IsCompletePerformance());
+    RunSeconds(0.5);
+    screen.Screenshot(Shot("merge-popup"));
+
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(completions, 1);
+}
+
+// A tap during the reveal shows every block and badge at once; the close button then closes once, however often it
+// is pressed.
+TEST_P(GetMountMonsterPopupSceneTest, ATapSkipsTheRestOfTheRevealAndCloseClosesOnce) {
+    parameter->isNew = false;
+    const Handle<GetMountMonsterPopupScene> popup = Open();
+    const Ptr<GetMountMonsterViewModel> viewModel = popup->ViewModel();
+    ASSERT_TRUE(RunUntil([&] { return viewModel->IsSkipActive(); }, 10));
+    Tap(FindUI("Skip"));
+    RunFrames(2);
+    EXPECT_FALSE(viewModel->IsSkipActive()) << "the remaining waits end at once";
+    EXPECT_FALSE(viewModel->NewActive()) << "a monster the player had never shows the mark";
+    EXPECT_TRUE(viewModel->StatusActive());
+    EXPECT_TRUE(viewModel->AbilityActive());
+    for (const Ptr<AbilityBadgeViewModel>& badge : viewModel->CurrentAbilities())
+        EXPECT_TRUE(badge->IsActive());
+    EXPECT_TRUE(popup->IsCompletePerformance());
+    ASSERT_TRUE(RunUntil([&] { return FindUI("Footer/Close") != nullptr; }));
+    Tap(FindUI("Footer/Close"));
+    viewModel->OnClickCloseEvent();
+    SettleScreens();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GetMountMonsterPopupSceneTest,
+                         testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
+
+/// The view model alone, without a layout.
+struct GetMountMonsterViewModelTest : testing::Test {
+    GetMountMonsterViewModelTest() {
+        LoadTexts();
+        Store<MountMonsterModel>(R"({"MountMonsterId": 2, "Name": "Reed Strider", "MountType": 4, "Grade": 7})");
+    }
+    Ptr<GetMountMonsterViewModel> Setup(const std::string& userMonster, bool isEnableSell) {
+        const auto parameter = Make<GetMountMonsterPopupParameter>();
+        parameter->userMountMonster = Record<UserMountMonsterModel>(userMonster);
+        const auto viewModel = Make<GetMountMonsterViewModel>();
+        viewModel->Setup(parameter, nullptr, nullptr, true, isEnableSell);
+        return viewModel;
+    }
+};
+
+// A grade outside 2 to 5 lays its badges out as the first grade does; selling follows the account's flag, and a
+// monster made a favourite can no longer be sold.
+TEST_F(GetMountMonsterViewModelTest, AnOddGradeTakesTheFirstBadgeListAndAFavouriteCannotBeSold) {
+    const auto viewModel = Setup(R"({"UserMountMonsterId": "x", "MountMonsterId": 2,
+                                     "PassiveSkills": [{"Rarity": 1, "PassiveSkillId": 0}]})",
+                                 true);
+    EXPECT_EQ(viewModel->Grade(), 7);
+    EXPECT_EQ(viewModel->CurrentAbilities().Count(), 1);
+    EXPECT_TRUE(viewModel->InteractableSell());
+    viewModel->CurrentUserMountMonster()->IsFavorite = true;
+    viewModel->UpdateFavorite();
+    EXPECT_FALSE(viewModel->InteractableSell());
+
+    const auto unsellable = Setup(R"({"UserMountMonsterId": "y", "MountMonsterId": 2})", false);
+    EXPECT_FALSE(unsellable->InteractableSell());
+    unsellable->CurrentUserMountMonster()->IsFavorite = false;
+    unsellable->UpdateFavorite();
+    EXPECT_FALSE(unsellable->InteractableSell()) << "without the flag it is never usable";
+}
+
+// On a free walk the close button says so.
+TEST_F(GetMountMonsterViewModelTest, InAFreeWalkTheCloseButtonGoesBackToTheExpedition) {
+    const Handle<QuestManager> quests = SceneObject::Create("Play")->AddComponent<QuestManager>();
+    quests->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 3, "QuestType": 3, "StageType": 1})"), nullptr,
+                           nullptr, nullptr);
+    EXPECT_EQ(Setup(R"({"UserMountMonsterId": "x", "MountMonsterId": 2})", false)->CloseButtonName(),
+              "Back to Expeditions");
+}
+
+} // namespace
+} // namespace Velk
