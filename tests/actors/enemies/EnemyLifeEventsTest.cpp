@@ -1,4 +1,5 @@
 #include "actors/character/Character.h"
+#include "actors/character/InvincibleModule.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
@@ -179,13 +181,22 @@ TEST_F(EnemyLifeEventsTest, AThreatsBreakDropFallsAtItsBreakStartAndItsBrokenDea
 TEST_F(EnemyLifeEventsTest, AnEscapeDropsNothingAndLeavesAfterItsEffect) {
     Populate({Group(1, R"("PopType": 0)", Point(1, 1, MONEY_100_THEN_200))});
     const Ptr<EnemyPopState> slot = Slot(10);
+    const Handle<Character> body = slot->Enemy;
+    body->AttachInvincibleModule(Make<InvincibleModule>());
+    std::optional<bool> invincibleAtRelease;
+    manager->onReleaseEnemy.Add([&](const Ptr<EnemyPopState>&, const Handle<DeadMountMonsterGimmickObject>&) {
+        invincibleAtRelease = body->IsInvincible();
+    });
     slot->OnEscapeEnemy(false);
     EXPECT_EQ(events, (Events{"escape 10", "group gone 1"}));
     EXPECT_EQ(slot->EnemyUnitState->NormalDefeatCount, 0) << "an escape is no defeat";
+    EXPECT_TRUE(body->IsInvincible()) << "while its escape effect plays";
     RunSeconds(EnemyManager::VANISH_EFFECT_TIME - 0.1);
     EXPECT_EQ(events.size(), 2u) << "the escape effect still plays";
+    EXPECT_TRUE(body->IsInvincible());
     RunSeconds(0.2);
     EXPECT_EQ(events, (Events{"escape 10", "group gone 1", "release 10"}));
+    EXPECT_EQ(invincibleAtRelease, std::optional<bool>(false)) << "no longer invincible as it is released";
 }
 
 TEST_F(EnemyLifeEventsTest, ADefeatedBossThatDoesNotVanishKeepsItsBodyOnTheMap) {
