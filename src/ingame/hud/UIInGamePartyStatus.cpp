@@ -45,7 +45,8 @@ void UIInGamePartyStatus::SetParameter(const Ptr<PlayerUnitSet>& party) {
         GetSceneObject()->SetActive(false);
         return;
     }
-    GetSceneObject()->SetActive(true);
+    // Shown, so that the panels run: hidden at home before, the panel would otherwise stay paused in the field.
+    SetActiveUI(true);
     if (m_MainPlayerStatus) {
         m_MainPlayerStatus->SetPlayerUnit(current, nullptr);
         m_MainPlayerStatus->SetEnchantStatusChangeEvent(
@@ -108,6 +109,7 @@ void UIInGamePartyStatus::ShowImmediately() {
 void UIInGamePartyStatus::SetActiveUI(bool active) {
     m_IsShow = active;
     GetSceneObject()->SetActive(active);
+    ApplyVisibleState();
 }
 
 bool UIInGamePartyStatus::IsVisible() const {

@@ -13,7 +13,9 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameManager.h"
@@ -28,7 +30,7 @@ VELK_REGISTER(UIPlayerStatus) {
     VELK_FIELDS(m_Frame, m_CharacterImage, m_ElementIcon, m_WeaponIcon, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet,
                 m_CoolTimeGaugeSet, m_PartyChangeLockEffect, m_SkillLockEffect, m_SkillGaugeLockEffect,
                 m_ExSkillLockEffect, m_ElementSpriteSet, m_WeaponSpriteSet, m_AdditionalEffectSpriteSet,
-                m_EnchantIconList, m_FlickSkillCondition);
+                m_EnchantIconList, m_FlickSkillCondition, m_Opmon1, m_Opmon2, m_OpmonCountToWidth, m_OpmonSkill);
     VELK_METHODS(OnClick);
 }
 
@@ -310,6 +312,11 @@ void UIPlayerStatus::Release() {
     m_EnchantIconController = nullptr;
     m_EnchantStatus = nullptr;
     m_OnUpdateEnchantStatus = {};
+    for (const Handle<UIActiveOpmonStatus>& slot : {m_Opmon1, m_Opmon2})
+        if (slot)
+            slot->Dispose();
+    if (m_Unit)
+        m_Unit->onChangeOptionMonster.RemoveAll(this);
     m_Unit = nullptr;
 }
 
@@ -324,6 +331,9 @@ void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit,
     if (m_EnchantIconList && m_AdditionalEffectSpriteSet)
         m_EnchantIconController =
             Make<UIEnchantIconController>(unit->Player, m_EnchantIconList, m_AdditionalEffectSpriteSet);
+    unit->onChangeOptionMonster.Add(
+        this, [this](const Ptr<PlayerUnit>& changed, OptionMonsterStandType) { SetupOptionMonster(changed); });
+    SetupOptionMonster(unit);
     if (m_FlickSkillCondition)
         m_FlickSkillCondition->Setup(*unit);
     if (m_IsPause)
@@ -350,6 +360,29 @@ void UIPlayerStatus::SetupIcons(const PlayerUnit& unit) {
         ImageExtensions::SetSpriteAndEnabled(*m_WeaponIcon,
                                              m_WeaponSpriteSet ? m_WeaponSpriteSet->Get(weapon) : nullptr);
     }
+}
+
+void UIPlayerStatus::SetupOptionMonster(const Ptr<PlayerUnit>& unit) {
+    if (!m_Opmon1 || !m_Opmon2 || !unit)
+        return;
+    if (m_OpmonSkill.SkillLog && !m_OpmonSkill.Subject) {
+        m_OpmonSkill.Subject = Make<UIOpmonSkillCutinController::Subject>();
+        m_OpmonSkill.SkillLog->Initialize(m_OpmonSkill.Subject);
+    }
+    const Ptr<UserPartyUnitModel>& party = unit->UserPartyUnit;
+    const auto setup = [&](const Handle<UIActiveOpmonStatus>& slot, const Handle<Character>& companion,
+                           const Ptr<UserOptionMonsterModel>& record) {
+        const bool shown = companion && record;
+        Show(slot->GetSceneObject(), shown);
+        if (shown)
+            slot->Setup(companion, record, m_OpmonSkill.Subject);
+        return shown ? 1 : 0;
+    };
+    const int count = setup(m_Opmon1, unit->OptionMonsterLeft, party ? party->LeftUserOptionMonster() : nullptr) +
+                      setup(m_Opmon2, unit->OptionMonsterRight, party ? party->RightUserOptionMonster() : nullptr);
+    const Handle<RectTransform> rect = RectTransform::Of(*GetSceneObject());
+    if (static_cast<std::size_t>(count) < m_OpmonCountToWidth.size())
+        rect->SetSizeDelta({m_OpmonCountToWidth[static_cast<std::size_t>(count)], rect->SizeDelta().y});
 }
 
 void UIPlayerStatus::SetEnchantStatusChangeEvent(const Handle<Character>& character,
@@ -397,12 +430,18 @@ void UIPlayerStatus::Pause() {
     m_IsPause = true;
     if (m_PlayerGauge)
         m_PlayerGauge->Pause();
+    for (const Handle<UIActiveOpmonStatus>& slot : {m_Opmon1, m_Opmon2})
+        if (slot)
+            slot->Pause();
 }
 
 void UIPlayerStatus::Resume() {
     m_IsPause = false;
     if (m_PlayerGauge)
         m_PlayerGauge->Resume();
+    for (const Handle<UIActiveOpmonStatus>& slot : {m_Opmon1, m_Opmon2})
+        if (slot)
+            slot->Resume();
 }
 
 void UIPlayerStatus::OnClick() {

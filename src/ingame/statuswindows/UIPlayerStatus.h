@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ingame/statuswindows/GaugeUpdaters.h"
+#include "ingame/statuswindows/UIActiveOpmonStatus.h"
+
+#include "data/party/PartyEnums.h"
 
 #include "engine/scene/Component.h"
 
@@ -130,6 +133,9 @@ public:
     void OnClick();
 
     const Ptr<PlayerUnit>& Unit() const { return m_Unit; }
+    const Handle<UIActiveOpmonStatus>& OpmonSlot(OptionMonsterStandType stand) const {
+        return stand == OptionMonsterStandType::Right ? m_Opmon2 : m_Opmon1;
+    }
 
     /// Raised by a tap on the frame.
     Action<> onClick;
@@ -145,6 +151,8 @@ private:
 
     void Release();
     void SetupIcons(const PlayerUnit& unit);
+    /// Shows the unit's companions in the two slots, and sizes the panel by how many there are.
+    void SetupOptionMonster(const Ptr<PlayerUnit>& unit);
     static void SetLook(const Handle<SceneObject>& look, bool locked);
 
     Handle<Image> m_Frame;
@@ -164,6 +172,10 @@ private:
     Ptr<AdditionalEffectSpriteSet> m_AdditionalEffectSpriteSet;
     Handle<UIEnchantIconList> m_EnchantIconList;
     Handle<UIFlickSkillCondition> m_FlickSkillCondition;
+    Handle<UIActiveOpmonStatus> m_Opmon1;
+    Handle<UIActiveOpmonStatus> m_Opmon2;
+    std::vector<float> m_OpmonCountToWidth;
+    OpmonSkill m_OpmonSkill;
 
     Ptr<PlayerUnit> m_Unit;
     Ptr<UIEnchantIconController> m_EnchantIconController;

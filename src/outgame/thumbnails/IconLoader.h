@@ -1,19 +1,44 @@
 #pragma once
 
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceHolder.h"
+
 namespace Engine {
 class RawImage;
-}
+class Texture;
+} // namespace Engine
 
 namespace Velk {
 
-/// Loads icons into images by what they show.
-namespace IconLoader {
+struct OptionMonsterModel;
+struct UserOptionMonsterModel;
 
-/// The character's face of the given cut-in face type.
-inline void LoadCharacterFace(const Handle<RawImage>& /*image*/, int32_t /*characterId*/, int32_t /*faceIconType*/) {
-    VELK_PENDING("IconLoader::LoadCharacterFace");
-}
+/// Loads icon textures into one image, by what they show. A new load cancels the one still in flight, so that a
+/// reused image never shows what it showed before; the image stays transparent until its icon has arrived.
+class IconLoader final : public Object {
+public:
+    using TextureLoading = Ptr<ResourceLoading<Ptr<Texture>>>;
 
-} // namespace IconLoader
+    explicit IconLoader(Handle<RawImage> icon);
+
+    TextureLoading Load(const AssetPath::AssetPathData& path);
+    /// Keeps red, green and blue.
+    void SetAlpha(float alpha);
+
+    TextureLoading Monster(int32_t iconId);
+    TextureLoading OptionMonster(const OptionMonsterModel& monster);
+    /// Without a record the image turns transparent and nothing loads.
+    TextureLoading OptionMonster(const Ptr<UserOptionMonsterModel>& monster);
+
+    /// The character's face of the given cut-in face type.
+    static void LoadCharacterFace(const Handle<RawImage>& /*image*/, int32_t /*characterId*/,
+                                  int32_t /*faceIconType*/) {
+        VELK_PENDING("IconLoader::LoadCharacterFace");
+    }
+
+private:
+    Handle<RawImage> m_Icon;
+    TextureLoading m_Loading;
+};
 
 } // namespace Velk

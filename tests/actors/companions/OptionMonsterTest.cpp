@@ -28,6 +28,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/CompanionRig.h"
 #include "support/game/Records.h"
 
 namespace Velk {
@@ -36,107 +37,7 @@ namespace {
 using namespace Testing;
 using Result = OptionMonsterSkillReserveResult;
 
-constexpr double FRAME = 1.0 / 16;
-constexpr int32_t NO_VANISH_ATTACK_ID = 10000001;
-
-struct Kind {
-    int32_t aiId = 10001;
-    int role = 1;
-    float vanishWaitTime = 3;
-    int32_t maxCharge = 2;
-    int64_t skillId = 501;
-};
-
-/// The controlled player at the origin facing +z, on a floor, with a companion on its left: its skill plays one
-/// second, one of its attacks may not be cut short.
-struct CompanionRig {
-    explicit CompanionRig(Kind kind = {}) {
-        Clock::UseVirtualTime(FRAME);
-        Store<OptionMonsterSkillModel>(R"({"OptionMonsterSkillId": 501, "AttackId": 10000000, "Range": 4,
-            "NoVanishmentAttackIds": [10000001], "Statuses": [{"SkillId": 501, "LimitBreakStep": 0,
-            "MaxCharge": )" + std::to_string(kind.maxCharge) +
-                                       R"(, "CoolTime": 10, "VanishWaitTime": )" + std::to_string(kind.vanishWaitTime) +
-                                       "}]}");
-        Store<OptionMonsterModel>(R"({"OptionMonsterId": 41, "Name": "SAMPLE companion", "Role": )" +
-                                  std::to_string(kind.role) + R"(, "OptionMonsterSkillId": )" +
-                                  std::to_string(kind.skillId) + R"(, "OptionMonsterAi": {"AiId": )" +
-                                  std::to_string(kind.aiId) + R"(, "SearchRange": 20, "BattleRange": 8}})");
-        const Handle<SceneObject> floor = SceneObject::Create("Floor");
-        floor->SetLayer(LayerDefine::Ground);
-        floor->GetTransform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
-        player = Unit("Player", Make<PlayerParameter>());
-        companion =
-            Unit("Companion", OptionMonsterParameter::CreateFrom(
-                                  Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 2,
-                                  OptionMonsterStandType::Left, UnitColorType::Single, OptionMonsterOwnerType::Own));
-        skill = Make<OptionMonsterSkillModule>();
-        companion->AttachModule(skill);
-        controller = companion->GetSceneObject()->AddComponent<OptionMonsterController>();
-        controller->SetStandType(OptionMonsterStandType::Left);
-        const auto data = Make<AI::AIData>();
-        data->Set(companion, 41, kind.role >= 3 ? 0 : kind.aiId, nullptr, Make<Nivora::VisualScripting::Blackboard>(),
-                  false);
-        controller->Initialize(data);
-        registry->Add(player);
-        registry->Add(companion);
-        unit = Make<PlayerUnit>(1, nullptr, player, companion, nullptr);
-        registry->PlayerUnitSet()->AddUnit(unit);
-        controller->SetOwnerPlayer(player, 1);
-        unitModule = Make<UnitOptionMonsterModule>();
-        player->AttachModule(unitModule);
-        unitModule->Initialize(companion, nullptr);
-        companion->GetSceneObject()->SetActive(false);
-        RunFrames();
-    }
-
-    Handle<Character> Unit(const char* name, const Ptr<CharacterParameter>& parameter) {
-        const Handle<Character> character = SceneObject::Create(name)->AddComponent<Character>();
-        character->InitFields();
-        character->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
-                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                                parameter, nullptr);
-        const Handle<AnimationPlayer> body =
-            SceneObject::Create("Body", character->Component::GetTransform())->AddComponent<AnimationPlayer>();
-        const auto clips = Make<AnimationSetList>();
-        for (const auto& [clip, loop] : {std::pair("idle", true), {"skill", false}}) {
-            const auto set = Make<AnimationSet>(clip, Make<AnimationClip>(ClipData{.loop = loop, .length = 1}));
-            set->SetId();
-            clips->Add(set);
-        }
-        const auto sets = Make<SequenceSetList>();
-        for (const auto& [action, clip] :
-             {std::pair("idle_001", 0), {"op_skill_10000000", 1}, {"op_skill_10000001", 1}}) {
-            const auto set = Make<SequenceSet>();
-            set->SetActionName(action);
-            set->AddSequence(MotionSequence::CreateRuntime(clip, clip));
-            sets->AddSequence(set);
-        }
-        character->GetSequencePlayer()->Initialize(character);
-        character->GetSequencePlayer()->SetAnimationPlayer(body, nullptr);
-        character->GetSequencePlayer()->SetSequence(sets, clips, nullptr);
-        character->GetSequencePlayer()->Reset();
-        character->Initialize();
-        character->AttachDead(Make<DummyDead>());
-        return character;
-    }
-
-    bool Shown() const { return companion->GetSceneObject()->IsActiveSelf(); }
-    /// Reserves and runs the frame in which the leader's summon command brings the companion out.
-    Result Reserve() {
-        const Result result = controller->ReserveMainSkill();
-        RunFrames();
-        return result;
-    }
-
-    Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    Handle<Character> player;
-    Handle<Character> companion;
-    Ptr<OptionMonsterSkillModule> skill;
-    Handle<OptionMonsterController> controller;
-    Ptr<PlayerUnit> unit;
-    Ptr<UnitOptionMonsterModule> unitModule;
-};
+constexpr int32_t NO_VANISH_ATTACK_ID = CompanionRig::NO_VANISH_ATTACK_ID;
 
 TEST(OptionMonsterTest, AnAttackerWaitsForItsTreeAndASecondReserveFindsItsSkillLocked) {
     CompanionRig attacker;

@@ -10,6 +10,7 @@ VELK_REGISTER(ElementalSpriteSet) {}
 VELK_REGISTER(WeaponSpriteSet) {}
 VELK_REGISTER(StatusBonusRatioEvaluationSpriteSet) {}
 VELK_REGISTER(StatusObjectNoIconSpriteSet) {}
+VELK_REGISTER(OptionMonsterRoleSpriteSet) {}
 VELK_REGISTER(DeformedHeroineIconSpriteSet) {}
 VELK_REGISTER(SpriteAndColor) {
     VELK_FIELDS(m_Sprite, m_Color);

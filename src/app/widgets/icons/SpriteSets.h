@@ -48,6 +48,7 @@ class ElementalSpriteSet final : public EnumSpriteSet<ElementalType> {};
 class WeaponSpriteSet final : public EnumSpriteSet<WeaponType> {};
 class StatusBonusRatioEvaluationSpriteSet final : public EnumSpriteSet<StatusBonusRatioEvaluation> {};
 class StatusObjectNoIconSpriteSet final : public EnumSpriteSet<StatusObjectNoIconType> {};
+class OptionMonsterRoleSpriteSet final : public EnumSpriteSet<OptionMonsterRole> {};
 
 /// Holds the eight reserves, then the locked one.
 class DeformedHeroineIconSpriteSet final : public EnumSpriteSet<DeformedHeroineIconType> {

@@ -1,10 +1,12 @@
 #include "content/SourceFiles.h"
 #include "data/GameEnums.h"
 #include "data/battle/BattleEnums.h"
+#include "data/monsters/MonsterEnums.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/format/Json.h"
 
-// The battle HUD's small icons: elements, weapon types and status effects, each set indexed by its enumeration.
+// The battle HUD's small icons: elements, weapon types, status effects and companion roles, each set indexed by its
+// enumeration.
 
 namespace ContentBuilder {
 namespace {
@@ -126,6 +128,14 @@ const ContentGenerator generator([](SourceFiles& files) {
            {{1, {"SW", OTHER}}, {2, {"AX", OTHER}}, {3, {"SP", OTHER}}, {4, {"RD", OTHER}}, {5, {"BW", OTHER}}}, false);
     AddSet(files, "AdditionalEffectSpriteSet", "AdditionalEffect",
            static_cast<int>(AdditionalEffectType::SustainableHeal) + 1, EffectBadges(), false);
+    AddSet(files, "OptionMonsterRoleSpriteSet", "OptionMonsterRole",
+           static_cast<int>(Velk::OptionMonsterRole::Debuffer) + 1,
+           {{1, {"ATK", "#c2413a"}},
+            {2, {"TNK", "#3f6fa8"}},
+            {3, {"HEL", "#3f9a5a"}},
+            {4, {"BUF", "#c98a2e"}},
+            {5, {"DBF", "#7a4aa8"}}},
+           true);
 });
 
 } // namespace
