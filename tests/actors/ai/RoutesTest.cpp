@@ -1,9 +1,17 @@
 #include "actors/ai/routes/StaticRouteInfo.h"
 #include "actors/character/Character.h"
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceHolder.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ingame/LayerDefine.h"
+#include "ingame/dungeon/DungeonParts.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/Assets.h"
 
 #include <deque>
 
@@ -168,6 +176,45 @@ TEST(RoutesTest, AWayWithoutANextHopEndsWhereItIsAndACopyThatCirclesFails) {
 
     WayPointNavigationGraph lost;
     EXPECT_FALSE(lost.Start({0, 0, 0})) << "without a target or a route";
+}
+
+// The sample dungeon's room whose inner wall parts the way between its gates has way nodes whose tables lead from every
+// node to every other round the wall, each hop in a line that the walls leave free, and end at the node itself.
+TEST(RoutesTest, TheSampleRoomWithAWallLeadsFromEveryWayNodeToEveryOtherAlongFreeLines) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto holder = assets->LoadHolder<SceneObject>(AssetPath::DungeonAsset::NameData("dg0001"));
+    ASSERT_TRUE(RunUntil([&] { return holder->Completed(); }));
+    ASSERT_TRUE(holder->Succeeded());
+    const auto loading = holder->GetValue()->LoadAsync<SceneObject>("DG0001_room03");
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    ASSERT_TRUE(loading->GetValue());
+    const Handle<SceneObject> part = Instantiate(Handle<SceneObject>(loading->GetValue()));
+    RunFrames(1);
+    Physics::SyncTransforms();
+    const QueryFilter walls{.layerMask = 1 << LayerDefine::Obstacles, .hitTriggers = false};
+    const auto isFree = [&](Vector3 from, Vector3 to) {
+        return !Physics::Raycast(Ray(from + Vector3::Up() * 0.5f, to - from), Vector3::Distance(from, to), walls);
+    };
+    EXPECT_FALSE(isFree({-7, 0, 0}, {7, 0, 0})) << "the wall stands between the gates";
+    const Ptr<StaticRouteInfo> route = part->GetComponent<DungeonParts>()->NavInfo();
+    ASSERT_TRUE(route);
+    const std::vector<Handle<WayNode>> nodes = part->GetComponentsInChildren<WayNode>();
+    ASSERT_GE(nodes.size(), 3u);
+    EXPECT_EQ(route->Size(), static_cast<int32_t>(nodes.size()));
+    for (const Handle<WayNode>& from : nodes) {
+        EXPECT_FALSE(from->Next(from->Index())) << "a walk ends at its node";
+        for (const Handle<WayNode>& to : nodes) {
+            Handle<WayNode> at = from;
+            for (int hops = 0; at != to && hops < route->Size(); ++hops) {
+                const Handle<WayNode> next = at->Next(to->Index());
+                ASSERT_TRUE(next) << at->Index() << " has no way to " << to->Index();
+                EXPECT_TRUE(isFree(at->Position(), next->Position()))
+                    << "a wall between " << at->Index() << " and " << next->Index();
+                at = next;
+            }
+            EXPECT_EQ(at, to) << from->Index() << " to " << to->Index();
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "ingame/LayerDefine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 // The sample dungeon 30100000001: its shell scene and the parts of its visual 1, with their map pictures. The floors
 // that place these parts are records of the development server (content/server/quests/100400001.json), whose part ids,
@@ -54,6 +56,12 @@ struct Gate {
     Side side;
 };
 
+/// A wall standing on the floor, from the floor to the walls' height.
+struct InnerWall {
+    Vector2 centre;
+    Vector2 size;
+};
+
 struct Part {
     std::string name;
     std::uint64_t id = 0;
@@ -68,6 +76,9 @@ struct Part {
     bool hasTeleportPoint = false;
     /// The party walks on through a veil of light to the next floor from here.
     bool hasNextFloorWay = false;
+    /// Walls within the part, and the way nodes that lead round them, on the floor.
+    std::vector<InnerWall> innerWalls;
+    std::vector<Vector2> wayNodes;
 };
 
 /// The parts of visual 1. Their ids are those of the server's installations.
@@ -86,6 +97,19 @@ const std::vector<Part>& Parts() {
         {"DG0001_trans01", 501, Kind::Room, "Trans", {5, 5}, {{Side::East}}, REWARD_FLOOR},
         {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {{Side::South}}, REWARD_FLOOR, false, false, true},
         {"DG0001_boss01", 701, Kind::Room, "Boss", {10, 10}, {{Side::South}}, BOSS_FLOOR},
+        // A wall from the north side to short of the middle parts the way between the gates: one goes round its end.
+        {"DG0001_room03",
+         303,
+         Kind::Room,
+         "Normal",
+         {10, 10},
+         {{Side::West}, {Side::East}},
+         FLOOR_STONE,
+         false,
+         false,
+         false,
+         {{{0, 4}, {WALL_THICKNESS, 12}}},
+         {{-7, 0}, {7, 0}, {-5, 6}, {5, 6}, {-5, -6}, {0, -7}, {5, -6}}},
     };
     return parts;
 }
@@ -149,10 +173,55 @@ std::vector<std::uint8_t> BuildPartModel(const Part& part) {
             continue;
         AddWall(walls, part, side);
     }
+    for (const InnerWall& wall : part.innerWalls)
+        walls.AddBox({wall.centre.x, WALL_HEIGHT / 2, wall.centre.y}, {wall.size.x, WALL_HEIGHT, wall.size.y},
+                     WALL_STONE);
     GlbWriter model;
     model.AddMesh("Floor", floor.mesh, {.name = "Floor", .shader = MAP_SHADER});
     model.AddMesh("Walls", walls.mesh, {.name = "Walls", .shader = MAP_SHADER});
     return model.Finish();
+}
+
+/// Whether a body walks in a line from `from` to `to` clear of the part's inner walls, with a margin for its girth.
+bool IsFreeLine(const Part& part, Vector2 from, Vector2 to) {
+    constexpr float MARGIN = 1;
+    constexpr float STEP = 0.1f;
+    const int steps = static_cast<int>(std::ceil(Vector2::Distance(from, to) / STEP));
+    for (int i = 0; i <= steps; ++i) {
+        const Vector2 at = Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(std::max(steps, 1)));
+        for (const InnerWall& wall : part.innerWalls)
+            if (std::abs(at.x - wall.centre.x) < wall.size.x / 2 + MARGIN &&
+                std::abs(at.y - wall.centre.y) < wall.size.y / 2 + MARGIN)
+                return false;
+    }
+    return true;
+}
+
+/// For each node, the next node on the shortest way to each node along free lines; -1 to itself and where there is
+/// no way.
+std::vector<std::vector<int>> NextHops(const Part& part) {
+    const std::vector<Vector2>& nodes = part.wayNodes;
+    const std::size_t count = nodes.size();
+    constexpr float NONE = std::numeric_limits<float>::infinity();
+    std::vector<std::vector<float>> distance(count, std::vector<float>(count, NONE));
+    std::vector<std::vector<int>> next(count, std::vector<int>(count, -1));
+    for (std::size_t i = 0; i < count; ++i) {
+        distance[i][i] = 0;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (i != j && IsFreeLine(part, nodes[i], nodes[j])) {
+                distance[i][j] = Vector2::Distance(nodes[i], nodes[j]);
+                next[i][j] = static_cast<int>(j);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = 0; j < count; ++j)
+                if (distance[i][k] + distance[k][j] < distance[i][j]) {
+                    distance[i][j] = distance[i][k] + distance[k][j];
+                    next[i][j] = next[i][k];
+                }
+    return next;
 }
 
 /// The veil of light before the way on to the next floor, which parts as the party walks on.
@@ -216,9 +285,35 @@ Json PartData(const Part& part) {
     return data;
 }
 
+/// The way nodes as children of the part, with the part's list of them and their next-hop tables.
+void AddWayNodes(Json& node, Json& parts, const Part& part) {
+    const std::vector<std::vector<int>> next = NextHops(part);
+    Json list = Json::Elements{};
+    for (std::size_t i = 0; i < part.wayNodes.size(); ++i) {
+        Json routes = Json::Elements{};
+        Json costs = Json::Elements{};
+        for (std::size_t j = 0; j < part.wayNodes.size(); ++j) {
+            routes.AsArray().push_back(next[i][j] < 0 ? Json() : Json("#WayNode" + std::to_string(next[i][j])));
+            costs.AsArray().push_back(
+                static_cast<int>(std::round(Vector2::Distance(part.wayNodes[i], part.wayNodes[j]))));
+        }
+        const std::string name = "WayNode" + std::to_string(i);
+        const Vector2 place = part.wayNodes[i];
+        node["/" + name] = Json::Members{{"position", Json::Elements{place.x, 0, place.y}},
+                                         {"WayNode", Json::Members{{"routeTable", routes},
+                                                                   {"routeCostTable", costs},
+                                                                   {"index", static_cast<int>(i)},
+                                                                   {"cost", 1}}}};
+        list.AsArray().push_back("#" + name);
+    }
+    parts["wayNodeList"] = list;
+}
+
 Json PartTemplate(const Part& part, const std::string& modelName) {
     Json parts = Json::Members{{"partsData", PartData(part)}};
     Json node = Json::Members{};
+    if (!part.wayNodes.empty())
+        AddWayNodes(node, parts, part);
     node["/Model"] = Json::Members{{"template", "./" + modelName},
                                    {"/Floor", Json::Members{{"layer", static_cast<int>(Velk::LayerDefine::Ground)},
                                                             {"MeshCollider", Json::Members{}}}},
@@ -267,7 +362,10 @@ Raster PartPicture(const Part& part) {
                                  (std::abs(z) < GATE_WIDTH / 2 &&
                                   ((x > 0 && HasGate(part, Side::East)) || (x < 0 && HasGate(part, Side::West))));
             const bool open = part.kind == Kind::Path && std::abs(x) < part.extents.x;
-            if (inside || gateway || open)
+            const bool walled = std::ranges::any_of(part.innerWalls, [&](const InnerWall& wall) {
+                return std::abs(x - wall.centre.x) < wall.size.x / 2 && std::abs(z - wall.centre.y) < wall.size.y / 2;
+            });
+            if ((inside || gateway || open) && !walled)
                 picture.At(column, row) = Color32(0xD8, 0xE4, 0xF0, 0xE0);
             else
                 picture.At(column, row) = Color32(0x40, 0x4C, 0x66, 0xF0);
