@@ -6,9 +6,11 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/hate/PlayerHateModule.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
@@ -93,13 +95,18 @@ struct Crowd {
         manager->StartRoutine(manager->InitialPop());
         while (!manager->IsInitalized || manager->LiveEnemyCount() < ENEMIES)
             Frame();
-        for (const Ptr<EnemyPopState>& slot : manager->EnemyList())
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
             controllers.push_back(slot->Enemy->GetSceneObject()->GetComponent<EnemyController>());
+            searches.push_back(slot->Enemy->GetModule<SearchOperator>());
+        }
     }
 
+    /// Thinking is the controllers' ticks and the search that the search operator ticks for them.
     void SetThinking(bool thinking) {
         for (const Handle<EnemyController>& controller : controllers)
             controller->SetEnabled(thinking);
+        for (const Ptr<SearchOperator>& search : searches)
+            search->SetActive(thinking);
     }
 
     /// With rate 0 the enemies play the sequences they are told but stay where they are, so that a frame that thinks
@@ -128,51 +135,72 @@ struct Crowd {
 
     Handle<EnemyManager> manager;
     std::vector<Handle<EnemyController>> controllers;
+    std::vector<Ptr<SearchOperator>> searches;
     Handle<Transform> playerTransform;
 };
 
-/// The same thinking as plain calls: each enemy thinks on its frame of three, casts its two view rays on every fourth
-/// thinking frame as the view does, and decides as the sample tree does: an enemy that has the player as its target
-/// attacks it in attack range and in view, else runs at it; the others stand. Which enemies chase is taken from the
-/// trees when it is built, so that both decide for the same enemies.
+/// The same thinking as plain calls, with the rays and the decisions of the sample trees. An enemy that has not noticed
+/// the player looks for it in every frame, as its search does, by its distance. One that has thinks on its frame of
+/// three: on every fourth thinking frame it casts the three rays its view keeps (ahead and at the player within its
+/// battle range, at the player's body within its reach), and while it runs one more for walls that only stop passage;
+/// and it decides as the sample tree does: home when the player is beyond its battle range from home, away when too
+/// close, an attack in reach, else a run at the player. Which enemies have noticed the player is taken from the trees
+/// when it is built, so that both decide for the same enemies.
 class PlainThinking {
 public:
     static constexpr float BATTLE_RANGE = 24;
-    static constexpr float ATTACK_RANGE = 3;
-    static constexpr float HALF_VIEW_COS = 0.1736482f; // cos(160 / 2 degrees)
+    static constexpr float SEARCH_RANGE = 16;
+    static constexpr float TOO_CLOSE = 1.3f;
+    static constexpr float IN_REACH = 2.5f;
     static constexpr int32_t VIEW_LAYERS = AI::ViewInfo::WALL_LAYER | AI::ViewInfo::THROUGH_WALL_LAYER;
 
     PlainThinking(const Crowd& crowd, Handle<Transform> player) : m_Player(std::move(player)) {
-        for (const Handle<EnemyController>& controller : crowd.controllers)
-            m_Enemies.push_back({.transform = controller->Owner()->GetTransform(),
-                                 .uniqueId = controller->Owner()->UniqueId(),
+        for (const Handle<EnemyController>& controller : crowd.controllers) {
+            const Handle<Character> owner = controller->Owner();
+            m_Enemies.push_back({.transform = owner->GetTransform(),
+                                 .home = owner->GetTransform()->Position(),
+                                 .centre = owner->Physics()->ControllerCenter(),
+                                 .uniqueId = owner->UniqueId(),
                                  .hasTarget = Crowd::IsChasing(controller)});
-        m_Filter.layerMask = VIEW_LAYERS;
-        m_Filter.hitTriggers = false;
+        }
+        m_View.layerMask = VIEW_LAYERS;
+        m_View.hitTriggers = false;
+        m_Body.layerMask = CharacterOpponentUtility::ToOpponentLayerMask(CharacterGroup::Enemy);
+        m_Body.hitTriggers = false;
+        m_ThroughWall.layerMask = AI::ViewInfo::THROUGH_WALL_LAYER;
+        m_ThroughWall.hitTriggers = false;
     }
 
     void Frame() {
         const Vector3 target = m_Player->Position();
         for (Enemy& enemy : m_Enemies) {
-            if (enemy.uniqueId % 3 != m_Frame % 3)
-                continue;
             const Vector3 at = enemy.transform->Position();
             const Vector3 toTarget = target - at;
-            if (++enemy.viewCount > 3) {
-                enemy.viewCount = 0;
-                const Vector3 eye = at + Vector3(0, 1, 0);
-                m_Hits +=
-                    Engine::Physics::Raycast(Ray(eye, enemy.transform->Forward()), m_Buffer, BATTLE_RANGE, m_Filter);
-                m_Hits +=
-                    Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_Filter);
-            }
             const float sqrDistance = toTarget.SqrMagnitude();
             if (!enemy.hasTarget) {
-                enemy.decision = Decision::Stand;
+                enemy.decision = sqrDistance <= SEARCH_RANGE * SEARCH_RANGE ? Decision::Notice : Decision::Search;
                 continue;
             }
-            const bool inView = Vector3::Dot(enemy.transform->Forward(), toTarget.Normalized()) >= HALF_VIEW_COS;
-            enemy.decision = sqrDistance < ATTACK_RANGE * ATTACK_RANGE && inView ? Decision::Attack : Decision::Run;
+            if (enemy.uniqueId % 3 != m_Frame % 3)
+                continue;
+            if (++enemy.viewCount > 3) {
+                enemy.viewCount = 0;
+                m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, enemy.transform->Forward()), m_Buffer,
+                                                   BATTLE_RANGE, m_View);
+                m_Hits +=
+                    Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_View);
+                m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, toTarget), m_Buffer, IN_REACH, m_Body);
+            }
+            if ((target - enemy.home).SqrMagnitude() > BATTLE_RANGE * BATTLE_RANGE)
+                enemy.decision = Decision::Home;
+            else if (sqrDistance <= TOO_CLOSE * TOO_CLOSE)
+                enemy.decision = Decision::Away;
+            else if (sqrDistance <= IN_REACH * IN_REACH)
+                enemy.decision = Decision::Attack;
+            else
+                enemy.decision = Decision::Run;
+            if (enemy.decision == Decision::Run)
+                m_Hits += Engine::Physics::Raycast(Ray(at, toTarget), m_Buffer, std::sqrt(sqrDistance), m_ThroughWall);
             enemy.direction = toTarget.Normalized();
         }
         ++m_Frame;
@@ -186,23 +214,30 @@ public:
 
 private:
     enum class Decision {
-        Stand,
-        Run,
-        Attack
+        Search,
+        Notice,
+        Home,
+        Away,
+        Attack,
+        Run
     };
     struct Enemy {
         Handle<Transform> transform;
+        Vector3 home;
+        Vector3 centre;
         int32_t uniqueId = 0;
         int viewCount = 0;
         bool hasTarget = false;
-        Decision decision = Decision::Stand;
+        Decision decision = Decision::Search;
         Vector3 direction;
     };
 
     Handle<Transform> m_Player;
     std::vector<Enemy> m_Enemies;
     std::array<Engine::RaycastHit, 8> m_Buffer;
-    Engine::QueryFilter m_Filter;
+    Engine::QueryFilter m_View;
+    Engine::QueryFilter m_Body;
+    Engine::QueryFilter m_ThroughWall;
     int m_Frame = 0;
     int m_Hits = 0;
 };

@@ -91,8 +91,7 @@ void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
     m_AICtrl.Attach(param.AICtrl);
 }
 
-void InitTypeTargetList::AddOpponentTarget(std::vector<Handle<Character>>& list) {
-    const Handle<Character> owner = m_Owner.Get(*this);
+void InitTypeTargetList::AddOpponentTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list) {
     const Ptr<HateModule> hate = owner ? owner->Hate() : nullptr;
     if (!hate) {
         return;
@@ -109,8 +108,7 @@ void InitTypeTargetList::AddOpponentTarget(std::vector<Handle<Character>>& list)
     }
 }
 
-void InitTypeTargetList::AddFriendTarget(std::vector<Handle<Character>>& list) {
-    const Handle<Character> owner = m_Owner.Get(*this);
+void InitTypeTargetList::AddFriendTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list) {
     if (!owner) {
         return;
     }
@@ -156,20 +154,20 @@ void InitTypeTargetList::OnInitialize() {
             const Handle<Character> owner = m_Owner.Get(*this);
             switch (m_TargetType.Resolve(*this)) {
             case CharacterTargetType::Friend:
-                AddFriendTarget(*list);
+                AddFriendTarget(owner, *list);
                 break;
             case CharacterTargetType::FriendWithOutOwner:
-                AddFriendTarget(*list);
+                AddFriendTarget(owner, *list);
                 if (const auto self = std::ranges::find(*list, owner); self != list->end()) {
                     list->erase(self);
                 }
                 break;
             case CharacterTargetType::Opponent:
-                AddOpponentTarget(*list);
+                AddOpponentTarget(owner, *list);
                 break;
             default:
-                AddOpponentTarget(*list);
-                AddFriendTarget(*list);
+                AddOpponentTarget(owner, *list);
+                AddFriendTarget(owner, *list);
                 break;
             }
         }
@@ -218,11 +216,10 @@ void TargetListDistanceCond::OnPrepare(const TargetListDistanceCondParam& param)
     m_AICtrl.Attach(param.AICtrl);
 }
 
-bool TargetListDistanceCond::Check(const Handle<Character>& candidate) {
+bool TargetListDistanceCond::Check(const Handle<Character>& owner, const Handle<Character>& candidate) {
     if (!candidate) {
         return false;
     }
-    const Handle<Character> owner = m_Owner.Get(*this);
     float sqrDistance = 0;
     switch (m_Center.Resolve(*this)) {
     case TargetListDistanceCondParam::CenterType::InitialPosition: {
@@ -254,9 +251,10 @@ bool TargetListDistanceCond::Check(const Handle<Character>& candidate) {
 
 void TargetListDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
-    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
+    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this); list && !list->empty()) {
+        const Handle<Character> owner = m_Owner.Get(*this);
         for (auto i = list->size(); i-- > 0;) {
-            if (Check((*list)[i])) {
+            if (Check(owner, (*list)[i])) {
                 list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
@@ -288,8 +286,8 @@ void TargetListNearDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     m_Owner.Attach(GetParam()->Owner);
     std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
-    const Handle<Character> owner = m_Owner.Get(*this);
-    if (list && !list->empty() && owner) {
+    const Handle<Character> owner = list && !list->empty() ? m_Owner.Get(*this) : nullptr;
+    if (owner) {
         const bool near = m_Type.Resolve(*this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
         Handle<Character> chosen;

@@ -68,8 +68,9 @@ std::optional<float> TargetListSqrDistance(const Character& owner, const Charact
 class InitTypeTargetList final : public Decorator<InitTypeTargetListParam> {
     void OnPrepare(const InitTypeTargetListParam& param) override;
     void OnInitialize() override;
-    void AddOpponentTarget(std::vector<Handle<Character>>& list);
-    void AddFriendTarget(std::vector<Handle<Character>>& list);
+    /// Append the owner's candidates to the list.
+    void AddOpponentTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list);
+    void AddFriendTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list);
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
@@ -101,11 +102,13 @@ class FilterTargetListByCanTarget final : public Decorator<FilterTargetListByCan
 class TargetListDistanceCond final : public Decorator<TargetListDistanceCondParam> {
 public:
     /// True when the candidate is to be removed.
-    bool Check(const Handle<Character>& candidate);
+    bool Check(const Handle<Character>& candidate) { return Check(m_Owner.Get(*this), candidate); }
 
 private:
     void OnPrepare(const TargetListDistanceCondParam& param) override;
     void OnInitialize() override;
+    /// The same for the owner read once for the whole list.
+    bool Check(const Handle<Character>& owner, const Handle<Character>& candidate);
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;

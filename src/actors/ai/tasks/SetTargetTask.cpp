@@ -32,7 +32,6 @@ void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
 
 bool SetTargetTask::DoTask() {
     const Handle<Character> owner = m_Owner.Get(*this);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
     const TargetType type = m_TargetType.Resolve(*this);
     ITargetable* next = nullptr;
     switch (type) {
@@ -54,7 +53,9 @@ bool SetTargetTask::DoTask() {
         next = owner.Get();
         break;
     case TargetType::InitialPosition:
-        next = ctrl && ctrl->InitialWayPoint ? ctrl->InitialWayPoint.Get() : nullptr;
+        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {
+            next = ctrl->InitialWayPoint.Get();
+        }
         break;
     default:
         break;
@@ -68,8 +69,10 @@ bool SetTargetTask::DoTask() {
         }
     }
     m_Target.Set(*this, now);
-    if (next && now != old && ctrl && ctrl->ViewInfo) {
-        ctrl->ViewInfo->Update(true);
+    if (next && now != old) {
+        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this); ctrl && ctrl->ViewInfo) {
+            ctrl->ViewInfo->Update(true);
+        }
     }
     return next != nullptr || type == TargetType::Lost;
 }
