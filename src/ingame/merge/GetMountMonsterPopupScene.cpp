@@ -8,6 +8,8 @@
 #include "app/systemui/UIManager.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/render/Camera.h"
@@ -19,6 +21,10 @@
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/ScreenshotBlur.h"
+#include "presentation/sound/MountMonsterVoice.h"
+#include "presentation/sound/SoundHolder.h"
+#include "presentation/sound/SoundIds.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 
@@ -134,9 +140,16 @@ void GetMountMonsterPopupScene::FinishImpl() {
     m_IsPaused = false;
 }
 
+Routine GetMountMonsterPopupScene::OnDestroyScene() {
+    co_await UIScene::OnDestroyScene();
+    m_MountMonsterAnimationAssetData = nullptr;
+    m_SoundHolderList.clear();
+    if (GameManager::IsValid())
+        co_await GameManager::I()->ReleaseMemory();
+}
+
 void GetMountMonsterPopupScene::OnCompleteDestroyScene() {
     UIScene::OnCompleteDestroyScene();
-    m_MountMonsterAnimationAssetData = nullptr;
     if (m_BlurHolder)
         std::exchange(m_BlurHolder, nullptr)->Release();
     if (m_RenderTexture)

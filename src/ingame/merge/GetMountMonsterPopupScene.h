@@ -5,9 +5,11 @@
 
 namespace Velk {
 
+class GetMountMonsterPerformanceSetting;
 class IScreenshotBlurHolder;
 class MountTypeAnimation;
 class SceneUIEffectLoader;
+class SoundHolder;
 
 /// The mount monster a merge has just given the player: its model over a blurred picture of play, its name, grade
 /// and skills, revealed with sounds that a tap skips; then renaming, the detail popup, selling, and closing, which
@@ -34,6 +36,7 @@ private:
     void StartImpl() override;
     Routine OnCreateSceneImpl() override;
     void FinishImpl() override;
+    Routine OnDestroyScene() override;
     void OnCompleteDestroyScene() override;
     bool Escape() override;
 
@@ -42,9 +45,12 @@ private:
     void OnClickSale();
     void CloseUI() { Complete(); }
     void OnCompletePerformance();
+    /// The monster's birth cry, then the setting's sounds; each holder once.
+    Routine PreloadSounds(Handle<GetMountMonsterPerformanceSetting> setting);
 
     Ptr<GetMountMonsterViewModel> m_ViewModel;
     Ptr<SceneUIEffectLoader> m_EffectLoader;
+    std::vector<Ptr<SoundHolder>> m_SoundHolderList;
     Ptr<IScreenshotBlurHolder> m_BlurHolder;
     Ptr<RenderTexture> m_RenderTexture;
     Ptr<MountTypeAnimation> m_MountMonsterAnimationAssetData;

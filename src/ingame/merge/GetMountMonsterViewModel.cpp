@@ -84,6 +84,7 @@ void GetMountMonsterViewModel::SetupMonster(const Ptr<UserMountMonsterModel>& us
     for (const Ptr<PassiveSkillStatusModel>& skill : userMountMonster->PassiveSkills) {
         const auto badge = Make<AbilityBadgeViewModel>();
         badge->OnPlayBadgeSEEvent.Add(this, &GetMountMonsterViewModel::PlayAbilityBadgeSEEvent);
+        badge->OnClick.Add(this, &GetMountMonsterViewModel::ClickAbility);
         badge->SetupBadge(skill);
         badge->SetActive(false);
         badges.Add(badge);
@@ -175,6 +176,11 @@ void GetMountMonsterViewModel::OnUpdateName() {
 void GetMountMonsterViewModel::HideUniqueSkill() {
     for (const Ptr<AbilityBadgeViewModel>& badge : AbilitiesOfGrade(m_CurrentGrade))
         badge->SetUniqueSkill(false);
+}
+
+void GetMountMonsterViewModel::ClickAbility(const Ptr<AbilityIconViewModel>& icon) {
+    const Ptr<Object> model = icon ? icon->GetModel() : nullptr;
+    OnClickAbility.Invoke(model ? model.As<PassiveSkillStatusModel>() : nullptr);
 }
 
 void GetMountMonsterViewModel::OnClickCloseEvent() {

@@ -49,6 +49,8 @@ public:
     void UpdateFavorite();
     void OnUpdateName();
     void HideUniqueSkill();
+    /// Reports the slot of a tapped badge; none when it holds no passive-skill slot.
+    void ClickAbility(const Ptr<AbilityIconViewModel>& icon);
 
     bool IsSkipActive() const { return m_SkipActive.Get(); }
     bool IsSkip() const { return m_IsSkip; }

@@ -27,14 +27,14 @@ namespace {
 
 using namespace Testing;
 
-/// A grade-3 strike monster, the strider's model, female, with a "Good" status bonus and two ability slots, one
+/// A grade-3 strike monster on the first mount's model, female, with a "Good" status bonus and two ability slots, one
 /// filled; opened as the merge opens it.
 struct GetMountMonsterPopupSceneTest : testing::TestWithParam<Multilingual::Language> {
     GetMountMonsterPopupSceneTest() {
         StartScreens(GetParam());
         SceneObject::Create("Effects")->AddComponent<EffectManager>();
         SignIn("u1");
-        Store<MonsterModel>(R"({"MonsterId": 70, "ModelId": 102})");
+        Store<MonsterModel>(R"({"MonsterId": 70, "ModelId": 1})");
         Store<MountMonsterModel>(
             R"({"MountMonsterId": 1, "MonsterId": 70, "Name": "Greenway Strider", "MountType": 1, "ElementalType": 2,
                 "Grade": 3})");
@@ -74,6 +74,7 @@ TEST_P(GetMountMonsterPopupSceneTest, TheRevealShowsEachBlockInTurnAndOnlyThenDo
     EXPECT_EQ(viewModel->CloseButtonName(), IsEnglish() ? "Back to Quests" : "クエストに戻る");
     ASSERT_TRUE(RunUntil([&] { return viewModel->IsSkipActive(); }, 10)) << "the model loads and the reveal starts";
     EXPECT_EQ(viewModel->GetAnimation(), "get_strike");
+    EXPECT_TRUE(viewModel->ModelRenderer()->CurrentClip()) << "the strike mount's clip of the hatching motions";
     // When each block came, in seconds of the reveal.
     std::map<std::string, double> shown;
     const double start = Clock::UnscaledTime();
@@ -174,6 +175,23 @@ TEST_F(GetMountMonsterViewModelTest, AnOddGradeTakesTheFirstBadgeListAndAFavouri
     unsellable->CurrentUserMountMonster()->IsFavorite = false;
     unsellable->UpdateFavorite();
     EXPECT_FALSE(unsellable->InteractableSell()) << "without the flag it is never usable";
+}
+
+// A tapped badge reports its slot, and the plain badge of an empty slot reports none.
+TEST_F(GetMountMonsterViewModelTest, ATappedBadgeReportsItsSlot) {
+    const auto viewModel = Setup(R"({"UserMountMonsterId": "x", "MountMonsterId": 2,
+                                     "PassiveSkills": [{"Rarity": 3, "PassiveSkillId": 5}, {"Rarity": 2}]})",
+                                 false);
+    std::vector<Ptr<PassiveSkillStatusModel>> told;
+    viewModel->OnClickAbility.Add([&](const Ptr<PassiveSkillStatusModel>& slot) { told.push_back(slot); });
+    const auto badges = viewModel->CurrentAbilities().ToArray();
+    ASSERT_EQ(badges.size(), 2u);
+    for (const Ptr<AbilityBadgeViewModel>& badge : badges)
+        badge->OnClick.Invoke(badge);
+    ASSERT_EQ(told.size(), 2u);
+    ASSERT_TRUE(told[0]);
+    EXPECT_EQ(told[0]->PassiveSkillId, 5);
+    EXPECT_FALSE(told[1]);
 }
 
 // On a free walk the close button says so.

@@ -30,8 +30,14 @@ public:
     std::string ChangeRarityAnimation() const { return m_ChangeRarityAnimation.Get(); }
     std::string Name() const { return m_Name.Get(); }
 
+    /// The icon's animation asks for its sound: heard only while an animation is named.
+    VELK_EVENT(PlayIconSEEvent);
+    VELK_EVENT(ClickIcon) { OnClick.Invoke(this); }
+
     /// Heard with the rarity when the icon's animation asks for its sound.
     Action<int32_t> OnPlayIconSEEvent;
+    /// Heard with the icon when it is tapped.
+    Action<Ptr<AbilityIconViewModel>> OnClick;
 
 protected:
     /// A rarity-5 ability plays the effect of its sub-rarity above 4.
@@ -39,7 +45,6 @@ protected:
 
 private:
     VELK_REFLECT(AbilityIconViewModel);
-    VELK_EVENT(PlayIconSEEvent);
 
     Ptr<Object> m_Model;
     Property<bool> m_HasSkill{this, "HasSkill"};
@@ -64,12 +69,13 @@ public:
     Velk::Rarity BadgeRarity() const { return m_BadgeRarity.Get(); }
     std::string BadgeAnimation() const { return m_BadgeAnimation.Get(); }
 
+    VELK_EVENT(PlayBadgeSEEvent) { OnPlayBadgeSEEvent.Invoke(static_cast<int32_t>(m_BadgeRarity.Get())); }
+
     /// Heard with the badge's rarity when its animation asks for its sound.
     Action<int32_t> OnPlayBadgeSEEvent;
 
 private:
     VELK_REFLECT(AbilityBadgeViewModel);
-    VELK_EVENT(PlayBadgeSEEvent) { OnPlayBadgeSEEvent.Invoke(static_cast<int32_t>(m_BadgeRarity.Get())); }
 
     Property<bool> m_IsBadge{this, "IsBadge"};
     Property<Velk::Rarity> m_BadgeRarity{this, "BadgeRarity"};
