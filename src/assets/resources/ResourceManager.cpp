@@ -267,6 +267,7 @@ void ResourceManager::ImpossibleRetryAction() const {
 
 void ResourceManager::NotifyRetryableErrorAction(const Error& error, const Action<bool>& answer) const {
     const std::string& bundle = error.As<AssetBundleLoaderException>()->AssetBundleName();
+    EngineLog::Info("[ResourceManager] Loading " + bundle + " failed and may be retried");
     if (m_AutoRetryAssetName.contains(bundle))
         answer(true);
     else if (m_IsInitialized)
