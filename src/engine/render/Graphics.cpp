@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/gl/private/GlResources.h"
 #include "engine/render/gui/GuiOverlay.h"
 #include "engine/render/pipeline/ViewInputs.h"
 
@@ -93,6 +94,10 @@ void ForEachCamera(void (*visit)(Camera&)) {
 void RenderPhase() {
     if (state.drawsEveryFrame)
         DrawFrame();
+    // The window's swap hands the frame to the driver. What was drawn into targets without one, as off screen,
+    // would wait in the driver's queue, and with it every target that it drew to.
+    else if (GraphicsDevice* device = GraphicsDevice::Opened())
+        device->Flush();
     ForEachCamera([](Camera& camera) { camera.onRendered(); });
 }
 const FrameHook renderHook(FramePhase::Render, &RenderPhase, HOOK_ORDER);
@@ -132,6 +137,13 @@ void SetDrawsEveryFrame(bool enabled) {
 
 DrawStatistics Statistics() {
     return HasDevice() ? GraphicsDevice::Current()->statistics : DrawStatistics();
+}
+
+DeviceTextures HeldTextures() {
+    if (!GraphicsDevice::Opened())
+        return {};
+    const GlTexture::Census& live = GlTexture::Live();
+    return {live.textures, live.framebuffers, live.bytes};
 }
 
 Bitmap CaptureFrame() {

@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Engine {
@@ -15,6 +16,13 @@ class RenderTexture;
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+};
+
+/// The GL textures and framebuffers of the device's copies of textures and render targets, and their storage.
+struct DeviceTextures {
+    int textures = 0;
+    int framebuffers = 0;
+    std::size_t bytes = 0;
 };
 
 /// Drawing outside renderers. Without a graphics device everything here is accepted and draws nothing.
@@ -35,6 +43,8 @@ void DrawFrame();
 void SetDrawsEveryFrame(bool enabled);
 /// Counted since the start of the last `DrawFrame`.
 DrawStatistics Statistics();
+/// What the device holds now; none without a device, which this does not open.
+DeviceTextures HeldTextures();
 /// Draws the frame and returns it. Throws without a device.
 Bitmap CaptureFrame();
 /// Transparent black without a device.

@@ -10,7 +10,8 @@ public:
     /// Any `depthBits` above 0 give a depth and stencil buffer.
     RenderTexture(int width, int height, int depthBits = 24, TextureFormat format = TextureFormat::Rgba8);
 
-    /// Borrows a target from the pool, with whatever its last user drew. One that is never given back is just freed.
+    /// Borrows a target from the pool, with whatever its last user drew. One that is never given back is just freed,
+    /// and the pool frees those that nobody borrows again for a second of frames.
     static Ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                            TextureFormat format = TextureFormat::Rgba8,
                                            TextureFilter filter = TextureFilter::Bilinear);

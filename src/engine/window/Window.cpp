@@ -8,6 +8,8 @@
 #include "engine/window/Platform.h"
 #include "engine/window/private/DeviceEvents.h"
 
+#include <cstdlib>
+
 #if __has_feature(address_sanitizer)
 #include <dlfcn.h>
 #include <link.h>
@@ -28,6 +30,9 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
 [[noreturn]] void Fail(const std::string& what) {
     throw NotSupportedException("Could not " + what + ": " + SDL_GetError());
 }
+
+/// The environment variable that tells the software driver how many threads to rasterise on besides the caller's.
+constexpr const char* SOFTWARE_DRIVER_THREADS = "LP_NUM_THREADS";
 
 class VideoSystem {
 public:
@@ -51,6 +56,10 @@ public:
 
 private:
     static bool StartOffScreen() {
+        // A software driver rasterises on threads of its own. While they lag behind it opens more queues, and each
+        // keeps what it last carried until it is used again: memory held that comes and goes with the threads'
+        // timing. An off-screen window draws only the frames that are captured, so the caller's thread draws them.
+        setenv(SOFTWARE_DRIVER_THREADS, "0", 0);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);

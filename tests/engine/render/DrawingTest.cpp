@@ -12,6 +12,8 @@
 #include "engine/render/shaders/ShaderLibrary.h"
 #include "engine/scene/Transform.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 
 namespace Engine {
@@ -279,6 +281,49 @@ TEST_F(Drawing, GlowSpreadsAndDepthOfFieldBlursOnlyWhatIsOutOfFocus) {
     EXPECT_EQ(justOutside(), 0);
     lens->focusDistance = 1;
     EXPECT_GT(justOutside(), 10);
+}
+
+TEST_F(Drawing, PicturesTakenNowAndThenLeaveTheDeviceAsTheyFoundIt) {
+    Add(Mesh::Cube(), "Lit", Color::White());
+    SceneObject::Create()->AddComponent<Light>();
+    AddVolume()->AddSetting<Glow>()->intensity = 1;
+    const auto takePicture = [&] {
+        const auto picture = Make<RenderTexture>(40, 24);
+        const auto work = Make<RenderTexture>(40, 24);
+        camera->targetTexture = picture;
+        camera->Render();
+        camera->targetTexture = nullptr;
+        Graphics::Blit(*picture, *work);
+        Graphics::Blit(*work, *picture);
+    };
+    const auto isAsBefore = [](const DeviceTextures& then) -> ::testing::AssertionResult {
+        const DeviceTextures now = Graphics::HeldTextures();
+        if (now.textures == then.textures && now.framebuffers == then.framebuffers && now.bytes <= then.bytes)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << now.textures << " textures, " << now.framebuffers << " framebuffers, " << now.bytes << " bytes, not "
+               << then.textures << ", " << then.framebuffers << ", " << then.bytes;
+    };
+    // A second of frames without borrowing a spare target frees it.
+    constexpr int IDLE_FRAMES = 61;
+    screen.Capture();
+    camera->SetEnabled(false);
+    Testing::RunFrames(IDLE_FRAMES);
+    const DeviceTextures before = Graphics::HeldTextures();
+
+    takePicture();
+    EXPECT_GT(Graphics::HeldTextures().textures, before.textures) << "the pictures and the camera's own targets";
+    Testing::RunFrames(IDLE_FRAMES);
+    EXPECT_TRUE(isAsBefore(before)) << "the camera's targets go once nobody borrows them";
+
+    const std::size_t held = Testing::AllocatedBytes();
+    for (int picture = 0; picture < 20; ++picture) {
+        takePicture();
+        Testing::RunFrames(IDLE_FRAMES);
+    }
+    EXPECT_TRUE(isAsBefore(before));
+    constexpr std::size_t SLACK = 256 * 1024;
+    EXPECT_LE(Testing::AllocatedBytes(), held + SLACK) << "nor does the driver keep anything of them";
 }
 
 } // namespace

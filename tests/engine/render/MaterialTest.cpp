@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
+#include "support/engine/Frames.h"
 
 namespace Engine {
 namespace {
@@ -61,6 +62,16 @@ TEST(RenderTexture, ThePoolLendsATargetToOneUserAtATime) {
     EXPECT_NE(RenderTexture::GetTemporary(8, 8, 0), first);
     EXPECT_EQ(RenderTexture::GetTemporary(8, 8, 24), first);
     EXPECT_NE(RenderTexture::GetTemporary(8, 8, 24), first);
+}
+
+TEST(RenderTexture, ThePoolFreesASpareThatNobodyBorrowsForASecondOfFrames) {
+    const Ptr<RenderTexture> spare = RenderTexture::GetTemporary(8, 8);
+    RenderTexture::ReleaseTemporary(spare);
+    Testing::RunFrames(60);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), spare) << "borrowed again within the second";
+    RenderTexture::ReleaseTemporary(spare);
+    Testing::RunFrames(61);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8), spare);
 }
 
 } // namespace

@@ -31,6 +31,19 @@ void StorePixels(const Texture& texture, const void* pixels) {
     }
 }
 
+GlTexture::Census live;
+
+/// Mipmaps add a third to a picture.
+std::size_t StorageOf(const Texture& texture) {
+    const std::size_t pixels = std::size_t(texture.Width()) * texture.Height() * texture.BytesPerPixel();
+    return texture.Filter() == TextureFilter::Trilinear && !texture.IsRenderTarget() ? pixels + pixels / 3 : pixels;
+}
+
+/// A depth and stencil buffer takes four bytes a pixel.
+std::size_t DepthStorageOf(const Texture& texture) {
+    return std::size_t(texture.Width()) * texture.Height() * 4;
+}
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal = Vector3::Up();
@@ -61,6 +74,23 @@ GlTexture::~GlTexture() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &color);
     glDeleteTextures(1, &depth);
+    live.textures -= (color != 0) + (depth != 0);
+    live.framebuffers -= framebuffer != 0;
+    live.bytes -= m_Bytes;
+}
+
+const GlTexture::Census& GlTexture::Live() {
+    return live;
+}
+
+void GlResource::OrphanAll() {
+    ++s_Context;
+    live = {};
+}
+
+void GlTexture::Store(std::size_t bytes) {
+    live.bytes += bytes - m_Bytes;
+    m_Bytes = bytes;
 }
 
 const GlTexture& GlTexture::Of(const Texture& texture) {
@@ -71,8 +101,10 @@ const GlTexture& GlTexture::Of(const Texture& texture) {
 }
 
 void GlTexture::Upload(const Texture& texture) {
-    if (!color)
+    if (!color) {
         glGenTextures(1, &color);
+        ++live.textures;
+    }
     glBindTexture(GL_TEXTURE_2D, color);
     if (texture.IsRenderTarget()) {
         SetSampling(std::min(texture.Filter(), TextureFilter::Bilinear), texture.WrapU(), texture.WrapV());
@@ -82,6 +114,7 @@ void GlTexture::Upload(const Texture& texture) {
     }
     SetSampling(texture.Filter(), texture.WrapU(), texture.WrapV());
     StorePixels(texture, texture.Bytes().data());
+    Store(StorageOf(texture));
     if (texture.Filter() == TextureFilter::Trilinear)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -92,11 +125,15 @@ void GlTexture::MakeTarget(const Texture& texture) {
 
     // Attached through the read binding, because this can happen in the middle of drawing to another target.
     glGenFramebuffers(1, &framebuffer);
+    ++live.framebuffers;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    if (!static_cast<const RenderTexture&>(texture).HasDepth())
+    const bool hasDepth = static_cast<const RenderTexture&>(texture).HasDepth();
+    Store(StorageOf(texture) + (hasDepth ? DepthStorageOf(texture) : 0));
+    if (!hasDepth)
         return;
     glGenTextures(1, &depth);
+    ++live.textures;
     glBindTexture(GL_TEXTURE_2D, depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
     SetSampling(TextureFilter::Point, TextureWrap::Clamp, TextureWrap::Clamp);

@@ -168,6 +168,10 @@ GraphicsDevice* GraphicsDevice::Current() {
     return currentDevice;
 }
 
+GraphicsDevice* GraphicsDevice::Opened() {
+    return currentDevice;
+}
+
 void GraphicsDevice::SetOpener(std::function<void()> open) {
     opener = std::move(open);
 }
@@ -187,6 +191,10 @@ void GraphicsDevice::Present() {
     SetTarget(screen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     CopyFrom(screen, screen.PixelRect());
+}
+
+void GraphicsDevice::Flush() {
+    glFlush();
 }
 
 void GraphicsDevice::SetTarget(const RenderTexture& target) {

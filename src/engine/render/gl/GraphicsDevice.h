@@ -27,6 +27,8 @@ public:
 
     /// Null when nothing can be drawn. While there is none, the first call runs the opener, if one is set.
     static GraphicsDevice* Current();
+    /// Null while there is none, without running the opener.
+    static GraphicsDevice* Opened();
     /// Lets a window that shows nothing open its device only once something draws or asks for it. The opener runs
     /// at most once; nullptr removes it.
     static void SetOpener(std::function<void()> opener);
@@ -36,6 +38,8 @@ public:
     const RenderTexture& ScreenTarget();
     /// Copies the screen's target to the window's back buffer.
     void Present();
+    /// Hands what was drawn to the driver to carry out, as a swap of the window's buffers would.
+    void Flush();
 
     void SetTarget(const RenderTexture& target);
     void SetTarget(const RenderTexture& target, const Rect& pixels);

@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
+
 namespace Engine {
 
 class Mesh;
@@ -28,7 +30,7 @@ enum : GLuint {
 class GlResource : public GpuResource {
 public:
     /// Called when a context starts or ends.
-    static void OrphanAll() { ++s_Context; }
+    static void OrphanAll();
     bool IsAlive() const { return m_Context == s_Context; }
 
     /// The slot's resource, made anew when it is missing or belongs to an earlier context.
@@ -46,9 +48,17 @@ private:
 
 class GlTexture : public GlResource {
 public:
+    /// The copies of the current context, with the bytes of their storage.
+    struct Census {
+        int textures = 0;
+        int framebuffers = 0;
+        std::size_t bytes = 0;
+    };
+
     ~GlTexture() override;
     /// Brings the copy up to date. Disturbs only the active texture unit.
     static const GlTexture& Of(const Texture& texture);
+    static const Census& Live();
 
     GLuint color = 0;
     /// Render targets only.
@@ -58,6 +68,9 @@ public:
 private:
     void Upload(const Texture& texture);
     void MakeTarget(const Texture& texture);
+    void Store(std::size_t bytes);
+
+    std::size_t m_Bytes = 0;
 };
 
 class GlMesh : public GlResource {
