@@ -1068,7 +1068,9 @@ constexpr double BYTE_SLACK_SHARE = 0.02;
 
 Host::Measure MeasureNow() {
     // What the last frame let go of is freed after it.
-    Host::Measure measure{.liveObjects = LiveObjectCount(), .allocatedBytes = AllocatedBytes()};
+    Host::Measure measure{.liveObjects = LiveObjectCount(),
+                          .allocatedBytes = AllocatedBytes(),
+                          .textures = Engine::Graphics::HeldTextures()};
     if (Engine::ObjectCensus::IsStarted())
         measure.census = Engine::ObjectCensus::Take();
     return measure;
@@ -1102,7 +1104,8 @@ std::string CensusGrowth(const Host::Measure& then, const Host::Measure& now) {
 }
 
 std::string Figures(const Host::Measure& measure) {
-    return std::to_string(measure.liveObjects) + " live objects, " + Megabytes(measure.allocatedBytes) + " held";
+    return std::to_string(measure.liveObjects) + " live objects, " + Megabytes(measure.allocatedBytes) + " held, " +
+           Megabytes(measure.textures.bytes) + " of it in " + std::to_string(measure.textures.textures) + " textures";
 }
 
 void MeasureStep(Host& host, const Step& step) {
@@ -1122,7 +1125,8 @@ void ExpectFlat(Host& host, const Step& step) {
     const Host::Measure now = MeasureNow();
     const std::string figures = "since " + name + ", live objects " + std::to_string(then.liveObjects) + " -> " +
                                 std::to_string(now.liveObjects) + ", memory held " + Megabytes(then.allocatedBytes) +
-                                " -> " + Megabytes(now.allocatedBytes);
+                                " -> " + Megabytes(now.allocatedBytes) + ", in textures " +
+                                Megabytes(then.textures.bytes) + " -> " + Megabytes(now.textures.bytes);
     std::printf("flat %s%s\n", figures.c_str(), CensusGrowth(then, now).c_str());
     std::fflush(stdout);
     const bool isObjectsFlat = now.liveObjects <= then.liveObjects + OBJECT_SLACK;

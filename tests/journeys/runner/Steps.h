@@ -2,6 +2,7 @@
 
 #include "devserver/Messages.h"
 #include "engine/core/ObjectCensus.h"
+#include "engine/render/Graphics.h"
 #include "journeys/runner/Journey.h"
 
 #include <map>
@@ -51,6 +52,8 @@ public:
     struct Measure {
         std::size_t liveObjects = 0;
         std::size_t allocatedBytes = 0;
+        /// Of the allocated bytes, those that the graphics device holds for textures and render targets.
+        Engine::DeviceTextures textures;
         /// Empty unless the runner counts objects by class (--census).
         std::vector<Engine::ObjectCensus::Entry> census;
     };
