@@ -455,18 +455,20 @@ void MapSetting::WriteWind() const {
 
 void MapSetting::CullPointLights() {
     m_CulledPointLights.clear();
+    const Handle<Camera> camera = MainCamera();
+    const Vector3 eye = camera ? camera->GetTransform()->Position() : Vector3::Zero();
     for (const Handle<Light>& light : m_PointLights) {
         if (!light)
             continue;
         if (m_Planes && m_Planes->Sees(LightBox(*light)))
-            m_CulledPointLights.push_back(light);
+            m_CulledPointLights.push_back(
+                {(light->GetTransform()->Position() - eye).SqrMagnitude(), m_CulledPointLights.size(), light});
         else
             light->SetEnabled(false);
     }
-    std::ranges::stable_sort(m_CulledPointLights,
-                             [](const Handle<Light>& a, const Handle<Light>& b) { return ComponentCompare(*a, *b); });
+    SortNearestFirst(m_CulledPointLights);
     for (std::size_t index = 0; index < m_CulledPointLights.size(); ++index)
-        m_CulledPointLights[index]->SetEnabled(index < POINT_LIGHT_MAX);
+        m_CulledPointLights[index].component->SetEnabled(index < POINT_LIGHT_MAX);
 }
 
 void MapSetting::UpdateReflectionSurfaceHeight() {
@@ -483,7 +485,8 @@ void MapSetting::UpdateReflectionSurfaceHeight() {
         const Bounds bounds = surface->WorldBounds();
         if (!view.Sees(bounds))
             continue;
-        m_CulledReflectionSurfaces.push_back(surface);
+        m_CulledReflectionSurfaces.push_back(
+            {(surface->GetTransform()->Position() - eye).SqrMagnitude(), m_CulledReflectionSurfaces.size(), surface});
         if (!merged)
             merged = bounds;
         else
@@ -491,9 +494,7 @@ void MapSetting::UpdateReflectionSurfaceHeight() {
     }
     if (m_CulledReflectionSurfaces.empty())
         return;
-    std::ranges::stable_sort(m_CulledReflectionSurfaces, [](const Handle<Renderer>& a, const Handle<Renderer>& b) {
-        return ComponentCompare(*a, *b);
-    });
+    SortNearestFirst(m_CulledReflectionSurfaces);
     // Our pipeline takes no planar reflections: the camera is only told that the view has a reflecting surface.
     camera->requiresReflection = true;
 }

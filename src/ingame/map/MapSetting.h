@@ -86,6 +86,21 @@ public:
 private:
     VELK_REFLECT(MapSetting);
 
+    /// A component in view with its squared distance from the camera; its place in its list breaks ties.
+    template <class T>
+    struct InView {
+        float sqrDistance = 0;
+        std::size_t order = 0;
+        Handle<T> component;
+    };
+    /// Nearer first, in place: the lists are sorted every frame, and a stable sort would take a buffer each time.
+    template <class T>
+    static void SortNearestFirst(std::vector<InView<T>>& list) {
+        std::ranges::sort(list, [](const InView<T>& a, const InView<T>& b) {
+            return a.sqrDistance < b.sqrDistance || (a.sqrDistance == b.sqrDistance && a.order < b.order);
+        });
+    }
+
     struct TransparentObject {
         Handle<Renderer> renderer;
         Handle<Collider> collider;
@@ -134,10 +149,10 @@ private:
     // At run time.
     Handle<Light> m_MainLight;
     std::vector<Handle<Light>> m_PointLights;
-    std::vector<Handle<Light>> m_CulledPointLights;
+    std::vector<InView<Light>> m_CulledPointLights;
     std::optional<Frustum> m_Planes;
     std::vector<Handle<Renderer>> m_ReflectionSurfaces;
-    std::vector<Handle<Renderer>> m_CulledReflectionSurfaces;
+    std::vector<InView<Renderer>> m_CulledReflectionSurfaces;
     bool m_IsInitialized = false;
     std::vector<Handle<SceneObject>> m_PlacementRoots;
     std::vector<TransparentObject> m_TransparentObjects;
