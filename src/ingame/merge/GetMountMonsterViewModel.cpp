@@ -210,20 +210,18 @@ void GetMountMonsterViewModel::PlayStatusBonusEffectEvent() {
 }
 
 void GetMountMonsterViewModel::PlayStatusBonusSEEvent() {
-    const int32_t rank = m_StatusBonusRatio.Get();
-    if (!m_SkipActive.Get() || m_IsSkip || rank < 1 || !m_PerformanceSetting)
-        return;
-    const std::vector<int32_t>& sounds = m_PerformanceSetting->StatusBonusSEs();
-    if (static_cast<std::size_t>(rank) <= sounds.size())
-        PlayUISE(sounds[static_cast<std::size_t>(rank - 1)]);
+    if (m_SkipActive.Get() && !m_IsSkip && m_PerformanceSetting)
+        PlayUISEOf(m_PerformanceSetting->StatusBonusSEs(), m_StatusBonusRatio.Get());
 }
 
 void GetMountMonsterViewModel::PlayAbilityBadgeSEEvent(int32_t rarity) {
-    if (rarity <= 0 || m_IsSkip || !m_PerformanceSetting)
-        return;
-    const std::vector<int32_t>& sounds = m_PerformanceSetting->AbilityBadgeSEs();
-    if (static_cast<std::size_t>(rarity) <= sounds.size())
-        PlayUISE(sounds[static_cast<std::size_t>(rarity - 1)]);
+    if (!m_IsSkip && m_PerformanceSetting)
+        PlayUISEOf(m_PerformanceSetting->AbilityBadgeSEs(), rarity);
+}
+
+void GetMountMonsterViewModel::PlayUISEOf(const std::vector<int32_t>& sounds, int32_t rank) const {
+    if (rank >= 1 && static_cast<std::size_t>(rank) <= sounds.size())
+        PlayUISE(sounds[static_cast<std::size_t>(rank - 1)]);
 }
 
 void GetMountMonsterViewModel::PlayUISE(int32_t soundId) const {

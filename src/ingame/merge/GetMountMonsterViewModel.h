@@ -94,6 +94,8 @@ private:
     /// Real time; none at all once skipped.
     Routine Wait(float seconds);
     void PlayUISE(int32_t soundId) const;
+    /// Entry `rank` - 1 of the list, for ranks from 1; nothing past its end.
+    void PlayUISEOf(const std::vector<int32_t>& sounds, int32_t rank) const;
     void PlayAbilityBadgeSEEvent(int32_t rarity);
     Collection<AbilityBadgeViewModel>& AbilitiesOfGrade(int32_t grade);
 

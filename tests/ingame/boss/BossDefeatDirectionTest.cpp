@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "ingame/boss/BossDefeatScene.h"
 #include "ingame/boss/UIBossDefeat.h"
+#include "ingame/flow/InGameScene.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraSettings.h"
 #include "presentation/graphics/GraphicsManager.h"
@@ -206,12 +207,33 @@ TEST(BossDefeatDirection, TheBossBannerForABossAndTheMidBossBannerForTheOtherKin
     }
 }
 
-/// The in-game root that answers the defeat request, over the rig, drawn.
+/// Notes in order when play's HUD is hidden and shown again.
+struct HudLog : AppGameScene {
+    bool OnHideUI() {
+        events += "hide ";
+        return false;
+    }
+    bool OnShowUI() {
+        events += "show ";
+        return false;
+    }
+
+    std::string events;
+};
+
+VELK_REGISTER(HudLog) {
+    VELK_SCENE_EVENT(InGameScene::Event::HideUI, OnHideUI);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowUI, OnShowUI);
+}
+
+/// The in-game root that answers the defeat request, over the rig, drawn, with play's HUD noted below it.
 struct BossDefeatSceneTest : ScreenTest {
     OffScreen screen{1280, 720};
+    Handle<HudLog> hud;
     void SetUp() override {
         ScreenTest::SetUp();
         StartAssets();
+        hud = PushScreen<HudLog>();
         PushScreen<GameCommonScene>();
     }
 };
@@ -229,6 +251,7 @@ TEST_F(BossDefeatSceneTest, APausedRequestOpensOnResumeAndTheScreenEndsWithTheCa
     controller.Resume();
     ASSERT_TRUE(RunUntil([] { return TopScreen().Is<BossDefeatScene>(); }));
     ASSERT_TRUE(RunUntil([&] { return rig.SlowedDown(); }));
+    EXPECT_EQ(hud->events, "hide ") << "the HUD goes for the direction";
     ASSERT_TRUE(RunUntil([] { return bool(FindUIText("BOSS DEFEATED!")); }));
     RunSeconds(0.3);
     screen.Screenshot("boss-defeat-banner");
@@ -239,6 +262,7 @@ TEST_F(BossDefeatSceneTest, APausedRequestOpensOnResumeAndTheScreenEndsWithTheCa
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_FALSE(rig.CameraPushed());
+    EXPECT_EQ(hud->events, "hide show ") << "and comes back with play";
 }
 
 } // namespace
