@@ -178,8 +178,8 @@ TEST(RoutesTest, AWayWithoutANextHopEndsWhereItIsAndACopyThatCirclesFails) {
     EXPECT_FALSE(lost.Start({0, 0, 0})) << "without a target or a route";
 }
 
-// The sample dungeon's room whose inner wall parts the way between its gates has way nodes whose tables lead from every
-// node to every other round the wall, each hop in a line that the walls leave free, and end at the node itself.
+// The sample dungeon's room whose inner wall parts its north half has way nodes whose tables lead from every node to
+// every other round the wall's end, each hop in a line that the walls leave free, and end at the node itself.
 TEST(RoutesTest, TheSampleRoomWithAWallLeadsFromEveryWayNodeToEveryOtherAlongFreeLines) {
     const Handle<ResourceManager> assets = StartAssets();
     const auto holder = assets->LoadHolder<SceneObject>(AssetPath::DungeonAsset::NameData("dg0001"));
@@ -195,7 +195,7 @@ TEST(RoutesTest, TheSampleRoomWithAWallLeadsFromEveryWayNodeToEveryOtherAlongFre
     const auto isFree = [&](Vector3 from, Vector3 to) {
         return !Physics::Raycast(Ray(from + Vector3::Up() * 0.5f, to - from), Vector3::Distance(from, to), walls);
     };
-    EXPECT_FALSE(isFree({-7, 0, 0}, {7, 0, 0})) << "the wall stands between the gates";
+    EXPECT_FALSE(isFree({-6, 0, 6}, {6, 0, 6})) << "the wall parts the north half";
     const Ptr<StaticRouteInfo> route = part->GetComponent<DungeonParts>()->NavInfo();
     ASSERT_TRUE(route);
     const std::vector<Handle<WayNode>> nodes = part->GetComponentsInChildren<WayNode>();

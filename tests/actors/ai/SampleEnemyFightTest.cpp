@@ -6,6 +6,7 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/death/EnemyDead.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/hate/HateModule.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
@@ -20,13 +21,21 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/dungeon/DungeonController.h"
+#include "ingame/dungeon/DungeonGenerateInfoData.h"
+#include "ingame/dungeon/DungeonPartArea.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/Texts.h"
 
 namespace Velk {
 namespace {
@@ -41,8 +50,9 @@ protected:
     void SetUp() override { Start(0); }
 
     /// The enemy's group has this behaviour: 0 a field group, 102 a boss whose body stays.
-    void Start(int behavior, bool companions = false) {
-        StartAssets();
+    void Start(int behavior, bool companions = false, Vector3 enemyAt = {0, 0, 10}, Vector3 playerAt = {}) {
+        if (!ResourceManager::IsValid())
+            StartAssets();
         Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
             "MonsterId": 1, "Impression": 11, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
             "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
@@ -76,12 +86,15 @@ protected:
             characters->Add(right);
         }
         characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, left, right));
-        player->Physics()->SetPosition({0, 0, 0});
+        player->Physics()->SetPosition(playerAt);
 
         manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
         const auto group = Record<MapEnemyGroupModel>(R"({"No": 1, "Behavior": )" + std::to_string(behavior) +
                                                       R"(, "MapEnemyPopPoints": [{"No": 1,
-            "RelativePosition": {"x": 0, "y": 0, "z": 10}, "Radius": 0, "EnemyUnits": [{"MapEnemyId": 1,
+            "RelativePosition": {"x": )" + std::to_string(enemyAt.x) +
+                                                      R"(, "y": )" + std::to_string(enemyAt.y) + R"(, "z": )" +
+                                                      std::to_string(enemyAt.z) +
+                                                      R"(}, "Radius": 0, "EnemyUnits": [{"MapEnemyId": 1,
             "EnemyId": 101, "GroupNo": 1, "PopCount": 1, "EnemyUniqueIds": [11], "Hp": 400, "PhysicalAttack": 20,
             "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101}]}]})");
         manager->StartRoutine(manager->Initialize({group}, {}, true, false));
@@ -168,6 +181,66 @@ TEST_F(SampleEnemyFightTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
 
 TEST_F(SampleEnemyFightWithCompanionsTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
     GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
+}
+
+// The sample dungeon's room whose inner wall parts its gates, built by the map's own dungeon controller, with the
+// player standing still on one side of the wall and the enemy on the other: it comes round the wall's end along the
+// room's way nodes. The player's trail is empty, as it never walked: without the way nodes the enemy would lose it.
+class SampleEnemyInAWalledRoomTest : public SampleEnemyFightTest {
+protected:
+    void SetUp() override {
+        StartAssets();
+        LoadTexts();
+        map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(
+            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 3}})"), nullptr, false));
+        ASSERT_TRUE(RunUntil([this] { return map->Initialized(); }));
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        const auto stage = Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 2, "FloorCount": 1})");
+        const auto floor = Record<QuestCurrentFloorModel>(R"({"Floor": 1, "Seed": 7, "DungeonPartInstallations": [
+            {"AreaId": 1, "Position": {"x": 0, "y": 0, "z": 0}, "DungeonPartId": 303, "DungeonPartName": "DG0001_room03",
+             "VisualId": 1, "GateConnections": [], "IsFloorEntrance": true}]})");
+        quest->InitalizeQuest(stage, floor, nullptr, nullptr);
+        const auto info =
+            Make<DungeonGenerateInfoData>(*stage, *floor, *Record<QuestProgressModel>(R"({"IsQuestEnter": true})"));
+        const RoutineHandle ready = map->StartRoutine(map->ReadyForBuildingDungeon(info));
+        ASSERT_TRUE(RunUntil([&] { return !ready.IsRunning(); }));
+        dungeon = map->GetDungeonController();
+        ASSERT_TRUE(dungeon);
+        dungeon->SetDungeonRoot(SceneObject::Create("Root")->AddComponent<DungeonRoot>());
+        bool built = false;
+        dungeon->StartRoutine(
+            dungeon->Build(info, MapType::Dungeon, {dungeon, [&built](const auto&) { built = true; }}));
+        ASSERT_TRUE(RunUntil([&] { return built; }));
+        Start(0, false, {6, 0, 8}, {-6, 0, 8});
+        // In a dungeon the room's area makes its enemies and the player known to one another when the player enters.
+        enemy->Hate()->RegisterTargetableCharacter(player);
+        player->Hate()->RegisterTargetableCharacter(enemy);
+        dungeon->ReadyObservingDungeon();
+        dungeon->StartObservingDungeon();
+    }
+
+    Handle<MapManager> map;
+    Handle<DungeonController> dungeon;
+    Handle<QuestManager> quest;
+};
+
+TEST_F(SampleEnemyInAWalledRoomTest, ItComesRoundTheWallAlongTheWayNodes) {
+    ASSERT_TRUE(RunUntil([&] { return enemy->GetTargeting()->TargetCharacter() == player; }, 10))
+        << "it notices the player beyond the wall";
+    // The way node south of the wall's end, the first on the way from the east side of the wall to the west.
+    const Vector3 southNode(0, 0, -8);
+    bool alongTheNodes = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ptr<Targeting> targeting = enemy->GetTargeting();
+            alongTheNodes = alongTheNodes || (!targeting->TargetCharacter() && targeting->HasTarget() &&
+                                              (targeting->TargetPoint() - southNode).XZ().Magnitude() < 0.01f);
+            return Distance() < 3.5f;
+        },
+        30))
+        << "it came round the wall, " << Distance();
+    EXPECT_TRUE(alongTheNodes) << "heading for the way node beyond the wall's end";
 }
 
 // The death of a boss that does not vanish ends as soon as its death motion reaches the loop: its body stays, unfaded.

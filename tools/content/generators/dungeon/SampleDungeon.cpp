@@ -97,7 +97,7 @@ const std::vector<Part>& Parts() {
         {"DG0001_trans01", 501, Kind::Room, "Trans", {5, 5}, {{Side::East}}, REWARD_FLOOR},
         {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {{Side::South}}, REWARD_FLOOR, false, false, true},
         {"DG0001_boss01", 701, Kind::Room, "Boss", {10, 10}, {{Side::South}}, BOSS_FLOOR},
-        // A wall from the north side to short of the middle parts the way between the gates: one goes round its end.
+        // A wall from the north side to short of the middle parts the room's north half: one goes round its end.
         {"DG0001_room03",
          303,
          Kind::Room,
@@ -108,8 +108,8 @@ const std::vector<Part>& Parts() {
          false,
          false,
          false,
-         {{{0, 4}, {WALL_THICKNESS, 12}}},
-         {{-7, 0}, {7, 0}, {-5, 6}, {5, 6}, {-5, -6}, {0, -7}, {5, -6}}},
+         {{{0, 6}, {WALL_THICKNESS, 8}}},
+         {{6, 6}, {6, -6}, {0, -8}, {-6, -6}, {-6, 6}}},
     };
     return parts;
 }
@@ -182,9 +182,10 @@ std::vector<std::uint8_t> BuildPartModel(const Part& part) {
     return model.Finish();
 }
 
-/// Whether a body walks in a line from `from` to `to` clear of the part's inner walls, with a margin for its girth.
+/// Whether a body walks in a line from `from` to `to` clear of the part's inner walls, with a margin for its girth
+/// and for a walker that turns to the next node while still some way from the one before.
 bool IsFreeLine(const Part& part, Vector2 from, Vector2 to) {
-    constexpr float MARGIN = 1;
+    constexpr float MARGIN = 2;
     constexpr float STEP = 0.1f;
     const int steps = static_cast<int>(std::ceil(Vector2::Distance(from, to) / STEP));
     for (int i = 0; i <= steps; ++i) {
