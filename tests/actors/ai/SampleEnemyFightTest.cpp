@@ -183,7 +183,7 @@ TEST_F(SampleEnemyFightWithCompanionsTest, LeftItGoesHomeHealedAndNoticesThePlay
     GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
 }
 
-// The sample dungeon's room whose inner wall parts its gates, built by the map's own dungeon controller, with the
+// The sample dungeon's room whose inner wall parts its north half, built by the map's own dungeon controller, with the
 // player standing still on one side of the wall and the enemy on the other: it comes round the wall's end along the
 // room's way nodes. The player's trail is empty, as it never walked: without the way nodes the enemy would lose it.
 class SampleEnemyInAWalledRoomTest : public SampleEnemyFightTest {
