@@ -67,6 +67,18 @@ Json ChangeTutorialMountMonsterName(Call& call) {
     return {{"userMountMonster", RenameMountMonster(monsters.back(), call.body)}};
 }
 
+/// The player has met that mount monster in play: no quest offers its first meeting again.
+Json EncounterMountMonster(Call& call) {
+    const Json id = call.body.value("mountMonsterId", Json());
+    call.Require(id.is_number_integer(), "noSuchMountMonster");
+    Json& met = (*call.account)["metMountMonsters"];
+    if (!met.is_array())
+        met = Json::array();
+    if (std::ranges::find(met, id) == met.end())
+        met.push_back(id);
+    return Json::object();
+}
+
 /// The rank-up performance of that flag has been seen: the flag goes.
 Json CheckRankUpPerformance(Call& call) {
     const Json type = call.body.value("type", Json());
@@ -117,6 +129,7 @@ constexpr Endpoint HOME_ENDPOINTS[] = {
     {"POST", "/api/user/read-dialog", Bearer, ReadDialog},
     {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
     {"POST", "/api/mount-monster/change-name", Bearer, ChangeMountMonsterName},
+    {"POST", "/api/mount-monster/encounter", Bearer, EncounterMountMonster},
     {"POST", "/api/tutorial/mount-monster-change-name", Bearer, ChangeTutorialMountMonsterName},
     {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckRankUpPerformance},
     {"POST", "/api/rank-quest/change-difficulty", Bearer, ChangeDifficulty},

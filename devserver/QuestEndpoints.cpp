@@ -140,10 +140,25 @@ Json GrantRewards(Call& call, const Json& rewards, Json& changes) {
     return items;
 }
 
+/// The stage's first meetings, without the mount monsters that the player has met already.
+void DropMetMountMonsters(const Call& call, Json& stage) {
+    Json* encounters = stage.contains("enemyDataSet") ? &stage["enemyDataSet"] : nullptr;
+    const Json& met = call.account->value("metMountMonsters", Json::array());
+    if (!encounters || !encounters->contains("newMountMonsterEncounters") || !met.is_array())
+        return;
+    Json kept = Json::array();
+    for (const Json& encounter : (*encounters)["newMountMonsterEncounters"]) {
+        if (std::ranges::find(met, encounter.value("mountMonsterId", Json())) == met.end())
+            kept.push_back(encounter);
+    }
+    (*encounters)["newMountMonsterEncounters"] = std::move(kept);
+}
+
 Json EnterAnswer(Call& call, const Json& session) {
     const int questId = session.at("questId");
     Json stage = FindQuest(call, questId).at("stage");
     stage["state"] = StateOf(call, questId);
+    DropMetMountMonsters(call, stage);
     Json answer = {{"questStage", stage},
                    {"questCurrentFloor", session.at("placed")},
                    {"questProgress", session.at("progress")},

@@ -132,6 +132,8 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::ShowReleaseProceededStory, OnShowReleaseProceededStory);
     VELK_SCENE_EVENT(InGameScene::Event::OpenRankQuestStamp, OnOpenRankQuestStamp);
     VELK_SCENE_EVENT(PartyEditScene::Event::ChangePartyMember, UpdatePartyUI);
+    VELK_SCENE_EVENT(InGameSituationManager::Event::StartMonitorFirstEncountMonster, SetupFirstEncountUI);
+    VELK_SCENE_EVENT(InGameSituationManager::Event::StopFirstEncountMountMonster, DisposeFirstEncountUI);
     VELK_SCENE_EVENT(InGameSituationManager::Event::StartMonitorEnemySizeEncount, SetupEnemySizeEncountUI);
     VELK_SCENE_EVENT(InGameSituationManager::Event::StopMonitorEnemySizeEncount, ReleaseEnemySizeEncountUI);
     VELK_SCENE_EVENT(NormalBattleSituation::Event::EncountRankedEnemy, ShowEnemyEncountUI);

@@ -26,6 +26,12 @@ class UIAbilityCutin;
 class PlayerUnit;
 class UIInputVirtualStick;
 class UIItemGetLogContainer;
+class Character;
+class FirstEncountDirection;
+class MountTypeAnimation;
+struct NewMountMonsterEncounterModel;
+template <class T>
+class ResourceLoading;
 
 /// The root of all play. It stays at the bottom of the stack while maps come and go inside it, owns the HUD, starts
 /// the in-game manager with the map of its parameter and answers the events that play dispatches.
@@ -232,7 +238,18 @@ private:
     void ExecuteRetire(int32_t retireType, bool isRankingQuest);
     bool OnShowReleaseProceededStory(const Value& param);
     bool OnOpenRankQuestStamp(const Value& param);
-    // Pick-up buttons
+    // First encounters with unidentified mount monsters
+    bool SetupFirstEncountUI(const Value& param = {});
+    bool DisposeFirstEncountUI(const Value& param = {});
+    void OnActivateFirstEncountSituation(const Ptr<NewMountMonsterEncounterModel>& encounter,
+                                         const Handle<Character>& target);
+    void EndFirstEncountDirection(const Ptr<FirstEncountDirection>& direction);
+    void PlayFirstEncountCard(const Ptr<FirstEncountDirection>& direction);
+    void CloseFirstEncountCard(const Ptr<FirstEncountDirection>& direction);
+    void RequestMountMonsterEncounter(int64_t mountMonsterId);
+    void CheckAddBoss(const Handle<Character>& character);
+    void UnsubscribeFirstEncount();
+    // Ranked enemies and pick-up buttons
     bool SetupEnemySizeEncountUI(const Value& param = {});
     bool ShowEnemyEncountUI(const Value& param);
     bool ReleaseEnemySizeEncountUI(const Value& param = {});
@@ -268,6 +285,10 @@ private:
     /// The passing HUD parts that are open now, by their layout path.
     std::map<std::string, Ptr<UIInstance>> m_TemporalyUIInstance;
     Handle<UIGeneralButtonPop> m_GeneralButtonPop;
+    /// The motion each mount type plays when met for the first time; loaded with the first monitoring.
+    Ptr<ResourceLoading<Ptr<MountTypeAnimation>>> m_UnidentifiedMonsterAnimation;
+    Subscription m_FirstEncountSubscription;
+    Subscription m_AddBossSubscription;
     Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
     Handle<UIQuestGoal> m_QuestGoal;
     Ptr<LayeredUIHandler> m_QuestGoalLayerHandler;
