@@ -10,6 +10,7 @@ VELK_REGISTER(FreeWalkDepartureScene) {}
 VELK_REGISTER(BossDepartureScene) {}
 VELK_REGISTER(BrambleDepartureScene) {}
 VELK_REGISTER(KeepDepartureScene) {}
+VELK_REGISTER(FirstMeetingDepartureScene) {}
 
 void DepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())

@@ -70,4 +70,15 @@ private:
     VELK_REFLECT(KeepDepartureScene);
 };
 
+/// The sample quest of one bramble thornback of a kind the player has not met yet: coming near it starts its first
+/// encounter.
+class FirstMeetingDepartureScene : public DepartureScene {
+public:
+    static constexpr int32_t FIRST_MEETING_QUEST_ID = 100300004;
+    FirstMeetingDepartureScene() : DepartureScene(FIRST_MEETING_QUEST_ID) {}
+
+private:
+    VELK_REFLECT(FirstMeetingDepartureScene);
+};
+
 } // namespace Testing
