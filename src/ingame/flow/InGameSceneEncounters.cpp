@@ -6,7 +6,6 @@
 #include "actors/character/Placeholders.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
-#include "actors/motions/MountTypeAnimation.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/Targeting.h"
@@ -35,6 +34,7 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/encounter/UIUnidentifiedEnemyEncount.h"
 #include "outgame/breeding/encounter/UIUnidentifiedEnemySearch.h"
+#include "outgame/breeding/hatching/MountTypeAnimation.h"
 #include "outgame/breeding/hatching/UnidentifiedMountMonsterDescriptionViewModel.h"
 #include "outgame/settings/IngameSaveData.h"
 #include "presentation/animation/ExternalController.h"
@@ -112,8 +112,11 @@ void InGameScene::OnActivateFirstEncountSituation(const Ptr<NewMountMonsterEncou
     direction->encounter = encounter;
     direction->target = target;
     direction->reticle = reticleInstance->GetComponent<UIUnidentifiedEnemySearch>();
-    direction->listener = {
-        this, [direction](const ISituationCondition& condition) { direction->OnUpdateCondition(condition); }};
+    // The direction holds its own listener: the listener must not hold the direction.
+    direction->listener = {this, [weak = Weak<FirstEncountDirection>(direction)](const ISituationCondition& condition) {
+                               if (const Ptr<FirstEncountDirection> pinned = weak.Pin())
+                                   pinned->OnUpdateCondition(condition);
+                           }};
     situations->AddOnUpdateCondition(direction->listener);
 
     const Handle<EnemyController> controller =

@@ -2,7 +2,6 @@
 
 #include "actors/assembly/BuildParams.h"
 #include "actors/character/Character.h"
-#include "actors/motions/MountTypeAnimation.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/systemui/UIManager.h"
 #include "assets/AssetPath.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "ingame/map/MapSetting.h"
+#include "outgame/breeding/hatching/MountTypeAnimation.h"
 #include "outgame/breeding/hatching/UIUnidentifiedRarityStarAnimation.h"
 #include "outgame/breeding/hatching/UnidentifiedMountMonsterDescriptionViewModel.h"
 #include "presentation/animation/ExternalController.h"

@@ -21,9 +21,10 @@ VELK_REGISTER(UIUnidentifiedEnemySearch) {
 
 namespace {
 
-/// Half way from the body up to the status marker.
+/// Half way from the body up to the status marker. The body is the character's own object: a camouflaged target
+/// shows its own place to those that aim at it.
 Vector3 AimPoint(const Character& target) {
-    const Vector3 body = target.GetTransform()->Position();
+    const Vector3 body = target.GetSceneObject()->GetTransform()->Position();
     const Vector3 marker = target.Transforms() ? target.Transforms()->StatusUIPosition() : body;
     return body + (marker - body) * 0.5f;
 }
@@ -51,8 +52,12 @@ Routine UIUnidentifiedEnemySearch::LockOnRoutine(float duration) {
     float remaining = duration;
     while (m_Target) {
         if (!m_IsPaused) {
-            if (m_OnLockedOn && remaining < 0)
+            if (m_OnLockedOn && remaining < 0) {
+                // What hears of the lock-on may stop it at once.
                 std::exchange(m_OnLockedOn, {})();
+                if (!m_Target)
+                    break;
+            }
             remaining -= Clock::DeltaTime();
             const Vector3 aim = AimPoint(*m_Target);
             const Handle<Camera> camera = FindMainCamera();

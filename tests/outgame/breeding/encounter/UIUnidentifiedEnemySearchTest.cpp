@@ -73,6 +73,18 @@ TEST_F(UIUnidentifiedEnemySearchTest, APauseHoldsTheCountDown) {
     EXPECT_EQ(reports, 1);
 }
 
+// The in-game scene stops the lock-on from its report, as the card takes over.
+TEST_F(UIUnidentifiedEnemySearchTest, TheReportMayStopTheLockOn) {
+    reticle->StartLockOnDirection(monster, [this] {
+        ++reports;
+        reticle->StopLockOnDirection();
+    });
+    RunSeconds(2);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(reticle->IsLockingOn());
+    EXPECT_FALSE(CanvasShown());
+}
+
 TEST_F(UIUnidentifiedEnemySearchTest, AMonsterBehindTheCameraHidesTheReticleUntilItComesBack) {
     reticle->StartLockOnDirection(monster, [] {});
     RunFrames(2);
