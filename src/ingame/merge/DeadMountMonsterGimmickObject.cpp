@@ -404,15 +404,19 @@ Routine DeadMountMonsterGimmickObject::SuccessRoutine() {
     m_PairingRequest = nullptr;
     ReleaseSituation();
     const Handle<SceneManagement::GameScene> shown = resultScene->scene;
-    if (m_MergeUserMountMonsterId.empty()) {
-        // Nothing to show: the result screen closes and play goes on, as the popup's end would have it.
+    const Ptr<UserMountMonsterModel> record =
+        m_MergeUserMountMonsterId.empty() ? nullptr
+                                          : Database::I().UserMountMonsters().FindByKey(m_MergeUserMountMonsterId);
+    if (!record) {
+        // Nothing to show, or an answer naming a monster the registry does not hold: the result screen closes and
+        // play goes on, as the popup's end would have it.
+        m_MergeUserMountMonsterId.clear();
         if (shown)
             shown->Complete();
         if (GameManager::IsValid())
             GameManager::I()->Resume();
         co_return;
     }
-    const Ptr<UserMountMonsterModel> record = Database::I().UserMountMonsters().FindByKey(m_MergeUserMountMonsterId);
     ++counter->count;
     const auto parameter = Make<GetMountMonsterPopupScene::SceneParameter>();
     parameter->userMountMonster = record;

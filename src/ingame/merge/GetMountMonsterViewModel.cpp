@@ -67,9 +67,11 @@ void GetMountMonsterViewModel::SetupMonster(const Ptr<UserMountMonsterModel>& us
         if (create->LoadingState() == SimpleCharacterCreate::State::Idling)
             m_IsLoadedMountMonster = true;
     });
-    m_Create->SetCurrentCharacter(userMountMonster);
-    m_ModelRendererViewModel->Setup(m_Create);
     const Ptr<MountMonsterModel> master = userMountMonster ? userMountMonster->MountMonster() : nullptr;
+    // A monster without its master record has no model to wait for: the reveal goes on without one.
+    m_IsLoadedMountMonster = !master;
+    m_Create->SetCurrentCharacter(master ? Ptr<Object>(userMountMonster) : nullptr);
+    m_ModelRendererViewModel->Setup(m_Create);
     m_Name.Set(master ? std::string(master->Name) : std::string());
     m_WeaponType.Set(master ? MountTypeExtension::ToWeaponType(master->MountType) : WeaponType::None);
     m_ElementalType.Set(master ? master->ElementalType : ElementalType::None);

@@ -194,6 +194,14 @@ TEST_F(GetMountMonsterViewModelTest, ATappedBadgeReportsItsSlot) {
     EXPECT_FALSE(told[1]);
 }
 
+// A monster whose master record is missing has no model, and its reveal does not wait for one.
+TEST_F(GetMountMonsterViewModelTest, AMonsterWithoutItsMasterIsRevealedWithoutAModel) {
+    const auto viewModel = Setup(R"({"UserMountMonsterId": "x", "MountMonsterId": 99})", false);
+    EXPECT_TRUE(viewModel->IsLoadedMountMonster());
+    EXPECT_FALSE(viewModel->ModelRenderer()->Model());
+    EXPECT_EQ(viewModel->Name(), "");
+}
+
 // On a free walk the close button says so.
 TEST_F(GetMountMonsterViewModelTest, InAFreeWalkTheCloseButtonGoesBackToTheExpedition) {
     const Handle<QuestManager> quests = SceneObject::Create("Play")->AddComponent<QuestManager>();

@@ -1,17 +1,26 @@
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/flow/InGameScene.h"
+#include "ingame/gimmicks/hud/MergeMountMonsterGimmickResultScene.h"
 #include "ingame/gimmicks/hud/MergeMountMonsterSequenceData.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
+#include "ingame/merge/GetMountMonsterPopupScene.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "presentation/effects/EffectManager.h"
+#include "support/engine/Player.h"
+#include "support/game/Assets.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
 
 namespace Velk {
 namespace {
@@ -63,6 +72,68 @@ public:
 
     Handle<QuestManager> quests;
 };
+
+/// Play's merge success screen, as the in-game HUD opens it.
+struct MergeResultStand : AppGameScene {
+    bool OnShowMergeSuccess(const Value& param) {
+        const auto result = Make<MergeMountMonsterGimmickResultScene::Parameter>();
+        result->onFinish = param.As<Action<Handle<SceneManagement::GameScene>>>();
+        Push<MergeMountMonsterGimmickResultScene>(Value(result));
+        return true;
+    }
+};
+
+VELK_REGISTER(MergeResultStand) {
+    VELK_SCENE_EVENT(InGameScene::MergeEvent::ShowMergeSuccess, OnShowMergeSuccess);
+}
+
+/// The quest over the scene stack and play's success screen.
+class MergeScreensTest : public MergeServerTest {
+public:
+    void SetUp() override {
+        StartScreens();
+        StartAssets();
+        SceneObject::Create("Effects")->AddComponent<EffectManager>();
+        MergeServerTest::SetUp();
+        Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1})");
+        Store<MountMonsterModel>(R"({"MountMonsterId": 1, "MonsterId": 1, "Name": "Meadow Runner", "MountType": 1})");
+        PushScreen<MergeResultStand>();
+    }
+};
+
+// A success shows the success screen, which becomes the popup of the monster the server named; closing it lets the
+// point finish. An answer naming a monster the registry does not hold closes the success screen without a popup.
+TEST_F(MergeScreensTest, TheSuccessScreenBecomesThePopupOfTheNamedMonsterAndAnUnknownOneOpensNone) {
+    const Handle<DeadMountMonsterGimmickObject> point = Point();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return point->IsReady(); }, 10));
+    point->RunMergeByOutside();
+    ASSERT_TRUE(RunUntilWithNetwork([] { return TopScreen().Is<GetMountMonsterPopupScene>(); }, 40));
+    const Handle<GetMountMonsterPopupScene> popup = TopScreen().As<GetMountMonsterPopupScene>();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return popup->ViewModel() != nullptr; }, 10));
+    ASSERT_TRUE(popup->ViewModel()->CurrentUserMountMonster());
+    EXPECT_EQ(popup->ViewModel()->CurrentUserMountMonster()->MountMonsterId, 1);
+    EXPECT_NE(point->CurrentState(), DeadMountMonsterGimmickObject::State::Finished) << "the point waits for the popup";
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return popup->IsCompletePerformance(); }, 20));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(RunUntilWithNetwork(
+        [&] { return point->CurrentState() == DeadMountMonsterGimmickObject::State::Finished; }, 40));
+    EXPECT_TRUE(TopScreen().Is<MergeResultStand>());
+
+    server->Misbehave("/api/quest/pairing", Fault::Replace(DevServer::Answer::FromJson(
+                                                R"({"userMountMonsterId": "nobody", "isNew": true})")));
+    const Handle<DeadMountMonsterGimmickObject> unknown = Point();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return unknown->IsReady(); }, 10));
+    unknown->RunMergeByOutside();
+    bool popped = false;
+    ASSERT_TRUE(RunUntilWithNetwork(
+        [&] {
+            popped = popped || TopScreen().Is<GetMountMonsterPopupScene>();
+            return unknown->CurrentState() == DeadMountMonsterGimmickObject::State::Finished;
+        },
+        40));
+    EXPECT_FALSE(popped);
+    EXPECT_TRUE(TopScreen().Is<MergeResultStand>()) << "the success screen has closed";
+}
 
 /// The same quest entered anew with its stage's tutorials as a test gives them.
 class MergeTutorialTest : public MergeServerTest {
