@@ -334,14 +334,7 @@ void TownDeparturePerformance::ResetToInitialPosition(const Handle<Transform>& n
     if (player->Physics())
         player->Physics()->SetPosition(node->Position());
     player->LookDirectionImmediately(node->Forward(), true);
-    if (!CameraManager::IsValid())
-        return;
-    const Handle<CameraManager> camera = CameraManager::I();
-    camera->ChangeTargetCharacter(player);
-    camera->ChangeFollowCamera(0);
-    camera->MoveImmediate();
-    camera->LookDirection(player->GetTransform()->Forward(), true);
-    camera->ReflectPropertyImmediate();
+    ArrivalController::ResetCameraPosition(player);
 }
 
 Routine TownDeparturePerformance::WaitForFadeOutStart(Ptr<TownDepartureSettingData> setting, Handle<Character> player,
