@@ -5,12 +5,15 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "combat/attack/DamageValue.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "ingame/damagenumbers/UIDamageNumber.h"
+#include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
@@ -51,10 +54,29 @@ struct Field {
         const auto unit = Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr);
         registry->PlayerUnitSet()->AddUnit(unit);
         const Handle<SceneObject> page =
-            Testing::ShowPage(R"("/Hud": {"template": "UI/New/InGameMain/UIStatusWindowManager"})");
+            Testing::ShowPage(R"("/Hud": {"template": "UI/New/InGameMain/UIStatusWindowManager"},
+                                 "/Numbers": {"template": "UI/New/InGameMain/UIDamageNumberManager"})");
         windows = page->GetComponentInChildren<UIStatusWindowManager>();
         windows->Initialize();
         windows->SetupStatusWindow(unit);
+        numbers = page->GetComponentInChildren<UIDamageNumberManager>();
+        numbers->Initialize();
+    }
+
+    /// Ten numbers in each of the three pools of damage to enemies, each over an enemy of its own.
+    void ShowNumbers() {
+        int value = 10;
+        for (const AffinityType affinity : {AffinityType::None, AffinityType::Good, AffinityType::Bad})
+            for (int index = 0; index < UIStatusWindowManager::LIMIT_SHOW_ENEMY_STATUS_UI; ++index)
+                numbers->OnDamageEnemy(DamageValue(++value, false, affinity, false), enemies.at(index));
+    }
+
+    int NumbersShown() const {
+        int count = 0;
+        for (const auto* pool : {&numbers->EnemyPool(), &numbers->AdvantagePool(), &numbers->DisadvantagePool()})
+            count +=
+                static_cast<int>(std::ranges::count_if(*pool, [](const auto& number) { return !number->CanPlay(); }));
+        return count;
     }
 
     Handle<Velk::Character> Character(const std::string& name, Vector3 position,
@@ -72,6 +94,7 @@ struct Field {
                 Testing::Record<EnemyUnitModel>(R"({"EnemyId":)" + std::to_string(enemyId) +
                                                 R"(,"Hp":1000,"Name":"Sample )" + std::to_string(added % 4) + R"("})");
             const Handle<Velk::Character> enemy = Character("Enemy", at, EnemyParameter::CreateFrom(record));
+            enemies.push_back(enemy);
             if (enemyId == THREAT_ID) {
                 windows->RegisterBossEnemy(enemy, nullptr);
                 threats.push_back(enemy);
@@ -92,6 +115,8 @@ struct Field {
     Handle<CharacterManager> registry;
     Handle<Velk::Character> player;
     Handle<UIStatusWindowManager> windows;
+    Handle<UIDamageNumberManager> numbers;
+    std::vector<Handle<Velk::Character>> enemies;
     std::vector<Handle<Velk::Character>> threats;
     int added = 0;
 };
@@ -110,7 +135,14 @@ VELK_BENCHMARK(StatusWindowManager) {
     for (const Handle<Character>& threat : field.threats)
         if (!field.windows->EnemyStatusWindowCtrl()->BossStatusWindowCtrl()->GetWindow(threat))
             throw std::runtime_error("a threat enemy got no boss window");
-    Bench::ReportNoAllocation("a steady frame with 10 enemy windows and 3 boss windows", [] { Testing::RunFrames(1); });
+    field.ShowNumbers();
+    Testing::RunFrames(2);
+    if (field.NumbersShown() != 30)
+        throw std::runtime_error("the thirty damage numbers are not all showing");
+    Bench::ReportNoAllocation("a steady frame with 10 enemy windows, 3 boss windows and 30 damage numbers",
+                              [] { Testing::RunFrames(1); });
+    if (field.NumbersShown() != 30)
+        throw std::runtime_error("the damage numbers went before the measure ended");
 }
 
 } // namespace

@@ -40,7 +40,9 @@ bool IsInDungeonOrShrine() {
 }
 
 float SqrSearchRange(const EnemyParameter& parameter) {
-    const Ptr<EnemyModel> enemy = parameter.EnemyUnitModel ? parameter.EnemyUnitModel->Enemy() : nullptr;
+    if (!parameter.EnemyUnitModel)
+        return 0;
+    const Ptr<EnemyModel>& enemy = parameter.EnemyUnitModel->Enemy();
     return enemy && enemy->EnemyAi ? enemy->EnemyAi->GetSqrSearchRange() : 0.0f;
 }
 
@@ -94,17 +96,14 @@ void NormalBattleSituation::UpdateEndTimer() {
         UpdateSituation(Situation::InActive);
 }
 
-bool NormalBattleSituation::IsWatched(const Character& enemy) const {
-    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(enemy);
-    if (!parameter)
-        return false;
-    if (parameter->IsBoss)
+bool NormalBattleSituation::IsWatched(const Character& enemy, const EnemyParameter& parameter) const {
+    if (parameter.IsBoss)
         return true;
     if (const Ptr<InGameSituationManager> condition = m_Condition.Pin();
-        condition && condition->IsMonitoringUnidentifiedMonster(parameter, parameter->EnemyUnitModel))
+        condition && condition->IsMonitoringUnidentifiedMonster(EnemyParameter::Of(enemy), parameter.EnemyUnitModel))
         return true;
-    return parameter->EnemyUnitModel &&
-           std::ranges::find(m_MonitoredEnemy, parameter->EnemyUnitModel) != m_MonitoredEnemy.end();
+    return parameter.EnemyUnitModel &&
+           std::ranges::find(m_MonitoredEnemy, parameter.EnemyUnitModel) != m_MonitoredEnemy.end();
 }
 
 void NormalBattleSituation::FindBattleEnemy() {
@@ -114,19 +113,21 @@ void NormalBattleSituation::FindBattleEnemy() {
     const Ptr<PlayerUnit> unit = characters.CurrentPlayerUnit();
     std::swap(m_PreviousRaycastTime, m_RaycastTime);
     m_RaycastTime.clear();
+    std::size_t previousCursor = 0;
     const float now = GameTime();
     bool someoneFights = false;
     for (EnemyDistance* entry : characters.EnemyDistanceCache()->EnemyDistanceList()) {
         const Handle<Character> enemy = entry->enemy;
         if (!enemy || enemy->IsDead())
             continue;
-        const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*enemy);
+        // Read for this pass alone: every enemy is walked every frame.
+        const EnemyParameter* parameter = EnemyParameter::Find(*enemy);
         if (!parameter || entry->sqrDist > SqrSearchRange(*parameter))
             continue;
         bool seen = false;
         const int32_t id = enemy->UniqueId();
-        if (IsWatched(*enemy) && !m_IgnoreRaycastId.contains(id)) {
-            const auto previous = std::ranges::find(m_PreviousRaycastTime, id, &RaycastTime::uniqueId);
+        if (IsWatched(*enemy, *parameter) && !m_IgnoreRaycastId.contains(id)) {
+            const auto previous = FindPreviousRaycastTime(id, previousCursor);
             if (previous == m_PreviousRaycastTime.end() || now > previous->time + RAYCAST_INTERVAL) {
                 seen = CheckEnemyVisible(*enemy);
                 m_RaycastTime.push_back({id, now});
@@ -138,7 +139,7 @@ void NormalBattleSituation::FindBattleEnemy() {
             continue;
         if (seen)
             OnSeen(enemy);
-        const Ptr<Targeting> targeting = enemy->GetTargeting();
+        const Ptr<Targeting>& targeting = enemy->GetTargeting();
         if (unit && targeting && IsOfUnit(targeting->TargetCharacter(), *unit)) {
             UpdateSituation(Situation::IsActive);
             someoneFights = true;
@@ -148,6 +149,18 @@ void NormalBattleSituation::FindBattleEnemy() {
         UpdateSituation(Situation::Annihiation);
         m_IgnoreRaycastId.clear();
     }
+}
+
+std::vector<NormalBattleSituation::RaycastTime>::const_iterator NormalBattleSituation::FindPreviousRaycastTime(
+    int32_t uniqueId, std::size_t& cursor) const {
+    // The walk follows the distance list, whose order seldom changes between frames: last frame's entries come in
+    // the same order, so the one after the last found is nearly always the one wanted.
+    if (cursor < m_PreviousRaycastTime.size() && m_PreviousRaycastTime[cursor].uniqueId == uniqueId)
+        return m_PreviousRaycastTime.begin() + static_cast<std::ptrdiff_t>(cursor++);
+    const auto found = std::ranges::find(m_PreviousRaycastTime, uniqueId, &RaycastTime::uniqueId);
+    if (found != m_PreviousRaycastTime.end())
+        cursor = static_cast<std::size_t>(found - m_PreviousRaycastTime.begin()) + 1;
+    return found;
 }
 
 void NormalBattleSituation::OnSeen(const Handle<Character>& enemy) {

@@ -9,6 +9,7 @@ class BossBattleController;
 class BossBattleSituation;
 class Character;
 class DeadMountMonsterGimmickObject;
+class EnemyParameter;
 class EnemyPopState;
 class InGameSituationManager;
 struct EnemyUnitModel;
@@ -60,7 +61,9 @@ private:
     void OnAnnihilationStarted();
     void UpdateEndTimer();
     void FindBattleEnemy();
-    bool IsWatched(const Character& enemy) const;
+    /// Last frame's entry of that enemy, looked for first where the last one found was left.
+    std::vector<RaycastTime>::const_iterator FindPreviousRaycastTime(int32_t uniqueId, std::size_t& cursor) const;
+    bool IsWatched(const Character& enemy, const EnemyParameter& parameter) const;
     void OnSeen(const Handle<Character>& enemy);
     void HandBossToController(const Handle<Character>& enemy);
     bool CheckEnemyVisible(const Character& enemy);

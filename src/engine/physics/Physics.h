@@ -69,6 +69,9 @@ int OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, std::span<
 /// The shortest move that takes the first out of the second; nothing when they are apart.
 std::optional<Penetration> ComputePenetration(const PosedCollider& first, const PosedCollider& second);
 
+/// The rays cast so far on this thread, of either form: a count that only grows, for measuring how often code casts.
+std::uint64_t RaycastCount();
+
 /// Lets queries see where the colliders' transforms are now, without waiting for the fixed step.
 void SyncTransforms();
 

@@ -10,6 +10,8 @@ using namespace Geometry;
 
 namespace {
 
+thread_local std::uint64_t t_RaycastCount = 0;
+
 std::uint32_t LayersOf(QueryFilter filter) {
     return static_cast<std::uint32_t>(filter.layerMask);
 }
@@ -77,7 +79,12 @@ Volume VolumeOf(const PosedCollider& posed) {
 
 } // namespace
 
+std::uint64_t RaycastCount() {
+    return t_RaycastCount;
+}
+
 int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter) {
+    ++t_RaycastCount;
     const CollisionWorld& world = CollisionWorld::Get();
     const btVector3 origin = ToLibrary(ray.origin);
     const btVector3 direction = ToLibrary(ray.direction);

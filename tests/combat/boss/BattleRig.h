@@ -2,9 +2,12 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/Pushback.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
@@ -14,6 +17,10 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/registry/Database.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
@@ -53,6 +60,31 @@ struct MonitorRig {
             enemy->GetTargeting()->SetTarget(Handle<ITargetable>(target));
         return enemy;
     }
+    /// A boss at the position that the camera sees but cannot make out: drawn and with a body, so that the scan
+    /// casts its sight ray at it, behind a wall that the ray meets. Needs `SightBlocked` first.
+    Handle<Character> HiddenBoss(Vector3 position) {
+        const Handle<Character> boss = Enemy(0, nullptr);
+        boss->Component::GetTransform()->SetPosition(position);
+        EnemyParameter::Of(*boss)->IsBoss = true;
+        const Handle<SceneObject> model = SceneObject::Create("Model", boss->Component::GetTransform());
+        model->AddComponent<MeshRenderer>()->mesh = Mesh::Cube();
+        boss->GetCharacterRenderer()->SetModel(model, nullptr);
+        const Handle<SceneObject> body = SceneObject::Create("Body", boss->Component::GetTransform());
+        body->SetLayer(8);
+        boss->Physics()->SetPushbackCollider(
+            Velk::Make<CharacterPushbackCollider>(body->AddComponent<CapsuleCollider>(), 0, CharacterGroup::Enemy));
+        return boss;
+    }
+    /// The main camera behind the player looking along +z, and a wall across its view at z -3.
+    static void SightBlocked() {
+        const Handle<SceneObject> eye = SceneObject::Create("Eye");
+        eye->GetTransform()->SetPosition({0, 3, -8});
+        eye->AddComponent<Camera>()->isMain = true;
+        const Handle<SceneObject> wall = SceneObject::Create("Wall");
+        wall->GetTransform()->SetPosition({0, 0, -3});
+        wall->AddComponent<BoxCollider>()->SetSize({400, 100, 0.5f});
+    }
+
     /// Steps the manager as the in-game manager does, for that long.
     void Run(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {

@@ -18,6 +18,8 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/registry/Database.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/quests/QuestLogSaveData.h"
 #include "support/engine/Frames.h"
@@ -70,6 +72,20 @@ TEST(NormalBattleSituationTest, AnEnemyInRangeFightingThePartyRaisesTheBattleUnt
     rig.Run(0.3);
     EXPECT_EQ(rig.State(), Situation::InActive);
     EXPECT_FALSE(rig.situation->IsActive(InGameSituation::Battle));
+}
+
+TEST(NormalBattleSituationTest, AWatchedEnemyInViewGetsASightRayAtMostOnceASecond) {
+    Clock::UseVirtualTime(1.0 / 60);
+    MonitorRig rig;
+    MonitorRig::SightBlocked();
+    for (int i = 0; i < 5; ++i)
+        rig.HiddenBoss({static_cast<float>(i) * 2 - 4, 0, 6});
+    rig.Run(0.5);
+    const std::uint64_t before = Physics::RaycastCount();
+    rig.Run(10);
+    const std::uint64_t rays = Physics::RaycastCount() - before;
+    EXPECT_LE(rays, 5u * 10) << "at most one a second each";
+    EXPECT_GE(rays, 5u * 9) << "and still one about every second, since none is made out";
 }
 
 TEST(NormalBattleSituationTest, NobodyFightsThePartyFromBeyondItsSearchRangeOrAtAnotherTarget) {

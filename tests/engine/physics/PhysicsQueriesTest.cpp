@@ -99,7 +99,10 @@ TEST(PhysicsTest, ABufferKeepsTheNearestOfWhatTheFilterAdmits) {
     EXPECT_TRUE(IsNear(hits[1].normal, Vector3::Back()));
     Physics::Raycast(Ray(), hits, 100, {.layerMask = 1, .hitTriggers = false});
     EXPECT_NEAR(hits[1].distance, 11, 1e-3);
+    const std::uint64_t rays = Physics::RaycastCount();
     EXPECT_EQ(Physics::Raycast(Ray({}, {}), hits), 0);
+    EXPECT_FALSE(Physics::Raycast(Ray(), 0.5f));
+    EXPECT_EQ(Physics::RaycastCount(), rays + 2) << "every ray counts, of either form, hit or not";
 }
 
 TEST(PhysicsTest, SeesShapesAtOnceAndTransformsOnceSynced) {

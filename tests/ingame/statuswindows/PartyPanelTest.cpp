@@ -5,11 +5,13 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "engine/ui/graphics/Image.h"
 #include "ingame/statuswindows/UIPlayerStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
+#include "support/game/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,34 @@ TEST_F(PartyPanel, TheMainPanelsRowShowsTheUnitsStatusEffectsWhileTheyLast) {
     panel->SetPlayerUnit(nullptr, nullptr);
     Apply(player, AdditionalEffectType::AttackBuff, 6, 2);
     EXPECT_TRUE(row->Entries().empty()) << "an unbound panel follows nothing";
+}
+
+TEST_F(PartyPanel, TheSpGaugeDimsToHalfWhileNoSkillOfTheSlotsCanBePaid) {
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 5, "Name": "Slash",
+        "Statuses": [{"PlayerSkillId": 5, "Rank": 1, "AttackId": 101, "ConsumedSp": 30}]})");
+    const auto parameter = Make<PlayerParameter>();
+    parameter->Skills = {Record<PlayerTapSkillModel>(R"({"PlayerSkillId": 5})"),
+                         Record<PlayerSkillSlotModel>(R"({"SkillId": 5, "SkillRank": 1, "CommandType": 6})")};
+    const Handle<Character> skilled = SceneObject::Create("Skilled")->AddComponent<Character>();
+    skilled->InitFields();
+    skilled->SetParameter(Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                          parameter, nullptr);
+    panel->SetPlayerUnit(Make<PlayerUnit>(1, nullptr, skilled, nullptr, nullptr), nullptr);
+    const Handle<Image> sp = party->Find("Main/Sp/Fill")->GetComponent<Image>();
+    struct Case {
+        int sp;
+        float alpha;
+    };
+    for (const Case& test : {Case{100, 1}, Case{29, 0.5f}, Case{30, 1}, Case{0, 0.5f}}) {
+        SCOPED_TRACE(test.sp);
+        skilled->Status()->SetSp(test.sp);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(sp->GetColor().a, test.alpha);
+    }
+    panel->SetPlayerUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr), nullptr);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(sp->GetColor().a, 0.5f) << "a unit without slot skills never pays one";
 }
 
 /// The same, drawn: the screen comes before the page, which takes its size.

@@ -311,6 +311,32 @@ TEST_F(BossWindows, TheBarShowsThePresentSegmentAndRefillsForTheNextAfterABounda
     EXPECT_FLOAT_EQ(Shown(window), 1);
 }
 
+TEST_F(BossWindows, TheDamageLayerHoldsSixTenthsOfASecondAndSlidesInThreeTenthsAfterALoss) {
+    const auto boss = Boss("Ogre", 50, {0, 0, 6});
+    RunFrames(2);
+    const Handle<UIBossEnemyStatusWindow> window = Window(boss);
+    ASSERT_TRUE(window && window->HpDamage());
+    const auto damage = [&] { return window->HpDamage()->GaugeImage()->FillAmount(); };
+    boss->Status()->SetHp(850);
+    RunFrames(1);
+    struct Case {
+        double after;
+        float least;
+        float most;
+    };
+    // From the hit on: held, then an eased slide to (850 - 700) / 300 from 0.6 s to 0.9 s.
+    const Case cases[] = {{0.3, 1, 1}, {0.55, 1, 1}, {0.75, 0.52f, 0.98f}, {0.95, 0.5f, 0.5f}, {1.5, 0.5f, 0.5f}};
+    double ran = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.after);
+        RunSeconds(test.after - ran);
+        ran = test.after;
+        EXPECT_GE(damage(), test.least - 1e-4f);
+        EXPECT_LE(damage(), test.most + 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(Shown(window), 0.5f) << "the bar itself dropped at once";
+}
+
 TEST_F(BossWindows, PassingTwoBoundariesAtOnceAnimatesOneIconTwice) {
     const auto boss = Boss("Ogre", 50, {0, 0, 6});
     RunFrames(2);
