@@ -1,6 +1,7 @@
 #include "actors/ai/AISkillInfo.h"
 #include "actors/character/Character.h"
 #include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/widgets/gauges/UIGauge.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/RestrictionEnchantModule.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "ingame/combo/UIOpmonSkillCutIn.h"
 #include "ingame/combo/UIOpmonSkillCutinController.h"
+#include "ingame/hud/UIInGamePartyStatus.h"
 #include "ingame/hud/UILockStatusEffect.h"
 #include "ingame/statuswindows/UIActiveOpmonStatus.h"
 #include "ingame/statuswindows/UIPlayerStatus.h"
@@ -152,6 +154,19 @@ TEST_F(OpmonSlot, WhilePausedAnActivationIsNotNamedAndTheSlotsFollowTheUnitsComp
     EXPECT_FALSE(Slot("Opmon2")->GetSceneObject()->IsActiveSelf());
     unit->SetOptionMonster(rig.companion, OptionMonsterStandType::Left, false);
     EXPECT_FALSE(Slot("Opmon1")->GetSceneObject()->IsActiveSelf()) << "the unit bound before is no longer followed";
+}
+
+TEST_F(OpmonSlot, HiddenAtHomeAndFilledInTheFieldThePanelRunsItsSlotsAgain) {
+    const Handle<UIInGamePartyStatus> status = party->GetComponent<UIInGamePartyStatus>();
+    status->SetActiveUI(false);
+    EXPECT_TRUE(Slot("Opmon1")->Skill()->IsPausing()) << "paused while hidden";
+    const auto units = Make<PlayerUnitSet>();
+    units->AddUnit(unit);
+    status->SetParameter(units);
+    ASSERT_TRUE(party->IsActiveSelf());
+    EXPECT_FALSE(Slot("Opmon1")->Skill()->IsPausing());
+    Slot("Opmon1")->OnClick();
+    EXPECT_EQ(Banners(), std::vector<std::string>{"SAMPLE Mending Dew"});
 }
 
 /// A controller of one banner, with the banner's animation a quarter of a second long.
