@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/CachedCast.h"
+
 namespace Nivora::Logging {
 class LogContext;
 }
@@ -37,10 +39,18 @@ public:
         return found.IsNone() ? Zero<T>() : found.As<T>();
     }
 
-    /// The same through a slot that remembers where the key lies.
+    /// The same through a slot that remembers where the key lies. An object is cast as the checked cast does, with
+    /// the answer remembered per class: trees read the same few kinds of object on every tick.
     template <class T>
     T Get(std::string_view key, BlackboardSlot& slot) const {
         const Value found = Find(key, TypeOf<T>(), slot);
+        if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
+            Object* const object = found.GetObject();
+            using Element = typename T::Element;
+            if (Element* const cast = Engine::CachedCast<Element>(object); cast || !object) {
+                return T(Ptr<Element>(object, cast));
+            }
+        }
         return found.IsNone() ? Zero<T>() : found.As<T>();
     }
 

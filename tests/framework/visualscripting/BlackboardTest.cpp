@@ -84,6 +84,27 @@ TEST(Blackboard, ASlotReadsAsTheKeyDoesWhileKeysComeAndGoAlongTheChain) {
     EXPECT_FALSE(deep->Get<Ptr<Object>>("target", far));
 }
 
+// A slot read casts objects itself, remembering the answer per class: the same key holding objects of one class and
+// then of another reads as the checked cast does, each time.
+TEST(Blackboard, ASlotReadsAnObjectOfEachClassAsTheCheckedCastDoes) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    const Ptr<Blackboard> blackboard = Make<Blackboard>(parent);
+    BlackboardSlot asAsset;
+    BlackboardSlot asWeakAsset;
+    BlackboardSlot asObject;
+    const Ptr<Asset> asset = Make<Asset>();
+    const Ptr<Object> objects[] = {asset, parent, Make<Asset>(), nullptr, asset};
+    for (std::size_t i = 0; i < std::size(objects); ++i) {
+        SCOPED_TRACE(i);
+        const Ptr<Object>& object = objects[i];
+        blackboard->Set("held", object);
+        EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", asAsset), blackboard->Get<Ptr<Asset>>("held"));
+        EXPECT_EQ(blackboard->Get<Weak<Asset>>("held", asWeakAsset), blackboard->Get<Weak<Asset>>("held"));
+        EXPECT_EQ(blackboard->Get<Ptr<Object>>("held", asObject), object);
+    }
+    EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", asAsset), asset);
+}
+
 TEST(Events, EachSubscriptionIsDeliveredOnce) {
     struct Listener final : Object, IEventHandler {
         void Handle(const std::string&) override { ++Calls; }
