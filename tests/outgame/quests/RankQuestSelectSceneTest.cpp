@@ -1,10 +1,14 @@
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
 #include "data/boot/DataSets.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
 #include "data/registry/Database.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestManager.h"
@@ -15,6 +19,7 @@
 #include "outgame/quests/detail/QuestDetailPopupScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "presentation/graphics/ScreenshotBlur.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -100,6 +105,23 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
     for (const auto& request : server.Requests("/api/"))
         paths.push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/farm/update", "/api/quest/enter"}));
+}
+
+TEST_F(RankQuestSelectSceneTest, TheListLiesOverTheBlurredStillThatTheScreenBelowHolds) {
+    const Color town(0.8f, 0.6f, 0.3f);
+    const Handle<Camera> field = SceneObject::Create("Field camera")->AddComponent<Camera>();
+    field->isMain = true;
+    field->clear = CameraClear::Color;
+    field->backgroundColor = town;
+    const Ptr<IScreenshotBlurHolder> held = UIManager::I()->CaptureBlurImage();
+    Open();
+    const Handle<SceneObject> background = FindUI("CommonBlurBg(Clone)/Picture");
+    ASSERT_TRUE(background) << "the shared blurred background";
+    const Ptr<RenderTexture> picture = background->GetComponent<RawImage>()->GetTexture().As<RenderTexture>();
+    ASSERT_TRUE(picture);
+    const Bitmap pixels = Graphics::ReadPixels(*picture);
+    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), town));
+    held->Release();
 }
 
 TEST_F(RankQuestSelectSceneTest, ALimitedQuestCountsDownOnTheServersClockAndClosesAtItsEnd) {

@@ -36,6 +36,8 @@ namespace {
 
 constexpr const char* LIST_LAYOUT = "New/Quest/Mvvm/UIRankQuestSelect";
 constexpr const char* DETAIL_LAYOUT = "New/Quest/Mvvm/UIQuestMenuLeftPopup_New";
+/// Under the list, over the screens below: the still that the screen below holds for this one.
+constexpr int BLUR_PRIORITY = -2;
 constexpr int LIST_PRIORITY = 0;
 constexpr int DETAIL_PRIORITY = 2;
 constexpr int HEADER_PRIORITY = 100;
@@ -93,6 +95,7 @@ void RankQuestSelectScene::StartImpl() {
 }
 
 Routine RankQuestSelectScene::OnCreateSceneImpl() {
+    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
     m_QuestSelect = UI()->Load(LIST_LAYOUT, false, LIST_PRIORITY);
     SetupOutGameHeader(HEADER_PRIORITY);
     SetupRankHeader();
