@@ -272,9 +272,9 @@ Routine TownArrivalPerformance::Run() {
 
     const auto loaded = Make<Loaded>();
     if (isHome) {
-        loaded->clips.cameraHomeStart.resize(townSetting.m_CameraCutNames.size());
-        for (size_t i = 0; i < townSetting.m_CameraCutNames.size(); ++i)
-            LoadClipCounted(ARRIVAL, townSetting.m_CameraCutNames[i], loading, [loaded, i](Ptr<AnimationClip> clip) {
+        loaded->clips.cameraHomeStart.resize(townSetting.CameraCutNames().size());
+        for (size_t i = 0; i < townSetting.CameraCutNames().size(); ++i)
+            LoadClipCounted(ARRIVAL, townSetting.CameraCutNames()[i], loading, [loaded, i](Ptr<AnimationClip> clip) {
                 loaded->clips.cameraHomeStart[i] = std::move(clip);
             });
     }

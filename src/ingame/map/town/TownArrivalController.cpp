@@ -75,9 +75,9 @@ std::vector<RideOffStep> PerformanceController::RideOffSchedule(const TownArriva
                                                                 double t0, float cameraLength) {
     std::vector<RideOffStep> steps;
     steps.push_back({t0 + cameraLength - CANNOT_SKIP_BEFORE_END, RideOffStep::Kind::CannotSkip});
-    if (setting.m_RideOffFadeOutAt > 0)
-        steps.push_back({t0 + setting.m_RideOffFadeOutAt, RideOffStep::Kind::Terminate});
-    for (const TownArrivalSettingData::CharaVoice& voice : setting.m_CharaVoices)
+    if (setting.RideOffFadeOutAt() > 0)
+        steps.push_back({t0 + setting.RideOffFadeOutAt(), RideOffStep::Kind::Terminate});
+    for (const TownArrivalSettingData::CharaVoice& voice : setting.CharaVoices())
         if (voice.type == TownArrivalSettingData::CharaType::Player)
             steps.push_back({t0 + voice.time, RideOffStep::Kind::Voice, voice.voiceId});
     std::ranges::stable_sort(steps, {}, &RideOffStep::at);
@@ -89,7 +89,7 @@ PerformanceController::PerformanceController(TownArrivalSettingData::TownTypeSet
                                              Handle<Transform> start, Handle<Transform> end)
     : m_TownSetting(std::move(townSetting)), m_AnimationSet(std::move(animationSet)),
       m_ArrivalSettingData(std::move(settingData)), m_ArrivalStartPositionNode(std::move(start)),
-      m_ArrivalEndPositionNode(std::move(end)), m_FinishFadeTime(m_TownSetting.m_SkipFadeTime) {}
+      m_ArrivalEndPositionNode(std::move(end)), m_FinishFadeTime(m_TownSetting.SkipFadeTime()) {}
 
 void PerformanceController::SetupCharacter(Handle<Character> player, Handle<Character> moumon, Handle<Character> unit,
                                            MountType mountType, Action<> release) {
@@ -197,7 +197,7 @@ Routine PerformanceController::PlayRideOffRoutine() {
     }
     // Latest first: what is due is taken off the end.
     std::ranges::reverse(actions);
-    m_FinishFadeTime = m_TownSetting.m_RideOffFadeOutTime;
+    m_FinishFadeTime = m_TownSetting.RideOffFadeOutTime();
 
     const double end = t0 + cameraLength - (m_ArrivalSettingData ? m_ArrivalSettingData->CameraBlendTime() : 0);
     while (Clock::Time() < end) {

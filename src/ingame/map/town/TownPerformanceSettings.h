@@ -28,6 +28,12 @@ public:
     };
 
     struct TownTypeSetting {
+        const std::vector<std::string>& CameraCutNames() const { return m_CameraCutNames; }
+        float SkipFadeTime() const { return m_SkipFadeTime; }
+        float RideOffFadeOutAt() const { return m_RideOffFadeOutAt; }
+        float RideOffFadeOutTime() const { return m_RideOffFadeOutTime; }
+        const std::vector<CharaVoice>& CharaVoices() const { return m_CharaVoices; }
+
         Velk::TownType townType = TownType::Home;
         std::vector<std::string> m_CameraCutNames;
         /// The fade of a skip before the dismount starts.
