@@ -19,8 +19,9 @@ class GameService::Api {
 public:
     Api(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
         std::filesystem::path assetRoot, int exitAtWrite)
-        : m_StateDirectory(stateDirectory), m_Japanese(contentDirectory, "ja"), m_English(contentDirectory, "en"),
-          m_AssetRoot(std::move(assetRoot)), m_Store(stateDirectory / "server.sqlite", exitAtWrite),
+        : m_StateDirectory(stateDirectory), m_Japanese(contentDirectory, assetRoot, "ja"),
+          m_English(contentDirectory, assetRoot, "en"), m_AssetRoot(std::move(assetRoot)),
+          m_Store(stateDirectory / "server.sqlite", exitAtWrite),
           m_Accounts(m_Store, stateDirectory / "accounts.json") {}
 
     /// A request that repeats an idempotency key gets the first answer again and changes nothing, also after the

@@ -2,8 +2,18 @@
 
 #include "devserver/Accounts.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace DevServer {
 namespace {
+
+/// Whether a floor of the quest places parts, as a dungeon's floors do.
+bool IsPlacingParts(const Json& quest) {
+    return std::ranges::any_of(quest.value("floors", Json::array()), [](const Json& floor) {
+        return !floor.value("dungeonPartInstallations", Json::array()).empty();
+    });
+}
 
 void Localize(Json& value, const std::string& language) {
     if (value.is_object() && value.contains(language))
@@ -20,9 +30,44 @@ Json ReadLocalized(const std::filesystem::path& file, const std::string& languag
     return document;
 }
 
+/// The parts of a dungeon quest's floors, as the content builder planned them: each installation's part, place, angle
+/// and gates, in order. The quest's own installations say what each area holds.
+void ShapeDungeonFloors(Json& quest, const std::filesystem::path& plans) {
+    const int questId = quest.at("quest").at("questId");
+    const std::filesystem::path file = plans / (std::to_string(questId) + ".json");
+    std::error_code missing;
+    if (!is_regular_file(file, missing)) {
+        if (IsPlacingParts(quest))
+            fmt::print(stderr, "velk-devserver: quest {} has no floor plan in {}\n", questId, plans.string());
+        return;
+    }
+    const Json plan = ReadJson(file);
+    for (const Json& planned : plan.at("floors")) {
+        for (Json& floor : quest.at("floors")) {
+            if (floor.value("floor", 0) != planned.at("floor"))
+                continue;
+            Json& held = floor.at("dungeonPartInstallations");
+            const Json& parts = planned.at("dungeonPartInstallations");
+            if (held.size() != parts.size())
+                throw std::runtime_error(fmt::format("Floor {} of quest {} holds {} areas, its plan {}",
+                                                     floor.value("floor", 0), questId, held.size(), parts.size()));
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                if (held[index].at("areaId") != parts[index].at("areaId"))
+                    throw std::runtime_error(fmt::format("Area {} of floor {} of quest {} is not the plan's {}",
+                                                         held[index].at("areaId").dump(), floor.value("floor", 0),
+                                                         questId, parts[index].at("areaId").dump()));
+                Json installation = parts[index];
+                installation.update(held[index]);
+                held[index] = std::move(installation);
+            }
+        }
+    }
+}
+
 } // namespace
 
-SampleData::SampleData(const std::filesystem::path& directory, const std::string& language)
+SampleData::SampleData(const std::filesystem::path& directory, const std::filesystem::path& assetRoot,
+                       const std::string& language)
     : account(ReadLocalized(directory / "account.json", language)),
       boot(ReadLocalized(directory / "boot.json", language)), tips(ReadLocalized(directory / "tips.json", language)),
       products(ReadLocalized(directory / "products.json", language)),
@@ -40,6 +85,7 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::string
         Json document = ReadLocalized(file, language);
         if (document.contains("quest")) {
             const int questId = document["quest"].at("questId");
+            ShapeDungeonFloors(document, assetRoot / "server/dungeon-floors");
             quests[questId] = std::move(document);
         } else {
             rankQuests = std::move(document);

@@ -7,9 +7,11 @@
 namespace DevServer {
 
 /// What the server hands out, read from content/server in one language: wherever a file has
-/// {"en": ..., "ja": ...}, the member of that language stands in its place.
+/// {"en": ..., "ja": ...}, the member of that language stands in its place. The floors of the sample dungeons take
+/// the shape of their parts from what the content builder wrote beside the asset host's files.
 struct SampleData {
-    SampleData(const std::filesystem::path& directory, const std::string& language);
+    SampleData(const std::filesystem::path& directory, const std::filesystem::path& assetRoot,
+               const std::string& language);
 
     struct MasterKind {
         std::string payload;

@@ -389,6 +389,41 @@ TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
     EXPECT_FALSE(Revive(1)) << "no tickets left";
 }
 
+TEST_F(QuestServerTest, ADungeonsPartsArePlacedSoThatTheirGatesMeetAndHoldWhatItsQuestPutsInThem) {
+    using Gates = std::vector<std::tuple<int, int, int>>;
+    struct Shape {
+        std::string part;
+        Vector3 position;
+        int angle;
+        Gates gates;
+    };
+    const auto shapeOf = [](const DungeonPartInstallationModel& part) {
+        Gates gates;
+        for (const auto& gate : part.GateConnections)
+            gates.emplace_back(gate->GateNo, gate->PartnerAreaId, gate->PartnerGateNo);
+        return Shape{std::string(part.DungeonPartName), part.Position, part.AngleY, gates};
+    };
+    const auto entered = Enter(DUNGEON_QUEST);
+    ASSERT_TRUE(entered);
+    const auto& first = entered->QuestCurrentFloor->DungeonPartInstallations;
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_TRUE(first[0]->IsFloorEntrance);
+    const Shape room = shapeOf(*first[2]);
+    EXPECT_EQ(room.part, "DG0001_room01");
+    EXPECT_EQ(room.position, Vector3(0, 0, 23)) << "its south gate meets the path's north gate";
+    EXPECT_EQ(room.gates, (Gates{{0, 2, 1}, {1, 5, 0}, {2, 4, 0}, {3, 7, 0}})) << "in the order of its gates";
+    EXPECT_EQ(shapeOf(*first[3]).position, Vector3(15, 0, 23)) << "east of it";
+    EXPECT_EQ(first[4]->Gimmicks.size(), 3u) << "the challenge room's doors and challenge";
+
+    const auto next = NextFloor();
+    ASSERT_TRUE(next);
+    const Shape turned = shapeOf(*next->QuestCurrentFloor->DungeonPartInstallations.at(2));
+    EXPECT_EQ(turned.part, "DG0001_room02");
+    EXPECT_EQ(turned.angle, 270) << "its one gate, on its west side, turned to face the path";
+    EXPECT_EQ(turned.position, Vector3(0, 0, 22));
+    EXPECT_EQ(turned.gates, (Gates{{0, 2, 1}}));
+}
+
 TEST_F(QuestServerTest, ADungeonPaysTheTreasuresAndEnemiesOfItsRoomsAndTheCoinsItsStageShows) {
     const int moneyBefore = Money();
     const auto entered = Enter(DUNGEON_QUEST);

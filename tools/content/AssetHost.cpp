@@ -115,4 +115,9 @@ void PublishRawFiles(const FileMap& files, OutputFolder& output) {
     }
 }
 
+void PublishServerRecords(const FileMap& files, OutputFolder& output) {
+    for (const auto& [path, contents] : files)
+        output.Write(std::string(SERVER_FOLDER) + path, contents);
+}
+
 } // namespace ContentBuilder

@@ -42,6 +42,7 @@ void BuildEverything(const SourceFiles& sources, const std::filesystem::path& ou
     WriteResources(sources, folder);
     PublishBundles(sources.Under("bundles"), folder);
     PublishRawFiles(sources.Under("raw"), folder);
+    PublishServerRecords(sources.Under("server"), folder);
     folder.Finish();
 }
 

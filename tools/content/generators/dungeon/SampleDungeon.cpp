@@ -1,5 +1,6 @@
 #include "content/Raster.h"
 #include "content/SourceFiles.h"
+#include "content/generators/dungeon/SampleDungeonParts.h"
 #include "content/generators/maps/MapScene.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
@@ -10,8 +11,8 @@
 #include <limits>
 
 // The sample dungeon 30100000001: its shell scene and the parts of its visual 1, with their map pictures. The floors
-// that place these parts are records of the development server (content/server/quests/100400001.json), whose part ids,
-// names, gates and gimmick positions must agree with the parts here.
+// that place these parts are planned in SampleDungeonFloors.cpp; what the rooms hold is in the development server's
+// quests (content/server/quests), whose gimmick positions must agree with the parts here.
 namespace ContentBuilder::Dungeons {
 namespace {
 
@@ -23,118 +24,16 @@ constexpr const char* VISUAL = "dg0001";
 constexpr const char* MAP_SHADER = "Velk/Map/Surface";
 
 constexpr float WALL_HEIGHT = 3.5f;
-constexpr float WALL_THICKNESS = 0.6f;
 constexpr float GATE_WIDTH = 4;
 constexpr float FLOOR_THICKNESS = 0.5f;
 
-constexpr Color FLOOR_STONE = Rgb(0x8C8273);
-constexpr Color FLOOR_PATH = Rgb(0x7A715F);
 constexpr Color WALL_STONE = Rgb(0x9C96A4);
 constexpr Color MOSS = Rgb(0x5D7A4A);
-constexpr Color BOSS_FLOOR = Rgb(0x7A5A55);
-constexpr Color REWARD_FLOOR = Rgb(0xA08C5A);
 constexpr Color VEIL_GLOW = Rgb(0x4F8EAE);
 
 /// Where the way on to the next floor leads in a room that has one: a little past its floor warp, which stands 3 units
 /// north of the room's middle.
 constexpr float NEXT_FLOOR_WAY_Z = 5;
-
-/// `DungeonPartType` and `DungeonPartCategory` as the part data writes them.
-enum class Kind {
-    Room,
-    Path
-};
-enum class Side {
-    North,
-    East,
-    South,
-    West
-};
-
-/// One side's gate, at the middle of that side.
-struct Gate {
-    Side side;
-};
-
-/// A wall standing on the floor, from the floor to the walls' height.
-struct InnerWall {
-    Vector2 centre;
-    Vector2 size;
-};
-
-struct Part {
-    std::string name;
-    std::uint64_t id = 0;
-    Kind kind = Kind::Room;
-    std::string category;
-    /// Half the floor's size along x and z.
-    Vector2 extents;
-    std::vector<Gate> gates;
-    Color floor = FLOOR_STONE;
-    /// A path fades between the rooms at its ends; rooms have their own looks.
-    bool hasFader = false;
-    bool hasTeleportPoint = false;
-    /// The party walks on through a veil of light to the next floor from here.
-    bool hasNextFloorWay = false;
-    /// Walls within the part, and the way nodes that lead round them, on the floor.
-    std::vector<InnerWall> innerWalls;
-    std::vector<Vector2> wayNodes;
-};
-
-/// The parts of visual 1. Their ids are those of the server's installations.
-const std::vector<Part>& Parts() {
-    static const std::vector<Part> parts{
-        {"DG0001_start01", 101, Kind::Room, "Start", {7, 7}, {{Side::North}}, FLOOR_STONE, false, true},
-        {"DG0001_path01", 201, Kind::Path, "Normal", {3, 4}, {{Side::South}, {Side::North}}, FLOOR_PATH, true},
-        {"DG0001_room01",
-         301,
-         Kind::Room,
-         "Normal",
-         {8, 8},
-         {{Side::South}, {Side::North}, {Side::East}, {Side::West}}},
-        {"DG0001_room02", 302, Kind::Room, "Normal", {7, 7}, {{Side::West}}},
-        {"DG0001_task01", 401, Kind::Room, "Normal", {8, 8}, {{Side::South}, {Side::North}}},
-        {"DG0001_trans01", 501, Kind::Room, "Trans", {5, 5}, {{Side::East}}, REWARD_FLOOR},
-        {"DG0001_reward01", 601, Kind::Room, "Reward", {6, 6}, {{Side::South}}, REWARD_FLOOR, false, false, true},
-        {"DG0001_boss01", 701, Kind::Room, "Boss", {10, 10}, {{Side::South}}, BOSS_FLOOR},
-        // A wall from the north side to short of the middle parts the room's north half: one goes round its end.
-        {"DG0001_room03",
-         303,
-         Kind::Room,
-         "Normal",
-         {10, 10},
-         {{Side::West}, {Side::East}},
-         FLOOR_STONE,
-         false,
-         false,
-         false,
-         {{{0, 6}, {WALL_THICKNESS, 8}}},
-         {{6, 6}, {6, -6}, {0, -8}, {-6, -6}, {-6, 6}}},
-    };
-    return parts;
-}
-
-Vector3 GatePosition(const Part& part, Side side) {
-    switch (side) {
-    case Side::North:
-        return {0, 0, part.extents.y};
-    case Side::South:
-        return {0, 0, -part.extents.y};
-    case Side::East:
-        return {part.extents.x, 0, 0};
-    case Side::West:
-        return {-part.extents.x, 0, 0};
-    }
-    return {};
-}
-
-int GateAngle(Side side) {
-    return static_cast<int>(side) * 90;
-}
-
-bool HasGate(const Part& part, Side side) {
-    return std::ranges::any_of(part.gates, [side](const Gate& gate) { return gate.side == side; });
-}
 
 /// A wall along one side, open in the middle where the side has a gate. A path is open at its ends.
 void AddWall(Sculpture& walls, const Part& part, Side side) {
