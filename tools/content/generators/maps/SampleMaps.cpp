@@ -385,12 +385,66 @@ MapScene ApproachScene() {
     return scene;
 }
 
-/// The temple's entrance of point 1: the entering performance puts the party on its origin, facing the doorway.
+/// How far the temple's door sinks as it opens, and how long it takes; it stands before the doorway and the roof.
+constexpr float ENTRANCE_DOOR_SINK = 4.6f;
+constexpr float ENTRANCE_DOOR_Z = 1.1f;
+constexpr float ENTRANCE_DOOR_OPEN_TIME = 1.2f;
+
+/// The temple's door: a timber leaf before its dark doorway.
+std::vector<std::uint8_t> BuildEntranceDoor() {
+    PropBuilder door(5);
+    door.AddSolid(Shapes::Cube(), {0, 2.1f, 0}, {}, {3.8f, 4.2f, 0.2f}, TIMBER);
+    for (const float y : {0.8f, 3.4f})
+        door.AddSolid(Shapes::Cube(), {0, y, 0}, {}, {3.85f, 0.2f, 0.25f}, LAMP);
+    GlbWriter model;
+    model.AddMesh("Door", door.props.mesh, {.name = "Door", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+/// The door sinking into the ground.
+Json EntranceOpenClip() {
+    const Json track = Json::Members{
+        {"path", "Door"},
+        {"position",
+         Json::Members{{"times", Json::Elements{0, ENTRANCE_DOOR_OPEN_TIME}},
+                       {"values", Json::Elements{Json::Elements{0, 0, ENTRANCE_DOOR_Z},
+                                                 Json::Elements{0, -ENTRANCE_DOOR_SINK, ENTRANCE_DOOR_Z}}}}}};
+    return Json::Members{{"type", "AnimationClip"}, {"nodes", Json::Elements{track}}};
+}
+
+/// The temple's entrance of point 1: the entering performance puts the party on its origin, facing the doorway, and
+/// opens the door, which blocks the way until it sinks into the ground.
 Json ApproachEntrance() {
-    return Json::Members{{"position", Json::Elements{TEMPLE_DOOR.x, TEMPLE_DOOR.y, TEMPLE_DOOR.z}},
-                         {"DungeonEntrance", Json::Members{{"m_PointId", 1}, {"m_OriginNode", "#Entrance/Origin"}}},
-                         {"/Origin", Json::Members{{"position", Json::Elements{ENTRANCE_ORIGIN.x - TEMPLE_DOOR.x, 0,
-                                                                               ENTRANCE_ORIGIN.z - TEMPLE_DOOR.z}}}}};
+    return Json::Members{
+        {"position", Json::Elements{TEMPLE_DOOR.x, TEMPLE_DOOR.y, TEMPLE_DOOR.z}},
+        {"DungeonEntrance", Json::Members{{"m_PointId", 1},
+                                          {"m_AnimationController", "#Entrance"},
+                                          {"m_OriginNode", "#Entrance/Origin"},
+                                          {"m_SwtCollider", "#Entrance/Door"}}},
+        {"SimpleAnimationController",
+         Json::Members{{"entries", Json::Elements{Json::Members{{"name", "open"}, {"clip", "./EntranceOpen"}}}}}},
+        {"/Origin", Json::Members{{"position", Json::Elements{ENTRANCE_ORIGIN.x - TEMPLE_DOOR.x, 0,
+                                                              ENTRANCE_ORIGIN.z - TEMPLE_DOOR.z}}}},
+        {"/Door", Json::Members{{"position", Json::Elements{0, 0, ENTRANCE_DOOR_Z}},
+                                {"template", "./EntranceDoor"},
+                                {"BoxCollider", Json::Members{{"center", Json::Elements{0, 2.1f, 0}},
+                                                              {"size", Json::Elements{3.8f, 4.2f, 0.4f}}}}}}};
+}
+
+/// The party's crossing into the temple, in the entrance origin's frame (the origin faces the doorway, 6 units
+/// ahead): the camera draws in from behind and to the left while the door sinks and the party walks up to it.
+Json EnteringCamera() {
+    return Json::Members{
+        {"type", "AnimationClip"},
+        {"length", 3},
+        {"nodes", Json::Elements{Json::Members{
+                      {"path", ""},
+                      {"position", Json::Members{{"times", Json::Elements{0, 3}},
+                                                 {"values", Json::Elements{Json::Elements{-3.5f, 3.2f, -6},
+                                                                           Json::Elements{-0.8f, 2, -3.4f}}}}},
+                      {"rotation", Json::Members{{"times", Json::Elements{0, 3}},
+                                                 {"values", Json::Elements{Json::Elements{8, 16, 0},
+                                                                           Json::Elements{3, 5, 0}}}}}}}}};
 }
 
 MapScene TownScene() {
@@ -442,8 +496,8 @@ MapScene FieldScene(const std::vector<std::string>& propParts) {
     return scene;
 }
 
-/// Adds the entrance to the approach's scene, and the entering performance's setting for a temple, which plays no
-/// camera clips or events: the screen fades in on the party before the doorway and out again.
+/// Adds the entrance to the approach's scene, and the entering performance's setting for a temple: the camera draws
+/// in on the party before the doorway, the door sinks, and the party walks up to it as the screen goes dark.
 void AddApproachEntrance(SourceFiles& files);
 
 void AddMap(SourceFiles& files, const std::string& kind, std::uint64_t mapId, std::vector<std::uint8_t> model,
@@ -476,9 +530,18 @@ void AddApproachEntrance(SourceFiles& files) {
     MapScene scene = ApproachScene();
     Json json = scene.ToJson();
     json["/Entrance"] = ApproachEntrance();
-    files.AddJson("bundles/map/field/scene/" + id + ".bundle/" + id + ".scene", json);
-    files.AddJson("bundles/map/field/asset/fi1.bundle/entering_map_001.json",
-                  Json::Members{{"type", "DungeonEnteringSettingData"}});
+    const std::string folder = "bundles/map/field/scene/" + id + ".bundle/";
+    files.AddJson(folder + id + ".scene", json);
+    files.Add(folder + "EntranceDoor.glb", BuildEntranceDoor());
+    files.AddJson(folder + "EntranceOpen.json", EntranceOpenClip());
+    const std::string asset = "bundles/map/field/asset/fi1.bundle/";
+    files.AddJson(asset + "entering_camera_001.json", EnteringCamera());
+    files.AddJson(asset + "entering_map_001.json",
+                  Json::Members{{"type", "DungeonEnteringSettingData"},
+                                {"m_CameraAnimations", Json::Elements{"./entering_camera_001"}},
+                                {"m_SequenceEvents",
+                                 Json::Elements{Json::Members{{"evtType", "DoorOpen"}, {"time", 0.4f}},
+                                                Json::Members{{"evtType", "StartEnterDungeon"}, {"time", 1.1f}}}}});
 }
 
 /// A wooden chest banded with gold, a unit across, standing on its origin.
