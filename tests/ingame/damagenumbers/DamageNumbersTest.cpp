@@ -124,6 +124,26 @@ struct DamageNumbers : ScreenTest {
     Handle<UIDamageNumberManager> manager;
 };
 
+TEST_F(DamageNumbers, ANumberStands130UnitsAboveItsPointWithinItsPoolPlacesJitter) {
+    struct Case {
+        int index;
+        Vector2 jitter;
+    };
+    const Case cases[] = {{0, {0, 0}}, {1, {20, 30}}, {3, {-20, 50}}, {9, {0, 0}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.index);
+        const Handle<UIDamageNumber> number = manager->EnemyPool().at(0);
+        number->Play(test.index, 7, false, {100, 200}, AffinityType::None);
+        const Vector2 at = number->MovingPart()->AnchoredPosition();
+        const Vector2 offset = at - Vector2(100, 200 + UIDamageNumber::UI_HEIGHT_CORRECTION);
+        EXPECT_LE(std::abs(offset.x), std::abs(test.jitter.x) + 1e-3f);
+        EXPECT_LE(std::abs(offset.y), std::abs(test.jitter.y) + 1e-3f);
+        EXPECT_GE(offset.x * test.jitter.x, 0) << "towards its place's side";
+        EXPECT_GE(offset.y * test.jitter.y, 0);
+        RunSeconds(1.5);
+    }
+}
+
 TEST_F(DamageNumbers, EachPoolHoldsTenIdleNumbers) {
     for (const auto* pool : {&manager->EnemyPool(), &manager->PlayerPool(), &manager->AdvantagePool(),
                              &manager->DisadvantagePool(), &manager->RecoverPool(), &manager->BreakPool()}) {
