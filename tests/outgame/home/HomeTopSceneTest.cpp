@@ -21,8 +21,6 @@
 #include "engine/core/format/Json.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/core/strings/Strings.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
@@ -58,6 +56,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
+#include "support/game/BlurredStills.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 #include "support/game/SampleScreens.h"
@@ -414,10 +413,7 @@ TEST_F(HomeTopSceneTest, AScreenOverTheHomeStopsTheFieldsInputUntilItIsGoneOrThe
 
 TEST_F(HomeTopSceneTest, AScreenOverTheHomeShowsTheFieldBlurredUntilItIsGoneOrTheHomeCloses) {
     const Color meadow(0.2f, 0.7f, 0.3f);
-    const Handle<Camera> field = SceneObject::Create("Field camera")->AddComponent<Camera>();
-    field->isMain = true;
-    field->clear = CameraClear::Color;
-    field->backgroundColor = meadow;
+    AddPlainMainCamera(meadow);
     const Handle<RawImage> background = SceneObject::Create("Background")->AddComponent<RawImage>();
     background->GetSceneObject()->AddComponent<UIScreenshotBlurSetter>();
     Open();
@@ -426,10 +422,7 @@ TEST_F(HomeTopSceneTest, AScreenOverTheHomeShowsTheFieldBlurredUntilItIsGoneOrTh
 
     const Handle<SampleScreen> over = PushSample({.name = "Over"});
     SettleScreens();
-    const Ptr<RenderTexture> picture = background->GetTexture().As<RenderTexture>();
-    ASSERT_TRUE(picture) << "the screen over the home shows the blurred still";
-    const Bitmap pixels = Graphics::ReadPixels(*picture);
-    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), meadow)) << "as the field's camera saw it";
+    EXPECT_TRUE(ShowsStillOf(*background, meadow)) << "the screen over the home shows the field as its camera saw it";
     over->Complete();
     SettleScreens();
     EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "the home lets its still go when it comes back";

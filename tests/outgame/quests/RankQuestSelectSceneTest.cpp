@@ -5,8 +5,6 @@
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
 #include "data/registry/Database.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -23,6 +21,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/BlurredStills.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
@@ -109,18 +108,12 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
 
 TEST_F(RankQuestSelectSceneTest, TheListLiesOverTheBlurredStillThatTheScreenBelowHolds) {
     const Color town(0.8f, 0.6f, 0.3f);
-    const Handle<Camera> field = SceneObject::Create("Field camera")->AddComponent<Camera>();
-    field->isMain = true;
-    field->clear = CameraClear::Color;
-    field->backgroundColor = town;
+    AddPlainMainCamera(town);
     const Ptr<IScreenshotBlurHolder> held = UIManager::I()->CaptureBlurImage();
     Open();
     const Handle<SceneObject> background = FindUI("CommonBlurBg(Clone)/Picture");
     ASSERT_TRUE(background) << "the shared blurred background";
-    const Ptr<RenderTexture> picture = background->GetComponent<RawImage>()->GetTexture().As<RenderTexture>();
-    ASSERT_TRUE(picture);
-    const Bitmap pixels = Graphics::ReadPixels(*picture);
-    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), town));
+    EXPECT_TRUE(ShowsStillOf(*background->GetComponent<RawImage>(), town));
     held->Release();
 }
 

@@ -6,8 +6,6 @@
 #include "data/quests/RankingQuestRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
@@ -29,6 +27,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
+#include "support/game/BlurredStills.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
@@ -95,19 +94,13 @@ TEST_P(QuestResultSceneTest, ShowsTheBannerCountsUpAndLeadsHome) {
 
 TEST_P(QuestResultSceneTest, TheRewardsLieOverTheBlurredEndOfTheQuestUntilTheResultCloses) {
     const Color meadow(0.2f, 0.7f, 0.3f);
-    const Handle<Camera> field = SceneObject::Create("Field camera")->AddComponent<Camera>();
-    field->isMain = true;
-    field->clear = CameraClear::Color;
-    field->backgroundColor = meadow;
+    AddPlainMainCamera(meadow);
     const auto result = Open();
     SettleScreens();
     ASSERT_TRUE(Rewards());
     const Handle<SceneObject> background = FindUI("Background/Picture");
     ASSERT_TRUE(background);
-    const Ptr<RenderTexture> picture = background->GetComponent<RawImage>()->GetTexture().As<RenderTexture>();
-    ASSERT_TRUE(picture) << "the reward screen shows the blurred still";
-    const Bitmap pixels = Graphics::ReadPixels(*picture);
-    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), meadow)) << "of the field as it ended";
+    EXPECT_TRUE(ShowsStillOf(*background->GetComponent<RawImage>(), meadow)) << "of the field as the quest ended";
 
     result->Complete();
     SettleScreens();
