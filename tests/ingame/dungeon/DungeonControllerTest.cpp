@@ -1,5 +1,10 @@
 #include "ingame/dungeon/DungeonController.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "data/maps/MapGenerateRecords.h"
@@ -17,7 +22,10 @@
 #include "ingame/dungeon/DungeonPartInstallData.h"
 #include "ingame/dungeon/DungeonParts.h"
 #include "ingame/dungeon/DungeonPartsInstaller.h"
+#include "ingame/dungeon/DungeonRunTimeSaveData.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapStartPoint.h"
+#include "ingame/setup/InGameSetupSequence.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
@@ -162,6 +170,24 @@ TEST_F(DungeonControllerTest, APartWithoutItsTemplateLeavesItsSlotEmptyAndTheBui
     NextBuild();
     Build(Floor(2, 1, 1, Installation(3, 0, 502)));
     EXPECT_EQ(dungeon->PartsInstaller()->CachedCount(), 0u) << "cached parts the floor did not use are gone";
+}
+
+TEST_F(DungeonControllerTest, LeavingAFloorSavesThePartyInSinglePlayOnly) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    characters->PlayerUnitSet()->AddUnit(
+        Make<PlayerUnit>(2, nullptr, SceneObject::Create("Unit2")->AddComponent<Character>(), nullptr, nullptr));
+    Build(Floor(2, 1, 2, Installation(1, 0, 501, ", \"IsFloorEntrance\": true")));
+
+    const Handle<InGameManager> multiPlay = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    multiPlay->StartRoutine(multiPlay->Setup(Make<InGameSetupSequence>(InGameMode::Multi)));
+    RunFrames(2);
+    ASSERT_EQ(multiPlay->Mode(), InGameMode::Multi);
+    dungeon->ProceedNextFloor();
+    EXPECT_FALSE(DungeonRunTimeSaveData::Load()->FindStatus(2)) << "multi play saves nothing";
+
+    DestroyImmediately(multiPlay->GetSceneObject());
+    dungeon->ProceedNextFloor();
+    EXPECT_TRUE(DungeonRunTimeSaveData::Load()->FindStatus(2)) << "single play saves the party's unit";
 }
 
 /// The sample keep: an auto-generated dungeon of one floor, whose boss room is held for two rounds.
