@@ -10,6 +10,10 @@ namespace Engine {
 /// A scene object's pose, and its place in the hierarchy. World values are worked out on demand and cached.
 class Transform : public Component {
 public:
+    Transform() = default;
+
+    /// Whether it is a UI rectangle: the canvas asks of every object on every frame, so this needs no cast.
+    bool IsRect() const { return m_IsRect; }
     const Vector3& LocalPosition() const { return m_LocalPosition; }
     const Quaternion& LocalRotation() const { return m_LocalRotation; }
     const Vector3& LocalScale() const { return m_LocalScale; }
@@ -69,6 +73,8 @@ public:
     void FieldsWritten() override;
 
 protected:
+    explicit Transform(bool isRect) : m_IsRect(isRect) {}
+
     /// The world pose is about to be out of date: called once between two readings of it.
     virtual void WhenWorldPoseChanged() {}
 
@@ -90,6 +96,7 @@ private:
     mutable Quaternion m_Rotation;
     mutable std::uint32_t m_PoseVersion = 0;
     mutable bool m_IsStale = true; // if so, all its descendants are too
+    const bool m_IsRect = false;
 };
 
 } // namespace Engine

@@ -74,7 +74,8 @@ Handle<RectTransform> RectTransform::Of(SceneObject& object) {
 }
 
 RectTransform* RectTransform::TryOf(const SceneObject& object) {
-    return dynamic_cast<RectTransform*>(object.GetTransform().Get());
+    Transform* transform = object.GetTransform().Get();
+    return transform && transform->IsRect() ? static_cast<RectTransform*>(transform) : nullptr;
 }
 
 void RectTransform::Change(Vector2& field, Vector2 value) {

@@ -41,6 +41,8 @@ struct RectOffset {
 /// position leads from the anchors to the pivot, which is the local origin. Axis 0 is x and 1 is y.
 class RectTransform final : public Transform {
 public:
+    RectTransform() : Transform(true) {}
+
     /// The object's rectangle. One that lacks it is given one that fills the parent.
     static Handle<RectTransform> Of(SceneObject& object);
     /// Null for an object with a plain transform.
