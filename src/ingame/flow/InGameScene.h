@@ -238,6 +238,9 @@ private:
     void ExecuteRetire(int32_t retireType, bool isRankingQuest);
     bool OnShowReleaseProceededStory(const Value& param);
     bool OnOpenRankQuestStamp(const Value& param);
+    /// The passing HUD part open under that layout path, or none; `Take` also forgets it.
+    Ptr<UIInstance> TemporaryUI(const std::string& path) const;
+    Ptr<UIInstance> TakeTemporaryUI(const std::string& path);
     // First encounters with unidentified mount monsters
     bool SetupFirstEncountUI(const Value& param = {});
     bool DisposeFirstEncountUI(const Value& param = {});

@@ -84,12 +84,24 @@ bool InGameScene::SetupFirstEncountUI(const Value&) {
     return true;
 }
 
-bool InGameScene::DisposeFirstEncountUI(const Value&) {
-    const auto found = m_TemporalyUIInstance.find(UIUnidentifiedEnemySearch::ASSET_PATH);
+Ptr<UIInstance> InGameScene::TemporaryUI(const std::string& path) const {
+    const auto found = m_TemporalyUIInstance.find(path);
+    return found != m_TemporalyUIInstance.end() ? found->second : nullptr;
+}
+
+Ptr<UIInstance> InGameScene::TakeTemporaryUI(const std::string& path) {
+    const auto found = m_TemporalyUIInstance.find(path);
     if (found == m_TemporalyUIInstance.end())
-        return true;
+        return nullptr;
     const Ptr<UIInstance> instance = found->second;
     m_TemporalyUIInstance.erase(found);
+    return instance;
+}
+
+bool InGameScene::DisposeFirstEncountUI(const Value&) {
+    const Ptr<UIInstance> instance = TakeTemporaryUI(UIUnidentifiedEnemySearch::ASSET_PATH);
+    if (!instance)
+        return true;
     StartRoutine(RemoveUIInstanceRoutine(instance));
     UnsubscribeFirstEncount();
     return true;
@@ -102,11 +114,10 @@ void InGameScene::UnsubscribeFirstEncount() {
 
 void InGameScene::OnActivateFirstEncountSituation(const Ptr<NewMountMonsterEncounterModel>& encounter,
                                                   const Handle<Character>& target) {
-    const auto reticleFound = m_TemporalyUIInstance.find(UIUnidentifiedEnemySearch::ASSET_PATH);
+    const Ptr<UIInstance> reticleInstance = TemporaryUI(UIUnidentifiedEnemySearch::ASSET_PATH);
     const Ptr<InGameSituationManager> situations = Situations();
-    if (!CharacterManager::IsValid() || reticleFound == m_TemporalyUIInstance.end() || !situations || !encounter)
+    if (!CharacterManager::IsValid() || !reticleInstance || !situations || !encounter)
         return;
-    const Ptr<UIInstance> reticleInstance = reticleFound->second;
     reticleInstance->SetVisible(true);
     const auto direction = Make<FirstEncountDirection>();
     direction->encounter = encounter;
@@ -190,9 +201,7 @@ void InGameScene::EndFirstEncountDirection(const Ptr<FirstEncountDirection>& dir
     const Ptr<InGameSituationManager> situations = Situations();
     if (situations)
         situations->RemoveOnUpdateCondition(direction->listener);
-    const auto card = m_TemporalyUIInstance.find(UIUnidentifiedEnemyEncount::ASSET_PATH);
-    const auto reticle = m_TemporalyUIInstance.find(UIUnidentifiedEnemySearch::ASSET_PATH);
-    const bool hasCard = card != m_TemporalyUIInstance.end();
+    const bool hasCard = static_cast<bool>(TemporaryUI(UIUnidentifiedEnemyEncount::ASSET_PATH));
     const FirstEncountDirection::Ending ending =
         situations ? FirstEncountDirection::EndingOf(*situations, hasCard, direction->wasAnnihilated)
                    : FirstEncountDirection::Ending::SkipCard;
@@ -202,13 +211,10 @@ void InGameScene::EndFirstEncountDirection(const Ptr<FirstEncountDirection>& dir
     }
     if (situations)
         situations->Deactivate(InGameSituation::FirstEncountMountMonster);
-    if (reticle != m_TemporalyUIInstance.end())
-        reticle->second->SetVisible(false);
-    if (hasCard) {
-        const Ptr<UIInstance> instance = card->second;
-        m_TemporalyUIInstance.erase(card);
-        StartRoutine(RemoveUIInstanceRoutine(instance));
-    }
+    if (const Ptr<UIInstance> reticle = TemporaryUI(UIUnidentifiedEnemySearch::ASSET_PATH))
+        reticle->SetVisible(false);
+    if (const Ptr<UIInstance> card = TakeTemporaryUI(UIUnidentifiedEnemyEncount::ASSET_PATH))
+        StartRoutine(RemoveUIInstanceRoutine(card));
     direction->Exit();
 }
 
@@ -239,8 +245,7 @@ void InGameScene::CloseFirstEncountCard(const Ptr<FirstEncountDirection>& direct
     const Ptr<EnemyModel> enemy = parameter && parameter->EnemyUnitModel ? parameter->EnemyUnitModel->Enemy() : nullptr;
     if (situations && enemy)
         situations->RemoveMonitoringUnidentifiedMonster(enemy->OriginalMonsterId);
-    const auto found = m_TemporalyUIInstance.find(UIUnidentifiedEnemyEncount::ASSET_PATH);
-    const Ptr<UIInstance> cardInstance = found != m_TemporalyUIInstance.end() ? found->second : nullptr;
+    const Ptr<UIInstance> cardInstance = TemporaryUI(UIUnidentifiedEnemyEncount::ASSET_PATH);
     const Handle<UIUnidentifiedEnemyEncount> card =
         cardInstance ? cardInstance->GetComponent<UIUnidentifiedEnemyEncount>() : nullptr;
     const auto wipedOut = [this, direction, cardInstance, card] {
@@ -249,9 +254,8 @@ void InGameScene::CloseFirstEncountCard(const Ptr<FirstEncountDirection>& direct
             GameManager::I()->Resume();
         if (const Ptr<InGameSituationManager> each = Situations())
             each->Deactivate(InGameSituation::FirstEncountMountMonster);
-        if (const auto reticle = m_TemporalyUIInstance.find(UIUnidentifiedEnemySearch::ASSET_PATH);
-            reticle != m_TemporalyUIInstance.end())
-            reticle->second->SetVisible(false);
+        if (const Ptr<UIInstance> reticle = TemporaryUI(UIUnidentifiedEnemySearch::ASSET_PATH))
+            reticle->SetVisible(false);
         if (cardInstance)
             cardInstance->SetVisible(false);
         if (card)
@@ -260,9 +264,8 @@ void InGameScene::CloseFirstEncountCard(const Ptr<FirstEncountDirection>& direct
             blur->Release();
         if (cardInstance) {
             StartRoutine(RemoveUIInstanceRoutine(cardInstance));
-            if (const auto held = m_TemporalyUIInstance.find(UIUnidentifiedEnemyEncount::ASSET_PATH);
-                held != m_TemporalyUIInstance.end() && held->second == cardInstance)
-                m_TemporalyUIInstance.erase(held);
+            if (TemporaryUI(UIUnidentifiedEnemyEncount::ASSET_PATH) == cardInstance)
+                TakeTemporaryUI(UIUnidentifiedEnemyEncount::ASSET_PATH);
         }
     };
     if (card)
@@ -311,10 +314,9 @@ bool InGameScene::SetupEnemySizeEncountUI(const Value&) {
 }
 
 bool InGameScene::ShowEnemyEncountUI(const Value& param) {
-    const auto found = m_TemporalyUIInstance.find(UIRankedEnemyEncount::ASSETPATH);
-    if (found == m_TemporalyUIInstance.end() || !param.Is<Ptr<EnemyUnitModel>>())
+    const Ptr<UIInstance> instance = TemporaryUI(UIRankedEnemyEncount::ASSETPATH);
+    if (!instance || !param.Is<Ptr<EnemyUnitModel>>())
         return true;
-    const Ptr<UIInstance>& instance = found->second;
     instance->SetVisible(true);
     if (InGameManager::IsValid())
         InGameManager::I()->Situation()->Activate(InGameSituation::RankedEnemyEncount);
@@ -324,11 +326,9 @@ bool InGameScene::ShowEnemyEncountUI(const Value& param) {
 }
 
 bool InGameScene::ReleaseEnemySizeEncountUI(const Value&) {
-    const auto found = m_TemporalyUIInstance.find(UIRankedEnemyEncount::ASSETPATH);
-    if (found == m_TemporalyUIInstance.end())
+    const Ptr<UIInstance> instance = TakeTemporaryUI(UIRankedEnemyEncount::ASSETPATH);
+    if (!instance)
         return true;
-    const Ptr<UIInstance> instance = found->second;
-    m_TemporalyUIInstance.erase(found);
     if (const Handle<UIRankedEnemyEncount> banner = instance->GetComponent<UIRankedEnemyEncount>())
         banner->Dispose();
     StartRoutine(RemoveUIInstanceRoutine(instance));
