@@ -27,23 +27,6 @@ const Json& ServerFloor(const Call& call, const Json& session) {
     return call.samples.quests.at(session.at("questId").get<int>()).at("floors").at(session.at("floor").get<int>() - 1);
 }
 
-/// Credits what the interactions earn beyond those paid off before, and keeps them as paid.
-Json PayOff(Call& call, Json& session, const Json& interactions) {
-    Earnings earnings =
-        EarnAfter(session.at("placed"), ServerFloor(call, session), PaidInteractions(session), interactions);
-    Json& userDataSet = call.Data()["userDataSet"];
-    const Json changes = Grant(userDataSet, earnings.items, earnings.ignored);
-    for (const std::string& what : earnings.ignored)
-        fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
-    for (const Json& item : earnings.items)
-        session["progress"]["otherRewards"].push_back(item);
-    Json paid = PaidInteractions(session);
-    for (const Json& interaction : interactions)
-        paid.push_back(interaction);
-    session["paid"] = {{"floor", session.at("floor")}, {"interactions", std::move(paid)}};
-    return changes;
-}
-
 /// Each asked group of the floor comes again with new enemy unique ids and new drops; a number that the floor does
 /// not hold gets no record.
 Json RepopEnemyGroups(Call& call) {
@@ -101,6 +84,22 @@ constexpr Endpoint FREE_WALK_ENDPOINTS[] = {
 
 std::span<const Endpoint> FreeWalkEndpoints() {
     return FREE_WALK_ENDPOINTS;
+}
+
+Json PayOff(Call& call, Json& session, const Json& interactions) {
+    Earnings earnings =
+        EarnAfter(session.at("placed"), ServerFloor(call, session), PaidInteractions(session), interactions);
+    Json& userDataSet = call.Data()["userDataSet"];
+    const Json changes = Grant(userDataSet, earnings.items, earnings.ignored);
+    for (const std::string& what : earnings.ignored)
+        fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
+    for (const Json& item : earnings.items)
+        session["progress"]["otherRewards"].push_back(item);
+    Json paid = PaidInteractions(session);
+    for (const Json& interaction : interactions)
+        paid.push_back(interaction);
+    session["paid"] = {{"floor", session.at("floor")}, {"interactions", std::move(paid)}};
+    return changes;
 }
 
 const Json& PaidInteractions(const Json& session) {

@@ -250,13 +250,15 @@ Json RetireQuest(Call& call) {
                       {"userGeneralItemDataSet", std::move(changes)}});
 }
 
-/// A boss round of an auto-generated final floor is over; its defeats are credited with the clear, which sends them
-/// all again.
+/// A boss round of an auto-generated final floor is over: what it earned is paid now, since the next round's map
+/// starts a new log, and the clear pays only what comes after.
 Json CompleteBossRound(Call& call) {
     Json& session = RunningSession(call);
     const int round = call.body.value("currentRound", 0);
     call.Require(round >= 1 && round > session.value("bossRound", 0), "bossRoundOutOfOrder");
     session["bossRound"] = round;
+    const Json interactions = call.body.value("interactions", Json::array());
+    PayOff(call, session, interactions.is_array() ? interactions : Json::array());
     return Json::object();
 }
 

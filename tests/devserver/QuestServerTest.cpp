@@ -441,6 +441,20 @@ TEST_F(QuestServerTest, ADungeonPaysTheTreasuresAndEnemiesOfItsRoomsAndTheCoinsI
     EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 20}, {MONEY, 100}}));
 }
 
+TEST_F(QuestServerTest, AKeepsRoundPaysItsWardenWhenItEndsAndTheClearOnlyWhatCameAfter) {
+    const int moneyBefore = Money();
+    ASSERT_TRUE(Enter(KEEP_QUEST));
+    const DevServer::Json firstWarden = {{"type", static_cast<int>(DEFEAT)}, {"id", 701}};
+    ASSERT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 1}, {"interactions", {firstWarden}}}).statusCode,
+              200);
+    EXPECT_EQ(Money(), moneyBefore + 40);
+    const auto cleared = Clear({{DEFEAT, 701}, {DEFEAT, 702}});
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 40}, {MONEY, 100}}))
+        << "the first warden is paid once";
+    EXPECT_EQ(Money(), moneyBefore + 40 + 40 + 100);
+}
+
 TEST_F(QuestServerTest, ABossRoundEndsInOrderAndAnActivatedMissionIsNamedByTheFloorsProgress) {
     EXPECT_NE(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200) << "no quest runs";
     ASSERT_TRUE(Enter(QUEST_A));
