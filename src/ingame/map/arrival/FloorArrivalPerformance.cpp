@@ -35,6 +35,13 @@ float BlendAt(const FloorArrivalSettingData& setting, float walked, float whole)
     return whole > 0 ? setting.CameraDistanceCurve().Evaluate(Math::Clamp01(walked / whole)) : 1;
 }
 
+/// Fades the map in, unless the screen is clear already or held covered.
+void UncoverScreen() {
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    if (fade && fade->IsFadeOut() && !fade->IsFadeOutKeep())
+        fade->In({}, FADE_IN_TIME);
+}
+
 void WalkForward(Character& character) {
     character.EnqueueCommand(Make<MoveStartCommand>(character.GetTransform()->Forward(), false));
 }
@@ -90,8 +97,11 @@ Routine FloorArrivalPerformance::Run() {
     const Ptr<MapStartPoint> startPoint = MapManager::IsValid() ? MapManager::I()->MapStartPoint() : nullptr;
     const Handle<Character> character =
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
-    if (!setting || !startPoint || !character)
+    // A map without a start point has nothing to walk onto; it is shown all the same, or play goes on in the dark.
+    if (!setting || !startPoint || !character) {
+        UncoverScreen();
         co_return;
+    }
     const Vector3 start = startPoint->Position() + character->GetTransform()->Rotation() * setting->StartOffSet();
     character->GetTransform()->SetPosition(start);
     const Handle<PlayerController> control = character->GetPlayerController();
@@ -108,9 +118,7 @@ Routine FloorArrivalPerformance::Run() {
         InGameManager::I()->StartRoutine(ZoomOut(setting, character, destination, zoomed));
     else
         zoomed->value = true;
-    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
-    if (fade && fade->IsFadeOut() && !fade->IsFadeOutKeep())
-        fade->In({}, FADE_IN_TIME);
+    UncoverScreen();
 
     const Vector3 offset = setting->StartOffSet();
     const float sqrOffset = offset.x * offset.x + offset.z * offset.z;
