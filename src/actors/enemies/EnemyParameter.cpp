@@ -112,6 +112,10 @@ Ptr<EnemyPopPointState> EnemyParameter::PopPointState() const {
     return PopState && PopState->EnemyUnitState ? PopState->EnemyUnitState->PopPointState() : nullptr;
 }
 
+bool EnemyParameter::HasPopPointState() const {
+    return PopState && PopState->EnemyUnitState && PopState->EnemyUnitState->HasPopPointState();
+}
+
 std::optional<Quaternion> EnemyParameter::PopPointRotation() const {
     const Ptr<EnemyPopPointState> point = PopPointState();
     if (!point || !point->EnemyPopPointModel) {

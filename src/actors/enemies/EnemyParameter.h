@@ -44,6 +44,8 @@ public:
     int32_t MonsterId() const;
     /// None for a summoned enemy.
     Ptr<EnemyPopPointState> PopPointState() const;
+    /// Whether it stands for a spawn point's slot, without holding the point.
+    bool HasPopPointState() const;
     int32_t Level() const;
     bool IsBreakable() const;
     bool IsThreat() const;

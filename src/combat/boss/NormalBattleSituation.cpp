@@ -117,10 +117,10 @@ void NormalBattleSituation::FindBattleEnemy() {
     const float now = GameTime();
     bool someoneFights = false;
     for (EnemyDistance* entry : characters.EnemyDistanceCache()->EnemyDistanceList()) {
-        const Handle<Character> enemy = entry->enemy;
+        // Read in place: every enemy is walked every frame; a seen one is held for what its sight sets off.
+        const Handle<Character>& enemy = entry->enemy;
         if (!enemy || enemy->IsDead())
             continue;
-        // Read for this pass alone: every enemy is walked every frame.
         const EnemyParameter* parameter = EnemyParameter::Find(*enemy);
         if (!parameter || entry->sqrDist > SqrSearchRange(*parameter))
             continue;
@@ -135,10 +135,10 @@ void NormalBattleSituation::FindBattleEnemy() {
                 m_RaycastTime.push_back(*previous);
             }
         }
-        if (!parameter->PopPointState())
+        if (!parameter->HasPopPointState())
             continue;
         if (seen)
-            OnSeen(enemy);
+            OnSeen(Handle<Character>(enemy));
         const Ptr<Targeting>& targeting = enemy->GetTargeting();
         if (unit && targeting && IsOfUnit(targeting->TargetCharacter(), *unit)) {
             UpdateSituation(Situation::IsActive);

@@ -36,6 +36,8 @@ public:
 
     /// None for a summoned enemy.
     Ptr<EnemyPopPointState> PopPointState() const { return m_PopPointState.Pin(); }
+    /// The same test without holding the point, for checks made on every enemy every frame.
+    bool HasPopPointState() const { return static_cast<bool>(m_PopPointState); }
     /// Chooses the slots that carry merge, pairing and break drops.
     void SetExtraDropSetting();
 
