@@ -33,6 +33,8 @@ constexpr int QUEST_C = 100200003;
 constexpr int QUEST_D = 100200004;
 /// The sample dungeon, open from the start.
 constexpr int DUNGEON_QUEST = 100400001;
+/// The cameras' test field, open from the start.
+constexpr int CAMERA_QUEST = 100200005;
 /// The sample keep: an auto-generated dungeon whose one floor holds two boss rounds.
 constexpr int KEEP_QUEST = 100400002;
 /// A free-walk field: group 1 has a point of unit 301 (three of it, 30 money each) and one of unit 302 (two, a stone
@@ -477,19 +479,19 @@ TEST_F(QuestServerTest, TheRankListOpensTheNextQuestAfterAClear) {
     const auto list = RankList();
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->Title.empty());
-    ASSERT_EQ(list->Quests.size(), 5u);
+    ASSERT_EQ(list->Quests.size(), 6u);
     EXPECT_EQ(list->Quests[3]->Label, QuestLabel::Important);
     EXPECT_EQ(list->Quests[0]->Label, QuestLabel::Normal);
     using enum QuestState;
     EXPECT_THAT(States(), ElementsAre(Pair(QUEST_A, New), Pair(QUEST_B, Locked), Pair(QUEST_C, Locked),
-                                      Pair(QUEST_D, Locked), Pair(DUNGEON_QUEST, New)));
+                                      Pair(QUEST_D, Locked), Pair(CAMERA_QUEST, New), Pair(DUNGEON_QUEST, New)));
 
     ASSERT_TRUE(Enter(QUEST_A));
     EXPECT_EQ(States().at(QUEST_A), Accepted);
     ASSERT_TRUE(Clear());
     EXPECT_THAT(States(), ElementsAre(Pair(QUEST_A, Cleared), Pair(QUEST_B, New), Pair(QUEST_C, Locked),
-                                      Pair(QUEST_D, Locked), Pair(DUNGEON_QUEST, New)));
-    EXPECT_EQ(RankList()->QuestProgressPercentage, 20);
+                                      Pair(QUEST_D, Locked), Pair(CAMERA_QUEST, New), Pair(DUNGEON_QUEST, New)));
+    EXPECT_NEAR(RankList()->QuestProgressPercentage, 100.0f / 6, 0.01f);
 
     const auto other = Make<RankQuestListApi>();
     other->Param->QuestGroupId = 1002;

@@ -16,12 +16,15 @@ constexpr std::uint64_t HOME_TOWN = 10100000001;
 constexpr std::uint64_t FIELD = 20100000001;
 /// The clearing before the sample dungeon's temple, which a dungeon quest is entered across.
 constexpr std::uint64_t DUNGEON_APPROACH = 20100000002;
+/// The cameras' test field, whose colliders and camera volumes are the resource "Stage/CameraTestField".
+constexpr std::uint64_t CAMERA_FIELD = 20100000003;
 
 constexpr TerrainArea TOWN_AREA{{0, 10}, 150, 1.5f};
 /// The field's cells are coarser than the town's: its ground is loaded, and its collision tree built, on every trip
 /// into a quest.
 constexpr TerrainArea FIELD_AREA{{0, 0}, 260, 3.25f};
 constexpr TerrainArea APPROACH_AREA{{0, 10}, 80, 2};
+constexpr TerrainArea CAMERA_FIELD_AREA{{50, 0}, 140, 4};
 
 constexpr Color PAVING = Rgb(0xC9B99A);
 constexpr Color TOWN_GRASS = Rgb(0x78A650);
@@ -496,6 +499,52 @@ MapScene FieldScene(const std::vector<std::string>& propParts) {
     return scene;
 }
 
+float CameraFieldHeight(Vector2) {
+    return 0;
+}
+
+/// A chequer of ten-unit squares, so that the camera's swings and slides read against the ground.
+Color CameraFieldGround(Vector3 point, Vector3) {
+    const bool odd = (static_cast<int>(std::floor(point.x / 10)) + static_cast<int>(std::floor(point.z / 10))) % 2;
+    return odd ? FIELD_GRASS : DRY_GRASS;
+}
+
+Color CameraFieldMapColor(Vector2, float, float) {
+    return FIELD_GRASS;
+}
+
+/// What the test field's resource holds, drawn: its wall and hedge where their colliders stand, a post at each of the
+/// rail's points, and a plinth under the town-info volume.
+std::vector<std::uint8_t> BuildCameraField() {
+    PropBuilder props(47);
+    props.AddSolid(Shapes::Cube(), {0, 2, -6}, {}, {8, 6, 1}, STONE);
+    props.AddSolid(Shapes::Cube(), {20, 1, -4}, {}, {6, 4, 1}, LEAVES);
+    props.AddSolid(Shapes::Cube(), {40, 0.25f, -9}, {}, {3, 0.5f, 3}, PLASTER);
+    for (const float x : {60.0f, 70.0f, 80.0f})
+        props.AddSolid(Shapes::Cube(), {x, 1.5f, -10}, {}, {0.4f, 3, 0.4f}, TIMBER);
+    GlbWriter model;
+    model.AddMesh("Ground", BuildGround(CAMERA_FIELD_AREA, CameraFieldHeight, CameraFieldGround).mesh,
+                  {.name = "Ground", .shader = MAP_SHADER});
+    model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+MapScene CameraFieldScene() {
+    MapScene scene("CameraField");
+    scene.SetEnvironment("#6c7c9c", "#4a5340");
+    scene.AddGround("Ground");
+    scene.AddModelPart("Props");
+    scene.AddMainLight();
+    FadeLook open{.name = "Open",
+                  .fogColor = "#c9d8ec",
+                  .fogRange = {60, 300},
+                  .lightAngles = {52, 40, 0},
+                  .lightColor = "#fff4e0",
+                  .lightIntensity = 1.05f};
+    scene.AddMapSetting({open}, "Open");
+    return scene;
+}
+
 /// Adds the entrance to the approach's scene, and the entering performance's setting for a temple: the camera draws
 /// in on the party before the doorway, the door sinks, and the party walks up to it as the screen goes dark.
 void AddApproachEntrance(SourceFiles& files);
@@ -687,6 +736,17 @@ const ContentGenerator generator([](SourceFiles& files) {
     AddApproachEntrance(files);
     AddMap(files, "field", DUNGEON_APPROACH, BuildApproach(), ApproachScene(), APPROACH_AREA, ApproachHeight,
            ApproachMapColor, 256);
+    // The test field's scene with its colliders and volumes comes first: the plain scene that AddMap writes then
+    // leaves it be.
+    const std::string cameraField = std::to_string(CAMERA_FIELD);
+    Json cameraFieldScene = CameraFieldScene().ToJson();
+    cameraFieldScene["/CameraTestField"] = Json::Members{{"template", "Stage/CameraTestField"}};
+    // A spot on the far side of the hedge, from which the camera turned to look back over it has the hedge between.
+    cameraFieldScene["/Marks"] =
+        Json::Members{{"/BeyondHedge", Json::Members{{"position", Json::Elements{20, 0, -1}}}}};
+    files.AddJson("bundles/map/field/scene/" + cameraField + ".bundle/" + cameraField + ".scene", cameraFieldScene);
+    AddMap(files, "field", CAMERA_FIELD, BuildCameraField(), CameraFieldScene(), CAMERA_FIELD_AREA, CameraFieldHeight,
+           CameraFieldMapColor, 256);
 });
 
 } // namespace
