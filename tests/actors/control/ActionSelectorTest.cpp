@@ -104,6 +104,19 @@ TEST(ActionSelectorTest, ASkillShortOfSpFailsButTheCountAdvancesNot) {
     EXPECT_FALSE(rig.selector.CanUseAttackCommand(ComboCommandType::FlickLeft));
 }
 
+TEST(ActionSelectorTest, ATapThatCannotBePaidStillMovesTheComboOnToItsNextStep) {
+    SelectorRig rig;
+    rig.selector.Initialize(
+        Skills({Skill(1, ComboCommandType::Tap), Skill(2, ComboCommandType::Tap, 5), Skill(3, ComboCommandType::Tap)}),
+        {}, rig.character);
+    rig.character->SetCurrentSequenceType(MotionKey::Attack);
+    EXPECT_EQ(rig.Next(ComboCommandType::Tap), 1);
+    EXPECT_EQ(rig.Next(ComboCommandType::Tap), 0);
+    EXPECT_EQ(rig.lastFailure, PlayerControllerEvent::ShortOfSp);
+    EXPECT_EQ(rig.Next(ComboCommandType::Tap), 3) << "the unpaid second step is passed over, not tried again";
+    EXPECT_EQ(rig.lastFailure, PlayerControllerEvent::None);
+}
+
 TEST(ActionSelectorTest, AChangedTapSetWaitsForTheNextComboStart) {
     SelectorRig rig;
     rig.character->SetCurrentSequenceType(MotionKey::Attack);

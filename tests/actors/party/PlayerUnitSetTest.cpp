@@ -4,6 +4,8 @@
 #include "actors/party/Party.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerDead.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/status/CharacterStatus.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -84,6 +86,31 @@ TEST(PlayerUnitSetTest, AChangeSwapsAtOnceAndCoolsTheOutgoingUnitOnceItIsOut) {
     rig.Step(0.4);
     EXPECT_TRUE(out->CanChange()) << "10 s after the change-out";
     EXPECT_FALSE(rig.set->CanChangeUnit(nullptr));
+}
+
+TEST(PlayerUnitSetTest, OnlyTheWaitingUnitsRegainSpTwoASecond) {
+    PartyRig rig(3);
+    for (const Ptr<PlayerUnit>& unit : rig.units) {
+        unit->Player->SetParameter(Make<CharacterStatus>(1000, 100, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0,
+                                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                   Make<PlayerParameter>(), nullptr);
+        unit->Player->Status()->SetSp(0);
+    }
+    const auto sp = [&](int no) { return rig.units.at(no - 1)->Player->Status()->Sp(); };
+    rig.Step(2.1);
+    EXPECT_EQ(sp(1), 0) << "the controlled unit regains nothing here";
+    EXPECT_EQ(sp(2), 4);
+    EXPECT_EQ(sp(3), 4);
+
+    rig.set->ChangeUnit(rig.units[1], true, false);
+    rig.Step(1.1);
+    EXPECT_EQ(sp(1), 2) << "waiting now";
+    EXPECT_EQ(sp(2), 4) << "in control now";
+    EXPECT_EQ(sp(3), 6) << "waiting throughout";
+    rig.units[2]->Player->Kill();
+    const int dead = sp(3);
+    rig.Step(1);
+    EXPECT_EQ(sp(3), dead) << "a dead waiting unit regains nothing";
 }
 
 TEST(PlayerUnitSetTest, TheNextReadyUnitComesInAfterTheDeathWait) {
