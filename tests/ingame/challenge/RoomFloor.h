@@ -69,13 +69,17 @@ inline std::string Installations() {
 }
 
 /// The floor built by the map's own dungeon controller, in quest 3, floor 1; `floorExtra` adds to the floor record.
+/// The map's record is of `mapType`.
 struct RoomFloor {
-    explicit RoomFloor(const std::string& floorExtra = "", const std::string& progress = R"({"IsQuestEnter": true})") {
+    explicit RoomFloor(const std::string& floorExtra = "", const std::string& progress = R"({"IsQuestEnter": true})",
+                       MapType mapType = MapType::Field) {
         LoadTexts();
         Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("UI/System/UIManager")));
         map = SceneObject::Create("Map")->AddComponent<MapManager>();
         map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": )" +
+                                                         std::to_string(static_cast<int>(mapType)) + "}}"),
+                            nullptr, false));
         EXPECT_TRUE(RunUntil([this] { return map->Initialized(); }));
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         const auto stage = Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 2, "FloorCount": 1})");
