@@ -222,6 +222,21 @@ Sculpture LanternLamps(const std::vector<Vector3>& feet) {
     return lamps;
 }
 
+/// A map's model, starting with its ground, which parts are added to.
+class MapModel {
+public:
+    MapModel(const TerrainArea& area, const HeightFunction& height, const GroundPaint& paint) {
+        Add("Ground", BuildGround(area, height, paint));
+    }
+    void Add(const std::string& part, const Sculpture& sculpture) {
+        m_Model.AddMesh(part, sculpture.mesh, {.name = part, .shader = MAP_SHADER});
+    }
+    std::vector<std::uint8_t> Finish() { return m_Model.Finish(); }
+
+private:
+    GlbWriter m_Model;
+};
+
 std::vector<std::uint8_t> BuildTown() {
     PropBuilder houses(3);
     for (const House& house : Houses())
@@ -365,10 +380,8 @@ std::vector<std::uint8_t> BuildApproach() {
             continue;
         temple.AddTree({place.x, ApproachHeight(place), place.y}, temple.Random(4, 7));
     }
-    GlbWriter model;
-    model.AddMesh("Ground", BuildGround(APPROACH_AREA, ApproachHeight, ApproachGround).mesh,
-                  {.name = "Ground", .shader = MAP_SHADER});
-    model.AddMesh("Temple", temple.props.mesh, {.name = "Temple", .shader = MAP_SHADER});
+    MapModel model(APPROACH_AREA, ApproachHeight, ApproachGround);
+    model.Add("Temple", temple.props);
     return model.Finish();
 }
 
@@ -522,10 +535,8 @@ std::vector<std::uint8_t> BuildCameraField() {
     props.AddSolid(Shapes::Cube(), {40, 0.25f, -9}, {}, {3, 0.5f, 3}, PLASTER);
     for (const float x : {60.0f, 70.0f, 80.0f})
         props.AddSolid(Shapes::Cube(), {x, 1.5f, -10}, {}, {0.4f, 3, 0.4f}, TIMBER);
-    GlbWriter model;
-    model.AddMesh("Ground", BuildGround(CAMERA_FIELD_AREA, CameraFieldHeight, CameraFieldGround).mesh,
-                  {.name = "Ground", .shader = MAP_SHADER});
-    model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
+    MapModel model(CAMERA_FIELD_AREA, CameraFieldHeight, CameraFieldGround);
+    model.Add("Props", props.props);
     return model.Finish();
 }
 
