@@ -96,14 +96,16 @@ void UIMiniMap::SetActiveFastTravel(bool active) {
 void UIMiniMap::UpdateStep() {
     if (!m_IsInitalized || !m_Window || !m_Window->PlayerUnitSet())
         return;
-    m_IconData->UpdateIcons();
+    // The window follows the party, not the icons, so it moves first and the icons are then walked once.
     m_Window->UpdateMapWindow(false);
     const Vector2 centre = m_Window->CurrentDrawPosition();
     const float radius = m_Window->CurrentDrawRadiusSize();
     if (m_MapImageController)
         m_MapImageController->UpdateImageObjects(centre, radius);
     if (m_MapIconController)
-        m_MapIconController->UpdateIconObjects(centre, radius);
+        m_MapIconController->UpdateIconsAndObjects(centre, radius);
+    else
+        m_IconData->UpdateIcons();
 }
 
 void UIMiniMap::Show() {

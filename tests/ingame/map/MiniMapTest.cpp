@@ -86,6 +86,32 @@ TEST_F(MiniMap, ShowsTheFieldPictureAroundThePlayerAndCullsOrPinsIconsByTheirLev
     EXPECT_TRUE(RunUntilInRealTime([&] { return shownImages() == 1; })) << shownImages();
 }
 
+TEST_F(MiniMap, InOneFrameAClearedIconLosesItsWidgetAndItsPlaceAndAMovedOneIsCulledWhereItNowStands) {
+    Open();
+    const Handle<SceneObject> walker = SceneObject::Create("Walker");
+    walker->GetTransform()->SetPosition({0, 0, 150});
+    const Ptr<MapIconInfo> moving = miniMap->AddDynamicIcon("", false, MapIconType::Building, walker->GetTransform());
+    moving->Found();
+    const Ptr<MapIconInfo> cleared = miniMap->AddStaticIcon("", MapIconType::Building, {10, 0, 10}, true);
+    const Ptr<MapIconInfo> kept = miniMap->AddStaticIcon("", MapIconType::Building, {-10, 0, 10}, true);
+    RunFrames(1);
+    ASSERT_TRUE(WidgetOf(cleared));
+    ASSERT_TRUE(WidgetOf(kept));
+    EXPECT_FALSE(WidgetOf(moving));
+
+    cleared->Clear();
+    walker->GetTransform()->SetPosition({0, 0, 50});
+    RunFrames(1);
+    EXPECT_FALSE(WidgetOf(cleared));
+    EXPECT_FALSE(cleared->IsDrawOnMiniMap);
+    const auto& list = miniMap->IconData()->MapIconInfoList();
+    EXPECT_EQ(std::ranges::find(list, cleared), list.end());
+    EXPECT_TRUE(WidgetOf(kept));
+    const Handle<UIMiniMapIcon> walking = WidgetOf(moving);
+    ASSERT_TRUE(walking);
+    EXPECT_TRUE(IsNear(walking->GetTransform()->LocalPosition(), Vector3(0, 50, 0), 0.01f));
+}
+
 TEST_F(MiniMap, TurnsWithTheCameraSoThatWhatLiesAheadIsUp) {
     Open();
     miniMap->SetRotateMiniMap(true);

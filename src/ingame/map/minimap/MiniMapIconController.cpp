@@ -133,24 +133,39 @@ void MiniMapIconController::UpdateIconObjects(Vector2 drawPos, float drawRadius)
     UpdateActiveIcon(drawPos, drawRadius);
 }
 
+void MiniMapIconController::UpdateIconsAndObjects(Vector2 drawPos, float drawRadius) {
+    m_IsAddedUiIcons = false;
+    if (m_IconData) {
+        // Both walks go from the last icon to the first, so a drop leaves the icons still to come in place.
+        for (std::size_t index = m_IconData->MapIconInfoList().size(); index-- > 0;) {
+            if (m_IconData->UpdateIcon(index))
+                CheckDrawableIcon(drawPos, index);
+        }
+    }
+    UpdateActiveIcon(drawPos, drawRadius);
+}
+
 void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
     m_IsAddedUiIcons = false;
     if (!m_IconData)
         return;
-    const auto& infos = m_IconData->MapIconInfoList();
-    for (std::size_t index = infos.size(); index-- > 0;) {
-        const MapIconInfo& info = *infos[index];
-        if (info.IsDrawOnMiniMap)
-            continue;
-        // The distance rules first, as they ask nothing of the icon's kind; most icons stand out of reach.
-        const float sqrDistance = (drawPos - info.CurrentDrawPosition).SqrMagnitude();
-        const bool drawable = info.IconDrawableLevel == MapIconDrawableLevel::Infinity ||
-                              (info.IsFound && MiniMapIconDrawable::IsDrawableIconCircle(
-                                                   info.IconDrawableLevel, m_IsCurrentOpenField, sqrDistance));
-        if (drawable && info.IsVisible()) {
-            CreateMapIcon(infos[index]);
-            m_IsAddedUiIcons = true;
-        }
+    for (std::size_t index = m_IconData->MapIconInfoList().size(); index-- > 0;)
+        CheckDrawableIcon(drawPos, index);
+}
+
+void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos, std::size_t index) {
+    const Ptr<MapIconInfo>& held = m_IconData->MapIconInfoList()[index];
+    const MapIconInfo& info = *held;
+    if (info.IsDrawOnMiniMap)
+        return;
+    // The distance rules first, as they ask nothing of the icon's kind; most icons stand out of reach.
+    const float sqrDistance = (drawPos - info.CurrentDrawPosition).SqrMagnitude();
+    const bool drawable = info.IconDrawableLevel == MapIconDrawableLevel::Infinity ||
+                          (info.IsFound && MiniMapIconDrawable::IsDrawableIconCircle(
+                                               info.IconDrawableLevel, m_IsCurrentOpenField, sqrDistance));
+    if (drawable && info.IsVisible()) {
+        CreateMapIcon(held);
+        m_IsAddedUiIcons = true;
     }
 }
 
@@ -166,10 +181,12 @@ void MiniMapIconController::UpdateActiveIcon(Vector2 drawPos, float drawRadius) 
     m_PrevAngle = angle;
     const float sqrRadius = drawRadius * drawRadius;
     for (std::size_t index = 0; index < m_UIMapIconList.size(); ++index) {
-        const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index];
-        if (!icon || !icon->EnableIcon() || !icon->MapIconInfo())
+        // Each widget and its icon are reached once: a handle's check costs a look at its lifeline.
+        UIMiniMapIcon* const widget = m_UIMapIconList[index].Get();
+        if (!widget || !widget->EnableIcon() || !widget->MapIconInfo())
             continue;
-        const Ptr<MapIconInfo>& info = icon->MapIconInfo();
+        UIMiniMapIcon& icon = *widget;
+        const MapIconInfo* const info = icon.MapIconInfo().Get();
         if (!info->IsVisible()) {
             RemoveMapIcon(index, true);
             continue;
@@ -182,21 +199,21 @@ void MiniMapIconController::UpdateActiveIcon(Vector2 drawPos, float drawRadius) 
             continue;
         }
         if (sqrRadius < sqrDistance) {
-            if (!icon->IsOuterMode())
-                icon->ChangeOuterMode(true);
+            if (!icon.IsOuterMode())
+                icon.ChangeOuterMode(true);
             const Vector2 rim = drawPos - (drawPos - position) * (drawRadius / std::sqrt(sqrDistance));
-            icon->ForceSetPosition({rim.x, rim.y, 0});
-        } else if (info->IsDynamic || icon->IsOuterMode()) {
-            if (icon->IsOuterMode())
-                icon->ChangeOuterMode(false);
-            icon->ForceSetPosition({position.x, position.y, 0});
+            icon.ForceSetPosition({rim.x, rim.y, 0});
+        } else if (info->IsDynamic || icon.IsOuterMode()) {
+            if (icon.IsOuterMode())
+                icon.ChangeOuterMode(false);
+            icon.ForceSetPosition({position.x, position.y, 0});
         }
         if (info->IsRotate)
-            icon->ForceSetRotation(info->CurrentIconAngle);
+            icon.ForceSetRotation(info->CurrentIconAngle);
         else if (turned)
-            icon->ForceSetRotationIdentity();
+            icon.ForceSetRotationIdentity();
         if (scale)
-            icon->SetScale(*scale);
+            icon.SetScale(*scale);
     }
 }
 

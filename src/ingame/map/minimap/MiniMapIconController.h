@@ -24,6 +24,9 @@ public:
     void Initialize();
     void Setup(const Ptr<MiniMapIconData>& iconData, bool isOpenField);
     void UpdateIconObjects(Vector2 drawPos, float drawRadius);
+    /// The icon list's prune and refresh, and UpdateIconObjects, in one pass over the icons: each icon is checked,
+    /// moved and then culled, so that the mini-map's frame reads each icon once.
+    void UpdateIconsAndObjects(Vector2 drawPos, float drawRadius);
     void CreateMapIcon(const Ptr<MapIconInfo>& mapIcon);
     void RemoveMapIcon(std::size_t index, bool force);
     void RemoveAllMapIcon();
@@ -42,6 +45,8 @@ private:
     VELK_REFLECT(MiniMapIconController);
     void WhenEnabled() override;
     void CheckDrawableIcon(Vector2 drawPos);
+    /// Gives the icon at `index` a widget when it is to be drawn and has none.
+    void CheckDrawableIcon(Vector2 drawPos, std::size_t index);
     void UpdateActiveIcon(Vector2 drawPos, float drawRadius);
     Handle<UIMiniMapIcon> AddIcon();
 

@@ -289,13 +289,19 @@ void MiniMapIconData::DropIcon(std::size_t index) {
 }
 
 void MiniMapIconData::UpdateIcons() {
-    for (auto index = static_cast<std::ptrdiff_t>(m_MapIconInfoList.size()) - 1; index >= 0; --index) {
-        MapIconInfo& icon = *m_MapIconInfoList[static_cast<std::size_t>(index)];
-        if (!icon.IsEnabled())
-            DropIcon(static_cast<std::size_t>(index));
-        else if (icon.IsDynamic)
-            icon.OnUpdate();
+    for (std::size_t index = m_MapIconInfoList.size(); index-- > 0;)
+        UpdateIcon(index);
+}
+
+bool MiniMapIconData::UpdateIcon(std::size_t index) {
+    MapIconInfo& icon = *m_MapIconInfoList[index];
+    if (!icon.IsEnabled()) {
+        DropIcon(index);
+        return false;
     }
+    if (icon.IsDynamic)
+        icon.OnUpdate();
+    return true;
 }
 
 void MiniMapIconData::OnUpdateIcon() {

@@ -80,6 +80,8 @@ public:
     void OnUpdateIcon();
     /// CheckEnabledIcon and OnUpdateIcon in one pass over the icons: each icon is checked before it moves.
     void UpdateIcons();
+    /// One icon's share of UpdateIcons: drops it when it is disabled, else it follows its target. False when dropped.
+    bool UpdateIcon(std::size_t index);
     void ResetIconDrawFlag();
     /// Drops every icon, without returning character icons to their pool.
     void Clear() { m_MapIconInfoList.clear(); }
