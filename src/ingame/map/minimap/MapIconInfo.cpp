@@ -244,6 +244,7 @@ void MapIconStatic::ResetParam(std::string name, bool isFound, MapIconType iconT
                                Vector3 staticPosition, uint64_t gimmickId, int32_t areaId) {
     InitParam(std::move(name), false, false, isFound, iconType, level);
     AreaId = areaId;
+    m_IsFixed = true;
     m_IsEnabled = true;
     m_GimmickId = gimmickId;
     UpdateIconParameter(staticPosition, {});
@@ -258,6 +259,7 @@ void MapIconMapImage::ResetParam(std::string name, bool isFound, MapIconType ico
                                  Vector3 position, Vector3 direction, uint64_t gimmickId) {
     InitParam(std::move(name), false, true, isFound, iconType, level);
     IsMapImage = true;
+    m_IsFixed = true;
     m_IsEnabled = true;
     m_GimmickId = gimmickId;
     UpdateIconParameter(position, MathUtility::ConvertAngleTo2D(direction.x, direction.z));
@@ -274,6 +276,7 @@ void MapIconDungeonTeleport::ResetParam(std::string name, bool isFound, MapIconT
                                         Vector3 position) {
     InitParam(std::move(name), false, false, isFound, iconType, level);
     m_Teleport = std::move(teleport);
+    m_IsFixed = true;
     m_IsEnabled = true;
     UpdateIconParameter(position, {});
 }

@@ -42,7 +42,8 @@ bool HasTapEvent(MapIconType type);
 int SpriteIndexOf(MapIconType type);
 } // namespace MapIconTypeHelper
 
-/// One marker of the map displays, in the map plane (x is world x, y is world z).
+/// One marker of the map displays, in the map plane (x is world x, y is world z). The displays walk every icon each
+/// frame, so what that walk reads comes first.
 class MapIconInfo : public Object {
 public:
     void InitParam(std::string name, bool isDynamic, bool isRotate, bool isFound, MapIconType iconType,
@@ -60,19 +61,31 @@ public:
     virtual bool IsEnabled() const = 0;
     virtual bool IsVisible() const = 0;
     virtual void Clear() = 0;
+    /// IsEnabled, without a virtual call for the kinds that stand still.
+    bool IsEnabledNow() const { return m_IsFixed ? m_IsEnabled : IsEnabled(); }
+    /// IsVisible, the same way.
+    bool IsVisibleNow() const { return m_IsFixed ? m_IsEnabled : IsVisible(); }
 
     bool IsDrawOnMiniMap = false;
-    bool IsHideEntireMap = false;
-    MapIconType IconType = MapIconType::None;
-    MapIconDrawableLevel IconDrawableLevel = MapIconDrawableLevel::Short;
     bool IsDynamic = false;
     bool IsRotate = false;
     bool IsFound = false;
+    MapIconType IconType = MapIconType::None;
+    MapIconDrawableLevel IconDrawableLevel = MapIconDrawableLevel::Short;
     bool IsMapImage = false;
-    std::string TargetName;
+    bool IsHideEntireMap = false;
+
+protected:
+    /// For the kinds that stand still, which are enabled until cleared: their flag, kept beside the others that the
+    /// displays' walk reads.
+    bool m_IsFixed = false;
+    bool m_IsEnabled = true;
+
+public:
     Vector2 CurrentDrawPosition;
-    Quaternion CurrentIconAngle;
     int32_t AreaId = 0;
+    Quaternion CurrentIconAngle;
+    std::string TargetName;
 };
 
 /// A character; with `clearOnDied` it ends when the character dies, and always when it is reset.
@@ -175,7 +188,6 @@ public:
     void Clear() override { m_IsEnabled = false; }
 
 private:
-    bool m_IsEnabled = true;
     uint64_t m_GimmickId = 0;
 };
 
@@ -194,7 +206,6 @@ public:
     void Clear() override { m_IsEnabled = false; }
 
 private:
-    bool m_IsEnabled = true;
     uint64_t m_GimmickId = 0;
 };
 
@@ -215,7 +226,6 @@ public:
 
 private:
     Ptr<DungeonTeleportCoordinate> m_Teleport;
-    bool m_IsEnabled = true;
 };
 
 } // namespace Velk

@@ -18,6 +18,15 @@ const std::array<float, 4>& SquaredLengths(bool isField) {
     return isField ? field : nonField;
 }
 
+/// Whether an icon without a widget is to get one, by its level and distance: before its kind is asked whether it
+/// can be seen, as most icons stand out of reach.
+bool IsInReach(const MapIconInfo& info, Vector2 drawPos, const std::array<float, 4>& reach) {
+    const auto level = static_cast<std::size_t>(info.IconDrawableLevel);
+    if (info.IconDrawableLevel == MapIconDrawableLevel::Infinity)
+        return true;
+    return info.IsFound && level < reach.size() && (drawPos - info.CurrentDrawPosition).SqrMagnitude() < reach[level];
+}
+
 } // namespace
 
 VELK_REGISTER(MiniMapIconController) {
@@ -136,10 +145,17 @@ void MiniMapIconController::UpdateIconObjects(Vector2 drawPos, float drawRadius)
 void MiniMapIconController::UpdateIconsAndObjects(Vector2 drawPos, float drawRadius) {
     m_IsAddedUiIcons = false;
     if (m_IconData) {
+        const std::array<float, 4>& reach = SquaredLengths(m_IsCurrentOpenField);
+        const std::vector<Ptr<MapIconInfo>>& infos = m_IconData->MapIconInfoList();
         // Both walks go from the last icon to the first, so a drop leaves the icons still to come in place.
-        for (std::size_t index = m_IconData->MapIconInfoList().size(); index-- > 0;) {
-            if (m_IconData->UpdateIcon(index))
-                CheckDrawableIcon(drawPos, index);
+        for (std::size_t index = infos.size(); index-- > 0;) {
+            if (!m_IconData->UpdateIcon(index))
+                continue;
+            const MapIconInfo& info = *infos[index];
+            if (!info.IsDrawOnMiniMap && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
+                CreateMapIcon(infos[index]);
+                m_IsAddedUiIcons = true;
+            }
         }
     }
     UpdateActiveIcon(drawPos, drawRadius);
@@ -149,23 +165,14 @@ void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
     m_IsAddedUiIcons = false;
     if (!m_IconData)
         return;
-    for (std::size_t index = m_IconData->MapIconInfoList().size(); index-- > 0;)
-        CheckDrawableIcon(drawPos, index);
-}
-
-void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos, std::size_t index) {
-    const Ptr<MapIconInfo>& held = m_IconData->MapIconInfoList()[index];
-    const MapIconInfo& info = *held;
-    if (info.IsDrawOnMiniMap)
-        return;
-    // The distance rules first, as they ask nothing of the icon's kind; most icons stand out of reach.
-    const float sqrDistance = (drawPos - info.CurrentDrawPosition).SqrMagnitude();
-    const bool drawable = info.IconDrawableLevel == MapIconDrawableLevel::Infinity ||
-                          (info.IsFound && MiniMapIconDrawable::IsDrawableIconCircle(
-                                               info.IconDrawableLevel, m_IsCurrentOpenField, sqrDistance));
-    if (drawable && info.IsVisible()) {
-        CreateMapIcon(held);
-        m_IsAddedUiIcons = true;
+    const std::array<float, 4>& reach = SquaredLengths(m_IsCurrentOpenField);
+    const std::vector<Ptr<MapIconInfo>>& infos = m_IconData->MapIconInfoList();
+    for (std::size_t index = infos.size(); index-- > 0;) {
+        const MapIconInfo& info = *infos[index];
+        if (!info.IsDrawOnMiniMap && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
+            CreateMapIcon(infos[index]);
+            m_IsAddedUiIcons = true;
+        }
     }
 }
 
@@ -187,7 +194,7 @@ void MiniMapIconController::UpdateActiveIcon(Vector2 drawPos, float drawRadius) 
             continue;
         UIMiniMapIcon& icon = *widget;
         const MapIconInfo* const info = icon.MapIconInfo().Get();
-        if (!info->IsVisible()) {
+        if (!info->IsVisibleNow()) {
             RemoveMapIcon(index, true);
             continue;
         }

@@ -45,8 +45,6 @@ private:
     VELK_REFLECT(MiniMapIconController);
     void WhenEnabled() override;
     void CheckDrawableIcon(Vector2 drawPos);
-    /// Gives the icon at `index` a widget when it is to be drawn and has none.
-    void CheckDrawableIcon(Vector2 drawPos, std::size_t index);
     void UpdateActiveIcon(Vector2 drawPos, float drawRadius);
     Handle<UIMiniMapIcon> AddIcon();
 

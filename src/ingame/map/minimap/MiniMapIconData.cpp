@@ -275,7 +275,7 @@ Ptr<MapIconInfo> MiniMapIconData::AddDungeonTeleportIcon(std::string name, bool 
 
 void MiniMapIconData::CheckEnabledIcon() {
     for (auto index = static_cast<std::ptrdiff_t>(m_MapIconInfoList.size()) - 1; index >= 0; --index) {
-        if (!m_MapIconInfoList[static_cast<std::size_t>(index)]->IsEnabled())
+        if (!m_MapIconInfoList[static_cast<std::size_t>(index)]->IsEnabledNow())
             DropIcon(static_cast<std::size_t>(index));
     }
 }
@@ -293,21 +293,10 @@ void MiniMapIconData::UpdateIcons() {
         UpdateIcon(index);
 }
 
-bool MiniMapIconData::UpdateIcon(std::size_t index) {
-    MapIconInfo& icon = *m_MapIconInfoList[index];
-    if (!icon.IsEnabled()) {
-        DropIcon(index);
-        return false;
-    }
-    if (icon.IsDynamic)
-        icon.OnUpdate();
-    return true;
-}
-
 void MiniMapIconData::OnUpdateIcon() {
     // Only a dynamic icon follows anything, so the others need not be asked whether they are enabled.
     for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList) {
-        if (icon->IsDynamic && icon->IsEnabled())
+        if (icon->IsDynamic && icon->IsEnabledNow())
             icon->OnUpdate();
     }
 }

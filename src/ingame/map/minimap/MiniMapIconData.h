@@ -81,7 +81,16 @@ public:
     /// CheckEnabledIcon and OnUpdateIcon in one pass over the icons: each icon is checked before it moves.
     void UpdateIcons();
     /// One icon's share of UpdateIcons: drops it when it is disabled, else it follows its target. False when dropped.
-    bool UpdateIcon(std::size_t index);
+    bool UpdateIcon(std::size_t index) {
+        MapIconInfo& icon = *m_MapIconInfoList[index];
+        if (!icon.IsEnabledNow()) {
+            DropIcon(index);
+            return false;
+        }
+        if (icon.IsDynamic)
+            icon.OnUpdate();
+        return true;
+    }
     void ResetIconDrawFlag();
     /// Drops every icon, without returning character icons to their pool.
     void Clear() { m_MapIconInfoList.clear(); }
