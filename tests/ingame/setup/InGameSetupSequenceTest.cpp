@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/dungeon/DungeonGenerateInfoData.h"
+#include "ingame/dungeon/DungeonPerformances.h"
 #include "ingame/flow/InGameStates.h"
 #include "ingame/map/MapTransitionInfo.h"
 #include "ingame/quests/QuestManager.h"
@@ -222,6 +223,28 @@ TEST(InGameSetupBuilders, EachTransitionGetsTheSequenceOfItsKindAndTheRestGoHome
         EXPECT_EQ(Kinds(InGameStateEnd::CreateSetupSequence(row.info)), row.later);
         EXPECT_EQ(errors->count, row.laterLogs ? 1 : 0);
     }
+}
+
+// A dungeon quest that asks to be entered across its entering map is, until that performance has played for the
+// quest; from then on it, and only it, goes straight to its dungeon.
+TEST(InGameSetupBuilders, ADungeonIsEnteredAcrossItsEnteringMapUntilThatHasPlayedForTheQuest) {
+    const auto entering = Kinds(InGameSetupSequence::CreateSingleEnteringMap({}));
+    const auto dungeon = Kinds(InGameSetupSequence::CreateSingleDungeonQuest(true, {}));
+    ASSERT_NE(entering, dungeon);
+    const auto across = [](int32_t questId, bool required) {
+        const auto info = QuestTransition(QuestStageType::FixedDungeon);
+        info->QuestStage->QuestId = questId;
+        info->IsRequiredEnteringAcross = required;
+        return info;
+    };
+    EXPECT_EQ(Kinds(InGameStateInitialize::CreateFirstSequence(across(100300001, true))), entering);
+    EXPECT_EQ(Kinds(InGameStateEnd::CreateSetupSequence(across(100300001, true))), entering);
+    EXPECT_EQ(Kinds(InGameStateEnd::CreateSetupSequence(across(100300001, false))), dungeon) << "not asked for";
+
+    DungeonEnteringPerformance::SetPlayedEnteringPerformance(100300001);
+    EXPECT_EQ(Kinds(InGameStateInitialize::CreateFirstSequence(across(100300001, true))), dungeon);
+    EXPECT_EQ(Kinds(InGameStateEnd::CreateSetupSequence(across(100300001, true))), dungeon);
+    EXPECT_EQ(Kinds(InGameStateEnd::CreateSetupSequence(across(100300002, true))), entering) << "another quest";
 }
 
 // Only the prologue's first field builds the young main character; the same quest after the prologue, or another
