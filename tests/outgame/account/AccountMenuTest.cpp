@@ -146,6 +146,8 @@ TEST_P(AccountMenuTest, DeletingTheAccountForgetsEverythingSavedAndItsTransferCo
         Press(Format("Conditions/Check{0}", check));
     }
     Press("DeletePage/Delete");
+    // However late the answer, it is awaited.
+    server->Misbehave("/api/user/resign", Fault::Delay(std::chrono::milliseconds(300)));
     Press("Buttons/Submit");
     EXPECT_EQ(server.Requests("/api/user/resign").size(), 1u);
     EXPECT_FALSE(AccountMenuScene::CodeCache::Load());

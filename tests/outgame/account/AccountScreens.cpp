@@ -59,6 +59,8 @@ void AccountScreenTest::Fill(std::string_view field, const std::string& text) {
 void AccountScreenTest::AwaitServer() {
     SettleNetwork();
     SettleScreens();
+    // A dialog answers once it has closed, so the request that its answer makes goes out only after the transition.
+    SettleNetwork();
 }
 
 std::string AccountScreenTest::DismissAlert() {
