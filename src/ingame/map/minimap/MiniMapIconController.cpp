@@ -151,11 +151,7 @@ void MiniMapIconController::UpdateIconsAndObjects(Vector2 drawPos, float drawRad
         for (std::size_t index = infos.size(); index-- > 0;) {
             if (!m_IconData->UpdateIcon(index))
                 continue;
-            const MapIconInfo& info = *infos[index];
-            if (!info.IsDrawOnMiniMap && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
-                CreateMapIcon(infos[index]);
-                m_IsAddedUiIcons = true;
-            }
+            ShowIfDrawable(infos[index], drawPos, reach);
         }
     }
     UpdateActiveIcon(drawPos, drawRadius);
@@ -167,12 +163,16 @@ void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
         return;
     const std::array<float, 4>& reach = SquaredLengths(m_IsCurrentOpenField);
     const std::vector<Ptr<MapIconInfo>>& infos = m_IconData->MapIconInfoList();
-    for (std::size_t index = infos.size(); index-- > 0;) {
-        const MapIconInfo& info = *infos[index];
-        if (!info.IsDrawOnMiniMap && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
-            CreateMapIcon(infos[index]);
-            m_IsAddedUiIcons = true;
-        }
+    for (std::size_t index = infos.size(); index-- > 0;)
+        ShowIfDrawable(infos[index], drawPos, reach);
+}
+
+void MiniMapIconController::ShowIfDrawable(const Ptr<MapIconInfo>& mapIcon, Vector2 drawPos,
+                                           const std::array<float, 4>& reach) {
+    const MapIconInfo& info = *mapIcon;
+    if (!info.IsDrawOnMiniMap && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
+        CreateMapIcon(mapIcon);
+        m_IsAddedUiIcons = true;
     }
 }
 

@@ -45,6 +45,8 @@ private:
     VELK_REFLECT(MiniMapIconController);
     void WhenEnabled() override;
     void CheckDrawableIcon(Vector2 drawPos);
+    /// Gives an icon without a widget one when it can be seen and its level and distance allow it.
+    void ShowIfDrawable(const Ptr<MapIconInfo>& mapIcon, Vector2 drawPos, const std::array<float, 4>& reach);
     void UpdateActiveIcon(Vector2 drawPos, float drawRadius);
     Handle<UIMiniMapIcon> AddIcon();
 
