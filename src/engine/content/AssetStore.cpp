@@ -32,6 +32,7 @@ Ptr<Object> Pick(const std::vector<Ptr<Asset>>& assets, std::string_view part, c
 Ptr<AssetRequest> AssetStore::LoadAsync(std::string_view name, const TypeInfo& type) {
     const Ptr<AssetRequest> request = Make<AssetRequest>();
     // Loaded now, so that unloading the store in the meantime cannot take the asset away.
+    const std::size_t filesReadBefore = m_FilesRead;
     FoundAsset found;
     Error error;
     try {
@@ -39,6 +40,11 @@ Ptr<AssetRequest> AssetStore::LoadAsync(std::string_view name, const TypeInfo& t
     } catch (const ContentException&) {
         error = Error::Current();
         EngineLog::Exception(error);
+    }
+    if (!error && m_FilesRead == filesReadBefore) {
+        request->m_Found = found;
+        request->Finish();
+        return request;
     }
     PostToMainThread([request, found, error] {
         request->m_Found = found;
@@ -161,6 +167,7 @@ std::vector<Ptr<Asset>> AssetStore::Clear() {
 std::vector<Ptr<Asset>> AssetStore::AssetsOf(const std::string& path) {
     if (const auto found = m_Loaded.find(path); found != m_Loaded.end() && !found->second.front()->IsDestroyed())
         return found->second;
+    ++m_FilesRead;
     return m_Loaded[path] = LoadAfresh(path, ContentLoader::Find(path));
 }
 

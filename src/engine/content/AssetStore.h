@@ -41,7 +41,8 @@ public:
     Ptr<T> Load(std::string_view name) {
         return Load(name, TypeOf<T>()).template As<T>();
     }
-    /// Done at the start of the next frame. A bad file is logged, and is the request's error.
+    /// Done at once when every file that it needs is loaded already, else at the start of the next frame. A bad
+    /// file is logged, and is the request's error.
     Ptr<AssetRequest> LoadAsync(std::string_view name, const TypeInfo& type = TypeOf<Object>());
 
     /// Every asset of the type in or below the folder, parts included, in the order of their paths.
@@ -97,6 +98,8 @@ private:
     std::multimap<std::string, std::string> m_PathsByName;
     std::map<std::string, std::vector<Ptr<Asset>>> m_Loaded;
     std::set<std::string> m_Loading;
+    /// Files read and loaded so far: a request that reads none answers at once.
+    std::size_t m_FilesRead = 0;
 };
 
 } // namespace Engine

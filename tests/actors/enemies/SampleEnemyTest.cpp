@@ -11,10 +11,13 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
 #include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "ingame/gimmicks/InteractiveObject.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -88,6 +91,40 @@ TEST_F(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
 
 // Killed, the thornback plays its death motion into the death loop, then fades out over two seconds before its death
 // is reported at an end.
+TEST_F(SampleEnemyTest, ACachedBuildEndsInsideBuildACancelledOneCreatesNothingAndAFailedModelFailsIt) {
+    const auto buildWithModel = [&](int modelId) {
+        StoreSampleEnemy();
+        const auto record = Record<EnemyUnitModel>(Format(R"({{"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
+            "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": {0}, "MotionId": 101,
+            "SequenceId": 101}})",
+                                                          modelId));
+        return CharacterBuilder::Enemy({EnemyParameter::CreateFrom(record)})->Build(assets);
+    };
+    const auto characters = [] { return World::FindComponents<Character>(Inactive::Include).size(); };
+
+    const auto cancelled = buildWithModel(101);
+    ASSERT_FALSE(cancelled->Completed()) << "nothing is cached yet";
+    cancelled->Cancel();
+    RunSeconds(1);
+    EXPECT_FALSE(cancelled->Completed());
+    EXPECT_EQ(characters(), 0U);
+
+    const Handle<Character> first = BuildThornback();
+    ASSERT_TRUE(first);
+    const auto cached = buildWithModel(101);
+    ASSERT_TRUE(cached->Completed()) << "every asset of the second thornback is cached";
+    ASSERT_TRUE(cached->Succeeded()) << cached->GetError().Message();
+    EXPECT_NE(cached->GetValue(), first);
+    EXPECT_EQ(characters(), 2U);
+
+    ExpectError("m_0000199");
+    const auto failed = buildWithModel(199);
+    ASSERT_TRUE(RunUntil([&] { return failed->Completed(); }));
+    EXPECT_FALSE(failed->Succeeded());
+    EXPECT_NE(failed->GetError().Message().find("m_0000199"), std::string::npos) << failed->GetError().Message();
+    EXPECT_EQ(characters(), 2U);
+}
+
 TEST_F(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
     const Handle<Character> enemy = BuildThornback();
     ASSERT_TRUE(enemy);

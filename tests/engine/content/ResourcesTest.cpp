@@ -142,7 +142,7 @@ TEST(Resources, UnloadingKeepsWhatInstancesReferTo) {
     EXPECT_FALSE(spark);
 }
 
-TEST(Resources, RequestsFinishOnTheNextFrame) {
+TEST(Resources, RequestsFinishOnTheNextFrameUnlessTheirFileIsLoadedAlready) {
     Resources::Add("Good.json", "{}");
     Resources::Add("Bad.json", "{");
     Testing::ExpectError("Bad.json");
@@ -152,6 +152,20 @@ TEST(Resources, RequestsFinishOnTheNextFrame) {
     Testing::RunFrames();
     EXPECT_TRUE(good->Result<SceneObject>());
     EXPECT_TRUE(bad->GetError().Is<ContentException>());
+
+    // Once its file is loaded, a request answers at once, and a callback given after hears of it at once too.
+    const Ptr<AssetRequest> again = Resources::LoadAsync<SceneObject>("Good");
+    ASSERT_TRUE(again->IsDone());
+    EXPECT_EQ(again->Result(), good->Result());
+    bool heard = false;
+    again->WhenDone([&heard] { heard = true; });
+    EXPECT_TRUE(heard);
+    // A bad file is read anew each time, so its error still comes on the next frame.
+    Testing::ExpectError("Bad.json");
+    const Ptr<AssetRequest> badAgain = Resources::LoadAsync<SceneObject>("Bad");
+    EXPECT_FALSE(badAgain->IsDone());
+    Testing::RunFrames();
+    EXPECT_TRUE(badAgain->GetError().Is<ContentException>());
 }
 
 TEST(Resources, ScenesLoadByNameAndTheirRootsReferToOneAnother) {
