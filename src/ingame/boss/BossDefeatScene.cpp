@@ -24,11 +24,15 @@ void DispatchScene(const Value& event) {
 
 } // namespace
 
+BossDefeatScene::BossDefeatScene() : m_Ctrl(Make<BossDefeatDirectionController>()) {}
+
+BossDefeatScene::~BossDefeatScene() = default;
+
 Routine BossDefeatScene::OnCreateSceneImpl() {
-    m_Ctrl = Make<BossDefeatDirectionController>();
     const Ptr<Parameter> param = Param();
     co_await m_Ctrl->LoadController(param ? param->Target : nullptr,
                                     param ? param->DefeatAnimType : Parameter().DefeatAnimType);
+    m_IsControllerLoaded = true;
 }
 
 void BossDefeatScene::StartImpl() {
@@ -39,6 +43,7 @@ void BossDefeatScene::StartImpl() {
 
 Routine BossDefeatScene::Direction() {
     co_await m_Layout->WaitForLoad();
+    co_await WaitUntil([this] { return m_IsControllerLoaded; });
     const Ptr<Parameter> param = Param();
     DispatchScene(InGameScene::Event::HideUI);
     m_Ctrl->Initialize(m_Ui, param ? param->Target : nullptr,

@@ -23,6 +23,9 @@ public:
     using Parameter = BossDefeatSceneParameter;
     static constexpr const char* DIRECTION_UI = "New/InGameMain/UIBossDefeat";
 
+    BossDefeatScene();
+    ~BossDefeatScene() override;
+
     bool IsEnableEscape() const override { return false; }
     bool IsUIPadInputEnable() const override { return false; }
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
@@ -36,6 +39,8 @@ private:
     Ptr<UIInstance> m_Layout;
     Handle<class UIBossDefeat> m_Ui;
     Ptr<BossDefeatDirectionController> m_Ctrl;
+    /// The direction waits for it as for the layout, whichever comes first.
+    bool m_IsControllerLoaded = false;
 };
 
 } // namespace Velk
