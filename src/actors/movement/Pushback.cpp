@@ -36,6 +36,9 @@ Vector3 NoNaN(Vector3 v) {
 CharacterPushbackCollider::CharacterPushbackCollider(Handle<CapsuleCollider> capsule, int layerMask,
                                                      CharacterGroup group)
     : MyGroup(group), m_Capsule(std::move(capsule)), m_Layer(layerMask) {
+    // Other characters' casts alone find it: it lies in its own controller and meets others all the time, and no
+    // trigger needs to hear of that.
+    m_Capsule->SetQueryOnly(true);
     const float radius = m_Capsule->Radius();
     const float height = m_Capsule->Height();
     const float half = height > radius * 2 ? height / 2 : radius;

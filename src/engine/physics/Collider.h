@@ -37,6 +37,9 @@ public:
     /// A trigger blocks nothing and reports overlaps.
     bool IsTrigger() const { return m_IsTrigger; }
     void SetTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
+    /// Found by queries alone: it meets no other collider, so no trigger hears of it and it hears of none.
+    bool IsQueryOnly() const { return m_IsQueryOnly; }
+    void SetQueryOnly(bool isQueryOnly) { Reshape(m_IsQueryOnly, isQueryOnly); }
 
     /// These two follow the transform as it is now, also while the collider is disabled.
     Bounds WorldBounds() const;
@@ -65,6 +68,7 @@ private:
     VELK_REFLECT(Collider);
 
     bool m_IsTrigger = false;
+    bool m_IsQueryOnly = false;
     std::unique_ptr<CollisionProxy> m_Proxy;
 };
 

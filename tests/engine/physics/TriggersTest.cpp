@@ -92,6 +92,34 @@ TEST_F(TriggersTest, ObeyTheLayerMatrix) {
     EXPECT_EQ(diary->notes, "(");
 }
 
+TEST_F(TriggersTest, AQueryOnlyColliderMeetsNothingButQueriesFindIt) {
+    const auto controller = SceneObject::Create()->AddComponent<CharacterController>();
+    const auto controllerDiary = controller->GetSceneObject()->AddComponent<TriggerDiary>();
+    const auto other = Ball({0.5f, 0, 0}, 0.5f);
+    other->SetTrigger(true);
+    other->SetQueryOnly(true);
+    other->GetSceneObject()->SetLayer(18);
+    const auto otherDiary = other->GetSceneObject()->AddComponent<TriggerDiary>();
+    Step(2);
+    EXPECT_EQ(diary->notes, "(-") << "the volume meets the controller alone";
+    EXPECT_EQ(otherDiary->notes, "");
+    EXPECT_EQ(std::exchange(controllerDiary->notes, ""), "(-");
+
+    const auto hit =
+        Physics::SphereCast(Ray({0.5f, 5, 0}, Vector3::Down()), 0.1f, 10, {.layerMask = 1 << 18, .hitTriggers = true});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, other);
+
+    // A resting pair ends when one side becomes query-only, and starts again when it no longer is.
+    volume->SetQueryOnly(true);
+    Step();
+    volume->SetQueryOnly(false);
+    Step();
+    EXPECT_EQ(diary->notes, "(-)(");
+    EXPECT_EQ(controllerDiary->notes, ")(");
+    EXPECT_EQ(otherDiary->notes, "");
+}
+
 // Pairs whose colliders rest are carried from step to step: whatever changes on either side is heard all the same.
 TEST_F(TriggersTest, RestingPairsHearEveryChangeOfEitherSide) {
     const auto other = Ball({}, 1);

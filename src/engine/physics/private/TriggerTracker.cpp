@@ -81,10 +81,10 @@ void TriggerTracker::MatchWithPrevious() {
 void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Unsorted.clear();
     const bool isAnyTriggerSettled = std::ranges::any_of(world.Proxies(), [this](const CollisionProxy* proxy) {
-        return proxy->leaf && proxy->collider.IsTrigger() && IsSettled(*proxy);
+        return proxy->leaf && proxy->collider.IsTrigger() && !proxy->collider.IsQueryOnly() && IsSettled(*proxy);
     });
     for (const CollisionProxy* proxy : world.Proxies()) {
-        if (!proxy->leaf || IsSettled(*proxy)) {
+        if (!proxy->leaf || proxy->collider.IsQueryOnly() || IsSettled(*proxy)) {
             continue;
         }
         if (proxy->collider.IsTrigger() || !proxy->travel.isZero()) {
@@ -135,6 +135,9 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
     world.VisitRegion(
         proxy.volume.Bounds().Swept(-proxy.travel),
         [&](const CollisionProxy& other) {
+            if (other.collider.IsQueryOnly()) {
+                return;
+            }
             const bool isOtherSettled = IsSettled(other);
             if (partners == Partners::SettledTriggers && !(isOtherSettled && other.collider.IsTrigger())) {
                 return;
