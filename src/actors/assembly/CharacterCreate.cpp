@@ -3,10 +3,12 @@
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterSound.h"
+#include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/DummyDead.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/motions/CharacterSequenceAssets.h"
+#include "actors/targeting/TargetPositionOffsetSetting.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
@@ -80,19 +82,27 @@ Handle<Character> MinimumCharacterCreate::Create() {
     character->Initialize();
     character->AttachDead(Make<DummyDead>());
     character->Optional().Sound.Attach(Make<CharacterSound>());
-    AttachNodeSettings(*character, main);
+    AttachModelSettingModules(*character, main);
     root->SetActive(false);
     return character;
 }
 
-void MinimumCharacterCreate::AttachNodeSettings(Character& character, const Handle<SceneObject>& main) {
+void MinimumCharacterCreate::AttachModelSettingModules(Character& character, const Handle<SceneObject>& main) {
     const Handle<MonsterModelSetting> setting = main->GetComponent<MonsterModelSetting>();
-    if (!setting || !setting->HasChangeNodeSettings())
+    if (!setting)
         return;
-    character.Optional()
-        .NodeSettingModule.Attach(Make<NodeSettingModule>())
-        ->Initialize(character.Transforms()->Root(), setting->GetChangeNodeSettings(),
-                     setting->GetDefaultNodeSetting());
+    if (setting->HasChangeNodeSettings())
+        character.Optional()
+            .NodeSettingModule.Attach(Make<NodeSettingModule>())
+            ->Initialize(character.Transforms()->Root(), setting->GetChangeNodeSettings(),
+                         setting->GetDefaultNodeSetting());
+    // The model names the point that stands in for the character as a target.
+    if (const Handle<TargetPositionOffsetSetting> target = main->GetComponent<TargetPositionOffsetSetting>()) {
+        const Ptr<TargetableSettingModule>& targetable =
+            character.Optional().TargetableSettingModule.Attach(Make<TargetableSettingModule>());
+        targetable->SetForceActive(true);
+        targetable->SetCamouflageTargetPosition(Weak<ITargetable>(target.Get()));
+    }
 }
 
 CharacterObjectCreate& CharacterObjectCreate::SetInputPrefab(Ptr<ModelPrefabAsset> main) {

@@ -31,8 +31,8 @@ public:
 
 private:
     void ApplyModelSetting(Character& character, const Handle<SceneObject>& main);
-    /// The switch between the model's node arrangements, when its setting lists them.
-    static void AttachNodeSettings(Character& character, const Handle<SceneObject>& main);
+    /// The modules that the model setting asks for: the switch between node arrangements, the target stand-in.
+    static void AttachModelSettingModules(Character& character, const Handle<SceneObject>& main);
 
     Ptr<ModelPrefabAsset> m_MainPrefabAsset;
     Ptr<ModelPrefabAsset> m_SubPrefabAsset;

@@ -1,10 +1,14 @@
 #include "actors/ai/VelkBehaviourTree.h"
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/death/EnemyDead.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/targeting/TargetPositionOffsetSetting.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
@@ -123,6 +127,27 @@ TEST_F(SampleEnemyTest, ACachedBuildEndsInsideBuildACancelledOneCreatesNothingAn
     EXPECT_FALSE(failed->Succeeded());
     EXPECT_NE(failed->GetError().Message().find("m_0000199"), std::string::npos) << failed->GetError().Message();
     EXPECT_EQ(characters(), 2U);
+}
+
+TEST_F(SampleEnemyTest, AModelThatNamesATargetPointIsTargetedThereForGood) {
+    const Handle<Character> plain = BuildThornback();
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->Optional().TargetableSettingModule.IsAttached());
+
+    // The thornback's model, cached by that build, now carries a target point of its own.
+    const auto model = Make<MonsterPrefabAsset>(101);
+    assets->StartRoutine(model->Execute());
+    ASSERT_TRUE(model->GetAsset());
+    model->GetAsset()->AddComponent<TargetPositionOffsetSetting>();
+    const Handle<Character> pointed = BuildThornback();
+    ASSERT_TRUE(pointed);
+    const Ptr<TargetableSettingModule>& targetable = pointed->Optional().TargetableSettingModule.Module();
+    ASSERT_TRUE(targetable);
+    pointed->GetTransform()->SetPosition({5, 0, 0});
+    EXPECT_TRUE(pointed->Optional().TargetableSettingModule.IsActive());
+    EXPECT_EQ(targetable->GetCamouflagePosition(), Vector3()) << "the setting's point, with no node at its offset";
+    targetable->NotifyReset();
+    EXPECT_TRUE(pointed->Optional().TargetableSettingModule.IsActive()) << "forced active";
 }
 
 TEST_F(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
