@@ -6,6 +6,7 @@
 #include "actors/companions/OptionMonsterController.h"
 #include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyManager.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/GrantEnchant.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -32,6 +33,10 @@ AssetPath::AssetPathData OptionMonsterAIAsset::CreateAssetName() const {
     return AssetPath::AIBT::NameData(OPTION_MONSTER_TREE_KIND, m_AiId);
 }
 
+std::string OptionMonsterAIAsset::FailedRequiredAsset() const {
+    return Completed() && !GetAsset() ? CreateAssetName().AssetName : std::string();
+}
+
 OptionMonsterControllerSetup::OptionMonsterControllerSetup(const UserOptionMonsterModel& model,
                                                            OptionMonsterStandType standType)
     : m_OptionMonsterId(model.OptionMonsterId), m_StandType(standType) {
@@ -40,7 +45,7 @@ OptionMonsterControllerSetup::OptionMonsterControllerSetup(const UserOptionMonst
 }
 
 void OptionMonsterControllerSetup::Process(const Handle<Character>& character) {
-    if (const Ptr<GrantEnchant>& grant = character->GetGrantEnchant())
+    if (const Ptr<IGrantEnchant>& grant = character->GetGrantEnchant())
         grant->Disable();
     const bool support = IsSupportRole(*character);
     const Ptr<AI::VelkBehaviourTree> tree = support || !m_BehaviourTree ? nullptr : m_BehaviourTree->GetAsset();
@@ -57,6 +62,8 @@ void OptionMonsterControllerSetup::Process(const Handle<Character>& character) {
         character->GetSceneObject()->AddComponent<OptionMonsterController>();
     controller->Initialize(data);
     controller->SetStandType(m_StandType);
+    if (const Ptr<EnchantStatus>& enchant = character->GetEnchantStatus())
+        enchant->SetAIController(controller);
 }
 
 } // namespace Velk

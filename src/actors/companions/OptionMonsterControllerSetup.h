@@ -15,6 +15,9 @@ class OptionMonsterAIAsset final : public CheckedSingleAsset<AI::VelkBehaviourTr
 public:
     explicit OptionMonsterAIAsset(int32_t aiId) : m_AiId(aiId) {}
 
+    /// A companion that names a tree is not built without it.
+    std::string FailedRequiredAsset() const override;
+
 protected:
     AssetPath::AssetPathData CreateAssetName() const override;
 

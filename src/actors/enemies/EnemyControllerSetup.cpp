@@ -6,6 +6,7 @@
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/SearchOperator.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 
@@ -40,6 +41,9 @@ void EnemyControllerSetup::Process(const Handle<Character>& character) {
     const Handle<EnemyController> controller = character->GetSceneObject()->GetOrAddComponent<EnemyController>();
     controller->SetBehaviourTree(m_BehaviourTree ? m_BehaviourTree->GetAsset() : nullptr);
     controller->SetSearchOperationBehaviourTree(m_SearchTree ? m_SearchTree->GetAsset() : nullptr);
+    if (const Ptr<EnchantStatus>& enchant = character->GetEnchantStatus()) {
+        enchant->SetAIController(controller);
+    }
     CharacterOptionalModule& optional = character->Optional();
     if (!optional.SearchOperator.IsAttached()) {
         optional.SearchOperator.Attach(Make<SearchOperator>());

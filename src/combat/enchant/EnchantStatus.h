@@ -6,6 +6,10 @@
 
 namespace Velk {
 
+namespace AI {
+class AIController;
+} // namespace AI
+
 class AbnormalStatus;
 class BuffStatus;
 class Character;
@@ -28,6 +32,8 @@ public:
     /// Binds kept effects to a character that re-spawns: a new restriction module, the meters kept, the buffs reset.
     void Reboot(const Handle<Character>& owner);
     void SetPlayerCtrl(const Handle<PlayerController>& controller);
+    /// An AI controller's characters take their restrictions from their own state: the status keeps nothing of it.
+    void SetAIController(const Handle<AI::AIController>& /*controller*/) {}
     /// Pauses or resumes every effect.
     void SetActive(bool active);
     bool IsActive() const { return m_IsActive; }

@@ -212,11 +212,14 @@ TEST_F(SampleCompanion, AnAttackerLoadsTheTreeOfItsAIAndItsSkillSequence) {
     EXPECT_TRUE(companion->GetSequencePlayer()->HasMotionKey(MotionKey::OptionSkill, 20000001));
 }
 
-TEST_F(SampleCompanion, ATreeThatTheManifestLacksIsNamedInTheLog) {
+TEST_F(SampleCompanion, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreatesNothing) {
     ExpectError("opt_010099");
-    const Handle<Character> companion =
-        Build(CharacterBuilder::OptionMonster(OptionMonsterBuildParam(Companion(1, 10099), false)));
-    EXPECT_TRUE(companion) << "it comes out without a mind, as an enemy does";
+    const auto loading =
+        CharacterBuilder::OptionMonster(OptionMonsterBuildParam(Companion(1, 10099), false))->Build(assets);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    EXPECT_FALSE(loading->Succeeded());
+    EXPECT_NE(loading->GetError().Message().find("opt_010099"), std::string::npos) << loading->GetError().Message();
+    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
 }
 
 TEST_F(SampleCompanion, AFarmCompanionIdlesUnderItsFarmControllerWithoutAttacks) {
