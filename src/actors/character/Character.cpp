@@ -97,8 +97,9 @@ void Character::InitFields() {
     AttachModule(m_DamageCut);
     m_Heal = Make<Velk::Heal>();
     AttachModule(m_Heal);
-    m_GrantEnchant = Make<Velk::GrantEnchant>();
-    AttachModule(m_GrantEnchant);
+    const auto grantEnchant = Make<Velk::GrantEnchant>();
+    m_GrantEnchant = grantEnchant;
+    AttachModule(grantEnchant);
     m_Down = Make<Velk::Down>();
     AttachModule(m_Down);
     m_Fall = Make<Velk::Fall>();

@@ -30,7 +30,7 @@ class Dead;
 class Down;
 class EnchantStatus;
 class Fall;
-class GrantEnchant;
+class IGrantEnchant;
 class HateModule;
 class Heal;
 class IBulletLauncher;
@@ -115,7 +115,8 @@ public:
     const Ptr<Velk::Damage>& GetDamage() const { return m_Damage; }
     const Ptr<Velk::DamageCut>& GetDamageCut() const { return m_DamageCut; }
     const Ptr<Velk::Heal>& GetHeal() const { return m_Heal; }
-    const Ptr<Velk::GrantEnchant>& GetGrantEnchant() const { return m_GrantEnchant; }
+    /// The granting module of the damage chain, or whatever a preview put in its place.
+    const Ptr<IGrantEnchant>& GetGrantEnchant() const { return m_GrantEnchant; }
     const Ptr<Velk::Down>& GetDown() const { return m_Down; }
     const Ptr<Velk::Fall>& GetFall() const { return m_Fall; }
     const Ptr<Velk::SuperArmor>& GetSuperArmor() const { return m_SuperArmor; }
@@ -176,9 +177,7 @@ public:
     void AttachStagger(const Ptr<Velk::Stagger>& staggerModule);
     void AttachInvincibleModule(const Ptr<Velk::InvincibleModule>& invincibleModule);
     /// Only the reference, for skill previews; no registration.
-    void ReplaceGrantEnchantForSkillView(Ptr<Velk::GrantEnchant> grantEnchant) {
-        m_GrantEnchant = std::move(grantEnchant);
-    }
+    void ReplaceGrantEnchantForSkillView(Ptr<IGrantEnchant> grantEnchant) { m_GrantEnchant = std::move(grantEnchant); }
     /// Every module's state to keep over a de-spawn, and back.
     Ptr<CharacterModuleBackupValue> CreateCharacterModuleBackupValue();
     void ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackupValue>& backup);
@@ -329,7 +328,7 @@ private:
     Ptr<Velk::Damage> m_Damage;
     Ptr<Velk::DamageCut> m_DamageCut;
     Ptr<Velk::Heal> m_Heal;
-    Ptr<Velk::GrantEnchant> m_GrantEnchant;
+    Ptr<IGrantEnchant> m_GrantEnchant;
     Ptr<Velk::Down> m_Down;
     Ptr<Velk::Fall> m_Fall;
     Ptr<Velk::Dead> m_Dead;

@@ -192,7 +192,7 @@ void LeaveInteractiveObjects(Character& character) {
 }
 
 void GrantChangeInvincible(Character& character, int duration) {
-    const Ptr<GrantEnchant> grant = character.GetGrantEnchant();
+    const Ptr<IGrantEnchant> grant = character.GetGrantEnchant();
     if (!grant)
         return;
     const auto effect = Make<AdditionalEffectModel>();

@@ -41,7 +41,7 @@ bool PowerGuardLongTapSkillModule::CanUseSkill() const {
 
 void PowerGuardLongTapSkillModule::SetGuarding(bool guarding) {
     if (m_Character)
-        if (const Ptr<GrantEnchant> grant = m_Character->GetGrantEnchant())
+        if (const Ptr<IGrantEnchant> grant = m_Character->GetGrantEnchant())
             grant->SetGuard(guarding);
 }
 

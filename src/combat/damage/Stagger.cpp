@@ -229,7 +229,7 @@ void EnemyStagger::OnBehaviorChange(int count) {
     invincible->TargetType = AdditionalEffectTargetType::MySelf;
     invincible->RangeType = AdditionalEffectRangeType::Single;
     invincible->Duration = static_cast<int>(INVINCIVLE_TIME_ON_BEHAVIOR_CHANGE);
-    if (const Ptr<GrantEnchant> grant = m_Character->GetGrantEnchant())
+    if (const Ptr<IGrantEnchant> grant = m_Character->GetGrantEnchant())
         grant->Apply(invincible, nullptr, m_Character);
 
     if (const Ptr<BreakModule> breakModule = m_Character->GetModule<BreakModule>())

@@ -3,6 +3,7 @@
 #include "actors/assembly/BuildParams.h"
 #include "actors/character/Character.h"
 #include "actors/character/InvincibleModule.h"
+#include "actors/character/Placeholders.h"
 #include "actors/players/PlayerParameter.h"
 #include "app/utility/hierarchy/ComponentUtility.h"
 #include "combat/enchant/GrantEnchant.h"
@@ -90,8 +91,9 @@ void UIModelRenderer::SetupSkillPreviewUnit(const Handle<Character>& character,
                             PlayerParameter::CreateDummyPlayerParameter(mountMonster), nullptr);
     character->AttachInvincibleModule(Make<InvincibleModule>());
     // A unit in a menu grants nothing with its hits.
-    if (const Ptr<GrantEnchant>& grant = character->GetGrantEnchant())
+    if (const Ptr<IGrantEnchant>& grant = character->GetGrantEnchant())
         grant->Disable();
+    character->ReplaceGrantEnchantForSkillView(Make<DummyGrantEnchant>());
     SetupCharacter(character, true, true, true, bodyShape);
 
     const Handle<Transform> self = GetTransform();

@@ -92,5 +92,17 @@ TEST(PlaceholdersTest, AWeaponWithoutAModelGivesALoadingCancelledAtOnce) {
     EXPECT_TRUE(weapon->GetValue()) << "the sample weapon's template";
 }
 
+TEST(PlaceholdersTest, EveryEggShowsTheOneEggModel) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto loader = Make<CharacterLoader>();
+    const auto first = loader->LoadEgg(3);
+    ASSERT_TRUE(RunUntil([&] { return first->Completed(); }));
+    ASSERT_TRUE(first->GetValue()) << first->GetError().Message();
+    EXPECT_TRUE(first->GetValue()->GetTransform()->Find("Model")) << "the shell under the egg's root";
+    const auto second = loader->LoadEgg(99);
+    ASSERT_TRUE(RunUntil([&] { return second->Completed(); }));
+    EXPECT_EQ(second->GetValue(), first->GetValue());
+}
+
 } // namespace
 } // namespace Velk

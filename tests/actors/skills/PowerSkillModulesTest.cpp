@@ -109,7 +109,8 @@ TEST(PowerGuardTest, AFrontalHitIsBlockedByTimeAndAngle) {
         RunFrames();
         EXPECT_EQ(rig.PlayingStatus(), test.motion);
         EXPECT_EQ(rig.guard->CurrentState == GuardModule::State::Guard, test.guarding);
-        EXPECT_EQ(rig.character->GetGrantEnchant()->IsGuard(), test.guarding) << "guardable effects refused";
+        EXPECT_EQ(rig.character->GetGrantEnchant().As<GrantEnchant>()->IsGuard(), test.guarding)
+            << "guardable effects refused";
         if (test.guarding && test.blocked.smallGuarded)
             EXPECT_EQ(rig.guard->LastBlockedHitEffect(), 1);
     }
@@ -172,7 +173,7 @@ TEST(PowerGuardTest, TheGuardWalksWithTheStickAndItsEffectWeakensBelowTheCostOfA
     EXPECT_EQ(rig.guard->CurrentGuardEffect(), 1);
     rig.Release(rig.guard);
     EXPECT_EQ(rig.guard->CurrentGuardEffect(), 0);
-    EXPECT_FALSE(rig.character->GetGrantEnchant()->IsGuard());
+    EXPECT_FALSE(rig.character->GetGrantEnchant().As<GrantEnchant>()->IsGuard());
 }
 
 TEST(PowerGuardTest, ThePreviewPlaysAndStopsTheFirstEffect) {

@@ -1,5 +1,6 @@
 #include "UIModelRendererRig.h"
 #include "actors/character/Character.h"
+#include "actors/character/Placeholders.h"
 #include "actors/skills/PowerSkillModules.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/bullets/BulletLauncher.h"
@@ -214,6 +215,7 @@ TEST_F(UIModelRendererSkillPreview, AGuardAttachesItsModuleUntilTheNextSkill) {
     const Handle<Character> unit = LoadUnit();
     ASSERT_TRUE(unit);
     EXPECT_EQ(binder->GetCharacter(), unit);
+    EXPECT_TRUE(unit->GetGrantEnchant().As<DummyGrantEnchant>()) << "a unit in a menu grants nothing";
     const Vector3 place = unit->Component::GetTransform()->Position();
     EXPECT_FALSE(renderer->LoadAndControllUnit(character, mount, {guard, tap})) << "the unit on show";
     Preview(guard);
