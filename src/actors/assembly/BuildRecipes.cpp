@@ -31,6 +31,53 @@ namespace Setups = CharacterBuildSetupExtensions;
 /// The farm shows every mount monster at its own size.
 constexpr float FARM_MOUNT_MONSTER_SCALE = 1;
 
+namespace {
+
+/// A human on foot without battle parts; the out-game one with its model, wind, eyes and facial expressions.
+Ptr<CharacterBuilder> HumanOnShow(const HumanBuildParam& param, bool outgame) {
+    auto builder = Make<CharacterBuilder>();
+    if (outgame)
+        Assets::SimpleHumanPrefabOutgame(*builder, param.HumanModelId);
+    else
+        Assets::HumanPrefab(*builder, param.HumanModelId);
+    Assets::WeaponPrefab(*builder, param.WeaponModelId);
+    Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
+    Setups::HumanCreate(*builder);
+    Setups::WeaponSetup(*builder, false);
+    if (outgame)
+        SpringBoneSetupExtensions::SpringBoneSetupWithWindVolume(*builder, false);
+    else
+        SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
+    Setups::BattleStateSetup(*builder, false);
+    Setups::HumanRendererSetup(*builder);
+    if (outgame) {
+        OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, param.BodyShape);
+        OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
+    }
+    return builder;
+}
+
+/// A mount monster without a rider or battle parts. A talk idle, when given, comes before the common sequence, so
+/// that the first clip list of the description is the talk idle.
+Ptr<CharacterBuilder> MountMonsterOnShow(const MountMonsterBuildParam& param,
+                                         const Ptr<NpcTalkMountMonsterIdleAnimationAsset>& talkIdle) {
+    auto builder = Make<CharacterBuilder>();
+    const MonsterBuildParam& mm = param.Monster;
+    Assets::MonsterPrefab(*builder, mm.ModelId);
+    if (talkIdle)
+        builder->AddAsset(talkIdle);
+    Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
+    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    Setups::MountMonsterAndHumanCreate(*builder);
+    Setups::ScaleSetup(*builder, mm.Scale);
+    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::MonsterPatternSetup(*builder, mm);
+    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
+    return builder;
+}
+
+} // namespace
+
 Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
     const HumanBuildParam& h = param.Human;
@@ -139,16 +186,7 @@ Ptr<CharacterBuilder> CharacterBuilder::OptionMonster(const OptionMonsterBuildPa
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleHuman(const HumanBuildParam& param) {
-    auto builder = Make<CharacterBuilder>();
-    Assets::HumanPrefab(*builder, param.HumanModelId);
-    Assets::WeaponPrefab(*builder, param.WeaponModelId);
-    Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
-    Setups::HumanCreate(*builder);
-    Setups::WeaponSetup(*builder, false);
-    SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
-    Setups::BattleStateSetup(*builder, false);
-    Setups::HumanRendererSetup(*builder);
-    return builder;
+    return HumanOnShow(param, false);
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam& param) {
@@ -164,17 +202,7 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam& p
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonster(const MountMonsterBuildParam& param) {
-    auto builder = Make<CharacterBuilder>();
-    const MonsterBuildParam& mm = param.Monster;
-    Assets::MonsterPrefab(*builder, mm.ModelId);
-    Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
-    Setups::MountMonsterAndHumanCreate(*builder);
-    Setups::ScaleSetup(*builder, mm.Scale);
-    Setups::CharacterRendererSetup(*builder, mm.Category, false);
-    Setups::MonsterPatternSetup(*builder, mm);
-    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
-    return builder;
+    return MountMonsterOnShow(param, nullptr);
 }
 
 namespace {
@@ -218,36 +246,14 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndOutGameHuman(const 
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleTalkMountMonster(const MountMonsterBuildParam& param) {
-    auto builder = Make<CharacterBuilder>();
-    const MonsterBuildParam& mm = param.Monster;
-    Assets::MonsterPrefab(*builder, mm.ModelId);
-    // Before the common sequence, so that the first clip list of the description is the talk idle.
     const auto idle = Make<NpcTalkMountMonsterIdleAnimationAsset>(param.MountType);
-    builder->AddAsset(idle);
-    Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
-    Setups::MountMonsterAndHumanCreate(*builder);
-    Setups::ScaleSetup(*builder, mm.Scale);
-    Setups::CharacterRendererSetup(*builder, mm.Category, false);
-    Setups::MonsterPatternSetup(*builder, mm);
-    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
+    const Ptr<CharacterBuilder> builder = MountMonsterOnShow(param, idle);
     builder->AddSetup(Make<NpcTalkMountMonsterSequenceSetup>(idle));
     return builder;
 }
 
 Ptr<CharacterBuilder> HumanBuildParamExtensions::SimpleHumanOutgame(const HumanBuildParam& param) {
-    auto builder = Make<CharacterBuilder>();
-    Assets::SimpleHumanPrefabOutgame(*builder, param.HumanModelId);
-    Assets::WeaponPrefab(*builder, param.WeaponModelId);
-    Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
-    Setups::HumanCreate(*builder);
-    Setups::WeaponSetup(*builder, false);
-    SpringBoneSetupExtensions::SpringBoneSetupWithWindVolume(*builder, false);
-    Setups::BattleStateSetup(*builder, false);
-    Setups::HumanRendererSetup(*builder);
-    OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, param.BodyShape);
-    OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
-    return builder;
+    return HumanOnShow(param, true);
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::Npc(const HumanBuildParam& param, bool isOutgame) {

@@ -25,30 +25,14 @@ std::string ModelPrefabAsset::FailedRequiredAsset() const {
     return CreateAssetName().AssetName;
 }
 
-AssetPath::AssetPathData HumanPrefabAsset::CreateAssetName() const {
-    return AssetPath::HumanModel::NameData(m_ModelId);
-}
-
-AssetPath::AssetPathData HumanPrefabAssetOutgame::CreateAssetName() const {
-    return AssetPath::HumanModel_Outgame::NameData(m_ModelId);
-}
-
 AssetPath::AssetPathData HumanFaceAtlasAsset::CreateAssetName() const {
     constexpr const char* HIGH_RES_SUFFIX = "_high";
     const std::string outgameName = AssetPath::HumanModel_Outgame::NameData(m_ModelId).AssetName;
     return AssetPath::FaceAtlas::NameData(m_IsHighRes ? outgameName + HIGH_RES_SUFFIX : outgameName);
 }
 
-AssetPath::AssetPathData MonsterPrefabAsset::CreateAssetName() const {
-    return AssetPath::MonsterModel::NameData(m_ModelId);
-}
-
 AssetPath::AssetPathData CharacterObjectPrefabAsset::CreateAssetName() const {
     return AssetPath::Gimmick::NameData(Strings::ToLower(m_Model ? std::string_view(m_Model->GimmickAssetName) : ""));
-}
-
-AssetPath::AssetPathData WeaponPrefabAsset::CreateAssetName() const {
-    return AssetPath::Weapon::NameData(m_ModelId);
 }
 
 VELK_REGISTER(MonsterModelSetting) {

@@ -55,27 +55,28 @@ public:
 /// The kind shared by the in-game and the out-game human model.
 class IHumanPrefabAsset : public ModelPrefabAsset {};
 
-class HumanPrefabAsset final : public IHumanPrefabAsset {
+/// An asset of `Base`'s kind named by a model id in the category.
+template <class Base, class Category>
+class ModelIdAsset : public Base {
 public:
-    explicit HumanPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
+    explicit ModelIdAsset(int32_t modelId) : m_ModelId(modelId) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::AssetPathData CreateAssetName() const override { return Category::NameData(m_ModelId); }
 
 private:
     int32_t m_ModelId;
 };
 
-/// The out-game model of a human, made for close views: menus, episodes and the home's townspeople.
-class HumanPrefabAssetOutgame final : public IHumanPrefabAsset {
+class HumanPrefabAsset final : public ModelIdAsset<IHumanPrefabAsset, AssetPath::HumanModel> {
 public:
-    explicit HumanPrefabAssetOutgame(int32_t modelId) : m_ModelId(modelId) {}
+    using ModelIdAsset::ModelIdAsset;
+};
 
-protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
-
-private:
-    int32_t m_ModelId;
+/// The out-game model of a human, made for close views: menus, episodes and the home's townspeople.
+class HumanPrefabAssetOutgame final : public ModelIdAsset<IHumanPrefabAsset, AssetPath::HumanModel_Outgame> {
+public:
+    using ModelIdAsset::ModelIdAsset;
 };
 
 /// The face atlas of an out-game human; with `isHighRes` the high-resolution one. Not required: a human without it
@@ -94,15 +95,9 @@ private:
     bool m_IsHighRes;
 };
 
-class MonsterPrefabAsset final : public ModelPrefabAsset {
+class MonsterPrefabAsset final : public ModelIdAsset<ModelPrefabAsset, AssetPath::MonsterModel> {
 public:
-    explicit MonsterPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
-
-protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
-
-private:
-    int32_t m_ModelId;
+    using ModelIdAsset::ModelIdAsset;
 };
 
 /// A battle object's model: the gimmick of its record, by the gimmick's asset name in lower case.
@@ -118,15 +113,9 @@ private:
 };
 
 /// A weapon is not required: one that fails gives the character no weapon.
-class WeaponPrefabAsset final : public CheckedSingleAsset<SceneObject> {
+class WeaponPrefabAsset final : public ModelIdAsset<CheckedSingleAsset<SceneObject>, AssetPath::Weapon> {
 public:
-    explicit WeaponPrefabAsset(int32_t modelId) : m_ModelId(modelId) {}
-
-protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
-
-private:
-    int32_t m_ModelId;
+    using ModelIdAsset::ModelIdAsset;
 };
 
 /// The size of a monster model's capsule, its attachments and its status window offset.
