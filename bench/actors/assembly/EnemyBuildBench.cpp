@@ -13,10 +13,22 @@
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
 
+#include <chrono>
+#include <functional>
+
 namespace Velk {
 namespace {
 
 constexpr float FRAME = 1.0f / 30;
+/// How long the first, uncached build and the model's load may take on a loaded machine.
+constexpr auto FIRST_LOAD_LIMIT = std::chrono::seconds(120);
+
+/// Runs frames until the condition holds or the time is up.
+void RunFramesUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + FIRST_LOAD_LIMIT;
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        World::RunFrame(FRAME);
+}
 
 /// The sample enemy's unit, whose assets the first build leaves in the resource manager's cache.
 Ptr<EnemyUnitModel> SampleUnit() {
@@ -33,8 +45,8 @@ VELK_BENCHMARK(CachedEnemyBuild) {
     const Handle<ResourceManager> assets = Testing::StartAssets();
     SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     const Ptr<EnemyUnitModel> unit = SampleUnit();
-    // The whole enemy: its model, sequences, visuals and trees, its set-ups and its destruction. Every asset load
-    // finishes at the start of a frame, so even a cached build takes frames: as many as its longest chain of loads.
+    // The whole enemy: its model, sequences, visuals and trees, its set-ups and its destruction. A cached build ends
+    // inside the call; should one take frames, the instancing takes as many.
     int frames = 0;
     const auto build = [&] {
         const auto loading = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
@@ -44,14 +56,12 @@ VELK_BENCHMARK(CachedEnemyBuild) {
     };
     // The first build loads what the next ones find cached.
     const auto first = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
-    for (int frame = 0; frame < 600 && !first->Completed(); ++frame)
-        World::RunFrame(FRAME);
+    RunFramesUntil([&] { return first->Completed(); });
     if (!first->Succeeded())
         throw std::runtime_error("The sample enemy does not build: " + first->GetError().Message());
     const auto model = Make<MonsterPrefabAsset>(static_cast<int32_t>(unit->ModelId));
     assets->StartRoutine(model->Execute());
-    for (int frame = 0; frame < 600 && !model->Completed(); ++frame)
-        World::RunFrame(FRAME);
+    RunFramesUntil([&] { return model->Completed(); });
     const Handle<SceneObject> modelTemplate = model->GetAsset();
     if (!modelTemplate)
         throw std::runtime_error("The sample enemy's model does not load");
