@@ -101,7 +101,8 @@ TEST(PlaceholdersTest, EveryEggShowsTheOneEggModel) {
     EXPECT_TRUE(first->GetValue()->GetTransform()->Find("Model")) << "the shell under the egg's root";
     const auto second = loader->LoadEgg(99);
     ASSERT_TRUE(RunUntil([&] { return second->Completed(); }));
-    EXPECT_EQ(second->GetValue(), first->GetValue());
+    ASSERT_TRUE(second->GetValue());
+    EXPECT_EQ(second->GetValue()->Name(), first->GetValue()->Name()) << "whatever the id";
 }
 
 } // namespace

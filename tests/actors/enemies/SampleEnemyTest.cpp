@@ -143,7 +143,7 @@ TEST_F(SampleEnemyTest, AModelThatNamesATargetPointIsTargetedThereForGood) {
     ASSERT_TRUE(pointed);
     const Ptr<TargetableSettingModule>& targetable = pointed->Optional().TargetableSettingModule.Module();
     ASSERT_TRUE(targetable);
-    pointed->GetTransform()->SetPosition({5, 0, 0});
+    pointed->Component::GetTransform()->SetPosition({5, 0, 0});
     EXPECT_TRUE(pointed->Optional().TargetableSettingModule.IsActive());
     EXPECT_EQ(targetable->GetCamouflagePosition(), Vector3()) << "the setting's point, with no node at its offset";
     targetable->NotifyReset();
