@@ -28,7 +28,12 @@ void UIOpmonMarker::SetTarget(const Handle<Character>& target) {
 }
 
 void UIOpmonMarker::AfterFrameStep() {
-    if (!m_Target || !m_Target->Transforms())
+    // A companion that is gone takes its marker off the screen, free for the next one.
+    if (!m_Target) {
+        SetTarget(nullptr);
+        return;
+    }
+    if (!m_Target->Transforms())
         return;
     if (!m_MainCameraTransform)
         if (const Handle<Camera> camera = FindMainCamera())

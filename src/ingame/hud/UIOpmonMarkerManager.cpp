@@ -34,8 +34,9 @@ void UIOpmonMarkerManager::Unregister(const Ptr<PlayerUnit>& unit) {
 }
 
 Handle<UIOpmonMarker> UIOpmonMarkerManager::FreeMarker() {
+    // A marker whose companion is gone is free too: the HUD outlives a quest, whose companions go with its field.
     for (const Handle<UIOpmonMarker>& marker : m_Markers)
-        if (marker && !marker->GetSceneObject()->IsActiveSelf())
+        if (marker && (!marker->GetSceneObject()->IsActiveSelf() || !marker->Target()))
             return marker;
     if (!m_Prefab)
         return nullptr;

@@ -126,5 +126,18 @@ TEST_F(OpmonMarkersTest, MarkersAreReusedAcrossUnitAndCompanionChanges) {
     EXPECT_EQ(Marked().size(), 2u) << "none and a companion without a marker are ignored";
 }
 
+TEST_F(OpmonMarkersTest, AMarkerWhoseCompanionIsGoneServesTheNextOne) {
+    // As at the end of a quest: the field and its companions go, the HUD stays for the next quest's unit.
+    for (int quest = 0; quest < 3; ++quest) {
+        SCOPED_TRACE(quest);
+        const Ptr<PlayerUnit> next = Unit("Left" + std::to_string(quest), "Right" + std::to_string(quest));
+        markers->Register(next);
+        EXPECT_EQ(Marked(), (std::vector{next->OptionMonsterLeft, next->OptionMonsterRight}));
+        EXPECT_EQ(markers->Markers().size(), 2u) << "no marker is made while one waits for a companion that is gone";
+        DestroyImmediately(next->OptionMonsterLeft->GetSceneObject());
+        DestroyImmediately(next->OptionMonsterRight->GetSceneObject());
+    }
+}
+
 } // namespace
 } // namespace Velk
