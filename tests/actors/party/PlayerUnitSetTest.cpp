@@ -5,6 +5,7 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerDead.h"
 #include "actors/players/PlayerParameter.h"
+#include "combat/damage/Stagger.h"
 #include "combat/status/CharacterStatus.h"
 #include "support/engine/Frames.h"
 
@@ -29,6 +30,13 @@ struct PartyRig {
         set->onAnnihilated.Add([this] { ++annihilated; });
     }
     Ptr<Party> PartyOf(int no) const { return units.at(no - 1)->Player->GetModule<Party>(); }
+    /// Runs frames until the controlled unit changes; false if it never does within the time.
+    bool StepUntilChange(double seconds) {
+        const std::size_t before = changes.size();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && changes.size() == before; ++frame)
+            Step(1.0 / 60);
+        return changes.size() > before;
+    }
     void Step(double seconds) {
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         for (int frame = 0; frame < frames; ++frame) {
@@ -86,6 +94,66 @@ TEST(PlayerUnitSetTest, AChangeSwapsAtOnceAndCoolsTheOutgoingUnitOnceItIsOut) {
     rig.Step(0.4);
     EXPECT_TRUE(out->CanChange()) << "10 s after the change-out";
     EXPECT_FALSE(rig.set->CanChangeUnit(nullptr));
+}
+
+/// A flinch that lasts until it is let go, where a bare character has no flinch motion to hold it.
+class HeldStagger final : public Stagger {
+public:
+    void Update() override {}
+};
+
+TEST(PlayerUnitSetTest, LeavingWhileKnockedAboutCoolsThirtySecondsInPlaceOfTen) {
+    struct Case {
+        const char* name;
+        void (*knock)(Stagger&);
+        float coolSec;
+    };
+    const Case cases[] = {
+        {"standing", [](Stagger&) {}, 10},
+        {"wincing", [](Stagger& stagger) { stagger.OnSmallStagger(); }, 30},
+        {"wincing hard", [](Stagger& stagger) { stagger.OnBigStagger(); }, 30},
+    };
+    for (const Case& c : cases) {
+        PartyRig rig(2);
+        const auto stagger = Make<HeldStagger>();
+        rig.units[0]->Player->AttachStagger(stagger);
+        c.knock(*stagger);
+        rig.set->ChangeUnit(rig.units[1], false, false);
+        ASSERT_EQ(rig.set->CurrentPlayerUnit(), rig.units[1]) << c.name;
+        rig.Step(0.1);
+        const Ptr<Party> out = rig.PartyOf(1);
+        EXPECT_EQ(out->IsWinceCoolTime(), c.coolSec == 30) << c.name;
+        rig.Step(c.coolSec - 0.4);
+        EXPECT_FALSE(out->CanChange()) << c.name;
+        EXPECT_GT(out->RemainingCoolTimeRate(), 0) << c.name;
+        rig.Step(0.5);
+        EXPECT_TRUE(out->CanChange()) << c.name << ": " << c.coolSec << " s after the change";
+    }
+}
+
+TEST(PlayerUnitSetTest, AFallenUnitFadesForThreeSecondsBeforeItIsOut) {
+    struct Case {
+        const char* name;
+        bool playerChooses;
+    };
+    for (const Case c : {Case{"the automatic change", false}, Case{"the player's choice", true}}) {
+        PartyRig rig(3);
+        rig.units[0]->Player->Kill();
+        if (c.playerChooses) {
+            rig.Step(0.5);
+            rig.set->ChangeUnit(rig.units[1], true, false);
+        } else {
+            ASSERT_TRUE(rig.StepUntilChange(PlayerUnitSet::DEAD_MOTION_TIMEOUT + PlayerUnitSet::DEAD_CHANGE_WAIT + 1))
+                << c.name;
+        }
+        const Ptr<Party> out = rig.PartyOf(1);
+        rig.Step(2.8);
+        EXPECT_FALSE(out->IsFinishedChangeOut()) << c.name << ": still fading";
+        EXPECT_TRUE(rig.units[0]->Player->GetSceneObject()->IsActiveSelf()) << c.name;
+        rig.Step(0.4);
+        EXPECT_TRUE(out->IsFinishedChangeOut()) << c.name << ": out once the fade is over";
+        EXPECT_FALSE(rig.units[0]->Player->GetSceneObject()->IsActiveSelf()) << c.name;
+    }
 }
 
 TEST(PlayerUnitSetTest, OnlyTheWaitingUnitsRegainSpTwoASecond) {

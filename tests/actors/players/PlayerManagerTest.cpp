@@ -4,8 +4,10 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "app/systemui/UIFade.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/ScreenTest.h"
 
 namespace Velk {
 namespace {
@@ -35,6 +37,58 @@ TEST(PlayerManagerTest, AWarpPlacesAndTurnsTheControlledUnitThenCallsBack) {
     EXPECT_TRUE(IsNear(player->GetTransform()->Position(), Vector3{5, 0, 5}));
     RunFrames(30);
     EXPECT_TRUE(IsNear(player->GetTransform()->Forward(), Vector3::Right(), 0.05f)) << "a y rotation of 90 faces +x";
+}
+
+// The screen goes black over half a second after the first wait, the unit moves while it is black, and the screen
+// comes back over half a second after the second wait; the callback comes only once it is back.
+TEST(PlayerManagerTest, AWarpMovesTheUnitBehindAFadeOutAndIn) {
+    StartScreens();
+    const Handle<SceneObject> managers = SceneObject::Create("Managers");
+    const Handle<PlayerManager> players = managers->AddComponent<PlayerManager>();
+    const Handle<CharacterManager> characters = managers->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->SetParameter(nullptr, nullptr, nullptr);
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<UIFade> fade = UIManager::I()->Fade();
+    ASSERT_TRUE(fade);
+    int called = 0;
+    players->Warp({.exists = true, .position = {5, 0, 5}, .yRotation = 90}, [&] { ++called; });
+
+    enum class Screen {
+        Clear,
+        Fading,
+        Black
+    };
+    struct Sample {
+        double at;
+        Screen screen;
+        bool moved;
+    };
+    const Sample samples[] = {
+        {0.1, Screen::Clear, false},   // the first wait
+        {0.45, Screen::Fading, false}, // half way out
+        {0.8, Screen::Black, true},    // moved, the second wait
+        {1.15, Screen::Fading, true},  // half way in
+    };
+    const auto screen = [&] {
+        const float alpha = fade->FadeAlpha();
+        return alpha < 0.05f ? Screen::Clear : alpha > 0.95f ? Screen::Black : Screen::Fading;
+    };
+    double now = 0;
+    for (const Sample& sample : samples) {
+        RunSeconds(sample.at - now);
+        now = sample.at;
+        EXPECT_EQ(screen(), sample.screen) << "at " << sample.at << " s, alpha " << fade->FadeAlpha();
+        EXPECT_EQ(IsNear(player->GetTransform()->Position(), Vector3{5, 0, 5}), sample.moved)
+            << "at " << sample.at << " s";
+        EXPECT_EQ(called, 0) << "at " << sample.at << " s";
+    }
+    RunSeconds(0.2);
+    EXPECT_EQ(called, 0) << "still fading in at 1.35 s";
+    ASSERT_TRUE(RunUntil([&] { return called > 0; }, 0.3)) << "back by 1.65 s";
+    EXPECT_EQ(fade->FadeAlpha(), 0) << "the screen is back before the callback";
+    EXPECT_FALSE(players->IsWarping());
 }
 
 TEST(PlayerManagerTest, TheSafePositionTakesAFallenCharacterBack) {
