@@ -80,6 +80,7 @@ public:
 
     const Handle<UIGauge>& HpMeter() const { return m_HpMeter; }
     const Handle<UIGauge>& HpDamage() const { return m_HpDamage; }
+    const Handle<UIGauge>& HpHeal() const { return m_HpHeal; }
     const std::vector<Handle<UIBossHPCountIcon>>& GaugeIcons() const { return m_GaugeIconArray; }
     int CurrentGaugeCount() const { return m_CurrentGaugeCount; }
     int DisplayGaugeIconCount() const { return m_DisplayGaugeIconCount; }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
@@ -8,6 +10,7 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/Targeting.h"
 #include "app/widgets/gauges/UIGauge.h"
 #include "combat/attack/AttackData.h"
@@ -390,6 +393,85 @@ TEST_F(BossWindows, TheTargetsWindowIsHighlightedAndTheOthersFlashUpOnAChange) {
     EXPECT_FALSE(Window(first)->IsHighlighting()) << "and are not highlighted while pending";
     situation->OnBattleActive();
     EXPECT_TRUE(Window(first)->IsHighlighting());
+}
+
+TEST_F(BossWindows, WhileLockedOnTheLockedEnemysWindowIsHighlightedWhateverThePlainTarget) {
+    // The player's own update is off, so that the lock holds without a candidate search.
+    const auto lockOn = player->Optional().LockOnTargetingSelector.Attach(Make<LockOnTargetingSelector>());
+    player->SetEnabled(false);
+    windows->OnChangeUnit(unit, nullptr);
+    const auto first = Boss("Ogre", 50, {0, 0, 6});
+    const auto second = Boss("Golem", 51, {2, 0, 6});
+    RunFrames(2);
+    const auto highlighted = [&] {
+        return std::vector<bool>{Window(first)->IsHighlighting(), Window(second)->IsHighlighting()};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<bool> expected;
+    };
+    const Step steps[] = {
+        {"lock on to the second", [&] { lockOn->EnableLockOn(second); }, {false, true}},
+        {"target the first", [&] { player->GetTargeting()->SetTarget(Handle<ITargetable>(first)); }, {false, true}},
+        {"drop the target", [&] { player->GetTargeting()->UnsetTarget(); }, {false, true}},
+        {"move the lock to the first", [&] { lockOn->EnableLockOn(first); }, {true, false}},
+        {"target the second", [&] { player->GetTargeting()->SetTarget(Handle<ITargetable>(second)); }, {true, false}},
+        // Released, the window highlighted last keeps it; the plain target decides again from here on.
+        {"release the lock", [&] { lockOn->DisableLockOn(true); }, {true, false}},
+        {"target the second again",
+         [&] {
+             player->GetTargeting()->UnsetTarget();
+             player->GetTargeting()->SetTarget(Handle<ITargetable>(second));
+         },
+         {false, true}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        RunFrames(1);
+        EXPECT_EQ(highlighted(), step.expected);
+    }
+    const auto late = Boss("Troll", 50, {-2, 0, 6});
+    lockOn->EnableLockOn(late);
+    RunFrames(1);
+    EXPECT_TRUE(Window(late)->IsHighlighting());
+    EXPECT_EQ(highlighted(), (std::vector{false, false})) << "a lock on a later boss takes the highlight from both";
+}
+
+TEST_F(BossWindows, ADrainLightsTheHealLayerAtOnceAndTheMeterFollowsTwoSecondsLaterOverThreeTenths) {
+    const auto boss = Boss("Ogre", 50, {0, 0, 6}, std::nullopt);
+    boss->Status()->SetHp(400);
+    RunSeconds(1.5f);
+    const Handle<UIBossEnemyStatusWindow> window = Window(boss);
+    ASSERT_TRUE(window && window->HpDamage() && window->HpHeal());
+    const auto fill = [](const Handle<UIGauge>& gauge) { return gauge->GaugeImage()->FillAmount(); };
+    ASSERT_FLOAT_EQ(fill(window->HpDamage()), 0.4f);
+    // The drained HP reaches the boss, but the meter is told only when the flight arrives.
+    boss->Status()->SetHp(600);
+    window->HpMeter()->SetValue(0.4f, 0);
+    window->HpDamage()->SetValue(0.4f, 0);
+    window->HpHeal()->SetValue(0.4f, 0);
+    window->OnUpdateHpValueFromDrain();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(fill(window->HpHeal()), 0.6f) << "the heal layer jumps";
+    struct Case {
+        double after;
+        float least;
+        float most;
+    };
+    const Case cases[] = {{0.5, 0.4f, 0.4f}, {1.9, 0.4f, 0.4f}, {2.15, 0.42f, 0.58f}, {2.4, 0.6f, 0.6f}};
+    double ran = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.after);
+        RunSeconds(test.after - ran);
+        ran = test.after;
+        for (const Handle<UIGauge>& gauge : {window->HpMeter(), window->HpDamage()}) {
+            EXPECT_GE(fill(gauge), test.least - 1e-4f);
+            EXPECT_LE(fill(gauge), test.most + 1e-4f);
+        }
+        EXPECT_FLOAT_EQ(fill(window->HpHeal()), 0.6f);
+    }
 }
 
 TEST_F(BossWindows, AWindowIsMadeOnceAndGoesWithItsEnemysDeath) {
