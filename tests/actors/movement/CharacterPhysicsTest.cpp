@@ -72,6 +72,122 @@ TEST_F(CharacterPhysicsTest, MovesAndFalls) {
     }
 }
 
+/// A slope steeper than the controller's limit of 45 degrees, rising from the floor; its level line runs along z.
+struct SteepSlope {
+    explicit SteepSlope(float degrees = 60) : rotation(Quaternion::Euler({0, 0, -degrees})) {
+        const Handle<SceneObject> slope = SceneObject::Create("Slope");
+        slope->SetLayer(LayerDefine::Ground);
+        slope->GetTransform()->SetRotation(rotation);
+        slope->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
+        normal = rotation * Vector3::Up();
+        downhill = Vector3(normal.x, 0, normal.z).Normalized();
+        level = Vector3(normal.z, 0, -normal.x).Normalized();
+    }
+
+    /// Feet at that height on the slope's face, the capsule just clear of it.
+    Vector3 FeetAt(float height) const {
+        const Vector3 face = normal * 0.5f;
+        Vector3 uphill = Vector3::Cross(level, normal).Normalized();
+        if (uphill.y < 0)
+            uphill = uphill * -1.0f;
+        const Vector3 onFace = face + uphill * ((height - face.y) / uphill.y);
+        return onFace + Vector3::Up() * 0.45f;
+    }
+
+    Quaternion rotation;
+    Vector3 normal;
+    Vector3 downhill;
+    Vector3 level;
+};
+
+TEST_F(CharacterPhysicsTest, OnGroundSteeperThanTheLimitOnlyTheLevelPartOfAMoveIsKeptAndTheCharacterSlidesDown) {
+    const SteepSlope slope;
+    struct Case {
+        const char* name;
+        bool grounded;
+        Vector3 perSecond;
+        float level;
+    };
+    const Case cases[] = {
+        {"grounded, standing", true, {}, 0},
+        {"grounded, wanting uphill", true, slope.downhill * -6.0f, 0},
+        {"grounded, wanting along the level line", true, slope.level * 2.0f, 1},
+        {"grounded, wanting downhill and down", true, slope.downhill * 6.0f + Vector3(0, -6, 0), 0},
+        {"airborne over it", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const Vector3 start = slope.FeetAt(4);
+        Place(start);
+        character->Physics()->SetVelocity({});
+        character->Physics()->IsGrounded = c.grounded;
+        RunFrames(1);
+        Vector3 first = c.perSecond / 60.0f;
+        character->Physics()->CalcMove(*character, first);
+        EXPECT_TRUE(character->Physics()->IsSlideSlope()) << c.name;
+        EXPECT_NEAR(Vector3::Dot(first, slope.downhill),
+                    Vector3::Dot(character->Physics()->Velocity(), slope.downhill) / 60, 1e-4f)
+            << c.name << ": on the first frame only the slide's own velocity moves it downhill";
+        int airborneOnTheSlope = 0;
+        bool landedOnTheSlope = false;
+        for (int frame = 1; frame < 30; ++frame) {
+            const bool wasGrounded = character->Physics()->IsGrounded;
+            RunFrames(1);
+            Vector3 step = c.perSecond / 60.0f;
+            character->Physics()->CalcMove(*character, step);
+            if (character->Physics()->IsSlideSlope()) {
+                airborneOnTheSlope += character->Physics()->IsGrounded ? 0 : 1;
+                landedOnTheSlope |= !wasGrounded && character->Physics()->IsGrounded;
+            }
+        }
+        const Vector3 moved = character->GetTransform()->Position() - start;
+        EXPECT_LT(moved.y, -1.5f) << c.name << ": it came down the slope";
+        EXPECT_GT(Vector3::Dot(moved, slope.downhill), 0.8f) << c.name;
+        EXPECT_NEAR(Vector3::Dot(moved, slope.level), c.level, 0.1f) << c.name;
+        EXPECT_FALSE(landedOnTheSlope) << c.name << ": an airborne character does not land on steep ground";
+        if (!c.grounded)
+            EXPECT_GT(airborneOnTheSlope, 0) << c.name;
+    }
+}
+
+TEST_F(CharacterPhysicsTest, OnTheFloorAtTheFootOfASteepSlopeTheSlideEndsAndTheCharacterLands) {
+    const SteepSlope slope;
+    Place(slope.FeetAt(4));
+    character->Physics()->SetVelocity({});
+    int landings = 0;
+    character->Physics()->onGrounded.Add(character, [&landings] { ++landings; });
+    Move({}, 2);
+    EXPECT_GE(landings, 1);
+    EXPECT_TRUE(character->Physics()->IsGrounded);
+    EXPECT_FALSE(character->Physics()->IsSlideSlope());
+    EXPECT_NEAR(character->GetTransform()->Position().y, 0, 0.1f);
+}
+
+TEST_F(CharacterPhysicsTest, StuckInTheAirItIsNudgedTowardWhereItLastStoodUntilItFallsFree) {
+    // Not ground: the ground test sees through it, but the controller stands on it.
+    const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
+    ledge->SetLayer(LayerDefine::Water);
+    ledge->GetTransform()->SetPosition({8, 2.5f, 0});
+    ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    Place({0, 0, 0});
+    Move({}, 0.1);
+    ASSERT_TRUE(character->Physics()->IsGrounded);
+
+    Place({6, 5.05f, 0});
+    Move({}, 2.0 / 60);
+    EXPECT_FALSE(character->Physics()->IsGrounded);
+    EXPECT_EQ(controller->Velocity(), Vector3()) << "held up by what is not ground";
+    EXPECT_LT(character->Physics()->Velocity().x, 0) << "nudged toward the last grounded spot, at -x";
+    Move({}, 0.1);
+    const float nudged = character->Physics()->Velocity().x;
+    Move({}, 0.5);
+    EXPECT_EQ(character->Physics()->Velocity().x, nudged) << "once it moves it is no longer stuck";
+    EXPECT_LT(character->GetTransform()->Position().x, 6);
+    Move({}, 1.5);
+    EXPECT_TRUE(character->Physics()->IsGrounded);
+    EXPECT_LT(character->GetTransform()->Position().x, 4) << "off the top it stood on";
+    EXPECT_NEAR(character->GetTransform()->Position().y, 0, 0.1f);
+}
+
 TEST_F(CharacterPhysicsTest, RisingOrOverNothingIsAirborneAtTheNoGroundHeight) {
     Place({0, 0, 0});
     character->Physics()->SetVelocity({0, 10, 0});
