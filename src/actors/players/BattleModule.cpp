@@ -156,7 +156,7 @@ void BattleModule::CheckFoundBossEnemy() {
         return;
     for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
         const Handle<Character>& boss = entry->enemy;
-        if (!boss || boss->IsDead() || !IsBossEnemy(*boss) || entry->sqrDist > FIND_ENEMY_DISTANCE_SQR ||
+        if (!entry->isBoss || entry->sqrDist > FIND_ENEMY_DISTANCE_SQR || !boss || boss->IsDead() ||
             std::ranges::find(m_FoundBossCharacters, boss) != m_FoundBossCharacters.end())
             continue;
         m_FoundBossCharacters.push_back(boss);
@@ -171,19 +171,23 @@ void BattleModule::CheckBattle() {
     if (!cache || !CharacterManager::IsValid())
         return;
     const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
+    if (!player)
+        return;
     const ITargetable* playerTarget = player.Get();
     bool found = false;
     for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
+        if (entry->sqrDist > FIND_ENEMY_DISTANCE_SQR)
+            continue;
         const Character* enemy = entry->enemy.Get();
-        if (!enemy || enemy->IsDead() || entry->sqrDist > FIND_ENEMY_DISTANCE_SQR)
+        if (!enemy || enemy->IsDead())
             continue;
         const Targeting& targeting = *enemy->GetTargeting();
-        if (!targeting.HasTarget() || !player)
+        if (!targeting.HasTarget())
             continue;
         // Most enemies aim at the character itself; a part of it, or a stand-in, names it through its character.
         if (targeting.TargetObject() == playerTarget || targeting.TargetCharacter() == player) {
             found = true;
-            if (IsBossEnemy(*enemy))
+            if (entry->isBoss)
                 SetBossBattle(entry->enemy);
         }
     }

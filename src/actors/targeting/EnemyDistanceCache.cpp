@@ -2,8 +2,19 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/targeting/TargetingLinks.h"
 
 namespace Velk {
+
+void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance) {
+    enemy = character;
+    sqrDist = sqrDistance;
+    const EnemyRecordFacts facts = RecordFactsOf(*character);
+    isBoss = facts.boss;
+    isMountMonster = facts.mountMonster;
+    isThreat = facts.threat;
+    searchRange = static_cast<float>(facts.searchRange);
+}
 
 EnemyDistanceCache* EnemyDistanceCache::Current() {
     return CharacterManager::IsValid() ? CharacterManager::I()->EnemyDistanceCache().Get() : nullptr;
@@ -63,9 +74,7 @@ void EnemyDistanceCache::Refresh() {
     for (const Handle<Character>& enemy : enemies) {
         if (!living(enemy))
             continue;
-        m_EnemyDistanceList[i]->enemy = enemy;
-        m_EnemyDistanceList[i]->sqrDist = (enemy->GetTransform()->Position() - origin).SqrMagnitude();
-        ++i;
+        m_EnemyDistanceList[i++]->Assign(enemy, (enemy->GetTransform()->Position() - origin).SqrMagnitude());
     }
     std::ranges::sort(m_EnemyDistanceList, {}, &EnemyDistance::sqrDist);
 }

@@ -4,14 +4,19 @@ namespace Velk {
 
 class Character;
 
+/// An enemy with its squared distance, and what its record says of it, read once with the distance at each refresh:
+/// the passes over the list every frame read these in place of asking the record each time.
 struct EnemyDistance {
     Handle<Character> enemy;
     float sqrDist = 0;
+    bool isBoss = false;
+    bool isMountMonster = false;
+    bool isThreat = false;
+    /// The search range of its AI record.
+    float searchRange = 0;
 
-    void Clear() {
-        enemy = nullptr;
-        sqrDist = 0;
-    }
+    void Assign(const Handle<Character>& character, float sqrDistance);
+    void Clear() { *this = EnemyDistance(); }
 };
 
 /// Every living, active enemy with its squared distance from the controlled character, nearest first: refreshed

@@ -1,7 +1,6 @@
 #include "actors/targeting/LockOnTargetingSelector.h"
 
 #include "actors/character/Character.h"
-#include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "actors/targeting/Targeting.h"
 #include "actors/targeting/TargetingLinks.h"
@@ -229,10 +228,10 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
     m_PreviousList = m_LockOnEnemyList;
     m_NewlySeen.clear();
     m_LockOnEnemyList.clear();
-    const auto wasCandidate = [this](const Character& enemy) {
-        return std::ranges::any_of(m_PreviousList, [&](const Handle<ITargetable>& candidate) {
-            return candidate && candidate->GetCharacter().Get() == &enemy;
-        });
+    // Candidates are characters, each listed as itself.
+    const auto wasCandidate = [this](const ITargetable* enemy) {
+        return std::ranges::any_of(m_PreviousList,
+                                   [enemy](const Handle<ITargetable>& candidate) { return candidate.Get() == enemy; });
     };
     if (EnemyDistanceCache* cache = EnemyDistanceCache::Current()) {
         const Handle<Camera> camera = FindMainCamera();
@@ -241,20 +240,17 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
             projection.emplace(*camera);
         const ViewportProjection* view = projection ? &*projection : nullptr;
         for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
-            const Handle<Character>& enemy = entry->enemy;
+            if (!entry->isBoss && !entry->isMountMonster)
+                continue;
+            const Character* enemy = entry->enemy.Get();
             if (!enemy)
                 continue;
-            const EnemyParameter* parameter = EnemyParameter::Find(*enemy);
-            const bool boss = parameter && parameter->IsBoss;
-            const bool mount = parameter && parameter->IsMoumon();
-            if (!boss && !mount)
-                continue;
-            const bool previous = wasCandidate(*enemy);
+            const bool previous = wasCandidate(enemy);
             bool add = m_IgnoreLockonRange;
             if (!add) {
-                const float range = static_cast<float>(SearchRangeOf(*enemy));
+                const float range = entry->searchRange;
                 const float keep = (range + KEEP_MARGIN) * (range + KEEP_MARGIN);
-                if (!boss) {
+                if (!entry->isBoss) {
                     add = previous ? entry->sqrDist <= keep
                                    : m_VisibleChecker.Check(*enemy, view) && entry->sqrDist < range * range &&
                                          entry->sqrDist <= keep;
@@ -264,9 +260,9 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
                 }
             }
             if (add) {
-                m_LockOnEnemyList.push_back(Handle<ITargetable>(enemy));
+                m_LockOnEnemyList.emplace_back(entry->enemy);
                 if (!previous)
-                    m_NewlySeen.push_back(enemy);
+                    m_NewlySeen.push_back(entry->enemy);
             }
         }
     }

@@ -34,11 +34,6 @@ Vector3 PushBackCapsulePosition(const Character& character) {
 
 // Not written yet by their owners.
 
-bool IsThreatEnemy(const Character& enemy) {
-    const EnemyParameter* parameter = EnemyParameter::Find(enemy);
-    return parameter && parameter->IsThreat();
-}
-
 Handle<ITargetable> ForcedTargetOf(const Character& enemy) {
     const Ptr<CharacterStatus>& status = enemy.Status();
     return status && status->HasForceTargetTransform() ? Handle<ITargetable>(status->GetForceTargetTransform())
@@ -77,11 +72,16 @@ bool IsMountMonsterEnemy(const Character& enemy) {
     return parameter && parameter->IsMoumon();
 }
 
-int SearchRangeOf(const Character& enemy) {
+EnemyRecordFacts RecordFactsOf(const Character& enemy) {
     const EnemyParameter* parameter = EnemyParameter::Find(enemy);
     const EnemyUnitModel* unit = parameter ? parameter->EnemyUnitModel.Get() : nullptr;
-    const EnemyModel* model = unit ? unit->Enemy().Get() : nullptr;
-    return model && model->EnemyAi ? model->EnemyAi->SearchRange : 0;
+    if (!unit)
+        return {.boss = parameter && parameter->IsBoss};
+    const EnemyModel* model = unit->Enemy().Get();
+    return {.boss = parameter->IsBoss,
+            .mountMonster = model && model->MonsterType == MonsterType::MountMonster,
+            .threat = parameter->IsThreat(),
+            .searchRange = model && model->EnemyAi ? model->EnemyAi->SearchRange : 0};
 }
 
 Subscription SubscribeBossRelease(Action<Handle<Character>> onRelease) {

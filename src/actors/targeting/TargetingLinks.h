@@ -12,8 +12,6 @@ class Character;
 
 // What targeting asks of the enemies, the combat status and the map, in one place.
 
-/// An enemy of a threat impression (Threat, LevelUnknownThreat, UnknownThreat).
-bool IsThreatEnemy(const Character& enemy);
 /// The target that the enemy's status forces on whoever aims at it; none without one.
 Handle<ITargetable> ForcedTargetOf(const Character& enemy);
 /// The enemy has detail parts (region targets).
@@ -25,8 +23,15 @@ void AppendAttackGimmicks(std::vector<Handle<ITargetable>>& gimmicks);
 bool IsBossEnemy(const Character& enemy);
 /// An enemy whose monster type is a mount monster.
 bool IsMountMonsterEnemy(const Character& enemy);
-/// The search range of the enemy's AI record.
-int SearchRangeOf(const Character& enemy);
+/// What the enemy's record says of it, read at once: a threat is of the impression Threat, LevelUnknownThreat or
+/// UnknownThreat; the search range is its AI record's.
+struct EnemyRecordFacts {
+    bool boss = false;
+    bool mountMonster = false;
+    bool threat = false;
+    int searchRange = 0;
+};
+EnemyRecordFacts RecordFactsOf(const Character& enemy);
 /// The enemy's renderer is in view of the main camera.
 bool IsOnCamera(const Character& character);
 /// The same through the main camera's projection, taken once for many characters.

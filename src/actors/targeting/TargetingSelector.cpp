@@ -14,8 +14,9 @@ namespace {
 
 constexpr int CANDIDATE_CAPACITY = 64;
 
-bool IsSkippedThreat(const Character& enemy, const LockOnTargetingSelector* lockOn) {
-    return lockOn && lockOn->IsCurrentLockOn() && lockOn->CurrentLockOnEnemy().Get() != &enemy && IsThreatEnemy(enemy);
+/// While a lock-on holds, the threat enemies other than the locked one.
+bool IsSkippedThreat(const EnemyDistance& entry, const Character* locked) {
+    return locked && entry.isThreat && entry.enemy.Get() != locked;
 }
 
 } // namespace
@@ -89,6 +90,7 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
     const float enemyRange = forceRange ? forcedSqrRange : m_TargetEnemyRangeSqr;
     const float gimmickRange = forceRange ? forcedSqrRange : m_TargetObjectRangeSqr;
     const LockOnTargetingSelector* lockOn = m_LockonTargetingSelector.Get();
+    const Character* locked = lockOn ? lockOn->CurrentLockOnEnemy().Get() : nullptr;
     EnemyDistanceCache* cache = EnemyDistanceCache::Current();
     if (cache) {
         // The enemies in range come first, then, in the same order, the detail parts in range of any enemy that can
@@ -98,7 +100,7 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
             const Character* enemy = entry->enemy.Get();
             const bool inRange = entry->sqrDist <= enemyRange;
             if (!enemy || (!inRange && !HasDetailParts(*enemy)) || !enemy->CanLookAt() ||
-                IsSkippedThreat(*enemy, lockOn))
+                IsSkippedThreat(*entry, locked))
                 continue;
             const Handle<ITargetable> forced = ForcedTargetOf(*enemy);
             if (inRange)
@@ -149,24 +151,29 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
     Handle<ITargetable> chosen;
     bool inCone = false;
     bool lockedInCone = false;
+    // The squared distance is asked only of a candidate that the camera or the cone lets count.
     for (const Handle<ITargetable>& candidate : candidates) {
         if (!candidate || !candidate->CanTarget())
             continue;
         const Handle<Transform> transform = candidate->GetTransform();
         const Vector3 position = transform ? transform->Position() : candidate->GetPosition();
-        const float sqr = candidate->GetSqrMagnitude(origin);
         if (!forced) {
             const float facing =
                 cameraForward.x * (position.x - cameraPosition.x) + cameraForward.z * (position.z - cameraPosition.z);
-            if (sqr < best && facing >= 0) {
+            if (facing < 0)
+                continue;
+            if (const float sqr = candidate->GetSqrMagnitude(origin); sqr < best) {
                 chosen = candidate;
                 best = sqr;
             }
             continue;
         }
         const float angle = Vector3::Angle(direction, position - origin);
+        const bool inAngle = angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD;
         if (!lockOn) {
-            if (angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD && (sqr < best || !inCone)) {
+            if (!inAngle)
+                continue;
+            if (const float sqr = candidate->GetSqrMagnitude(origin); sqr < best || !inCone) {
                 chosen = candidate;
                 best = sqr;
                 inCone = true;
@@ -176,7 +183,7 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
         if (candidate->GetCharacter() == locked) {
             if (!chosen)
                 chosen = candidate;
-            if (angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD && (angle < best || !lockedInCone)) {
+            if (inAngle && (angle < best || !lockedInCone)) {
                 chosen = candidate;
                 best = angle;
                 lockedInCone = true;
@@ -184,10 +191,11 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
         } else {
             if (candidate == m_CurrentTargetCache && !chosen)
                 chosen = candidate;
-            if (sqr < best && angle < FORCE_FORWARD_TARGET_ANGLE_THRESHOLD && !lockedInCone) {
-                chosen = candidate;
-                best = sqr;
-            }
+            if (inAngle && !lockedInCone)
+                if (const float sqr = candidate->GetSqrMagnitude(origin); sqr < best) {
+                    chosen = candidate;
+                    best = sqr;
+                }
         }
     }
     if (chosen) {
