@@ -1,12 +1,17 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "data/maps/MapModel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "ingame/map/UIMiniMap.h"
+#include "ingame/map/minimap/MiniMapIconData.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
 #include "support/game/Assets.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -86,18 +91,44 @@ VELK_BENCHMARK(MiniMapFrame) {
     field.miniMap->Show();
     Testing::RunFrames(2);
     const auto [updatedAndDrawn, drawn] = Bench::TimeAlternately(frameWith(true, true), frameWith(true, false));
+    // An icon that comes or goes (an enemy, a pick-up) has the frame read every icon again.
+    const double changed = Bench::Time([&] {
+        field.miniMap->IconData()->MarkChanged();
+        Testing::RunFrames(1);
+    });
     const double hidden = Bench::Time(frameWith(false, false));
     field.miniMap->Show();
     Testing::RunFrames(2);
     const double baseline = Bench::Time([&] { plain.Frame(); });
     Bench::Note("a frame with the mini-map of 300 icons, 40 in view", updatedAndDrawn * 1e6, "us");
     Bench::Note("the same frame with the mini-map drawn but not updated", drawn * 1e6, "us");
+    Bench::Note("a frame with the mini-map in which its icon list changed", changed * 1e6, "us");
     Bench::Note("the same frame with the mini-map hidden", hidden * 1e6, "us");
     Bench::Note("the canvas's drawing of the mini-map", std::max(drawn - hidden, 0.0) * 1e6, "us");
     Bench::ReportRatio(
         "the mini-map's update of 300 icons, placing the 40 in view, against a plain loop doing the same",
         std::max(updatedAndDrawn - drawn, 0.0), baseline, 4);
     Bench::ReportNoAllocation("a steady frame of the mini-map", step);
+
+    // Enemies streaming in and out: each frame one enemy's icon comes, from the pool, and another's ends.
+    const auto registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    std::vector<Handle<Character>> enemies;
+    for (int index = 0; index < 4; ++index)
+        enemies.push_back(Testing::RegisteredCharacter(*registry, "Enemy", IconPlace(index), Make<EnemyParameter>()));
+    std::deque<Ptr<MapIconInfo>> streamed;
+    std::size_t next = 0;
+    const auto streaming = [&] {
+        if (streamed.size() == 3) {
+            streamed.front()->Clear();
+            streamed.pop_front();
+        }
+        streamed.push_back(field.miniMap->IconData()->AddCharacterIcon("", false, MapIconType::Enemy,
+                                                                       enemies[next++ % enemies.size()], true));
+        Testing::RunFrames(1);
+    };
+    for (int warm = 0; warm < 10; ++warm)
+        streaming();
+    Bench::ReportNoAllocation("a frame of the mini-map in which an enemy's icon comes and another's goes", streaming);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ void DungeonGateConnectionObserver::SetNotEnterNeighborAreaIcon() {
     if (m_Status == ConnectStatus::None && !m_IconInfo) {
         ChangeIcon(m_OpenIcon);
         ChangeStatus(ConnectStatus::NotEnterNeighborArea);
-    } else if (m_IconInfo && !m_IconInfo->IsFound) {
+    } else if (m_IconInfo && !m_IconInfo->IsFound()) {
         m_IconInfo->Found();
     }
 }
@@ -133,8 +133,8 @@ void DungeonGateConnectionObserver::ChangeIcon(MapIconType iconType) {
     m_IconShowPosition = position;
     const Handle<UIMiniMap> miniMap = MiniMap();
     if (m_IconInfo) {
-        const float dx = m_IconInfo->CurrentDrawPosition.x - position.x;
-        const float dz = m_IconInfo->CurrentDrawPosition.y - position.z;
+        const float dx = m_IconInfo->CurrentDrawPosition().x - position.x;
+        const float dz = m_IconInfo->CurrentDrawPosition().y - position.z;
         if (dx * dx + dz * dz <= SAME_PLACE_SQUARED) {
             if (miniMap)
                 miniMap->ChangeMapIcon(m_IconInfo, iconType);

@@ -393,7 +393,7 @@ void MapManager::CreateGimmickMapIcon() {
             continue;
         setting->CreateMapIcon();
         if (!IsInDungeonOrShrine() && setting->MapIcon())
-            setting->MapIcon()->IsFound = true;
+            setting->MapIcon()->Found();
     }
 }
 

@@ -216,7 +216,7 @@ TEST_F(EntireMap, DrawsTheIconsInViewEdgesIncludedAndGrowsItsPoolOnlyAsNeeded) {
     const Rect view = window->CurrentDrawRect();
     const Ptr<MapIconInfo> onEdge = miniMap->AddStaticIcon("", MapIconType::Shrine, {view.XMax(), 0, 0}, true);
     RunFrames(1);
-    EXPECT_TRUE(onEdge->IsDrawOnMiniMap);
+    EXPECT_TRUE(onEdge->IsDrawOnMiniMap());
 }
 
 TEST_F(EntireMap, AFilterHidesTheTypesItLeavesOutAndTapsReachTheController) {

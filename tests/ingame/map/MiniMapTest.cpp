@@ -1,4 +1,8 @@
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
 #include "data/maps/MapModel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +17,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 #include "support/game/Assets.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -32,11 +37,11 @@ struct MiniMap : testing::Test {
         camera->isMain = true;
     }
 
-    void Open(std::vector<Ptr<GimmickModel>> gimmicks = {}) {
+    void Open(std::vector<Ptr<GimmickModel>> gimmicks = {}, Ptr<PlayerUnitSet> party = Make<PlayerUnitSet>()) {
         const auto map = Make<MapModel>();
         map->MapId = FIELD;
         map->Type = MapType::Field;
-        const Routine setup = miniMap->Initialize(Make<PlayerUnitSet>(), map, std::move(gimmicks));
+        const Routine setup = miniMap->Initialize(std::move(party), map, std::move(gimmicks));
         miniMap->StartRoutine(setup);
         ASSERT_TRUE(RunUntil([&] { return miniMap->IsInitalized(); }));
         RunFrames(3);
@@ -103,13 +108,107 @@ TEST_F(MiniMap, InOneFrameAClearedIconLosesItsWidgetAndItsPlaceAndAMovedOneIsCul
     walker->GetTransform()->SetPosition({0, 0, 50});
     RunFrames(1);
     EXPECT_FALSE(WidgetOf(cleared));
-    EXPECT_FALSE(cleared->IsDrawOnMiniMap);
+    EXPECT_FALSE(cleared->IsDrawOnMiniMap());
     const auto& list = miniMap->IconData()->MapIconInfoList();
     EXPECT_EQ(std::ranges::find(list, cleared), list.end());
     EXPECT_TRUE(WidgetOf(kept));
     const Handle<UIMiniMapIcon> walking = WidgetOf(moving);
     ASSERT_TRUE(walking);
     EXPECT_TRUE(IsNear(walking->GetTransform()->LocalPosition(), Vector3(0, 50, 0), 0.01f));
+}
+
+/// A party of one player, whom the mini-map follows.
+struct Walker {
+    Walker() { party->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr)); }
+
+    Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> player = RegisteredCharacter(*registry, "Player", Vector3::Zero(), Make<PlayerParameter>());
+    Ptr<PlayerUnitSet> party = Make<PlayerUnitSet>();
+};
+
+TEST_F(MiniMap, AStillIconHasAWidgetInEveryFrameThatThePlayerWalksWithinItsReachAndInNoOther) {
+    Walker walker;
+    Open({}, walker.party);
+    // Buildings reach 100 units on a field; some stand just beyond the reach of a point of the walk.
+    struct Place {
+        Vector3 position;
+        bool found;
+    };
+    const std::vector<Place> places{
+        {{0, 0, 60}, true},     {{0, 0, 100.01f}, true}, {{150, 0, 99.99f}, true}, {{-220, 0, 30}, true},
+        {{260, 0, -80}, true},  {{40, 0, 180}, true},    {{-90, 0, -40}, true},    {{120, 0, 20}, false},
+        {{305, 0, 0.5f}, true}, {{-400, 0, 0}, true},    {{0, 0, -99.9f}, true},   {{75, 0, 70}, true},
+    };
+    std::vector<Ptr<MapIconInfo>> icons;
+    for (const Place& place : places)
+        icons.push_back(miniMap->AddStaticIcon("", MapIconType::Building, place.position, place.found));
+
+    // Out and back along x, with a turn north in the middle, by uneven steps.
+    std::vector<Vector3> walk;
+    for (float x = -320; x <= 320; x += 6.5f)
+        walk.push_back({x, 0, 0});
+    for (float z = 0; z <= 120; z += 11)
+        walk.push_back({320, 0, z});
+    for (float x = 320; x >= -320; x -= 9.25f)
+        walk.push_back({x, 0, 120 - std::abs(x) / 8});
+    for (const Vector3 step : walk) {
+        walker.player->GetTransform()->SetPosition(step);
+        RunFrames(1);
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            const Vector2 apart = Vector2(step.x, step.z) - icons[index]->CurrentDrawPosition();
+            const bool inReach = places[index].found && apart.SqrMagnitude() < 100 * 100;
+            ASSERT_EQ(static_cast<bool>(WidgetOf(icons[index])), inReach)
+                << "icon " << index << " with the player at " << step.x << ", " << step.z;
+        }
+    }
+}
+
+TEST_F(MiniMap, AChangeToAStillIconThatThePlayerStandsAwayFromShowsInTheNextFrame) {
+    // The player stands at the origin and does not move, so only the change itself can bring the icon in.
+    const struct {
+        const char* change;
+        Vector3 position;
+        bool found;
+        std::function<void(MapIconInfo&)> make;
+        bool shown;
+    } cases[]{
+        {"found", {10, 0, 10}, false, [](MapIconInfo& icon) { icon.Found(); }, true},
+        {"moved within reach",
+         {400, 0, 0},
+         true,
+         [](MapIconInfo& icon) { icon.UpdateIconParameter({30, 0, -20}, {}); },
+         true},
+        {"moved out of reach",
+         {30, 0, 0},
+         true,
+         [](MapIconInfo& icon) { icon.UpdateIconParameter({0, 0, 130}, {}); },
+         false},
+        {"released by another display",
+         {10, 0, -10},
+         true,
+         [](MapIconInfo& icon) { icon.SetIsDrawOnMiniMap(false); },
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        Open();
+        const Ptr<MapIconInfo> icon = miniMap->AddStaticIcon("", MapIconType::Shrine, each.position, each.found);
+        if (std::string_view(each.change) == "released by another display")
+            icon->SetIsDrawOnMiniMap(true);
+        RunFrames(3);
+        ASSERT_NE(static_cast<bool>(WidgetOf(icon)), each.shown);
+        each.make(*icon);
+        RunFrames(1);
+        EXPECT_EQ(static_cast<bool>(WidgetOf(icon)), each.shown);
+    }
+
+    Open();
+    const Ptr<MapIconInfo> far = miniMap->AddStaticIcon("", MapIconType::Shrine, {500, 0, 0}, true);
+    RunFrames(3);
+    far->Clear();
+    RunFrames(1);
+    const auto& list = miniMap->IconData()->MapIconInfoList();
+    EXPECT_EQ(std::ranges::find(list, far), list.end()) << "a far icon that ends leaves the list at the next frame";
 }
 
 TEST_F(MiniMap, TurnsWithTheCameraSoThatWhatLiesAheadIsUp) {

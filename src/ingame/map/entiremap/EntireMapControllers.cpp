@@ -166,9 +166,9 @@ void EntireMapIconController::CheckDrawableIcon(const Rect& drawRect) {
         return;
     m_IsAddedUiIcons = false;
     for (const Ptr<MapIconInfo>& info : m_IconData->MapIconInfoList()) {
-        if (info->IsDrawOnMiniMap || info->IsHideEntireMap || !info->IsVisible() || !info->IsFound ||
+        if (info->IsDrawOnMiniMap() || info->IsHideEntireMap || !info->IsVisible() || !info->IsFound() ||
             !EntireMapIconDrawable::IsDrawableIcon(info->IconDrawableLevel, drawRect.width) ||
-            !IsInside(info->CurrentDrawPosition, drawRect))
+            !IsInside(info->CurrentDrawPosition(), drawRect))
             continue;
         CreateMapIcon(info);
         m_IsAddedUiIcons = true;
@@ -200,7 +200,7 @@ void EntireMapIconController::CreateMapIcon(const Ptr<MapIconInfo>& info) {
     const auto group = static_cast<std::size_t>(MapIconTypeHelper::GetMapIconDrawOrder(info->IconType));
     if (group < m_IconParents.size())
         icon->GetTransform()->SetParent(m_IconParents[group], KeepPose::Local);
-    info->IsDrawOnMiniMap = true;
+    info->SetIsDrawOnMiniMap(true);
 }
 
 void EntireMapIconController::UpdateActiveIcon(const Rect& drawRect, float zoom) {
@@ -224,7 +224,7 @@ void EntireMapIconController::UpdateActiveIcon(const Rect& drawRect, float zoom)
             continue;
         }
         info->OnUpdate();
-        const Vector2 position = info->CurrentDrawPosition;
+        const Vector2 position = info->CurrentDrawPosition();
         if (!IsInside(position, drawRect)) {
             RemoveMapIcon(index, false);
             continue;
@@ -244,7 +244,7 @@ void EntireMapIconController::RemoveMapIcon(std::size_t index, bool force) {
     const Handle<UIEntireMapIcon>& icon = m_UIMapIconList[index];
     icon->SetEnableIcon(false, force);
     if (icon->MapIconInfo())
-        icon->MapIconInfo()->IsDrawOnMiniMap = false;
+        icon->MapIconInfo()->SetIsDrawOnMiniMap(false);
 }
 
 void EntireMapIconController::RemoveAllMapIcon() {

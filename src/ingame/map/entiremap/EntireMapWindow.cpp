@@ -148,7 +148,7 @@ void EntireMapWindow::Setup(const Ptr<EntireMapParameter>& mapParameter, MapVisu
         m_ZoomValue = std::max(isDungeon ? DEFAULT_NONFIELD_ZOOM_RATE : DEFAULT_FIELD_ZOOM_RATE, m_MinZoomValue);
         ApplyZoom(std::numeric_limits<float>::denorm_min());
         const Ptr<MapIconInfo> player = mapParameter->IconData() ? mapParameter->IconData()->PlayerIcon : nullptr;
-        CentreDrawRect(player ? player->CurrentDrawPosition : Vector2());
+        CentreDrawRect(player ? player->CurrentDrawPosition() : Vector2());
         if (m_WindowMover)
             m_WindowMover->ForceSetZoom(OPENING_EASE_OUT_PINCH);
     } else {

@@ -126,10 +126,10 @@ void UIEntireMap::OnTapIcon(const Ptr<MapIconInfo>& info) {
         const Ptr<MapIconDungeonTeleport> teleport = info.As<MapIconDungeonTeleport>();
         if (!teleport)
             return;
-        SetFocusPosition(info->CurrentDrawPosition);
+        SetFocusPosition(info->CurrentDrawPosition());
         OnSelectTeleportPoint(teleport);
     } else {
-        SetFocusPosition(info->CurrentDrawPosition);
+        SetFocusPosition(info->CurrentDrawPosition());
         OnSelectTravelPoint(info->GetGimmickId());
     }
 }
@@ -139,7 +139,7 @@ void UIEntireMap::OnSelectTeleportPoint(const Ptr<MapIconDungeonTeleport>& telep
     if (OnChangeTeleportPoint.Count() > 0)
         OnChangeTeleportPoint(teleport);
     if (teleport)
-        SetFocusPosition(teleport->CurrentDrawPosition);
+        SetFocusPosition(teleport->CurrentDrawPosition());
     if (m_ActiveFastTravel && m_FastTravelButton)
         m_FastTravelButton->SetInteractable(true);
 }
@@ -160,7 +160,7 @@ void UIEntireMap::OnSelectTravelPoint(uint64_t gimmickId) {
 }
 
 void UIEntireMap::OnTravel() {
-    if (!m_IsDungeon || !m_CurrentTeleport || !m_CurrentTeleport->IsFound)
+    if (!m_IsDungeon || !m_CurrentTeleport || !m_CurrentTeleport->IsFound())
         return;
     // The pause screen answers by warping the player to the teleport and closing.
     Dispatch(InGamePauseScene::Event::FastTravel, Ptr<MapIconInfo>(m_CurrentTeleport));
@@ -229,7 +229,7 @@ void UIFastTravelListItem::SetupDungeonTeleport(Ptr<MapIconDungeonTeleport> tele
         m_Text->SetText("");
     if (m_Button)
         m_Button->SetInteractable(m_DungeonTeleport && MapIconTypeHelper::IsFastTravel(m_DungeonTeleport->IconType) &&
-                                  m_DungeonTeleport->IsFound);
+                                  m_DungeonTeleport->IsFound());
 }
 
 void UIFastTravelListItem::OnButton() {
@@ -237,7 +237,7 @@ void UIFastTravelListItem::OnButton() {
         return;
     if (m_MapFastTravel)
         Parent->OnSelectTravelPoint(m_MapFastTravel->StartPointGimmickId());
-    else if (m_DungeonTeleport && m_DungeonTeleport->IsFound)
+    else if (m_DungeonTeleport && m_DungeonTeleport->IsFound())
         Parent->OnSelectTeleportPoint(m_DungeonTeleport);
 }
 

@@ -51,7 +51,7 @@ void CompactMiniMapIconController::UpdateIconData() {
         return;
     const auto& infos = m_IconData->MapIconInfoList();
     for (std::size_t index = infos.size(); index-- > 0;) {
-        if (!infos[index]->IsDrawOnMiniMap && infos[index]->IsVisible())
+        if (!infos[index]->IsDrawOnMiniMap() && infos[index]->IsVisible())
             CreateMapIcon(infos[index]);
     }
 }
@@ -69,7 +69,7 @@ void CompactMiniMapIconController::RemoveMapIcon(std::size_t index, bool force) 
         return;
     m_UIMapIconList[index]->SetEnableIcon(false, force);
     if (m_UIMapIconList[index]->MapIconInfo())
-        m_UIMapIconList[index]->MapIconInfo()->IsDrawOnMiniMap = false;
+        m_UIMapIconList[index]->MapIconInfo()->SetIsDrawOnMiniMap(false);
 }
 
 void CompactMiniMapIconController::RemoveAllMapIcon() {
@@ -84,7 +84,7 @@ void CompactMiniMapIconController::RemoveAllMapIcon() {
 void CompactMiniMapIconController::OnUpdate() {
     for (std::size_t index = m_UIMapIconList.size(); index-- > 0;) {
         const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index];
-        if (icon && icon->MapIconInfo() && icon->MapIconInfo()->IsDrawOnMiniMap && !icon->MapIconInfo()->IsVisible())
+        if (icon && icon->MapIconInfo() && icon->MapIconInfo()->IsDrawOnMiniMap() && !icon->MapIconInfo()->IsVisible())
             RemoveMapIcon(index, true);
     }
 }
@@ -98,7 +98,7 @@ void CompactMiniMapIconController::UpdateIconPosition(Vector2) {
             continue;
         const Ptr<MapIconInfo>& info = icon->MapIconInfo();
         if (info->IsDynamic)
-            icon->ForceSetPosition({info->CurrentDrawPosition.x, info->CurrentDrawPosition.y, 0});
+            icon->ForceSetPosition({info->CurrentDrawPosition().x, info->CurrentDrawPosition().y, 0});
         if (info->IsRotate)
             icon->ForceSetRotation(info->CurrentIconAngle);
         else if (turned)

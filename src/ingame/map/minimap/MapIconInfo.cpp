@@ -6,6 +6,7 @@
 #include "app/utility/math/MathUtility.h"
 #include "engine/scene/Transform.h"
 #include "ingame/dungeon/DungeonTeleportCoordinate.h"
+#include "ingame/map/minimap/MiniMapIconData.h"
 
 namespace Velk {
 namespace {
@@ -97,13 +98,14 @@ int MapIconTypeHelper::SpriteIndexOf(MapIconType type) {
 
 void MapIconInfo::InitParam(std::string name, bool isDynamic, bool isRotate, bool isFound, MapIconType iconType,
                             MapIconDrawableLevel drawableLevel) {
-    IsDrawOnMiniMap = false;
+    m_IsDrawOnMiniMap = false;
     TargetName = std::move(name);
     IsDynamic = isDynamic;
     IsRotate = isRotate;
-    IsFound = isFound;
+    m_IsFound = isFound;
     IconType = iconType;
     IconDrawableLevel = drawableLevel;
+    NoteChange();
 }
 
 void MapIconInfo::OnUpdate() {
@@ -112,8 +114,36 @@ void MapIconInfo::OnUpdate() {
 }
 
 void MapIconInfo::UpdateIconParameter(Vector3 targetPosition, Quaternion targetAngle) {
-    CurrentDrawPosition = {targetPosition.x, targetPosition.z};
+    m_CurrentDrawPosition = {targetPosition.x, targetPosition.z};
     CurrentIconAngle = targetAngle;
+    NoteChange();
+}
+
+void MapIconInfo::Found() {
+    if (m_IsFound)
+        return;
+    m_IsFound = true;
+    NoteChange();
+}
+
+void MapIconInfo::SetIsDrawOnMiniMap(bool isDrawOnMiniMap) {
+    const bool released = m_IsDrawOnMiniMap && !isDrawOnMiniMap;
+    m_IsDrawOnMiniMap = isDrawOnMiniMap;
+    // Only a release can let a display draw an icon that it passed over; taking one it would come upon anyway.
+    if (released)
+        NoteChange();
+}
+
+void MapIconInfo::EndFixed() {
+    m_IsEnabled = false;
+    NoteChange();
+}
+
+void MapIconInfo::NoteChange() const {
+    if (IsDynamic)
+        return;
+    if (MiniMapIconData* const list = m_List.Get())
+        list->MarkChanged();
 }
 
 MapIconCharacter::MapIconCharacter(std::string name, bool isRotate, MapIconType iconType, MapIconDrawableLevel level,

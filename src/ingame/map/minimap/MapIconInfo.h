@@ -8,6 +8,7 @@
 namespace Velk {
 
 class Character;
+class MiniMapIconData;
 class PlayerUnitSet;
 class DungeonTeleportCoordinate;
 enum class OptionMonsterStandType : int32_t;
@@ -43,7 +44,8 @@ int SpriteIndexOf(MapIconType type);
 } // namespace MapIconTypeHelper
 
 /// One marker of the map displays, in the map plane (x is world x, y is world z). The displays walk every icon each
-/// frame, so what that walk reads comes first.
+/// frame, so what that walk reads comes first. A still icon tells its list when its draw flag, found flag, place or
+/// end changes, so that a display need not read the still icons that stand out of its reach each frame.
 class MapIconInfo : public Object {
 public:
     void InitParam(std::string name, bool isDynamic, bool isRotate, bool isFound, MapIconType iconType,
@@ -51,7 +53,7 @@ public:
     /// Follows a dynamic target while it can be seen.
     void OnUpdate();
     void UpdateIconParameter(Vector3 targetPosition, Quaternion targetAngle);
-    void Found() { IsFound = true; }
+    void Found();
 
     virtual Vector3 GetCurrentTargetPosition() const { return {}; }
     virtual Quaternion GetCurrentTargetAngle() const { return {}; }
@@ -66,23 +68,40 @@ public:
     /// IsVisible, the same way.
     bool IsVisibleNow() const { return m_IsFixed ? m_IsEnabled : IsVisible(); }
 
-    bool IsDrawOnMiniMap = false;
+    /// True while a display holds a widget for the icon.
+    bool IsDrawOnMiniMap() const { return m_IsDrawOnMiniMap; }
+    void SetIsDrawOnMiniMap(bool isDrawOnMiniMap);
+    /// The player has come upon the target; it never goes back.
+    bool IsFound() const { return m_IsFound; }
+    Vector2 CurrentDrawPosition() const { return m_CurrentDrawPosition; }
+
     bool IsDynamic = false;
     bool IsRotate = false;
-    bool IsFound = false;
     MapIconType IconType = MapIconType::None;
     MapIconDrawableLevel IconDrawableLevel = MapIconDrawableLevel::Short;
     bool IsMapImage = false;
     bool IsHideEntireMap = false;
 
 protected:
+    /// Ends a kind that stands still.
+    void EndFixed();
+
     /// For the kinds that stand still, which are enabled until cleared: their flag, kept beside the others that the
     /// displays' walk reads.
     bool m_IsFixed = false;
     bool m_IsEnabled = true;
 
+private:
+    friend class MiniMapIconData;
+    /// Tells the list of a still icon that the icon changed; a moving icon is read each frame anyway.
+    void NoteChange() const;
+
+    bool m_IsDrawOnMiniMap = false;
+    bool m_IsFound = false;
+    Vector2 m_CurrentDrawPosition;
+    Weak<MiniMapIconData> m_List;
+
 public:
-    Vector2 CurrentDrawPosition;
     int32_t AreaId = 0;
     Quaternion CurrentIconAngle;
     std::string TargetName;
@@ -185,7 +204,7 @@ public:
     bool HasGimmickId() const override { return m_GimmickId != 0; }
     bool IsEnabled() const override { return m_IsEnabled; }
     bool IsVisible() const override { return m_IsEnabled; }
-    void Clear() override { m_IsEnabled = false; }
+    void Clear() override { EndFixed(); }
 
 private:
     uint64_t m_GimmickId = 0;
@@ -203,7 +222,7 @@ public:
     bool HasGimmickId() const override { return m_GimmickId != 0; }
     bool IsEnabled() const override { return m_IsEnabled; }
     bool IsVisible() const override { return m_IsEnabled; }
-    void Clear() override { m_IsEnabled = false; }
+    void Clear() override { EndFixed(); }
 
 private:
     uint64_t m_GimmickId = 0;
@@ -222,7 +241,7 @@ public:
     bool HasGimmickId() const override { return false; }
     bool IsEnabled() const override { return m_IsEnabled; }
     bool IsVisible() const override { return m_IsEnabled; }
-    void Clear() override { m_IsEnabled = false; }
+    void Clear() override { EndFixed(); }
 
 private:
     Ptr<DungeonTeleportCoordinate> m_Teleport;

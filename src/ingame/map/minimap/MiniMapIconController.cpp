@@ -24,8 +24,12 @@ bool IsInReach(const MapIconInfo& info, Vector2 drawPos, const std::array<float,
     const auto level = static_cast<std::size_t>(info.IconDrawableLevel);
     if (info.IconDrawableLevel == MapIconDrawableLevel::Infinity)
         return true;
-    return info.IsFound && level < reach.size() && (drawPos - info.CurrentDrawPosition).SqrMagnitude() < reach[level];
+    return info.IsFound() && level < reach.size() &&
+           (drawPos - info.CurrentDrawPosition()).SqrMagnitude() < reach[level];
 }
+
+/// In map units; far above the rounding of a distance on a map some thousands of units wide.
+constexpr float WAKE_MARGIN = 0.05f;
 
 } // namespace
 
@@ -67,6 +71,7 @@ void MiniMapIconController::Initialize() {
 void MiniMapIconController::Setup(const Ptr<MiniMapIconData>& iconData, bool isOpenField) {
     m_IconData = iconData;
     m_IsCurrentOpenField = isOpenField;
+    m_ScheduledRevision.reset();
     if (!m_HasPool)
         Initialize();
     RemoveAllMapIcon();
@@ -98,7 +103,7 @@ void MiniMapIconController::ShowIcon(const Handle<UIMiniMapIcon>& widget, const 
     const auto group = static_cast<std::size_t>(MapIconTypeHelper::GetMapIconDrawOrder(mapIcon->IconType));
     if (group < groups.size())
         widget->GetTransform()->SetParent(groups[group], KeepPose::Local);
-    mapIcon->IsDrawOnMiniMap = true;
+    mapIcon->SetIsDrawOnMiniMap(true);
 }
 
 void MiniMapIconController::CreateMapIcon(const Ptr<MapIconInfo>& mapIcon) {
@@ -115,7 +120,7 @@ void MiniMapIconController::RemoveMapIcon(std::size_t index, bool force) {
     const Handle<UIMiniMapIcon>& icon = m_UIMapIconList[index];
     icon->SetEnableIcon(false, force);
     if (icon->MapIconInfo())
-        icon->MapIconInfo()->IsDrawOnMiniMap = false;
+        icon->MapIconInfo()->SetIsDrawOnMiniMap(false);
 }
 
 void MiniMapIconController::RemoveAllMapIcon() {
@@ -144,17 +149,91 @@ void MiniMapIconController::UpdateIconObjects(Vector2 drawPos, float drawRadius)
 
 void MiniMapIconController::UpdateIconsAndObjects(Vector2 drawPos, float drawRadius) {
     m_IsAddedUiIcons = false;
-    if (m_IconData) {
-        const std::array<float, 4>& reach = SquaredLengths(m_IsCurrentOpenField);
-        const std::vector<Ptr<MapIconInfo>>& infos = m_IconData->MapIconInfoList();
-        // Both walks go from the last icon to the first, so a drop leaves the icons still to come in place.
-        for (std::size_t index = infos.size(); index-- > 0;) {
-            if (!m_IconData->UpdateIcon(index))
-                continue;
-            ShowIfDrawable(infos[index], drawPos, reach);
+    if (m_IconData && m_ScheduledRevision == m_IconData->Revision())
+        UpdateDueIcons(drawPos, drawRadius);
+    else
+        UpdateAllIcons(drawPos, drawRadius);
+}
+
+void MiniMapIconController::UpdateAllIcons(Vector2 drawPos, float drawRadius) {
+    m_ScheduledRevision.reset();
+    if (!m_IconData) {
+        UpdateActiveIcon(drawPos, drawRadius);
+        return;
+    }
+    m_MovingIcons.clear();
+    m_Sleepers.clear();
+    m_Travelled = 0;
+    m_PrevDrawPos = drawPos;
+    bool isDropped = false;
+    const std::array<float, 4>& reach = SquaredLengths(m_IsCurrentOpenField);
+    const std::vector<Ptr<MapIconInfo>>& infos = m_IconData->MapIconInfoList();
+    // From the last icon to the first, so a drop leaves the icons still to come in place.
+    for (std::size_t index = infos.size(); index-- > 0;) {
+        if (!m_IconData->UpdateIcon(index)) {
+            isDropped = true;
+            continue;
+        }
+        const MapIconInfo& info = *infos[index];
+        ShowIfDrawable(infos[index], drawPos, reach);
+        if (info.IsDynamic) {
+            m_MovingIcons.push_back(static_cast<uint32_t>(index));
+        } else if (!info.IsDrawOnMiniMap()) {
+            const float distance = DistanceToReach(info, drawPos);
+            if (distance != std::numeric_limits<float>::infinity())
+                m_Sleepers.push_back({distance, static_cast<uint32_t>(index)});
         }
     }
+    // A drop moved the icons after it, so the timetable is made again next frame. So it is when the widgets' walk
+    // releases one of a still icon, which the timetable does not hold.
+    if (!isDropped) {
+        std::ranges::reverse(m_MovingIcons);
+        std::ranges::make_heap(m_Sleepers, WakesLater);
+        m_ScheduledRevision = m_IconData->Revision();
+    }
     UpdateActiveIcon(drawPos, drawRadius);
+}
+
+void MiniMapIconController::UpdateDueIcons(Vector2 drawPos, float drawRadius) {
+    const std::array<float, 4>& reach = SquaredLengths(m_IsCurrentOpenField);
+    const std::vector<Ptr<MapIconInfo>>& infos = m_IconData->MapIconInfoList();
+    m_Travelled += (drawPos - m_PrevDrawPos).Magnitude();
+    m_PrevDrawPos = drawPos;
+    // Still icons first: the moving icons' walk may drop one, which moves the icons after it.
+    // Strictly beyond, so that an icon put back at once waits for the centre to move.
+    while (!m_Sleepers.empty() && m_Sleepers.front().wakeAt < m_Travelled) {
+        std::ranges::pop_heap(m_Sleepers, WakesLater);
+        const uint32_t index = m_Sleepers.back().index;
+        m_Sleepers.pop_back();
+        ShowIfDrawable(infos[index], drawPos, reach);
+        if (infos[index]->IsDrawOnMiniMap())
+            continue;
+        const float distance = DistanceToReach(*infos[index], drawPos);
+        if (distance != std::numeric_limits<float>::infinity()) {
+            m_Sleepers.push_back({m_Travelled + distance, index});
+            std::ranges::push_heap(m_Sleepers, WakesLater);
+        }
+    }
+    for (std::size_t moving = m_MovingIcons.size(); moving-- > 0;) {
+        const uint32_t index = m_MovingIcons[moving];
+        if (m_IconData->UpdateIcon(index))
+            ShowIfDrawable(infos[index], drawPos, reach);
+    }
+    UpdateActiveIcon(drawPos, drawRadius);
+}
+
+float MiniMapIconController::DistanceToReach(const MapIconInfo& info, Vector2 drawPos) const {
+    const auto level = static_cast<std::size_t>(info.IconDrawableLevel);
+    const std::array<float, 4>& lengths = m_IsCurrentOpenField ? MiniMapIconDrawable::FIELD_DRAWABLE_LENGTH_LIST
+                                                               : MiniMapIconDrawable::NONFIELD_DRAWABLE_LENGTH_LIST;
+    if (!info.IsFound() || level >= lengths.size() || !info.IsVisibleNow())
+        return std::numeric_limits<float>::infinity();
+    if (info.IconDrawableLevel == MapIconDrawableLevel::Infinity)
+        return 0;
+    // Short of the exact distance by a margin that rounding cannot cross, so the icon is read no later than the frame
+    // in which it comes within reach.
+    const float beyond = (drawPos - info.CurrentDrawPosition()).Magnitude() - lengths[level];
+    return std::max(beyond - WAKE_MARGIN, 0.0f);
 }
 
 void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
@@ -170,7 +249,7 @@ void MiniMapIconController::CheckDrawableIcon(Vector2 drawPos) {
 void MiniMapIconController::ShowIfDrawable(const Ptr<MapIconInfo>& mapIcon, Vector2 drawPos,
                                            const std::array<float, 4>& reach) {
     const MapIconInfo& info = *mapIcon;
-    if (!info.IsDrawOnMiniMap && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
+    if (!info.IsDrawOnMiniMap() && IsInReach(info, drawPos, reach) && info.IsVisibleNow()) {
         CreateMapIcon(mapIcon);
         m_IsAddedUiIcons = true;
     }
@@ -198,7 +277,7 @@ void MiniMapIconController::UpdateActiveIcon(Vector2 drawPos, float drawRadius) 
             RemoveMapIcon(index, true);
             continue;
         }
-        const Vector2 position = info->CurrentDrawPosition;
+        const Vector2 position = info->CurrentDrawPosition();
         const float sqrDistance = (drawPos - position).SqrMagnitude();
         if (info->IconDrawableLevel != MapIconDrawableLevel::Infinity &&
             !MiniMapIconDrawable::IsDrawableIconCircle(info->IconDrawableLevel, m_IsCurrentOpenField, sqrDistance)) {

@@ -24,8 +24,9 @@ public:
     void Initialize();
     void Setup(const Ptr<MiniMapIconData>& iconData, bool isOpenField);
     void UpdateIconObjects(Vector2 drawPos, float drawRadius);
-    /// The icon list's prune and refresh, and UpdateIconObjects, in one pass over the icons: each icon is checked,
-    /// moved and then culled, so that the mini-map's frame reads each icon once.
+    /// The icon list's prune and refresh, and UpdateIconObjects, in one pass: each icon is checked, moved and then
+    /// culled. While the list tells of no change, a still icon out of reach is read again only once the draw centre
+    /// has travelled as far as it stood beyond its reach, so that a frame reads the moving icons and the widgets.
     void UpdateIconsAndObjects(Vector2 drawPos, float drawRadius);
     void CreateMapIcon(const Ptr<MapIconInfo>& mapIcon);
     void RemoveMapIcon(std::size_t index, bool force);
@@ -49,6 +50,23 @@ private:
     void ShowIfDrawable(const Ptr<MapIconInfo>& mapIcon, Vector2 drawPos, const std::array<float, 4>& reach);
     void UpdateActiveIcon(Vector2 drawPos, float drawRadius);
     Handle<UIMiniMapIcon> AddIcon();
+    /// Every icon: pruned, moved and given a widget where it may, and put in the timetable; then the widgets. The
+    /// timetable reads the moving icons each frame, and a still one without a widget that may be drawn once found
+    /// and near enough again when the centre has travelled its distance beyond its reach.
+    void UpdateAllIcons(Vector2 drawPos, float drawRadius);
+    /// The moving icons and the still ones whose time has come; then the widgets.
+    void UpdateDueIcons(Vector2 drawPos, float drawRadius);
+    /// How far the centre must travel before the still icon can come within its reach; infinity for one that waits
+    /// for a change of the list.
+    float DistanceToReach(const MapIconInfo& info, Vector2 drawPos) const;
+
+    /// A still icon out of reach, by the travelled distance at which it is read again.
+    struct Sleeper {
+        float wakeAt = 0;
+        uint32_t index = 0;
+    };
+    /// The heap's order: the soonest on top.
+    static bool WakesLater(const Sleeper& one, const Sleeper& other) { return one.wakeAt > other.wakeAt; }
 
     Ptr<SceneObject> m_MapIconPrefab;
     std::vector<Handle<RectTransform>> m_IconParents;
@@ -60,6 +78,14 @@ private:
     bool m_IsCurrentOpenField = false;
     bool m_HasPool = false;
     float ICON_SCALE = 1;
+    /// The list's revision that the timetable was made for; none before the first.
+    std::optional<uint64_t> m_ScheduledRevision;
+    std::vector<uint32_t> m_MovingIcons;
+    /// A heap, the soonest first.
+    std::vector<Sleeper> m_Sleepers;
+    /// Since the timetable was made.
+    float m_Travelled = 0;
+    Vector2 m_PrevDrawPos;
 };
 
 } // namespace Velk

@@ -153,13 +153,16 @@ void MiniMapIconGenerator::ReleaseCharacterIcon(const Ptr<MapIconInfo>& mapIcon)
 
 void MiniMapIconGenerator::SetFoundFlag(const std::vector<Ptr<MapIconInfo>>& list, uint64_t gimmickId) {
     for (const Ptr<MapIconInfo>& icon : list) {
-        if (!icon->IsFound && icon->GetGimmickId() == gimmickId)
+        if (!icon->IsFound() && icon->GetGimmickId() == gimmickId)
             icon->Found();
     }
 }
 
 void MiniMapIconData::Initialize(bool /*isDungeon*/, const std::vector<Ptr<GimmickModel>>& gimmicks) {
     m_IconGenerator.GenerateIconList(m_MapIconInfoList, gimmicks);
+    for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList)
+        icon->m_List = this;
+    MarkChanged();
     if (!EnemyManager::IsValid())
         return;
     if (!m_IsSetEnemyAddEvent) {
@@ -207,12 +210,10 @@ void MiniMapIconData::AddEnemyIcon(const Handle<Character>& enemy) {
 }
 
 void MiniMapIconData::RegisterPartyIcon(const Ptr<PlayerUnitSet>& playerUnitSet, bool isDungeon) {
-    PlayerIcon = m_IconGenerator.GeneratePlayerIcon(playerUnitSet, MapIconType::Player);
-    m_MapIconInfoList.push_back(PlayerIcon);
+    PlayerIcon = Append(m_IconGenerator.GeneratePlayerIcon(playerUnitSet, MapIconType::Player));
     if (isDungeon) {
         for (const OptionMonsterStandType side : {OptionMonsterStandType::Left, OptionMonsterStandType::Right})
-            m_MapIconInfoList.push_back(
-                m_IconGenerator.GenerateOptionMonsterIcon(playerUnitSet, side, MapIconType::OptionMonster));
+            Append(m_IconGenerator.GenerateOptionMonsterIcon(playerUnitSet, side, MapIconType::OptionMonster));
     }
     if (!playerUnitSet)
         return;
@@ -223,8 +224,7 @@ void MiniMapIconData::RegisterPartyIcon(const Ptr<PlayerUnitSet>& playerUnitSet,
 }
 
 void MiniMapIconData::RegisterPlayerIcon(const Ptr<PlayerUnitSet>& playerUnitSet) {
-    PlayerIcon = m_IconGenerator.GeneratePlayerIcon(playerUnitSet, MapIconType::Player);
-    m_MapIconInfoList.push_back(PlayerIcon);
+    PlayerIcon = Append(m_IconGenerator.GeneratePlayerIcon(playerUnitSet, MapIconType::Player));
     if (!playerUnitSet)
         return;
     for (const Ptr<PlayerUnit>& unit : playerUnitSet->Units()) {
@@ -246,30 +246,28 @@ MapIconType MiniMapIconData::GetMultiplayOpmonMapIconType(const PlayerUnit& unit
 }
 
 Ptr<MapIconInfo> MiniMapIconData::AddStaticIcon(std::string name, MapIconType type, Vector3 position, bool found) {
-    return m_MapIconInfoList.emplace_back(m_IconGenerator.GenerateStaticIcon(std::move(name), type, position, found));
+    return Append(m_IconGenerator.GenerateStaticIcon(std::move(name), type, position, found));
 }
 
 Ptr<MapIconInfo> MiniMapIconData::AddMapImageIcon(std::string name, MapIconType type, Vector3 position,
                                                   Vector3 direction, bool found) {
-    return m_MapIconInfoList.emplace_back(
-        m_IconGenerator.GenerateMapImageIcon(std::move(name), type, position, direction, found));
+    return Append(m_IconGenerator.GenerateMapImageIcon(std::move(name), type, position, direction, found));
 }
 
 Ptr<MapIconInfo> MiniMapIconData::AddDynamicIcon(std::string name, bool isRotate, MapIconType type,
                                                  Handle<Transform> target) {
-    return m_MapIconInfoList.emplace_back(
-        m_IconGenerator.GenerateDynamicIcon(std::move(name), isRotate, type, std::move(target)));
+    return Append(m_IconGenerator.GenerateDynamicIcon(std::move(name), isRotate, type, std::move(target)));
 }
 
 Ptr<MapIconInfo> MiniMapIconData::AddCharacterIcon(std::string name, bool isRotate, MapIconType type,
                                                    Handle<Character> target, bool clearOnDied) {
-    return m_MapIconInfoList.emplace_back(
+    return Append(
         m_IconGenerator.GenerateCharacterIcon(std::move(name), isRotate, type, std::move(target), clearOnDied));
 }
 
 Ptr<MapIconInfo> MiniMapIconData::AddDungeonTeleportIcon(std::string name, bool found, MapIconType type,
                                                          Ptr<DungeonTeleportCoordinate> teleport, Vector3 position) {
-    return m_MapIconInfoList.emplace_back(
+    return Append(
         m_IconGenerator.GenerateDungeonTeleportIcon(std::move(name), found, type, std::move(teleport), position));
 }
 
@@ -280,12 +278,20 @@ void MiniMapIconData::CheckEnabledIcon() {
     }
 }
 
+const Ptr<MapIconInfo>& MiniMapIconData::Append(Ptr<MapIconInfo> icon) {
+    icon->m_List = this;
+    MarkChanged();
+    return m_MapIconInfoList.emplace_back(std::move(icon));
+}
+
 void MiniMapIconData::DropIcon(std::size_t index) {
     const Ptr<MapIconInfo> icon = m_MapIconInfoList[index];
     if (icon->IsDynamic && icon.As<MapIconCharacter>())
         m_IconGenerator.ReleaseCharacterIcon(icon);
     icon->Clear();
     m_MapIconInfoList.erase(m_MapIconInfoList.begin() + static_cast<std::ptrdiff_t>(index));
+    icon->m_List = nullptr;
+    MarkChanged();
 }
 
 void MiniMapIconData::UpdateIcons() {
@@ -303,7 +309,7 @@ void MiniMapIconData::OnUpdateIcon() {
 
 void MiniMapIconData::ResetIconDrawFlag() {
     for (const Ptr<MapIconInfo>& icon : m_MapIconInfoList)
-        icon->IsDrawOnMiniMap = false;
+        icon->SetIsDrawOnMiniMap(false);
 }
 
 void MiniMapIconData::RemoveIconData(uint64_t gimmickId) {

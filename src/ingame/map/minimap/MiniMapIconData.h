@@ -93,7 +93,10 @@ public:
     }
     void ResetIconDrawFlag();
     /// Drops every icon, without returning character icons to their pool.
-    void Clear() { m_MapIconInfoList.clear(); }
+    void Clear() {
+        m_MapIconInfoList.clear();
+        MarkChanged();
+    }
     void SetFoundFlag(uint64_t gimmickId) { MiniMapIconGenerator::SetFoundFlag(m_MapIconInfoList, gimmickId); }
     /// Ends the first icon of that gimmick.
     void RemoveIconData(uint64_t gimmickId);
@@ -102,13 +105,21 @@ public:
     const std::vector<Ptr<MapIconInfo>>& MapIconInfoList() const { return m_MapIconInfoList; }
     Ptr<MapIconInfo> PlayerIcon;
 
+    /// Counts the changes to the list and to its still icons: an icon added or dropped, or a still icon's draw flag
+    /// released, found flag set, place moved or end. A display that saw the same count last frame knows that only the
+    /// moving icons and its own widgets can have changed.
+    uint64_t Revision() const { return m_Revision; }
+    void MarkChanged() { ++m_Revision; }
+
 private:
+    const Ptr<MapIconInfo>& Append(Ptr<MapIconInfo> icon);
     void DropIcon(std::size_t index);
     void OnCreateEnemy(const Handle<Character>& enemy) { AddEnemyIcon(enemy); }
 
     std::vector<Ptr<MapIconInfo>> m_MapIconInfoList;
     MiniMapIconGenerator m_IconGenerator;
     bool m_IsSetEnemyAddEvent = false;
+    uint64_t m_Revision = 0;
 };
 
 } // namespace Velk

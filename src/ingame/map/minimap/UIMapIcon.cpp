@@ -22,7 +22,7 @@ VELK_REGISTER(UIMiniMapIcon) {}
 void UIMapIcon::SetMapIcon(const Ptr<Velk::MapIconInfo>& mapIconInfo) {
     m_MapIconInfo = mapIconInfo;
     m_EnableIcon = true;
-    const Vector2 position = mapIconInfo->CurrentDrawPosition;
+    const Vector2 position = mapIconInfo->CurrentDrawPosition();
     ForceSetPosition({position.x, position.y, 0});
     SetMapIconImage(mapIconInfo->IconType);
     OnFinishedSetup();
