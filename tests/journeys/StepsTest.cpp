@@ -1,4 +1,10 @@
 #include "journeys/runner/Steps.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
@@ -14,6 +20,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
 
@@ -297,6 +304,42 @@ TEST_F(StepsTest, TapsTheWorldOnTheActionSideAndRepeatsUntilFewEnemiesAreLeft) {
     EXPECT_FALSE(Input::GetMouse().IsDown(MouseButton::Left));
     // Without a fight there are no enemies, so the repeat is over before its first step.
     EXPECT_EQ(FailureOf("repeat wait seconds 100 until enemies 0 within 1"), "");
+}
+
+/// Leaves play, as an enemy streamed out or gone, once its time is up.
+class LeavesAfter : public Component {
+public:
+    float seconds = 0.5f;
+
+private:
+    VELK_REFLECT(LeavesAfter);
+    void UpdateStep() override {
+        seconds -= Clock::DeltaTime();
+        if (seconds <= 0)
+            GetSceneObject()->SetActive(false);
+    }
+};
+
+VELK_REGISTER(LeavesAfter) {
+    VELK_FIELDS(seconds);
+}
+
+// A steer to the nearest enemy needs one to begin with; when the last one leaves on the way, as it falls to a blow
+// already under way, there is nothing left to walk to and the steer is over, so that a repeat can see the fight won.
+TEST_F(StepsTest, ASteerToTheNearestEnemyEndsWhenNoneIsLeft) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = RegisteredCharacter(*characters, "Player", {}, Make<PlayerParameter>());
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    EXPECT_EQ(FailureOf("steer to enemy within 2 in 1"), "there is no enemy to steer to");
+
+    const Handle<Character> enemy = RegisteredCharacter(*characters, "Enemy", {0, 0, 50}, Make<EnemyParameter>());
+    ASSERT_EQ(enemy->GroupType(), CharacterGroup::Enemy);
+    EXPECT_EQ(FailureOf("steer to enemy within 2 in 1"),
+              "the player never came within 2 of the nearest enemy: 50.000000 away");
+    enemy->GetSceneObject()->AddComponent<LeavesAfter>();
+    const double started = Clock::UnscaledTime();
+    EXPECT_EQ(FailureOf("steer to enemy within 2 in 3"), "");
+    EXPECT_NEAR(Clock::UnscaledTime() - started, 0.5, 0.1) << "over as the enemy left";
 }
 
 TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {

@@ -19,6 +19,8 @@ public:
 
     /// Jumps to the end of the entry that was played last.
     void ImmediateEnd();
+    /// Whether an entry has been played by name, so that `ImmediateEnd()` has one to end.
+    bool HasCurrentEntry() const { return m_CurrentEntry.has_value(); }
     void ImmediateEnd(const std::string& name, bool isReverse = false);
 
     /// Whether the player holds that entry's clip, running or frozen.

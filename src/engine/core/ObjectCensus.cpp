@@ -50,6 +50,10 @@ std::vector<ObjectCensus::Entry> ObjectCensus::Take() {
         for (const Object* object : Live())
             ++byType[&typeid(*object)];
     }
+    // A nested class is named after its enclosing class only once that is known, so every class is made known first:
+    // otherwise one census could name a class differently from the next.
+    for (const auto& [type, count] : byType)
+        TypeRegistry::Of(*type);
     std::map<std::string, std::size_t> byName;
     for (const auto& [type, count] : byType)
         byName[TypeRegistry::Of(*type).FullName()] += count;

@@ -292,6 +292,9 @@ private:
     Ptr<ResourceLoading<Ptr<MountTypeAnimation>>> m_UnidentifiedMonsterAnimation;
     Subscription m_FirstEncountSubscription;
     Subscription m_AddBossSubscription;
+    /// The finish-time teardowns of the reticle and of the ranked-enemy banner, in `onFinishScene` while each is held.
+    Action<> m_FirstEncountTeardown;
+    Action<> m_EnemySizeEncountTeardown;
     Handle<UIMergeMountMonsterGimmick> m_MergeMountMonster;
     Handle<UIQuestGoal> m_QuestGoal;
     Ptr<LayeredUIHandler> m_QuestGoalLayerHandler;

@@ -77,10 +77,11 @@ bool InGameScene::SetupFirstEncountUI(const Value&) {
             m_AddBossSubscription =
                 bosses->OnAddBoss.Subscribe(this, [this](const Handle<Character>& boss) { CheckAddBoss(boss); });
     }
-    onFinishScene.Add(this, [this, path] {
-        if (m_TemporalyUIInstance.erase(path) > 0)
-            UnsubscribeFirstEncount();
-    });
+    m_FirstEncountTeardown = {this, [this, path] {
+                                  if (m_TemporalyUIInstance.erase(path) > 0)
+                                      UnsubscribeFirstEncount();
+                              }};
+    onFinishScene.Add(m_FirstEncountTeardown);
     return true;
 }
 
@@ -110,6 +111,7 @@ bool InGameScene::DisposeFirstEncountUI(const Value&) {
 void InGameScene::UnsubscribeFirstEncount() {
     m_FirstEncountSubscription.Dispose();
     m_AddBossSubscription.Dispose();
+    onFinishScene.Remove(std::exchange(m_FirstEncountTeardown, {}));
 }
 
 void InGameScene::OnActivateFirstEncountSituation(const Ptr<NewMountMonsterEncounterModel>& encounter,
@@ -309,7 +311,9 @@ bool InGameScene::SetupEnemySizeEncountUI(const Value&) {
                                                banner->Setup();
                                            }});
     m_TemporalyUIInstance[path] = instance;
-    onFinishScene.Add(this, [this, path] { m_TemporalyUIInstance.erase(path); });
+    // The scene lives from home to quest and back: a teardown kept past the release would pile up trip by trip.
+    m_EnemySizeEncountTeardown = {this, [this, path] { m_TemporalyUIInstance.erase(path); }};
+    onFinishScene.Add(m_EnemySizeEncountTeardown);
     return true;
 }
 
@@ -327,6 +331,7 @@ bool InGameScene::ShowEnemyEncountUI(const Value& param) {
 
 bool InGameScene::ReleaseEnemySizeEncountUI(const Value&) {
     const Ptr<UIInstance> instance = TakeTemporaryUI(UIRankedEnemyEncount::ASSETPATH);
+    onFinishScene.Remove(std::exchange(m_EnemySizeEncountTeardown, {}));
     if (!instance)
         return true;
     if (const Handle<UIRankedEnemyEncount> banner = instance->GetComponent<UIRankedEnemyEncount>())

@@ -76,7 +76,8 @@ void UISkillChainCutin::Show(const std::vector<ComboCommandType>& usedTypes, Com
     SetTargetEffect(newType);
     for (const ComboCommandType type : usedTypes)
         ActivateCommandArrow(type);
-    if (m_AnimationController)
+    // A banner shown for the first time has no clip to end yet.
+    if (m_AnimationController && m_AnimationController->HasCurrentEntry())
         m_AnimationController->ImmediateEnd();
     GetSceneObject()->SetActive(true);
     if (m_AnimationController)

@@ -6,6 +6,7 @@
 #include "actors/party/PlayerUnit.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
@@ -109,6 +110,22 @@ TEST_F(SkillChainHud, AListThatDoesNotGrowIsANewChainWhoseFirstDirectionIsTheNew
         const Handle<SimpleAnimationController> expected = each.marked == None ? nullptr : ArrowOf(count, each.marked);
         EXPECT_EQ(Marked(count), expected) << each.before.size() << " then " << each.after.size();
     }
+}
+
+// Each banner, on its first showing, has played no clip that could be ended: the chain's links log nothing, the
+// first chain as the second.
+TEST_F(SkillChainHud, ABannerShownForTheFirstTimeEndsNoClip) {
+    std::vector<std::string> logged;
+    const Subscription listening =
+        EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) { logged.push_back(entry.Text); });
+    for (int chain = 0; chain < 2; ++chain) {
+        for (const ComboCommandType type : {FlickForward, FlickLeft, FlickRight, FlickBack})
+            ChainOf(first).AddChain(type);
+        EXPECT_EQ(ShownBanner(), 4);
+        ChainOf(first).CancelChain();
+        EXPECT_EQ(ShownBanner(), 0);
+    }
+    EXPECT_EQ(logged, std::vector<std::string>{});
 }
 
 TEST_F(SkillChainHud, AnotherUnitsChainIsNotShownAndTheMarkedArrowPulsesAsTheBannerArrives) {

@@ -554,7 +554,8 @@ struct SteerTarget {
 
     std::string ToString() const { return path.empty() ? "the nearest enemy" : path; }
 
-    Vector3 Position() const {
+    /// None once no enemy is left to steer to.
+    std::optional<Vector3> Position() const {
         if (!path.empty()) {
             const Handle<SceneObject> object = World::Find(path);
             if (!object)
@@ -568,9 +569,7 @@ struct SteerTarget {
             if (!nearest || Vector3::Distance(at, player) < Vector3::Distance(*nearest, player))
                 nearest = at;
         }
-        if (!nearest)
-            throw JourneyError("there is no enemy to steer to");
-        return *nearest;
+        return nearest;
     }
 };
 
@@ -590,12 +589,18 @@ void SteerStep(Host& host, const Step& step) {
     if (timed && step.words[next + 2] != "in")
         Fail("\"" + step.words[next + 2] + "\" where \"in\" would go");
     const double seconds = timed ? NumberOf(step, next + 3, "seconds") : DEFAULT_WAIT_SECONDS;
+    if (!target.Position())
+        throw JourneyError("there is no enemy to steer to");
     Steering steering(host);
     double left = 0;
     const bool arrived = RunUntil(
         host,
         [&] {
-            Vector3 towards = target.Position() - PlayerPosition();
+            // The last enemy may fall on the way, to a blow that was already under way: the walk is over then.
+            const std::optional<Vector3> at = target.Position();
+            if (!at)
+                return true;
+            Vector3 towards = *at - PlayerPosition();
             towards.y = 0;
             left = towards.Magnitude();
             if (left <= distance)
