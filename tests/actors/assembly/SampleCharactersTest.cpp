@@ -108,6 +108,28 @@ TEST_F(SampleCharacters, AMountedUnitDrawsItsOwnMaterialsWithTheFaceOnTheRider) 
     EXPECT_TRUE(face->IsKeywordEnabled("TRANSPARENT")) << "transparency reaches both models";
 }
 
+TEST_F(SampleCharacters, ARareMountWearsTheAuraAndItsRiderDoesNot) {
+    ShaderProperties::OnLoaded();
+    for (const MonsterCategory category : {MonsterCategory::Rare, MonsterCategory::Normal}) {
+        PlayerBuildParam param = Unit(MountType::Strike);
+        param.MountMonster->Monster.Category = category;
+        const Handle<Character> unit = Build(CharacterBuilder::Player(param));
+        ASSERT_TRUE(unit);
+        const Ptr<CharacterRenderer> renderer = unit->GetCharacterRenderer();
+        const bool rare = category == MonsterCategory::Rare;
+        for (const auto& slots : renderer->MainSetting()->Materials())
+            for (const Ptr<Material>& material : slots) {
+                EXPECT_EQ(material->IsKeywordEnabled("AURA"), rare) << material->Name();
+                if (rare)
+                    EXPECT_TRUE(material->IsPassEnabled(RendererSetting::AuraPass)) << material->Name();
+            }
+        for (const auto& slots : renderer->SubSetting()->Materials())
+            for (const Ptr<Material>& material : slots)
+                EXPECT_FALSE(material->IsKeywordEnabled("AURA")) << "the rider: " << material->Name();
+        Destroy(unit->GetSceneObject());
+    }
+}
+
 TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {
     const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
     ASSERT_TRUE(human);

@@ -71,7 +71,7 @@ const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"wait", 2, 6,
          "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | enemies N | companions N "
-         "| quit | "
+         "| player grounded | player airborne | player sliding | player falling | quit | "
          "seconds S, each but the last then optionally: within S"},
         {"tap", 2, 3, "tap text \"TEXT\" | tap object PATH | tap screen (the middle of the view)"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
@@ -103,7 +103,9 @@ const std::vector<Verb>& Verbs() {
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
         {"finger", 2, 2, "finger down | finger up (a finger pressed where tap screen lands, kept down until lifted)"},
         {"flick", 4, 4, "flick left|right DX DY (a quick swipe on that half of the view, pixels, y up)"},
-        {"steer", 5, 8, "steer to object PATH | enemy, then within DISTANCE, then optionally: in S"},
+        {"steer", 5, 11,
+         "steer to object PATH | enemy, then within DISTANCE, then optionally: in S, then optionally: until player "
+         "grounded | airborne | sliding | falling (it stops there, arrived or not)"},
         {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
         {"repeat", 4, 40,
          "repeat STEP [then STEP]... until no text \"TEXT\" | no object PATH | enemies N | scene NAME, then "
@@ -111,6 +113,8 @@ const std::vector<Verb>& Verbs() {
         {"loop", 2, 2, "loop N (the steps up to its \"end loop\" run N times)"},
         {"end", 2, 2, "end loop"},
         {"measure", 2, 2, "measure NAME (keeps how many objects live and how much memory is held)"},
+        {"camera", 2, 3,
+         "camera face DISTANCE (the camera stands so far before the player's face, looking at it) | camera follow"},
     };
     return verbs;
 }

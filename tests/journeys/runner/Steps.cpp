@@ -2,7 +2,9 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterTransform.h"
 #include "actors/companions/OptionMonsterController.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/widgets/Selectable.h"
 #include "engine/window/Screen.h"
 #include "net/session/ErrorType.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
@@ -55,6 +58,9 @@ using namespace Velk;
 namespace {
 
 constexpr double SHOT_SETTLE_SECONDS = 0.5;
+/// What "camera face" looks at, and how narrowly.
+constexpr const char* FACE_NODE = "j_head";
+constexpr float FACE_FIELD_OF_VIEW = 30;
 
 std::optional<Pad> pad;
 const ProcessReset reset([] { pad.reset(); });
@@ -219,6 +225,30 @@ std::size_t CompanionsOut() {
         }));
 }
 
+/// The unit that the player controls, or none between maps.
+Handle<Character> CurrentPlayer() {
+    return CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+}
+
+/// "grounded": standing on ground that it may stand on; "airborne": off the ground; "sliding": on ground steeper than
+/// its slope limit; "falling": playing its fall motion.
+std::function<bool()> PlayerStateOf(const Step& step, std::size_t index) {
+    const std::string& state = step.Word(index, "grounded, airborne, sliding or falling");
+    const auto physics = [] {
+        const Handle<Character> player = CurrentPlayer();
+        return player ? player->Physics() : nullptr;
+    };
+    if (state == "grounded")
+        return [physics] { return physics() && physics()->IsGrounded && !physics()->IsSlideSlope(); };
+    if (state == "airborne")
+        return [physics] { return physics() && !physics()->IsGrounded; };
+    if (state == "sliding")
+        return [physics] { return physics() && physics()->IsSlideSlope(); };
+    if (state == "falling")
+        return [] { return CurrentPlayer() && CurrentPlayer()->CurrentSequenceType() == MotionKey::Fall; };
+    Fail("\"" + state + "\" is not grounded, airborne, sliding or falling");
+}
+
 // The steps, by verb.
 
 void Wait(Host& host, const Step& step) {
@@ -249,6 +279,8 @@ void Wait(Host& host, const Step& step) {
     } else if (kind == "no") {
         condition = [target = TargetOf(step, 2)] { return !Find(target); };
         next = 4;
+    } else if (kind == "player") {
+        condition = PlayerStateOf(step, 2);
     } else {
         condition = [target = TargetOf(step, 1)] { return static_cast<bool>(Find(target)); };
     }
@@ -483,8 +515,7 @@ void StickStep(Host& host, const Step& step) {
 }
 
 Vector3 PlayerPosition() {
-    const Handle<Character> player =
-        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    const Handle<Character> player = CurrentPlayer();
     if (!player)
         throw JourneyError("there is no player character");
     return player->GetTransform()->Position();
@@ -585,10 +616,16 @@ void SteerStep(Host& host, const Step& step) {
     if (step.Word(next, "within") != "within")
         Fail("\"" + step.words[next] + "\" where \"within\" would go");
     const double distance = NumberOf(step, next + 1, "the distance");
-    const bool timed = step.Count() > next + 2;
-    if (timed && step.words[next + 2] != "in")
-        Fail("\"" + step.words[next + 2] + "\" where \"in\" would go");
-    const double seconds = timed ? NumberOf(step, next + 3, "seconds") : DEFAULT_WAIT_SECONDS;
+    next += 2;
+    const bool timed = step.Count() > next && step.words[next] == "in";
+    const double seconds = timed ? NumberOf(step, next + 1, "seconds") : DEFAULT_WAIT_SECONDS;
+    next += timed ? 2 : 0;
+    std::function<bool()> halt = [] { return false; };
+    if (step.Count() > next) {
+        if (step.words[next] != "until" || step.Word(next + 1, "player") != "player")
+            Fail("\"" + step.words[next] + "\" where \"in\" or \"until player\" would go");
+        halt = PlayerStateOf(step, next + 2);
+    }
     if (!target.Position())
         throw JourneyError("there is no enemy to steer to");
     Steering steering(host);
@@ -603,7 +640,7 @@ void SteerStep(Host& host, const Step& step) {
             Vector3 towards = *at - PlayerPosition();
             towards.y = 0;
             left = towards.Magnitude();
-            if (left <= distance)
+            if (left <= distance || halt())
                 return true;
             if (const std::optional<Vector2> seen = AsTheCameraSees(towards))
                 steering.Towards(*seen);
@@ -615,8 +652,40 @@ void SteerStep(Host& host, const Step& step) {
     steering.Stop();
     host.RunFrame();
     if (!arrived)
-        throw JourneyError("the player never came within " + step.words[next + 1] + " of " + target.ToString() + ": " +
-                           std::to_string(left) + " away");
+        throw JourneyError("the player never came within " + Format("{0}", distance) + " of " + target.ToString() +
+                           ": " + std::to_string(left) + " away");
+}
+
+/// "camera face D": the camera stands D units before the player's face, looking at it, until "camera follow" gives
+/// the player back to the follow camera.
+void CameraStep(Host& host, const Step& step) {
+    const std::string& how = step.Word(1, "face or follow");
+    if (!CameraManager::IsValid())
+        throw JourneyError("there is no camera manager");
+    if (how == "follow") {
+        CameraManager::I()->ChangeFollowCamera(0);
+        host.RunFrame();
+        return;
+    }
+    if (how != "face")
+        Fail("write it as: camera face DISTANCE | follow");
+    const float distance = static_cast<float>(NumberOf(step, 2, "the distance"));
+    const Handle<Character> player = CurrentPlayer();
+    if (!player)
+        throw JourneyError("there is no player character");
+    // A rider's head is its own model's, not the mount's.
+    Handle<Transform> head = player->Transforms()->FindSub(FACE_NODE);
+    if (!head)
+        head = player->Transforms()->Find(FACE_NODE);
+    if (!head)
+        throw JourneyError("the player has no node " + std::string(FACE_NODE));
+    Vector3 forward = player->GetTransform()->Forward();
+    forward.y = 0;
+    const Vector3 face = head->Position();
+    const Vector3 eye = face + forward.Normalized() * distance;
+    CameraManager::I()->ChangeFixedCamera(eye, Quaternion::LookRotation(face - eye), FACE_FIELD_OF_VIEW, 0, nullptr,
+                                          true);
+    host.RunFrame();
 }
 
 // The state of play as one number, to tell that the same input gave the same result.
@@ -705,8 +774,7 @@ void HashStep(Host& host, const Step& step) {
 /// The live enemies, each with its hit points and how far it stands from the player, to say why a fight goes on.
 std::string DescribeEnemies() {
     std::string description;
-    const Handle<Character> player =
-        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    const Handle<Character> player = CurrentPlayer();
     if (player && player->Status())
         description += " (the player " + std::to_string(player->Status()->Hp()) + "/" +
                        std::to_string(player->Status()->HpMax()) + " HP)";
@@ -1200,6 +1268,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"repeat", &RepeatStep},
         {"hash", &HashStep},
         {"measure", &MeasureStep},
+        {"camera", &CameraStep},
     };
     return actions;
 }

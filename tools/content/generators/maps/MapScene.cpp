@@ -97,6 +97,10 @@ void MapScene::AddFader(const std::string& name, Vector3 position, Vector3 angle
         {"MapSettingFader", Json::Members{{"beginParam", "#MapSetting/" + begin}, {"endParam", "#MapSetting/" + end}}}};
 }
 
+void MapScene::AddMark(const std::string& name, Vector3 position) {
+    m_Marks["/" + name] = Json::Members{{"position", Vector(position)}};
+}
+
 Json MapScene::ToJson() const {
     Json scene = Json::Members{};
     if (!m_Environment.IsNull())
@@ -112,6 +116,8 @@ Json MapScene::ToJson() const {
         scene["/Lights"] = m_Lights;
     if (!m_MapSetting.IsNull())
         scene["/MapSetting"] = m_MapSetting;
+    if (m_Marks.Size() > 0)
+        scene["/Marks"] = m_Marks;
     return scene;
 }
 

@@ -44,6 +44,8 @@ public:
     /// A box whose local x runs from the begin set to the end set.
     void AddFader(const std::string& name, Vector3 position, Vector3 angles, Vector3 size, const std::string& begin,
                   const std::string& end);
+    /// An empty object "Marks/<name>" at the position: a place that a journey steers to.
+    void AddMark(const std::string& name, Vector3 position);
 
     Json ToJson() const;
 
@@ -56,6 +58,7 @@ private:
     Json m_MainLight;
     Json m_Lights = Json::Members{};
     Json m_MapSetting;
+    Json m_Marks = Json::Members{};
 };
 
 } // namespace ContentBuilder::Maps

@@ -279,6 +279,76 @@ std::string FieldPropPart(Vector2 place) {
     return "Props_" + cell(place.x) + "_" + cell(place.y);
 }
 
+/// A stone ledge west of the start: a ramp up its east side, sheer drops to the south and west, high enough that a
+/// unit going over them plays its fall, and to the north a rounded edge that runs into a slope too steep to stand on.
+constexpr Vector2 LEDGE{-15, 0};
+constexpr float LEDGE_HEIGHT = 5;
+constexpr float LEDGE_HALF_SIDE = 2.5f;
+constexpr float LEDGE_RAMP_RUN = 10;
+constexpr float LEDGE_RAMP_WIDTH = 4;
+/// The rounded edge: a strip that a unit still stands on, over which it comes onto the steep slope on its feet.
+constexpr float LEDGE_EDGE_RUN = 1.5f;
+constexpr float LEDGE_EDGE_DEGREES = 35;
+/// Steeper than the slope limit of every character.
+constexpr float LEDGE_STEEP_DEGREES = 55;
+constexpr float SLAB_THICKNESS = 1;
+/// How far a slab that meets the ground runs on into it.
+constexpr float SLAB_SINK = 0.5f;
+
+Vector3 OnField(Vector2 place, float above = 0) {
+    return {place.x, FieldHeight(place) + above, place.y};
+}
+
+/// A slab whose top face runs down from `high` to `low` along its middle line, `width` across, and on by `sink`; the
+/// high end stops there, so that nothing sticks up at the edge it meets.
+void AddSlab(PropBuilder& builder, Vector3 high, Vector3 low, float width, float sink, Color color) {
+    const Vector3 down = (low - high).Normalized();
+    const float length = Vector3::Distance(high, low) + sink;
+    const Quaternion rotation = Quaternion::LookRotation(down);
+    const Vector3 topMiddle = high + down * (length / 2);
+    builder.AddSolid(Shapes::Cube(), topMiddle - rotation * Vector3::Up() * (SLAB_THICKNESS / 2),
+                     rotation.EulerAngles(), {width, SLAB_THICKNESS, length}, color);
+}
+
+float LedgeTop() {
+    return FieldHeight(LEDGE) + LEDGE_HEIGHT;
+}
+
+/// Where the rounded northern edge meets the steep slope.
+Vector3 LedgeBend() {
+    const float drop = LEDGE_EDGE_RUN * std::tan(LEDGE_EDGE_DEGREES * Math::DEG_TO_RAD);
+    return {LEDGE.x, LedgeTop() - drop, LEDGE.y + LEDGE_HALF_SIDE + LEDGE_EDGE_RUN};
+}
+
+Vector2 LedgeSteepFoot() {
+    const Vector3 bend = LedgeBend();
+    const float run = (bend.y - FieldHeight(bend.XZ())) / std::tan(LEDGE_STEEP_DEGREES * Math::DEG_TO_RAD);
+    return bend.XZ() + Vector2(0, run);
+}
+
+Sculpture BuildLedge() {
+    PropBuilder ledge(13);
+    const float top = LedgeTop();
+    ledge.AddSolid(Shapes::Cube(), {LEDGE.x, top - (LEDGE_HEIGHT + SLAB_THICKNESS) / 2, LEDGE.y}, {},
+                   {LEDGE_HALF_SIDE * 2, LEDGE_HEIGHT + SLAB_THICKNESS, LEDGE_HALF_SIDE * 2}, STONE);
+    const Vector2 rampTop = LEDGE + Vector2(LEDGE_HALF_SIDE, 0);
+    AddSlab(ledge, {rampTop.x, top, rampTop.y}, OnField(rampTop + Vector2(LEDGE_RAMP_RUN, 0)), LEDGE_RAMP_WIDTH,
+            SLAB_SINK, EARTH);
+    const float side = LEDGE_HALF_SIDE * 2;
+    AddSlab(ledge, {LEDGE.x, top, LEDGE.y + LEDGE_HALF_SIDE}, LedgeBend(), side, 0, STONE);
+    AddSlab(ledge, LedgeBend(), OnField(LedgeSteepFoot()), side, SLAB_SINK, CLIFF);
+    return ledge.props;
+}
+
+/// Where a journey steers round the ledge: the ramp's foot, the top, beyond the steep slope's foot, and a step past
+/// the southern drop.
+void AddLedgeMarks(MapScene& scene) {
+    scene.AddMark("LedgeRampFoot", OnField(LEDGE + Vector2(LEDGE_HALF_SIDE + LEDGE_RAMP_RUN + 1, 0)));
+    scene.AddMark("LedgeTop", OnField(LEDGE, LEDGE_HEIGHT));
+    scene.AddMark("BelowSteepSide", OnField(LedgeSteepFoot() + Vector2(2, 4)));
+    scene.AddMark("OverLedgeDrop", OnField(LEDGE - Vector2(0, LEDGE_HALF_SIDE + 1), LEDGE_HEIGHT));
+}
+
 /// The model of the field, and in `solids` the model of what stops bodies among its scenery, with a mesh of the same
 /// name for each of its parts. Adds the names of the parts of trees and rocks to `propParts`.
 std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::vector<std::uint8_t>& solids) {
@@ -302,6 +372,7 @@ std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::v
     GlbWriter model;
     model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
                   {.name = "Ground", .shader = MAP_SHADER});
+    model.AddMesh("Ledge", BuildLedge().mesh, {.name = "Ledge", .shader = MAP_SHADER});
     GlbWriter solidModel;
     for (const auto& [part, cell] : cells) {
         model.AddMesh(part, cell.mesh, {.name = part, .shader = MAP_SHADER});
@@ -499,6 +570,8 @@ MapScene FieldScene(const std::vector<std::string>& propParts) {
     MapScene scene("Field");
     scene.SetEnvironment("#6c7c9c", "#4a5340");
     scene.AddGround("Ground");
+    scene.AddSolid("Ledge", LayerObstacles());
+    AddLedgeMarks(scene);
     for (const std::string& part : propParts)
         scene.AddSolid(part, LayerObstacleThroughCamera(), "./" + std::string(FIELD_SOLIDS) + "#" + part);
     scene.AddMainLight();
@@ -750,11 +823,11 @@ const ContentGenerator generator([](SourceFiles& files) {
     // The test field's scene with its colliders and volumes comes first: the plain scene that AddMap writes then
     // leaves it be.
     const std::string cameraField = std::to_string(CAMERA_FIELD);
-    Json cameraFieldScene = CameraFieldScene().ToJson();
-    cameraFieldScene["/CameraTestField"] = Json::Members{{"template", "Stage/CameraTestField"}};
+    MapScene cameraFieldMarked = CameraFieldScene();
     // A spot on the far side of the hedge, from which the camera turned to look back over it has the hedge between.
-    cameraFieldScene["/Marks"] =
-        Json::Members{{"/BeyondHedge", Json::Members{{"position", Json::Elements{20, 0, -1}}}}};
+    cameraFieldMarked.AddMark("BeyondHedge", {20, 0, -1});
+    Json cameraFieldScene = cameraFieldMarked.ToJson();
+    cameraFieldScene["/CameraTestField"] = Json::Members{{"template", "Stage/CameraTestField"}};
     files.AddJson("bundles/map/field/scene/" + cameraField + ".bundle/" + cameraField + ".scene", cameraFieldScene);
     AddMap(files, "field", CAMERA_FIELD, BuildCameraField(), CameraFieldScene(), CAMERA_FIELD_AREA, CameraFieldHeight,
            CameraFieldMapColor, 256);
