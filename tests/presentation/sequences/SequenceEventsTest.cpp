@@ -9,6 +9,8 @@
 #include "actors/control/Step.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
+#include "actors/movement/LookEvents.h"
+#include "actors/movement/MoveEvents.h"
 #include "actors/movement/Pushback.h"
 #include "actors/movement/RootMotion.h"
 #include "actors/movement/Speed.h"
@@ -39,6 +41,7 @@
 #include "presentation/sound/library/objects/SoundPlayback.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/SoundStage.h"
 
 namespace Velk {
@@ -248,6 +251,13 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
                                                                          found);
              return found;
          }},
+        {"facing the target", Window<LookToTargetEvent>(), [](Character& c) { return c.Look()->UseTarget; }},
+        {"limited turn to the target", Window<AngleLimitEvent>(),
+         [](Character& c) { return c.Look()->UseTarget || c.Look()->EnableLimit; }},
+        {"limited turn to the default angle", Window<LookToDefaultAngleEvent>(),
+         [](Character& c) { return c.Look()->UseDefaultAngle || c.Look()->EnableLimit; }},
+        {"curve move", Window<MoveToAnimationCurveEvent>(),
+         [](Character& c) { return c.GetMoveToAnimationCurve()->IsActive(); }},
     };
     cases[8].event.Cast<ChangeSequenceSpeedEvent>()->SetTimeScale(0.5f);
     // Long enough not to end the loop within the window.
@@ -259,6 +269,113 @@ TEST_F(SequenceEventsTest, AWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
         damageListeners = character->onDamage.Count();
         hitListeners = character->onHitAttack.Count();
     });
+}
+
+TEST_F(SequenceEventsTest, ALockedFacingKeepsTheTurningEventsOutButAnAngleLimitStillEnds) {
+    const auto limit = Window<AngleLimitEvent>();
+    limit->SetAngleFrame(2);
+    limit->SetAngleLeft(30);
+    limit->SetAngleRight(60);
+    limit->SetForwardAngleAxis(15);
+    limit->SetOnlyTargetCharacter(true);
+    const auto toDefault = Window<LookToDefaultAngleEvent>();
+    struct Case {
+        std::string name;
+        Ptr<SequenceEvent> event;
+        bool lockedAtBegin;
+        bool lockedAtEnd;
+        bool setWithin;
+        bool setAfter;
+    };
+    const std::vector<Case> cases = {
+        {"angle limit", limit, false, false, true, false},
+        {"angle limit, locked from its begin", limit, true, true, false, false},
+        {"angle limit, locked before its end", limit, false, true, true, false},
+        {"default angle", toDefault, false, false, true, false},
+        {"default angle, locked from its begin", toDefault, true, true, false, false},
+        {"default angle, locked before its end", toDefault, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({Action("attack_001", 1, {c.event})});
+        const Ptr<LookDirection> look = character->Look();
+        look->IsSequenceLookDirectionLock = c.lockedAtBegin;
+        ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+        Run(0.25);
+        EXPECT_EQ(look->EnableLimit, c.setWithin);
+        look->IsSequenceLookDirectionLock = c.lockedAtEnd;
+        Run(2);
+        EXPECT_EQ(look->EnableLimit, c.setAfter);
+        EXPECT_EQ(look->UseDefaultAngle, c.setAfter);
+        EXPECT_FALSE(look->UseTarget);
+        look->IsSequenceLookDirectionLock = false;
+        look->EnableLimit = look->UseDefaultAngle = false;
+    }
+
+    Start({Action("attack_001", 1, {limit})});
+    ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+    Run(0.25);
+    const Ptr<LookDirection> look = character->Look();
+    EXPECT_TRUE(look->ActiveOnlyTargetCharacter);
+    EXPECT_NEAR(look->limitAnglePerSec, 60 * Math::DEG_TO_RAD, 1e-5f) << "degrees a frame at 30 frames a second";
+    EXPECT_NEAR(look->leftLimitCos, std::cos(30 * Math::DEG_TO_RAD), 1e-6f);
+    EXPECT_NEAR(look->rightLimitCos, std::cos(60 * Math::DEG_TO_RAD), 1e-6f);
+    Run(2);
+    EXPECT_FALSE(look->ActiveOnlyTargetCharacter);
+}
+
+TEST_F(SequenceEventsTest, AJumpArcsOntoItsTargetOrTakesItsOwnVelocityAndAPlaceEventTeleports) {
+    const auto jump = Window<JumpEvent>(0.125f, 0.125f);
+    const auto place = Window<MovePositionEvent>(0.125f, 0.125f);
+    place->SetWorldPosition({3, 1, -4});
+    Start({Action("attack_001", 1, {jump}), Action("attack_002", 2, {place})});
+    const Ptr<CharacterPhysics>& physics = character->Physics();
+    ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+    Run(0.25);
+    EXPECT_EQ(physics->Velocity(), Vector3(0, 30, 0)) << "without a target";
+    physics->SetVelocity({});
+
+    character->GetTargeting()->SetTarget(Vector3(0, 0, 8));
+    ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+    Run(0.25);
+    const std::optional<Vector3> arc =
+        JumpEvent::TargetedVelocity({}, Vector3::Forward(), {0, 0, 8}, 10, 20, physics->Gravity());
+    ASSERT_TRUE(arc);
+    EXPECT_TRUE(IsNear(physics->Velocity(), *arc, 1e-4f));
+
+    ASSERT_TRUE(player->Play(MotionKey::Attack, 2));
+    Run(0.25);
+    EXPECT_EQ(character->GetTransform()->Position(), Vector3(3, 1, -4));
+}
+
+TEST(JumpEventTest, TheArcComesDownOnTheTargetNoFartherThanTheLimitAndNeedsARealFall) {
+    struct Case {
+        std::string name;
+        Vector3 target;
+        float gravity;
+        std::optional<float> distance;
+    };
+    const std::vector<Case> cases = {
+        {"level, 8 ahead", {0, 0, 8}, -60, 8},
+        {"30 ahead, cut at the limit", {0, 0, 30}, -60, 20},
+        {"4 below, 6 ahead and 3 aside", {3, -4, 6}, -60, 6},
+        {"above the top of the arc", {0, 12, 8}, -60, std::nullopt},
+        {"without gravity", {0, 0, 8}, 0, std::nullopt},
+    };
+    constexpr float HEIGHT = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Vector3> velocity =
+            JumpEvent::TargetedVelocity({}, Vector3::Forward(), c.target, HEIGHT, 20, c.gravity);
+        ASSERT_EQ(velocity.has_value(), c.distance.has_value());
+        if (!velocity)
+            continue;
+        EXPECT_NEAR(velocity->y, std::sqrt(2 * 60 * HEIGHT), 1e-3f);
+        EXPECT_EQ(velocity->x, 0) << "along the facing only";
+        // Up to the top and down to the target's height.
+        const float flight = velocity->y / 60 + std::sqrt(2 * (HEIGHT - c.target.y) / 60);
+        EXPECT_NEAR(velocity->z * flight, *c.distance, 1e-3f);
+    }
 }
 
 TEST_F(SequenceEventsTest, AnAttackOrGuardWindowLeavesNothingSetWhenItEndsOrIsCancelled) {
