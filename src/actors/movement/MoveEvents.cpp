@@ -41,7 +41,7 @@ void JumpEvent::Begin() {
         return;
     const Ptr<CharacterPhysics>& physics = character->Physics();
     std::optional<Vector3> velocity;
-    if (const Ptr<Targeting>& targeting = character->GetTargeting();
+    if (const Ptr<Velk::Targeting>& targeting = character->GetTargeting();
         m_Targeting && targeting && targeting->HasTarget()) {
         const Handle<Transform> root = character->Component::GetTransform();
         velocity = TargetedVelocity(root->Position(), root->Forward(), targeting->TargetPoint(), m_Height,
