@@ -21,6 +21,7 @@ int HateModule::Param::NowHatePoint() const {
 
 HateModule::HateModule(Ptr<HateModel> model) : m_HateParameter(model ? std::move(model) : Make<HateModel>()) {
     m_TargetableCharacters.reserve(TABLE_CAPACITY);
+    m_RowsById.reserve(TABLE_CAPACITY);
 }
 
 void HateModule::OnAttach(Character& character) {
@@ -42,16 +43,17 @@ int HateModule::IndexOf(int32_t uniqueId) const {
     return -1;
 }
 
+HateModule::Param* HateModule::RowOf(int32_t uniqueId) const {
+    const auto found = m_RowsById.find(uniqueId);
+    return found == m_RowsById.end() ? nullptr : found->second;
+}
+
 HateModule::Param* HateModule::GetParam(const Character& character) {
-    const int index = IndexOf(character.UniqueId());
-    return index < 0 ? nullptr : m_TargetableCharacters[static_cast<std::size_t>(index)].get();
+    return RowOf(character.UniqueId());
 }
 
 HateModule::Param* HateModule::TargetParam() {
-    if (m_Target < 0)
-        return nullptr;
-    const int index = IndexOf(m_Target);
-    return index < 0 ? nullptr : m_TargetableCharacters[static_cast<std::size_t>(index)].get();
+    return m_Target < 0 ? nullptr : RowOf(m_Target);
 }
 
 const HateModule::Param* HateModule::Target() const {
@@ -72,6 +74,7 @@ void HateModule::RegisterTargetableCharacter(const Handle<Character>& character)
         row->subscriptions.push_back(other->Healed.Subscribe(this, &HateModule::OnOpponentHealed));
         row->subscriptions.push_back(other->Enchanted.Subscribe(this, &HateModule::OnOpponentEnchanted));
     }
+    m_RowsById.emplace(row->UniqueId, row.get());
     m_TargetableCharacters.push_back(std::move(row));
     MarkDirty();
 }
@@ -82,8 +85,10 @@ void HateModule::UnRegisterTargetableCharacter(const Handle<Character>& characte
     const int index = IndexOf(character->UniqueId());
     if (m_Target == character->UniqueId())
         m_Target = -1;
-    if (index >= 0)
+    if (index >= 0) {
+        m_RowsById.erase(m_TargetableCharacters[static_cast<std::size_t>(index)]->UniqueId);
         m_TargetableCharacters.erase(m_TargetableCharacters.begin() + index);
+    }
     MarkDirty();
 }
 
@@ -194,6 +199,7 @@ void HateModule::OnReset() {
 void HateModule::ResetTable() {
     Reseted(m_Character);
     m_TargetableCharacters.clear();
+    m_RowsById.clear();
     m_Target = -1;
 }
 

@@ -74,10 +74,14 @@ protected:
 
     void MarkDirty() { m_DirtyFlag = true; }
     int IndexOf(int32_t uniqueId) const;
+    /// The row of an opponent, found without walking the table: the target lists ask for it of every candidate.
+    Param* RowOf(int32_t uniqueId) const;
     Param* TargetParam();
 
     Handle<Character> m_Character;
     std::vector<std::unique_ptr<Param>> m_TargetableCharacters;
+    /// The same rows by unique id; the table's sorts move the rows but not what they point to.
+    std::unordered_map<int32_t, Param*> m_RowsById;
     /// The target's unique id, -1 for none.
     int32_t m_Target = -1;
     bool m_DirtyFlag = true;

@@ -82,11 +82,15 @@ Value Blackboard::Find(std::string_view key, const TypeInfo& type) const {
     return m_Parent ? m_Parent->Find(key, type) : Value();
 }
 
-Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlot& slot) const {
+bool Blackboard::Chain(std::string_view key, BlackboardSlot& slot) const {
     if (slot.m_Board != this || slot.m_Generation != s_KeyGeneration) {
         Locate(key, slot);
     }
-    if (slot.m_Depth == 0) {
+    return slot.m_Depth != 0;
+}
+
+Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlot& slot) const {
+    if (!Chain(key, slot)) {
         return Find(key, type);
     }
     for (std::size_t i = 0; i < slot.m_Depth; ++i) {
@@ -122,6 +126,18 @@ Blackboard::Entry& Blackboard::Claim(std::string_view key) {
         entry = {};
     }
     return entry;
+}
+
+Blackboard::Entry& Blackboard::Claim(std::string_view key, BlackboardSlot& slot) {
+    if (Chain(key, slot) && slot.m_Entries[0]) {
+        // The slot was found on this blackboard, whose entries it may therefore change.
+        auto& entry = *static_cast<Entry*>(const_cast<void*>(slot.m_Entries[0]));
+        if (entry.ProvidedType) {
+            entry = {};
+        }
+        return entry;
+    }
+    return Claim(key);
 }
 
 Ptr<Blackboard> BlackboardResolver::Resolve(const Ptr<Blackboard>& src) const {

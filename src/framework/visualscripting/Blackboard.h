@@ -43,6 +43,11 @@ public:
     /// the answer remembered per class: trees read the same few kinds of object on every tick.
     template <class T>
     T Get(std::string_view key, BlackboardSlot& slot) const {
+        if constexpr (IS_READ_IN_PLACE<T>) {
+            if (Chain(key, slot)) {
+                return ReadInPlace<T>(slot);
+            }
+        }
         const Value found = Find(key, TypeOf<T>(), slot);
         if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
             Object* const object = found.GetObject();
@@ -56,20 +61,20 @@ public:
 
     template <class T>
     void Set(std::string_view key, const T& value) {
-        Entry& entry = Claim(key);
-        if constexpr (std::same_as<T, std::string>) {
-            if (entry.Stored.Is<T>()) {
-                *static_cast<T*>(entry.Stored.Data()) = value;
-                return;
-            }
-        }
-        entry.Stored = value;
+        Store(Claim(key), value);
+    }
+
+    /// The same through a slot, which spares looking the key up again while it stays where it was found.
+    template <class T>
+    void Set(std::string_view key, const T& value, BlackboardSlot& slot) {
+        Store(Claim(key, slot), value);
     }
 
     /// The provider is called on every read of exactly a T.
     template <class T>
     void SetProvider(std::string_view key, Func<T()> valueProvider) {
-        Claim(key) = {{}, &TypeOf<T>(), [valueProvider] { return Value(valueProvider ? valueProvider() : Zero<T>()); }};
+        auto typed = std::make_shared<const Func<T()>>(std::move(valueProvider));
+        Claim(key) = {{}, &TypeOf<T>(), [typed] { return Value(Provide(*typed)); }, typed};
     }
 
     /// Here or in a parent.
@@ -99,7 +104,57 @@ private:
         Value Stored;
         const TypeInfo* ProvidedType = nullptr;
         Func<Value()> Provider;
+        /// The same provider as a `Func<ProvidedType()>`, which a read of exactly that type calls without boxing.
+        std::shared_ptr<const void> TypedProvider;
     };
+
+    /// Types whose reads through a slot test each entry of the chain in place, without copying it into a Value:
+    /// objects by a cast, and plain values by their exact type, which is all that such a type accepts.
+    template <class T>
+    static constexpr bool IS_READ_IN_PLACE =
+        Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T> ||
+        (std::is_trivially_copyable_v<T> && !Engine::Detail::IsOptional<T> && !std::is_pointer_v<T>);
+
+    template <class T>
+    static T Provide(const Func<T()>& provider) {
+        return provider ? provider() : Zero<T>();
+    }
+
+    /// What `Find` answers for a T, from the entries that `slot` holds.
+    template <class T>
+    static T ReadInPlace(const BlackboardSlot& slot) {
+        for (std::size_t i = 0; i < slot.m_Depth; ++i) {
+            const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]);
+            if (!entry) {
+                continue;
+            }
+            if (entry->ProvidedType == &TypeOf<T>()) {
+                return Provide(*static_cast<const Func<T()>*>(entry->TypedProvider.get()));
+            }
+            if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
+                using Element = typename T::Element;
+                if (Object* const object = entry->Stored.GetObject()) {
+                    if (Element* const cast = Engine::CachedCast<Element>(object)) {
+                        return T(Ptr<Element>(object, cast));
+                    }
+                }
+            } else if (const T* const value = entry->Stored.TryGet<T>()) {
+                return *value;
+            }
+        }
+        return Zero<T>();
+    }
+
+    template <class T>
+    static void Store(Entry& entry, const T& value) {
+        if constexpr (std::same_as<T, std::string>) {
+            if (entry.Stored.Is<T>()) {
+                *static_cast<T*>(entry.Stored.Data()) = value;
+                return;
+            }
+        }
+        entry.Stored = value;
+    }
 
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;
@@ -112,10 +167,13 @@ private:
     static Value ValueOf(const Entry& entry, const TypeInfo& type);
     /// Records where the key lies along the chain.
     void Locate(std::string_view key, BlackboardSlot& slot) const;
+    /// Brings the slot up to date; false when the chain is too long for it to hold.
+    bool Chain(std::string_view key, BlackboardSlot& slot) const;
     /// A key was added or removed somewhere, or a blackboard came or went: every slot must look again.
     static void KeysChanged();
     /// The key's entry, without a provider.
     Entry& Claim(std::string_view key);
+    Entry& Claim(std::string_view key, BlackboardSlot& slot);
 
     Ptr<Blackboard> m_Parent;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> m_Dic;

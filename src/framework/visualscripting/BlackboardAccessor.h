@@ -59,7 +59,7 @@ public:
 
     void Set(const ParameterUser& user, const T& value) {
         if (const Ptr<Blackboard> blackboard = user.GetBlackboard()) {
-            blackboard->Set(DecorateKey(user), value);
+            blackboard->Set(DecorateKey(user), value, m_Slot);
         }
     }
 

@@ -63,6 +63,38 @@ TEST(HateModuleTest, TheTableKeepsTheOrderOfEqualHate) {
     EXPECT_EQ(order, (std::vector{opponents[2], opponents[3], opponents[0], opponents[1]}));
 }
 
+TEST(HateModuleTest, EachOpponentFindsItsOwnRowAfterTheTableIsSortedAndShortened) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    const auto enemy = Fighter("Enemy", Vector3::Zero(), enemyHate);
+    std::vector<Handle<Character>> opponents;
+    for (const char* name : {"First", "Second", "Third"}) {
+        opponents.push_back(Fighter(name, {2, 0, 0}, Make<PlayerHateModule>(nullptr)));
+        enemyHate->RegisterTargetableCharacter(opponents.back());
+        enemyHate->RegisterTargetableCharacter(opponents.back());
+    }
+    EXPECT_EQ(enemyHate->TargetableCharacters().size(), 3u) << "one row each";
+    enemyHate->AddHate(opponents[2], 50);
+    RunFrames();
+    const auto rowsMatch = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Handle<Character>& opponent : opponents) {
+            const HateModule::Param* row = opponent ? enemyHate->GetParam(*opponent) : nullptr;
+            if (row)
+                EXPECT_EQ(row->Chara, opponent);
+        }
+    };
+    rowsMatch("sorted");
+    EXPECT_EQ(enemyHate->GetParam(*opponents[2])->HatePoint, 50);
+    enemyHate->UnRegisterTargetableCharacter(opponents[0]);
+    EXPECT_FALSE(enemyHate->GetParam(*opponents[0]));
+    rowsMatch("one removed");
+    EXPECT_TRUE(enemyHate->GetParam(*opponents[1]));
+    enemy->onDied();
+    EXPECT_FALSE(enemyHate->GetParam(*opponents[2])) << "the owner's death empties the table";
+    enemyHate->RegisterTargetableCharacter(opponents[2]);
+    EXPECT_EQ(enemyHate->GetParam(*opponents[2])->Chara, opponents[2]);
+}
+
 TEST(HateModuleTest, HateDecaysToItsBaseAtTwiceTheClock) {
     const auto enemyHate = Make<CharacterHateModule>(Parameters());
     Fighter("Enemy", Vector3::Zero(), enemyHate);

@@ -105,6 +105,45 @@ TEST(Blackboard, ASlotReadsAnObjectOfEachClassAsTheCheckedCastDoes) {
     EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", asAsset), asset);
 }
 
+// Reads and writes through a slot reach entries in place: they must still answer as the named ones do.
+TEST(Blackboard, ASlotReadsProvidersAndGoneObjectsAndWritesAsTheKeyDoes) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    const Ptr<Blackboard> child = Make<Blackboard>(parent);
+    BlackboardSlot read;
+    BlackboardSlot written;
+    const Ptr<Asset> fallback = Make<Asset>();
+    parent->Set("target", fallback);
+
+    int reads = 0;
+    child->SetProvider<int>("count", [&] { return ++reads; });
+    EXPECT_EQ(child->Get<int>("count", read), 1);
+    EXPECT_EQ(child->Get<int>("count", read), 2) << "asked on every read";
+    EXPECT_EQ(child->Get<float>("count", written), 0) << "a provider answers only its own type";
+
+    Ptr<Asset> held = Make<Asset>();
+    child->Set("target", Handle<Asset>(held));
+    BlackboardSlot target;
+    EXPECT_EQ(child->Get<Ptr<Asset>>("target", target), held);
+    held = nullptr;
+    EXPECT_EQ(child->Get<Ptr<Asset>>("target", target), fallback) << "a gone object reads as none, so the parent's";
+    child->Set("target", Ptr<Object>(parent));
+    EXPECT_EQ(child->Get<Ptr<Asset>>("target", target), fallback) << "an object of another class too";
+
+    child->Set("count", 5, written);
+    EXPECT_EQ(child->Get<int>("count", read), 5) << "a write replaces the provider";
+    EXPECT_EQ(reads, 2);
+    child->Set("count", 6, written);
+    EXPECT_EQ(child->Get<int>("count"), 6);
+
+    BlackboardSlot parentCount;
+    EXPECT_EQ(parent->Get<int>("count", read), 0);
+    parent->Set("count", 8, parentCount);
+    EXPECT_EQ(parent->Get<int>("count", read), 8) << "a key added through a slot is seen by the others";
+    EXPECT_EQ(child->Get<int>("count", read), 6);
+    parent->Set("count", 9, parentCount);
+    EXPECT_EQ(parent->Get<int>("count"), 9);
+}
+
 TEST(Events, EachSubscriptionIsDeliveredOnce) {
     struct Listener final : Object, IEventHandler {
         void Handle(const std::string&) override { ++Calls; }

@@ -28,7 +28,7 @@ AISearchOperation::~AISearchOperation() = default;
 void AISearchOperation::StartSearchTarget() {
     IsRunning = true;
     if (const Ptr<AIData> data = m_AiData.Pin(); data && data->Blackboard) {
-        data->Blackboard->Set(AI_IS_SEARCHED_KEY, false);
+        data->Blackboard->Set(AI_IS_SEARCHED_KEY, false, m_IsSearchedSlot);
     }
 }
 
@@ -39,10 +39,10 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
         return false;
     }
     m_Eval->Tick();
-    if (!data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY)) {
+    if (!data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
         return false;
     }
-    target = AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY));
+    target = AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));
     if (m_Owner) {
         if (const Ptr<Targeting> targeting = m_Owner->GetTargeting()) {
             targeting->SetTarget(target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/visualscripting/Blackboard.h"
+
 namespace Nivora::BT {
 class Evaluator;
 }
@@ -30,6 +32,8 @@ private:
     Handle<Character> m_Owner;
     Weak<AIData> m_AiData;
     Ptr<Nivora::BT::Evaluator> m_Eval;
+    Nivora::VisualScripting::BlackboardSlot m_IsSearchedSlot;
+    Nivora::VisualScripting::BlackboardSlot m_TargetSlot;
 };
 
 } // namespace Velk::AI
