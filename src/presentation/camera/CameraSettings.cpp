@@ -61,10 +61,4 @@ Quaternion FollowCameraParameterSetting::VerticalRot() const {
     return DefaultVerticalRot.Normalized();
 }
 
-float SmoothFactor(float deltaTime, float smoothTime) {
-    if (!(smoothTime > 0))
-        return 1;
-    return Math::Clamp01(deltaTime / smoothTime);
-}
-
 } // namespace Velk

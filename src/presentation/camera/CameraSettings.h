@@ -120,6 +120,8 @@ private:
 };
 
 /// dt / smoothTime as an easing factor in 0..1: a smoothing time of 0 or less (or a NaN) gives 1.
-float SmoothFactor(float deltaTime, float smoothTime);
+inline float SmoothFactor(float deltaTime, float smoothTime) {
+    return smoothTime > 0 ? Math::Clamp01(deltaTime / smoothTime) : 1;
+}
 
 } // namespace Velk

@@ -27,10 +27,32 @@ float CurveAt(const Curve& curve, float angle) {
     return curve.Evaluate(FollowCamera::ANGLE_TO_CURVE_TIME * angle);
 }
 
+/// A ray along a direction that is of unit length already.
+Ray UnitRay(Vector3 origin, Vector3 direction) {
+    Ray ray;
+    ray.origin = origin;
+    ray.direction = direction;
+    return ray;
+}
+
+/// The spherical interpolation by a rate clamped to 0..1, which stays put at 0 and arrives at 1.
+Quaternion Ease(Quaternion from, Quaternion to, float rate) {
+    const float t = Math::Clamp01(rate);
+    if (t == 0)
+        return from;
+    return t == 1 ? to : Quaternion::Slerp(from, to, t);
+}
+
 } // namespace
 
+/// What a step reads once: the target's state and where it and the camera stand, which nothing moves within a step.
 struct FollowCamera::Situation {
     FollowTargetState target;
+    Vector3 targetPosition;
+    /// `TargetTopPosition` and `TargetFocusPosition` of the parameter.
+    Vector3 top;
+    Vector3 focus;
+    Vector3 cameraForward = Vector3::Forward();
     bool attacking = false;
     bool stepping = false;
     bool moveMode = false;
@@ -60,6 +82,17 @@ FollowCamera::Situation FollowCamera::ReadSituation() const {
     s.idle = !moved && !p.isForceMoveMode;
     s.pad = p.isGamePadControl;
     s.lockOn = p.lockOnCharacter ? CanLookAt(*p.lockOnCharacter) : static_cast<bool>(p.lockOnTarget);
+    const FollowCameraParameterSetting* setting = p.FollowSetting().Get();
+    const Vector3 topOffset = setting ? setting->DefaultPlayerTopOffset : Vector3::Zero();
+    if (const Transform* target = p.cameraTransform.target.Get()) {
+        s.targetPosition = target->Position();
+        s.top = s.targetPosition + topOffset;
+    } else {
+        s.top = topOffset;
+    }
+    s.focus = s.top + (setting ? setting->DefaultFocusOffsetFromTop : Vector3::Zero());
+    if (const Camera* camera = p.camera.Get())
+        s.cameraForward = camera->GetTransform()->Forward();
     return s;
 }
 
@@ -89,7 +122,7 @@ void FollowCamera::OnExecute() {
     m_IsLookingAt = p.IsLookRequest();
 
     if (!situation.pad || situation.lockOn)
-        goal.verticalRot = goal.verticalRot * CalcInclination();
+        goal.verticalRot = goal.verticalRot * CalcInclination(situation);
     goal.verticalRot = ClampPitch(goal.verticalRot);
 
     const float ease = common.SmoothTimeHSmooting;
@@ -100,7 +133,7 @@ void FollowCamera::OnExecute() {
     m_CurrentSmoothTimeH = yawRate;
     m_CurrentSmoothTimeV = pitchRate;
 
-    UpdateProperty(dt, pitchRate, yawRate);
+    UpdateProperty(situation, dt, pitchRate, yawRate);
 
     p.isLookForwardRequest = false;
     p.isLookDirectionRequest = false;
@@ -147,7 +180,7 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
     } else if (situation.pad) {
         if (situation.lockOn) {
             goal.verticalRot = setting.VerticalRot();
-            LockOn();
+            LockOn(situation.focus);
             m_PrevIsTargetMoved = true;
             pitchRate = PAD_LOCK_ON_PITCH_RATE;
         } else if (p.isFreeViewRequest && stick) {
@@ -157,15 +190,14 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
         }
     } else if (!p.isFreeViewRequest) {
         if (situation.lockOn) {
-            LockOn();
+            LockOn(situation.focus);
             m_PrevIsTargetMoved = true;
         } else if ((situation.attacking || situation.stepping) && yawRate > RATE_THRESHOLD) {
             goal.horizontalRot = Quaternion::LookRotation(Flat(-situation.target.forward));
             m_PrevIsTargetMoved = true;
         } else if (!situation.stepping && yawRate > RATE_THRESHOLD && situation.moveMode) {
-            const Vector3 cameraForward = p.camera ? p.camera->GetTransform()->Forward() : Vector3::Forward();
             goal.horizontalRot = Quaternion::LookRotation(
-                Flat(-(situation.target.forward * setting.PositioningBackSpeed + cameraForward)));
+                Flat(-(situation.target.forward * setting.PositioningBackSpeed + situation.cameraForward)));
             m_PrevIsTargetMoved = true;
         } else if (m_PrevIsTargetMoved && m_CurrentSmoothTimeH < std::numeric_limits<float>::denorm_min()) {
             goal.horizontalRot = m_CurrentTransform.horizontalRot;
@@ -230,12 +262,11 @@ void FollowCamera::LookAtRequestDirection(const FollowCameraParameterSetting& se
     }
 }
 
-void FollowCamera::LockOn() {
+void FollowCamera::LockOn(Vector3 focus) {
     CameraParameter& p = *m_Parameter;
     if (!p.lockOnTarget)
         return;
-    p.cameraTransform.horizontalRot =
-        Quaternion::LookRotation(Flat(p.TargetFocusPosition() - p.lockOnTarget->Position()));
+    p.cameraTransform.horizontalRot = Quaternion::LookRotation(Flat(focus - p.lockOnTarget->Position()));
 }
 
 void FollowCamera::ReflectFreeCameraInput(bool pad) {
@@ -248,18 +279,16 @@ void FollowCamera::ReflectFreeCameraInput(bool pad) {
             goal.verticalRot * Quaternion::AngleAxis(STICK_DEGREES_PER_STEP * p.freeViewDirection.y, Vector3::Right());
 }
 
-Quaternion FollowCamera::CalcInclination() const {
-    const CameraParameter& p = *m_Parameter;
-    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
-    const Vector3 cameraForward = p.camera ? p.camera->GetTransform()->Forward() : Vector3::Forward();
-    const Vector3 ahead = Flat(cameraForward).Normalized();
+Quaternion FollowCamera::CalcInclination(const Situation& situation) const {
+    const FollowCameraCommonParameterSetting& common = *m_Parameter->FollowCommonSetting;
+    const Vector3 ahead = Flat(situation.cameraForward).Normalized();
     const float d = common.InclinationTargetDist;
     const float k = INCLINATION_HEIGHT_TAN;
-    const Vector3 focus = p.TargetFocusPosition();
-    const float targetHeight = p.cameraTransform.target ? p.cameraTransform.target->Position().y : 0;
+    const Vector3 focus = situation.focus;
+    const float targetHeight = situation.targetPosition.y;
     const Vector3 origin = focus + ahead * d + Vector3{0, 1.5f * k * d, 0};
     const float length = (focus.y - targetHeight) + 3 * k * d;
-    const auto hit = Physics::Raycast(Ray{origin, Vector3::Down()}, length, {.layerMask = GROUND_MASK});
+    const auto hit = Physics::Raycast(UnitRay(origin, Vector3::Down()), length, {.layerMask = GROUND_MASK});
     if (!hit)
         return Quaternion::Identity();
     const float rise = hit->point.y - targetHeight;
@@ -277,18 +306,18 @@ Quaternion FollowCamera::ClampPitch(Quaternion pitch) {
 
 std::pair<float, Handle<Collider>> FollowCamera::GetBlockingObjectDistance(Vector3 top, const CameraTransform& record,
                                                                            float distance) {
-    return BlockingDistanceAlong(top, record.Rotation() * Vector3::Forward(), distance);
-}
-
-std::pair<float, Handle<Collider>> FollowCamera::BlockingDistanceAlong(Vector3 top, Vector3 direction, float distance) {
-    const auto hit = Physics::SphereCast(Ray{top, direction}, BLOCKING_RADIUS, distance,
-                                         {.layerMask = BLOCKING_LAYER_MASK, .hitTriggers = false});
+    const auto hit = BlockingHitAlong(top, (record.Rotation() * Vector3::Forward()).Normalized(), distance);
     if (!hit)
         return {distance, nullptr};
     return {hit->distance, hit->collider};
 }
 
-void FollowCamera::UpdateProperty(float dt, float pitchRate, float yawRate) {
+std::optional<RaycastHit> FollowCamera::BlockingHitAlong(Vector3 top, Vector3 direction, float distance) {
+    return Physics::SphereCast(UnitRay(top, direction), BLOCKING_RADIUS, distance,
+                               {.layerMask = BLOCKING_LAYER_MASK, .hitTriggers = false});
+}
+
+void FollowCamera::UpdateProperty(const Situation& situation, float dt, float pitchRate, float yawRate) {
     const CameraParameter& p = *m_Parameter;
     const FollowCameraParameterSetting& setting = *p.FollowSetting();
     const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
@@ -302,29 +331,28 @@ void FollowCamera::UpdateProperty(float dt, float pitchRate, float yawRate) {
         current.horizontalRot = goal.horizontalRot;
         current.fov = goal.fov;
         current.offset = goalOffset;
-        m_CurrentTargetPosition = p.TargetTopPosition();
+        m_CurrentTargetPosition = situation.top;
     } else {
         current.distance = Math::Lerp(current.distance, goal.distance, SmoothFactor(dt, setting.SmoothTimeD));
-        current.verticalRot = Quaternion::Slerp(current.verticalRot, goal.verticalRot, Math::Clamp01(pitchRate));
-        current.horizontalRot = Quaternion::Slerp(current.horizontalRot, goal.horizontalRot, Math::Clamp01(yawRate));
+        current.verticalRot = Ease(current.verticalRot, goal.verticalRot, pitchRate);
+        current.horizontalRot = Ease(current.horizontalRot, goal.horizontalRot, yawRate);
         current.fov = Math::Lerp(current.fov, goal.fov, SmoothFactor(dt, common.SmoothTimeFOV));
         current.offset = Vector3::Lerp(current.offset, goalOffset, SmoothFactor(dt, setting.SmoothTimeOffset));
         m_CurrentTargetPosition =
-            Vector3::Lerp(m_CurrentTargetPosition, p.TargetTopPosition(), SmoothFactor(dt, m_CurrentSmoothTimeLookAt));
+            Vector3::Lerp(m_CurrentTargetPosition, situation.top, SmoothFactor(dt, m_CurrentSmoothTimeLookAt));
     }
     current.overrideDistance = goal.overrideDistance;
 
     // The turn is settled now; only the distance is left to place.
     const Quaternion rotation = current.Rotation();
     const Vector3 away = rotation * Vector3::Forward();
-    const auto [hitDistance, collider] =
-        BlockingDistanceAlong(m_CurrentTargetPosition, away, current.distance + common.OvertakeDestinationOffsetD);
-    if (collider) {
-        if (collider->GetSceneObject()->Layer() == OBSTACLE_LAYER)
-            current.distance = Math::Lerp(before, hitDistance - common.OvertakeDestinationOffsetD,
+    if (const auto hit =
+            BlockingHitAlong(m_CurrentTargetPosition, away, current.distance + common.OvertakeDestinationOffsetD)) {
+        if (hit->collider->GetSceneObject()->Layer() == OBSTACLE_LAYER)
+            current.distance = Math::Lerp(before, hit->distance - common.OvertakeDestinationOffsetD,
                                           SmoothFactor(dt, common.OvertakeTimeD));
-        else if (hitDistance < current.distance)
-            current.distance = hitDistance;
+        else if (hit->distance < current.distance)
+            current.distance = hit->distance;
     }
 
     const Vector3 offset = current.horizontalRot * current.offset;

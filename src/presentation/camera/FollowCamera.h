@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector4.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "presentation/camera/CameraBehaviour.h"
 
 namespace Velk {
@@ -35,8 +36,6 @@ public:
     /// The distance from `top` along the record's rotation to the first blocking collider within `distance`.
     static std::pair<float, Handle<Collider>> GetBlockingObjectDistance(Vector3 top, const CameraTransform& record,
                                                                         float distance);
-    /// The same along a direction already turned.
-    static std::pair<float, Handle<Collider>> BlockingDistanceAlong(Vector3 top, Vector3 direction, float distance);
 
 private:
     struct Situation;
@@ -48,12 +47,14 @@ private:
     /// `longRange`: the target's unit fights at long range.
     void UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange);
     void LookAtRequestDirection(const FollowCameraParameterSetting& setting);
-    void LockOn();
+    void LockOn(Vector3 focus);
     void ReflectFreeCameraInput(bool pad);
-    Quaternion CalcInclination() const;
+    Quaternion CalcInclination(const Situation& situation) const;
     static Quaternion ClampPitch(Quaternion pitch);
-    void UpdateProperty(float dt, float pitchRate, float yawRate);
+    void UpdateProperty(const Situation& situation, float dt, float pitchRate, float yawRate);
     void UpdateFade(float placedDistance);
+    /// The first blocking collider from `top` along a unit direction within `distance`.
+    static std::optional<RaycastHit> BlockingHitAlong(Vector3 top, Vector3 direction, float distance);
 
     CameraTransform m_CurrentTransform;
     Vector3 m_CurrentTargetPosition;
