@@ -1,12 +1,22 @@
 #include "actors/party/PlayerUnitSet.h"
 
+#include "actors/appearance/RendererSetting.h"
+#include "actors/appearance/ShaderProperties.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/party/Party.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerDead.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/damage/Stagger.h"
 #include "combat/status/CharacterStatus.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/animation/AnimationSet.h"
+#include "presentation/animation/AnimationTransitionSet.h"
+#include "presentation/sequences/SequenceData.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -14,12 +24,14 @@ namespace {
 
 using namespace Testing;
 
-/// A party of bare characters, each with its change module and death module.
+/// A party of bare characters, each with its change module and death module; `build` makes more of each first.
 struct PartyRig {
-    explicit PartyRig(int size) {
+    explicit PartyRig(int size, const std::function<void(Character&)>& build = {}) {
         for (int no = 1; no <= size; ++no) {
             const Handle<Character> player =
                 SceneObject::Create("Unit" + std::to_string(no))->AddComponent<Character>();
+            if (build)
+                build(*player);
             player->AttachDead(Make<PlayerDead>());
             player->AttachModule(Make<Party>());
             units.push_back(set->AddUnit(Make<PlayerUnit>(no, nullptr, player, nullptr, nullptr)));
@@ -153,6 +165,77 @@ TEST(PlayerUnitSetTest, AFallenUnitFadesForThreeSecondsBeforeItIsOut) {
         rig.Step(0.4);
         EXPECT_TRUE(out->IsFinishedChangeOut()) << c.name << ": out once the fade is over";
         EXPECT_FALSE(rig.units[0]->Player->GetSceneObject()->IsActiveSelf()) << c.name;
+    }
+}
+
+/// The least of a unit that plays its change-out: a body with an idle loop and a change-out motion of a second, and a
+/// model drawn by one renderer, whose material shows the unit's transparency.
+constexpr float CHANGE_OUT_MOTION_SEC = 1;
+
+void BuildChangeOutMotion(Character& unit) {
+    ShaderProperties::OnLoaded();
+    unit.InitFields();
+    const Handle<AnimationPlayer> body =
+        SceneObject::Create("Body", unit.Component::GetTransform())->AddComponent<AnimationPlayer>();
+    const auto clips = Make<AnimationSetList>();
+    const auto sets = Make<SequenceSetList>();
+    int index = 0;
+    for (const auto& [name, loop, length] :
+         {std::tuple("idle_001", true, 1.0f), std::tuple("change_out", false, CHANGE_OUT_MOTION_SEC)}) {
+        const auto clip = Make<AnimationSet>(name, Make<AnimationClip>(ClipData{.loop = loop, .length = length}));
+        clip->SetId();
+        clips->Add(clip);
+        const auto motion = Make<SequenceSet>();
+        motion->SetActionName(name);
+        motion->AddSequence(MotionSequence::CreateRuntime(index, index));
+        sets->AddSequence(motion);
+        ++index;
+    }
+    const Ptr<SequencePlayer>& sequence = unit.GetSequencePlayer();
+    sequence->Initialize(Handle<Character>(&unit));
+    sequence->SetAnimationPlayer(body, nullptr);
+    sequence->SetSequence(sets, clips, nullptr);
+    sequence->Reset();
+    const Handle<SceneObject> model = SceneObject::Create("Model", unit.Component::GetTransform());
+    model->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Velk/Character/Standard"));
+    unit.GetCharacterRenderer()->SetModel(model, nullptr);
+    unit.Initialize();
+}
+
+TEST(PlayerUnitSetTest, TheOutgoingUnitFadesInHalfASecondAndIsOutWhenItsChangeOutMotionEnds) {
+    PartyRig rig(2, BuildChangeOutMotion);
+    const Handle<Character> out = rig.units[0]->Player;
+    const Ptr<Material>& material = out->GetCharacterRenderer()->MainSetting()->Materials().at(0).at(0);
+    const auto alpha = [&] {
+        return material->IsKeywordEnabled("TRANSPARENT") ? material->GetFloat(ShaderProperties::Transparency()) : 1;
+    };
+    RunFrames(2);
+    ASSERT_EQ(out->CurrentSequenceType(), MotionKey::Idle);
+    rig.set->ChangeUnit(rig.units[1], true, false);
+    ASSERT_EQ(rig.set->CurrentPlayerUnit(), rig.units[1]);
+
+    struct Frame {
+        double at;
+        float alpha;
+        bool out;
+    };
+    // The fade runs at 2 a second from the frame the motion starts; the unit is out once the motion has played, which
+    // is as it starts to blend into the next, and then it is drawn whole again for when it comes back.
+    const double outAt = CHANGE_OUT_MOTION_SEC - AnimationTransitionSet::DEFAULT_SECONDS;
+    const Frame frames[] = {
+        {0.1, 0.82f, false}, {0.25, 0.52f, false},     {0.4, 0.22f, false},
+        {0.6, 0, false},     {outAt - 0.05, 0, false}, {outAt + 0.05, 1, true},
+    };
+    double now = 0;
+    for (const Frame& frame : frames) {
+        rig.Step(frame.at - now);
+        now = frame.at;
+        SCOPED_TRACE(frame.at);
+        EXPECT_NEAR(alpha(), frame.alpha, 0.06f);
+        EXPECT_EQ(rig.PartyOf(1)->IsFinishedChangeOut(), frame.out);
+        EXPECT_EQ(out->GetSceneObject()->IsActiveSelf(), !frame.out);
+        if (!frame.out)
+            EXPECT_EQ(out->CurrentSequenceType(), MotionKey::ChangeOut);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "RoomFloor.h"
 #include "actors/character/Character.h"
+#include "engine/physics/Physics.h"
+#include "ingame/LayerDefine.h"
+#include "presentation/camera/CameraParameter.h"
+#include "presentation/camera/FollowCamera.h"
 
 namespace Velk {
 namespace {
@@ -72,6 +76,32 @@ TEST_F(AnnihilationRoomTest, ARoomTakesItsDoorsShutsWithThemAndOpensOnceWhenItsE
     room->RestoreInteract();
     EXPECT_EQ(started, 1) << "a cleared room never starts again";
     EXPECT_FALSE(room->IsClosing());
+}
+
+TEST_F(AnnihilationRoomTest, TheCameraStaysOnTheNearSideOfADoorTheRoomShuts) {
+    ASSERT_TRUE(doorBack);
+    AddGroup(4);
+    const Handle<DungeonAnnihilationGimmickObject> room = PlaceRoom();
+    ASSERT_TRUE(room);
+    // The follow camera's obstacle cast from 3 units before the door straight through it, at a body's height.
+    const Handle<Transform> door = doorBack->GetTransform();
+    CameraTransform record;
+    record.horizontalRot = Quaternion::LookRotation(door->Forward());
+    const auto cast = [&] {
+        Physics::SyncTransforms();
+        return FollowCamera::GetBlockingObjectDistance(door->Position() - door->Forward() * 3 + Vector3(0, 1.6f, 0),
+                                                       record, 6);
+    };
+    RunSeconds(1);
+    EXPECT_FALSE(cast().second) << "an open door's leaf has sunk out of the way";
+
+    room->ActivateGimmick();
+    ASSERT_FALSE(doorBack->IsOpen());
+    RunSeconds(1);
+    const auto [distance, collider] = cast();
+    ASSERT_TRUE(collider) << "a shut door stops the camera";
+    EXPECT_EQ(collider->GetSceneObject()->Layer(), LayerDefine::Obstacles) << "and cuts it short at once, as a wall";
+    EXPECT_NEAR(distance, 2.8f, 0.3f);
 }
 
 TEST_F(AnnihilationRoomTest, ABossRoomKeepsTheDoorTowardsTheStartShutAfterItsClear) {

@@ -2,6 +2,7 @@
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
 #include "engine/render/Shapes.h"
+#include "ingame/LayerDefine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,10 +45,12 @@ Json LeafClip(float from, float to) {
 }
 
 /// A door: the trigger that the player opens it by, its leaf with the wall that blocks the way while it is shut and
-/// sinks with it, and its clips' controller. Taken over by a room, the trigger is switched off.
+/// sinks with it, and its clips' controller. Taken over by a room, the trigger is switched off. The wall is an obstacle
+/// as the room's walls are, so that the camera stays on the near side of a shut door.
 Json DoorTemplate() {
     const Json clips = Json::Members{{"name", "open"}, {"clip", "./Open"}};
-    const Json wall = Json::Members{{"position", Json::Elements{0, 0, 0.3f}},
+    const Json wall = Json::Members{{"layer", static_cast<int>(Velk::LayerDefine::Obstacles)},
+                                    {"position", Json::Elements{0, 0, 0.3f}},
                                     {"BoxCollider", Json::Members{{"center", Json::Elements{0, 1.6f, 0}},
                                                                   {"size", Json::Elements{4, 3.2f, 0.4f}}}}};
     return Json::Members{
