@@ -9,7 +9,9 @@ namespace {
 
 Ptr<Texture> white;
 Ptr<Texture> black;
-const ProcessReset reset([] { white = black = nullptr; });
+Ptr<Texture> softDisc;
+const ProcessReset reset([] { white = black = softDisc = nullptr; });
+constexpr int SOFT_DISC_SIZE = 32;
 
 const Ptr<Texture>& Plain(Ptr<Texture>& cached, Color color) {
     if (!cached)
@@ -37,6 +39,24 @@ const Ptr<Texture>& Texture::White() {
 
 const Ptr<Texture>& Texture::Black() {
     return Plain(black, Color::Black());
+}
+
+const Ptr<Texture>& Texture::SoftDisc() {
+    if (softDisc)
+        return softDisc;
+    softDisc = Make<Texture>(SOFT_DISC_SIZE, SOFT_DISC_SIZE);
+    for (int y = 0; y < SOFT_DISC_SIZE; ++y) {
+        for (int x = 0; x < SOFT_DISC_SIZE; ++x) {
+            // The same falloff as the shader's, over the pixel centres.
+            const float u = (static_cast<float>(x) + 0.5f) / SOFT_DISC_SIZE * 2 - 1;
+            const float v = (static_cast<float>(y) + 0.5f) / SOFT_DISC_SIZE * 2 - 1;
+            const float closeness = std::max(1 - std::sqrt(u * u + v * v), 0.0f);
+            softDisc->SetPixel(x, y, Color(1, 1, 1, closeness * closeness * (3 - 2 * closeness)));
+        }
+    }
+    softDisc->SetFilter(TextureFilter::Bilinear);
+    softDisc->SetWrap(TextureWrap::Clamp);
+    return softDisc;
 }
 
 void Texture::SetFilter(TextureFilter filter) {

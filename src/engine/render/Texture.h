@@ -34,6 +34,9 @@ public:
 
     static const Ptr<Texture>& White();
     static const Ptr<Texture>& Black();
+    /// White, its alpha falling smoothly from 1 at the centre to 0 at the rim: what the particle shader's soft disc
+    /// draws, for drawers without that shader.
+    static const Ptr<Texture>& SoftDisc();
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

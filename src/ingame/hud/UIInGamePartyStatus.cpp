@@ -4,13 +4,16 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "ingame/hud/UIExSkillGaugeEffectController.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/statuswindows/UIPlayerStatus.h"
 
 namespace Velk {
 
 VELK_REGISTER(UIInGamePartyStatus) {
-    VELK_FIELDS(m_MainPlayerStatus, m_SubPlayer1Status, m_SubPlayer2Status);
+    VELK_FIELDS(m_MainPlayerStatus, m_SubPlayer1Status, m_SubPlayer2Status, m_ExSkillEffectController,
+                m_ExSkillEffectToTransform);
 }
 
 void UIInGamePartyStatus::WhenCreated() {
@@ -18,6 +21,8 @@ void UIInGamePartyStatus::WhenCreated() {
     for (const Handle<UIPlayerStatus>& sub : {m_SubPlayer1Status, m_SubPlayer2Status})
         if (sub)
             sub->GetSceneObject()->SetActive(false);
+    if (m_ExSkillEffectController)
+        m_ExSkillEffectController->Setup(m_ExSkillEffectToTransform);
 }
 
 std::vector<Handle<UIPlayerStatus>> UIInGamePartyStatus::AllStatus() const {
@@ -48,10 +53,12 @@ void UIInGamePartyStatus::SetParameter(const Ptr<PlayerUnitSet>& party) {
     // Shown, so that the panels run: hidden at home before, the panel would otherwise stay paused in the field.
     SetActiveUI(true);
     if (m_MainPlayerStatus) {
-        m_MainPlayerStatus->SetPlayerUnit(current, nullptr);
+        m_MainPlayerStatus->SetPlayerUnit(current, m_ExSkillEffectController);
         m_MainPlayerStatus->SetEnchantStatusChangeEvent(
             current->Player, {this, [this](const EnchantStatus& status) { OnUpdateMainPlayerEnchantStatus(status); }});
     }
+    if (m_ExSkillEffectController)
+        m_ExSkillEffectController->SetPlayerUnit(current);
     const std::pair<Handle<UIPlayerStatus>, Ptr<PlayerUnit>> subs[] = {{m_SubPlayer1Status, party->SubUnit(0)},
                                                                        {m_SubPlayer2Status, party->SubUnit(1)}};
     for (const auto& [status, unit] : subs) {
@@ -120,6 +127,8 @@ void UIInGamePartyStatus::ApplyVisibleState() {
     const bool visible = IsVisible();
     for (const Handle<UIPlayerStatus>& status : AllStatus())
         visible ? status->Resume() : status->Pause();
+    if (m_ExSkillEffectController)
+        visible ? m_ExSkillEffectController->Resume() : m_ExSkillEffectController->Pause();
 }
 
 } // namespace Velk

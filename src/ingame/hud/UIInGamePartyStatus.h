@@ -2,14 +2,20 @@
 
 #include "app/sceneui/UIWindowBase.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Velk {
 
 class EnchantStatus;
 class PlayerUnitSet;
+class UIExSkillGaugeEffectController;
 class UIPlayerStatus;
 
 /// The party's corner panel of the field and dungeon HUD: the current unit in full, the two others small. Hidden in
-/// towns. Its gauges stand still while it is not seen.
+/// towns. Its gauges stand still while it is not seen, and the main unit's EX gauge fills as the effects of its hits
+/// land.
 class UIInGamePartyStatus : public UIWindowBase {
 public:
     Routine Init() override;
@@ -42,6 +48,9 @@ private:
     Handle<UIPlayerStatus> m_MainPlayerStatus;
     Handle<UIPlayerStatus> m_SubPlayer1Status;
     Handle<UIPlayerStatus> m_SubPlayer2Status;
+    Handle<UIExSkillGaugeEffectController> m_ExSkillEffectController;
+    /// The main unit's EX gauge, where its effects land.
+    Handle<RectTransform> m_ExSkillEffectToTransform;
     bool m_IsShow = true;
 };
 

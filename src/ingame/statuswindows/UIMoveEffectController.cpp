@@ -1,7 +1,6 @@
 #include "ingame/statuswindows/UIMoveEffectController.h"
 
 #include "app/systemui/UIManager.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "presentation/camera/CameraManager.h"
@@ -103,21 +102,9 @@ void UIMoveEffectController::Execute(const ExecuteParameter& parameter) {
 }
 
 void UIMoveEffectController::PlayEffect(const ExecuteParameter& parameter) {
-    if (!m_EffectTemplate)
-        return;
-    m_EffectTemplate->Play(false);
-    const EffectLease& effect = m_EffectTemplate->GetEffectHandler();
-    const Handle<ParticleSystem> particles =
-        effect ? effect->GetSceneObject()->GetComponentInChildren<ParticleSystem>(Inactive::Include) : nullptr;
-    if (!particles)
-        return;
     // The one product sets both the limit and the first burst.
-    const int count = static_cast<int>(parameter.IncreaseRate * m_IncreaseEmissionScale);
-    particles->Stop(ParticleStop::Clear);
-    particles->settings.maxParticles = count;
-    if (!particles->settings.bursts.empty())
-        particles->settings.bursts.front().count = count;
-    particles->Play();
+    if (m_EffectTemplate)
+        m_EffectTemplate->PlayCounted(static_cast<int>(parameter.IncreaseRate * m_IncreaseEmissionScale));
 }
 
 void UIMoveEffectController::MoveAlong(Vector2 from, float progress) {

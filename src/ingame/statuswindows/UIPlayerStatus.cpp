@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/party/Party.h"
 #include "actors/party/PlayerUnit.h"
+#include "actors/skills/ExtremeSkill.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/widgets/gauges/UIGauge.h"
 #include "app/widgets/gauges/UIGaugeEdges.h"
@@ -22,6 +23,7 @@
 #include "ingame/statuswindows/UIFlickSkillCondition.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "presentation/effects/ui/UIEffectController.h"
+#include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -185,6 +187,181 @@ void UIPlayerStatus::SpGaugeAddTextUpdater::Dispose() {
         m_SpConsumeGauge->CompleteTween(false);
 }
 
+// The EX gauge
+
+UIPlayerStatus::ExtremeSkillGaugeUpdater::ExtremeSkillGaugeUpdater(const Handle<Character>& character,
+                                                                   const ExGaugeSet& set,
+                                                                   Ptr<UIExSkillGaugeEffectController::Subject> subject)
+    : GaugeUpdater(set.ExtremeSkillGauge), m_ExtremeSkill(character ? character->GetModule<ExtremeSkill>() : nullptr),
+      m_FillGaugeEffect(set.FillGaugeEffect), m_ActivateSkillEffect(set.ActivateSkillEffect),
+      m_ExGaugeEdge(set.GaugeEdge), m_EdgeEffect(set.EdgeEffect), m_DecreaseEdgeEffect(set.DecreaseEdgeEffect),
+      m_DecreaseSprite(set.DecreaseSprite), m_OriginalSprite(set.OriginalSprite), m_TargetSubject(std::move(subject)),
+      m_UniqueId(character ? character->UniqueId() : 0) {
+    ChangeImageSprite(m_OriginalSprite);
+    if (m_DecreaseEdgeEffect)
+        m_DecreaseEdgeEffect->Stop(true);
+    if (!m_ExtremeSkill)
+        return;
+    if (m_ExtremeSkill->IsActive()) // the skill runs already
+        OnBegin();
+    if (m_ExtremeSkill->IsMaxPoint())
+        RequestFilled();
+    UpdateEdgeView();
+    StopEdgeEffect(true);
+}
+
+float UIPlayerStatus::ExtremeSkillGaugeUpdater::GetRate() const {
+    if (!m_ExtremeSkill)
+        return 0;
+    return m_IsPlayingExSkill ? m_ExtremeSkill->GetTimeLeftRate() : m_ExtremeSkill->GetPointRate();
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::RegisterEvents() {
+    if (!m_ExtremeSkill)
+        return;
+    if (m_TargetSubject) {
+        m_Observer = Make<UIExSkillGaugeEffectController::Observer>(
+            Action<const UIExSkillGaugeEffectController::NotifyParam&>(this, &ExtremeSkillGaugeUpdater::OnNotify),
+            UIExSkillGaugeEffectController::SkillEffectNotify::Update);
+        m_TargetSubject->AddObserver(m_Observer);
+        m_ExtremeSkill->onChangePoint.Add(this, &ExtremeSkillGaugeUpdater::OnDecrease);
+    } else {
+        m_ExtremeSkill->onMaxPoint.Add(this, &ExtremeSkillGaugeUpdater::RequestFilled);
+        m_ExtremeSkill->onChangePoint.Add(this, &ExtremeSkillGaugeUpdater::OnChangePoint);
+    }
+    m_ExtremeSkill->onPlayExtremeSkill.Add(this, &ExtremeSkillGaugeUpdater::OnBegin);
+    m_ExtremeSkill->onEndExtremeSkill.Add(this, &ExtremeSkillGaugeUpdater::OnEnd);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::UnregisterEvents() {
+    if (!m_ExtremeSkill)
+        return;
+    if (m_TargetSubject && m_Observer)
+        m_TargetSubject->RemoveObserver(m_Observer);
+    m_Observer = nullptr;
+    m_ExtremeSkill->onChangePoint.RemoveAll(this);
+    m_ExtremeSkill->onMaxPoint.RemoveAll(this);
+    m_ExtremeSkill->onPlayExtremeSkill.RemoveAll(this);
+    m_ExtremeSkill->onEndExtremeSkill.RemoveAll(this);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnNotify(const UIExSkillGaugeEffectController::NotifyParam& parameter) {
+    const auto* update = dynamic_cast<const UIExSkillGaugeEffectController::UpdateNotifyParam*>(&parameter);
+    if (update && update->EmitCharacterUniqueId == m_UniqueId)
+        OnIncrease(update->ExSkillGaugeRate);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::Rise(float rate) {
+    PlayEdgeEffect();
+    if (m_Gauge)
+        m_Gauge->SetValue(rate, DURATION, 0, {this, [this] { StopEdgeEffect(false); }});
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnIncrease(float rate) {
+    UpdateEdgeView();
+    Rise(rate);
+    SoundManager::PlaySEforUX(SE_ID::FILL_EX_SKILL);
+    if (m_ExtremeSkill && m_ExtremeSkill->IsMaxPoint())
+        RequestFilled();
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnChangePoint() {
+    const float rate = GetRate();
+    const bool fell = m_Gauge && m_Gauge->IsFillAmountGreaterThan(rate);
+    UpdateEdgeView();
+    if (fell)
+        m_Gauge->SetValue(rate, 0);
+    else
+        Rise(rate);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnDecrease() {
+    // Rises come only as the particles land.
+    const float rate = GetRate();
+    if (m_Gauge && m_Gauge->IsFillAmountGreaterThan(rate))
+        m_Gauge->SetValue(rate, 0);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::RequestFilled() {
+    Execute({this, &ExtremeSkillGaugeUpdater::OnFilled});
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnFilled() {
+    Show(m_ExGaugeEdge, false);
+    SoundManager::PlaySEforUX(SE_ID::AVAILABLE_EX_SKILL);
+    if (m_FillGaugeEffect)
+        m_FillGaugeEffect->Play(false);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnBegin() {
+    Show(m_ExGaugeEdge, true);
+    if (m_ActivateSkillEffect)
+        m_ActivateSkillEffect->Play();
+    if (m_FillGaugeEffect)
+        m_FillGaugeEffect->Stop(true);
+    StopEdgeEffect(true);
+    if (m_DecreaseEdgeEffect)
+        m_DecreaseEdgeEffect->Play(false);
+    ChangeImageSprite(m_DecreaseSprite);
+    m_IsPlayingExSkill = true;
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::UpdateTimeLeft() {
+    if (!m_IsPlayingExSkill)
+        return;
+    Show(m_ExGaugeEdge, true);
+    if (m_Gauge)
+        m_Gauge->SetValue(GetRate(), 0);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::OnEnd() {
+    if (m_DecreaseEdgeEffect)
+        m_DecreaseEdgeEffect->Stop(true);
+    Show(m_ExGaugeEdge, false);
+    ChangeImageSprite(m_OriginalSprite);
+    m_IsPlayingExSkill = false;
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::UpdateEdgeView() {
+    if (m_ExtremeSkill)
+        Show(m_ExGaugeEdge, !m_ExtremeSkill->IsPointEmpty() && !m_ExtremeSkill->IsMaxPoint());
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::PlayEdgeEffect() {
+    if (!IsPause() && m_EdgeEffect)
+        m_EdgeEffect->Play(false);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::StopEdgeEffect(bool clear) {
+    if (m_EdgeEffect)
+        m_EdgeEffect->Stop(clear);
+}
+
+bool UIPlayerStatus::ExtremeSkillGaugeUpdater::IsFullAndIdle() const {
+    return m_ExtremeSkill && m_FillGaugeEffect && !m_FillGaugeEffect->IsEmitting() && m_ExtremeSkill->IsMaxPoint();
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::Pause() {
+    GaugeUpdater::Pause();
+    // A stopped effect does not start again by itself when its object is shown again.
+    if (IsFullAndIdle())
+        m_FillGaugeEffect->Stop(true);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::Resume() {
+    GaugeUpdater::Resume();
+    if (IsFullAndIdle())
+        m_FillGaugeEffect->Play(false);
+}
+
+void UIPlayerStatus::ExtremeSkillGaugeUpdater::Dispose() {
+    GaugeUpdater::Dispose();
+    if (m_FillGaugeEffect)
+        m_FillGaugeEffect->Stop(true);
+    if (m_ActivateSkillEffect)
+        m_ActivateSkillEffect->Stop(true);
+}
+
 // The party change's cool time
 
 UIPlayerStatus::CoolTimeGaugeUpdater::CoolTimeGaugeUpdater(const Handle<Character>& character,
@@ -253,7 +430,8 @@ void UIPlayerStatus::CoolTimeGaugeUpdater::OnReady() {
 // One binding's updaters
 
 UIPlayerStatus::PlayerGauge::PlayerGauge(const Handle<Character>& character, const HPGaugeSet& hp, const SpGaugeSet& sp,
-                                         const CoolTimeGaugeSet& coolTime) {
+                                         const ExGaugeSet& ex, const CoolTimeGaugeSet& coolTime,
+                                         const Ptr<UIExSkillGaugeEffectController::Subject>& subject) {
     const Ptr<CharacterStatus> status = character ? character->Status() : nullptr;
     if (hp.IsUsingParamText())
         m_Hp = Make<HpGaugeAddTextUpdater>(status, hp);
@@ -265,6 +443,10 @@ UIPlayerStatus::PlayerGauge::PlayerGauge(const Handle<Character>& character, con
         else
             m_Sp = Make<SpGaugeUpdater>(status, sp, character);
         m_Sp->SetActive(true);
+    }
+    if (ex.IsUsingExGauge()) {
+        m_ExtremeSkill = Make<ExtremeSkillGaugeUpdater>(character, ex, subject);
+        m_ExtremeSkill->SetActive(true);
     }
     if (coolTime.IsUsingCoolTimeGauge()) {
         const bool hasParty = character && character->GetModule<Party>();
@@ -281,13 +463,22 @@ void UIPlayerStatus::PlayerGauge::Dispose() {
     m_Hp->Dispose();
     if (m_Sp)
         m_Sp->Dispose();
+    if (m_ExtremeSkill)
+        m_ExtremeSkill->Dispose();
     if (m_CoolTimeGauge)
         m_CoolTimeGauge->Dispose();
+}
+
+void UIPlayerStatus::PlayerGauge::Update() {
+    if (m_ExtremeSkill)
+        m_ExtremeSkill->UpdateTimeLeft();
 }
 
 void UIPlayerStatus::PlayerGauge::Pause() {
     if (m_CoolTimeGauge)
         m_CoolTimeGauge->Pause();
+    if (m_ExtremeSkill)
+        m_ExtremeSkill->Pause();
     if (m_Sp)
         m_Sp->Pause();
     m_Hp->Pause();
@@ -296,6 +487,8 @@ void UIPlayerStatus::PlayerGauge::Pause() {
 void UIPlayerStatus::PlayerGauge::Resume() {
     if (m_CoolTimeGauge)
         m_CoolTimeGauge->Resume();
+    if (m_ExtremeSkill)
+        m_ExtremeSkill->Resume();
     if (m_Sp)
         m_Sp->Resume();
     m_Hp->Resume();
@@ -320,14 +513,15 @@ void UIPlayerStatus::Release() {
     m_Unit = nullptr;
 }
 
-void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit,
-                                   const Ptr<UIExSkillGaugeEffectController>& /*effects*/) {
+void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Handle<UIExSkillGaugeEffectController>& effects) {
     Release();
     if (!unit)
         return;
     m_Unit = unit;
     SetupIcons(*unit);
-    m_PlayerGauge = std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_CoolTimeGaugeSet);
+    m_PlayerGauge =
+        std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet, m_CoolTimeGaugeSet,
+                                      effects ? effects->SkillGaugeEffectSubject() : nullptr);
     if (m_EnchantIconList && m_AdditionalEffectSpriteSet)
         m_EnchantIconController =
             Make<UIEnchantIconController>(unit->Player, m_EnchantIconList, m_AdditionalEffectSpriteSet);
@@ -392,6 +586,8 @@ void UIPlayerStatus::SetEnchantStatusChangeEvent(const Handle<Character>& charac
 }
 
 void UIPlayerStatus::UpdateStep() {
+    if (m_PlayerGauge)
+        m_PlayerGauge->Update();
     if (m_EnchantStatus && m_OnUpdateEnchantStatus)
         m_OnUpdateEnchantStatus(*m_EnchantStatus);
 }
@@ -445,7 +641,7 @@ void UIPlayerStatus::Resume() {
 }
 
 void UIPlayerStatus::OnClick() {
-    if (!m_ExGaugeSet.IsUsingExGauge()) {
+    if (!m_PlayerGauge || !m_PlayerGauge->HasExSkill()) {
         OnChangePlayer();
         if (m_PlayerGauge && m_PlayerGauge->CanChange() && m_CoolTimeGaugeSet.PushEffect)
             m_CoolTimeGaugeSet.PushEffect->Play();

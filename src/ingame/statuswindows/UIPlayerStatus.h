@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ingame/hud/UIExSkillGaugeEffectController.h"
 #include "ingame/statuswindows/GaugeUpdaters.h"
 #include "ingame/statuswindows/UIActiveOpmonStatus.h"
 
@@ -21,9 +22,9 @@ class UIEnchantIconController;
 class UIEnchantIconList;
 class UIFlickSkillCondition;
 class WeaponSpriteSet;
+class ExtremeSkill;
 class Party;
 class PlayerUnit;
-class UIExSkillGaugeEffectController;
 
 /// One unit's panel of the battle HUD: its gauges of HP (with a damage gauge that follows late), SP and the party
 /// change's cool time, and the looks that grey out what a status effect forbids.
@@ -75,6 +76,53 @@ public:
         std::vector<Ptr<ISkillModel>> m_Skills;
     };
 
+    /// The EX gauge: the points, or while the skill runs the time left. On the main panel a gain shows only as the
+    /// effect controller's particles land; elsewhere it follows the points.
+    class ExtremeSkillGaugeUpdater final : public GaugeUpdater {
+    public:
+        static constexpr float DURATION = 0.3f;
+
+        ExtremeSkillGaugeUpdater(const Handle<Character>& character, const ExGaugeSet& set,
+                                 Ptr<UIExSkillGaugeEffectController::Subject> subject);
+        void Dispose() override;
+        void Pause() override;
+        void Resume() override;
+        /// Every frame: while the skill runs, the gauge shows the time left.
+        void UpdateTimeLeft();
+        bool IsPlayingExSkill() const { return m_IsPlayingExSkill; }
+
+    private:
+        void RegisterEvents() override;
+        void UnregisterEvents() override;
+        float GetRate() const override;
+        void OnNotify(const UIExSkillGaugeEffectController::NotifyParam& parameter);
+        void OnIncrease(float rate);
+        void OnChangePoint();
+        void OnDecrease();
+        void RequestFilled();
+        void OnFilled();
+        void OnBegin();
+        void OnEnd();
+        void Rise(float rate);
+        void UpdateEdgeView();
+        void PlayEdgeEffect();
+        void StopEdgeEffect(bool clear);
+        bool IsFullAndIdle() const;
+
+        Ptr<ExtremeSkill> m_ExtremeSkill;
+        Handle<UIEffectController> m_FillGaugeEffect;
+        Handle<UIEffectController> m_ActivateSkillEffect;
+        Handle<SceneObject> m_ExGaugeEdge;
+        Handle<UIEffectController> m_EdgeEffect;
+        Handle<UIEffectController> m_DecreaseEdgeEffect;
+        Ptr<Sprite> m_DecreaseSprite;
+        Ptr<Sprite> m_OriginalSprite;
+        Ptr<UIExSkillGaugeEffectController::Subject> m_TargetSubject;
+        Ptr<UIExSkillGaugeEffectController::Observer> m_Observer;
+        bool m_IsPlayingExSkill = false;
+        int32_t m_UniqueId = 0;
+    };
+
     /// The party change's cool time: full while dead, tinted during a wince cool time, and a ready effect.
     class CoolTimeGaugeUpdater final : public GaugeUpdater {
     public:
@@ -103,20 +151,25 @@ public:
     class PlayerGauge final {
     public:
         PlayerGauge(const Handle<Character>& character, const HPGaugeSet& hp, const SpGaugeSet& sp,
-                    const CoolTimeGaugeSet& coolTime);
+                    const ExGaugeSet& ex, const CoolTimeGaugeSet& coolTime,
+                    const Ptr<UIExSkillGaugeEffectController::Subject>& subject);
         void Dispose();
         void Pause();
         void Resume();
+        /// The step of every frame.
+        void Update();
+        bool HasExSkill() const { return static_cast<bool>(m_ExtremeSkill); }
         bool CanChange() const { return m_CoolTimeGauge && m_CoolTimeGauge->CanChenge(); }
 
     private:
         Ptr<StatusGaugeUpdater> m_Hp;
         Ptr<StatusGaugeUpdater> m_Sp;
+        Ptr<ExtremeSkillGaugeUpdater> m_ExtremeSkill;
         Ptr<CoolTimeGaugeUpdater> m_CoolTimeGauge;
     };
 
     /// Binds the panel to a unit, dropping the previous binding first. Only the main panel gets the effect controller.
-    void SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Ptr<UIExSkillGaugeEffectController>& effects);
+    void SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Handle<UIExSkillGaugeEffectController>& effects);
     /// From now on the callback gets the character's enchantment status every frame.
     void SetEnchantStatusChangeEvent(const Handle<Character>& character, Action<const EnchantStatus&> callback);
     void SetPartyChangeLock(bool locked);

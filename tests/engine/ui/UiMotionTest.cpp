@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/graphics/ParticleGraphic.h"
@@ -53,6 +55,21 @@ TEST(UiMotionTest, TheCanvasDrawsParticlesWhileTheyLive) {
     EXPECT_FALSE(panel->GetComponent<ParticleRenderer>()->IsEnabled());
     Testing::RunSeconds(1);
     EXPECT_EQ(mesh.VertexCount(), 0);
+}
+
+TEST(UiMotionTest, ParticlesWithoutAPictureOfTheirOwnAreSoftDiscsOnTheCanvasAsInTheScene) {
+    const auto panel = OpenPanel(R"("ParticleRenderer": {}, "ParticleGraphic": {},
+        "ParticleSystem": {"settings": {"duration": 0.1, "bursts": [[0, 2]], "speed": [0, 0], "size": [20, 20]}})");
+    const Ptr<Texture> disc = panel->GetComponent<ParticleGraphic>()->MainTexture();
+    ASSERT_TRUE(disc);
+    EXPECT_GT(disc->GetPixel(disc->Width() / 2, disc->Height() / 2).a, 0.9f) << "opaque at the centre";
+    EXPECT_EQ(disc->GetPixel(0, 0).a, 0) << "clear in the corners";
+    EXPECT_EQ(disc->GetPixel(disc->Width() / 2, 0).a, disc->GetPixel(0, disc->Height() / 2).a) << "round";
+
+    const auto material = Material::Create("Particle");
+    material->SetMainTexture(Texture::White());
+    panel->GetComponent<ParticleRenderer>()->SetSharedMaterial(material);
+    EXPECT_EQ(panel->GetComponent<ParticleGraphic>()->MainTexture(), Texture::White()) << "a material's picture holds";
 }
 
 } // namespace

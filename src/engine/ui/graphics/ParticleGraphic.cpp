@@ -2,6 +2,8 @@
 
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -11,7 +13,12 @@ VELK_REGISTER(ParticleGraphic) {}
 Ptr<Texture> ParticleGraphic::MainTexture() const {
     const auto renderer = GetComponent<ParticleRenderer>();
     const Ptr<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
-    return material && material->MainTexture() ? material->MainTexture() : Graphic::MainTexture();
+    if (material && material->MainTexture())
+        return material->MainTexture();
+    // The renderer's own default is a soft disc, which the canvas's shader draws from a picture of one.
+    if (!material || material->IsKeywordEnabled("SOFT_DISC"))
+        return Texture::SoftDisc();
+    return Graphic::MainTexture();
 }
 
 void ParticleGraphic::PopulateMesh(UIMesh& mesh) {

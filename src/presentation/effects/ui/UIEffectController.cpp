@@ -1,5 +1,6 @@
 #include "presentation/effects/ui/UIEffectController.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectPlacement.h"
 
@@ -28,6 +29,20 @@ void UIEffectController::Play(const Handle<Transform>& target) {
         m_EffectHandler->GetSceneObject()->SetActive(true);
         m_EffectHandler->Play();
     }
+}
+
+void UIEffectController::PlayCounted(int count) {
+    Play(false);
+    const Handle<ParticleSystem> particles =
+        m_EffectHandler ? m_EffectHandler->GetSceneObject()->GetComponentInChildren<ParticleSystem>(Inactive::Include)
+                        : nullptr;
+    if (!particles)
+        return;
+    particles->Stop(ParticleStop::Clear);
+    particles->settings.maxParticles = count;
+    if (!particles->settings.bursts.empty())
+        particles->settings.bursts.front().count = count;
+    particles->Play();
 }
 
 void UIEffectController::PlayOneShot() {

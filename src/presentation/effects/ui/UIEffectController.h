@@ -18,6 +18,8 @@ public:
     void Play(bool isOneShot);
     /// Attached to the target.
     void Play(const Handle<Transform>& target);
+    /// Attached, as one burst of `count` particles at most, when the effect carries a particle system.
+    void PlayCounted(int count);
     /// For an inactive object in attached mode: takes the instance now, and plays it on activation.
     void PlayInactive();
     void Stop(bool clear = false);
