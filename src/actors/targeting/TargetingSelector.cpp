@@ -153,16 +153,17 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
     bool lockedInCone = false;
     // The squared distance is asked only of a candidate that the camera or the cone lets count.
     for (const Handle<ITargetable>& candidate : candidates) {
-        if (!candidate || !candidate->CanTarget())
+        const ITargetable* target = candidate.Get();
+        if (!target || !target->CanTarget())
             continue;
-        const Handle<Transform> transform = candidate->GetTransform();
-        const Vector3 position = transform ? transform->Position() : candidate->GetPosition();
+        const Handle<Transform> transform = target->GetTransform();
+        const Vector3 position = transform ? transform->Position() : target->GetPosition();
         if (!forced) {
             const float facing =
                 cameraForward.x * (position.x - cameraPosition.x) + cameraForward.z * (position.z - cameraPosition.z);
             if (facing < 0)
                 continue;
-            if (const float sqr = candidate->GetSqrMagnitude(origin); sqr < best) {
+            if (const float sqr = target->GetSqrMagnitude(origin); sqr < best) {
                 chosen = candidate;
                 best = sqr;
             }
@@ -173,14 +174,14 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
         if (!lockOn) {
             if (!inAngle)
                 continue;
-            if (const float sqr = candidate->GetSqrMagnitude(origin); sqr < best || !inCone) {
+            if (const float sqr = target->GetSqrMagnitude(origin); sqr < best || !inCone) {
                 chosen = candidate;
                 best = sqr;
                 inCone = true;
             }
             continue;
         }
-        if (candidate->GetCharacter() == locked) {
+        if (target->GetCharacter() == locked) {
             if (!chosen)
                 chosen = candidate;
             if (inAngle && (angle < best || !lockedInCone)) {
@@ -192,7 +193,7 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
             if (candidate == m_CurrentTargetCache && !chosen)
                 chosen = candidate;
             if (inAngle && !lockedInCone)
-                if (const float sqr = candidate->GetSqrMagnitude(origin); sqr < best) {
+                if (const float sqr = target->GetSqrMagnitude(origin); sqr < best) {
                     chosen = candidate;
                     best = sqr;
                 }

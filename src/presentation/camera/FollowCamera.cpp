@@ -38,7 +38,7 @@ Ray UnitRay(Vector3 origin, Vector3 direction) {
 /// The spherical interpolation by a rate clamped to 0..1, which stays put at 0 and arrives at 1.
 Quaternion Ease(Quaternion from, Quaternion to, float rate) {
     const float t = Math::Clamp01(rate);
-    if (t == 0)
+    if (t == 0 || from == to)
         return from;
     return t == 1 ? to : Quaternion::Slerp(from, to, t);
 }
@@ -48,6 +48,7 @@ Quaternion Ease(Quaternion from, Quaternion to, float rate) {
 /// What a step reads once: the target's state and where it and the camera stand, which nothing moves within a step.
 struct FollowCamera::Situation {
     FollowTargetState target;
+    const Character* targetCharacter = nullptr;
     Vector3 targetPosition;
     /// `TargetTopPosition` and `TargetFocusPosition` of the parameter.
     Vector3 top;
@@ -59,6 +60,16 @@ struct FollowCamera::Situation {
     bool idle = false;
     bool pad = false;
     bool lockOn = false;
+
+    /// Read on the first use: an idle target's camera needs none.
+    Vector3 TargetForward() const {
+        if (!targetForward)
+            targetForward = FollowTargetForward(*targetCharacter);
+        return *targetForward;
+    }
+
+private:
+    mutable std::optional<Vector3> targetForward;
 };
 
 void FollowCamera::Enter() {
@@ -74,7 +85,8 @@ void FollowCamera::Enter() {
 FollowCamera::Situation FollowCamera::ReadSituation() const {
     const CameraParameter& p = *m_Parameter;
     Situation s;
-    s.target = ReadFollowTarget(*p.cameraTransform.targetCharacter);
+    s.targetCharacter = p.cameraTransform.targetCharacter.Get();
+    s.target = ReadFollowTarget(*s.targetCharacter);
     const bool moved = s.target.moving || s.target.attacking || s.target.stepping;
     s.attacking = s.target.attacking && !p.isForceMoveMode;
     s.stepping = s.target.stepModuleActive && !p.isForceMoveMode;
@@ -165,7 +177,7 @@ float FollowCamera::YawRate(const Situation& situation, const FollowCameraParame
         return 0;
     // The angle from straight behind the character is measured only when a curve is to read it.
     const float behindAngle =
-        Quaternion::Angle(m_CurrentTransform.horizontalRot, Quaternion::LookRotation(-situation.target.forward));
+        Quaternion::Angle(m_CurrentTransform.horizontalRot, Quaternion::LookRotation(-situation.TargetForward()));
     return rate * CurveAt(attacking ? p.AttackRotRangeCurve : p.MoveRotRangeCurve, behindAngle);
 }
 
@@ -193,11 +205,11 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
             LockOn(situation.focus);
             m_PrevIsTargetMoved = true;
         } else if ((situation.attacking || situation.stepping) && yawRate > RATE_THRESHOLD) {
-            goal.horizontalRot = Quaternion::LookRotation(Flat(-situation.target.forward));
+            goal.horizontalRot = Quaternion::LookRotation(Flat(-situation.TargetForward()));
             m_PrevIsTargetMoved = true;
         } else if (!situation.stepping && yawRate > RATE_THRESHOLD && situation.moveMode) {
             goal.horizontalRot = Quaternion::LookRotation(
-                Flat(-(situation.target.forward * setting.PositioningBackSpeed + situation.cameraForward)));
+                Flat(-(situation.TargetForward() * setting.PositioningBackSpeed + situation.cameraForward)));
             m_PrevIsTargetMoved = true;
         } else if (m_PrevIsTargetMoved && m_CurrentSmoothTimeH < std::numeric_limits<float>::denorm_min()) {
             goal.horizontalRot = m_CurrentTransform.horizontalRot;

@@ -13,7 +13,6 @@ namespace Velk {
 
 FollowTargetState ReadFollowTarget(const Character& character) {
     FollowTargetState state;
-    state.forward = character.GetTransform()->Forward();
     const CharacterState now = character.State();
     state.moving = now == CharacterState::Move;
     state.attacking = now == CharacterState::Attack;
@@ -26,6 +25,10 @@ FollowTargetState ReadFollowTarget(const Character& character) {
         if (const PlayerParameter* player = parameter->PlayerParameter.Get())
             state.longRange = player->Range() == PlayerParameter::RangeType::Long;
     return state;
+}
+
+Vector3 FollowTargetForward(const Character& character) {
+    return character.GetTransform()->Forward();
 }
 
 bool CanLookAt(const Character& character) {

@@ -8,7 +8,6 @@ class Character;
 
 /// What the follow camera reads of the character it follows.
 struct FollowTargetState {
-    Vector3 forward = Vector3::Forward();
     /// In the state Move.
     bool moving = false;
     /// In the state Attack.
@@ -24,6 +23,8 @@ struct FollowTargetState {
 };
 
 FollowTargetState ReadFollowTarget(const Character& character);
+/// The way the character faces, which only some of the camera's turns ask for.
+Vector3 FollowTargetForward(const Character& character);
 /// Whether the camera may look at that lock-on character.
 bool CanLookAt(const Character& character);
 
