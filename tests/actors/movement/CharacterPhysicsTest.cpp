@@ -1,6 +1,9 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/character/Character.h"
 #include "actors/movement/LookDirection.h"
+#include "actors/movement/Speed.h"
+#include "actors/targeting/Targeting.h"
+#include "engine/core/format/Format.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
@@ -253,6 +256,104 @@ TEST(LookDirectionTest, ALimitedTurnOfAQuarterTakesHalfASecondAtPiRadiansASecond
             break;
     }
     EXPECT_NEAR(frames, 30, 1);
+}
+
+TEST(LookDirectionTest, SideLimitsCapEachStepOfALimitedTurnOnTheirOwnSide) {
+    struct Case {
+        const char* name;
+        Vector3 to;
+        float degreesPerSecond;
+        float left;
+        float right;
+        float stepDegrees;
+    };
+    // At 60 frames a second: 180 degrees a second turns 3 a frame.
+    const Case cases[] = {
+        {"the speed limits", {1, 0, 0}, 180, 90, 90, 3},
+        {"the right side limit caps a right turn", {1, 0, 0}, 3600, 90, 7, 7},
+        {"the left side limit caps a left turn", {-1, 0, 0}, 3600, 5, 90, 5},
+        {"the other side's limit does not", {-1, 0, 0}, 3600, 90, 5, 60},
+        {"the speed, under a wider side limit", {-1, 0, 0}, 180, 30, 30, 3},
+    };
+    for (const Case& c : cases) {
+        const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
+        character->InitFields();
+        const Ptr<LookDirection> look = character->Look();
+        look->EnableLimit = true;
+        look->SetRotationSpeedLimit(c.degreesPerSecond);
+        look->SetEulerAngleLimit(c.left, c.right);
+        look->SetDirection(c.to, false);
+        RunFrames(1);
+        look->Update();
+        const Vector3 turned = look->GetDeltaRotation() * Vector3::Forward();
+        EXPECT_NEAR(Vector3::Angle(Vector3::Forward(), turned), c.stepDegrees, 0.05f) << c.name;
+        EXPECT_GT(Vector3::Dot(turned, c.to), 0) << c.name << ": toward its side";
+    }
+}
+
+TEST(LookDirectionTest, OnlyATargetCharacterCountsWhenAskedAndAPointFallsBackToTheStoredDirection) {
+    const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
+    character->InitFields();
+    const Ptr<LookDirection> look = character->Look();
+    look->SetDirection({1, 0, 0}, false);
+    look->UseTarget = true;
+    character->GetTargeting()->SetTarget(Vector3(-5, 0, 0));
+    look->ActiveOnlyTargetCharacter = true;
+    look->Update();
+    EXPECT_TRUE(IsNear(look->GetDirection(), {1, 0, 0}, 1e-6f)) << "a point is no character";
+    look->ActiveOnlyTargetCharacter = false;
+    look->SetForwardAngleAxis(90);
+    look->Update();
+    EXPECT_TRUE(IsNear(look->GetDirection(), Quaternion::Euler(0, 90, 0) * Vector3(-1, 0, 0), 1e-5f))
+        << "toward the point, turned by the forward angle";
+}
+
+TEST(SpeedTest, ATickReportsOnlyTheRatesThatChangedAttackThenMoveThenSequence) {
+    struct Case {
+        const char* name;
+        std::function<void(Speed&)> change;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Speed&) {}, {}},
+        {"the base attack speed", [](Speed& s) { s.SetBaseAttackSpeed(2); }, {"attack 2"}},
+        {"the base move speed", [](Speed& s) { s.SetBaseMoveSpeed(1.5f); }, {"move 1.5"}},
+        {"a hit stop slows the sequence alone", [](Speed& s) { s.SetHitEffectSpeed(0.5f); }, {"sequence 0.5"}},
+        {"anger times the base sequence speed",
+         [](Speed& s) {
+             s.SetAngerSpeedRate(1.25f);
+             s.SetBaseSequenceSpeed(2);
+         },
+         {"sequence 2.5"}},
+        {"all three, in order",
+         [](Speed& s) {
+             s.SetBaseSequenceSpeed(3);
+             s.SetBaseMoveSpeed(0.8f);
+             s.SetBaseAttackSpeed(0.5f);
+         },
+         {"attack 0.5", "move 0.8", "sequence 3"}},
+        {"without a status the sequence rate it would write changes nothing",
+         [](Speed& s) { s.SetSequenceSpeedRate(0.25f); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
+        character->InitFields();
+        const Ptr<Speed> speed = character->GetSpeed();
+        std::vector<std::string> reports;
+        const auto record = [&reports](const char* which) {
+            return [&reports, which](float rate) { reports.push_back(std::string(which) + " " + Format("{0}", rate)); };
+        };
+        speed->onChangeAttackSpeed.Add(character, record("attack"));
+        speed->onChangeMoveSpeed.Add(character, record("move"));
+        speed->onChangeSequenceSpeed.Add(character, record("sequence"));
+        c.change(*speed);
+        speed->Update();
+        EXPECT_EQ(reports, c.reports) << c.name;
+        reports.clear();
+        speed->Update();
+        EXPECT_TRUE(reports.empty()) << c.name << ": a rate is reported once, when it changes";
+    }
 }
 
 TEST(LookDirectionTest, ADirectionTooShortKeepsThePreviousOne) {
