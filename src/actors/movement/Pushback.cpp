@@ -147,9 +147,12 @@ Vector3 CharacterPushbackCollider::Pushback(const Vector3& displacement) {
 void CharacterPushbackCollider::DetectContactToCharacter(const Vector3& displacement,
                                                          const Action<Handle<Character>>& callback) {
     const int count = Cast(displacement);
-    for (int i = 0; i < count; ++i)
-        if (const Handle<Character> other = CharacterOf(SharedHits()[static_cast<std::size_t>(i)].collider))
+    for (int i = 0; i < count; ++i) {
+        // The cast starts inside the caster's own capsule, which it finds too.
+        const Handle<Character> other = CharacterOf(SharedHits()[static_cast<std::size_t>(i)].collider);
+        if (other && other->Physics()->PushbackCollider.Get() != this)
             callback.Invoke(other);
+    }
 }
 
 void CharacterPushbackCollider::CopyColliderParameter(CapsuleCollider& other) const {

@@ -17,7 +17,7 @@ public:
 
     /// The corrected displacement; may move other characters.
     Vector3 Pushback(const Vector3& displacement);
-    /// The same cast, calling back for every character hit, without pushing.
+    /// The same cast, calling back for every other character hit, without pushing.
     void DetectContactToCharacter(const Vector3& displacement, const Action<Handle<Character>>& callback);
     void CopyColliderParameter(CapsuleCollider& other) const;
     void SetEnableCapsuleCollider(bool enable);

@@ -161,5 +161,18 @@ TEST(PushbackTest, CapsulesMeetNeitherControllersNorOneAnother) {
     EXPECT_EQ(touches, 1) << "the other's capsule, and not its controller";
 }
 
+TEST(PushbackTest, AContactCastReportsEachCharacterItMeetsButNeverTheCaster) {
+    const Handle<Character> mover = Place(0, CharacterGroup::Player);
+    const Handle<Character> other = Place(OTHER_AT, CharacterGroup::Enemy);
+    for (const Vector3& step : {Vector3(STEP, 0, 0), Vector3(-STEP, 0, 0)}) {
+        std::vector<Handle<Character>> touched;
+        PushbackOf(mover).DetectContactToCharacter(step, [&](const Handle<Character>& one) { touched.push_back(one); });
+        const std::vector<Handle<Character>> expected =
+            step.x > 0 ? std::vector<Handle<Character>>{other} : std::vector<Handle<Character>>{};
+        EXPECT_EQ(touched, expected) << "stepping " << step.x;
+    }
+    EXPECT_EQ(other->GetTransform()->Position().x, OTHER_AT) << "nobody is pushed";
+}
+
 } // namespace
 } // namespace Velk
