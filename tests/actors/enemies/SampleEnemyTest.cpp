@@ -129,6 +129,30 @@ TEST_F(SampleEnemyTest, ACachedBuildEndsInsideBuildACancelledOneCreatesNothingAn
     EXPECT_EQ(characters(), 2U);
 }
 
+TEST_F(SampleEnemyTest, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreatesNothing) {
+    struct Case {
+        const char* ai;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {R"("AiId": 99, "SearchOperationType": 1)", "mns_000099"},
+        {R"("AiId": 1, "SearchOperationType": 3)", "cmn_000003"},
+    };
+    for (const Case& c : cases) {
+        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(Format(
+            R"({{"Enemies": [{{"EnemyId": 101, "MonsterId": 1, "EnemyAi": {{"EnemyAiId": 1, {0}}}}}]}})", c.ai)));
+        const auto record = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
+            "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101,
+            "SequenceId": 101})");
+        ExpectError(c.missing);
+        const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(record)})->Build(assets);
+        ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+        EXPECT_FALSE(loading->Succeeded()) << c.missing;
+        EXPECT_NE(loading->GetError().Message().find(c.missing), std::string::npos) << loading->GetError().Message();
+        EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include)) << c.missing;
+    }
+}
+
 TEST_F(SampleEnemyTest, AModelThatNamesATargetPointIsTargetedThereForGood) {
     const Handle<Character> plain = BuildThornback();
     ASSERT_TRUE(plain);
