@@ -20,11 +20,15 @@
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "outgame/farm/FarmCharacterController.h"
 #include "presentation/facial/FacialModules.h"
+#include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -173,6 +177,47 @@ TEST_F(SampleCharacters, HidingACharacterSwitchesEveryRendererOfBothModelsAndTel
     EXPECT_TRUE(std::all_of(renderers.begin(), renderers.end(), [](const auto& r) { return r->IsEnabled(); }));
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_EQ(unit->GetCharacterRenderer()->CurrentFace(), CharacterFaceType::BlinkEye) << "the rider's face";
+}
+
+TEST_F(SampleCharacters, TheRiderBlinksFirstAfterTwoToThreeSecondsThroughTheConfiguredFacesAndAgainLater) {
+    ShaderProperties::OnLoaded();
+    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    ASSERT_TRUE(unit);
+    // Its configuration holds the blink's faces and the waits between blinks.
+    Engine::Instantiate(Engine::Resources::Load<SceneObject>("Graphics/GraphicsManager"));
+    ASSERT_TRUE(GraphicsManager::IsValid() && GraphicsManager::I()->GlobalConfig());
+    unit->GetSceneObject()->SetActive(true);
+    const Ptr<Material>& face = unit->GetCharacterRenderer()->SubSetting()->FaceMaterial();
+    ASSERT_TRUE(face);
+    // Each change of the face cell shown, with when it came.
+    std::vector<std::pair<double, Vector4>> changes;
+    const double start = Engine::Clock::Time();
+    Vector4 shown = face->GetVector(ShaderProperties::MainTexST());
+    const Vector4 normal = shown;
+    while (Engine::Clock::Time() - start < 10) {
+        RunFrames(1);
+        const Vector4 now = face->GetVector(ShaderProperties::MainTexST());
+        if (now != shown)
+            changes.emplace_back(Engine::Clock::Time() - start, now);
+        shown = now;
+    }
+    // The configuration blinks half, closed for 0.08 s, half, each half for 0.04 s, then waits 2 to 6 s.
+    ASSERT_GE(changes.size(), 8u) << "two blinks within ten seconds";
+    constexpr double FRAME = 1.0 / 60;
+    EXPECT_GE(changes[0].first, 2);
+    EXPECT_LE(changes[0].first, 3 + 2 * FRAME) << "the first wait";
+    const Vector4 half = changes[0].second;
+    const Vector4 closed = changes[1].second;
+    EXPECT_NE(half, normal);
+    EXPECT_NE(closed, half);
+    EXPECT_EQ(changes[2].second, half);
+    EXPECT_EQ(changes[3].second, normal);
+    EXPECT_NEAR(changes[1].first - changes[0].first, 0.04, 2 * FRAME);
+    EXPECT_NEAR(changes[2].first - changes[1].first, 0.08, 2 * FRAME);
+    EXPECT_NEAR(changes[3].first - changes[0].first, 0.16, 2 * FRAME) << "the whole blink";
+    EXPECT_GE(changes[4].first - changes[3].first, 2 - FRAME);
+    EXPECT_LE(changes[4].first - changes[3].first, 6 + 2 * FRAME) << "later waits follow the configuration";
+    EXPECT_EQ(changes[4].second, half);
 }
 
 TEST_F(SampleCharacters, DisplayModelsCarryNoBattleModules) {
