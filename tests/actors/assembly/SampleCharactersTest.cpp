@@ -134,6 +134,40 @@ TEST_F(SampleCharacters, ARareMountWearsTheAuraAndItsRiderDoesNot) {
     }
 }
 
+TEST_F(SampleCharacters, AFlashOrAuraRequestThatRepeatsTheStateTouchesNoMaterial) {
+    ShaderProperties::OnLoaded();
+    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    ASSERT_TRUE(unit);
+    const Ptr<CharacterRenderer> renderer = unit->GetCharacterRenderer();
+    const Ptr<Material> mount = renderer->MainSetting()->Materials().at(0).at(0);
+    const Ptr<Material> rider = renderer->SubSetting()->Materials().at(0).at(0);
+    struct Case {
+        const char* name;
+        std::function<void(bool)> request;
+        const char* keyword;
+        Ptr<Material> material;
+    };
+    const Case cases[] = {
+        {"aura", [&](bool on) { renderer->SetAura(on); }, "AURA", mount},
+        {"flash", [&](bool on) { renderer->SetOpmonFlash(on); }, "OPMON_FLASH", rider},
+    };
+    for (const Case& c : cases) {
+        c.request(true);
+        ASSERT_TRUE(c.material->IsKeywordEnabled(c.keyword)) << c.name;
+        // Marked, to see whether the next request writes the material.
+        c.material->SetKeyword(c.keyword, false);
+        c.request(true);
+        EXPECT_FALSE(c.material->IsKeywordEnabled(c.keyword)) << c.name << ": the same state again";
+        c.request(false);
+        c.material->SetKeyword(c.keyword, true);
+        c.request(false);
+        EXPECT_TRUE(c.material->IsKeywordEnabled(c.keyword)) << c.name << ": off again";
+        c.request(true);
+        c.request(false);
+        EXPECT_FALSE(c.material->IsKeywordEnabled(c.keyword)) << c.name << ": a change is written";
+    }
+}
+
 TEST_F(SampleCharacters, RunningOnRootMotionCarriesTheHumanForward) {
     const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)));
     ASSERT_TRUE(human);
