@@ -12,9 +12,11 @@
 #include "ingame/map/entiremap/EntireMapWindow.h"
 #include "ingame/map/entiremap/UIEntireMap.h"
 #include "ingame/map/minimap/MiniMapAreaData.h"
+#include "ingame/map/minimap/MiniMapIconController.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/map/minimap/MiniMapImages.h"
 #include "ingame/map/minimap/MiniMapSetting.h"
+#include "ingame/map/minimap/UIMapIcon.h"
 #include "ingame/pause/InGamePauseScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -353,6 +355,30 @@ TEST_F(PauseEntireMap, StaysHiddenUntilSetUpAndShowsTheMapsNameWithoutAFloorOnAF
 
     entireMap->ChangeShowMap(FIELD + 1);
     EXPECT_FALSE(entireMap->IsFinishedSetup()) << "another map stops the drawing";
+}
+
+TEST_F(PauseEntireMap, OnceThePauseMenusMapIsGoneTheMiniMapDrawsItsPictureAndIconsAgain) {
+    Initialize(MapType::Field);
+    const Ptr<MapIconInfo> shrine = miniMap->AddStaticIcon("", MapIconType::Shrine, {10, 0, 10}, true);
+    const auto widgetsInUse = [&] {
+        const auto& icons = miniMap->GetComponentInChildren<MiniMapIconController>()->Icons();
+        return std::ranges::count_if(icons, [](const Handle<UIMiniMapIcon>& icon) { return icon->EnableIcon(); });
+    };
+    const auto picturesShown = [&] {
+        const auto& images = miniMap->GetComponentInChildren<MiniMapImageController>()->Images();
+        return std::ranges::count_if(images, [](const Handle<UIMapImage>& image) { return image->EnableImage(); });
+    };
+    ASSERT_TRUE(RunUntilInRealTime([&] { return picturesShown() == 1; }));
+    ASSERT_EQ(widgetsInUse(), 2) << "the shrine and the player";
+    miniMap->Hide();
+    Open();
+    ASSERT_TRUE(shrine->IsDrawOnMiniMap()) << "the pause menu's map draws it";
+
+    Destroy(entireMap->GetSceneObject());
+    miniMap->Show();
+    RunFrames(2);
+    EXPECT_EQ(widgetsInUse(), 2);
+    EXPECT_EQ(picturesShown(), 1);
 }
 
 TEST_F(PauseEntireMap, ATeleportTapMovesTheFocusAndOffersTravelOnlyWhileFastTravelIsOn) {

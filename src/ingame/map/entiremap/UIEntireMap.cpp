@@ -14,6 +14,7 @@
 #include "ingame/map/entiremap/EntireMapMarkers.h"
 #include "ingame/map/entiremap/EntireMapParameter.h"
 #include "ingame/map/entiremap/EntireMapWindow.h"
+#include "ingame/map/minimap/MiniMapAreaData.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/pause/InGamePauseScene.h"
 #include "ingame/quests/QuestManager.h"
@@ -34,6 +35,16 @@ VELK_REGISTER(UIFastTravelListItem) {
 void UIEntireMap::WhenCreated() {
     if (!m_IsFinishedSetup)
         ControllCanvasGroup(0, false);
+}
+
+void UIEntireMap::WhenDestroyed() {
+    // The pause menu closes with its map: the mini-map's own pictures and icons are free to draw afresh.
+    if (!m_MapParameter || !m_MapParameter->IsMiniMapReference())
+        return;
+    if (m_MapParameter->ImageData())
+        m_MapParameter->ImageData()->ResetImageDrawFlag();
+    if (m_MapParameter->IconData())
+        m_MapParameter->IconData()->ResetIconDrawFlag();
 }
 
 void UIEntireMap::ControllCanvasGroup(float alpha, bool interactable) {
@@ -66,6 +77,7 @@ Routine UIEntireMap::SetupAllContentsByIngamePause(Ptr<EntireMapParameter> mapPa
     m_ActiveFastTravel = EntireMapParameter::CanFastTravel();
     m_IsDungeon = mapParameter->MapType() == MapType::Dungeon || mapParameter->MapType() == MapType::Shrine;
     m_CurrentDrawMapId = mapParameter->MapId();
+    m_MapParameter = mapParameter;
     ResetFocusPosition();
     if (m_Window)
         m_Window->Setup(mapParameter, m_CurrentVisualType, true);

@@ -61,6 +61,7 @@ public:
 private:
     VELK_REFLECT(UIEntireMap);
     void WhenCreated() override;
+    void WhenDestroyed() override;
     void UpdateStep() override;
     std::string FloorText() const;
 
@@ -88,6 +89,8 @@ private:
     Ptr<MapIconDungeonTeleport> m_CurrentTeleport;
     bool m_ActiveFastTravel = true;
     Action<Ptr<MapIconInfo>> m_TapForwarder;
+    /// What the pause menu's map drew from, whose draw flags it clears as it closes.
+    Ptr<EntireMapParameter> m_MapParameter;
 };
 
 /// One entry of a list of travel points beside an entire map.
