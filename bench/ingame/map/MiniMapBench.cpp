@@ -126,7 +126,8 @@ VELK_BENCHMARK(MiniMapFrame) {
                                                                        enemies[next++ % enemies.size()], true));
         Testing::RunFrames(1);
     };
-    for (int warm = 0; warm < 10; ++warm)
+    // Past the first uses of the pooled icons and the growth of the widget pool.
+    for (int warm = 0; warm < 100; ++warm)
         streaming();
     Bench::ReportNoAllocation("a frame of the mini-map in which an enemy's icon comes and another's goes", streaming);
 }

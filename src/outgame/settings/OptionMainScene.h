@@ -1,12 +1,60 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/scenes/UIScene.h"
+#include "outgame/settings/OptionData.h"
 
 namespace Velk {
 
-class OptionMainScene : public AppGameScene {
+class OptionViewModel;
+class PreDownloadList;
+
+/// The settings screen: five tabs over one record, which it loads when it opens and writes back when it is left.
+/// Volumes, brightness and the display settings act at once; a tab can be reset to its defaults, the game data
+/// downloaded in one go, and the language changed, which returns to the title.
+class OptionMainScene : public UIScene<> {
+public:
+    VELK_MEMBER_ENUM(Event, ChangeLanguage = 0);
+    static constexpr const char* LAYOUT = "New/Option/UIOption";
+    static constexpr int LAYOUT_PRIORITY = 50;
+    static constexpr const char* RESET_MESSAGE = "{0}の項目を初期設定に戻します";
+
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
+
 private:
-    void StartImpl() override { VELK_PENDING("OptionMainScene"); }
+    VELK_REFLECT(OptionMainScene);
+
+    Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
+    bool Escape() override;
+    bool ChangeLanguage(const Value& language);
+
+    /// The record with the PC-input part that the screen opened with.
+    OptionData WithPCInput(OptionData data) const;
+    void OnInitialize(const OptionData& data, OptionData::Category category);
+    void OnSubmit(const OptionData& data);
+    void ApplyAndComplete(const OptionData& data);
+
+    void OnClickCustomVirtualStick(const OptionData& data);
+    void OnUpdateVirtualStick();
+    void OnCompleteVirtualStick();
+
+    static bool IsEnabledSubNotificationPolling();
+    static void EnableSubNotificationPolling(bool isEnabled);
+    void ShowSubNotificationConfirmDialog(const Ptr<OptionViewModel>& viewModel, const OptionData& data);
+
+    void OnClickBatchDownload();
+    void OnClickBatchDownloadExcludeVoice();
+    /// Loads the list into its member the first time.
+    void BatchDownload(Ptr<PreDownloadList> OptionMainScene::* list, const char* name);
+    void ConfirmBatchDownload(const Ptr<PreDownloadList>& list);
+    Routine DownloadRoutine(Ptr<PreDownloadList> list);
+
+    Ptr<OptionViewModel> m_ViewModel;
+    /// The record as the screen opened; a refused invitation setting goes back to it.
+    OptionData m_OpenedData;
+    OptionData::PCInput m_PCInputCache;
+    Ptr<PreDownloadList> allAssetList;
+    Ptr<PreDownloadList> excludeVoiceAssetList;
 };
 
 } // namespace Velk
