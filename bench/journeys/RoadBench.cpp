@@ -201,11 +201,15 @@ VELK_BENCHMARK(RoadIdleHud) {
     Bench::Note("a frame of the idle field with the scene UI hidden", times.at(1) * 1e6, "us");
     Bench::ReportRatio("a frame of the idle field with the whole HUD, against the scene UI hidden", times.at(0),
                        times.at(1), 1.25);
-    frameWith(true)();
-    Bench::Profiled("idle HUD", [&] {
+    // A profile of each side, so that what the HUD adds is their difference.
+    const auto profiledFrames = [&] {
         for (int frame = 0; frame < IDLE_PROFILED_FRAMES; ++frame)
             host.RunFrame();
-    });
+    };
+    frameWith(false)();
+    Bench::Profiled("idle field, scene UI hidden", [&] { profiledFrames(); });
+    frameWith(true)();
+    Bench::Profiled("idle HUD", [&] { profiledFrames(); });
     Bench::ReportNoAllocation("a steady frame of the idle HUD in the free-walk field", [&] { host.RunFrame(); });
 }
 
