@@ -6,6 +6,7 @@
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "ingame/dungeon/DungeonTeleportCoordinate.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/map/MapSetting.h"
@@ -77,6 +78,24 @@ TEST_F(MapManagerTest, AQuestFloorEntersAtTheDefaultWarpOfTwoStartPointsAndElseA
         EXPECT_EQ(idOf(manager->MapStartPoint()), test.map) << test.warpIds.size();
     }
     EXPECT_EQ(Scene::Loaded().size(), 2u) << "each load released the floor before";
+}
+
+TEST_F(MapManagerTest, ATeleportPointTakesTheWarpIdAfterTheListAndIsFoundByIt) {
+    for (const std::size_t startPoints : {0u, 1u, 3u}) {
+        std::vector<Ptr<GimmickModel>> gimmicks;
+        for (std::size_t index = 0; index < startPoints; ++index)
+            gimmicks.push_back(StartPoint(index + 1, static_cast<int32_t>(index + 1)));
+        manager->ResetStartPoints(&gimmicks);
+        const auto first = Make<DungeonTeleportCoordinate>(Vector3(5, 0, 5), 90.0f);
+        const auto second = Make<DungeonTeleportCoordinate>(Vector3(9, 0, 9), 0.0f);
+        const int32_t firstId = manager->AddTeleportStartPoint(*first);
+        const int32_t secondId = manager->AddTeleportStartPoint(*second);
+        EXPECT_EQ(firstId, static_cast<int32_t>(startPoints) + 10001) << startPoints;
+        EXPECT_EQ(secondId, firstId + 1);
+        EXPECT_EQ(manager->GetStartPoint(firstId), first->StartPoint());
+        EXPECT_EQ(manager->GetStartPoint(secondId), second->StartPoint());
+        EXPECT_EQ(first->StartPoint()->Param()->WarpId, firstId);
+    }
 }
 
 TEST_F(MapManagerTest, AFieldFloorLoadsItsSceneAndEnvironmentAndReleasesThemAgain) {
