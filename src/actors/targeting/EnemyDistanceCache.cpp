@@ -14,6 +14,7 @@ void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance
     isMountMonster = facts.mountMonster;
     isThreat = facts.threat;
     searchRange = static_cast<float>(facts.searchRange);
+    uniqueId = character->UniqueId();
 }
 
 EnemyDistanceCache* EnemyDistanceCache::Current() {

@@ -14,6 +14,8 @@ struct EnemyDistance {
     bool isThreat = false;
     /// The search range of its AI record.
     float searchRange = 0;
+    /// The character's unique id for its present life.
+    int32_t uniqueId = 0;
 
     void Assign(const Handle<Character>& character, float sqrDistance);
     void Clear() { *this = EnemyDistance(); }

@@ -39,13 +39,6 @@ bool IsInDungeonOrShrine() {
     return type == MapType::Dungeon || type == MapType::Shrine;
 }
 
-float SqrSearchRange(const EnemyParameter& parameter) {
-    if (!parameter.EnemyUnitModel)
-        return 0;
-    const Ptr<EnemyModel>& enemy = parameter.EnemyUnitModel->Enemy();
-    return enemy && enemy->EnemyAi ? enemy->EnemyAi->GetSqrSearchRange() : 0.0f;
-}
-
 bool IsAboveSmall(EnemySize size) {
     return static_cast<int>(size) > static_cast<int>(EnemySize::Small);
 }
@@ -96,14 +89,22 @@ void NormalBattleSituation::UpdateEndTimer() {
         UpdateSituation(Situation::InActive);
 }
 
-bool NormalBattleSituation::IsWatched(const Character& enemy, const EnemyParameter& parameter) const {
-    if (parameter.IsBoss)
+bool NormalBattleSituation::IsWatched(const EnemyDistance& entry, const EnemyParameter* parameter) const {
+    if (entry.isBoss)
         return true;
+    if (!parameter)
+        return false;
     if (const Ptr<InGameSituationManager> condition = m_Condition.Pin();
-        condition && condition->IsMonitoringUnidentifiedMonster(EnemyParameter::Of(enemy), parameter.EnemyUnitModel))
+        condition &&
+        condition->IsMonitoringUnidentifiedMonster(EnemyParameter::Of(*entry.enemy), parameter->EnemyUnitModel))
         return true;
-    return parameter.EnemyUnitModel &&
-           std::ranges::find(m_MonitoredEnemy, parameter.EnemyUnitModel) != m_MonitoredEnemy.end();
+    return parameter->EnemyUnitModel &&
+           std::ranges::find(m_MonitoredEnemy, parameter->EnemyUnitModel) != m_MonitoredEnemy.end();
+}
+
+bool NormalBattleSituation::TargetsUnit(const Character& enemy, const PlayerUnit* unit) {
+    const Ptr<Targeting>& targeting = enemy.GetTargeting();
+    return unit && targeting && IsOfUnit(targeting->TargetCharacter(), *unit);
 }
 
 void NormalBattleSituation::FindBattleEnemy() {
@@ -117,30 +118,36 @@ void NormalBattleSituation::FindBattleEnemy() {
     const float now = GameTime();
     bool someoneFights = false;
     for (EnemyDistance* entry : characters.EnemyDistanceCache()->EnemyDistanceList()) {
-        // Read in place: every enemy is walked every frame; a seen one is held for what its sight sets off.
+        // Every enemy is walked every frame, so each reads as little of it as it can: the search range, the boss flag
+        // and the unique id come with the distance, read at the list's last refresh; the parameter of a boss, its
+        // death and the pop point of any enemy are looked at only once it has been seen or fights the party.
         const Handle<Character>& enemy = entry->enemy;
-        if (!enemy || enemy->IsDead())
+        if (entry->sqrDist > entry->searchRange * entry->searchRange || !enemy)
             continue;
-        const EnemyParameter* parameter = EnemyParameter::Find(*enemy);
-        if (!parameter || entry->sqrDist > SqrSearchRange(*parameter))
+        const Character& character = *enemy;
+        const EnemyParameter* parameter = entry->isBoss ? nullptr : EnemyParameter::Find(character);
+        if (!entry->isBoss && !parameter)
             continue;
         bool seen = false;
-        const int32_t id = enemy->UniqueId();
-        if (IsWatched(*enemy, *parameter) && !m_IgnoreRaycastId.contains(id)) {
+        const int32_t id = entry->uniqueId;
+        if ((entry->isBoss || IsWatched(*entry, parameter)) && !m_IgnoreRaycastId.contains(id)) {
             const auto previous = FindPreviousRaycastTime(id, previousCursor);
             if (previous == m_PreviousRaycastTime.end() || now > previous->time + RAYCAST_INTERVAL) {
-                seen = CheckEnemyVisible(*enemy);
+                seen = !character.IsDead() && CheckEnemyVisible(character);
                 m_RaycastTime.push_back({id, now});
             } else {
                 m_RaycastTime.push_back(*previous);
             }
         }
-        if (!parameter->HasPopPointState())
+        if ((!seen && !TargetsUnit(character, unit.Get())) || character.IsDead())
+            continue;
+        if (!parameter)
+            parameter = EnemyParameter::Find(character);
+        if (!parameter || !parameter->HasPopPointState())
             continue;
         if (seen)
             OnSeen(Handle<Character>(enemy));
-        const Ptr<Targeting>& targeting = enemy->GetTargeting();
-        if (unit && targeting && IsOfUnit(targeting->TargetCharacter(), *unit)) {
+        if (TargetsUnit(character, unit.Get())) {
             UpdateSituation(Situation::IsActive);
             someoneFights = true;
         }

@@ -10,6 +10,8 @@ class BossBattleSituation;
 class Character;
 class DeadMountMonsterGimmickObject;
 class EnemyParameter;
+class PlayerUnit;
+struct EnemyDistance;
 class EnemyPopState;
 class InGameSituationManager;
 struct EnemyUnitModel;
@@ -63,7 +65,10 @@ private:
     void FindBattleEnemy();
     /// Last frame's entry of that enemy, looked for first where the last one found was left.
     std::vector<RaycastTime>::const_iterator FindPreviousRaycastTime(int32_t uniqueId, std::size_t& cursor) const;
-    bool IsWatched(const Character& enemy, const EnemyParameter& parameter) const;
+    /// A boss always; another enemy, whose parameter it takes, when unidentified or ranked.
+    bool IsWatched(const EnemyDistance& entry, const EnemyParameter* parameter) const;
+    /// Whether the enemy's target is the unit's player or one of its companions.
+    static bool TargetsUnit(const Character& enemy, const PlayerUnit* unit);
     void OnSeen(const Handle<Character>& enemy);
     void HandBossToController(const Handle<Character>& enemy);
     bool CheckEnemyVisible(const Character& enemy);

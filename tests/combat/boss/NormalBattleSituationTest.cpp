@@ -4,6 +4,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/DummyDead.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/population/EnemyGroupState.h"
@@ -72,6 +73,18 @@ TEST(NormalBattleSituationTest, AnEnemyInRangeFightingThePartyRaisesTheBattleUnt
     rig.Run(0.3);
     EXPECT_EQ(rig.State(), Situation::InActive);
     EXPECT_FALSE(rig.situation->IsActive(InGameSituation::Battle));
+}
+
+TEST(NormalBattleSituationTest, AnEnemyThatDiesBeforeTheScanInTheSameFrameFightsNoLonger) {
+    MonitorRig rig;
+    const Handle<Character> enemy = rig.Enemy(10, rig.player);
+    enemy->AttachDead(Make<DummyDead>());
+    rig.Run(0.5);
+    ASSERT_EQ(rig.State(), Situation::IsActive);
+    enemy->GetDead()->SetActive(true);
+    // Scanned at once, before the distance list sweeps out the dead in the next frame.
+    rig.situation->Update();
+    EXPECT_EQ(rig.State(), Situation::Annihiation);
 }
 
 TEST(NormalBattleSituationTest, AWatchedEnemyInViewGetsASightRayAtMostOnceASecond) {
