@@ -165,13 +165,13 @@ VELK_BENCHMARK(RoadFightOfTen) {
     });
 }
 
-/// From the home into the free-walk field, and away from its enemies until none is left near: the HUD is idle.
+/// From the home into the free-walk field, and back from its enemies until none is left near: the HUD is idle.
 constexpr std::string_view FREE_WALK_AWAY = R"steps(
 wait scene 10100000001 within 40
 open FreeWalkDepartureScene
 wait scene 20100000001 within 60
 wait enemies 5 within 30
-hold W 6
+hold S 6
 wait enemies 0 within 5
 )steps";
 

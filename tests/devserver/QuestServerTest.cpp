@@ -11,6 +11,7 @@
 #include "data/stages/QuestEventModel.h"
 #include "data/stages/QuestEventParams.h"
 #include "devserver/Json.h"
+#include "devserver/Server.h"
 #include "engine/core/format/Json.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/endpoints/BootApis.h"
@@ -50,6 +51,33 @@ struct Interaction {
     QuestInGameInteractionType type;
     std::uint64_t id;
 };
+
+// A field's floor and a fixed dungeon's, or a part placed on it, say where the player starts and faces; an
+// auto-generated dungeon's parts do.
+TEST(SampleQuests, EveryFloorOfAFieldOrAFixedDungeonHasAStartPoint) {
+    constexpr int AUTO_GENERATED_DUNGEON = 3;
+    constexpr int START_POINT = 7;
+    const auto hasStartPoint = [](const DevServer::Json& place) {
+        return std::ranges::any_of(place.at("gimmicks"), [](const DevServer::Json& gimmick) {
+            return gimmick.at("gimmickType") == START_POINT;
+        });
+    };
+    int floors = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(DevServer::Options::DefaultContentDirectory() / "quests")) {
+        const DevServer::Json quest = DevServer::ReadJson(file.path());
+        if (!quest.contains("floors") || quest.at("stage").at("stageType") == AUTO_GENERATED_DUNGEON)
+            continue;
+        for (const DevServer::Json& floor : quest.at("floors")) {
+            ++floors;
+            EXPECT_TRUE(
+                hasStartPoint(floor) ||
+                std::ranges::any_of(floor.value("dungeonPartInstallations", DevServer::Json::array()), hasStartPoint))
+                << file.path().filename() << ", floor " << floor.at("floor");
+        }
+    }
+    EXPECT_GE(floors, 10);
+}
 
 struct QuestServerTest : Testing::NetworkTest {
     QuestServerTest() { Register(); }

@@ -35,6 +35,10 @@ bool IsInView(const SceneObject& object) {
            (canvases.empty() || canvases.back()->IsEnabled());
 }
 
+bool IsLabelInView(const Text& label) {
+    return !label.GetText().empty() && label.IsActiveAndEnabled() && IsInView(*label.GetSceneObject());
+}
+
 } // namespace
 
 void StartScreens(Multilingual::Language language) {
@@ -76,19 +80,20 @@ std::vector<Handle<Text>> LabelsInView() {
     if (!UIManager::I())
         return {};
     std::vector<Handle<Text>> labels = UIManager::I()->GetComponentsInChildren<Text>();
-    std::erase_if(labels, [](const Handle<Text>& label) {
-        return label->GetText().empty() || !label->IsActiveAndEnabled() || !IsInView(*label->GetSceneObject());
-    });
+    std::erase_if(labels, [](const Handle<Text>& label) { return !IsLabelInView(*label); });
     return labels;
 }
 
 Handle<Text> FindUIText(std::string_view text) {
-    const std::vector<Handle<Text>> labels = LabelsInView();
+    if (!UIManager::I())
+        return nullptr;
+    // The text first: whether a label is in view takes far longer to tell, and journeys ask every frame.
+    const std::vector<Handle<Text>> labels = UIManager::I()->GetComponentsInChildren<Text>();
     for (const auto says :
          {+[](const std::string& label, std::string_view text) { return label == text; },
           +[](const std::string& label, std::string_view text) { return label.find(text) != std::string::npos; }}) {
         for (const Handle<Text>& label : labels | std::views::reverse) {
-            if (says(label->GetText(), text))
+            if (says(label->GetText(), text) && IsLabelInView(*label))
                 return label;
         }
     }

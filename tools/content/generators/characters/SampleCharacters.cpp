@@ -315,12 +315,26 @@ std::vector<std::uint8_t> BuildHumanCounterClip(const std::string& name) {
     return model.Finish();
 }
 
-std::vector<std::uint8_t> BuildHumanRideClips() {
+/// The clips of a motion list: by the names that its entries take, each name once.
+std::vector<std::string> ClipsOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<std::string> clips;
+    for (const auto& [name, clip] : entries)
+        if (std::ranges::find(clips, clip) == clips.end())
+            clips.push_back(clip);
+    return clips;
+}
+
+/// The rider's clips that `only` names, or all of them: a bundle that plays a few carries no others to decode.
+std::vector<std::uint8_t> BuildHumanRideClips(const std::vector<std::string>& only = {}) {
+    const auto wanted = [&](const char* name) { return only.empty() || std::ranges::find(only, name) != only.end(); };
     GlbWriter model;
     AddHumanSkeleton(model);
-    AddHumanClip(model, {.name = "RideIdle", .loop = true}, 3, &HumanRide);
-    AddHumanClip(model, {.name = "RideRun", .loop = true}, 0.6f, &HumanRide);
-    AddHumanClip(model, {.name = "RideAttack"}, 0.8f, &HumanRideAttack);
+    if (wanted("RideIdle"))
+        AddHumanClip(model, {.name = "RideIdle", .loop = true}, 3, &HumanRide);
+    if (wanted("RideRun"))
+        AddHumanClip(model, {.name = "RideRun", .loop = true}, 0.6f, &HumanRide);
+    if (wanted("RideAttack"))
+        AddHumanClip(model, {.name = "RideAttack"}, 0.8f, &HumanRideAttack);
     return model.Finish();
 }
 
@@ -440,12 +454,17 @@ std::vector<std::uint8_t> BuildMount(Color coat) {
     return model.Finish();
 }
 
-std::vector<std::uint8_t> BuildMountClips() {
+/// The mount's clips that `only` names, or all of them.
+std::vector<std::uint8_t> BuildMountClips(const std::vector<std::string>& only = {}) {
+    const auto wanted = [&](const char* name) { return only.empty() || std::ranges::find(only, name) != only.end(); };
     GlbWriter model;
     AddMountSkeleton(model);
-    AddMountClip(model, {.name = "Idle", .loop = true}, 3, &MountIdle);
-    AddMountClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, MOUNT_RUN_SECONDS, &MountRun);
-    AddMountClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &MountAttack);
+    if (wanted("Idle"))
+        AddMountClip(model, {.name = "Idle", .loop = true}, 3, &MountIdle);
+    if (wanted("Run"))
+        AddMountClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, MOUNT_RUN_SECONDS, &MountRun);
+    if (wanted("Attack"))
+        AddMountClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &MountAttack);
     return model.Finish();
 }
 
@@ -539,10 +558,10 @@ void AddAttacks(SourceFiles& files, int mountType) {
             rider.emplace_back("loop", "RideIdle");
         }
         const std::string motion = name + "_motion_list";
-        files.Add(folder + motion + ".bundle/mount_clips.glb", BuildMountClips());
+        files.Add(folder + motion + ".bundle/mount_clips.glb", BuildMountClips(ClipsOf(mount)));
         files.AddJson(folder + motion + ".bundle/" + motion + ".json", MotionList("mount_clips", mount));
         const std::string sub = name + "_submotion_list_00";
-        files.Add(folder + sub + ".bundle/ride_clips.glb", BuildHumanRideClips());
+        files.Add(folder + sub + ".bundle/ride_clips.glb", BuildHumanRideClips(ClipsOf(rider)));
         files.AddJson(folder + sub + ".bundle/" + sub + ".json", MotionList("ride_clips", rider));
     };
     const std::vector<SequenceLists::Set> combo = SequenceLists::MountedPlayerAttacks();
@@ -572,7 +591,7 @@ void AddMounted(SourceFiles& files, int mountType) {
     // A mount monster standing as a talk partner idles on its own clip 0.
     const std::string talk = Format("m_{0:D2}", mountType);
     const std::string talkFolder = "bundles/character/monster/talk/animationset/" + talk + ".bundle/";
-    files.Add(talkFolder + "mount_clips.glb", BuildMountClips());
+    files.Add(talkFolder + "mount_clips.glb", BuildMountClips({"Idle"}));
     files.AddJson(talkFolder + talk + ".json", MotionList("mount_clips", {{"talk_idle", "Idle"}}));
 }
 
