@@ -100,7 +100,8 @@ TEST_F(ItemGet, LookOfANotice) {
     controller->AddGetItem(Item(GeneralItemType::Money, 1, 250));
     Play(0.5);
     screen.Screenshot("item-get-notice");
-    EXPECT_EQ(container->Logs().front()->ShownText().find("250") != std::string::npos, true);
+    const std::string shown = container->Logs().front()->ShownText();
+    EXPECT_TRUE(shown.ends_with("×250") && shown.size() > std::string_view("×250").size()) << "name×count: " << shown;
 }
 
 } // namespace

@@ -377,6 +377,41 @@ TEST_F(QuestManagerServerTest, TheNextFloorRequestCarriesTheEventsReservedForALa
               std::vector<uint64_t>{next});
 }
 
+TEST_F(QuestManagerServerTest, ATakenBoxAndPickUpGoOnceWithTheNextRequestAndNotAgainWithTheClear) {
+    Play(QUEST_A, 1);
+    quest->StartQuest(QUEST_B, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    quest->OnInGameStart();
+    constexpr uint64_t BOX = 501;
+    constexpr uint64_t PICK_UP = 502;
+    quest->OnDropItemGimmick(BOX, {GeneralItemModel::Create(GeneralItemType::Money, 2, 5)});
+    quest->OnDropItemGimmick(PICK_UP, {GeneralItemModel::Create(GeneralItemType::Material, 1, 1)});
+
+    const auto next = quest->ProceedNextQuestFloor(nullptr);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return next->Completed(); }));
+    ASSERT_TRUE(next->Succeeded());
+    quest->StartQuestNextFloor(next->GetValue()->QuestCurrentFloor, next->GetValue()->QuestProgress);
+    const RoutineHandle clearing = quest->StartRoutine(quest->ExecuteQuestClear([](bool) {}, 0));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !clearing.IsRunning(); }));
+
+    const auto treasures = [](const auto& interactions) {
+        std::vector<uint64_t> ids;
+        for (const auto& interaction : interactions)
+            if (interaction->Type == QuestInGameInteractionType::ObtainTreasure)
+                ids.push_back(interaction->Id);
+        return ids;
+    };
+    const auto nextAsked = server.Requests("/api/quest/next-floor");
+    const auto clearAsked = server.Requests("/api/quest/clear");
+    ASSERT_EQ(nextAsked.size(), 1u);
+    ASSERT_EQ(clearAsked.size(), 2u) << "the first quest's and this one's";
+    const auto nextSent = UnpackRecord<QuestNextFloorRequest>(AsBytes(nextAsked.front().body));
+    const auto clearSent = UnpackRecord<QuestClearRequest>(AsBytes(clearAsked.back().body));
+    ASSERT_TRUE(nextSent && clearSent);
+    EXPECT_EQ(treasures(nextSent->Interactions), (std::vector{BOX, PICK_UP}));
+    EXPECT_TRUE(treasures(clearSent->Interactions).empty()) << "each was sent once";
+}
+
 /// A party of three in the field.
 struct QuestClearRequestTest : QuestManagerServerTest {
     QuestClearRequestTest() {
