@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/targeting/ITargetable.h"
+#include "engine/core/CachedCast.h"
 
 namespace Velk::AI {
 
@@ -8,13 +9,14 @@ namespace Velk::AI {
 /// which tests false once that is gone.
 using TargetRef = Weak<Object>;
 
-/// None for none, for a gone object and for an object that cannot be targeted.
+/// None for none, for a gone object and for an object that cannot be targeted. The nodes ask it on every tick of
+/// the same few classes, so the cast is remembered per class.
 inline ITargetable* AsTargetable(const TargetRef& target) {
-    return dynamic_cast<ITargetable*>(target.Get());
+    return Engine::CachedCast<ITargetable>(target.Get());
 }
 
 inline TargetRef ToTargetRef(const ITargetable* target) {
-    return TargetRef(const_cast<Object*>(dynamic_cast<const Object*>(target)));
+    return TargetRef(const_cast<Object*>(Engine::CachedCast<const Object>(target)));
 }
 
 /// The AI's target list, which its tree's nodes fill and narrow in place ("AI_TargetList").

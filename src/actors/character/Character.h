@@ -5,6 +5,7 @@
 #include "actors/character/CommandQueue.h"
 #include "actors/character/EventTimer.h"
 #include "actors/targeting/ITargetable.h"
+#include "engine/core/CachedCast.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/animation/RootMotionHandler.h"
 
@@ -156,8 +157,9 @@ public:
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>
     Ptr<T> GetModule() const {
+        // Asked on every tick of the same few module classes: each cast is remembered per class.
         for (const Ptr<CharacterModule>& module : m_ModuleList)
-            if (T* found = dynamic_cast<T*>(module.Get()))
+            if (T* found = Engine::CachedCast<T>(module.Get()))
                 return Ptr<T>(module.GetObject(), found);
         return nullptr;
     }

@@ -135,7 +135,13 @@ private:
                 using Element = typename T::Element;
                 if (Object* const object = entry->Stored.GetObject()) {
                     if (Element* const cast = Engine::CachedCast<Element>(object)) {
-                        return T(Ptr<Element>(object, cast));
+                        if constexpr (Engine::Detail::IsPtr<T>) {
+                            return T(object, cast);
+                        } else if constexpr (std::derived_from<Element, Object>) {
+                            return T(cast);
+                        } else {
+                            return T(Ptr<Element>(object, cast));
+                        }
                     }
                 }
             } else if (const T* const value = entry->Stored.TryGet<T>()) {
@@ -145,10 +151,12 @@ private:
         return Zero<T>();
     }
 
+    /// A value written again over one of its own type is copied in place.
     template <class T>
     static void Store(Entry& entry, const T& value) {
-        if constexpr (std::same_as<T, std::string>) {
-            if (entry.Stored.Is<T>()) {
+        if constexpr (std::same_as<T, std::string> ||
+                      (IS_READ_IN_PLACE<T> && !Engine::Detail::IsPtr<T> && !Engine::Detail::IsWeak<T>)) {
+            if (entry.Stored.StoredType() == &TypeOf<T>()) {
                 *static_cast<T*>(entry.Stored.Data()) = value;
                 return;
             }

@@ -53,12 +53,14 @@ public:
     void Attach(const OverridableBase& overridable) { Attach(overridable.Path); }
 
     T Get(const ParameterUser& user) {
-        const Ptr<Blackboard> blackboard = user.GetBlackboard();
+        Ptr<Blackboard> keep;
+        const Blackboard* blackboard = user.PeekBlackboard(keep);
         return blackboard ? blackboard->Get<T>(DecorateKey(user), m_Slot) : Blackboard::Zero<T>();
     }
 
     void Set(const ParameterUser& user, const T& value) {
-        if (const Ptr<Blackboard> blackboard = user.GetBlackboard()) {
+        Ptr<Blackboard> keep;
+        if (Blackboard* blackboard = user.PeekBlackboard(keep)) {
             blackboard->Set(DecorateKey(user), value, m_Slot);
         }
     }

@@ -31,6 +31,12 @@ public:
 
     /// None when no tree is being evaluated, or a step into a child blackboard finds nothing.
     virtual Ptr<Blackboard> GetBlackboard() const = 0;
+    /// The same for the length of a call, without taking a share of what the evaluator holds already; `keep` holds
+    /// whatever must be held meanwhile. Elements read and write on every tick through it.
+    virtual Blackboard* PeekBlackboard(Ptr<Blackboard>& keep) const {
+        keep = GetBlackboard();
+        return keep.Get();
+    }
     virtual const ParameterHolder& GetParameterHolder() const = 0;
     std::string Decorate(std::string_view key) const { return m_BlackboardKeyPrefix + std::string(key); }
 
@@ -90,7 +96,8 @@ private:
             Prepare(instance, RetrieveEntry(param) ? T() : GetConstValue(param).template As<T>());
         }
         if (m_BoundKey) {
-            const Ptr<Blackboard> blackboard = instance.GetBlackboard();
+            Ptr<Blackboard> keep;
+            const Blackboard* blackboard = instance.PeekBlackboard(keep);
             m_Value = blackboard ? blackboard->Get<T>(*m_BoundKey, m_Slot) : Blackboard::Zero<T>();
         }
     }

@@ -79,7 +79,7 @@ void BehaviourParam::FieldsWritten() {
 
 BehaviourParam::Derived DecoratorParam::DeriveAndSetParam() {
     const Derived instance = BehaviourParam::DeriveAndSetParam();
-    instance.Cast<IDecorator>()->SetChild(m_Child);
+    CastCached<IDecorator>(instance)->SetChild(m_Child);
     return instance;
 }
 
@@ -99,7 +99,7 @@ void DecoratorParam::RemoveChild(const Ptr<BehaviourParam>& param) {
 
 BehaviourParam::Derived CompositeParam::DeriveAndSetParam() {
     const Derived instance = BehaviourParam::DeriveAndSetParam();
-    instance.Cast<IComposite>()->SetChildren(m_Children);
+    CastCached<IComposite>(instance)->SetChildren(m_Children);
     return instance;
 }
 
@@ -109,7 +109,7 @@ void CompositeParam::AddChild(const Ptr<BehaviourParam>& param, int index) {
 
 BehaviourParam::Derived CompositeConditionalParam::DeriveAndSetParam() {
     const Derived instance = ConditionalParam::DeriveAndSetParam();
-    instance.Cast<IComposite>()->SetChildren(m_Children);
+    CastCached<IComposite>(instance)->SetChildren(m_Children);
     return instance;
 }
 

@@ -50,7 +50,7 @@ BehaviourParam::Derived SubBehaviourTreeBaseParam::DeriveAndSetParam() {
     }
     DerivingContext::Add(target.Get());
     const Derived instance = TaskParam::DeriveAndSetParam();
-    instance.Cast<ISubBehaviourTree>()->SetRoot(target);
+    CastCached<ISubBehaviourTree>(instance)->SetRoot(target);
     DerivingContext::Remove(target.Get());
     return instance;
 }

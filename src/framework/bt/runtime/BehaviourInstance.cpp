@@ -25,6 +25,18 @@ Ptr<Blackboard> BehaviourInstanceBase::GetBlackboard() const {
     return m_BlackboardResolver ? m_BlackboardResolver->Resolve(own) : own;
 }
 
+Blackboard* BehaviourInstanceBase::PeekBlackboard(Ptr<Blackboard>& keep) const {
+    if (!Evaluator::Current()) {
+        return nullptr;
+    }
+    const Ptr<Blackboard>& own = Evaluator::Working().GetBlackboard();
+    if (!m_BlackboardResolver) {
+        return own.Get();
+    }
+    keep = m_BlackboardResolver->Resolve(own);
+    return keep.Get();
+}
+
 void BehaviourInstanceBase::Terminate(State reason) {
     Evaluator::Working().Terminate(*this, reason, false);
 }
@@ -78,6 +90,7 @@ Ptr<BehaviourInstanceBase> BehaviourInstanceBase::DeriveChild(const Ptr<Behaviou
 
 Instances BehaviourInstanceBase::DeriveChildren(const Params& params) {
     Instances children;
+    children.reserve(params.size());
     for (const Ptr<BehaviourParam>& param : params) {
         if (param) {
             children.push_back(DeriveChild(param));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedCast.h"
 #include "framework/bt/asset/BehaviourTree.h"
 
 namespace Nivora::BT {
@@ -38,6 +39,7 @@ public:
     static const Ptr<BehaviourTree>& RootTree();
 
     Ptr<Blackboard> GetBlackboard() const final;
+    Blackboard* PeekBlackboard(Ptr<Blackboard>& keep) const final;
     const ParameterHolder& GetParameterHolder() const final { return *m_Param; }
 
     /// Ends the node and tells its parent.
@@ -113,6 +115,17 @@ private:
     Ptr<BlackboardResolver> m_BlackboardResolver;
 };
 
+/// Ptr::Cast for the building of nodes, which asks it of the same few classes for every node of every evaluator: the
+/// answer is remembered per class, as Engine::CachedCast does.
+template <class U, class T>
+Ptr<U> CastCached(const Ptr<T>& from) {
+    U* const cast = Engine::CachedCast<U>(from.Get());
+    if (from && !cast) {
+        Engine::Detail::ThrowInvalidCast(*from.GetObject(), typeid(U));
+    }
+    return Ptr<U>(from.GetObject(), cast);
+}
+
 /// Gives a kind of node its parameter as a T.
 template <class T, class Kind = BehaviourInstanceBase>
 class BehaviourInstance : public Kind {
@@ -120,7 +133,7 @@ public:
     const Ptr<T>& GetParam() const { return m_TypedParam; }
 
     void CallOnPrepare() final {
-        m_TypedParam = this->Param().template Cast<T>();
+        m_TypedParam = CastCached<T>(this->Param());
         Kind::CallOnPrepare();
         OnPrepare(*m_TypedParam);
     }

@@ -17,7 +17,7 @@ void CompositeBase::SetChildren(const Params& ps) {
 }
 
 void CompositeBase::CallOnPrepare() {
-    const Ptr<CompositeParam> param = Param().Cast<CompositeParam>();
+    const Ptr<CompositeParam> param = CastCached<CompositeParam>(Param());
     m_Randomize.Prepare(*this, param->m_Randomize);
     m_Probability.Prepare(*this, param->m_Probability);
 }

@@ -35,7 +35,7 @@ void ConditionalBase::ReleaseConditional(bool fromParent) {
 }
 
 void ConditionalBase::CallOnPrepare() {
-    const Ptr<ConditionalParam> param = Param().Cast<ConditionalParam>();
+    const Ptr<ConditionalParam> param = CastCached<ConditionalParam>(Param());
     m_Abortable.Prepare(*this, param->m_Abortable);
     m_Preemptive.Prepare(*this, param->m_Preemptive);
     m_Reverse.Prepare(*this, param->m_Reverse);
