@@ -1,7 +1,7 @@
 #include "engine/core/ObjectCensus.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/private/Demangle.h"
 #include "engine/core/private/ObjectCensusHooks.h"
 
 #include <algorithm>
@@ -50,13 +50,11 @@ std::vector<ObjectCensus::Entry> ObjectCensus::Take() {
         for (const Object* object : Live())
             ++byType[&typeid(*object)];
     }
-    // A nested class is named after its enclosing class only once that is known, so every class is made known first:
-    // otherwise one census could name a class differently from the next.
-    for (const auto& [type, count] : byType)
-        TypeRegistry::Of(*type);
+    // By the C++ name: a registry's name of a nested class changes once its enclosing class becomes known, which
+    // would make one census name a class differently from the next.
     std::map<std::string, std::size_t> byName;
     for (const auto& [type, count] : byType)
-        byName[TypeRegistry::Of(*type).FullName()] += count;
+        byName[Detail::Demangle(*type)] += count;
     std::vector<Entry> entries;
     entries.reserve(byName.size());
     for (auto& [name, count] : byName)

@@ -1,5 +1,6 @@
 #include "engine/core/TypeInfo.h"
 
+#include "engine/core/private/Demangle.h"
 #include "engine/core/private/TypeDescription.h"
 
 #include <charconv>
@@ -23,20 +24,6 @@ std::vector<DirectBase> DirectBasesOf(const std::type_info& id) {
         }
     }
     return bases;
-}
-
-std::string Demangle(const std::type_info& id) {
-    if (id == typeid(std::string)) {
-        return "string";
-    }
-    const std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    std::string name = text ? text.get() : id.name();
-    constexpr std::string_view anonymous = "(anonymous namespace)::";
-    for (std::size_t at; (at = name.find(anonymous)) != std::string::npos;) {
-        name.erase(at, anonymous.size());
-    }
-    return name;
 }
 
 /// Where each "::" outside template arguments is.
@@ -134,8 +121,22 @@ const Member* FindNamed(std::span<const Member> members, std::string_view name) 
 
 } // namespace
 
+std::string Detail::Demangle(const std::type_info& id) {
+    if (id == typeid(std::string)) {
+        return "string";
+    }
+    const std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    std::string name = text ? text.get() : id.name();
+    constexpr std::string_view anonymous = "(anonymous namespace)::";
+    for (std::size_t at; (at = name.find(anonymous)) != std::string::npos;) {
+        name.erase(at, anonymous.size());
+    }
+    return name;
+}
+
 TypeInfo::TypeInfo(const std::type_info& id)
-    : m_Id(&id), m_QualifiedName(Demangle(id)), m_Description(new Description) {
+    : m_Id(&id), m_QualifiedName(Detail::Demangle(id)), m_Description(new Description) {
     const std::vector<std::size_t> separators = ScopeSeparators(m_QualifiedName);
     m_Name = m_QualifiedName.substr(separators.empty() ? 0 : separators.back() + 2);
 }
