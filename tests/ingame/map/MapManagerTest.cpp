@@ -1,4 +1,9 @@
 #include "ingame/map/MapManager.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/maps/MapModel.h"
@@ -11,9 +16,12 @@
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/map/MapSetting.h"
 #include "ingame/map/MapStartPoint.h"
+#include "ingame/setup/InGameSetupPostProcesses.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -95,6 +103,23 @@ TEST_F(MapManagerTest, ATeleportPointTakesTheWarpIdAfterTheListAndIsFoundByIt) {
         EXPECT_EQ(manager->GetStartPoint(firstId), first->StartPoint());
         EXPECT_EQ(manager->GetStartPoint(secondId), second->StartPoint());
         EXPECT_EQ(first->StartPoint()->Param()->WarpId, firstId);
+    }
+}
+
+TEST_F(MapManagerTest, ThePlayerStartsOnTheMapStartPointFacingItsYAngleAndElseAtTheOriginFacingBack) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = RegisteredCharacter(*characters, "Player", {40, 0, 40}, Make<PlayerParameter>());
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const struct {
+        std::vector<Ptr<GimmickModel>> gimmicks;
+        Vector3 position;
+        float yaw;
+    } cases[]{{{StartPoint(3, 1)}, {3, 0, 0}, 30}, {{}, {0, 0, 0}, 180}};
+    for (const auto& each : cases) {
+        LoadFloor(each.gimmicks);
+        InGameSetupPostProcessBase::SetupStartPoint(false);
+        EXPECT_TRUE(IsNear(player->GetTransform()->Position(), each.position, 1e-4f)) << each.gimmicks.size();
+        EXPECT_NEAR(player->GetTransform()->EulerAngles().y, each.yaw, 1e-3) << each.gimmicks.size();
     }
 }
 
