@@ -7,7 +7,8 @@
 namespace Velk {
 
 void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance) {
-    enemy = character;
+    if (!(enemy == character))
+        enemy = character;
     sqrDist = sqrDistance;
     const EnemyRecordFacts facts = RecordFactsOf(*character);
     isBoss = facts.boss;
@@ -62,20 +63,21 @@ void EnemyDistanceCache::Refresh() {
     if (!player)
         return;
     const std::vector<Handle<Character>>& enemies = registry.FindAll(CharacterGroup::Enemy, true, false);
-    const auto living = [](const Handle<Character>& enemy) { return enemy && !enemy->IsDead(); };
-    const auto count = static_cast<std::size_t>(std::ranges::count_if(enemies, living));
-    while (m_EnemyDistanceList.size() < count)
-        m_EnemyDistanceList.push_back(GetCache());
+    // One pass: each living enemy takes the next entry, a missing one from the pool; the surplus goes back to it
+    // from the end of the list.
+    const Vector3 origin = player->GetTransform()->Position();
+    std::size_t count = 0;
+    for (const Handle<Character>& handle : enemies) {
+        const Character* enemy = handle.Get();
+        if (!enemy || enemy->IsDead())
+            continue;
+        if (count == m_EnemyDistanceList.size())
+            m_EnemyDistanceList.push_back(GetCache());
+        m_EnemyDistanceList[count++]->Assign(handle, (enemy->GetTransform()->Position() - origin).SqrMagnitude());
+    }
     while (m_EnemyDistanceList.size() > count) {
         ReleaseCache(m_EnemyDistanceList.back());
         m_EnemyDistanceList.pop_back();
-    }
-    const Vector3 origin = player->GetTransform()->Position();
-    std::size_t i = 0;
-    for (const Handle<Character>& enemy : enemies) {
-        if (!living(enemy))
-            continue;
-        m_EnemyDistanceList[i++]->Assign(enemy, (enemy->GetTransform()->Position() - origin).SqrMagnitude());
     }
     std::ranges::sort(m_EnemyDistanceList, {}, &EnemyDistance::sqrDist);
 }
@@ -83,7 +85,7 @@ void EnemyDistanceCache::Refresh() {
 void EnemyDistanceCache::RemoveDeadEntries() {
     for (std::size_t i = m_EnemyDistanceList.size(); i-- > 0;) {
         EnemyDistance* entry = m_EnemyDistanceList[i];
-        const Handle<Character>& enemy = entry->enemy;
+        const Character* enemy = entry->enemy.Get();
         if (!enemy || !enemy->GetSceneObject()->IsActiveInHierarchy() || enemy->IsDead()) {
             ReleaseCache(entry);
             m_EnemyDistanceList.erase(m_EnemyDistanceList.begin() + static_cast<std::ptrdiff_t>(i));

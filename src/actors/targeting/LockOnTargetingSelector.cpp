@@ -40,6 +40,8 @@ int LockOnTargetingSelector::IndexOf(const Character* character) const {
 void LockOnTargetingSelector::OnAttach(Character& character) {
     m_Owner = &character;
     m_LockOnEnemyList.reserve(LOCK_ON_CAPACITY);
+    m_PreviousList.reserve(LOCK_ON_CAPACITY);
+    m_CandidateIds.reserve(LOCK_ON_CAPACITY);
 }
 
 void LockOnTargetingSelector::Reset() {
@@ -221,13 +223,19 @@ void LockOnTargetingSelector::Update() {
 }
 
 void LockOnTargetingSelector::SortCandidates() {
-    std::ranges::sort(m_LockOnEnemyList, {}, IdOf);
+    // By the ids read as the candidates were listed; an insertion sort, as there are a few.
+    for (std::size_t i = 1; i < m_LockOnEnemyList.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_CandidateIds[j - 1] > m_CandidateIds[j]; --j) {
+            std::swap(m_CandidateIds[j - 1], m_CandidateIds[j]);
+            std::swap(m_LockOnEnemyList[j - 1], m_LockOnEnemyList[j]);
+        }
 }
 
 void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forcedRange*/) {
-    m_PreviousList = m_LockOnEnemyList;
+    std::swap(m_PreviousList, m_LockOnEnemyList);
     m_NewlySeen.clear();
     m_LockOnEnemyList.clear();
+    m_CandidateIds.clear();
     // Candidates are characters, each listed as itself.
     const auto wasCandidate = [this](const ITargetable* enemy) {
         return std::ranges::any_of(m_PreviousList,
@@ -261,6 +269,7 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
             }
             if (add) {
                 m_LockOnEnemyList.emplace_back(entry->enemy);
+                m_CandidateIds.push_back(enemy->UniqueId());
                 if (!previous)
                     m_NewlySeen.push_back(entry->enemy);
             }

@@ -56,6 +56,8 @@ private:
 
     Handle<Character> m_Owner;
     std::vector<Handle<ITargetable>> m_LockOnEnemyList;
+    /// The unique ids of the candidates, in the order the rebuild lists them, for the sort that ends it.
+    std::vector<int32_t> m_CandidateIds;
     std::vector<Handle<ITargetable>> m_PreviousList;
     std::vector<Handle<Character>> m_NewlySeen;
     Handle<Character> m_CurrentLockOnEnemy;

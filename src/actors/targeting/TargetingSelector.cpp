@@ -83,9 +83,20 @@ void TargetingSelector::UnsetTarget() {
 }
 
 void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) {
-    m_TargetObjectList.clear();
-    if (!m_Owner)
+    if (!m_Owner) {
+        m_TargetObjectList.clear();
         return;
+    }
+    // The list is written over in place: a candidate already in its place is kept, so that a list which comes out as
+    // it was takes and drops no references.
+    std::size_t listed = 0;
+    const auto list = [this, &listed](const auto& candidate) {
+        if (listed == m_TargetObjectList.size())
+            m_TargetObjectList.emplace_back(candidate);
+        else if (!(m_TargetObjectList[listed] == candidate))
+            m_TargetObjectList[listed] = candidate;
+        ++listed;
+    };
     const Vector3 origin = m_Owner->GetTransform()->Position();
     const float enemyRange = forceRange ? forcedSqrRange : m_TargetEnemyRangeSqr;
     const float gimmickRange = forceRange ? forcedSqrRange : m_TargetObjectRangeSqr;
@@ -98,22 +109,28 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
         m_PartOwners.clear();
         for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
             const Character* enemy = entry->enemy.Get();
+            if (!enemy)
+                continue;
             const bool inRange = entry->sqrDist <= enemyRange;
-            if (!enemy || (!inRange && !HasDetailParts(*enemy)) || !enemy->CanLookAt() ||
-                IsSkippedThreat(*entry, locked))
+            const bool hasParts = HasDetailParts(*enemy);
+            if ((!inRange && !hasParts) || !enemy->CanLookAt() || IsSkippedThreat(*entry, locked))
                 continue;
             const Handle<ITargetable> forced = ForcedTargetOf(*enemy);
-            if (inRange)
-                m_TargetObjectList.push_back(forced ? forced : Handle<ITargetable>(entry->enemy));
-            if (!forced && HasDetailParts(*enemy))
+            if (!forced && hasParts)
                 m_PartOwners.push_back(enemy);
+            if (!inRange)
+                continue;
+            if (forced)
+                list(forced);
+            else
+                list(entry->enemy);
         }
         for (const Character* enemy : m_PartOwners) {
             m_Parts.clear();
             AppendDetailParts(*enemy, m_Parts);
             for (const Handle<ITargetable>& part : m_Parts)
                 if (part && part->GetSqrMagnitude(origin) <= enemyRange)
-                    m_TargetObjectList.push_back(part);
+                    list(part);
         }
         m_Parts.clear();
         m_PartOwners.clear();
@@ -127,8 +144,10 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
         const Vector3 position = transform->Position();
         if ((position - origin).SqrMagnitude() <= gimmickRange &&
             std::abs(position.y - origin.y) <= TARGET_HEIGHT_RANGE)
-            m_TargetObjectList.push_back(gimmick);
+            list(gimmick);
     }
+    m_TargetObjectList.erase(m_TargetObjectList.begin() + static_cast<std::ptrdiff_t>(listed),
+                             m_TargetObjectList.end());
 }
 
 Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITargetable>>& candidates,
@@ -148,7 +167,8 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
     const Handle<Character> locked = lockOn ? m_LockonTargetingSelector->CurrentLockOnEnemy() : nullptr;
 
     float best = std::numeric_limits<float>::max();
-    Handle<ITargetable> chosen;
+    // Points into the list, which nothing changes during the pick; the handle is copied once, when it is set.
+    const Handle<ITargetable>* chosen = nullptr;
     bool inCone = false;
     bool lockedInCone = false;
     // The squared distance is asked only of a candidate that the camera or the cone lets count.
@@ -164,7 +184,7 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
             if (facing < 0)
                 continue;
             if (const float sqr = target->GetSqrMagnitude(origin); sqr < best) {
-                chosen = candidate;
+                chosen = &candidate;
                 best = sqr;
             }
             continue;
@@ -175,7 +195,7 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
             if (!inAngle)
                 continue;
             if (const float sqr = target->GetSqrMagnitude(origin); sqr < best || !inCone) {
-                chosen = candidate;
+                chosen = &candidate;
                 best = sqr;
                 inCone = true;
             }
@@ -183,25 +203,27 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
         }
         if (target->GetCharacter() == locked) {
             if (!chosen)
-                chosen = candidate;
+                chosen = &candidate;
             if (inAngle && (angle < best || !lockedInCone)) {
-                chosen = candidate;
+                chosen = &candidate;
                 best = angle;
                 lockedInCone = true;
             }
         } else {
             if (candidate == m_CurrentTargetCache && !chosen)
-                chosen = candidate;
+                chosen = &candidate;
             if (inAngle && !lockedInCone)
                 if (const float sqr = target->GetSqrMagnitude(origin); sqr < best) {
-                    chosen = candidate;
+                    chosen = &candidate;
                     best = sqr;
                 }
         }
     }
     if (chosen) {
-        SetTarget(chosen);
-        return chosen;
+        // A copy: the list may be this selector's own, and setting the target runs listeners.
+        Handle<ITargetable> picked = *chosen;
+        SetTarget(picked);
+        return picked;
     }
     UnsetTarget();
     return nullptr;

@@ -107,6 +107,39 @@ TEST(LockOnCandidatesTest, AMountMonsterStaysTenUnitsBeyondItsSearchRangeButANew
     EXPECT_FALSE(field.lockOn->IsCurrentLockOn()) << "auto lock-on is off";
 }
 
+TEST(LockOnCandidatesTest, CandidatesAreListedByUniqueIdWhateverTheirDistance) {
+    IngameSaveData::SetAutoLockonEnabled(false);
+    LockOnField field;
+    struct Seat {
+        const char* name;
+        float distance;
+        int32_t id;
+    };
+    // Nearest first the distance cache holds D, B, C, A; by id the list is B, D, C, A: 10, 20, 30, 40.
+    const std::vector<Seat> seats = {{"A", 12, 40}, {"B", 6, 10}, {"C", 9, 30}, {"D", 3, 20}};
+    std::map<std::string, Handle<Character>> enemies;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const Handle<Character> enemy = field.Enemy(seats[i].name, seats[i].distance);
+        enemy->Parameter()->UniqueId = seats[i].id;
+        enemy->GetTransform()->SetPosition({static_cast<float>(i) - 1.5f, 0, seats[i].distance});
+        enemies[seats[i].name] = enemy;
+    }
+    const auto order = [&] {
+        std::vector<int32_t> ids;
+        for (const Handle<ITargetable>& candidate : field.lockOn->LockOnEnemyList())
+            ids.push_back(candidate->GetCharacter()->UniqueId());
+        return ids;
+    };
+    LockOnField::Settle();
+    EXPECT_EQ(order(), (std::vector<int32_t>{10, 20, 30, 40}));
+    enemies["B"]->GetTransform()->SetPosition(LockOnField::Ahead(RANGE + 20));
+    LockOnField::Settle();
+    EXPECT_EQ(order(), (std::vector<int32_t>{20, 30, 40})) << "B has left";
+    enemies["B"]->GetTransform()->SetPosition(LockOnField::Ahead(1));
+    LockOnField::Settle();
+    EXPECT_EQ(order(), (std::vector<int32_t>{10, 20, 30, 40})) << "B is back, nearest of all";
+}
+
 TEST(LockOnCandidatesTest, ANewEnemyIsLookedAtOnceASecondEvenWhileItWalksIn) {
     IngameSaveData::SetAutoLockonEnabled(false);
     LockOnField field;

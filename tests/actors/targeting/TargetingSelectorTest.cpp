@@ -1,11 +1,18 @@
 #include "actors/targeting/TargetingSelector.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "actors/targeting/EnemyDistanceCache.h"
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/Targeting.h"
 #include "actors/targeting/VisibleChecker.h"
 #include "engine/render/Camera.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -74,6 +81,56 @@ TEST(TargetingSelectorTest, UnderALockOnTheLockedEnemyInTheConeWinsOverANearerOn
     boss->GetTransform()->SetPosition({-20, 0, 0});
     EXPECT_EQ(rig.Pick({minion, boss}, Vector3::Forward()), Handle<ITargetable>(minion))
         << "a locked boss outside the cone loses to a normal enemy inside it";
+}
+
+TEST(TargetingSelectorTest, AnAttackGathersFromTheDistanceCacheAndPicksByWhatTheEnemiesAreNow) {
+    const Handle<SceneObject> camera = SceneObject::Create("Camera");
+    camera->GetTransform()->SetPosition({0, 3, -6});
+    camera->AddComponent<Camera>()->isMain = true;
+    const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = RegisteredCharacter(*registry, "Player", Vector3::Zero(), Make<PlayerParameter>());
+    player->AttachModule(Make<LockOnTargetingSelector>());
+    const auto selector = Make<TargetingSelector>();
+    player->AttachModule(selector);
+    registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const auto enemy = [&](const std::string& name, float z) {
+        return RegisteredCharacter(*registry, name, {0, 0, z}, Make<EnemyParameter>());
+    };
+    const auto near = enemy("Near", 5);
+    const auto middle = enemy("Middle", 8);
+    const auto far = enemy("Far", 12);
+    const auto beyond = enemy("Beyond", 31);
+    RunSeconds(0.5);
+    using List = std::vector<Handle<ITargetable>>;
+    const auto gathered = [&] { return selector->TargetObjectList(); };
+    const auto list = [](std::initializer_list<Handle<Character>> characters) {
+        List result;
+        for (const Handle<Character>& character : characters)
+            result.emplace_back(character);
+        return result;
+    };
+    EXPECT_EQ(selector->OnPlayAttack(true), Handle<ITargetable>(near));
+    EXPECT_EQ(gathered(), list({near, middle, far})) << "nearest first, within 30";
+
+    // Within the same frame, after the cache's sweep: the pick reads each enemy as it is now.
+    near->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(selector->OnPlayAttack(true), Handle<ITargetable>(middle)) << "the hidden one cannot be targeted";
+    middle->GetTransform()->SetPosition({0, 0, -8});
+    EXPECT_EQ(selector->OnPlayAttack(true), Handle<ITargetable>(far)) << "the moved one is behind the camera";
+    EXPECT_EQ(gathered(), list({near, middle, far})) << "the cache keeps both until its sweep and refresh";
+
+    RunFrames();
+    EXPECT_EQ(selector->OnPlayAttack(true), Handle<ITargetable>(far));
+    EXPECT_EQ(gathered(), list({middle, far})) << "swept of the hidden one";
+    near->GetSceneObject()->SetActive(true);
+    beyond->GetTransform()->SetPosition({0, 0, 20});
+    RunSeconds(0.4);
+    EXPECT_EQ(selector->OnPlayAttack(true), Handle<ITargetable>(near));
+    EXPECT_EQ(gathered(), list({near, middle, far, beyond})) << "refreshed";
+    far->GetSceneObject()->SetActive(false);
+    RunFrames();
+    selector->OnPlayAttack(true);
+    EXPECT_EQ(gathered(), list({near, middle, beyond}));
 }
 
 TEST(TargetingSelectorTest, GimmickRangesFollowTheMountType) {
