@@ -386,13 +386,17 @@ const ContentGenerator generator([](SourceFiles& files) {
                                    {"damageReactionType", "ShrinkSmall"},
                                    {"actionKnockbackValueId", 2},
                                    {"actionHitStopValueId", 2}};
+    // Winding up, it turns toward its target, a little each frame.
+    const Json aim = Json::Members{{"type", "AngleLimitEvent"}, {"beginTime", 0},  {"endTime", 0.45f},
+                                   {"angleFrame", 2},           {"angleLeft", 20}, {"angleRight", 20}};
     const Json charge = Json::Members{{"animationClipId", 0},
                                       {"subAnimationClipId", -1},
-                                      {"eventList", Json::Elements{"#charge_hit"}},
-                                      {"endTimeSortedEventList", Json::Elements{"#charge_hit"}}};
+                                      {"eventList", Json::Elements{"#charge_aim", "#charge_hit"}},
+                                      {"endTimeSortedEventList", Json::Elements{"#charge_aim", "#charge_hit"}}};
     files.AddJson(
         Format("bundles/character/enemy/attack/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
         Json::Members{{"type", "SequenceSetList"},
+                      {"#charge_aim", aim},
                       {"#charge_hit", hit},
                       {"sequenceSetList", Json::Elements{Json::Members{{"actionName", "attack_001"},
                                                                        {"sequenceList", Json::Elements{charge}}}}}});
@@ -405,6 +409,7 @@ const ContentGenerator generator([](SourceFiles& files) {
     files.AddJson(
         Format("bundles/character/enemy/optionskill/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
         Json::Members{{"type", "SequenceSetList"},
+                      {"#charge_aim", aim},
                       {"#charge_hit", hit},
                       {"sequenceSetList",
                        Json::Elements{Json::Members{{"actionName", Format("op_skill_{0:D8}", SAMPLE_SKILL_ATTACK_ID)},

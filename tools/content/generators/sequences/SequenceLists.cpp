@@ -115,7 +115,16 @@ Event AttackVolume(std::string reaction = "ShrinkSmall", int blowValueId = 0) {
                  {"actionHitStopValueId", 1}});
 }
 
-/// One hit of the combo: the next may be asked for early and starts once its window opens; the last ends on a shake.
+/// How far the finisher lunges, in the unit's own frame.
+constexpr float FINISHER_LUNGE = 1.5f;
+
+/// A curve from 0 to 1 over its time, straight.
+Json::Members LinearRate() {
+    return {{"curve", Json::Elements{Json::Elements{0, 0, 1, 1}, Json::Elements{1, 1, 1, 1}}}};
+}
+
+/// One hit of the combo: the unit faces its target as it winds up; the next may be asked for early and starts once its
+/// window opens; the last lunges until it meets an enemy and ends on a shake.
 std::vector<Event> ComboHit(int hit) {
     std::vector<Event> events{
         AttackVolume(),
@@ -124,6 +133,7 @@ std::vector<Event> ComboHit(int hit) {
         Whole("CancelToMoveEvent"),
         At("PlaySoundEvent", 0.2f, {{"soundID", SWING_SOUND}}),
         Span("EffectEvent", 0.2f, 0.45f, {{"effectName", SlashEffect(hit)}, {"nodeName", ""}}),
+        Span("LookToTargetEvent", 0, 0.25f),
     };
     if (hit == COMBO_LENGTH) {
         // The finisher knocks the enemy down.
@@ -131,6 +141,10 @@ std::vector<Event> ComboHit(int hit) {
         events.erase(events.begin() + 1, events.begin() + 3);
         events.push_back(At("CameraShakeEvent", 0.3f,
                             {{"duration", 0.25f}, {"strength", Json::Elements{0.3, 0.3, 0}}, {"vibrato", 12}}));
+        events.push_back(Span("MoveToAnimationCurveEvent", 0.1f, 0.3f,
+                              {{"moveVec", Json::Elements{0, 0, FINISHER_LUNGE}},
+                               {"moveRate", LinearRate()},
+                               {"isStopOnContact", true}}));
     }
     return events;
 }
