@@ -24,6 +24,7 @@ using namespace Testing;
 
 constexpr std::uint64_t HOME_TOWN = 10100000001;
 constexpr std::uint64_t FIELD = 20100000001;
+constexpr std::uint64_t DUNGEON_APPROACH = 20100000002;
 
 /// Where the server puts each map's start point, and which way it faces.
 struct SampleMap {
@@ -120,37 +121,67 @@ TEST_F(SampleMaps, TheFieldsSceneryTurnsSeeThroughInSmallPieces) {
 
 // Enemies see their targets along a ray a hand above the ground, and walk with bodies about a man's height: scenery
 // that stops a body must stop that ray too, or an enemy runs on the spot against what it cannot see: foliage hanging
-// low, a trunk standing above the ground's facets. Rays in two directions from every other metre of the field's level
-// ground, a hand and a metre above it: none is stopped high and not low.
-TEST_F(SampleMaps, TheFieldsSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) {
-    Load(MAPS[1]);
-    Physics::SyncTransforms();
-    const QueryFilter scenery{.layerMask = 1 << LayerDefine::ObstacleThroughCamera, .hitTriggers = false};
+// low, a trunk standing above the ground's facets. Rays in two directions from every other metre of a map's level
+// ground, a hand and a metre above it: none is stopped high and not low by the map's trees, rocks and posts.
+TEST_F(SampleMaps, TheSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) {
+    struct Case {
+        SampleMap map;
+        int layer;
+        /// The object that holds the scenery, where other solids share its layer; any when empty.
+        const char* part;
+        /// The square of the map that the rays cover.
+        float reach;
+    };
+    const Case cases[] = {
+        {MAPS[0], LayerDefine::Obstacles, "Props", 72},
+        {MAPS[1], LayerDefine::ObstacleThroughCamera, "", 120},
+        {{DUNGEON_APPROACH, AssetPath::FieldScene::NameData(DUNGEON_APPROACH), {}, 0},
+         LayerDefine::Obstacles,
+         "Temple",
+         48},
+    };
     constexpr float STEP = 2;
     // Where the ground rises more over a step, a straight ray does not stay a hand above it.
     constexpr float LEVEL = 0.2f;
-    int stoppedAbove = 0;
-    int stopped = 0;
-    for (float x = -120; x <= 120; x += STEP) {
-        for (float z = -120; z <= 120; z += STEP) {
-            const std::optional<RaycastHit> ground = GroundBelow({x, 0, z});
-            if (!ground)
-                continue;
-            for (const Vector3 along : {Vector3::Right(), Vector3::Forward()}) {
-                const std::optional<RaycastHit> groundAhead = GroundBelow(ground->point + along * STEP);
-                if (!groundAhead || std::abs(groundAhead->point.y - ground->point.y) > LEVEL)
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.map.id);
+        const Handle<Scene> scene = Load(test.map);
+        ASSERT_TRUE(scene);
+        Physics::SyncTransforms();
+        const QueryFilter scenery{.layerMask = 1 << test.layer, .hitTriggers = false};
+        // True when the ray meets the scenery first; none when something else of its layer stands nearer.
+        const auto stops = [&](Vector3 from, Vector3 along) -> std::optional<bool> {
+            const std::optional<RaycastHit> hit = Physics::Raycast(Ray(from, along), STEP, scenery);
+            if (!hit)
+                return false;
+            if (*test.part && hit->collider->GetSceneObject()->Name() != test.part)
+                return std::nullopt;
+            return true;
+        };
+        int stoppedAbove = 0;
+        int stopped = 0;
+        for (float x = -test.reach; x <= test.reach; x += STEP) {
+            for (float z = -test.reach; z <= test.reach + 10; z += STEP) {
+                const std::optional<RaycastHit> ground = GroundBelow({x, 0, z});
+                if (!ground)
                     continue;
-                const bool low =
-                    Physics::Raycast(Ray(ground->point + Vector3::Up() * 0.1f, along), STEP, scenery).has_value();
-                const bool high =
-                    Physics::Raycast(Ray(ground->point + Vector3::Up(), along), STEP, scenery).has_value();
-                stopped += low;
-                stoppedAbove += high && !low;
+                for (const Vector3 along : {Vector3::Right(), Vector3::Forward()}) {
+                    const std::optional<RaycastHit> groundAhead = GroundBelow(ground->point + along * STEP);
+                    if (!groundAhead || std::abs(groundAhead->point.y - ground->point.y) > LEVEL)
+                        continue;
+                    const std::optional<bool> low = stops(ground->point + Vector3::Up() * 0.1f, along);
+                    const std::optional<bool> high = stops(ground->point + Vector3::Up(), along);
+                    if (!low || !high)
+                        continue;
+                    stopped += *low;
+                    stoppedAbove += *high && !*low;
+                }
             }
         }
+        EXPECT_GT(stopped, 10) << "trunks, rocks and posts stop both";
+        EXPECT_EQ(stoppedAbove, 0) << "of " << stopped << " stopped low";
+        UnloadScene(scene);
     }
-    EXPECT_GT(stopped, 100) << "trunks and rocks stop both";
-    EXPECT_EQ(stoppedAbove, 0) << "of " << stopped << " stopped low";
 }
 
 TEST_F(SampleMaps, LookFromBehindTheStartPoint) {

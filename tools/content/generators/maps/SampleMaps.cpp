@@ -237,11 +237,26 @@ private:
     GlbWriter m_Model;
 };
 
-std::vector<std::uint8_t> BuildTown() {
+/// The models of the colliders of the town's and the approach's scenery, beside their own models: trunks, rocks and
+/// posts stop bodies, foliage does not.
+constexpr const char* TOWN_SOLIDS = "TownSolids";
+constexpr const char* APPROACH_SOLIDS = "ApproachSolids";
+
+/// A model of one mesh, for a part's collider.
+std::vector<std::uint8_t> SolidsModel(const std::string& part, const Sculpture& solids) {
+    GlbWriter model;
+    model.AddMesh(part, solids.mesh, {.name = part, .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+/// The town's model, and in `solids` the model of what stops bodies among its props.
+std::vector<std::uint8_t> BuildTown(std::vector<std::uint8_t>& solids) {
     PropBuilder houses(3);
     for (const House& house : Houses())
         AddHouse(houses, house);
     PropBuilder props(5);
+    Sculpture propSolids;
+    props.solid = &propSolids;
     const std::vector<Vector3> lanterns = LanternPlaces();
     for (const Vector3 foot : lanterns)
         AddLanternPost(props, foot);
@@ -264,6 +279,7 @@ std::vector<std::uint8_t> BuildTown() {
     model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
     model.AddMesh("Lamps", LanternLamps(lanterns).mesh,
                   {.name = "Lamps", .shader = MAP_SHADER, .emission = Rgb(0xC08A30)});
+    solids = SolidsModel("Props", propSolids);
     return model.Finish();
 }
 
@@ -436,8 +452,11 @@ Color ApproachMapColor(Vector2, float height, float slope) {
 constexpr Vector3 TEMPLE_DOOR{0, 0, 24};
 constexpr Vector3 ENTRANCE_ORIGIN{0, 0, 18};
 
-std::vector<std::uint8_t> BuildApproach() {
+/// The approach's model, and in `solids` the model of what stops bodies among its temple and trees.
+std::vector<std::uint8_t> BuildApproach(std::vector<std::uint8_t>& solids) {
     PropBuilder temple(31);
+    Sculpture templeSolids;
+    temple.solid = &templeSolids;
     // Steps, the hall and its roof, with pillars either side of a dark doorway.
     temple.AddSolid(Shapes::Cube(), {0, 0.25f, 26}, {}, {14, 0.5f, 6}, STONE);
     temple.AddSolid(Shapes::Cube(), {0, 3.5f, 31}, {}, {16, 7, 10}, PLASTER);
@@ -453,6 +472,7 @@ std::vector<std::uint8_t> BuildApproach() {
     }
     MapModel model(APPROACH_AREA, ApproachHeight, ApproachGround);
     model.Add("Temple", temple.props);
+    solids = SolidsModel("Temple", templeSolids);
     return model.Finish();
 }
 
@@ -460,7 +480,7 @@ MapScene ApproachScene() {
     MapScene scene("Approach");
     scene.SetEnvironment("#6c7c9c", "#4a5340");
     scene.AddGround("Ground");
-    scene.AddSolid("Temple", LayerObstacles());
+    scene.AddSolid("Temple", LayerObstacles(), "./" + std::string(APPROACH_SOLIDS) + "#Temple");
     scene.AddMainLight();
     FadeLook clearing{.name = "Clearing",
                       .fogColor = "#c9d4e4",
@@ -539,7 +559,7 @@ MapScene TownScene() {
     scene.SetEnvironment("#6f7a96", "#4f4a40");
     scene.AddGround("Ground");
     scene.AddSolid("Houses", LayerObstacles());
-    scene.AddSolid("Props", LayerObstacles());
+    scene.AddSolid("Props", LayerObstacles(), "./" + std::string(TOWN_SOLIDS) + "#Props");
     scene.AddModelPart("Lamps");
     scene.TagPlacementRoot("Houses");
     scene.AddMainLight();
@@ -807,7 +827,11 @@ void AddGimmickTemplates(SourceFiles& files) {
 
 const ContentGenerator generator([](SourceFiles& files) {
     AddGimmickTemplates(files);
-    AddMap(files, "town", HOME_TOWN, BuildTown(), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
+    std::vector<std::uint8_t> townSolids;
+    std::vector<std::uint8_t> town = BuildTown(townSolids);
+    AddMap(files, "town", HOME_TOWN, std::move(town), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
+    files.Add("bundles/map/town/scene/" + std::to_string(HOME_TOWN) + ".bundle/" + TOWN_SOLIDS + ".glb",
+              std::move(townSolids));
     std::vector<std::string> fieldProps;
     std::vector<std::uint8_t> fieldSolids;
     std::vector<std::uint8_t> field = BuildField(fieldProps, fieldSolids);
@@ -818,8 +842,12 @@ const ContentGenerator generator([](SourceFiles& files) {
     files.Add("resources/Graphics/NoiseCurve.png", NoiseCurve());
     // The approach's scene with its entrance comes first: the plain scene that AddMap writes then leaves it be.
     AddApproachEntrance(files);
-    AddMap(files, "field", DUNGEON_APPROACH, BuildApproach(), ApproachScene(), APPROACH_AREA, ApproachHeight,
+    std::vector<std::uint8_t> approachSolids;
+    std::vector<std::uint8_t> approach = BuildApproach(approachSolids);
+    AddMap(files, "field", DUNGEON_APPROACH, std::move(approach), ApproachScene(), APPROACH_AREA, ApproachHeight,
            ApproachMapColor, 256);
+    files.Add("bundles/map/field/scene/" + std::to_string(DUNGEON_APPROACH) + ".bundle/" + APPROACH_SOLIDS + ".glb",
+              std::move(approachSolids));
     // The test field's scene with its colliders and volumes comes first: the plain scene that AddMap writes then
     // leaves it be.
     const std::string cameraField = std::to_string(CAMERA_FIELD);
