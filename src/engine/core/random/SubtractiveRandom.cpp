@@ -8,6 +8,9 @@ namespace {
 constexpr std::int32_t MODULUS = INT32_MAX;
 constexpr std::int32_t GOLDEN_SEED = 161803398;
 constexpr int WARM_UP_ROUNDS = 4;
+/// How far apart the seed's steps are placed in the table.
+constexpr int SPREAD = 21;
+constexpr int AHEAD = 31;
 
 std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::int64_t{a} - b);
@@ -23,13 +26,17 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     std::int32_t previous = GOLDEN_SEED - (seed == INT32_MIN ? MODULUS : std::abs(seed));
     std::int32_t current = 1;
     m_Table[LAG] = previous;
-    for (int index = 1; index < LAG; ++index) {
-        m_Table[21 * index % LAG] = current;
+    // Every evaluator of a tree makes one, so the steps walk their places instead of dividing for them.
+    for (int index = 1, place = SPREAD; index < LAG; ++index, place = (place + SPREAD) % LAG) {
+        m_Table[place] = current;
         previous = std::exchange(current, Lifted(WrappingDifference(previous, current)));
     }
+    // Each entry takes off the one AHEAD places on, round the ring of entries 1 to LAG.
     for (int round = 0; round < WARM_UP_ROUNDS; ++round) {
-        for (int index = 1; index <= LAG; ++index)
-            m_Table[index] = Lifted(WrappingDifference(m_Table[index], m_Table[1 + (index + 30) % LAG]));
+        for (int index = 1; index <= LAG - AHEAD; ++index)
+            m_Table[index] = Lifted(WrappingDifference(m_Table[index], m_Table[index + AHEAD]));
+        for (int index = LAG - AHEAD + 1; index <= LAG; ++index)
+            m_Table[index] = Lifted(WrappingDifference(m_Table[index], m_Table[index + AHEAD - LAG]));
     }
 }
 
