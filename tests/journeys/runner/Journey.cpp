@@ -114,7 +114,8 @@ const std::vector<Verb>& Verbs() {
         {"end", 2, 2, "end loop"},
         {"measure", 2, 2, "measure NAME (keeps how many objects live and how much memory is held)"},
         {"camera", 2, 3,
-         "camera face DISTANCE (the camera stands so far before the player's face, looking at it) | camera follow"},
+         "camera face DISTANCE | camera front DISTANCE (the camera stands so far before the player's face, or the "
+         "middle of the whole character, looking at it) | camera follow"},
     };
     return verbs;
 }

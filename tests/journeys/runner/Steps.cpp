@@ -58,7 +58,7 @@ using namespace Velk;
 namespace {
 
 constexpr double SHOT_SETTLE_SECONDS = 0.5;
-/// What "camera face" looks at, and how narrowly.
+/// What "camera face" looks at, and how narrowly the camera of "camera face" and "camera front" sees.
 constexpr const char* FACE_NODE = "j_head";
 constexpr float FACE_FIELD_OF_VIEW = 30;
 
@@ -656,10 +656,22 @@ void SteerStep(Host& host, const Step& step) {
                            ": " + std::to_string(left) + " away");
 }
 
-/// "camera face D": the camera stands D units before the player's face, looking at it, until "camera follow" gives
-/// the player back to the follow camera.
+/// Where "camera face" and "camera front" look: the rider's head (its own model's, not the mount's), or the middle
+/// of the whole character.
+Vector3 CameraMark(const Character& player, bool face) {
+    const Ptr<CharacterTransform>& transforms = player.Transforms();
+    Handle<Transform> node = face ? transforms->FindSub(FACE_NODE) : transforms->Height();
+    if (!node && face)
+        node = transforms->Find(FACE_NODE);
+    if (!node)
+        throw JourneyError("the player has no node " + std::string(face ? FACE_NODE : "c_height"));
+    return node->Position();
+}
+
+/// "camera face D", "camera front D": the camera stands D units before the player's face, or before the middle of
+/// the whole character, looking at it, until "camera follow" gives the player back to the follow camera.
 void CameraStep(Host& host, const Step& step) {
-    const std::string& how = step.Word(1, "face or follow");
+    const std::string& how = step.Word(1, "face, front or follow");
     if (!CameraManager::IsValid())
         throw JourneyError("there is no camera manager");
     if (how == "follow") {
@@ -667,23 +679,17 @@ void CameraStep(Host& host, const Step& step) {
         host.RunFrame();
         return;
     }
-    if (how != "face")
-        Fail("write it as: camera face DISTANCE | follow");
+    if (how != "face" && how != "front")
+        Fail("write it as: camera face DISTANCE | front DISTANCE | follow");
     const float distance = static_cast<float>(NumberOf(step, 2, "the distance"));
     const Handle<Character> player = CurrentPlayer();
     if (!player)
         throw JourneyError("there is no player character");
-    // A rider's head is its own model's, not the mount's.
-    Handle<Transform> head = player->Transforms()->FindSub(FACE_NODE);
-    if (!head)
-        head = player->Transforms()->Find(FACE_NODE);
-    if (!head)
-        throw JourneyError("the player has no node " + std::string(FACE_NODE));
     Vector3 forward = player->GetTransform()->Forward();
     forward.y = 0;
-    const Vector3 face = head->Position();
-    const Vector3 eye = face + forward.Normalized() * distance;
-    CameraManager::I()->ChangeFixedCamera(eye, Quaternion::LookRotation(face - eye), FACE_FIELD_OF_VIEW, 0, nullptr,
+    const Vector3 mark = CameraMark(*player, how == "face");
+    const Vector3 eye = mark + forward.Normalized() * distance;
+    CameraManager::I()->ChangeFixedCamera(eye, Quaternion::LookRotation(mark - eye), FACE_FIELD_OF_VIEW, 0, nullptr,
                                           true);
     host.RunFrame();
 }
