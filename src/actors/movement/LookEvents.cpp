@@ -20,6 +20,18 @@ Ptr<LookDirection> LookOf(const Handle<Character>& character) {
     return character ? character->Look() : nullptr;
 }
 
+/// The character's facing, unless look tasks or the freeze effect hold it.
+Ptr<LookDirection> FreeLookOf(const Handle<Character>& character) {
+    const Ptr<LookDirection> look = LookOf(character);
+    return look && !look->IsSequenceLookDirectionLock ? look : nullptr;
+}
+
+/// Turns no faster than the data's degrees a frame.
+void LimitTurn(LookDirection& look, float anglePerFrame) {
+    look.EnableLimit = true;
+    look.SetRotationSpeedLimit(anglePerFrame * DATA_FRAMES_PER_SECOND);
+}
+
 /// Ends a limited turn where the character faces now.
 void FaceForward(const Handle<Character>& character, LookDirection& look) {
     look.SetDirection(character->Component::GetTransform()->Forward(), false);
@@ -29,13 +41,12 @@ void FaceForward(const Handle<Character>& character, LookDirection& look) {
 } // namespace
 
 void AngleLimitEvent::Begin() {
-    const Ptr<LookDirection> look = LookOf(GetCharacter());
-    if (!look || look->IsSequenceLookDirectionLock)
+    const Ptr<LookDirection> look = FreeLookOf(GetCharacter());
+    if (!look)
         return;
     look->UseTarget = true;
-    look->EnableLimit = true;
     look->ActiveOnlyTargetCharacter = m_OnlyTargetCharacter;
-    look->SetRotationSpeedLimit(m_AngleFrame * DATA_FRAMES_PER_SECOND);
+    LimitTurn(*look, m_AngleFrame);
     look->SetEulerAngleLimit(m_AngleLeft, m_AngleRight);
     look->SetForwardAngleAxis(m_ForwardAngleAxis);
 }
@@ -52,20 +63,19 @@ void AngleLimitEvent::End() {
 }
 
 void LookToDefaultAngleEvent::Begin() {
-    const Ptr<LookDirection> look = LookOf(GetCharacter());
-    if (!look || look->IsSequenceLookDirectionLock)
+    const Ptr<LookDirection> look = FreeLookOf(GetCharacter());
+    if (!look)
         return;
     look->UseDefaultAngle = true;
-    look->EnableLimit = true;
-    look->SetRotationSpeedLimit(m_AngleFrame * DATA_FRAMES_PER_SECOND);
+    LimitTurn(*look, m_AngleFrame);
     look->leftLimitCos = NO_SIDE_LIMIT_COS;
     look->rightLimitCos = NO_SIDE_LIMIT_COS;
 }
 
 void LookToDefaultAngleEvent::End() {
     const Handle<Character> character = GetCharacter();
-    const Ptr<LookDirection> look = LookOf(character);
-    if (!look || look->IsSequenceLookDirectionLock)
+    const Ptr<LookDirection> look = FreeLookOf(character);
+    if (!look)
         return;
     FaceForward(character, *look);
     look->UseDefaultAngle = false;
