@@ -11,6 +11,7 @@ VELK_REGISTER(BossDepartureScene) {}
 VELK_REGISTER(BrambleDepartureScene) {}
 VELK_REGISTER(KeepDepartureScene) {}
 VELK_REGISTER(FirstMeetingDepartureScene) {}
+VELK_REGISTER(DefenseDepartureScene) {}
 
 void DepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())

@@ -81,4 +81,15 @@ private:
     VELK_REFLECT(FirstMeetingDepartureScene);
 };
 
+/// The sample defence quest: an old cairn six units ahead of the start, and two waves of two thornbacks that come
+/// from 16 to 20 units away to topple it.
+class DefenseDepartureScene : public DepartureScene {
+public:
+    static constexpr int32_t DEFENSE_QUEST_ID = 100300005;
+    DefenseDepartureScene() : DepartureScene(DEFENSE_QUEST_ID) {}
+
+private:
+    VELK_REFLECT(DefenseDepartureScene);
+};
+
 } // namespace Testing
