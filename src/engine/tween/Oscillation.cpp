@@ -27,7 +27,45 @@ float AngleWithin(float limit) {
     return limit * std::uniform_real_distribution(-1.0f, 1.0f)(shakeRandom);
 }
 
+/// The storage of oscillations that have gone, for the next ones: as many as run at once, about.
+constexpr std::size_t MOST_SPARE_POINTS = 16;
+thread_local std::vector<std::vector<Vector3>> sparePoints;
+const ProcessReset resetSpares([] { sparePoints = {}; });
+
+std::vector<Vector3> TakeSparePoints() {
+    if (sparePoints.empty())
+        return {};
+    std::vector<Vector3> points = std::move(sparePoints.back());
+    sparePoints.pop_back();
+    return points;
+}
+
+void GiveBackPoints(std::vector<Vector3>& points) {
+    if (points.capacity() == 0 || sparePoints.size() >= MOST_SPARE_POINTS)
+        return;
+    if (sparePoints.capacity() < MOST_SPARE_POINTS)
+        sparePoints.reserve(MOST_SPARE_POINTS);
+    points.clear();
+    sparePoints.push_back(std::move(points));
+}
+
 } // namespace
+
+Oscillation::Oscillation() : m_Points(TakeSparePoints()) {}
+
+Oscillation::Oscillation(Oscillation&& other) noexcept : m_Points(std::move(other.m_Points)) {}
+
+Oscillation& Oscillation::operator=(Oscillation&& other) noexcept {
+    if (this != &other) {
+        GiveBackPoints(m_Points);
+        m_Points = std::move(other.m_Points);
+    }
+    return *this;
+}
+
+Oscillation::~Oscillation() {
+    GiveBackPoints(m_Points);
+}
 
 Oscillation Oscillation::Punch(Vector3 strength, float duration, int vibrato, float elasticity) {
     const int swings = SwingCount(duration, vibrato);

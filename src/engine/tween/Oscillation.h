@@ -7,9 +7,15 @@
 
 namespace Engine {
 
-/// A path of offsets that starts and ends at zero.
+/// A path of offsets that starts and ends at zero. Its turning points are kept in storage that the next oscillation
+/// takes again, so that a shake per hit allocates nothing once the first few have gone.
 class Oscillation {
 public:
+    Oscillation();
+    Oscillation(Oscillation&& other) noexcept;
+    Oscillation& operator=(Oscillation&& other) noexcept;
+    ~Oscillation();
+
     /// Out to `strength`, then back and forth with shrinking swings, `vibrato` of them a second. `elasticity` is how
     /// far it swings to the other side, from 0 (not at all) to 1 (as far).
     static Oscillation Punch(Vector3 strength, float duration, int vibrato, float elasticity);

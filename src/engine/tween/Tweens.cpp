@@ -4,6 +4,7 @@
 #include "engine/core/FrameHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Recycled.h"
 #include "engine/tween/Oscillation.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ const ProcessReset reset([] {
     started.clear();
 });
 
-class OscillationTween final : public Detail::OwnedTween {
+class OscillationTween final : public Detail::OwnedTween, public Recycled {
 public:
     OscillationTween(Detail::CallbackOwner owner, Oscillation path, Func<Vector3()> get, Action<Vector3> set,
                      float duration, bool snapping)
@@ -81,16 +82,16 @@ namespace Tweens {
 
 Ptr<Tween> Punch(Detail::CallbackOwner owner, Func<Vector3()> get, Action<Vector3> set, Vector3 strength,
                  float duration, Swing swing) {
-    const Oscillation path = Oscillation::Punch(strength, duration, swing.vibrato, swing.elasticity);
+    Oscillation path = Oscillation::Punch(strength, duration, swing.vibrato, swing.elasticity);
     return Detail::StartTween(
-        Make<OscillationTween>(owner, path, std::move(get), std::move(set), duration, swing.snapping));
+        Make<OscillationTween>(owner, std::move(path), std::move(get), std::move(set), duration, swing.snapping));
 }
 
 Ptr<Tween> Shake(Detail::CallbackOwner owner, Func<Vector3()> get, Action<Vector3> set, Vector3 strength,
                  float duration, Swing swing) {
-    const Oscillation path = Oscillation::Shake(strength, duration, swing.vibrato, swing.randomness);
+    Oscillation path = Oscillation::Shake(strength, duration, swing.vibrato, swing.randomness);
     return Detail::StartTween(
-        Make<OscillationTween>(owner, path, std::move(get), std::move(set), duration, swing.snapping));
+        Make<OscillationTween>(owner, std::move(path), std::move(get), std::move(set), duration, swing.snapping));
 }
 
 Ptr<TweenSequence> Sequence() {

@@ -25,6 +25,8 @@ void CameraShaker::ShakeCamera(bool isStopped, float duration, std::optional<Vec
     if (isStopped && !m_PreviousPosition)
         m_PreviousPosition = GetTransform()->Position();
 
+    if (m_Shakes.capacity() == 0)
+        m_Shakes.reserve(SHAKES_AT_ONCE);
     const Ptr<Shake> shake = m_Shakes.emplace_back(Make<Shake>());
     shake->Strength = strength.value_or(DEFAULT_STRENGTH);
     Vector3 total;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
@@ -16,6 +17,8 @@ struct CameraShakeParameter {
 class CameraShaker : public Component {
 public:
     static constexpr float MAX_STRENGTH = 3;
+    /// Forced shakes pile up; room for this many is made once.
+    static constexpr std::size_t SHAKES_AT_ONCE = 4;
 
     /// Dropped while another shake runs, unless forced. `isStopped` says that nothing else places the camera, so
     /// that it shakes about where it stands.
@@ -28,7 +31,8 @@ protected:
     int StepOrder() const override { return 50; }
 
 private:
-    struct Shake final : Object {
+    /// One a hit: its memory is used again.
+    struct Shake final : Object, Recycled {
         Vector3 Strength;
         Vector3 Offset;
     };

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Recycled.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "support/engine/ExpectedErrors.h"
@@ -185,6 +186,27 @@ TEST_F(TweensTest, PunchAndShakeStayWithinTheirStrengthAndComeHome) {
         EXPECT_LT(farthest, 2.83f);
         EXPECT_EQ(transform->LocalPosition(), Vector3(10, 20, 0));
     }
+}
+
+// A camera shakes with every hit: a shake's memory is kept once it has gone, the next shake takes it, and swings
+// the same way as it would have with memory of its own.
+TEST_F(TweensTest, AShakeThatHasGoneLendsItsMemoryToTheNext) {
+    const auto transform = SceneObject::Create()->GetTransform();
+    const auto shakeOnce = [&] {
+        const Ptr<Tween> tween = Tweens::ShakePosition(transform, {1, 1, 0}, 0.25f, {});
+        const void* block = tween.Get();
+        const std::size_t keptWhileShaking = Recycled::KeptBlockCount();
+        Run(0.5);
+        EXPECT_FALSE(tween->IsActive());
+        EXPECT_EQ(transform->LocalPosition(), Vector3::Zero());
+        return std::pair{block, keptWhileShaking};
+    };
+    const auto [first, keptWhileFirst] = shakeOnce();
+    World::RunFrame();
+    EXPECT_EQ(Recycled::KeptBlockCount(), keptWhileFirst + 1);
+    const auto [second, keptWhileSecond] = shakeOnce();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(keptWhileSecond, keptWhileFirst);
 }
 
 TEST_F(TweensTest, RotationTakesTheShorterWay) {
