@@ -13,32 +13,65 @@ VELK_REGISTER(UICanvasGroupFade) {
     VELK_FIELDS(canvas);
 }
 
-RoutineHandle UIAlphaFadeBase::In(const Action<>& onComplete) {
+void UIAlphaFadeBase::In(const Action<>& onComplete) {
     isFadeIn = true;
-    return FadeFreeValue(1, onComplete);
+    FadeFreeValue(1, onComplete);
 }
 
-RoutineHandle UIAlphaFadeBase::Out(const Action<>& onComplete) {
+void UIAlphaFadeBase::Out(const Action<>& onComplete) {
     isFadeIn = false;
-    return FadeFreeValue(0, onComplete);
+    FadeFreeValue(0, onComplete);
 }
 
-RoutineHandle UIAlphaFadeBase::FadeFreeValue(float targetValue, const Action<>& onComplete) {
+void UIAlphaFadeBase::FadeFreeValue(float targetValue, const Action<>& onComplete) {
     Stop();
     const float time = duration * std::abs(targetValue - currentValue);
     if (time <= 0 || !GetSceneObject()->IsActiveInHierarchy()) {
         SetValue(targetValue);
         onComplete();
-        return {};
+        return;
     }
-    fadeCoroutine = StartRoutine(Fade(currentValue, targetValue, time, onComplete));
-    return fadeCoroutine;
+    Begin(Motion::Fade, currentValue, targetValue, time, onComplete);
+    SetValue(fadeCoroutine.Begin);
 }
 
-RoutineHandle UIAlphaFadeBase::PingPong(float begin, float end, float duration) {
+void UIAlphaFadeBase::PingPong(float begin, float end, float duration) {
     Stop();
-    fadeCoroutine = StartRoutine(Pulse(begin, end, duration));
-    return fadeCoroutine;
+    if (GetSceneObject()->IsActiveInHierarchy()) {
+        Begin(Motion::Pulse, begin, end, duration, {});
+    }
+}
+
+void UIAlphaFadeBase::Stop() {
+    fadeCoroutine.Kind = Motion::None;
+    fadeCoroutine.OnComplete.Clear();
+}
+
+void UIAlphaFadeBase::Begin(Motion kind, float begin, float end, float length, const Action<>& onComplete) {
+    fadeCoroutine = {.Kind = kind,
+                     .Begin = begin,
+                     .End = end,
+                     .Length = length,
+                     .Time = kind == Motion::Fade ? length : 0,
+                     .BeganInFrame = Clock::FrameCount(),
+                     .OnComplete = onComplete};
+}
+
+void UIAlphaFadeBase::UpdateStep() {
+    if (fadeCoroutine.Kind == Motion::None || fadeCoroutine.BeganInFrame == Clock::FrameCount()) {
+        return;
+    }
+    if (fadeCoroutine.Kind == Motion::Fade) {
+        StepFade();
+    } else {
+        StepPulse();
+    }
+}
+
+void UIAlphaFadeBase::WhenDisabled() {
+    if (!GetSceneObject()->IsActiveInHierarchy()) {
+        Stop();
+    }
 }
 
 void UIAlphaFadeBase::SetValue(float value) {
@@ -46,21 +79,24 @@ void UIAlphaFadeBase::SetValue(float value) {
     Apply(value);
 }
 
-Routine UIAlphaFadeBase::Fade(float start, float end, float time, Action<> onComplete) {
-    for (float left = time; left > 0; left -= Clock::DeltaTime()) {
-        SetValue((start - end) * (left / time) + end);
-        co_await NextFrame();
+void UIAlphaFadeBase::StepFade() {
+    Running& fade = fadeCoroutine;
+    fade.Time -= Clock::DeltaTime();
+    if (fade.Time > 0) {
+        SetValue((fade.Begin - fade.End) * (fade.Time / fade.Length) + fade.End);
+        return;
     }
-    SetValue(end);
-    fadeCoroutine = nullptr;
+    SetValue(fade.End);
+    // The callback may start the next fade, so it is taken out first.
+    const Action<> onComplete = std::move(fade.OnComplete);
+    Stop();
     onComplete();
 }
 
-Routine UIAlphaFadeBase::Pulse(float begin, float end, float turnTime) {
-    for (float time = 0;; time += Clock::DeltaTime()) {
-        co_await NextFrame();
-        SetValue(Math::Lerp(begin, end, Math::Clamp01(Math::PingPong(time, turnTime))));
-    }
+void UIAlphaFadeBase::StepPulse() {
+    Running& pulse = fadeCoroutine;
+    SetValue(Math::Lerp(pulse.Begin, pulse.End, Math::Clamp01(Math::PingPong(pulse.Time, pulse.Length))));
+    pulse.Time += Clock::DeltaTime();
 }
 
 } // namespace Velk

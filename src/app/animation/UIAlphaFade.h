@@ -5,20 +5,22 @@
 namespace Velk {
 
 /// Moves a value between 0 and 1 at a steady rate. A new fade or pulse replaces the running one, whose callback is
-/// dropped. On an inactive object a fade completes within the call.
+/// dropped. On an inactive object a fade completes within the call and a pulse does not start; deactivating the
+/// object ends either without its callback. The component moves the value from its own update step, which allocates
+/// nothing, so a fade pauses while the component is disabled.
 class UIAlphaFadeBase : public Component {
 public:
-    RoutineHandle In(const Action<>& onComplete = {});
-    RoutineHandle Out(const Action<>& onComplete = {});
-    RoutineHandle FadeFreeValue(float targetValue, const Action<>& onComplete = {});
+    void In(const Action<>& onComplete = {});
+    void Out(const Action<>& onComplete = {});
+    void FadeFreeValue(float targetValue, const Action<>& onComplete = {});
     /// These two leave a running fade running.
     void InImmediately() { SetValue(1); }
     void OutImmediately() { SetValue(0); }
     /// Pulses for ever. It moves by the whole range in a second and turns round every `duration` seconds.
-    RoutineHandle PingPong(float begin, float end, float duration);
-    void Stop() { std::exchange(fadeCoroutine, {}).Stop(); }
+    void PingPong(float begin, float end, float duration);
+    void Stop();
 
-    bool IsFading() const { return fadeCoroutine.IsRunning(); }
+    bool IsFading() const { return fadeCoroutine.Kind != Motion::None; }
     bool IsFadeIn() const { return IsFading() && isFadeIn; }
     bool IsFadeOut() const { return IsFading() && !isFadeIn; }
 
@@ -28,15 +30,37 @@ protected:
 private:
     VELK_REFLECT(UIAlphaFadeBase);
 
+    enum class Motion : std::uint8_t {
+        None,
+        Fade,
+        Pulse
+    };
+
+    /// The running fade or pulse. A fade counts `Time` down from its whole length, a pulse counts it up from 0.
+    struct Running {
+        Motion Kind = Motion::None;
+        float Begin = 0;
+        float End = 0;
+        float Length = 0;
+        float Time = 0;
+        /// It moves from the frame after the one it began in.
+        std::int32_t BeganInFrame = 0;
+        Action<> OnComplete;
+    };
+
+    void UpdateStep() override;
+    void WhenDisabled() override;
+
     void SetValue(float value);
-    Routine Fade(float start, float end, float time, Action<> onComplete);
-    Routine Pulse(float begin, float end, float turnTime);
+    void Begin(Motion kind, float begin, float end, float length, const Action<>& onComplete);
+    void StepFade();
+    void StepPulse();
 
     /// Of a whole fade.
     float duration = 0.3f;
     float currentValue = 0;
 
-    RoutineHandle fadeCoroutine;
+    Running fadeCoroutine;
     bool isFadeIn = false;
 };
 

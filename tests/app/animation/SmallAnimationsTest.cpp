@@ -36,6 +36,75 @@ TEST(UIAlphaFadeTest, TurnsRoundAtTheValueReachedAndDropsTheOldCallback) {
     EXPECT_EQ(calls, "at-once out ");
 }
 
+TEST(UIAlphaFadeTest, AFadeTakesItsShareOfTheDurationAndMovesFromTheNextFrame) {
+    const auto object = Spawn(R"({"CanvasGroup": {}, "UICanvasGroupFade": {"canvas": "#", "duration": 0.3}})");
+    const auto fade = object->GetComponent<UIAlphaFadeBase>();
+    const auto alpha = [&] { return object->GetComponent<CanvasGroup>()->Alpha(); };
+    int completed = 0;
+
+    fade->FadeFreeValue(0.5f, [&] { ++completed; });
+    EXPECT_TRUE(fade->IsFading());
+    EXPECT_TRUE(fade->IsFadeOut()); // a free value keeps the direction last set
+    EXPECT_EQ(alpha(), 0);
+    RunFrames(1);
+    EXPECT_NEAR(alpha(), 0.5 / 9, 0.001); // 0.15 s is nine frames
+    RunFrames(7);
+    EXPECT_EQ(completed, 0);
+    RunFrames(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(fade->IsFading());
+    EXPECT_EQ(alpha(), 0.5);
+
+    // Out from 0.5 takes 0.15 s too, and In from where it stopped the rest.
+    fade->Out([&] { ++completed; });
+    RunSeconds(0.1);
+    EXPECT_TRUE(fade->IsFadeOut());
+    EXPECT_EQ(completed, 1);
+    RunSeconds(0.07);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(alpha(), 0);
+}
+
+TEST(UIAlphaFadeTest, APulseStartedByAFadesCallbackSwingsForEverAndDeactivatingEndsIt) {
+    const auto object = Spawn(R"({"CanvasGroup": {}, "UICanvasGroupFade": {"canvas": "#", "duration": 0.5}})");
+    const auto fade = object->GetComponent<UIAlphaFadeBase>();
+    const auto alpha = [&] { return object->GetComponent<CanvasGroup>()->Alpha(); };
+
+    fade->In([&] { fade->PingPong(1, 0, 1); });
+    RunFrames(29);
+    EXPECT_LT(alpha(), 1);
+    // Within a frame either way of the end of the fade in: the pulse begins where the fade ended.
+    RunFrames(2);
+    EXPECT_NEAR(alpha(), 1, 0.02);
+    EXPECT_TRUE(fade->IsFadeIn());
+    RunFrames(30);
+    EXPECT_NEAR(alpha(), 0.5, 0.02);
+    RunFrames(30);
+    EXPECT_NEAR(alpha(), 0, 0.02);
+    RunFrames(60);
+    EXPECT_NEAR(alpha(), 1, 0.02);
+    EXPECT_TRUE(fade->IsFading());
+
+    bool completed = false;
+    fade->Out([&] { completed = true; });
+    RunFrames(3);
+    object->SetActive(false);
+    EXPECT_FALSE(fade->IsFading());
+    object->SetActive(true);
+    const float reached = alpha();
+    RunSeconds(1);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(alpha(), reached);
+
+    // An inactive object completes a fade at once and starts no pulse.
+    object->SetActive(false);
+    fade->In([&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(alpha(), 1);
+    fade->PingPong(0, 1, 1);
+    EXPECT_FALSE(fade->IsFading());
+}
+
 TEST(UIBlinkTest, GroupsTakeTurnsAndStayHiddenOnceDisabled) {
     const auto object = Spawn(R"({"UIBlinkController": {},
         "/A": {"CanvasGroup": {"alpha": 0}}, "/B": {"CanvasGroup": {"alpha": 0}}})");
