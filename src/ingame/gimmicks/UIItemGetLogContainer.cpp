@@ -3,6 +3,8 @@
 #include "app/animation/SimpleAnimationController.h"
 #include "app/text/TextHolder.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/Instantiate.h"
@@ -19,6 +21,12 @@ void SetShown(const Handle<SceneObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
+bool IsRareOptionMonster(const GeneralItemModel& item) {
+    const Ptr<OptionMonsterModel> companion = item.GetOptionMonster();
+    const Ptr<MonsterModel> monster = companion ? companion->Monster() : nullptr;
+    return monster && monster->Category == MonsterCategory::Rare;
+}
+
 std::string NameOf(const GeneralItemModel& item) {
     return item.Type == GeneralItemType::Money ? TextHolder::Get(TextIdItem::Coin)
                                                : GeneralItemModelExtensions::GetName(item);
@@ -28,7 +36,7 @@ std::string NameOf(const GeneralItemModel& item) {
 
 VELK_REGISTER(UIItemGetLog) {
     VELK_FIELDS(m_NameText, m_NewImage, m_ChallengeBonusImage, m_MinimonImage, m_RareImage, m_DefaultFrameImage,
-                m_MinionFrameImage, m_QuestItemFrameImage, m_AnimationController);
+                m_MinionFrameImage, m_RareMinionFrameImage, m_QuestItemFrameImage, m_AnimationController);
 }
 
 VELK_REGISTER(UIItemGetLogContainer) {
@@ -92,11 +100,13 @@ void UIItemGetLog::Setup(const ItemGetInfo& info, bool isNew) {
     m_FrameType = info.IsOptionMonster()                        ? FrameType::Minion
                   : item.Type == GeneralItemType::QuestOnlyItem ? FrameType::QuestItem
                                                                 : FrameType::Normal;
+    const bool isRareOptionMonster = info.IsOptionMonster() && IsRareOptionMonster(item);
     SetShown(m_DefaultFrameImage, !info.IsOptionMonster());
-    SetShown(m_MinionFrameImage, info.IsOptionMonster());
+    SetShown(m_MinionFrameImage, info.IsOptionMonster() && !isRareOptionMonster);
+    SetShown(m_RareMinionFrameImage, isRareOptionMonster);
     SetShown(m_QuestItemFrameImage, m_FrameType == FrameType::QuestItem);
     m_IsRareItem = item.Type == GeneralItemType::MountMonster || item.Type == GeneralItemType::OptionMonster;
-    SetShown(m_RareImage, false);
+    SetShown(m_RareImage, isRareOptionMonster);
 }
 
 void UIItemGetLog::RunOrStack(Action<> action) {

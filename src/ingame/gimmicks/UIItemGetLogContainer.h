@@ -31,7 +31,8 @@ private:
     Handle<UIItemGetLog> m_Target;
 };
 
-/// One notice: the item's name and count, and markers for new, companion-monster and challenge-bonus items.
+/// One notice: the item's name and count, and markers for new, companion-monster and challenge-bonus items; a
+/// companion monster has a frame of its own, and a rare one its own frame and a rare mark.
 class UIItemGetLog : public UIComponent {
 public:
     static constexpr const char* ANIMATION_OPEN = "open";
@@ -66,6 +67,7 @@ private:
     Handle<SceneObject> m_RareImage;
     Handle<SceneObject> m_DefaultFrameImage;
     Handle<SceneObject> m_MinionFrameImage;
+    Handle<SceneObject> m_RareMinionFrameImage;
     Handle<SceneObject> m_QuestItemFrameImage;
     Handle<SimpleAnimationController> m_AnimationController;
 

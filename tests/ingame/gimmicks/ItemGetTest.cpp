@@ -1,4 +1,6 @@
 #include "data/items/GeneralItemModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/flow/InGameManager.h"
@@ -8,6 +10,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
+#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -102,6 +105,35 @@ TEST_F(ItemGet, LookOfANotice) {
     screen.Screenshot("item-get-notice");
     const std::string shown = container->Logs().front()->ShownText();
     EXPECT_TRUE(shown.ends_with("×250") && shown.size() > std::string_view("×250").size()) << "name×count: " << shown;
+}
+
+TEST_F(ItemGet, ACompanionShowsTheMinionFrameAndARareOneTheRareFrameAndMark) {
+    Store<MonsterModel>(R"({"MonsterId": 901, "Category": 0})");
+    Store<MonsterModel>(R"({"MonsterId": 902, "Category": 1})");
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 9001, "MonsterId": 901})");
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 9002, "MonsterId": 902})");
+    const struct {
+        ItemGetInfo info;
+        bool frame, minionFrame, rareMinionFrame, rareMark;
+    } CASES[] = {
+        {Item(GeneralItemType::Material, 1), true, false, false, false},
+        {Item(GeneralItemType::OptionMonster, 9001), false, true, false, false},
+        {Item(GeneralItemType::OptionMonster, 9002), false, false, true, true},
+    };
+    for (std::size_t index = 0; index < std::size(CASES); ++index) {
+        const auto& test = CASES[index];
+        container->Add(test.info, false, false);
+        const Handle<Transform> body = container->Logs().at(index)->GetTransform()->Find("Body");
+        ASSERT_TRUE(body);
+        const auto shown = [&](std::string_view path) {
+            const Handle<Transform> part = body->Find(path);
+            return part && part->GetSceneObject()->IsActiveSelf();
+        };
+        EXPECT_EQ(shown("Frame"), test.frame) << test.info.Item->Id;
+        EXPECT_EQ(shown("MinionFrame"), test.minionFrame) << test.info.Item->Id;
+        EXPECT_EQ(shown("RareMinionFrame"), test.rareMinionFrame) << test.info.Item->Id;
+        EXPECT_EQ(shown("Rare"), test.rareMark) << test.info.Item->Id;
+    }
 }
 
 } // namespace
