@@ -1,11 +1,15 @@
 #include "ingame/merge/GetMountMonsterPopupScene.h"
 
+#include "app/input/pad/GamePadControllInfo.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
+#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/monsters/MonsterRecords.h"
@@ -16,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/GameSceneManager.h"
 #include "ingame/flow/InGameScene.h"
+#include "ingame/quests/QuestManager.h"
 #include "outgame/breeding/hatching/MountTypeAnimation.h"
 #include "outgame/breeding/obtaininfo/GetMountMonsterPerformanceSetting.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
@@ -38,6 +43,11 @@ constexpr int MODEL_IMAGE_DEPTH = 32;
 
 Handle<Camera> MainCamera() {
     return CameraManager::IsValid() ? CameraManager::I()->MainCamera() : Camera::Main();
+}
+
+Handle<UIPadInput> PadInput() {
+    const Ptr<UIPadInputController> controller = UIPadInputController::Find();
+    return controller ? controller->GetUIPadInput() : nullptr;
 }
 
 } // namespace
@@ -89,7 +99,27 @@ Routine GetMountMonsterPopupScene::OnCreateSceneImpl() {
     co_await m_EffectLoader->Load(layout);
     const Handle<GetMountMonsterPerformanceSetting> setting =
         layout->Instance() ? layout->Instance()->GetComponentInChildren<GetMountMonsterPerformanceSetting>() : nullptr;
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->AddGamePadEditGuide(this, {this, [this](const Ptr<GamePadControllInfo>& info) {
+                                            if (info)
+                                                OnGamePadEditGuide(*info);
+                                        }});
     m_ViewModel->StartPerformance(setting, false);
+}
+
+void GetMountMonsterPopupScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    // The guide waits for the reveal.
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->Hide();
+}
+
+void GetMountMonsterPopupScene::OnGamePadEditGuide(GamePadControllInfo& info) const {
+    info.isEnableEscapeCancel = true;
+    UIGamePadButtonInfo back(GamePadIconType::B, TextIdSystem::GPBack);
+    const bool freeWalk = QuestManager::IsValid() && QuestManager::I()->IsFreeWalkQuest();
+    back.overwriteText = TextHolder::ButtonTxt(freeWalk ? TextIdButton::ReturnFreeWalk : TextIdButton::ReturnQuest);
+    info.buttonInfoList = {back};
 }
 
 void GetMountMonsterPopupScene::OnCompletePerformance() {
@@ -101,6 +131,8 @@ void GetMountMonsterPopupScene::OnCompletePerformance() {
         ClientFirstTimeTutorial::CheckTutorial(SaveData::Key::TutorialMountMonsterStatusBonus, {});
     }
     m_IsCompletePerformance = true;
+    if (const Ptr<UIPadInputController> controller = UIPadInputController::Find())
+        controller->InitalizeUIPadInput(*this, Inactive::Skip);
 }
 
 void GetMountMonsterPopupScene::OnClickChangeNickname() {
@@ -131,6 +163,8 @@ bool GetMountMonsterPopupScene::Escape() {
 }
 
 void GetMountMonsterPopupScene::FinishImpl() {
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->RemoveGamePadEditGuide(this);
     if (m_EffectLoader)
         std::exchange(m_EffectLoader, nullptr)->Dispose();
     if (const Ptr<SceneParameter> parameter = Parameter())

@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+class GamePadControllInfo;
 class GetMountMonsterPerformanceSetting;
 class IScreenshotBlurHolder;
 class MountTypeAnimation;
@@ -13,7 +14,7 @@ class SoundHolder;
 
 /// The mount monster a merge has just given the player: its model over a blurred picture of play, its name, grade
 /// and skills, revealed with sounds that a tap skips; then renaming, the detail popup, selling, and closing, which
-/// goes back to the quest. Play stands still while it is open.
+/// goes back to the quest, also by the gamepad's B once the reveal is over. Play stands still while it is open.
 class GetMountMonsterPopupScene : public UIScene<void> {
 public:
     using SceneParameter = GetMountMonsterPopupParameter;
@@ -38,7 +39,10 @@ private:
     void FinishImpl() override;
     Routine OnDestroyScene() override;
     void OnCompleteDestroyScene() override;
+    void OnCompleteCreateScene() override;
     bool Escape() override;
+    /// Back to the quest, on B, once the reveal is over.
+    void OnGamePadEditGuide(GamePadControllInfo& info) const;
 
     void OnClickChangeNickname();
     void OnClickDetail();

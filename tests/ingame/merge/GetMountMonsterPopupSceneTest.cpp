@@ -1,5 +1,12 @@
 #include "ingame/merge/GetMountMonsterPopupScene.h"
 
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIGamePadButton.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/SystemUI.h"
+#include "app/systemui/UIManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -9,6 +16,7 @@
 #include "data/stages/QuestStageRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/merge/GetMountMonsterViewModel.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
@@ -16,6 +24,7 @@
 #include "presentation/uimodel/SimpleCharacterCreator.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -134,6 +143,46 @@ TEST_P(GetMountMonsterPopupSceneTest, ATapSkipsTheRestOfTheRevealAndCloseClosesO
     ASSERT_TRUE(RunUntil([&] { return FindUI("Footer/Close") != nullptr; }));
     Tap(FindUI("Footer/Close"));
     viewModel->OnClickCloseEvent();
+    SettleScreens();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(completions, 1);
+}
+
+// With a gamepad, the guide stays hidden through the reveal; then it offers B to go back to the quest, and B closes.
+TEST_P(GetMountMonsterPopupSceneTest, AfterTheRevealTheGamepadsBGoesBackToTheQuest) {
+    const Handle<InputManager> input = SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    // The menus' buttons, as over the paused play.
+    const Ptr<LockHandle> menus = input->InputLock();
+    const Pad pad;
+    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
+    UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
+    RunFrames(10);
+    const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();
+    ASSERT_TRUE(cursor);
+    cursor->SetDevice(PointerDeviceType::Gamepad);
+    const auto guide = [&] {
+        std::vector<std::string> texts;
+        if (const Handle<SceneObject> strip = cursor->GetSceneObject()->Find("Guide");
+            cursor->GetSceneObject()->IsActiveInHierarchy() && strip->IsActiveInHierarchy())
+            for (const auto& entry : strip->GetComponentsInChildren<UIGamePadButton>())
+                texts.push_back(entry->GetSceneObject()->Find("Text")->GetComponent<Text>()->GetText());
+        return texts;
+    };
+
+    const Handle<GetMountMonsterPopupScene> popup = Open();
+    const Ptr<GetMountMonsterViewModel> viewModel = popup->ViewModel();
+    ASSERT_TRUE(RunUntil([&] { return viewModel->IsSkipActive(); }, 10));
+    EXPECT_TRUE(guide().empty()) << "hidden while the monster is revealed";
+    pad.Press(GamepadButton::East);
+    RunFrames(2);
+    EXPECT_FALSE(popup->IsCompletePerformance()) << "B does nothing yet";
+    Tap(FindUI("Skip"));
+    RunFrames(2);
+    ASSERT_TRUE(popup->IsCompletePerformance());
+    ASSERT_FALSE(guide().empty());
+    EXPECT_EQ(guide().back(), IsEnglish() ? "Back to Quests" : "クエストに戻る") << "beside the cursor's own";
+    pad.Press(GamepadButton::East);
     SettleScreens();
     EXPECT_FALSE(popup);
     EXPECT_EQ(completions, 1);
