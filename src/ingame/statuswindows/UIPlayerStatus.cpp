@@ -534,6 +534,17 @@ void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Handle<UIE
         m_PlayerGauge->Pause();
 }
 
+void UIPlayerStatus::SetRemotePlayerUnit(const Ptr<PlayerUnit>& unit) {
+    Release();
+    if (!unit)
+        return;
+    m_Unit = unit;
+    m_PlayerGauge = std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet,
+                                                  m_CoolTimeGaugeSet, nullptr);
+    if (m_IsPause)
+        m_PlayerGauge->Pause();
+}
+
 void UIPlayerStatus::OnUpdateUserFlag() {
     if (m_FlickSkillCondition)
         m_FlickSkillCondition->OnUpdateUserFlag();

@@ -170,6 +170,8 @@ public:
 
     /// Binds the panel to a unit, dropping the previous binding first. Only the main panel gets the effect controller.
     void SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Handle<UIExSkillGaugeEffectController>& effects);
+    /// Binds a unit of another player: only its gauges, which follow its points directly.
+    void SetRemotePlayerUnit(const Ptr<PlayerUnit>& unit);
     /// From now on the callback gets the character's enchantment status every frame.
     void SetEnchantStatusChangeEvent(const Handle<Character>& character, Action<const EnchantStatus&> callback);
     void SetPartyChangeLock(bool locked);

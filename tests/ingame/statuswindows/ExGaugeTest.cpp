@@ -183,6 +183,17 @@ TEST_F(ExGauge, WhileTheSkillRunsTheGaugeShowsTheTimeLeftInTheDecreaseLook) {
     EXPECT_FALSE(edge->IsActiveSelf());
 }
 
+TEST_F(ExGauge, AnotherPlayersUnitOnTheMainPanelFollowsItsPointsWithoutParticles) {
+    main->SetRemotePlayerUnit(waiting.unit);
+    waiting.Hit(300, enemy);
+    RunSeconds(0.35);
+    EXPECT_FLOAT_EQ(MainFill(), 0.3f) << "no subject: it rises at once";
+    EXPECT_EQ(effects->FlightCount(), 0u);
+    lead.Hit(300, enemy);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(MainFill(), 0.3f) << "the panel's old unit is let go";
+}
+
 TEST_F(ExGauge, HiddenTheContainerPausesTheControllerAndShownItResumesIt) {
     const Handle<UIInGamePartyStatus> container = party->GetComponent<UIInGamePartyStatus>();
     container->SetActiveUI(false);
