@@ -27,17 +27,23 @@ void CameraShaker::ShakeCamera(bool isStopped, float duration, std::optional<Vec
 
     if (m_Shakes.capacity() == 0)
         m_Shakes.reserve(SHAKES_AT_ONCE);
-    const Ptr<Shake> shake = m_Shakes.emplace_back(Make<Shake>());
-    shake->Strength = strength.value_or(DEFAULT_STRENGTH);
+    const int id = ++m_LastShakeId;
+    m_Shakes.push_back({.Id = id, .Strength = strength.value_or(DEFAULT_STRENGTH)});
     Vector3 total;
-    for (const Ptr<Shake>& running : m_Shakes)
-        total += running->Strength;
+    for (const Shake& running : m_Shakes)
+        total += running.Strength;
 
-    Tweens::Shake(
-        this, [] { return Vector3::Zero(); }, [shake](const Vector3& offset) { shake->Offset = offset; },
-        Vector3::ClampMagnitude(total, MAX_STRENGTH), duration, {.vibrato = vibrato, .randomness = randomness})
+    const auto byId = [id](const Shake& shake) { return shake.Id == id; };
+    Tweens::Shake(this, [] { return Vector3::Zero(); },
+                  {this,
+                   [this, byId](const Vector3& offset) {
+                       if (const auto found = std::ranges::find_if(m_Shakes, byId); found != m_Shakes.end())
+                           found->Offset = offset;
+                   }},
+                  Vector3::ClampMagnitude(total, MAX_STRENGTH), duration,
+                  {.vibrato = vibrato, .randomness = randomness})
         ->SetId(this)
-        ->OnKill({this, [this, shake] { std::erase(m_Shakes, shake); }});
+        ->OnKill({this, [this, byId] { std::erase_if(m_Shakes, byId); }});
 }
 
 void CameraShaker::ForceStop() {
@@ -49,8 +55,8 @@ void CameraShaker::AfterFrameStep() {
     if (!IsShaking() && !m_PreviousPosition)
         return;
     Vector3 position = m_PreviousPosition.value_or(GetTransform()->Position());
-    for (const Ptr<Shake>& shake : m_Shakes)
-        position += shake->Offset;
+    for (const Shake& shake : m_Shakes)
+        position += shake.Offset;
     GetTransform()->SetPosition(position);
     if (!IsShaking())
         m_PreviousPosition.reset();

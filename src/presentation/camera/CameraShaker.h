@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Recycled.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
@@ -31,15 +30,17 @@ protected:
     int StepOrder() const override { return 50; }
 
 private:
-    /// One a hit: its memory is used again.
-    struct Shake final : Object, Recycled {
+    /// One a hit. Its tween's callbacks name it by its id, small enough to be kept without an allocation.
+    struct Shake {
+        int Id = 0;
         Vector3 Strength;
         Vector3 Offset;
     };
 
     void AfterFrameStep() override;
 
-    std::vector<Ptr<Shake>> m_Shakes;
+    std::vector<Shake> m_Shakes;
+    int m_LastShakeId = 0;
     std::optional<Vector3> m_PreviousPosition;
 };
 
