@@ -682,40 +682,59 @@ void Character::LookToTargetDirection() {
         LookDirection(m_Targeting->TargetPoint() - GetPosition(), false);
 }
 
-// Targetable.
+// Targetable. Each answer reads the character as it is now, checks that it is still there once, and takes no
+// reference to anything it reads on the way.
+
+namespace {
+
+/// The decoy that stands in for the character as a target, while its module is active.
+TargetableSettingModule* ActiveDecoy(const CharacterOptionalModule* modules) {
+    if (!modules)
+        return nullptr;
+    TargetableSettingModule* decoy = modules->TargetableSettingModule.Module().Get();
+    return decoy && decoy->IsActive() ? decoy : nullptr;
+}
+
+float TargetRadius(const Engine::CharacterController* controller, const Transform& transform) {
+    const float radius = controller ? controller->Radius() : 0;
+    return std::max(MIN_TARGET_RADIUS, radius * transform.LocalScale().x);
+}
+
+} // namespace
 
 bool Character::IsDestroyedOrGone() const {
     return !GetSceneObject();
 }
 
 Ptr<CharacterModule> Character::TargetableSetting() const {
-    if (!m_Module || !m_Module->TargetableSettingModule.IsActive())
-        return nullptr;
-    return m_Module->TargetableSettingModule.Module();
+    return ActiveDecoy(m_Module.get());
 }
 
 Handle<Transform> Character::GetTransform() const {
-    if (IsDestroyedOrGone())
+    const SceneObject* object = GetSceneObject().Get();
+    if (!object)
         return nullptr;
-    if (TargetableSetting())
-        return m_Module->TargetableSettingModule.Module()->GetCamouflageTargetTransform();
-    return Component::GetTransform();
+    if (TargetableSettingModule* decoy = ActiveDecoy(m_Module.get()))
+        return decoy->GetCamouflageTargetTransform();
+    return object->GetTransform();
 }
 
 Vector3 Character::GetPosition() const {
-    if (IsDestroyedOrGone())
+    const SceneObject* object = GetSceneObject().Get();
+    if (!object)
         return {};
-    if (TargetableSetting())
-        return m_Module->TargetableSettingModule.Module()->GetCamouflagePosition();
-    return Component::GetTransform()->Position();
+    if (TargetableSettingModule* decoy = ActiveDecoy(m_Module.get()))
+        return decoy->GetCamouflagePosition();
+    return object->GetTransform()->Position();
 }
 
 Vector3 Character::GetBulletTargetPosition() const {
-    if (IsDestroyedOrGone())
+    const SceneObject* object = GetSceneObject().Get();
+    if (!object)
         return {};
-    if (TargetableSetting())
-        return m_Module->TargetableSettingModule.Module()->GetCamouflageBulletPosition();
-    return m_Physics->BulletTargetPosition(Component::GetTransform()->Position());
+    if (TargetableSettingModule* decoy = ActiveDecoy(m_Module.get()))
+        return decoy->GetCamouflageBulletPosition();
+    return m_Physics->BulletTargetPosition(object->GetTransform()->Position());
 }
 
 Handle<Character> Character::GetCharacter() const {
@@ -723,9 +742,10 @@ Handle<Character> Character::GetCharacter() const {
 }
 
 bool Character::CanTarget() const {
-    if (IsDestroyedOrGone() || IsDead() || m_CurrentSequenceType == MotionKey::ChangeOut)
+    const SceneObject* object = GetSceneObject().Get();
+    if (!object || IsDead() || m_CurrentSequenceType == MotionKey::ChangeOut)
         return false;
-    return GetSceneObject()->IsActiveInHierarchy();
+    return object->IsActiveInHierarchy();
 }
 
 bool Character::CanLookAt() const {
@@ -735,20 +755,21 @@ bool Character::CanLookAt() const {
 }
 
 float Character::GetSqrMagnitude(const Vector3& point) const {
-    if (IsDestroyedOrGone())
+    const SceneObject* object = GetSceneObject().Get();
+    if (!object)
         return std::numeric_limits<float>::max();
-    const float r = GetTargetRadius();
-    const Vector3 position = GetPosition();
+    const Transform& transform = *object->GetTransform();
+    const float r = TargetRadius(m_CharacterController.Get(), transform);
+    TargetableSettingModule* decoy = ActiveDecoy(m_Module.get());
+    const Vector3 position = decoy ? decoy->GetCamouflagePosition() : transform.Position();
     const float dx = std::max(std::abs(position.x - point.x) - r, 0.0f);
     const float dz = std::max(std::abs(position.z - point.z) - r, 0.0f);
     return dx * dx + dz * dz;
 }
 
 float Character::GetTargetRadius() const {
-    if (IsDestroyedOrGone())
-        return 0;
-    const float radius = m_CharacterController ? m_CharacterController->Radius() : 0;
-    return std::max(MIN_TARGET_RADIUS, radius * Component::GetTransform()->LocalScale().x);
+    const SceneObject* object = GetSceneObject().Get();
+    return object ? TargetRadius(m_CharacterController.Get(), *object->GetTransform()) : 0;
 }
 
 float Character::GetTargetUIRadius() const {
