@@ -416,7 +416,8 @@ CharacterState Character::State() const {
 }
 
 bool Character::IsDead() const {
-    return m_Dead && m_Dead->IsActive();
+    const Velk::Dead* dead = m_Dead.Get();
+    return dead && dead->IsActive();
 }
 
 void Character::PlayExtremeSkill() {
