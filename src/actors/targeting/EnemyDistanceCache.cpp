@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/targeting/TargetingLinks.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Velk {
 
@@ -86,7 +87,8 @@ void EnemyDistanceCache::RemoveDeadEntries() {
     for (std::size_t i = m_EnemyDistanceList.size(); i-- > 0;) {
         EnemyDistance* entry = m_EnemyDistanceList[i];
         const Character* enemy = entry->enemy.Get();
-        if (!enemy || !enemy->GetSceneObject()->IsActiveInHierarchy() || enemy->IsDead()) {
+        const SceneObject* object = enemy ? enemy->GetSceneObject().Get() : nullptr;
+        if (!object || !object->IsActiveInHierarchy() || enemy->IsDead()) {
             ReleaseCache(entry);
             m_EnemyDistanceList.erase(m_EnemyDistanceList.begin() + static_cast<std::ptrdiff_t>(i));
         }

@@ -163,6 +163,41 @@ TEST_F(CharacterFrame, TheTargetSquareIsMeasuredOnTheGroundFromTheRadius) {
     EXPECT_EQ(character->GetSqrMagnitude({3, 0, 0}), 4);
 }
 
+TEST_F(CharacterFrame, AsATargetTheCharacterIsWhereItsActiveDecoyIsAndAnswersSafelyOnceGone) {
+    character->GetTransform()->SetPosition({0, 5, 0});
+    const Handle<Character> decoy = SceneObject::Create("Decoy")->AddComponent<Character>();
+    decoy->InitFields();
+    decoy->GetTransform()->SetPosition({10, 0, 0});
+    const Ptr<TargetableSettingModule> setting = Make<TargetableSettingModule>();
+    character->Optional().TargetableSettingModule.Attach(setting);
+
+    setting->SetCamouflageTargetPosition(Handle<ITargetable>(decoy));
+    EXPECT_EQ(character->GetPosition(), Vector3(10, 0, 0));
+    EXPECT_EQ(character->GetTransform(), decoy->GetTransform());
+    EXPECT_EQ(character->GetSqrMagnitude({0, 0, 0}), 81) << "the decoy's place, the character's own radius";
+    decoy->GetTransform()->SetPosition({0, 0, 4});
+    EXPECT_EQ(character->GetSqrMagnitude({0, 0, 0}), 9) << "read as the decoy is now";
+
+    setting->UnsetCamouflageTargetPosition();
+    EXPECT_EQ(character->GetPosition(), Vector3(0, 5, 0));
+    EXPECT_EQ(character->GetTransform(), character->Component::GetTransform());
+    EXPECT_EQ(character->GetSqrMagnitude({3, 0, 0}), 4);
+
+    EXPECT_TRUE(character->CanTarget());
+    character->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(character->CanTarget()) << "inactive";
+    character->GetSceneObject()->SetActive(true);
+
+    const Ptr<Character> kept = character.Pin();
+    DestroyImmediately(character->GetSceneObject());
+    EXPECT_FALSE(kept->CanTarget());
+    EXPECT_EQ(kept->GetTransform(), nullptr);
+    EXPECT_EQ(kept->GetPosition(), Vector3());
+    EXPECT_EQ(kept->GetBulletTargetPosition(), Vector3());
+    EXPECT_EQ(kept->GetTargetRadius(), 0);
+    EXPECT_EQ(kept->GetSqrMagnitude({}), std::numeric_limits<float>::max());
+}
+
 TEST(VelkRandomTest, XorshiftFromOneAndItsRanges) {
     VelkRandom random(1);
     EXPECT_EQ(random.Int(), 270369);
