@@ -2,6 +2,7 @@
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasPass.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "journeys/runner/ClientHost.h"
 #include "journeys/runner/FirstRun.h"
@@ -210,6 +211,9 @@ VELK_BENCHMARK(RoadIdleHud) {
     Bench::Profiled("idle field, scene UI hidden", [&] { profiledFrames(); });
     frameWith(true)();
     Bench::Profiled("idle HUD", [&] { profiledFrames(); });
+    const Engine::CanvasPass& canvases = Engine::CanvasPass::I();
+    Bench::Note("canvases with batches of their own walked in the last frame", canvases.WalkedLayers(), "");
+    Bench::Note("canvases with batches of their own kept in the last frame", canvases.ReusedLayers(), "");
     Bench::ReportNoAllocation("a steady frame of the idle HUD in the free-walk field", [&] { host.RunFrame(); });
 }
 

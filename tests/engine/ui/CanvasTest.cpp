@@ -2,12 +2,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasPass.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UIEvents.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Masks.h"
 #include "engine/ui/graphics/MeshEffects.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -166,6 +169,110 @@ TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {
         At("")->SetActive(true);
         RunSeconds(0.2);
         EXPECT_TRUE(patched.pixels == screen.Capture().pixels) << text;
+    }
+}
+
+/// A root canvas with a nested one that has batches of its own, and some of everything that a walk reads.
+constexpr std::string_view KEPT_PAGE = R"("/Panel": {"RectTransform": {"size": 700}, "CanvasGroup": {},
+        "Image": {"color": "#333333"},
+        "/Label": {"RectTransform": {"at": [-200, 250], "size": [300, 80]}, "Text": {"text": "One", "fontSize": 40}},
+        "/Back": {"RectTransform": {"at": [-200, 0], "size": 100}, "Image": {"color": "red"}},
+        "/Front": {"RectTransform": {"at": [-170, 0], "size": 100}, "Image": {"color": "green"}},
+        "/Window": {"RectTransform": {"at": [150, 150], "size": 100}, "RectMask": {},
+            "/Wide": {"RectTransform": {"size": [300, 40]}, "Image": {"color": "blue"}}},
+        "/Round": {"RectTransform": {"at": [150, 0], "size": 100}, "Mask": {}, "Image": {"sprite": "UI/Art/Circle"},
+            "/Fill": {"RectTransform": {"size": [200, 40]}, "Image": {"color": "magenta"}}},
+        "/Over": {"RectTransform": {"at": [0, -200], "size": 120}, "Canvas": {"overrideSorting": true},
+            "GraphicRaycaster": {},
+            "Image": {"color": "blue"}, "/Dot": {"RectTransform": {"size": 40}, "Image": {"color": "yellow"}}}},
+    "/Spare": {"RectTransform": {"at": [450, 300], "size": 60}, "Image": {"color": "cyan"}})";
+
+TEST_F(UICanvas, AnUnchangedFrameWalksNoCanvasAndStillAnswersPointers) {
+    Show(std::string(KEPT_PAGE));
+    RunFrames(2);
+    const CanvasPass& pass = CanvasPass::I();
+    EXPECT_EQ(pass.WalkedLayers(), 0);
+    EXPECT_EQ(pass.ReusedLayers(), 2);
+    EXPECT_EQ(EventSystem::Current()->RaycastTop({470, 360}).object, At("Panel/Front"));
+    EXPECT_TRUE(IsReachable(At("Panel/Over/Dot")));
+
+    Get<Image>("Panel/Over/Dot")->SetColor(Color::Black());
+    RunFrames();
+    EXPECT_EQ(pass.WalkedLayers(), 1) << "only the nested canvas";
+    Get<Text>("Panel/Label")->SetText("Two");
+    RunFrames();
+    EXPECT_EQ(pass.WalkedLayers(), 1) << "only the root";
+    Get<RectTransform>("Panel/Over")->SetAnchoredPosition({10, -200});
+    RunFrames();
+    EXPECT_EQ(pass.WalkedLayers(), 2) << "a nested canvas's place is read by the walk above it";
+}
+
+TEST_F(UICanvas, KeptBatchesDrawWhatAFreshWalkDraws) {
+    struct Case {
+        std::string_view change;
+        std::function<void()> before;
+        std::function<void()> apply;
+    };
+    const auto nothing = [] {};
+    const std::initializer_list<Case> cases{
+        {"a text", nothing, [this] { Get<Text>("Panel/Label")->SetText("Three"); }},
+        {"a colour", nothing, [this] { Get<Image>("Panel/Back")->SetColor(Color::White()); }},
+        {"a tint", nothing, [this] { Get<Image>("Panel/Front")->SetTint(Color::Black()); }},
+        {"a fade", nothing,
+         [this] {
+             Get<Image>("Panel/Front")->CrossFadeAlpha(0, 0.1f);
+             RunSeconds(0.2);
+         }},
+        {"a material", nothing,
+         [this] {
+             const Ptr<Material> dark = Material::DefaultUi()->Clone();
+             dark->SetMainColor(Color::Black());
+             Get<Image>("Panel/Front")->SetMaterial(dark);
+         }},
+        {"an anchored position", nothing,
+         [this] { Get<RectTransform>("Panel/Front")->SetAnchoredPosition({-100, 50}); }},
+        {"a size", nothing, [this] { Get<RectTransform>("Panel/Back")->SetSizeDelta({300, 20}); }},
+        {"anchors", nothing, [this] { Get<RectTransform>("Panel/Back")->SetAnchors(AnchorPreset::TopLeft); }},
+        {"a rotation", nothing, [this] { At("Panel/Front")->GetTransform()->SetLocalEulerAngles({0, 0, 45}); }},
+        {"a scale above", nothing, [this] { At("Panel")->GetTransform()->SetLocalScale({0.5f, 0.5f, 1}); }},
+        {"a hidden object", nothing, [this] { At("Panel/Front")->SetActive(false); }},
+        {"a shown object", [this] { At("Panel/Front")->SetActive(false); },
+         [this] { At("Panel/Front")->SetActive(true); }},
+        {"a disabled graphic", nothing, [this] { Get<Image>("Panel/Front")->SetEnabled(false); }},
+        {"the order of siblings", nothing, [this] { At("Panel/Back")->SetSiblingIndex(9); }},
+        {"a new object", nothing,
+         [this] {
+             const Handle<SceneObject> added = SceneObject::Create("Added", At("Panel")->GetTransform());
+             added->AddComponent<Image>()->SetColor(Color::White());
+             added->GetComponent<RectTransform>()->SetSizeDelta({50, 50});
+         }},
+        {"a destroyed object", nothing, [this] { Destroy(At("Panel/Front")); }},
+        {"another parent", nothing, [this] { At("Spare")->SetParent(At("Panel/Over"), KeepPose::Local); }},
+        {"a group's alpha above a nested canvas", nothing, [this] { Get<CanvasGroup>("Panel")->SetAlpha(0.5f); }},
+        {"a disabled group", [this] { Get<CanvasGroup>("Panel")->SetAlpha(0.5f); },
+         [this] { Get<CanvasGroup>("Panel")->SetEnabled(false); }},
+        {"a disabled nested canvas", nothing, [this] { Get<Canvas>("Panel/Over")->SetEnabled(false); }},
+        {"an enabled nested canvas", [this] { Get<Canvas>("Panel/Over")->SetEnabled(false); },
+         [this] { Get<Canvas>("Panel/Over")->SetEnabled(true); }},
+        {"a canvas that stops sorting apart", [this] { Get<Canvas>("Panel/Over")->SetSortingOrder(-1); },
+         [this] { Get<Canvas>("Panel/Over")->SetOverrideSorting(false); }},
+        {"a change inside a nested canvas", nothing,
+         [this] { Get<Image>("Panel/Over/Dot")->SetColor(Color::Black()); }},
+        {"a rectangle mask's padding", nothing, [this] { Get<RectMask>("Panel/Window")->SetPadding({.left = 40}); }},
+        {"a disabled rectangle mask", nothing, [this] { Get<RectMask>("Panel/Window")->SetEnabled(false); }},
+        {"a mask's graphic hidden", nothing, [this] { Get<Mask>("Panel/Round")->SetShowGraphic(false); }},
+        {"a disabled mask", nothing, [this] { Get<Mask>("Panel/Round")->SetEnabled(false); }},
+    };
+    OffScreen screen;
+    for (const Case& each : cases) {
+        Show(std::string(KEPT_PAGE));
+        each.before();
+        const Bitmap before = screen.Capture();
+        each.apply();
+        const Bitmap kept = screen.Capture();
+        EXPECT_FALSE(kept.pixels == before.pixels) << each.change << " shows nothing";
+        CanvasPass::I().ForgetPlacements();
+        EXPECT_TRUE(kept.pixels == screen.Capture().pixels) << each.change;
     }
 }
 

@@ -38,8 +38,22 @@ bool Canvas::IsRoot() const {
 }
 
 Handle<Canvas> Canvas::Root() const {
-    const Handle<Canvas> parent = ParentCanvas();
-    return parent ? parent->Root() : Handle<Canvas>(const_cast<Canvas*>(this));
+    return &RootCanvas();
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    const std::uint64_t epoch = CanvasPass::I().PlacementEpoch();
+    if (m_ParentEpoch != epoch) {
+        const Handle<SceneObject>& object = GetSceneObject();
+        m_ParentCanvas = object ? Nearest(object->Parent()) : nullptr;
+        m_ParentEpoch = epoch;
+    }
+    return m_ParentCanvas.Get();
+}
+
+Canvas& Canvas::RootCanvas() const {
+    Canvas* parent = ParentCanvas();
+    return parent ? parent->RootCanvas() : const_cast<Canvas&>(*this);
 }
 
 void Canvas::SetSpace(CanvasSpace space) {
@@ -87,12 +101,20 @@ void Canvas::SetReferencePixelsPerUnit(float pixels) {
 }
 
 int Canvas::SortingOrder() const {
-    const Handle<Canvas> parent = m_OverrideSorting ? nullptr : ParentCanvas();
+    const Canvas* parent = m_OverrideSorting ? nullptr : ParentCanvas();
     return parent ? parent->SortingOrder() : m_SortingOrder;
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    if (Change(m_OverrideSorting, overrides)) {
+        // Which canvases have batches of their own has changed.
+        CanvasPass::I().ForgetPlacements();
+    }
 }
 
 void Canvas::FieldsWritten() {
     UIComponent::FieldsWritten();
+    CanvasPass::I().ForgetPlacements();
     FitToTarget();
 }
 
@@ -103,6 +125,11 @@ void Canvas::WhenCreated() {
 
 void Canvas::WhenEnabled() {
     FitToTarget();
+    CanvasPass::I().NoticeChange(*GetSceneObject());
+}
+
+void Canvas::WhenDisabled() {
+    CanvasPass::I().NoticeChange(*GetSceneObject());
 }
 
 void Canvas::WhenDestroyed() {
@@ -110,15 +137,17 @@ void Canvas::WhenDestroyed() {
 }
 
 void Canvas::WhenParentChanged() {
+    m_ParentEpoch = 0;
     FitToTarget();
 }
 
 void Canvas::FitToTarget() {
-    if (!IsActiveAndEnabled() || m_Space == CanvasSpace::World || !IsRoot()) {
+    if (m_Space == CanvasSpace::World || !IsActiveAndEnabled() || !IsRoot()) {
         return;
     }
-    const Vector2 size = PixelRect().Size() / m_ScaleFactor;
-    Vector3 position(PixelRect().Center());
+    const Rect pixels = PixelRect();
+    const Vector2 size = pixels.Size() / m_ScaleFactor;
+    Vector3 position(pixels.Center());
     Quaternion rotation = Quaternion::Identity();
     float scale = m_ScaleFactor;
     if (const Handle<Camera> camera = EventCamera(); camera && size.y > 0) {

@@ -27,9 +27,9 @@ public:
     Handle<Canvas> Root() const;
 
     /// The root's.
-    CanvasSpace Space() const { return Root()->m_Space; }
+    CanvasSpace Space() const { return RootCanvas().m_Space; }
     void SetSpace(CanvasSpace space);
-    Handle<Camera> WorldCamera() const { return Root()->m_WorldCamera; }
+    Handle<Camera> WorldCamera() const { return RootCanvas().m_WorldCamera; }
     void SetWorldCamera(const Handle<Camera>& camera);
     /// How far in front of its camera a camera canvas stands.
     float PlaneDistance() const { return m_PlaneDistance; }
@@ -42,19 +42,19 @@ public:
     Rect PixelRect() const;
 
     /// Pixels to one unit.
-    float ScaleFactor() const { return Root()->m_ScaleFactor; }
+    float ScaleFactor() const { return RootCanvas().m_ScaleFactor; }
     void SetScaleFactor(float factor);
     /// A sprite with this many pixels per unit shows one pixel in one unit.
-    float ReferencePixelsPerUnit() const { return Root()->m_ReferencePixelsPerUnit; }
+    float ReferencePixelsPerUnit() const { return RootCanvas().m_ReferencePixelsPerUnit; }
     void SetReferencePixelsPerUnit(float pixels);
 
     /// A nested canvas that does not override the sorting has the order of the one above it. Greater is drawn later.
     int SortingOrder() const;
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     bool OverridesSorting() const { return m_OverrideSorting; }
-    void SetOverrideSorting(bool overrides) { m_OverrideSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
     /// Among root canvases of one sorting order, greater is drawn later.
-    int RenderOrder() const { return Root()->m_RenderOrder; }
+    int RenderOrder() const { return RootCanvas().m_RenderOrder; }
 
     /// As of the last update: the graphics whose nearest canvas this is, in drawing order.
     std::span<const Handle<Graphic>> Graphics() const { return m_Graphics; }
@@ -66,6 +66,7 @@ public:
 protected:
     void WhenCreated() override;
     void WhenEnabled() override;
+    void WhenDisabled() override;
     void WhenDestroyed() override;
     void WhenParentChanged() override;
     int StepOrder() const override { return -200; }
@@ -74,7 +75,26 @@ private:
     VELK_REFLECT(Canvas);
     friend class CanvasPass;
 
-    Handle<Canvas> ParentCanvas() const { return Nearest(GetSceneObject()->Parent()); }
+    /// What the canvas pass kept of its last walk of a canvas with batches of its own, so that it can reuse them while
+    /// nothing that the walk reads has changed.
+    struct Walk {
+        /// Something below changed since the walk; new canvases start so.
+        bool isChanged = true;
+        std::uint64_t placementEpoch = 0;
+        float alpha = 1;
+        int firstDepth = 0;
+        int depthCount = 0;
+        Vector2 gridOrigin;
+        float gridScale = 0;
+        /// The canvases whose graphics it listed: this one, and those below that share its batches.
+        std::vector<Handle<Canvas>> listed;
+        /// The canvases below with batches of their own, in drawing order, and the alpha that each was handed.
+        std::vector<std::pair<Handle<Canvas>, float>> layers;
+    };
+
+    /// The canvas nearest above, and the root; both are kept until the hierarchy or the set of canvases changes.
+    Canvas* ParentCanvas() const;
+    Canvas& RootCanvas() const;
     void FitToTarget();
     void RebuildAllGraphics();
 
@@ -87,9 +107,14 @@ private:
     float m_ScaleFactor = 1;
     float m_ReferencePixelsPerUnit = 100;
     int m_RenderOrder = 0;
+    mutable Handle<Canvas> m_ParentCanvas;
+    mutable std::uint64_t m_ParentEpoch = 0;
     std::vector<Handle<Graphic>> m_Graphics;
     std::size_t m_GraphicsListed = 0;
+    /// The pass whose walk listed the graphics last, or reused what an earlier one listed.
+    std::uint64_t m_ListedPass = 0;
     CanvasBatcher m_Batcher;
+    Walk m_Walk;
 };
 
 } // namespace Engine

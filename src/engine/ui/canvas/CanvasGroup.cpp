@@ -26,24 +26,35 @@ bool CanvasGroup::AllAllow(const SceneObject& object, bool CanvasGroup::* flag) 
     return true;
 }
 
+void CanvasGroup::SetAlpha(float alpha) {
+    if (Change(m_Alpha, Math::Clamp01(alpha))) {
+        NoticeDrawChange();
+    }
+}
+
 void CanvasGroup::FieldsWritten() {
     UIComponent::FieldsWritten();
-    SetAlpha(m_Alpha);
+    m_Alpha = Math::Clamp01(m_Alpha);
+    NoticeDrawChange();
     AnnounceChange();
 }
 
 void CanvasGroup::WhenEnabled() {
     GetRectTransform()->Parts().group = this;
+    NoticeDrawChange();
     AnnounceChange();
 }
 
 void CanvasGroup::WhenDisabled() {
     GetRectTransform()->Parts().group = nullptr;
+    NoticeDrawChange();
     AnnounceChange();
 }
 
 void CanvasGroup::SetFlag(bool& flag, bool value) {
-    flag = value;
+    if (Change(flag, value)) {
+        NoticeDrawChange();
+    }
     AnnounceChange();
 }
 

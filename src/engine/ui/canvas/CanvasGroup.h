@@ -13,7 +13,7 @@ public:
     static bool AllowRaycasts(const SceneObject& object);
 
     float Alpha() const { return m_Alpha; }
-    void SetAlpha(float alpha) { m_Alpha = Math::Clamp01(alpha); }
+    void SetAlpha(float alpha);
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool interactable) { SetFlag(m_Interactable, interactable); }
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }

@@ -55,6 +55,10 @@ void CanvasPass::Add(Canvas& canvas) {
     }
 }
 
+void CanvasPass::QueueMesh(Graphic& graphic) {
+    m_OutdatedMeshes.emplace_back(&graphic);
+}
+
 void CanvasPass::Run() {
     if (std::exchange(m_IsRunning, true)) {
         return;
@@ -71,16 +75,52 @@ void CanvasPass::Run() {
 
         std::erase(m_Canvases, nullptr);
         m_DrawOrder.clear();
+        m_WalkedLayers = 0;
+        m_ReusedLayers = 0;
         for (const Handle<Canvas>& canvas : m_Canvases) {
             if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
                 WalkRoot(*canvas);
             }
         }
-        for (const Handle<Canvas>& canvas : m_Canvases) {
-            canvas->m_Graphics.resize(std::exchange(canvas->m_GraphicsListed, 0));
-        }
+        EndListing();
     });
+    ++m_Pass;
     m_IsRunning = false;
+}
+
+void UIComponent::NoticeDrawChange() const {
+    if (const SceneObject* object = GetSceneObject().Get()) {
+        CanvasPass::I().NoticeChange(*object);
+    }
+}
+
+void CanvasPass::NoticeChange(const SceneObject& object) {
+    // Up to the canvas whose batches hold the object. A rectangle passed on the way is stamped, so that a notice from
+    // below it stops there: the rest of the way has been taken already in this pass.
+    Canvas* topmost = nullptr;
+    for (const SceneObject* current = &object; current; current = current->Parent().Get()) {
+        RectTransform* rect = RectTransform::TryOf(*current);
+        if (!rect) {
+            continue;
+        }
+        RectTransform::CanvasParts& parts = rect->Parts();
+        Canvas* canvas = parts.canvas.Get();
+        if (canvas && canvas->OverridesSorting()) {
+            Mark(*canvas);
+            if (current != &object) {
+                return;
+            }
+            // The canvas's own place and presence are read by the walk of the one above.
+            continue;
+        }
+        if (std::exchange(parts.noticedPass, m_Pass) == m_Pass) {
+            return;
+        }
+        topmost = canvas ? canvas : topmost;
+    }
+    if (topmost) {
+        Mark(*topmost);
+    }
 }
 
 void CanvasPass::RebuildMeshes() {
@@ -122,12 +162,64 @@ void CanvasPass::WalkRoot(Canvas& root) {
     m_Layers.assign(1, {.canvas = &root});
     for (std::size_t i = 0; i < m_Layers.size(); ++i) {
         const Layer layer = m_Layers[i];
-        CanvasBatcher& batcher = layer.canvas->m_Batcher;
         m_DrawOrder.emplace_back(layer.canvas);
-        batcher.Begin();
-        VisitRect(*layer.canvas->GetRectTransform(),
-                  {.canvas = layer.canvas, .batcher = &batcher, .alpha = layer.alpha});
-        batcher.End();
+        if (IsUnchanged(*layer.canvas, layer.alpha)) {
+            Reuse(*layer.canvas);
+        } else {
+            Walk(layer);
+        }
+    }
+}
+
+bool CanvasPass::IsUnchanged(const Canvas& canvas, float alpha) const {
+    const Canvas::Walk& walk = canvas.m_Walk;
+    return !walk.isChanged && walk.placementEpoch == m_PlacementEpoch && walk.alpha == alpha &&
+           walk.firstDepth == m_NextDepth && walk.gridOrigin == m_GridOrigin && walk.gridScale == m_GridScale;
+}
+
+void CanvasPass::Reuse(Canvas& canvas) {
+    ++m_ReusedLayers;
+    const Canvas::Walk& walk = canvas.m_Walk;
+    m_NextDepth += walk.depthCount;
+    for (const Handle<Canvas>& listed : walk.listed) {
+        if (listed) {
+            listed->m_GraphicsListed = listed->m_Graphics.size();
+            listed->m_ListedPass = m_Pass;
+        }
+    }
+    for (const auto& [nested, alpha] : walk.layers) {
+        if (nested) {
+            m_Layers.push_back({nested.Get(), alpha});
+        }
+    }
+}
+
+void CanvasPass::Walk(const Layer& layer) {
+    ++m_WalkedLayers;
+    Canvas& canvas = *layer.canvas;
+    Canvas::Walk& walk = canvas.m_Walk;
+    walk.isChanged = false;
+    walk.placementEpoch = m_PlacementEpoch;
+    walk.alpha = layer.alpha;
+    walk.firstDepth = m_NextDepth;
+    walk.gridOrigin = m_GridOrigin;
+    walk.gridScale = m_GridScale;
+    walk.listed.assign(1, &canvas);
+    walk.layers.clear();
+    canvas.m_ListedPass = m_Pass;
+
+    m_Walking = &walk;
+    canvas.m_Batcher.Begin();
+    VisitRect(*canvas.GetRectTransform(), {.canvas = &canvas, .batcher = &canvas.m_Batcher, .alpha = layer.alpha});
+    canvas.m_Batcher.End();
+    m_Walking = nullptr;
+    walk.depthCount = m_NextDepth - walk.firstDepth;
+}
+
+void CanvasPass::EndListing() {
+    for (const Handle<Canvas>& canvas : m_Canvases) {
+        const std::size_t listed = std::exchange(canvas->m_GraphicsListed, 0);
+        canvas->m_Graphics.resize(canvas->m_ListedPass == m_Pass ? listed : 0);
     }
 }
 
@@ -160,9 +252,12 @@ void CanvasPass::Visit(const SceneObject& object, Context context) {
         }
         if (nested->OverridesSorting()) {
             m_Layers.push_back({nested, context.alpha});
+            m_Walking->layers.emplace_back(nested, context.alpha);
             return;
         }
         context.canvas = nested;
+        m_Walking->listed.emplace_back(nested);
+        nested->m_ListedPass = m_Pass;
     }
     VisitRect(*rect, context);
 }

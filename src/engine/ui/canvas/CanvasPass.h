@@ -8,19 +8,33 @@ class DrawList;
 
 /// The once-a-frame work of all canvases: layout, then the meshes that are out of date, then one walk of each tree
 /// that orders, clips and batches its graphics. The walk calls no code of the game, and allocates only after a change.
+///
+/// A canvas with batches of its own (a root, or one that overrides the sorting) is walked only after something below
+/// it has changed; otherwise its batches, listed graphics and depths stay as they are. So whatever changes what the
+/// walk reads (a pose, a rectangle, activity, the children, a mesh, a tint, a material, a group, a mask) calls
+/// `NoticeChange`; the UI components do so themselves.
 class CanvasPass {
 public:
     static CanvasPass& I();
 
     void Add(Canvas& canvas);
-    /// For when objects may have come under another root canvas without moving.
+    /// For when objects may have come under another root canvas without moving, or canvases stopped or started
+    /// having batches of their own: every canvas is walked again.
     void ForgetPlacements() { ++m_PlacementEpoch; }
-    void QueueMesh(Graphic& graphic) { m_OutdatedMeshes.emplace_back(&graphic); }
+    /// Counts up at each of those.
+    std::uint64_t PlacementEpoch() const { return m_PlacementEpoch; }
+    /// Something on the object that the walk reads has changed: the canvas whose batches hold it is walked again, and
+    /// where the object carries such a canvas, the one above as well. Cheap when a whole subtree reports.
+    void NoticeChange(const SceneObject& object);
+    void QueueMesh(Graphic& graphic);
     bool IsRebuildingGraphics() const { return m_IsRebuildingGraphics; }
 
     void Run();
     /// Adds the canvases that the camera sees or, without one, those on the screen.
     void Submit(const Camera* camera, DrawList& list) const;
+    /// Of the last run: how many canvases with batches of their own were walked, and how many kept their batches.
+    int WalkedLayers() const { return m_WalkedLayers; }
+    int ReusedLayers() const { return m_ReusedLayers; }
 
     Action<> onBeforeRender;
 
@@ -42,6 +56,11 @@ private:
     void RebuildMeshes();
     void NoticeRebuiltAtlas();
     void WalkRoot(Canvas& root);
+    bool IsUnchanged(const Canvas& canvas, float alpha) const;
+    void Reuse(Canvas& canvas);
+    void Walk(const Layer& layer);
+    void Mark(Canvas& canvas) const { canvas.m_Walk.isChanged = true; }
+    void EndListing();
     void Visit(const SceneObject& object, Context context);
     void VisitRect(RectTransform& rect, Context context);
     void VisitChildren(const SceneObject& object, const Context& context);
@@ -54,6 +73,12 @@ private:
     std::vector<Handle<Graphic>> m_MeshesInProgress;
     std::vector<Layer> m_Layers;
     std::uint64_t m_PlacementEpoch = 1;
+    /// The number of the coming run, which a notice stamps on the rectangles that it passes.
+    std::uint64_t m_Pass = 1;
+    /// The record of the canvas being walked.
+    Canvas::Walk* m_Walking = nullptr;
+    int m_WalkedLayers = 0;
+    int m_ReusedLayers = 0;
     int m_AtlasGeneration = 0;
     int m_NextRenderOrder = 0;
     int m_NextDepth = 0;

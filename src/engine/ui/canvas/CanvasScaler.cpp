@@ -29,13 +29,20 @@ Vector2 CanvasScaler::MeasureTarget() const {
 }
 
 void CanvasScaler::WhenDisabled() {
-    if (const Handle<Canvas> canvas = GetComponent<Canvas>()) {
+    if (const Handle<Canvas> canvas = GetCanvas()) {
         canvas->SetScaleFactor(1);
     }
 }
 
+Handle<Canvas> CanvasScaler::GetCanvas() {
+    if (!m_Canvas) {
+        m_Canvas = GetComponent<Canvas>();
+    }
+    return m_Canvas;
+}
+
 void CanvasScaler::Apply() {
-    const Handle<Canvas> canvas = IsActiveAndEnabled() ? GetComponent<Canvas>() : nullptr;
+    const Handle<Canvas> canvas = IsActiveAndEnabled() ? GetCanvas() : nullptr;
     if (canvas && canvas->IsRoot() && canvas->Space() != CanvasSpace::World) {
         canvas->SetScaleFactor(ScaleFor(MeasureTarget()));
         canvas->SetReferencePixelsPerUnit(m_ReferencePixelsPerUnit);

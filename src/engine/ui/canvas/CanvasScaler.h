@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Canvas;
+
 /// Expand keeps the whole reference size in view; Shrink fills the screen with it.
 VELK_ENUM(ScreenMatch, WidthOrHeight = 0, Expand = 1, Shrink = 2);
 
@@ -32,11 +34,14 @@ private:
 
     void Apply();
     float ScaleFor(Vector2 targetSize) const;
+    /// The canvas on the object, found once.
+    Handle<Canvas> GetCanvas();
 
     Vector2 m_ReferenceResolution{1280, 720};
     ScreenMatch m_MatchMode = ScreenMatch::Expand;
     float m_MatchWidthOrHeight = 0;
     float m_ReferencePixelsPerUnit = 100;
+    Handle<Canvas> m_Canvas;
 };
 
 } // namespace Engine

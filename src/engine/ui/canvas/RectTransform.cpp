@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/CanvasPass.h"
 #include "engine/ui/canvas/UIComponent.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -191,15 +192,34 @@ void RectTransform::NotifyResized() {
     if (IsActiveAndEnabled()) {
         Layout::MarkOutdated(*object);
     }
+    NoticeChange();
+}
+
+void RectTransform::NoticeChange() {
+    if (const SceneObject* object = GetSceneObject().Get(); object && object->IsActiveInHierarchy()) {
+        CanvasPass::I().NoticeChange(*object);
+    }
 }
 
 void RectTransform::WhenEnabled() {
     Refresh();
     Layout::MarkOutdated(*GetSceneObject());
+    NoticeChange();
 }
 
 void RectTransform::WhenDisabled() {
     Layout::MarkOutdated(*GetSceneObject());
+    // Already out of play, but what it drew must go.
+    if (const SceneObject* object = GetSceneObject().Get()) {
+        CanvasPass::I().NoticeChange(*object);
+    }
+}
+
+void RectTransform::WhenParentChanged() {
+    // A notice from here now takes another way up.
+    m_Parts.noticedPass = 0;
+    Refresh();
+    NoticeChange();
 }
 
 void RectTransform::FieldsWritten() {

@@ -103,6 +103,8 @@ public:
         /// To the root canvas's space, as of the stamp.
         Matrix4 toCanvas;
         std::uint64_t toCanvasStamp = 0;
+        /// The canvas pass that a notice of change from here or below has already been sent on to.
+        std::uint64_t noticedPass = 0;
     };
     CanvasParts& Parts() { return m_Parts; }
 
@@ -110,7 +112,9 @@ protected:
     void WhenCreated() override { Refresh(); }
     void WhenEnabled() override;
     void WhenDisabled() override;
-    void WhenParentChanged() override { Refresh(); }
+    void WhenParentChanged() override;
+    void WhenChildrenChanged() override { NoticeChange(); }
+    void WhenWorldPoseChanged() override { NoticeChange(); }
 
 private:
     VELK_REFLECT(RectTransform);
@@ -121,6 +125,8 @@ private:
     void Change(Vector2& field, Vector2 value);
     void Refresh();
     void NotifyResized();
+    /// Tells the canvas pass, unless the object is not in play.
+    void NoticeChange();
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

@@ -15,6 +15,9 @@ protected:
     /// A canvas group on this object or above it changed whether it is interactable or blocks rays.
     virtual void WhenCanvasGroupChanged() {}
 
+    /// Tells the canvas pass that something that it draws from this object has changed.
+    void NoticeDrawChange() const;
+
     /// Stores the value and tells whether that changed the field.
     template <class T>
     static bool Change(T& field, const std::type_identity_t<T>& value) {

@@ -25,7 +25,10 @@ void Graphic::SetColor(const Color& color) {
 
 void Graphic::SetTint(const Color& tint) {
     m_Fade.Stop();
-    m_Tint = m_TargetTint = tint;
+    m_TargetTint = tint;
+    if (Change(m_Tint, tint)) {
+        NoticeDrawChange();
+    }
 }
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
@@ -49,8 +52,10 @@ Routine Graphic::Fade(float duration, bool ignoreTimeScale) {
         co_await NextFrame();
         elapsed += ignoreTimeScale ? Clock::UnscaledDeltaTime() : Clock::DeltaTime();
         m_Tint = Color::Lerp(start, m_TargetTint, elapsed / duration);
+        NoticeDrawChange();
     }
     m_Tint = m_TargetTint;
+    NoticeDrawChange();
 }
 
 const Ptr<Material>& Graphic::GetMaterial() const {
@@ -58,7 +63,15 @@ const Ptr<Material>& Graphic::GetMaterial() const {
 }
 
 void Graphic::SetMaterial(const Ptr<Material>& material) {
-    m_Material = material == Material::DefaultUi() ? nullptr : material;
+    if (Change(m_Material, material == Material::DefaultUi() ? nullptr : material)) {
+        NoticeDrawChange();
+    }
+}
+
+void Graphic::SetMaskable(bool maskable) {
+    if (Change(m_Maskable, maskable)) {
+        NoticeDrawChange();
+    }
 }
 
 Ptr<Texture> Graphic::MainTexture() const {
@@ -107,6 +120,7 @@ void Graphic::RebuildMeshIfOutdated() {
     for (const UIVertex& vertex : m_Mesh.Vertices()) {
         m_Bounds = m_Bounds.Union({vertex.position.XY(), {}});
     }
+    NoticeDrawChange();
 }
 
 void Graphic::ApplyModifiers() {
@@ -141,6 +155,7 @@ void Graphic::WhenDisabled() {
     m_Depth = -1;
     SetTint(m_TargetTint);
     Layout::MarkOutdated(*GetSceneObject());
+    NoticeDrawChange();
 }
 
 } // namespace Engine

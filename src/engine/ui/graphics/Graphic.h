@@ -30,7 +30,7 @@ public:
 
     /// One that is not maskable is drawn whole, whatever masks are above it.
     bool IsMaskable() const { return m_Maskable; }
-    void SetMaskable(bool maskable) { m_Maskable = maskable; }
+    void SetMaskable(bool maskable);
 
     bool IsRaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool isTarget) { m_RaycastTarget = isTarget; }

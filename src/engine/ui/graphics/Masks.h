@@ -11,11 +11,13 @@ namespace Engine {
 class Mask : public UIComponent {
 public:
     bool ShowsGraphic() const { return m_ShowGraphic; }
-    void SetShowGraphic(bool show) { m_ShowGraphic = show; }
+    void SetShowGraphic(bool show);
+
+    void FieldsWritten() override;
 
 protected:
-    void WhenEnabled() override { GetRectTransform()->Parts().mask = this; }
-    void WhenDisabled() override { GetRectTransform()->Parts().mask = nullptr; }
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     VELK_REFLECT(Mask);
@@ -27,14 +29,16 @@ private:
 class RectMask : public UIComponent {
 public:
     const RectOffset& Padding() const { return m_Padding; }
-    void SetPadding(const RectOffset& padding) { m_Padding = padding; }
+    void SetPadding(const RectOffset& padding);
     /// The width of the fade at the edges.
     Vector2Int Softness() const { return m_Softness; }
-    void SetSoftness(Vector2Int softness) { m_Softness = {std::max(softness.x, 0), std::max(softness.y, 0)}; }
+    void SetSoftness(Vector2Int softness);
+
+    void FieldsWritten() override;
 
 protected:
-    void WhenEnabled() override { GetRectTransform()->Parts().rectMask = this; }
-    void WhenDisabled() override { GetRectTransform()->Parts().rectMask = nullptr; }
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     VELK_REFLECT(RectMask);
