@@ -19,18 +19,24 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
-    m_LocalPosition = position;
-    Invalidate();
+    if (position != m_LocalPosition) {
+        m_LocalPosition = position;
+        Invalidate();
+    }
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    m_LocalRotation = rotation.Normalized();
-    Invalidate();
+    if (const Quaternion normalized = rotation.Normalized(); normalized != m_LocalRotation) {
+        m_LocalRotation = normalized;
+        Invalidate();
+    }
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
-    m_LocalScale = scale;
-    Invalidate();
+    if (scale != m_LocalScale) {
+        m_LocalScale = scale;
+        Invalidate();
+    }
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
