@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Notify.h"
 #include "engine/scene/Transform.h"
 
@@ -70,11 +71,25 @@ void Animator::HandOverRootMotion() {
     if (m_Delta.position != Vector3::Zero()) {
         m_Delta.position = GetTransform()->TransformVector(m_Delta.position);
     }
+    if (!HasRootMotionListener()) {
+        return;
+    }
     NotifyComponents<IRootMotionListener>(GetSceneObject(), [](IRootMotionListener& listener, Component& component) {
         if (component.IsEnabled()) {
             listener.WhenRootMoved();
         }
     });
+}
+
+bool Animator::HasRootMotionListener() {
+    const SceneObject& object = *GetSceneObject();
+    if (m_ListenersLookedFor != ComponentChanges()) {
+        m_ListenersLookedFor = ComponentChanges();
+        m_HasRootMotionListener = std::ranges::any_of(object.Components(), [](const Ptr<Component>& component) {
+            return CachedCast<IRootMotionListener>(component.Get()) != nullptr;
+        });
+    }
+    return m_HasRootMotionListener;
 }
 
 void Animator::Raise(const AnimationEvent& event) {

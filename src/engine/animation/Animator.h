@@ -78,6 +78,8 @@ private:
     /// Null without a state machine.
     Ptr<StatePlayer> StartedStates();
     void HandOverRootMotion();
+    /// Looked for again only after components have come or gone.
+    bool HasRootMotionListener();
     void Raise(const AnimationEvent& event);
 
     Ptr<AnimatorStates> m_States;
@@ -88,6 +90,8 @@ private:
     std::vector<Ptr<AnimationMixer>> m_Mixers;
     RootDelta m_PendingMotion;
     RootDelta m_Delta;
+    bool m_HasRootMotionListener = false;
+    std::optional<std::uint64_t> m_ListenersLookedFor;
 };
 
 } // namespace Engine

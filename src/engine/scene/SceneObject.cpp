@@ -1,6 +1,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -10,6 +12,8 @@ namespace Engine {
 namespace {
 
 LayerChangeHook layerChangeHook = nullptr;
+std::uint64_t componentChanges = 0;
+const ProcessReset reset([] { componentChanges = 0; });
 
 /// A stable insertion sort: std::stable_sort takes a buffer, and showing and hiding must allocate nothing. The
 /// components come in hierarchy order, mostly sorted already.
@@ -21,6 +25,10 @@ void SortStably(std::vector<Ptr<Component>>& components, Key key) {
 }
 
 } // namespace
+
+std::uint64_t ComponentChanges() {
+    return componentChanges;
+}
 
 void SetLayerChangeHook(LayerChangeHook hook) {
     layerChangeHook = hook;
@@ -108,6 +116,7 @@ void SceneObject::Attach(const Ptr<Component>& component) {
         throw InvalidOperationException(component->ToString() + " is attached already");
     }
     component->m_SceneObject = this;
+    ++componentChanges;
     if (const Ptr<Transform> transform = component.As<Transform>()) {
         ReplaceTransform(transform);
     } else {
@@ -342,6 +351,7 @@ void SceneObject::DestroyNow(Component& component) {
         const Ptr<Component> retired = &component;
         Retire({&retired, 1});
         std::erase(m_Components, retired);
+        ++componentChanges;
     }
 }
 
