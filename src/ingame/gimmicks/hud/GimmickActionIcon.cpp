@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/movement/ObjectInteraction.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/input/InputManager.h"
@@ -198,7 +199,8 @@ void UIGimmickValidAnimationView::OnUpdate() {
 Handle<ActionableGimmickObject> UIGimmickIcon::GimmickAtHand(const Handle<Character>& player) {
     if (GameManager::IsValid() && GameManager::I()->IsPausing())
         return nullptr;
-    const Ptr<ObjectInteraction> interaction = player->GetModule<ObjectInteraction>();
+    // Its slot, not a search of the modules: this runs every frame.
+    const Ptr<ObjectInteraction>& interaction = player->Optional().ObjectInteraction.Module();
     return interaction ? interaction->ReadyToInteractObject().As<ActionableGimmickObject>() : nullptr;
 }
 
