@@ -11,8 +11,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/ui/UIEffectController.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
+#include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
@@ -54,6 +57,37 @@ struct ExSkillFlash : testing::Test {
     Handle<SceneObject> layout;
     Handle<UIExSkillCutIn> cutIn;
 };
+
+/// The same with the content's assets and an effect manager.
+struct ExSkillFlashWithEffects : ExSkillFlash {
+    ExSkillFlashWithEffects() { StartAssets(); }
+
+    Handle<UIEffectController> Burst(const std::string& root) const {
+        return Part(root + "/Burst")->GetComponent<UIEffectController>();
+    }
+    bool IsLoaded(const std::string& root) const {
+        return effects->IsCacheEffect(EffectManager::NameToHash(Burst(root)->EffectName()));
+    }
+
+    Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+};
+
+TEST_F(ExSkillFlashWithEffects, TheFlashBurstsWithTheEffectOfItsRarity) {
+    cutIn->Setup(Unit(12));
+    ASSERT_TRUE(RunUntil([&] { return IsLoaded("CutIn/Effect"); }));
+    EXPECT_FALSE(IsLoaded("CutIn/RareEffect"));
+    cutIn->Show();
+    RunSeconds(0.1);
+    EXPECT_TRUE(Burst("CutIn/Effect")->IsEmitting());
+    EXPECT_FALSE(Burst("CutIn/RareEffect")->IsEmitting());
+
+    RunSeconds(1.6);
+    cutIn->Setup(Unit(11));
+    ASSERT_TRUE(RunUntil([&] { return IsLoaded("CutIn/RareEffect"); }));
+    cutIn->Show();
+    RunSeconds(0.1);
+    EXPECT_TRUE(Burst("CutIn/RareEffect")->IsEmitting()) << "four stars";
+}
 
 TEST_F(ExSkillFlash, ItIsHiddenUntilShownAndAboveThreeStarsTheRareEffectAndSoundStand) {
     ASSERT_TRUE(cutIn);
