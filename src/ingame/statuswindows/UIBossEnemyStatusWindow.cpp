@@ -6,6 +6,7 @@
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/forms/EnemyFormChange.h"
 #include "app/animation/SimpleAnimationController.h"
+#include "app/utility/canvas/CanvasUtility.h"
 #include "app/widgets/gauges/UIGauge.h"
 #include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Layout.h"
+#include "ingame/hud/UIIngameBossBreakCutin.h"
 #include "ingame/statuswindows/UIBossHPCountIcon.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "presentation/camera/CameraManager.h"
@@ -31,7 +33,7 @@ VELK_REGISTER(UIBossEnemyStatusWindow) {
     VELK_FIELDS(m_HpMeter, m_HpDamage, m_HpHeal, m_HpHealEffect, m_HealEffectAnimation, m_HpGaugeEdge,
                 m_HpGaugeDecreaseEffect, m_HpHealEdge, m_BreakGaugeUI, m_CharaName, m_ElementalIcon,
                 m_HpCountIconPrefab, m_HpCountRoot, m_GaugeCanvasGroup, m_WindowCanvasGroup, m_CharacterStatus,
-                m_QuestTargetIcon, m_StrongIcon, m_RecoverAnimationDelay, m_RecoverAnimationDuration,
+                m_BreakCutIn, m_QuestTargetIcon, m_StrongIcon, m_RecoverAnimationDelay, m_RecoverAnimationDuration,
                 m_HpGaugeAnimationController);
 }
 
@@ -90,6 +92,8 @@ void UIBossEnemyStatusWindow::WhenDestroyed() {
     if (m_HpDamage)
         m_HpDamage->OnFillChange.RemoveAll(this);
     KillRecover(false);
+    if (m_BreakCutIn)
+        m_BreakCutIn->DestroyThis();
     if (m_BreakGaugeCtl)
         m_BreakGaugeCtl->Dispose();
     m_BreakGaugeCtl = nullptr;
@@ -187,6 +191,25 @@ void UIBossEnemyStatusWindow::KillRecover(bool complete) {
     m_Recover = nullptr;
 }
 
+void UIBossEnemyStatusWindow::SetupBreakCutIn() {
+    if (!m_BreakCutIn)
+        return;
+    m_BreakCutIn->Setup(m_Target, {this, [this] { PutBreakCutInUnder(m_Parent, true); }},
+                        {this, [this] { PutBreakCutInUnder(GetTransform(), false); }});
+}
+
+void UIBossEnemyStatusWindow::PutBreakCutInUnder(const Handle<Transform>& parent, bool fill) {
+    if (!m_BreakCutIn || !parent)
+        return;
+    const Handle<RectTransform> rect = m_BreakCutIn->GetSceneObject()->GetComponent<RectTransform>();
+    m_BreakCutIn->GetTransform()->SetParent(parent, KeepPose::Local);
+    if (!fill || !rect)
+        return;
+    rect->SetLocalScale(Vector3::One());
+    rect->SetLocalPosition(Vector3::Zero());
+    CanvasLayoutUtil::RectTransformFullExpand(rect);
+}
+
 void UIBossEnemyStatusWindow::ResetHpMeterParameter() {
     if (m_HpGaugeAnimationController)
         m_HpGaugeAnimationController->ImmediateEnd(RECOVER_ANIM, true);
@@ -196,8 +219,9 @@ void UIBossEnemyStatusWindow::ResetHpMeterParameter() {
     if (!m_Target)
         return;
     m_TargetParameter = EnemyParameter::Of(*m_Target);
-    // The break cut-in comes with the HUD's cut-ins; until then the meter starts to rise with the break.
-    m_BreakGaugeCtl = Make<BreakGaugeUIController>(m_BreakGaugeUI, m_Target, 0.0f,
+    SetupBreakCutIn();
+    m_BreakGaugeCtl = Make<BreakGaugeUIController>(m_BreakGaugeUI, m_Target,
+                                                   m_BreakCutIn ? m_BreakCutIn->EffectDirectionLength() : 0.0f,
                                                    Action<>(this, &UIBossEnemyStatusWindow::OnAnyoneFillChange));
     const int hp = m_Target->Status() ? m_Target->Status()->Hp() : 0;
     m_AnimHpValue = static_cast<float>(hp);

@@ -22,6 +22,7 @@ class SimpleAnimationController;
 class UIBossHPCountIcon;
 class UIEffectController;
 class UIGauge;
+class UIIngameBossBreakCutin;
 
 /// The window of one threat enemy. Its HP bar is divided at the HP values where the enemy changes behaviour and shows
 /// only the present segment, with one icon per boundary still to go; passing a boundary empties the bar and refills it
@@ -118,6 +119,9 @@ private:
     void PositionUpdate();
     void UpdateElementIcon();
     void SetCanvasShown(bool shown);
+    /// During its clip the break cut-in covers the window's parent; then it goes back into the window.
+    void SetupBreakCutIn();
+    void PutBreakCutInUnder(const Handle<Transform>& parent, bool fill);
     void KillRecover(bool complete);
     bool IsRecovering() const;
     int Boundary(int count) const;
@@ -141,6 +145,7 @@ private:
     Handle<CanvasGroup> m_GaugeCanvasGroup;
     Handle<CanvasGroup> m_WindowCanvasGroup;
     Handle<SceneObject> m_CharacterStatus;
+    Handle<UIIngameBossBreakCutin> m_BreakCutIn;
     Handle<SceneObject> m_QuestTargetIcon;
     Handle<SceneObject> m_StrongIcon;
     float m_RecoverAnimationDelay = 0.5f;

@@ -515,13 +515,23 @@ TEST_F(BossWindows, TheBreakGaugeFillsWithTheBreakPointsTakenAndShowsTheBreaksTi
     RunSeconds(0.8);
     EXPECT_NEAR(shown(ui.WhiteMeter), 0.5f, 1e-5) << "and the white layer follows 0.4 s later over 0.3 s";
 
+    const Handle<SceneObject> window = Window(boss)->GetSceneObject();
+    const Handle<SceneObject> cutIn = window->Find("BreakCutIn");
+    ASSERT_TRUE(cutIn);
     auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
     hit->damageValue = Make<DamageValue>(0, false, AffinityType::None, false);
     hit->damageValue->AddExtraStatusDamage(ExtraStatusType::Break, 1000, true);
     gauge->OnDamage(*hit);
     ASSERT_TRUE(gauge->IsBreaking());
-    RunSeconds(5);
-    EXPECT_NEAR(shown(ui.Meter), 0.5f, 0.02f) << "half the break time gone";
+    EXPECT_TRUE(cutIn->IsActiveSelf());
+    EXPECT_EQ(cutIn->Parent(), window->Parent()) << "the cut-in covers the window's layer";
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(shown(ui.Meter), 0) << "empty while the 1.2 s cut-in plays";
+    RunSeconds(0.4);
+    EXPECT_EQ(cutIn->Parent(), window) << "back in the window after its clip";
+    RunSeconds(3.6);
+    // The cut-in's share of the break time k = 0.12: the meter reads 1 - (left + k min(k + left, 1)).
+    EXPECT_NEAR(shown(ui.Meter), 1 - (0.5f + 0.12f * 0.62f), 0.02f) << "half the break time gone";
     EXPECT_TRUE(ui.BreakTextImage->IsEnabled());
     EXPECT_FLOAT_EQ(shown(ui.WhiteMeter), 0);
     RunSeconds(5.5);
