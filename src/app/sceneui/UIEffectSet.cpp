@@ -25,7 +25,7 @@ Routine UIEffectSet::Load(Controllers others) {
         if (controller && std::ranges::count(names, controller->EffectName()) == 0)
             names.push_back(controller->EffectName());
     }
-    if (names.empty())
+    if (names.empty() || !EffectManager::IsValid())
         co_return;
 
     const auto keep = [this](const EffectManager::Holders& holders) {
