@@ -15,6 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/animation/AnimationSet.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraParameter.h"
 #include "presentation/sequences/SequenceData.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
@@ -64,6 +66,32 @@ struct EnemyAlertTest : testing::Test {
     Handle<Character> player;
     Handle<UIEnemyAlert> alert;
 };
+
+TEST_F(EnemyAlertTest, TheFacingIsWhereTheCameraLooksNotWhereItLiesFromThePlayer) {
+    const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    struct Case {
+        const char* name;
+        Vector3 lies;
+        Vector3 ahead;
+    };
+    const Case cases[] = {{"behind the player to the south", {0, 0, -1}, {0, 0, 1}},
+                          {"east of the player", {1, 0, 0}, {-1, 0, 0}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CameraTransform pose = cameras->GetCurrentCameraTransform();
+        pose.horizontalRot = Quaternion::LookRotation(test.lies);
+        cameras->UpdateCameraTransform(pose);
+        const Handle<Character> seen = Enemy(test.ahead * 20);
+        const Handle<Character> between = Enemy(test.lies * 20);
+        Target(seen, player);
+        Target(between, player);
+        RunFrames();
+        EXPECT_TRUE(Shown(seen)) << "in front of the camera";
+        EXPECT_FALSE(Shown(between)) << "between the player and the camera";
+        Target(seen, nullptr);
+        Target(between, nullptr);
+    }
+}
 
 TEST_F(EnemyAlertTest, APointerShowsBetween4And30UnitsOnTheGroundWithin120DegreesOfTheCameraFacing) {
     struct Case {
