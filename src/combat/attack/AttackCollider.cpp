@@ -37,6 +37,9 @@ Vector3 PositionOf(const Handle<Collider>& collider) {
 void AttackCollider::Initialize() {
     CachedTransform = GetTransform();
     CachedSceneObject = GetSceneObject();
+    // A volume placed in a template brings its shape on its own object.
+    if (!Collider)
+        Collider = GetSceneObject()->GetComponent<Engine::Collider>();
 }
 
 bool AttackCollider::IsColliderEnabled(const Handle<Engine::Collider>& collider) {

@@ -15,6 +15,7 @@ class AttackData;
 /// made their records, under its kind's hit rule and its height and angle limits.
 class AttackCollider : public Component, public ITriggerListener {
 public:
+    /// Takes the shape on its own object when none was set.
     void Initialize();
     template <class T>
     Handle<T> SetCollider() {
