@@ -80,6 +80,12 @@ void CharacterRenderer::ResetModel() {
         m_MainSetting->Init(mainRenderers);
     }
     m_ShaderPropertyAnimator->Initialize(m_MainSetting, m_SubSetting);
+    // Fresh settings hold the model's own materials: they take the flash and the aura already asked for, which
+    // the cache would otherwise keep from ever reaching them.
+    if (m_OpmonFlashEnabled.value_or(false))
+        ForEachSetting([](RendererSetting& setting) { setting.SetOpmonFlash(true); });
+    if (m_MainSetting && m_AuraEnabled.value_or(false))
+        m_MainSetting->SetAura(true);
 }
 
 void CharacterRenderer::SetVisible(bool visible) {

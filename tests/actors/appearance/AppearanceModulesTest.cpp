@@ -1,3 +1,4 @@
+#include "actors/appearance/RendererSetting.h"
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/appearance/SpringBones.h"
 #include "actors/character/BodyEffectModule.h"
@@ -141,6 +142,38 @@ TEST_F(LookModulesTest, BodyEffectsAreCountedAndAResetForgetsThem) {
     body->SubEffect(7);
     body->SubEffect(8);
     EXPECT_EQ(body->EffectCount(7), 0) << "removals of unknown effects are ignored";
+}
+
+TEST(CharacterRendererBindingTest, AFlashAndAnAuraAskedForBeforeTheModelsAreBoundReachEveryFreshBinding) {
+    ShaderProperties::OnLoaded();
+    const Handle<SceneObject> root = SceneObject::Create("Root");
+    root->AddComponent<CharacterController>();
+    const Handle<Character> character = root->AddComponent<Character>();
+    character->InitFields();
+    const Handle<SceneObject> mount = SceneObject::Create("Mount", root->GetTransform());
+    mount->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Velk/Character/Standard"));
+    const Handle<SceneObject> rider = SceneObject::Create("Rider", mount->GetTransform());
+    rider->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Velk/Character/Standard"));
+    const Ptr<CharacterRenderer> renderer = character->GetCharacterRenderer();
+    // A character's parameters are set before its set-up step binds the models, and the set-up asks again.
+    renderer->SetAura(true);
+    renderer->SetOpmonFlash(true);
+    const auto expectShown = [&](std::string_view when) {
+        const Ptr<Material> main = renderer->MainSetting()->Materials().at(0).at(0);
+        const Ptr<Material> sub = renderer->SubSetting()->Materials().at(0).at(0);
+        EXPECT_TRUE(main->IsKeywordEnabled("AURA")) << when;
+        EXPECT_TRUE(main->IsPassEnabled(RendererSetting::AuraPass)) << when;
+        EXPECT_FALSE(sub->IsKeywordEnabled("AURA")) << when << ": the aura is the mount's alone";
+        EXPECT_TRUE(main->IsKeywordEnabled("OPMON_FLASH")) << when;
+        EXPECT_TRUE(sub->IsKeywordEnabled("OPMON_FLASH")) << when;
+    };
+    renderer->SetModel(mount, rider);
+    expectShown("bound after the request");
+    renderer->SetAura(true);
+    renderer->SetOpmonFlash(true);
+    expectShown("the set-up asking again");
+    renderer->ResetModel();
+    expectShown("bound afresh");
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 // _MainTex_ST windows the texture, which the face material uses to show one cell of its sheet of faces.
 // USE_MULTITEX_AS_PATTERN lays a mount monster's pattern over its texture, blended, added or multiplied by
 // _AddAndMulPower. TRANSPARENT dithers the surface away by _Transparency; OPMON_FLASH pulses a companion monster's
-// outline in _OutlineOpmonColor; AURA draws a rim glow of rare monsters in the after-opaque pass.
+// outline in _OutlineOpmonColor; AURA wraps a rare monster in a glow of _SpecialRimColor in the after-opaque pass,
+// its rim shaped by _SpecialRimPower and its strength set by _SpecialRimValue.
 @texture _MainTex
 @texture _MultiTex
 @property _Color 1 1 1 1
 @property _EmissionColor 0 0 0 1
 @property _MainMulColor 1 1 1 1
 @property _RimLightColor 1 1 1 0.3
+@property _SpecialRimColor 1 0.7 0.15 1
+@property _SpecialRimPower 1.5
+@property _SpecialRimValue 1
 @property _Transparency 1
 @property _Cutoff 0.5
 @property _DisableShadowMap 0 1 0 0
@@ -146,13 +150,18 @@ void main()
 void main()
 {
     PlaceVertex();
-    gl_Position = ClipPosition(vWorld + vNormal * 0.03);
+    gl_Position = ClipPosition(vWorld + vNormal * 0.08);
 }
 @fragment
+uniform vec4 _SpecialRimColor;
+uniform float _SpecialRimPower;
+uniform float _SpecialRimValue;
+// A shell just outside the body glows in _SpecialRimColor: a faint veil over the body that grows towards the
+// silhouette and fades out at the shell's own edge, so that the glow stands clear of the outline in daylight.
 void main()
 {
-    vec3 normal = normalize(vNormal);
-    float rim = pow(1.0 - abs(dot(normal, normalize(_CameraPosition - vWorld))), 2.0);
-    float pulse = 0.75 + 0.25 * sin(_Time * 3.0);
-    outColor = vec4(vec3(1.0, 0.85, 0.4) * rim * pulse, 1.0);
+    float facing = abs(dot(normalize(vNormal), normalize(_CameraPosition - vWorld)));
+    float glow = 0.1 + pow(1.0 - facing, _SpecialRimPower) * smoothstep(0.0, 0.35, facing) * 1.6;
+    float pulse = 0.8 + 0.2 * sin(_Time * 3.0);
+    outColor = vec4(_SpecialRimColor.rgb * (_SpecialRimValue * glow * pulse), 1.0);
 }
