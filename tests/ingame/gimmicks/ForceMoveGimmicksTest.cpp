@@ -1,6 +1,7 @@
 #include "ingame/gimmicks/hazards/ForceMoveGimmicks.h"
 #include "actors/character/Character.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Instantiate.h"
@@ -8,9 +9,13 @@
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraSettings.h"
+#include "presentation/sequences/SequenceEventAssetLoader.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Assets.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -147,6 +152,63 @@ TEST(ForceMoveAndChangeCamera, ArePlacedFromTheirTemplatesWithTheirRecordsSizes)
         place(GimmickType::ChangeCamera, R"({"CameraSettingName": "Home", "Radius": 9})");
     ASSERT_TRUE(sphere);
     EXPECT_EQ(sphere->GetComponent<SphereCollider>()->Radius(), 9);
+}
+
+TEST(ForceMovePositionEvent, HangsAPullBeforeItsOwnerInCentreModeForItsLengthAndHandsItBack) {
+    const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+    map->StartRoutine(
+        map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+    ASSERT_TRUE(RunUntil([&] { return map->Initialized(); }));
+    Resources::Add("Pull.json",
+                   R"({"ForceMovePosGimmickObject": {}, "SphereCollider": {"radius": 1, "isTrigger": true}})");
+    const Ptr<DynamicGimmickController>& gimmicks = map->GetDynamicGimmickController();
+    gimmicks->SetGimmickPrefab(DynamicGimmickType::ForceMove, Resources::Load<SceneObject>("Pull"));
+
+    const Handle<Character> owner = SceneObject::Create("Boss")->AddComponent<Character>();
+    owner->InitFields();
+    owner->GetTransform()->SetPosition({10, 0, 0});
+    owner->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    const Ptr<SequencePlayer>& sequence = owner->GetSequencePlayer();
+    sequence->Initialize(owner);
+    sequence->SetObject(SequenceObjectName::Character(), Value(owner));
+
+    const auto event = Make<ForceMovePosGimmickExclusiveEvent>();
+    event->SetMoveSpeed(4);
+    event->SetHitAngleRange(90);
+    event->SetHitDistanceRange(3);
+    event->SetHitColliderOffset({0, 1, 2});
+    event->SetForceMoveOffset({0, 0, 1});
+    EXPECT_TRUE(event->HasRequiredAsset());
+    const auto loader = Make<SequenceEventAssetLoader>();
+    event->LoadAsset(*loader, nullptr);
+    EXPECT_EQ(loader->DynamicGimmickTypes(), std::vector<DynamicGimmickType>{DynamicGimmickType::ForceMove});
+
+    SequenceEvent& played = *event;
+    played.Begin(sequence->ObjectContainer(), sequence->ModuleContainer(), 0);
+    ASSERT_EQ(gimmicks->GetGimmickCount(DynamicGimmickType::ForceMove), 1);
+    const auto pull = gimmicks->GetGimmickObjects(DynamicGimmickType::ForceMove)[0].Cast<ForceMovePosGimmickObject>();
+    ASSERT_TRUE(pull);
+    EXPECT_EQ(pull->GetTransform()->Parent(), owner->GetTransform());
+    EXPECT_TRUE(IsNear(pull->GetTransform()->Position(), {12, 1, 0})) << "the offset turns with the owner";
+    EXPECT_EQ(pull->GetTransform()->LocalScale(), Vector3::One() * 3);
+    const Handle<Character> ahead = SceneObject::Create("Ahead")->AddComponent<Character>();
+    ahead->GetTransform()->SetPosition({16, 1, 0});
+    const Handle<Character> aside = SceneObject::Create("Aside")->AddComponent<Character>();
+    aside->GetTransform()->SetPosition({12, 1, 4});
+    pull->BeginInteraction(ahead, false);
+    pull->BeginInteraction(aside, false);
+    RunFrames(1);
+    EXPECT_TRUE(pull->IsHit(*ahead));
+    EXPECT_FALSE(pull->IsHit(*aside)) << "90 degrees: only what lies within 45 of the owner's facing";
+    bool stored = false;
+    sequence->ObjectContainer()->GetReferenceValue(ForceMovePosGimmickExclusiveEvent::ObjectName::Gimmick(), stored);
+    EXPECT_TRUE(stored);
+
+    played.End(sequence->ObjectContainer(), sequence->ModuleContainer());
+    EXPECT_EQ(gimmicks->GetGimmickCount(DynamicGimmickType::ForceMove), 0) << "back in the pool";
+    EXPECT_FALSE(pull->GetTransform()->Parent() == owner->GetTransform());
+    sequence->ObjectContainer()->GetReferenceValue(ForceMovePosGimmickExclusiveEvent::ObjectName::Gimmick(), stored);
+    EXPECT_FALSE(stored);
 }
 
 } // namespace

@@ -15,9 +15,11 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameUI.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraSettings.h"
+#include "presentation/sequences/SequenceEventAssetLoader.h"
 
 namespace Velk {
 namespace {
@@ -59,6 +61,8 @@ VELK_REGISTER(ForceMoveGimmickObject) {}
 VELK_REGISTER(ForceMovePosGimmickObject) {
     VELK_FIELDS(m_ForceMoveType, m_VectorParam, m_Speed, m_HitAngleRange);
 }
+
+VELK_REGISTER(ForceMovePosGimmickExclusiveEvent) {}
 
 VELK_REGISTER(ChangeCameraGimmickSetting) {
     VELK_FIELDS(m_GimmickObject, m_SphereCollider);
@@ -195,6 +199,49 @@ void ForceMovePosGimmickObject::OnUpdate() {
                 MoveCharacter(*character, move);
         }
     }
+}
+
+// Force-move event
+
+PropertyId ForceMovePosGimmickExclusiveEvent::ObjectName::Gimmick() {
+    static const PropertyId name("ForceMovePosGimmickExclusiveEvent.Gimmick");
+    return name;
+}
+
+void ForceMovePosGimmickExclusiveEvent::Begin() {
+    const Handle<Character> owner = GetCharacter();
+    if (!owner || !MapManager::IsValid())
+        return;
+    const Ptr<DynamicGimmickController>& gimmicks = MapManager::I()->GetDynamicGimmickController();
+    if (!gimmicks || !gimmicks->IsLoadedGimmickAsset(DynamicGimmickType::ForceMove)) {
+        EngineLog::Error("The force-move gimmick is not loaded for the sequence of " + owner->GetSceneObject()->Path());
+        return;
+    }
+    const Handle<ForceMovePosGimmickObject> gimmick =
+        gimmicks->Set(DynamicGimmickType::ForceMove, Vector3::Zero(), Quaternion::Identity(), nullptr)
+            .Cast<ForceMovePosGimmickObject>();
+    if (!gimmick)
+        return;
+    const Handle<Transform> transform = gimmick->GetTransform();
+    transform->SetParent(owner->Component::GetTransform());
+    transform->SetLocalPosition(m_HitColliderOffset);
+    transform->SetLocalRotation(Quaternion::Identity());
+    gimmick->InitializeOnCenterMode(m_ForceMoveOffset, m_MoveSpeed, m_HitDistanceRange, m_HitAngleRange);
+    SetValue(ObjectName::Gimmick(), gimmick.Pin());
+}
+
+void ForceMovePosGimmickExclusiveEvent::End() {
+    Ptr<ForceMovePosGimmickObject> gimmick;
+    if (!GetCharacter() || !TryResolve(ObjectName::Gimmick(), gimmick) || !gimmick)
+        return;
+    RemoveValue(ObjectName::Gimmick());
+    gimmick->GetTransform()->SetParent(nullptr);
+    if (MapManager::IsValid() && MapManager::I()->GetDynamicGimmickController())
+        MapManager::I()->GetDynamicGimmickController()->Return(Handle<DynamicGimmickObject>(gimmick.Get()));
+}
+
+void ForceMovePosGimmickExclusiveEvent::LoadAsset(SequenceEventAssetLoader& loader, const Action<>& /*onLoaded*/) {
+    loader.AddDynamicGimmick(DynamicGimmickType::ForceMove);
 }
 
 // Camera change

@@ -3,6 +3,7 @@
 #include "ingame/gimmicks/DynamicGimmickController.h"
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/gimmicks/InteractiveObject.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 
 namespace Engine {
 class BoxCollider;
@@ -86,6 +87,26 @@ private:
     bool m_IsSector = false;
     Vector3 m_CurrentForward = Vector3::Forward();
     bool m_IsPause = false;
+};
+
+/// In an attack's sequence: for its length, a force-move gimmick hangs before the owner and drags what it hits
+/// towards a point ahead of the owner.
+class ForceMovePosGimmickExclusiveEvent final : public AutoGenerate::ForceMovePosGimmickExclusiveEventAutoGenerate {
+public:
+    struct ObjectName {
+        /// Where the event keeps its gimmick in the sequence's objects.
+        static PropertyId Gimmick();
+    };
+
+    void Begin() override;
+    /// Hands the gimmick back to the pool.
+    void End() override;
+    void Abort() override { End(); }
+    bool HasRequiredAsset() const override { return true; }
+    void LoadAsset(SequenceEventAssetLoader& loader, const Action<>& onLoaded) override;
+
+private:
+    VELK_REFLECT(ForceMovePosGimmickExclusiveEvent);
 };
 
 /// A sphere inside which the follow camera takes another setting.
