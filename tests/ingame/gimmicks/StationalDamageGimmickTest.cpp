@@ -7,12 +7,15 @@
 #include "data/gimmicks/GimmickModel.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/futures/Future.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/gimmicks/GimmickAttackInfo.h"
 #include "ingame/gimmicks/GimmickTriggerAreas.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +142,62 @@ TEST_F(StationalTrap, TheFirstTouchOfItsGroupSetsItOffOnceAndTheVolumeHitsWhoIsI
     RunSeconds(1);
     EXPECT_EQ(Runs("Damaging"), 1) << "a second touch does nothing";
     EXPECT_EQ(inside->QueuedCommandCount(), 1u);
+}
+
+/// The two effects: a half-second warning and a damage effect that plays until it is stopped.
+Handle<EffectManager> TrapEffects() {
+    Resources::Add(
+        "ef_trap_warning.json",
+        R"({"ParticleSystem": {"settings": {"duration": 0.5, "loop": false, "rate": 10, "lifetime": {"min": 0.1, "max": 0.1}}}})");
+    Resources::Add("ef_trap_damage.json", R"({"ParticleSystem": {"settings": {"loop": true, "rate": 10}}})");
+    const Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    effects->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
+        const auto load = Velk::Make<Future<Ptr<SceneObject>>>();
+        load->Success(Resources::Load<SceneObject>(path.AssetName));
+        return load;
+    };
+    return effects;
+}
+
+bool IsPaused(const EffectLease& effect) {
+    return effect && effect->GetSceneObject()->GetComponentInChildren<ParticleSystem>()->IsPaused();
+}
+
+TEST_F(StationalTrap, TheDamageWaitsOutTheWarningAndAPauseHoldsWhicheverEffectPlays) {
+    TrapEffects();
+    Make("ef_trap_warning", "ef_trap_damage");
+    RunFrames(2);
+    const Handle<Character> inside = CharacterAt("Inside", CharacterGroup::Player, {1, 0, 0});
+    trap->Interact(inside);
+    ASSERT_TRUE(trap->WarningEffect());
+    const struct {
+        const char* step;
+        double seconds;
+        bool pause;
+        bool resume;
+        bool damaging;
+        bool warningPaused;
+    } STEPS[] = {
+        {"the warning plays", 0.25, false, false, false, false},
+        {"paused in the warning", 2, true, false, false, true},
+        {"resumed, the warning plays out", 0.5, false, true, true, false},
+    };
+    for (const auto& step : STEPS) {
+        if (step.pause)
+            trap->Pause();
+        if (step.resume)
+            trap->Resume();
+        RunSeconds(step.seconds);
+        EXPECT_EQ(Runs("Damaging") == 1, step.damaging) << step.step;
+        EXPECT_EQ(Child("Volume")->IsActiveSelf(), step.damaging) << step.step;
+        EXPECT_EQ(IsPaused(trap->WarningEffect()), step.warningPaused) << step.step;
+    }
+    ASSERT_TRUE(trap->DamageEffect());
+    trap->Pause();
+    EXPECT_TRUE(IsPaused(trap->DamageEffect()));
+    trap->Resume();
+    EXPECT_FALSE(IsPaused(trap->DamageEffect()));
+    EXPECT_EQ(Runs("Running"), 1);
 }
 
 TEST_F(StationalTrap, WithoutADamageEffectTheVolumeNeverWakesButThePartsStillHide) {
