@@ -50,12 +50,6 @@ void GimmickSetting::ReleaseMapIcon() {
     m_MapIcon = nullptr;
 }
 
-std::string ObstacleGimmickSetting::GetPrefabName(const GimmickModel& model) {
-    ObstacleGimmickParamModel param;
-    OverwriteGimmickParam(param, model);
-    return param.AssetName;
-}
-
 void ObstacleGimmickSetting::SetVisible(bool visible) {
     if (IsDestroyed())
         return;
@@ -67,12 +61,6 @@ void ObstacleGimmickSetting::SetVisible(bool visible) {
         if (renderer)
             renderer->SetEnabled(visible);
     }
-}
-
-std::string DamageAreaGimmickSetting::GetPrefabName(const GimmickModel& model) {
-    DamageAreaGimmickParamModel param;
-    OverwriteGimmickParam(param, model);
-    return param.AssetName;
 }
 
 void DamageAreaGimmickSetting::SetGimmickModel(const Ptr<GimmickModel>& model) {

@@ -79,6 +79,12 @@ class GimmickSettingOf : public GimmickSetting {
 public:
     Velk::GimmickType GimmickType() const override { return Kind; }
     const Ptr<TParam>& Param() const { return m_Param; }
+    /// The template that the record's parameters name, for the kinds whose parameters carry one.
+    static std::string GetPrefabName(const GimmickModel& model) {
+        TParam param;
+        OverwriteGimmickParam(param, model);
+        return param.AssetName;
+    }
 
     void SetGimmickModel(const Ptr<GimmickModel>& model) override {
         GimmickSetting::SetGimmickModel(model);
@@ -101,8 +107,6 @@ class PositionNodeGimmickSetting : public GimmickSettingOf<PositionNodeGimmickPa
 class ObstacleGimmickSetting : public GimmickSettingOf<ObstacleGimmickParamModel, GimmickType::Obstacle>,
                                public IRendererObject {
 public:
-    /// The template name that the record's parameters give.
-    static std::string GetPrefabName(const GimmickModel& model);
     void SetVisible(bool visible) override;
 
 private:
@@ -115,7 +119,6 @@ private:
 /// Its own box trigger takes the parameters' range.
 class DamageAreaGimmickSetting : public GimmickSettingOf<DamageAreaGimmickParamModel, GimmickType::DamageArea> {
 public:
-    static std::string GetPrefabName(const GimmickModel& model);
     void SetGimmickModel(const Ptr<GimmickModel>& model) override;
     const Handle<BoxCollider>& BoxCollider() const { return m_BoxCollider; }
 

@@ -59,12 +59,6 @@ VELK_REGISTER(StationalDamageGimmickObject) {
                 m_AttackInfo, m_HideObjectsAfterRunning, m_AdditionalRunningBehaviours, m_AdditionalDamagingBehaviours);
 }
 
-std::string StationalDamageGimmickSetting::GetPrefabName(const GimmickModel& model) {
-    StationalDamageGimmickParamModel param;
-    OverwriteGimmickParam(param, model);
-    return param.AssetName;
-}
-
 void StationalDamageGimmickSetting::SetGimmickModel(const Ptr<GimmickModel>& model) {
     GimmickSettingOf::SetGimmickModel(model);
     if (m_GimmickObject)

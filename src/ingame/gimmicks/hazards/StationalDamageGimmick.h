@@ -18,7 +18,6 @@ class StationalDamageGimmickObject;
 class StationalDamageGimmickSetting
     : public GimmickSettingOf<StationalDamageGimmickParamModel, GimmickType::StationalDamage> {
 public:
-    static std::string GetPrefabName(const GimmickModel& model);
     void SetGimmickModel(const Ptr<GimmickModel>& model) override;
 
 private:

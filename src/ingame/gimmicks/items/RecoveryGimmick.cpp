@@ -31,12 +31,6 @@ Handle<AttackInteractionObject> BreakableRecoveryGimmickSetting::GetTargetableOb
     return m_GimmickObject;
 }
 
-std::string BreakableRecoveryGimmickSetting::GetPrefabName(const GimmickModel& model) {
-    RecoveryObjectGimmickParamModel param;
-    OverwriteGimmickParam(param, model);
-    return param.AssetName;
-}
-
 void BreakableRecoveryGimmickObject::SetGimmickSetting(const Handle<BreakableRecoveryGimmickSetting>& setting) {
     if (setting)
         m_GimmickSetting = setting;

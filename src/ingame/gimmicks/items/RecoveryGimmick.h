@@ -13,7 +13,6 @@ class BreakableRecoveryGimmickSetting
 public:
     void SetGimmickModel(const Ptr<GimmickModel>& model) override;
     Handle<AttackInteractionObject> GetTargetableObject() const override;
-    static std::string GetPrefabName(const GimmickModel& model);
 
 private:
     VELK_REFLECT(BreakableRecoveryGimmickSetting);
