@@ -260,21 +260,14 @@ void UIEnemyAlert::SetAlertVisible(AttackAlert& alert, bool visible) {
     alert.EffectHandler = nullptr;
 }
 
-Quaternion UIEnemyAlert::CameraFacing() {
-    if (!CameraManager::IsValid())
-        return Quaternion::Identity();
-    // The camera lies along its yaw from what it follows, and so faces the other way.
-    const Vector3 facing = -(CameraManager::I()->GetCurrentCameraTransform().horizontalRot * Vector3::Forward());
-    return Quaternion::LookRotation({facing.x, 0, facing.z});
-}
-
 void UIEnemyAlert::AfterFrameStep() {
     const Handle<Character> player =
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : Handle<Character>();
     if (!player)
         return;
     const Vector3 p = player->Component::GetTransform()->Position();
-    const Quaternion yaw = CameraFacing();
+    const Quaternion yaw = CameraManager::IsValid() ? CameraManager::I()->GetCurrentCameraTransform().horizontalRot
+                                                    : Quaternion::Identity();
     for (const Ptr<AttackAlert>& alert : m_EnemyTargetAlertObjectList) {
         if (!alert->IsActive())
             continue;

@@ -72,8 +72,6 @@ private:
     VELK_REFLECT(UIEnemyAlert);
     void WhenCreated() override;
     void WhenDestroyed() override;
-    /// The camera's horizontal facing; +z without a camera manager.
-    static Quaternion CameraFacing();
     void AfterFrameStep() override;
 
     void AddTargetAlertObject(int count);

@@ -67,15 +67,18 @@ struct EnemyAlertTest : testing::Test {
     Handle<UIEnemyAlert> alert;
 };
 
-TEST_F(EnemyAlertTest, TheFacingIsWhereTheCameraLooksNotWhereItLiesFromThePlayer) {
+TEST_F(EnemyAlertTest, TheFacingIsTheCameraRecordsYawSoPointersWarnOfAttackersOutOfView) {
+    // The record's yaw turns forward towards where the camera lies from the player: attackers on that side or
+    // beside the player are out of view and get pointers, those straight ahead of the view are seen and get none.
     const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
     struct Case {
         const char* name;
         Vector3 lies;
         Vector3 ahead;
+        Vector3 beside;
     };
-    const Case cases[] = {{"behind the player to the south", {0, 0, -1}, {0, 0, 1}},
-                          {"east of the player", {1, 0, 0}, {-1, 0, 0}}};
+    const Case cases[] = {{"camera south of the player", {0, 0, -1}, {0, 0, 1}, {1, 0, 0}},
+                          {"camera east of the player", {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         CameraTransform pose = cameras->GetCurrentCameraTransform();
@@ -83,13 +86,15 @@ TEST_F(EnemyAlertTest, TheFacingIsWhereTheCameraLooksNotWhereItLiesFromThePlayer
         cameras->UpdateCameraTransform(pose);
         const Handle<Character> seen = Enemy(test.ahead * 20);
         const Handle<Character> between = Enemy(test.lies * 20);
-        Target(seen, player);
-        Target(between, player);
+        const Handle<Character> side = Enemy(test.beside * 20);
+        for (const Handle<Character>& enemy : {seen, between, side})
+            Target(enemy, player);
         RunFrames();
-        EXPECT_TRUE(Shown(seen)) << "in front of the camera";
-        EXPECT_FALSE(Shown(between)) << "between the player and the camera";
-        Target(seen, nullptr);
-        Target(between, nullptr);
+        EXPECT_FALSE(Shown(seen)) << "straight ahead of the view";
+        EXPECT_TRUE(Shown(between)) << "between the player and the camera";
+        EXPECT_TRUE(Shown(side)) << "beside the player";
+        for (const Handle<Character>& enemy : {seen, between, side})
+            Target(enemy, nullptr);
     }
 }
 
