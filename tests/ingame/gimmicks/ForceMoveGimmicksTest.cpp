@@ -211,5 +211,18 @@ TEST(ForceMovePositionEvent, HangsAPullBeforeItsOwnerInCentreModeForItsLengthAnd
     EXPECT_FALSE(stored);
 }
 
+TEST(ForceMovePositionEvent, TheSamplePullTemplateLoadsIntoThePoolWithItsTrigger) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto gimmicks = Make<DynamicGimmickController>();
+    assets->StartRoutine(gimmicks->LoadDynamicGimmick(DynamicGimmickType::ForceMove));
+    ASSERT_TRUE(RunUntil([&] { return gimmicks->IsLoadedGimmickAsset(DynamicGimmickType::ForceMove); }));
+    const Handle<DynamicGimmickObject> pull =
+        gimmicks->Set(DynamicGimmickType::ForceMove, {}, Quaternion::Identity(), nullptr);
+    ASSERT_TRUE(pull.Cast<ForceMovePosGimmickObject>());
+    const Handle<SphereCollider> trigger = pull->GetSceneObject()->GetComponent<SphereCollider>();
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(trigger->IsTrigger());
+}
+
 } // namespace
 } // namespace Velk

@@ -812,6 +812,10 @@ void AddGimmickTemplates(SourceFiles& files) {
     files.AddJson("bundles/map/gimmick/heavymagicdecoygimmick.bundle/heavymagicdecoygimmick.json",
                   Json::Members{{"HeavyMagicDecoyGimmickObject", Json::Members{}},
                                 {"SphereCollider", Json::Members{{"radius", 1}, {"isTrigger", true}}}});
+    // The pull that an attack hangs before its owner: its trigger grows with the attack's range.
+    files.AddJson("bundles/map/gimmick/forcemoveposgimmick.bundle/forcemoveposgimmick.json",
+                  Json::Members{{"ForceMovePosGimmickObject", Json::Members{}},
+                                {"SphereCollider", Json::Members{{"radius", 1}, {"isTrigger", true}}}});
 
     const std::string folder = "bundles/map/gimmick/treasurebox.bundle/";
     files.Add(folder + "Chest.glb", BuildChest());
