@@ -18,11 +18,20 @@ using Name = std::string_view;
 template <TextLiteral BundleFormat, class... Parameters>
 struct Category {
     static std::string AssetBundleName(Parameters... values) { return Format(BundleFormat.View(), values...); }
-    static std::string AssetName(Parameters... values) {
-        constexpr std::string_view format = BundleFormat.View();
-        return Format(format.substr(format.rfind('/') + 1), values...);
+    static std::string AssetName(Parameters... values) { return Format(LAST_STEP, values...); }
+    static AssetPathData NameData(Parameters... values) {
+        if constexpr (FOLDERS.find_first_of("{}") == std::string_view::npos) {
+            // The folders are plain text, so the bundle's name is the asset's after them: one formatting serves both.
+            std::string assetName = AssetName(values...);
+            return {std::string(FOLDERS).append(assetName), std::move(assetName)};
+        } else {
+            return {AssetBundleName(values...), AssetName(values...)};
+        }
     }
-    static AssetPathData NameData(Parameters... values) { return {AssetBundleName(values...), AssetName(values...)}; }
+
+private:
+    static constexpr std::string_view FOLDERS = BundleFormat.View().substr(0, BundleFormat.View().rfind('/') + 1);
+    static constexpr std::string_view LAST_STEP = BundleFormat.View().substr(FOLDERS.size());
 };
 
 /// Appends the suffix to both names when the saved language is English.

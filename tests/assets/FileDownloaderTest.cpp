@@ -79,6 +79,18 @@ TEST(DownloadCache, DeletesEveryVersionOfOneFileOnly) {
     EXPECT_EQ(Files::List(cache->GetFullFilePath("ui")), std::vector<std::string>{"icon_l.1111"});
 }
 
+TEST(DownloadCache, AConfirmedFileIsForgottenWhenTheCacheIsEmptied) {
+    const Ptr<DownloadCache> cache = OneAtATime()->Cache();
+    Files::WriteAtomically(cache->GetFullFilePath("ui/icon.1111"), "x");
+    EXPECT_TRUE(cache->CheckCacheFileVersion("ui/icon", "1111"));
+    EXPECT_TRUE(cache->CheckCacheFileVersion("ui/icon", "1111"));
+    cache->RemoveCache();
+    EXPECT_FALSE(cache->CheckCacheFileVersion("ui/icon", "1111"));
+    Files::WriteAtomically(cache->GetFullFilePath("ui/icon.1111"), "x");
+    cache->RemoveCache("ui");
+    EXPECT_FALSE(cache->CheckCacheFileVersion("ui/icon", "1111"));
+}
+
 TEST(DownloadCache, AVersionInTheBodyCountsOnlyAtItsFullLength) {
     const auto cache = Make<DownloadCache>(FileDownloaderConfig::CreateDefault(false).RootDirectory,
                                            CachingStrategy::EmbeddedVersionToBody());

@@ -489,6 +489,7 @@ TEST(AssetPath, PadsNumbersAndNamesTheAsset) {
     using namespace AssetPath;
     EXPECT_EQ(TownScene::NameData(90010004101), (AssetPathData{"map/town/scene/90010004101", "90010004101"}));
     EXPECT_EQ(Voice::NameData(1020, 3), (AssetPathData{"voice/00001020/v0000003", "v0000003"}));
+    EXPECT_EQ(AIBT::NameData("mns/x", -7), (AssetPathData{"ai/mns/x_-000007", "mns/x_-000007"}));
     EXPECT_EQ(Episode_Prop_Motion::AssetName("a/b"), "a/b");
     EXPECT_EQ(FieldAsset::NameData("x").AssetName, "");
 }

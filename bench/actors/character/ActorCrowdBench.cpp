@@ -21,6 +21,9 @@
 #include "engine/scene/World.h"
 #include "framework/futures/Future.h"
 #include "ingame/LayerDefine.h"
+#include "presentation/sequences/SequenceData.h"
+#include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sequences/events/CharacterStateEvents.h"
 #include "support/Figure.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -59,7 +62,7 @@ std::string Points() {
 }
 
 /// 120 sample enemies as the field builds them, their thinking off, each told every frame to run along a slowly
-/// turning direction on a floor, around a bare player.
+/// turning direction on a floor, around a bare player; their run loops with four span events.
 struct Crowd {
     Crowd() {
         Testing::StartAssets();
@@ -92,14 +95,46 @@ struct Crowd {
             actors.push_back(slot->Enemy);
             commands.push_back(Make<MoveUpdateCommand>(Vector3::Forward(), true));
         }
+        AddSpanEventsToRun(*actors.front());
+    }
+
+    /// Four overlapping windows on each pass of the run loop, in the sequence data that every actor shares.
+    static void AddSpanEventsToRun(Character& actor) {
+        struct Window {
+            Ptr<SequenceEvent> event;
+            float begin, end;
+        };
+        for (const char* action : {"run_f", "run_f_normal"}) {
+            const Ptr<SequenceAsset> run = actor.GetSequencePlayer()->FindSequence(action);
+            if (!run)
+                throw std::runtime_error(std::string("The sample enemy has no ") + action);
+            for (const Ptr<MotionSequence>& sequence : run->GetSequenceSet()->SequenceList()) {
+                const Window windows[] = {{Make<SuperArmorEvent>(), 0.05f, 0.25f},
+                                          {Make<DisableBlowEvent>(), 0.1f, 0.3f},
+                                          {Make<DisableStaggerEvent>(), 0.2f, 0.4f},
+                                          {Make<DisableKnockBackEvent>(), 0.3f, 0.5f}};
+                MotionSequence::Events events;
+                for (const Window& window : windows) {
+                    window.event->SetBeginTime(window.begin);
+                    window.event->SetEndTime(window.end);
+                    events.push_back(window.event);
+                }
+                sequence->SetEvents(std::move(events));
+            }
+        }
     }
 
     /// Only the first `count` actors stay in play.
     void KeepInPlay(int count) {
         for (std::size_t i = 0; i < actors.size(); ++i)
             actors[i]->GetSceneObject()->SetActive(static_cast<int>(i) < count);
-        for (int i = 0; i < WARM_UP_FRAMES; ++i)
+        bool isInWindow = false;
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) {
             Step();
+            isInWindow |= !actors.front()->GetSequencePlayer()->PlayingEvents().empty();
+        }
+        if (count > 0 && !isInWindow)
+            throw std::runtime_error("The running actors play none of their span events");
     }
 
     static Vector3 Heading(int frame, std::size_t actor) {

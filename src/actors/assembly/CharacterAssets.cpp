@@ -22,7 +22,7 @@ bool IsInManifest(const AssetPath::AssetPathData& name, bool required) {
 std::string ModelPrefabAsset::FailedRequiredAsset() const {
     if (!Completed() || GetAsset())
         return {};
-    return CreateAssetName().AssetName;
+    return AssetName().AssetName;
 }
 
 AssetPath::AssetPathData HumanFaceAtlasAsset::CreateAssetName() const {

@@ -24,16 +24,19 @@ public:
     explicit CheckedSingleAsset(bool required = true) : m_Required(required) {}
 
     Ptr<T> GetAsset() const { return m_Loader.GetLoadAsset(); }
-    /// What it loads.
-    AssetPath::AssetPathData AssetName() const { return CreateAssetName(); }
+    /// What it loads, worked out once.
+    const AssetPath::AssetPathData& AssetName() const {
+        if (!m_Name)
+            m_Name = CreateAssetName();
+        return *m_Name;
+    }
     bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
     Routine Execute() override {
-        const AssetPath::AssetPathData name = CreateAssetName();
-        if (!IsInManifest(name, m_Required)) {
+        if (!IsInManifest(AssetName(), m_Required)) {
             m_Missing = true;
             co_return;
         }
-        co_await m_Loader.Load(name);
+        co_await m_Loader.Load(AssetName());
     }
     void Dispose() override { m_Loader.Release(true, false); }
 
@@ -42,6 +45,7 @@ protected:
 
 private:
     ResourceHolderLoader<T> m_Loader;
+    mutable std::optional<AssetPath::AssetPathData> m_Name;
     bool m_Required;
     bool m_Missing = false;
 };

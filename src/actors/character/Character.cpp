@@ -30,6 +30,7 @@
 #include "combat/status/Heal.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/CharacterController.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -52,6 +53,13 @@ bool IsTurnKey(MotionKey key) {
 
 bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
     return skill && skill->IsAttackSpeedUp();
+}
+
+/// The module in one of its roles, or none. Every build asks it of the same few module classes, so the answer is
+/// remembered per class.
+template <class Role>
+Ptr<Role> RoleOf(const Ptr<CharacterModule>& module) {
+    return Ptr<Role>(module.GetObject(), CachedCast<Role>(module.Get()));
 }
 
 } // namespace
@@ -171,18 +179,18 @@ void Character::SetResource(Ptr<CharacterResource> resource) {
 // Module registry.
 
 void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
-    if (auto* tick = dynamic_cast<ITickModule*>(module.Get()))
+    if (auto* tick = CachedCast<ITickModule>(module.Get()))
         m_TickModule.Add(module, *tick);
     if (m_Damage) {
-        if (auto pre = module.As<IPreDamageHandleModule>())
+        if (auto pre = RoleOf<IPreDamageHandleModule>(module))
             m_Damage->AddPreHandler(pre);
-        if (auto handler = module.As<IDamageHandleModule>())
+        if (auto handler = RoleOf<IDamageHandleModule>(module))
             m_Damage->AddHandler(handler);
     }
     if (m_Heal)
-        if (auto handler = module.As<IHealHandleModule>())
+        if (auto handler = RoleOf<IHealHandleModule>(module))
             m_Heal->AddHandler(handler);
-    if (auto handler = module.As<IEnchantHandleModule>()) {
+    if (auto handler = RoleOf<IEnchantHandleModule>(module)) {
         if (!m_EnchantStatus)
             throw InvalidOperationException(
                 "A status-effect handler is attached before the character's status effects");
@@ -191,19 +199,19 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
 }
 
 void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
-    if (dynamic_cast<ITickModule*>(module.Get()))
+    if (CachedCast<ITickModule>(module.Get()))
         m_TickModule.Remove(*module);
     if (m_Damage) {
-        if (auto pre = module.As<IPreDamageHandleModule>())
+        if (auto pre = RoleOf<IPreDamageHandleModule>(module))
             m_Damage->RemovePreHandler(*pre);
-        if (auto handler = module.As<IDamageHandleModule>())
+        if (auto handler = RoleOf<IDamageHandleModule>(module))
             m_Damage->RemoveHandler(*handler);
     }
     if (m_Heal)
-        if (auto handler = module.As<IHealHandleModule>())
+        if (auto handler = RoleOf<IHealHandleModule>(module))
             m_Heal->RemoveHandler(*handler);
     if (m_EnchantStatus)
-        if (auto handler = module.As<IEnchantHandleModule>())
+        if (auto handler = RoleOf<IEnchantHandleModule>(module))
             m_EnchantStatus->RemoveHandler(*handler);
 }
 

@@ -34,7 +34,7 @@ AssetPath::AssetPathData OptionMonsterAIAsset::CreateAssetName() const {
 }
 
 std::string OptionMonsterAIAsset::FailedRequiredAsset() const {
-    return Completed() && !GetAsset() ? CreateAssetName().AssetName : std::string();
+    return Completed() && !GetAsset() ? AssetName().AssetName : std::string();
 }
 
 OptionMonsterControllerSetup::OptionMonsterControllerSetup(const UserOptionMonsterModel& model,

@@ -57,11 +57,12 @@ void DeclareBySkill(SequenceEventAssetLoader& loader, const SequenceSetList& set
 } // namespace
 
 Routine CharacterSequenceAsset::Execute() {
-    if (!IsInManifest(CreateSequenceAssetName())) {
+    m_SequenceName = CreateSequenceAssetName();
+    if (!IsInManifest(m_SequenceName)) {
         m_Completed = true;
         co_return;
     }
-    const auto sequence = m_SequenceLoader.Load(CreateSequenceAssetName());
+    const auto sequence = m_SequenceLoader.Load(m_SequenceName);
     const auto motion = m_MotionLoader.Load(CreateMotionAssetName());
     co_await sequence;
     if (!m_SequenceLoader.IsCompleted())
@@ -95,7 +96,7 @@ void CharacterSequenceAsset::Dispose() {
 std::string CharacterSequenceAsset::FailedRequiredAsset() const {
     if (!m_Completed || m_SequenceLoader.GetLoadAsset())
         return {};
-    return CreateSequenceAssetName().AssetName;
+    return m_SequenceName.AssetName;
 }
 
 AssetPath::AssetPathData PlayerCommonSequenceAsset::CreateSequenceAssetName() const {

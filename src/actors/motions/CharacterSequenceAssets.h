@@ -52,6 +52,8 @@ private:
     Ptr<SequenceEventAssetLoader> m_EventAssetLoader = Make<SequenceEventAssetLoader>();
     ResourceHolderLoader<Velk::SequenceSetList> m_SequenceLoader;
     ResourceHolderLoader<AnimationSetList> m_MotionLoader;
+    /// The sequence list's name, worked out once by the load.
+    AssetPath::AssetPathData m_SequenceName;
     bool m_Completed = false;
 };
 

@@ -86,20 +86,32 @@ void DownloadCache::DeleteCacheFile(const std::string& relativeFilePath) {
         const std::scoped_lock lock(m_Mutex);
         fs::remove(file);
         m_CheckedFileVersion.erase(file.string());
+        m_CheckedNameVersion.clear();
     }
 }
 
 bool DownloadCache::CheckCacheFileVersion(const std::string& relativeFilePath, const std::string& version) {
+    // Where the version is in the header, the same path may have been confirmed for another one. Elsewhere the name
+    // and version give the path, and a pair confirmed before is answered without building the path again: every
+    // load of a bundle asks.
+    const bool isPathEnough = m_Caching->HeaderSize() == 0;
+    const std::string pair = relativeFilePath + '\0' + version;
+    if (isPathEnough) {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_CheckedNameVersion.contains(pair))
+            return true;
+    }
     if (!IsValidName(relativeFilePath, version))
         return false;
     const fs::path fullPath = m_Caching->GetFullPath(relativeFilePath, version);
     const std::scoped_lock lock(m_Mutex);
-    // Where the version is in the header, the same path may have been confirmed for another one.
-    if (m_Caching->HeaderSize() == 0 && m_CheckedFileVersion.contains(fullPath.native()))
-        return true;
-    if (!m_Caching->CheckExists(fullPath, version))
-        return false;
-    m_CheckedFileVersion.insert(fullPath.string());
+    if (!isPathEnough || !m_CheckedFileVersion.contains(fullPath.native())) {
+        if (!m_Caching->CheckExists(fullPath, version))
+            return false;
+        m_CheckedFileVersion.insert(fullPath.string());
+    }
+    if (isPathEnough)
+        m_CheckedNameVersion.insert(pair);
     return true;
 }
 
@@ -131,6 +143,7 @@ void DownloadCache::TryCreateNoMedia() const {
 void DownloadCache::ForgetCheckedFiles() {
     const std::scoped_lock lock(m_Mutex);
     m_CheckedFileVersion.clear();
+    m_CheckedNameVersion.clear();
 }
 
 } // namespace Nivora::FileDownload

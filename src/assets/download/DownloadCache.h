@@ -45,6 +45,8 @@ private:
     const Ptr<CachingStrategy> m_Caching;
     std::mutex m_Mutex;
     std::unordered_set<std::string> m_CheckedFileVersion;
+    /// The confirmed pairs of name and version, joined by a zero character, which neither may hold.
+    std::unordered_set<std::string> m_CheckedNameVersion;
 };
 
 } // namespace Nivora::FileDownload

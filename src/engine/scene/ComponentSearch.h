@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/TypeInfo.h"
 
 namespace Engine {
@@ -65,7 +66,7 @@ private:
     Handle<T> First(Scope scope, Inactive inactive) const {
         T* found = nullptr;
         const Visitor keep = [](Object& component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+            return (*static_cast<T**>(result) = CachedCast<T>(&component)) != nullptr;
         };
         Visit(scope, inactive, keep, &found);
         return found;
@@ -75,7 +76,7 @@ private:
     std::vector<Handle<T>> All(Scope scope, Inactive inactive) const {
         std::vector<Handle<T>> found;
         const Visitor collect = [](Object& component, void* result) {
-            if (T* match = dynamic_cast<T*>(&component)) {
+            if (T* match = CachedCast<T>(&component)) {
                 static_cast<std::vector<Handle<T>>*>(result)->push_back(match);
             }
             return false;

@@ -171,6 +171,19 @@ Digits DigitsOf(Number value) {
         return Digits::Parse({text, std::to_chars(text, std::end(text), value, std::chars_format::fixed).ptr});
 }
 
+/// The decimal digits of `value`, with zeros before them up to `width` digits, after the sign. Ids in asset names are
+/// formatted so on every build of a character, so this takes no detour through a picture.
+template <std::integral Integer>
+std::string ZeroPadded(Integer value, std::uint32_t width) {
+    char digits[24]; // the longest 64-bit integer with its sign
+    const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
+    const bool isNegative = digits[0] == '-';
+    const std::string_view magnitude(digits + (isNegative ? 1 : 0), end);
+    std::string text(isNegative ? "-" : "");
+    text.append(width > magnitude.size() ? width - magnitude.size() : 0, '0');
+    return text.append(magnitude);
+}
+
 template <class Number>
 std::string BySpecifier(Number value, std::string_view specifier) {
     const std::optional<Standard> standard = Standard::Parse(specifier);
@@ -180,7 +193,7 @@ std::string BySpecifier(Number value, std::string_view specifier) {
     if constexpr (std::integral<Number>) {
         const std::uint32_t width = std::max(standard->precision.value_or(1), 1u);
         if (standard->letter == 'D')
-            return ByPicture(DigitsOf(value), std::string(width, '0'));
+            return ZeroPadded(value, width);
         if (standard->letter == 'X') {
             const std::string digits = fmt::format("{:0{}x}", static_cast<std::uint64_t>(value), width);
             return specifier[0] == 'X' ? Strings::ToUpper(digits) : digits;
