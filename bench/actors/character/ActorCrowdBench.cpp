@@ -5,6 +5,7 @@
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/hate/PlayerHateModule.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
@@ -36,7 +37,6 @@ constexpr float FRAME = 1.0f / 30;
 constexpr int ACTORS = 120;
 constexpr int FEW = 30;
 constexpr int WARM_UP_FRAMES = 90;
-constexpr float GROUND_PROBE = 2;
 
 void Frame() {
     Clock::SetFixedDeltaTime(FRAME);
@@ -98,7 +98,8 @@ struct Crowd {
         AddSpanEventsToRun(*actors.front());
     }
 
-    /// Four overlapping windows on each pass of the run loop, in the sequence data that every actor shares.
+    /// Four overlapping windows on each pass of the run loop, beside any events it has, in the sequence data that every
+    /// actor shares.
     static void AddSpanEventsToRun(Character& actor) {
         struct Window {
             Ptr<SequenceEvent> event;
@@ -113,12 +114,13 @@ struct Crowd {
                                           {Make<DisableBlowEvent>(), 0.1f, 0.3f},
                                           {Make<DisableStaggerEvent>(), 0.2f, 0.4f},
                                           {Make<DisableKnockBackEvent>(), 0.3f, 0.5f}};
-                MotionSequence::Events events;
+                MotionSequence::Events events = sequence->EventList();
                 for (const Window& window : windows) {
                     window.event->SetBeginTime(window.begin);
                     window.event->SetEndTime(window.end);
                     events.push_back(window.event);
                 }
+                std::ranges::stable_sort(events, {}, &SequenceEvent::GetBeginTime);
                 sequence->SetEvents(std::move(events));
             }
         }
@@ -159,11 +161,15 @@ struct Crowd {
 };
 
 /// The same number of bare capsule controllers, each moved along the same heading at a run's pace with gravity, and
-/// a ground cast under each, as the actors' movement makes.
+/// the same ground cast under each as the actors' movement makes: a sphere of the capsule's radius, from half a unit
+/// above its foot, against the ground layers.
 class BareControllers {
 public:
     static constexpr float RUN_SPEED = 6;
     static constexpr float GRAVITY = -60;
+    static constexpr float RADIUS = 0.5f;
+    static constexpr float CAST_RAISE = 0.5f;
+    static constexpr float CAST_DISTANCE = 3.5f;
 
     explicit BareControllers(const Crowd& crowd) {
         for (const Handle<Character>& actor : crowd.actors) {
@@ -171,11 +177,11 @@ public:
             object->SetLayer(LayerDefine::Enemy);
             object->GetTransform()->SetPosition(actor->GetTransform()->Position() + Vector3(0, 0, 60));
             const Handle<CharacterController> controller = object->AddComponent<CharacterController>();
-            controller->SetRadius(0.5f);
+            controller->SetRadius(RADIUS);
             controller->SetHeight(1.6f);
             m_Controllers.push_back(controller);
         }
-        m_Filter.layerMask = 1 << LayerDefine::Ground;
+        m_Filter.layerMask = CharacterPhysics::GROUND_LAYER_MASK;
         m_Filter.hitTriggers = false;
     }
 
@@ -183,16 +189,17 @@ public:
         ++m_Frame;
         for (std::size_t i = 0; i < m_Controllers.size(); ++i) {
             const Handle<CharacterController>& controller = m_Controllers[i];
-            const Vector3 at = controller->GetTransform()->Position();
-            const auto ground =
-                Physics::Raycast(Ray(at + Vector3(0, 0.5f, 0), Vector3::Down()), GROUND_PROBE, m_Filter);
-            const float fall = ground ? 0 : GRAVITY * FRAME * FRAME;
+            const Vector3 from =
+                controller->GetTransform()->Position() + Vector3(0, CAST_RAISE + RADIUS - controller->SkinWidth(), 0);
+            const int hits = Physics::SphereCast(Ray(from, Vector3::Down()), RADIUS, m_Hits, CAST_DISTANCE, m_Filter);
+            const float fall = hits > 0 ? 0 : GRAVITY * FRAME * FRAME;
             controller->Move(Crowd::Heading(m_Frame, i) * (RUN_SPEED * FRAME) + Vector3(0, fall, 0));
         }
     }
 
 private:
     std::vector<Handle<CharacterController>> m_Controllers;
+    std::array<RaycastHit, 6> m_Hits;
     QueryFilter m_Filter;
     int m_Frame = 0;
 };

@@ -63,6 +63,7 @@ void AnimationClip::SplitOffRootMotion(const std::string& path) {
     }
 
     m_RootMotion = *track;
+    m_UndoFirstRootRotation = m_RootMotion->rotation.Sample(0).Inverse();
     const auto holdFirstKey = [&]<class T>(KeyTrack<T>& keys) {
         // The animator's own object is placed by whoever takes the delta.
         keys = keys.IsEmpty() || path.empty() ? KeyTrack<T>{} : KeyTrack<T>{{0}, {keys.Sample(0)}};
@@ -80,9 +81,9 @@ float AnimationClip::LocalTime(double time) const {
 }
 
 RootDelta AnimationClip::RootMotionWithinPass(float from, float to) const {
-    const Quaternion undoFirstKey = m_RootMotion->rotation.Sample(0).Inverse();
     const auto poseAt = [&](float time) {
-        return RootDelta{m_RootMotion->position.Sample(time), m_RootMotion->rotation.Sample(time) * undoFirstKey};
+        return RootDelta{m_RootMotion->position.Sample(time),
+                         m_RootMotion->rotation.Sample(time) * m_UndoFirstRootRotation};
     };
     return poseAt(from).Reversed().Then(poseAt(to));
 }

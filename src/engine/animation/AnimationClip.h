@@ -82,6 +82,8 @@ private:
     RootDelta RootMotionWithinPass(float from, float to) const;
 
     std::optional<NodeTrack> m_RootMotion;
+    /// Turns the root's rotation at the start of the clip back, so that the motion's turns begin from none.
+    Quaternion m_UndoFirstRootRotation;
 };
 
 } // namespace Engine

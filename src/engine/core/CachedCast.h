@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,10 +20,17 @@ struct CastCacheEntry {
     std::ptrdiff_t offset = NONE;
 };
 
-inline constexpr std::size_t CAST_CACHE_SIZE = 64;
+/// Two places for each of 32 sets of classes, so that two classes met by turns keep their answers.
+inline constexpr std::size_t CAST_CACHE_WAYS = 2;
+inline constexpr int CAST_CACHE_SET_BITS = 5;
+inline constexpr std::size_t CAST_CACHE_SIZE = CAST_CACHE_WAYS << CAST_CACHE_SET_BITS;
 
-inline std::size_t CastCacheSlot(const std::type_info& type) {
-    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(&type) >> 4) % CAST_CACHE_SIZE;
+/// The first place of the class's set. The runtime's class records lie close together and alike in their low bits,
+/// so the address is spread by Fibonacci hashing.
+inline std::size_t CastCacheSet(const std::type_info& type) {
+    constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15u;
+    const std::uint64_t spread = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type)) * GOLDEN_RATIO;
+    return static_cast<std::size_t>(spread >> (64 - CAST_CACHE_SET_BITS)) * CAST_CACHE_WAYS;
 }
 
 template <class T>
@@ -41,15 +49,20 @@ T* CachedCast(From* object) {
     }
     const std::type_info& type = typeid(*object);
     auto* const complete = static_cast<char*>(const_cast<void*>(dynamic_cast<const void*>(object)));
-    Detail::CastCacheEntry& entry = Detail::castCache<T>[Detail::CastCacheSlot(type)];
-    if (entry.type != &type) {
-        T* const cast = dynamic_cast<T*>(object);
-        entry.type = &type;
-        entry.offset = cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - complete
-                            : Detail::CastCacheEntry::NONE;
-        return cast;
+    Detail::CastCacheEntry* const set = &Detail::castCache<T>[Detail::CastCacheSet(type)];
+    for (std::size_t way = 0; way < Detail::CAST_CACHE_WAYS; ++way) {
+        if (set[way].type == &type) {
+            const std::ptrdiff_t offset = set[way].offset;
+            return offset == Detail::CastCacheEntry::NONE ? nullptr : reinterpret_cast<T*>(complete + offset);
+        }
     }
-    return entry.offset == Detail::CastCacheEntry::NONE ? nullptr : reinterpret_cast<T*>(complete + entry.offset);
+    T* const cast = dynamic_cast<T*>(object);
+    // The newest answer takes the first place; the one it displaces moves on, and the oldest is forgotten.
+    std::copy_backward(set, set + Detail::CAST_CACHE_WAYS - 1, set + Detail::CAST_CACHE_WAYS);
+    set[0].type = &type;
+    set[0].offset = cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - complete
+                         : Detail::CastCacheEntry::NONE;
+    return cast;
 }
 
 } // namespace Engine

@@ -351,15 +351,21 @@ TEST_F(SampleCharacters, ATimedLoopEndEndsTheRunAfterItsSequenceTime) {
     EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run);
 }
 
-TEST_F(SampleCharacters, AMissingModelFailsTheBuildNamingItAndCreatesNothing) {
-    ExpectError("h_000099");
-    PlayerBuildParam param = Unit(MountType::None);
-    param.Human.HumanModelId = 99;
-    const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
-    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
-    EXPECT_FALSE(loading->Succeeded());
-    EXPECT_NE(loading->GetError().Message().find("h_000099"), std::string::npos) << loading->GetError().Message();
-    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
+TEST_F(SampleCharacters, AMissingModelOrSequenceListFailsTheBuildNamingItAndCreatesNothing) {
+    const std::pair<int32_t HumanBuildParam::*, const char*> cases[] = {
+        {&HumanBuildParam::HumanModelId, "h_000099"},
+        {&HumanBuildParam::SequenceId, "pm_00_000099_seq_list"},
+    };
+    for (const auto& [id, name] : cases) {
+        ExpectError(name);
+        PlayerBuildParam param = Unit(MountType::None);
+        param.Human.*id = 99;
+        const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
+        ASSERT_TRUE(RunUntil([&] { return loading->Completed(); })) << name;
+        EXPECT_FALSE(loading->Succeeded()) << name;
+        EXPECT_NE(loading->GetError().Message().find(name), std::string::npos) << loading->GetError().Message();
+        EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include)) << name;
+    }
 }
 
 TEST_F(SampleCharacters, ACancelledBuildCreatesNothing) {
