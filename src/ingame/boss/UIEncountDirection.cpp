@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "ingame/boss/EpisodeEncountDirectionParam.h"
+#include "ingame/boss/EpisodeEncountDirectionPostProcessParam.h"
+#include "outgame/breeding/hatching/UnidentifiedMountMonsterDescriptionViewModel.h"
 #include "presentation/effects/ui/UIEffectController.h"
 
 namespace Velk {
@@ -27,6 +30,15 @@ void UIEncountDirection::SetActive(const Handle<SceneObject>& root, bool active)
 void UIEncountDirection::SetupNewMountMonsterUi(const Ptr<NewMountMonsterEncounterModel>& record) {
     SetActive(m_NewMountMonsterUiRoot, record != nullptr);
     SetActive(m_CommentatorRoot, record != nullptr);
+    if (!record || !IsShowingNewMountMonster() || !m_Context)
+        return;
+    const auto viewModel = Make<UnidentifiedMountMonsterDescriptionViewModel>();
+    viewModel->Setup(*record);
+    m_Context->SetContext(viewModel);
+}
+
+bool UIEncountDirection::IsShowingNewMountMonster() const {
+    return m_NewMountMonsterUiRoot && m_NewMountMonsterUiRoot->IsActiveInHierarchy();
 }
 
 Routine UIEncountDirection::Play(Handle<SimpleAnimationController> player, std::string name, bool wait) {
@@ -85,13 +97,46 @@ Routine UIEncountDirection::RareBossDirection(std::string bossName) {
     }
     if (m_BossName)
         m_BossName->SetText(bossName);
-    if (m_NewMountMonsterUiRoot && m_NewMountMonsterUiRoot->IsActiveInHierarchy()) {
+    if (IsShowingNewMountMonster()) {
         SetActive(m_TouchScreenRoot, false);
         co_await Play(m_DirectionAnimationController, SHOW_UNIDENTIFIED_RAREBOSS_CUTIN_ANIMATION, true);
         SetActive(m_TouchScreenRoot, true);
     } else {
         co_await Play(m_DirectionAnimationController, SHOW_RAREBOSS_CUTIN_ANIMATION, true);
     }
+}
+
+void UIEncountDirection::ShowRareBossDirection(const Ptr<EpisodeEncountDirectionParam>& parameter) {
+    if (!parameter)
+        return;
+    switch (parameter->AnimationType) {
+    case AnimationStyle::RareBossDirection:
+        StartRoutine(RareBossDirection(parameter->CharaName));
+        break;
+    case AnimationStyle::FadeOut:
+        StartRoutine(BlackFadeOut(true));
+        break;
+    case AnimationStyle::FadeIn:
+        StartRoutine(BlackFade(true));
+        break;
+    }
+}
+
+void UIEncountDirection::PostProcess(const Ptr<EpisodeEncountDirectionPostProcessParam>& parameter) {
+    if (parameter)
+        StartRoutine(PostProcessRoutine(parameter));
+}
+
+Routine UIEncountDirection::PostProcessRoutine(Ptr<EpisodeEncountDirectionPostProcessParam> parameter) {
+    if (IsShowingNewMountMonster()) {
+        // A tap made before the touch area shows already counts.
+        const int tapCount = parameter->TapCount();
+        co_await WaitUntil([this] { return !m_TouchScreenRoot || m_TouchScreenRoot->IsActiveSelf(); });
+        co_await WaitUntil([parameter, tapCount] { return parameter->TapCount() != tapCount; });
+        co_await Play(m_DirectionAnimationController, HIDE_UNIDENTIFIED_RAREBOSS_CUTIN_ANIMATION, true);
+    }
+    co_await Hide();
+    parameter->OnComplete();
 }
 
 std::string UIEncountDirection::CreateBossNameText(const std::vector<Handle<Character>>& targets) {

@@ -13,6 +13,8 @@ class ContextBinder;
 namespace Velk {
 
 class Character;
+class EpisodeEncountDirectionParam;
+class EpisodeEncountDirectionPostProcessParam;
 class SimpleAnimationController;
 class UIEffectController;
 struct NewMountMonsterEncounterModel;
@@ -46,6 +48,12 @@ public:
     Routine NormalBossDirection(bool wait);
     Routine RareBossDirection(std::string bossName);
 
+    /// An episode's boss cut-in: the rare-boss cut-in, or a black fade. Starts its routine here and returns at once.
+    void ShowRareBossDirection(const Ptr<EpisodeEncountDirectionParam>& parameter);
+    /// Closes an episode's boss cut-in, after a tap when the first-met monster's panel shows, then completes the
+    /// command. Starts its routine here and returns at once.
+    void PostProcess(const Ptr<EpisodeEncountDirectionPostProcessParam>& parameter);
+
     /// The names one under the other, joined by "&" lines.
     static std::string CreateBossNameText(const std::vector<Handle<Character>>& targets);
     /// Ends every cut-in at once and hides the window.
@@ -57,6 +65,8 @@ private:
     VELK_REFLECT(UIEncountDirection);
     void WhenCreated() override;
     Routine Play(Handle<SimpleAnimationController> player, std::string name, bool wait);
+    Routine PostProcessRoutine(Ptr<EpisodeEncountDirectionPostProcessParam> parameter);
+    bool IsShowingNewMountMonster() const;
     static void SetActive(const Handle<SceneObject>& root, bool active);
 
     std::vector<Handle<Character>> m_Targets;

@@ -6,6 +6,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "ingame/hud/UIExSkillGaugeEffectController.h"
+#include "ingame/hud/UILockStatusEffect.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/statuswindows/UIPlayerStatus.h"
 
@@ -74,15 +75,18 @@ void UIInGamePartyStatus::SetParameter(const Ptr<PlayerUnitSet>& party) {
 }
 
 void UIInGamePartyStatus::OnUpdateMainPlayerEnchantStatus(const EnchantStatus& status) {
-    const bool partyChangeLocked = !status.CanPartyChange();
+    const bool canPartyChange = status.CanPartyChange();
     for (const Handle<UIPlayerStatus>& sub : {m_SubPlayer1Status, m_SubPlayer2Status})
         if (sub && sub->GetSceneObject()->IsActiveSelf())
-            sub->SetPartyChangeLock(partyChangeLocked);
-    if (!m_MainPlayerStatus)
+            if (const Ptr<UILockStatusEffectController>& locks = sub->LockEffectController())
+                canPartyChange ? locks->UnLockPartyChange() : locks->LockPartyChange();
+    const Ptr<UILockStatusEffectController> locks =
+        m_MainPlayerStatus ? m_MainPlayerStatus->LockEffectController() : nullptr;
+    if (!locks)
         return;
-    m_MainPlayerStatus->SetSkillLock(!status.CanFlickSkill());
-    m_MainPlayerStatus->SetExSkillLock(!status.CanExSkill());
-    m_MainPlayerStatus->SetSkillGaugeLock(!status.CanSpRecover());
+    status.CanFlickSkill() ? locks->UnLockSkill() : locks->LockSkill();
+    status.CanExSkill() ? locks->UnLockExSkill() : locks->LockExSkill();
+    status.CanSpRecover() ? locks->UnLockSkillGauge() : locks->LockSkillGauge();
 }
 
 void UIInGamePartyStatus::OnUpdateUserFlag() {

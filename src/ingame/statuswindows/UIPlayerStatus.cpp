@@ -12,6 +12,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -20,8 +21,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/hud/UILockStatusEffect.h"
 #include "ingame/statuswindows/UIFlickSkillCondition.h"
 #include "outgame/lists/MountTypeExtension.h"
+#include "outgame/thumbnails/IconLoader.h"
 #include "presentation/effects/ui/UIEffectController.h"
 #include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
@@ -496,6 +499,17 @@ void UIPlayerStatus::PlayerGauge::Resume() {
 
 // The panel
 
+void UIPlayerStatus::WhenCreated() {
+    if (m_CharacterImage)
+        m_IconLoader = Make<IconLoader>(m_CharacterImage);
+}
+
+void UIPlayerStatus::LoadCharacterIcon(const PlayerUnit& unit) {
+    const Ptr<PlayableCharacterModel> playable = unit.UserCharacter ? unit.UserCharacter->PlayableCharacter() : nullptr;
+    if (m_IconLoader)
+        m_IconLoader->Character(playable ? playable->Character() : nullptr);
+}
+
 void UIPlayerStatus::Release() {
     if (m_PlayerGauge)
         m_PlayerGauge->Dispose();
@@ -503,8 +517,7 @@ void UIPlayerStatus::Release() {
     if (m_EnchantIconController)
         m_EnchantIconController->Dispose();
     m_EnchantIconController = nullptr;
-    m_EnchantStatus = nullptr;
-    m_OnUpdateEnchantStatus = {};
+    m_EnchantStatusObserver = nullptr;
     for (const Handle<UIActiveOpmonStatus>& slot : {m_Opmon1, m_Opmon2})
         if (slot)
             slot->Dispose();
@@ -518,6 +531,7 @@ void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Handle<UIE
     if (!unit)
         return;
     m_Unit = unit;
+    LoadCharacterIcon(*unit);
     SetupIcons(*unit);
     m_PlayerGauge =
         std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet, m_CoolTimeGaugeSet,
@@ -528,6 +542,12 @@ void UIPlayerStatus::SetPlayerUnit(const Ptr<PlayerUnit>& unit, const Handle<UIE
     unit->onChangeOptionMonster.Add(
         this, [this](const Ptr<PlayerUnit>& changed, OptionMonsterStandType) { SetupOptionMonster(changed); });
     SetupOptionMonster(unit);
+    m_LockEffectController = Make<UILockStatusEffectController>(UILockStatusEffectController::Param{
+        .PartyChange = m_PartyChangeLockEffect,
+        .Skill = m_ExSkillLockEffect,
+        .SkillGauge = m_SkillGaugeLockEffect,
+        .ExSkill = m_SkillLockEffect,
+    });
     if (m_FlickSkillCondition)
         m_FlickSkillCondition->Setup(*unit);
     if (m_IsPause)
@@ -539,6 +559,7 @@ void UIPlayerStatus::SetRemotePlayerUnit(const Ptr<PlayerUnit>& unit) {
     if (!unit)
         return;
     m_Unit = unit;
+    LoadCharacterIcon(*unit);
     m_PlayerGauge = std::make_unique<PlayerGauge>(unit->Player, m_HpGaugeSet, m_SpGaugeSet, m_ExGaugeSet,
                                                   m_CoolTimeGaugeSet, nullptr);
     if (m_IsPause)
@@ -592,36 +613,20 @@ void UIPlayerStatus::SetupOptionMonster(const Ptr<PlayerUnit>& unit) {
 
 void UIPlayerStatus::SetEnchantStatusChangeEvent(const Handle<Character>& character,
                                                  Action<const EnchantStatus&> callback) {
-    m_EnchantStatus = character ? character->GetEnchantStatus() : nullptr;
-    m_OnUpdateEnchantStatus = std::move(callback);
+    m_EnchantStatusObserver = Make<EnchantStatusObserver>(character ? character->GetEnchantStatus() : nullptr);
+    m_EnchantStatusObserver->SetEvent(std::move(callback));
+}
+
+void UIPlayerStatus::EnchantStatusObserver::Update() const {
+    if (m_EnchantStatus && m_OnUpdate)
+        m_OnUpdate(*m_EnchantStatus);
 }
 
 void UIPlayerStatus::UpdateStep() {
     if (m_PlayerGauge)
         m_PlayerGauge->Update();
-    if (m_EnchantStatus && m_OnUpdateEnchantStatus)
-        m_OnUpdateEnchantStatus(*m_EnchantStatus);
-}
-
-void UIPlayerStatus::SetLook(const Handle<SceneObject>& look, bool locked) {
-    Show(look, locked);
-}
-
-void UIPlayerStatus::SetPartyChangeLock(bool locked) {
-    SetLook(m_PartyChangeLockEffect, locked);
-}
-
-void UIPlayerStatus::SetSkillLock(bool locked) {
-    // The slots are crossed: the flick skills' lock look is the extreme-skill field's.
-    SetLook(m_ExSkillLockEffect, locked);
-}
-
-void UIPlayerStatus::SetExSkillLock(bool locked) {
-    SetLook(m_SkillLockEffect, locked);
-}
-
-void UIPlayerStatus::SetSkillGaugeLock(bool locked) {
-    SetLook(m_SkillGaugeLockEffect, locked);
+    if (m_EnchantStatusObserver)
+        m_EnchantStatusObserver->Update();
 }
 
 void UIPlayerStatus::ForceUpdatePosition() {

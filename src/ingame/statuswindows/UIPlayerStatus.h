@@ -21,10 +21,13 @@ class EnchantStatus;
 class UIEnchantIconController;
 class UIEnchantIconList;
 class UIFlickSkillCondition;
+class UILockStatusEffect;
+class UILockStatusEffectController;
 class WeaponSpriteSet;
 class ExtremeSkill;
 class Party;
 class PlayerUnit;
+class IconLoader;
 
 /// One unit's panel of the battle HUD: its gauges of HP (with a damage gauge that follows late), SP and the party
 /// change's cool time, and the looks that grey out what a status effect forbids.
@@ -147,6 +150,20 @@ public:
         Color m_GaugeWinceColor;
     };
 
+    /// Hands a character's enchantment status to a callback each time it is asked to.
+    class EnchantStatusObserver final : public Object {
+    public:
+        explicit EnchantStatusObserver(Ptr<EnchantStatus> status) : m_EnchantStatus(std::move(status)) {}
+        /// Replaces the callback.
+        void SetEvent(Action<const EnchantStatus&> callback) { m_OnUpdate = std::move(callback); }
+        /// Calls the callback with the status, when both are there.
+        void Update() const;
+
+    private:
+        Ptr<EnchantStatus> m_EnchantStatus;
+        Action<const EnchantStatus&> m_OnUpdate;
+    };
+
     /// The updaters of one binding.
     class PlayerGauge final {
     public:
@@ -174,11 +191,9 @@ public:
     void SetRemotePlayerUnit(const Ptr<PlayerUnit>& unit);
     /// From now on the callback gets the character's enchantment status every frame.
     void SetEnchantStatusChangeEvent(const Handle<Character>& character, Action<const EnchantStatus&> callback);
-    void SetPartyChangeLock(bool locked);
-    /// The flick skills.
-    void SetSkillLock(bool locked);
-    void SetExSkillLock(bool locked);
-    void SetSkillGaugeLock(bool locked);
+    /// The four lock looks of the bound unit: none before the first binding of a party unit. Its `Skill` slot greys
+    /// the flick skills and its `ExSkill` slot the extreme skill.
+    const Ptr<UILockStatusEffectController>& LockEffectController() const { return m_LockEffectController; }
     /// Passes a change of the user flags to the flick-skill condition, when the panel has one.
     void OnUpdateUserFlag();
     /// Places the edge markers at once.
@@ -205,10 +220,12 @@ private:
     VELK_REFLECT(UIPlayerStatus);
 
     void Release();
+    void LoadCharacterIcon(const PlayerUnit& unit);
+    /// The element and weapon icons.
     void SetupIcons(const PlayerUnit& unit);
     /// Shows the unit's companions in the two slots, and sizes the panel by how many there are.
     void SetupOptionMonster(const Ptr<PlayerUnit>& unit);
-    static void SetLook(const Handle<SceneObject>& look, bool locked);
+    void WhenCreated() override;
 
     Handle<Image> m_Frame;
     Handle<RawImage> m_CharacterImage;
@@ -218,10 +235,11 @@ private:
     SpGaugeSet m_SpGaugeSet;
     ExGaugeSet m_ExGaugeSet;
     CoolTimeGaugeSet m_CoolTimeGaugeSet;
-    Handle<SceneObject> m_PartyChangeLockEffect;
-    Handle<SceneObject> m_SkillLockEffect;
-    Handle<SceneObject> m_SkillGaugeLockEffect;
-    Handle<SceneObject> m_ExSkillLockEffect;
+    Handle<UILockStatusEffect> m_PartyChangeLockEffect;
+    /// The slots are crossed: this one greys the extreme skill, `m_ExSkillLockEffect` the flick skills.
+    Handle<UILockStatusEffect> m_SkillLockEffect;
+    Handle<UILockStatusEffect> m_SkillGaugeLockEffect;
+    Handle<UILockStatusEffect> m_ExSkillLockEffect;
     Ptr<ElementalSpriteSet> m_ElementSpriteSet;
     Ptr<WeaponSpriteSet> m_WeaponSpriteSet;
     Ptr<AdditionalEffectSpriteSet> m_AdditionalEffectSpriteSet;
@@ -235,8 +253,9 @@ private:
     Ptr<PlayerUnit> m_Unit;
     Ptr<UIEnchantIconController> m_EnchantIconController;
     std::unique_ptr<PlayerGauge> m_PlayerGauge;
-    Ptr<EnchantStatus> m_EnchantStatus;
-    Action<const EnchantStatus&> m_OnUpdateEnchantStatus;
+    Ptr<EnchantStatusObserver> m_EnchantStatusObserver;
+    Ptr<UILockStatusEffectController> m_LockEffectController;
+    Ptr<IconLoader> m_IconLoader;
     bool m_IsPause = false;
 };
 

@@ -1,6 +1,7 @@
 #include "outgame/thumbnails/IconLoader.h"
 
 #include "assets/resources/ResourceManager.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "engine/render/Texture.h"
@@ -32,6 +33,14 @@ IconLoader::TextureLoading IconLoader::Load(const AssetPath::AssetPathData& path
                                    m_Loading = nullptr;
                            }});
     return loading;
+}
+
+IconLoader::TextureLoading IconLoader::Character(const Ptr<CharacterModel>& character) {
+    if (!character) {
+        SetAlpha(0);
+        return nullptr;
+    }
+    return Load(AssetPath::CharacterIcon::NameData(character->IconId));
 }
 
 IconLoader::TextureLoading IconLoader::Monster(int32_t iconId) {

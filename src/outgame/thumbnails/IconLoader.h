@@ -10,6 +10,7 @@ class Texture;
 
 namespace Velk {
 
+struct CharacterModel;
 struct OptionMonsterModel;
 struct UserOptionMonsterModel;
 
@@ -25,6 +26,8 @@ public:
     /// Keeps red, green and blue.
     void SetAlpha(float alpha);
 
+    /// Without a record the image turns transparent and nothing loads.
+    TextureLoading Character(const Ptr<CharacterModel>& character);
     TextureLoading Monster(int32_t iconId);
     TextureLoading OptionMonster(const OptionMonsterModel& monster);
     /// Without a record the image turns transparent and nothing loads.

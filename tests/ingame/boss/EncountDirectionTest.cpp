@@ -18,6 +18,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "ingame/boss/BossEncountDirectionScene.h"
 #include "ingame/boss/CoroutineHandler.h"
+#include "ingame/boss/EpisodeEncountDirectionParam.h"
+#include "ingame/boss/EpisodeEncountDirectionPostProcessParam.h"
 #include "ingame/boss/GeneralBossDirectionData.h"
 #include "ingame/boss/UIBossEncountController.h"
 #include "ingame/boss/UIEncountDirection.h"
@@ -280,6 +282,58 @@ TEST(UIEncountDirection, TheNameTextPutsAnAmpersandLineBetweenTheBosses) {
               "Twin\n&\nTwin\n&\nTwin");
     EXPECT_EQ(UIEncountDirection::CreateBossNameText({}), "");
     Destroy(third->GetSceneObject());
+}
+
+TEST(UIEncountDirection, AnEpisodesRareBossCutInNamesTheBossAndClosesAfterATapOnlyForAFirstMetMonster) {
+    for (const bool firstMet : {false, true}) {
+        SCOPED_TRACE(firstMet);
+        EncountRig rig;
+        const Handle<SceneObject> touchArea = rig.ui->GetTransform()->Find("TouchScreen")->GetSceneObject();
+        if (firstMet) {
+            rig.ui->SetupNewMountMonsterUi(Record<NewMountMonsterEncounterModel>(
+                R"({"MonsterId": 9, "Name": "Emberwing", "Rarity": 3, "Text": "Seen for the first time."})"));
+            RunFrames();
+            EXPECT_EQ(rig.ui->GetTransform()->Find("Direction/NewMountMonster/Name")->GetComponent<Text>()->GetText(),
+                      "Emberwing");
+        }
+        const auto show = Make<EpisodeEncountDirectionParam>();
+        show->CharaName = "Gorath";
+        rig.ui->ShowRareBossDirection(show);
+        RunFrames();
+        EXPECT_EQ(rig.ui->GetTransform()->Find("Direction/Info/Body/Name")->GetComponent<Text>()->GetText(), "Gorath");
+
+        const Ptr<Count> taps = Make<Count>();
+        const Ptr<Count> completed = Make<Count>();
+        rig.ui->PostProcess(Make<EpisodeEncountDirectionPostProcessParam>([taps] { return taps->value; },
+                                                                          [completed] { ++completed->value; }));
+        if (!firstMet) {
+            ASSERT_TRUE(RunUntil([&] { return completed->value == 1; })) << "no tap is waited for";
+            EXPECT_FALSE(touchArea->IsActiveSelf());
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([&] { return touchArea->IsActiveSelf(); })) << "once the panel's clip has played";
+        RunSeconds(2);
+        EXPECT_EQ(completed->value, 0) << "waiting for a tap";
+        ++taps->value;
+        ASSERT_TRUE(RunUntil([&] { return completed->value == 1; }));
+    }
+}
+
+TEST(UIEncountDirection, ATapBeforeTheTouchAreaShowsAlreadyClosesTheFirstMetCutIn) {
+    EncountRig rig;
+    rig.ui->SetupNewMountMonsterUi(Record<NewMountMonsterEncounterModel>(R"({"MonsterId": 9, "Name": "Emberwing"})"));
+    const auto show = Make<EpisodeEncountDirectionParam>();
+    show->CharaName = "Gorath";
+    rig.ui->ShowRareBossDirection(show);
+    const Ptr<Count> taps = Make<Count>();
+    const Ptr<Count> completed = Make<Count>();
+    rig.ui->PostProcess(Make<EpisodeEncountDirectionPostProcessParam>([taps] { return taps->value; },
+                                                                      [completed] { ++completed->value; }));
+    RunFrames();
+    ++taps->value;
+    ASSERT_TRUE(RunUntil([&] { return completed->value == 1; }));
+    EXPECT_TRUE(rig.ui->GetTransform()->Find("TouchScreen")->GetSceneObject()->IsActiveSelf())
+        << "it closed only after the touch area had shown";
 }
 
 TEST(BossEncountDirectionScene, OnlyALoneDungeonBossPlaysItsEpisodeAndOnlyTheFlightHidesTheHud) {

@@ -1,12 +1,16 @@
 #include "actors/character/Character.h"
 #include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/RestrictionEnchantModule.h"
 #include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/ui/graphics/Image.h"
+#include "ingame/hud/UIInGamePartyStatus.h"
+#include "ingame/hud/UILockStatusEffect.h"
 #include "ingame/statuswindows/UIPlayerStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -90,6 +94,50 @@ TEST_F(PartyPanel, TheSpGaugeDimsToHalfWhileNoSkillOfTheSlotsCanBePaid) {
     panel->SetPlayerUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr), nullptr);
     RunFrames(1);
     EXPECT_FLOAT_EQ(sp->GetColor().a, 0.5f) << "a unit without slot skills never pays one";
+}
+
+TEST_F(PartyPanel, EachRestrictionOfTheMainUnitGreysItsOwnControlAndLiftingItRestoresIt) {
+    using Flag = RestrictionEnchantModule::RestrictionFlag;
+    const auto unitSet = Make<PlayerUnitSet>();
+    std::vector<Handle<Character>> units;
+    for (int no = 1; no <= 3; ++no) {
+        const Handle<Character> unit = SceneObject::Create("Unit" + std::to_string(no))->AddComponent<Character>();
+        unit->InitFields();
+        unit->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+        unitSet->AddUnit(Make<PlayerUnit>(no, nullptr, unit, nullptr, nullptr));
+        units.push_back(unit);
+    }
+    party->GetComponent<UIInGamePartyStatus>()->SetParameter(unitSet);
+    RunFrames(1);
+    const auto covered = [&](const char* path) {
+        const Handle<SceneObject> cover = party->Find(path);
+        return cover && cover->GetComponent<UILockStatusEffect>()->IsLocking() &&
+               cover->GetComponent<Image>()->IsEnabled();
+    };
+    struct Case {
+        Flag flag;
+        std::vector<const char*> covers;
+    };
+    const std::vector<const char*> all = {"Main/FlickSkillLock", "Main/Ex/Lock", "Main/Sp/Lock", "Sub1/PartyChangeLock",
+                                          "Sub2/PartyChangeLock"};
+    for (const Case& test :
+         {Case{Flag::FlickSkillForbid, {"Main/FlickSkillLock"}}, Case{Flag::ExSkillForbid, {"Main/Ex/Lock"}},
+          Case{Flag::SpRecoveryForbid, {"Main/Sp/Lock"}},
+          Case{Flag::PartyChangeForbid, {"Sub1/PartyChangeLock", "Sub2/PartyChangeLock"}}}) {
+        SCOPED_TRACE(static_cast<int>(test.flag));
+        const Ptr<RestrictionEnchantModule> restriction = units[0]->GetEnchantStatus()->Restriction();
+        restriction->Register(test.flag);
+        RunFrames(1);
+        for (const char* path : all)
+            EXPECT_EQ(covered(path), std::ranges::find(test.covers, std::string_view(path)) != test.covers.end())
+                << path;
+        restriction->Unregister(test.flag);
+        RunFrames(1);
+        for (const char* path : all)
+            EXPECT_FALSE(covered(path)) << path << " on the next frame";
+    }
+    EXPECT_FALSE(party->Find("Main/PartyChangeLock")->GetComponent<UILockStatusEffect>()->IsLocking())
+        << "the main unit's own party change is never greyed";
 }
 
 /// The same, drawn: the screen comes before the page, which takes its size.
