@@ -17,14 +17,14 @@ void OpmonStatusWindowController::RegisterTargetCharacter(const Handle<Character
     for (const Handle<UIOpmonStatusWindow>& each : m_StatusWindowList)
         if (each && !each->Owner())
             window = each;
-    if (window) {
-        window->SetWindowActive(true);
-    } else {
+    if (!window) {
         if (!m_StatusWindowPrefab)
             return;
         window = Instantiate(m_StatusWindowPrefab, m_Root);
         m_StatusWindowList.push_back(window);
     }
+    // A template kept in a layout stays switched off itself.
+    window->SetWindowActive(true);
     window->SetOwner(companion);
     window->Setup(player);
 }

@@ -13,17 +13,19 @@
 #include "ingame/gimmicks/hud/GimmickStatusWindows.h"
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
+#include "ingame/statuswindows/OpmonStatusWindowController.h"
 #include "ingame/statuswindows/StatusWindowUtility.h"
 #include "ingame/statuswindows/UIBossEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIBossMoveEffectController.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIMoveEffectController.h"
+#include "ingame/statuswindows/UIOpmonStatusWindow.h"
 
 namespace Velk {
 
 VELK_REGISTER(UIStatusWindowManager) {
-    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_GimmickStatusWindowPrefab, m_Root,
-                m_MoveEffectController);
+    VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_GimmickStatusWindowPrefab,
+                m_OpmonStatusWindowPrefab, m_Root, m_MoveEffectController);
 }
 
 UIStatusWindowManager::UIStatusWindowManager()
@@ -47,6 +49,10 @@ void UIStatusWindowManager::Initialize() {
                                              RegisterBossEnemy(boss, situation);
                                          }});
     m_GimmickStatusWindowCtrl->Initialize(Ptr<SceneObject>(m_GimmickStatusWindowPrefab.Get()), m_Root);
+    if (m_OpmonStatusWindowPrefab && !m_OpmonStatusWindowCtrl) {
+        m_OpmonStatusWindowCtrl = Make<OpmonStatusWindowController>();
+        m_OpmonStatusWindowCtrl->Initialize(m_OpmonStatusWindowPrefab, m_Root);
+    }
     m_IsInitialized = true;
     m_BossMoveEffectController = Make<UIBossMoveEffectController>();
     m_BossMoveEffectController->Setup(m_EnemyStatusWindowCtrl->BossStatusWindowCtrl(), m_MoveEffectController);
@@ -61,8 +67,36 @@ void UIStatusWindowManager::FollowTargeting(const Ptr<PlayerUnit>& unit) {
         const Ptr<Targeting> held = weak.Pin();
         const Handle<ITargetable>& target = held ? held->TargetObjectHandle() : Handle<ITargetable>();
         m_EnemyStatusWindowCtrl->SetPlayerTarget(target ? target->GetCharacter() : nullptr);
+        if (m_OpmonStatusWindowCtrl)
+            m_OpmonStatusWindowCtrl->SetPlayerTarget(target);
     });
-    targeting->onUnsetObjectTarget.Add(this, [this] { m_EnemyStatusWindowCtrl->UnSetPlayerTarget(); });
+    targeting->onUnsetObjectTarget.Add(this, [this] {
+        m_EnemyStatusWindowCtrl->UnSetPlayerTarget();
+        if (m_OpmonStatusWindowCtrl)
+            m_OpmonStatusWindowCtrl->UnSetPlayerTarget();
+    });
+}
+
+void UIStatusWindowManager::ShowCompanions(const Ptr<PlayerUnit>& unit) {
+    if (!m_OpmonStatusWindowCtrl || !unit)
+        return;
+    for (const Handle<Character>& companion : {unit->OptionMonsterLeft, unit->OptionMonsterRight})
+        if (companion)
+            m_OpmonStatusWindowCtrl->RegisterTargetCharacter(unit->Player, companion);
+    unit->onChangeOptionMonster.Add(this, [this](const Ptr<PlayerUnit>& changed, OptionMonsterStandType) {
+        HideCompanions(changed);
+        ShowCompanions(changed);
+    });
+}
+
+void UIStatusWindowManager::HideCompanions(const Ptr<PlayerUnit>& unit) {
+    if (!m_OpmonStatusWindowCtrl || !unit)
+        return;
+    unit->onChangeOptionMonster.RemoveAll(this);
+    // A window also lets go of a companion that has been swapped out since.
+    for (const Handle<UIOpmonStatusWindow>& window : m_OpmonStatusWindowCtrl->Windows())
+        if (window->Owner())
+            m_OpmonStatusWindowCtrl->UnregisterTargetCharacter(window->Owner());
 }
 
 void UIStatusWindowManager::StopFollowingTargeting(const Ptr<PlayerUnit>& unit) {
@@ -76,6 +110,8 @@ void UIStatusWindowManager::StopFollowingTargeting(const Ptr<PlayerUnit>& unit) 
 void UIStatusWindowManager::SetupStatusWindow(const Ptr<PlayerUnit>& unit) {
     StopFollowingTargeting(unit);
     FollowTargeting(unit);
+    HideCompanions(m_CurrentUnit);
+    ShowCompanions(unit);
     m_CurrentUnit = unit;
     m_EnemyStatusWindowCtrl->OnChangeCurrentPlayerUnit(unit);
 }
@@ -85,6 +121,9 @@ void UIStatusWindowManager::OnChangeUnit(const Ptr<PlayerUnit>& current, const P
         StopFollowingTargeting(previous);
     StopFollowingTargeting(current);
     FollowTargeting(current);
+    HideCompanions(previous);
+    HideCompanions(m_CurrentUnit);
+    ShowCompanions(current);
     m_CurrentUnit = current;
     m_EnemyStatusWindowCtrl->OnChangeCurrentPlayerUnit(current);
     if (m_BossMoveEffectController)
@@ -155,10 +194,14 @@ void UIStatusWindowManager::EnableGimmickStatus(bool enable) {
 
 void UIStatusWindowManager::Pause() {
     m_EnemyStatusWindowCtrl->Pause();
+    if (m_OpmonStatusWindowCtrl)
+        m_OpmonStatusWindowCtrl->Pause();
 }
 
 void UIStatusWindowManager::Resume() {
     m_EnemyStatusWindowCtrl->Resume();
+    if (m_OpmonStatusWindowCtrl)
+        m_OpmonStatusWindowCtrl->Resume();
 }
 
 Routine UIStatusWindowManager::Show() {
@@ -175,6 +218,9 @@ Routine UIStatusWindowManager::Deinit() {
     co_await UIWindowBase::Deinit();
     if (m_CurrentUnit)
         StopFollowingTargeting(m_CurrentUnit);
+    HideCompanions(m_CurrentUnit);
+    if (m_OpmonStatusWindowCtrl)
+        m_OpmonStatusWindowCtrl->Clear();
     m_OnDeinit();
 }
 

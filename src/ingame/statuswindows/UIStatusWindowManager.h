@@ -12,14 +12,17 @@ class BossBattleSituation;
 class Character;
 class EnemyStatusWindowController;
 class GimmickStatusWindowController;
+class OpmonStatusWindowController;
 class PlayerUnit;
 class UIBossMoveEffectController;
 class UIMoveEffectController;
 struct QuestStageModel;
 class UIEnemyStatusWindow;
+class UIOpmonStatusWindow;
 
 /// The layer of the battle HUD that floats status windows over the characters: a pool of ten enemy windows over
-/// the nearest ordinary enemies, and the boss-style windows of threat enemies.
+/// the nearest ordinary enemies, the boss-style windows of threat enemies, and the nicknames of the controlled
+/// unit's companions.
 class UIStatusWindowManager final : public UIWindowBase {
 public:
     static constexpr int LIMIT_SHOW_ENEMY_STATUS_UI = 10;
@@ -56,6 +59,8 @@ public:
     const std::vector<Handle<UIEnemyStatusWindow>>& EnemyWindows() const { return m_EnemyWindows; }
     const Ptr<UIBossMoveEffectController>& BossMoveEffectController() const { return m_BossMoveEffectController; }
     const Ptr<GimmickStatusWindowController>& GimmickStatusWindowCtrl() const { return m_GimmickStatusWindowCtrl; }
+    /// None when the layout has no companion window.
+    const Ptr<OpmonStatusWindowController>& OpmonStatusWindowCtrl() const { return m_OpmonStatusWindowCtrl; }
 
     Action<> m_OnDeinit;
 
@@ -67,14 +72,19 @@ private:
 
     void FollowTargeting(const Ptr<PlayerUnit>& unit);
     void StopFollowingTargeting(const Ptr<PlayerUnit>& unit);
+    /// The companion windows follow the controlled unit, and its companions as they change.
+    void ShowCompanions(const Ptr<PlayerUnit>& unit);
+    void HideCompanions(const Ptr<PlayerUnit>& unit);
 
     Handle<UIEnemyStatusWindow> m_EnemyStatusWindowPrefab;
     Handle<SceneObject> m_BossEnemyStatusWindow;
     Handle<SceneObject> m_GimmickStatusWindowPrefab;
+    Handle<UIOpmonStatusWindow> m_OpmonStatusWindowPrefab;
     Handle<RectTransform> m_Root;
     Handle<UIMoveEffectController> m_MoveEffectController;
     Ptr<EnemyStatusWindowController> m_EnemyStatusWindowCtrl;
     Ptr<GimmickStatusWindowController> m_GimmickStatusWindowCtrl;
+    Ptr<OpmonStatusWindowController> m_OpmonStatusWindowCtrl;
     Ptr<UIBossMoveEffectController> m_BossMoveEffectController;
     bool m_IsInitialized = false;
     std::vector<Handle<UIEnemyStatusWindow>> m_EnemyWindows;

@@ -6,6 +6,7 @@
 #include "actors/character/CharacterObjectParameter.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
@@ -24,6 +25,7 @@
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/content/Resources.h"
@@ -38,10 +40,12 @@
 #include "ingame/statuswindows/BossEnemyStatusWindowController.h"
 #include "ingame/statuswindows/EnemyStatusWindowController.h"
 #include "ingame/statuswindows/GaugeUpdaters.h"
+#include "ingame/statuswindows/OpmonStatusWindowController.h"
 #include "ingame/statuswindows/UIBossEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIBossHPCountIcon.h"
 #include "ingame/statuswindows/UIEnemyStatusWindow.h"
 #include "ingame/statuswindows/UIMoveEffectController.h"
+#include "ingame/statuswindows/UIOpmonStatusWindow.h"
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
@@ -209,6 +213,49 @@ TEST_F(StatusWindows, WithoutAControlledUnitEveryWindowGoesOff) {
     RunFrames(2);
     EXPECT_EQ(ShownCount(), 0);
     EXPECT_FALSE(windows->EnemyStatusWindowCtrl()->HasActivateWindow());
+}
+
+TEST_F(StatusWindows, TheControlledUnitsCompanionsShowTheirNicknamesUntilTheUnitChangesOrThePlayerTakesATarget) {
+    const auto companion = [&](const std::string& nickname, Vector3 position) {
+        return Character("Companion", position,
+                         OptionMonsterParameter::CreateFrom(
+                             Record<UserOptionMonsterModel>(R"({"Name": ")" + nickname + R"("})"), 0,
+                             OptionMonsterStandType::Left, UnitColorType::Single, OptionMonsterOwnerType::Own));
+    };
+    const Handle<Velk::Character> sprig = companion("Sprig", {-3, 0, 3});
+    const Handle<Velk::Character> bramble = companion("Bramble", {3, 0, 3});
+    const Handle<Velk::Character> other = Character("Other", {0, 0, 0}, Make<PlayerParameter>());
+    const auto withCompanions = Make<PlayerUnit>(1, nullptr, player, sprig, bramble);
+    const auto otherUnit = Make<PlayerUnit>(2, nullptr, other, companion("Thistle", {0, 0, 4}), nullptr);
+    const Ptr<OpmonStatusWindowController>& names = windows->OpmonStatusWindowCtrl();
+    ASSERT_TRUE(names) << "the layout has the template";
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Handle<UIOpmonStatusWindow>& window : names->Windows())
+            if (window->Owner() && window->GetSceneObject()->IsActiveInHierarchy() && window->IsVisible())
+                texts.push_back(window->GetSceneObject()->Find("Name")->GetComponent<Text>()->GetText());
+        std::ranges::sort(texts);
+        return texts;
+    };
+    using Names = std::vector<std::string>;
+
+    windows->OnChangeUnit(withCompanions, unit);
+    RunFrames(2);
+    EXPECT_EQ(shown(), (Names{"Bramble", "Sprig"}));
+    player->GetTargeting()->SetTarget(Handle<ITargetable>(sprig));
+    RunFrames(2);
+    EXPECT_EQ(shown(), Names{}) << "a target hides them";
+    player->GetTargeting()->UnsetTarget();
+    RunFrames(2);
+    EXPECT_EQ(shown(), (Names{"Bramble", "Sprig"}));
+
+    windows->OnChangeUnit(otherUnit, withCompanions);
+    RunFrames(2);
+    EXPECT_EQ(shown(), Names{"Thistle"}) << "the new unit's, in a window of the old ones";
+    EXPECT_EQ(names->Windows().size(), 2u);
+    withCompanions->SetOptionMonster(companion("Burr", {1, 0, 4}), OptionMonsterStandType::Left, false);
+    RunFrames(2);
+    EXPECT_EQ(shown(), Names{"Thistle"}) << "a unit no longer controlled is no longer followed";
 }
 
 TEST_F(StatusWindows, TheDefendedObjectsWindowsComeFromTheLayersTemplateWhileSwitchedOn) {
