@@ -265,5 +265,21 @@ TEST_F(BossDefeatSceneTest, APausedRequestOpensOnResumeAndTheScreenEndsWithTheCa
     EXPECT_EQ(hud->events, "hide show ") << "and comes back with play";
 }
 
+TEST_F(BossDefeatSceneTest, ASettingWithEveryTimeSpentStillGivesBackTimeCameraAndHud) {
+    DefeatRig rig;
+    DefeatRig::WriteSetting(0, 0, -1, 0);
+    int finished = 0;
+    const auto owner = Make<Flag>();
+    UIBossDefeatController controller;
+    controller.PlayBossDefeatScene(rig.Enemy(7), AnimType::Boss, {owner, [&finished] { ++finished; }});
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<BossDefeatScene>(); }));
+    ASSERT_TRUE(RunUntil([] { return !AppGameSceneManager::I()->IsBusy() && TopScreen().Is<GameCommonScene>(); }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_FALSE(rig.CameraPushed());
+    EXPECT_FALSE(rig.BannerShown());
+    EXPECT_EQ(hud->events, "hide show ");
+}
+
 } // namespace
 } // namespace Velk

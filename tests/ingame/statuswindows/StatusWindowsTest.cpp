@@ -617,6 +617,35 @@ TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAf
     EXPECT_FLOAT_EQ(hp(), 0.9f) << "no longer listening";
 }
 
+TEST(HpGaugeUpdater, ABurstOfThreeLossesWithinTheReserveMakesOneSlideToTheLast) {
+    const Handle<SceneObject> page = ShowPage(R"(
+        "/Hp": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#."}},
+        "/Damage": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#.", "animationType": "Decrease"}})");
+    HPGaugeSet set;
+    set.HpGauge = page->Find("Hp")->GetComponent<UIGauge>();
+    set.DamageGauge = page->Find("Damage")->GetComponent<UIGauge>();
+    const Ptr<CharacterStatus> status = Status(1000);
+    const auto updater = Make<HpGaugeUpdater>(status, set);
+    updater->SetActive(true);
+    const auto damage = [&] { return set.DamageGauge->GaugeImage()->FillAmount(); };
+    // Losses at 0, 0.4 and 0.8 s; then each frame's damage gauge for 2.5 s.
+    std::vector<float> frames;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == 0 || frame == 24 || frame == 48)
+            status->SetHp(status->Hp() - 100);
+        RunFrames(1);
+        frames.push_back(damage());
+    }
+    int slides = 0;
+    for (std::size_t frame = 1; frame < frames.size(); ++frame)
+        if (frames[frame] != frames[frame - 1] && (frame < 2 || frames[frame - 1] == frames[frame - 2]))
+            ++slides;
+    EXPECT_EQ(slides, 1);
+    EXPECT_FLOAT_EQ(frames.at(85), 1) << "held until the reserve after the first loss has passed";
+    EXPECT_FLOAT_EQ(frames.back(), 0.7f);
+    updater->Dispose();
+}
+
 /// A hit on the player by that attacker, draining HP when `drains`.
 Ptr<HitProcessInfo> HitOnPlayer(const Handle<Character>& from, const Handle<Character>& player, bool drains) {
     auto action = Make<AttackActionModel>();
