@@ -283,17 +283,19 @@ std::string GeneralItemModel::GetIconName() const {
 }
 
 int32_t GeneralItemModel::GetLimitBreakStep() const {
+    // An item granted without its parameter has not been limit-broken.
+    const auto stepOf = [](const auto& param) { return param ? param->LimitBreakStep : 0; };
     switch (Type) {
     case GeneralItemType::Weapon:
-        return GetParam<GeneralItemParamAsWeaponModel>()->LimitBreakStep;
+        return stepOf(GetParam<GeneralItemParamAsWeaponModel>());
     case GeneralItemType::Accessory:
-        return GetParam<GeneralItemParamAsAccessoryModel>()->LimitBreakStep;
+        return stepOf(GetParam<GeneralItemParamAsAccessoryModel>());
     case GeneralItemType::MountMonster:
-        return GetParam<GeneralItemParamAsMountMonsterModel>()->LimitBreakStep;
+        return stepOf(GetParam<GeneralItemParamAsMountMonsterModel>());
     case GeneralItemType::OptionMonster:
-        return GetParam<GeneralItemParamAsOptionMonsterModel>()->LimitBreakStep;
+        return stepOf(GetParam<GeneralItemParamAsOptionMonsterModel>());
     case GeneralItemType::PlayableCharacter:
-        return GetParam<GeneralItemParamAsPlayableCharacterModel>()->LimitBreakStep;
+        return stepOf(GetParam<GeneralItemParamAsPlayableCharacterModel>());
     default:
         return 0;
     }

@@ -24,7 +24,7 @@ VELK_REGISTER(FieldTrack) {
 }
 
 VELK_REGISTER(AnimationEvent) {
-    VELK_FIELDS(time, functionName, stringParameter, intParameter);
+    VELK_FIELDS(time, functionName, stringParameter, intParameter, floatParameter);
 }
 
 VELK_REGISTER(AnimationClip) {

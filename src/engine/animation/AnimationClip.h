@@ -29,6 +29,7 @@ struct AnimationEvent {
     std::string functionName;
     std::string stringParameter;
     int intParameter = 0;
+    float floatParameter = 0;
 };
 
 struct ClipData {

@@ -98,8 +98,10 @@ void Animator::Raise(const AnimationEvent& event) {
         if (!method)
             return;
         const bool takesArgument = !method->Parameters().empty();
-        const bool takesInteger = takesArgument && method->Parameters().front()->Kind() == TypeKind::Integer;
-        const Value argument = takesInteger ? Value(event.intParameter) : Value(event.stringParameter);
+        const TypeKind kind = takesArgument ? method->Parameters().front()->Kind() : TypeKind::Text;
+        const Value argument = kind == TypeKind::Integer ? Value(event.intParameter)
+                               : kind == TypeKind::Float ? Value(event.floatParameter)
+                                                         : Value(event.stringParameter);
         method->Invoke(&component, std::span(&argument, takesArgument ? 1 : 0));
     });
 }

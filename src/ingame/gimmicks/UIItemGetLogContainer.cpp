@@ -1,17 +1,24 @@
 #include "ingame/gimmicks/UIItemGetLogContainer.h"
 
 #include "app/animation/SimpleAnimationController.h"
+#include "app/animation/SimpleAnimationPlayer.h"
 #include "app/text/TextHolder.h"
+#include "app/transitions/UITransitionAnimationController.h"
+#include "assets/ui/ColorSets.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/gimmicks/ItemGetController.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "outgame/thumbnails/ThumbnailWidgets.h"
+#include "outgame/thumbnails/UIGeneralItemIcon.h"
+#include "presentation/effects/ui/UIEffectController.h"
 
 namespace Velk {
 namespace {
@@ -35,8 +42,12 @@ std::string NameOf(const GeneralItemModel& item) {
 } // namespace
 
 VELK_REGISTER(UIItemGetLog) {
-    VELK_FIELDS(m_NameText, m_NewImage, m_ChallengeBonusImage, m_MinimonImage, m_RareImage, m_DefaultFrameImage,
-                m_MinionFrameImage, m_RareMinionFrameImage, m_QuestItemFrameImage, m_AnimationController);
+    VELK_FIELDS(m_NameText, m_NewImage, m_ChallengeBonusImage, m_MinimonImage, m_Icon, m_AnimationController,
+                m_AnimationPlayer, m_ChallengeBonusAnimController, m_MinimonAnimController, m_RareImage,
+                m_QuestItemImage, m_DefaultFrameImage, m_MinionFrameImage, m_RareMinionFrameImage,
+                m_QuestItemFrameImage, m_LimitBreakStep, m_RareEffect, m_FrameHighlightColorSet, m_FrameColorSet,
+                FrameImages);
+    VELK_METHODS(SetColor, SetHighlightColor);
 }
 
 VELK_REGISTER(UIItemGetLogContainer) {
@@ -105,6 +116,23 @@ void UIItemGetLog::Setup(const ItemGetInfo& info, bool isNew) {
     SetShown(m_MinionFrameImage, info.IsOptionMonster() && !isRareOptionMonster);
     SetShown(m_RareMinionFrameImage, isRareOptionMonster);
     SetShown(m_QuestItemFrameImage, m_FrameType == FrameType::QuestItem);
+    SetShown(m_QuestItemImage, m_FrameType == FrameType::QuestItem);
+    TweenFrameColor(m_FrameColorSet, 0);
+    if (m_Icon) {
+        // The icon shows once its picture has come, so a reused notice never shows the last item's.
+        const Handle<SceneObject> icon = m_Icon->GetSceneObject();
+        icon->SetActive(false);
+        const IconLoader::TextureLoading loading = m_Icon->Load(item);
+        m_IconLoading = loading;
+        if (loading) {
+            loading->AddSucceeded({this, [this, icon, loading](const Ptr<Texture>&) {
+                                       if (m_IconLoading == loading && icon)
+                                           icon->SetActive(true);
+                                   }});
+        }
+    }
+    if (m_LimitBreakStep)
+        m_LimitBreakStep->Set(item.Type == GeneralItemType::MountMonster ? 0 : item.GetLimitBreakStep());
     m_IsRareItem = item.Type == GeneralItemType::MountMonster || item.Type == GeneralItemType::OptionMonster;
     SetShown(m_RareImage, isRareOptionMonster);
 }
@@ -119,11 +147,55 @@ void UIItemGetLog::RunOrStack(Action<> action) {
 void UIItemGetLog::Open() {
     if (m_AnimationController) {
         m_AnimationController->ImmediateEnd(ANIMATION_OPEN);
-        m_AnimationController->Play(ANIMATION_OPEN, 0, 1, {this, [this] { onFinishedOpen.Invoke(); }});
+        m_AnimationController->Play(ANIMATION_OPEN, 0, 1, {this, [this] { OnOpen(); }});
     } else {
-        onFinishedOpen.Invoke();
+        OnOpen();
     }
+    if (m_ChallengeBonusAnimController && m_ChallengeBonusAnimController->GetSceneObject()->IsActiveInHierarchy())
+        m_ChallengeBonusAnimController->Play(ANIMATION_CHALLENGEBONUS_EFFECT);
+    if (m_MinimonAnimController && m_MinimonAnimController->GetSceneObject()->IsActiveInHierarchy())
+        m_MinimonAnimController->Play(ANIMATION_MINIMON_EFFECT);
     m_IsOpend = true;
+}
+
+void UIItemGetLog::OnOpen() {
+    onFinishedOpen.Invoke();
+    if (!m_RareEffect)
+        return;
+    if (m_IsRareItem) {
+        m_RareEffect->Stop(true);
+        m_RareEffect->Play();
+    } else if (m_RareEffect->IsEmitting()) {
+        m_RareEffect->Stop();
+    }
+}
+
+void UIItemGetLog::SetColor(float duration) {
+    TweenFrameColor(m_FrameColorSet, duration);
+}
+
+void UIItemGetLog::SetHighlightColor(float duration) {
+    TweenFrameColor(m_FrameHighlightColorSet, duration);
+}
+
+void UIItemGetLog::TweenFrameColor(const Ptr<ColorSetAsset>& colors, float duration) {
+    if (!colors || FrameImages.empty())
+        return;
+    const Color target = colors->ElementAt(static_cast<int>(m_FrameType));
+    if (m_ColorTween)
+        std::exchange(m_ColorTween, nullptr)->Kill();
+    const auto paint = [this](const Color& color) {
+        for (const Handle<Graphic>& image : FrameImages) {
+            if (image)
+                image->SetColor(color);
+        }
+    };
+    if (duration <= 0) {
+        paint(target);
+        return;
+    }
+    const Color start = FrameImages.front() ? FrameImages.front()->GetColor() : target;
+    m_ColorTween = Tweens::FromTo(this, start, target, duration, paint);
 }
 
 void UIItemGetLog::AutoCloseOpen(float duration) {
@@ -154,11 +226,22 @@ void UIItemGetLog::Close() {
 
 void UIItemGetLog::OnClose() {
     onFinishedClose.Invoke();
+    if (m_RareEffect && (m_IsRareItem || m_RareEffect->IsEmitting()))
+        m_RareEffect->Stop();
     GetSceneObject()->SetActive(false);
 }
 
 void UIItemGetLog::Pause() {
     m_IsPausing = true;
+    const Handle<SimpleAnimationPlayer> player =
+        m_AnimationPlayer ? m_AnimationPlayer : (m_AnimationController ? m_AnimationController->Player() : nullptr);
+    if (player && player->IsPlaying()) {
+        player->Stop();
+        m_Stacked.push_back({this, [player] {
+                                 if (player)
+                                     player->Resume();
+                             }});
+    }
 }
 
 void UIItemGetLog::Resume() {
@@ -230,6 +313,27 @@ void UIItemGetLogContainer::ShowList() {
     if (m_CanvasGroup)
         m_CanvasGroup->SetAlpha(1);
     m_Visible = true;
+}
+
+Routine UIItemGetLogContainer::Hide() {
+    if (const Handle<UITransitionAnimationController> animation = WindowAnimation())
+        co_await animation->PlayHide();
+    co_await UIWindowBase::Hide();
+    m_Visible = false;
+}
+
+Routine UIItemGetLogContainer::Show() {
+    if (const Handle<UITransitionAnimationController> animation = WindowAnimation())
+        co_await animation->PlayShow();
+    co_await UIWindowBase::Show();
+    m_Visible = true;
+}
+
+Routine UIItemGetLogContainer::LoadEffect() {
+    std::vector<Handle<SceneObject>> roots{GetSceneObject()};
+    if (m_LogPrefab)
+        roots.emplace_back(m_LogPrefab.Get());
+    co_await UIWindowBase::LoadEffect(std::move(roots));
 }
 
 bool UIItemGetLogContainer::CanQueueing() const {

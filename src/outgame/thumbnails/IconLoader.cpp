@@ -1,9 +1,20 @@
 #include "outgame/thumbnails/IconLoader.h"
 
 #include "assets/resources/ResourceManager.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/GeneralItemParams.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -58,6 +69,72 @@ IconLoader::TextureLoading IconLoader::OptionMonster(const Ptr<UserOptionMonster
         return nullptr;
     }
     return OptionMonster(*master);
+}
+
+IconLoader::TextureLoading IconLoader::GeneralItem(const GeneralItemModel& generalItem) {
+    using Type = GeneralItemType;
+    // An item whose master record is missing has no icon either.
+    const auto from = [this](const auto& master, auto&& path) -> TextureLoading {
+        if (!master) {
+            SetAlpha(0);
+            return nullptr;
+        }
+        return Load(path(*master));
+    };
+    switch (generalItem.Type) {
+    case Type::Weapon:
+        return from(generalItem.GetWeapon(),
+                    [](const WeaponModel& weapon) { return AssetPath::WeaponIcon::NameData(weapon.ModelId); });
+    case Type::Accessory:
+        return from(generalItem.GetAccessory(), [](const AccessoryModel& accessory) {
+            return AssetPath::AccessroyIcon_N::NameData(static_cast<uint64_t>(accessory.AccessoryId));
+        });
+    case Type::CharacterExp:
+    case Type::Money:
+    case Type::Gold:
+        return Load(AssetPath::ItemSymbol::NameData(static_cast<int32_t>(generalItem.Type)));
+    case Type::MountMonster:
+        if (!generalItem.GetParam<GeneralItemParamAsMountMonsterModel>()) {
+            EngineLog::Error(
+                Format("バディのGeneralItemでParameterが設定されていません。GeneralItemModel.Id: {0}", generalItem.Id));
+        }
+        return from(generalItem.GetMountMonster(),
+                    [](const MountMonsterModel& monster) { return AssetPath::MonsterIcon::NameData(monster.IconId); });
+    case Type::OptionMonster:
+        return from(generalItem.GetOptionMonster(),
+                    [](const OptionMonsterModel& monster) { return AssetPath::MonsterIcon::NameData(monster.IconId); });
+    case Type::Material:
+        return from(generalItem.GetMaterial(), [](const MaterialModel& material) {
+            return AssetPath::MaterialIcon::NameData(material.MaterialId);
+        });
+    case Type::LimitBreakMaterial:
+        return from(generalItem.GetLimitBreakMaterial(), [](const LimitBreakMaterialModel& material) {
+            return AssetPath::LimitBreakMaterialIcon::NameData(static_cast<int32_t>(material.IconId));
+        });
+    case Type::UpgradeMaterial:
+        return from(generalItem.GetUpgradeMaterial(), [](const UpgradeMaterialModel& material) {
+            return AssetPath::UpgradeMaterial::NameData(material.UpgradeMaterialId);
+        });
+    case Type::UtilityTicket:
+        return from(generalItem.GetUtilityTicket(), [](const UtilityTicketModel& ticket) {
+            return AssetPath::UtilityTicketIcon::NameData(ticket.UtilityTicketId);
+        });
+    case Type::PlayableCharacter: {
+        const Ptr<PlayableCharacterModel> playable = generalItem.GetPlayableCharacter();
+        return from(playable ? playable->Character() : nullptr, [](const CharacterModel& character) {
+            return AssetPath::CharacterIcon::NameData(character.IconId);
+        });
+    }
+    case Type::QuestOnlyItem:
+        return from(generalItem.GetQuestOnlyItem(), [](const QuestOnlyItemModel& item) {
+            return AssetPath::QuestOnlyItem::NameData(item.QuestOnlyItemId);
+        });
+    case Type::MountMonsterEgg:
+        return Load(AssetPath::Egg::NameData(MonsterEggModel::DefaultIconId()));
+    default:
+        SetAlpha(0);
+        return nullptr;
+    }
 }
 
 } // namespace Velk

@@ -11,6 +11,7 @@ class Texture;
 namespace Velk {
 
 struct CharacterModel;
+struct GeneralItemModel;
 struct OptionMonsterModel;
 struct UserOptionMonsterModel;
 
@@ -32,6 +33,9 @@ public:
     TextureLoading OptionMonster(const OptionMonsterModel& monster);
     /// Without a record the image turns transparent and nothing loads.
     TextureLoading OptionMonster(const Ptr<UserOptionMonsterModel>& monster);
+    /// The icon of any granted item by its kind; a kind without an icon turns the image transparent and loads
+    /// nothing.
+    TextureLoading GeneralItem(const GeneralItemModel& generalItem);
 
     /// The character's face of the given cut-in face type.
     static void LoadCharacterFace(const Handle<RawImage>& /*image*/, int32_t /*characterId*/,

@@ -6,6 +6,8 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "combat/status/Heal.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "ingame/dungeon/DungeonController.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "presentation/effects/EffectManager.h"
@@ -39,9 +41,14 @@ void BreakableRecoveryGimmickObject::SetGimmickSetting(const Handle<BreakableRec
 void BreakableRecoveryGimmickObject::WhenStarted() {
     if (!m_BreakEffectName.empty() && EffectManager::IsValid())
         EffectManager::I()->LoadEffect(m_BreakEffectName);
-    // The quest's value stands even when it is 0: a quest that assigns none heals nothing.
+    if (!MapManager::IsValid())
+        return;
+    // The found value stands even when it is 0: a quest or dungeon that assigns none heals nothing.
     if (QuestManager::IsValid() && QuestManager::I()->QuestStage())
         m_RecoveryValue = QuestManager::I()->GetAssignData(DungeonClientAssignedType::RecoveryPot).value;
+    else if (MapManager::I()->IsInDungeonOrShrine())
+        m_RecoveryValue =
+            MapManager::I()->GetDungeonController()->GetAssignData(DungeonClientAssignedType::RecoveryPot);
 }
 
 bool BreakableRecoveryGimmickObject::CanInteractByParam(const Ptr<AttackData>&, CharacterGroup group) {
