@@ -1,8 +1,13 @@
 #include "actors/character/Character.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/maps/MapGenerateRecords.h"
+#include "data/stages/QuestFloorRecords.h"
+#include "data/stages/QuestStageRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "ingame/dungeon/DungeonController.h"
+#include "ingame/dungeon/DungeonGenerateInfoData.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/ItemGetController.h"
@@ -12,6 +17,8 @@
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/Records.h"
+#include "support/game/Texts.h"
 
 namespace Velk {
 namespace {
@@ -92,6 +99,35 @@ TEST_F(TreasureBox, APotBreaksOnlyUnderThePlayersAttackAndIsGoneWithoutAReuseTim
     pot->EnqueueCommand(pot->CreateInteractCommand(nullptr));
     RunFrames(2);
     EXPECT_FALSE(pot);
+}
+
+TEST_F(TreasureBox, APotInADungeonWithoutAQuestStageHealsByTheDungeonsAssignedValue) {
+    LoadTexts();
+    manager->StartRoutine(
+        manager->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 3}})"), nullptr, false));
+    ASSERT_TRUE(RunUntil([this] { return manager->Initialized(); }));
+    const auto stage = Record<QuestStageModel>(
+        R"({"QuestId": 3, "StageType": 2, "FloorCount": 1, "ClientAssignedValues": "{\"vs\":[{\"type\":2,\"value\":9},{\"type\":1,\"value\":45}]}"})");
+    const auto floor = Record<QuestCurrentFloorModel>(R"({"Floor": 1, "Seed": 7, "DungeonPartInstallations": [
+        {"AreaId": 1, "Position": {"x": 0, "y": 0, "z": 0}, "DungeonPartId": 303, "DungeonPartName": "DG0001_room03",
+         "VisualId": 1, "GateConnections": [], "IsFloorEntrance": true}]})");
+    const auto info =
+        Make<DungeonGenerateInfoData>(*stage, *floor, *Record<QuestProgressModel>(R"({"IsQuestEnter": true})"));
+    const RoutineHandle ready = manager->StartRoutine(manager->ReadyForBuildingDungeon(info));
+    ASSERT_TRUE(RunUntil([&] { return !ready.IsRunning(); }));
+    const Handle<DungeonController> dungeon = manager->GetDungeonController();
+    ASSERT_TRUE(dungeon);
+    dungeon->SetDungeonRoot(SceneObject::Create("Root")->AddComponent<DungeonRoot>());
+    bool built = false;
+    dungeon->StartRoutine(dungeon->Build(info, MapType::Dungeon, {dungeon, [&built](const auto&) { built = true; }}));
+    ASSERT_TRUE(RunUntil([&] { return built; }));
+    ASSERT_TRUE(manager->IsInDungeonOrShrine());
+
+    const Handle<BreakableRecoveryGimmickObject> pot = Place<BreakableRecoveryGimmickObject>(
+        R"({"AssetName": "RecoveryPot", "ReuseTime": 0})", GimmickType::RecoveryObject);
+    ASSERT_TRUE(pot);
+    RunFrames(1);
+    EXPECT_EQ(pot->RecoveryValue(), 45) << "the dungeon's pot value, not the template's 30";
 }
 
 } // namespace
