@@ -4,6 +4,7 @@
 
 #include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterModule.h"
+#include "actors/character/OwnerlessCommands.h"
 #include "presentation/effects/EffectHandler.h"
 
 namespace Velk {
@@ -50,11 +51,13 @@ private:
 };
 
 /// Heals every target, by a percentage of each one's maximum when asked.
-class GroupHealCommand final : public Object {
+class GroupHealCommand final : public NoHandlerOwnerlessCommand {
 public:
+    using NoHandlerOwnerlessCommand::Execute;
+
     GroupHealCommand(Ptr<HealInfo> info, std::vector<Handle<Character>> targets, bool isPercentageRecovery)
         : m_Info(std::move(info)), m_Targets(std::move(targets)), m_IsPercentageRecovery(isPercentageRecovery) {}
-    void Execute();
+    void Execute() override;
 
 private:
     Ptr<HealInfo> m_Info;

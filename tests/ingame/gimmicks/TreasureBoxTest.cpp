@@ -1,4 +1,10 @@
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/damage/Dead.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/stages/QuestFloorRecords.h"
@@ -99,6 +105,32 @@ TEST_F(TreasureBox, APotBreaksOnlyUnderThePlayersAttackAndIsGoneWithoutAReuseTim
     pot->EnqueueCommand(pot->CreateInteractCommand(nullptr));
     RunFrames(2);
     EXPECT_FALSE(pot);
+}
+
+TEST_F(TreasureBox, ABrokenPotHealsEveryLivingMemberOfThePartyByItsValue) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    std::vector<Handle<Character>> members;
+    for (int32_t unitNo : {1, 2, 3}) {
+        const Handle<Character> member = SceneObject::Create("Member")->AddComponent<Character>();
+        member->InitFields();
+        member->SetParameter(Make<CharacterStatus>(1000, 100, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                             Make<PlayerParameter>(), nullptr);
+        member->AttachDead(Make<Dead>());
+        member->Status()->SetHp(500);
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(unitNo, nullptr, member, nullptr, nullptr));
+        members.push_back(member);
+    }
+    members[2]->Kill();
+    const Handle<BreakableRecoveryGimmickObject> pot = Place<BreakableRecoveryGimmickObject>(
+        R"({"AssetName": "RecoveryPot", "ReuseTime": 0})", GimmickType::RecoveryObject);
+    ASSERT_TRUE(pot);
+    RunFrames(1);
+    pot->EnqueueCommand(pot->CreateInteractCommand(nullptr));
+    RunFrames(2);
+    EXPECT_EQ(members[0]->Status()->Hp(), 530);
+    EXPECT_EQ(members[1]->Status()->Hp(), 530);
+    EXPECT_EQ(members[2]->Status()->Hp(), 0) << "the dead are not raised";
 }
 
 TEST_F(TreasureBox, APotInADungeonWithoutAQuestStageHealsByTheDungeonsAssignedValue) {

@@ -79,7 +79,7 @@ void BreakableRecoveryGimmickObject::Recovery() {
         }
         const auto heal = Make<HealInfo>();
         heal->RecoverHp = m_RecoveryValue;
-        GroupHealCommand(heal, std::move(living), false).Execute();
+        OwnerlessCommandExecutor::Enqueue(Make<GroupHealCommand>(heal, std::move(living), false));
     }
     const int32_t reuseTime = m_GimmickSetting ? m_GimmickSetting->Param()->ReuseTime : 0;
     if (reuseTime < 1 || !QuestEventManager::IsValid()) {
