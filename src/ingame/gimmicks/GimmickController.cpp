@@ -80,14 +80,9 @@ std::string AssetNameOf(const GimmickModel& record) {
     return param.AssetName;
 }
 
-/// A name that reaches a path: the bundle and asset names are built from it.
-bool IsSafeTemplateName(std::string_view name) {
-    return name.find('/') == name.npos && name.find('\\') == name.npos && name.find("..") == name.npos;
-}
-
 /// None for a name that must not reach a path, which is logged.
 Ptr<IFuture<Ptr<SceneObject>>> StartTemplateLoad(const std::string& name) {
-    if (!IsSafeTemplateName(name)) {
+    if (!IsPlainParamName(name)) {
         EngineLog::Error("A gimmick names no template that can be loaded: " + name);
         return nullptr;
     }

@@ -30,4 +30,8 @@ void OverwriteGimmickParam(Model& param, const GimmickModel& record) {
     }
 }
 
+bool IsPlainParamName(std::string_view name) {
+    return name.find('/') == name.npos && name.find('\\') == name.npos && name.find("..") == name.npos;
+}
+
 } // namespace Velk

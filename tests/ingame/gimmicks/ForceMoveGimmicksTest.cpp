@@ -106,7 +106,13 @@ TEST(ChangeCamera, TakesASettingFromTheHomeFolderWhenTheFolderLacksItAndSaysWhic
     const struct {
         std::string name;
         bool found;
-    } CASES[] = {{"Default", true}, {"Home", true}, {"NoSuchSetting", false}};
+        bool refused = false;
+    } CASES[] = {{"Default", true},
+                 {"Home", true},
+                 {"NoSuchSetting", false},
+                 // Names from the server stay inside the folder, even those that would be found.
+                 {"BossCamera/Battle_DefaultBoss", false, true},
+                 {"../FollowCameraSettings/Default", false, true}};
     for (const auto& test : CASES) {
         const Handle<SceneObject> gimmick = Instance("ChangeCamera", R"("SphereCollider": {"isTrigger": true},
             "ChangeCameraGimmickObject": {}, "ChangeCameraGimmickSetting": {"m_GimmickObject": "#", "m_SphereCollider": "#"})");
@@ -115,7 +121,9 @@ TEST(ChangeCamera, TakesASettingFromTheHomeFolderWhenTheFolderLacksItAndSaysWhic
         const Handle<ChangeCameraGimmickSetting> setting = gimmick->GetComponent<ChangeCameraGimmickSetting>();
         setting->SetGimmickModel(ModelWith(R"({"CameraSettingName": ")" + test.name + R"(", "Radius": 6})"));
         EXPECT_EQ(sphere->Radius(), 6);
-        if (!test.found)
+        if (test.refused)
+            ExpectError("A camera change names no camera setting that can be loaded: " + test.name);
+        else if (!test.found)
             ExpectError("カメラ設定をロード出来ませんでした。パスを確認してください → "
                         "CameraSettings/FollowCameraSettings/NoSuchSetting");
         object->BeginInteraction(nullptr, false);

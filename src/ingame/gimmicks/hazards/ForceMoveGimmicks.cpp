@@ -15,6 +15,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameUI.h"
+#include "ingame/gimmicks/GimmickParamText.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/popups/InGamePopupUIController.h"
 #include "presentation/camera/CameraManager.h"
@@ -260,6 +261,10 @@ bool ChangeCameraGimmickObject::LoadSetting() {
     if (!m_GimmickSetting)
         return false;
     const std::string name = m_GimmickSetting->Param()->CameraSettingName;
+    if (!IsPlainParamName(name)) {
+        EngineLog::Error("A camera change names no camera setting that can be loaded: " + name);
+        return false;
+    }
     m_ChangeCameraSetting = FollowCameraParameterSetting::LoadCopy(name);
     if (!m_ChangeCameraSetting)
         m_ChangeCameraSetting = FollowCameraParameterSetting::LoadCopy(HOME_FOLDER + name);
