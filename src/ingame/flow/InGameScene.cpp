@@ -28,6 +28,7 @@
 #include "combat/boss/BossBattleController.h"
 #include "combat/boss/BossBattleSituation.h"
 #include "combat/boss/NormalBattleSituation.h"
+#include "data/items/GeneralItemModel.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -83,6 +84,7 @@
 #include "outgame/quests/rank/RankQuestStampScene.h"
 #include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/settings/IngameSaveData.h"
+#include "outgame/thumbnails/ItemDetailParameter.h"
 #include "presentation/camera/CameraManager.h"
 
 namespace Velk {
@@ -122,6 +124,20 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(InGameScene::Event::OpenInGameTutorial, OnOpenInGameTutorial);
     VELK_SCENE_EVENT(InGameScene::Event::ChangeMountMonsterName, ChangeMountMonsterName);
     VELK_SCENE_EVENT(InGameScene::Event::ShowQuestMenuPopupDialog, ShowQuestMenuPopupDialog);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopCharacter, OnShowCharacterDetailPopup);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopMountMonster, OnShowMountMonsterDetailPopup);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopOptionMonster, OnShowOptionMonsterDetailPopup);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopWeapon, OnShowWeaponDetailPopup);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopAccessory, OnShowAccessoryDetailPopup);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopMysteriousEgg, OnShowMysteriousEggDetailPopup);
+    // One event, two handlers: the one whose parameter fits the dispatched item runs.
+    type.Method("OnShowItemDetailDialog",
+                static_cast<bool (InGameScene::*)(const Ptr<GeneralItemModel>&)>(&InGameScene::OnShowItemDetailDialog))
+        .With(SceneManagement::SceneEventHandlerAttribute(InGameScene::Event::DetailItem));
+    type.Method("OnShowItemDetailDialog", static_cast<bool (InGameScene::*)(const Ptr<ItemDetailParameter>&)>(
+                                              &InGameScene::OnShowItemDetailDialog))
+        .With(SceneManagement::SceneEventHandlerAttribute(InGameScene::Event::DetailItem));
+    VELK_SCENE_EVENT(GameCommonScene::OPEN_EPISODE, OpenEpisode);
     VELK_SCENE_EVENT(InGameScene::Event::TutorialReturnFreeWalkQuestCreateGuide,
                      TutorialReturnFreeWalkQuestCreateGuide);
     VELK_SCENE_EVENT(InGameScene::Event::ShowScenarioQuestClearDialog, OnShowScenarioQuestClearDialog);

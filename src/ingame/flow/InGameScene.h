@@ -7,7 +7,12 @@
 
 namespace Velk {
 
+class DetailPopParameterBase;
+class DetailPopParameterMountMonster;
+class IHasMyItemFlag;
 class IScreenshotBlurHolder;
+class ItemDetailParameter;
+struct GeneralItemModel;
 class UIPadInputController;
 struct UserMountMonsterModel;
 class MapTransitionInfo;
@@ -90,6 +95,11 @@ public:
     static bool IsUnchangedName(const UserMountMonsterModel& monster, std::string_view newName);
     /// The farm-breeding tutorial renames through its own endpoint.
     static bool RenamesThroughTutorial(bool isUITutorialRunning, TutorialType currentTutorialType);
+    /// Inside a quest a detail popup offers no home button. A mount monster's renaming and favourite mark are offered
+    /// only for the player's own; so is the favourite mark of a companion, weapon or accessory, which needs an info
+    /// that knows its owner.
+    static void FitMountMonsterDetailPop(DetailPopParameterMountMonster& param, bool isQuestStart);
+    static void FitEquipmentDetailPop(DetailPopParameterBase& param, const IHasMyItemFlag* info, bool isQuestStart);
 
     /// The scene event that opens the continue dialog after a wipe-out.
     static constexpr const char* OPEN_DUNGEON_CONTINUE = "OPEN_DUNGEON_CONTINUE";
@@ -222,6 +232,15 @@ private:
     bool OnCloseDefenseQuestUI(const Value& param);
     bool OnShowInGameTutorialDialog(const Value& param);
     bool ShowQuestMenuPopupDialog(const Value& param);
+    bool OnShowCharacterDetailPopup(const Value& param);
+    bool OnShowMountMonsterDetailPopup(const Value& param);
+    bool OnShowOptionMonsterDetailPopup(const Value& param);
+    bool OnShowWeaponDetailPopup(const Value& param);
+    bool OnShowAccessoryDetailPopup(const Value& param);
+    bool OnShowMysteriousEggDetailPopup(const Value& param);
+    bool OnShowItemDetailDialog(const Ptr<GeneralItemModel>& item);
+    bool OnShowItemDetailDialog(const Ptr<ItemDetailParameter>& detail);
+    bool OpenEpisode(const Value& param);
     bool TutorialReturnFreeWalkQuestCreateGuide();
     Routine DoTutorialReturnFreeWalkQuestCreateGuide();
     void ReleaseTutorialPadInputController();

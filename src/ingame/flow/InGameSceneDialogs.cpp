@@ -8,19 +8,110 @@
 #include "app/text/TextHolder.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/strings/Strings.h"
+#include "episode/EpisodeScene.h"
 #include "ingame/flow/InGameScene.h"
+#include "ingame/popups/GeneralItemModelDetailParameter.h"
+#include "ingame/quests/QuestManager.h"
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/tutorial/TutorialFarmApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/quests/menu/QuestMenuPopupScene.h"
+#include "outgame/thumbnails/ItemDetailDialogScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
-#include "outgame/units/details/PartyDetailPopupSceneMountMonster.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 
 namespace Velk {
 
 bool InGameScene::ShowQuestMenuPopupDialog(const Value& param) {
     Push<QuestMenuPopupScene>(param);
+    return true;
+}
+
+bool InGameScene::OpenEpisode(const Value& param) {
+    Push<EpisodeScene>(param);
+    return true;
+}
+
+// The detail popups that lists, thumbnails and screens ask for. Screens above may have filled the parameter's list
+// before the event reached the bottom of the stack; here the buttons are fitted to the situation.
+
+namespace {
+
+bool IsQuestStart() {
+    return QuestManager::IsValid() && QuestManager::I()->IsQuestStart();
+}
+
+template <class TParam>
+const IHasMyItemFlag* OwnerFlagOf(const TParam& param) {
+    const auto info = param.Info();
+    return info ? dynamic_cast<const IHasMyItemFlag*>(info.Get()) : nullptr;
+}
+
+} // namespace
+
+void InGameScene::FitMountMonsterDetailPop(DetailPopParameterMountMonster& param, bool isQuestStart) {
+    if (isQuestStart)
+        param.isExistHome = false;
+    const Ptr<MountMonsterInfo> info = param.Info();
+    const bool isMine = info && info->IsMyItem();
+    param.isExistChangeNickName = param.isExistChangeNickName && isMine;
+    param.isExistFavorite = param.isExistFavorite && isMine;
+}
+
+void InGameScene::FitEquipmentDetailPop(DetailPopParameterBase& param, const IHasMyItemFlag* info, bool isQuestStart) {
+    if (isQuestStart)
+        param.isExistHome = false;
+    param.isExistFavorite = param.isExistFavorite && info && info->IsMyItem();
+}
+
+bool InGameScene::OnShowCharacterDetailPopup(const Value& param) {
+    PushIfNotTutorial<PartyDetailPopupSceneCharacter>(param);
+    return true;
+}
+
+bool InGameScene::OnShowMountMonsterDetailPopup(const Value& param) {
+    if (const auto popup = param.As<Ptr<DetailPopParameterMountMonster>>())
+        FitMountMonsterDetailPop(*popup, IsQuestStart());
+    PushIfNotTutorial<PartyDetailPopupSceneMountMonster>(param);
+    return true;
+}
+
+bool InGameScene::OnShowOptionMonsterDetailPopup(const Value& param) {
+    if (const auto popup = param.As<Ptr<DetailPopParameterOptionMonster>>())
+        FitEquipmentDetailPop(*popup, OwnerFlagOf(*popup), IsQuestStart());
+    PushIfNotTutorial<PartyDetailPopupSceneOptionMonster>(param);
+    return true;
+}
+
+bool InGameScene::OnShowWeaponDetailPopup(const Value& param) {
+    if (const auto popup = param.As<Ptr<DetailPopParameterWeapon>>())
+        FitEquipmentDetailPop(*popup, OwnerFlagOf(*popup), IsQuestStart());
+    PushIfNotTutorial<PartyDetailPopupSceneWeapon>(param);
+    return true;
+}
+
+bool InGameScene::OnShowAccessoryDetailPopup(const Value& param) {
+    if (const auto popup = param.As<Ptr<DetailPopParameterAccessory>>())
+        FitEquipmentDetailPop(*popup, OwnerFlagOf(*popup), IsQuestStart());
+    PushIfNotTutorial<PartyDetailPopupSceneAccessory>(param);
+    return true;
+}
+
+bool InGameScene::OnShowMysteriousEggDetailPopup(const Value& param) {
+    PushIfNotTutorial<PartyDetailPopupSceneMysteriousEgg>(param);
+    return true;
+}
+
+bool InGameScene::OnShowItemDetailDialog(const Ptr<GeneralItemModel>& item) {
+    PushIfNotTutorial<ItemDetailDialogScene>(
+        Value(Ptr<ItemDetailParameter>(Make<GeneralItemModelDetailParameter>(item))));
+    return true;
+}
+
+bool InGameScene::OnShowItemDetailDialog(const Ptr<ItemDetailParameter>& detail) {
+    PushIfNotTutorial<ItemDetailDialogScene>(Value(detail));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 
+#include "app/input/pad/UIPadInputController.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/systemui/UIFade.h"
@@ -87,6 +88,9 @@ void ScenarioQuestClearDialogScene::OnNext() {
         m_ButtonTypeModel->Update(QuestResultRewardButtonType::Next);
         m_StateModel->Update(QuestResultRewardState::RewardItems);
         m_IsDirection = false;
+        // The cursor is set up again now that the next button is there to take it.
+        if (const Ptr<UIPadInputController> pad = UIPadInputController::Find())
+            pad->InitalizeUIPadInput(*this, Inactive::Skip);
         break;
     default:
         break;

@@ -1,10 +1,16 @@
 #include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
+#include "app/systemui/SystemUI.h"
+#include "app/systemui/UIManager.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
@@ -97,6 +103,34 @@ TEST_P(ScenarioClearScreen, AQuestWithoutARewardRecordShowsTheEmptyPanelAndClose
     EXPECT_EQ(dialog->LayoutPath(), ScenarioQuestClearDialogScene::LAYOUT_NO_ITEM);
     screen.Screenshot("story-clear-no-item-" + Language());
     EXPECT_TRUE(dialog->UpdateClose());
+    SettleScreens();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(below->updates, 1);
+}
+
+// A gamepad works the screen: its cursor taps the next button once the rewards have shown.
+TEST_P(ScenarioClearScreen, AGamepadsConfirmReachesTheNextButtonOnceTheRewardsShow) {
+    const Handle<InputManager> input = SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    const Ptr<LockHandle> menus = input->InputLock();
+    const Pad pad;
+    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
+    UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
+    RunFrames(10);
+    const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();
+    ASSERT_TRUE(cursor);
+    cursor->SetDevice(PointerDeviceType::Gamepad);
+
+    const Handle<ScenarioQuestClearDialogScene> dialog = Open(WITH_MATERIAL);
+    const Handle<SceneObject> next = FindUI("Next/Button");
+    const auto steer = [&] {
+        const Vector2 offset = ScreenPointOf(next) - ScreenPointOf(cursor->GetSceneObject()->Find("Bounds/Cursor"));
+        pad.LeftStick(offset.Normalized() * 0.5f);
+        return offset.Magnitude() < 15;
+    };
+    ASSERT_TRUE(RunUntil(steer, 10));
+    pad.LeftStick({});
+    pad.Press(GamepadButton::South);
     SettleScreens();
     EXPECT_FALSE(dialog);
     EXPECT_EQ(below->updates, 1);

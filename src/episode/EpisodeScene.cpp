@@ -1,0 +1,7 @@
+#include "episode/EpisodeScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(EpisodeScene) {}
+
+} // namespace Velk
