@@ -77,5 +77,32 @@ TEST_F(PauseMenuTest, ItsPopupsOpenInTheirOwnViewAndCloseBackToTheMenu) {
     EXPECT_EQ(TopScreen(), menu);
 }
 
+/// Play's root under the menu, counting the times the menu hands back to it.
+struct PlayBelow : GameCommonScene {
+    void OnStartResumeScene() override {
+        GameCommonScene::OnStartResumeScene();
+        ++resumes;
+    }
+    int resumes = 0;
+};
+VELK_REGISTER(PlayBelow) {}
+
+// Every way out checks and sets the one flag: the close button, the close event and the gamepad's escape in the
+// same frame end the menu once.
+TEST(PauseMenuClosing, ClosingTwiceInOneFrameCompletesTheMenuOnce) {
+    StartScreens();
+    SceneObject::Create("Quests")->AddComponent<QuestManager>();
+    const Handle<PlayBelow> below = PushScreen<PlayBelow>();
+    const Handle<InGamePauseScene> menu = PushScreen<InGamePauseScene>();
+    ASSERT_TRUE(menu->ViewModel());
+    menu->ViewModel()->OnClickClose();
+    menu->ViewModel()->OnClickClose();
+    AppGameSceneManager::I()->Dispatch(InGamePauseScene::Event::Close);
+    SettleScreens();
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(TopScreen(), below);
+    EXPECT_EQ(below->resumes, 1);
+}
+
 } // namespace
 } // namespace Velk
