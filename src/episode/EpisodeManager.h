@@ -86,6 +86,13 @@ public:
             co_await parameter->OnAfterEpisode(Make<EpisodeAfterParam>());
         onCompleteEpisode(parameter->AssetName);
     }
+    /// Loads the episode's script and resources ahead of its play, handing each command that asks for them the preload
+    /// values, then calls back. None loads yet: it calls back at once.
+    void PreLoadScript(const std::string& /*assetName*/, const Action<>& onComplete,
+                       const std::vector<Ptr<Object>>& /*preloadValues*/) {
+        VELK_PENDING("EpisodeManager::PreLoadScript");
+        onComplete();
+    }
     /// An episode has ended: its bundle name.
     Action<std::string> onCompleteEpisode;
     /// An episode is playing now. None plays yet: each ends as it is asked for.

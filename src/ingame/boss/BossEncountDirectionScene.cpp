@@ -11,6 +11,9 @@
 #include "data/stages/QuestStageRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "episode/EpisodeManager.h"
+#include "episode/commands/AnimationCameraEpisodePreLoadParam.h"
+#include "framework/futures/Future.h"
 #include "ingame/boss/CoroutineHandler.h"
 #include "ingame/boss/EncountDirectionController.h"
 #include "ingame/boss/GeneralBossDirectionData.h"
@@ -20,6 +23,7 @@
 #include "ingame/flow/InGameScene.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/quests/QuestManager.h"
+#include "presentation/sound/SoundHolder.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -78,6 +82,17 @@ bool BossEncountDirectionScene::IsImmediatelySkip(const UIEncountDirectionSceneP
     });
 }
 
+std::optional<int32_t> BossEncountDirectionScene::TryGetTargetGrade(const Ptr<EnemyDataSetModel>& dataSet,
+                                                                    const EnemyUnitModel& unit) {
+    const Ptr<EnemyModel> enemy = unit.Enemy();
+    if (!dataSet || !enemy)
+        return std::nullopt;
+    for (const Ptr<MountMonsterEnemyModel>& entry : dataSet->MountMonsterEnemies)
+        if (entry && entry->MonsterId == enemy->OriginalMonsterId)
+            return entry->Grade;
+    return std::nullopt;
+}
+
 // ---- Opening ----
 
 Routine BossEncountDirectionScene::OnCreateSceneImpl() {
@@ -88,8 +103,39 @@ Routine BossEncountDirectionScene::OnCreateSceneImpl() {
     if (Manager())
         Manager()->Dispatch(InGameScene::Event::SetInteractableUI, Value(!(param && param->IsHideInGameUI())));
     m_EpisodeAssetName.clear();
+    const Ptr<Future<>> voice = LoadCommon();
     co_await LoadEpisodeDirection();
+    co_await WaitUntil([voice] { return voice->Completed(); });
     OpenDirection(m_EpisodeAssetName);
+}
+
+Ptr<Future<>> BossEncountDirectionScene::LoadCommon() {
+    const Ptr<UIEncountDirectionSceneParam> param = Param();
+    const EnemyModel* lead =
+        param && !param->TargetEnemies.empty() ? EnemyRecordOf(param->TargetEnemies.front()) : nullptr;
+    if (!lead || !m_CachedDataSet || !SoundManager::IsValid())
+        return Future<>::FromSuccess();
+    const auto first = std::ranges::find_if(m_CachedDataSet->NewMountMonsterEncounters,
+                                            [lead](const Ptr<NewMountMonsterEncounterModel>& encounter) {
+                                                return encounter && encounter->MonsterId == lead->OriginalMonsterId;
+                                            });
+    if (first == m_CachedDataSet->NewMountMonsterEncounters.end())
+        return Future<>::FromSuccess();
+    const int32_t voice = m_CommentVoiceCtl.RandomChoiceVoiceId((*first)->Rarity);
+    m_CurrentCommentatorVoiceInfo = std::pair(COMMENTATOR_ID, voice);
+    ReleaseCommentatorVoice();
+    const auto loaded = Make<Future<>>();
+    SoundManager::PreloadVoice(COMMENTATOR_ID, voice,
+                               {this, [this, loaded](const Ptr<Sound::SoundData>&, const Ptr<SoundHolder>& holder) {
+                                    m_CommentatorVoiceSoundHolder = holder;
+                                    loaded->Success();
+                                }});
+    return loaded;
+}
+
+void BossEncountDirectionScene::ReleaseCommentatorVoice() {
+    if (m_CommentatorVoiceSoundHolder)
+        std::exchange(m_CommentatorVoiceSoundHolder, nullptr)->Release();
 }
 
 Routine BossEncountDirectionScene::LoadEpisodeDirection() {
@@ -105,6 +151,18 @@ Routine BossEncountDirectionScene::LoadEpisodeDirection() {
         if (param->DirectionType == DirectionType::DungeonBoss)
             LoadGeneralDirectionData();
         co_return;
+    }
+    const Ptr<EnemyParameter> enemy = EnemyParameter::Of(*param->TargetEnemies.front());
+    const Ptr<EnemyUnitModel> unit = enemy ? enemy->EnemyUnitModel : nullptr;
+    const EnemyModel* record = EnemyRecordOf(param->TargetEnemies.front());
+    Ptr<Object> cameraVariant;
+    if (unit && record && record->MonsterType == MonsterType::MountMonster)
+        if (const std::optional<int32_t> grade = TryGetTargetGrade(m_CachedDataSet, *unit))
+            cameraVariant = Make<AnimationCameraEpisodePreLoadParam>(*grade, unit->EnemySize);
+    if (EpisodeManager::IsValid()) {
+        const auto preloaded = Make<Future<>>();
+        EpisodeManager::I()->PreLoadScript(episode, [preloaded] { preloaded->Success(); }, {cameraVariant});
+        co_await WaitUntil([preloaded] { return preloaded->Completed(); });
     }
     m_EpisodeAssetName = episode;
 }
@@ -159,6 +217,7 @@ Routine BossEncountDirectionScene::Direction(Handle<UIEncountDirection> ui, std:
 // ---- Closing ----
 
 void BossEncountDirectionScene::OnCompleteDestroyScene() {
+    ReleaseCommentatorVoice();
     SetSituation(false);
 }
 

@@ -3,12 +3,15 @@
 #include "app/scenes/AppGameScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "combat/boss/BossBattle.h"
+#include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 
 namespace Velk {
 
 class Character;
 class EncountDirectionController;
+struct EnemyUnitModel;
 class GeneralBossDirectionData;
+class SoundHolder;
 class UIEncountDirection;
 struct EnemyDataSetModel;
 
@@ -48,6 +51,8 @@ public:
     static bool IsImmediatelySkip(const UIEncountDirectionSceneParam& param, const std::string& episodeAssetName);
     /// The episode a lone dungeon boss names, or empty: several bosses and the cut-in kinds never play one.
     static std::string EpisodeNameOf(const UIEncountDirectionSceneParam& param);
+    /// The grade the stage's enemy data gives the monster of that enemy unit, if it gives one.
+    static std::optional<int32_t> TryGetTargetGrade(const Ptr<EnemyDataSetModel>& dataSet, const EnemyUnitModel& unit);
 
     const Ptr<EncountDirectionController>& CurrentDirection() const { return m_CurrentDirection; }
 
@@ -56,8 +61,11 @@ private:
     Routine OnCreateSceneImpl() override;
     void OnCompleteDestroyScene() override;
     void FinishImpl() override {}
-    /// Finds the boss's own episode, or loads the camera flight's settings.
+    /// Finds the boss's own episode and preloads it, or loads the camera flight's settings.
     Routine LoadEpisodeDirection();
+    /// Chooses and preloads the commentator's line for a lead boss met for the first time; done at once otherwise.
+    Ptr<Future<>> LoadCommon();
+    void ReleaseCommentatorVoice();
     void OpenDirection(std::string episodeAssetName);
     Routine Direction(Handle<UIEncountDirection> ui, std::string episodeAssetName);
     void Skip();
@@ -66,6 +74,9 @@ private:
 
     Ptr<GeneralBossDirectionData> m_GeneralDirectionData;
     Ptr<EnemyDataSetModel> m_CachedDataSet;
+    UnidentifiedCommentVoiceController m_CommentVoiceCtl;
+    Ptr<SoundHolder> m_CommentatorVoiceSoundHolder;
+    /// The commentator's card and line, once one is chosen.
     std::optional<std::pair<int32_t, int32_t>> m_CurrentCommentatorVoiceInfo;
     Ptr<EncountDirectionController> m_CurrentDirection;
     std::string m_EpisodeAssetName;

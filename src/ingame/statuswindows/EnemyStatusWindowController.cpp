@@ -31,9 +31,10 @@ EnemyStatusWindowController::EnemyStatusWindowController()
     m_CurrentEnableInfoEnemyList.reserve(10);
 }
 
-void EnemyStatusWindowController::Initialize(std::vector<Handle<UIEnemyStatusWindow>> windows,
+void EnemyStatusWindowController::Initialize(std::vector<Handle<UIEnemyStatusWindow>> windows, ResourceSet resources,
                                              ThreatCallback onFindThreatCharacter) {
     m_EnemyStatusWindows = std::move(windows);
+    m_ElementalSpriteSet = std::move(resources.ElementalSprite);
     m_OnFindThreatCharacter = std::move(onFindThreatCharacter);
     m_ShowUILimit = static_cast<int>(m_EnemyStatusWindows.size());
     m_InRangeEnemies.assign(m_EnemyStatusWindows.size(), EnemyDistance{});
@@ -114,8 +115,10 @@ void EnemyStatusWindowController::OnLateUpdate(const Handle<Character>& player) 
         // Nearer windows end up drawn over farther ones.
         window->GetTransform()->SetAsFirstSibling();
         window->SetActiveCharaInfoLabel(details);
-        if (details)
+        if (details) {
             window->UpdateCharaInfoLabel();
+            window->SetElementalIcon(m_ElementalSpriteSet);
+        }
         const bool questTarget = m_QuestTargetEnemyIds && parameter && parameter->EnemyUnitModel &&
                                  std::ranges::find(*m_QuestTargetEnemyIds, parameter->EnemyUnitModel->EnemyId) !=
                                      m_QuestTargetEnemyIds->end();

@@ -7,6 +7,7 @@ namespace Velk {
 class BossBattleSituation;
 class BossEnemyStatusWindowController;
 class Character;
+class ElementalSpriteSet;
 class PlayerUnit;
 class UIEnemyStatusWindow;
 
@@ -18,9 +19,15 @@ public:
 
     using ThreatCallback = Action<Handle<Character>, Ptr<BossBattleSituation>>;
 
+    /// What the windows are drawn with.
+    struct ResourceSet {
+        Ptr<ElementalSpriteSet> ElementalSprite;
+    };
+
     EnemyStatusWindowController();
 
-    void Initialize(std::vector<Handle<UIEnemyStatusWindow>> windows, ThreatCallback onFindThreatCharacter);
+    void Initialize(std::vector<Handle<UIEnemyStatusWindow>> windows, ResourceSet resources,
+                    ThreatCallback onFindThreatCharacter);
     /// The per-frame step, with the controlled character.
     void OnLateUpdate(const Handle<Character>& player);
     /// Switches every window off.
@@ -51,6 +58,7 @@ private:
     std::vector<Handle<UIEnemyStatusWindow>> m_EnemyStatusWindows;
     std::vector<EnemyDistance> m_InRangeEnemies;
     std::vector<Handle<Character>> m_CurrentEnableInfoEnemyList;
+    Ptr<ElementalSpriteSet> m_ElementalSpriteSet;
     int m_ShowUILimit = 0;
     Ptr<BossEnemyStatusWindowController> m_BossStatusWindowCtrl;
     Handle<Character> m_CurrentTargetCharacter;

@@ -4,20 +4,28 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "app/systemui/UIManager.h"
 #include "app/widgets/gauges/UIGauge.h"
+#include "app/widgets/icons/SpriteSets.h"
 #include "combat/attack/DamageCalculator.h"
+#include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Layout.h"
+#include "ingame/map/UIMiniMap.h"
+#include "ingame/map/minimap/MapIconInfo.h"
 #include "presentation/camera/CameraManager.h"
 
 namespace Velk {
 
 VELK_REGISTER(UIEnemyStatusWindow) {
-    VELK_FIELDS(m_HPMeter, m_CharaName, m_ElementalIcon, m_QuestTargetFlagIcon, m_DetailRoot, m_StrongIcon);
+    VELK_FIELDS(m_HPMeter, m_CharaName, m_ElementalIcon, m_QuestTargetFlagIcon, m_AdditionalEffectSpriteSet,
+                m_EnchantIconList, m_EnchantIconListCanvas, m_DetailRoot, m_StrongIcon);
 }
 
 namespace {
@@ -91,7 +99,25 @@ void UIEnemyStatusWindow::PositionUpdate() {
     GetTransform()->SetLocalPosition({fitted.x, fitted.y, 0});
 }
 
+void UIEnemyStatusWindow::WhenDestroyed() {
+    ReleaseEnchantIcons();
+}
+
+void UIEnemyStatusWindow::ReleaseEnchantIcons() {
+    if (m_EnchantIconController)
+        std::exchange(m_EnchantIconController, nullptr)->Dispose();
+    if (m_EnchantIconList)
+        m_EnchantIconList->OnIconUpdate.RemoveAll(this);
+}
+
 void UIEnemyStatusWindow::Setup() {
+    ReleaseEnchantIcons();
+    if (m_EnchantIconList && m_AdditionalEffectSpriteSet) {
+        m_EnchantIconController =
+            Make<UIEnchantIconController>(m_Owner, m_EnchantIconList, m_AdditionalEffectSpriteSet);
+        m_EnchantIconList->OnIconUpdate.Add(this,
+                                            [this] { Layout::MarkOutdated(*m_EnchantIconList->GetSceneObject()); });
+    }
     if (CharacterManager::IsValid())
         if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter())
             UpdateStrongIcon(player);
@@ -105,6 +131,8 @@ void UIEnemyStatusWindow::SetActiveCharaInfoLabel(bool active) {
         SetActive(m_ElementalIcon->GetSceneObject(), active);
     if (m_CharaName)
         SetActive(m_CharaName->GetSceneObject(), active);
+    if (m_EnchantIconListCanvas)
+        m_EnchantIconListCanvas->SetEnabled(active);
     m_PrevActiveCharaInfo = active;
 }
 
@@ -114,6 +142,27 @@ void UIEnemyStatusWindow::UpdateCharaInfoLabel() {
     const std::string_view name = NameOf(*m_Owner);
     if (m_CharaName->GetText() != name)
         m_CharaName->SetText(std::string(name));
+}
+
+void UIEnemyStatusWindow::SetElementalIcon(const Ptr<ElementalSpriteSet>& sprites) {
+    if (!m_ElementalIcon || !m_Owner)
+        return;
+    const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*m_Owner);
+    const Ptr<EnemyModel> record =
+        parameter && parameter->EnemyUnitModel ? parameter->EnemyUnitModel->Enemy() : nullptr;
+    const Ptr<Sprite> sprite = sprites && record ? sprites->Get(record->ElementalType) : nullptr;
+    if (sprite != m_ElementalIcon->GetSprite() || m_ElementalIcon->IsEnabled() != static_cast<bool>(sprite))
+        ImageExtensions::SetSpriteAndEnabled(*m_ElementalIcon, sprite);
+    SetActive(m_ElementalIcon->GetSceneObject(), m_ElementalIcon->IsEnabled());
+}
+
+void UIEnemyStatusWindow::LoadTargetIcon(MapIconType type) {
+    const Handle<UIMiniMap> miniMap = UIManager::IsValid() ? UIManager::I()->MiniMap : nullptr;
+    if (!m_QuestTargetFlagIcon || !miniMap)
+        return;
+    miniMap->ApplyIconSprite(type, m_QuestTargetFlagIcon);
+    m_QuestTargetFlagIcon->SetNativeSize();
+    SetActive(m_QuestTargetFlagIcon->GetSceneObject(), true);
 }
 
 void UIEnemyStatusWindow::SetActiveQuestTargetIcon(bool active) {

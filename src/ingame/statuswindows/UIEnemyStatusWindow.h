@@ -3,17 +3,24 @@
 #include "ingame/statuswindows/UIStatusWindow.h"
 
 namespace Engine {
+class Canvas;
 class Image;
 class Text;
 } // namespace Engine
 
 namespace Velk {
 
+class AdditionalEffectSpriteSet;
 class Character;
+class ElementalSpriteSet;
+class UIEnchantIconController;
+class UIEnchantIconList;
 class UIGauge;
+enum class MapIconType;
 
 /// The window over an ordinary enemy: its HP gauge every frame, and for one enemy of each name (or only the player's
-/// target while there is one) its name; marks for strong enemies and for the enemies the quest asks to defeat.
+/// target while there is one) its name, element and status effects; marks for strong enemies and for the enemies the
+/// quest asks to defeat.
 class UIEnemyStatusWindow : public UIStatusWindow {
 public:
     const Handle<Character>& Owner() const { return m_Owner; }
@@ -25,7 +32,11 @@ public:
     virtual void SetActiveCharaInfoLabel(bool active);
     bool IsActiveCharaInfo() const { return m_PrevActiveCharaInfo; }
     void UpdateCharaInfoLabel();
+    /// The element of the enemy's record; the icon hides for an element without a sprite.
+    void SetElementalIcon(const Ptr<ElementalSpriteSet>& sprites);
     void SetActiveQuestTargetIcon(bool active);
+    /// Puts the mini-map's icon of that type on the quest flag, at its sprite's size, and shows it.
+    void LoadTargetIcon(MapIconType type);
     void UpdateStrongIcon(const Handle<Character>& player);
     static bool IsStrongEnemy(const Character& player, const Character& enemy);
     /// "???" for an enemy of unknown name.
@@ -33,6 +44,7 @@ public:
     static std::string_view NameOf(const Character& enemy);
 
     const Handle<UIGauge>& HpMeter() const { return m_HPMeter; }
+    const Handle<UIEnchantIconList>& EnchantIconList() const { return m_EnchantIconList; }
     bool IsQuestTargetShown() const;
     bool IsStrongShown() const;
 
@@ -42,9 +54,12 @@ protected:
 
 private:
     VELK_REFLECT(UIEnemyStatusWindow);
+    void WhenDestroyed() override;
 
     void PositionUpdate();
+    /// For a new enemy: its status-effect icons and its strong mark.
     void Setup();
+    void ReleaseEnchantIcons();
     void SetHpAtOnce(const Character& character);
     Vector2 StatusPointInParent(const Character& character) const;
 
@@ -52,12 +67,16 @@ private:
     Handle<Text> m_CharaName;
     Handle<Image> m_ElementalIcon;
     Handle<Image> m_QuestTargetFlagIcon;
+    Ptr<AdditionalEffectSpriteSet> m_AdditionalEffectSpriteSet;
+    Handle<UIEnchantIconList> m_EnchantIconList;
+    Handle<Canvas> m_EnchantIconListCanvas;
     Handle<SceneObject> m_DetailRoot;
     Handle<SceneObject> m_StrongIcon;
     Handle<Character> m_Owner;
     Handle<Character> m_PrevOwner;
     bool m_PrevActiveCharaInfo = false;
     Handle<RectTransform> m_Parent;
+    Ptr<UIEnchantIconController> m_EnchantIconController;
     bool m_IsOwnStepOn = true;
 };
 

@@ -5,6 +5,7 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/targeting/Targeting.h"
+#include "app/widgets/icons/SpriteSets.h"
 #include "combat/boss/BossBattleSituation.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -25,7 +26,7 @@ namespace Velk {
 
 VELK_REGISTER(UIStatusWindowManager) {
     VELK_FIELDS(m_EnemyStatusWindowPrefab, m_BossEnemyStatusWindow, m_GimmickStatusWindowPrefab,
-                m_OpmonStatusWindowPrefab, m_Root, m_MoveEffectController);
+                m_OpmonStatusWindowPrefab, m_ElementalSpriteSet, m_Root, m_MoveEffectController);
 }
 
 UIStatusWindowManager::UIStatusWindowManager()
@@ -44,7 +45,7 @@ void UIStatusWindowManager::Initialize() {
         }
     if (!m_Root)
         m_Root = RectTransform::Of(*GetSceneObject());
-    m_EnemyStatusWindowCtrl->Initialize(m_EnemyWindows,
+    m_EnemyStatusWindowCtrl->Initialize(m_EnemyWindows, {.ElementalSprite = m_ElementalSpriteSet},
                                         {this, [this](Handle<Character> boss, Ptr<BossBattleSituation> situation) {
                                              RegisterBossEnemy(boss, situation);
                                          }});

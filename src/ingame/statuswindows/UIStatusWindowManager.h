@@ -10,6 +10,7 @@ namespace Velk {
 
 class BossBattleSituation;
 class Character;
+class ElementalSpriteSet;
 class EnemyStatusWindowController;
 class GimmickStatusWindowController;
 class OpmonStatusWindowController;
@@ -80,6 +81,7 @@ private:
     Handle<SceneObject> m_BossEnemyStatusWindow;
     Handle<SceneObject> m_GimmickStatusWindowPrefab;
     Handle<UIOpmonStatusWindow> m_OpmonStatusWindowPrefab;
+    Ptr<ElementalSpriteSet> m_ElementalSpriteSet;
     Handle<RectTransform> m_Root;
     Handle<UIMoveEffectController> m_MoveEffectController;
     Ptr<EnemyStatusWindowController> m_EnemyStatusWindowCtrl;

@@ -12,6 +12,7 @@
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
+#include "data/stages/QuestStageRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -23,6 +24,8 @@
 #include "ingame/boss/GeneralBossDirectionData.h"
 #include "ingame/boss/UIBossEncountController.h"
 #include "ingame/boss/UIEncountDirection.h"
+#include "ingame/quests/QuestManager.h"
+#include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -32,6 +35,7 @@
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 #include "support/game/Texts.h"
 
 namespace Velk {
@@ -425,6 +429,60 @@ TEST_F(BossEncountSceneTest, TheCameraFlightShowsTheNamesAndItsSkipButtonEndsIt)
     EXPECT_EQ(rig.started->value, 1);
     EXPECT_EQ(rig.finished->value, 1);
     EXPECT_TRUE(rig.FollowsThePlayer());
+}
+
+TEST_F(BossEncountSceneTest, AFirstMetLeadBossHoldsACommentatorLineOfItsRarityUntilTheScreenGoes) {
+    SoundStage sounds;
+    sounds.AddEffect(3000019, 0.1f);
+    std::vector<Ptr<Sound::SoundData>> lines;
+    for (const int32_t voice : UnidentifiedCommentVoiceController::GetIdArray(Rarity::Star3))
+        lines.push_back(sounds.AddVoice(BossEncountDirectionScene::COMMENTATOR_ID, voice, 0.5f));
+    EncountRig rig;
+    const Handle<QuestManager> quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+    quest->InitalizeQuest(Record<QuestStageModel>(R"({"StageType": 1, "EnemyDataSet": {
+        "Enemies": [{"EnemyId": 12, "OriginalMonsterId": 77}],
+        "NewMountMonsterEncounters": [{"MonsterId": 77, "Rarity": 3, "Name": "Fresh"}]}})"),
+                          nullptr, nullptr, nullptr);
+    const Handle<Character> fresh = rig.Character(
+        "Fresh", EnemyParameter::CreateFrom(Record<EnemyUnitModel>(R"({"EnemyId": 12, "Hp": 100, "Name": "Fresh"})")),
+        {0, 0, 12});
+    const auto held = [&] {
+        return std::ranges::count_if(lines, [](const Ptr<Sound::SoundData>& line) { return line->RefCount() > 0; });
+    };
+    const auto owner = Make<Count>();
+    UIBossEncountController controller;
+    controller.CreateBossDirection({fresh}, Type::FieldBoss, {}, {owner, [&] { ++rig.finished->value; }}, true,
+                                   std::vector{fresh});
+    ASSERT_TRUE(RunUntil([] { return bool(FindUIText("A MIGHTY FOE APPEARS!")); }));
+    EXPECT_EQ(held(), 1) << "one line of the rarity, loaded before the banner";
+    ASSERT_TRUE(RunUntil([] { return !AppGameSceneManager::I()->IsBusy() && TopScreen().Is<GameCommonScene>(); }));
+    RunFrames(2);
+    EXPECT_EQ(held(), 0) << "given back with the screen";
+    EXPECT_EQ(rig.finished->value, 1);
+    Destroy(quest->GetSceneObject());
+    Destroy(fresh->GetSceneObject());
+}
+
+TEST(UnidentifiedCommentVoiceController, EachRarityDrawsFromItsOwnLinesAndTheOthersFromTheFirstStars) {
+    const UnidentifiedCommentVoiceController voices;
+    struct Case {
+        Rarity rarity;
+        int32_t first;
+        std::size_t count;
+    };
+    for (const Case& each :
+         {Case{Rarity::Star0, 600001, 5}, Case{Rarity::Star1, 600001, 5}, Case{Rarity::Star2, 600006, 5},
+          Case{Rarity::Star3, 600011, 5}, Case{Rarity::Star4, 600016, 3}, Case{Rarity::Star5, 600019, 3},
+          Case{Rarity::Star6, 600001, 5}}) {
+        SCOPED_TRACE(static_cast<int>(each.rarity));
+        const std::span<const int32_t> lines = UnidentifiedCommentVoiceController::GetIdArray(each.rarity);
+        ASSERT_EQ(lines.size(), each.count);
+        EXPECT_EQ(lines.front(), each.first);
+        std::set<int32_t> drawn;
+        for (int draw = 0; draw < 200; ++draw)
+            drawn.insert(voices.RandomChoiceVoiceId(each.rarity));
+        EXPECT_EQ(drawn, std::set<int32_t>(lines.begin(), lines.end())) << "every line comes up, and only those";
+    }
 }
 
 } // namespace

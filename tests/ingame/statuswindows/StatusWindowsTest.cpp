@@ -20,6 +20,9 @@
 #include "combat/boss/BossBattleSituation.h"
 #include "combat/damage/BreakModule.h"
 #include "combat/damage/Damage.h"
+#include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/UIEnchantIcons.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyModel.h"
@@ -31,6 +34,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -190,6 +194,39 @@ TEST_F(StatusWindows, DetailsGoToTheNearestOfEachNameOrOnlyToTheTarget) {
     player->GetTargeting()->UnsetTarget();
     RunFrames(1);
     EXPECT_EQ(Detailed({slime1, slime2, slime3, wolf1, wolf2}), (Flags{true, false, false, true, false}));
+}
+
+TEST_F(StatusWindows, ADetailedWindowShowsItsEnemysElementAndStatusEffects) {
+    Database::I().UpdateEnemyActionDataSet(
+        Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 1, "ElementalType": 1}, {"EnemyId": 2}]})"));
+    const auto fiery = Enemy("Slime", 1, {0, 0, 3});
+    const auto plain = Enemy("Wolf", 2, {1, 0, 4});
+    RunSeconds(0.5);
+    const auto element = [&](const Handle<Velk::Character>& enemy) {
+        const Handle<SceneObject> icon = WindowOf(enemy)->GetSceneObject()->Find("Detail/Element");
+        return icon->IsActiveSelf() && icon->GetComponent<Image>()->IsEnabled() &&
+               icon->GetComponent<Image>()->GetSprite();
+    };
+    const auto effectsDrawn = [&](const Handle<Velk::Character>& enemy) {
+        return WindowOf(enemy)->GetSceneObject()->Find("Effects")->GetComponent<Canvas>()->IsEnabled();
+    };
+    EXPECT_TRUE(element(fiery));
+    EXPECT_FALSE(element(plain)) << "an enemy without an element shows no icon";
+
+    const auto effect = Make<EnchantEffectParameter>();
+    effect->EffectType = AdditionalEffectType::AttackBuff;
+    effect->ID = 6;
+    effect->DurationTime = 30;
+    fiery->GetEnchantStatus()->Apply(effect, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(WindowOf(fiery)->EnchantIconList()->Entries().size(), 1u);
+    EXPECT_TRUE(WindowOf(plain)->EnchantIconList()->Entries().empty()) << "each window follows its own enemy";
+    EXPECT_TRUE(effectsDrawn(fiery));
+
+    player->GetTargeting()->SetTarget(Handle<ITargetable>(plain));
+    RunFrames(1);
+    EXPECT_FALSE(effectsDrawn(fiery)) << "only with the details";
+    EXPECT_TRUE(effectsDrawn(plain));
 }
 
 TEST_F(StatusWindows, ADefeatEnemiesQuestFlagsItsEnemiesUntilItStops) {
