@@ -29,28 +29,26 @@ void SetActive(const Handle<Image>& image, bool active) {
 } // namespace
 
 void UIFlickSkillCondition::Setup(const PlayerUnit& unit) {
-    m_Dispose();
-    m_Dispose.Clear();
+    Release();
     m_PlayerController = unit.Player ? unit.Player->GetComponent<PlayerController>() : nullptr;
     m_Status = unit.Player ? unit.Player->Status() : nullptr;
     m_EnchantStatus = unit.Player ? unit.Player->GetEnchantStatus() : nullptr;
-    const Ptr<CharacterStatus> status = m_Status;
-    const Ptr<EnchantStatus> enchant = m_EnchantStatus;
-    if (status)
-        status->onUpdateSp.Add(this, [this] { UpdateSkill(); });
-    if (enchant) {
-        enchant->onAttach.Add(this, &UIFlickSkillCondition::OnEffectChanged);
-        enchant->onDetach.Add(this, &UIFlickSkillCondition::OnEffectChanged);
+    if (m_Status)
+        m_Status->onUpdateSp.Add(this, [this] { UpdateSkill(); });
+    if (m_EnchantStatus) {
+        m_EnchantStatus->onAttach.Add(this, &UIFlickSkillCondition::OnEffectChanged);
+        m_EnchantStatus->onDetach.Add(this, &UIFlickSkillCondition::OnEffectChanged);
     }
-    m_Dispose.Add(this, [this, status, enchant] {
-        if (status)
-            status->onUpdateSp.RemoveAll(this);
-        if (enchant) {
-            enchant->onAttach.RemoveAll(this);
-            enchant->onDetach.RemoveAll(this);
-        }
-    });
     UpdateSkill(true);
+}
+
+void UIFlickSkillCondition::Release() {
+    if (m_Status)
+        std::exchange(m_Status, nullptr)->onUpdateSp.RemoveAll(this);
+    if (const Ptr<EnchantStatus> enchant = std::exchange(m_EnchantStatus, nullptr)) {
+        enchant->onAttach.RemoveAll(this);
+        enchant->onDetach.RemoveAll(this);
+    }
 }
 
 void UIFlickSkillCondition::OnEffectChanged(AdditionalEffectType type) {

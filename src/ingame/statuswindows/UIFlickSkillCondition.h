@@ -41,6 +41,9 @@ public:
 
 private:
     VELK_REFLECT(UIFlickSkillCondition);
+    void WhenDestroyed() override { Release(); }
+    /// Stops following the present unit.
+    void Release();
     void OnEffectChanged(AdditionalEffectType type);
 
     Handle<Image> m_Up;
@@ -60,8 +63,6 @@ private:
     Handle<PlayerController> m_PlayerController;
     Ptr<CharacterStatus> m_Status;
     Ptr<EnchantStatus> m_EnchantStatus;
-    /// Releases the subscriptions of the present binding.
-    Action<> m_Dispose;
 };
 
 } // namespace Velk
