@@ -162,7 +162,8 @@ struct Crowd {
 
 /// The same number of bare capsule controllers, each moved along the same heading at a run's pace with gravity, and
 /// the same ground cast under each as the actors' movement makes: a sphere of the capsule's radius, from half a unit
-/// above its foot, against the ground layers.
+/// above its foot, against the ground layers. As an actor's movement does, a grounded controller is still pressed down
+/// by a frame's fall from rest, and one in the air gathers speed.
 class BareControllers {
 public:
     static constexpr float RUN_SPEED = 6;
@@ -192,13 +193,25 @@ public:
             const Vector3 from =
                 controller->GetTransform()->Position() + Vector3(0, CAST_RAISE + RADIUS - controller->SkinWidth(), 0);
             const int hits = Physics::SphereCast(Ray(from, Vector3::Down()), RADIUS, m_Hits, CAST_DISTANCE, m_Filter);
-            const float fall = hits > 0 ? 0 : GRAVITY * FRAME * FRAME;
+            float& fallSpeed = m_FallSpeeds[i];
+            if (hits > 0)
+                fallSpeed = 0;
+            const float fall = FRAME * (fallSpeed + FRAME * GRAVITY * 0.5f);
+            if (hits == 0)
+                fallSpeed += FRAME * GRAVITY;
             controller->Move(Crowd::Heading(m_Frame, i) * (RUN_SPEED * FRAME) + Vector3(0, fall, 0));
         }
     }
 
+    /// Out of play, the controllers leave the collision world to the actors, as the actors leave it to them.
+    void SetActive(bool active) {
+        for (const Handle<CharacterController>& controller : m_Controllers)
+            controller->GetSceneObject()->SetActive(active);
+    }
+
 private:
     std::vector<Handle<CharacterController>> m_Controllers;
+    std::vector<float> m_FallSpeeds = std::vector<float>(ACTORS);
     std::array<RaycastHit, 6> m_Hits;
     QueryFilter m_Filter;
     int m_Frame = 0;
@@ -215,6 +228,7 @@ VELK_BENCHMARK(ActorCrowd) {
     crowd.KeepInPlay(0);
     BareControllers bare(crowd);
     const double controllers = Bench::Time([&] { bare.Step(); });
+    bare.SetActive(false);
     crowd.KeepInPlay(ACTORS);
     const double again = Bench::Time([&] { crowd.Step(); });
     Bench::ReportRatio("a frame of 120 running actors, against 120 bare capsule controllers moved the same way", again,

@@ -28,6 +28,11 @@ Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
     return v - normal * (Vector3::Dot(v, normal) / sqr);
 }
 
+/// The x of the transform's lossy scale, without working out the other two: the ground test needs only the width.
+float ScaleAlongRight(const Transform& transform) {
+    return Vector3::Dot(transform.Right(), transform.TransformVector(Vector3::Right()));
+}
+
 float Finite(float value) {
     return std::isnan(value) ? 0 : value;
 }
@@ -55,7 +60,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         LeaveGround();
         return;
     }
-    const float scale = m_CharacterController->GetTransform()->LossyScale().x;
+    const float scale = ScaleAlongRight(*m_CharacterController->GetTransform());
     const float radius = std::max(MIN_CAST_RADIUS, m_CharacterController->Radius() * scale);
     Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
     origin.y += radius - m_CharacterController->SkinWidth() * scale;

@@ -8,6 +8,15 @@ Vector3 Unscale(const Vector3& vector, const Vector3& scale) {
     return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
 }
 
+/// `parent * local` for two placements, whose last rows are (0, 0, 0, 1): the products with that row add only zeros,
+/// so they are left out. A deep hierarchy, such as a skeleton, multiplies once per node each time it moves.
+Matrix4 Place(const Matrix4& parent, const Matrix4& local) {
+    const auto& [x, y, z, offset] = parent.columns;
+    const auto apply = [&](const Vector4& column) { return x * column.x + y * column.y + z * column.z; };
+    const auto& [right, up, forward, position] = local.columns;
+    return Matrix4::FromColumns(apply(right), apply(up), apply(forward), apply(position) + offset);
+}
+
 } // namespace
 
 VELK_REGISTER(Transform) {
@@ -256,7 +265,7 @@ void Transform::Resolve() const {
     m_LocalToWorld = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
     m_Rotation = m_LocalRotation;
     if (const Transform* parent = ParentOrNull()) {
-        m_LocalToWorld = parent->LocalToWorld() * m_LocalToWorld;
+        m_LocalToWorld = Place(parent->LocalToWorld(), m_LocalToWorld);
         m_Rotation = parent->m_Rotation * m_Rotation;
     }
     ++m_PoseVersion;
