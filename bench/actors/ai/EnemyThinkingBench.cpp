@@ -1,14 +1,18 @@
 #include "actors/ai/AIData.h"
+#include "actors/ai/AISkillInfo.h"
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/hate/HateModule.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/LookDirection.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "actors/players/BattleModule.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/Targeting.h"
@@ -139,25 +143,35 @@ struct Crowd {
     Handle<Transform> playerTransform;
 };
 
-/// The same thinking as plain calls, with the rays and the decisions of the sample trees. An enemy that has not noticed
-/// the player looks for it in every frame, as its search does, by its distance. One that has thinks on its frame of
-/// three: on every fourth thinking frame it casts the three rays its view keeps (ahead and at the player within its
-/// battle range, at the player's body within its reach), and while it runs one more for walls that only stop passage;
-/// and it decides as the sample tree does: home when the player is beyond its battle range from home, away when too
-/// close, an attack in reach, else a run at the player. Which enemies have noticed the player is taken from the trees
-/// when it is built, so that both decide for the same enemies.
+/// The same thinking as plain calls, with the rays and the decisions of the sample trees.
+///
+/// An enemy that has not noticed the player looks for it in every frame, as its search does: it walks its hate rows
+/// for the opponents that are there and can be targeted, keeps those within its search range by the rows' distances
+/// and takes the nearest. One that has noticed thinks on its frame of three: on every fourth thinking frame it casts
+/// the three rays its view keeps (ahead and at the player within its battle range, at the player's body within its
+/// reach), and while it runs one more for walls that only stop passage. It builds the same list of opponents, takes
+/// the first, which is the one it hates most, and hands it to its targeting; it decides as the sample tree does (home
+/// when the target is beyond its battle range from home, away when too close, an attack in reach while its skill slot
+/// is free, else a run at the target, the reach doubled in a boss battle of its leader), turns to the target, and asks
+/// for a new action when the last one has ended, as the tree's action and attack tasks do. Which enemies have noticed
+/// the player is taken from the trees when it is built, so that both decide for the same enemies.
 class PlainThinking {
 public:
     static constexpr float BATTLE_RANGE = 24;
     static constexpr float SEARCH_RANGE = 16;
     static constexpr float TOO_CLOSE = 1.3f;
     static constexpr float IN_REACH = 2.5f;
+    static constexpr float RUN_ARRIVAL = 2.2f;
+    static constexpr float RUN_TIME = 2;
+    static constexpr int ATTACK_NO = 1;
     static constexpr int32_t VIEW_LAYERS = AI::ViewInfo::WALL_LAYER | AI::ViewInfo::THROUGH_WALL_LAYER;
 
     PlainThinking(const Crowd& crowd, Handle<Transform> player) : m_Player(std::move(player)) {
         for (const Handle<EnemyController>& controller : crowd.controllers) {
             const Handle<Character> owner = controller->Owner();
-            m_Enemies.push_back({.transform = owner->GetTransform(),
+            m_Enemies.push_back({.owner = owner,
+                                 .controller = controller,
+                                 .transform = owner->GetTransform(),
                                  .home = owner->GetTransform()->Position(),
                                  .centre = owner->Physics()->ControllerCenter(),
                                  .uniqueId = owner->UniqueId(),
@@ -172,39 +186,15 @@ public:
     }
 
     void Frame() {
-        const Vector3 target = m_Player->Position();
         for (Enemy& enemy : m_Enemies) {
-            const Vector3 at = enemy.transform->Position();
-            const Vector3 toTarget = target - at;
-            const float sqrDistance = toTarget.SqrMagnitude();
-            if (!enemy.hasTarget) {
-                enemy.decision = sqrDistance <= SEARCH_RANGE * SEARCH_RANGE ? Decision::Notice : Decision::Search;
-                continue;
-            }
-            if (enemy.uniqueId % 3 != m_Frame % 3)
-                continue;
-            if (++enemy.viewCount > 3) {
-                enemy.viewCount = 0;
-                m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, enemy.transform->Forward()), m_Buffer,
-                                                   BATTLE_RANGE, m_View);
-                m_Hits +=
-                    Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_View);
-                m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, toTarget), m_Buffer, IN_REACH, m_Body);
-            }
-            if ((target - enemy.home).SqrMagnitude() > BATTLE_RANGE * BATTLE_RANGE)
-                enemy.decision = Decision::Home;
-            else if (sqrDistance <= TOO_CLOSE * TOO_CLOSE)
-                enemy.decision = Decision::Away;
-            else if (sqrDistance <= IN_REACH * IN_REACH)
-                enemy.decision = Decision::Attack;
-            else
-                enemy.decision = Decision::Run;
-            if (enemy.decision == Decision::Run)
-                m_Hits += Engine::Physics::Raycast(Ray(at, toTarget), m_Buffer, std::sqrt(sqrDistance), m_ThroughWall);
-            enemy.direction = toTarget.Normalized();
+            if (!enemy.hasTarget)
+                Search(enemy);
+            else if (enemy.uniqueId % 3 == m_Frame % 3)
+                Think(enemy);
         }
         ++m_Frame;
         Bench::DoNotOptimize(m_Hits);
+        Bench::DoNotOptimize(m_Requests);
     }
 
     int Chasing() const {
@@ -222,6 +212,8 @@ private:
         Run
     };
     struct Enemy {
+        Handle<Character> owner;
+        Handle<EnemyController> controller;
         Handle<Transform> transform;
         Vector3 home;
         Vector3 centre;
@@ -229,17 +221,108 @@ private:
         int viewCount = 0;
         bool hasTarget = false;
         Decision decision = Decision::Search;
+        Decision acting = Decision::Search;
+        float actionTime = 0;
         Vector3 direction;
     };
 
+    /// The opponents in the owner's hate rows that are there and can be targeted, in the rows' order.
+    void ListOpponents(const Character& owner) {
+        m_List.clear();
+        const Ptr<HateModule> hate = owner.Hate();
+        if (!hate)
+            return;
+        for (const std::unique_ptr<HateModule::Param>& row : hate->TargetableCharacters()) {
+            const Handle<Character>& opponent = row->Chara;
+            if (!opponent || !opponent->IsActiveAndEnabled())
+                continue;
+            const Ptr<HateModule> opponentHate = opponent->Hate();
+            if (opponentHate && opponentHate->IsActive() && opponent->CanTarget())
+                m_List.push_back({opponent.Get(), row->SqrMagnitude});
+        }
+    }
+
+    void Search(Enemy& enemy) {
+        ListOpponents(*enemy.owner);
+        const Character* nearest = nullptr;
+        float best = SEARCH_RANGE * SEARCH_RANGE;
+        for (const auto& [opponent, sqrDistance] : m_List) {
+            if (sqrDistance <= best) {
+                best = sqrDistance;
+                nearest = opponent;
+            }
+        }
+        enemy.decision = nearest ? Decision::Notice : Decision::Search;
+    }
+
+    void Think(Enemy& enemy) {
+        ListOpponents(*enemy.owner);
+        if (m_List.empty()) {
+            enemy.decision = Decision::Search;
+            return;
+        }
+        Character& target = *m_List.front().first;
+        if (const Ptr<Targeting> targeting = enemy.owner->GetTargeting())
+            targeting->SetTarget(Handle<ITargetable>(&target));
+        const Vector3 at = enemy.transform->Position();
+        const Vector3 toTarget = target.GetTransform()->Position() - at;
+        const float sqrDistance = toTarget.SqrMagnitude();
+        if (++enemy.viewCount > 3) {
+            enemy.viewCount = 0;
+            m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, enemy.transform->Forward()), m_Buffer,
+                                               BATTLE_RANGE, m_View);
+            m_Hits += Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_View);
+            m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, toTarget), m_Buffer, IN_REACH, m_Body);
+        }
+        const Handle<Character> leader = enemy.controller->Leader();
+        const Ptr<BattleModule> battle = leader ? leader->GetModule<BattleModule>() : nullptr;
+        const float reach = battle && battle->IsBossBattle() ? 2 : 1;
+        if ((target.GetTransform()->Position() - enemy.home).SqrMagnitude() > BATTLE_RANGE * BATTLE_RANGE)
+            enemy.decision = Decision::Home;
+        else if (sqrDistance <= TOO_CLOSE * TOO_CLOSE * reach * reach)
+            enemy.decision = Decision::Away;
+        else if (sqrDistance <= IN_REACH * IN_REACH * reach * reach && IsSlotFree(*enemy.controller))
+            enemy.decision = Decision::Attack;
+        else
+            enemy.decision = Decision::Run;
+        if (enemy.decision == Decision::Run)
+            m_Hits += Engine::Physics::Raycast(Ray(at, toTarget), m_Buffer, std::sqrt(sqrDistance), m_ThroughWall);
+        enemy.direction = toTarget.Normalized();
+        if (const Ptr<LookDirection> look = enemy.owner->Look())
+            look->UseTarget = true;
+        Request(enemy, sqrDistance);
+    }
+
+    static bool IsSlotFree(const AI::AIController& controller) {
+        for (const Ptr<AI::AISkillInfo>& slot : controller.ActionInfo())
+            if (slot->AttackIdx == ATTACK_NO)
+                return !slot->IsLock();
+        return false;
+    }
+
+    /// A new action once the last has ended: a run when it arrives or its time is up, anything else when it changes.
+    void Request(Enemy& enemy, float sqrDistance) {
+        enemy.actionTime += 3 * FRAME;
+        const bool ended = enemy.acting != enemy.decision ||
+                           (enemy.acting == Decision::Run &&
+                            (sqrDistance <= RUN_ARRIVAL * RUN_ARRIVAL || enemy.actionTime > RUN_TIME));
+        if (ended) {
+            enemy.acting = enemy.decision;
+            enemy.actionTime = 0;
+            ++m_Requests;
+        }
+    }
+
     Handle<Transform> m_Player;
     std::vector<Enemy> m_Enemies;
+    std::vector<std::pair<Character*, float>> m_List;
     std::array<Engine::RaycastHit, 8> m_Buffer;
     Engine::QueryFilter m_View;
     Engine::QueryFilter m_Body;
     Engine::QueryFilter m_ThroughWall;
     int m_Frame = 0;
     int m_Hits = 0;
+    int m_Requests = 0;
 };
 
 VELK_BENCHMARK(EnemyThinking) {
