@@ -181,13 +181,13 @@ void AIController::UpdateStep() {
     if (!m_Data) {
         return;
     }
-    const bool force = owner->canTransitionToNextAttack;
-    const bool thinks = force || m_Data->CheckTickSchedule();
+    const bool thinks = owner->canTransitionToNextAttack || m_Data->CheckTickSchedule();
     if (thinks && ViewInfo) {
         ViewInfo->Update(false);
     }
     try {
-        m_Data->Tick(force);
+        // The schedule is asked once a frame: a thinking frame ticks as a forced one does.
+        m_Data->Tick(thinks);
     } catch (const std::exception& error) {
         // A tree that raises ends this AI's thinking for its life; the others go on.
         VelkLog::AI().Error("[AI] {0} stops thinking: {1}", GetSceneObject()->Name(), error.what());
@@ -275,13 +275,13 @@ bool AIController::HasGroupLeader() const {
 
 bool AIController::IsAbnormalLock() const {
     const Handle<Character>& owner = Owner();
-    const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr;
+    const EnchantStatus* enchant = owner ? owner->GetEnchantStatus().Get() : nullptr;
     return enchant && !enchant->CanFlickSkill();
 }
 
 void AIController::TickSkillInfo(float deltaTime) {
     const Handle<Character>& owner = Owner();
-    const Ptr<EnchantStatus> enchant = owner ? owner->GetEnchantStatus() : nullptr;
+    const EnchantStatus* enchant = owner ? owner->GetEnchantStatus().Get() : nullptr;
     if (enchant && enchant->IsStopSkillCoolTime()) {
         return;
     }

@@ -89,9 +89,12 @@ bool AIData::CheckTickSchedule() const {
     if (!Chara || TickWeight <= 0) {
         return false;
     }
-    const int64_t id = Chara->UniqueId();
-    const auto modulo = [this](int64_t value) { return ((value % TickWeight) + TickWeight) % TickWeight; };
-    return modulo(id) == modulo(m_TickCount);
+    // Both sides in [0, TickWeight), also for a negative id.
+    const auto modulo = [this](int64_t value) {
+        const int64_t rest = value % TickWeight;
+        return rest < 0 ? rest + TickWeight : rest;
+    };
+    return modulo(Chara->UniqueId()) == modulo(m_TickCount);
 }
 
 void AIData::Tick(bool force) {

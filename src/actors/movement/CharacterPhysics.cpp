@@ -176,7 +176,8 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
     if (!transform)
         return;
     transform->SetPosition(position);
-    Engine::Physics::SyncTransforms();
+    // Only this character has moved: the rest of the world is as the last sync left it.
+    Engine::Physics::SyncTransforms(*transform->GetSceneObject());
     TestGround(position);
 }
 

@@ -43,6 +43,12 @@ void Collider::WhenDisabled() {
     }
 }
 
+void Collider::SyncTransform() {
+    if (m_Proxy && m_Proxy->IsInWorld()) {
+        CollisionWorld::Get().SyncTransform(*m_Proxy);
+    }
+}
+
 void Collider::SyncVolume() {
     if (m_Proxy && m_Proxy->IsInWorld()) {
         CollisionWorld::Get().Refresh(*m_Proxy);

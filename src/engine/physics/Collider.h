@@ -51,6 +51,9 @@ public:
 
     void FieldsWritten() override;
 
+    /// Brings the collision world up to date with the transform, if the collider is in it and has moved.
+    void SyncTransform();
+
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -51,6 +51,17 @@ void SyncTransforms() {
     CollisionWorld::Get().SyncTransforms();
 }
 
+void SyncTransforms(const SceneObject& root) {
+    for (const Ptr<Component>& component : root.Components()) {
+        if (auto* collider = CachedCast<Collider>(component.Get())) {
+            collider->SyncTransform();
+        }
+    }
+    for (const Ptr<SceneObject>& child : root.Children()) {
+        SyncTransforms(*child);
+    }
+}
+
 bool LayersCollide(int first, int second) {
     return !ignoredLayers.at(static_cast<std::size_t>(first)).test(static_cast<std::size_t>(second));
 }

@@ -74,6 +74,9 @@ std::uint64_t RaycastCount();
 
 /// Lets queries see where the colliders' transforms are now, without waiting for the fixed step.
 void SyncTransforms();
+/// The same for the enabled colliders on this object and its descendants alone: for code that has moved one object and
+/// queries around it at once, which need not look at every collider in the world.
+void SyncTransforms(const SceneObject& root);
 
 /// The layer matrix, which rules triggers and controllers but not queries. At first all layers collide.
 bool LayersCollide(int first, int second);

@@ -123,6 +123,26 @@ TEST(PhysicsTest, SeesShapesAtOnceAndTransformsOnceSynced) {
     EXPECT_FALSE(Physics::Raycast(Ray()));
 }
 
+TEST(PhysicsTest, SyncingOneObjectMovesOnlyTheCollidersOnItAndBelowIt) {
+    const auto moved = Ball({0, 0, 5}, 1);
+    const auto child = SceneObject::Create("Child", moved->GetTransform())->AddComponent<SphereCollider>();
+    child->SetRadius(0.5f);
+    child->GetTransform()->SetLocalPosition({0, 3, 0});
+    const auto other = Ball({10, 0, 5}, 1);
+    Physics::SyncTransforms();
+    const auto hitAt = [](Vector3 from) { return Physics::Raycast({from, Vector3::Forward()}, 100); };
+
+    moved->GetTransform()->SetPosition({0, 0, 20});
+    other->GetTransform()->SetPosition({10, 0, 20});
+    Physics::SyncTransforms(*moved->GetSceneObject());
+    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 19, 1e-3) << "the object itself at its new place";
+    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 19.5f, 1e-3) << "and its child with it";
+    EXPECT_NEAR(hitAt({10, 0, 0}).value().distance, 4, 1e-3) << "another object waits for the next sync";
+
+    Physics::SyncTransforms();
+    EXPECT_NEAR(hitAt({10, 0, 0}).value().distance, 19, 1e-3);
+}
+
 TEST(PhysicsTest, ACollidersNewLayerCountsAtOnceInQueriesAndTriggers) {
     const auto ball = Ball({0, 0, 5}, 1);
     const auto onLayer = [](int layer) { return Physics::Raycast(Ray(), 100, {.layerMask = 1 << layer}); };

@@ -140,7 +140,8 @@ void InitTypeTargetList::OnInitialize() {
     if (list) {
         list->clear();
         bool done = false;
-        if (!m_IsLeader.Get(*this) && m_IsPrioritizeLeaderTarget.Resolve(*this)) {
+        // The setting first: it spares the blackboard read in the trees that do not ask for the leader's target.
+        if (m_IsPrioritizeLeaderTarget.Resolve(*this) && !m_IsLeader.Get(*this)) {
             const Handle<AIController> ctrl = m_AICtrl.Get(*this);
             const Handle<Character> leader = ctrl ? ctrl->Leader() : nullptr;
             const Ptr<Targeting> targeting = leader ? leader->GetTargeting() : nullptr;

@@ -90,18 +90,22 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     }
 }
 
+void CollisionWorld::SyncTransform(CollisionProxy& proxy) {
+    const bool hasMovedLayer = proxy.leaf && proxy.treeLayer != proxy.Layer();
+    const Transform& transform = *proxy.collider.GetTransform();
+    if (!hasMovedLayer && proxy.poseVersion == transform.PoseVersion()) {
+        return;
+    }
+    if (!hasMovedLayer && proxy.pose == transform.LocalToWorld()) {
+        proxy.poseVersion = transform.PoseVersion();
+        return;
+    }
+    Refresh(proxy);
+}
+
 void CollisionWorld::SyncTransforms() {
     for (CollisionProxy* proxy : m_Proxies) {
-        const bool hasMovedLayer = proxy->leaf && proxy->treeLayer != proxy->Layer();
-        const Transform& transform = *proxy->collider.GetTransform();
-        if (!hasMovedLayer && proxy->poseVersion == transform.PoseVersion()) {
-            continue;
-        }
-        if (!hasMovedLayer && proxy->pose == transform.LocalToWorld()) {
-            proxy->poseVersion = transform.PoseVersion();
-            continue;
-        }
-        Refresh(*proxy);
+        SyncTransform(*proxy);
     }
     for (std::uint32_t layers = m_OccupiedLayers; layers != 0; layers &= layers - 1) {
         m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].optimizeIncremental(1);

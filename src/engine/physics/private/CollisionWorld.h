@@ -52,6 +52,8 @@ public:
     void Refresh(CollisionProxy& proxy);
     /// Refreshes the proxies whose transforms have changed. A pose set again to what it was changes nothing.
     void SyncTransforms();
+    /// The same for one proxy: what a whole sync does for it, and nothing for any other.
+    void SyncTransform(CollisionProxy& proxy);
     /// Rises with every change of a volume, a layer or an enabling.
     std::uint64_t Changes() const { return m_Changes; }
 
