@@ -218,6 +218,7 @@ TEST_F(SampleMaps, LookAtTheFieldsGimmicks) {
         {GimmickType::PickUp, {-6, 0, 5}, R"({"Rewards": [{"Type": 4, "Id": 1, "Count": 80}]})"},
         {GimmickType::Egg, {7, 0, -4}, R"({"Rewards": [{"Type": 24, "Id": 1, "Count": 1}]})"},
         {GimmickType::RecoveryObject, {-4, 0, -6}, R"({"AssetName": "RecoveryPot"})"},
+        {GimmickType::StationalDamage, {1, 0, -6}, R"({"AssetName": "StationalTrap", "Amount": 20})"},
     };
     uint64_t id = 0;
     for (const Placed& gimmick : placed) {
@@ -231,7 +232,7 @@ TEST_F(SampleMaps, LookAtTheFieldsGimmicks) {
     const RoutineHandle placing =
         manager->StartRoutine(manager->GetGimmickController()->CreateGimmickByRegisteredModels());
     ASSERT_TRUE(RunUntil([&] { return !placing.IsRunning(); }));
-    EXPECT_EQ(manager->GetGimmickController()->GimmickSettingList().size(), 4u);
+    EXPECT_EQ(manager->GetGimmickController()->GimmickSettingList().size(), std::size(placed));
 
     const Handle<SceneObject> eye = SceneObject::Create("Eye");
     eye->GetTransform()->SetPositionAndRotation({0, 6, -14}, Quaternion::Euler(18, 0, 0));

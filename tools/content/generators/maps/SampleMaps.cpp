@@ -41,6 +41,7 @@ constexpr Color BARK = Rgb(0x6B4A3C);
 constexpr Color LEAVES = Rgb(0x4C8F45);
 constexpr Color STONE = Rgb(0x9A968F);
 constexpr Color LAMP = Rgb(0xFFD27A);
+constexpr Color TRAP_GLOW = Rgb(0xFF6A4A);
 
 /// The one steep slope of the town: a terrace east of the plaza, 6 units up over 4.
 constexpr float TERRACE_HEIGHT = 6;
@@ -777,7 +778,92 @@ std::vector<std::uint8_t> BuildPot() {
     return model.Finish();
 }
 
+/// A round stone plate with a glowing rune that goes dark once the trap has run.
+std::vector<std::uint8_t> BuildTrapPlate() {
+    constexpr std::array<Vector2, 4> PLATE{{{0, 0.02f}, {0.95f, 0.02f}, {0.9f, 0.1f}, {0, 0.12f}}};
+    PropBuilder plate(31);
+    plate.AddSolid(Shapes::Lathe(PLATE, 12), {}, {}, Vector3::One(), Shaded(STONE, 0.8f));
+    GlbWriter model;
+    model.AddMesh("Plate", plate.props.mesh, {.name = "Plate", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+std::vector<std::uint8_t> BuildTrapRune() {
+    PropBuilder rune(37);
+    for (int mark = 0; mark < 8; ++mark) {
+        const float angle = 360.0f * static_cast<float>(mark) / 8;
+        const float radians = angle * Math::PI / 180;
+        rune.AddSolid(Shapes::Cube(), {std::sin(radians) * 0.6f, 0.13f, std::cos(radians) * 0.6f}, {0, angle, 0},
+                      {0.08f, 0.02f, 0.26f}, TRAP_GLOW);
+    }
+    GlbWriter model;
+    model.AddMesh("Rune", rune.props.mesh, {.name = "Rune", .shader = MAP_SHADER, .emission = Rgb(0xA02010)});
+    return model.Finish();
+}
+
+/// The spikes that shoot up from the plate while the trap hurts.
+std::vector<std::uint8_t> BuildTrapSpikes() {
+    constexpr std::array<Vector2, 2> SPIKE{{{0.09f, 0}, {0, 0.8f}}};
+    PropBuilder spikes(41);
+    spikes.AddSolid(Shapes::Lathe(SPIKE, 6), {}, {}, Vector3::One(), Rgb(0xB8B4AC));
+    for (int spike = 0; spike < 7; ++spike) {
+        const float radians = Math::PI * 2 * static_cast<float>(spike) / 7;
+        spikes.AddSolid(Shapes::Lathe(SPIKE, 6), {std::sin(radians) * 0.5f, 0, std::cos(radians) * 0.5f},
+                        {std::cos(radians) * 12, 0, -std::sin(radians) * 12}, Vector3::One() * 0.8f, Rgb(0xB8B4AC));
+    }
+    GlbWriter model;
+    model.AddMesh("Spikes", spikes.props.mesh, {.name = "Spikes", .shader = MAP_SHADER});
+    return model.Finish();
+}
+
+/// A spike trap that goes off under the player's feet: its rune flares, then spikes and a burst hurt whoever stands on
+/// it for a moment, and the rune stays dark.
+void AddStationalTrap(SourceFiles& files) {
+    files.AddText("bundles/effect/ef_gimmick_trap_warning.json", R"({
+        "ParticleSystem": {"settings": {"duration": 0.45, "rate": 120, "shape": "Circle", "radius": 1,
+            "lifetime": [0.3, 0.45], "speed": [0.2, 0.5], "acceleration": [0, 6, 0], "size": [0.25, 0.4],
+            "color": "#ff4a2a", "sizeOverLife": [[0, 1], [1, 0]]}},
+        "ParticleRenderer": {}})");
+    files.AddText("bundles/effect/ef_gimmick_trap_burst.json", R"({
+        "ParticleSystem": {"settings": {"duration": 0.2, "bursts": [[0, 48]], "shape": "Sphere", "radius": 0.4,
+            "lifetime": [0.3, 0.6], "speed": [4, 9], "size": [0.15, 0.3], "drag": 4, "color": "#ffd9a0",
+            "sizeOverLife": [[0, 1], [1, 0]]}},
+        "ParticleRenderer": {"facing": "Stretched", "stretchTime": 0.05}})");
+    const std::string folder = "bundles/map/gimmick/stationaltrap.bundle/";
+    files.Add(folder + "Plate.glb", BuildTrapPlate());
+    files.Add(folder + "Rune.glb", BuildTrapRune());
+    files.Add(folder + "Spikes.glb", BuildTrapSpikes());
+    files.AddJson(
+        folder + "stationaltrap.json",
+        Json::Members{
+            {"StationalDamageGimmickSetting", Json::Members{{"m_GimmickObject", "#"}}},
+            {"StationalDamageGimmickObject",
+             Json::Members{{"m_WarningEffectName", "ef_gimmick_trap_warning"},
+                           {"m_DamageEffectName", "ef_gimmick_trap_burst"},
+                           {"m_TargetGroup", 1},
+                           {"m_ColliderExistTime", 0.8f},
+                           {"m_AttackCollider", "#Volume"},
+                           {"m_AttackInfo", "#"},
+                           {"m_HideObjectsAfterRunning", Json::Elements{"#Rune", "#Spikes"}},
+                           {"m_AdditionalDamagingBehaviours", Json::Elements{"#"}}}},
+            {"ChangeEffectAdditionalGimmickBehaviour", Json::Members{{"m_AfterEffectObjs", Json::Elements{"#Spikes"}}}},
+            {"GimmickAttackInfoDamage", Json::Members{{"m_HitType", 1}}},
+            // What sets it off: a foot on the plate.
+            {"SphereCollider",
+             Json::Members{{"isTrigger", true}, {"center", Json::Elements{0, 0.4f, 0}}, {"radius", 0.8f}}},
+            {"/Model", Json::Members{{"template", "./Plate"}}},
+            {"/Rune", Json::Members{{"template", "./Rune"}}},
+            {"/Volume", Json::Members{{"active", false},
+                                      {"layer", 27},
+                                      {"SphereCollider", Json::Members{{"isTrigger", true},
+                                                                       {"center", Json::Elements{0, 0.5f, 0}},
+                                                                       {"radius", 1.6f}}},
+                                      {"SingleHitCollider", Json::Members{}}}},
+            {"/Spikes", Json::Members{{"template", "./Spikes"}, {"active", false}}}});
+}
+
 void AddGimmickTemplates(SourceFiles& files) {
+    AddStationalTrap(files);
     files.Add("bundles/map/gimmick/recoverypot.bundle/Pot.glb", BuildPot());
     files.AddJson(
         "bundles/map/gimmick/recoverypot.bundle/recoverypot.json",
