@@ -81,6 +81,11 @@ void MapSettingFader::WhenTriggerExited(Handle<Collider> other) {
 }
 
 void MapSettingFadeOperator::Initialize() {
+    // A missing set is passed on as none, which the map setting ignores.
+    if (!beginParam)
+        EngineLog::Warning(GetSceneObject()->Name() + " : BeginParamが設定されていません", this);
+    if (!endParam)
+        EngineLog::Warning(GetSceneObject()->Name() + " : EndParamが設定されていません", this);
     for (const Handle<MapSettingFadeParam>& param : {beginParam, endParam}) {
         if (param)
             param->Initialize();

@@ -51,7 +51,7 @@ private:
 /// A blend driven from outside, by timeline clips, optionally reshaped by a curve.
 class MapSettingFadeOperator : public Component {
 public:
-    /// Saves the flares of both sets and switches them off.
+    /// Saves the flares of both sets and switches them off; warns of a set that is missing.
     void Initialize();
     void OnEnter(float t) const { Call(onEnterDelegate, t); }
     void OnUpdate(float t) const { Call(onUpdateDelegate, t); }

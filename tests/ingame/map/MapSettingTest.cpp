@@ -1,12 +1,15 @@
 #include "ingame/map/MapSetting.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/lighting/Environment.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "ingame/map/MapSettingFadeParam.h"
 #include "ingame/map/MapSettingFader.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "presentation/graphics/VelkLensFlare.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -80,6 +83,120 @@ TEST_F(MapSettings, LeavingAFaderRoundsItsPositionHalfToEven) {
     }
     setting->OnCameraUpdate(0.5f, Set("Begin"), Set("End"));
     EXPECT_FLOAT_EQ(mainLight->intensity, 0.5f) << "within the fader the sets blend";
+}
+
+/// Two looks that share the sun's flare and have one flare each of their own, all saved at 0.8.
+struct MapSettingBlends : testing::Test {
+    MapSettingBlends() {
+        Resources::Add("Blended.json", R"({
+            "MapSetting": {"defaultParam": "#Plaza"},
+            "/Sun": {"VelkLensFlare": {"brightness": 0.8}},
+            "/Lamps": {"VelkLensFlare": {"brightness": 0.8}},
+            "/Stars": {"VelkLensFlare": {"brightness": 0.8}},
+            "/Plaza": {"MapSettingFadeParam": {"fogColor": "#FF0000", "fogRange": [10, 100],
+                "directionalLightIntensity": 0.2, "lensFlares": ["#Sun", "#Lamps"]}},
+            "/Street": {"MapSettingFadeParam": {"fogColor": "#0000FF", "fogRange": [30, 300],
+                "directionalLightIntensity": 1, "lensFlares": ["#Sun", "#Stars"]}}})");
+        const Handle<SceneObject> sun = SceneObject::Create("MainLight");
+        sun->SetTag("MainLight");
+        mainLight = sun->AddComponent<Light>();
+        root = Instantiate(Resources::Load<SceneObject>("Blended"));
+        setting = root->GetComponent<MapSetting>();
+        setting->Initialize();
+    }
+
+    Handle<VelkLensFlare> Flare(const char* name) const {
+        return root->GetTransform()->Find(name)->GetComponent<VelkLensFlare>();
+    }
+    Handle<MapSettingFadeParam> Set(const char* name) const { return setting->FindFadeParam(name); }
+
+    Handle<Light> mainLight;
+    Handle<SceneObject> root;
+    Handle<MapSetting> setting;
+};
+
+TEST_F(MapSettingBlends, BlendFogAndLightAndFadeOnlyTheFlaresThatOneSetHolds) {
+    EXPECT_TRUE(Flare("Lamps")->IsEnabled()) << "the default set's flares are on";
+    EXPECT_FALSE(Flare("Stars")->IsEnabled()) << "every other set's are off";
+    setting->OnCameraEnter(0, Set("Plaza"), Set("Street"));
+    EXPECT_TRUE(Flare("Stars")->IsEnabled()) << "entering a fader switches both sets' flares on";
+    const struct {
+        float t;
+        float fogStart, fogEnd, red, intensity, lamps, stars;
+    } CASES[] = {
+        {0, 10, 100, 1, 0.2f, 0.8f, 0},          {0.25f, 15, 150, 0.75f, 0.4f, 0.6f, 0.2f},
+        {0.5f, 20, 200, 0.5f, 0.6f, 0.4f, 0.4f}, {1, 30, 300, 0, 1, 0, 0.8f},
+        {1.5f, 30, 300, 0, 1, 0, 0.8f}, // past the fader's end, held at the end
+    };
+    for (const auto& test : CASES) {
+        SCOPED_TRACE(test.t);
+        setting->OnCameraUpdate(test.t, Set("Plaza"), Set("Street"));
+        const Environment& environment = Environment::Current();
+        EXPECT_FLOAT_EQ(environment.fogStart, test.fogStart);
+        EXPECT_FLOAT_EQ(environment.fogEnd, test.fogEnd);
+        EXPECT_NEAR(environment.fogColor.r, test.red, 1e-5f);
+        EXPECT_NEAR(environment.fogColor.b, 1 - test.red, 1e-5f);
+        EXPECT_FLOAT_EQ(mainLight->intensity, test.intensity);
+        EXPECT_FLOAT_EQ(Flare("Lamps")->brightness, test.lamps) << "the plaza's own flare fades out";
+        EXPECT_FLOAT_EQ(Flare("Stars")->brightness, test.stars) << "the street's own flare fades in";
+        EXPECT_FLOAT_EQ(Flare("Sun")->brightness, 0.8f) << "a flare of both sets keeps its brightness";
+    }
+
+    setting->OnCameraExit(0.7f, Set("Plaza"), Set("Street"));
+    EXPECT_FALSE(Flare("Lamps")->IsEnabled()) << "leaving towards the street switches the plaza's own flare off";
+    EXPECT_TRUE(Flare("Sun")->IsEnabled());
+    EXPECT_TRUE(Flare("Stars")->IsEnabled());
+    EXPECT_FLOAT_EQ(Flare("Stars")->brightness, 0.8f);
+}
+
+TEST_F(MapSettings, AHandlerCallWithoutBothSetsChangesNothing) {
+    setting->Initialize();
+    const float fogStart = Environment::Current().fogStart;
+    for (const auto& [begin, end] : {std::pair(Set("Begin"), Handle<MapSettingFadeParam>()),
+                                     std::pair(Handle<MapSettingFadeParam>(), Set("End"))}) {
+        setting->OnCameraEnter(0.5f, begin, end);
+        setting->OnCameraUpdate(0.75f, begin, end);
+        setting->OnCameraExit(1, begin, end);
+        EXPECT_FLOAT_EQ(mainLight->intensity, 0.25f);
+        EXPECT_FLOAT_EQ(Environment::Current().fogStart, fogStart);
+    }
+}
+
+TEST(MapSettingsWithoutDefault, WarnAndApplyNothing) {
+    Resources::Add("Undefaulted.json", R"({
+        "MapSetting": {},
+        "/Other": {"MapSettingFadeParam": {"directionalLightIntensity": 0.75, "fogRange": [1, 2]}},
+        "/Fader": {"BoxCollider": {"isTrigger": true}, "MapSettingFader": {"endParam": "#Other"}},
+        "/Operator": {"MapSettingFadeOperator": {"beginParam": "#Other"}}})");
+    const Handle<SceneObject> sun = SceneObject::Create("MainLight");
+    sun->SetTag("MainLight");
+    const Handle<Light> light = sun->AddComponent<Light>();
+    light->intensity = 0.4f;
+    Environment::Current().fogStart = 17;
+    const Handle<SceneObject> root = Instantiate(Resources::Load<SceneObject>("Undefaulted"));
+    ExpectWarning("MapSettingにデフォルトのパラメーターが設定されていません");
+    root->GetComponent<MapSetting>()->Initialize();
+    EXPECT_FLOAT_EQ(light->intensity, 0.4f);
+    EXPECT_FLOAT_EQ(Environment::Current().fogStart, 17);
+
+    const Handle<MapSettingFader> fader = root->GetTransform()->Find("Fader")->GetComponent<MapSettingFader>();
+    ExpectWarning("Fader : BeginParamが設定されていません");
+    EXPECT_FALSE(fader->BeginParam()) << "a missing set is passed on as none";
+    EXPECT_TRUE(fader->EndParam());
+
+    const Handle<MapSettingFadeOperator> fadeOperator =
+        root->GetTransform()->Find("Operator")->GetComponent<MapSettingFadeOperator>();
+    ExpectWarning("Operator : EndParamが設定されていません");
+    fadeOperator->Initialize();
+    int calls = 0;
+    fadeOperator->onUpdateDelegate.Add(
+        [&](float, const Handle<MapSettingFadeParam>& begin, const Handle<MapSettingFadeParam>& end) {
+            EXPECT_TRUE(begin);
+            EXPECT_FALSE(end);
+            ++calls;
+        });
+    fadeOperator->OnUpdate(0.5f);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(MapSettings, FindsSetsByNameButNeverByAnEmptyOneAndNoOperatorOutsideItsList) {
