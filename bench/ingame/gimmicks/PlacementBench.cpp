@@ -14,6 +14,7 @@ namespace Velk {
 namespace {
 
 constexpr int RECORD_COUNT = 200;
+constexpr int ROUNDS = 5;
 constexpr std::uint64_t FIELD = 20100000001;
 
 struct Kind {
@@ -86,8 +87,12 @@ VELK_BENCHMARK(GimmickPlacement) {
     Placing placing;
     placing.Prepare();
     placing.PlaceAll();
-    placing.Prepare();
-    const double placed = Bench::TimeOnce([&] { placing.PlaceAll(); });
+    // A pass is too long to repeat in a batch, so each side is the best of a few single passes.
+    double placed = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < ROUNDS; ++round) {
+        placing.Prepare();
+        placed = std::min(placed, Bench::TimeOnce([&] { placing.PlaceAll(); }));
+    }
 
     std::vector<Ptr<SceneObject>> templates;
     for (const Kind& kind : KINDS) {
@@ -96,13 +101,19 @@ VELK_BENCHMARK(GimmickPlacement) {
             throw std::runtime_error(std::string("no template ") + kind.templateName);
         templates.push_back(loading->GetValue());
     }
-    std::vector<Handle<SceneObject>> copies;
-    const double instantiated = Bench::TimeOnce([&] {
-        for (int index = 0; index < RECORD_COUNT; ++index)
-            copies.push_back(Instantiate(templates[static_cast<std::size_t>(index) % templates.size()].Get()));
-    });
-    for (const Handle<SceneObject>& copy : copies)
-        DestroyImmediately(copy);
+    double instantiated = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::vector<Handle<SceneObject>> copies;
+        copies.reserve(RECORD_COUNT);
+        instantiated = std::min(
+            instantiated, Bench::TimeOnce([&] {
+                for (int index = 0; index < RECORD_COUNT; ++index)
+                    copies.push_back(Instantiate(templates[static_cast<std::size_t>(index) % templates.size()].Get()));
+            }));
+        for (const Handle<SceneObject>& copy : copies)
+            DestroyImmediately(copy);
+        Testing::RunFrames(2);
+    }
 
     Bench::Note("placing 200 records of 6 kinds", placed * 1000, "ms");
     Bench::ReportRatio("placing 200 records of 6 kinds against instantiating their 200 loaded templates", placed,
