@@ -75,7 +75,16 @@ Json PairFreeWalkEnemy(Call& call) {
     return answer;
 }
 
+/// What the field's interactions have earned since the last payoff, as the continue after a fall and the pause menu's
+/// breeder missions ask for it.
+Json ObtainRewards(Call& call) {
+    Json& session = RunningFreeWalkSession(call);
+    const Json interactions = call.body.value("interactions", Json::array());
+    return {{"userGeneralItemDataSet", PayOff(call, session, interactions.is_array() ? interactions : Json::array())}};
+}
+
 constexpr Endpoint FREE_WALK_ENDPOINTS[] = {
+    {"POST", "/api/free-walk-quest/obtain-rewards", Access::Bearer, ObtainRewards},
     {"POST", "/api/free-walk-quest/pairing", Access::Bearer, PairFreeWalkEnemy},
     {"POST", "/api/free-walk-quest/repop-enemy-groups", Access::Bearer, RepopEnemyGroups},
 };

@@ -332,8 +332,9 @@ Json Revive(Call& call) {
     call.Require(revives < config.value("maxReviveCount", 0) && revives < static_cast<int>(needs.size()),
                  "cannotRevive");
     const int need = needs[revives];
-    call.Require(call.body.value("ticketNum", 0) == need, "cannotRevive");
     Json& ticket = FindTicket(call, config.value("utilityTicketId", 0));
+    // The client says how many tickets it holds before the revive; a count the account does not have is refused.
+    call.Require(call.body.value("ticketNum", 0) == ticket.value("count", 0), "cannotRevive");
     call.Require(ticket.value("count", 0) >= need, "notEnoughTickets");
 
     ticket["count"] = ticket.value("count", 0) - need;

@@ -402,10 +402,11 @@ TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloor
     EXPECT_FALSE(Retire()) << "nothing runs any more";
 }
 
+// The request says how many tickets the player holds before the revival; the stage's need is taken from them.
 TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
     ASSERT_TRUE(Enter(QUEST_A));
-    EXPECT_FALSE(Revive(2)) << "the stage asks for one ticket";
-    const auto revived = Revive(1);
+    EXPECT_FALSE(Revive(1)) << "the player holds two";
+    const auto revived = Revive(2);
     ASSERT_TRUE(revived);
     ASSERT_EQ(revived->UserGeneralItemDataSet->UserUtilityTickets.size(), 1u);
     EXPECT_EQ(revived->UserGeneralItemDataSet->UserUtilityTickets[0]->Count, 1);
@@ -416,7 +417,7 @@ TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
     ASSERT_TRUE(Revive(1));
     ASSERT_TRUE(Clear());
     ASSERT_TRUE(Enter(QUEST_A));
-    EXPECT_FALSE(Revive(1)) << "no tickets left";
+    EXPECT_FALSE(Revive(0)) << "no tickets left";
 }
 
 TEST_F(QuestServerTest, ADungeonsPartsArePlacedSoThatTheirGatesMeetAndHoldWhatItsQuestPutsInThem) {
@@ -621,6 +622,28 @@ TEST_F(QuestServerTest, AFreeWalkPairingWithoutAPairingDropIsRefusedAndPaysNothi
     const auto cleared = Clear({{DEFEAT, 301}});
     ASSERT_TRUE(cleared);
     EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30}})) << "paid once, at the clear";
+}
+
+// The field's rewards are paid when the player asks, as far as the floor's enemies go, and only in a free-walk quest.
+TEST_F(QuestServerTest, AFreeWalkRewardRequestPaysTheDefeatsSoFarOnce) {
+    const auto obtain = [this](std::initializer_list<Interaction> interactions) {
+        const auto api = Make<FreeWalkQuestObtainRewardsApi>();
+        api->Param->Interactions = Interactions(interactions);
+        return Send(api);
+    };
+    ASSERT_TRUE(Enter(QUEST_A));
+    EXPECT_FALSE(obtain({{DEFEAT, 101}})) << "a rank quest";
+    ASSERT_TRUE(Retire());
+    ASSERT_TRUE(Enter(FREE_WALK));
+    const int money = Money();
+    const auto paid = obtain({{DEFEAT, 301}});
+    ASSERT_TRUE(paid);
+    EXPECT_TRUE(paid->UserGeneralItemDataSet);
+    EXPECT_EQ(Money(), money + 30);
+    ASSERT_TRUE(obtain({{DEFEAT, 301}, {DEFEAT, 301}}));
+    EXPECT_EQ(Money(), money + 90);
+    ASSERT_TRUE(obtain({{DEFEAT, 301}}));
+    EXPECT_EQ(Money(), money + 90) << "the floor holds three of them";
 }
 
 TEST_F(QuestServerTest, ARepopOutsideAFreeWalkQuestIsRefusedAndChangesNothing) {
