@@ -13,12 +13,16 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "ingame/map/MapSetting.h"
+#include "outgame/breeding/hatching/HatchingBirthAssetData.h"
 #include "outgame/breeding/hatching/MountTypeAnimation.h"
 #include "outgame/breeding/hatching/UIUnidentifiedRarityStarAnimation.h"
+#include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "outgame/breeding/hatching/UnidentifiedMountMonsterDescriptionViewModel.h"
 #include "presentation/animation/ExternalController.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sound/MountMonsterVoice.h"
+#include "presentation/sound/SoundManager.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Velk {
@@ -60,9 +64,56 @@ void UIUnidentifiedEnemyEncount::Setup(const Ptr<NewMountMonsterEncounterModel>&
     m_Pending = 1;
     if (encounter) {
         m_MountType = encounter->MountType;
+        m_VoiceCategory = encounter->VoiceCategory;
         PrepareMotion(sharedMotion);
+        PrepareCommentatorVoice(encounter->Rarity);
+        PrepareAssetData();
+        PrepareBirthVoice();
         PrepareModel(*encounter, design);
     }
+    Prepared();
+}
+
+void UIUnidentifiedEnemyEncount::PrepareCommentatorVoice(Rarity rarity) {
+    m_CommentatorVoice = {UnidentifiedCommentVoiceController::COMMENTATOR_ID,
+                          m_CommentVoiceController.RandomChoiceVoiceId(rarity)};
+    m_CommentatorVoiceHolder = nullptr;
+    if (!SoundManager::IsValid())
+        return;
+    ++m_Pending;
+    SoundManager::PreloadVoice(m_CommentatorVoice.first, m_CommentatorVoice.second,
+                               {this, [this](const Ptr<Sound::SoundData>&, const Ptr<SoundHolder>& holder) {
+                                    m_CommentatorVoiceHolder = holder;
+                                    Prepared();
+                                }});
+}
+
+void UIUnidentifiedEnemyEncount::PrepareAssetData() {
+    if (m_AssetData || !ResourceManager::IsValid())
+        return;
+    ++m_Pending;
+    ResourceManager::I()
+        ->Load<HatchingBirthAssetData>(AssetPath::FarmHatching::NameData(NAME_BIRTH_ASSET))
+        ->AddCompleted({this, [this](const Ptr<HatchingBirthAssetData>& data, const Error&) {
+                            m_AssetData = data;
+                            Prepared();
+                        }});
+}
+
+void UIUnidentifiedEnemyEncount::PrepareBirthVoice() {
+    m_BirthVoiceHolder = nullptr;
+    const int32_t soundId = MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, m_VoiceCategory);
+    if (soundId == 0 || !SoundManager::IsValid())
+        return;
+    ++m_Pending;
+    StartRoutine(PreloadBirthVoice(soundId));
+}
+
+Routine UIUnidentifiedEnemyEncount::PreloadBirthVoice(int32_t soundId) {
+    // The preload ends whether or not the cry loaded; only a loaded one hands back a holder.
+    co_await SoundManager::I()->PreloadSoundData(
+        SoundDef::TYPE::SE, soundId, /*isInternal=*/false,
+        {this, [this](const Ptr<Sound::SoundData>&, const Ptr<SoundHolder>& holder) { m_BirthVoiceHolder = holder; }});
     Prepared();
 }
 
@@ -145,6 +196,13 @@ void UIUnidentifiedEnemyEncount::PlayWipeDirection(Action<> onAllComplete) {
 void UIUnidentifiedEnemyEncount::OnWipeComplete() {
     if (m_Clip && m_Monster && m_Monster->GetSequencePlayer())
         m_Monster->GetSequencePlayer()->GetNonSequenceAnimationPlayer().Play(m_Clip, -1, 0);
+    // The cry goes with the motion: a monster without a birth motion is silent.
+    if (m_Clip && m_AssetData) {
+        const int32_t soundId =
+            MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, m_VoiceCategory);
+        if (soundId != 0)
+            StartRoutine(PlayBirthVoiceAfter(GetVoiceTiming(m_MountType, m_VoiceCategory), soundId));
+    }
     if (m_ModelRenderer && !m_MapSettingHandle && GraphicsManager::IsValid()) {
         if (const Handle<MapSetting>& setting = m_ModelRenderer->DefaultMapSetting()) {
             setting->SetEnabled(true);
@@ -167,13 +225,35 @@ void UIUnidentifiedEnemyEncount::OnStartLastRarityAnimation() {
     m_Comment = StartRoutine(CommentAfterDelay());
 }
 
+Routine UIUnidentifiedEnemyEncount::PlayBirthVoiceAfter(float seconds, int32_t soundId) {
+    co_await WaitRealSeconds(seconds);
+    SoundManager::PlaySEforUX(soundId);
+}
+
+float UIUnidentifiedEnemyEncount::GetVoiceTiming(MountType mountType, MonsterVoiceCategory category) const {
+    return m_AssetData ? m_AssetData->GetVoiceTiming(mountType, category) : 0;
+}
+
 Routine UIUnidentifiedEnemyEncount::CommentAfterDelay() {
     co_await WaitSeconds(m_DirectionParam ? m_DirectionParam->DelayCommentAnimation
                                           : UnidentifiedEnemyEncountParam().DelayCommentAnimation);
-    if (m_ViewModel)
-        m_ViewModel->StartCommentAnimation();
-    else
+    if (!m_ViewModel) {
         OnAllAnimationComplete();
+        co_return;
+    }
+    m_ViewModel->StartCommentAnimation();
+    PlayCommentatorVoice();
+}
+
+void UIUnidentifiedEnemyEncount::PlayCommentatorVoice() {
+    if (m_CommentatorVoice.first != -1 && m_CommentatorVoiceHolder)
+        SoundManager::PlayVoice(m_CommentatorVoice.first, m_CommentatorVoice.second, 0);
+}
+
+void UIUnidentifiedEnemyEncount::WhenDestroyed() {
+    ReleaseCaptureBlurImage();
+    m_BirthVoiceHolder = nullptr;
+    m_CommentatorVoiceHolder = nullptr;
 }
 
 void UIUnidentifiedEnemyEncount::OnAllAnimationComplete() {

@@ -2,7 +2,9 @@
 
 #include "assets/resources/ResourceHolder.h"
 #include "data/GameEnums.h"
+#include "data/monsters/MonsterEnums.h"
 #include "engine/scene/Component.h"
+#include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 
 namespace Engine {
@@ -19,6 +21,8 @@ namespace Velk {
 
 class IOutGamePostProcessProfileHandle;
 class Character;
+class HatchingBirthAssetData;
+class SoundHolder;
 class MountTypeAnimation;
 class SimpleAnimationController;
 class UIModelRenderer;
@@ -42,8 +46,8 @@ public:
 
     using MotionLoading = ResourceLoading<Ptr<MountTypeAnimation>>;
 
-    /// Loads the motion table (or takes the shared one) and the monster; `onPrepared` runs once each has reported
-    /// back, whether it loaded or not.
+    /// Loads the motion table (or takes the shared one), the timing of the birth cry, the cry and the commentator's
+    /// line, and the monster; `onPrepared` runs once each has reported back, whether it loaded or not.
     void Setup(const Ptr<NewMountMonsterEncounterModel>& encounter, Action<> onPrepared,
                const Ptr<MotionLoading>& sharedMotion, const Ptr<MonsterDesignModel>& design);
     void SetViewModel(const Ptr<UnidentifiedMountMonsterDescriptionViewModel>& viewModel);
@@ -54,21 +58,32 @@ public:
     void CaptureBlurImage();
     void ReleaseCaptureBlurImage();
     void SetActiveModelRendererCamera(bool active);
+    /// The delay of the birth cry for a monster of that mount type and voice family; 0 before the timing has loaded.
+    float GetVoiceTiming(MountType mountType, MonsterVoiceCategory category) const;
+    /// The commentator's line chosen at `Setup`, on channel 0; none without one.
+    void PlayCommentatorVoice();
 
     Handle<RawImage> GetRawImage() const override { return m_RawImage; }
     const Ptr<AnimationClip>& ChosenClip() const { return m_Clip; }
     const Handle<Character>& RenderedMonster() const { return m_Monster; }
+    /// The commentator's owner id and line number; (0, 0) before `Setup`.
+    std::pair<int32_t, int32_t> CommentatorVoice() const { return m_CommentatorVoice; }
     bool IsWaitingForTap() const;
 
 private:
     VELK_REFLECT(UIUnidentifiedEnemyEncount);
     void WhenCreated() override;
     void WhenDisabled() override;
-    void WhenDestroyed() override { ReleaseCaptureBlurImage(); }
+    void WhenDestroyed() override;
 
     void PrepareMotion(const Ptr<MotionLoading>& sharedMotion);
     void TakeMotion(const Ptr<MountTypeAnimation>& motions);
     void PrepareModel(const NewMountMonsterEncounterModel& encounter, const Ptr<MonsterDesignModel>& design);
+    void PrepareCommentatorVoice(Rarity rarity);
+    void PrepareAssetData();
+    void PrepareBirthVoice();
+    Routine PreloadBirthVoice(int32_t soundId);
+    Routine PlayBirthVoiceAfter(float seconds, int32_t soundId);
     void Prepared();
     /// From the "in" clip.
     void OnWipeComplete();
@@ -92,6 +107,12 @@ private:
 
     Ptr<MountTypeAnimation> m_Motions;
     MountType m_MountType{};
+    MonsterVoiceCategory m_VoiceCategory{};
+    Ptr<HatchingBirthAssetData> m_AssetData;
+    Ptr<SoundHolder> m_BirthVoiceHolder;
+    UnidentifiedCommentVoiceController m_CommentVoiceController;
+    std::pair<int32_t, int32_t> m_CommentatorVoice{0, 0};
+    Ptr<SoundHolder> m_CommentatorVoiceHolder;
     Ptr<AnimationClip> m_Clip;
     Handle<Character> m_Monster;
     /// Kept, since nothing else keeps the load going.

@@ -8,6 +8,9 @@ namespace Velk {
 /// the commentator's card.
 class UnidentifiedCommentVoiceController final {
 public:
+    /// The voice owner of the commentator.
+    static constexpr int32_t COMMENTATOR_ID = 50001;
+
     /// The rarity's lines: Star2 to Star5 have their own, every other rarity takes Star1's.
     static std::span<const int32_t> GetIdArray(Rarity rarity);
     /// One of the rarity's lines, each as likely.

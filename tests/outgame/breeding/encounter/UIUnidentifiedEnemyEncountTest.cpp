@@ -1,6 +1,7 @@
 #include "outgame/breeding/encounter/UIUnidentifiedEnemyEncount.h"
 
 #include "data/enemies/EnemyModel.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Instantiate.h"
@@ -8,14 +9,19 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/breeding/hatching/HatchingBirthAssetData.h"
 #include "outgame/breeding/hatching/UIUnidentifiedRarityStarAnimation.h"
+#include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "outgame/breeding/hatching/UnidentifiedMountMonsterDescriptionViewModel.h"
+#include "presentation/sound/MountMonsterVoice.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 #include "support/engine/Player.h"
+#include "support/engine/Sounds.h"
 #include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 
 namespace Velk {
 namespace {
@@ -37,6 +43,50 @@ TEST(UnidentifiedMountMonsterDescriptionViewModel, TheRarityAndTextSetUpLeaveThe
     viewModel->StartCommentAnimation();
     viewModel->StartCommentAnimation();
     EXPECT_EQ(comments, 2) << "the comment plays again each time";
+}
+
+TEST(HatchingBirthVoiceTimingData, ACryWaitsTheCommonTimePlusItsFamilysOffsetAndNeverLessThanNothing) {
+    HatchingBirthVoiceTimingData byNumber;
+    byNumber.CommonTiming = 1;
+    byNumber.VoiceOffsetTiming = {0, 0.5f, -2};
+    HatchingBirthVoiceTimingData byName;
+    byName.CommonTiming = 1;
+    byName.VoiceOffsetTiming = {0, 0.5f, -2};
+    byName.m_ReferenceIndex = std::vector<std::string>{"Beast", "Dragon", "Golem"};
+    const struct {
+        const HatchingBirthVoiceTimingData& table;
+        MonsterVoiceCategory category;
+        float seconds;
+    } cases[] = {
+        {byNumber, MonsterVoiceCategory::None, 1},   {byNumber, MonsterVoiceCategory::SmallDragon, 1.5f},
+        {byNumber, MonsterVoiceCategory::Dragon, 0}, {byNumber, MonsterVoiceCategory::BigDragon, 0},
+        {byName, MonsterVoiceCategory::Beast, 1},    {byName, MonsterVoiceCategory::Dragon, 1.5f},
+        {byName, MonsterVoiceCategory::Golem, 0},    {byName, MonsterVoiceCategory::SmallDragon, 0},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.table.Get(each.category), each.seconds)
+            << EnumName(each.category) << (each.table.m_ReferenceIndex ? " by name" : " by number");
+}
+
+TEST(HatchingBirthAssetData, TheHeavyMountsHaveTablesOfTheirOwnAndTheRestTakeTheStrikeOne) {
+    HatchingBirthAssetData data;
+    const auto table = [](float seconds) {
+        const auto timing = Make<HatchingBirthVoiceTimingData>();
+        timing->CommonTiming = seconds;
+        timing->VoiceOffsetTiming = {0};
+        return timing;
+    };
+    data.StrikeVoiceTimingData = table(1);
+    data.PowerVoiceTimingData = table(2);
+    data.WideVoiceTimingData = table(3);
+    data.HeavyMagicVoiceTimingData = table(4);
+    const std::pair<MountType, float> cases[] = {{MountType::None, 1},       {MountType::Strike, 1},
+                                                 {MountType::Power, 2},      {MountType::Wide, 3},
+                                                 {MountType::HeavyMagic, 4}, {MountType::RapidMagic, 1}};
+    for (const auto& [mountType, seconds] : cases)
+        EXPECT_EQ(data.GetVoiceTiming(mountType, MonsterVoiceCategory::None), seconds) << EnumName(mountType);
+    data.WideVoiceTimingData = nullptr;
+    EXPECT_EQ(data.GetVoiceTiming(MountType::Wide, MonsterVoiceCategory::None), 0) << "a missing table waits not";
 }
 
 /// The HUD's card layout on the screen, with the description of a monster of three stars.
@@ -125,6 +175,39 @@ TEST_F(UIUnidentifiedEnemyEncountTest, TheWipeTheStarsAndTheCommentLeadToOneTap)
     RunSeconds(1);
     EXPECT_EQ(wipedOut, 1);
     EXPECT_LT(layout->GetComponent<CanvasGroup>()->Alpha(), 0.05f) << "the card has gone";
+}
+
+// With the sound manager up, the card waits for the monster's cry and the commentator's line as well; the cry comes
+// with the monster's motion after its family's delay, and the line with the comment.
+TEST_F(UIUnidentifiedEnemyEncountTest, TheCryComesWithTheMotionAndTheCommentatorSpeaksWithTheComment) {
+    SoundStage stage;
+    encounter->VoiceCategory = MonsterVoiceCategory::Beast;
+    const int32_t cry =
+        MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, encounter->VoiceCategory);
+    constexpr float CRY_LEVEL = 0.25f;
+    constexpr float LINE_LEVEL = 0.5f;
+    stage.AddEffect(cry, CRY_LEVEL, 0.5);
+    for (const int32_t line : UnidentifiedCommentVoiceController::GetIdArray(Rarity::Star3))
+        stage.AddVoice(UnidentifiedCommentVoiceController::COMMENTATOR_ID, line, LINE_LEVEL);
+
+    const auto prepared = std::make_shared<bool>(false);
+    card->Setup(encounter, [prepared] { *prepared = true; }, nullptr, nullptr);
+    EXPECT_FALSE(*prepared);
+    ASSERT_TRUE(RunUntil([&] { return *prepared; }, 10));
+    const auto [owner, line] = card->CommentatorVoice();
+    EXPECT_EQ(owner, UnidentifiedCommentVoiceController::COMMENTATOR_ID);
+    EXPECT_GE(line, 600011);
+    EXPECT_LE(line, 600015);
+
+    Audio::StartRecording();
+    card->PlayWipeDirection([] {});
+    ASSERT_TRUE(RunUntil([&] { return card->IsWaitingForTap(); }, 10));
+    RunSeconds(1.5);
+    const std::vector<float> heard = TakeLeftChannel();
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](float level) { return std::abs(level - CRY_LEVEL) < 0.01f; }))
+        << "the cry alone";
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](float level) { return level >= LINE_LEVEL - 0.01f; }))
+        << "the commentator's line";
 }
 
 } // namespace

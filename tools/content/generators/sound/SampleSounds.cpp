@@ -1,10 +1,13 @@
-// A sample for every sound effect and piece of music that the code names.
+// A sample for every sound effect and piece of music that the code names, the commentator's lines and the mount
+// monsters' birth cries.
 
 #include "assets/AssetPath.h"
 #include "content/SourceFiles.h"
 #include "content/generators/sound/Compositions.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
+#include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
+#include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundUtils.h"
 
 namespace Velk::SampleSound {
@@ -21,9 +24,10 @@ std::string BundlePath(std::string_view headName, int32_t id) {
     return "bundles/" + AssetPath::Sound::NameData(headName, id).AssetBundleName;
 }
 
-/// Adds the clip and, beside it, its sound data with the given settings.
-void AddSound(SourceFiles& files, const std::string& path, int32_t id, const Waveform& clip, Json settings) {
-    settings["type"] = "SoundData";
+/// Adds the clip and, beside it, its sound data of that type with the given settings.
+void AddSound(SourceFiles& files, const std::string& path, int32_t id, const Waveform& clip, Json settings,
+              const char* type = "SoundData") {
+    settings["type"] = type;
     settings["ID"] = id;
     settings["Clip"] = "./" + std::filesystem::path(path).filename().string() + ".wav";
     files.AddJson(path + ".json", settings);
@@ -38,6 +42,30 @@ void AddEffect(SourceFiles& files, const NamedSoundId& effect) {
                            {"CullingType", "Overwrite"},
                            {"SimultaneousDelayTime", 0.03},
                            {"SimultaneousVolumeScale", 0.5}});
+}
+
+/// The commentator's lines for newly met monsters, one set for each rarity.
+void AddCommentatorVoices(SourceFiles& files) {
+    using Voices = UnidentifiedCommentVoiceController;
+    std::set<int32_t> lines;
+    for (const Rarity rarity : EnumValues<Rarity>()) {
+        const std::span<const int32_t> ofRarity = Voices::GetIdArray(rarity);
+        lines.insert(ofRarity.begin(), ofRarity.end());
+    }
+    for (const int32_t line : lines) {
+        const auto path = AssetPath::Voice::NameData(Voices::COMMENTATOR_ID, line);
+        AddSound(files, "bundles/" + path.AssetBundleName, line, ComposeEffect("COMMENTATOR_LINE", line),
+                 Json::Members{}, "VoiceData");
+    }
+}
+
+/// The cry of a newly born mount monster of each voice family.
+void AddBirthCries(SourceFiles& files) {
+    for (const MonsterVoiceCategory category : EnumValues<MonsterVoiceCategory>()) {
+        const int32_t id = MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, category);
+        if (id != 0)
+            AddEffect(files, NamedSoundId{"MONSTER_BIRTH_CRY", id, {}});
+    }
 }
 
 void AddTune(SourceFiles& files, const std::string& path, int32_t id, const Tune& tune) {
@@ -75,6 +103,8 @@ const ContentBuilder::ContentGenerator generator([](SourceFiles& files) {
         if (Strings::Contains(music.Name, "BOSS"))
             AddProgressiveTune(files, music);
     }
+    AddCommentatorVoices(files);
+    AddBirthCries(files);
 });
 
 } // namespace
