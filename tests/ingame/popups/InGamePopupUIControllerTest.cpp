@@ -1,5 +1,6 @@
 #include "ingame/popups/InGamePopupUIController.h"
 
+#include "app/sceneui/windows/LayeredUIController.h"
 #include "app/systemui/UIFade.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
@@ -89,6 +90,35 @@ struct InGamePopupUIControllerTest : ScreenTest {
     Handle<UIDungeonFloorStart> dungeonTitle;
     std::string journal;
 };
+
+// The header layer: the quest goal and the timers stand at 0, a mission or challenge HUD at 1, and a quest-start
+// message, while it plays, above them all.
+TEST_F(InGamePopupUIControllerTest, OnTheHeaderLayerAQuestMessageSendsEveryHeaderHudBehindForItsTime) {
+    SetUpDisplays();
+    const auto hud = [this](int priority, const char* name) {
+        return popups->HeaderLayered->CreateHandler(priority,
+                                                    {owner, [this, name] { journal += std::string(name) + "+ "; }},
+                                                    {owner, [this, name] { journal += std::string(name) + "- "; }});
+    };
+    const Ptr<LayeredUIHandler> goal = hud(0, "goal");
+    const Ptr<LayeredUIHandler> timer = hud(0, "timer");
+    const Ptr<LayeredUIHandler> challenge = hud(1, "challenge");
+    const struct {
+        std::function<void()> change;
+        const char* heard;
+    } steps[] = {
+        {[&] { goal->Activate(); }, "goal+ timer+ challenge- "},
+        {[&] { timer->Activate(); }, "goal+ timer+ challenge- "},
+        {[&] { challenge->Activate(); }, "goal- timer- challenge+ "},
+        {[&] { challenge->Deactivate(); }, "goal+ timer+ challenge- "},
+        {[&] { Quest(); }, "Qgoal- timer- challenge- goal+ timer+ challenge- "},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        RunFrames(1);
+        EXPECT_EQ(Take(), step.heard);
+    }
+}
 
 TEST_F(InGamePopupUIControllerTest, QuestStartMessagesGoBeforeTalksAndAQuestMessageBeforeTheDisplaysIsIgnored) {
     Quest();

@@ -1,5 +1,6 @@
 #include "ingame/popups/QuestRetire.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/items/GeneralItemParams.h"
 #include "data/items/TicketRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/dungeon/DungeonReviveInfo.h"
@@ -49,6 +50,32 @@ TEST(QuestRetire, KeepsMoneyExperienceMonstersAndEggsAndLosesTheRest) {
     EXPECT_EQ(kept,
               (std::vector{GeneralItemType::Money, GeneralItemType::CharacterExp, GeneralItemType::MountMonsterEgg}));
     EXPECT_EQ(retire.ConvertToQuestResultReward().size(), 3u);
+}
+
+// A weapon packs only with the same weapon at the same limit-break step; one granted without its parameter is at step
+// 0.
+TEST(QuestRetire, PacksAWeaponOnlyWithTheSameWeaponAtTheSameLimitBreakStep) {
+    const auto weapon = [](int64_t id, std::optional<int32_t> step) {
+        Ptr<Model> param;
+        if (step) {
+            const auto asWeapon = Make<GeneralItemParamAsWeaponModel>();
+            asWeapon->LimitBreakStep = *step;
+            param = asWeapon;
+        }
+        return GeneralItemModel::Create(GeneralItemType::Weapon, id, 1, param);
+    };
+    Obtained obtained;
+    obtained.items = {weapon(2, 1), weapon(2, 0), weapon(2, 1), weapon(3, 1), weapon(2, std::nullopt)};
+    const std::vector<Ptr<GeneralItemModel>> packed = IDropItemGetterExtension::GetPackedItems(obtained);
+    ASSERT_EQ(packed.size(), 3u);
+    const std::tuple<int64_t, int32_t, int32_t> expected[] = {{2, 1, 2}, {2, 0, 2}, {3, 1, 1}};
+    for (std::size_t index = 0; index < packed.size(); ++index) {
+        const auto& [id, step, count] = expected[index];
+        EXPECT_EQ(packed[index]->Id, id) << index;
+        EXPECT_EQ(packed[index]->GetLimitBreakStep(), step) << index;
+        EXPECT_EQ(packed[index]->Count, count) << index;
+    }
+    EXPECT_TRUE(IDropItemGetterExtension::GetPackedItems(Obtained()).empty());
 }
 
 TEST(QuestRetire, TellsWhetherAnyoneListenedToTheRetire) {
