@@ -38,6 +38,7 @@
 #include "ingame/challenge/DungeonMissionHud.h"
 #include "ingame/challenge/UIDungeonChallengeClearPopup.h"
 #include "ingame/combo/UIComboCutIn.h"
+#include "ingame/combo/UIHitCounter.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "ingame/damagenumbers/UIDamageNumberWindow.h"
 #include "ingame/defense/DefenseQuestController.h"
@@ -185,6 +186,7 @@ constexpr HudLayout PHASE_ONE[] = {
     {"New/Map/MiniMap", Priority::UIMiniMap},
     {"New/InGameMain/UIDamageNumberManager", Priority::UIDamageNumberManager},
     {"New/InGameMain/UIComboCutIn", Priority::UIComboCutIn},
+    {"New/InGameMain/UIHitCounter", Priority::UIComboCutIn},
     {"New/InGameMain/UIExSkillCutIn", Priority::UIExSkillCutIn},
     {"New/InGameMain/UIInGameSkillChain", Priority::UIComboCutIn},
     {"New/InGameMain/UILockOnTarget", Priority::UILockOnButton},
@@ -313,6 +315,14 @@ void InGameScene::LoadPhaseOneHUD() {
             SetupLockOnTarget(instance);
         else if (path == "New/InGameMain/UIComboCutIn")
             SetupComboCutIn(instance);
+        else if (path == "New/InGameMain/UIHitCounter")
+            instance->Setup<UIHitCounter>(
+                {this, [this](const Handle<UIHitCounter>& counter) {
+                     OnUnitChange(counter, true, [counter](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) {
+                         if (const Handle<Character> player = LocalPlayer(unit))
+                             counter->SetTarget(player);
+                     });
+                 }});
         else if (path == "New/InGameMain/UIExSkillCutIn")
             instance->Setup<UIExSkillCutIn>(
                 {this, [this](const Handle<UIExSkillCutIn>& cutIn) { SetupExSkillCutIn(cutIn); }});

@@ -13,6 +13,7 @@
 #include "ingame/combo/UIHitCounterMeshText.h"
 #include "ingame/combo/UIHitNumber.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,36 @@ TEST_F(HitCounter, TheTextCounterJumpsToTheLastEndsOnAnotherHitAndShowsZeroAfter
     EXPECT_FALSE(text->IsShowUI());
     EXPECT_EQ(hits->GetText(), "0");
     EXPECT_EQ(damage->GetText(), "0");
+}
+
+TEST(HitCounterLayout, TheHudsCounterFindsEveryImageItLooksUpAndCountsTheHitsOfItsCharacter) {
+    OffScreen screen{1280, 720};
+    const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+    character->InitFields();
+    character->SetParameter(nullptr, nullptr, nullptr);
+    character->Optional().Combo.Attach(Make<ComboHandler>());
+    const Handle<SceneObject> page = ShowPage(R"("/Hud": {"template": "UI/New/InGameMain/UIHitCounter"})");
+    const Handle<UIHitCounter> counter = page->Find("Hud")->GetComponent<UIHitCounter>();
+    const Handle<HitCounterImageListLegacy> images = page->Find("Hud")->GetComponent<HitCounterImageListLegacy>();
+    for (int level = 1; level <= 3; ++level) {
+        for (int digit = 0; digit < 10; ++digit)
+            EXPECT_TRUE(images->GetNumberSprite(level, digit)) << level << " " << digit;
+        EXPECT_TRUE(images->GetUnitSprite(level)) << level;
+    }
+    EXPECT_TRUE(images->GetUnitFirstSprite());
+
+    counter->SetTarget(character);
+    for (int hit = 0; hit < 12; ++hit) {
+        auto info = Make<HitProcessInfo>(nullptr);
+        info->damageValue = Make<DamageValue>(25, false, AffinityType::None, true);
+        character->onHitAttack(*info);
+        RunFrames(3);
+    }
+    RunSeconds(0.6);
+    EXPECT_EQ(page->Find("Hud/Damage")->GetComponent<Text>()->GetText(), "300");
+    EXPECT_EQ(counter->CurrentCount(), 12);
+    screen.Screenshot("hit-counter");
+    Destroy(character->GetSceneObject());
 }
 
 } // namespace
