@@ -30,16 +30,6 @@ namespace {
 
 constexpr float REACH_SQR = 6;
 
-/// De Casteljau over the control points, t from 0 to 1.
-Vector3 BezierPoint(std::vector<Vector3> points, float t) {
-    for (std::size_t level = points.size(); level > 1; --level) {
-        for (std::size_t i = 0; i + 1 < level; ++i) {
-            points[i] = points[i] + (points[i + 1] - points[i]) * t;
-        }
-    }
-    return points.front();
-}
-
 } // namespace
 
 void MoveTask::InitializeTask() {
@@ -50,7 +40,7 @@ void MoveTask::InitializeTask() {
     m_SqrtMaxDistance = maxDistance * maxDistance;
     const Handle<Character> owner = m_Owner.Get(*this);
     m_StartPoint = owner ? owner->GetTransform()->Position() : Vector3{};
-    m_BackupTarget.reset();
+    m_HasBackupTarget = false;
 }
 
 void MoveTask::DoTask() {
@@ -96,9 +86,8 @@ std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& 
     if (!origin) {
         return std::nullopt;
     }
-    const bool local = info.Axis == MoveTaskParam::Axis::Local;
-    const Vector3 f = info.Length * (local ? origin->Forward() : Vector3{0, 0, 1});
-    const Vector3 r = info.Length * (local ? origin->Right() : Vector3{1, 0, 0});
+    const Vector3 f = ForwardLength(info, *origin);
+    const Vector3 r = RightLength(info, *origin);
     using Relative = MoveTaskParam::RelativePosition;
     Vector3 offset;
     switch (info.Relative) {
@@ -140,6 +129,14 @@ std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& 
     return point;
 }
 
+Vector3 MoveTask::ForwardLength(const MoveTaskParam::PotisionInfo& info, const Transform& origin) {
+    return info.Length * (info.Axis == MoveTaskParam::Axis::Local ? origin.Forward() : Vector3::Forward());
+}
+
+Vector3 MoveTask::RightLength(const MoveTaskParam::PotisionInfo& info, const Transform& origin) {
+    return info.Length * (info.Axis == MoveTaskParam::Axis::Local ? origin.Right() : Vector3::Right());
+}
+
 void MoveTask::SetPointTarget(const Vector3& point) {
     if (const Handle<Character> owner = m_Owner.Get(*this)) {
         if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
@@ -156,7 +153,7 @@ void MoveTask::StartMove() {
         return;
     }
     const float budget = m_PlayMaxTime.Resolve(*this) + RandomFraction() * m_TimeValueError.Resolve(*this);
-    std::vector<Vector3> origins;
+    m_OriginPoints.clear();
     for (const MoveTaskParam::PotisionInfo& info : infos) {
         const std::optional<Vector3> point = CreatePoint(info);
         if (!point) {
@@ -164,18 +161,23 @@ void MoveTask::StartMove() {
             Terminate(State::Failure);
             return;
         }
-        origins.push_back(*point);
+        m_OriginPoints.push_back(*point);
     }
-    m_ControlPoints.clear();
+    m_ControlPoints = &m_OriginPoints;
     if (m_Type.Resolve(*this) == MoveTaskParam::LineType::Bezier) {
-        const int32_t samples = 3 * static_cast<int32_t>(origins.size());
-        for (int32_t i = 0; i < samples; ++i) {
-            m_ControlPoints.push_back(BezierPoint(origins, static_cast<float>(i) / static_cast<float>(samples)));
+        if (!m_Bezier) {
+            m_Bezier = std::make_unique<BezierCurve>();
         }
-    } else {
-        m_ControlPoints = origins;
+        m_Bezier->ControlPoints = m_OriginPoints;
+        // The curve's end, t = 1, is not sampled.
+        const int32_t samples = 3 * static_cast<int32_t>(m_OriginPoints.size());
+        m_BezierPoints.clear();
+        for (int32_t i = 0; i < samples; ++i) {
+            m_BezierPoints.push_back(m_Bezier->Evaluate(static_cast<float>(i) / static_cast<float>(samples)));
+        }
+        m_ControlPoints = &m_BezierPoints;
     }
-    m_Timer = budget / static_cast<float>(m_ControlPoints.size());
+    m_Timer = budget / static_cast<float>(m_ControlPoints->size());
     m_TotalElapsedTime = 0;
     m_NowPointIndex = 0;
     const MotionKey sequence = m_SequenceType.Resolve(*this);
@@ -184,10 +186,12 @@ void MoveTask::StartMove() {
     }
     const Ptr<Targeting> targeting = owner->GetTargeting();
     if (targeting && targeting->HasTarget()) {
-        m_BackupTarget.emplace(ToTargetRef(targeting->TargetObject()), targeting->TargetPoint());
+        m_BackupTargetTransform = ToTargetRef(targeting->TargetObject());
+        m_BackupTargetPosition = targeting->TargetPoint();
+        m_HasBackupTarget = true;
         targeting->UnsetTarget();
     }
-    SetPointTarget(m_ControlPoints.front());
+    SetPointTarget(m_ControlPoints->front());
     m_State = TaskState::Run;
 }
 
@@ -209,15 +213,15 @@ void MoveTask::Run() {
         return;
     }
     m_TotalElapsedTime += FrameTime();
-    const Vector3& point = m_ControlPoints.at(m_NowPointIndex);
+    const Vector3& point = m_ControlPoints->at(m_NowPointIndex);
     if ((position - point).SqrMagnitude() <= REACH_SQR || m_TotalElapsedTime > m_Timer) {
         m_TotalElapsedTime = 0;
         ++m_NowPointIndex;
-        if (m_NowPointIndex < static_cast<int32_t>(m_ControlPoints.size())) {
+        if (m_NowPointIndex < static_cast<int32_t>(m_ControlPoints->size())) {
             if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
                 targeting->UnsetTarget();
             }
-            SetPointTarget(m_ControlPoints[m_NowPointIndex]);
+            SetPointTarget((*m_ControlPoints)[m_NowPointIndex]);
         } else {
             m_State = TaskState::Finish;
         }
@@ -237,16 +241,17 @@ void MoveTask::TerminateTask(State /*reason*/) {
     const Handle<Character> owner = m_Owner.Get(*this);
     const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr;
     if (targeting) {
-        if (m_BackupTarget) {
+        if (m_HasBackupTarget) {
             // The saved object first, then the saved point, which replaces it.
-            targeting->SetTarget(AsTargetable(m_BackupTarget->first));
-            targeting->SetTarget(m_BackupTarget->second);
+            targeting->SetTarget(AsTargetable(m_BackupTargetTransform));
+            targeting->SetTarget(m_BackupTargetPosition);
         } else {
             // Nothing was saved in this run: the owner is left without a target.
             targeting->UnsetTarget();
         }
     }
-    m_BackupTarget.reset();
+    m_HasBackupTarget = false;
+    m_BackupTargetTransform = nullptr;
     m_State = TaskState::None;
 }
 

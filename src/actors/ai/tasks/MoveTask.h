@@ -3,6 +3,7 @@
 #include "actors/ai/AICommands.h"
 #include "actors/ai/AINode.h"
 #include "presentation/animation/MotionKey.h"
+#include "presentation/curves/BezierCurve.h"
 
 namespace Velk::AI {
 
@@ -52,6 +53,9 @@ private:
     void Run();
     void WaitRun();
     void SetPointTarget(const Vector3& point);
+    /// The entry's length along the origin's forward axis, or the world's for Axis World; the same to the right.
+    static Vector3 ForwardLength(const MoveTaskParam::PotisionInfo& info, const Transform& origin);
+    static Vector3 RightLength(const MoveTaskParam::PotisionInfo& info, const Transform& origin);
 
     TargetAccessor m_Target = std::string(AI_TARGET_KEY);
     OwnerAccessor m_Owner;
@@ -65,14 +69,21 @@ private:
     ParameterBinding<float> m_TimeValueError = "TimeValueError";
     TaskState m_State = TaskState::None;
     ReusableActionCommand m_ActionCommand;
-    std::vector<Vector3> m_ControlPoints;
+    /// Made the first time a run follows a curve.
+    std::unique_ptr<BezierCurve> m_Bezier;
+    std::vector<Vector3> m_OriginPoints;
+    std::vector<Vector3> m_BezierPoints;
+    /// The points followed: the origin points or the curve's samples.
+    const std::vector<Vector3>* m_ControlPoints = &m_OriginPoints;
     float m_TotalElapsedTime = 0;
     int32_t m_NowPointIndex = 0;
     float m_Timer = 0;
     Vector3 m_StartPoint;
     float m_SqrtMaxDistance = 0;
-    /// The owner's target saved by this run, to be put back at its end.
-    std::optional<std::pair<TargetRef, Vector3>> m_BackupTarget;
+    /// The owner's target saved by this run, to be put back at its end: only while `m_HasBackupTarget`.
+    TargetRef m_BackupTargetTransform;
+    Vector3 m_BackupTargetPosition;
+    bool m_HasBackupTarget = false;
 };
 
 } // namespace Velk::AI

@@ -1,0 +1,136 @@
+#include "actors/ai/tasks/MoveTask.h"
+#include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
+#include "engine/content/Resources.h"
+#include "engine/core/format/Format.h"
+#include "framework/bt/runtime/Evaluator.h"
+#include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Nivora::BT::State;
+
+/// An enemy at (3, 0, 0) turned to face +x, and a target at the origin.
+struct MoveTaskTest : testing::Test {
+    MoveTaskTest() {
+        owner = Place("Enemy", {3, 0, 0});
+        owner->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        target = Place("Player", {0, 0, 0});
+        blackboard->Set<Handle<Character>>(AI::AI_OWNER_KEY, owner);
+        blackboard->Set<AI::TargetRef>(AI::AI_TARGET_KEY, AI::ToTargetRef(target.Get()));
+    }
+
+    static Handle<Character> Place(const std::string& name, Vector3 position) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition(position);
+        const Handle<Character> character = object->AddComponent<Character>();
+        character->InitFields();
+        return character;
+    }
+
+    /// A tree of one move node, started by its first tick.
+    void Start(const std::string& points, const std::string& settings = {}) {
+        static int files = 0;
+        const std::string name = "MoveTree" + std::to_string(++files);
+        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child":
+            {"type": "Velk.AI.MoveTaskParam", "playMaxTime": 30, "controlPointInfo": [)" +
+                                           points + "]" + settings + "}}}");
+        RunFrames(1);
+        evaluator = Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        state = evaluator->Tick();
+    }
+
+    Vector3 PointTarget() const { return owner->GetTargeting()->TargetPoint(); }
+
+    Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
+    Ptr<Nivora::BT::Evaluator> evaluator;
+    State state = State::Invalid;
+    Handle<Character> owner;
+    Handle<Character> target;
+};
+
+std::string Point(const std::string& axis, const std::string& origin, const std::string& relative, float length) {
+    return Format(R"({{"axis": "{0}", "origin": "{1}", "relative": "{2}", "length": {3}}})", axis, origin, relative,
+                  length);
+}
+
+TEST_F(MoveTaskTest, EachPointLiesAtItsOffsetFromItsOriginAlongLocalOrWorldAxes) {
+    // Facing +x, the enemy's right is -z. Left and Right lie on the opposite sides of the left and right corners.
+    struct Case {
+        const char* axis;
+        const char* origin;
+        const char* relative;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"World", "MyPosition", "TopLeft", {1, 0, 2}},
+        {"World", "MyPosition", "TopCenter", {3, 0, 2}},
+        {"World", "MyPosition", "TopRight", {5, 0, 2}},
+        {"World", "MyPosition", "Left", {5, 0, 0}},
+        {"World", "MyPosition", "Center", {3, 0, 0}},
+        {"World", "MyPosition", "Right", {1, 0, 0}},
+        {"World", "MyPosition", "BottomLeft", {1, 0, -2}},
+        {"World", "MyPosition", "BottomCenter", {3, 0, -2}},
+        {"World", "MyPosition", "BottomRight", {5, 0, -2}},
+        {"Local", "MyPosition", "TopRight", {5, 0, -2}},
+        {"Local", "MyPosition", "Left", {3, 0, -2}},
+        {"World", "TargetPosition", "TopCenter", {0, 0, 2}},
+        // Mirrored through the enemy: 2 × (3, 0, 0) − (0, 0, 2).
+        {"World", "OppositeMyTargetPosition", "TopCenter", {6, 0, -2}},
+    };
+    for (const Case& each : cases) {
+        Start(Point(each.axis, each.origin, each.relative, 2));
+        ASSERT_EQ(state, State::Continue) << each.axis << " " << each.origin << " " << each.relative;
+        EXPECT_TRUE(IsNear(PointTarget(), each.expected)) << each.axis << " " << each.origin << " " << each.relative;
+    }
+}
+
+TEST_F(MoveTaskTest, APointWithoutItsOriginOrNoPointsFailTheMove) {
+    Start(Point("World", "LeaderPosition", "Center", 1));
+    EXPECT_EQ(state, State::Failure) << "no leader";
+    Start("");
+    EXPECT_EQ(state, State::Failure) << "no control points";
+}
+
+TEST_F(MoveTaskTest, ACurveIsSampledThreeTimesPerPointWithoutItsEnd) {
+    // The curve from the enemy to 6 m ahead of it along x: its samples lie at t = 0, 1/6, ..., 5/6.
+    Start(Point("World", "MyPosition", "Center", 0) + "," + Point("Local", "MyPosition", "TopCenter", 6),
+          R"(, "Type": "Bezier")");
+    ASSERT_EQ(state, State::Continue);
+    EXPECT_TRUE(IsNear(PointTarget(), {3, 0, 0}));
+    for (int sample = 1; sample < 6; ++sample) {
+        // The enemy stands within reach of each sample in turn, so every tick passes on to the next.
+        owner->GetTransform()->SetPosition(PointTarget());
+        evaluator->Tick();
+        EXPECT_TRUE(IsNear(PointTarget(), {3 + static_cast<float>(sample), 0, 0})) << sample;
+    }
+    owner->GetTransform()->SetPosition(PointTarget());
+    evaluator->Tick();
+    EXPECT_EQ(evaluator->Tick(), State::Success);
+}
+
+TEST_F(MoveTaskTest, TheEndPutsBackOnlyATargetSavedInTheSameRun) {
+    const Ptr<Targeting> targeting = owner->GetTargeting();
+    targeting->SetTarget(Handle<ITargetable>(target.Get()));
+    Start(Point("World", "MyPosition", "Center", 0));
+    ASSERT_EQ(state, State::Continue);
+    EXPECT_FALSE(targeting->TargetObject()) << "the run aims at its points";
+    evaluator->Tick();
+    ASSERT_EQ(evaluator->Tick(), State::Success);
+    // The saved object, then the saved point, which replaces it.
+    EXPECT_TRUE(targeting->HasTarget());
+    EXPECT_FALSE(targeting->TargetObject());
+    EXPECT_TRUE(IsNear(PointTarget(), target->GetTransform()->Position()));
+
+    targeting->UnsetTarget();
+    Start(Point("World", "MyPosition", "Center", 0));
+    evaluator->Tick();
+    ASSERT_EQ(evaluator->Tick(), State::Success);
+    EXPECT_FALSE(targeting->HasTarget()) << "nothing was saved in this run";
+}
+
+} // namespace
+} // namespace Velk
