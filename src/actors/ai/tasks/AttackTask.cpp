@@ -153,7 +153,7 @@ void AttackTask::NextAttack() {
 // A chain.
 
 void SuccessiveAttackTask::InitializeTask() {
-    if (GetParam()->SuccessiveAttackInfo.empty()) {
+    if (m_SuccessiveAttackInfo.Resolve(*this).empty()) {
         Terminate(State::Failure);
         return;
     }
@@ -161,12 +161,13 @@ void SuccessiveAttackTask::InitializeTask() {
 }
 
 bool SuccessiveAttackTask::CanNextAttack() {
-    return m_SuccessiveAttackCounter < static_cast<int32_t>(GetParam()->SuccessiveAttackInfo.size());
+    return m_SuccessiveAttackCounter < static_cast<int32_t>(m_SuccessiveAttackInfo.Resolve(*this).size());
 }
 
 void SuccessiveAttackTask::NextAttack() {
     const Handle<AIController> ctrl = m_AICtrl.Get(*this);
-    const SuccessiveAttackTaskParam::AttackInfo& info = GetParam()->SuccessiveAttackInfo.at(m_SuccessiveAttackCounter);
+    const SuccessiveAttackTaskParam::AttackInfo& info =
+        m_SuccessiveAttackInfo.Resolve(*this).at(m_SuccessiveAttackCounter);
     if (!ctrl || !ctrl->GetActionInfo(info.AttackNo)) {
         Terminate(State::Failure);
         return;

@@ -51,7 +51,7 @@ protected:
 };
 
 struct AttackTaskParam;
-struct SuccessiveAttackTaskParam;
+class SuccessiveAttackTask;
 
 /// One attack skill by its attack index.
 class AttackTask final : public BehaviourInstance<AttackTaskParam, AttackTaskBase> {
@@ -60,6 +60,14 @@ class AttackTask final : public BehaviourInstance<AttackTaskParam, AttackTaskBas
 
     ParameterBinding<int32_t> m_AttackNo = "AttackNo";
     ParameterBinding<int32_t> m_SequenceIndex = "SequenceIndex";
+};
+
+struct SuccessiveAttackTaskParam final : ParamOf<SuccessiveAttackTask, AttackTaskBaseParam> {
+    struct AttackInfo {
+        int32_t AttackNo = 0;
+        int32_t SequenceIndex = 0;
+    };
+    std::vector<AttackInfo> SuccessiveAttackInfo;
 };
 
 /// A chain of attacks, each cut into the next as soon as the owner can attack again.
@@ -71,20 +79,14 @@ class SuccessiveAttackTask final : public BehaviourInstance<SuccessiveAttackTask
     bool CanChancel() override;
     bool CanNextAttack();
 
+    ParameterBinding<std::vector<SuccessiveAttackTaskParam::AttackInfo>> m_SuccessiveAttackInfo =
+        "SuccessiveAttackInfo";
     int32_t m_SuccessiveAttackCounter = 0;
 };
 
 struct AttackTaskParam final : ParamOf<AttackTask, AttackTaskBaseParam> {
     int32_t AttackNo = 0;
     int32_t SequenceIndex = 0;
-};
-
-struct SuccessiveAttackTaskParam final : ParamOf<SuccessiveAttackTask, AttackTaskBaseParam> {
-    struct AttackInfo {
-        int32_t AttackNo = 0;
-        int32_t SequenceIndex = 0;
-    };
-    std::vector<AttackInfo> SuccessiveAttackInfo;
 };
 
 } // namespace Velk::AI
