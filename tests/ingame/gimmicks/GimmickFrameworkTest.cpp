@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "ingame/gimmicks/DynamicGimmickController.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/gimmicks/GimmickParamText.h"
@@ -125,6 +126,11 @@ VELK_REGISTER(Tappable) {}
 struct TemplateProxy final : Object, AssetBundles::IBundleRequestProxy {
     bool IsAvailable() const override { return true; }
     Ptr<IFuture<Bytes>> RequestBundle(const std::string& name) override {
+        if (name == "map/gimmick/bare") {
+            const std::string text = R"({"Tappable": {}})";
+            return Future<Bytes>::FromValue(
+                BundleArchive::Pack(name, {{"bare.json", Bytes(text.begin(), text.end())}}));
+        }
         if (name != "map/gimmick/positionnode")
             return nullptr;
         ++requests;
@@ -160,6 +166,29 @@ struct Gimmicks : testing::Test {
     Handle<MapManager> manager = SceneObject::Create("MapManager")->AddComponent<MapManager>();
     Ptr<GimmickController> gimmicks = manager->GetGimmickController();
 };
+
+TEST_F(Gimmicks, SkipTemplatesWithoutASettingNamesThatLeaveTheirFolderAndKindsWithoutATemplate) {
+    const auto named = [](uint64_t id, GimmickType type, const std::string& param) {
+        const auto model = Make<GimmickModel>();
+        model->GimmickId = id;
+        model->GimmickType = type;
+        model->Param = param;
+        return model;
+    };
+    ExpectError("The gimmick template bare has no gimmick setting, and is not placed");
+    for (const char* path : {"../positionnode", "sub/positionnode", "sub\\positionnode"})
+        ExpectError(std::string("A gimmick names no template that can be loaded: ") + path);
+    Place({named(1, GimmickType::RecoveryObject, R"({"AssetName": "bare"})"),
+           named(2, GimmickType::RecoveryObject, R"({"AssetName": "../positionnode"})"),
+           named(3, GimmickType::RecoveryObject, R"({"AssetName": "sub/positionnode"})"),
+           named(4, GimmickType::RecoveryObject, R"({"AssetName": "sub\\positionnode"})"),
+           named(5, static_cast<GimmickType>(11), "{}"), Node(6, 1)});
+    ASSERT_EQ(gimmicks->GimmickSettingList().size(), 1u);
+    EXPECT_EQ(gimmicks->GimmickSettingList().front()->Id(), 6u);
+    EXPECT_EQ(proxy->requests, 1) << "no name that leaves the folder reaches a request";
+    RunFrames(1);
+    EXPECT_EQ(World::FindComponents<Tappable>(Inactive::Include).size(), 1u) << "the copy without a setting is gone";
+}
 
 TEST_F(Gimmicks, ArePlacedFromTheirTemplatesAndFoundByIdKindAndNode) {
     const auto start = Make<GimmickModel>();

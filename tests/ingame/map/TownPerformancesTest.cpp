@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/map/town/TownArrivalController.h"
 #include "ingame/map/town/TownPerformanceSettings.h"
 #include "ingame/map/town/TownPerformanceSkip.h"
@@ -21,6 +22,26 @@ namespace Velk {
 namespace {
 
 using namespace Testing;
+
+// A town without the nodes of its arrival group plays neither performance: the arrival ends at once, and the
+// departure starts the fade-out at once, so that whoever waits for it goes on.
+TEST(TownPerformanceTest, WithoutItsNodesATownSkipsBothAndTheDepartureFadesOutAtOnce) {
+    for (const bool withMap : {false, true}) {
+        SCOPED_TRACE(withMap ? "a map without nodes" : "no map");
+        const Handle<SceneObject> host = SceneObject::Create("Host");
+        if (withMap)
+            host->AddComponent<MapManager>();
+        const RoutineHandle arriving = host->GetTransform()->StartRoutine(TownArrivalPerformance::Run());
+        EXPECT_FALSE(arriving.IsRunning());
+        int fadeOuts = 0;
+        const RoutineHandle leaving =
+            host->GetTransform()->StartRoutine(TownDeparturePerformance::Run([&fadeOuts] { ++fadeOuts; }, true));
+        EXPECT_FALSE(leaving.IsRunning());
+        EXPECT_EQ(fadeOuts, 1);
+        Destroy(host);
+        RunFrames(1);
+    }
+}
 
 TEST(TownPerformanceTest, ClipsAreNamedByGenderMountTypeAndBodyShape) {
     struct Case {
