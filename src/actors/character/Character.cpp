@@ -719,10 +719,10 @@ Ptr<CharacterModule> Character::TargetableSetting() const {
     return ActiveDecoy(m_Module.get());
 }
 
-Handle<Transform> Character::GetTransform() const {
+const Handle<Transform>& Character::GetTransform() const {
     const SceneObject* object = GetSceneObject().Get();
     if (!object)
-        return nullptr;
+        return NoTransform();
     if (TargetableSettingModule* decoy = ActiveDecoy(m_Module.get()))
         return decoy->GetCamouflageTargetTransform();
     return object->GetTransform();

@@ -259,7 +259,7 @@ public:
     void LookToTargetDirection();
 
     // Targetable; every answer is safe on a destroyed character.
-    Handle<Transform> GetTransform() const override;
+    const Handle<Transform>& GetTransform() const override;
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override;
     Handle<Character> GetCharacter() const override;

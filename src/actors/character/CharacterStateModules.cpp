@@ -194,11 +194,11 @@ Vector3 TargetableSettingModule::GetCamouflageBulletPosition() {
     return m_Character ? m_Character->GetBulletTargetPosition() : Vector3();
 }
 
-Handle<Transform> TargetableSettingModule::GetCamouflageTargetTransform() {
+const Handle<Transform>& TargetableSettingModule::GetCamouflageTargetTransform() {
     if (m_CamouflageTarget)
         return m_CamouflageTarget->GetTransform();
     SetActive(false);
-    return m_Character ? m_Character->GetTransform() : nullptr;
+    return m_Character ? m_Character->GetTransform() : ITargetable::NoTransform();
 }
 
 void TargetableSettingModule::OnReset() {

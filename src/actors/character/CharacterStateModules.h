@@ -78,7 +78,7 @@ public:
     void SetForceActive(bool forceActive) { m_IsForceActive = forceActive; }
     Vector3 GetCamouflagePosition();
     Vector3 GetCamouflageBulletPosition();
-    Handle<Transform> GetCamouflageTargetTransform();
+    const Handle<Transform>& GetCamouflageTargetTransform();
 
     bool CanLookAt = true;
 

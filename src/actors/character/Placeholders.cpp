@@ -23,9 +23,9 @@ Handle<Character> CurrentPlayer() {
 
 } // namespace
 
-Handle<Transform> DummyCurrentPlayerTarget::GetTransform() const {
+const Handle<Transform>& DummyCurrentPlayerTarget::GetTransform() const {
     const Handle<Character> player = CurrentPlayer();
-    return player ? player->Component::GetTransform() : nullptr;
+    return player ? player->Component::GetTransform() : NoTransform();
 }
 
 Vector3 DummyCurrentPlayerTarget::GetPosition() const {

@@ -24,7 +24,7 @@ public:
 /// A target that is only a point in the world: its scene object's transform.
 class DummyTransformTarget final : public PlaceholderTarget {
 public:
-    Handle<Transform> GetTransform() const override { return Component::GetTransform(); }
+    const Handle<Transform>& GetTransform() const override { return Component::GetTransform(); }
     Vector3 GetPosition() const override;
 
 private:
@@ -35,7 +35,7 @@ private:
 /// is none.
 class DummyCurrentPlayerTarget final : public PlaceholderTarget {
 public:
-    Handle<Transform> GetTransform() const override;
+    const Handle<Transform>& GetTransform() const override;
     Vector3 GetPosition() const override;
 
 private:

@@ -176,7 +176,8 @@ void BattleModule::CheckBattle() {
     const ITargetable* playerTarget = player.Get();
     bool found = false;
     for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
-        if (entry->sqrDist > FIND_ENEMY_DISTANCE_SQR)
+        // Once the player is found, only a boss that targets them changes anything more: the others are not looked at.
+        if (entry->sqrDist > FIND_ENEMY_DISTANCE_SQR || (found && !entry->isBoss))
             continue;
         const Character* enemy = entry->enemy.Get();
         if (!enemy || enemy->IsDead())

@@ -267,8 +267,8 @@ void HeavyMagicDecoyGimmickObject::OnResume() {
         m_Effect->Resume();
 }
 
-Handle<Transform> HeavyMagicDecoyGimmickObject::GetTransform() const {
-    return IsDestroyed() ? nullptr : Component::GetTransform();
+const Handle<Transform>& HeavyMagicDecoyGimmickObject::GetTransform() const {
+    return IsDestroyed() ? NoTransform() : Component::GetTransform();
 }
 
 Vector3 HeavyMagicDecoyGimmickObject::GetPosition() const {

@@ -119,7 +119,7 @@ public:
     void BeginInteraction(const Handle<Character>& /*character*/, bool /*isRemoteExecute*/) override {}
     void EndInteraction(const Handle<Character>& /*character*/, bool /*isRemoteExecute*/) override {}
 
-    Handle<Transform> GetTransform() const override;
+    const Handle<Transform>& GetTransform() const override;
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override { return GetPosition(); }
     Handle<Character> GetCharacter() const override { return nullptr; }

@@ -63,14 +63,15 @@ void EnemyDistanceCache::Refresh() {
     const Handle<Character> player = registry.CurrentPlayerCharacter();
     if (!player)
         return;
-    const std::vector<Handle<Character>>& enemies = registry.FindAll(CharacterGroup::Enemy, true, false);
-    // One pass: each living enemy takes the next entry, a missing one from the pool; the surplus goes back to it
-    // from the end of the list.
+    // One pass over the registry, which lists the living enemies with active objects as its `FindAll` would, without
+    // copying them: each takes the next entry, a missing one from the pool; the surplus goes back to it from the end
+    // of the list.
     const Vector3 origin = player->GetTransform()->Position();
     std::size_t count = 0;
-    for (const Handle<Character>& handle : enemies) {
+    for (const Handle<Character>& handle : registry.GetCharacterList()) {
         const Character* enemy = handle.Get();
-        if (!enemy || enemy->IsDead())
+        if (!enemy || enemy->GroupType() != CharacterGroup::Enemy || enemy->IsDead() ||
+            !enemy->GetSceneObject()->IsActiveInHierarchy())
             continue;
         if (count == m_EnemyDistanceList.size())
             m_EnemyDistanceList.push_back(GetCache());

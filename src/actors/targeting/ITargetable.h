@@ -11,7 +11,8 @@ class Character;
 class ITargetable {
 public:
     virtual ~ITargetable() = default;
-    virtual Handle<Transform> GetTransform() const = 0;
+    /// Lives as long as the thing, or as what stands in for it; none when it has no transform.
+    virtual const Handle<Transform>& GetTransform() const = 0;
     virtual Vector3 GetPosition() const = 0;
     virtual Vector3 GetBulletTargetPosition() const = 0;
     virtual Handle<Character> GetCharacter() const = 0;
@@ -21,6 +22,12 @@ public:
     virtual float GetSqrMagnitude(const Vector3& point) const = 0;
     virtual float GetTargetRadius() const = 0;
     virtual float GetTargetUIRadius() const = 0;
+
+    /// What `GetTransform` answers for a thing without a transform.
+    static const Handle<Transform>& NoTransform() {
+        static const Handle<Transform> none;
+        return none;
+    }
 };
 
 } // namespace Velk

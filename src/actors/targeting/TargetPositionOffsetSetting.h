@@ -8,7 +8,7 @@ namespace Velk {
 /// A targetable point on a model, offset from one of its nodes. Without a node it cannot be targeted.
 class TargetPositionOffsetSetting : public Component, public ITargetable {
 public:
-    Handle<Transform> GetTransform() const override { return m_Node; }
+    const Handle<Transform>& GetTransform() const override { return m_Node; }
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override;
     Handle<Character> GetCharacter() const override { return nullptr; }

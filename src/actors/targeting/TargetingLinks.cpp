@@ -25,8 +25,7 @@ bool IsOnCamera(const Character& character) {
 
 bool IsOnCamera(const Character& character, const ViewportProjection& view) {
     // The character's own place, where its model is drawn, whatever stands in for it as a target.
-    const Vector3 viewport = view.WorldToViewportPoint(character.Component::GetTransform()->Position());
-    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+    return view.Contains(character.Component::GetTransform()->Position());
 }
 
 Vector3 PushBackCapsulePosition(const Character& character) {

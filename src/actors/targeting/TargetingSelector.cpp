@@ -176,7 +176,7 @@ Handle<ITargetable> TargetingSelector::SelectTarget(const std::vector<Handle<ITa
         const ITargetable* target = candidate.Get();
         if (!target || !target->CanTarget())
             continue;
-        const Handle<Transform> transform = target->GetTransform();
+        const Handle<Transform>& transform = target->GetTransform();
         const Vector3 position = transform ? transform->Position() : target->GetPosition();
         if (!forced) {
             const float facing =

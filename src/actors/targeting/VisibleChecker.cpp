@@ -15,8 +15,7 @@ bool VisibleChecker::Check(const Character& character) {
 }
 
 bool VisibleChecker::Check(const Character& character, const ViewportProjection* view) {
-    // The interval is looked at before the view, which costs more and, failing, records nothing either.
-    if (IsWithinInterval(character.UniqueId()) || !view || !IsOnCamera(character, *view))
+    if (!view || !IsOnCamera(character, *view))
         return false;
     return Check(character.UniqueId(), PushBackCapsulePosition(character), IGNORE_MASK);
 }

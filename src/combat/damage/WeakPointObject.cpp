@@ -229,7 +229,7 @@ void WeakPointObject::FinishDeactive() {
     GetSceneObject()->SetActive(false);
 }
 
-Handle<Transform> WeakPointObject::GetTransform() const {
+const Handle<Transform>& WeakPointObject::GetTransform() const {
     return Component::GetTransform();
 }
 

@@ -64,7 +64,7 @@ public:
     const Ptr<Velk::EnemyWeakPoint>& EnemyWeakPoint() const { return m_EnemyWeakPoint; }
     bool IsActive() const { return m_IsActive; }
 
-    Handle<Transform> GetTransform() const override;
+    const Handle<Transform>& GetTransform() const override;
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override { return GetPosition(); }
     Handle<Character> GetCharacter() const override { return m_Character; }

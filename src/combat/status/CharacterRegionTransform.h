@@ -11,7 +11,7 @@ public:
     CharacterRegionTransform(Handle<Character> owner, Handle<Transform> regionTransform, Handle<Collider> collider)
         : m_Owner(std::move(owner)), m_RegionTransform(std::move(regionTransform)), m_Collider(std::move(collider)) {}
 
-    Handle<Transform> GetTransform() const override { return m_RegionTransform; }
+    const Handle<Transform>& GetTransform() const override { return m_RegionTransform; }
     /// The centre of the volume's bounds; the origin without a volume.
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override { return GetPosition(); }

@@ -83,7 +83,10 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 }
 
 ViewportProjection::ViewportProjection(const Camera& camera)
-    : m_InverseRotation(camera.GetTransform()->Rotation().Inverse()), m_Position(camera.GetTransform()->Position()),
+    : m_InverseRotation(camera.GetTransform()->Rotation().Inverse()),
+      m_Right(camera.GetTransform()->Rotation() * Vector3::Right()),
+      m_Up(camera.GetTransform()->Rotation() * Vector3::Up()),
+      m_Forward(camera.GetTransform()->Rotation() * Vector3::Forward()), m_Position(camera.GetTransform()->Position()),
       m_LensShift(camera.lensShift),
       m_HalfHeight(camera.orthographic ? camera.orthographicSize
                                        : std::tan(camera.fieldOfView * 0.5f * Math::DEG_TO_RAD)),
@@ -96,6 +99,20 @@ Vector3 ViewportProjection::WorldToViewportPoint(const Vector3& world) const {
     if (size.y == 0)
         return {0, 0, local.z};
     return {local.x / size.x + 0.5f - m_LensShift.x, local.y / size.y + 0.5f - m_LensShift.y, local.z};
+}
+
+bool ViewportProjection::Contains(const Vector3& world) const {
+    const Vector3 offset = world - m_Position;
+    const float z = Vector3::Dot(offset, m_Forward);
+    if (!(z > 0))
+        return false;
+    const float height = m_Orthographic ? m_HalfHeight : z * m_HalfHeight;
+    if (height == 0)
+        return true; // the viewport's corner, as WorldToViewportPoint puts it
+    const Vector2 size = Vector2(height * m_Aspect, height) * 2;
+    const float x = Vector3::Dot(offset, m_Right) / size.x + 0.5f - m_LensShift.x;
+    const float y = Vector3::Dot(offset, m_Up) / size.y + 0.5f - m_LensShift.y;
+    return x >= 0 && x <= 1 && y >= 0 && y <= 1;
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const {

@@ -22,9 +22,16 @@ class ViewportProjection {
 public:
     explicit ViewportProjection(const Camera& camera);
     Vector3 WorldToViewportPoint(const Vector3& world) const;
+    /// The point lies in front of the camera and inside its viewport, edges included: where `WorldToViewportPoint`
+    /// gives a z above 0 and an x and y within 0..1. A point behind the camera costs one dot product.
+    bool Contains(const Vector3& world) const;
 
 private:
     Quaternion m_InverseRotation;
+    /// The camera's axes in the world: the rows of `m_InverseRotation`.
+    Vector3 m_Right;
+    Vector3 m_Up;
+    Vector3 m_Forward;
     Vector3 m_Position;
     Vector2 m_LensShift;
     /// Half the view's height at a distance of 1, or the fixed half height of an orthographic view.

@@ -110,8 +110,8 @@ Ptr<InteractiveObjectCommand> ContactWhileInteractionObject::CreateEndInteractio
     return EndInteractionCommand::Create(character);
 }
 
-Handle<Transform> AttackInteractionObject::GetTransform() const {
-    return IsDestroyed() ? nullptr : CachedTransform();
+const Handle<Transform>& AttackInteractionObject::GetTransform() const {
+    return IsDestroyed() ? NoTransform() : CachedTransform();
 }
 
 Vector3 AttackInteractionObject::GetPosition() const {

@@ -139,7 +139,7 @@ public:
     static constexpr Vector3 BULLET_TARGET_OFFSET{0, 0.5f, 0};
 
     Velk::InteractType InteractType() const override { return InteractType::Attack; }
-    Handle<Transform> GetTransform() const override;
+    const Handle<Transform>& GetTransform() const override;
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override;
     Handle<Character> GetCharacter() const override { return nullptr; }

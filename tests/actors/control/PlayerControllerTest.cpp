@@ -84,6 +84,35 @@ TEST(PlayerControllerTest, AStepWinsOverAnAttackOfTheSameFrame) {
     }
 }
 
+TEST(PlayerControllerTest, AnInputTooEarlyWaitsForItsWindowOnlyWhereTheCharacterTakesItEarly) {
+    struct Case {
+        const char* name;
+        bool step;
+        bool early;
+        int steps;
+        int attacks;
+    };
+    for (const Case& test : {Case{"a held step", true, true, 1, 0}, Case{"a dropped step", true, false, 0, 0},
+                             Case{"a held tap", false, true, 0, 1}, Case{"a dropped tap", false, false, 0, 0}}) {
+        ControllerRig rig;
+        // About to lose control: the unit can neither move, step nor attack yet.
+        rig.character->willUnControllable = true;
+        rig.step->CanPrecedeAvoidInput = test.step && test.early;
+        rig.character->canPrecedeAttackInput = !test.step && test.early;
+        if (test.step)
+            rig.controller->RequestStep({1, 0});
+        else
+            rig.controller->RequestAttack();
+        rig.Frame();
+        EXPECT_EQ(rig.steps + rig.attacks, 0) << test.name << ", while the window is shut";
+        rig.character->willUnControllable = false;
+        rig.Frame();
+        rig.Frame();
+        EXPECT_EQ(rig.steps, test.steps) << test.name;
+        EXPECT_EQ(rig.attacks, test.attacks) << test.name;
+    }
+}
+
 TEST(PlayerControllerTest, LocksKeepTheirInputsFromTheCharacter) {
     ControllerRig rig;
     rig.controller->SetCanTapAttack(false);

@@ -20,7 +20,7 @@ namespace Velk {
 /// A point that bullets can aim at.
 class AimPoint final : public Component, public ITargetable {
 public:
-    Handle<Transform> GetTransform() const override { return Component::GetTransform(); }
+    const Handle<Transform>& GetTransform() const override { return Component::GetTransform(); }
     Vector3 GetPosition() const override { return GetTransform()->Position(); }
     Vector3 GetBulletTargetPosition() const override { return GetPosition(); }
     Handle<Character> GetCharacter() const override { return nullptr; }

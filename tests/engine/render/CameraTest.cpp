@@ -46,6 +46,31 @@ TEST(Camera, ConversionsAgreeWithItsMatricesAndWithOneAnother) {
     }
 }
 
+TEST(Camera, AProjectionContainsWhatItsViewportPointsPlaceInsideTheViewport) {
+    Screen::SetResolution(200, 100);
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->GetTransform()->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(20, 30, 10));
+    camera->lensShift = {0.2f, -0.1f};
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const ViewportProjection view(*camera);
+        int seen = 0;
+        // A grid around the camera that reaches past every side of the view, and behind it.
+        for (int x = -12; x <= 12; x += 3)
+            for (int y = -12; y <= 12; y += 3)
+                for (int z = -12; z <= 24; z += 4) {
+                    const Vector3 point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+                    const Vector3 viewport = view.WorldToViewportPoint(point);
+                    const bool inside =
+                        viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+                    EXPECT_EQ(view.Contains(point), inside)
+                        << point.x << ", " << point.y << ", " << point.z << (orthographic ? " orthographic" : "");
+                    seen += inside ? 1 : 0;
+                }
+        EXPECT_GT(seen, 10) << "the grid reaches into the view";
+    }
+}
+
 TEST(Camera, VisibilityFollowsFrustumAndLayersWithNoDevice) {
     const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
     const Handle<MeshRenderer> cube = SceneObject::Create()->AddComponent<MeshRenderer>();

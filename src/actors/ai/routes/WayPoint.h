@@ -11,7 +11,7 @@ public:
     explicit WayPoint(const Handle<Transform>& transform, bool follow = false);
     explicit WayPoint(const Vector3& position) : m_Position(position) {}
 
-    Handle<Transform> GetTransform() const override { return nullptr; }
+    const Handle<Transform>& GetTransform() const override { return NoTransform(); }
     Vector3 GetPosition() const override;
     Vector3 GetBulletTargetPosition() const override { return GetPosition(); }
     Handle<Character> GetCharacter() const override { return nullptr; }
