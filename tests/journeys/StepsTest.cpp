@@ -247,7 +247,8 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now",
          "one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-         "nothing pending or flat since a measure"},
+         "nothing pending, flat since a measure or the same hash as one kept"},
+        {"expect same hash NEVER", "nothing is remembered as NEVER"},
         {"expect accounts many", "\"many\" is not a number of accounts"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
         {"hold W soon", "\"soon\" is not a number of seconds"},
@@ -273,6 +274,11 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(FailureOf(text), message) << text;
+}
+
+// With nothing in play the state stays the same: a kept hash is met again.
+TEST_F(StepsTest, ExpectsTheSameHashAsOneKept) {
+    Run("hash still\nwait seconds 1\nexpect same hash still");
 }
 
 TEST_F(StepsTest, HoldsKeysForTheirTimeAndLetsThemGo) {

@@ -96,7 +96,7 @@ const std::vector<Verb>& Verbs() {
         {"shot", 2, 3, "shot NAME, then optionally: now (without letting half a second pass)"},
         {"expect", 3, 40,
          "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH... | "
-         "accounts N | nothing pending | flat since NAME"},
+         "accounts N | nothing pending | flat since NAME | same hash NAME"},
         {"hold", 3, 3,
          "hold KEY S, or KEY+KEY S such as W+D 2 (seconds), or hold screen S (a long press where tap screen lands)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},

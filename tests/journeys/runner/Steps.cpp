@@ -765,13 +765,18 @@ void AddCredits(Host& host, StateHash& hash) {
 }
 
 /// "hash NAME": prints the state's hash, and keeps it for later steps as $NAME.
-void HashStep(Host& host, const Step& step) {
+/// The hash of every actor's state and of the server's credits, in hexadecimal.
+std::string CurrentHash(Host& host) {
     StateHash hash;
     AddActors(hash);
     AddCredits(host, hash);
     std::array<char, 17> digits{};
     std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(hash.Value()));
-    const std::string text(digits.data());
+    return digits.data();
+}
+
+void HashStep(Host& host, const Step& step) {
+    const std::string text = CurrentHash(host);
     std::printf("hash %s: %s\n", step.Word(1, "the name").c_str(), text.c_str());
     std::fflush(stdout);
     host.Remember(step.words[1], text);
@@ -1236,9 +1241,13 @@ void ExpectStep(Host& host, const Step& step) {
     } else if (kind == "nothing" && step.Word(2, "pending") == "pending") {
         if (!host.Pending().empty())
             throw JourneyError(DescribePending(host));
+    } else if (kind == "same" && step.Word(2, "hash") == "hash") {
+        if (const std::string now = CurrentHash(host); now != host.Recall(step.Word(3, "the name")))
+            throw JourneyError("the hash is " + now + ", not " + host.Recall(step.words[3]) + " as at " +
+                               step.words[3] + DescribeEnemies());
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-             "nothing pending or flat since a measure");
+             "nothing pending, flat since a measure or the same hash as one kept");
     }
 }
 
