@@ -37,6 +37,22 @@ struct PartyPanel : testing::Test {
 
     Handle<UIEnchantIconList> Row() const { return party->Find("Main/Effects")->GetComponent<UIEnchantIconList>(); }
 
+    /// A party of three bare units in the container's panels; their characters.
+    std::vector<Handle<Character>> BindParty() const {
+        const auto unitSet = Make<PlayerUnitSet>();
+        std::vector<Handle<Character>> units;
+        for (int no = 1; no <= 3; ++no) {
+            const Handle<Character> unit = SceneObject::Create("Unit" + std::to_string(no))->AddComponent<Character>();
+            unit->InitFields();
+            unit->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+            unitSet->AddUnit(Make<PlayerUnit>(no, nullptr, unit, nullptr, nullptr));
+            units.push_back(unit);
+        }
+        party->GetComponent<UIInGamePartyStatus>()->SetParameter(unitSet);
+        RunFrames(1);
+        return units;
+    }
+
     static void Apply(const Handle<Character>& character, AdditionalEffectType type, int id, float duration) {
         const auto effect = Make<EnchantEffectParameter>();
         effect->EffectType = type;
@@ -98,17 +114,7 @@ TEST_F(PartyPanel, TheSpGaugeDimsToHalfWhileNoSkillOfTheSlotsCanBePaid) {
 
 TEST_F(PartyPanel, EachRestrictionOfTheMainUnitGreysItsOwnControlAndLiftingItRestoresIt) {
     using Flag = RestrictionEnchantModule::RestrictionFlag;
-    const auto unitSet = Make<PlayerUnitSet>();
-    std::vector<Handle<Character>> units;
-    for (int no = 1; no <= 3; ++no) {
-        const Handle<Character> unit = SceneObject::Create("Unit" + std::to_string(no))->AddComponent<Character>();
-        unit->InitFields();
-        unit->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
-        unitSet->AddUnit(Make<PlayerUnit>(no, nullptr, unit, nullptr, nullptr));
-        units.push_back(unit);
-    }
-    party->GetComponent<UIInGamePartyStatus>()->SetParameter(unitSet);
-    RunFrames(1);
+    const std::vector<Handle<Character>> units = BindParty();
     const auto covered = [&](const char* path) {
         const Handle<SceneObject> cover = party->Find(path);
         return cover && cover->GetComponent<UILockStatusEffect>()->IsLocking() &&
@@ -145,6 +151,18 @@ struct OnScreen {
     OffScreen screen{640, 360};
 };
 struct PartyPanelOnScreen : OnScreen, PartyPanel {};
+
+TEST_F(PartyPanelOnScreen, EveryRestrictionAtOnceCoversItsControls) {
+    using Flag = RestrictionEnchantModule::RestrictionFlag;
+    const std::vector<Handle<Character>> units = BindParty();
+    const Ptr<RestrictionEnchantModule> restriction = units[0]->GetEnchantStatus()->Restriction();
+    for (const Flag flag :
+         {Flag::FlickSkillForbid, Flag::ExSkillForbid, Flag::SpRecoveryForbid, Flag::PartyChangeForbid})
+        restriction->Register(flag);
+    RunFrames(2);
+    EXPECT_TRUE(party->Find("Sub2/PartyChangeLock")->GetComponent<Image>()->IsEnabled());
+    screen.Screenshot("party-locked");
+}
 
 TEST_F(PartyPanelOnScreen, FourSlotsPageThroughFiveEffectsOnTheMainPanel) {
     const Handle<UIEnchantIconList> row = Row();
