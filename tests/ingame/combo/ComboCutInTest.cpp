@@ -1,9 +1,11 @@
 #include "actors/character/Character.h"
 #include "actors/control/PlayerController.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "ingame/combo/UIComboCutIn.h"
 #include "ingame/combo/UIComboCutInItem.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
 #include "support/game/Texts.h"
 
@@ -16,6 +18,8 @@ using namespace Testing;
 
 /// The cut-in layout over a player character with a controller.
 struct ComboCutIn : testing::Test {
+    /// Drawn; the screen comes before the page, which takes its size.
+    OffScreen screen{1280, 720};
     ComboCutIn() {
         LoadTexts();
         character = SceneObject::Create("Player")->AddComponent<Character>();
@@ -61,11 +65,15 @@ TEST_F(ComboCutIn, AFlickSkillShowsItsNameForAMomentAndTheNextTakesTheOtherBanne
     character->onPlayActionWithModel(Skill("Rising Fang", ComboCommandType::FlickForward));
     RunSeconds(0.3);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Rising Fang"}));
+    // The banner lies whole on the screen, as the show clip leaves it.
+    const Handle<Transform> body = cutIn->Items().front()->GetSceneObject()->Find("Body")->GetTransform();
+    EXPECT_LE(body->Position().x + RectTransform::Of(*body->GetSceneObject())->Size().x / 2, 1280);
     character->onPlayActionWithModel(Skill("Gale Edge", ComboCommandType::FlickLeft));
     RunFrames(1);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Gale Edge", "Rising Fang"})) << "the first hides behind";
     RunSeconds(0.3);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Gale Edge"}));
+    screen.Screenshot("combo-cut-in");
     RunSeconds(0.8);
     EXPECT_TRUE(Shown().empty()) << "0.8 s, then its hide";
 }
