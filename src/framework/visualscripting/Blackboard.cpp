@@ -4,13 +4,6 @@
 
 namespace Nivora::VisualScripting {
 
-namespace {
-
-/// Counts the changes of any blackboard's keys; slots found at an older count look again.
-std::uint64_t s_KeyGeneration = 1;
-
-} // namespace
-
 void Blackboard::KeysChanged() {
     ++s_KeyGeneration;
 }
@@ -80,13 +73,6 @@ Value Blackboard::Find(std::string_view key, const TypeInfo& type) const {
         return ValueOf(found->second, type);
     }
     return m_Parent ? m_Parent->Find(key, type) : Value();
-}
-
-bool Blackboard::Chain(std::string_view key, BlackboardSlot& slot) const {
-    if (slot.m_Board != this || slot.m_Generation != s_KeyGeneration) {
-        Locate(key, slot);
-    }
-    return slot.m_Depth != 0;
 }
 
 Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlot& slot) const {

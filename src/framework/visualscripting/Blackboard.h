@@ -175,13 +175,22 @@ private:
     static Value ValueOf(const Entry& entry, const TypeInfo& type);
     /// Records where the key lies along the chain.
     void Locate(std::string_view key, BlackboardSlot& slot) const;
-    /// Brings the slot up to date; false when the chain is too long for it to hold.
-    bool Chain(std::string_view key, BlackboardSlot& slot) const;
+    /// Brings the slot up to date; false when the chain is too long for it to hold. A slot that is up to date answers
+    /// here, without a call.
+    bool Chain(std::string_view key, BlackboardSlot& slot) const {
+        if (slot.m_Board != this || slot.m_Generation != s_KeyGeneration) {
+            Locate(key, slot);
+        }
+        return slot.m_Depth != 0;
+    }
     /// A key was added or removed somewhere, or a blackboard came or went: every slot must look again.
     static void KeysChanged();
     /// The key's entry, without a provider.
     Entry& Claim(std::string_view key);
     Entry& Claim(std::string_view key, BlackboardSlot& slot);
+
+    /// Counts the changes of any blackboard's keys; slots found at an older count look again.
+    static inline std::uint64_t s_KeyGeneration = 1;
 
     Ptr<Blackboard> m_Parent;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> m_Dic;

@@ -26,7 +26,8 @@ Ptr<Blackboard> BehaviourInstanceBase::GetBlackboard() const {
 }
 
 Blackboard* BehaviourInstanceBase::PeekBlackboard(Ptr<Blackboard>& keep) const {
-    if (!Evaluator::Current()) {
+    // An evaluator that is working is there: only outside its tick is the weak reference tested.
+    if (!Evaluator::IsWorking() && !Evaluator::Current()) {
         return nullptr;
     }
     const Ptr<Blackboard>& own = Evaluator::Working().GetBlackboard();

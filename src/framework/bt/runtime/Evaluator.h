@@ -53,6 +53,8 @@ public:
     /// Current, for the nodes' operations, which run on every node of every tick: it throws as Current's `->` does
     /// when there is none or it is gone, without testing the weak reference while there is one.
     static Evaluator& Working() { return s_Working ? *s_Working : *s_Current; }
+    /// Whether an evaluator has made itself current and is still there.
+    static bool IsWorking() { return s_Working != nullptr; }
     /// Its context becomes current too.
     void SetCurrent();
     static void UnsetCurrent() {
