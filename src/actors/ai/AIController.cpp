@@ -187,7 +187,11 @@ void AIController::UpdateStep() {
     }
     try {
         // The schedule is asked once a frame: a thinking frame ticks as a forced one does.
-        m_Data->Tick(thinks);
+        if (thinks) {
+            m_Data->Tick(true);
+        } else {
+            m_Data->SkipTick();
+        }
     } catch (const std::exception& error) {
         // A tree that raises ends this AI's thinking for its life; the others go on.
         VelkLog::AI().Error("[AI] {0} stops thinking: {1}", GetSceneObject()->Name(), error.what());

@@ -51,6 +51,8 @@ public:
     bool CheckTickSchedule() const;
     /// Ticks the evaluator once and once more for each step of acceleration, when forced or by the schedule.
     void Tick(bool force);
+    /// A frame that does not think: the schedule moves on, as Tick does.
+    void SkipTick() { ++m_TickCount; }
     int32_t TickCount() const { return m_TickCount; }
     int64_t EnemyId() const { return m_EnemyId; }
 
