@@ -160,15 +160,14 @@ struct Crowd {
     int m_Frame = 0;
 };
 
-/// The same number of bare capsule controllers, each moved along the same heading at a run's pace with gravity, and
-/// the same ground cast under each as the actors' movement makes: a sphere of the capsule's radius, from half a unit
-/// above its foot, against the ground layers. As an actor's movement does, a grounded controller is still pressed down
-/// by a frame's fall from rest, and one in the air gathers speed.
+/// The same number of bare capsule controllers, each shaped as its actor's, moved along the same heading at a run's
+/// pace with gravity, and the same ground cast under each as the actors' movement makes: a sphere of the capsule's
+/// radius, from half a unit above its foot, against the ground layers. As an actor's movement does, a grounded
+/// controller is still pressed down by a frame's fall from rest, and one in the air gathers speed.
 class BareControllers {
 public:
     static constexpr float RUN_SPEED = 6;
     static constexpr float GRAVITY = -60;
-    static constexpr float RADIUS = 0.5f;
     static constexpr float CAST_RAISE = 0.5f;
     static constexpr float CAST_DISTANCE = 3.5f;
 
@@ -178,8 +177,13 @@ public:
             object->SetLayer(LayerDefine::Enemy);
             object->GetTransform()->SetPosition(actor->GetTransform()->Position() + Vector3(0, 0, 60));
             const Handle<CharacterController> controller = object->AddComponent<CharacterController>();
-            controller->SetRadius(RADIUS);
-            controller->SetHeight(1.6f);
+            const CharacterController& shape = *actor->GetCharacterController();
+            controller->SetRadius(shape.Radius());
+            controller->SetHeight(shape.Height());
+            controller->SetCenter(shape.Center());
+            controller->SetSkinWidth(shape.SkinWidth());
+            controller->SetSlopeLimit(shape.SlopeLimit());
+            controller->SetStepOffset(shape.StepOffset());
             m_Controllers.push_back(controller);
         }
         m_Filter.layerMask = CharacterPhysics::GROUND_LAYER_MASK;
@@ -190,9 +194,10 @@ public:
         ++m_Frame;
         for (std::size_t i = 0; i < m_Controllers.size(); ++i) {
             const Handle<CharacterController>& controller = m_Controllers[i];
+            const float radius = controller->Radius();
             const Vector3 from =
-                controller->GetTransform()->Position() + Vector3(0, CAST_RAISE + RADIUS - controller->SkinWidth(), 0);
-            const int hits = Physics::SphereCast(Ray(from, Vector3::Down()), RADIUS, m_Hits, CAST_DISTANCE, m_Filter);
+                controller->GetTransform()->Position() + Vector3(0, CAST_RAISE + radius - controller->SkinWidth(), 0);
+            const int hits = Physics::SphereCast(Ray(from, Vector3::Down()), radius, m_Hits, CAST_DISTANCE, m_Filter);
             float& fallSpeed = m_FallSpeeds[i];
             if (hits > 0)
                 fallSpeed = 0;

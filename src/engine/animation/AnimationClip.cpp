@@ -80,33 +80,43 @@ float AnimationClip::LocalTime(double time) const {
     return static_cast<float>(time - std::floor(time / span) * span);
 }
 
-RootDelta AnimationClip::RootMotionWithinPass(float from, float to) const {
-    const auto poseAt = [&](float time) {
-        return RootDelta{m_RootMotion->position.Sample(time),
-                         m_RootMotion->rotation.Sample(time) * m_UndoFirstRootRotation};
-    };
-    return poseAt(from).Reversed().Then(poseAt(to));
+RootDelta AnimationClip::RootPoseAt(float time) const {
+    return {m_RootMotion->position.Sample(time), m_RootMotion->rotation.Sample(time) * m_UndoFirstRootRotation};
+}
+
+RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose* last) const {
+    const RootDelta start = last && last->time == from ? last->pose : RootPoseAt(from);
+    const RootDelta end = RootPoseAt(to);
+    if (last) {
+        *last = {to, end};
+    }
+    return start.Reversed().Then(end);
 }
 
 RootDelta AnimationClip::RootMotionBetween(double from, double to) const {
+    RootPose none;
+    return RootMotionBetween(from, to, none);
+}
+
+RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& last) const {
     if (!m_RootMotion || from == to || !std::isfinite(to - from)) {
         return {};
     }
     if (to < from) {
-        return RootMotionBetween(to, from).Reversed();
+        return RootMotionBetween(to, from, last).Reversed();
     }
 
     const bool wraps = IsLooping() && Length() > 0;
     const int wrapCount = wraps ? Math::TruncateToInt(std::floor(to / Length()) - std::floor(from / Length())) : 0;
     if (wrapCount == 0) {
-        return RootMotionWithinPass(LocalTime(from), LocalTime(to));
+        return RootMotionWithinPass(LocalTime(from), LocalTime(to), &last);
     }
 
-    RootDelta delta = RootMotionWithinPass(LocalTime(from), Length());
+    RootDelta delta = RootMotionWithinPass(LocalTime(from), Length(), &last);
     for (int pass = 1; pass < wrapCount; ++pass) {
-        delta = delta.Then(RootMotionWithinPass(0, Length()));
+        delta = delta.Then(RootMotionWithinPass(0, Length(), &last));
     }
-    return delta.Then(RootMotionWithinPass(0, LocalTime(to)));
+    return delta.Then(RootMotionWithinPass(0, LocalTime(to), &last));
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/math/Curve.h"
 #include "engine/scene/Asset.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,13 @@ struct RootDelta {
     RootDelta Reversed() const { return {rotation.Inverse() * -position, rotation.Inverse()}; }
 };
 
+/// Where a clip's root stood at a time within a pass, as a motion from its first key.
+struct RootPose {
+    /// Never equal to a time while nothing is held.
+    float time = std::numeric_limits<float>::quiet_NaN();
+    RootDelta pose;
+};
+
 /// Keyed motion for a hierarchy of scene objects. Any number of animators share it, so leave its data alone once it is
 /// made.
 class AnimationClip : public Asset, public ClipData {
@@ -75,12 +83,16 @@ public:
     float LocalTime(double time) const;
     /// The root's motion between two play times, through any number of loops in either direction.
     RootDelta RootMotionBetween(double from, double to) const;
+    /// The same motion, taking the pose at `from` from `last` when it holds that time, and leaving the last pose it
+    /// worked out there: a clock that runs on begins each step where the one before ended.
+    RootDelta RootMotionBetween(double from, double to, RootPose& last) const;
 
     void FieldsWritten() override;
 
 private:
     void SplitOffRootMotion(const std::string& path);
-    RootDelta RootMotionWithinPass(float from, float to) const;
+    RootDelta RootMotionWithinPass(float from, float to, RootPose* last) const;
+    RootDelta RootPoseAt(float time) const;
 
     std::optional<NodeTrack> m_RootMotion;
     /// Turns the root's rotation at the start of the clip back, so that the motion's turns begin from none.

@@ -17,6 +17,7 @@ void ClipInstance::Restart(Ptr<AnimationClip> clip) {
         throw ArgumentException("There is no clip to play");
     }
     m_Clip = std::move(clip);
+    m_LastRootPose = {};
     m_Speed = 1;
     m_IsPaused = false;
     SetTime(0);
@@ -39,7 +40,7 @@ RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& pass
         m_EventCursor = m_Time;
         m_IsAtStart = false;
     }
-    return m_Clip->RootMotionBetween(from, m_Time);
+    return m_Clip->RootMotionBetween(from, m_Time, m_LastRootPose);
 }
 
 void ClipInstance::CollectEvents(std::vector<AnimationEvent>& passed) const {

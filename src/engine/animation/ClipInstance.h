@@ -42,6 +42,8 @@ private:
     double m_EventCursor = 0;
     /// Playing begins at the cursor, so an event exactly there is owed too.
     bool m_IsAtStart = true;
+    /// Where the last step's root motion ended.
+    RootPose m_LastRootPose;
 };
 
 } // namespace Engine

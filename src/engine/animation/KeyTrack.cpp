@@ -48,11 +48,30 @@ T KeyTrack<T>::Sample(float time) const {
     if (times.empty()) {
         return {};
     }
+    return Interpolate(static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin()), time);
+}
 
+template <class T>
+T KeyTrack<T>::Sample(float time, std::size_t& key) const {
+    if (times.empty()) {
+        return {};
+    }
+    // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
+    const auto isNext = [&](std::size_t next) {
+        return next <= times.size() && (next == 0 || times[next - 1] <= time) &&
+               (next == times.size() || time < times[next]);
+    };
+    if (!isNext(key) && !isNext(++key)) {
+        key = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    }
+    return Interpolate(key, time);
+}
+
+template <class T>
+T KeyTrack<T>::Interpolate(std::size_t next, float time) const {
     const bool isSpline = interpolation == KeyInterpolation::CubicSpline;
     const auto valueOf = [&](std::size_t key) { return values[isSpline ? key * VALUES_PER_SPLINE_KEY + 1 : key]; };
 
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
     if (next == 0) {
         return valueOf(0);
     }

@@ -24,6 +24,13 @@ struct KeyTrack {
     float EndTime() const { return times.empty() ? 0 : times.back(); }
     /// The track must be well formed. An empty one gives zero, or no rotation.
     T Sample(float time) const;
+    /// The same value, with the search for the keys around `time` begun at `key`, which is left there for the next
+    /// call: a track sampled at times that move on a little each frame finds its keys at once.
+    T Sample(float time, std::size_t& key) const;
+
+private:
+    /// The value between the keys before and at `next`, the first key after `time`.
+    T Interpolate(std::size_t next, float time) const;
 };
 
 extern template struct KeyTrack<Vector3>;

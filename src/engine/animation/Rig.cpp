@@ -15,6 +15,9 @@ Quaternion Blend(Quaternion from, Quaternion to, float t) {
     return Quaternion::Lerp(from, to, t);
 }
 
+/// Position, rotation and scale.
+constexpr std::size_t CHANNELS_PER_NODE = 3;
+
 Handle<Transform> FindNode(Handle<Transform> root, const std::string& path) {
     return path.empty() ? root : root->Find(path);
 }
@@ -79,17 +82,19 @@ std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
 }
 
 void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, float weight) {
-    const auto sample = [&](const auto& keys, auto& channel) {
+    const auto sample = [&](const auto& keys, auto& channel, std::size_t& key) {
         if (!keys.IsEmpty()) {
-            channel.Add(keys.Sample(time), weight);
+            channel.Add(keys.Sample(time, key), weight);
         }
     };
+    binding.keys.resize(binding.nodes.size() * CHANNELS_PER_NODE);
     for (std::size_t index = 0; index < binding.nodes.size(); ++index) {
         const NodeTrack& track = clip.NodeTracks()[index];
         Node& node = m_Nodes[binding.nodes[index]];
-        sample(track.position, node.position);
-        sample(track.rotation, node.rotation);
-        sample(track.scale, node.scale);
+        std::size_t* keys = &binding.keys[index * CHANNELS_PER_NODE];
+        sample(track.position, node.position, keys[0]);
+        sample(track.rotation, node.rotation, keys[1]);
+        sample(track.scale, node.scale, keys[2]);
     }
     for (std::size_t index = 0; index < binding.fields.size(); ++index) {
         m_Fields[binding.fields[index]].channel.Add(clip.FieldTracks()[index].curve.Evaluate(time), weight);

@@ -15,6 +15,8 @@ public:
     struct Binding {
         std::vector<std::size_t> nodes;
         std::vector<std::size_t> fields;
+        /// For each node track's position, rotation and scale, where the last sample found its keys: only a hint.
+        mutable std::vector<std::size_t> keys;
     };
 
     /// A track whose target is missing does nothing; the target is looked for again at the next binding.

@@ -71,6 +71,36 @@ TEST(KeyTrackTest, InterpolatesInEachMode) {
     EXPECT_THROW(Make<AnimationClip>(ClipData{.nodes = {{.scale = {{0, 1}, {{}}}}}}), ArgumentException);
 }
 
+TEST(KeyTrackTest, ASearchBegunAtAnyKeyFindsTheKeysThatTheWholeSearchFinds) {
+    // Repeated times, and times before, on, between and after the keys, forwards, backwards and by jumps.
+    const KeyTrack<Vector3> track{{0, 1, 1, 2, 4}, {{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {6, 0, 0}, {8, 0, 0}}};
+    const float times[] = {-1, 0, 0.5f, 1, 1.5f, 2, 3.9f, 4, 9, 3, 1, 0.2f, -3, 2.5f, std::nanf("")};
+    for (const std::size_t start : {std::size_t{0}, std::size_t{2}, std::size_t{5}, std::size_t{99}}) {
+        std::size_t key = start;
+        for (const float time : times) {
+            const Vector3 expected = track.Sample(time);
+            const Vector3 hinted = track.Sample(time, key);
+            EXPECT_TRUE(hinted == expected || (std::isnan(hinted.x) && std::isnan(expected.x)))
+                << "at " << time << " from key " << start;
+            EXPECT_LE(key, track.times.size());
+        }
+    }
+}
+
+TEST(RootMotionTest, APoseRememberedFromTheLastStepGivesTheSameMotion) {
+    const Ptr<AnimationClip> stride = Stride(90);
+    // On, across and back over pass boundaries, with a jump that the remembered pose must not stand in for.
+    const double steps[] = {0, 0.25, 0.5, 1, 1.75, 3.5, 3.25, 3.25, 2, 0.1, 0.4};
+    RootPose last;
+    for (std::size_t step = 1; step < std::size(steps); ++step) {
+        const double from = step == 9 ? 5.5 : steps[step - 1];
+        const RootDelta plain = stride->RootMotionBetween(from, steps[step]);
+        const RootDelta remembered = stride->RootMotionBetween(from, steps[step], last);
+        EXPECT_EQ(remembered.position, plain.position) << "step " << step;
+        EXPECT_EQ(remembered.rotation, plain.rotation) << "step " << step;
+    }
+}
+
 TEST_F(AnimatorTest, TimeRunsPastTheLengthAndTheLastPoseIsKept) {
     const auto mixer = animator->PlayClip(ArmClip({}, {6, 0, 0}));
     Testing::RunFrames(30);
