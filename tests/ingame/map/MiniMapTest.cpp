@@ -5,8 +5,12 @@
 #include "actors/players/PlayerParameter.h"
 #include "data/maps/MapModel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
 #include "ingame/map/UIMiniMap.h"
+#include "ingame/map/minimap/MiniMapAreaData.h"
 #include "ingame/map/minimap/MiniMapIconController.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/map/minimap/MiniMapImages.h"
@@ -19,6 +23,7 @@
 #include "support/game/Assets.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 
 namespace Velk {
 namespace {
@@ -237,6 +242,40 @@ TEST_F(MiniMap, LookNorthUpAndTurning) {
     camera->GetTransform()->SetRotation(Quaternion::Euler(0, 60, 0));
     RunSeconds(1);
     screen.Screenshot("minimap-turning");
+}
+
+// The picture of a dungeon area that is only visible keeps its own graphic under the lock-state material: a faint grey
+// shape of it; unlocked, the same material draws it as it is.
+TEST(DungeonMapImages, AnOnlyVisibleAreaShowsAsAFaintGreyShapeAndAnUnlockedOneAsItIs) {
+    OffScreen screen(64, 64);
+    const Handle<SceneObject> area = ShowWidget(R"("template": "UI/Map/MapImageDungeon")");
+    const Handle<UIMapImage> image = area->GetComponent<UIMapImage>();
+    const Handle<Image> graphic = area->GetComponent<Image>();
+    const Handle<Image> picture = area->GetTransform()->Find("Picture")->GetComponent<Image>();
+    picture->SetEnabled(false);
+    const Color32 plain = screen.Capture().At(32, 32);
+    // A dungeon area's picture takes its own graphic for the lock state when it is set up.
+    const auto info = Make<MapAreaImageInfo>(Vector2(), Vector2(100, 100), 0.0f);
+    info->LockState = MapAreaLockState::OnlyVisible;
+    image->SetMapImage(true, 1, info, {});
+    struct Drawn {
+        float isUnlocked;
+        Color32 centre;
+    };
+    const auto draw = [&](MapAreaLockState state) {
+        image->ChangeMapImage(state, true);
+        const Ptr<Material>& material = graphic->GetMaterial();
+        EXPECT_TRUE(material && material->GetShader() == Shader::Find(UIMapImage::UI_MAP_IMAGE_DUNGEON_SHADER));
+        picture->SetEnabled(false); // the graphic alone
+        return Drawn{material ? material->GetFloat(PropertyId("_IsUnlocked")) : -1, screen.Capture().At(32, 32)};
+    };
+    const Drawn onlyVisible = draw(MapAreaLockState::OnlyVisible);
+    EXPECT_EQ(onlyVisible.isUnlocked, 0);
+    EXPECT_NEAR(onlyVisible.centre.r, onlyVisible.centre.b, 3) << "grey";
+    EXPECT_LT(onlyVisible.centre.b, plain.b - 20) << "and fainter than the area's own colour";
+    const Drawn unlocked = draw(MapAreaLockState::Unlocked);
+    EXPECT_EQ(unlocked.isUnlocked, 1);
+    EXPECT_TRUE(IsColor(unlocked.centre, Color(plain))) << "as it is";
 }
 
 } // namespace
