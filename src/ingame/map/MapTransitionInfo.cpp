@@ -11,7 +11,12 @@ Ptr<MapTransitionInfo> MapTransitionInfo::CreateHome(HomeSceneStartType startTyp
     info->m_IsHome = true;
     info->m_HomeStartType = startType;
     info->IsTown = true;
+    info->PlayBGM = ShouldPlayBgmToHome(startType);
     return info;
+}
+
+bool MapTransitionInfo::ShouldPlayBgmToHome(HomeSceneStartType startType) {
+    return startType != HomeSceneStartType::RankingQuestTop;
 }
 
 QuestStageType MapTransitionInfo::StageType() const {

@@ -25,6 +25,8 @@ public:
           TransitionType(transitionType) {}
 
     static Ptr<MapTransitionInfo> CreateHome(HomeSceneStartType startType);
+    /// Home starts its music, unless it opens on the ranking quests' top.
+    static bool ShouldPlayBgmToHome(HomeSceneStartType startType);
 
     bool IsHome() const { return m_IsHome; }
     /// A change into a quest's stage.

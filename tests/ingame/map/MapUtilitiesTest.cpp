@@ -1,5 +1,7 @@
 #include "ingame/map/MapUtilities.h"
 
+#include "ingame/map/MapTransitionInfo.h"
+
 #include <gtest/gtest.h>
 
 namespace Velk {
@@ -30,6 +32,24 @@ TEST(MapTypes, HaveNamesAndTellWhichAreBuiltFromParts) {
     EXPECT_EQ(MapTypeExtension::GetName(static_cast<MapType>(9)), "未定義");
     EXPECT_TRUE(MapTypeExtension::IsUseDungeonPart(MapType::Shrine));
     EXPECT_FALSE(MapTypeExtension::IsUseDungeonPart(MapType::Town));
+}
+
+TEST(HomeTransitions, GoHomeWithATipsTransitionAndItsMusicUnlessTheyOpenTheRankingTop) {
+    const struct {
+        HomeSceneStartType start;
+        bool music;
+    } CASES[] = {{HomeSceneStartType::Normal, true},
+                 {HomeSceneStartType::CurrentRankQuestSelect, true},
+                 {HomeSceneStartType::RankingQuestTop, false}};
+    for (const auto& test : CASES) {
+        const Ptr<MapTransitionInfo> home = MapTransitionInfo::CreateHome(test.start);
+        EXPECT_EQ(home->PlayBGM, test.music) << static_cast<int>(test.start);
+        EXPECT_TRUE(home->IsHome() && home->IsTown && home->DoTransition);
+        EXPECT_EQ(home->TransitionType, MapTransitionType::Tips);
+        EXPECT_EQ(home->MapId, 0u);
+        EXPECT_EQ(home->DungeonId, 0);
+        EXPECT_EQ(home->HomeStartType(), test.start);
+    }
 }
 
 } // namespace
