@@ -1,6 +1,7 @@
 #include "app/animation/UIAlphaFade.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/ComponentSteps.h"
 
 namespace Velk {
 
@@ -55,10 +56,16 @@ void UIAlphaFadeBase::Begin(Motion kind, float begin, float end, float length, c
                      .Time = kind == Motion::Fade ? length : 0,
                      .BeganInFrame = Clock::FrameCount(),
                      .OnComplete = onComplete};
+    ResumeStep(*this, ComponentStep::Update);
 }
 
 void UIAlphaFadeBase::UpdateStep() {
-    if (fadeCoroutine.Kind == Motion::None || fadeCoroutine.BeganInFrame == Clock::FrameCount()) {
+    if (fadeCoroutine.Kind == Motion::None) {
+        // Until the next fade or pulse begins.
+        PauseStep(*this, ComponentStep::Update);
+        return;
+    }
+    if (fadeCoroutine.BeganInFrame == Clock::FrameCount()) {
         return;
     }
     if (fadeCoroutine.Kind == Motion::Fade) {

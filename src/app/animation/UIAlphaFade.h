@@ -7,7 +7,7 @@ namespace Velk {
 /// Moves a value between 0 and 1 at a steady rate. A new fade or pulse replaces the running one, whose callback is
 /// dropped. On an inactive object a fade completes within the call and a pulse does not start; deactivating the
 /// object ends either without its callback. The component moves the value from its own update step, which allocates
-/// nothing, so a fade pauses while the component is disabled.
+/// nothing, so a fade pauses while the component is disabled; with nothing to move it leaves the step.
 class UIAlphaFadeBase : public Component {
 public:
     void In(const Action<>& onComplete = {});

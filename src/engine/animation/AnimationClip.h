@@ -55,6 +55,7 @@ struct RootDelta {
         return {position + rotation * next.position, rotation * next.rotation};
     }
     RootDelta Reversed() const { return {rotation.Inverse() * -position, rotation.Inverse()}; }
+    bool IsNone() const { return position == Vector3::Zero() && rotation == Quaternion::Identity(); }
 };
 
 /// Where a clip's root stood at a time within a pass, as a motion from its first key.

@@ -8,6 +8,13 @@ bool AnimationMixer::IsValid() const {
     return static_cast<bool>(m_Animator);
 }
 
+void AnimationMixer::Play() {
+    m_IsPlaying = IsValid();
+    if (m_IsPlaying) {
+        m_Animator->Wake();
+    }
+}
+
 void AnimationMixer::Destroy() {
     m_IsPlaying = false;
     m_Animator = nullptr;
@@ -53,6 +60,9 @@ void AnimationMixer::Evaluate(float seconds) {
     }
 
     animator.m_PendingMotion = animator.m_PendingMotion.Then(motion);
+    if (!animator.m_PendingMotion.IsNone()) {
+        animator.Wake();
+    }
     animator.m_Rig.Apply(totalWeight);
     onEvaluated();
     for (const AnimationEvent& event : events) {

@@ -27,7 +27,7 @@ public:
 
     /// While it plays, its animator evaluates it every frame by the scaled time. It starts stopped.
     bool IsPlaying() const { return m_IsPlaying; }
-    void Play() { m_IsPlaying = IsValid(); }
+    void Play();
     void Stop() { m_IsPlaying = false; }
 
     /// Advances the inputs, poses the objects and raises the clips' events: now, playing or not, active or not.

@@ -2,7 +2,9 @@
 
 #include "engine/animation/StatePlayer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Notify.h"
@@ -16,6 +18,43 @@ VELK_REGISTER(Animator) {
     VELK_FIELDS(m_States, m_CullingMode);
     VELK_METHODS(SetTrigger);
 }
+
+/// The animators out of the animation step. Once a frame, before the step, those that a root motion listener has
+/// joined since go back into it.
+class Detail::RestingAnimators {
+public:
+    static void Add(Animator& animator) { animators.emplace_back(&animator); }
+    static void Remove(Animator& animator) { std::erase(animators, Handle<Animator>(&animator)); }
+
+    static void WakeListenedTo() {
+        if (std::exchange(changesSeen, ComponentChanges()) == ComponentChanges())
+            return;
+        std::erase_if(animators, [](const Handle<Animator>& animator) { return !animator; });
+        // Backwards, since waking takes an animator off the list.
+        for (std::size_t index = animators.size(); index-- > 0;) {
+            if (animators[index]->HasRootMotionListener())
+                animators[index]->Wake();
+        }
+    }
+
+    static void Reset() {
+        animators = {};
+        changesSeen = 0;
+    }
+
+private:
+    static inline std::vector<Handle<Animator>> animators;
+    static inline std::uint64_t changesSeen = 0;
+};
+
+namespace {
+
+using Detail::RestingAnimators;
+
+const FrameHook wakeHook(FramePhase::Animation, &RestingAnimators::WakeListenedTo);
+const ProcessReset reset(&RestingAnimators::Reset);
+
+} // namespace
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -43,6 +82,26 @@ void Animator::AnimationStep() {
     if (m_CullingMode == AnimatorCullingMode::CullCompletely && !IsSeen())
         return;
     Advance(Clock::DeltaTime());
+    if (HasNothingToDo())
+        Rest();
+}
+
+bool Animator::HasNothingToDo() {
+    return !m_States && m_Delta.IsNone() && m_PendingMotion.IsNone() && !IsDestroyed() &&
+           std::ranges::none_of(m_Mixers, [](const Ptr<AnimationMixer>& mixer) { return mixer->IsPlaying(); }) &&
+           !HasRootMotionListener();
+}
+
+void Animator::Rest() {
+    PauseStep(*this, ComponentStep::Animation);
+    RestingAnimators::Add(*this);
+}
+
+void Animator::Wake() {
+    if (IsResting()) {
+        ResumeStep(*this, ComponentStep::Animation);
+        RestingAnimators::Remove(*this);
+    }
 }
 
 bool Animator::IsSeen() const {
@@ -116,6 +175,14 @@ Ptr<StatePlayer> Animator::StartedStates() {
 void Animator::SetStates(Ptr<AnimatorStates> states) {
     m_States = std::move(states);
     m_StatePlayer = nullptr;
+    if (m_States)
+        Wake();
+}
+
+void Animator::FieldsWritten() {
+    Component::FieldsWritten();
+    if (m_States)
+        Wake();
 }
 
 void Animator::SetFlag(const std::string& flag, bool value) {

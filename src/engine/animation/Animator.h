@@ -3,10 +3,15 @@
 #include "engine/animation/AnimationMixer.h"
 #include "engine/animation/AnimatorStates.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentSteps.h"
 
 namespace Engine {
 
 class StatePlayer;
+
+namespace Detail {
+class RestingAnimators;
+}
 
 /// Animators pose their objects before the animation step of ordinary components.
 inline constexpr int ANIMATOR_STEP_ORDER = -100;
@@ -26,7 +31,9 @@ VELK_ENUM(AnimatorCullingMode, AlwaysAnimate = 0, CullUpdateTransforms = 1, Cull
 
 /// Lets clips drive its object and those under it. While enabled it evaluates its state machine, if it has one, and
 /// then its playing mixers, once a frame in the animation step; with `CullCompletely` only while a renderer on or under
-/// its object was seen in the last frame.
+/// its object was seen in the last frame. One with nothing to do (no state machine, no playing mixer, no root motion
+/// to hand over and nobody to hear it) leaves the step until a mixer plays, a state machine or a listener comes, or
+/// an evaluation by hand moves the root.
 class Animator : public Component {
 public:
     Animator();
@@ -54,10 +61,13 @@ public:
     void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
     /// Some renderer on or under its object was seen in the last frame.
     bool IsSeen() const;
+    /// Out of the animation step for want of anything to do there.
+    bool IsResting() const { return IsStepPaused(*this, ComponentStep::Animation); }
 
     const Ptr<AnimatorStates>& States() const { return m_States; }
     /// The state machine starts over whenever the animator is disabled.
     void SetStates(Ptr<AnimatorStates> states);
+    void FieldsWritten() override;
     /// The trigger stays set until a transition uses it.
     void SetTrigger(const std::string& trigger);
     void SetFlag(const std::string& flag, bool value);
@@ -73,6 +83,7 @@ protected:
 private:
     VELK_REFLECT(Animator);
     friend class AnimationMixer;
+    friend class Detail::RestingAnimators;
 
     void AnimationStep() override;
     /// Null without a state machine.
@@ -80,6 +91,9 @@ private:
     void HandOverRootMotion();
     /// Looked for again only after components have come or gone.
     bool HasRootMotionListener();
+    bool HasNothingToDo();
+    void Rest();
+    void Wake();
     void Raise(const AnimationEvent& event);
 
     Ptr<AnimatorStates> m_States;

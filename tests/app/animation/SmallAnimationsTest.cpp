@@ -55,7 +55,8 @@ TEST(UIAlphaFadeTest, AFadeTakesItsShareOfTheDurationAndMovesFromTheNextFrame) {
     EXPECT_FALSE(fade->IsFading());
     EXPECT_EQ(alpha(), 0.5);
 
-    // Out from 0.5 takes 0.15 s too, and In from where it stopped the rest.
+    // After idle frames, out from 0.5 takes 0.15 s too.
+    RunFrames(3);
     fade->Out([&] { ++completed; });
     RunSeconds(0.1);
     EXPECT_TRUE(fade->IsFadeOut());

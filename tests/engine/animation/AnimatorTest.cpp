@@ -241,6 +241,52 @@ TEST_F(AnimatorTest, EnabledListenersHearEveryFrameAndNothingElseMovesTheObject)
     EXPECT_EQ(body->GetTransform()->Position(), Vector3::Zero());
 }
 
+TEST_F(AnimatorTest, WithNothingToDoItRestsUntilAMixerPlaysARootMovesOrStatesOrAListenerCome) {
+    const Handle<SceneObject> prop = SceneObject::Create("Prop");
+    const Handle<Transform> lid = SceneObject::Create("Arm", prop->GetTransform())->GetTransform();
+    const Handle<Animator> idle = prop->AddComponent<Animator>();
+    const Ptr<AnimationMixer> opening = idle->CreateMixer();
+    opening->Connect(0, Make<ClipInstance>(ArmClip({}, {6, 0, 0})));
+    opening->SetWeight(0, 1);
+    Testing::RunFrames();
+    EXPECT_TRUE(idle->IsResting());
+    EXPECT_FALSE(animator->IsResting()) << "the lamp hears it";
+
+    opening->Play();
+    Testing::RunFrames(30);
+    EXPECT_TRUE(IsNear(lid->LocalPosition(), {3, 0, 0}));
+    opening->Stop();
+    Testing::RunFrames();
+    EXPECT_TRUE(idle->IsResting());
+
+    // An evaluation by hand hands its root motion over in the next frame, and then it rests again.
+    const Ptr<AnimationMixer> walking = idle->CreateMixer();
+    walking->Connect(0, Make<ClipInstance>(Stride(0)));
+    walking->SetWeight(0, 1);
+    walking->Evaluate(0.5f);
+    Testing::RunFrames();
+    EXPECT_TRUE(IsNear(idle->DeltaPosition(), {0, 0, 1}));
+    Testing::RunFrames();
+    EXPECT_EQ(idle->DeltaPosition(), Vector3::Zero());
+    EXPECT_TRUE(idle->IsResting());
+
+    const auto states = Make<AnimatorStates>();
+    states->states = {{"Shut", ArmClip({1, 0, 0}, {1, 0, 0})}};
+    idle->SetStates(states);
+    Testing::RunFrames();
+    EXPECT_TRUE(idle->CurrentState().IsName("Shut"));
+    EXPECT_EQ(lid->LocalPosition().x, 1);
+    idle->SetStates(nullptr);
+    Testing::RunFrames();
+    EXPECT_TRUE(idle->IsResting());
+
+    // A listener that comes hears every frame from the next one on.
+    const Handle<AnimatedLamp> late = prop->AddComponent<AnimatedLamp>();
+    Testing::RunFrames(3);
+    EXPECT_EQ(late->rootMotions, 3);
+    EXPECT_FALSE(idle->IsResting());
+}
+
 TEST_F(AnimatorTest, StatesFollowTriggersAndTheEndOfClips) {
     const auto states = Make<AnimatorStates>();
     states->states = {{"Closed", ArmClip({}, {})}, {"Opening", ArmClip({4, 0, 0}, {4, 0, 0})}, {"Opened", nullptr}};

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/ComponentSteps.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "support/engine/ExpectedErrors.h"
@@ -54,8 +55,14 @@ struct Probe : Component {
 
 struct EarlyProbe final : Component {
     int StepOrder() const override { return -1; }
-    void UpdateStep() override { trace += "early "; }
+    void UpdateStep() override {
+        trace += "early ";
+        if (pausesItself)
+            PauseStep(*this, ComponentStep::Update);
+    }
     void AfterFrameStep() override { trace += "after "; }
+
+    bool pausesItself = false;
 };
 
 struct LateProbe final : Probe {
@@ -99,6 +106,42 @@ TEST_F(SceneGraph, AComponentLivesThroughItsStepsInOrder) {
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a.disabled a.enabled early update after a.disabled a.destroyed ");
     EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneGraph, APausedStepLeavesTheComponentOutUntilItResumes) {
+    const Handle<Probe> probe = Add("a");
+    const Handle<EarlyProbe> early = probe->GetSceneObject()->AddComponent<EarlyProbe>();
+    early->pausesItself = true;
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "a.created a.enabled a.started early update after update after ");
+    EXPECT_TRUE(IsStepPaused(*early, ComponentStep::Update));
+
+    // Disabling, deactivating and enabling again keep it out.
+    early->SetEnabled(false);
+    early->SetEnabled(true);
+    probe->GetSceneObject()->SetActive(false);
+    probe->GetSceneObject()->SetActive(true);
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "update after ");
+
+    // Resumed by a later component during the step, it is back from the next frame on, in its order.
+    early->pausesItself = false;
+    probe->onUpdate = [early] { ResumeStep(*early, ComponentStep::Update); };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "update after early update after ");
+    EXPECT_FALSE(IsStepPaused(*early, ComponentStep::Update));
+
+    // Resumed while disabled, it waits until it is enabled.
+    probe->onUpdate.Clear();
+    PauseStep(*early, ComponentStep::Update);
+    early->SetEnabled(false);
+    ResumeStep(*early, ComponentStep::Update);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "update ");
+    early->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "early update after ");
 }
 
 TEST_F(SceneGraph, ShowingATreeEnablesByStepOrderAndThenInTreeOrder) {

@@ -20,8 +20,18 @@ void StepLists::Disable(Component& component) {
 }
 
 void StepLists::Leave(Component& component, Step step) {
-    component.m_UnusedSteps |= 1 << ToNumber(step);
+    component.m_UnusedSteps |= Bit(step);
     Remove(component, static_cast<std::size_t>(step));
+}
+
+void StepLists::Resume(Component& component, Step step) {
+    if (!IsPaused(component, step)) {
+        return;
+    }
+    component.m_UnusedSteps &= static_cast<std::uint8_t>(~Bit(step));
+    if (component.m_IsRunning) {
+        m_Waiting.push_back(&component);
+    }
 }
 
 void StepLists::Run(Step step) {
@@ -121,3 +131,21 @@ void StepLists::Tidy(std::size_t step) {
 }
 
 } // namespace Engine::Detail
+
+namespace Engine {
+
+using Detail::StepLists;
+
+void PauseStep(Component& component, ComponentStep step) {
+    StepLists::I().Pause(component, step);
+}
+
+void ResumeStep(Component& component, ComponentStep step) {
+    StepLists::I().Resume(component, step);
+}
+
+bool IsStepPaused(const Component& component, ComponentStep step) {
+    return StepLists::IsPaused(component, step);
+}
+
+} // namespace Engine

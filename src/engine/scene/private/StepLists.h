@@ -1,16 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentSteps.h"
 
 namespace Engine::Detail {
 
-enum class Step {
-    Fixed,
-    Update,
-    Animation,
-    AfterFrame,
-    EndOfFrame
-};
+using Step = ComponentStep;
 
 /// For each step of the frame, the started and enabled components that take part in it, in order.
 class StepLists {
@@ -22,6 +17,12 @@ public:
     void Disable(Component& component);
     /// Takes the component out of one step for good.
     void Leave(Component& component, Step step);
+    /// Takes it out of one step until it resumes it. A paused step counts as unused meanwhile: only a component that
+    /// overrides the step pauses it, and one that does not leaves it again at once.
+    void Pause(Component& component, Step step) { Leave(component, step); }
+    /// Lists it again in that step before the next step runs, if it is running.
+    void Resume(Component& component, Step step);
+    static bool IsPaused(const Component& component, Step step) { return component.m_UnusedSteps & Bit(step); }
 
     void Run(Step step);
     /// Starts and lists the components that were enabled since the last step.
@@ -35,6 +36,7 @@ private:
         bool IsUntidy = false;
     };
 
+    static std::uint8_t Bit(Step step) { return static_cast<std::uint8_t>(1 << ToNumber(step)); }
     void Join(Component& component);
     void Remove(Component& component, std::size_t step);
     void Tidy(std::size_t step);
