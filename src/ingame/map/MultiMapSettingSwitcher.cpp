@@ -2,6 +2,7 @@
 
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/World.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/map/MapSetting.h"
 #include "presentation/graphics/GraphicsManager.h"
 
@@ -18,6 +19,8 @@ VELK_REGISTER(MultiMapSettingSwitcher) {
 }
 
 VELK_REGISTER(EnviromentTester) {}
+
+VELK_REGISTER(MapSettingChangeEvent) {}
 
 void MultiEnvObject::Set(int index) {
     const bool active = index == m_EnvIndex;
@@ -90,6 +93,13 @@ void EnviromentTester::WhenEnabled() {
     }
     if (const Handle<MapSetting> setting = GetComponentInChildren<MapSetting>(Inactive::Include))
         setting->Initialize();
+}
+
+void MapSettingChangeEvent::Begin() {
+    if (!MapManager::IsValid())
+        return;
+    if (const Handle<MultiMapSettingSwitcher>& switcher = MapManager::I()->MultiMapSettingSwitcher())
+        switcher->Set(Index());
 }
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "presentation/sequences/events/SequenceEventParameters.h"
 
 namespace Engine {
 class Light;
@@ -54,6 +55,16 @@ class EnviromentTester : public Component {
 private:
     VELK_REFLECT(EnviromentTester);
     void WhenEnabled() override;
+};
+
+/// In an action sequence: at its begin, the map's environment becomes the one of its index.
+class MapSettingChangeEvent final : public AutoGenerate::MapSettingChangeEventAutoGenerate {
+public:
+    /// Nothing without a switcher on the map.
+    void Begin() override;
+
+private:
+    VELK_REFLECT(MapSettingChangeEvent);
 };
 
 } // namespace Velk
