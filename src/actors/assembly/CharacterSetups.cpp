@@ -62,6 +62,7 @@
 #include "engine/animation/SpringColliders.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/gimmicks/InteractiveObjectHitHandler.h"
 #include "ingame/map/MapManager.h"
@@ -72,12 +73,6 @@
 namespace Velk {
 
 namespace {
-
-void SetLayerRecursively(const Handle<Transform>& transform, int layer) {
-    transform->GetSceneObject()->SetLayer(layer);
-    for (const Handle<Transform>& child : transform->Children())
-        SetLayerRecursively(child, layer);
-}
 
 /// The characters that the push-back capsule touches reach the character's own contact event.
 void ForwardContacts(const Handle<Character>& character) {

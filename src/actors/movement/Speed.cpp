@@ -9,18 +9,23 @@ void Speed::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
 }
 
+const CharacterStatus* Speed::CurrentStatus() const {
+    const Character* character = m_Character.Get();
+    return character ? character->Status().Get() : nullptr;
+}
+
 float Speed::GetCurrentAttackSpeedRate() const {
-    const Ptr<CharacterStatus> status = m_Character ? m_Character->Status() : nullptr;
+    const CharacterStatus* status = CurrentStatus();
     return m_BaseAttackSpeed * (status ? status->TotalAtkSpdRate() : 1);
 }
 
 float Speed::GetCurrentMoveSpeedRate() const {
-    const Ptr<CharacterStatus> status = m_Character ? m_Character->Status() : nullptr;
+    const CharacterStatus* status = CurrentStatus();
     return m_BaseMoveSpeed * (status ? status->TotalMoveSpeedRate() : 1);
 }
 
 float Speed::GetCurrentSequenceSpeedRate() const {
-    const Ptr<CharacterStatus> status = m_Character ? m_Character->Status() : nullptr;
+    const CharacterStatus* status = CurrentStatus();
     return m_BaseSequenceSpeed * (status ? status->TotalSeqSpdRate() : 1) * m_AngerSpeedRate * m_HitStopSpeedRate;
 }
 

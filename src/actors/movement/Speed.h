@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class CharacterStatus;
+
 /// The attack, move and sequence speed rates of a character; each tick reports those that changed.
 class Speed final : public CharacterModule, public ITickModule {
 public:
@@ -32,6 +34,9 @@ protected:
     void OnAttach(Character& character) override;
 
 private:
+    /// The character's status, for the length of a call.
+    const CharacterStatus* CurrentStatus() const;
+
     Handle<Character> m_Character;
     float m_AngerSpeedRate = 1;
     float m_HitStopSpeedRate = 1;
