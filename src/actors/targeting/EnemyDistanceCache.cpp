@@ -17,6 +17,7 @@ void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance
     isThreat = facts.threat;
     searchRange = static_cast<float>(facts.searchRange);
     uniqueId = character->UniqueId();
+    hasDetailParts = HasDetailParts(*character);
 }
 
 EnemyDistanceCache* EnemyDistanceCache::Current() {
@@ -92,6 +93,8 @@ void EnemyDistanceCache::RemoveDeadEntries() {
         if (!object || !object->IsActiveInHierarchy() || enemy->IsDead()) {
             ReleaseCache(entry);
             m_EnemyDistanceList.erase(m_EnemyDistanceList.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            entry->hasDetailParts = HasDetailParts(*enemy);
         }
     }
 }

@@ -16,6 +16,9 @@ struct EnemyDistance {
     float searchRange = 0;
     /// The character's unique id for its present life.
     int32_t uniqueId = 0;
+    /// The enemy has detail parts (region targets), read again at every refresh and every sweep, so that the target
+    /// selection passes over the enemies out of its range without looking at them.
+    bool hasDetailParts = false;
 
     void Assign(const Handle<Character>& character, float sqrDistance);
     void Clear() { *this = EnemyDistance(); }

@@ -237,9 +237,11 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
     m_LockOnEnemyList.clear();
     m_CandidateIds.clear();
     // Candidates are characters, each listed as itself.
-    const auto wasCandidate = [this](const ITargetable* enemy) {
+    // A candidate and the cache's entry of the same enemy share its lifeline: comparing the two asks neither whether
+    // it still lives.
+    const auto wasCandidate = [this](const Handle<Character>& enemy) {
         return std::ranges::any_of(m_PreviousList,
-                                   [enemy](const Handle<ITargetable>& candidate) { return candidate.Get() == enemy; });
+                                   [&enemy](const Handle<ITargetable>& candidate) { return candidate == enemy; });
     };
     if (EnemyDistanceCache* cache = EnemyDistanceCache::Current()) {
         const Handle<Camera> camera = FindMainCamera();
@@ -253,7 +255,7 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
             const Character* enemy = entry->enemy.Get();
             if (!enemy)
                 continue;
-            const bool previous = wasCandidate(enemy);
+            const bool previous = wasCandidate(entry->enemy);
             bool add = m_IgnoreLockonRange;
             if (!add) {
                 const float range = entry->searchRange;

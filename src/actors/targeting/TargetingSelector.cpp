@@ -108,10 +108,14 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
         // be aimed at and forces no target of its own; one pass finds both.
         m_PartOwners.clear();
         for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
+            // An enemy out of range counts only for its detail parts: one the cache saw without parts is passed
+            // over on the entry alone.
+            const bool inRange = entry->sqrDist <= enemyRange;
+            if (!inRange && !entry->hasDetailParts)
+                continue;
             const Character* enemy = entry->enemy.Get();
             if (!enemy)
                 continue;
-            const bool inRange = entry->sqrDist <= enemyRange;
             const bool hasParts = HasDetailParts(*enemy);
             if ((!inRange && !hasParts) || !enemy->CanLookAt() || IsSkippedThreat(*entry, locked))
                 continue;
