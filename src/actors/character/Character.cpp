@@ -574,8 +574,8 @@ void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, 
         m_SequenceEndCallback->Add(MotionKey::Attack, clear, clear);
     }
     onPlayAction.Invoke(MotionKey::Attack, attackIndex);
-    if (const Ptr<PlayerSkillModel> model = skill.As<PlayerSkillModel>())
-        onPlayActionWithModel.Invoke(model);
+    if (skill)
+        onPlayActionWithModel.Invoke(skill);
 }
 
 void Character::MoveStart(bool run) {

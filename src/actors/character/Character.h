@@ -279,7 +279,7 @@ public:
     Action<MotionKey> onPrePlayAction;
     Action<Ptr<ISkillModel>> onPrePlayAttack;
     Action<MotionKey, int> onPlayAction;
-    Action<Ptr<PlayerSkillModel>> onPlayActionWithModel;
+    Action<Ptr<ISkillModel>> onPlayActionWithModel;
     Action<> onReset;
     // Raised for the physics, the damage, heal and death modules and the hit handler.
     Action<> onGrounded;

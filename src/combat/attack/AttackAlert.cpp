@@ -279,7 +279,7 @@ void AttackEffectModule::SetEnableFlickEffect(bool enable) {
     }
 }
 
-void AttackEffectModule::OnPlaySkill(Ptr<PlayerSkillModel> skill) {
+void AttackEffectModule::OnPlaySkill(const Ptr<ISkillModel>& skill) {
     if (!skill)
         return;
     const ComboCommandType command = skill->GetCommandType();

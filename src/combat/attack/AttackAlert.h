@@ -97,7 +97,7 @@ public:
     static constexpr const char* MATERIAL_ASSET_NAME = "FlickSkillEffect";
 
     void SetEnableFlickEffect(bool enable);
-    void OnPlaySkill(Ptr<PlayerSkillModel> skill);
+    void OnPlaySkill(const Ptr<ISkillModel>& skill);
     void Update() override;
     bool IsFlickEffectEnabled() const { return m_EnableFlickSkillEffect; }
 

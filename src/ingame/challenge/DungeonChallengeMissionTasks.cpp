@@ -77,8 +77,8 @@ void DungeonChallengeMissionTaskNoSkill::Finished() {
     m_PartArea->onHpEmptyAllEnemies.Remove(this, &DungeonChallengeMissionTaskNoSkill::OnHpEmptyAllEnemies);
 }
 
-void DungeonChallengeMissionTaskNoSkill::OnPlayAction(const Ptr<PlayerSkillModel>& skill) {
-    if (!skill || skill->CommandType <= ComboCommandType::Tap)
+void DungeonChallengeMissionTaskNoSkill::OnPlayAction(const Ptr<ISkillModel>& skill) {
+    if (!skill || skill->GetCommandType() <= ComboCommandType::Tap)
         return;
     m_IsViolated = true;
     Violate();

@@ -12,7 +12,7 @@ class DungeonPartArea;
 struct DungeonBonusChallengeTaskModel;
 struct EnemyUnitModel;
 struct HitProcessInfo;
-struct PlayerSkillModel;
+class ISkillModel;
 struct QuestEventTimer;
 
 /// One task of a challenge mission in its room. It reports when it is achieved or broken; the mission judges.
@@ -66,7 +66,7 @@ public:
     void Finished() override;
 
 private:
-    void OnPlayAction(const Ptr<PlayerSkillModel>& skill);
+    void OnPlayAction(const Ptr<ISkillModel>& skill);
     void OnHpEmptyAllEnemies() { Achieve(); }
 
     bool m_IsViolated = false;

@@ -115,7 +115,7 @@ void UIComboCutIn::HideImmediately() {
         m_ComboCutInItemQueue.front()->Hide();
 }
 
-void UIComboCutIn::OnPlayAction(const Ptr<PlayerSkillModel>& skill) {
+void UIComboCutIn::OnPlayAction(const Ptr<ISkillModel>& skill) {
     if (!CanShowItem() || !skill)
         return;
     const ComboCommandType type = skill->GetCommandType();

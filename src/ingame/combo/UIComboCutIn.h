@@ -6,7 +6,7 @@
 namespace Velk {
 
 class Character;
-struct PlayerSkillModel;
+class ISkillModel;
 class PlayerController;
 class UIComboCutInItem;
 
@@ -31,7 +31,7 @@ public:
     Handle<UIComboCutInItem> Next();
     bool CanShowItem() const { return IsValidate() && !m_ComboCutInItemQueue.empty(); }
     void HideImmediately();
-    void OnPlayAction(const Ptr<PlayerSkillModel>& skill);
+    void OnPlayAction(const Ptr<ISkillModel>& skill);
     void OnControllEvent(PlayerControllerEvent event, ComboCommandType commandType);
     void OnReset() { HideImmediately(); }
     /// None for an event without a message, empty for a tap.

@@ -19,9 +19,9 @@ VELK_REGISTER(UIVirtualStick) {
 
 void UIVirtualStick::Setup(const UserPartyUnitModel& unit, const Handle<Character>& character) {
     m_TargetEnchant = character->GetEnchantStatus();
-    m_Dispose = character->onPlayActionWithModel.Subscribe(this, [this](const Ptr<PlayerSkillModel>& skill) {
+    m_Dispose = character->onPlayActionWithModel.Subscribe(this, [this](const Ptr<ISkillModel>& skill) {
         if (skill)
-            m_RightStick->InvokeSkill(skill->CommandType);
+            m_RightStick->InvokeSkill(skill->GetCommandType());
     });
     m_PlayerController = character->GetPlayerController();
     m_RightStick->Setup(unit.PlayerSkillSlots);
