@@ -10,6 +10,9 @@
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "actors/targeting/Targeting.h"
 #include "actors/targeting/VisibleChecker.h"
+#include "combat/status/CharacterRegionTransform.h"
+#include "combat/status/CharacterStatus.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/render/Camera.h"
 #include "support/engine/Frames.h"
 #include "support/game/RegisteredCharacters.h"
@@ -131,6 +134,42 @@ TEST(TargetingSelectorTest, AnAttackGathersFromTheDistanceCacheAndPicksByWhatThe
     RunFrames();
     selector->OnPlayAttack(true);
     EXPECT_EQ(gathered(), list({near, middle, beyond}));
+}
+
+TEST(TargetingSelectorTest, AWeakPointThatAppearsOnAnEnemyOutOfRangeIsGatheredFromTheNextFrame) {
+    const Handle<SceneObject> camera = SceneObject::Create("Camera");
+    camera->GetTransform()->SetPosition({0, 3, -6});
+    camera->AddComponent<Camera>()->isMain = true;
+    const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = RegisteredCharacter(*registry, "Player", Vector3::Zero(), Make<PlayerParameter>());
+    player->AttachModule(Make<LockOnTargetingSelector>());
+    const auto selector = Make<TargetingSelector>();
+    player->AttachModule(selector);
+    registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    // A long enemy 40 away, beyond the range of 30, whose tail reaches to 6 from the player.
+    const auto enemy = RegisteredCharacter(*registry, "Long", {0, 0, 40}, Make<EnemyParameter>());
+    enemy->SetParameter(Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                              0, 0, 0, 0, 0, 0, 0, 0, 0),
+                        enemy->Parameter(), nullptr);
+    const Handle<SceneObject> tail = SceneObject::Create("Tail");
+    tail->GetTransform()->SetPosition({0, 0, 6});
+    const Handle<BoxCollider> volume = tail->AddComponent<BoxCollider>();
+    volume->SetSize({1, 1, 1});
+    RunSeconds(0.5);
+    selector->OnPlayAttack(true);
+    EXPECT_TRUE(selector->TargetObjectList().empty());
+
+    const auto weakPoint = Make<CharacterRegionTransform>(enemy, tail->GetTransform(), volume);
+    enemy->Status()->AddRegionTransform(weakPoint);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        EXPECT_EQ(selector->OnPlayAttack(true), Handle<ITargetable>(weakPoint)) << "frame " << frame;
+        EXPECT_EQ(selector->TargetObjectList(), std::vector<Handle<ITargetable>>{Handle<ITargetable>(weakPoint)});
+    }
+    enemy->Status()->RemoveRegionTransform(weakPoint);
+    RunFrames();
+    selector->OnPlayAttack(true);
+    EXPECT_TRUE(selector->TargetObjectList().empty());
 }
 
 TEST(TargetingSelectorTest, GimmickRangesFollowTheMountType) {
