@@ -12,6 +12,33 @@ namespace {
 std::vector<Handle<Camera>> cameras;
 const ProcessReset reset([] { cameras.clear(); });
 
+/// What the extent of a camera's view at any distance needs, worked out once.
+struct Lens {
+    /// At a distance of one, or the orthographic half height.
+    float halfHeight = 0;
+    float aspect = 1;
+    bool orthographic = false;
+
+    Vector2 HalfExtentAt(float distance) const {
+        const float height = orthographic ? halfHeight : distance * halfHeight;
+        return {height * aspect, height};
+    }
+};
+
+Lens LensOf(const Camera& camera) {
+    return {.halfHeight =
+                camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Math::DEG_TO_RAD),
+            .aspect = camera.Aspect(),
+            .orthographic = camera.orthographic};
+}
+
+Vector3 ViewportToWorld(const Camera& camera, const Lens& lens, const Vector3& point) {
+    const Vector2 across =
+        Vector2::Scale(point.XY() - Vector2(0.5f, 0.5f) + camera.lensShift, lens.HalfExtentAt(point.z) * 2);
+    const Transform& transform = *camera.GetTransform();
+    return transform.Position() + transform.Rotation() * Vector3(across, point.z);
+}
+
 } // namespace
 
 VELK_REGISTER(Camera) {
@@ -74,8 +101,7 @@ Matrix4 Camera::ProjectionMatrix() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Math::DEG_TO_RAD);
-    return {height * Aspect(), height};
+    return LensOf(*this).HalfExtentAt(distance);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
@@ -116,8 +142,7 @@ bool ViewportProjection::Contains(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const {
-    const Vector2 across = Vector2::Scale(point.XY() - Vector2(0.5f, 0.5f) + lensShift, HalfExtentAt(point.z) * 2);
-    return GetTransform()->Position() + GetTransform()->Rotation() * Vector3(across, point.z);
+    return ViewportToWorld(*this, LensOf(*this), point);
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
@@ -139,9 +164,10 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 Ray Camera::ViewportPointToRay(Vector2 point) const {
-    const Vector2 spread = HalfExtentAt(1) - HalfExtentAt(0);
+    const Lens lens = LensOf(*this);
+    const Vector2 spread = lens.HalfExtentAt(1) - lens.HalfExtentAt(0);
     const Vector3 direction(Vector2::Scale(point - Vector2(0.5f, 0.5f) + lensShift, spread * 2), 1);
-    return {ViewportToWorldPoint(Vector3(point, nearClip)), GetTransform()->Rotation() * direction};
+    return {ViewportToWorld(*this, lens, Vector3(point, nearClip)), GetTransform()->Rotation() * direction};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {

@@ -65,8 +65,9 @@ void CanvasPass::Run() {
     }
     RunLogged(nullptr, [&] {
         onBeforeRender();
+        // By index, since fitting may add canvases; a destroyed one is freed only after the frame.
         for (std::size_t i = 0; i < m_Canvases.size(); ++i) {
-            if (const Handle<Canvas> canvas = m_Canvases[i]) {
+            if (Canvas* canvas = m_Canvases[i].Get()) {
                 canvas->FitToTarget();
             }
         }
