@@ -110,8 +110,15 @@ void AIController::SetupAI() {
                                       {this, [this] { return m_AIParameter ? m_AIParameter->GetBattleRange() : 0; }});
     }
     SetUpBlackboard();
-    ViewInfo = Make<AI::ViewInfo>(m_Data, m_AIParameter);
     IsHitDamage = false;
+    const Ptr<AI::ViewInfo> released = std::exchange(m_ReleasedView, nullptr);
+    if (m_Data && m_Data->Eval && released && released->Renew(m_Data, m_AIParameter)) {
+        // The evaluator was rewound when the actor was released: it needs only this life's blackboard.
+        ViewInfo = released;
+        m_Data->Eval->SetContext(Make<Nivora::VisualScripting::Context>(m_Data->Blackboard, m_Data->Eval->GetRandom()));
+        return;
+    }
+    ViewInfo = Make<AI::ViewInfo>(m_Data, m_AIParameter);
     CreateEvaluator();
 }
 
@@ -121,6 +128,9 @@ void AIController::CreateEvaluator() {
     }
     try {
         m_Data->Eval = Make<Evaluator>(m_Data->Tree, m_Data->Blackboard);
+        if (ViewInfo) {
+            ViewInfo->MarkPrepared();
+        }
     } catch (const std::exception& error) {
         // A tree that cannot be built leaves the actor without a mind; it stands and can be fought.
         m_Data->Eval = nullptr;
@@ -150,6 +160,7 @@ void AIController::Restart() {
 }
 
 void AIController::EnemyPopState_Deactivated(const Ptr<EnemyPopState>& state) {
+    KeepForNextLife();
     Release();
     if (state) {
         state->Deactivated.Remove(this, &AIController::EnemyPopState_Deactivated);

@@ -93,6 +93,12 @@ public:
 protected:
     virtual void OnUpdate(float /*deltaTime*/) {}
     virtual void OnLateUpdate() {}
+    /// When the slot is deactivated, before the release: what the controller keeps for the actor's next life.
+    virtual void KeepForNextLife() {}
+
+    /// The view of the last life, whose rays the kept evaluator's nodes hold; the next SetupAI renews it and keeps
+    /// the data's evaluator when it fits, and otherwise makes both anew.
+    Ptr<AI::ViewInfo> m_ReleasedView;
 
     Ptr<IAIParameter> m_AIParameter;
     std::vector<Ptr<AISkillInfo>> m_ActionInfo;

@@ -27,6 +27,20 @@ void AIData::Set(const Handle<Character>& chara, int64_t enemyId, int32_t aiId,
     WriteBlackboard();
 }
 
+void AIData::Renew(const Handle<Character>& chara, int64_t enemyId, int32_t aiId,
+                   const Ptr<VelkBehaviourTree>& behaviourTree, const Ptr<Nivora::VisualScripting::Blackboard>& bb,
+                   bool isLeader) {
+    if (Eval && (behaviourTree != Tree || !behaviourTree || !behaviourTree->CanRewind())) {
+        Eval = nullptr;
+    }
+    Group = nullptr;
+    IsAttacking = false;
+    ThinkingAcceleration = 0;
+    TickWeight = DEFAULT_TICK_WEIGHT;
+    m_TickCount = 0;
+    Set(chara, enemyId, aiId, behaviourTree, bb, isLeader);
+}
+
 void AIData::WriteBlackboard() {
     if (Blackboard) {
         Blackboard->SetProvider<Ptr<AIData>>("AIData", {this, [this] { return Ptr<AIData>(this); }});

@@ -39,6 +39,10 @@ public:
     void Set(const Handle<Character>& chara, int64_t enemyId, int32_t aiId, const Ptr<VelkBehaviourTree>& behaviourTree,
              const Ptr<Blackboard>& bb, bool isLeader);
     void WriteBlackboard();
+    /// Data released with its actor, made over for the actor's next life as new data would be. The evaluator stays
+    /// only when it was made for the same tree and that tree can be rewound; the caller gives it its context.
+    void Renew(const Handle<Character>& chara, int64_t enemyId, int32_t aiId,
+               const Ptr<VelkBehaviourTree>& behaviourTree, const Ptr<Blackboard>& bb, bool isLeader);
     /// Reuses the data for a new life of an actor.
     void Reset(const Handle<Character>& chara, const Ptr<EnemyUnitModel>& unit, bool isLeader,
                const Ptr<Blackboard>& newBB);

@@ -17,10 +17,16 @@ namespace Velk::AI {
 /// The behaviour-tree asset of every enemy, search and companion AI.
 class VelkBehaviourTree final : public Nivora::BT::BehaviourTree {
 public:
+    /// Whether an evaluator of this tree, rewound when its actor is released, starts its next life as a new one
+    /// would: every node of the tree is of a kind whose reset clears all it keeps between runs.
+    bool CanRewind() const;
+
     Velk::BTParameter BTParameter;
 
 private:
     VELK_REFLECT(VelkBehaviourTree);
+
+    mutable std::optional<bool> m_CanRewind;
 };
 
 } // namespace Velk::AI

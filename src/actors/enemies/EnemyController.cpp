@@ -11,10 +11,12 @@
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "app/utility/diagnostics/VelkLog.h"
 #include "combat/attack/HitProcessInfo.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "framework/bt/runtime/Evaluator.h"
 #include "ingame/map/MapEnemyPopPointModelExtensions.h"
 
 namespace Velk {
@@ -27,18 +29,26 @@ const BTParameter* EnemyController::GetBTParameter() const {
 
 void EnemyController::Initialize(const Handle<Character>& character, const Ptr<EnemyPopState>& popState) {
     m_PopState = popState;
+    const Ptr<AI::AIData> released = std::exchange(m_ReleasedData, nullptr);
+    const Ptr<AI::AISearchOperation> releasedSearch = std::exchange(m_ReleasedSearch, nullptr);
     Ptr<AI::AIData> data = Data();
     if (data) {
         data->Reset(character, popState->EnemyUnitModel(), popState->IsLeader, nullptr);
+        m_ReleasedView = nullptr;
     } else if (EnemyManager::IsValid() && EnemyManager::I()->GetAIDirector()) {
-        data = EnemyManager::I()->GetAIDirector()->CreateEnemyAIData(character, m_BehaviourTree, popState);
+        data = EnemyManager::I()->GetAIDirector()->CreateEnemyAIData(character, m_BehaviourTree, popState, released);
     }
     if (!data) {
+        m_ReleasedView = nullptr;
         return;
     }
     AI::AIController::Initialize(data);
     SetupAI();
-    SearchOperation = Make<AI::AISearchOperation>(character, m_SearchOpBehaviourTree, data);
+    if (releasedSearch && releasedSearch->Renew(character, m_SearchOpBehaviourTree, data)) {
+        SearchOperation = releasedSearch;
+    } else {
+        SearchOperation = Make<AI::AISearchOperation>(character, m_SearchOpBehaviourTree, data);
+    }
     const Ptr<EnemyPopPointState> point =
         popState->EnemyUnitState ? popState->EnemyUnitState->PopPointState() : nullptr;
     if (point) {
@@ -78,6 +88,27 @@ void EnemyController::SetUpBlackboard() {
         AITargetList->Items.clear();
     }
     data->Blackboard->Set(AI::AI_TARGET_KEY, AI::TargetRef());
+}
+
+void EnemyController::KeepForNextLife() {
+    const Ptr<AI::AIData>& data = Data();
+    if (!data || !data->Eval || !data->Tree || !data->Tree->CanRewind() || !ViewInfo) {
+        return;
+    }
+    try {
+        // What runs ends now, while the actor and its group are still there for the nodes that let go of them.
+        data->Eval->Rewind();
+        if (SearchOperation) {
+            SearchOperation->Rewind();
+        }
+    } catch (const std::exception& error) {
+        VelkLog::AI().Error("[AI] The tree of {0} could not be put aside: {1}", GetSceneObject()->Name(), error.what());
+        data->Eval = nullptr;
+        return;
+    }
+    m_ReleasedData = data;
+    m_ReleasedView = ViewInfo;
+    m_ReleasedSearch = SearchOperation;
 }
 
 void EnemyController::Release() {

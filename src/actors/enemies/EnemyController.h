@@ -38,6 +38,9 @@ public:
 
 protected:
     void OnUpdate(float deltaTime) override;
+    /// The AI data with its evaluator, the view and the search, rewound, when the tree can be rewound: the next
+    /// life renews them instead of building them again.
+    void KeepForNextLife() override;
 
 private:
     VELK_REFLECT(EnemyController);
@@ -46,6 +49,8 @@ private:
     Ptr<AI::VelkBehaviourTree> m_SearchOpBehaviourTree;
     bool m_IsIgnoreHitDamageByOpmon = false;
     Ptr<EnemyPopState> m_PopState;
+    Ptr<AI::AIData> m_ReleasedData;
+    Ptr<AI::AISearchOperation> m_ReleasedSearch;
 };
 
 } // namespace Velk

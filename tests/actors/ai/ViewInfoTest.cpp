@@ -87,5 +87,43 @@ TEST(ViewInfoTest, AHitCountsWithinItsLengthAndOffTheIgnoredLayers) {
     EXPECT_FALSE(ray->TryGetShortestRayHit(2, nearest)) << "not within 2";
 }
 
+// The owner's next life renews the view its tree's rays were registered with, back to how it stood once the tree was
+// made; another AI record needs a new view.
+TEST(ViewInfoTest, ARenewedViewForgetsItsLastLifeAndKeepsOnlyTheRaysOfItsTree) {
+    const Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    owner->InitFields();
+    const auto data = Make<AIData>();
+    data->Set(owner, 7, 1, nullptr, Make<Nivora::VisualScripting::Blackboard>(), false);
+    const auto record = Record<EnemyAiModel>(R"({"EnemyAiId": 1, "BattleRange": 24, "FieldOfView": 160})");
+    const auto view = Make<ViewInfo>(data, record);
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->SetLayer(LayerDefine::AreaWall);
+    wall->GetTransform()->SetPosition({0, 0, 5});
+    wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+    RunFrames(1);
+    constexpr int32_t WALLS = 1 << 14;
+    const Ptr<ViewInfo::RayInfo> prepared = view->RegisterRayCheck(10, {}, WALLS, DirectionType::Forward);
+    view->MarkPrepared();
+    const std::size_t rays = view->RayList().size();
+
+    // The last life widened the tree's ray, added one of its own and saw the wall.
+    view->RegisterRayCheck(30, {}, WALLS, DirectionType::Forward);
+    view->RegisterRayCheck(10, {}, WALLS, DirectionType::Back);
+    prepared->Calculation(nullptr, nullptr, true);
+    ASSERT_TRUE(prepared->IsHit());
+    for (int i = 0; i < 3; ++i)
+        view->Update(false);
+
+    ASSERT_TRUE(view->Renew(data, record));
+    EXPECT_EQ(view->RayList().size(), rays) << "a ray registered while it ran goes";
+    EXPECT_EQ(prepared->Range, 10) << "as the tree left it";
+    EXPECT_FALSE(prepared->IsHit()) << "no cast yet";
+    EXPECT_EQ(view->TargetSqrMagnitude(), std::numeric_limits<float>::max());
+
+    EXPECT_FALSE(view->Renew(data, Record<EnemyAiModel>(R"({"EnemyAiId": 2, "BattleRange": 12})"))) << "another record";
+    const auto unprepared = Make<ViewInfo>(data, record);
+    EXPECT_FALSE(unprepared->Renew(data, record)) << "a view whose tree was never made has nothing to go back to";
+}
+
 } // namespace
 } // namespace Velk::AI

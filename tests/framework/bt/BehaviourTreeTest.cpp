@@ -250,6 +250,24 @@ TEST_F(Trees, AnAbortLastsUntilTheOwnerStartsOver) {
     EXPECT_EQ(Run(), "a( a)Success =Success");
 }
 
+TEST_F(Trees, ARewoundEvaluatorEndsWhatRunsAndStartsOverOnTheContextItIsGiven) {
+    // b is half way through its run when the evaluator is put aside: it ends then, and the shared blackboard stays.
+    Start(Group("Sequence", {Step("a"), Step("b", FOREVER)}));
+    blackboard->Set("kept", 1);
+    const std::string firstLife = Run(3);
+    ASSERT_THAT(firstLife, HasSubstr("b( "));
+    evaluator->Rewind();
+    EXPECT_EQ(std::exchange(trace, {}), "b)Abort ");
+    EXPECT_TRUE(blackboard->Contains("kept")) << "a blackboard the tree shares is left whole";
+    EXPECT_EQ(evaluator->TickCount(), 0);
+
+    // On another blackboard it runs from its first node, as a new evaluator does.
+    const auto next = Make<Blackboard>();
+    evaluator->SetContext(Make<Context>(next, evaluator->GetRandom()));
+    EXPECT_EQ(evaluator->GetBlackboard(), next);
+    EXPECT_EQ(Run(3), firstLife);
+}
+
 TEST_F(Trees, AnEvaluatorLetGoMidTickFinishesTheTickAndIsThenGone) {
     Start(Group("Sequence", {Step("a"), Node("LetGo"), Step("b")}));
     owner = &evaluator;

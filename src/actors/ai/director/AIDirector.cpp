@@ -34,7 +34,7 @@ void AIDirector::Reset() {
 }
 
 Ptr<AIData> AIDirector::CreateEnemyAIData(const Handle<Character>& chara, const Ptr<VelkBehaviourTree>& behaviourTree,
-                                          const Ptr<EnemyPopState>& enemyPopState) {
+                                          const Ptr<EnemyPopState>& enemyPopState, const Ptr<AIData>& released) {
     const Ptr<EnemyUnitModel> unit = enemyPopState->EnemyUnitModel();
     const bool isLeader = enemyPopState->IsLeader;
     // A summoned enemy belongs to the group of the first summoner up the chain that has a spawn point.
@@ -50,8 +50,12 @@ Ptr<AIData> AIDirector::CreateEnemyAIData(const Handle<Character>& chara, const 
     const Ptr<Blackboard> blackboard = group ? group->CreateBlackboard(isLeader) : Make<Blackboard>();
     const Ptr<EnemyModel> enemy = unit ? unit->Enemy() : nullptr;
     const int32_t aiId = enemy && enemy->EnemyAi ? enemy->EnemyAi->AiId : 0;
+    const int64_t enemyId = unit ? unit->EnemyId : 0;
+    if (released) {
+        released->Renew(chara, enemyId, aiId, behaviourTree, blackboard, isLeader);
+    }
     const Ptr<AIData> data =
-        m_Builder->CreateAIData(chara, behaviourTree, unit ? unit->EnemyId : 0, aiId, blackboard, isLeader);
+        released ? released : m_Builder->CreateAIData(chara, behaviourTree, enemyId, aiId, blackboard, isLeader);
     if (group) {
         group->Assign(data);
     }

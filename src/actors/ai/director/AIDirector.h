@@ -26,8 +26,10 @@ public:
     void Initialize();
     /// Empties the pursuit trail, for a new map.
     void Reset();
+    /// The data joins the group of the slot's spawn point. `released` is data that the actor's controller kept
+    /// from an earlier life: it is made over (AIData::Renew) instead of new data being made.
     Ptr<AIData> CreateEnemyAIData(const Handle<Character>& chara, const Ptr<VelkBehaviourTree>& behaviourTree,
-                                  const Ptr<EnemyPopState>& enemyPopState);
+                                  const Ptr<EnemyPopState>& enemyPopState, const Ptr<AIData>& released = nullptr);
     Ptr<AIData> CreateOptionMonsterAIData(const Handle<Character>& chara, const Ptr<VelkBehaviourTree>& behaviourTree,
                                           int64_t opMonId, int32_t aiId);
     void CacheClear();

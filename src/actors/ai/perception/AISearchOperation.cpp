@@ -25,6 +25,26 @@ AISearchOperation::AISearchOperation(const Handle<Character>& owner, const Ptr<V
 
 AISearchOperation::~AISearchOperation() = default;
 
+void AISearchOperation::Rewind() {
+    if (m_Eval) {
+        m_Eval->Rewind();
+    }
+}
+
+bool AISearchOperation::Renew(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree,
+                              const Ptr<AIData>& aiData) {
+    if (!m_Eval || !tree || m_Eval->Tree().Get() != tree.Get() || !tree->CanRewind() || owner != m_Owner || !aiData ||
+        !aiData->Blackboard) {
+        return false;
+    }
+    m_AiData = aiData;
+    m_Eval->SetContext(Make<Nivora::VisualScripting::Context>(aiData->Blackboard, m_Eval->GetRandom()));
+    m_IsSearchedSlot = {};
+    m_TargetSlot = {};
+    IsRunning = false;
+    return true;
+}
+
 void AISearchOperation::StartSearchTarget() {
     IsRunning = true;
     if (const Ptr<AIData> data = m_AiData.Pin(); data && data->Blackboard) {

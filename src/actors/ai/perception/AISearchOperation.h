@@ -22,6 +22,12 @@ public:
     AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree, const Ptr<AIData>& aiData);
     ~AISearchOperation() override;
 
+    /// Puts the search aside when its owner is released: what runs is ended and the search tree starts over.
+    void Rewind();
+    /// The search for the owner's next life, on that life's data, as a new one would be; false when the search
+    /// cannot be used again (it has no tree, or another tree or owner).
+    bool Renew(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree, const Ptr<AIData>& aiData);
+
     void StartSearchTarget();
     /// One tick of the search tree; true, with the target, once the tree has searched.
     bool TickSearchTarget(ITargetable*& target);

@@ -37,6 +37,13 @@ ViewInfo::RayInfo::RayInfo(const Handle<Character>& origin, const Vector3& offse
                            DirectionType type)
     : LayerMask(layerMask), Range(range), Type(type), m_RayOffset(offset), m_Origin(origin) {}
 
+void ViewInfo::RayInfo::Clear() {
+    m_Ray = {};
+    m_HitCount = 0;
+    m_Direction = {};
+    m_DirtyFlag = true;
+}
+
 void ViewInfo::RayInfo::Calculation(const Handle<Transform>& target, const AIController* ctrl, bool force) {
     if (!m_Origin) {
         return;
@@ -98,15 +105,23 @@ void ViewInfo::RayInfo::SetRange(float range) {
 
 // The view.
 
-ViewInfo::ViewInfo(const Ptr<AIData>& data, const Ptr<IAIParameter>& param) : m_Data(data), m_Param(param) {
+namespace {
+
+/// The offset of the owner's rays and its radius, by its size.
+std::pair<Vector3, float> BodyOf(const AIData* data) {
     const Handle<Character> owner = data ? data->Chara : nullptr;
-    if (owner) {
-        const float scale = owner->GetTransform()->LocalScale().x;
-        if (const Ptr<CharacterPhysics> physics = owner->Physics()) {
-            m_RayDefaultOffset = physics->ControllerCenter() * scale;
-            m_CharacterControllerRadius = physics->ControllerRadius() * scale;
-        }
+    const Ptr<CharacterPhysics> physics = owner ? owner->Physics() : nullptr;
+    if (!physics) {
+        return {};
     }
+    const float scale = owner->GetTransform()->LocalScale().x;
+    return {physics->ControllerCenter() * scale, physics->ControllerRadius() * scale};
+}
+
+} // namespace
+
+ViewInfo::ViewInfo(const Ptr<AIData>& data, const Ptr<IAIParameter>& param) : m_Data(data), m_Param(param) {
+    std::tie(m_RayDefaultOffset, m_CharacterControllerRadius) = BodyOf(data.Get());
     const float battleRange = param ? param->GetBattleRange() : 0;
     const float personalSpace = param ? param->GetPersonalSpace() : 0;
     m_BattleRangeSqrMagnitude = battleRange * battleRange;
@@ -118,6 +133,38 @@ ViewInfo::ViewInfo(const Ptr<AIData>& data, const Ptr<IAIParameter>& param) : m_
     m_RayFrontInfo = RegisterRayCheck(battleRange, {}, VIEW_LAYERS, DirectionType::Forward);
     m_RayTargetInfo =
         RegisterRayCheck(battleRange, Vector3{0, 0.1f, 0} - m_RayDefaultOffset, VIEW_LAYERS, DirectionType::Target);
+}
+
+bool ViewInfo::Renew(const Ptr<AIData>& data, const Ptr<IAIParameter>& param) {
+    const auto [offset, radius] = BodyOf(data.Get());
+    const Handle<Character> owner = data ? data->Chara : nullptr;
+    const bool same = m_IsPrepared && param == m_Param && offset == m_RayDefaultOffset &&
+                      radius == m_CharacterControllerRadius &&
+                      std::ranges::all_of(m_RayList, [&](const Ptr<RayInfo>& ray) { return ray->Origin() == owner; });
+    if (!same) {
+        return false;
+    }
+    m_Data = data;
+    m_RayList.resize(std::min(m_RayList.size(), m_PreparedRanges.size()));
+    for (std::size_t i = 0; i < m_RayList.size(); ++i) {
+        m_RayList[i]->SetRange(m_PreparedRanges[i]);
+    }
+    m_UpdateCount = 0;
+    m_TargetDistance = {};
+    m_TargetMagnitude = m_TargetSqrMagnitude = std::numeric_limits<float>::max();
+    m_IsTargetInPersonalSpace = m_IsTargetInNarrowView = m_IsTargetInView = m_IsTargetInWideView = false;
+    for (const Ptr<RayInfo>& ray : m_RayList) {
+        ray->Clear();
+    }
+    return true;
+}
+
+void ViewInfo::MarkPrepared() {
+    m_IsPrepared = true;
+    m_PreparedRanges.clear();
+    for (const Ptr<RayInfo>& ray : m_RayList) {
+        m_PreparedRanges.push_back(ray->Range);
+    }
 }
 
 Ptr<ViewInfo::RayInfo> ViewInfo::RegisterRayCheck(float range, const Vector3& offset, int32_t layerMask,

@@ -37,6 +37,9 @@ public:
         /// The nearest hit; ties go to the later one. True when `distance` reaches it.
         bool TryGetShortestRayHit(float distance, Engine::RaycastHit& hit) const;
         void SetRange(float range);
+        /// Forgets the last cast, as a new ray has none.
+        void Clear();
+        const Handle<Character>& Origin() const { return m_Origin; }
         bool IsValidDirectionType() const { return Type != DirectionType::None; }
         int32_t HitCount() const { return m_HitCount; }
         const Vector3& Direction() const { return m_Direction; }
@@ -58,6 +61,12 @@ public:
     ViewInfo(const Ptr<AIData>& data, const Ptr<IAIParameter>& param);
 
     Ptr<RayInfo> RegisterRayCheck(float range, const Vector3& offset, int32_t layerMask, DirectionType type);
+    /// For the owner's next life: when its AI record and size are those this view was made for, the view starts as
+    /// a new one would and keeps the rays registered with it; otherwise it is left as it was and the answer is false.
+    bool Renew(const Ptr<AIData>& data, const Ptr<IAIParameter>& param);
+    /// The rays as they stand once the tree's nodes are made, which Renew goes back to: rays registered later go,
+    /// ranges widened later narrow again.
+    void MarkPrepared();
     void Update(bool isForce);
     bool IsTargetWallByView(int32_t ignoreLayerMask) const;
     bool IsTargetWall(int32_t ignoreLayerMask) const;
@@ -96,6 +105,8 @@ private:
     Vector3 m_RayDefaultOffset;
     float m_CharacterControllerRadius = 0;
     std::vector<Ptr<RayInfo>> m_RayList;
+    std::vector<float> m_PreparedRanges;
+    bool m_IsPrepared = false;
     bool m_IsTargetInPersonalSpace = false;
     bool m_IsTargetInNarrowView = false;
     bool m_IsTargetInView = false;

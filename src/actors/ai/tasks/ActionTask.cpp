@@ -309,6 +309,11 @@ Ptr<StaticRouteInfo> ActionTask::GetWayPointNavInfo() const {
     return route && route->IsValid() ? route : nullptr;
 }
 
+void ActionTask::Reset() {
+    ContinuousTask<ActionTaskParam>::Reset();
+    m_FrontWallTimer = 0;
+}
+
 void ActionTask::TerminateTask(State reason) {
     if (m_WaitHitTarget.Resolve(*this)) {
         if (m_ContactOwner) {

@@ -24,6 +24,8 @@ private:
     void InitializeTask() override;
     void TerminateTask(State reason) override;
     void DoTask() override;
+    /// The front-wall clock runs across runs; a reset starts it again.
+    void Reset() override;
 
     void Run();
     void UpdateTarget(bool& beInOrbit);

@@ -70,6 +70,15 @@ void Evaluator::Reset(const Ptr<Context>& newContext) {
     StartOver(*m_Behaviour);
 }
 
+void Evaluator::Rewind() {
+    OnBeforeReset();
+    FinishRunning();
+    m_Behaviour->CallReset();
+    OnAfterReset();
+    m_TickCount = 0;
+    StartOver(*m_Behaviour);
+}
+
 void Evaluator::Reset(const Ptr<Blackboard>& newBlackboard, const Ptr<SharedRandom>& newRandom,
                       const Ptr<Events>& newEvents) {
     Reset(Make<Context>(newBlackboard ? newBlackboard : GetBlackboard(), newRandom ? newRandom : GetRandom(),

@@ -31,6 +31,10 @@ public:
     void Jump(Ptr<BehaviourInstanceBase> instance);
     /// Aborts, and derives a fresh set of nodes.
     void ResetHard();
+    /// Ends the running nodes and resets every node, as Reset does, but keeps the context whole: an evaluator put
+    /// aside this way starts from its first node again once it is given a context (SetContext) and ticked, as a new
+    /// one over the same tree would.
+    void Rewind();
     void Dispose() override { FinishRunning(); }
 
     const Ptr<BehaviourTree>& Tree() const { return m_Tree; }
