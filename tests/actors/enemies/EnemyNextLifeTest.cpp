@@ -27,6 +27,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/SampleEnemyGround.h"
 
 namespace Velk {
 namespace {
@@ -38,27 +39,7 @@ using namespace Testing;
 class EnemyNextLifeTest : public testing::Test {
 protected:
     void SetUp() override {
-        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
-            "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
-            "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
-            "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
-                              "AttackId": 1}]}]})"));
-        const Handle<SceneObject> floor = SceneObject::Create("Floor");
-        floor->SetLayer(LayerDefine::Ground);
-        floor->GetTransform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
-        const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-        player = SceneObject::Create("Player")->AddComponent<Character>();
-        player->InitFields();
-        player->SetParameter(Make<CharacterStatus>(1000000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0,
-                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-                             Make<PlayerParameter>(), nullptr);
-        player->AttachHate(Make<PlayerHateModule>(nullptr));
-        const auto body = SceneObject::Create("Body", player->GetTransform());
-        body->SetLayer(LayerDefine::Player);
-        body->AddComponent<SphereCollider>()->SetRadius(0.5f);
-        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-        characters->Add(player);
+        player = SampleEnemyGround(400);
         Away();
         manager = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
         // The spawn point lies in the cell of the origin, which streams in while the player is within the cells
