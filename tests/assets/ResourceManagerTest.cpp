@@ -288,6 +288,39 @@ TEST_F(Downloads, AMissingAssetIsAnErrorAndACancelHidesTheIcon) {
     EXPECT_EQ(screens->icons, 0);
 }
 
+TEST_F(Downloads, AnOpenBundleAnswersAtOnceAndEachHolderAndTheCacheKeepItOpen) {
+    Publish("b/one");
+    Boot();
+    const Ptr<ResourceHolder<SceneObject>> first = Await(manager->LoadHolder<SceneObject>({"b/one", "thing"}));
+    ASSERT_TRUE(first);
+    const std::size_t fetches = Fetches();
+
+    const auto second = manager->LoadHolder<SceneObject>({"b/one", "thing"});
+    const auto cached = manager->Load<SceneObject>({"b/one", "thing"}, /*isCache=*/true);
+    const auto bare = manager->LoadHolder<SceneObject>({"b/one", ""});
+    for (const auto& loading : std::vector<Ptr<IFuture<>>>{second, cached, bare})
+        EXPECT_TRUE(loading->Completed());
+    EXPECT_TRUE(second->Succeeded() && second->GetValue()->IsAssetLoaded());
+    EXPECT_EQ(cached->GetValue(), first->GetAsset());
+    EXPECT_TRUE(bare->Succeeded() && !bare->GetValue()->IsAssetLoaded());
+    EXPECT_EQ(Load("b/one")->GetValue(), first->GetAsset());
+    const auto absent = manager->Load<SceneObject>({"b/one", "nothing"});
+    EXPECT_TRUE(absent->Completed() && absent->GetError());
+    EXPECT_EQ(Fetches(), fetches);
+    EXPECT_EQ(screens->icons, 0);
+
+    // The holders and the cache each keep the bundle open, until the last of them lets go.
+    first->Release();
+    second->GetValue()->Release();
+    bare->GetValue()->Release();
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsLoadCache("b/one"));
+    EXPECT_TRUE(Bundle::FindOpen("b/one"));
+    EXPECT_TRUE(manager->Release("b/one"));
+    RunFrames(2);
+    EXPECT_TRUE(Bundle::AllOpen().empty());
+}
+
 TEST_F(Downloads, ASilentPreDownloadRetriesUntilTheFilesAreStored) {
     server->Misbehave(Publish("b/one"), Fault::Status(503), 5);
     Boot();

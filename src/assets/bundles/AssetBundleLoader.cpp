@@ -55,6 +55,10 @@ Ptr<BundleLoading> Load(const std::string& name, Priority priority) {
     return current->LoadBundle(name, priority);
 }
 
+Ptr<Holder> FindLoaded(const std::string& name) {
+    return current ? current->FindLoaded(name) : nullptr;
+}
+
 bool IsCached(const std::string& assetbundleName, const std::string& hashString) {
     return current->IsCached(assetbundleName, hashString);
 }

@@ -29,6 +29,9 @@ Ptr<AssetLoading<Ptr<IManifest>>> LoadManifest();
 
 /// Succeeds, with a holder of the caller's own, once the bundle and all its dependencies are open.
 Ptr<BundleLoading> Load(const std::string& name, Priority priority);
+/// A holder of the caller's own when the bundle is open already, at once and without a request; none otherwise and
+/// without a loader.
+Ptr<Holder> FindLoaded(const std::string& name);
 /// An empty hash stands for the manifest's version.
 bool IsCached(const std::string& assetbundleName, const std::string& hashString = {});
 /// Fetches the bundles and their dependencies into the cache, without opening them.

@@ -89,6 +89,17 @@ bool AssetBundleLoaderImpl::IsPublished(const std::string& name) const {
     return !m_Environment->RequireManifest() || BundleRequestProxyHolder::IsAvailable() || m_Manifest->Contains(name);
 }
 
+Ptr<Holder> AssetBundleLoaderImpl::FindLoaded(const std::string& assetBundleName) const {
+    if (IsAborted() || !m_Manifest)
+        return nullptr;
+    const std::string name = WithExtension(assetBundleName, m_Config.BundleExt);
+    if (m_Environment->RequestEmptyHolder(name))
+        return nullptr;
+    // Only a published bundle, or one that the development proxy served, was loaded under its version.
+    const auto loaded = m_LoadedAssetBundles.find(GetAssetBundleVersion(name));
+    return loaded == m_LoadedAssetBundles.end() ? nullptr : loaded->second->Duplicate();
+}
+
 Ptr<BundleLoading> AssetBundleLoaderImpl::LoadImpl(bool isManifest, const std::string& assetBundleName,
                                                    Priority priority, int autoRetryCount) {
     const std::string name = WithExtension(assetBundleName, isManifest ? m_Config.ManifestExt : m_Config.BundleExt);

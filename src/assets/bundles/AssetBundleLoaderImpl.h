@@ -40,6 +40,8 @@ public:
     Ptr<BundleLoading> LoadBundle(const std::string& name, Priority priority) {
         return LoadImpl(false, name, priority, 0);
     }
+    /// A holder of the caller's own for a bundle that is open with its dependencies; none otherwise. Nothing loads.
+    Ptr<Holder> FindLoaded(const std::string& assetBundleName) const;
     Ptr<BundleLoading> LoadImpl(bool isManifest, const std::string& assetBundleName, Priority priority,
                                 int autoRetryCount);
     Ptr<Future<bool>> Abort(bool unloadAll);

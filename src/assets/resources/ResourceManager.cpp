@@ -210,18 +210,34 @@ void ResourceManager::ReactToBundle(const std::string& bundleName, const LoadOpt
     }
 }
 
+Ptr<ResourceManager::Holder> ResourceManager::LoadedHolder(const std::string& bundleName, const LoadOptions& options) {
+    const Ptr<Holder> holder = AssetBundleLoader::FindLoaded(bundleName);
+    if (!holder || !holder->CheckAssetBundle())
+        return nullptr;
+    if (options.isCache)
+        m_CacheHolder[bundleName].push_back(holder->GetRoot()->Duplicate());
+    return holder;
+}
+
+Error ResourceManager::AssetError(const AssetPathData& pathData, const Ptr<Object>& asset, const Error& error) {
+    if (asset || error)
+        return error;
+    return LoadAssetBundleException(pathData.AssetBundleName, "no such asset: " + pathData.AssetName);
+}
+
+void ResourceManager::AwaitAsset(const Ptr<Holder>& holder, const AssetPathData& pathData,
+                                 AssetBundles::AssetLoading<Ptr<Object>>& asset, const AssetCallback& done) {
+    asset.AddCompleted([pathData, holder, done](const Ptr<Object>& asset, const Error& error) {
+        done(holder, asset, AssetError(pathData, asset, error));
+    });
+}
+
 void ResourceManager::LoadAsset(BundleLoading& request, const AssetPathData& pathData, const TypeInfo& type,
                                 const AssetCallback& done) {
     request.AddCompleted([pathData, type = &type, done](const Ptr<Holder>& holder, const Error& bundleError) {
         if (const Error error = CheckError(holder, bundleError); error || pathData.AssetName.empty())
             return done(holder, nullptr, error);
-        holder->LoadAssetAsync(pathData.AssetName, *type)
-            ->AddCompleted([pathData, holder, done](const Ptr<Object>& asset, const Error& error) {
-                if (asset || error)
-                    return done(holder, asset, error);
-                done(holder, nullptr,
-                     LoadAssetBundleException(pathData.AssetBundleName, "no such asset: " + pathData.AssetName));
-            });
+        AwaitAsset(holder, pathData, *holder->LoadAssetAsync(pathData.AssetName, *type), done);
     });
 }
 

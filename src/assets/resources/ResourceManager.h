@@ -146,17 +146,38 @@ private:
     template <class Result>
     Ptr<ResourceLoading<Result>> Begin(const AssetPathData& pathData, const TypeInfo& type, const LoadOptions& options,
                                        auto wrap) {
+        const auto finish = [](const Ptr<ResourceLoading<Result>>& result, auto wrap) {
+            return [result, wrap](const Ptr<Holder>& holder, const Ptr<Object>& asset, const Error& error) {
+                error ? result->Fail(error) : result->Success(wrap(holder, asset));
+            };
+        };
+        if (const Ptr<Holder> holder = LoadedHolder(pathData.AssetBundleName, options)) {
+            // An open bundle answers at once, unless the asset's file has yet to be read.
+            const auto result = Make<ResourceLoading<Result>>(nullptr);
+            const auto done = finish(result, wrap);
+            const auto asset = pathData.AssetName.empty() ? nullptr : holder->LoadAssetAsync(pathData.AssetName, type);
+            if (!asset)
+                done(holder, nullptr, {});
+            else if (asset->IsCompleted())
+                done(holder, asset->GetValue(), AssetError(pathData, asset->GetValue(), asset->GetError()));
+            else
+                AwaitAsset(holder, pathData, *asset, done);
+            return result;
+        }
         const auto request = LoadRequest(pathData.AssetBundleName, Priority::Normal, options);
         const auto result = Make<ResourceLoading<Result>>(request);
         if (request->IsCanceled())
             result->Cancel();
-        LoadAsset(*request, pathData, type,
-                  [result, wrap](const Ptr<Holder>& holder, const Ptr<Object>& asset, const Error& error) {
-                      error ? result->Fail(error) : result->Success(wrap(holder, asset));
-                  });
+        LoadAsset(*request, pathData, type, finish(result, wrap));
         return result;
     }
 
+    /// A holder of an open bundle, kept by the cache too when the options ask; none when it is not open.
+    Ptr<Holder> LoadedHolder(const std::string& bundleName, const LoadOptions& options);
+    /// The asset's error, or that the bundle lacks the asset.
+    static Error AssetError(const AssetPathData& pathData, const Ptr<Object>& asset, const Error& error);
+    static void AwaitAsset(const Ptr<Holder>& holder, const AssetPathData& pathData,
+                           AssetBundles::AssetLoading<Ptr<Object>>& asset, const AssetCallback& done);
     static void LoadAsset(AssetBundles::BundleLoading& request, const AssetPathData& pathData, const TypeInfo& type,
                           const AssetCallback& done);
     Ptr<AssetBundles::BundleLoading> LoadRequest(const std::string& bundleName, Priority priority,

@@ -97,6 +97,11 @@ FoundAsset AssetStore::Find(std::string_view name, const TypeInfo& type) {
     for (const std::string& path : PathsOf(name.substr(0, mark))) {
         if (m_Loading.contains(path)) {
             stillLoading = path;
+        } else if (const auto loaded = m_Loaded.find(path);
+                   loaded != m_Loaded.end() && !loaded->second.front()->IsDestroyed()) {
+            // Answered from what was loaded, without a copy of its list.
+            if (const Ptr<Object> object = Pick(loaded->second, part, type))
+                return {object, loaded->second.front()};
         } else if (ContentLoader::Find(path)) {
             const std::vector<Ptr<Asset>> assets = AssetsOf(path);
             if (const Ptr<Object> object = Pick(assets, part, type))
