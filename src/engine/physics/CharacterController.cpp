@@ -38,7 +38,7 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterControlle
                 proxy.volume.Gather(region, obstacles);
             }
         },
-        Physics::CollidingLayers(walker.GetSceneObject()->Layer()));
+        Physics::CollidingLayers(walker.GetSceneObject()->Layer()), Triggers::Skip);
     return obstacles;
 }
 

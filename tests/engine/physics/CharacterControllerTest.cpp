@@ -122,6 +122,22 @@ TEST_P(CharacterControllerTest, PassesThroughControllersTriggersAndIgnoredLayers
     EXPECT_TRUE(IsNear(Position(), {0, SKIN, 10}));
 }
 
+TEST_P(CharacterControllerTest, AWallThatStopsBeingATriggerStopsTheWalkerAfterTheNextSync) {
+    const Handle<Collider> wall = Block({0, 1, 4}, {9, 2, 1});
+    wall->SetTrigger(true);
+    Physics::SyncTransforms();
+    Walk({0, 0, 1}, 2);
+    EXPECT_TRUE(IsNear(Position(), {0, SKIN, 2}));
+    wall->SetTrigger(false);
+    Physics::SyncTransforms();
+    Walk({0, 0, 1}, 10);
+    EXPECT_NEAR(Position().z, 3.5f - GIRTH, 0.01f);
+    // And back: a wall made a trigger no longer stops it, even before the sync.
+    wall->SetTrigger(true);
+    Walk({0, 0, 1}, 2);
+    EXPECT_NEAR(Position().z, 3.5f - GIRTH + 2, 0.01f);
+}
+
 /// A square of 40 by 40 cells with random heights up to `roughness`, far enough out for rounding to matter.
 Vector3 BuildRoughGround(float roughness, std::mt19937& random) {
     constexpr std::uint32_t cells = 40;

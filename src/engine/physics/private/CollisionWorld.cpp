@@ -16,6 +16,10 @@ int CollisionProxy::Layer() const {
     return collider.GetSceneObject()->Layer();
 }
 
+int CollisionWorld::TreeOf(const CollisionProxy& proxy) {
+    return proxy.Layer() + (proxy.collider.IsTrigger() ? SceneObject::LAYER_COUNT : 0);
+}
+
 CollisionWorld& CollisionWorld::Get() {
     static CollisionWorld world;
     return world;
@@ -55,10 +59,10 @@ void CollisionWorld::Remove(CollisionProxy& proxy) {
 
 void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
     if (proxy.leaf) {
-        btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.treeLayer)];
+        btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.tree)];
         tree.remove(std::exchange(proxy.leaf, nullptr));
         if (tree.empty()) {
-            m_OccupiedLayers &= ~(1u << proxy.treeLayer);
+            m_OccupiedTrees &= ~(std::uint64_t{1} << proxy.tree);
         }
     }
 }
@@ -74,24 +78,24 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
         return;
     }
 
-    const int layer = proxy.Layer();
-    if (proxy.leaf && proxy.treeLayer != layer) {
+    const int treeIndex = TreeOf(proxy);
+    if (proxy.leaf && proxy.tree != treeIndex) {
         RemoveLeaf(proxy);
     }
     auto bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
-    btDbvt& tree = m_Trees[static_cast<std::size_t>(layer)];
+    btDbvt& tree = m_Trees[static_cast<std::size_t>(treeIndex)];
     if (proxy.leaf) {
         tree.update(proxy.leaf, bounds, LEAF_MARGIN);
     } else {
         bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
         proxy.leaf = tree.insert(bounds, &proxy);
-        proxy.treeLayer = layer;
-        m_OccupiedLayers |= 1u << layer;
+        proxy.tree = treeIndex;
+        m_OccupiedTrees |= std::uint64_t{1} << treeIndex;
     }
 }
 
 void CollisionWorld::SyncTransform(CollisionProxy& proxy) {
-    const bool hasMovedLayer = proxy.leaf && proxy.treeLayer != proxy.Layer();
+    const bool hasMovedLayer = proxy.leaf && proxy.tree != TreeOf(proxy);
     const Transform& transform = *proxy.collider.GetTransform();
     if (!hasMovedLayer && proxy.poseVersion == transform.PoseVersion()) {
         return;
@@ -107,15 +111,15 @@ void CollisionWorld::SyncTransforms() {
     for (CollisionProxy* proxy : m_Proxies) {
         SyncTransform(*proxy);
     }
-    for (std::uint32_t layers = m_OccupiedLayers; layers != 0; layers &= layers - 1) {
-        m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].optimizeIncremental(1);
+    for (std::uint64_t trees = m_OccupiedTrees; trees != 0; trees &= trees - 1) {
+        m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].optimizeIncremental(1);
     }
 }
 
 float CollisionWorld::Horizon(const btVector3& from) const {
     float horizon = 0;
-    for (std::uint32_t layers = m_OccupiedLayers; layers != 0; layers &= layers - 1) {
-        const btDbvtNode* root = m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].m_root;
+    for (std::uint64_t trees = m_OccupiedTrees; trees != 0; trees &= trees - 1) {
+        const btDbvtNode* root = m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
         horizon = std::max(horizon, from.distance(root->volume.Center()) + root->volume.Extents().length());
     }
     return horizon;

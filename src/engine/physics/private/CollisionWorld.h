@@ -32,14 +32,21 @@ struct CollisionProxy {
     btVector3 travel{0, 0, 0};
     /// Null while the volume is empty.
     btDbvtNode* leaf = nullptr;
-    /// The layer whose tree holds the leaf.
-    int treeLayer = 0;
+    /// The tree that holds the leaf: see CollisionWorld::TreeOf.
+    int tree = 0;
     std::size_t index = 0;
 };
 
-/// The enabled colliders under one bounding-volume tree per layer, so that a query visits only the layers it can
-/// hit. A collider moves to its new layer's tree, as to its new pose, at the next sync. Visitors must not add, move
-/// or remove any.
+/// Whether a visit meets the triggers too.
+enum class Triggers : bool {
+    Skip,
+    Visit
+};
+
+/// The enabled colliders under one bounding-volume tree per layer for triggers and one for the others, so that a
+/// query visits only the layers it can hit, and a sweep that triggers never stop does not meet them. A collider
+/// moves to its new layer's trees at once, and to its new pose and between triggers and solids at the next sync.
+/// Visitors must not add, move or remove any.
 class CollisionWorld {
 public:
     static constexpr std::uint32_t ALL_LAYERS = ~0u;
@@ -63,21 +70,22 @@ public:
 
     /// Only the layers of the mask; the order of the visits carries no meaning.
     template <class Visit>
-    void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS) const {
+    void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
+                     Triggers triggers = Triggers::Visit) const {
         LeafVisitor<Visit> visitor(visit);
         const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
-        for (std::uint32_t layers = layerMask & m_OccupiedLayers; layers != 0; layers &= layers - 1) {
-            const btDbvt& tree = m_Trees[static_cast<std::size_t>(std::countr_zero(layers))];
+        for (std::uint64_t trees = TreesOf(layerMask, triggers); trees != 0; trees &= trees - 1) {
+            const btDbvt& tree = m_Trees[static_cast<std::size_t>(std::countr_zero(trees))];
             tree.collideTV(tree.m_root, volume, visitor);
         }
     }
 
     template <class Visit>
-    void VisitSegment(const btVector3& from, const btVector3& to, Visit visit,
-                      std::uint32_t layerMask = ALL_LAYERS) const {
+    void VisitSegment(const btVector3& from, const btVector3& to, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
+                      Triggers triggers = Triggers::Visit) const {
         LeafVisitor<Visit> visitor(visit);
-        for (std::uint32_t layers = layerMask & m_OccupiedLayers; layers != 0; layers &= layers - 1) {
-            btDbvt::rayTest(m_Trees[static_cast<std::size_t>(std::countr_zero(layers))].m_root, from, to, visitor);
+        for (std::uint64_t trees = TreesOf(layerMask, triggers); trees != 0; trees &= trees - 1) {
+            btDbvt::rayTest(m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].m_root, from, to, visitor);
         }
     }
 
@@ -92,13 +100,22 @@ private:
         Visit& visit;
     };
 
+    /// A layer's solids are in tree `layer`, its triggers in tree `LAYER_COUNT + layer`.
+    static int TreeOf(const CollisionProxy& proxy);
+    /// The occupied trees of the layers.
+    std::uint64_t TreesOf(std::uint32_t layerMask, Triggers triggers) const {
+        const std::uint64_t layers = layerMask;
+        return (layers | (triggers == Triggers::Visit ? layers << SceneObject::LAYER_COUNT : 0)) & m_OccupiedTrees;
+    }
+
     void RemoveLeaf(CollisionProxy& proxy);
     /// Moves the object's colliders into the trees of its layer.
     void MoveLayer(const SceneObject& object);
 
-    std::array<btDbvt, SceneObject::LAYER_COUNT> m_Trees;
-    /// The layers whose trees hold a leaf.
-    std::uint32_t m_OccupiedLayers = 0;
+    std::array<btDbvt, 2 * SceneObject::LAYER_COUNT> m_Trees;
+    /// The trees that hold a leaf.
+    std::uint64_t m_OccupiedTrees = 0;
+    static_assert(2 * SceneObject::LAYER_COUNT <= 64);
     std::vector<CollisionProxy*> m_Proxies;
     std::uint64_t m_LastSerial = 0;
     std::uint64_t m_Changes = 0;
