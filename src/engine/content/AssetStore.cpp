@@ -1,5 +1,8 @@
 #include "engine/content/AssetStore.h"
 
+#include "engine/content/AssetCache.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/content/private/NodeReferences.h"
 #include "engine/core/Log.h"
@@ -25,6 +28,14 @@ Ptr<Object> Pick(const std::vector<Ptr<Asset>>& assets, std::string_view part, c
     }
     const Ptr<SceneObject> root = assets.front().As<SceneObject>();
     return root ? FindInTemplate(*root, *root, part, type) : nullptr;
+}
+
+/// The key of the store that a file reaches by that name now; empty when none is open.
+std::string KeyOfReached(const std::string& storeName) {
+    if (storeName.empty())
+        return Resources::Store().CacheKey();
+    const Ptr<Bundle> bundle = Bundle::FindOpen(storeName);
+    return bundle ? bundle->CacheKey() : std::string();
 }
 
 } // namespace
@@ -79,13 +90,19 @@ std::optional<Bytes> AssetStore::ReadBytes(std::string_view name) const {
 }
 
 void AssetStore::Unload(const Asset& asset) {
-    std::erase_if(m_Loaded, [&asset](const auto& file) { return file.second.front().Get() == &asset; });
+    std::erase_if(m_Loaded, [&asset](const auto& file) { return file.second.assets.front().Get() == &asset; });
 }
 
 void AssetStore::UnloadUnused() {
     // The main asset decides: it may hold its own parts, which live on in whoever else holds them.
-    const auto isUnused = [](const auto& entry) { return entry.second.front()->ReferenceCount() == 1; };
-    while (std::erase_if(m_Loaded, isUnused) > 0) {
+    const auto isUnused = [](const auto& entry) { return entry.second.assets.front()->ReferenceCount() == 1; };
+    const auto giveUnused = [&](auto& entry) {
+        if (!isUnused(entry))
+            return false;
+        GiveToCache(entry.first, std::move(entry.second));
+        return true;
+    };
+    while (std::erase_if(m_Loaded, giveUnused) > 0) {
         // Freeing an asset can leave those that it referred to unused.
     }
 }
@@ -98,10 +115,10 @@ FoundAsset AssetStore::Find(std::string_view name, const TypeInfo& type) {
         if (m_Loading.contains(path)) {
             stillLoading = path;
         } else if (const auto loaded = m_Loaded.find(path);
-                   loaded != m_Loaded.end() && !loaded->second.front()->IsDestroyed()) {
+                   loaded != m_Loaded.end() && !loaded->second.assets.front()->IsDestroyed()) {
             // Answered from what was loaded, without a copy of its list.
-            if (const Ptr<Object> object = Pick(loaded->second, part, type))
-                return {object, loaded->second.front()};
+            if (const Ptr<Object> object = Pick(loaded->second.assets, part, type))
+                return {object, loaded->second.assets.front()};
         } else if (ContentLoader::Find(path)) {
             const std::vector<Ptr<Asset>> assets = AssetsOf(path);
             if (const Ptr<Object> object = Pick(assets, part, type))
@@ -121,12 +138,15 @@ std::vector<std::string> AssetStore::PathsOf(std::string_view name) const {
     return paths;
 }
 
-std::vector<Ptr<Asset>> AssetStore::LoadAfresh(const std::string& path, ContentLoader::Function load) {
+std::vector<Ptr<Asset>> AssetStore::LoadAfresh(const std::string& path, ContentLoader::Function load,
+                                               std::size_t* storedSize) {
     m_Loading.insert(path);
     try {
         if (m_Loading.size() > DEEPEST_NESTING)
             throw ContentException("the references lead through too many files");
         ContentFile file(*this, path);
+        if (storedSize)
+            *storedSize = file.Data().size();
         const Ptr<Asset> main = load(file);
         if (main->Name().empty())
             main->SetName(file.Name());
@@ -160,20 +180,93 @@ void AssetStore::AddFile(const std::string& path, Naming naming) {
         addNamesFrom(nameStart);
 }
 
-std::vector<Ptr<Asset>> AssetStore::Clear() {
+std::vector<Ptr<Asset>> AssetStore::Clear(bool keep) {
     std::vector<Ptr<Asset>> loaded;
-    for (const auto& [path, assets] : std::exchange(m_Loaded, {}))
-        loaded.push_back(assets.front());
+    for (auto& [path, file] : std::exchange(m_Loaded, {})) {
+        loaded.push_back(file.assets.front());
+        if (keep)
+            GiveToCache(path, std::move(file));
+    }
     m_Paths.clear();
     m_PathsByName.clear();
     return loaded;
 }
 
+void AssetStore::GiveUnheldToCache() {
+    if (CacheKey().empty())
+        return;
+    // A template is held from within by the store and by the files that keep it (fields name it by Handle); more
+    // holders are outside. Whether other assets live on cannot be told: nothing destroys them.
+    std::map<const Object*, std::string> pathOfMain;
+    std::map<const Object*, std::uint32_t> heldWithin;
+    for (const auto& [path, file] : m_Loaded) {
+        pathOfMain[file.assets.front().Get()] = path;
+        ++heldWithin[file.assets.front().Get()];
+    }
+    std::map<std::string, std::vector<std::string>> keptBy;
+    for (const auto& [path, file] : m_Loaded) {
+        for (const Ptr<Object>& dependency : file.assets.front()->Dependencies()) {
+            if (const auto kept = pathOfMain.find(dependency.Get()); kept != pathOfMain.end()) {
+                ++heldWithin[dependency.Get()];
+                keptBy[kept->second].push_back(path);
+            }
+        }
+    }
+    std::vector<std::string> spreading;
+    for (const auto& [path, file] : m_Loaded) {
+        const Ptr<Asset>& main = file.assets.front();
+        if (main.Is<SceneObject>() && main->ReferenceCount() != heldWithin[main.Get()])
+            spreading.push_back(path);
+    }
+    // A file that keeps a held template would keep it destroyed.
+    std::set<std::string> held(spreading.begin(), spreading.end());
+    while (!spreading.empty()) {
+        const std::string path = std::move(spreading.back());
+        spreading.pop_back();
+        for (const std::string& keeper : keptBy[path]) {
+            if (held.insert(keeper).second)
+                spreading.push_back(keeper);
+        }
+    }
+    std::erase_if(m_Loaded, [&](auto& entry) {
+        if (held.contains(entry.first))
+            return false;
+        GiveToCache(entry.first, std::move(entry.second));
+        return true;
+    });
+}
+
 std::vector<Ptr<Asset>> AssetStore::AssetsOf(const std::string& path) {
-    if (const auto found = m_Loaded.find(path); found != m_Loaded.end() && !found->second.front()->IsDestroyed())
-        return found->second;
+    if (const auto found = m_Loaded.find(path); found != m_Loaded.end() && !found->second.assets.front()->IsDestroyed())
+        return found->second.assets;
+    if (std::optional<LoadedFile> cached = TakeFromCache(path))
+        return (m_Loaded[path] = std::move(*cached)).assets;
     ++m_FilesRead;
-    return m_Loaded[path] = LoadAfresh(path, ContentLoader::Find(path));
+    std::size_t storedSize = 0;
+    std::vector<Ptr<Asset>> assets = LoadAfresh(path, ContentLoader::Find(path), &storedSize);
+    return (m_Loaded[path] = {std::move(assets), storedSize}).assets;
+}
+
+std::optional<AssetStore::LoadedFile> AssetStore::TakeFromCache(const std::string& path) {
+    const std::string key = CacheKey();
+    if (key.empty())
+        return std::nullopt;
+    std::optional<CachedFile> cached = AssetCache::Take(key, path);
+    if (!cached || cached->assets.front()->IsDestroyed())
+        return std::nullopt;
+    for (const auto& [storeName, reachedKey] : cached->reached) {
+        if (KeyOfReached(storeName) != reachedKey)
+            return std::nullopt;
+    }
+    m_Reached.merge(cached->reached);
+    return LoadedFile{std::move(cached->assets), cached->storedSize};
+}
+
+void AssetStore::GiveToCache(const std::string& path, LoadedFile file) const {
+    const std::string key = CacheKey();
+    if (key.empty() || file.assets.front()->IsDestroyed())
+        return;
+    AssetCache::Keep(key, path, {std::move(file.assets), file.storedSize, m_Reached});
 }
 
 } // namespace Engine

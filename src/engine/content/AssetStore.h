@@ -4,6 +4,7 @@
 #include "engine/core/AsyncOperation.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Engine {
@@ -62,7 +63,7 @@ public:
     /// The file as it is stored, whether or not anything can load it.
     std::optional<Bytes> ReadBytes(std::string_view name) const;
 
-    /// Forgets the assets that nothing else holds.
+    /// Forgets the assets that nothing else holds; the asset cache keeps them while it may.
     void UnloadUnused();
     /// Forgets the file of a main asset. Whoever still holds the asset keeps it.
     void Unload(const Asset& asset);
@@ -71,13 +72,18 @@ public:
     /// The files that a name can mean, descriptions in JSON first.
     std::vector<std::string> PathsOf(std::string_view name) const;
 
-    /// The main asset and then the parts of a listed file, made anew and not kept.
-    std::vector<Ptr<Asset>> LoadAfresh(const std::string& path, ContentLoader::Function load);
+    /// The main asset and then the parts of a listed file, made anew and not kept; `storedSize` hears of the bytes
+    /// read.
+    std::vector<Ptr<Asset>> LoadAfresh(const std::string& path, ContentLoader::Function load,
+                                       std::size_t* storedSize = nullptr);
 
     /// The bytes of a path that was listed.
     virtual Bytes ReadFile(const std::string& path) const = 0;
     /// How messages name a file.
     virtual std::string Describe(const std::string& path) const { return path; }
+    /// The same key stands for the same files: what the asset cache keeps of this store is found by it. Empty keeps
+    /// nothing of it.
+    virtual std::string CacheKey() const { return {}; }
 
 protected:
     enum class Naming {
@@ -87,16 +93,34 @@ protected:
 
     /// Lists a file, forgetting what was loaded from that path before.
     void AddFile(const std::string& path, Naming naming);
-    /// Empties the store, and returns the main assets that it had loaded.
-    std::vector<Ptr<Asset>> Clear();
+    /// Empties the store, and returns the main assets that it had loaded. With `keep` the asset cache is given them.
+    std::vector<Ptr<Asset>> Clear(bool keep = false);
+    /// Gives the asset cache and forgets the files that Destroy may spare: all but the templates held outside the
+    /// store and the files that keep those. Whether the rest live on cannot be told from outside.
+    void GiveUnheldToCache();
 
 private:
+    friend class ContentFile;
+
+    struct LoadedFile {
+        /// The main asset first, then the parts.
+        std::vector<Ptr<Asset>> assets;
+        std::size_t storedSize = 0;
+    };
+
     /// The main asset first, then the parts.
     std::vector<Ptr<Asset>> AssetsOf(const std::string& path);
+    /// What the asset cache kept of the file, while the stores that this one had reached then are unchanged.
+    std::optional<LoadedFile> TakeFromCache(const std::string& path);
+    void GiveToCache(const std::string& path, LoadedFile file) const;
+    /// A file of this store follows a reference into another store: a bundle, or "" for the built-in resources.
+    void NoteReached(const std::string& storeName, std::string key) { m_Reached[storeName] = std::move(key); }
 
     std::set<std::string> m_Paths;
     std::multimap<std::string, std::string> m_PathsByName;
-    std::map<std::string, std::vector<Ptr<Asset>>> m_Loaded;
+    std::map<std::string, LoadedFile> m_Loaded;
+    /// The other stores that its files have reached, with their keys then.
+    std::map<std::string, std::string> m_Reached;
     std::set<std::string> m_Loading;
     /// Files read and loaded so far: a request that reads none answers at once.
     std::size_t m_FilesRead = 0;

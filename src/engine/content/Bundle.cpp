@@ -61,7 +61,8 @@ std::vector<Ptr<Bundle>> Bundle::AllOpen() {
     return {OpenBundles().rbegin(), OpenBundles().rend()};
 }
 
-Bundle::Bundle(std::shared_ptr<const BundleArchive> archive) : m_Name(archive->Name()), m_Archive(std::move(archive)) {
+Bundle::Bundle(std::shared_ptr<const BundleArchive> archive)
+    : m_Name(archive->Name()), m_CacheKey("@" + m_Name + "#" + archive->ContentsId()), m_Archive(std::move(archive)) {
     for (const std::string& path : m_Archive->Paths())
         AddFile(path, Naming::ByPathOrFileName);
     OpenBundles().push_back(this);
@@ -74,7 +75,9 @@ Bundle::~Bundle() {
 void Bundle::Unload(LoadedObjects objects) {
     std::erase(OpenBundles(), this);
     m_Archive = nullptr;
-    for (const Ptr<Asset>& asset : Clear()) {
+    if (objects == LoadedObjects::Destroy)
+        GiveUnheldToCache();
+    for (const Ptr<Asset>& asset : Clear(objects == LoadedObjects::Keep)) {
         if (objects == LoadedObjects::Destroy && asset.Is<SceneObject>())
             DestroyImmediately(asset);
     }

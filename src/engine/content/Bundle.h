@@ -57,17 +57,21 @@ public:
     bool IsOpen() const { return m_Archive != nullptr; }
 
     /// Afterwards the bundle is empty. Assets that are still held live on, with all that they refer to, except that
-    /// Destroy destroys the templates among them.
+    /// Destroy destroys the templates among them. The asset cache is given what was loaded, for a bundle of the same
+    /// files to find: all of it with Keep, and with Destroy all but the templates held outside it and what keeps those.
     void Unload(LoadedObjects objects = LoadedObjects::Keep);
 
     Bytes ReadFile(const std::string& path) const override;
     std::string Describe(const std::string& path) const override { return "@" + m_Name + ":" + path; }
+    /// Its name and what its archive lists.
+    std::string CacheKey() const override { return m_CacheKey; }
 
 private:
     static Ptr<Bundle> Open(const std::function<Bytes()>& read, std::uint32_t crc);
     static Ptr<BundleRequest> OpenAsync(std::function<Bytes()> read, std::uint32_t crc);
 
     std::string m_Name;
+    std::string m_CacheKey;
     std::shared_ptr<const BundleArchive> m_Archive;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/ContentFile.h"
 #include "engine/core/storage/Files.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/Hash.h"
 
 #include <ctime>
 #include <fmt/format.h>
@@ -126,6 +128,17 @@ std::vector<std::string> BundleArchive::Paths() const {
             paths.emplace_back(path);
     }
     return paths;
+}
+
+std::string BundleArchive::ContentsId() const {
+    // The listing that the archive keeps apart from the files: reading it decompresses nothing.
+    std::string listing = Name();
+    for (zip_int64_t index = 0; index < zip_get_num_entries(m_Zip.get(), 0); ++index) {
+        zip_stat_t entry;
+        Check(zip_stat_index(m_Zip.get(), static_cast<zip_uint64_t>(index), 0, &entry) == 0, m_Zip.get());
+        listing += fmt::format("\n{}\t{}\t{:08x}", entry.name, entry.size, entry.crc);
+    }
+    return ToHex(Sha256(AsBytes(listing)));
 }
 
 Bytes BundleArchive::Read(const std::string& path) const {

@@ -21,6 +21,8 @@ public:
 
     std::string Name() const;
     std::vector<std::string> Paths() const;
+    /// Text that differs when a file's path, size or CRC-32 does: the same for the same files.
+    std::string ContentsId() const;
     /// Throws ContentException when the file is missing, damaged or not of the size that it claims.
     Bytes Read(const std::string& path) const;
 

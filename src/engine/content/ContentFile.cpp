@@ -15,13 +15,18 @@ std::map<std::string, ContentLoader::Function>& Loaders() {
 }
 
 /// "effect/common:Spark", or "effect/hit" for the asset named like the bundle.
-FoundAsset FindInBundle(std::string_view reference, const TypeInfo& type) {
+Ptr<Bundle> BundleOf(std::string_view reference) {
     const std::string_view bundleName = reference.substr(0, reference.find_first_of(":#"));
     const Ptr<Bundle> bundle = Bundle::FindOpen(bundleName);
     if (!bundle)
         throw ContentException(fmt::format("the bundle \"{}\" is not open", bundleName));
+    return bundle;
+}
+
+FoundAsset FindInBundle(Bundle& bundle, std::string_view reference, const TypeInfo& type) {
+    const std::string_view bundleName = reference.substr(0, reference.find_first_of(":#"));
     const bool namesAsset = reference.substr(bundleName.size()).starts_with(':');
-    return bundle->Find(reference.substr(namesAsset ? bundleName.size() + 1 : bundleName.rfind('/') + 1), type);
+    return bundle.Find(reference.substr(namesAsset ? bundleName.size() + 1 : bundleName.rfind('/') + 1), type);
 }
 
 } // namespace
@@ -36,13 +41,17 @@ std::string ContentFile::Name() const {
 Ptr<Object> ContentFile::Load(std::string_view reference, const TypeInfo& type) {
     FoundAsset found;
     if (reference.starts_with('@')) {
-        found = FindInBundle(reference.substr(1), type);
+        const Ptr<Bundle> bundle = BundleOf(reference.substr(1));
+        m_Store.NoteReached(bundle->Name(), bundle->CacheKey());
+        found = FindInBundle(*bundle, reference.substr(1), type);
     } else if (reference.starts_with('.')) {
         found = m_Store.Find(PathOfNeighbour(reference), type);
     } else {
         found = m_Store.Find(reference, type);
-        if (!found.object)
+        if (!found.object && &m_Store != &Resources::Store()) {
+            m_Store.NoteReached("", Resources::Store().CacheKey());
             found = Resources::Store().Find(reference, type);
+        }
     }
 
     if (!found.object)

@@ -1,5 +1,6 @@
 #include "engine/content/Resources.h"
 
+#include "engine/content/AssetCache.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Files.h"
@@ -13,13 +14,14 @@ public:
     using Source = std::variant<std::string, Bytes>;
 
     void Add(const std::string& path, Source source) {
-        m_Sources.insert_or_assign(path, std::move(source));
-        AddFile(path, Naming::ByPath);
+        List(path, std::move(source));
+        Changed();
     }
 
     void AddFolder(const std::filesystem::path& folder) {
         for (const std::string& path : Files::List(folder))
-            Add(path, folder.native() + "/" + path);
+            List(path, folder.native() + "/" + path);
+        Changed();
     }
 
     Bytes ReadFile(const std::string& path) const override {
@@ -28,8 +30,25 @@ public:
         return file ? Files::ReadBytes(*file) : std::get<Bytes>(source);
     }
 
+    std::string CacheKey() const override { return "resources/" + std::to_string(m_Version); }
+
 private:
+    void List(const std::string& path, Source source) {
+        m_Sources.insert_or_assign(path, std::move(source));
+        AddFile(path, Naming::ByPath);
+    }
+
+    /// A file added or replaced can change what any other was made of, or take a name from it.
+    void Changed() {
+        AssetCache::Forget(CacheKey());
+        m_Version = ++versions;
+    }
+
+    /// Of every store so far, so that no two stores of a process share a key.
+    static inline std::uint64_t versions = 0;
+
     std::map<std::string, Source> m_Sources;
+    std::uint64_t m_Version = 0;
 };
 
 Ptr<ResourceStore> store;

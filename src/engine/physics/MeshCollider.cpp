@@ -4,8 +4,6 @@
 #include "engine/physics/private/Volume.h"
 #include "engine/render/renderers/MeshRenderer.h"
 
-#include <map>
-
 namespace Engine {
 
 using namespace Geometry;
@@ -16,22 +14,19 @@ VELK_REGISTER(MeshCollider) {
 
 namespace {
 
-/// A collider keeps its mesh alive along with the tree, so an entry whose tree lives is never a stale address.
+/// The mesh keeps its tree, so that colliders of it share one, and a mesh loaded again from the asset cache needs
+/// no new one.
 std::shared_ptr<const TriangleTree> SharedTreeOf(const Mesh& mesh) {
-    static std::map<const Mesh*, std::weak_ptr<const TriangleTree>> trees;
-    std::erase_if(trees, [](const auto& entry) { return entry.second.expired(); });
-    if (const auto found = trees.find(&mesh); found != trees.end()) {
-        return found->second.lock();
+    std::shared_ptr<const void>& kept = mesh.CollisionShape();
+    if (!kept) {
+        std::vector<btVector3> vertices;
+        vertices.reserve(mesh.Data().positions.size());
+        for (const Vector3& position : mesh.Data().positions) {
+            vertices.push_back(ToLibrary(position));
+        }
+        kept = std::make_shared<const TriangleTree>(std::move(vertices), mesh.Data().indices);
     }
-
-    std::vector<btVector3> vertices;
-    vertices.reserve(mesh.Data().positions.size());
-    for (const Vector3& position : mesh.Data().positions) {
-        vertices.push_back(ToLibrary(position));
-    }
-    auto tree = std::make_shared<const TriangleTree>(std::move(vertices), mesh.Data().indices);
-    trees.emplace(&mesh, tree);
-    return tree;
+    return std::static_pointer_cast<const TriangleTree>(kept);
 }
 
 } // namespace

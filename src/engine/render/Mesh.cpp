@@ -94,6 +94,12 @@ const Ptr<Mesh>& Mesh::Sphere() {
     return sphere ? sphere : sphere = Make<Mesh>(Shapes::Sphere(24, 16));
 }
 
+std::size_t Mesh::HeldBytes() const {
+    const auto bytesOf = [](const auto& stream) { return stream.size() * sizeof(stream.front()); };
+    return bytesOf(m_Data.positions) + bytesOf(m_Data.normals) + bytesOf(m_Data.uvs) + bytesOf(m_Data.colors) +
+           bytesOf(m_Data.boneWeights) + bytesOf(m_Data.indices) + bytesOf(m_Data.bindPoses);
+}
+
 void Mesh::SetData(MeshData data) {
     Validate(data);
     m_Data = std::move(data);
@@ -106,6 +112,7 @@ void Mesh::SetData(MeshData data) {
     m_Bounds = bounds.value_or(Bounds());
     m_BoneBounds = MeasureBones(m_Data);
     m_Gpu.stale = true;
+    m_CollisionShape.reset();
 }
 
 int Mesh::SubMeshOfTriangle(int triangle) const {

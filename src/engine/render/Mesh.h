@@ -70,13 +70,17 @@ public:
     /// For each bone, the box in its space around the vertices that it moves, if it moves any.
     const std::vector<std::optional<Bounds>>& BoneBounds() const { return m_BoneBounds; }
 
+    std::size_t HeldBytes() const override;
     GpuSlot& Gpu() const { return m_Gpu; }
+    /// The collision shape that colliders made of the data, kept as long as the mesh, or until the data changes.
+    std::shared_ptr<const void>& CollisionShape() const { return m_CollisionShape; }
 
 private:
     MeshData m_Data;
     Bounds m_Bounds;
     std::vector<std::optional<Bounds>> m_BoneBounds;
     mutable GpuSlot m_Gpu;
+    mutable std::shared_ptr<const void> m_CollisionShape;
 };
 
 } // namespace Engine

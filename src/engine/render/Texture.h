@@ -65,6 +65,7 @@ public:
     /// Changes the size and zeroes the pixels.
     void Resize(int width, int height);
 
+    std::size_t HeldBytes() const override { return m_Bytes.size(); }
     virtual bool IsRenderTarget() const { return false; }
     GpuSlot& Gpu() const { return m_Gpu; }
 

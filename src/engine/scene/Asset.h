@@ -13,6 +13,8 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     std::string ToString() const override;
+    /// The memory that its contents take beside the object, such as pixels or vertices.
+    virtual std::size_t HeldBytes() const { return 0; }
 
     /// Keeps something that this asset refers to only by Handle, such as a template from another file.
     void KeepAlive(Ptr<Object> dependency) { m_Dependencies.push_back(std::move(dependency)); }

@@ -1,0 +1,136 @@
+#include "engine/content/AssetCache.h"
+
+#include "Samples.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/BundleArchive.h"
+#include "engine/content/Resources.h"
+#include "support/engine/Frames.h"
+
+namespace Engine::ContentSamples {
+namespace {
+
+Bytes Pack(std::string_view name, const std::map<std::string, std::string>& texts) {
+    std::map<std::string, Bytes> files;
+    for (const auto& [path, text] : texts)
+        files[path] = Bytes(text.begin(), text.end());
+    return BundleArchive::Pack(name, files);
+}
+
+const std::map<std::string, std::string> LAMPS = {
+    {"torch.json", R"({"Lamp": {"target": "./spark", "setting": "./Dim"}})"},
+    {"spark.json", "{}"},
+    {"Dim.json", R"({"type": "LampSetting", "level": 3})"},
+};
+
+TEST(AssetCache, ABundleOfTheSameFilesFindsWhatTheLastOneMade) {
+    const Bytes bytes = Pack("fx/lamps", LAMPS);
+    Ptr<Bundle> first = Bundle::OpenMemory(bytes);
+    const Weak<LampSetting> dim = first->Load<LampSetting>("Dim");
+    const Weak<SceneObject> torch = first->Load<SceneObject>("torch");
+    const Weak<SceneObject> spark = first->Load<SceneObject>("spark");
+    for (const LoadedObjects objects : {LoadedObjects::Keep, LoadedObjects::Destroy}) {
+        first->Unload(objects);
+        first = nullptr;
+        ASSERT_TRUE(dim && torch && spark) << static_cast<int>(objects);
+        EXPECT_FALSE(torch->IsDestroyed());
+
+        first = Bundle::OpenMemory(bytes);
+        EXPECT_EQ(first->Load<LampSetting>("Dim").Get(), dim.Get());
+        EXPECT_EQ(first->Load<SceneObject>("torch").Get(), torch.Get());
+        EXPECT_EQ(first->Load<SceneObject>("spark").Get(), spark.Get());
+        // Taken back, it is no longer kept twice.
+        EXPECT_EQ(AssetCache::FileCount(), 0u);
+    }
+
+    // Another file, even of the same path, is another bundle.
+    std::map<std::string, std::string> brighter = LAMPS;
+    brighter["Dim.json"] = R"({"type": "LampSetting", "level": 4})";
+    first->Unload();
+    const Ptr<Bundle> second = Bundle::OpenMemory(Pack("fx/lamps", brighter));
+    EXPECT_EQ(second->Load<LampSetting>("Dim")->level, 4);
+    EXPECT_NE(second->Load<SceneObject>("torch").Get(), torch.Get());
+}
+
+TEST(AssetCache, DestroyingABundleDestroysWhatIsHeldOutsideAndKeepsNothingThatNeedsIt) {
+    const Bytes bytes = Pack("fx/lamps", LAMPS);
+    Ptr<Bundle> bundle = Bundle::OpenMemory(bytes);
+    // Held outside: the spark, which the torch keeps; the setting is not a template, which nothing would destroy.
+    const Ptr<SceneObject> spark = bundle->Load<SceneObject>("spark");
+    const Weak<SceneObject> torch = bundle->Load<SceneObject>("torch");
+    const Weak<LampSetting> dim = bundle->Load<LampSetting>("Dim");
+    bundle->Unload(LoadedObjects::Destroy);
+    EXPECT_TRUE(spark->IsDestroyed());
+    EXPECT_FALSE(torch);
+    ASSERT_TRUE(dim);
+
+    bundle = Bundle::OpenMemory(bytes);
+    EXPECT_EQ(bundle->Load<LampSetting>("Dim").Get(), dim.Get());
+    const Ptr<SceneObject> freshTorch = bundle->Load<SceneObject>("torch");
+    EXPECT_FALSE(freshTorch->IsDestroyed());
+    EXPECT_FALSE(freshTorch->GetComponent<Lamp>()->m_Target->IsDestroyed());
+}
+
+TEST(AssetCache, WhatReachedAnotherBundleStandsOnlyWhileThatOneIsTheSame) {
+    const Bytes torches = Pack("fx/torch", {{"torch.json", R"({"Lamp": {"setting": "@fx/spark:Dim"}})"}});
+    const auto sparks = [](int level) {
+        return Bundle::OpenMemory(
+            Pack("fx/spark", {{"Dim.json", R"({"type": "LampSetting", "level": )" + std::to_string(level) + "}"}}));
+    };
+    const auto levelOfTorch = [&](const Ptr<Bundle>& bundle) {
+        return bundle->Load<SceneObject>("torch")->GetComponent<Lamp>()->m_Setting->level;
+    };
+    Ptr<Bundle> spark = sparks(3);
+    Ptr<Bundle> torch = Bundle::OpenMemory(torches);
+    EXPECT_EQ(levelOfTorch(torch), 3);
+    torch->Unload();
+
+    torch = Bundle::OpenMemory(torches);
+    const Weak<SceneObject> kept = torch->Load<SceneObject>("torch");
+    EXPECT_EQ(levelOfTorch(torch), 3);
+    torch->Unload();
+
+    spark->Unload();
+    spark = sparks(5);
+    torch = Bundle::OpenMemory(torches);
+    EXPECT_NE(torch->Load<SceneObject>("torch").Get(), kept.Get());
+    EXPECT_EQ(levelOfTorch(torch), 5);
+}
+
+TEST(AssetCache, KeepsResourcesThatNothingHoldsUntilTheyChange) {
+    Resources::Add("Dim.json", R"({"type": "LampSetting", "level": 3})");
+    const Weak<LampSetting> dim = Resources::Load<LampSetting>("Dim");
+    Resources::UnloadUnused();
+    ASSERT_TRUE(dim);
+    EXPECT_EQ(Resources::Load<LampSetting>("Dim").Get(), dim.Get());
+
+    Resources::UnloadUnused();
+    Resources::Add("Other.json", "{}");
+    EXPECT_FALSE(dim);
+    EXPECT_EQ(Resources::Load<LampSetting>("Dim")->level, 3);
+}
+
+TEST(AssetCache, LetsTheFilesGivenLongestAgoGoOverItsBudget) {
+    const auto settingOf = [](int index) {
+        const std::string name = "Setting" + std::to_string(index);
+        Resources::Add(name + ".json", R"({"type": "LampSetting", "level": 1})");
+        return Weak<LampSetting>(Resources::Load<LampSetting>(name));
+    };
+    // Each file is stored in 35 bytes and holds nothing more.
+    AssetCache::SetBudget(3 * 35);
+    std::vector<Weak<LampSetting>> settings;
+    for (int index = 0; index < 4; ++index)
+        settings.push_back(settingOf(index));
+    // Given in the order of their paths.
+    Resources::UnloadUnused();
+    EXPECT_EQ(AssetCache::FileCount(), 3u);
+    EXPECT_EQ(AssetCache::Cost(), 3u * 35);
+    EXPECT_FALSE(settings.at(0));
+    EXPECT_TRUE(settings.at(3));
+
+    AssetCache::SetBudget(0);
+    EXPECT_EQ(AssetCache::FileCount(), 0u);
+    EXPECT_FALSE(settings.at(3));
+}
+
+} // namespace
+} // namespace Engine::ContentSamples
