@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
+
 namespace Velk {
 
 /// Delayed callbacks of a character in game time, advanced by its frame step.
 class EventTimer {
 public:
-    class Reservation : public Object {
+    /// Its memory is used again, as a blow's knock-back registers one.
+    class Reservation : public Object, public Recycled {
     public:
         Reservation(float afterSec, Action<> action) : m_TimeLeft(afterSec), m_Action(std::move(action)) {}
 

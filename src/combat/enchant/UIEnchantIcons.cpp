@@ -240,6 +240,16 @@ UIEnchantIconController::UIEnchantIconController(const Handle<Character>& charac
                                                  const Handle<UIEnchantIconList>& list,
                                                  const Ptr<AdditionalEffectSpriteSet>& spriteSet)
     : m_IconList(list), m_TargetStatus(character ? character->GetEnchantStatus() : nullptr), m_SpriteSet(spriteSet) {
+    Bind();
+}
+
+void UIEnchantIconController::SetTarget(const Handle<Character>& character) {
+    Dispose();
+    m_TargetStatus = character ? character->GetEnchantStatus() : nullptr;
+    Bind();
+}
+
+void UIEnchantIconController::Bind() {
     if (!m_IconList)
         return;
     m_IconList->Initalized();

@@ -109,9 +109,14 @@ public:
                             const Ptr<AdditionalEffectSpriteSet>& spriteSet);
     void AddPlayerEffectIcon(AdditionalEffectType type);
     void RemovePlayerEffectIcon(AdditionalEffectType type);
+    /// The row shows another character's effects from now on, as a pooled window takes another owner.
+    void SetTarget(const Handle<Character>& character);
     void Dispose();
 
 private:
+    /// Fills the row with the target's effects and follows their changes.
+    void Bind();
+
     Handle<UIEnchantIconList> m_IconList;
     Ptr<EnchantStatus> m_TargetStatus;
     Ptr<AdditionalEffectSpriteSet> m_SpriteSet;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Recycled.h"
 
 namespace Engine {
 
 /// One playing of a clip: a clock that a mixer runs. Its time goes on past the clip's length, and below 0.
-class ClipInstance : public Object {
+class ClipInstance : public Object, public Recycled {
 public:
     explicit ClipInstance(Ptr<AnimationClip> clip);
 

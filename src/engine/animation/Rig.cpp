@@ -65,7 +65,12 @@ std::size_t Rig::BindNode(Handle<Transform> root, const std::string& path) {
 
 std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
     const bool isNamedFloat = track.component.empty();
-    const std::string key = isNamedFloat ? track.field : track.path + ':' + track.component + ':' + track.field;
+    // Made in kept room: clips are bound again each time they start.
+    std::string& key = m_FieldKey;
+    key.assign(isNamedFloat ? "" : track.path);
+    if (!isNamedFloat)
+        key.append(":").append(track.component).append(":");
+    key.append(track.field);
     const auto [entry, isNew] = m_FieldIndices.try_emplace(key, m_Fields.size());
     Field& field = isNew ? m_Fields.emplace_back() : m_Fields[entry->second];
     if (isNamedFloat || field.target.IsBound()) {

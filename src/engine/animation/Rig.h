@@ -61,6 +61,7 @@ private:
     std::map<std::string, std::size_t, std::less<>> m_NodeIndices;
     /// By the name alone for a named float.
     std::map<std::string, std::size_t, std::less<>> m_FieldIndices;
+    std::string m_FieldKey;
 };
 
 } // namespace Engine

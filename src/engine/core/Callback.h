@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 
 #include <cstddef>
 #include <new>
@@ -39,7 +40,7 @@ typename P::Element* RawPointer(const P& pointer) {
 }
 
 /// One type-erased function with an optional owner: the element of Action and Func. Methods and small plain
-/// lambdas are stored in place; copying never allocates.
+/// lambdas are stored in place; copying never allocates, and the box of a larger lambda takes the memory of one gone.
 class Callback {
 public:
     template <class R, class... Args, class F>
@@ -81,7 +82,7 @@ public:
 
 private:
     template <class F>
-    struct Box final : Object {
+    struct Box final : Object, Recycled {
         explicit Box(F&& function) : Function(std::move(function)) {}
         F Function;
     };

@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Recycled.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/private/ObjectCensusHooks.h"
 
@@ -12,7 +13,8 @@ std::atomic<std::size_t> liveObjects = 0;
 
 void Detail::Lifeline::Release() {
     if (References.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        delete this;
+        this->~Lifeline();
+        Recycled::operator delete(this, sizeof(Lifeline));
     }
 }
 
@@ -54,7 +56,9 @@ void Object::Free() {
 
 Detail::Lifeline* Object::GetLifeline() const {
     if (!m_Lifeline) {
-        m_Lifeline = new Detail::Lifeline{m_Expired ? nullptr : this};
+        // In used memory: an object's first weak reference comes with every routine started, every effect played.
+        m_Lifeline =
+            new (Recycled::operator new(sizeof(Detail::Lifeline))) Detail::Lifeline{m_Expired ? nullptr : this};
     }
     return m_Lifeline;
 }

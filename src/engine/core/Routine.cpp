@@ -121,7 +121,7 @@ void RoutinePromise::Conclude() {
 }
 
 /// A started routine. While it runs, exactly one of the scheduler's queues holds it, and its host lists it.
-class Fiber final : public Object {
+class Fiber final : public Object, public Recycled {
 public:
     Fiber(RoutineHost& host, Routine routine, const Object* context)
         : m_Routine(std::move(routine)), m_Link(&host.m_First), m_Next(host.m_First), m_Context(context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 
 #include <coroutine>
 #include <memory>
@@ -189,7 +190,8 @@ struct CoroutineRules<First, Rest...> {
     }
 };
 
-class RoutinePromise {
+/// A routine's frame takes the memory of one that has ended, so that starting routines allocates nothing once warm.
+class RoutinePromise : public Recycled {
 public:
     struct WaitAwaiter : std::suspend_always {};
 

@@ -34,6 +34,12 @@ public:
     std::vector<Handle<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return All<T>(Scope::Down, inactive);
     }
+    /// The same into a list that is emptied first and keeps its room, for a search made often.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Handle<T>>& found, Inactive inactive = Inactive::Skip) const {
+        found.clear();
+        Collect(Scope::Down, inactive, found);
+    }
 
     /// On this object or an ancestor, nearest first. Skip passes over objects that are not active in the hierarchy.
     template <class T>
@@ -75,6 +81,12 @@ private:
     template <class T>
     std::vector<Handle<T>> All(Scope scope, Inactive inactive) const {
         std::vector<Handle<T>> found;
+        Collect(scope, inactive, found);
+        return found;
+    }
+
+    template <class T>
+    void Collect(Scope scope, Inactive inactive, std::vector<Handle<T>>& found) const {
         const Visitor collect = [](Object& component, void* result) {
             if (T* match = CachedCast<T>(&component)) {
                 static_cast<std::vector<Handle<T>>*>(result)->push_back(match);
@@ -82,7 +94,6 @@ private:
             return false;
         };
         Visit(scope, inactive, collect, &found);
-        return found;
     }
 };
 

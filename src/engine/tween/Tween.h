@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/core/Recycled.h"
 #include "engine/math/Curve.h"
 #include "engine/tween/TweenEase.h"
 
@@ -35,9 +36,10 @@ enum class LoopType {
 };
 
 /// Something that runs for a time; see Tweens.h for how to start one. It plays from the moment it is made, first moves
-/// in the next tween step, and is killed when it completes. The setters return the tween, for chaining. Every call on
+/// in the next tween step, and is killed when it completes. Its memory is used again, so that a tween per hit
+/// allocates nothing once the first few have gone. The setters return the tween, for chaining. Every call on
 /// a killed tween is harmless, and every call may be made from any tween's callback.
-class Tween : public Object {
+class Tween : public Object, public Recycled {
 public:
     static constexpr int FOREVER = -1;
 

@@ -36,7 +36,7 @@ const ProcessReset reset([] {
     started.clear();
 });
 
-class OscillationTween final : public Detail::OwnedTween, public Recycled {
+class OscillationTween final : public Detail::OwnedTween {
 public:
     OscillationTween(Detail::CallbackOwner owner, Oscillation path, Func<Vector3()> get, Action<Vector3> set,
                      float duration, bool snapping)

@@ -100,8 +100,8 @@ void UIDamageNumber::Show(int index, int number, Vector2 point, const std::strin
 void UIDamageNumber::OnDamageAnimationEnd() {
     if (m_Transform)
         m_Transform->GetSceneObject()->SetActive(false);
-    if (const Action<> complete = std::exchange(m_OnCompleteAction, nullptr))
-        complete();
+    if (m_Held.area >= 0)
+        m_OnRelease(std::exchange(m_Held, {}));
 }
 
 } // namespace Velk

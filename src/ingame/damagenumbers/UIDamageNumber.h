@@ -1,7 +1,9 @@
 #pragma once
 
 #include "combat/attack/DamageValue.h"
+#include "engine/core/containers/FixedVector.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -26,6 +28,13 @@ public:
     static constexpr float RANDOM_SCALE = 1.0f;
     static constexpr float UI_HEIGHT_CORRECTION = 130.0f;
 
+    /// The slots of its manager's grid that a number holds while it shows: one, or a critical hit's 3 x 3 block.
+    struct HeldSlots {
+        /// -1 for none.
+        int area = -1;
+        FixedVector<Vector2Int, 9> cells;
+    };
+
     /// Enemy damage: the affinity's animation, or "critical" with the critical effect.
     void Play(int index, int number, bool isCritical, Vector2 point, AffinityType affinity);
     void PlayPlayerDamage(int index, int number, bool isCritical, Vector2 point);
@@ -34,8 +43,10 @@ public:
     void ResetDefault();
     static std::string GetAnimationName(AffinityType affinity);
     bool CanPlay() const;
-    /// Run once when the animation ends.
-    void SetCompleteAction(Action<> action) { m_OnCompleteAction = std::move(action); }
+    /// Called whenever an animation ends with the slots that the number held for it, if any.
+    void SetReleaseAction(Action<HeldSlots> action) { m_OnRelease = std::move(action); }
+    /// Until the animation ends.
+    void Hold(const HeldSlots& slots) { m_Held = slots; }
     void OnDamageAnimationEnd();
 
     /// The jitter's random source; the manager's.
@@ -59,7 +70,8 @@ private:
     Handle<SimpleAnimationController> m_AnimationController;
     Handle<UIEffectController> m_EffectController;
     Handle<TextVertexController> m_TextController;
-    Action<> m_OnCompleteAction;
+    Action<HeldSlots> m_OnRelease;
+    HeldSlots m_Held;
     VelkRandom* m_Random = nullptr;
 };
 

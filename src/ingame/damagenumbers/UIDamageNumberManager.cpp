@@ -73,8 +73,8 @@ void UIDamageNumberManager::RandomGridContainer::ReleaseCell(int column, int row
 
 // Placement
 
-std::pair<Vector2, std::vector<Vector2Int>> UIDamageNumberManager::RandomGrid::CircleRandomizer::GeneratePosition(
-    bool isCritical, VelkRandom& random) {
+std::pair<Vector2, UIDamageNumberManager::RandomGrid::CircleRandomizer::Cells> UIDamageNumberManager::RandomGrid::
+    CircleRandomizer::GeneratePosition(bool isCritical, VelkRandom& random) {
     int column = 0;
     int row = 0;
     int ring = 0;
@@ -82,7 +82,7 @@ std::pair<Vector2, std::vector<Vector2Int>> UIDamageNumberManager::RandomGrid::C
         std::tie(column, row) = m_Container.GetRandomVacateGridFromLowColumn(random);
         ring = column + 1;
     }
-    std::vector<Vector2Int> reserved;
+    Cells reserved;
     if (!isCritical) {
         // A full area overlaps: the last drawn slot is used, and its release frees it all the same.
         m_Container.ReserveCell(column, row);
@@ -92,11 +92,12 @@ std::pair<Vector2, std::vector<Vector2Int>> UIDamageNumberManager::RandomGrid::C
     }
     const float angle = (static_cast<float>(row) * 45 - 180) * Math::DEG_TO_RAD;
     const float radius = static_cast<float>(ring) * RADIUS_SCALE;
-    return {{radius * std::cos(angle), radius * std::sin(angle)}, std::move(reserved)};
+    return {{radius * std::cos(angle), radius * std::sin(angle)}, reserved};
 }
 
-std::vector<Vector2Int> UIDamageNumberManager::RandomGrid::CircleRandomizer::ReserveNear8(int column, int row) {
-    std::vector<Vector2Int> reserved;
+UIDamageNumberManager::RandomGrid::CircleRandomizer::Cells UIDamageNumberManager::RandomGrid::CircleRandomizer::
+    ReserveNear8(int column, int row) {
+    Cells reserved;
     for (int c = column - 1; c <= column + 1; ++c)
         for (int r = row - 1; r <= row + 1; ++r) {
             if (c < 0 || c >= RADIUS_RESOLUTION || r < 0 || r >= ANGLE_RESOLUTION)
@@ -132,7 +133,7 @@ UIDamageNumberManager::RandomGrid::Placement UIDamageNumberManager::RandomGrid::
     auto [offset, reserved] = randomizer->GeneratePosition(isCritical, random);
     placement.point += offset;
     placement.area = area;
-    placement.reserved = std::move(reserved);
+    placement.reserved = reserved;
     return placement;
 }
 
@@ -160,6 +161,7 @@ void UIDamageNumberManager::Fill(std::vector<Handle<UIDamageNumber>>& pool, cons
     while (static_cast<int>(pool.size()) < count) {
         const Handle<UIDamageNumber> number = CreateDamageNumber(original);
         number->SetRandom(&m_Random);
+        number->SetReleaseAction({this, [this](const UIDamageNumber::HeldSlots& slots) { Release(slots); }});
         pool.push_back(number);
     }
 }
@@ -257,12 +259,14 @@ int UIDamageNumberManager::FirstIdle(std::span<const Handle<UIDamageNumber>> poo
 Vector2 UIDamageNumberManager::Place(UIDamageNumber& number, Vector3 world, bool isCritical) {
     RandomGrid::Placement placement = m_RandomGrid.GenerateDamageGridPosition(world, isCritical, m_Random);
     if (placement.area >= 0)
-        number.SetCompleteAction({this, [this, area = placement.area, reserved = std::move(placement.reserved)] {
-                                      for (const Vector2Int cell : reserved)
-                                          m_RandomGrid.Remove(area, cell.x, cell.y);
-                                  }});
+        number.Hold({placement.area, placement.reserved});
     number.GetTransform()->SetAsLastSibling();
     return placement.point;
+}
+
+void UIDamageNumberManager::Release(const UIDamageNumber::HeldSlots& slots) {
+    for (const Vector2Int cell : slots.cells)
+        m_RandomGrid.Remove(slots.area, cell.x, cell.y);
 }
 
 void UIDamageNumberManager::OnDamagePlayer(const HitProcessInfo& hit) {

@@ -2,9 +2,11 @@
 
 #include "actors/assembly/VelkRandom.h"
 #include "combat/attack/DamageValue.h"
+#include "engine/core/containers/FixedVector.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "ingame/damagenumbers/UIDamageNumber.h"
 
 namespace Velk {
 
@@ -12,7 +14,6 @@ class Character;
 struct HealInfo;
 struct HitProcessInfo;
 class UIDamageBreakNumber;
-class UIDamageNumber;
 
 /// Shows one floating number per damage or heal event of the local party's characters and of every enemy, from six
 /// fixed pools of ten, spread over rings around the character's point so that successive numbers do not cover one
@@ -57,10 +58,12 @@ public:
             static constexpr int RADIUS_RESOLUTION = 8;
 
             CircleRandomizer() : m_Container(RADIUS_RESOLUTION, ANGLE_RESOLUTION) {}
+            using Cells = FixedVector<Vector2Int, 9>;
+
             /// The offset from the area's point, and the slots it reserved, which its number's end frees.
-            std::pair<Vector2, std::vector<Vector2Int>> GeneratePosition(bool isCritical, VelkRandom& random);
+            std::pair<Vector2, Cells> GeneratePosition(bool isCritical, VelkRandom& random);
             /// Reserves the free slots of the 3 x 3 block around the slot, and lists exactly those.
-            std::vector<Vector2Int> ReserveNear8(int column, int row);
+            Cells ReserveNear8(int column, int row);
             void ReleaseCell(int column, int row) { m_Container.ReleaseCell(column, row); }
             const RandomGridContainer& Container() const { return m_Container; }
 
@@ -73,7 +76,7 @@ public:
             Vector2 point;
             /// -1 off the 8 x 8 areas, which reserve nothing.
             int area = -1;
-            std::vector<Vector2Int> reserved;
+            CircleRandomizer::Cells reserved;
         };
 
         Placement GenerateDamageGridPosition(Vector3 world, bool isCritical, VelkRandom& random);
@@ -124,8 +127,9 @@ private:
     void Fill(std::vector<Handle<UIDamageNumber>>& pool, const Handle<UIDamageNumber>& original, int count);
     /// The first idle number of the pool, or -1.
     static int FirstIdle(std::span<const Handle<UIDamageNumber>> pool);
-    /// Places the number and keeps its release; then it is drawn above its siblings.
+    /// Places the number and has it hold its slots until its end; then it is drawn above its siblings.
     Vector2 Place(UIDamageNumber& number, Vector3 world, bool isCritical);
+    void Release(const UIDamageNumber::HeldSlots& slots);
     void Subscribe(const Handle<Character>& character, bool isPlayer);
     void Unsubscribe(const Handle<Character>& character);
 

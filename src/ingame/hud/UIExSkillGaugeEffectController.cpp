@@ -131,7 +131,7 @@ void UIExSkillGaugeEffectController::Land(const Handle<UIEffectController>& inst
         instance->Stop(true);
     Notify(rate);
     if (!m_HitChangeValueQueue.empty())
-        m_HitChangeValueQueue.pop_front();
+        m_HitChangeValueQueue.erase(m_HitChangeValueQueue.begin());
     // A change that waited for the flights goes out in the next frame without one in the air, so that a loss during a
     // flight does not leave the gauge showing the points of its launch until the points next change.
     SetEnabled(!m_ChangeValueQueue.empty());

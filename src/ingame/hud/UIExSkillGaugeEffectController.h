@@ -5,8 +5,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
-#include <deque>
-
 namespace Engine {
 class RectTransform;
 } // namespace Engine
@@ -89,8 +87,9 @@ private:
     Handle<RectTransform> m_ToTransform;
     Handle<Character> m_CurrentPlayerCharacter;
     Ptr<ExtremeSkill> m_ExSkill;
-    std::deque<float> m_ChangeValueQueue;
-    std::deque<HitChangeGauseInfo> m_HitChangeValueQueue;
+    // Lists, which keep their room when emptied: a queue's blocks would come and go with every hit.
+    std::vector<float> m_ChangeValueQueue;
+    std::vector<HitChangeGauseInfo> m_HitChangeValueQueue;
     bool m_IsPause = false;
 };
 

@@ -111,12 +111,18 @@ void UIEnemyStatusWindow::ReleaseEnchantIcons() {
 }
 
 void UIEnemyStatusWindow::Setup() {
-    ReleaseEnchantIcons();
     if (m_EnchantIconList && m_AdditionalEffectSpriteSet) {
-        m_EnchantIconController =
-            Make<UIEnchantIconController>(m_Owner, m_EnchantIconList, m_AdditionalEffectSpriteSet);
+        // One row serves each owner that the pooled window takes in turn.
+        if (m_EnchantIconController)
+            m_EnchantIconController->SetTarget(m_Owner);
+        else
+            m_EnchantIconController =
+                Make<UIEnchantIconController>(m_Owner, m_EnchantIconList, m_AdditionalEffectSpriteSet);
+        m_EnchantIconList->OnIconUpdate.RemoveAll(this);
         m_EnchantIconList->OnIconUpdate.Add(this,
                                             [this] { Layout::MarkOutdated(*m_EnchantIconList->GetSceneObject()); });
+    } else {
+        ReleaseEnchantIcons();
     }
     if (CharacterManager::IsValid())
         if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter())

@@ -46,10 +46,10 @@ TEST(DamageNumberGrid, ACriticalBlocksItsNeighboursAndItsReleaseFreesExactlyThos
     Circle circle;
     VelkRandom random(3);
     circle.GeneratePosition(false, random); // (0, 0)
-    const std::vector<Vector2Int> block = circle.ReserveNear8(1, 3);
+    const Circle::Cells block = circle.ReserveNear8(1, 3);
     // Columns 0-2, rows 2-4: nine slots, all free.
     EXPECT_EQ(block.size(), 9u);
-    const std::vector<Vector2Int> corner = circle.ReserveNear8(0, 0);
+    const Circle::Cells corner = circle.ReserveNear8(0, 0);
     // Inside the container and still free: (0,1), (1,0), (1,1); (0,0) is held by the first number.
     EXPECT_EQ(corner.size(), 3u);
     for (const Vector2Int cell : corner)

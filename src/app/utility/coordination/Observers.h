@@ -34,12 +34,18 @@ public:
     }
 
     void Notify(const TObject& parameter, TNotify type) const {
-        for (const Ptr<TObserver>& observer : std::vector(m_ObserverList))
+        // Over a copy, as observers may come and go meanwhile; the copy keeps its room for the next notice.
+        std::vector<Ptr<TObserver>> observers = std::move(m_Notifying);
+        observers.assign(m_ObserverList.begin(), m_ObserverList.end());
+        for (const Ptr<TObserver>& observer : observers)
             observer->OnNotify(parameter, type);
+        observers.clear();
+        m_Notifying = std::move(observers);
     }
 
 private:
     std::vector<Ptr<TObserver>> m_ObserverList;
+    mutable std::vector<Ptr<TObserver>> m_Notifying;
 };
 
 } // namespace Velk

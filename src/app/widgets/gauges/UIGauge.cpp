@@ -97,13 +97,15 @@ void UIGauge::OnReservedDue(int serial) {
 }
 
 void UIGauge::CompleteReserved(bool withCallbacks) {
-    std::vector<Reserved> pending = std::move(m_Reserved);
-    m_Reserved.clear();
+    // The lists trade places, so that neither needs new room for the next change.
+    std::vector<Reserved> pending = std::exchange(m_Reserved, std::move(m_SpareReserved));
     for (Reserved& change : pending) {
         change.call->Kill();
         if (withCallbacks)
             change.onComplete();
     }
+    pending.clear();
+    m_SpareReserved = std::move(pending);
 }
 
 void UIGauge::CompleteAnimations(bool withCallbacks) {

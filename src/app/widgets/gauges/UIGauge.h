@@ -79,6 +79,7 @@ private:
 
     Ptr<Tween> m_Animation;
     std::vector<Reserved> m_Reserved;
+    std::vector<Reserved> m_SpareReserved;
     int m_ReservedSerial = 0;
 };
 

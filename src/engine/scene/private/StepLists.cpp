@@ -3,6 +3,24 @@
 #include "engine/core/Log.h"
 
 namespace Engine::Detail {
+namespace {
+
+/// Components that come in during play are few; std::stable_sort would take a buffer for them every time.
+constexpr std::size_t MOST_SORTED_IN_PLACE = 64;
+
+void SortStably(std::vector<Handle<Component>>& components, const auto& orderOf) {
+    if (components.size() > MOST_SORTED_IN_PLACE) {
+        std::ranges::stable_sort(components, {}, orderOf);
+        return;
+    }
+    for (auto next = components.begin(); next != components.end(); ++next) {
+        const auto place = std::upper_bound(components.begin(), next, *next,
+                                            [&](const auto& a, const auto& b) { return orderOf(a) < orderOf(b); });
+        std::rotate(place, next, next + 1);
+    }
+}
+
+} // namespace
 
 StepLists& StepLists::I() {
     static StepLists lists;
@@ -71,7 +89,7 @@ void StepLists::Admit() {
     while (!m_Waiting.empty()) {
         m_Admitting.swap(m_Waiting);
         if (!std::ranges::is_sorted(m_Admitting, {}, orderOf)) {
-            std::ranges::stable_sort(m_Admitting, {}, orderOf);
+            SortStably(m_Admitting, orderOf);
         }
         for (const Handle<Component>& handle : m_Admitting) {
             Component* component = handle.Get();

@@ -64,11 +64,16 @@ void CanvasGroup::AnnounceChange() {
     if (!Change(m_Announced, flags)) {
         return;
     }
-    for (const Handle<UIComponent>& component : GetComponentsInChildren<UIComponent>()) {
+    // Taken out while it is walked, in case a change of a component announces again.
+    std::vector<Handle<UIComponent>> components = std::move(m_AnnouncedTo);
+    GetComponentsInChildren(components);
+    for (const Handle<UIComponent>& component : components) {
         if (component && component->IsActiveAndEnabled()) {
             component->WhenCanvasGroupChanged();
         }
     }
+    components.clear();
+    m_AnnouncedTo = std::move(components);
 }
 
 } // namespace Engine

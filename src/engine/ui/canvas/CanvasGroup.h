@@ -42,6 +42,8 @@ private:
     bool m_IgnoreParentGroups = false;
 
     Flags m_Announced = NO_EFFECT;
+    /// Room for the components that a change is announced to.
+    std::vector<Handle<UIComponent>> m_AnnouncedTo;
 };
 
 } // namespace Engine
