@@ -25,8 +25,9 @@ struct CachedFile {
 /// thread only.
 class AssetCache {
 public:
-    /// About the decoded field, its characters and the menus' atlases of a quest's trip.
-    static constexpr std::size_t DEFAULT_BUDGET = 128 << 20;
+    /// Nothing is kept unless a budget is set: on a quest's trip, templates kept from one trip to the next keep what
+    /// play attached to them, and the memory of fifty trips would not stay flat.
+    static constexpr std::size_t DEFAULT_BUDGET = 0;
 
     /// Keeps the file, forgetting those given longest ago while the cost of all is over the budget; a file that costs
     /// more than the budget is not kept.

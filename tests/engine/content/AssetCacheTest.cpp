@@ -22,7 +22,20 @@ const std::map<std::string, std::string> LAMPS = {
     {"Dim.json", R"({"type": "LampSetting", "level": 3})"},
 };
 
+/// Room for every file of these tests.
+constexpr std::size_t ROOMY_BUDGET = 1 << 20;
+
+TEST(AssetCache, KeepsNothingUntilItHasABudget) {
+    const Bytes bytes = Pack("fx/lamps", LAMPS);
+    Ptr<Bundle> bundle = Bundle::OpenMemory(bytes);
+    const Weak<LampSetting> dim = bundle->Load<LampSetting>("Dim");
+    bundle->Unload();
+    EXPECT_FALSE(dim);
+    EXPECT_EQ(AssetCache::FileCount(), 0u);
+}
+
 TEST(AssetCache, ABundleOfTheSameFilesFindsWhatTheLastOneMade) {
+    AssetCache::SetBudget(ROOMY_BUDGET);
     const Bytes bytes = Pack("fx/lamps", LAMPS);
     Ptr<Bundle> first = Bundle::OpenMemory(bytes);
     const Weak<LampSetting> dim = first->Load<LampSetting>("Dim");
@@ -52,6 +65,7 @@ TEST(AssetCache, ABundleOfTheSameFilesFindsWhatTheLastOneMade) {
 }
 
 TEST(AssetCache, DestroyingABundleDestroysWhatIsHeldOutsideAndKeepsNothingThatNeedsIt) {
+    AssetCache::SetBudget(ROOMY_BUDGET);
     const Bytes bytes = Pack("fx/lamps", LAMPS);
     Ptr<Bundle> bundle = Bundle::OpenMemory(bytes);
     // Held outside: the spark, which the torch keeps; the setting is not a template, which nothing would destroy.
@@ -71,6 +85,7 @@ TEST(AssetCache, DestroyingABundleDestroysWhatIsHeldOutsideAndKeepsNothingThatNe
 }
 
 TEST(AssetCache, WhatReachedAnotherBundleStandsOnlyWhileThatOneIsTheSame) {
+    AssetCache::SetBudget(ROOMY_BUDGET);
     const Bytes torches = Pack("fx/torch", {{"torch.json", R"({"Lamp": {"setting": "@fx/spark:Dim"}})"}});
     const auto sparks = [](int level) {
         return Bundle::OpenMemory(
@@ -97,6 +112,7 @@ TEST(AssetCache, WhatReachedAnotherBundleStandsOnlyWhileThatOneIsTheSame) {
 }
 
 TEST(AssetCache, KeepsResourcesThatNothingHoldsUntilTheyChange) {
+    AssetCache::SetBudget(ROOMY_BUDGET);
     Resources::Add("Dim.json", R"({"type": "LampSetting", "level": 3})");
     const Weak<LampSetting> dim = Resources::Load<LampSetting>("Dim");
     Resources::UnloadUnused();

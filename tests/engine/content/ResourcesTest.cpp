@@ -1,7 +1,6 @@
 #include "engine/content/Resources.h"
 
 #include "Samples.h"
-#include "engine/content/AssetCache.h"
 #include "engine/content/JsonSerializer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -139,8 +138,6 @@ TEST(Resources, UnloadingKeepsWhatInstancesReferTo) {
 
     Destroy(torch);
     Testing::RunFrames(2);
-    // Without the asset cache, which would keep it for a later load.
-    AssetCache::SetBudget(0);
     Resources::UnloadUnused();
     EXPECT_FALSE(spark);
 }
