@@ -232,11 +232,14 @@ void Character::DetachModule(const Ptr<CharacterModule>& module) {
 void Character::AttachDead(const Ptr<Velk::Dead>& deadModule) {
     if (m_Dead) {
         m_DeadSubscription = {};
+        m_ReviveSubscription = {};
         DetachModule(m_Dead);
     }
     m_Dead = deadModule;
     AttachModule(m_Dead);
     m_DeadSubscription = m_Dead->onActivate.Subscribe(this, &Character::OnDeadActivated);
+    // The death switching off is the revive: the hate tables, which dropped the character when it fell, take it back.
+    m_ReviveSubscription = m_Dead->onDeactivate.Subscribe(this, [this] { onRevive.Invoke(); });
 }
 
 void Character::AttachHate(const Ptr<HateModule>& hate) {

@@ -287,6 +287,7 @@ public:
     Action<Handle<Character>> onContactCharacter;
     Action<HitProcessInfo> onDamage;
     Action<> onDied;
+    /// The death module switched off: the character is revived, or reset while dead.
     Action<> onRevive;
     Action<HitProcessInfo> onHitAttack;
 
@@ -356,6 +357,7 @@ private:
     bool m_Battle = true;
     std::vector<Subscription> m_Subscriptions;
     Subscription m_DeadSubscription;
+    Subscription m_ReviveSubscription;
 
 public:
     // Set and cleared by sequence events.

@@ -13,6 +13,7 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/Targeting.h"
+#include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/maps/MapGenerateRecords.h"
@@ -134,6 +135,24 @@ TEST_F(SampleEnemyFightTest, ItNoticesRunsAtAndHitsThePlayer) {
         << "it notices the player in its search range";
     ASSERT_TRUE(RunUntil([&] { return Distance() < 3.5f; }, 15)) << "it comes at the player, " << Distance();
     ASSERT_TRUE(RunUntil([&] { return player->Status()->Hp() < playerHp; }, 15)) << "and hits it";
+}
+
+// The party falls before the enemy and is revived where it lay: the enemy takes the player back into its hate and
+// comes at it again within seconds.
+TEST_F(SampleEnemyFightTest, ItAttacksThePlayerAgainAfterThePartyIsRevived) {
+    player->AttachDead(Make<Dead>());
+    ASSERT_TRUE(RunUntil([&] { return player->Status()->Hp() < player->Status()->HpMax(); }, 30)) << "first hit";
+    player->Status()->SetHp(0);
+    player->GetDead()->Activate(DeadReason::Damage);
+    ASSERT_TRUE(player->IsDead());
+    EXPECT_FALSE(enemy->Hate()->GetParam(*player)) << "the dead player leaves the enemy's hate";
+    RunSeconds(3);
+    CharacterManager::I()->PlayerUnitSet()->ReviveAllUnits();
+    ASSERT_FALSE(player->IsDead());
+    ASSERT_EQ(player->Status()->Hp(), player->Status()->HpMax());
+    EXPECT_TRUE(enemy->Hate()->GetParam(*player)) << "and comes back to it with the revive";
+    EXPECT_TRUE(RunUntil([&] { return player->Status()->Hp() < player->Status()->HpMax(); }, 10))
+        << "hit again, " << Distance() << " apart";
 }
 
 // A wall stands between them, the player having walked past its end: the enemy still gets round it to the player.
