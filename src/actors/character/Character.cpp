@@ -76,10 +76,11 @@ void Character::DoStableBone() {
 }
 
 Character::Character()
-    : m_CharacterTransform(Make<CharacterTransform>()), m_CharacterRenderer(Make<CharacterRenderer>()),
-      m_SequencePlayer(Make<Velk::SequencePlayer>()), m_RootMotion(Make<Velk::RootMotion>()),
-      m_Physics(Make<CharacterPhysics>()), m_EffectPlayer(Make<CharacterEffectPlayer>()),
-      m_Targeting(Make<Targeting>()), m_LoopEndHandle(Make<LoopEndHandle>()), m_Random(std::make_unique<VelkRandom>()) {
+    : m_Targeting(Make<Targeting>()), m_CharacterTransform(Make<CharacterTransform>()),
+      m_CharacterRenderer(Make<CharacterRenderer>()), m_SequencePlayer(Make<Velk::SequencePlayer>()),
+      m_RootMotion(Make<Velk::RootMotion>()), m_Physics(Make<CharacterPhysics>()),
+      m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()),
+      m_Random(std::make_unique<VelkRandom>()) {
     m_ModuleList.reserve(32);
 }
 
@@ -237,9 +238,13 @@ void Character::AttachDead(const Ptr<Velk::Dead>& deadModule) {
     }
     m_Dead = deadModule;
     AttachModule(m_Dead);
+    m_IsDead = m_Dead->IsActive();
     m_DeadSubscription = m_Dead->onActivate.Subscribe(this, &Character::OnDeadActivated);
     // The death switching off is the revive: the hate tables, which dropped the character when it fell, take it back.
-    m_ReviveSubscription = m_Dead->onDeactivate.Subscribe(this, [this] { onRevive.Invoke(); });
+    m_ReviveSubscription = m_Dead->onDeactivate.Subscribe(this, [this] {
+        m_IsDead = false;
+        onRevive.Invoke();
+    });
 }
 
 void Character::AttachHate(const Ptr<HateModule>& hate) {
@@ -346,6 +351,7 @@ void Character::OnPlaySequence(MotionKey key) {
 }
 
 void Character::OnDeadActivated() {
+    m_IsDead = true;
     ResetEnchant();
     for (const Ptr<CharacterModule>& module : std::vector<Ptr<CharacterModule>>(m_ModuleList))
         module->NotifyDied();
@@ -370,6 +376,9 @@ void Character::Reset() {
     ResetEnchant();
     for (const Ptr<CharacterModule>& module : std::vector<Ptr<CharacterModule>>(m_ModuleList))
         module->NotifyReset();
+    // A character taken back for reuse, as the enemy pool does, starts its next life aiming at nothing.
+    if (m_Targeting->HasTarget())
+        m_Targeting->UnsetTarget();
     m_EffectPlayer->Clear();
     m_SequencePlayer->Reset();
     m_CharacterRenderer->ResetForReuse();
@@ -424,11 +433,6 @@ CharacterState Character::State() const {
     if (key == MotionKey::ChangeIn || key == MotionKey::ChangeOut)
         return CharacterState::Change;
     return CharacterState::Idle;
-}
-
-bool Character::IsDead() const {
-    const Velk::Dead* dead = m_Dead.Get();
-    return dead && dead->IsActive();
 }
 
 void Character::PlayExtremeSkill() {

@@ -76,6 +76,18 @@ enum class MotionVariation : int32_t {
 /// through its command queue; each frame step runs the commands, the tick modules, the transforms, the timer, the
 /// status effects and the renderer, in that order.
 class Character : public Component, public ITargetable, public IRootMotionHandler {
+    // What the passes over every character of a frame read (the distance cache, the target selection, the battle and
+    // hate checks), kept together just after the component's own fields so that a pass over many characters touches
+    // few cache lines of each.
+    /// Mirrors the death module's switch, set by its activation and deactivation.
+    bool m_IsDead = false;
+    CharacterGroup m_GroupType = CharacterGroup::Player;
+    MotionKey m_CurrentSequenceType = MotionKey::Idle;
+    Ptr<CharacterStatus> m_Status;
+    Ptr<Targeting> m_Targeting;
+    Ptr<CharacterParameter> m_Parameter;
+    std::unique_ptr<CharacterOptionalModule> m_Module;
+
 public:
     /// Zeroes the grounding slope module's slope, when one is attached.
     void ResetGroundingSlope();
@@ -203,7 +215,7 @@ public:
     // State.
     CharacterState State() const;
     /// While the death module is on.
-    bool IsDead() const;
+    bool IsDead() const { return m_IsDead; }
     bool CanAttack() const;
     bool CanMove() const;
     bool IsControllableState() const;
@@ -314,10 +326,7 @@ private:
     Ptr<CharacterModule> TargetableSetting() const;
 
     Handle<Engine::CharacterController> m_CharacterController;
-    Ptr<CharacterStatus> m_Status;
     Ptr<Velk::EnchantStatus> m_EnchantStatus;
-    Ptr<CharacterParameter> m_Parameter;
-    CharacterGroup m_GroupType = CharacterGroup::Player;
     Ptr<CharacterTransform> m_CharacterTransform;
     Ptr<CharacterRenderer> m_CharacterRenderer;
     Ptr<Velk::SequencePlayer> m_SequencePlayer;
@@ -325,7 +334,6 @@ private:
     Ptr<CharacterPhysics> m_Physics;
     Ptr<CharacterEffectPlayer> m_EffectPlayer;
     Ptr<Velk::LookDirection> m_Look;
-    Ptr<Targeting> m_Targeting;
     Ptr<Velk::AttackCollision> m_AttackCollision;
     Ptr<ISkillModel> m_NowAttackSkill;
     Ptr<Velk::Damage> m_Damage;
@@ -345,7 +353,6 @@ private:
     Ptr<LoopEndHandle> m_LoopEndHandle;
     Ptr<IBulletLauncher> m_Bullet;
     std::vector<Ptr<CharacterModule>> m_ModuleList;
-    std::unique_ptr<CharacterOptionalModule> m_Module;
     TickModuleList m_TickModule;
     std::unique_ptr<VelkRandom> m_Random;
     Ptr<CharacterResource> m_Resource;
@@ -353,7 +360,6 @@ private:
     Handle<RootMotionHandler> m_RootMotionHandler;
     Ptr<SequenceEndCallbackRegistry> m_SequenceEndCallback;
     EventTimer m_EventTimer;
-    MotionKey m_CurrentSequenceType = MotionKey::Idle;
     bool m_Battle = true;
     std::vector<Subscription> m_Subscriptions;
     Subscription m_DeadSubscription;

@@ -175,9 +175,15 @@ void BattleModule::CheckBattle() {
         return;
     const ITargetable* playerTarget = player.Get();
     bool found = false;
+    // The list is sorted nearest first, so the first entry beyond reach ends the check. Once the player is found, only
+    // a boss that targets them changes anything more: the check ends when none is left.
+    std::size_t bossesLeft = cache->BossCount();
     for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
-        // Once the player is found, only a boss that targets them changes anything more: the others are not looked at.
-        if (entry->sqrDist > FIND_ENEMY_DISTANCE_SQR || (found && !entry->isBoss))
+        if (entry->sqrDist > FIND_ENEMY_DISTANCE_SQR || (found && bossesLeft == 0))
+            break;
+        if (entry->isBoss)
+            --bossesLeft;
+        else if (found)
             continue;
         const Character* enemy = entry->enemy.Get();
         if (!enemy || enemy->IsDead())

@@ -7,6 +7,19 @@
 
 namespace Velk {
 
+namespace {
+
+/// Whether the enemy's scene object is active in the scene. A running component's object always is, so the object
+/// itself is read only for a stopped enemy.
+bool IsActiveInScene(const Character& enemy) {
+    if (enemy.IsActiveAndEnabled())
+        return true;
+    const SceneObject* object = enemy.GetSceneObject().Get();
+    return object && object->IsActiveInHierarchy();
+}
+
+} // namespace
+
 void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance) {
     if (!(enemy == character))
         enemy = character;
@@ -69,15 +82,18 @@ void EnemyDistanceCache::Refresh() {
     // of the list.
     const Vector3 origin = player->GetTransform()->Position();
     std::size_t count = 0;
+    std::size_t bosses = 0;
     for (const Handle<Character>& handle : registry.GetCharacterList()) {
         const Character* enemy = handle.Get();
-        if (!enemy || enemy->GroupType() != CharacterGroup::Enemy || enemy->IsDead() ||
-            !enemy->GetSceneObject()->IsActiveInHierarchy())
+        if (!enemy || enemy->GroupType() != CharacterGroup::Enemy || enemy->IsDead() || !IsActiveInScene(*enemy))
             continue;
         if (count == m_EnemyDistanceList.size())
             m_EnemyDistanceList.push_back(GetCache());
-        m_EnemyDistanceList[count++]->Assign(handle, (enemy->GetTransform()->Position() - origin).SqrMagnitude());
+        EnemyDistance& entry = *m_EnemyDistanceList[count++];
+        entry.Assign(handle, (enemy->GetTransform()->Position() - origin).SqrMagnitude());
+        bosses += entry.isBoss;
     }
+    m_BossCount = bosses;
     while (m_EnemyDistanceList.size() > count) {
         ReleaseCache(m_EnemyDistanceList.back());
         m_EnemyDistanceList.pop_back();
@@ -89,8 +105,8 @@ void EnemyDistanceCache::RemoveDeadEntries() {
     for (std::size_t i = m_EnemyDistanceList.size(); i-- > 0;) {
         EnemyDistance* entry = m_EnemyDistanceList[i];
         const Character* enemy = entry->enemy.Get();
-        const SceneObject* object = enemy ? enemy->GetSceneObject().Get() : nullptr;
-        if (!object || !object->IsActiveInHierarchy() || enemy->IsDead()) {
+        if (!enemy || !IsActiveInScene(*enemy) || enemy->IsDead()) {
+            m_BossCount -= entry->isBoss;
             ReleaseCache(entry);
             m_EnemyDistanceList.erase(m_EnemyDistanceList.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

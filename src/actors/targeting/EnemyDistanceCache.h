@@ -39,6 +39,8 @@ public:
     /// Called first in the registry's frame step.
     void OnUpdate(float deltaTime);
     const std::vector<EnemyDistance*>& EnemyDistanceList() const { return m_EnemyDistanceList; }
+    /// How many of the entries are bosses.
+    std::size_t BossCount() const { return m_BossCount; }
     EnemyDistance* GetCache();
     void ReleaseCache(EnemyDistance* entry);
     void ForceUpdate() {}
@@ -52,6 +54,7 @@ private:
     std::vector<EnemyDistance*> m_EnemyDistanceList;
     std::vector<EnemyDistance*> m_EnemyDistanceCachePool;
     float m_CurrentFreqSec = 0;
+    std::size_t m_BossCount = 0;
 };
 
 } // namespace Velk

@@ -3,6 +3,7 @@
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/LookDirection.h"
+#include "combat/damage/Dead.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -196,6 +197,29 @@ TEST_F(CharacterFrame, AsATargetTheCharacterIsWhereItsActiveDecoyIsAndAnswersSaf
     EXPECT_EQ(kept->GetBulletTargetPosition(), Vector3());
     EXPECT_EQ(kept->GetTargetRadius(), 0);
     EXPECT_EQ(kept->GetSqrMagnitude({}), std::numeric_limits<float>::max());
+}
+
+TEST_F(CharacterFrame, ItCountsAsDeadExactlyWhileItsDeathModuleIsOn) {
+    EXPECT_FALSE(character->IsDead()) << "without a death module";
+    const Ptr<Dead> dead = Make<Dead>();
+    character->AttachDead(dead);
+    int revives = 0;
+    character->onRevive.Add([&revives] { ++revives; });
+    const auto diesAndComesBack = [&](const char* road, const std::function<void()>& back) {
+        dead->Activate(DeadReason::Damage);
+        EXPECT_TRUE(character->IsDead()) << road;
+        back();
+        EXPECT_FALSE(character->IsDead()) << road;
+    };
+    diesAndComesBack("revived", [&] { dead->SetActive(false); });
+    diesAndComesBack("reset", [&] { character->Reset(); });
+    EXPECT_EQ(revives, 2);
+    diesAndComesBack("a new death module, which starts off", [&] { character->AttachDead(Make<Dead>()); });
+    EXPECT_EQ(revives, 2) << "the module replaced revives nobody";
+    dead->Activate(DeadReason::Damage);
+    EXPECT_FALSE(character->IsDead()) << "the module replaced no longer counts";
+    character->Kill();
+    EXPECT_TRUE(character->IsDead());
 }
 
 TEST(VelkRandomTest, XorshiftFromOneAndItsRanges) {

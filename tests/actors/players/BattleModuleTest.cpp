@@ -2,12 +2,14 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "actors/targeting/Targeting.h"
+#include "combat/damage/Dead.h"
 #include "support/engine/Frames.h"
 #include "support/game/RegisteredCharacters.h"
 
@@ -29,8 +31,11 @@ struct BattleRig {
     Handle<Character> Make(const std::string& name, Vector3 position, const Ptr<CharacterParameter>& parameter) {
         return RegisteredCharacter(*registry, name, position, parameter);
     }
-    Handle<Character> Enemy(float distance) {
-        const Handle<Character> enemy = Make("Enemy", {distance, 0, 0}, Velk::Make<EnemyParameter>());
+    Handle<Character> Enemy(float distance, bool boss = false) {
+        const Ptr<EnemyParameter> parameter = EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>());
+        parameter->IsBoss = boss;
+        const Handle<Character> enemy = Make(boss ? "Boss" : "Enemy", {distance, 0, 0}, parameter);
+        enemy->AttachDead(Velk::Make<Dead>());
         enemy->GetTargeting()->SetTarget(Handle<ITargetable>(player));
         return enemy;
     }
@@ -70,6 +75,69 @@ TEST(BattleModuleTest, TheDistanceCacheListsTheNearestFirstAndDropsTheDeadBetwee
     far->GetSceneObject()->SetActive(false);
     RunFrames();
     EXPECT_EQ(list.size(), 1U) << "swept in the same frame";
+}
+
+TEST(BattleModuleTest, TheSweepDropsAnEnemyThatIsNoLongerLivingAndActiveAndKeepsOneOnlyStopped) {
+    const struct {
+        const char* road;
+        std::function<void(Character&)> change;
+        bool listed;
+    } roads[] = {
+        {"killed", [](Character& enemy) { enemy.Kill(); }, false},
+        {"deactivated", [](Character& enemy) { enemy.GetSceneObject()->SetActive(false); }, false},
+        {"destroyed", [](Character& enemy) { DestroyImmediately(enemy.GetSceneObject()); }, false},
+        {"stopped", [](Character& enemy) { enemy.SetStop(true); }, true},
+        {"stopped, then deactivated",
+         [](Character& enemy) {
+             enemy.SetStop(true);
+             enemy.GetSceneObject()->SetActive(false);
+         },
+         false},
+    };
+    BattleRig rig;
+    std::vector<Handle<Character>> enemies;
+    for (std::size_t i = 0; i <= std::size(roads); ++i)
+        enemies.push_back(rig.Enemy(10 * static_cast<float>(i + 1)));
+    RunSeconds(0.5);
+    const auto& list = EnemyDistanceCache::Current()->EnemyDistanceList();
+    ASSERT_EQ(list.size(), enemies.size());
+    std::size_t listed = list.size();
+    for (std::size_t i = 0; i < std::size(roads); ++i) {
+        roads[i].change(*enemies[i]);
+        EnemyDistanceCache::Current()->OnUpdate(0);
+        listed -= roads[i].listed ? 0 : 1;
+        EXPECT_EQ(list.size(), listed) << roads[i].road;
+    }
+    EXPECT_EQ(list.back()->enemy, enemies.back()) << "the others keep their order";
+}
+
+TEST(BattleModuleTest, ABossBehindTheEnemyThatFoundThePlayerStillStartsABossBattle) {
+    BattleRig rig;
+    rig.Enemy(10);
+    rig.Enemy(20);
+    const auto boss = rig.Enemy(50, true);
+    rig.Enemy(70);
+    const auto beyond = rig.Enemy(101, true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(rig.battle->IsBattle());
+    EXPECT_EQ(BattleModule::BossCharacterList(), std::vector<Handle<Character>>{boss}) << "not the one beyond reach";
+    boss->Kill();
+    RunFrames();
+    EXPECT_EQ(EnemyDistanceCache::Current()->BossCount(), 1U) << "the one beyond reach is still listed";
+}
+
+TEST(BattleModuleTest, AnEnemyBackFromThePoolHuntsNobodyUntilItFindsThePlayerAgain) {
+    BattleRig rig;
+    const auto enemy = rig.Enemy(10);
+    EnemyInstancePool pool;
+    pool.Return(enemy);
+    // Spawned again, as the enemy manager does with a cached enemy.
+    enemy->GetSceneObject()->SetActive(true);
+    rig.registry->Add(enemy);
+    RunSeconds(0.5);
+    ASSERT_EQ(EnemyDistanceCache::Current()->EnemyDistanceList().size(), 1U);
+    EXPECT_FALSE(rig.battle->IsBattle());
+    EXPECT_FALSE(enemy->GetTargeting()->HasTarget());
 }
 
 TEST(BattleModuleTest, ForcedModesEnterAndLeave) {

@@ -28,12 +28,17 @@ Handle<Character> CharacterAt(const std::string& name, Vector3 position) {
     return object->AddComponent<Character>();
 }
 
+/// The main camera behind and above the origin, looking along +z.
+void MainCameraBehindTheOrigin() {
+    const Handle<SceneObject> camera = SceneObject::Create("Camera");
+    camera->GetTransform()->SetPosition({0, 3, -6});
+    camera->AddComponent<Camera>()->isMain = true;
+}
+
 /// A player at the origin facing +z, with its lock-on and target selectors, under a camera looking along +z.
 struct TargetingRig {
     TargetingRig() {
-        const Handle<SceneObject> camera = SceneObject::Create("Camera");
-        camera->GetTransform()->SetPosition({0, 3, -6});
-        camera->AddComponent<Camera>()->isMain = true;
+        MainCameraBehindTheOrigin();
         player = CharacterAt("Player", Vector3::Zero());
         lockOn = Make<LockOnTargetingSelector>();
         player->AttachModule(lockOn);
@@ -86,19 +91,29 @@ TEST(TargetingSelectorTest, UnderALockOnTheLockedEnemyInTheConeWinsOverANearerOn
         << "a locked boss outside the cone loses to a normal enemy inside it";
 }
 
-TEST(TargetingSelectorTest, AnAttackGathersFromTheDistanceCacheAndPicksByWhatTheEnemiesAreNow) {
-    const Handle<SceneObject> camera = SceneObject::Create("Camera");
-    camera->GetTransform()->SetPosition({0, 3, -6});
-    camera->AddComponent<Camera>()->isMain = true;
-    const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = RegisteredCharacter(*registry, "Player", Vector3::Zero(), Make<PlayerParameter>());
-    player->AttachModule(Make<LockOnTargetingSelector>());
-    const auto selector = Make<TargetingSelector>();
-    player->AttachModule(selector);
-    registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-    const auto enemy = [&](const std::string& name, float z) {
+/// The same player as the controlled unit of the character registry, whose distance cache lists the enemies.
+struct RegisteredRig {
+    RegisteredRig() {
+        MainCameraBehindTheOrigin();
+        registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+        player = RegisteredCharacter(*registry, "Player", Vector3::Zero(), Make<PlayerParameter>());
+        player->AttachModule(Make<LockOnTargetingSelector>());
+        selector = Make<TargetingSelector>();
+        player->AttachModule(selector);
+        registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    }
+    Handle<Character> Enemy(const std::string& name, float z) const {
         return RegisteredCharacter(*registry, name, {0, 0, z}, Make<EnemyParameter>());
-    };
+    }
+    Handle<CharacterManager> registry;
+    Handle<Character> player;
+    Ptr<TargetingSelector> selector;
+};
+
+TEST(TargetingSelectorTest, AnAttackGathersFromTheDistanceCacheAndPicksByWhatTheEnemiesAreNow) {
+    const RegisteredRig rig;
+    const Ptr<TargetingSelector>& selector = rig.selector;
+    const auto enemy = [&rig](const std::string& name, float z) { return rig.Enemy(name, z); };
     const auto near = enemy("Near", 5);
     const auto middle = enemy("Middle", 8);
     const auto far = enemy("Far", 12);
@@ -137,17 +152,10 @@ TEST(TargetingSelectorTest, AnAttackGathersFromTheDistanceCacheAndPicksByWhatThe
 }
 
 TEST(TargetingSelectorTest, AWeakPointThatAppearsOnAnEnemyOutOfRangeIsGatheredFromTheNextFrame) {
-    const Handle<SceneObject> camera = SceneObject::Create("Camera");
-    camera->GetTransform()->SetPosition({0, 3, -6});
-    camera->AddComponent<Camera>()->isMain = true;
-    const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = RegisteredCharacter(*registry, "Player", Vector3::Zero(), Make<PlayerParameter>());
-    player->AttachModule(Make<LockOnTargetingSelector>());
-    const auto selector = Make<TargetingSelector>();
-    player->AttachModule(selector);
-    registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const RegisteredRig rig;
+    const Ptr<TargetingSelector>& selector = rig.selector;
     // A long enemy 40 away, beyond the range of 30, whose tail reaches to 6 from the player.
-    const auto enemy = RegisteredCharacter(*registry, "Long", {0, 0, 40}, Make<EnemyParameter>());
+    const auto enemy = rig.Enemy("Long", 40);
     enemy->SetParameter(Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                               0, 0, 0, 0, 0, 0, 0, 0, 0),
                         enemy->Parameter(), nullptr);
