@@ -50,6 +50,8 @@ protected:
     Subscription AppendScoped(const ActionBase& other);
     bool Equals(const ActionBase& other) const;
     bool ContainsAll(const ActionBase& other) const;
+    /// Whether there is at most one callback, m_Single.
+    bool IsSingle() const { return !m_List; }
 
     Detail::Callback m_Single; // used while there is no list
 
@@ -123,6 +125,13 @@ public:
     bool operator==(const Action& other) const { return Equals(other); }
 
     void Invoke(const Args&... args) const {
+        if (IsSingle()) {
+            // The callback keeps what it needs for its own call: it may change or destroy this Action.
+            if (m_Single.IsLive()) {
+                m_Single.Invoke<void, const Args&...>(args...);
+            }
+            return;
+        }
         const Action snapshot = *this;
         for (const Detail::Callback& callback : snapshot.Callbacks()) {
             if (callback.IsLive()) {
@@ -174,7 +183,7 @@ public:
 
     R operator()(const Args&... args) const {
         if (m_Callback.IsLive()) {
-            return Detail::Callback(m_Callback).Invoke<R, const Args&...>(args...);
+            return m_Callback.Invoke<R, const Args&...>(args...);
         }
         if constexpr (std::is_void_v<R> || std::is_default_constructible_v<R>) {
             if (!m_Callback.IsEmpty()) {

@@ -4,6 +4,7 @@
 #include "engine/core/Recycled.h"
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 
 namespace Engine::Detail {
@@ -73,11 +74,19 @@ public:
     const Object* Owner() const { return m_Owner.Get(); }
     bool operator==(const Callback& other) const;
 
-    /// The signature must be the stored one. The owner is kept for the length of the call.
+    /// The signature must be the stored one. The owner and the function are kept for the length of the call, so
+    /// that the call may assign over or destroy this callback and whatever holds it.
     template <class R, class... Args>
     R Invoke(Args... args) const {
-        const Ptr<const Object> owner = m_Owner.Pin();
-        return reinterpret_cast<R (*)(const Callback&, Args...)>(m_Invoke)(*this, static_cast<Args>(args)...);
+        const ObjectPin owner(m_Owner.GetObject());
+        const auto invoke = reinterpret_cast<R (*)(const void*, Args...)>(m_Invoke);
+        if (m_Box) {
+            const ObjectPin box(m_Box.GetObject());
+            return invoke(m_Box.Get(), static_cast<Args>(args)...);
+        }
+        alignas(void*) std::byte function[sizeof m_Storage];
+        std::memcpy(function, m_Storage, sizeof function);
+        return invoke(function, static_cast<Args>(args)...);
     }
 
 private:
@@ -87,14 +96,16 @@ private:
         F Function;
     };
 
+    // `function` is a copy of the storage, or the box.
     template <class F, class R, class... Args>
-    static R InvokeInPlace(const Callback& self, Args... args) {
-        return static_cast<R>((*reinterpret_cast<const F*>(self.m_Storage))(static_cast<Args>(args)...));
+    static R InvokeInPlace(const void* function, Args... args) {
+        return static_cast<R>((*static_cast<const F*>(function))(static_cast<Args>(args)...));
     }
 
     template <class F, class R, class... Args>
-    static R InvokeBoxed(const Callback& self, Args... args) {
-        return static_cast<R>(static_cast<Box<F>*>(self.m_Box.Get())->Function(static_cast<Args>(args)...));
+    static R InvokeBoxed(const void* box, Args... args) {
+        auto* const boxed = static_cast<Box<F>*>(static_cast<Object*>(const_cast<void*>(box)));
+        return static_cast<R>(boxed->Function(static_cast<Args>(args)...));
     }
 
     void (*m_Invoke)() = nullptr;

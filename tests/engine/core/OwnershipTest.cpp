@@ -124,6 +124,48 @@ TEST(Action, ASubscriptionEndsWithItsTokenAndMayOutliveTheAction) {
     EXPECT_EQ(calls, 65);
 }
 
+// A small lambda lives in the callback itself: one that assigns over the callback holding it, or destroys it, still
+// reads its own captures for the rest of its call.
+TEST(Func, MayAssignOverItselfDuringItsCall) {
+    int value = 7;
+    Func<int()> func;
+    func = [&func, &value] {
+        func = nullptr;
+        return value;
+    };
+    EXPECT_EQ(func(), 7);
+    EXPECT_THROW(func(), NullReferenceException);
+
+    Func<int(int)> replaced;
+    replaced = [&replaced, &value](int add) {
+        replaced = [](int) { return -1; };
+        return value + add;
+    };
+    EXPECT_EQ(replaced(1), 8);
+    EXPECT_EQ(replaced(1), -1);
+}
+
+TEST(Action, ASingleCallbackMayChangeOrDestroyItsAction) {
+    int value = 3;
+    std::vector<int> heard;
+    auto owned = std::make_unique<Action<int>>();
+    *owned = [&owned, &heard, &value](int sound) {
+        owned.reset();
+        heard.push_back(sound + value);
+    };
+    (*owned)(1);
+    EXPECT_FALSE(owned);
+
+    Action<int> growing;
+    growing = [&growing, &heard, &value](int sound) {
+        growing.Add([&heard](int later) { heard.push_back(-later); });
+        heard.push_back(sound * value);
+    };
+    growing(2);
+    growing(5);
+    EXPECT_THAT(heard, ElementsAre(4, 6, 15, -5));
+}
+
 TEST(Func, AnswersTheDefaultOnceItsOwnerIsGone) {
     Ptr<Cat> cat = Make<Cat>();
     const Func<std::string()> label(cat, &Cat::Label);
