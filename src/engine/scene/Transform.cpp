@@ -35,8 +35,12 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    if (const Quaternion normalized = rotation.Normalized(); normalized != m_LocalRotation) {
-        m_LocalRotation = normalized;
+    SetLocalUnitRotation(rotation.Normalized());
+}
+
+void Transform::SetLocalUnitRotation(const Quaternion& rotation) {
+    if (rotation != m_LocalRotation) {
+        m_LocalRotation = rotation;
         Invalidate();
     }
 }
@@ -57,7 +61,11 @@ Vector3 Transform::Position() const {
 }
 
 Quaternion Transform::Rotation() const {
-    Resolve();
+    if (m_IsRotationStale) {
+        const Transform* parent = ParentOrNull();
+        m_Rotation = parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
+        m_IsRotationStale = false;
+    }
     return m_Rotation;
 }
 
@@ -247,10 +255,14 @@ void Transform::ExpressUnder(const Transform* parent) {
 }
 
 void Transform::Invalidate() {
-    if (std::exchange(m_IsStale, true)) {
+    const bool wasPlaced = !std::exchange(m_IsStale, true);
+    const bool wasTurned = !std::exchange(m_IsRotationStale, true);
+    if (!wasPlaced && !wasTurned) {
         return;
     }
-    WhenWorldPoseChanged();
+    if (wasPlaced) {
+        WhenWorldPoseChanged();
+    }
     if (const SceneObject* object = GetSceneObject().Get()) {
         for (const Ptr<SceneObject>& child : object->m_Children) {
             child.Get()->m_Transform.Get()->Invalidate();
@@ -263,10 +275,8 @@ void Transform::Resolve() const {
         return;
     }
     m_LocalToWorld = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    m_Rotation = m_LocalRotation;
     if (const Transform* parent = ParentOrNull()) {
         m_LocalToWorld = Place(parent->LocalToWorld(), m_LocalToWorld);
-        m_Rotation = parent->m_Rotation * m_Rotation;
     }
     ++m_PoseVersion;
     m_IsStale = false;

@@ -20,6 +20,8 @@ public:
     Vector3 LocalEulerAngles() const;
     virtual void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
+    /// For a rotation that is already of unit length, as blends and products of unit rotations are: kept as it is.
+    void SetLocalUnitRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -93,9 +95,13 @@ private:
     Vector3 m_LocalScale = Vector3::One();
 
     mutable Matrix4 m_LocalToWorld;
+    /// Worked out apart from the placement: a skeleton's bones are placed far more often than they are asked which
+    /// way they face.
     mutable Quaternion m_Rotation;
     mutable std::uint32_t m_PoseVersion = 0;
-    mutable bool m_IsStale = true; // if so, all its descendants are too
+    // If either is, it is so for all its descendants too.
+    mutable bool m_IsStale = true;
+    mutable bool m_IsRotationStale = true;
     const bool m_IsRect = false;
 };
 

@@ -299,6 +299,26 @@ TEST_F(SceneGraph, AWorldPoseFollowsEveryAncestorAndItsVersionTellsWhenItMayHave
     ExpectNear(leaf->Position(), {7, 3, 0});
 }
 
+TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhicheverIsReadAlone) {
+    const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
+    const Handle<Transform> middle = SceneObject::Create("middle", root)->GetTransform();
+    const Handle<Transform> leaf = SceneObject::Create("leaf", middle)->GetTransform();
+    leaf->SetLocalPosition({0, 0, 1});
+
+    // Only which way the leaf faces is read between the turns.
+    ExpectNear(leaf->Forward(), {0, 0, 1});
+    root->SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+    ExpectNear(leaf->Forward(), {1, 0, 0});
+    middle->SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+    ExpectNear(leaf->Forward(), {0, 0, -1});
+
+    // Only where it stands.
+    ExpectNear(leaf->Position(), {0, 0, -1});
+    root->SetLocalRotation(Quaternion::Identity());
+    ExpectNear(leaf->Position(), {1, 0, 0});
+    ExpectNear(leaf->Forward(), {1, 0, 0});
+}
+
 TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
     const Ptr<SceneObject> original = SceneObject::CreateTemplate("a");
     const Handle<Probe> probe = original->AddComponent<Probe>();
