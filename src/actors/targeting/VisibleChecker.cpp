@@ -15,9 +15,11 @@ bool VisibleChecker::Check(const Character& character) {
 }
 
 bool VisibleChecker::Check(const Character& character, const ViewportProjection* view) {
-    if (!view || !IsOnCamera(character, *view))
+    // The interval answers first: it says no whatever the camera sees, and most tests of a frame fall within it.
+    const int32_t id = character.UniqueId();
+    if (!view || IsWithinInterval(id) || !IsOnCamera(character, *view))
         return false;
-    return Check(character.UniqueId(), PushBackCapsulePosition(character), IGNORE_MASK);
+    return Check(id, PushBackCapsulePosition(character), IGNORE_MASK);
 }
 
 bool VisibleChecker::IsWithinInterval(int32_t id) const {

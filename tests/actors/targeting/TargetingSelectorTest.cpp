@@ -246,5 +246,19 @@ TEST(VisibleCheckerTest, ASecondTestWithinTheIntervalSaysNotVisible) {
     EXPECT_TRUE(checker.Check(7, {0, 0, 10}, VisibleChecker::IGNORE_MASK));
 }
 
+TEST(VisibleCheckerTest, ACharacterOutOfViewIsTestedAgainAsSoonAsItComesIntoView) {
+    const Handle<SceneObject> camera = SceneObject::Create("Camera");
+    const Handle<Camera> lens = camera->AddComponent<Camera>();
+    lens->isMain = true;
+    const Handle<Character> character = CharacterAt("Enemy", {0, 0, -10});
+    VisibleChecker checker(1);
+    const ViewportProjection view(*lens);
+    EXPECT_FALSE(checker.Check(*character, &view)) << "behind the camera";
+    character->GetTransform()->SetPosition({0, 0, 10});
+    EXPECT_TRUE(checker.Check(*character, &view)) << "the test out of view started no interval";
+    EXPECT_FALSE(checker.Check(*character, &view)) << "within the interval";
+    EXPECT_FALSE(checker.Check(*character, nullptr)) << "without a camera";
+}
+
 } // namespace
 } // namespace Velk
