@@ -3,6 +3,7 @@
 #include "actors/assembly/CharacterResource.h"
 #include "actors/assembly/VelkRandom.h"
 #include "actors/character/CharacterEffectPlayer.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
@@ -166,8 +167,11 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
     }
     if (m_Status)
         m_Status->SetEnchantStatus(m_EnchantStatus);
-    if (parameter)
+    if (parameter && parameter->GroupType != m_GroupType) {
         m_GroupType = parameter->GroupType;
+        if (CharacterManager::IsValid())
+            CharacterManager::I()->OnGroupChanged(Handle<Character>(this));
+    }
     if (m_CharacterHitHandler)
         m_CharacterHitHandler->Initialize(Handle<Character>(this), m_CharacterTransform->Root(), m_Status);
     m_CharacterRenderer->SetAura(parameter && parameter->Category() == MonsterCategory::Rare);

@@ -77,6 +77,7 @@ void CharacterManager::Add(const Handle<Character>& character) {
     if (!character)
         return;
     m_Characters.push_back(character);
+    File(character, m_NextOrder++);
     character->Component::GetTransform()->SetParent(GetTransform(), KeepPose::World);
     if (const Handle<OptionMonsterController> companion = character->GetComponent<OptionMonsterController>())
         m_OptionMonsterControllerHandlers.push_back(Make<OptionMonsterControllerHandler>(companion));
@@ -87,14 +88,58 @@ void CharacterManager::Add(const Handle<Character>& character) {
 }
 
 void CharacterManager::RegisterHate(const Handle<Character>& my) {
-    for (const Handle<Character>& other : m_Characters) {
-        if (!other || other == my || !CharacterOpponentUtility::IsOpponent(my->GroupType(), other->GroupType()))
+    const CharacterGroup mine = my->GroupType();
+    m_HateCandidates.clear();
+    int opponentFiles = 0;
+    for (const GroupFile& file : m_GroupFiles) {
+        if (CharacterOpponentUtility::IsOpponent(mine, file.group)) {
+            m_HateCandidates.insert(m_HateCandidates.end(), file.members.begin(), file.members.end());
+            ++opponentFiles;
+        }
+    }
+    if (opponentFiles > 1)
+        std::ranges::sort(m_HateCandidates, {}, &Filed::order);
+    for (const Filed& candidate : m_HateCandidates) {
+        const Handle<Character>& other = candidate.character;
+        if (!other || other == my || !CharacterOpponentUtility::IsOpponent(mine, other->GroupType()))
             continue;
         if (const Ptr<HateModule> hate = my->Hate())
             hate->RegisterTargetableCharacter(other);
         if (const Ptr<HateModule> hate = other->Hate())
             hate->RegisterTargetableCharacter(my);
     }
+    m_HateCandidates.clear();
+}
+
+void CharacterManager::OnGroupChanged(const Handle<Character>& character) {
+    uint64_t order = 0;
+    if (character && Unfile(character, &order))
+        File(character, order);
+}
+
+void CharacterManager::File(const Handle<Character>& character, uint64_t order) {
+    const CharacterGroup group = character->GroupType();
+    auto file = std::ranges::find(m_GroupFiles, group, &GroupFile::group);
+    if (file == m_GroupFiles.end()) {
+        m_GroupFiles.push_back({group, {}});
+        file = std::prev(m_GroupFiles.end());
+        file->members.reserve(REGISTRY_CAPACITY);
+    }
+    const auto at = std::ranges::upper_bound(file->members, order, {}, &Filed::order);
+    file->members.insert(at, {character, order});
+}
+
+bool CharacterManager::Unfile(const Handle<Character>& character, uint64_t* order) {
+    for (GroupFile& file : m_GroupFiles) {
+        const auto last = std::ranges::find(file.members.rbegin(), file.members.rend(), character, &Filed::character);
+        if (last == file.members.rend())
+            continue;
+        if (order)
+            *order = last->order;
+        file.members.erase(std::next(last).base());
+        return true;
+    }
+    return false;
 }
 
 void CharacterManager::OnCreateEnemy(const Handle<Character>& enemy) {
@@ -117,6 +162,7 @@ bool CharacterManager::Remove(const Handle<Character>& match, bool isDestory, bo
             return !h->Controller() || h->Controller()->Owner() == character;
         });
         m_Characters.erase(std::next(it).base());
+        Unfile(character);
         return true;
     }
     return false;
@@ -130,6 +176,7 @@ void CharacterManager::RemoveAll(const std::function<bool(const Handle<Character
         if (character)
             Destroy(character->GetSceneObject());
         m_Characters.erase(m_Characters.begin() + static_cast<std::ptrdiff_t>(i));
+        Unfile(character);
     }
 }
 
@@ -138,6 +185,7 @@ void CharacterManager::Clear() {
         if (character)
             Destroy(character->GetSceneObject());
     m_Characters.clear();
+    m_GroupFiles.clear();
     m_FindAllList.clear();
 }
 

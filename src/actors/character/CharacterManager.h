@@ -32,8 +32,13 @@ public:
                              const Handle<Character>& right);
     void RemoveFriendCharacters(const Handle<Character>& player, const Handle<Character>& left,
                                 const Handle<Character>& right);
-    /// Registers hate both ways between the character and each of its registered opponents.
+    /// Registers hate both ways between the character and each of its registered opponents, in the order in which
+    /// they were registered. Only the characters of opponent groups are looked at.
     void RegisterHate(const Handle<Character>& my);
+    /// Files a registered character under the group it belongs to now; a parameter that gives the character another
+    /// group calls it. One made an Npc by hand may stay filed where it was: an Npc is no one's opponent, and hate
+    /// registration checks each candidate's group as it is now.
+    void OnGroupChanged(const Handle<Character>& character);
     /// Parents an enemy made by the enemy pool and raises `onCreateEnemy`; the enemy set-up registers it.
     void OnCreateEnemy(const Handle<Character>& enemy);
     /// Finds the last entry equal to `match`: destroys its scene object when `isDestory`, resets it when `isReset`,
@@ -113,7 +118,26 @@ private:
     /// The builds under way, which their builders hold only weakly.
     std::vector<Ptr<Object>> m_Builds;
 
+    /// A registered character, filed under the group it had when it was filed.
+    struct Filed {
+        Handle<Character> character;
+        /// Its place in the order of registration.
+        uint64_t order = 0;
+    };
+    struct GroupFile {
+        CharacterGroup group;
+        std::vector<Filed> members;
+    };
+    void File(const Handle<Character>& character, uint64_t order);
+    /// Takes the last filing of the character out of its group's file; false when it is not filed.
+    bool Unfile(const Handle<Character>& character, uint64_t* order = nullptr);
+
     std::vector<Handle<Character>> m_Characters;
+    /// The registry again, by group, so that hate registration walks only opponents.
+    std::vector<GroupFile> m_GroupFiles;
+    uint64_t m_NextOrder = 0;
+    /// Hate registration's candidates, kept for their room.
+    std::vector<Filed> m_HateCandidates;
     Ptr<Velk::PlayerUnitSet> m_PlayerUnitSet;
     Ptr<Velk::EnemyDistanceCache> m_EnemyDistanceCache;
     std::vector<Handle<Character>> m_FindAllList;

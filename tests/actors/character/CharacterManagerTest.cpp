@@ -1,6 +1,7 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/character/Character.h"
 #include "actors/character/DummyDead.h"
+#include "actors/hate/HateModule.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
 
@@ -26,12 +27,23 @@ struct CharacterManagerTest : testing::Test {
         character->InitFields();
         character->SetParameter(nullptr, Make<GroupParameter>(group), nullptr);
         character->AttachDead(Make<DummyDead>());
+        character->AttachHate(Make<HateModule>(nullptr));
         manager->Add(character);
         return character;
     }
 
+    /// The opponents in the character's hate rows, in the rows' order.
+    static std::vector<Handle<Character>> Rows(const Handle<Character>& character) {
+        std::vector<Handle<Character>> rows;
+        for (const std::unique_ptr<HateModule::Param>& row : character->Hate()->TargetableCharacters())
+            rows.push_back(row->Chara);
+        return rows;
+    }
+
     Handle<CharacterManager> manager;
 };
+
+using Characters = std::vector<Handle<Character>>;
 
 TEST_F(CharacterManagerTest, QueriesSkipTheDeadAndAnswerByGroupOrOpponent) {
     const Handle<Character> player = Add(CharacterGroup::Player);
@@ -48,6 +60,31 @@ TEST_F(CharacterManagerTest, QueriesSkipTheDeadAndAnswerByGroupOrOpponent) {
     EXPECT_TRUE(manager->FindAll(CharacterGroup::Enemy, true, false).empty());
     EXPECT_TRUE(manager->IsExistSceneObject(*townsperson->GetSceneObject()));
     EXPECT_EQ(player->GetTransform()->Parent(), manager->GetTransform()) << "registered under the manager";
+}
+
+TEST_F(CharacterManagerTest, HateIsRegisteredBothWaysBetweenOpponentsInTheOrderOfRegistration) {
+    const Handle<Character> player = Add(CharacterGroup::Player);
+    const Handle<Character> object = Add(CharacterGroup::Object);
+    const Handle<Character> townsperson = Add(CharacterGroup::Npc);
+    const Handle<Character> ally = Add(CharacterGroup::Player);
+    const Handle<Character> enemy = Add(CharacterGroup::Enemy);
+    EXPECT_EQ(Rows(enemy), (Characters{player, object, ally})) << "groups interleaved as they came";
+    EXPECT_EQ(Rows(object), (Characters{player, ally, enemy}));
+    EXPECT_EQ(Rows(player), (Characters{object, enemy}));
+    EXPECT_TRUE(Rows(townsperson).empty());
+
+    ASSERT_TRUE(manager->Remove(ally, false, false));
+    const Handle<Character> second = Add(CharacterGroup::Enemy);
+    EXPECT_EQ(Rows(second), (Characters{player, object})) << "a removed character is no one's opponent any more";
+
+    townsperson->SetParameter(nullptr, Make<GroupParameter>(CharacterGroup::Enemy), nullptr);
+    const Handle<Character> late = Add(CharacterGroup::Player);
+    EXPECT_EQ(Rows(late), (Characters{object, townsperson, enemy, second}))
+        << "a character whose group changed is found under its new group, in its first place";
+
+    manager->Clear();
+    const Handle<Character> alone = Add(CharacterGroup::Enemy);
+    EXPECT_TRUE(Rows(alone).empty()) << "a cleared registry files no one";
 }
 
 TEST_F(CharacterManagerTest, RemovingAndClearingDestroyTheCharacters) {
