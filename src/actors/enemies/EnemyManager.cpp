@@ -332,11 +332,15 @@ void EnemyManager::PopEnemy(const Ptr<EnemyPopState>& slot, PopStates& popQueue,
     if (std::ranges::find(popQueue, slot) != popQueue.end()) {
         return;
     }
-    if (slot->PopState == PopStateType::Vanishing || (!isForce && m_PoppingCount >= FRAME_ENEMY_POP_COUNT)) {
+    if (slot->PopState == PopStateType::Vanishing || (!isForce && !TakePopStart())) {
         popQueue.push_back(slot);
         return;
     }
     StartCreateEnemy(slot, onCreated, !isForce);
+}
+
+bool EnemyManager::TakePopStart() {
+    return m_PoppingCount < FRAME_ENEMY_POP_COUNT && m_FramePops.Take();
 }
 
 void EnemyManager::VanishEnemy(const Ptr<EnemyPopState>& slot, PopStates& popQueue, PopStates& vanishQueue,
@@ -389,6 +393,9 @@ void EnemyManager::ExecutePopQueue(PopStates& queue, const CreatedCallback& onCr
         if (entry->PopState == PopStateType::Vanishing) {
             ++i;
             continue;
+        }
+        if (!TakePopStart()) {
+            return;
         }
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
         --n;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/enemies/population/EnemyGroupState.h"
+#include "engine/core/time/FrameAllowance.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/Singleton.h"
 
@@ -30,6 +31,10 @@ public:
     static constexpr float ENEMY_AREA_SIZE = 50.0f;
     static constexpr float ENEMY_POP_TIMER_INTERVAL = 0.3f;
     static constexpr int32_t FRAME_ENEMY_POP_COUNT = 1;
+    /// Enemies that streaming brings out of the pool in one frame, and that it puts back: a cell can hold a crowd,
+    /// and all of it at once would stall the frame it comes or goes in. The rest follow in the next frames, in order.
+    static constexpr int32_t FRAME_ENEMY_READY_POP_COUNT = 16;
+    static constexpr int32_t FRAME_ENEMY_VANISH_COUNT = 16;
     static constexpr float ENEMY_POP_RAYCAST_HEIGHT = 5.0f;
     static constexpr float GROUND_RAYCAST_ADD_HEIGHT = 0.1f;
     static constexpr float MOVE_CHECK_DISTANCE = 2.0f;
@@ -167,10 +172,15 @@ private:
     Ptr<EnemyGroupState> FindGroup(int32_t groupNo, bool fromEnd) const;
     CreatedCallback DefaultCreated();
     static void AddUniqueEnemyUnitList(std::vector<Ptr<EnemyUnitModel>>& list, const Ptr<EnemyUnitModel>& unit);
+    /// Whether a creation that is not forced may start now: none waits for its body, and this frame has room for it,
+    /// which it takes.
+    bool TakePopStart();
 
     std::vector<Ptr<EnemyGroupState>> m_EnemyGroupStateList;
     float m_EnemyPopTimer = 0;
     int32_t m_PoppingCount = 0;
+    FrameAllowance m_FramePops{FRAME_ENEMY_READY_POP_COUNT};
+    FrameAllowance m_FrameVanishes{FRAME_ENEMY_VANISH_COUNT};
     Vector3 m_PlayerPosition;
     float m_EnemyAreaSize = ENEMY_AREA_SIZE;
     uint32_t m_PopEnemyHash = NO_AREA_HASH;

@@ -227,7 +227,13 @@ Routine EnemyManager::DoVanishEnemy(Ptr<EnemyPopState> slot) {
         }
         co_await WaitSeconds(VANISH_EFFECT_TIME);
     }
-    VanishEnemy(slot);
+    while (!m_FrameVanishes.Take()) {
+        co_await NextFrame();
+    }
+    // Meanwhile a warp may have vanished the slot at once and streaming brought it back: that life stays.
+    if (slot->PopState == PopStateType::Vanishing) {
+        VanishEnemy(slot);
+    }
     --m_CoroutineCount;
 }
 

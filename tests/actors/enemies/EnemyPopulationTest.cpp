@@ -354,6 +354,69 @@ TEST_F(EnemyPopulationTest, APopWaitsForAVanishAndAVanishForALoadingCreation) {
     EXPECT_EQ(manager->LiveEnemyCount(), 1);
 }
 
+// A crowd that streams out or in comes a frame's allowance at a time, in as few frames as that allows, and whole in
+// the end; the first pop, which is forced, brings it at once.
+TEST_F(EnemyPopulationTest, ACrowdStreamsOutAndInAFramesAllowanceAtATime) {
+    static_assert(EnemyManager::FRAME_ENEMY_READY_POP_COUNT == EnemyManager::FRAME_ENEMY_VANISH_COUNT);
+    constexpr int32_t PER_FRAME = EnemyManager::FRAME_ENEMY_READY_POP_COUNT;
+    constexpr int32_t CROWD = 2 * PER_FRAME + 3;
+    const Handle<Character> player = ControlledPlayer();
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    Populate({Group(1, 0, Point(1, 75, 25, Unit(1, CROWD)))}, start);
+    ASSERT_EQ(manager->LiveEnemyCount(), CROWD);
+
+    std::map<int32_t, int32_t> created;
+    std::map<int32_t, int32_t> released;
+    manager->onCreateEnemy.Add([&](const Handle<Character>&) { ++created[Engine::Clock::FrameCount()]; });
+    manager->onReleaseEnemy.Add([&](const Ptr<EnemyPopState>&, const Handle<DeadMountMonsterGimmickObject>&) {
+        ++released[Engine::Clock::FrameCount()];
+    });
+    const auto counts = [](const std::map<int32_t, int32_t>& perFrame) {
+        std::vector<int32_t> values;
+        for (const auto& [frame, count] : perFrame)
+            values.push_back(count);
+        return values;
+    };
+    const std::vector<int32_t> spread = {PER_FRAME, PER_FRAME, CROWD - 2 * PER_FRAME};
+
+    player->GetTransform()->SetPosition({-75, 0, 25});
+    RunSeconds(1);
+    EXPECT_EQ(manager->LiveEnemyCount(), 0);
+    EXPECT_EQ(counts(released), spread) << "vanished a frame's allowance at a time";
+    ASSERT_EQ(released.size(), 3u);
+    EXPECT_EQ(released.rbegin()->first - released.begin()->first, 2) << "in consecutive frames";
+
+    player->GetTransform()->SetPosition(start);
+    RunSeconds(1);
+    EXPECT_EQ(manager->LiveEnemyCount(), CROWD);
+    EXPECT_EQ(counts(created), spread) << "brought from the pool a frame's allowance at a time";
+    ASSERT_EQ(created.size(), 3u);
+    EXPECT_EQ(created.rbegin()->first - created.begin()->first, 2) << "in consecutive frames";
+}
+
+// An enemy whose vanish effect plays is vanished at once by a warp, and the warp's nine cells bring it back: the
+// end of the effect leaves that new life alone.
+TEST_F(EnemyPopulationTest, AVanishCutShortByAWarpLeavesTheLifeTheWarpBroughtBack) {
+    const Handle<Character> player = ControlledPlayer();
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    Populate({Group(1, 0, Point(1, 75, 25, Unit(1, 1)))}, start);
+    const Ptr<EnemyPopState> slot = manager->EnemyList().at(0);
+    slot->Enemy->GetTransform()->SetPosition({78, 0, 25});
+    const auto walkTo = [&](float x) {
+        player->GetTransform()->SetPosition({x, 0, 25});
+        RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.05);
+    };
+    walkTo(-75);
+    ASSERT_EQ(slot->PopState, PopStateType::Vanishing) << "it strayed, so its vanish plays the effect";
+    walkTo(125);
+    ASSERT_EQ(slot->PopState, PopStateType::Popped) << "the warp vanished it and popped it again";
+    RunSeconds(1);
+    EXPECT_EQ(slot->PopState, PopStateType::Popped);
+    EXPECT_EQ(manager->LiveEnemyCount(), 1);
+}
+
 // Leaving the field with its enemies alive, held back or not: their slots and parameters go with the map.
 TEST_F(EnemyPopulationTest, ReleasingLivingEnemiesWithTheCacheLeavesNothingBehind) {
     SceneObject::Create("Characters")->AddComponent<CharacterManager>();
