@@ -2,6 +2,7 @@
 #include "engine/core/format/Json.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/endpoints/BootApis.h"
+#include "net/endpoints/farm/FarmApis.h"
 #include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkSettings.h"
 #include "support/game/NetworkTest.h"
@@ -59,4 +60,30 @@ TEST_F(SampleDataTest, FitsTheClientsRecords) {
 TEST_F(SampleDataTest, TheLatestHashNamesAManifestOnTheAssetHost) {
     const std::string hash = Await(network->Request(Make<BootAssetBundleApi>()))->AssetBundleLatestHash;
     EXPECT_EQ(Fetch(NetworkSettings::GetHosts().GetAssetBaseUrl(1, "a") + "/" + hash + "_custom_manifest").error, "");
+}
+
+// A record that an answer carries whole is merged over the master's: a field left out there resets it in the client.
+TEST_F(SampleDataTest, TheHomeTownsCharacterAgreesWithTheMasterRecord) {
+    Register();
+    const auto describe = [this]<class Response>(const std::string& path, HttpMethod method, const Response*) {
+        const HttpResponse response = Fetch(server->BaseUrl() + path, method);
+        EXPECT_EQ(response.error, "");
+        return Json::Parse(DescribePacked(response.body, SchemaOf<Response>()));
+    };
+    const Json top = describe("/api/farm/top", HttpMethod::Post, static_cast<const FarmTopResponse*>(nullptr));
+    const Json& farmCharacter = top.At("homeDataSet").At("farmCharacter");
+    const Json master = describe("/api/data/load?dataType=" + std::to_string(ToNumber(FixedDataType::Character)),
+                                 HttpMethod::Get, static_cast<const DataLoadResponse*>(nullptr));
+    const Json& characters = master.At("dataSet").At("characters");
+    for (std::size_t index = 0; index < characters.Size(); ++index) {
+        const Json& character = characters.At(index);
+        if (character.At("characterId") != farmCharacter.At("characterId"))
+            continue;
+        for (const auto& [name, value] : character.AsObject()) {
+            ASSERT_TRUE(farmCharacter.Contains(name)) << name << " is left out";
+            EXPECT_EQ(farmCharacter.At(name), value) << name;
+        }
+        return;
+    }
+    FAIL() << "the home town's character is no master character";
 }

@@ -128,8 +128,8 @@ Pose HumanTownIdle(float phase) {
     return pose;
 }
 
-/// Seated on a mount.
-Pose HumanRide(float phase) {
+/// Seated, knees forward, as on a bench.
+Pose HumanSeated(float phase) {
     Pose pose;
     pose.spineOffset.y = 0.02f * Wave(2 * phase);
     for (const int twin : {0, 1}) {
@@ -137,6 +137,17 @@ Pose HumanRide(float phase) {
         pose.angles[H_SHIN_L + twin].x = 80;
         pose.angles[H_ARM_L + twin].x = -30;
     }
+    return pose;
+}
+
+/// How far the seated body comes down from the rider's own origin, which stands on the mount's rider node, so that
+/// the thighs (0.86 over the origin) rest on the saddle, whose top is 0.13 over the node, with their own thickness.
+constexpr float RIDER_SEAT_DROP = 0.64f;
+
+/// Seated on a mount.
+Pose HumanRide(float phase) {
+    Pose pose = HumanSeated(phase);
+    pose.spineOffset.y -= RIDER_SEAT_DROP;
     return pose;
 }
 
@@ -301,7 +312,7 @@ std::vector<std::uint8_t> BuildHumanTownClips() {
     AddHumanClip(model, {.name = "Idle", .loop = true}, 3, &HumanIdle);
     AddHumanClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, HUMAN_RUN_SECONDS, &HumanRun);
     AddHumanClip(model, {.name = "TownIdle", .loop = true}, 4, &HumanTownIdle);
-    AddHumanClip(model, {.name = "BoardIdle", .loop = true}, 3, &HumanRide);
+    AddHumanClip(model, {.name = "BoardIdle", .loop = true}, 3, &HumanSeated);
     AddHumanClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &HumanAttack);
     return model.Finish();
 }

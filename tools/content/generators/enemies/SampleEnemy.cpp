@@ -48,7 +48,7 @@ constexpr std::array<BoneSpec, BONE_COUNT> SKELETON{{
     {"BackShinL", BackL, {-0.27f, 0.3f, -0.52f}},
     {"BackShinR", BackR, {0.27f, 0.3f, -0.52f}},
     // Where the status window stands, over the spikes.
-    {"c_state_00", Height, {0, 1.75f, 0}},
+    {"c_state_00", Height, {0, 2.4f, 0}},
 }};
 
 constexpr Color HIDE = Rgb(0x4E6B3A);
