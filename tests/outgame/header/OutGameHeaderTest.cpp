@@ -88,10 +88,12 @@ protected:
     static std::string Shown() {
         std::string shown;
         for (const char* part :
-             {"Left/Back", "Left/Home", "Left/TitleFrame", "Left/TitleFrame/NamePlate", "Right/Money", "Right/Orb",
-              "Right/Orb/Buy", "Right/Exp", "Left/Rankup", "Right/MenuButton"}) {
-            if (FindUI(std::string("Bar/") + part))
-                shown += std::string(shown.empty() ? "" : " ") + (std::strrchr(part, '/') + 1);
+             {"Strip", "Left/Back", "Left/Home", "Left/TitleFrame", "Left/TitleFrame/NamePlate", "Right/Money",
+              "Right/Orb", "Right/Orb/Buy", "Right/Exp", "Left/Rankup", "Right/MenuButton"}) {
+            if (FindUI(std::string("Bar/") + part)) {
+                const char* slash = std::strrchr(part, '/');
+                shown += std::string(shown.empty() ? "" : " ") + (slash ? slash + 1 : part);
+            }
         }
         return shown;
     }
@@ -101,11 +103,11 @@ protected:
 
 TEST_F(HeaderTest, AScreenShowsTheFramesItAsksForAndItsTitle) {
     Push({.title = "Party", .frames = {FrameType::Title}});
-    EXPECT_EQ(Shown(), "Back TitleFrame NamePlate");
+    EXPECT_EQ(Shown(), "Strip Back TitleFrame NamePlate");
     EXPECT_EQ(TextOfUI("NamePlate/Title"), "Party");
 
     Push({.frames = {FrameType::Title, FrameType::Money, FrameType::Orb}, .home = true});
-    EXPECT_EQ(Shown(), "Back Home TitleFrame Money Orb Buy");
+    EXPECT_EQ(Shown(), "Strip Back Home TitleFrame Money Orb Buy");
 }
 
 TEST_F(HeaderTest, ATitleWiderThanThePlateIsSqueezedOntoOneLine) {
@@ -121,19 +123,19 @@ TEST_F(HeaderTest, ATitleWiderThanThePlateIsSqueezedOntoOneLine) {
 TEST_F(HeaderTest, CompletingAScreenBringsBackTheFramesOfTheOneBelow) {
     const auto a = Push({.title = "A", .frames = {FrameType::Title, FrameType::Orb}});
     Push({.title = "B", .frames = {FrameType::Title, FrameType::Money}});
-    EXPECT_EQ(Shown(), "Back TitleFrame NamePlate Money");
+    EXPECT_EQ(Shown(), "Strip Back TitleFrame NamePlate Money");
     Tap(FindUI("Bar/Left/Back"));
     SettleScreens();
     EXPECT_EQ(TopScreen(), a);
-    EXPECT_EQ(Shown(), "Back TitleFrame NamePlate Orb Buy");
+    EXPECT_EQ(Shown(), "Strip Back TitleFrame NamePlate Orb Buy");
 
     const auto c = Push({.title = "C", .frames = {FrameType::Money}});
     Push({.title = "D", .frames = {FrameType::MenuButton}});
-    EXPECT_EQ(Shown(), "MenuButton") << "the back button goes with the title plate, as at home";
+    EXPECT_EQ(Shown(), "MenuButton") << "the back button and the strip go with the title plate, as at home";
     c->Complete();
     SettleScreens();
     EXPECT_EQ(TopScreen(), a);
-    EXPECT_EQ(Shown(), "Back TitleFrame NamePlate Orb Buy");
+    EXPECT_EQ(Shown(), "Strip Back TitleFrame NamePlate Orb Buy");
 }
 
 TEST_F(HeaderTest, APopupWithoutAHeaderKeepsTheOneOfTheScreenBelow) {
