@@ -197,7 +197,9 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
             EXPECT_EQ(LiveCells(), expected(step.cx, step.cz)) << step.name << " on lap " << lap << ", settled";
             EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(expected(step.cx, step.cz).size())) << step.name;
             if (lap == 1) {
-                EXPECT_LE(creationFrames.size(), 1u) << step.name << ": bodies from the pool all come in one frame";
+                EXPECT_LE(creationFrames.size(), 1u)
+                    << step.name
+                    << ": a step's few bodies from the pool, within a frame's allowance, come in one frame";
             }
         }
         buildsAfterLap.push_back(builds);
