@@ -10,14 +10,11 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/status/CharacterStatus.h"
-#include "data/enemies/EnemyModel.h"
 #include "data/maps/MapGenerateRecords.h"
-#include "data/registry/Database.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/futures/Future.h"
@@ -28,6 +25,7 @@
 #include "support/Figure.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/SampleEnemyGround.h"
 
 namespace Velk {
 namespace {
@@ -66,15 +64,8 @@ std::string Points() {
 struct Crowd {
     Crowd() {
         Testing::StartAssets();
-        Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
-            "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
-            "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
-            "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
-                              "AttackId": 1}]}]})"));
-        const Handle<SceneObject> floor = SceneObject::Create("Floor");
-        floor->SetLayer(LayerDefine::Ground);
-        floor->GetTransform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->SetSize({300, 1, 300});
+        Testing::StoreSampleEnemy();
+        Testing::LayFloor(300);
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
         const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
         player->InitFields();

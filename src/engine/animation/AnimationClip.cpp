@@ -42,6 +42,11 @@ void AnimationClip::FieldsWritten() {
         }
         length = std::max({length, track.position.EndTime(), track.rotation.EndTime(), track.scale.EndTime()});
     }
+    for (NodeTrack& track : nodes) {
+        track.position.Simplify();
+        track.rotation.Simplify();
+        track.scale.Simplify();
+    }
     for (const FieldTrack& track : fields) {
         length = std::max(length, track.curve.EndTime());
     }

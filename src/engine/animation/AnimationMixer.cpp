@@ -45,8 +45,9 @@ void AnimationMixer::Evaluate(float seconds) {
             continue;
         }
         const std::size_t earlierEvents = events.size();
-        const RootDelta own = slot.instance->Advance(seconds, events);
-        if (!(slot.weight > 0)) {
+        const bool counts = slot.weight > 0;
+        const RootDelta own = slot.instance->Advance(seconds, events, counts);
+        if (!counts) {
             events.resize(earlierEvents);
             continue;
         }

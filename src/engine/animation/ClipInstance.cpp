@@ -29,7 +29,7 @@ void ClipInstance::SetTime(double time) {
     m_IsAtStart = true;
 }
 
-RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& passed) {
+RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& passed, bool withRootMotion) {
     const double from = m_Time;
     if (!m_IsPaused) {
         m_Time += static_cast<double>(seconds) * m_Speed;
@@ -40,7 +40,7 @@ RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& pass
         m_EventCursor = m_Time;
         m_IsAtStart = false;
     }
-    return m_Clip->RootMotionBetween(from, m_Time, m_LastRootPose);
+    return withRootMotion ? m_Clip->RootMotionBetween(from, m_Time, m_LastRootPose) : RootDelta{};
 }
 
 void ClipInstance::CollectEvents(std::vector<AnimationEvent>& passed) const {

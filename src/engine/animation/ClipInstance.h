@@ -28,8 +28,9 @@ public:
     void Pause() { m_IsPaused = true; }
     void Play() { m_IsPaused = false; }
 
-    /// Runs the clock, appends the events that it passed in the order of passing, and returns the root's motion.
-    RootDelta Advance(float seconds, std::vector<AnimationEvent>& passed);
+    /// Runs the clock, appends the events that it passed in the order of passing, and returns the root's motion, or
+    /// none without `withRootMotion`, for a clock whose motion nobody takes.
+    RootDelta Advance(float seconds, std::vector<AnimationEvent>& passed, bool withRootMotion = true);
 
 private:
     void CollectEvents(std::vector<AnimationEvent>& passed) const;

@@ -44,6 +44,27 @@ bool KeyTrack<T>::IsWellFormed() const {
 }
 
 template <class T>
+void KeyTrack<T>::Simplify() {
+    if (interpolation == KeyInterpolation::CubicSpline) {
+        if constexpr (std::is_same_v<T, Quaternion>) {
+            for (std::size_t value = 1; value < values.size(); value += VALUES_PER_SPLINE_KEY) {
+                values[value] = values[value].Normalized();
+            }
+        }
+        return;
+    }
+    if constexpr (std::is_same_v<T, Quaternion>) {
+        for (Quaternion& value : values) {
+            value = value.Normalized();
+        }
+    }
+    if (values.size() > 1 && std::ranges::all_of(values, [&](const T& value) { return value == values.front(); })) {
+        times.resize(1);
+        values.resize(1);
+    }
+}
+
+template <class T>
 T KeyTrack<T>::Sample(float time) const {
     if (times.empty()) {
         return {};
@@ -53,8 +74,8 @@ T KeyTrack<T>::Sample(float time) const {
 
 template <class T>
 T KeyTrack<T>::Sample(float time, std::size_t& key) const {
-    if (times.empty()) {
-        return {};
+    if (times.size() <= 1) {
+        return times.empty() ? T{} : values.front();
     }
     // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
     const auto isNext = [&](std::size_t next) {

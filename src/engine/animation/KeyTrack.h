@@ -22,6 +22,9 @@ struct KeyTrack {
     /// Whether the times ascend and the values match them in number.
     bool IsWellFormed() const;
     float EndTime() const { return times.empty() ? 0 : times.back(); }
+    /// Gives rotations unit length, and keeps only the first key of a track whose keys all hold one value, which
+    /// samples alike with no search. The track must be well formed; its end time may come forward.
+    void Simplify();
     /// The track must be well formed. An empty one gives zero, or no rotation.
     T Sample(float time) const;
     /// The same value, with the search for the keys around `time` begun at `key`, which is left there for the next

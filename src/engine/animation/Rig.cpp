@@ -117,7 +117,7 @@ void Rig::Apply(float totalWeight) {
         }
         if (m_Nodes[index].rotation.Resolve(totalWeight)) {
             if (Transform* transform = m_Nodes[index].transform.Get()) {
-                transform->SetLocalRotation(m_Nodes[index].rotation.value);
+                transform->SetLocalUnitRotation(m_Nodes[index].rotation.value);
             }
         }
         if (m_Nodes[index].scale.Resolve(totalWeight)) {

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// Everything that clips have driven under one animator, with the values being blended for it. Where only one of two
-/// blended clips drives something, the value that it had when first bound stands in for the other.
+/// blended clips drives something, the value that it had when first bound stands in for the other. Rotations stay of
+/// unit length throughout: clips make their keys so, and samples and blends keep them so.
 class Rig {
 public:
     /// For each of a clip's tracks, its place in the rig.

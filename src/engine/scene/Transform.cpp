@@ -274,9 +274,18 @@ void Transform::Resolve() const {
     if (!m_IsStale) {
         return;
     }
-    m_LocalToWorld = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    if (const Transform* parent = ParentOrNull()) {
-        m_LocalToWorld = Place(parent->LocalToWorld(), m_LocalToWorld);
+    const Transform* parent = ParentOrNull();
+    if (m_LocalRotation == Quaternion::Identity() && m_LocalScale == Vector3::One()) {
+        // A translation alone, as most holders of other objects have: Place would give the same, through the
+        // products with unit axes.
+        m_LocalToWorld = parent ? parent->LocalToWorld() : Matrix4::Identity();
+        const auto& [x, y, z, offset] = m_LocalToWorld.columns;
+        m_LocalToWorld.columns[3] = x * m_LocalPosition.x + y * m_LocalPosition.y + z * m_LocalPosition.z + offset;
+    } else {
+        m_LocalToWorld = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        if (parent) {
+            m_LocalToWorld = Place(parent->LocalToWorld(), m_LocalToWorld);
+        }
     }
     ++m_PoseVersion;
     m_IsStale = false;

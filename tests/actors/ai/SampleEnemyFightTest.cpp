@@ -15,12 +15,10 @@
 #include "actors/targeting/Targeting.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
-#include "data/enemies/EnemyModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
-#include "data/registry/Database.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
@@ -36,6 +34,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/SampleEnemyGround.h"
 #include "support/game/Texts.h"
 
 namespace Velk {
@@ -54,15 +53,8 @@ protected:
     void Start(int behavior, bool companions = false, Vector3 enemyAt = {0, 0, 10}, Vector3 playerAt = {}) {
         if (!ResourceManager::IsValid())
             StartAssets();
-        Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
-            "MonsterId": 1, "Impression": 11, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
-            "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
-            "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
-                              "AttackId": 1}]}]})"));
-        const Handle<SceneObject> floor = SceneObject::Create("Floor");
-        floor->SetLayer(LayerDefine::Ground);
-        floor->GetTransform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->SetSize({300, 1, 300});
+        StoreSampleEnemy(EnemyImpression::Threat);
+        LayFloor(300);
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
         const Handle<SceneObject> body = SceneObject::Create("Player");
         body->SetLayer(LayerDefine::Player);

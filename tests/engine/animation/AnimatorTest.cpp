@@ -149,6 +149,27 @@ TEST_F(AnimatorTest, MixesByNormalisedWeightAgainstTheRestPose) {
     EXPECT_TRUE(IsNear(arm->LocalScale(), {4, 4, 4}));
 }
 
+TEST_F(AnimatorTest, PosesWithUnitRotationsWhateverTheKeysLengthAndKeepsTheMotionOfHeldAndSplineTracks) {
+    // Rotation keys of twice unit length; a position held over keys that last until 2; a spline whose values are equal
+    // but whose tangents swell it.
+    const NodeTrack track{
+        .path = "Arm",
+        .position = {{0, 1, 2}, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}},
+        .rotation = {{0, 1}, {{0, 0, 0, 2}, {0, 2, 0, 0}}},
+        .scale = {{0, 1}, {{}, {1, 1, 1}, {2, 2, 2}, {-2, -2, -2}, {1, 1, 1}, {}}, KeyInterpolation::CubicSpline}};
+    const auto clip = Make<AnimationClip>(ClipData{.nodes = {track}});
+    EXPECT_EQ(clip->Length(), 2);
+
+    animator->PlayClip(clip);
+    animator->Advance(0.5f);
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->Forward(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->LocalScale(), {1.5f, 1.5f, 1.5f}));
+    animator->Advance(1);
+    EXPECT_TRUE(IsNear(arm->Right(), {-1, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->TransformVector(Vector3::Forward()), {0, 0, -1}));
+}
+
 TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
     const Curve ramp = Curve::Linear(0, 0, 1, 1);
     Testing::ExpectWarning("AnimatedLamp.wrong");

@@ -18,16 +18,26 @@ namespace Testing {
 
 using namespace Velk;
 
-Handle<Character> SampleEnemyGround(float floorSize) {
-    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+void StoreSampleEnemy(EnemyImpression impression) {
+    const auto records = Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
         "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
         "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
         "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
-                          "AttackId": 1}]}]})"));
+                          "AttackId": 1}]}]})");
+    records->Enemies.at(0)->Impression = impression;
+    Database::I().UpdateEnemyActionDataSet(records);
+}
+
+void LayFloor(float size) {
     const Handle<SceneObject> floor = SceneObject::Create("Floor");
     floor->SetLayer(LayerDefine::Ground);
     floor->GetTransform()->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->SetSize({floorSize, 1, floorSize});
+    floor->AddComponent<BoxCollider>()->SetSize({size, 1, size});
+}
+
+Handle<Character> SampleEnemyGround(float floorSize) {
+    StoreSampleEnemy();
+    LayFloor(floorSize);
     const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
     player->InitFields();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enemies/EnemyEnums.h"
 #include "engine/core/Ptr.h"
 
 namespace Velk {
@@ -7,6 +8,12 @@ class Character;
 } // namespace Velk
 
 namespace Testing {
+
+/// Stores the sample enemy's records: enemy 101 with its AI record and its one attack, of the given impression.
+void StoreSampleEnemy(Velk::EnemyImpression impression = {});
+
+/// A ground box of the given width and depth, whose top is level with the origin.
+void LayFloor(float size);
 
 /// Stores the sample enemy's records (enemy 101 with its AI record and its one attack), lays a floor of the given
 /// size at the origin, and makes the character registry with a player whose hate module makes it an opponent that
