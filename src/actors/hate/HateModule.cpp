@@ -68,6 +68,8 @@ void HateModule::RegisterTargetableCharacter(const Handle<Character>& character)
     row->Chara = character;
     row->HatePoint = BaseHatePointOf(*character);
     if (const Ptr<HateModule> other = character->Hate()) {
+        constexpr std::size_t OPPONENT_EVENTS = 4;
+        row->subscriptions.reserve(OPPONENT_EVENTS);
         row->subscriptions.push_back(
             other->Reseted.Subscribe(this, [this](const Handle<Character>& c) { UnRegisterTargetableCharacter(c); }));
         row->subscriptions.push_back(other->Damaged.Subscribe(this, &HateModule::OnOpponentDamaged));
