@@ -214,6 +214,7 @@ TEST_F(UICanvas, KeptBatchesDrawWhatAFreshWalkDraws) {
         std::function<void()> apply;
     };
     const auto nothing = [] {};
+    Handle<SceneObject> other;
     const std::initializer_list<Case> cases{
         {"a text", nothing, [this] { Get<Text>("Panel/Label")->SetText("Three"); }},
         {"a colour", nothing, [this] { Get<Image>("Panel/Back")->SetColor(Color::White()); }},
@@ -262,6 +263,18 @@ TEST_F(UICanvas, KeptBatchesDrawWhatAFreshWalkDraws) {
         {"a disabled rectangle mask", nothing, [this] { Get<RectMask>("Panel/Window")->SetEnabled(false); }},
         {"a mask's graphic hidden", nothing, [this] { Get<Mask>("Panel/Round")->SetShowGraphic(false); }},
         {"a disabled mask", nothing, [this] { Get<Mask>("Panel/Round")->SetEnabled(false); }},
+        {"a root canvas come under the panel",
+         [&] {
+             other = SceneObject::Create("Other");
+             other->AddComponent<RectTransform>();
+             other->AddComponent<Canvas>();
+             const Handle<SceneObject> dot = SceneObject::Create("Dot", other->GetTransform());
+             dot->AddComponent<Image>()->SetColor(Color::White());
+             dot->GetComponent<RectTransform>()->SetSizeDelta({60, 60});
+             dot->GetComponent<RectTransform>()->SetAnchoredPosition({300, -300});
+             RunFrames();
+         },
+         [&] { other->SetParent(At("Panel"), KeepPose::Local); }},
     };
     OffScreen screen;
     for (const Case& each : cases) {

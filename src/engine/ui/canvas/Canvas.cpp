@@ -57,7 +57,10 @@ Canvas& Canvas::RootCanvas() const {
 }
 
 void Canvas::SetSpace(CanvasSpace space) {
-    m_Space = space;
+    if (Change(m_Space, space)) {
+        // The walk snaps to the pixels of a canvas that is not in the world.
+        CanvasPass::I().ForgetPlacements();
+    }
     FitToTarget();
 }
 
@@ -138,6 +141,7 @@ void Canvas::WhenDestroyed() {
 
 void Canvas::WhenParentChanged() {
     m_ParentEpoch = 0;
+    CanvasPass::I().ForgetRoots();
     FitToTarget();
 }
 

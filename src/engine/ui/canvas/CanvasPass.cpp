@@ -65,28 +65,60 @@ void CanvasPass::Run() {
     }
     RunLogged(nullptr, [&] {
         onBeforeRender();
-        // By index, since fitting may add canvases; a destroyed one is freed only after the frame.
-        for (std::size_t i = 0; i < m_Canvases.size(); ++i) {
-            if (Canvas* canvas = m_Canvases[i].Get()) {
-                canvas->FitToTarget();
-            }
-        }
+        FitRoots();
         Layout::RebuildOutdated();
         RebuildMeshes();
-
-        std::erase(m_Canvases, nullptr);
-        m_DrawOrder.clear();
-        m_WalkedLayers = 0;
-        m_ReusedLayers = 0;
-        for (const Handle<Canvas>& canvas : m_Canvases) {
-            if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
-                WalkRoot(*canvas);
-            }
+        if (m_IsChanged || m_WalkedEpoch != m_PlacementEpoch) {
+            WalkRoots();
+        } else {
+            // Nothing that a walk reads has changed: the batches, listed graphics and depths of every layer stand.
+            m_WalkedLayers = 0;
+            m_ReusedLayers = static_cast<int>(m_DrawOrder.size());
         }
-        EndListing();
     });
     ++m_Pass;
     m_IsRunning = false;
+}
+
+void CanvasPass::FindRoots() {
+    if (m_AreRootsKnown && m_RootsEpoch == m_PlacementEpoch) {
+        return;
+    }
+    std::erase(m_Canvases, nullptr);
+    m_Roots.clear();
+    for (const Handle<Canvas>& canvas : m_Canvases) {
+        if (canvas->IsRoot()) {
+            m_Roots.push_back(canvas);
+        }
+    }
+    m_RootsEpoch = m_PlacementEpoch;
+    m_AreRootsKnown = true;
+}
+
+void CanvasPass::FitRoots() {
+    FindRoots();
+    // By index, since fitting may add canvases, which fit themselves as they are enabled; a destroyed one is freed
+    // only after the frame.
+    for (std::size_t i = 0; i < m_Roots.size(); ++i) {
+        if (Canvas* canvas = m_Roots[i].Get()) {
+            canvas->FitToTarget();
+        }
+    }
+}
+
+void CanvasPass::WalkRoots() {
+    FindRoots();
+    m_IsChanged = false;
+    m_WalkedEpoch = m_PlacementEpoch;
+    m_DrawOrder.clear();
+    m_WalkedLayers = 0;
+    m_ReusedLayers = 0;
+    for (const Handle<Canvas>& canvas : m_Roots) {
+        if (canvas && canvas->IsActiveAndEnabled()) {
+            WalkRoot(*canvas);
+        }
+    }
+    EndListing();
 }
 
 void UIComponent::NoticeDrawChange() const {
@@ -219,6 +251,9 @@ void CanvasPass::Walk(const Layer& layer) {
 
 void CanvasPass::EndListing() {
     for (const Handle<Canvas>& canvas : m_Canvases) {
+        if (!canvas) {
+            continue;
+        }
         const std::size_t listed = std::exchange(canvas->m_GraphicsListed, 0);
         canvas->m_Graphics.resize(canvas->m_ListedPass == m_Pass ? listed : 0);
     }

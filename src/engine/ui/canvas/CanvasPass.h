@@ -12,7 +12,8 @@ class DrawList;
 /// A canvas with batches of its own (a root, or one that overrides the sorting) is walked only after something below
 /// it has changed; otherwise its batches, listed graphics and depths stay as they are. So whatever changes what the
 /// walk reads (a pose, a rectangle, activity, the children, a mesh, a tint, a material, a group, a mask) calls
-/// `NoticeChange`; the UI components do so themselves.
+/// `NoticeChange`; the UI components do so themselves. A frame in which nothing was noticed keeps the whole last
+/// walk, and the per-frame fitting visits only root canvases.
 class CanvasPass {
 public:
     static CanvasPass& I();
@@ -21,6 +22,8 @@ public:
     /// For when objects may have come under another root canvas without moving, or canvases stopped or started
     /// having batches of their own: every canvas is walked again.
     void ForgetPlacements() { ++m_PlacementEpoch; }
+    /// A canvas came under another parent, so that it may have become a root or stopped being one.
+    void ForgetRoots() { m_AreRootsKnown = false; }
     /// Counts up at each of those.
     std::uint64_t PlacementEpoch() const { return m_PlacementEpoch; }
     /// Something on the object that the walk reads has changed: the canvas whose batches hold it is walked again, and
@@ -53,13 +56,19 @@ private:
         float alpha = 1;
     };
 
+    void FindRoots();
+    void FitRoots();
+    void WalkRoots();
     void RebuildMeshes();
     void NoticeRebuiltAtlas();
     void WalkRoot(Canvas& root);
     bool IsUnchanged(const Canvas& canvas, float alpha) const;
     void Reuse(Canvas& canvas);
     void Walk(const Layer& layer);
-    void Mark(Canvas& canvas) const { canvas.m_Walk.isChanged = true; }
+    void Mark(Canvas& canvas) {
+        canvas.m_Walk.isChanged = true;
+        m_IsChanged = true;
+    }
     void EndListing();
     void Visit(const SceneObject& object, Context context);
     void VisitRect(RectTransform& rect, Context context);
@@ -68,11 +77,19 @@ private:
     void Draw(Graphic& graphic, const Context& context, const BatchStencil& stencil);
 
     std::vector<Handle<Canvas>> m_Canvases;
+    /// The canvases that are roots, active or not, in the order of `m_Canvases`.
+    std::vector<Handle<Canvas>> m_Roots;
     std::vector<Handle<Canvas>> m_DrawOrder;
     std::vector<Handle<Graphic>> m_OutdatedMeshes;
     std::vector<Handle<Graphic>> m_MeshesInProgress;
     std::vector<Layer> m_Layers;
     std::uint64_t m_PlacementEpoch = 1;
+    /// The placement epoch of the last walk, and of the last search for roots.
+    std::uint64_t m_WalkedEpoch = 0;
+    std::uint64_t m_RootsEpoch = 0;
+    bool m_AreRootsKnown = false;
+    /// A canvas was marked since the last walk.
+    bool m_IsChanged = true;
     /// The number of the coming run, which a notice stamps on the rectangles that it passes.
     std::uint64_t m_Pass = 1;
     /// The record of the canvas being walked.
