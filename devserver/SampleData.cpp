@@ -71,7 +71,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
     : account(ReadLocalized(directory / "account.json", language)),
       boot(ReadLocalized(directory / "boot.json", language)), tips(ReadLocalized(directory / "tips.json", language)),
       products(ReadLocalized(directory / "products.json", language)),
-      messages(ReadLocalized(directory / "messages.json", language)) {
+      messages(ReadLocalized(directory / "messages.json", language)),
+      breederMissions(ReadLocalized(directory / "breeder-missions.json", language)) {
     for (const auto& [sku, character] : products.items())
         boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(sku);
 

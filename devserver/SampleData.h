@@ -24,6 +24,8 @@ struct SampleData {
     Json tips;
     Json products;
     Json messages;
+    /// The breeder rank and the missions of every account.
+    Json breederMissions;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;
