@@ -3,9 +3,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/pad/UIGamePadButton.h"
 #include "app/input/pad/UIPadInput.h"
-#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
-#include "app/systemui/SystemUI.h"
 #include "app/systemui/UIManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/monsters/MonsterRecords.h"
@@ -27,6 +25,7 @@
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/Texts.h"
@@ -155,12 +154,8 @@ TEST_P(GetMountMonsterPopupSceneTest, AfterTheRevealTheGamepadsBGoesBackToTheQue
     // The menus' buttons, as over the paused play.
     const Ptr<LockHandle> menus = input->InputLock();
     const Pad pad;
-    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
-    UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
-    RunFrames(10);
-    const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
     ASSERT_TRUE(cursor);
-    cursor->SetDevice(PointerDeviceType::Gamepad);
     const auto guide = [&] {
         std::vector<std::string> texts;
         if (const Handle<SceneObject> strip = cursor->GetSceneObject()->Find("Guide");

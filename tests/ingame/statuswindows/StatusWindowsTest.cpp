@@ -624,13 +624,19 @@ TEST_F(BossWindows, TheBreakGaugeFillsWithTheBreakPointsTakenAndShowsTheBreaksTi
     EXPECT_FLOAT_EQ(shown(ui.Meter), 0);
 }
 
-TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAfterTheFirstLoss) {
+/// An HP gauge over a damage gauge that follows it down.
+HPGaugeSet ShowHpGauges() {
     const Handle<SceneObject> page = ShowPage(R"(
         "/Hp": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#."}},
         "/Damage": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#.", "animationType": "Decrease"}})");
     HPGaugeSet set;
     set.HpGauge = page->Find("Hp")->GetComponent<UIGauge>();
     set.DamageGauge = page->Find("Damage")->GetComponent<UIGauge>();
+    return set;
+}
+
+TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAfterTheFirstLoss) {
+    const HPGaugeSet set = ShowHpGauges();
     const Ptr<CharacterStatus> status = Status(1000);
     const auto updater = Make<HpGaugeUpdater>(status, set);
     updater->SetActive(true);
@@ -655,12 +661,7 @@ TEST(HpGaugeUpdater, TheHpGaugeJumpsAndTheDamageGaugeFollowsOneAndAHalfSecondsAf
 }
 
 TEST(HpGaugeUpdater, ABurstOfThreeLossesWithinTheReserveMakesOneSlideToTheLast) {
-    const Handle<SceneObject> page = ShowPage(R"(
-        "/Hp": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#."}},
-        "/Damage": {"Image": {"type": "Filled"}, "UIGauge": {"gaugeImage": "#.", "animationType": "Decrease"}})");
-    HPGaugeSet set;
-    set.HpGauge = page->Find("Hp")->GetComponent<UIGauge>();
-    set.DamageGauge = page->Find("Damage")->GetComponent<UIGauge>();
+    const HPGaugeSet set = ShowHpGauges();
     const Ptr<CharacterStatus> status = Status(1000);
     const auto updater = Make<HpGaugeUpdater>(status, set);
     updater->SetActive(true);

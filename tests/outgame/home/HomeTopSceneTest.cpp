@@ -2,9 +2,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/pad/UIGamePadButton.h"
 #include "app/input/pad/UIPadInput.h"
-#include "app/input/pad/UIPadInputController.h"
 #include "app/shell/GameManager.h"
-#include "app/systemui/SystemUI.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
@@ -57,6 +55,7 @@
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/BlurredStills.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 #include "support/game/SampleScreens.h"
@@ -439,12 +438,8 @@ TEST_F(HomeTopSceneTest, AScreenOverTheHomeShowsTheFieldBlurredUntilItIsGoneOrTh
 TEST_F(HomeTopSceneTest, OnAGamePadTheHomeGuidesConfirmAndTheMenuWhileItIsOnTop) {
     SceneObject::Create("Input")->AddComponent<InputManager>();
     const Pad pad;
-    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
-    UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
-    RunFrames(10);
-    const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
     ASSERT_TRUE(cursor);
-    cursor->SetDevice(PointerDeviceType::Gamepad);
     const auto guide = [&] {
         std::vector<std::string> texts;
         if (const Handle<SceneObject> strip = cursor->GetSceneObject()->Find("Guide"); strip->IsActiveSelf()) {

@@ -2,8 +2,6 @@
 
 #include "app/input/InputManager.h"
 #include "app/input/pad/UIPadInput.h"
-#include "app/input/pad/UIPadInputController.h"
-#include "app/systemui/SystemUI.h"
 #include "app/systemui/UIManager.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/stages/QuestResultRecords.h"
@@ -12,6 +10,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 
@@ -114,12 +113,8 @@ TEST_P(ScenarioClearScreen, AGamepadsConfirmReachesTheNextButtonOnceTheRewardsSh
     RunFrames();
     const Ptr<LockHandle> menus = input->InputLock();
     const Pad pad;
-    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
-    UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
-    RunFrames(10);
-    const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
     ASSERT_TRUE(cursor);
-    cursor->SetDevice(PointerDeviceType::Gamepad);
 
     const Handle<ScenarioQuestClearDialogScene> dialog = Open(WITH_MATERIAL);
     const Handle<SceneObject> next = FindUI("Next/Button");

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace Velk {
+class UIPadInput;
+} // namespace Velk
+
+namespace Testing {
+
+/// The screens as a gamepad works them: the cursor controller joins the scene manager, the cursor's layout opens over
+/// the screens, and the cursor takes the gamepad for its device. None when the cursor does not come.
+Engine::Handle<Velk::UIPadInput> ShowGamepadCursor();
+
+} // namespace Testing
