@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/ViewWatch.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Camera;
 class Canvas;
 class Image;
 class RectTransform;
@@ -15,6 +17,7 @@ class Character;
 
 /// The screen marker over one companion monster. It fades in as the companion moves away from the camera and is not
 /// drawn while the companion is behind it or out of sight. A marker without a target is inactive and free for another.
+/// It projects its companion again only when the companion or the camera has moved.
 class UIOpmonMarker : public Component {
 public:
     /// Squared distances from the camera: transparent up to the offset, opaque from the offset plus the fade.
@@ -33,14 +36,20 @@ private:
     VELK_REFLECT(UIOpmonMarker);
     void WhenCreated() override;
     void AfterFrameStep() override;
+    /// Fades and places the marker for its companion at that point; false when the point is behind the camera.
+    bool Place(Vector3 point);
 
     Handle<Image> m_Marker;
     Handle<RectTransform> m_RectTransform;
     Handle<RectTransform> m_Parent;
     Handle<Canvas> m_Canvas;
     Handle<Character> m_Target;
-    Handle<Transform> m_MainCameraTransform;
+    Handle<Camera> m_MainCamera;
     Color m_Color = Color::White();
+    /// What the marker was last placed for.
+    ViewWatch m_View;
+    std::optional<Vector3> m_PlacedAt;
+    bool m_IsInFront = false;
 };
 
 } // namespace Velk

@@ -120,7 +120,7 @@ UIActiveOpmonStatus::OpmonSkill::OpmonSkill(const Param& param)
     if (m_UIs.Gauge) {
         if (m_UIs.Gauge->GaugeImage())
             m_UIs.Gauge->GaugeImage()->SetEnabled(true);
-        m_UIs.Gauge->SetValue(HasSkillCount() ? CoolTimeRate() : 1, 0);
+        ShowCoolTimeRate(HasSkillCount() ? CoolTimeRate() : 1);
     }
     if (skill && skill->SkillModel)
         m_LogParam.SkillName = skill->SkillModel->GetName();
@@ -165,8 +165,14 @@ bool UIActiveOpmonStatus::OpmonSkill::IsRestricted() const {
 }
 
 void UIActiveOpmonStatus::OpmonSkill::CoverIcon() const {
-    if (m_UIs.Gauge)
-        m_UIs.Gauge->SetValue(1, 0);
+    ShowCoolTimeRate(1);
+}
+
+void UIActiveOpmonStatus::OpmonSkill::ShowCoolTimeRate(float rate) const {
+    if (m_UIs.Gauge && m_ShownRate != rate) {
+        m_ShownRate = rate;
+        m_UIs.Gauge->SetValue(rate, 0);
+    }
 }
 
 void UIActiveOpmonStatus::OpmonSkill::ApplyCoolTimeState() const {
@@ -182,10 +188,10 @@ void UIActiveOpmonStatus::OpmonSkill::Step() {
     if (m_HasSkill) {
         m_CountController->Update();
         const bool hasCount = HasSkillCount();
+        const float rate = CoolTimeRate();
         if (hasCount) {
-            if (m_UIs.Gauge)
-                m_UIs.Gauge->SetValue(CoolTimeRate(), 0);
-            ApplyCoolTimeState();
+            ShowCoolTimeRate(rate);
+            SetShown(m_UIs.WaitImage, rate > 0 && rate < 1);
         }
         if (hasCount != m_PrevHasSkillCount) {
             if (!hasCount)
@@ -194,7 +200,8 @@ void UIActiveOpmonStatus::OpmonSkill::Step() {
         }
         if (IsPausing())
             return;
-        const bool ready = CanUseSkill();
+        // The owner is alive: it was asked above.
+        const bool ready = rate == 0 && hasCount;
         if (ready && !m_PrevCanUseSkill)
             Execute({this, &OpmonSkill::OnAvailable});
         m_PrevCanUseSkill = ready;

@@ -126,6 +126,8 @@ public:
         Ptr<AI::AISkillInfo> MainSkill() const;
         bool IsOwnerDead() const;
         void CoverIcon() const;
+        /// Sets the gauge over the icon, unless it shows that rate already.
+        void ShowCoolTimeRate(float rate) const;
         void ApplyCoolTimeState() const;
         void OnAvailable() const;
         void OnReady();
@@ -144,6 +146,8 @@ public:
         bool m_IsShowSkillName = false;
         UIOpmonSkillCutinController::LogParam m_LogParam;
         Ptr<UIOpmonSkillCutinController::Subject> m_Subject;
+        /// What the gauge was last set to.
+        mutable std::optional<float> m_ShownRate;
     };
 
     /// Shows a companion, dropping the one shown before.

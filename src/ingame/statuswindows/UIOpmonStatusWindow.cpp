@@ -39,6 +39,7 @@ void UIOpmonStatusWindow::WhenCreated() {
 
 void UIOpmonStatusWindow::SetOwner(const Handle<Character>& owner) {
     m_Owner = owner;
+    m_PlacedFrom.reset();
     if (!owner)
         return;
     UpdateStatus(*owner);
@@ -87,18 +88,24 @@ void UIOpmonStatusWindow::PositionUpdate() {
     const Handle<Camera> camera = FindMainCamera();
     const Vector3 point = m_Owner->Transforms() ? m_Owner->Transforms()->StatusUIPosition() : RootOf(*m_Owner);
     const Vector3 root = RootOf(*m_Owner);
-    const Vector3 viewport = camera ? camera->WorldToViewportPoint((point + root) / 2) : Vector3{-1, -1, 0};
-    const bool onScreen = viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
-    const bool inFront =
-        camera && Vector3::Dot(camera->GetTransform()->Forward(), root - camera->GetTransform()->Position()) > 0;
-    const bool inDistance = !m_CurrentPlayerTransform || IsInShowDistance(root, m_CurrentPlayerTransform->Position());
-    if (onScreen && inFront && inDistance && !m_PlayerTargetActive) {
-        if (CameraManager::IsValid() && m_RectTransform)
+    // Projected again only when the owner or the view has moved.
+    const bool isViewChanged = !camera || m_View.HasChanged(*camera);
+    if (isViewChanged || m_PlacedFrom != std::pair(point, root)) {
+        m_PlacedFrom = std::pair(point, root);
+        m_IsOnScreen = IsOnScreen(camera, point, root);
+        if (m_IsOnScreen && CameraManager::IsValid() && m_RectTransform)
             m_RectTransform->SetAnchoredPosition(CameraManager::I()->WorldToUIScreenPosition(m_Parent, point));
-        SetVisible(true, true);
-    } else {
-        SetVisible(false, true);
     }
+    const bool inDistance = !m_CurrentPlayerTransform || IsInShowDistance(root, m_CurrentPlayerTransform->Position());
+    SetVisible(m_IsOnScreen && inDistance && !m_PlayerTargetActive, true);
+}
+
+bool UIOpmonStatusWindow::IsOnScreen(const Handle<Camera>& camera, Vector3 point, Vector3 root) {
+    if (!camera)
+        return false;
+    const Vector3 viewport = camera->WorldToViewportPoint((point + root) / 2);
+    const bool onScreen = viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
+    return onScreen && Vector3::Dot(camera->GetTransform()->Forward(), root - camera->GetTransform()->Position()) > 0;
 }
 
 void UIOpmonStatusWindow::SetVisible(bool visible, bool immediately) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/render/ViewWatch.h"
 #include "ingame/statuswindows/UIStatusWindow.h"
 
 namespace Engine {
@@ -48,6 +49,8 @@ private:
     void AfterFrameStep() override;
     void UpdateStatus(const Character& owner);
     void PositionUpdate();
+    /// The middle of the status point and the root is in the view, and the root in front of the camera.
+    static bool IsOnScreen(const Handle<Camera>& camera, Vector3 point, Vector3 root);
     void Play(const char* name, const char* other, float alpha, bool immediately, Action<> onComplete);
 
     Handle<Text> m_CharacterName;
@@ -59,6 +62,10 @@ private:
     Handle<Transform> m_CurrentPlayerTransform;
     bool m_IsVisible = true;
     bool m_PlayerTargetActive = false;
+    /// Where the window was last placed from: the view, the owner's status point and its root.
+    ViewWatch m_View;
+    std::optional<std::pair<Vector3, Vector3>> m_PlacedFrom;
+    bool m_IsOnScreen = false;
 };
 
 } // namespace Velk

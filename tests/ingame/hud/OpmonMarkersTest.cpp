@@ -22,7 +22,7 @@ using namespace Testing;
 /// companions stand in front of it. A companion's marker follows its root bone, two units above its feet.
 struct OpmonMarkersTest : testing::Test {
     void SetUp() override {
-        const Handle<SceneObject> eye = SceneObject::Create("Eye");
+        eye = SceneObject::Create("Eye");
         eye->GetTransform()->SetPosition({0, 2, 0});
         eye->AddComponent<Camera>()->isMain = true;
         markers =
@@ -55,6 +55,7 @@ struct OpmonMarkersTest : testing::Test {
     }
 
     Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<SceneObject> eye;
     Handle<UIOpmonMarkerManager> markers;
     Ptr<PlayerUnit> unit;
 };
@@ -100,6 +101,27 @@ TEST_F(OpmonMarkersTest, EachCompanionOfTheUnitGetsAMarkerThatFadesWithDistanceA
     RunFrames();
     EXPECT_FALSE(canvas->IsEnabled()) << "not drawn while the companion is out of sight";
     left->GetSceneObject()->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(canvas->IsEnabled());
+}
+
+TEST_F(OpmonMarkersTest, AMarkerOfACompanionStandingStillFollowsTheCamera) {
+    markers->ChangeUnit(unit, nullptr);
+    const Handle<Character> left = unit->OptionMonsterLeft;
+    left->Component::GetTransform()->SetPosition({0, 0, 2});
+    RunFrames();
+    const Handle<UIOpmonMarker> marker = MarkerOf(left);
+    ASSERT_TRUE(marker);
+    const Handle<Image> image = marker->GetSceneObject()->GetComponentInChildren<Image>();
+    const Handle<Canvas> canvas = marker->GetSceneObject()->GetComponent<Canvas>();
+    EXPECT_EQ(image->GetColor().a, 0) << "squared distance 4";
+    eye->GetTransform()->SetPosition({0, 2, -3});
+    RunFrames();
+    EXPECT_NEAR(image->GetColor().a, UIOpmonMarker::AlphaAt(25), 1e-4f) << "the camera stepped back";
+    eye->GetTransform()->SetEulerAngles({0, 180, 0});
+    RunFrames();
+    EXPECT_FALSE(canvas->IsEnabled()) << "the camera turned away";
+    eye->GetTransform()->SetEulerAngles({0, 0, 0});
     RunFrames();
     EXPECT_TRUE(canvas->IsEnabled());
 }

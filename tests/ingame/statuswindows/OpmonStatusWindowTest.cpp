@@ -24,7 +24,7 @@ using namespace Testing;
 /// Companion name windows over a page, a player at the origin and a camera behind it looking along +z.
 struct OpmonStatusWindows : testing::Test {
     void SetUp() override {
-        const Handle<SceneObject> eye = SceneObject::Create("Eye");
+        eye = SceneObject::Create("Eye");
         eye->GetTransform()->SetPosition({0, 3, -8});
         eye->AddComponent<Camera>()->isMain = true;
         Resources::Add("OpmonWindow.json", R"({"RectTransform": {"size": [160, 30]}, "CanvasGroup": {},
@@ -54,6 +54,7 @@ struct OpmonStatusWindows : testing::Test {
 
     Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     Ptr<OpmonStatusWindowController> controller = Make<OpmonStatusWindowController>();
+    Handle<SceneObject> eye;
     Handle<Character> player;
 };
 
@@ -90,6 +91,17 @@ TEST_F(OpmonStatusWindows, ANameShowsBetweenTwoAndTenUnitsOnTheGroundOnScreenAnd
     controller->UnSetPlayerTarget();
     RunFrames();
     EXPECT_TRUE(Shown(window));
+
+    // The companion stands still while the camera turns away and back, and while the player walks off.
+    eye->GetTransform()->SetEulerAngles({0, 180, 0});
+    RunFrames();
+    EXPECT_FALSE(Shown(window)) << "the camera turned away";
+    eye->GetTransform()->SetEulerAngles({0, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(Shown(window));
+    player->Component::GetTransform()->SetPosition({0, 0, -8});
+    RunFrames();
+    EXPECT_FALSE(Shown(window)) << "13 units from the player";
 }
 
 TEST_F(OpmonStatusWindows, FreedWindowsAreReusedAndTheListOnlyGrowsUntilCleared) {
