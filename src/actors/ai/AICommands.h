@@ -12,8 +12,8 @@ struct AttackCommand;
 namespace AI {
 
 /// The action commands that one AI hands its character, each object used again once the character has run it: the
-/// queue lets go of a command when it has run or dropped it, so a steady AI allocates none. While the last one is
-/// still queued, a new one is made.
+/// queue lets go of a command when it has run or dropped it. While the last one is still held, a new one is made, in
+/// the memory of one gone, so a steady AI allocates none.
 class ReusableActionCommand {
 public:
     void Enqueue(Character& character, MotionKey motion, int parameter = 0);

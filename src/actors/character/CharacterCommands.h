@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/math/Vector3.h"
 #include "presentation/animation/MotionKey.h"
 
@@ -8,8 +9,9 @@ namespace Velk {
 class Character;
 class ISkillModel;
 
-/// Work that is queued on a character and runs at the start of its next frame step, then is disposed.
-class CharacterCommand : public Object {
+/// Work that is queued on a character and runs at the start of its next frame step, then is disposed. Its memory is
+/// used again, as every blow and every AI decision queues one.
+class CharacterCommand : public Object, public Recycled {
 public:
     virtual void Execute(Character& character) = 0;
     virtual void Dispose() {}

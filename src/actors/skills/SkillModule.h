@@ -5,7 +5,6 @@
 #include "actors/control/PlayerControlTypes.h"
 #include "data/skills/PlayerSkillBase.h"
 #include "data/skills/SkillEnums.h"
-#include "engine/core/Recycled.h"
 
 namespace Velk {
 
@@ -177,7 +176,7 @@ public:
 // The commands that carry a long press to the module at the character's next frame step; one is made every frame
 // of a press, so their memory is used again.
 
-class LongTapSkillStartCommand final : public CharacterCommand, public Recycled {
+class LongTapSkillStartCommand final : public CharacterCommand {
 public:
     LongTapSkillStartCommand(Ptr<SkillModule> module, const Vector3& moveVec)
         : m_Module(std::move(module)), m_MoveVec(moveVec) {}
@@ -187,7 +186,7 @@ public:
     Vector3 m_MoveVec;
 };
 
-class LongTapSkillKeepCommand final : public CharacterCommand, public Recycled {
+class LongTapSkillKeepCommand final : public CharacterCommand {
 public:
     LongTapSkillKeepCommand(Ptr<SkillModule> module, const Vector3& moveVec)
         : m_Module(std::move(module)), m_MoveVec(moveVec) {}
@@ -197,7 +196,7 @@ public:
     Vector3 m_MoveVec;
 };
 
-class LongTapSkillEndCommand final : public CharacterCommand, public Recycled {
+class LongTapSkillEndCommand final : public CharacterCommand {
 public:
     LongTapSkillEndCommand(Ptr<SkillModule> module, const Vector3& moveVec)
         : m_Module(std::move(module)), m_MoveVec(moveVec) {}
@@ -207,7 +206,7 @@ public:
     Vector3 m_MoveVec;
 };
 
-class LongTapSkillAbortCommand final : public CharacterCommand, public Recycled {
+class LongTapSkillAbortCommand final : public CharacterCommand {
 public:
     explicit LongTapSkillAbortCommand(Ptr<SkillModule> module) : m_Module(std::move(module)) {}
     void Execute(Character& character) override;

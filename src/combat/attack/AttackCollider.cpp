@@ -14,6 +14,10 @@ VELK_REGISTER(RingHitCollider) {}
 
 namespace {
 
+/// The targets that one use of a pooled collider keeps room for, so that a blow into a crowd allocates nothing once
+/// the collider has been made.
+constexpr std::size_t KEPT_TARGETS = 16;
+
 bool ContainsKey(const std::vector<Ptr<Object>>& keys, const Ptr<Object>& key) {
     return std::ranges::find(keys, key) != keys.end();
 }
@@ -126,6 +130,11 @@ bool AttackCollider::IsAngleContains(const Handle<Engine::Collider>& other) cons
 
 // ---- Once per target ----
 
+SingleHitCollider::SingleHitCollider() {
+    m_HitColliders.reserve(KEPT_TARGETS);
+    m_CurrentHitInfoList.reserve(KEPT_TARGETS);
+}
+
 void SingleHitCollider::OnEnter(const Handle<Engine::Collider>& other) {
     const HitInfo info = CreateHitInfo(other);
     if (!info.IsValid() || ContainsKey(m_HitColliders, info.Key))
@@ -166,6 +175,10 @@ void SingleHitCollider::OnRemove() {
 }
 
 // ---- At an interval ----
+
+MultipleHitCollider::MultipleHitCollider() {
+    m_Hits.reserve(KEPT_TARGETS);
+}
 
 MultipleHitCollider::MultipleHitContext* MultipleHitCollider::FindHitContext(const Handle<Engine::Collider>& collider) {
     for (MultipleHitContext& context : m_Hits) {
@@ -249,6 +262,11 @@ void MultipleHitCollider::OnRemove() {
 }
 
 // ---- On the edge of a ring ----
+
+RingHitCollider::RingHitCollider() {
+    m_HitColliders.reserve(KEPT_TARGETS);
+    m_CurrentHitInfoList.reserve(KEPT_TARGETS);
+}
 
 void RingHitCollider::OnSetCollider() {
     m_SphereCollider = GetCollider<SphereCollider>();

@@ -91,6 +91,9 @@ private:
 
 /// Hits each target once per use.
 class SingleHitCollider final : public AttackCollider {
+public:
+    SingleHitCollider();
+
 private:
     VELK_REFLECT(SingleHitCollider);
     void OnEnter(const Handle<Engine::Collider>& other) override;
@@ -113,6 +116,8 @@ public:
         std::vector<HitInfo>* infoList = nullptr;
     };
 
+    MultipleHitCollider();
+
     MultipleHitContext* FindHitContext(const Handle<Engine::Collider>& collider);
 
 private:
@@ -128,6 +133,9 @@ private:
 
 /// A sphere that hits what its edge reaches as it grows, each target once.
 class RingHitCollider final : public AttackCollider {
+public:
+    RingHitCollider();
+
 private:
     VELK_REFLECT(RingHitCollider);
     void OnSetCollider() override;

@@ -15,6 +15,9 @@ VELK_REGISTER(AttackColliderCache) {}
 
 namespace {
 
+/// The volumes of one motion that a character keeps room for, so that its first blow in a fight allocates nothing.
+constexpr std::size_t KEPT_VOLUMES = 4;
+
 /// Counts a volume of the attack up or down in the attacker's combo handler, when it has one.
 void CountCollider(Character* attacker, const AttackData& attackData, bool up) {
     if (!attacker)
@@ -176,6 +179,7 @@ void BoxColliderModifier::Modify(float progress) {
 
 void AttackCollision::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
+    colliders.reserve(KEPT_VOLUMES);
     Cache();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "actors/character/CharacterCommands.h"
-#include "engine/core/Recycled.h"
 
 namespace Velk {
 
@@ -9,7 +8,7 @@ struct DamageValue;
 struct HitProcessInfo;
 
 /// Carries a hit to its target; runs at the target's next update.
-class DamageCommand final : public CharacterCommand, public Recycled {
+class DamageCommand final : public CharacterCommand {
 public:
     explicit DamageCommand(Ptr<HitProcessInfo> hitProcessInfo) : m_HitProcessInfo(std::move(hitProcessInfo)) {}
 
@@ -27,7 +26,7 @@ private:
 };
 
 /// Carries a ready damage value without a hit, such as poison or a drain.
-class DirectDamageCommand final : public CharacterCommand, public Recycled {
+class DirectDamageCommand final : public CharacterCommand {
 public:
     explicit DirectDamageCommand(Ptr<DamageValue> damage) : m_DamageValue(std::move(damage)) {}
 

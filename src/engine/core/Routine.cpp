@@ -35,7 +35,8 @@ double DeadlineAfter(double now, float seconds) {
 
 namespace Detail {
 
-struct RoutinePromise::RareState {
+/// Its memory is used again, as a routine that nests another often ends soon after.
+struct RoutinePromise::RareState : Recycled {
     Routine Child;
     Engine::Error Error;
 };

@@ -11,6 +11,10 @@
 namespace Engine {
 namespace {
 
+/// The children that an object keeps room for once it has one, so that a hit volume or an effect put under a bone for
+/// a moment allocates nothing.
+constexpr std::size_t KEPT_CHILDREN = 4;
+
 LayerChangeHook layerChangeHook = nullptr;
 std::uint64_t componentChanges = 0;
 const ProcessReset reset([] { componentChanges = 0; });
@@ -222,6 +226,8 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     m_Parent = parent;
     m_Scene = newScene;
     if (std::vector<Ptr<SceneObject>>* siblings = Siblings()) {
+        if (siblings->capacity() < KEPT_CHILDREN)
+            siblings->reserve(KEPT_CHILDREN);
         siblings->push_back(self);
     } else {
         World::FreeAfterFrame(self);

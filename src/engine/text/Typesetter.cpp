@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -12,6 +13,14 @@ namespace {
 constexpr float SPACES_PER_TAB = 4;
 /// A text always fits a box of its own preferred size, whatever rounding the layout pass adds.
 constexpr float FIT_TOLERANCE = 0.01f;
+
+/// Grows a list's room in powers of two, so that a label whose text changes often (a count, a damage number) stops
+/// allocating after its first few lengths.
+template <class T>
+void KeepRoomFor(std::vector<T>& list, std::size_t count) {
+    if (list.capacity() < count)
+        list.reserve(std::bit_ceil(count));
+}
 
 } // namespace
 
@@ -35,6 +44,8 @@ void Typesetter::Layout(std::string_view text, const TextSettings& settings) {
     }
     m_Text = text;
     m_Settings = settings;
+    // A character takes at least one byte of the text.
+    KeepRoomFor(m_Source, text.size());
     ParseRichText(m_Text, m_Settings, m_Source);
     MeasureCharacters();
     BreakIntoLines();
@@ -55,6 +66,7 @@ float Typesetter::PreferredHeight(std::string_view text, TextSettings settings) 
 }
 
 void Typesetter::MeasureCharacters() {
+    KeepRoomFor(m_Characters, m_Source.size());
     m_Characters.assign(m_Source.size(), {});
     for (std::size_t i = 0; i < m_Source.size(); ++i) {
         m_Characters[i].width = AdvanceOf(m_Source[i]);

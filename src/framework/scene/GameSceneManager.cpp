@@ -60,15 +60,27 @@ Ptr<GameScene> GameSceneManagerBase::Top() const {
 }
 
 bool GameSceneManagerBase::Dispatch(const Value& eventValue, const Value& param) {
-    const std::string name = SceneEventHandlerAttribute::Resolve(eventValue);
+    const std::string_view name = SceneEventHandlerAttribute::ResolveKept(eventValue);
     const auto canRespond = [&](const Handlers::Entry& entry) { return entry.CanRespondTo(name, param); };
-    for (const Ptr<GameScene>& scene : GameSceneList(m_Scenes.rbegin(), m_Scenes.rend())) {
+    // A handler may change the stack, or dispatch again.
+    GameSceneList scenes;
+    if (!m_SpareDispatchLists.empty()) {
+        scenes = std::move(m_SpareDispatchLists.back());
+        m_SpareDispatchLists.pop_back();
+    }
+    scenes.assign(m_Scenes.rbegin(), m_Scenes.rend());
+    bool isTaken = false;
+    for (const Ptr<GameScene>& scene : scenes) {
         const std::vector<Handlers::Entry>& entries = m_Handlers.Get(scene->GetTypeInfo());
         const auto entry = std::ranges::find_if(entries, canRespond);
-        if (entry != entries.end() && entry->Invoke(*scene, param))
-            return true;
+        if (entry != entries.end() && entry->Invoke(*scene, param)) {
+            isTaken = true;
+            break;
+        }
     }
-    return false;
+    scenes.clear();
+    m_SpareDispatchLists.push_back(std::move(scenes));
+    return isTaken;
 }
 
 void GameSceneManagerBase::InvokeAfterTransition(Action<> callback) {

@@ -89,6 +89,8 @@ private:
     int m_WaitingTransitions = 0;
     std::deque<Action<>> m_TransitionCallbacks;
     Handlers m_Handlers;
+    /// Copies of the stack that dispatches walk, kept with their room, one for each dispatch under way.
+    std::vector<GameSceneList> m_SpareDispatchLists;
 };
 
 /// A scene manager that starts with a BootScene.

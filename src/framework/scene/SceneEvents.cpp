@@ -1,6 +1,9 @@
 #include "framework/scene/SceneEvents.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
+
+#include <map>
 
 namespace Nivora::SceneManagement {
 
@@ -11,6 +14,10 @@ void CheckIsEventName(const Value& eventValue) {
         return;
     throw ArgumentException(Format("invalid event name: {0} : {1}", eventValue, eventValue.Type()->FullName()));
 }
+
+/// The name of each enumerated event dispatched so far, by its type and number: a dispatch in play builds no text.
+std::map<std::pair<const TypeInfo*, std::int64_t>, std::string> enumeratedNames;
+const ProcessReset resetNames([] { enumeratedNames.clear(); });
 
 } // namespace
 
@@ -23,6 +30,20 @@ std::string SceneEventHandlerAttribute::Resolve(const Value& eventValue) {
     if (eventValue.IsNone() || eventValue.Is<std::string>())
         return eventValue.As<std::string>();
     return eventValue.Type()->FullName() + "." + eventValue.ToString();
+}
+
+std::string_view SceneEventHandlerAttribute::ResolveKept(const Value& eventValue) {
+    CheckIsEventName(eventValue);
+    if (eventValue.IsNone())
+        return {};
+    if (const auto* text = eventValue.TryGet<std::string>())
+        return *text;
+    const TypeInfo& type = *eventValue.Type();
+    const std::pair key(&type, type.ReadInteger(eventValue.Storage()));
+    auto found = enumeratedNames.find(key);
+    if (found == enumeratedNames.end())
+        found = enumeratedNames.emplace(key, Resolve(eventValue)).first;
+    return found->second;
 }
 
 bool Handlers::Entry::CanRespondTo(std::string_view name, const Value& param) const {

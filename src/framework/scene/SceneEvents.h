@@ -25,6 +25,9 @@ public:
     /// An event's name: a text is its own, an enumeration value gives "Velk.InGameScene+Event.Member", and none gives
     /// the empty text. Anything else throws ArgumentException.
     static std::string Resolve(const Value& eventValue);
+    /// Resolve, without building the text again for an enumerated event met before. The view lasts until the next
+    /// process reset, or for a text event as long as `eventValue`.
+    static std::string_view ResolveKept(const Value& eventValue);
 
     std::string Name() const { return Resolve(m_Source); }
     const Value& Source() const { return m_Source; }

@@ -198,6 +198,7 @@ void MapSetting::GatherChildren() {
         fadeOperator->onExitDelegate.Add(this, &MapSetting::OnCameraExit);
     }
     m_TransparentObjects.reserve(TRANSPARENT_OBJECT_MAX);
+    m_SpareMaterialLists.reserve(TRANSPARENT_OBJECT_MAX);
     m_HitIndices.reserve(TRANSPARENT_OBJECT_MAX);
 }
 
@@ -512,6 +513,14 @@ Ptr<Material> MapSetting::TransparentCopy(const Ptr<Material>& source) {
     return copy;
 }
 
+std::vector<Ptr<Material>> MapSetting::TakeMaterialList() {
+    if (m_SpareMaterialLists.empty())
+        return {};
+    std::vector<Ptr<Material>> list = std::move(m_SpareMaterialLists.back());
+    m_SpareMaterialLists.pop_back();
+    return list;
+}
+
 void MapSetting::UpdateTransparentObjects() {
     if (!CameraManager::IsValid() || !CameraManager::I()->IsEnableBlockedObjectFade() || !CharacterManager::IsValid())
         return;
@@ -535,12 +544,12 @@ void MapSetting::UpdateTransparentObjects() {
         const Handle<Renderer> renderer = collider ? collider->GetComponent<Renderer>() : nullptr;
         if (!renderer)
             continue;
-        TransparentObject entry{renderer, collider, renderer->SharedMaterials()};
-        std::vector<Ptr<Material>> copies;
-        copies.reserve(entry.materials.size());
+        TransparentObject entry{renderer, collider, TakeMaterialList()};
+        entry.materials.assign(renderer->SharedMaterials().begin(), renderer->SharedMaterials().end());
+        m_MaterialCopies.clear();
         for (const Ptr<Material>& material : entry.materials)
-            copies.push_back(TransparentCopy(material));
-        renderer->SetSharedMaterials(copies);
+            m_MaterialCopies.push_back(TransparentCopy(material));
+        renderer->SetSharedMaterials(m_MaterialCopies);
         m_TransparentObjects.push_back(std::move(entry));
         m_HitIndices.push_back(static_cast<int>(m_TransparentObjects.size()) - 1);
     }
@@ -550,6 +559,8 @@ void MapSetting::UpdateTransparentObjects() {
         TransparentObject& entry = m_TransparentObjects[static_cast<std::size_t>(index)];
         if (entry.renderer)
             entry.renderer->SetSharedMaterials(entry.materials);
+        entry.materials.clear();
+        m_SpareMaterialLists.push_back(std::move(entry.materials));
         m_TransparentObjects.erase(m_TransparentObjects.begin() + index);
     }
     const Vector4 fade = CameraManager::I()->GetObstacleFadeParam();

@@ -127,6 +127,8 @@ private:
     void CullPointLights();
     void UpdateTransparentObjects();
     Ptr<Material> TransparentCopy(const Ptr<Material>& source);
+    /// An empty list that keeps the room of one that a see-through object gave back.
+    std::vector<Ptr<Material>> TakeMaterialList();
     void MatchPlacementRoots();
     void LerpFlares(float t, const MapSettingFadeParam& begin, const MapSettingFadeParam& end) const;
 
@@ -159,6 +161,9 @@ private:
     std::array<RaycastHit, TRANSPARENT_OBJECT_MAX> m_RaycastHits;
     std::vector<int> m_HitIndices;
     std::map<const Material*, Ptr<Material>> m_TransparentMaterials;
+    /// Kept room for what an object becoming see-through needs, so that the camera passing walls allocates nothing.
+    std::vector<Ptr<Material>> m_MaterialCopies;
+    std::vector<std::vector<Ptr<Material>>> m_SpareMaterialLists;
     std::vector<Handle<MapSettingFader>> m_Faders;
     std::vector<Handle<MapSettingFadeOperator>> m_FadeOperators;
     std::vector<Handle<MapSettingFadeParam>> m_FadeParams;

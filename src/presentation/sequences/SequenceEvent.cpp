@@ -15,12 +15,27 @@ VELK_REGISTER(SequenceEvent) {
     VELK_FIELDS(m_BeginTime, m_EndTime);
 }
 
+namespace {
+
+/// The values that a player's events share at once, as the character, its players and an attack's curves.
+constexpr std::size_t KEPT_VALUES = 16;
+
+} // namespace
+
+SequenceObjectContainer::SequenceObjectContainer() {
+    m_Values.reserve(KEPT_VALUES);
+}
+
 void SequenceObjectContainer::SetReferenceValue(PropertyId name, Value value) {
-    m_Values.insert_or_assign(name.Index(), std::move(value));
+    const auto found = std::ranges::find(m_Values, name.Index(), &std::pair<int, Value>::first);
+    if (found != m_Values.end())
+        found->second = std::move(value);
+    else
+        m_Values.emplace_back(name.Index(), std::move(value));
 }
 
 const Value* SequenceObjectContainer::Find(PropertyId name) const {
-    const auto found = m_Values.find(name.Index());
+    const auto found = std::ranges::find(m_Values, name.Index(), &std::pair<int, Value>::first);
     return found != m_Values.end() ? &found->second : nullptr;
 }
 
@@ -31,7 +46,14 @@ Value SequenceObjectContainer::GetReferenceValue(PropertyId name, bool& found) c
 }
 
 void SequenceObjectContainer::ClearReferenceValue(PropertyId name) {
-    m_Values.erase(name.Index());
+    const auto found = std::ranges::find(m_Values, name.Index(), &std::pair<int, Value>::first);
+    if (found == m_Values.end())
+        return;
+    // Released after it has left the list, in case releasing it comes back here.
+    const Value released = std::move(found->second);
+    if (found != std::prev(m_Values.end()))
+        *found = std::move(m_Values.back());
+    m_Values.pop_back();
 }
 
 #define VELK_SEQUENCE_OBJECT_NAME(Name)                                                                                \

@@ -15,15 +15,18 @@ enum class ElementalType : std::int32_t;
 /// values that the events share. Names are interned.
 class SequenceObjectContainer final : public Object {
 public:
+    SequenceObjectContainer();
+
     void SetReferenceValue(PropertyId name, Value value);
-    /// None when it is not stored.
+    /// None when it is not stored; valid until the next change.
     const Value* Find(PropertyId name) const;
     Value GetReferenceValue(PropertyId name, bool& found) const;
     void ClearReferenceValue(PropertyId name);
     void Clear() { m_Values.clear(); }
 
 private:
-    std::unordered_map<int, Value> m_Values;
+    /// A few at a time, by name, in a list that keeps its room: an attack's values come and go without allocating.
+    std::vector<std::pair<int, Value>> m_Values;
 };
 
 /// The names of the objects that the character and the player store for the events.

@@ -4,10 +4,18 @@
 #include "engine/core/format/Format.h"
 
 namespace Velk {
+namespace {
+
+/// The events at once that the playing list and each batch buffer keep room for, as a motion's hit volumes, effects
+/// and sounds overlap: a character's first motions of a kind then allocate nothing.
+constexpr std::size_t KEPT_PLAYING_EVENTS = 8;
+
+} // namespace
 
 // Set-up.
 
 void SequencePlayer::Initialize(const Handle<Character>& character) {
+    m_PlayingEvents.reserve(KEPT_PLAYING_EVENTS);
     m_ModuleContainer = Make<SequenceEventModuleContainer>(character);
     m_SequenceDict = Make<SequenceDict>(m_ModuleContainer);
 }
@@ -515,6 +523,8 @@ void SequencePlayer::FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEve
     if (!m_BatchBuffers.empty()) {
         batch = std::move(m_BatchBuffers.back());
         m_BatchBuffers.pop_back();
+    } else {
+        batch.reserve(KEPT_PLAYING_EVENTS);
     }
     if (keepWholeSequenceEvents) {
         for (const PlayingEvent& playing : m_PlayingEvents) {
@@ -539,6 +549,7 @@ void SequencePlayer::FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEve
 // The end callbacks.
 
 SequenceEndCallbackRegistry::SequenceEndCallbackRegistry(const Ptr<SequencePlayer>& player) {
+    m_CallbackList.reserve(KEPT_PLAYING_EVENTS);
     m_OnComplete = player->onComplete.Subscribe(this, [this](MotionKey key) { Settle(key, /*isComplete=*/true); });
     m_OnCancel = player->onCancel.Subscribe(this, [this](MotionKey key) { Settle(key, /*isComplete=*/false); });
 }

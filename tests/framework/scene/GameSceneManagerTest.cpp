@@ -223,6 +223,21 @@ TEST_F(SceneStack, ADispatchVisitsTheScenesThatWereThereWhenItBegan) {
     EXPECT_THAT(TakeTrace(), ElementsAre("a done", "a destroy", "boot destroy", "b create", "b created", "boot done"));
 }
 
+TEST_F(SceneStack, ADispatchFromAHandlerWalksTheStackAsItIsThenAndTheOuterOneGoesOnWithItsOwn) {
+    Push(a);
+    TakeTrace();
+    a->on["number"] = [&](Handle<GameScene>) {
+        Push(b);
+        manager->Dispatch("DONE");
+    };
+    // No scene takes 0: the outer dispatch goes on to the boot, past b, which came during it.
+    EXPECT_FALSE(manager->Dispatch("VALUE", 0));
+    EXPECT_THAT(TakeTrace(), ElementsAre("a number", "a pause", "b create", "b created", "b done", "a done",
+                                         "boot done", "boot number"));
+    EXPECT_FALSE(manager->Dispatch("VALUE", 0));
+    EXPECT_THAT(TakeTrace(), ElementsAre("b number", "a number", "boot number"));
+}
+
 struct TestFade : FadeController<> {
     Routine OnRequestFadeIn(float length, Value) override { return Note("in ", length); }
     Routine OnRequestFadeOut(float length, Value) override { return Note("out ", length); }

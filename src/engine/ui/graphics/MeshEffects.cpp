@@ -42,8 +42,10 @@ void Shadow::ModifyMesh(UIMesh& mesh) {
 }
 
 void Shadow::AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) {
-    m_Original = mesh;
-    const UIMesh& original = m_Original;
+    // The graphic's own mesh while the copies are made. One copy serves every shadow of a thread and keeps the room of
+    // the largest mesh, so that a rebuild allocates nothing.
+    thread_local UIMesh original;
+    original = mesh;
     mesh.Clear();
     for (const Vector2 direction : directions) {
         mesh.Append(original);

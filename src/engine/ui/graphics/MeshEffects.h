@@ -38,8 +38,6 @@ private:
     Vector2 m_EffectDistance{1, -1};
     /// The copies fade with the graphic.
     bool m_UseGraphicAlpha = true;
-    /// The graphic's own mesh while the copies are made; kept, so that a graphic rebuilt every frame allocates nothing.
-    UIMesh m_Original;
 };
 
 /// Draws a copy behind the graphic in each of the four diagonal directions.
