@@ -10,10 +10,13 @@ namespace {
 constexpr int MOST_ROUNDS = 8;
 
 std::vector<Handle<const SceneObject>> outdatedRoots;
+/// The list that the last rebuild walked, kept with its room and swapped with the outdated ones at the next.
+std::vector<Handle<const SceneObject>> spareRoots;
 /// Resizing a child reports its layout as outdated, which is no news while that very layout is being built.
 Handle<const SceneObject> rootInProgress;
 const ProcessReset reset([] {
     outdatedRoots.clear();
+    spareRoots.clear();
     rootInProgress = nullptr;
 });
 
@@ -126,11 +129,17 @@ void MarkOutdated(const SceneObject& object) {
 
 void RebuildOutdated() {
     for (int round = 0; round < MOST_ROUNDS && !outdatedRoots.empty(); ++round) {
-        for (const Handle<const SceneObject>& root : std::exchange(outdatedRoots, {})) {
+        // Walked apart from the list that rebuilding may add to.
+        std::vector<Handle<const SceneObject>> roots = std::move(spareRoots);
+        roots.clear();
+        roots.swap(outdatedRoots);
+        for (const Handle<const SceneObject>& root : roots) {
             if (root && root->IsActiveInHierarchy()) {
                 Rebuild(*root, Reach::ThroughGroups);
             }
         }
+        roots.clear();
+        spareRoots = std::move(roots);
     }
 }
 
