@@ -25,8 +25,6 @@ public:
     /// The point lies in front of the camera and inside its viewport, edges included: where `WorldToViewportPoint`
     /// gives a z above 0 and an x and y within 0..1. A point behind the camera costs one dot product.
     bool Contains(const Vector3& world) const;
-    /// Equal projections put every point at the same place.
-    bool operator==(const ViewportProjection&) const = default;
 
 private:
     Quaternion m_InverseRotation;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/ViewWatch.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/window/Screen.h"
@@ -102,6 +103,31 @@ TEST(Camera, MaySwitchItselfOffWhenItHasRendered) {
     });
     RunFrames(3);
     EXPECT_EQ(frames, 1);
+}
+
+TEST(ViewWatch, SeesEveryChangeThatMovesAPointOnTheScreenAndNothingElse) {
+    Screen::SetResolution(200, 100);
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    ViewWatch watch;
+    EXPECT_TRUE(watch.HasChanged(*camera)) << "the first look";
+    EXPECT_FALSE(watch.HasChanged(*camera));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a step", [&] { camera->GetTransform()->SetPosition({0, 0, 1}); }},
+        {"a turn", [&] { camera->GetTransform()->SetEulerAngles({0, 10, 0}); }},
+        {"a zoom", [&] { camera->fieldOfView = 40; }},
+        {"a lens shift", [&] { camera->lensShift = {0.1f, 0}; }},
+        {"an orthographic view", [&] { camera->orthographic = true; }},
+        {"its size", [&] { camera->orthographicSize = 3; }},
+        {"a viewport", [&] { camera->viewport = {0, 0, 0.5f, 1}; }},
+        {"a screen", [] { Screen::SetResolution(300, 100); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        EXPECT_TRUE(watch.HasChanged(*camera)) << change;
+        EXPECT_FALSE(watch.HasChanged(*camera)) << change;
+    }
+    camera->nearClip = 1;
+    EXPECT_FALSE(watch.HasChanged(*camera)) << "the near plane moves no point";
 }
 
 TEST(SkinnedMeshRenderer, BoundsFollowTheBonesItIsReboundTo) {
