@@ -33,8 +33,10 @@ inline std::size_t CastCacheSet(const std::type_info& type) {
     return static_cast<std::size_t>(spread >> (64 - CAST_CACHE_SET_BITS)) * CAST_CACHE_WAYS;
 }
 
+// Reached at a fixed offset from the thread, without a call into the loader: the libraries that cast are loaded with
+// the program, never opened later.
 template <class T>
-thread_local std::array<CastCacheEntry, CAST_CACHE_SIZE> castCache;
+[[gnu::tls_model("initial-exec")]] thread_local std::array<CastCacheEntry, CAST_CACHE_SIZE> castCache;
 
 } // namespace Detail
 

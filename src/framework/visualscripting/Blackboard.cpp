@@ -126,6 +126,14 @@ Blackboard::Entry& Blackboard::Claim(std::string_view key, BlackboardSlot& slot)
     return Claim(key);
 }
 
+bool Blackboard::IsStoredAlready(const Value& stored, const Object* object, bool isOwning) {
+    if (!object) {
+        return !stored.StoredType();
+    }
+    const TypeInfo& held = isOwning ? TypeOf<Ptr<Object>>() : TypeOf<Weak<Object>>();
+    return stored.StoredType() == &held && stored.GetObject() == object;
+}
+
 Ptr<Blackboard> BlackboardResolver::Resolve(const Ptr<Blackboard>& src) const {
     const Ptr<Blackboard> outer = Next ? Next->Resolve(src) : src;
     return outer ? outer->Get<Ptr<Blackboard>>(Key) : nullptr;

@@ -48,15 +48,7 @@ public:
                 return ReadInPlace<T>(slot);
             }
         }
-        const Value found = Find(key, TypeOf<T>(), slot);
-        if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
-            Object* const object = found.GetObject();
-            using Element = typename T::Element;
-            if (Element* const cast = Engine::CachedCast<Element>(object); cast || !object) {
-                return T(Ptr<Element>(object, cast));
-            }
-        }
-        return found.IsNone() ? Zero<T>() : found.As<T>();
+        return GetFound<T>(key, slot);
     }
 
     template <class T>
@@ -120,6 +112,20 @@ private:
         return provider ? provider() : Zero<T>();
     }
 
+    /// Get through a slot that cannot be read in place: apart, so that the read in place costs its callers no call.
+    template <class T>
+    [[gnu::noinline]] T GetFound(std::string_view key, BlackboardSlot& slot) const {
+        const Value found = Find(key, TypeOf<T>(), slot);
+        if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
+            Object* const object = found.GetObject();
+            using Element = typename T::Element;
+            if (Element* const cast = Engine::CachedCast<Element>(object); cast || !object) {
+                return T(Ptr<Element>(object, cast));
+            }
+        }
+        return found.IsNone() ? Zero<T>() : found.As<T>();
+    }
+
     /// What `Find` answers for a T, from the entries that `slot` holds.
     template <class T>
     static T ReadInPlace(const BlackboardSlot& slot) {
@@ -151,7 +157,8 @@ private:
         return Zero<T>();
     }
 
-    /// A value written again over one of its own type is copied in place.
+    /// A value written again over one of its own type is copied in place; an object written again over itself, held
+    /// the same way, or none over none, leaves the entry as it is.
     template <class T>
     static void Store(Entry& entry, const T& value) {
         if constexpr (std::same_as<T, std::string> ||
@@ -160,9 +167,14 @@ private:
                 *static_cast<T*>(entry.Stored.Data()) = value;
                 return;
             }
+        } else if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
+            if (IsStoredAlready(entry.Stored, value.GetObject(), Engine::Detail::IsPtr<T>)) {
+                return;
+            }
         }
         entry.Stored = value;
     }
+    static bool IsStoredAlready(const Value& stored, const Object* object, bool isOwning);
 
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;

@@ -144,6 +144,31 @@ TEST(Blackboard, ASlotReadsProvidersAndGoneObjectsAndWritesAsTheKeyDoes) {
     EXPECT_EQ(parent->Get<int>("count"), 9);
 }
 
+// Writing an object again over itself leaves the entry alone: it must still end held as the last write holds it.
+TEST(Blackboard, AnObjectWrittenAgainIsHeldAsTheLastWriteHoldsIt) {
+    const Ptr<Blackboard> blackboard = Make<Blackboard>();
+    BlackboardSlot slot;
+    Ptr<Asset> asset = Make<Asset>();
+    const Weak<Asset> watch = asset;
+    blackboard->Set("held", Handle<Asset>(asset), slot);
+    blackboard->Set("held", Handle<Asset>(asset), slot);
+    blackboard->Set("held", asset, slot);
+    blackboard->Set("held", asset);
+    asset = nullptr;
+    EXPECT_TRUE(watch) << "kept by the owning write";
+    EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", slot), watch.Pin());
+
+    blackboard->Set("held", Handle<Asset>(watch.Pin()), slot);
+    EXPECT_FALSE(watch) << "let go by the weak write";
+    EXPECT_FALSE(blackboard->Get<Ptr<Asset>>("held", slot));
+    blackboard->Set("held", Ptr<Asset>(), slot);
+    blackboard->Set("held", Handle<Asset>(), slot);
+    EXPECT_TRUE(blackboard->GetRaw("held").IsNone());
+    const Ptr<Asset> other = Make<Asset>();
+    blackboard->Set("held", Handle<Asset>(other), slot);
+    EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", slot), other);
+}
+
 TEST(Events, EachSubscriptionIsDeliveredOnce) {
     struct Listener final : Object, IEventHandler {
         void Handle(const std::string&) override { ++Calls; }
