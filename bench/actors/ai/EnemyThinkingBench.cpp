@@ -41,6 +41,9 @@ constexpr float FRAME = 1.0f / 30;
 constexpr int ENEMIES = 240;
 constexpr int ENEMIES_PER_POINT = 4;
 constexpr int WARM_UP_FRAMES = 300;
+/// Thinking frames in place before the timings, by which the enemies that can notice the player have: the timings
+/// then meet the same crowd however fast the machine runs them, under an instruction counter too.
+constexpr int SETTLE_FRAMES = 600;
 /// Alternating timings of a thinking and a still frame, of which the middle one counts.
 constexpr int TIMINGS = 5;
 
@@ -312,6 +315,8 @@ VELK_BENCHMARK(EnemyThinking) {
         Frame();
     Bench::ReportNoAllocation("a steady frame of 240 searching enemies, a third of them thinking", Frame);
     crowd.HoldPlace(true);
+    for (int i = 0; i < SETTLE_FRAMES; ++i)
+        Frame();
     // The thinking part is the small difference of two whole frames, which a loaded machine moves by more than the
     // part itself: the middle of several alternating timings is taken.
     std::vector<std::array<double, 2>> timings;

@@ -103,12 +103,8 @@ bool AIData::CheckTickSchedule() const {
     if (!Chara || TickWeight <= 0) {
         return false;
     }
-    // Both sides in [0, TickWeight), also for a negative id.
-    const auto modulo = [this](int64_t value) {
-        const int64_t rest = value % TickWeight;
-        return rest < 0 ? rest + TickWeight : rest;
-    };
-    return modulo(Chara->UniqueId()) == modulo(m_TickCount);
+    // Equal remainders, also for a negative id: the difference is a multiple of the weight.
+    return (static_cast<int64_t>(Chara->UniqueId()) - m_TickCount) % TickWeight == 0;
 }
 
 void AIData::Tick(bool force) {

@@ -74,7 +74,7 @@ std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor, const Param
 
 std::optional<float> TargetListSqrDistance(const Character& owner, const Character& candidate) {
     if (CharacterOpponentUtility::IsOpponent(owner.GroupType(), candidate.GroupType())) {
-        const Ptr<HateModule> hate = candidate.Hate();
+        const Ptr<HateModule>& hate = candidate.Hate();
         const HateModule::Param* row = hate ? hate->GetParam(owner) : nullptr;
         if (!row) {
             return std::nullopt;
@@ -92,7 +92,7 @@ void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
 }
 
 void InitTypeTargetList::AddOpponentTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list) {
-    const Ptr<HateModule> hate = owner ? owner->Hate() : nullptr;
+    const HateModule* hate = owner ? owner->Hate().Get() : nullptr;
     if (!hate) {
         return;
     }
@@ -101,8 +101,7 @@ void InitTypeTargetList::AddOpponentTarget(const Handle<Character>& owner, std::
         if (!opponent || !opponent->IsActiveAndEnabled()) {
             continue;
         }
-        const Ptr<HateModule> opponentHate = opponent->Hate();
-        if (opponentHate && opponentHate->IsActive()) {
+        if (const Ptr<HateModule>& opponentHate = opponent->Hate(); opponentHate && opponentHate->IsActive()) {
             list.push_back(opponent);
         }
     }
@@ -134,8 +133,6 @@ void InitTypeTargetList::AddFriendTarget(const Handle<Character>& owner, std::ve
 
 void InitTypeTargetList::OnInitialize() {
     DecoratorBase::OnInitialize();
-    m_Owner.Attach(GetParam()->Owner);
-    m_AICtrl.Attach(GetParam()->AICtrl);
     std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
     if (list) {
         list->clear();
@@ -202,9 +199,12 @@ void InitSkillTargetList::OnInitialize() {
 
 // Filters.
 
+void FilterTargetListByCanTarget::OnPrepare(const FilterTargetListByCanTargetParam& param) {
+    m_Owner.Attach(param.Owner);
+}
+
 void FilterTargetListByCanTarget::OnInitialize() {
     DecoratorBase::OnInitialize();
-    m_Owner.Attach(GetParam()->Owner);
     if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
         std::erase_if(*list, [](const Handle<Character>& c) { return !c || !c->CanTarget(); });
     }
@@ -283,9 +283,12 @@ void TargetListHpCond::OnInitialize() {
     RunDecoratorChild(true);
 }
 
+void TargetListNearDistanceCond::OnPrepare(const TargetListNearDistanceCondParam& param) {
+    m_Owner.Attach(param.Owner);
+}
+
 void TargetListNearDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
-    m_Owner.Attach(GetParam()->Owner);
     std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
     const Handle<Character> owner = list && !list->empty() ? m_Owner.Get(*this) : nullptr;
     if (owner) {

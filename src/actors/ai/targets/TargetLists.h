@@ -92,6 +92,7 @@ class InitSkillTargetList final : public Decorator<InitSkillTargetListParam> {
 
 /// Drops the characters that cannot be targeted now.
 class FilterTargetListByCanTarget final : public Decorator<FilterTargetListByCanTargetParam> {
+    void OnPrepare(const FilterTargetListByCanTargetParam& param) override;
     void OnInitialize() override;
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
@@ -133,6 +134,7 @@ private:
 
 /// Keeps only the nearest or the farthest character.
 class TargetListNearDistanceCond final : public Decorator<TargetListNearDistanceCondParam> {
+    void OnPrepare(const TargetListNearDistanceCondParam& param) override;
     void OnInitialize() override;
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);

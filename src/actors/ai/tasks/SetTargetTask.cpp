@@ -60,11 +60,12 @@ bool SetTargetTask::DoTask() {
     default:
         break;
     }
-    const TargetRef old = m_Target.Get(*this);
+    // The target before is asked only for a new one, which updates the view when it differs.
+    const TargetRef old = next ? m_Target.Get(*this) : TargetRef();
     const TargetRef now = ToTargetRef(next);
     m_IsDiscovered.Set(*this, next != nullptr);
     if (owner) {
-        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(next);
         }
     }
