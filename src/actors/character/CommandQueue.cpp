@@ -6,6 +6,9 @@ namespace Velk {
 
 namespace {
 
+/// How many times a queue was cleared, so that a pass learns that a command it ran cleared its own.
+std::uint64_t queuesCleared = 0;
+
 bool BlocksActions(const Ptr<CharacterCommand>& queued) {
     const auto damage = queued.As<DamageCommand>();
     return damage && (damage->IsBlow() || damage->IsActivateBreak());
@@ -28,18 +31,34 @@ void CharacterCommandQueue::Enqueue(const Ptr<CharacterCommand>& command) {
     m_Queue.push_back(command);
 }
 
+// The pass takes each command out of its place and empties the queue at the end, rather than popping from the front:
+// popping walks the queue through its blocks, and every block it walks off is freed and a new one allocated behind,
+// so that a character hit in every frame would allocate now and then. A place taken out holds nothing, which the rule
+// lets pass and the pass skips. A command may clear a queue, this one or another, and enqueue anew: the pass then
+// looks again from the front, where only what has not run yet holds a command.
 void CharacterCommandQueue::Execute(Character& character) {
-    while (!m_Queue.empty()) {
-        const Ptr<CharacterCommand> command = std::move(m_Queue.front());
-        m_Queue.pop_front();
-        if (!command)
-            continue;
-        command->Execute(character);
-        command->Dispose();
+    std::size_t next = 0;
+    try {
+        while (next < m_Queue.size()) {
+            const Ptr<CharacterCommand> command = std::move(m_Queue[next]);
+            const std::uint64_t clears = queuesCleared;
+            if (command) {
+                command->Execute(character);
+                command->Dispose();
+            }
+            next = queuesCleared == clears ? next + 1 : 0;
+        }
+    } catch (...) {
+        // What ran is gone, as it would be after a pass that ended; the rest waits for the next one.
+        m_Queue.erase(m_Queue.begin(),
+                      m_Queue.begin() + static_cast<std::ptrdiff_t>(std::min(next + 1, m_Queue.size())));
+        throw;
     }
+    m_Queue.clear();
 }
 
 void CharacterCommandQueue::Clear() {
+    ++queuesCleared;
     std::deque<Ptr<CharacterCommand>> taken;
     taken.swap(m_Queue);
     for (const Ptr<CharacterCommand>& command : taken)

@@ -6,6 +6,10 @@
 #include "combat/damage/Dead.h"
 #include "support/engine/Frames.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace Velk {
 namespace {
 
@@ -43,6 +47,8 @@ struct NotingCommand final : CharacterCommand {
         : name(std::move(name)), journal(std::move(journal)) {}
     void Execute(Character& character) override {
         journal->push_back(name);
+        if (clearsFirst)
+            character.ClearCommand();
         if (next)
             character.EnqueueCommand(next);
     }
@@ -51,6 +57,13 @@ struct NotingCommand final : CharacterCommand {
     std::string name;
     std::shared_ptr<Journal> journal;
     Ptr<CharacterCommand> next;
+    bool clearsFirst = false;
+};
+
+/// Counts its runs, and nothing else, so that a pass over it allocates only what the queue does.
+struct CountingCommand final : CharacterCommand {
+    void Execute(Character& /*character*/) override { ++runs; }
+    int runs = 0;
 };
 
 struct CharacterFrame : testing::Test {
@@ -80,6 +93,51 @@ TEST_F(CharacterFrame, ClearCommandDisposesWithoutRunning) {
     character->ClearCommand();
     RunFrames(1);
     EXPECT_EQ(*journal, Journal{"queued disposed"});
+}
+
+TEST_F(CharacterFrame, ACommandThatClearsTheQueueDropsWhatWaitsBehindItAndRunsWhatItQueuesAfter) {
+    auto first = Make<NotingCommand>("first", journal);
+    first->clearsFirst = true;
+    first->next = Make<NotingCommand>("after", journal);
+    character->EnqueueCommand(first);
+    character->EnqueueCommand(Make<NotingCommand>("behind", journal));
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"first", "behind disposed", "first disposed", "after", "after disposed"}));
+    journal->clear();
+    RunFrames(1);
+    EXPECT_TRUE(journal->empty()) << "nothing runs twice";
+}
+
+#if __has_feature(address_sanitizer)
+std::size_t mallocs = 0;
+void CountMalloc(const volatile void* /*pointer*/, std::size_t /*size*/) {
+    ++mallocs;
+}
+void IgnoreFree(const volatile void* /*pointer*/) {}
+#endif
+
+// A character hit in every frame takes one command a frame; its queue must not allocate as it goes.
+TEST_F(CharacterFrame, AQueueThatTakesOneCommandAFrameAllocatesNothing) {
+#if __has_feature(address_sanitizer)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    std::vector<Ptr<CountingCommand>> commands;
+    for (int i = 0; i < 300; ++i)
+        commands.push_back(Make<CountingCommand>());
+    CharacterCommandQueue queue;
+    queue.Enqueue(commands[0]);
+    queue.Execute(*character);
+    const std::size_t before = mallocs;
+    for (const Ptr<CountingCommand>& command : commands) {
+        queue.Enqueue(command);
+        queue.Execute(*character);
+    }
+    EXPECT_EQ(mallocs, before);
+    EXPECT_EQ(commands.back()->runs, 1);
+    EXPECT_EQ(queue.Count(), 0u);
+#else
+    GTEST_SKIP() << "allocations are counted under the address sanitizer";
+#endif
 }
 
 TEST_F(CharacterFrame, DetachingAModuleDuringTheTickPassNeitherSkipsNorRepeatsAnother) {
