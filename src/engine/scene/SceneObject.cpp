@@ -19,12 +19,16 @@ LayerChangeHook layerChangeHook = nullptr;
 std::uint64_t componentChanges = 0;
 const ProcessReset reset([] { componentChanges = 0; });
 
-/// A stable insertion sort: std::stable_sort takes a buffer, and showing and hiding must allocate nothing. The
-/// components come in hierarchy order, mostly sorted already.
-template <class Key>
-void SortStably(std::vector<Ptr<Component>>& components, Key key) {
-    for (auto next = components.begin(); next != components.end(); ++next) {
-        std::rotate(std::ranges::upper_bound(components.begin(), next, key(*next), {}, key), next, next + 1);
+/// A stable insertion sort of the components by their orders, which stand beside them: std::stable_sort takes a
+/// buffer, and showing and hiding must allocate nothing.
+void SortByOrder(std::vector<Ptr<Component>>& components, std::vector<int>& orders) {
+    for (std::size_t next = 1; next < orders.size(); ++next) {
+        const auto end = orders.begin() + static_cast<std::ptrdiff_t>(next);
+        const auto place = std::upper_bound(orders.begin(), end, *end);
+        const std::ptrdiff_t at = place - orders.begin();
+        std::rotate(place, end, end + 1);
+        std::rotate(components.begin() + at, components.begin() + static_cast<std::ptrdiff_t>(next),
+                    components.begin() + static_cast<std::ptrdiff_t>(next) + 1);
     }
 }
 
@@ -285,7 +289,19 @@ void SceneObject::RefreshAll(std::vector<Ptr<Component>>& components) {
             component->StopAllRoutines();
         }
     }
-    SortStably(components, [](const Ptr<Component>& component) { return component->StepOrder(); });
+    // The components come in hierarchy order, mostly of one step order: each one's order is asked once, and a list
+    // already in order is left as it is.
+    static std::vector<int> orders;
+    orders.clear();
+    bool isSorted = true;
+    for (const Ptr<Component>& component : components) {
+        const int order = component->StepOrder();
+        isSorted = isSorted && (orders.empty() || orders.back() <= order);
+        orders.push_back(order);
+    }
+    if (!isSorted) {
+        SortByOrder(components, orders);
+    }
     for (const Ptr<Component>& component : components) {
         component->Refresh();
     }
