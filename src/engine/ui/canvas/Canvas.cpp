@@ -149,12 +149,14 @@ void Canvas::FitToTarget() {
     if (m_Space == CanvasSpace::World || !IsActiveAndEnabled() || !IsRoot()) {
         return;
     }
-    const Rect pixels = PixelRect();
+    // A root's own space and camera are those that `EventCamera` and `PixelRect` would find.
+    const Camera* camera = m_Space == CanvasSpace::Camera ? m_WorldCamera.Get() : nullptr;
+    const Rect pixels = camera ? camera->PixelRect() : Rect({}, Screen::Size());
     const Vector2 size = pixels.Size() / m_ScaleFactor;
     Vector3 position(pixels.Center());
     Quaternion rotation = Quaternion::Identity();
     float scale = m_ScaleFactor;
-    if (const Handle<Camera> camera = EventCamera(); camera && size.y > 0) {
+    if (camera && size.y > 0) {
         const float halfHeight = camera->orthographic
                                      ? camera->orthographicSize
                                      : m_PlaneDistance * std::tan(camera->fieldOfView * Math::DEG_TO_RAD / 2);
