@@ -33,24 +33,26 @@ void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) 
 
 void TickModuleList::Remove(const CharacterModule& module) {
     const auto at = std::find_if(m_Modules.begin(), m_Modules.end(),
-                                 [&module](const Entry& e) { return e.module.Get() == &module; });
+                                 [&module](const Entry& e) { return e.tick && e.module.Get() == &module; });
     if (at == m_Modules.end())
         return;
-    const std::ptrdiff_t index = at - m_Modules.begin();
+    if (m_Current >= 0) {
+        // Left in its place, off, until the pass ends: it may be the module updating, which detached itself.
+        at->tick = nullptr;
+        return;
+    }
     m_Modules.erase(at);
-    if (m_Current >= 0 && index <= m_Current)
-        --m_Current;
 }
 
 void TickModuleList::Update() {
     for (m_Current = 0; m_Current < static_cast<std::ptrdiff_t>(m_Modules.size()); ++m_Current) {
-        // Kept for the call: the module may detach itself.
-        const Ptr<CharacterModule> module = m_Modules[static_cast<std::size_t>(m_Current)].module;
-        ITickModule* const tick = m_Modules[static_cast<std::size_t>(m_Current)].tick;
-        if (module->IsActive())
-            tick->Update();
+        // The list may grow during the call, so the entry is not read after it.
+        const Entry& entry = m_Modules[static_cast<std::size_t>(m_Current)];
+        if (entry.tick && entry.module.Get()->IsActive())
+            entry.tick->Update();
     }
     m_Current = -1;
+    std::erase_if(m_Modules, [](const Entry& e) { return e.tick == nullptr; });
 }
 
 const Value* CharacterModuleBackupValue::Find(const std::string& key) const {

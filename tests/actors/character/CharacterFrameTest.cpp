@@ -41,6 +41,25 @@ private:
     Handle<Character> m_Character;
 };
 
+/// Detaches itself during its tick and notes its name afterwards, so it must outlive its own removal.
+class LeavingModule final : public CharacterModule, public ITickModule {
+public:
+    LeavingModule(std::string name, std::shared_ptr<Journal> journal)
+        : m_Name(std::move(name)), m_Journal(std::move(journal)) {}
+    void Update() override {
+        m_Character->DetachModule(Ptr<CharacterModule>(this));
+        m_Journal->push_back(m_Name + " left");
+    }
+
+protected:
+    void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
+
+private:
+    std::string m_Name;
+    std::shared_ptr<Journal> m_Journal;
+    Handle<Character> m_Character;
+};
+
 /// Notes that it ran, and may queue another command on the same character.
 struct NotingCommand final : CharacterCommand {
     NotingCommand(std::string name, std::shared_ptr<Journal> journal)
@@ -157,6 +176,22 @@ TEST_F(CharacterFrame, DetachingAModuleDuringTheTickPassNeitherSkipsNorRepeatsAn
     journal->clear();
     RunFrames(1);
     EXPECT_EQ(*journal, (Journal{"c"}));
+}
+
+TEST_F(CharacterFrame, AModuleHeldOnlyByTheCharacterMayDetachItselfDuringItsTick) {
+    Weak<CharacterModule> leaving;
+    {
+        const auto module = Make<LeavingModule>("a", journal);
+        leaving = module;
+        character->AttachModule(module);
+    }
+    character->AttachModule(Make<NotingModule>("b", journal));
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a left", "b"}));
+    EXPECT_FALSE(leaving) << "released once the pass ends";
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, Journal{"b"});
 }
 
 TEST_F(CharacterFrame, AModuleThatIsOffDoesNotTick) {
