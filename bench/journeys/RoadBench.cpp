@@ -71,9 +71,12 @@ constexpr float CROWD_SPACING = 2.5f;
 /// Where the grid's first row stands, ahead of the start.
 constexpr float CROWD_NEAREST = 6;
 constexpr std::string_view CROWD_QUEST = "quests/100200001.json";
-/// Frames of the crowd's fight before it is measured, and measured.
+/// Frames of a crowd's fight before the body runs.
 constexpr int CROWD_WARM_UP_FRAMES = 60;
 constexpr int CROWD_MEASURED_FRAMES = 60;
+/// The crowds are measured in turn, this many times each: the play is the same every time, on the virtual clock, while
+/// the machine's other load is not, so a crowd's figure is its best round, the one least slowed by what else ran.
+constexpr int CROWD_ROUNDS = 3;
 
 /// A copy of the sample data whose first quest pops `count` enemies.
 std::filesystem::path CrowdContent(int count, const std::filesystem::path& directory) {
@@ -133,6 +136,10 @@ wait enemies {0} within 60
 double CrowdFrameSeconds(int count) {
     double seconds = 0;
     InCrowdFight(count, [&](ClientHost& host) {
+        // As for the fight of ten: the crowd has reached the party and fights it, and what its first blows load and
+        // make is behind.
+        for (int frame = 0; frame < FIGHT_WARM_UP_FRAMES; ++frame)
+            host.RunFrame();
         Bench::Profiled(Engine::Format("among {0} enemies", count), [&] {
             const double before = ProcessorSeconds();
             for (int frame = 0; frame < CROWD_MEASURED_FRAMES; ++frame)
@@ -144,8 +151,15 @@ double CrowdFrameSeconds(int count) {
 }
 
 VELK_BENCHMARK(RoadCrowd) {
-    const double few = CrowdFrameSeconds(30);
-    const double many = CrowdFrameSeconds(120);
+    double few = std::numeric_limits<double>::infinity();
+    double many = few;
+    for (int round = 0; round < CROWD_ROUNDS; ++round) {
+        const double roundFew = CrowdFrameSeconds(30);
+        const double roundMany = CrowdFrameSeconds(120);
+        Bench::Note(Engine::Format("round {0}: among 120 enemies, against 30", round + 1), roundMany / roundFew, "x");
+        few = std::min(few, roundFew);
+        many = std::min(many, roundMany);
+    }
     Bench::ReportRatio("a frame of the fight among 120 enemies, against 30: processor time", many, few, 4);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -255,11 +256,18 @@ void CommandProfiler(std::string_view command) {
 void Profiled(std::string_view part, const std::function<void()>& body) {
     const char* only = std::getenv("VELK_PERF_ONLY");
     const bool isProfiled = !only || part.find(only) != std::string_view::npos;
-    if (isProfiled)
+    if (isProfiled) {
         CommandProfiler("enable");
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+    }
     body();
-    if (isProfiled)
+    if (isProfiled) {
+        CALLGRIND_STOP_INSTRUMENTATION;
+        const std::string name(part);
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
         CommandProfiler("disable");
+    }
 }
 
 bool Register(const char* name, void (*run)()) {

@@ -48,6 +48,8 @@ void ReportNoAllocation(std::string_view figure, const std::function<void()>& bo
 
 /// Runs `body`. Under `perf record --control=fifo:CTL,ACK -D -1` with `VELK_PERF_CONTROL=CTL VELK_PERF_ACK=ACK` in the
 /// environment, the profile covers only the parts so named, or only `VELK_PERF_ONLY` among them when that is set.
+/// Under `valgrind --tool=callgrind --instr-atstart=no`, each such part is counted alone and dumped under its name,
+/// for instruction counts where timings are too noisy to judge.
 void Profiled(std::string_view part, const std::function<void()>& body);
 
 bool Register(const char* name, void (*run)());
