@@ -14,11 +14,51 @@ struct AssetPathData {
 
 using Name = std::string_view;
 
+namespace Detail {
+
+/// One value of a category's name: a text or a whole number.
+class NameArgument {
+public:
+    enum class Kind : std::uint8_t {
+        Text,
+        Int32,
+        UInt64
+    };
+
+    NameArgument(std::string_view text) : m_Text(text), m_Kind(Kind::Text) {}
+    NameArgument(std::int32_t number) : m_Number(number), m_Kind(Kind::Int32) {}
+    NameArgument(std::uint64_t number) : m_Number(number), m_Kind(Kind::UInt64) {}
+
+    Kind GetKind() const { return m_Kind; }
+    std::string_view Text() const { return m_Text; }
+    bool IsNegative() const { return m_Kind == Kind::Int32 && static_cast<std::int32_t>(m_Number) < 0; }
+    std::uint64_t Magnitude() const { return m_Number; }
+
+private:
+    std::string_view m_Text;
+    std::uint64_t m_Number = 0;
+    Kind m_Kind;
+};
+
+/// What `Format(format, values...)` gives. A name is made on every build of a character, so its usual placeholders,
+/// "{index}" and "{index:Dn}", are filled here directly; any other, and a negative number, go the general way.
+std::string FillName(std::string_view format, std::span<const NameArgument> arguments);
+
+template <class... Parameters>
+std::string FillName(std::string_view format, Parameters... values) {
+    const std::array<NameArgument, sizeof...(Parameters)> arguments{NameArgument(values)...};
+    return FillName(format, std::span<const NameArgument>(arguments));
+}
+
+} // namespace Detail
+
 /// One asset to a bundle, named like the last step of the bundle's name. Nothing is lowered or escaped.
 template <TextLiteral BundleFormat, class... Parameters>
 struct Category {
-    static std::string AssetBundleName(Parameters... values) { return Format(BundleFormat.View(), values...); }
-    static std::string AssetName(Parameters... values) { return Format(LAST_STEP, values...); }
+    static std::string AssetBundleName(Parameters... values) {
+        return Detail::FillName(BundleFormat.View(), values...);
+    }
+    static std::string AssetName(Parameters... values) { return Detail::FillName(LAST_STEP, values...); }
     static AssetPathData NameData(Parameters... values) {
         if constexpr (FOLDERS.find_first_of("{}") == std::string_view::npos) {
             // The folders are plain text, so the bundle's name is the asset's after them: one formatting serves both.

@@ -527,6 +527,32 @@ TEST(AssetPath, PadsNumbersAndNamesTheAsset) {
     EXPECT_EQ(FieldAsset::NameData("x").AssetName, "");
 }
 
+TEST(AssetPath, FillsNamesAsFormatDoes) {
+    using AssetPath::Detail::FillName;
+    const std::string_view text = "m/x";
+    const struct {
+        std::string_view format;
+        std::string filled;
+        std::string formatted;
+    } cases[] = {
+        {"plain", FillName("plain", 7), Format("plain", 7)},
+        {"{0:D6}_{1}", FillName("{0:D6}_{1}", 12, text), Format("{0:D6}_{1}", 12, text)},
+        {"{1}_{0:D2}", FillName("{1}_{0:D2}", 12345, text), Format("{1}_{0:D2}", 12345, text)},
+        {"{0:D3} negative", FillName("{0:D3}", -7), Format("{0:D3}", -7)},
+        {"{0:D0}", FillName("{0:D0}", 0), Format("{0:D0}", 0)},
+        {"{0:D13} 64 bits", FillName("{0:D13}", uint64_t{90010004101}), Format("{0:D13}", uint64_t{90010004101})},
+        {"{0} largest", FillName("{0}", UINT64_MAX), Format("{0}", UINT64_MAX)},
+        {"{0,4}", FillName("{0,4}", 7), Format("{0,4}", 7)},
+        {"{0:X2}", FillName("{0:X2}", 255), Format("{0:X2}", 255)},
+        {"{0:D3} of a text", FillName("{0:D3}", text), Format("{0:D3}", text)},
+        {"{{0}}", FillName("{{{0}}}", 7), Format("{{{0}}}", 7)},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.filled, each.formatted) << each.format;
+    EXPECT_THROW(FillName("{1}", 7), FormatException);
+    EXPECT_THROW(FillName("{0", 7), FormatException);
+}
+
 TEST(ResourceUtils, FormatsSizes) {
     EXPECT_EQ(ResourceUtils::ConvertSizeToByte(0), "B");
     EXPECT_EQ(ResourceUtils::ConvertSizeToByte(1023), "1023B");

@@ -31,7 +31,6 @@
 #include "combat/status/Heal.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/CachedCast.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/CharacterController.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -56,12 +55,57 @@ bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
     return skill && skill->IsAttackSpeedUp();
 }
 
-/// The module in one of its roles, or none. Every build asks it of the same few module classes, so the answer is
-/// remembered per class.
-template <class Role>
-Ptr<Role> RoleOf(const Ptr<CharacterModule>& module) {
-    return Ptr<Role>(module.GetObject(), CachedCast<Role>(module.Get()));
-}
+/// The roles that a module class plays, as the place of each within a module. Every build attaches the same few
+/// classes, so each class's roles are worked out once, with one look-up per module after that.
+class ModuleRoles {
+public:
+    static const ModuleRoles& Of(const CharacterModule& module) {
+        thread_local std::unordered_map<const std::type_info*, ModuleRoles> known;
+        const std::type_info& type = typeid(module);
+        if (const auto found = known.find(&type); found != known.end())
+            return found->second;
+        return known.emplace(&type, ModuleRoles(const_cast<CharacterModule&>(module))).first->second;
+    }
+
+    /// The module in a role, or none.
+    template <class Role>
+    Ptr<Role> Get(const Ptr<CharacterModule>& module) const {
+        const std::ptrdiff_t offset = m_Offsets[IndexOf<Role>()];
+        if (offset == NONE)
+            return nullptr;
+        return Ptr<Role>(module.GetObject(), reinterpret_cast<Role*>(CompleteOf(*module) + offset));
+    }
+
+    bool Ticks() const { return m_Offsets[IndexOf<ITickModule>()] != NONE; }
+
+private:
+    using Roles =
+        std::tuple<ITickModule, IPreDamageHandleModule, IDamageHandleModule, IHealHandleModule, IEnchantHandleModule>;
+    static constexpr std::ptrdiff_t NONE = std::numeric_limits<std::ptrdiff_t>::min();
+
+    explicit ModuleRoles(CharacterModule& module) {
+        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            ((m_Offsets[Index] = OffsetOf<std::tuple_element_t<Index, Roles>>(module)), ...);
+        }(std::make_index_sequence<std::tuple_size_v<Roles>>());
+    }
+
+    static char* CompleteOf(CharacterModule& module) { return static_cast<char*>(dynamic_cast<void*>(&module)); }
+
+    template <class Role>
+    static std::ptrdiff_t OffsetOf(CharacterModule& module) {
+        Role* const role = dynamic_cast<Role*>(&module);
+        return role ? reinterpret_cast<char*>(role) - CompleteOf(module) : NONE;
+    }
+
+    template <class Role>
+    static constexpr std::size_t IndexOf() {
+        return []<std::size_t... Index>(std::index_sequence<Index...>) {
+            return ((std::same_as<Role, std::tuple_element_t<Index, Roles>> ? Index : 0) + ...);
+        }(std::make_index_sequence<std::tuple_size_v<Roles>>());
+    }
+
+    std::array<std::ptrdiff_t, std::tuple_size_v<Roles>> m_Offsets{};
+};
 
 } // namespace
 
@@ -184,18 +228,19 @@ void Character::SetResource(Ptr<CharacterResource> resource) {
 // Module registry.
 
 void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
-    if (auto* tick = CachedCast<ITickModule>(module.Get()))
+    const ModuleRoles& roles = ModuleRoles::Of(*module);
+    if (const auto tick = roles.Get<ITickModule>(module))
         m_TickModule.Add(module, *tick);
     if (m_Damage) {
-        if (auto pre = RoleOf<IPreDamageHandleModule>(module))
+        if (auto pre = roles.Get<IPreDamageHandleModule>(module))
             m_Damage->AddPreHandler(pre);
-        if (auto handler = RoleOf<IDamageHandleModule>(module))
+        if (auto handler = roles.Get<IDamageHandleModule>(module))
             m_Damage->AddHandler(handler);
     }
     if (m_Heal)
-        if (auto handler = RoleOf<IHealHandleModule>(module))
+        if (auto handler = roles.Get<IHealHandleModule>(module))
             m_Heal->AddHandler(handler);
-    if (auto handler = RoleOf<IEnchantHandleModule>(module)) {
+    if (auto handler = roles.Get<IEnchantHandleModule>(module)) {
         if (!m_EnchantStatus)
             throw InvalidOperationException(
                 "A status-effect handler is attached before the character's status effects");
@@ -204,19 +249,20 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
 }
 
 void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
-    if (CachedCast<ITickModule>(module.Get()))
+    const ModuleRoles& roles = ModuleRoles::Of(*module);
+    if (roles.Ticks())
         m_TickModule.Remove(*module);
     if (m_Damage) {
-        if (auto pre = RoleOf<IPreDamageHandleModule>(module))
+        if (auto pre = roles.Get<IPreDamageHandleModule>(module))
             m_Damage->RemovePreHandler(*pre);
-        if (auto handler = RoleOf<IDamageHandleModule>(module))
+        if (auto handler = roles.Get<IDamageHandleModule>(module))
             m_Damage->RemoveHandler(*handler);
     }
     if (m_Heal)
-        if (auto handler = RoleOf<IHealHandleModule>(module))
+        if (auto handler = roles.Get<IHealHandleModule>(module))
             m_Heal->RemoveHandler(*handler);
     if (m_EnchantStatus)
-        if (auto handler = RoleOf<IEnchantHandleModule>(module))
+        if (auto handler = roles.Get<IEnchantHandleModule>(module))
             m_EnchantStatus->RemoveHandler(*handler);
 }
 

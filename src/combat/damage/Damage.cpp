@@ -9,6 +9,7 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
+#include "engine/core/CachedCast.h"
 
 namespace Velk {
 
@@ -17,7 +18,8 @@ void Damage::OnAttach(Character& character) {
 }
 
 void Damage::AddHandler(const Ptr<IDamageHandleModule>& module) {
-    if (module.As<IDamageModifier>())
+    // Every build of a character adds the same few handler classes.
+    if (CachedCast<IDamageModifier>(module.Get()))
         m_ModifierList.Add(module);
     m_HandlerList.Add(module);
 }
