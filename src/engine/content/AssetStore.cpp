@@ -110,6 +110,26 @@ void AssetStore::UnloadUnused() {
 FoundAsset AssetStore::Find(std::string_view name, const TypeInfo& type) {
     const std::size_t mark = name.find('#');
     const std::string_view part = mark == name.npos ? "" : name.substr(mark + 1);
+    // A name whose files are loaded already is answered from the index in place; the walk below copies the paths, as
+    // reading a file may add to the index. None when a file is still to be read.
+    const auto findLoaded = [&]() -> std::optional<FoundAsset> {
+        const auto [first, last] = m_PathsByName.equal_range(Strings::ToLower(name.substr(0, mark)));
+        for (const bool json : {true, false}) {
+            for (auto entry = first; entry != last; ++entry) {
+                const std::string& path = entry->second;
+                if (path.ends_with(".json") != json || m_Loading.contains(path))
+                    continue;
+                const auto loaded = m_Loaded.find(path);
+                if (loaded == m_Loaded.end() || loaded->second.assets.front()->IsDestroyed())
+                    return std::nullopt;
+                if (const Ptr<Object> object = Pick(loaded->second.assets, part, type))
+                    return FoundAsset{object, loaded->second.assets.front()};
+            }
+        }
+        return std::nullopt;
+    };
+    if (std::optional<FoundAsset> found = findLoaded())
+        return *std::move(found);
     std::optional<std::string> stillLoading;
     for (const std::string& path : PathsOf(name.substr(0, mark))) {
         if (m_Loading.contains(path)) {

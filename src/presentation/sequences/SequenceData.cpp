@@ -13,7 +13,7 @@ std::string Describe(const SequenceEvent& event) {
 }
 
 /// Timing walks both lists with cursors, so they must hold the same events, each in its order.
-bool IsWellFormed(const std::string& actionName, int index, const MotionSequence& sequence) {
+bool CheckEventLists(const std::string& actionName, int index, const MotionSequence& sequence) {
     const auto fail = [&](std::string_view what, const SequenceEvent* event) {
         EngineLog::Error(Format("{0}, sequence {1}: {2}{3}", actionName, index, what,
                                 event ? ": " + Describe(*event) : std::string()));
@@ -114,7 +114,14 @@ void MotionSequence::EachEvent(const Action<Ptr<SequenceEvent>>& onProcessEvent)
     }
 }
 
+bool MotionSequence::IsWellFormed(const std::string& actionName, int index) const {
+    if (!m_IsWellFormed)
+        m_IsWellFormed = CheckEventLists(actionName, index, *this);
+    return *m_IsWellFormed;
+}
+
 void MotionSequence::SetEvents(Events events) {
+    m_IsWellFormed.reset();
     m_EventList = std::move(events);
     std::ranges::stable_sort(m_EventList, {}, &SequenceEvent::GetBeginTime);
     m_EndTimeSortedEventList = m_EventList;
@@ -122,6 +129,7 @@ void MotionSequence::SetEvents(Events events) {
 }
 
 void MotionSequence::SetEventLists(Events byBeginTime, Events byEndTime) {
+    m_IsWellFormed.reset();
     m_EventList = std::move(byBeginTime);
     m_EndTimeSortedEventList = std::move(byEndTime);
 }
@@ -226,7 +234,7 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
     bool isWellFormed = true;
     for (int index = 0; index < set->Count(); ++index) {
         if (const Ptr<MotionSequence> sequence = set->GetSequence(index))
-            isWellFormed = IsWellFormed(set->ActionName(), index, *sequence) && isWellFormed;
+            isWellFormed = sequence->IsWellFormed(set->ActionName(), index) && isWellFormed;
     }
     if (!isWellFormed)
         return;

@@ -41,6 +41,11 @@ public:
     /// Both lists as they are given.
     void SetEventLists(Events byBeginTime, Events byEndTime);
 
+    /// Whether the timing can walk the two lists: the same events, each in its order and with its times, naming no
+    /// event of another sequence. Logs the first fault, naming the action and the sequence's index. Every character
+    /// that plays the sequence asks, so the answer is kept until a list is set again.
+    bool IsWellFormed(const std::string& actionName, int index) const;
+
 private:
     VELK_REFLECT(MotionSequence);
 
@@ -49,6 +54,7 @@ private:
     Events m_EventList;
     Events m_EndTimeSortedEventList;
     Events m_RuntimeEventList;
+    mutable std::optional<bool> m_IsWellFormed;
 };
 
 /// An action: the motion sequences that it plays in order, registered under its action name.
