@@ -204,15 +204,17 @@ VELK_BENCHMARK(RoadIdleHud) {
     for (int frame = 0; frame < IDLE_WARM_UP_FRAMES; ++frame)
         host.RunFrame();
     const Engine::Handle<Engine::SceneObject> sceneUI = Velk::UIManager::I()->SceneUIRoot()->GetSceneObject();
-    // A batch switches once at its start, so that showing the HUD again, with its layout, costs no frame of it.
-    const auto frameWith = [&](bool shown) {
+    // Each batch switches before it starts and lets the frame that lays the HUD out again pass untimed, so that
+    // showing or hiding the HUD costs no frame of it.
+    const auto switchTo = [&](bool shown) {
         return [&, shown] {
             if (sceneUI->IsActiveSelf() != shown)
                 sceneUI->SetActive(shown);
             host.RunFrame();
         };
     };
-    const std::vector<double> times = Bench::TimeAlternately({frameWith(true), frameWith(false)});
+    const auto frame = [&] { host.RunFrame(); };
+    const std::vector<double> times = Bench::TimeAlternately({{switchTo(true), frame}, {switchTo(false), frame}});
     Bench::Note("a frame of the idle field with the scene UI hidden", times.at(1) * 1e6, "us");
     Bench::ReportRatio("a frame of the idle field with the whole HUD, against the scene UI hidden", times.at(0),
                        times.at(1), 1.25);
@@ -221,9 +223,9 @@ VELK_BENCHMARK(RoadIdleHud) {
         for (int frame = 0; frame < IDLE_PROFILED_FRAMES; ++frame)
             host.RunFrame();
     };
-    frameWith(false)();
+    switchTo(false)();
     Bench::Profiled("idle field, scene UI hidden", [&] { profiledFrames(); });
-    frameWith(true)();
+    switchTo(true)();
     Bench::Profiled("idle HUD", [&] { profiledFrames(); });
     const Engine::CanvasPass& canvases = Engine::CanvasPass::I();
     Bench::Note("canvases with batches of their own walked in the last frame", canvases.WalkedLayers(), "");

@@ -131,31 +131,40 @@ namespace {
 
 constexpr int BATCHES = 9;
 
-/// Calls a body often enough that one batch lasts a measurable while.
+/// Calls a body often enough that one batch lasts a measurable while; a preparation, when given, runs before each
+/// batch outside its time.
 class Batch {
 public:
-    explicit Batch(const std::function<void()>& body) : m_Body(body) {
+    explicit Batch(const std::function<void()>& body, std::function<void()> prepare = {})
+        : m_Body(body), m_Prepare(std::move(prepare)) {
         constexpr double shortest = 0.02;
+        Prepare();
         m_Body();
-        while (Bench::TimeOnce([this] { Run(); }) < shortest) {
+        while (TimeBatch() < shortest) {
             m_Calls *= 2;
         }
     }
 
     /// Keeps the best time per call.
-    void Time() {
-        m_Best = std::min(m_Best, Bench::TimeOnce([this] { Run(); }) / static_cast<double>(m_Calls));
-    }
+    void Time() { m_Best = std::min(m_Best, TimeBatch() / static_cast<double>(m_Calls)); }
     double Best() const { return m_Best; }
 
 private:
-    void Run() const {
-        for (std::size_t call = 0; call < m_Calls; ++call) {
-            m_Body();
-        }
+    void Prepare() const {
+        if (m_Prepare)
+            m_Prepare();
+    }
+    double TimeBatch() const {
+        Prepare();
+        return Bench::TimeOnce([this] {
+            for (std::size_t call = 0; call < m_Calls; ++call) {
+                m_Body();
+            }
+        });
     }
 
     const std::function<void()>& m_Body;
+    std::function<void()> m_Prepare;
     std::size_t m_Calls = 1;
     double m_Best = std::numeric_limits<double>::infinity();
 };
@@ -185,6 +194,20 @@ std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bo
     batches.reserve(bodies.size());
     for (const std::function<void()>& body : bodies)
         batches.emplace_back(body);
+    for (int index = 0; index < BATCHES; ++index)
+        for (Batch& batch : batches)
+            batch.Time();
+    std::vector<double> best;
+    for (const Batch& batch : batches)
+        best.push_back(batch.Best());
+    return best;
+}
+
+std::vector<double> TimeAlternately(const std::vector<Timed>& bodies) {
+    std::vector<Batch> batches;
+    batches.reserve(bodies.size());
+    for (const Timed& timed : bodies)
+        batches.emplace_back(timed.body, timed.prepare);
     for (int index = 0; index < BATCHES; ++index)
         for (Batch& batch : batches)
             batch.Time();

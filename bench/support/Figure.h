@@ -27,6 +27,14 @@ std::pair<double, double> TimeAlternately(const std::function<void()>& first, co
 /// The same for any number of bodies, in their order.
 std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bodies);
 
+/// A body to time and what must run, untimed, before each of its batches (e.g. switching into the state it times).
+struct Timed {
+    std::function<void()> prepare;
+    std::function<void()> body;
+};
+/// The same, each body's preparation run before each of its batches and left out of its time.
+std::vector<double> TimeAlternately(const std::vector<Timed>& bodies);
+
 /// Seconds that a single call takes, for work that is too long or cannot be repeated.
 double TimeOnce(const std::function<void()>& body);
 
