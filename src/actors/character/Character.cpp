@@ -390,8 +390,9 @@ void Character::OnRootMotion() {
     Quaternion deltaRotation = IsEnabled() && m_Look ? m_Look->GetDeltaRotation() : Quaternion::Identity();
     if (m_SequencePlayer->isPlaying())
         m_RootMotion->Apply(deltaPosition, deltaRotation);
-    const Handle<Transform> root = Component::GetTransform();
-    root->SetLocalRotation(root->LocalRotation() * deltaRotation);
+    // Read in place: a copy of the handle would write to its count for every actor in every frame.
+    Transform& root = *Component::GetTransform();
+    root.SetLocalRotation(root.LocalRotation() * deltaRotation);
     m_Physics->CalcMove(*this, deltaPosition);
 }
 
