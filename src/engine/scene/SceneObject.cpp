@@ -23,6 +23,9 @@ const ProcessReset reset([] { componentChanges = 0; });
 /// buffer, and showing and hiding must allocate nothing.
 void SortByOrder(std::vector<Ptr<Component>>& components, std::vector<int>& orders) {
     for (std::size_t next = 1; next < orders.size(); ++next) {
+        if (orders[next - 1] <= orders[next]) {
+            continue;
+        }
         const auto end = orders.begin() + static_cast<std::ptrdiff_t>(next);
         const auto place = std::upper_bound(orders.begin(), end, *end);
         const std::ptrdiff_t at = place - orders.begin();
