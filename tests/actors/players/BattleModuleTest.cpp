@@ -126,6 +126,27 @@ TEST(BattleModuleTest, ABossBehindTheEnemyThatFoundThePlayerStillStartsABossBatt
     EXPECT_EQ(EnemyDistanceCache::Current()->BossCount(), 1U) << "the one beyond reach is still listed";
 }
 
+TEST(BattleModuleTest, TheBossesThatTargetThePlayerWithinReachJoinTheBossBattleNearestFirst) {
+    BattleRig rig;
+    std::vector<Handle<Character>> begun;
+    std::vector<Handle<Character>> found;
+    rig.battle->onBeginBossBattle.Add([&begun](const Handle<Character>& boss) { begun.push_back(boss); });
+    rig.battle->onFindBoss.Add([&found](const Handle<Character>& boss) { found.push_back(boss); });
+    rig.Enemy(5, true)->GetTargeting()->UnsetTarget();
+    rig.Enemy(10);
+    const auto nearer = rig.Enemy(30, true);
+    rig.Enemy(40);
+    const auto farther = rig.Enemy(60, true);
+    rig.Enemy(101, true);
+    RunSeconds(0.5);
+    ASSERT_EQ(EnemyDistanceCache::Current()->BossCount(), 4U);
+    EXPECT_TRUE(rig.battle->IsBattle());
+    const std::vector<Handle<Character>> expected{nearer, farther};
+    EXPECT_EQ(BattleModule::BossCharacterList(), expected) << "not the boss aiming at nobody, nor the one beyond reach";
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(begun, std::vector<Handle<Character>>{nearer});
+}
+
 TEST(BattleModuleTest, AnEnemyBackFromThePoolHuntsNobodyUntilItFindsThePlayerAgain) {
     BattleRig rig;
     const auto enemy = rig.Enemy(10);
