@@ -239,17 +239,19 @@ void Fall::OnAttach(Character& character) {
         if (state != CharacterState::Blow && state != CharacterState::Down)
             SetActive(true);
     });
+    // Kept for the character's life rather than taken at each fall, so that a fall subscribes and allocates nothing.
+    m_OnGrounded = character.Physics()->onGrounded.Subscribe(this, [this] {
+        if (IsActive())
+            SetActive(false);
+    });
 }
 
 void Fall::OnActive() {
     m_FallTime = 0;
-    if (m_Character)
-        m_OnGrounded = m_Character->Physics()->onGrounded.Subscribe(this, [this] { SetActive(false); });
 }
 
 void Fall::OnDeactive() {
     m_Fall = false;
-    m_OnGrounded = {};
 }
 
 void Fall::OnDestroy() {
