@@ -275,6 +275,18 @@ TEST_F(UICanvas, KeptBatchesDrawWhatAFreshWalkDraws) {
              RunFrames();
          },
          [&] { other->SetParent(At("Panel"), KeepPose::Local); }},
+        {"a new root canvas", nothing,
+         [&] {
+             other = SceneObject::Create("Other");
+             other->AddComponent<RectTransform>();
+             other->AddComponent<Canvas>();
+             const Handle<SceneObject> dot = SceneObject::Create("Dot", other->GetTransform());
+             dot->AddComponent<Image>()->SetColor(Color::White());
+             dot->GetComponent<RectTransform>()->SetSizeDelta({60, 60});
+             dot->GetComponent<RectTransform>()->SetAnchoredPosition({300, -300});
+         }},
+        {"a nested canvas taken out to stand as a root", nothing,
+         [this] { At("Panel/Over")->SetParent(nullptr, KeepPose::Local); }},
     };
     OffScreen screen;
     for (const Case& each : cases) {
