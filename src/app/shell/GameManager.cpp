@@ -17,6 +17,7 @@
 #include "data/party/UserPartyModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
+#include "engine/content/AssetCache.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"
@@ -237,9 +238,11 @@ RoutineHandle GameManager::ReleaseMemory() {
 }
 
 Routine GameManager::ReleaseMemoryRoutine() {
-    // Memory is counted, not collected: what nothing holds is already free, but for the assets that the store keeps.
+    // Memory is counted, not collected: what nothing holds is already free, but for the assets that the store keeps
+    // and the device's copies of those that the asset cache keeps.
     co_await NextFrame();
     Resources::UnloadUnused();
+    AssetCache::ReleaseGpuCopies();
 }
 
 // Reboot

@@ -15,6 +15,11 @@ struct Kept {
     std::size_t cost = 0;
 };
 
+void ReleaseGpuCopiesOf(const CachedFile& file) {
+    for (const Ptr<Asset>& asset : file.assets)
+        asset->ReleaseGpuCopy();
+}
+
 std::size_t CostOf(const CachedFile& file) {
     std::size_t cost = file.storedSize;
     for (const Ptr<Asset>& asset : file.assets)
@@ -54,6 +59,7 @@ void AssetCache::Keep(const std::string& store, const std::string& path, CachedF
     const std::size_t cost = CostOf(file);
     if (cost > cache.budget)
         return;
+    ReleaseGpuCopiesOf(file);
     cache.cost += cost;
     cache.files.push_front({key, std::move(file), cost});
     cache.index.emplace(std::move(key), cache.files.begin());
@@ -75,6 +81,11 @@ void AssetCache::Forget(const std::string& store) {
         if (kept->key.first == store)
             cache.Remove(kept);
     }
+}
+
+void AssetCache::ReleaseGpuCopies() {
+    for (const Kept& kept : cache.files)
+        ReleaseGpuCopiesOf(kept.file);
 }
 
 std::size_t AssetCache::Budget() {

@@ -71,6 +71,7 @@ public:
     const std::vector<std::optional<Bounds>>& BoneBounds() const { return m_BoneBounds; }
 
     std::size_t HeldBytes() const override;
+    void ReleaseGpuCopy() const override { m_Gpu = {}; }
     GpuSlot& Gpu() const { return m_Gpu; }
     /// The collision shape that colliders made of the data, kept as long as the mesh, or until the data changes.
     std::shared_ptr<const void>& CollisionShape() const { return m_CollisionShape; }

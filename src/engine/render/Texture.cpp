@@ -59,6 +59,11 @@ const Ptr<Texture>& Texture::SoftDisc() {
     return softDisc;
 }
 
+void Texture::ReleaseGpuCopy() const {
+    if (!IsRenderTarget())
+        m_Gpu = {};
+}
+
 void Texture::SetFilter(TextureFilter filter) {
     m_Gpu.stale |= std::exchange(m_Filter, filter) != filter;
 }

@@ -66,6 +66,8 @@ public:
     void Resize(int width, int height);
 
     std::size_t HeldBytes() const override { return m_Bytes.size(); }
+    /// A render target's pixels are only on the device, so it keeps them.
+    void ReleaseGpuCopy() const override;
     virtual bool IsRenderTarget() const { return false; }
     GpuSlot& Gpu() const { return m_Gpu; }
 

@@ -15,6 +15,8 @@ public:
     std::string ToString() const override;
     /// The memory that its contents take beside the object, such as pixels or vertices.
     virtual std::size_t HeldBytes() const { return 0; }
+    /// Frees the graphics device's copy of it, which the device makes again when it is next drawn.
+    virtual void ReleaseGpuCopy() const {}
 
     /// Keeps something that this asset refers to only by Handle, such as a template from another file.
     void KeepAlive(Ptr<Object> dependency) { m_Dependencies.push_back(std::move(dependency)); }

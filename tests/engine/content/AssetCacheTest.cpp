@@ -4,6 +4,8 @@
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "support/engine/Frames.h"
 
 namespace Engine::ContentSamples {
@@ -123,6 +125,36 @@ TEST(AssetCache, KeepsResourcesThatNothingHoldsUntilTheyChange) {
     Resources::Add("Other.json", "{}");
     EXPECT_FALSE(dim);
     EXPECT_EQ(Resources::Load<LampSetting>("Dim")->level, 3);
+}
+
+/// As drawing leaves a texture: with a copy on the device that matches its pixels.
+void Draw(const Texture& texture) {
+    texture.Gpu() = {std::make_unique<GpuResource>(), false};
+}
+
+bool HasGpuCopy(const Texture& texture) {
+    return texture.Gpu().resource && !texture.Gpu().stale;
+}
+
+TEST(AssetCache, KeepsNoCopiesOnTheGraphicsDevice) {
+    AssetCache::SetBudget(ROOMY_BUDGET);
+    const std::vector<std::uint8_t> png = Bitmap::Filled(4, 4, Color32(255, 0, 0, 255)).EncodePng();
+    const Bytes bytes = BundleArchive::Pack("fx/sparks", {{"spark.png", Bytes(png.begin(), png.end())}});
+    Ptr<Bundle> bundle = Bundle::OpenMemory(bytes);
+    const Weak<Texture> spark = bundle->Load<Texture>("spark");
+    Draw(*spark);
+    bundle->Unload(LoadedObjects::Destroy);
+    ASSERT_TRUE(spark);
+    EXPECT_FALSE(HasGpuCopy(*spark));
+
+    // Unloaded with its objects kept, a bundle's files are kept while a scene may still draw them.
+    bundle = Bundle::OpenMemory(bytes);
+    ASSERT_EQ(bundle->Load<Texture>("spark").Get(), spark.Get());
+    bundle->Unload(LoadedObjects::Keep);
+    Draw(*spark);
+    AssetCache::ReleaseGpuCopies();
+    EXPECT_FALSE(HasGpuCopy(*spark));
+    EXPECT_EQ(spark->GetPixel(1, 1), Color(1, 0, 0, 1));
 }
 
 TEST(AssetCache, LetsTheFilesGivenLongestAgoGoOverItsBudget) {
