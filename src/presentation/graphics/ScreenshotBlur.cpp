@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/pipeline/RenderQuality.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/PostEffects.h"
 
@@ -12,6 +13,21 @@ namespace {
 /// The shader samples in a cross.
 constexpr int FILTER_DIRECTIONS = 4;
 constexpr float VARIANCE_PER_POWER_SQUARED = 0.001f;
+
+/// For the length of a capture, shadows as fine against the still as the quality asks of them against the screen.
+class ShadowsAtScale {
+public:
+    explicit ShadowsAtScale(float scale)
+        : m_Quality(RenderQuality::Current()),
+          m_ShadowMapSize(
+              std::exchange(m_Quality.shadowMapSize, std::max(Math::CeilToInt(m_Quality.shadowMapSize * scale), 1))) {}
+    ShadowsAtScale(const ShadowsAtScale&) = delete;
+    ~ShadowsAtScale() { m_Quality.shadowMapSize = m_ShadowMapSize; }
+
+private:
+    RenderQuality& m_Quality;
+    int m_ShadowMapSize;
+};
 
 void Show(const Weak<IHasRawImage>& image, const Ptr<Texture>& picture) {
     if (image && image->GetRawImage())
@@ -98,6 +114,7 @@ void ScreenshotBlur::Capture(Handle<Camera> camera) {
         camera->GetSceneObject()->SetActive(true);
     }
     const Ptr<RenderTexture> target = std::exchange(camera->targetTexture, m_BlurRt);
+    const ShadowsAtScale shadows(m_Parameter->ResolutionRete);
     camera->Render();
     camera->targetTexture = target;
 }
