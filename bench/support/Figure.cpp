@@ -189,20 +189,6 @@ std::pair<double, double> TimeAlternately(const std::function<void()>& first, co
     return {firstBatch.Best(), secondBatch.Best()};
 }
 
-std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bodies) {
-    std::vector<Batch> batches;
-    batches.reserve(bodies.size());
-    for (const std::function<void()>& body : bodies)
-        batches.emplace_back(body);
-    for (int index = 0; index < BATCHES; ++index)
-        for (Batch& batch : batches)
-            batch.Time();
-    std::vector<double> best;
-    for (const Batch& batch : batches)
-        best.push_back(batch.Best());
-    return best;
-}
-
 std::vector<double> TimeAlternately(const std::vector<Timed>& bodies) {
     std::vector<Batch> batches;
     batches.reserve(bodies.size());
@@ -215,6 +201,14 @@ std::vector<double> TimeAlternately(const std::vector<Timed>& bodies) {
     for (const Batch& batch : batches)
         best.push_back(batch.Best());
     return best;
+}
+
+std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bodies) {
+    std::vector<Timed> timed;
+    timed.reserve(bodies.size());
+    for (const std::function<void()>& body : bodies)
+        timed.push_back({{}, body});
+    return TimeAlternately(timed);
 }
 
 std::size_t CountAllocations(const std::function<void()>& body) {

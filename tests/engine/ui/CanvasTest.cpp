@@ -215,6 +215,16 @@ TEST_F(UICanvas, KeptBatchesDrawWhatAFreshWalkDraws) {
     };
     const auto nothing = [] {};
     Handle<SceneObject> other;
+    // A root canvas of its own with one dot on it.
+    const auto makeOther = [&] {
+        other = SceneObject::Create("Other");
+        other->AddComponent<RectTransform>();
+        other->AddComponent<Canvas>();
+        const Handle<SceneObject> dot = SceneObject::Create("Dot", other->GetTransform());
+        dot->AddComponent<Image>()->SetColor(Color::White());
+        dot->GetComponent<RectTransform>()->SetSizeDelta({60, 60});
+        dot->GetComponent<RectTransform>()->SetAnchoredPosition({300, -300});
+    };
     const std::initializer_list<Case> cases{
         {"a text", nothing, [this] { Get<Text>("Panel/Label")->SetText("Three"); }},
         {"a colour", nothing, [this] { Get<Image>("Panel/Back")->SetColor(Color::White()); }},
@@ -265,26 +275,11 @@ TEST_F(UICanvas, KeptBatchesDrawWhatAFreshWalkDraws) {
         {"a disabled mask", nothing, [this] { Get<Mask>("Panel/Round")->SetEnabled(false); }},
         {"a root canvas come under the panel",
          [&] {
-             other = SceneObject::Create("Other");
-             other->AddComponent<RectTransform>();
-             other->AddComponent<Canvas>();
-             const Handle<SceneObject> dot = SceneObject::Create("Dot", other->GetTransform());
-             dot->AddComponent<Image>()->SetColor(Color::White());
-             dot->GetComponent<RectTransform>()->SetSizeDelta({60, 60});
-             dot->GetComponent<RectTransform>()->SetAnchoredPosition({300, -300});
+             makeOther();
              RunFrames();
          },
          [&] { other->SetParent(At("Panel"), KeepPose::Local); }},
-        {"a new root canvas", nothing,
-         [&] {
-             other = SceneObject::Create("Other");
-             other->AddComponent<RectTransform>();
-             other->AddComponent<Canvas>();
-             const Handle<SceneObject> dot = SceneObject::Create("Dot", other->GetTransform());
-             dot->AddComponent<Image>()->SetColor(Color::White());
-             dot->GetComponent<RectTransform>()->SetSizeDelta({60, 60});
-             dot->GetComponent<RectTransform>()->SetAnchoredPosition({300, -300});
-         }},
+        {"a new root canvas", nothing, makeOther},
         {"a nested canvas taken out to stand as a root", nothing,
          [this] { At("Panel/Over")->SetParent(nullptr, KeepPose::Local); }},
     };
