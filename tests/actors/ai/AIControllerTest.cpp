@@ -1,12 +1,15 @@
 #include "actors/ai/AIController.h"
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
+#include "actors/ai/TimeWatch.h"
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/ai/director/AIDirector.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/enchant/RestrictionEnchantModule.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "engine/content/Resources.h"
@@ -135,6 +138,56 @@ TEST(AIControllerTest, AccelerationAddsTicksToAThinkingFrameAlsoWhenATickRaisesI
         RunFrames(3);
         EXPECT_EQ(t.Ticks() - first, c.expectedPerThought) << c.name;
     }
+}
+
+// While a status effect forbids flick skills the AI neither updates nor thinks, and its schedule stands still; its
+// stopwatches run on.
+TEST(AIControllerTest, AnAbnormalLockHoldsTheThinkingButNotTheStopwatches) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    t.controller->TimeWatch()->Create(1);
+    t.controller->TimeWatch()->Start(1);
+    RunFrames(3);
+    const int ticks = t.Ticks();
+    const int updates = t.controller->updates;
+    const int32_t scheduled = t.controller->Data()->TickCount();
+    const float watched = t.controller->TimeWatch()->ElapsedSeconds(1);
+    using Flag = RestrictionEnchantModule::RestrictionFlag;
+    const Ptr<RestrictionEnchantModule> restriction = t.chara->GetEnchantStatus()->Restriction();
+    ASSERT_TRUE(restriction);
+    restriction->Register(Flag::FlickSkillForbid);
+    ASSERT_TRUE(t.controller->IsAbnormalLock());
+    RunFrames(6);
+    EXPECT_EQ(t.Ticks(), ticks);
+    EXPECT_EQ(t.controller->updates, updates);
+    EXPECT_EQ(t.controller->Data()->TickCount(), scheduled);
+    EXPECT_NEAR(t.controller->TimeWatch()->ElapsedSeconds(1) - watched, 6.0f / 60, 1e-4f);
+    restriction->Unregister(Flag::FlickSkillForbid);
+    RunFrames(3);
+    EXPECT_EQ(t.Ticks(), ticks + 1) << "one thought in the next three frames";
+    EXPECT_EQ(t.controller->updates, updates + 3);
+}
+
+// Each scope sets its acceleration while it runs and gives back the one it found when it ends.
+TEST(AIControllerTest, NestedAccelerationsRestoreTheOuterValueThenTheOneBeforeBoth) {
+    const auto scope = [](int acceleration, const std::string& child) {
+        return R"({"type": "Velk.AI.ThinkAccelerationParam", "acceleration": )" + std::to_string(acceleration) +
+               R"(, "child": )" + child + "}";
+    };
+    const std::string wait = R"({"type": "Nivora.BT.FoundationBehaviours.WaitParam", "duration": 0.1})";
+    const std::string sequence = R"({"type": "Nivora.BT.FoundationBehaviours.SequenceParam", "children": [)" +
+                                 scope(4, wait) + ", " + wait + ", " +
+                                 R"({"type": "Nivora.BT.FoundationBehaviours.WaitParam", "duration": 100}]})";
+    const Thinker t = Think(3, Tree(scope(1, sequence)));
+    t.controller->SetThinkingAcceleration(0);
+    std::vector<int32_t> seen = {t.controller->ThinkingAcceleration()};
+    for (int frame = 0; frame < 60 && seen.size() < 3; ++frame) {
+        RunFrames(1);
+        if (const int32_t now = t.controller->ThinkingAcceleration(); seen.back() != now)
+            seen.push_back(now);
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{0, 4, 1})) << "the inner value, then the outer one";
+    t.controller->Data()->Eval->Restart();
+    EXPECT_EQ(t.controller->ThinkingAcceleration(), 0) << "the value before both once the outer scope ends";
 }
 
 TEST(AIControllerTest, AChainableAttackThinksOffScheduleAndTheCountStillRisesByOne) {
