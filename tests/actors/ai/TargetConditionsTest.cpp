@@ -5,6 +5,7 @@
 #include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +13,7 @@
 #include "framework/visualscripting/Blackboard.h"
 
 #include <cmath>
+#include <functional>
 
 namespace Velk::AI {
 namespace {
@@ -62,6 +64,8 @@ protected:
         blackboard->Set(AI_OWNER_KEY, owner);
         blackboard->Set(AI_CTRL_KEY, controller);
         blackboard->Set<TargetRef>(AI_TARGET_KEY, hasTarget ? ToTargetRef(target.Get()) : TargetRef());
+        if (setUp)
+            setUp(*blackboard);
         const auto evaluator =
             Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
         const Nivora::BT::State state = evaluator->Tick();
@@ -74,6 +78,8 @@ protected:
     Handle<AIController> controller = owner->GetSceneObject()->AddComponent<AIController>();
     Handle<Character> target = Spawn("Target");
     bool hasTarget = true;
+    /// Writes what a case needs on the blackboard.
+    std::function<void(Nivora::VisualScripting::Blackboard&)> setUp;
     /// The target the blackboard held when the tree ended.
     TargetRef after;
     int m_Files = 0;
@@ -125,6 +131,38 @@ TEST_F(TargetConditionsTest, EachTargetConditionAgainstItsCases) {
     };
     for (const auto& each : cases)
         EXPECT_EQ(Holds(each.condition, each.target), each.holds) << each.name;
+}
+
+// The target has no character parameter and counts as a player; the owner has neither a view nor a leader.
+TEST_F(TargetConditionsTest, TheKindTheViewAndTheLeaderConditions) {
+    setUp = [this](Nivora::VisualScripting::Blackboard& blackboard) {
+        blackboard.Set("Kind", CharacterParameter::CharacterType::Player);
+        blackboard.Set("Aimed", target->GetTransform());
+        blackboard.Set("Elsewhere", owner->GetTransform());
+    };
+    owner->GetTargeting()->SetTarget(target.Get());
+    const struct {
+        const char* name;
+        std::string condition;
+        bool holds;
+    } cases[] = {
+        {"a player, asked for one", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": 0})", true},
+        {"a player, asked for an enemy", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": 1})",
+         false},
+        {"the kind bound to the blackboard", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": 1,
+             "overridables": [{"slot": "CharacterType", "key": "Kind"}]})",
+         true},
+        {"the targeted object under its key", R"({"type": "Velk.AI.TargetingObjectCondParam", "key": "Aimed"})", true},
+        {"another object under the key", R"({"type": "Velk.AI.TargetingObjectCondParam", "key": "Elsewhere"})", false},
+        {"a view left at its default type", R"({"type": "Velk.AI.FieldOfViewCondParam"})", true},
+        {"the narrow view of an AI without a view", R"({"type": "Velk.AI.FieldOfViewCondParam", "viewType": 10})",
+         false},
+        {"no leader, asked whether it has a target", R"({"type": "Velk.AI.LeaderTargetCondParam", "isExist": true})",
+         false},
+        {"no leader, reversed", R"({"type": "Velk.AI.LeaderTargetCondParam", "isExist": true, "reverse": true})", true},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Holds(each.condition, {0, 0, 5}), each.holds) << each.name;
 }
 
 TEST_F(TargetConditionsTest, WithoutATargetEveryTargetConditionFails) {

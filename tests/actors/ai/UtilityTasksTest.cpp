@@ -1,17 +1,33 @@
 #include "actors/ai/tasks/UtilityTasks.h"
+#include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/TimeWatch.h"
+#include "actors/ai/routes/WayPoint.h"
+#include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
 #include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/Blackboard.h"
+
+#include <limits>
 
 namespace Velk::AI {
 namespace {
 
-Nivora::BT::State RunOnce(const std::string& node, const Ptr<Nivora::VisualScripting::Blackboard>& blackboard) {
+Ptr<Nivora::BT::Evaluator> Evaluate(const std::string& node,
+                                    const Ptr<Nivora::VisualScripting::Blackboard>& blackboard) {
     static int files = 0;
     const std::string name = "UtilityTree" + std::to_string(++files);
     Resources::Add(name + ".json",
                    R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + node + "}}");
-    const auto evaluator = Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
-    return evaluator->Tick();
+    return Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+}
+
+Nivora::BT::State RunOnce(const std::string& node, const Ptr<Nivora::VisualScripting::Blackboard>& blackboard) {
+    return Evaluate(node, blackboard)->Tick();
 }
 
 TEST(UtilityTasksTest, ArithmeticWritesItsResultAndTheStatusPlaceholderFails) {
@@ -28,18 +44,132 @@ TEST(UtilityTasksTest, ArithmeticWritesItsResultAndTheStatusPlaceholderFails) {
              Case{R"({"type": "Velk.AI.ArithmeticTaskParam", "leftValue": 7, "arithmeticSymbol": "Div",
                       "rightValue": 0, "key": "ByZero"})",
                   "ByZero", 0},
+             Case{R"({"type": "Velk.AI.ArithmeticTaskParam", "leftValue": -2147483648, "arithmeticSymbol": "Div",
+                      "rightValue": -1, "key": "Smallest"})",
+                  "Smallest", -2147483648.0f},
+             Case{R"({"type": "Velk.AI.ArithmeticTaskParam", "leftValue": 2147483647, "arithmeticSymbol": "Add",
+                      "rightValue": 1, "key": "Wrapped"})",
+                  "Wrapped", -2147483648.0f},
+             Case{R"({"type": "Velk.AI.ArithmeticTaskParam", "leftValue": 65536, "arithmeticSymbol": "Mul",
+                      "rightValue": 65537, "key": "WrappedProduct"})",
+                  "WrappedProduct", 65536.0f},
+             Case{R"({"type": "Velk.AI.ArithmeticFloatTaskParam", "leftValue": 1, "arithmeticSymbol": "Div",
+                      "rightValue": 0, "key": "FloatByZero"})",
+                  "FloatByZero", 0},
              Case{R"({"type": "Velk.AI.ArithmeticFloatTaskParam", "leftValue": 1.5, "arithmeticSymbol": "Mul",
                       "rightValue": 3, "key": "Product"})",
                   "Product", 4.5f},
          }) {
         EXPECT_EQ(RunOnce(c.node, blackboard), Nivora::BT::State::Success) << c.node;
-        const float value = blackboard->Contains(c.key) && c.key == "Product"
+        const float value = blackboard->Contains(c.key) && (c.key == "Product" || c.key == "FloatByZero")
                                 ? blackboard->Get<float>(c.key)
                                 : static_cast<float>(blackboard->Get<int32_t>(c.key));
         EXPECT_EQ(value, c.expected) << c.key;
     }
     EXPECT_EQ(RunOnce(R"({"type": "Velk.AI.SetStatusTaskParam", "key": "Hp"})", blackboard),
               Nivora::BT::State::Failure);
+}
+
+/// An owner with its controller on a blackboard of the keys the controller writes.
+class OwnedTasksTest : public testing::Test {
+protected:
+    OwnedTasksTest() {
+        owner->InitFields();
+        const auto data = Make<AIData>();
+        data->Set(owner, 7, 1, nullptr, blackboard, false);
+        controller->Initialize(data);
+        controller->SetupAI();
+    }
+
+    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    Handle<AIController> controller = owner->GetSceneObject()->AddComponent<AIController>();
+    Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
+};
+
+// The owner stands idle.
+TEST_F(OwnedTasksTest, AStateWaitEndsWhenTheStateDiffersAndFailsOnceItsDurationHasPassed) {
+    const struct {
+        const char* name;
+        std::string node;
+        Nivora::BT::State first;
+    } cases[] = {
+        {"another state", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 1})", Nivora::BT::State::Success},
+        {"its state, no duration", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0})",
+         Nivora::BT::State::Failure},
+        {"its state, a duration", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0, "duration": 5})",
+         Nivora::BT::State::Continue},
+        {"the state bound to the blackboard", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0,
+             "overridables": [{"slot": "StateType", "key": "Awaited"}]})",
+         Nivora::BT::State::Success},
+        {"the duration bound to the blackboard", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0,
+             "duration": 5, "overridables": [{"slot": "Duration", "key": "Patience"}]})",
+         Nivora::BT::State::Failure},
+    };
+    blackboard->Set("Awaited", CharacterState::Move);
+    blackboard->Set("Patience", 0.0f);
+    for (const auto& c : cases)
+        EXPECT_EQ(RunOnce(c.node, blackboard), c.first) << c.name;
+}
+
+TEST_F(OwnedTasksTest, SettingTheTargetByRuleClearsItWhenTheRuleFindsNone) {
+    const auto other = SceneObject::Create("Other")->AddComponent<Character>();
+    other->InitFields();
+    const auto setTarget = [](const char* type) {
+        return std::string(R"({"type": "Velk.AI.SetTargetTaskParam", "targetType": ")") + type + "\"}";
+    };
+    const struct {
+        const char* name;
+        std::string node;
+        std::vector<Handle<Character>> list;
+        Nivora::BT::State result;
+        ITargetable* target;
+    } cases[] = {
+        {"the first of the list", setTarget("Target"), {other, owner}, Nivora::BT::State::Success, other.Get()},
+        {"an empty list", setTarget("Target"), {}, Nivora::BT::State::Failure, nullptr},
+        {"a destroyed first entry", setTarget("Target"), {Handle<Character>()}, Nivora::BT::State::Failure, nullptr},
+        {"itself", setTarget("Myself"), {}, Nivora::BT::State::Success, owner.Get()},
+        {"home", setTarget("InitialPosition"), {}, Nivora::BT::State::Success, controller->InitialWayPoint.Get()},
+        {"no leader", setTarget("Leader"), {}, Nivora::BT::State::Failure, nullptr},
+        {"lost", setTarget("Lost"), {other}, Nivora::BT::State::Success, nullptr},
+    };
+    for (const auto& c : cases) {
+        controller->AITargetList->Items = c.list;
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(other.Get()));
+        EXPECT_EQ(RunOnce(c.node, blackboard), c.result) << c.name;
+        EXPECT_EQ(AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY)), c.target) << c.name;
+        EXPECT_EQ(blackboard->Get<bool>("AI_IsDiscovered"), c.target != nullptr) << c.name;
+        EXPECT_EQ(owner->GetTargeting()->TargetObject(), c.target) << c.name;
+    }
+}
+
+TEST_F(OwnedTasksTest, TheWatchTaskDrivesTheControllersStopwatch) {
+    const auto watch = [](const char* state) {
+        return std::string(R"({"type": "Velk.AI.TimeWatchTaskParam", "indexKey": 3, "timeWatchState": ")") + state +
+               "\"}";
+    };
+    EXPECT_EQ(RunOnce(watch("Start"), blackboard), Nivora::BT::State::Success);
+    controller->TimeWatch()->Update(1);
+    EXPECT_EQ(RunOnce(watch("Stop"), blackboard), Nivora::BT::State::Success);
+    controller->TimeWatch()->Update(1);
+    EXPECT_EQ(controller->TimeWatch()->ElapsedSeconds(3), 1);
+    EXPECT_EQ(RunOnce(watch("Start"), blackboard), Nivora::BT::State::Success);
+    EXPECT_EQ(RunOnce(watch("Restart"), blackboard), Nivora::BT::State::Success);
+    controller->TimeWatch()->Update(0.5f);
+    EXPECT_EQ(controller->TimeWatch()->ElapsedSeconds(3), 0.5f) << "a restarted watch runs on from 0";
+    EXPECT_EQ(RunOnce(watch("Reset"), blackboard), Nivora::BT::State::Success);
+    controller->TimeWatch()->Update(1);
+    EXPECT_EQ(controller->TimeWatch()->ElapsedSeconds(3), 0) << "a reset watch stands at 0";
+}
+
+TEST_F(OwnedTasksTest, AnOrderNeedsALeaderAndAOneShotSoundIsSentOnce) {
+    EXPECT_EQ(RunOnce(R"({"type": "Velk.AI.GroupOrderTaskSendParam", "messageType": "Attack"})", blackboard),
+              Nivora::BT::State::Failure);
+    const auto oneShot = Evaluate(R"({"type": "Velk.AI.SendSoundEventParam", "oneShot": true})", blackboard);
+    EXPECT_EQ(oneShot->Tick(), Nivora::BT::State::Success);
+    EXPECT_EQ(oneShot->Tick(), Nivora::BT::State::Failure);
+    const auto every = Evaluate(R"({"type": "Velk.AI.SendSoundEventParam"})", blackboard);
+    EXPECT_EQ(every->Tick(), Nivora::BT::State::Success);
+    EXPECT_EQ(every->Tick(), Nivora::BT::State::Success);
 }
 
 } // namespace

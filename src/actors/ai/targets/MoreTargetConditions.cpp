@@ -113,19 +113,18 @@ void SetOwnerTarget(const Handle<Character>& owner, ITargetable* target) {
 
 } // namespace
 
-bool TargetCharacterTypeCond::Condition(const TargetCharacterTypeCondParam& param) {
+bool TargetCharacterTypeCond::Condition(const TargetCharacterTypeCondParam& /*param*/) {
     const ITargetable* target = Target();
     const Handle<Character> character = target ? target->GetCharacter() : nullptr;
-    return character && character->CharacterType() == param.CharacterType;
+    return character && character->CharacterType() == m_CharacterType.Resolve(*this);
 }
 
-bool HoldsEnchant(const Character* character, const EnchantCondBaseParam& param) {
+bool HoldsEnchant(const Character* character, int32_t additionalEffectId, AdditionalEffectType effectType) {
     const Ptr<EnchantStatus> enchant = character ? character->GetEnchantStatus() : nullptr;
     if (!enchant) {
         return false;
     }
-    return param.AdditionalEffectId != 0 ? enchant->IsEnchant(param.AdditionalEffectId)
-                                         : enchant->IsEnchant(param.EffectType);
+    return additionalEffectId != 0 ? enchant->IsEnchant(additionalEffectId) : enchant->IsEnchant(effectType);
 }
 
 void TargetEnchantCond::OnInitializeCondition() {

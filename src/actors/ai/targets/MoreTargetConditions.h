@@ -103,9 +103,11 @@ struct SetTargetRayHitTaskParam final : ParamOf<SetTargetRayHitTask, TaskParam>,
 class TargetCharacterTypeCond final : public TargetConditional<TargetCharacterTypeCondParam> {
     void OnPrepare(const TargetCharacterTypeCondParam& param) override { AttachTarget(param); }
     bool Condition(const TargetCharacterTypeCondParam& param) override;
+
+    ParameterBinding<CharacterParameter::CharacterType> m_CharacterType = "CharacterType";
 };
 
-bool HoldsEnchant(const Character* character, const EnchantCondBaseParam& param);
+bool HoldsEnchant(const Character* character, int32_t additionalEffectId, AdditionalEffectType effectType);
 
 /// Shared by the status-effect conditions.
 template <class T>
@@ -113,10 +115,15 @@ class EnchantCondBase : public Conditional<T> {
 protected:
     virtual bool IsCheck() = 0;
     /// By the effect id, or by the type when the id is 0.
-    bool Holds(const Character* character) const { return HoldsEnchant(character, *this->GetParam()); }
+    bool Holds(const Character* character) {
+        return HoldsEnchant(character, m_AdditionalEffectId.Resolve(*this), m_EffectType.Resolve(*this));
+    }
 
 private:
     bool Condition(const T& /*param*/) override { return IsCheck(); }
+
+    ParameterBinding<int32_t> m_AdditionalEffectId = "AdditionalEffectId";
+    ParameterBinding<AdditionalEffectType> m_EffectType = "EffectType";
 };
 
 /// The target has a status effect.

@@ -129,8 +129,8 @@ bool TimeWatchTask::DoTask() {
 
 void StateWaiteTask::InitializeTask() {
     m_Owner.Attach(GetParam()->Owner);
-    m_TargetState = GetParam()->StateType;
-    m_TargetDuration = GetParam()->Duration;
+    m_TargetState = m_StateType.Resolve(*this);
+    m_TargetDuration = m_Duration.Resolve(*this);
     m_TotalTime = 0;
 }
 

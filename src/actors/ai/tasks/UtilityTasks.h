@@ -133,6 +133,8 @@ class StateWaiteTask final : public ContinuousTask<StateWaitTaskParam> {
     void DoTask() override;
 
     OwnerAccessor m_Owner;
+    ParameterBinding<CharacterState> m_StateType = "StateType";
+    ParameterBinding<float> m_Duration = "Duration";
     float m_TotalTime = 0;
     CharacterState m_TargetState{};
     float m_TargetDuration = 0;
