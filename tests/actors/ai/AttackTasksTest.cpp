@@ -1,7 +1,18 @@
+#include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
+#include "actors/ai/AISkillInfo.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/tasks/AttackTask.h"
+#include "actors/character/Character.h"
+#include "data/enemies/EnemyModel.h"
 #include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/Blackboard.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/Records.h"
 
 namespace Velk::AI {
 namespace {
@@ -18,6 +29,85 @@ State TickOnce(const std::string& name, const std::string& node, const Ptr<Black
 TEST(AttackTasksTest, AChainWithoutAttacksFailsAtOnce) {
     EXPECT_EQ(TickOnce("EmptyChain", R"({"type": "Velk.AI.SuccessiveAttackTaskParam"})", Make<Blackboard>()),
               State::Failure);
+}
+
+/// A controller with one skill slot, of attack index 5.
+class SlotController final : public AIController {
+protected:
+    void OnInitialize() override {
+        m_ActionInfo = {Make<AISkillInfo>(Record<EnemyActionModel>(R"({"EnemyActionId": 9, "AttackId": 5})"), 0)};
+    }
+
+private:
+    VELK_REFLECT(SlotController);
+};
+
+VELK_REGISTER(SlotController) {}
+
+/// An idle owner, free to move and attack, with its controller on a blackboard of the keys the controller writes.
+class ActingTasksTest : public testing::Test {
+protected:
+    ActingTasksTest() {
+        owner->InitFields();
+        const auto data = Make<AIData>();
+        data->Set(owner, 7, 1, nullptr, blackboard, false);
+        controller->Initialize(data);
+        controller->SetupAI();
+    }
+
+    Ptr<Evaluator> Evaluate(const std::string& node) {
+        const std::string name = "ActingTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json",
+                       R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + node + "}}");
+        return Make<Evaluator>(Resources::Load<BehaviourTree>(name), blackboard);
+    }
+
+    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    Handle<SlotController> controller = owner->GetSceneObject()->AddComponent<SlotController>();
+    Ptr<Blackboard> blackboard = Make<Blackboard>();
+    int m_Files = 0;
+};
+
+TEST_F(ActingTasksTest, AnAttackRequestsItsSlotAndAnIndexWithoutOneFailsWithoutStayingMarked) {
+    const auto attack = Evaluate(R"({"type": "Velk.AI.AttackTaskParam", "attackNo": 5})");
+    EXPECT_EQ(attack->Tick(), State::Continue);
+    EXPECT_TRUE(controller->IsNextAttackAction());
+    EXPECT_TRUE(controller->Data()->IsAttacking);
+    attack->Restart();
+    controller->VelkBT_AttackFailure();
+    controller->Data()->IsAttacking = false;
+
+    ExpectError("AttackID=6");
+    EXPECT_EQ(Evaluate(R"({"type": "Velk.AI.AttackTaskParam", "attackNo": 6})")->Tick(), State::Failure);
+    EXPECT_FALSE(controller->IsNextAttackAction());
+    EXPECT_FALSE(controller->Data()->IsAttacking) << "an attack that never started leaves the AI not attacking";
+}
+
+TEST_F(ActingTasksTest, AnActionWithoutAnEndConditionRequestsItsMotionAndSucceeds) {
+    EXPECT_EQ(
+        Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run", "lostTargetFailure": false})")->Tick(),
+        State::Success);
+    EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::Run);
+    controller->VelkBT_ActionFailure();
+    // Lost at its start, the action succeeds without asking for the motion.
+    EXPECT_EQ(Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run"})")->Tick(), State::Success);
+    EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::None);
+}
+
+TEST_F(ActingTasksTest, AHealCountsItsStepsOnePerIntervalAndSucceedsAtItsCount) {
+    const struct {
+        int count;
+        int ticksToSuccess;
+    } cases[] = {{0, 1}, {1, 2}, {3, 4}};
+    for (const auto& c : cases) {
+        const auto heal = Evaluate(R"({"type": "Velk.AI.PlayHealTaskParam", "healType": "HpHeal", "value": 10,
+                                       "count": )" +
+                                   std::to_string(c.count) + "}");
+        int ticks = 1;
+        for (RunFrames(1); heal->Tick() == State::Continue && ticks < 10; RunFrames(1))
+            ++ticks;
+        EXPECT_EQ(ticks, c.ticksToSuccess) << "count " << c.count;
+    }
 }
 
 } // namespace

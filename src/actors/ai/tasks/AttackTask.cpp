@@ -141,8 +141,12 @@ void AttackTask::OnPrepare(const AttackTaskParam& /*param*/) {}
 void AttackTask::NextAttack() {
     const Handle<AIController> ctrl = m_AICtrl.Get(*this);
     const int32_t attackNo = m_AttackNo.Resolve(*this);
-    // An attack index without a skill slot cannot start: the node fails like any attack that cannot.
+    // An attack index without a skill slot cannot start: the node fails like any attack that cannot, and the AI is
+    // not left marked as attacking.
     if (!ctrl || !ctrl->GetActionInfo(attackNo)) {
+        if (m_AiData) {
+            m_AiData->SetIsAttacking(false);
+        }
         Terminate(State::Failure);
         return;
     }
@@ -169,6 +173,9 @@ void SuccessiveAttackTask::NextAttack() {
     const SuccessiveAttackTaskParam::AttackInfo& info =
         m_SuccessiveAttackInfo.Resolve(*this).at(m_SuccessiveAttackCounter);
     if (!ctrl || !ctrl->GetActionInfo(info.AttackNo)) {
+        if (m_AiData) {
+            m_AiData->SetIsAttacking(false);
+        }
         Terminate(State::Failure);
         return;
     }
