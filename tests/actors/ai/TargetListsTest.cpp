@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
+#include "support/engine/ExpectedErrors.h"
 
 namespace Velk::AI {
 namespace {
@@ -134,6 +135,18 @@ TEST_F(TargetListsTest, AFilterGivenAnEmptyListStillRunsItsChild) {
           std::string(R"({"type": "Velk.AI.TargetListHpCondParam", "ratio": 50, "mathematicalSymbol": 2)"),
           std::string(R"({"type": "Velk.AI.TargetListNearDistanceCondParam")")})
         EXPECT_EQ(Filter(node, {}), "ran:") << node;
+}
+
+// The controller has no skill slot: the skill filter empties the list and still runs its child; the skill builder
+// fails before it.
+TEST_F(TargetListsTest, WithoutTheSkillSlotTheSkillFilterEmptiesTheListAndTheBuilderFails) {
+    const Handle<Character> near = Spawn("Near", {0, 0, 2});
+    Testing::ExpectError("AttackID=3");
+    EXPECT_EQ(Filter(R"({"type": "Velk.AI.TargetListSkillInfoCondParam", "attackNo": 3)", {near}), "ran:");
+    Testing::ExpectError("AttackID=3");
+    EXPECT_EQ(Filter(R"({"type": "Velk.AI.InitSkillTargetListParam", "attackNo": 3)", {near}), "not run");
+    EXPECT_EQ(Filter(R"({"type": "Velk.AI.TargetListSkillInfoCondParam", "attackNo": 3)", {}), "ran:")
+        << "an empty list is left alone, with no slot looked up";
 }
 
 } // namespace
