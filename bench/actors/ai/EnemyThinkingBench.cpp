@@ -1,5 +1,6 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
+#include "actors/ai/director/GroupAI.h"
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
@@ -16,12 +17,15 @@
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/Targeting.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/RecordViews.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/registry/Database.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
@@ -46,6 +50,8 @@ constexpr int WARM_UP_FRAMES = 300;
 constexpr int SETTLE_FRAMES = 600;
 /// Alternating timings of a thinking and a still frame, of which the middle one counts.
 constexpr int TIMINGS = 5;
+/// Frames counted under an instruction counter for each side: two seconds, the time of a run.
+constexpr int PROFILED_FRAMES = 60;
 
 void Frame() {
     Clock::SetFixedDeltaTime(FRAME);
@@ -127,37 +133,48 @@ struct Crowd {
     Handle<Transform> playerTransform;
 };
 
-/// The same thinking as plain calls, with the rays and the decisions of the sample trees.
+/// The same thinking as plain calls, with the rays, the decisions and the schedule of the sample trees.
 ///
-/// An enemy that has not noticed the player looks for it in every frame, as its search does: it walks its hate rows
-/// for the opponents that are there and can be targeted, keeps those within its search range by the rows' distances
-/// and takes the nearest. One that has noticed thinks on its frame of three: on every fourth thinking frame it casts
-/// the three rays its view keeps (ahead and at the player within its battle range, at the player's body within its
-/// reach), and while it runs one more for walls that only stop passage. It builds the same list of opponents, takes
-/// the first, which is the one it hates most, and hands it to its targeting; it decides as the sample tree does (home
-/// when the target is beyond its battle range from home, away when too close, an attack in reach while its skill slot
-/// is free, else a run at the target, the reach doubled in a boss battle of its leader), turns to the target, and asks
-/// for a new action when the last one has ended, as the tree's action and attack tasks do. Which enemies have noticed
-/// the player is taken from the trees when it is built, so that both decide for the same enemies.
+/// Each enemy that is alive, enabled and not held by a status effect takes its turn, as its controller does. One that
+/// has not noticed the player searches in every frame, as its search operator does: it walks its hate rows for the
+/// opponents that are there and can be targeted, measures each by the distance that the opponent's hate row for it
+/// holds (by positions when there is none), keeps those within its search range, takes the nearest and hands the
+/// result, none included, to its targeting. One that has noticed thinks on its frame of three, or when it can chain
+/// its next attack: on every fourth thinking frame it casts the three rays its view keeps (ahead and at the player
+/// within its battle range, at the player's body within its reach). While an action runs it checks what that action
+/// checks: a run its target, its arrival by distance or by the body ray, the ray for walls that only stop passage and
+/// its time; the way home an opponent close by; an attack or a hop its time. Only when the action has ended does it
+/// decide again as the sample tree does: it builds the same list of opponents, takes the first, which is the one it
+/// hates most, and hands it to its targeting; home when the target is beyond its battle range from home, away when too
+/// close, an attack in reach when it can attack, its slot exists and its group lets it, else a run at the target, the
+/// reach doubled by the distance or by the body ray in a boss battle of its leader; it turns to the target and starts
+/// the action. Which enemies have noticed the player is taken from the trees when it is built, so that both decide
+/// for the same enemies.
 class PlainThinking {
 public:
-    static constexpr float BATTLE_RANGE = 24;
-    static constexpr float SEARCH_RANGE = 16;
     static constexpr float TOO_CLOSE = 1.3f;
     static constexpr float IN_REACH = 2.5f;
     static constexpr float RUN_ARRIVAL = 2.2f;
     static constexpr float RUN_TIME = 2;
+    /// An attack lasts its motion, or its follow time with half its spread when that is longer; a hop its motion.
+    static constexpr float ATTACK_MOTION = 1.1f;
+    static constexpr float ATTACK_FOLLOW = 0.8f + 0.5f * 0.6f;
+    static constexpr float DODGE_MOTION = 0.6f;
+    static constexpr float NOTICE_ON_THE_WAY_HOME = 10;
     static constexpr int ATTACK_NO = 1;
     static constexpr int32_t VIEW_LAYERS = AI::ViewInfo::WALL_LAYER | AI::ViewInfo::THROUGH_WALL_LAYER;
 
     PlainThinking(const Crowd& crowd, Handle<Transform> player) : m_Player(std::move(player)) {
         for (const Handle<EnemyController>& controller : crowd.controllers) {
             const Handle<Character> owner = controller->Owner();
+            const Ptr<IAIParameter>& record = controller->AIParameter();
             m_Enemies.push_back({.owner = owner,
                                  .controller = controller,
                                  .transform = owner->GetTransform(),
                                  .home = owner->GetTransform()->Position(),
                                  .centre = owner->Physics()->ControllerCenter(),
+                                 .searchRange = record->GetSearchRange(),
+                                 .battleRange = record->GetBattleRange(),
                                  .uniqueId = owner->UniqueId(),
                                  .hasTarget = Crowd::IsChasing(controller)});
         }
@@ -171,12 +188,16 @@ public:
 
     void Frame() {
         for (Enemy& enemy : m_Enemies) {
+            const Character& owner = *enemy.owner;
+            if (owner.IsDead() || !owner.IsActiveAndEnabled() || IsHeld(owner))
+                continue;
             if (!enemy.hasTarget)
                 Search(enemy);
-            else if (enemy.uniqueId % 3 == m_Frame % 3)
+            else if (owner.canTransitionToNextAttack || enemy.uniqueId % 3 == m_Frame % 3)
                 Think(enemy);
         }
         ++m_Frame;
+        m_Time += FRAME;
         Bench::DoNotOptimize(m_Hits);
         Bench::DoNotOptimize(m_Requests);
     }
@@ -186,10 +207,12 @@ public:
             std::count_if(m_Enemies.begin(), m_Enemies.end(), [](const Enemy& enemy) { return enemy.hasTarget; }));
     }
 
+    /// How many enemies decide anew in a frame, on the average.
+    double DecisionsPerFrame() const { return m_Frame ? static_cast<double>(m_Requests) / m_Frame : 0; }
+
 private:
-    enum class Decision {
-        Search,
-        Notice,
+    enum class Action {
+        None,
         Home,
         Away,
         Attack,
@@ -201,110 +224,190 @@ private:
         Handle<Transform> transform;
         Vector3 home;
         Vector3 centre;
+        float searchRange = 0;
+        float battleRange = 0;
         int32_t uniqueId = 0;
         int viewCount = 0;
         bool hasTarget = false;
-        Decision decision = Decision::Search;
-        Decision acting = Decision::Search;
-        float actionTime = 0;
+        Action action = Action::None;
+        float actionEnd = 0;
+        Character* target = nullptr;
+        /// The body ray's hits, kept as the view keeps each of its rays'.
+        std::array<Engine::RaycastHit, 8> bodyHits;
+        int bodyHitCount = 0;
         Vector3 direction;
     };
+
+    static bool IsHeld(const Character& owner) {
+        const EnchantStatus* enchant = owner.GetEnchantStatus().Get();
+        return enchant && !enchant->CanFlickSkill();
+    }
 
     /// The opponents in the owner's hate rows that are there and can be targeted, in the rows' order.
     void ListOpponents(const Character& owner) {
         m_List.clear();
-        const Ptr<HateModule> hate = owner.Hate();
+        const Ptr<HateModule>& hate = owner.Hate();
         if (!hate)
             return;
         for (const std::unique_ptr<HateModule::Param>& row : hate->TargetableCharacters()) {
             const Handle<Character>& opponent = row->Chara;
             if (!opponent || !opponent->IsActiveAndEnabled())
                 continue;
-            const Ptr<HateModule> opponentHate = opponent->Hate();
+            const Ptr<HateModule>& opponentHate = opponent->Hate();
             if (opponentHate && opponentHate->IsActive() && opponent->CanTarget())
-                m_List.push_back({opponent.Get(), row->SqrMagnitude});
+                m_List.push_back(opponent.Get());
         }
     }
 
+    /// By the opponent's hate row for the owner, or by positions when it has none.
+    static float SqrDistance(const Character& owner, Character& opponent) {
+        if (const HateModule::Param* row = opponent.Hate()->GetParam(owner))
+            return row->SqrMagnitude;
+        return (opponent.GetTransform()->Position() - owner.GetTransform()->Position()).SqrMagnitude();
+    }
+
     void Search(Enemy& enemy) {
-        ListOpponents(*enemy.owner);
-        const Character* nearest = nullptr;
-        float best = SEARCH_RANGE * SEARCH_RANGE;
-        for (const auto& [opponent, sqrDistance] : m_List) {
-            if (sqrDistance <= best) {
+        const Character& owner = *enemy.owner;
+        ListOpponents(owner);
+        Character* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (Character* opponent : m_List) {
+            const float sqrDistance = SqrDistance(owner, *opponent);
+            if (sqrDistance <= enemy.searchRange * enemy.searchRange && sqrDistance < best) {
                 best = sqrDistance;
                 nearest = opponent;
             }
         }
-        enemy.decision = nearest ? Decision::Notice : Decision::Search;
+        if (const Ptr<Targeting>& targeting = owner.GetTargeting())
+            targeting->SetTarget(Handle<ITargetable>(nearest));
     }
 
     void Think(Enemy& enemy) {
-        ListOpponents(*enemy.owner);
-        if (m_List.empty()) {
-            enemy.decision = Decision::Search;
-            return;
-        }
-        Character& target = *m_List.front().first;
-        if (const Ptr<Targeting> targeting = enemy.owner->GetTargeting())
-            targeting->SetTarget(Handle<ITargetable>(&target));
-        const Vector3 at = enemy.transform->Position();
-        const Vector3 toTarget = target.GetTransform()->Position() - at;
-        const float sqrDistance = toTarget.SqrMagnitude();
-        if (++enemy.viewCount > 3) {
+        if (++enemy.viewCount > 3 && enemy.target) {
             enemy.viewCount = 0;
-            m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, enemy.transform->Forward()), m_Buffer,
-                                               BATTLE_RANGE, m_View);
-            m_Hits += Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, BATTLE_RANGE, m_View);
-            m_Hits += Engine::Physics::Raycast(Ray(at + enemy.centre, toTarget), m_Buffer, IN_REACH, m_Body);
+            const Vector3 at = enemy.transform->Position();
+            const Vector3 toTarget = enemy.target->GetTransform()->Position() - at;
+            const float range = enemy.battleRange;
+            m_Hits +=
+                Engine::Physics::Raycast(Ray(at + enemy.centre, enemy.transform->Forward()), m_Buffer, range, m_View);
+            m_Hits += Engine::Physics::Raycast(Ray(at + Vector3(0, 0.1f, 0), toTarget), m_Buffer, range, m_View);
+            enemy.bodyHitCount =
+                Engine::Physics::Raycast(Ray(at + enemy.centre, toTarget), enemy.bodyHits, IN_REACH, m_Body);
+        }
+        if (enemy.action == Action::None || !Continues(enemy))
+            Decide(enemy);
+    }
+
+    /// What the running action checks at a thinking frame; false once it has ended.
+    bool Continues(Enemy& enemy) {
+        const Character& owner = *enemy.owner;
+        switch (enemy.action) {
+        case Action::Run: {
+            Character* target = enemy.target;
+            if (!target || !target->CanTarget() || target->IsDead() || !target->IsActiveAndEnabled())
+                return false;
+            const Vector3 toTarget = target->GetPosition() - owner.GetPosition();
+            m_Hits += Engine::Physics::Raycast(Ray(owner.GetPosition(), toTarget), m_Buffer, toTarget.Magnitude(),
+                                               m_ThroughWall);
+            if (const Ptr<Targeting>& targeting = owner.GetTargeting())
+                targeting->SetTarget(Handle<ITargetable>(target));
+            if (m_Time > enemy.actionEnd)
+                return false;
+            if ((owner.GetTransform()->Position() - target->GetPosition()).SqrMagnitude() < RUN_ARRIVAL * RUN_ARRIVAL)
+                return false;
+            return !IsOnTarget(enemy, *target, RUN_ARRIVAL - 0.5f);
+        }
+        case Action::Home:
+            return !OpponentClose(owner);
+        default:
+            return m_Time <= enemy.actionEnd;
+        }
+    }
+
+    /// The body ray hit the target's character within the distance.
+    static bool IsOnTarget(const Enemy& enemy, const Character& target, float distance) {
+        const Handle<Transform> targetTransform = target.GetTransform();
+        for (int i = 0; i < enemy.bodyHitCount; ++i) {
+            const Engine::RaycastHit& hit = enemy.bodyHits[i];
+            if (!hit.collider || hit.distance > distance)
+                continue;
+            for (Handle<Transform> up = hit.collider->GetTransform(); up; up = up->Parent())
+                if (up == targetTransform)
+                    return true;
+        }
+        return false;
+    }
+
+    static bool OpponentClose(const Character& owner) {
+        const Ptr<HateModule>& hate = owner.Hate();
+        for (const std::unique_ptr<HateModule::Param>& row : hate->TargetableCharacters()) {
+            const Handle<Character>& other = row->Chara;
+            if (other && other->IsActiveAndEnabled() && other->Hate() && other->Hate()->IsActive() &&
+                (other->GetPosition() - owner.GetPosition()).SqrMagnitude() <
+                    NOTICE_ON_THE_WAY_HOME * NOTICE_ON_THE_WAY_HOME)
+                return true;
+        }
+        return false;
+    }
+
+    void Decide(Enemy& enemy) {
+        Character& owner = *enemy.owner;
+        ++m_Requests;
+        ListOpponents(owner);
+        Character* target = m_List.empty() ? nullptr : m_List.front();
+        enemy.target = target;
+        if (const Ptr<Targeting>& targeting = owner.GetTargeting())
+            targeting->SetTarget(Handle<ITargetable>(target));
+        if (!target) {
+            enemy.action = Action::None;
+            return;
         }
         const Handle<Character> leader = enemy.controller->Leader();
         const Ptr<BattleModule> battle = leader ? leader->GetModule<BattleModule>() : nullptr;
         const float reach = battle && battle->IsBossBattle() ? 2 : 1;
-        if ((target.GetTransform()->Position() - enemy.home).SqrMagnitude() > BATTLE_RANGE * BATTLE_RANGE)
-            enemy.decision = Decision::Home;
-        else if (sqrDistance <= TOO_CLOSE * TOO_CLOSE * reach * reach)
-            enemy.decision = Decision::Away;
-        else if (sqrDistance <= IN_REACH * IN_REACH * reach * reach && IsSlotFree(*enemy.controller))
-            enemy.decision = Decision::Attack;
+        const float sqrDistance = (target->GetPosition() - owner.GetPosition()).SqrMagnitude();
+        const auto within = [&](float range) {
+            return sqrDistance <= range * range * reach * reach || IsOnTarget(enemy, *target, range * reach);
+        };
+        if ((target->GetTransform()->Position() - enemy.home).SqrMagnitude() > enemy.battleRange * enemy.battleRange)
+            Start(enemy, Action::Home, 0);
+        else if (within(TOO_CLOSE))
+            Start(enemy, Action::Away, DODGE_MOTION);
+        else if (within(IN_REACH) && CanAttack(enemy))
+            Start(enemy, Action::Attack, std::max(ATTACK_MOTION, ATTACK_FOLLOW));
         else
-            enemy.decision = Decision::Run;
-        if (enemy.decision == Decision::Run)
-            m_Hits += Engine::Physics::Raycast(Ray(at, toTarget), m_Buffer, std::sqrt(sqrDistance), m_ThroughWall);
-        enemy.direction = toTarget.Normalized();
-        if (const Ptr<LookDirection> look = enemy.owner->Look())
+            Start(enemy, Action::Run, RUN_TIME);
+        enemy.direction = (target->GetTransform()->Position() - enemy.transform->Position()).Normalized();
+        if (const Ptr<LookDirection>& look = owner.Look())
             look->UseTarget = true;
-        Request(enemy, sqrDistance);
     }
 
-    static bool IsSlotFree(const AI::AIController& controller) {
-        for (const Ptr<AI::AISkillInfo>& slot : controller.ActionInfo())
+    void Start(Enemy& enemy, Action action, float time) {
+        enemy.action = action;
+        enemy.actionEnd = m_Time + time;
+    }
+
+    static bool CanAttack(const Enemy& enemy) {
+        if (!enemy.owner->CanAttack())
+            return false;
+        const Ptr<AI::GroupAI> group = enemy.controller->Data()->GetGroup();
+        if (group && !group->IsAttackableMember())
+            return false;
+        for (const Ptr<AI::AISkillInfo>& slot : enemy.controller->ActionInfo())
             if (slot->AttackIdx == ATTACK_NO)
-                return !slot->IsLock();
+                return true;
         return false;
-    }
-
-    /// A new action once the last has ended: a run when it arrives or its time is up, anything else when it changes.
-    void Request(Enemy& enemy, float sqrDistance) {
-        enemy.actionTime += 3 * FRAME;
-        const bool ended = enemy.acting != enemy.decision ||
-                           (enemy.acting == Decision::Run &&
-                            (sqrDistance <= RUN_ARRIVAL * RUN_ARRIVAL || enemy.actionTime > RUN_TIME));
-        if (ended) {
-            enemy.acting = enemy.decision;
-            enemy.actionTime = 0;
-            ++m_Requests;
-        }
     }
 
     Handle<Transform> m_Player;
     std::vector<Enemy> m_Enemies;
-    std::vector<std::pair<Character*, float>> m_List;
+    std::vector<Character*> m_List;
     std::array<Engine::RaycastHit, 8> m_Buffer;
     Engine::QueryFilter m_View;
     Engine::QueryFilter m_Body;
     Engine::QueryFilter m_ThroughWall;
     int m_Frame = 0;
+    float m_Time = 0;
     int m_Hits = 0;
     int m_Requests = 0;
 };
@@ -342,7 +445,25 @@ VELK_BENCHMARK(EnemyThinking) {
     Bench::Note("the largest", (timings.back()[0] - timings.back()[1]) * 1e6, "us");
     PlainThinking plain(crowd, crowd.playerTransform);
     const double baseline = Bench::Time([&] { plain.Frame(); });
+    // For instruction counts, which a loaded machine does not move: the thinking part is the difference of the first
+    // two, against the third.
+    Bench::Profiled("thinking frames", [&] {
+        crowd.SetThinking(true);
+        for (int i = 0; i < PROFILED_FRAMES; ++i)
+            Frame();
+    });
+    Bench::Profiled("still frames", [&] {
+        crowd.SetThinking(false);
+        for (int i = 0; i < PROFILED_FRAMES; ++i)
+            Frame();
+    });
+    Bench::Profiled("plain calls", [&] {
+        for (int i = 0; i < PROFILED_FRAMES; ++i)
+            plain.Frame();
+    });
+    crowd.SetThinking(true);
     Bench::Note("enemies that the plain calls chase", plain.Chasing(), "enemies");
+    Bench::Note("enemies that decide anew in a frame of the plain calls", plain.DecisionsPerFrame(), "enemies");
     Bench::ReportRatio("the thinking part of that frame, against the same rays and decisions as plain calls",
                        thinking - still, baseline, 2.5);
     crowd.HoldPlace(false);
