@@ -75,6 +75,12 @@ VELK_BENCHMARK(CachedEnemyBuild) {
     build();
     const auto [built, instanced] = Bench::TimeAlternately(build, instance);
     Bench::Note("frames that a cached enemy's build waits", frames, "frames");
+    Bench::Note("a cached enemy's build allocates", static_cast<double>(Bench::CountAllocations(build)), "times");
+    Bench::Note("its model template's instance allocates", static_cast<double>(Bench::CountAllocations(instance)),
+                "times");
+    // Under callgrind, each side's instructions alone.
+    Bench::Profiled("cached enemy build", build);
+    Bench::Profiled("model template instance", instance);
     Bench::ReportRatio("building a cached enemy, against instancing its model template alone", built, instanced, 3);
 }
 

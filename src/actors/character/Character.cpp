@@ -171,6 +171,8 @@ void Character::InitFields() {
 void Character::Initialize() {
     const Handle<Character> self(this);
     m_SequenceEndCallback = Make<SequenceEndCallbackRegistry>(m_SequencePlayer);
+    constexpr std::size_t SUBSCRIPTIONS = 6;
+    m_Subscriptions.reserve(m_Subscriptions.size() + SUBSCRIPTIONS);
     m_Subscriptions.push_back(m_SequencePlayer->onPlay.Subscribe(this, &Character::OnPlaySequence));
     const Handle<Animator> animator = MainAnimator();
     if (!m_RootMotionHandler && animator) {

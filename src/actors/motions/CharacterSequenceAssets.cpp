@@ -67,8 +67,15 @@ Routine CharacterSequenceAsset::Execute() {
     co_await sequence;
     if (!m_SequenceLoader.IsCompleted())
         co_return;
-    if (const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset())
-        co_await LoadSequenceEventAsset(sets);
+    if (const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset()) {
+        SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
+        DeclareSequenceEventAssets(loader, *sets);
+        // Events that need nothing load nothing.
+        if (loader.HasDeclarations())
+            co_await loader.Load(nullptr);
+        else
+            loader.assetHolders.clear();
+    }
     co_await motion;
     m_Completed = true;
 }
@@ -80,10 +87,9 @@ SequenceEventAssetLoader& CharacterSequenceAsset::PrepareEventAssetLoader() {
     return *m_EventAssetLoader;
 }
 
-Routine CharacterSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
-    SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
-    loader.Declare(*sets);
-    co_await loader.Load(nullptr);
+void CharacterSequenceAsset::DeclareSequenceEventAssets(SequenceEventAssetLoader& loader,
+                                                        const Velk::SequenceSetList& sets) {
+    loader.Declare(sets);
 }
 
 void CharacterSequenceAsset::Dispose() {
@@ -150,16 +156,14 @@ Ptr<OptionMonsterSkillModel> OptionMonsterAdditionalSequenceAsset::SkillOf(const
     return SkillOfAction(actionName, ACTION_NAME_PREFIX.size(), m_Skills);
 }
 
-Routine OptionMonsterAdditionalSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
-    SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
-    DeclareBySkill(loader, *sets, ACTION_NAME_PREFIX.size(), m_Skills);
-    co_await loader.Load(nullptr);
+void OptionMonsterAdditionalSequenceAsset::DeclareSequenceEventAssets(SequenceEventAssetLoader& loader,
+                                                                      const Velk::SequenceSetList& sets) {
+    DeclareBySkill(loader, sets, ACTION_NAME_PREFIX.size(), m_Skills);
 }
 
-Routine EnemyAdditionalSequenceAsset::LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) {
-    SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
-    DeclareBySkill(loader, *sets, ACTION_NAME_PREFIX.size(), m_Actions);
-    co_await loader.Load(nullptr);
+void EnemyAdditionalSequenceAsset::DeclareSequenceEventAssets(SequenceEventAssetLoader& loader,
+                                                              const Velk::SequenceSetList& sets) {
+    DeclareBySkill(loader, sets, ACTION_NAME_PREFIX.size(), m_Actions);
 }
 
 void CharacterAdditionalSequenceSetup::Process(const Handle<Character>& character) {

@@ -38,8 +38,8 @@ public:
     void SetUseAllElements(bool useAll) { m_IsUseAllElements = useAll; }
 
 protected:
-    /// Prepares the assets that the events of the sets name.
-    virtual Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets);
+    /// Has the events of the sets declare the assets they name.
+    virtual void DeclareSequenceEventAssets(SequenceEventAssetLoader& loader, const Velk::SequenceSetList& sets);
     /// The loader that the events declare their assets in, told what the assets vary by.
     SequenceEventAssetLoader& PrepareEventAssetLoader();
 
@@ -129,7 +129,7 @@ public:
     std::string FailedRequiredAsset() const override { return {}; }
 
 protected:
-    Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) override;
+    void DeclareSequenceEventAssets(SequenceEventAssetLoader& loader, const Velk::SequenceSetList& sets) override;
 
 private:
     int32_t m_SequenceId;
@@ -155,7 +155,7 @@ public:
     std::string FailedRequiredAsset() const override { return {}; }
 
 protected:
-    Routine LoadSequenceEventAsset(Ptr<Velk::SequenceSetList> sets) override;
+    void DeclareSequenceEventAssets(SequenceEventAssetLoader& loader, const Velk::SequenceSetList& sets) override;
 
 private:
     /// The skill that a set's action name names; none for a name without a decimal attack id after its prefix.

@@ -38,8 +38,15 @@ Ptr<AssetLoading<Ptr<Object>>> BundleEnvironment::LoadAssetAsync(const Ptr<Bundl
                                                                  const TypeInfo& type) {
     if (!bundle)
         return AssetLoading<Ptr<Object>>::Empty();
-    const auto loading = Make<AssetLoading<Ptr<Object>>>();
     const Ptr<AssetRequest> request = bundle->LoadAsync(name, type);
+    // An asset whose file was read before is there at once, and needs no one to wait for it.
+    if (request->IsDone()) {
+        if (request->GetError())
+            return Make<AssetLoading<Ptr<Object>>>(request->GetError());
+        OnLoadAsset(request->Result());
+        return Make<AssetLoading<Ptr<Object>>>(request->Result());
+    }
+    const auto loading = Make<AssetLoading<Ptr<Object>>>();
     request->WhenDone([self = Ptr<BundleEnvironment>(this), loading, done = Weak<AssetRequest>(request)] {
         if (done->GetError())
             return loading->Fail(done->GetError());

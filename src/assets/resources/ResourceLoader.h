@@ -47,8 +47,14 @@ public:
 
     Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData) {
         Release(false, false);
-        const auto result = Make<Loading<Ptr<T>>>();
         m_Loading = ResourceManager::I()->LoadHolder<T>(pathData);
+        // An open bundle answers at once: the outcome is known, and there is nothing to wait for.
+        if (m_Loading->IsCompleted() && !m_Loading->IsCanceled()) {
+            if (const Error& error = m_Loading->GetError())
+                return Make<Loading<Ptr<T>>>(error);
+            return Make<Loading<Ptr<T>>>(m_Loading->GetValue()->GetAsset());
+        }
+        const auto result = Make<Loading<Ptr<T>>>();
         m_Loading->AddCompleted([result](const Ptr<ResourceHolder<T>>& holder, const Error& error) {
             error ? result->Fail(error) : result->Success(holder->GetAsset());
         });

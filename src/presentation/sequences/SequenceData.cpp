@@ -221,6 +221,7 @@ Ptr<AnimationSet> SequenceAsset::GetAnimation(std::string_view namePrefix) const
 
 void SequenceDict::Add(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
                        const Ptr<AnimationSetList>& subAnimations) {
+    m_Seqences.reserve(m_Seqences.size() + sets.GetSequenceSetList().size());
     for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList()) {
         if (set)
             Add(set, animations, subAnimations);

@@ -63,6 +63,11 @@ void SequenceEventAssetLoader::Declare(const SequenceSet& set) {
     }
 }
 
+bool SequenceEventAssetLoader::HasDeclarations() const {
+    return !m_EffectNames.empty() || !m_SEIdList.empty() || !m_BulletIdList.empty() || !m_VoiceIdList.empty() ||
+           !m_DynamicGimmickTypes.empty();
+}
+
 std::vector<ElementalType> SequenceEventAssetLoader::ElementsToLoad() const {
     if (IsUseAllElements)
         return {ALL_LOADED_ELEMENTS.begin(), ALL_LOADED_ELEMENTS.end()};

@@ -34,6 +34,8 @@ public:
     /// Lets every event of the sets that needs assets declare them, in the order of sets, sequences and events.
     void Declare(const SequenceSetList& sets);
     void Declare(const SequenceSet& set);
+    /// Whether anything is declared for the next Load to load.
+    bool HasDeclarations() const;
     /// Completes the future, when there is one, with success in every case.
     Routine Load(Ptr<Future<>> future);
 
