@@ -139,17 +139,17 @@ struct Crowd {
 /// has not noticed the player searches in every frame, as its search operator does: it walks its hate rows for the
 /// opponents that are there and can be targeted, measures each by the distance that the opponent's hate row for it
 /// holds (by positions when there is none), keeps those within its search range, takes the nearest and hands the
-/// result, none included, to its targeting. One that has noticed thinks on its frame of three, or when it can chain
-/// its next attack: on every fourth thinking frame it casts the three rays its view keeps (ahead and at the player
-/// within its battle range, at the player's body within its reach). While an action runs it checks what that action
-/// checks: a run its target, its arrival by distance or by the body ray, the ray for walls that only stop passage and
-/// its time; the way home an opponent close by; an attack or a hop its time. Only when the action has ended does it
+/// result, none included, to its targeting. One that has noticed thinks on its frame of three, or when it can chain its
+/// next attack: on every fourth thinking frame it casts the three rays its view keeps (ahead and at the player within
+/// its battle range, at the player's body within its reach). While an action runs it checks what that action checks: a
+/// run its target, its arrival by distance or by the body ray, the ray for walls that only stop passage and its time;
+/// the way home a hit or an opponent close by; an attack or a hop its time. Only when the action has ended does it
 /// decide again as the sample tree does: it builds the same list of opponents, takes the first, which is the one it
 /// hates most, and hands it to its targeting; home when the target is beyond its battle range from home, away when too
 /// close, an attack in reach when it can attack, its slot exists and its group lets it, else a run at the target, the
 /// reach doubled by the distance or by the body ray in a boss battle of its leader; it turns to the target and starts
-/// the action. Which enemies have noticed the player is taken from the trees when it is built, so that both decide
-/// for the same enemies.
+/// the action. Which enemies have noticed the player is taken from the trees when it is built, so that both decide for
+/// the same enemies.
 class PlainThinking {
 public:
     static constexpr float TOO_CLOSE = 1.3f;
@@ -318,7 +318,7 @@ private:
             return !IsOnTarget(enemy, *target, RUN_ARRIVAL - 0.5f);
         }
         case Action::Home:
-            return !OpponentClose(owner);
+            return !enemy.controller->IsHitDamage && !OpponentClose(owner);
         default:
             return m_Time <= enemy.actionEnd;
         }
