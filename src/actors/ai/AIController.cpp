@@ -98,9 +98,10 @@ void AIController::SetupAI() {
     if (m_Data && m_Data->Blackboard) {
         Blackboard& blackboard = *m_Data->Blackboard;
         blackboard.Set(AI_OWNER_KEY, m_Data->Chara);
-        blackboard.SetProvider<Handle<AIController>>(AI_CTRL_KEY,
-                                                     {this, [this] { return Handle<AIController>(this); }});
-        blackboard.SetProvider<Ptr<AI::AITargetList>>(AI_TARGET_LIST_KEY, {this, [this] { return AITargetList; }});
+        // The controller and the list are this life's for good (the list is made only here), so they are stored
+        // rather than provided: every list node reads them on every tick, and a stored object is read in place.
+        blackboard.Set(AI_CTRL_KEY, Handle<AIController>(this));
+        blackboard.Set(AI_TARGET_LIST_KEY, AITargetList);
         blackboard.SetProvider<Handle<Character>>(AI_LEADER_CHARACTER_KEY, {this, [this] { return Leader(); }});
         blackboard.SetProvider<TargetRef>(AI_LEADER_TRANSFORM_KEY,
                                           {this, [this] { return ToTargetRef(LeaderTransform()); }});

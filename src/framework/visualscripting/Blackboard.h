@@ -51,6 +51,24 @@ public:
         return GetFound<T>(key, slot);
     }
 
+    /// The object that Get through the slot would answer, for the length of the caller's call, without taking a
+    /// share of it: an object that an entry holds is read in place, and only a provider's answer is held, in `keep`.
+    template <class T>
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+    typename T::Element* Peek(std::string_view key, BlackboardSlot& slot, T& keep) const {
+        if (Chain(key, slot)) {
+            Object* object = nullptr;
+            typename T::Element* cast = nullptr;
+            if (const Entry* provider = FindObject<T>(slot, object, cast)) {
+                keep = Provide(*static_cast<const Func<T()>*>(provider->TypedProvider.get()));
+                return keep.Get();
+            }
+            return cast;
+        }
+        keep = GetFound<T>(key, slot);
+        return keep.Get();
+    }
+
     template <class T>
     void Set(std::string_view key, const T& value) {
         Store(Claim(key), value);
@@ -126,35 +144,64 @@ private:
         return found.IsNone() ? Zero<T>() : found.As<T>();
     }
 
-    /// What `Find` answers for a T, from the entries that `slot` holds.
+    /// The first entry of the chain that answers a read of an object as a T: a provider of exactly a T, which is
+    /// returned, or an object that casts to T's element, which `object` and `cast` receive. Neither when none answers.
     template <class T>
-    static T ReadInPlace(const BlackboardSlot& slot) {
+    [[gnu::always_inline]] static const Entry* FindObject(const BlackboardSlot& slot, Object*& object,
+                                                          typename T::Element*& cast) {
+        using Element = typename T::Element;
         for (std::size_t i = 0; i < slot.m_Depth; ++i) {
             const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]);
             if (!entry) {
                 continue;
             }
             if (entry->ProvidedType == &TypeOf<T>()) {
-                return Provide(*static_cast<const Func<T()>*>(entry->TypedProvider.get()));
+                return entry;
             }
-            if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
-                using Element = typename T::Element;
-                if (Object* const object = entry->Stored.GetObject()) {
-                    if (Element* const cast = Engine::CachedCast<Element>(object)) {
-                        if constexpr (Engine::Detail::IsPtr<T>) {
-                            return T(object, cast);
-                        } else if constexpr (std::derived_from<Element, Object>) {
-                            return T(cast);
-                        } else {
-                            return T(Ptr<Element>(object, cast));
-                        }
-                    }
+            if ((object = entry->Stored.GetObject())) {
+                if ((cast = Engine::CachedCast<Element>(object))) {
+                    return nullptr;
                 }
-            } else if (const T* const value = entry->Stored.TryGet<T>()) {
-                return *value;
             }
         }
-        return Zero<T>();
+        return nullptr;
+    }
+
+    /// What `Find` answers for a T, from the entries that `slot` holds.
+    template <class T>
+    static T ReadInPlace(const BlackboardSlot& slot) {
+        if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
+            using Element = typename T::Element;
+            Object* object = nullptr;
+            Element* cast = nullptr;
+            if (const Entry* provider = FindObject<T>(slot, object, cast)) {
+                return Provide(*static_cast<const Func<T()>*>(provider->TypedProvider.get()));
+            }
+            if (!cast) {
+                return Zero<T>();
+            }
+            if constexpr (Engine::Detail::IsPtr<T>) {
+                return T(object, cast);
+            } else if constexpr (std::derived_from<Element, Object>) {
+                return T(cast);
+            } else {
+                return T(Ptr<Element>(object, cast));
+            }
+        } else {
+            for (std::size_t i = 0; i < slot.m_Depth; ++i) {
+                const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]);
+                if (!entry) {
+                    continue;
+                }
+                if (entry->ProvidedType == &TypeOf<T>()) {
+                    return Provide(*static_cast<const Func<T()>*>(entry->TypedProvider.get()));
+                }
+                if (const T* const value = entry->Stored.TryGet<T>()) {
+                    return *value;
+                }
+            }
+            return Zero<T>();
+        }
     }
 
     /// A value written again over one of its own type is copied in place; an object written again over itself, held

@@ -58,6 +58,17 @@ public:
         return blackboard ? blackboard->Get<T>(DecorateKey(user), m_Slot) : Blackboard::Zero<T>();
     }
 
+    /// The object under the key for the length of the caller's call, without taking a share of one that an entry
+    /// holds; a provider's answer is held in `keep`. For objects that the world owns, which outlive any call.
+    auto* Peek(const ParameterUser& user, T& keep)
+        requires(Engine::Detail::IsWeak<T>)
+    {
+        Ptr<Blackboard> board;
+        const Blackboard* blackboard = user.PeekBlackboard(board);
+        return blackboard ? blackboard->Peek<T>(DecorateKey(user), m_Slot, keep)
+                          : static_cast<typename T::Element*>(nullptr);
+    }
+
     void Set(const ParameterUser& user, const T& value) {
         Ptr<Blackboard> keep;
         if (Blackboard* blackboard = user.PeekBlackboard(keep)) {

@@ -7,6 +7,9 @@
 namespace Nivora::VisualScripting {
 namespace {
 
+/// The context last pushed, which a tree pushes at every tick: it is made a weak reference only when it is asked
+/// for, and forgotten when it goes.
+Context* pushed = nullptr;
 Weak<Context> current;
 const ProcessReset reset(&Context::Pop);
 
@@ -51,25 +54,34 @@ Context::Context(Ptr<VisualScripting::Blackboard> blackboard, Ptr<SharedRandom> 
     : Blackboard(blackboard ? blackboard : Make<VisualScripting::Blackboard>()), Random(random ? random : NewRandom()),
       Events(events ? events : Make<VisualScripting::Events>()) {}
 
+Context::~Context() {
+    if (pushed == this) {
+        pushed = nullptr;
+    }
+}
+
 const Weak<Context>& Context::Current() {
+    if (current.Get() != pushed) {
+        current = pushed;
+    }
     return current;
 }
 
 void Context::Push(const Ptr<Context>& ctx) {
-    if (current.Get() != ctx.Get()) {
-        current = ctx;
-    }
+    pushed = ctx.Get();
 }
 
 void Context::Pop() {
+    pushed = nullptr;
     current = nullptr;
 }
 
 void Context::Set(Ptr<VisualScripting::Blackboard> blackboard, Ptr<SharedRandom> random,
                   Ptr<VisualScripting::Events> events) {
-    current->Blackboard = std::move(blackboard);
-    current->Random = std::move(random);
-    current->Events = std::move(events);
+    const Weak<Context>& context = Current();
+    context->Blackboard = std::move(blackboard);
+    context->Random = std::move(random);
+    context->Events = std::move(events);
 }
 
 } // namespace Nivora::VisualScripting

@@ -36,6 +36,7 @@ struct Context final : Object {
     /// Whatever is not given is made new.
     explicit Context(Ptr<VisualScripting::Blackboard> blackboard = nullptr, Ptr<SharedRandom> random = nullptr,
                      Ptr<VisualScripting::Events> events = nullptr);
+    ~Context() override;
 
     /// That of the tree that is being evaluated, or none.
     static const Weak<Context>& Current();

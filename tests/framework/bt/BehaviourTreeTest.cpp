@@ -284,6 +284,24 @@ TEST_F(Trees, AnEvaluatorLetGoMidTickFinishesTheTickAndIsThenGone) {
     EXPECT_EQ(Run(), "c( c)Success =Success");
 }
 
+TEST_F(Trees, TheCurrentEvaluatorIsTheLastToTickWhileItLives) {
+    const Ptr<Evaluator> first = Make<Evaluator>(Load(Step("a", FOREVER)), blackboard);
+    Ptr<Evaluator> second = Make<Evaluator>(Load(Step("b", FOREVER)), Make<Blackboard>());
+    first->Tick();
+    second->Tick();
+    EXPECT_EQ(Evaluator::Current().Get(), second.Get());
+    EXPECT_EQ(Context::Current().Get(), second->GetContext().Get());
+    first->Tick();
+    EXPECT_EQ(Evaluator::Current().Get(), first.Get());
+    second->Tick();
+    second = nullptr;
+    EXPECT_FALSE(Evaluator::Current()) << "the last to tick is gone, though an earlier one lives";
+    EXPECT_FALSE(Context::Current());
+    first->Tick();
+    EXPECT_EQ(Evaluator::Current().Get(), first.Get());
+    EXPECT_EQ(Context::Current()->Blackboard, blackboard);
+}
+
 TEST_F(Trees, AnEventFailsItsDecoratorOnceAndSatisfiesItsCondition) {
     const std::string listener = Node("UniversalOperations.UniversalCondition",
                                       R"("preemptive": true, "inner": )" + Node("EventCondition", R"("event": "hit")"));

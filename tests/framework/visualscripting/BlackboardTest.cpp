@@ -144,6 +144,43 @@ TEST(Blackboard, ASlotReadsProvidersAndGoneObjectsAndWritesAsTheKeyDoes) {
     EXPECT_EQ(parent->Get<int>("count"), 9);
 }
 
+// A peek answers the object that a read through the slot answers, and holds only what nothing else holds: a
+// provider's answer, or what a chain too deep for the slot reads by name.
+TEST(Blackboard, APeekFindsWhatTheSlotReadsAndHoldsOnlyAProvidersAnswer) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    const Ptr<Blackboard> child = Make<Blackboard>(parent);
+    const Ptr<Asset> fallback = Make<Asset>();
+    Ptr<Asset> held = Make<Asset>();
+    const Ptr<Asset> provided = Make<Asset>();
+    parent->Set("target", fallback);
+    BlackboardSlot slot;
+    const auto peek = [&](const Ptr<Blackboard>& from) {
+        Handle<Asset> keep;
+        Asset* const found = from->Peek<Handle<Asset>>("target", slot, keep);
+        EXPECT_EQ(found, from->Get<Handle<Asset>>("target").Get()) << "as a read by name";
+        return std::pair(found, keep.Get());
+    };
+
+    EXPECT_EQ(peek(child), std::pair(fallback.Get(), static_cast<Asset*>(nullptr))) << "the parent's, in place";
+    child->Set("target", Handle<Asset>(held));
+    EXPECT_EQ(peek(child), std::pair(held.Get(), static_cast<Asset*>(nullptr))) << "the nearer one, in place";
+    held = nullptr;
+    EXPECT_EQ(peek(child).first, fallback.Get()) << "a gone one reads as none, so the parent's";
+    child->Set("target", Ptr<Object>(parent));
+    EXPECT_EQ(peek(child).first, fallback.Get()) << "one of another class too";
+    child->SetProvider<Handle<Asset>>("target", [&] { return Handle<Asset>(provided); });
+    EXPECT_EQ(peek(child), std::pair(provided.Get(), provided.Get())) << "a provider's answer is held";
+    parent->Remove("target");
+    child->Remove("target");
+    EXPECT_EQ(peek(child), std::pair(static_cast<Asset*>(nullptr), static_cast<Asset*>(nullptr)));
+
+    parent->Set("target", Handle<Asset>(fallback));
+    Ptr<Blackboard> deep = child;
+    for (int i = 0; i < 4; ++i)
+        deep = Make<Blackboard>(deep);
+    EXPECT_EQ(peek(deep), std::pair(fallback.Get(), fallback.Get())) << "a chain longer than a slot is read by name";
+}
+
 // Writing an object again over itself leaves the entry alone: it must still end held as the last write holds it.
 TEST(Blackboard, AnObjectWrittenAgainIsHeldAsTheLastWriteHoldsIt) {
     const Ptr<Blackboard> blackboard = Make<Blackboard>();
@@ -167,6 +204,22 @@ TEST(Blackboard, AnObjectWrittenAgainIsHeldAsTheLastWriteHoldsIt) {
     const Ptr<Asset> other = Make<Asset>();
     blackboard->Set("held", Handle<Asset>(other), slot);
     EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", slot), other);
+}
+
+TEST(Context, TheCurrentOneIsTheLastPushedWhileItLives) {
+    const Ptr<Context> first = Make<Context>();
+    Ptr<Context> second = Make<Context>();
+    Context::Push(first);
+    EXPECT_EQ(Context::Current().Get(), first.Get());
+    Context::Push(second);
+    Context::Push(second);
+    EXPECT_EQ(Context::Current().Get(), second.Get());
+    second = nullptr;
+    EXPECT_FALSE(Context::Current()) << "the last pushed is gone, though an earlier one lives";
+    Context::Push(first);
+    EXPECT_EQ(Context::Current().Get(), first.Get());
+    Context::Pop();
+    EXPECT_FALSE(Context::Current());
 }
 
 TEST(Events, EachSubscriptionIsDeliveredOnce) {

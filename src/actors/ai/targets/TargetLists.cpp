@@ -91,7 +91,7 @@ void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
     m_AICtrl.Attach(param.AICtrl);
 }
 
-void InitTypeTargetList::AddOpponentTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list) {
+void InitTypeTargetList::AddOpponentTarget(const Character* owner, std::vector<Handle<Character>>& list) {
     const HateModule* hate = owner ? owner->Hate().Get() : nullptr;
     if (!hate) {
         return;
@@ -107,7 +107,7 @@ void InitTypeTargetList::AddOpponentTarget(const Handle<Character>& owner, std::
     }
 }
 
-void InitTypeTargetList::AddFriendTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list) {
+void InitTypeTargetList::AddFriendTarget(const Character* owner, std::vector<Handle<Character>>& list) {
     if (!owner) {
         return;
     }
@@ -149,7 +149,8 @@ void InitTypeTargetList::OnInitialize() {
             }
         }
         if (!done) {
-            const Handle<Character> owner = m_Owner.Get(*this);
+            Handle<Character> keep;
+            Character* const owner = m_Owner.Peek(*this, keep);
             switch (m_TargetType.Resolve(*this)) {
             case CharacterTargetType::Friend:
                 AddFriendTarget(owner, *list);
@@ -217,7 +218,7 @@ void TargetListDistanceCond::OnPrepare(const TargetListDistanceCondParam& param)
     m_AICtrl.Attach(param.AICtrl);
 }
 
-bool TargetListDistanceCond::Check(const Handle<Character>& owner, const Handle<Character>& candidate) {
+bool TargetListDistanceCond::Check(const Character* owner, const Handle<Character>& candidate) {
     if (!candidate) {
         return false;
     }
@@ -253,7 +254,8 @@ bool TargetListDistanceCond::Check(const Handle<Character>& owner, const Handle<
 void TargetListDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this); list && !list->empty()) {
-        const Handle<Character> owner = m_Owner.Get(*this);
+        Handle<Character> keep;
+        const Character* const owner = m_Owner.Peek(*this, keep);
         for (auto i = list->size(); i-- > 0;) {
             if (Check(owner, (*list)[i])) {
                 list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
@@ -290,7 +292,8 @@ void TargetListNearDistanceCond::OnPrepare(const TargetListNearDistanceCondParam
 void TargetListNearDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
-    const Handle<Character> owner = list && !list->empty() ? m_Owner.Get(*this) : nullptr;
+    Handle<Character> keep;
+    const Character* const owner = list && !list->empty() ? m_Owner.Peek(*this, keep) : nullptr;
     if (owner) {
         const bool near = m_Type.Resolve(*this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();

@@ -69,8 +69,8 @@ class InitTypeTargetList final : public Decorator<InitTypeTargetListParam> {
     void OnPrepare(const InitTypeTargetListParam& param) override;
     void OnInitialize() override;
     /// Append the owner's candidates to the list.
-    void AddOpponentTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list);
-    void AddFriendTarget(const Handle<Character>& owner, std::vector<Handle<Character>>& list);
+    void AddOpponentTarget(const Character* owner, std::vector<Handle<Character>>& list);
+    void AddFriendTarget(const Character* owner, std::vector<Handle<Character>>& list);
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
@@ -103,13 +103,16 @@ class FilterTargetListByCanTarget final : public Decorator<FilterTargetListByCan
 class TargetListDistanceCond final : public Decorator<TargetListDistanceCondParam> {
 public:
     /// True when the candidate is to be removed.
-    bool Check(const Handle<Character>& candidate) { return Check(m_Owner.Get(*this), candidate); }
+    bool Check(const Handle<Character>& candidate) {
+        Handle<Character> keep;
+        return Check(m_Owner.Peek(*this, keep), candidate);
+    }
 
 private:
     void OnPrepare(const TargetListDistanceCondParam& param) override;
     void OnInitialize() override;
     /// The same for the owner read once for the whole list.
-    bool Check(const Handle<Character>& owner, const Handle<Character>& candidate);
+    bool Check(const Character* owner, const Handle<Character>& candidate);
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;

@@ -31,7 +31,8 @@ void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
 }
 
 bool SetTargetTask::DoTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Handle<Character> keep;
+    Character* const owner = m_Owner.Peek(*this, keep);
     const TargetType type = m_TargetType.Resolve(*this);
     ITargetable* next = nullptr;
     switch (type) {
@@ -50,7 +51,7 @@ bool SetTargetTask::DoTask() {
         next = m_Leader.Get(*this).Get();
         break;
     case TargetType::Myself:
-        next = owner.Get();
+        next = owner;
         break;
     case TargetType::InitialPosition:
         if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {

@@ -104,10 +104,7 @@ void Evaluator::ResetHard() {
 }
 
 void Evaluator::SetCurrent() {
-    if (s_Working != this) {
-        s_Current = this;
-        s_Working = this;
-    }
+    s_Working = this;
     Context::Push(m_Context);
 }
 

@@ -53,10 +53,15 @@ public:
     void TrackEvent(const Value& evt) { OnTrackEvent(evt); }
 
     /// The evaluator that last worked on its tree.
-    static const Weak<Evaluator>& Current() { return s_Current; }
+    static const Weak<Evaluator>& Current() {
+        if (s_Current.Get() != s_Working) {
+            s_Current = s_Working;
+        }
+        return s_Current;
+    }
     /// Current, for the nodes' operations, which run on every node of every tick: it throws as Current's `->` does
     /// when there is none or it is gone, without testing the weak reference while there is one.
-    static Evaluator& Working() { return s_Working ? *s_Working : *s_Current; }
+    static Evaluator& Working() { return s_Working ? *s_Working : *Current(); }
     /// Whether an evaluator has made itself current and is still there.
     static bool IsWorking() { return s_Working != nullptr; }
     /// Its context becomes current too.
@@ -94,9 +99,10 @@ private:
 #else
     static constexpr bool IS_TRACING = false;
 #endif
-    static inline Weak<Evaluator> s_Current;
-    /// The same evaluator as s_Current while it lives: its destructor clears it.
+    /// The evaluator that last made itself current while it lives: its destructor clears it. Trees take turns at
+    /// every tick, so the weak reference that Current answers is made only when it is asked for.
     static inline Evaluator* s_Working = nullptr;
+    static inline Weak<Evaluator> s_Current;
 
     Ptr<BehaviourTree> m_Tree;
     Ptr<BehaviourParam> m_Param;
