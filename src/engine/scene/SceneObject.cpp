@@ -55,8 +55,11 @@ SceneObject::SceneObject(std::string name) {
 }
 
 SceneObject::~SceneObject() {
+    if (m_OwnTransform) {
+        m_OwnTransform->m_Holder = nullptr;
+    }
     for (const Ptr<SceneObject>& child : m_Children) {
-        child->m_Parent = nullptr;
+        child->LinkParent(nullptr);
     }
 }
 
@@ -139,12 +142,20 @@ void SceneObject::Attach(const Ptr<Component>& component) {
 void SceneObject::ReplaceTransform(const Ptr<Transform>& transform) {
     const Ptr<Transform> old = std::exchange(m_Transform, transform).Pin();
     m_Components.insert(m_Components.begin(), transform);
+    m_OwnTransform = transform.Get();
+    transform->m_Holder = this;
+    transform->m_ParentTransform = m_Parent ? m_Parent->m_OwnTransform : nullptr;
+    for (const Ptr<SceneObject>& child : m_Children) {
+        child->m_OwnTransform->m_ParentTransform = m_OwnTransform;
+    }
     if (old) {
         transform->m_LocalPosition = old->m_LocalPosition;
         transform->m_LocalRotation = old->m_LocalRotation;
         transform->m_LocalScale = old->m_LocalScale;
         old->Invalidate();
         DestroyNow(*old);
+        old->m_Holder = nullptr;
+        old->m_ParentTransform = nullptr;
     }
 }
 
@@ -230,7 +241,7 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     }
     const Handle<Scene> newScene = parent ? nullptr : scene;
     Unlink();
-    m_Parent = parent;
+    LinkParent(parent);
     m_Scene = newScene;
     if (std::vector<Ptr<SceneObject>>* siblings = Siblings()) {
         if (siblings->capacity() < KEPT_CHILDREN)
@@ -264,8 +275,15 @@ void SceneObject::Unlink() {
     if (std::vector<Ptr<SceneObject>>* siblings = Siblings()) {
         std::erase(*siblings, this);
     }
-    m_Parent = nullptr;
+    LinkParent(nullptr);
     m_Scene = nullptr;
+}
+
+void SceneObject::LinkParent(SceneObject* parent) {
+    m_Parent = parent;
+    if (m_OwnTransform) {
+        m_OwnTransform->m_ParentTransform = parent ? parent->m_OwnTransform : nullptr;
+    }
 }
 
 void SceneObject::RefreshActivity() {
@@ -358,8 +376,10 @@ void SceneObject::DestroyNow() {
     for (const Ptr<SceneObject>& object : objects) {
         object->Expire();
         object->m_IsActiveInHierarchy = false;
-        object->m_Parent = nullptr;
+        object->LinkParent(nullptr);
         object->m_Children.clear();
+        object->m_OwnTransform->m_Holder = nullptr;
+        object->m_OwnTransform = nullptr;
         object->m_Components.clear();
         World::FreeAfterFrame(object);
     }

@@ -95,6 +95,8 @@ private:
     std::vector<Ptr<SceneObject>>* Siblings() const;
     void Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPose keep);
     void Unlink();
+    /// Sets m_Parent, and the transform's link to the parent's.
+    void LinkParent(SceneObject* parent);
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Ptr<Component>>& changed);
     static void RefreshAll(std::vector<Ptr<Component>>& components);
@@ -109,8 +111,11 @@ private:
     static void Retire(std::span<const Ptr<Component>> components);
 
     SceneObject* m_Parent = nullptr; // cleared when the parent lets go
-    Handle<Scene> m_Scene;           // of a root
     std::vector<Ptr<SceneObject>> m_Children;
+    /// The transform in m_Transform, which m_Components keeps: the hierarchy's walks reach it without checking the
+    /// handle, beside the children. Null once the object is destroyed.
+    Transform* m_OwnTransform = nullptr;
+    Handle<Scene> m_Scene; // of a root
     std::vector<Ptr<Component>> m_Components;
     Handle<Transform> m_Transform;
     std::string m_Tag;

@@ -237,8 +237,7 @@ void Transform::FieldsWritten() {
 }
 
 const Transform* Transform::ParentOrNull() const {
-    const SceneObject* object = GetSceneObject().Get();
-    return object && object->m_Parent ? object->m_Parent->m_Transform.Get() : nullptr;
+    return m_ParentTransform;
 }
 
 void Transform::ExpressUnder(const Transform* parent) {
@@ -260,12 +259,12 @@ void Transform::Invalidate() {
     if (!wasPlaced && !wasTurned) {
         return;
     }
-    if (wasPlaced) {
+    if (wasPlaced && m_IsRect) {
         WhenWorldPoseChanged();
     }
-    if (const SceneObject* object = GetSceneObject().Get()) {
-        for (const Ptr<SceneObject>& child : object->m_Children) {
-            child.Get()->m_Transform.Get()->Invalidate();
+    if (m_Holder) {
+        for (const Ptr<SceneObject>& child : m_Holder->m_Children) {
+            child.Get()->m_OwnTransform->Invalidate();
         }
     }
 }

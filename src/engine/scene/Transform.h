@@ -77,7 +77,8 @@ public:
 protected:
     explicit Transform(bool isRect) : m_IsRect(isRect) {}
 
-    /// The world pose is about to be out of date: called once between two readings of it.
+    /// The world pose of a rectangle is about to be out of date: called once between two readings of it. Other
+    /// transforms, a skeleton's bones among them, are not told.
     virtual void WhenWorldPoseChanged() {}
 
 private:
@@ -90,6 +91,17 @@ private:
     void Invalidate();
     void Resolve() const;
 
+    // What the hierarchy's walks read, which a skeleton makes for every bone on every frame, comes first and together.
+    // The scene object while it holds this transform, and its parent's transform, are reached without checking a
+    // handle: the scene object keeps both.
+    SceneObject* m_Holder = nullptr;
+    Transform* m_ParentTransform = nullptr;
+    mutable std::uint32_t m_PoseVersion = 0;
+    // If either is, it is so for all its descendants too.
+    mutable bool m_IsStale = true;
+    mutable bool m_IsRotationStale = true;
+    const bool m_IsRect = false;
+
     Vector3 m_LocalPosition = Vector3::Zero();
     Quaternion m_LocalRotation = Quaternion::Identity();
     Vector3 m_LocalScale = Vector3::One();
@@ -98,11 +110,6 @@ private:
     /// Worked out apart from the placement: a skeleton's bones are placed far more often than they are asked which
     /// way they face.
     mutable Quaternion m_Rotation;
-    mutable std::uint32_t m_PoseVersion = 0;
-    // If either is, it is so for all its descendants too.
-    mutable bool m_IsStale = true;
-    mutable bool m_IsRotationStale = true;
-    const bool m_IsRect = false;
 };
 
 } // namespace Engine

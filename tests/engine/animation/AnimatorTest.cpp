@@ -170,6 +170,22 @@ TEST_F(AnimatorTest, PosesWithUnitRotationsWhateverTheKeysLengthAndKeepsTheMotio
     EXPECT_TRUE(IsNear(arm->TransformVector(Vector3::Forward()), {0, 0, -1}));
 }
 
+TEST_F(AnimatorTest, ADestroyedBoneIsLeftAloneAndANewOneAtItsPathIsPosedFromTheNextStart) {
+    const auto mixer = animator->PlayClip(ArmClip({}, {6, 0, 0}));
+    mixer->Evaluate(0.5f);
+    const Ptr<Transform> old = arm.Pin();
+    DestroyImmediately(arm->GetSceneObject());
+    mixer->Evaluate(0.25f);
+    EXPECT_TRUE(IsNear(old->LocalPosition(), {3, 0, 0}));
+
+    const Handle<Transform> again = SceneObject::Create("Arm", body->GetTransform())->GetTransform();
+    mixer->Evaluate(0.25f);
+    EXPECT_TRUE(IsNear(again->LocalPosition(), {}));
+    animator->PlayClip(ArmClip({}, {6, 0, 0}))->Evaluate(0.5f);
+    EXPECT_TRUE(IsNear(again->LocalPosition(), {3, 0, 0}));
+    EXPECT_TRUE(IsNear(old->LocalPosition(), {3, 0, 0}));
+}
+
 TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
     const Curve ramp = Curve::Linear(0, 0, 1, 1);
     Testing::ExpectWarning("AnimatedLamp.wrong");

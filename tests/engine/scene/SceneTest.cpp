@@ -69,6 +69,11 @@ struct LateProbe final : Probe {
     int StepOrder() const override { return 1; }
 };
 
+/// Another kind of transform, which takes the place of the one that an object has.
+struct OtherTransform final : Transform {};
+
+VELK_REGISTER(OtherTransform) {}
+
 VELK_REGISTER(Stats) {
     VELK_FIELDS(Power, Holder);
 }
@@ -317,6 +322,40 @@ TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhichever
     root->SetLocalRotation(Quaternion::Identity());
     ExpectNear(leaf->Position(), {1, 0, 0});
     ExpectNear(leaf->Forward(), {1, 0, 0});
+}
+
+TEST_F(SceneGraph, AnotherKindOfTransformTakesTheOldOnesPlaceBetweenParentAndChildren) {
+    const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
+    const Handle<SceneObject> middle = SceneObject::Create("middle", root);
+    const Handle<Transform> leaf = SceneObject::Create("leaf", middle->GetTransform())->GetTransform();
+    middle->GetTransform()->SetLocalPosition({0, 1, 0});
+    leaf->SetLocalPosition({0, 0, 1});
+    const Ptr<Transform> old = middle->GetTransform().Pin();
+
+    middle->AddComponent<OtherTransform>();
+    EXPECT_TRUE(old->IsDestroyed());
+    ExpectNear(leaf->Position(), {0, 1, 1});
+    root->SetLocalPosition({5, 0, 0});
+    ExpectNear(middle->GetTransform()->Position(), {5, 1, 0});
+    ExpectNear(leaf->Position(), {5, 1, 1});
+    EXPECT_EQ(leaf->Parent(), middle->GetTransform());
+}
+
+TEST_F(SceneGraph, ATransformKeptReadablePastItsTreeStandsAlone) {
+    const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
+    const Handle<Transform> leaf = SceneObject::Create("leaf", root)->GetTransform();
+    root->SetLocalPosition({5, 0, 0});
+    leaf->SetLocalPosition({0, 0, 1});
+    const Ptr<Transform> keptLeaf = leaf.Pin();
+    const Ptr<Transform> keptRoot = root.Pin();
+
+    Destroy(root->GetSceneObject());
+    RunFrames(2);
+    // Their scene objects are freed: moving either reaches neither the other nor them.
+    keptRoot->SetLocalPosition({7, 0, 0});
+    keptLeaf->SetLocalPosition({0, 0, 2});
+    ExpectNear(keptLeaf->Position(), {0, 0, 2});
+    ExpectNear(keptRoot->Position(), {7, 0, 0});
 }
 
 TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
