@@ -287,6 +287,10 @@ void Profiled(std::string_view part, const std::function<void()>& body) {
     }
 }
 
+bool IsProfiling() {
+    return RUNNING_ON_VALGRIND || std::getenv("VELK_PERF_CONTROL");
+}
+
 bool Register(const char* name, void (*run)()) {
     Benchmarks().push_back({name, run});
     return true;

@@ -60,6 +60,9 @@ void ReportNoAllocation(std::string_view figure, const std::function<void()>& bo
 /// for instruction counts where timings are too noisy to judge.
 void Profiled(std::string_view part, const std::function<void()>& body);
 
+/// Under either profiler above: work run only to be counted can be left out of plain runs.
+bool IsProfiling();
+
 bool Register(const char* name, void (*run)());
 
 } // namespace Bench

@@ -446,22 +446,25 @@ VELK_BENCHMARK(EnemyThinking) {
     PlainThinking plain(crowd, crowd.playerTransform);
     const double baseline = Bench::Time([&] { plain.Frame(); });
     // For instruction counts, which a loaded machine does not move: the thinking part is the difference of the first
-    // two, against the third.
-    Bench::Profiled("thinking frames", [&] {
+    // two, against the third. A run without a profiler leaves them out, so that the walk below meets the crowd timed
+    // above.
+    if (Bench::IsProfiling()) {
+        Bench::Profiled("thinking frames", [&] {
+            crowd.SetThinking(true);
+            for (int i = 0; i < PROFILED_FRAMES; ++i)
+                Frame();
+        });
+        Bench::Profiled("still frames", [&] {
+            crowd.SetThinking(false);
+            for (int i = 0; i < PROFILED_FRAMES; ++i)
+                Frame();
+        });
+        Bench::Profiled("plain calls", [&] {
+            for (int i = 0; i < PROFILED_FRAMES; ++i)
+                plain.Frame();
+        });
         crowd.SetThinking(true);
-        for (int i = 0; i < PROFILED_FRAMES; ++i)
-            Frame();
-    });
-    Bench::Profiled("still frames", [&] {
-        crowd.SetThinking(false);
-        for (int i = 0; i < PROFILED_FRAMES; ++i)
-            Frame();
-    });
-    Bench::Profiled("plain calls", [&] {
-        for (int i = 0; i < PROFILED_FRAMES; ++i)
-            plain.Frame();
-    });
-    crowd.SetThinking(true);
+    }
     Bench::Note("enemies that the plain calls chase", plain.Chasing(), "enemies");
     Bench::Note("enemies that decide anew in a frame of the plain calls", plain.DecisionsPerFrame(), "enemies");
     Bench::ReportRatio("the thinking part of that frame, against the same rays and decisions as plain calls",
