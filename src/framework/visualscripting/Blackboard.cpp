@@ -5,15 +5,30 @@
 namespace Nivora::VisualScripting {
 
 void Blackboard::KeysChanged() {
-    ++s_KeyGeneration;
+    SpreadChange(++s_KeyGeneration);
+}
+
+void Blackboard::SpreadChange(std::uint64_t generation) {
+    m_ChainGeneration = generation;
+    for (const Weak<Blackboard>& child : m_Children) {
+        if (child) {
+            child->SpreadChange(generation);
+        }
+    }
 }
 
 Blackboard::Blackboard(Ptr<Blackboard> parent) : m_Parent(std::move(parent)) {
+    if (m_Parent) {
+        m_Parent->m_Children.emplace_back(this);
+    }
     KeysChanged();
 }
 
 Blackboard::~Blackboard() {
-    KeysChanged();
+    if (m_Parent) {
+        std::erase_if(m_Parent->m_Children,
+                      [this](const Weak<Blackboard>& child) { return !child || child.Get() == this; });
+    }
 }
 
 void Blackboard::Clear() {
@@ -89,7 +104,7 @@ Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlo
 
 void Blackboard::Locate(std::string_view key, BlackboardSlot& slot) const {
     slot.m_Board = this;
-    slot.m_Generation = s_KeyGeneration;
+    slot.m_Generation = m_ChainGeneration;
     slot.m_Depth = 0;
     std::size_t depth = 0;
     for (const Blackboard* board = this; board; board = board->m_Parent.Get()) {

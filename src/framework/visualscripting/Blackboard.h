@@ -11,7 +11,7 @@ namespace Nivora::VisualScripting {
 class Blackboard;
 
 /// Where one key lies along a blackboard's chain of parents, found once by name and then read without a lookup. It is
-/// trusted only while no blackboard anywhere has gained or lost a key since, so a stale one is simply found again.
+/// trusted only while no blackboard of that chain has gained or lost a key since, so a stale one is simply found again.
 class BlackboardSlot {
 private:
     friend class Blackboard;
@@ -237,21 +237,27 @@ private:
     /// Brings the slot up to date; false when the chain is too long for it to hold. A slot that is up to date answers
     /// here, without a call.
     bool Chain(std::string_view key, BlackboardSlot& slot) const {
-        if (slot.m_Board != this || slot.m_Generation != s_KeyGeneration) {
+        if (slot.m_Board != this || slot.m_Generation != m_ChainGeneration) {
             Locate(key, slot);
         }
         return slot.m_Depth != 0;
     }
-    /// A key was added or removed somewhere, or a blackboard came or went: every slot must look again.
-    static void KeysChanged();
+    /// This board gained or lost a key, or came to be: the slots found through it or its descendants must look again.
+    void KeysChanged();
+    void SpreadChange(std::uint64_t generation);
     /// The key's entry, without a provider.
     Entry& Claim(std::string_view key);
     Entry& Claim(std::string_view key, BlackboardSlot& slot);
 
-    /// Counts the changes of any blackboard's keys; slots found at an older count look again.
+    /// Counts the changes of every blackboard's keys, so that each change is later than any before it on any board.
     static inline std::uint64_t s_KeyGeneration = 1;
 
     Ptr<Blackboard> m_Parent;
+    /// The boards made with this one as their parent, which its changes reach.
+    std::vector<Weak<Blackboard>> m_Children;
+    /// The count at the latest change of this board or of one of its parents: a slot found at another looks again. A
+    /// board made where a gone one was starts at a count that no slot holds.
+    std::uint64_t m_ChainGeneration = 0;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> m_Dic;
 };
 

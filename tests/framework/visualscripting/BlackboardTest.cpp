@@ -84,6 +84,33 @@ TEST(Blackboard, ASlotReadsAsTheKeyDoesWhileKeysComeAndGoAlongTheChain) {
     EXPECT_FALSE(deep->Get<Ptr<Object>>("target", far));
 }
 
+// A slot trusts what it found while its own chain keeps its keys, whatever other boards do; a board made where a gone
+// one was, as the allocator often places it, is new to it.
+TEST(Blackboard, ASlotLooksAgainOnlyForItsOwnChain) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    BlackboardSlot slot;
+    auto board = Make<Blackboard>(parent);
+    board->Set("speed", 1.5f);
+    EXPECT_EQ(board->Get<float>("speed", slot), 1.5f);
+    const Ptr<Blackboard> other = Make<Blackboard>();
+    other->Set("speed", 4.0f);
+    other->Remove("speed");
+    EXPECT_EQ(board->Get<float>("speed", slot), 1.5f);
+    parent->Set("speed", 2.5f);
+    board->Remove("speed");
+    EXPECT_EQ(board->Get<float>("speed", slot), 2.5f) << "the parent's, once the board's own is gone";
+
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        board = nullptr;
+        board = Make<Blackboard>(i % 2 ? parent : nullptr);
+        board->Set("speed", static_cast<float>(i));
+        EXPECT_EQ(board->Get<float>("speed", slot), static_cast<float>(i));
+        board->Remove("speed");
+        EXPECT_EQ(board->Get<float>("speed", slot), i % 2 ? 2.5f : 0.0f);
+    }
+}
+
 // A slot read casts objects itself, remembering the answer per class: the same key holding objects of one class and
 // then of another reads as the checked cast does, each time.
 TEST(Blackboard, ASlotReadsAnObjectOfEachClassAsTheCheckedCastDoes) {
