@@ -50,6 +50,8 @@ constexpr int WARM_UP_FRAMES = 300;
 constexpr int SETTLE_FRAMES = 600;
 /// Alternating timings of a thinking and a still frame, of which the middle one counts.
 constexpr int TIMINGS = 5;
+/// Walks across cells, of which the least disturbed counts.
+constexpr int WALKS = 3;
 /// Frames counted under an instruction counter for each side: two seconds, the time of a run.
 constexpr int PROFILED_FRAMES = 60;
 
@@ -412,6 +414,31 @@ private:
     int m_Requests = 0;
 };
 
+/// The longest frames of one walk across cells and back, and the standing frame it is measured against.
+struct Walk {
+    double standing = 0;
+    double leaving = 0;
+    double longest = 0;
+
+    double Ratio() const { return longest / standing; }
+};
+
+Walk WalkAcrossCells(const Crowd& crowd, double standing) {
+    constexpr float STEP = 1.5f;
+    constexpr float FAR = 160;
+    Walk walk{.standing = standing};
+    for (float x = 0; x < FAR; x += STEP) {
+        crowd.playerTransform->SetPosition({x, 0, 0});
+        walk.leaving = std::max(walk.leaving, Bench::TimeOnce(Frame));
+    }
+    walk.longest = walk.leaving;
+    for (float x = FAR; x > 0; x -= STEP) {
+        crowd.playerTransform->SetPosition({x, 0, 0});
+        walk.longest = std::max(walk.longest, Bench::TimeOnce(Frame));
+    }
+    return walk;
+}
+
 VELK_BENCHMARK(EnemyThinking) {
     Crowd crowd;
     for (int i = 0; i < WARM_UP_FRAMES; ++i)
@@ -471,23 +498,20 @@ VELK_BENCHMARK(EnemyThinking) {
                        thinking - still, baseline, 2.5);
     crowd.HoldPlace(false);
 
-    // The player runs three cells east and back: the crowd's cell falls out of reach, is vanished, and pops again.
+    // The player runs three cells east and back: the crowd's cell falls out of reach, is vanished, and pops again. A
+    // frame timed once meets whatever else the machine does meanwhile, which a loaded one does often: the walk is made
+    // several times, each against a standing frame timed just before it, and the least disturbed one counts.
     crowd.SetThinking(true);
-    const double standing = Bench::Time(Frame);
-    double longest = 0;
-    constexpr float STEP = 1.5f;
-    constexpr float FAR = 160;
-    for (float x = 0; x < FAR; x += STEP) {
-        crowd.playerTransform->SetPosition({x, 0, 0});
-        longest = std::max(longest, Bench::TimeOnce(Frame));
+    std::vector<Walk> walks;
+    for (int i = 0; i < WALKS; ++i) {
+        const double standing = Bench::Time(Frame);
+        walks.push_back(WalkAcrossCells(crowd, standing));
     }
-    const double leaving = longest;
-    for (float x = FAR; x > 0; x -= STEP) {
-        crowd.playerTransform->SetPosition({x, 0, 0});
-        longest = std::max(longest, Bench::TimeOnce(Frame));
-    }
-    Bench::Note("the longest frame going away", leaving * 1000, "ms");
-    Bench::ReportRatio("the longest frame of a walk across cells, against a frame standing", longest, standing, 3);
+    const auto [least, most] = std::ranges::minmax(walks, {}, &Walk::Ratio);
+    Bench::Note("the longest frame going away", least.leaving * 1000, "ms");
+    Bench::Note("the longest frame of the most disturbed walk, against its frame standing", most.Ratio(), "x");
+    Bench::ReportRatio("the longest frame of a walk across cells, against a frame standing", least.longest,
+                       least.standing, 3);
 }
 
 } // namespace
