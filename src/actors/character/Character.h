@@ -52,19 +52,8 @@ class ISkillModel;
 struct PlayerSkillModel;
 
 /// What a character is doing, derived from its modules and its current motion.
-enum class CharacterState : int32_t {
-    Idle = 0,
-    Move = 1,
-    Attack = 2,
-    Dead = 3,
-    Wince = 4,
-    BigWince = 5,
-    Blow = 6,
-    Fall = 7,
-    Down = 8,
-    Step = 9,
-    Change = 10,
-};
+VELK_ENUM(CharacterState, Idle = 0, Move = 1, Attack = 2, Dead = 3, Wince = 4, BigWince = 5, Blow = 6, Fall = 7,
+          Down = 8, Step = 9, Change = 10);
 
 /// The battle or the town variant of a motion.
 enum class MotionVariation : int32_t {

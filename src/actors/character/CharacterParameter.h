@@ -28,12 +28,7 @@ enum class CharacterGroup : int32_t {
 /// The static identity of a character and the factory of its battle status.
 class CharacterParameter : public Object {
 public:
-    enum class CharacterType : int32_t {
-        Player = 0,
-        Enemy = 1,
-        OptionMonster = 2,
-        Object = 3
-    };
+    VELK_MEMBER_ENUM(CharacterType, Player = 0, Enemy = 1, OptionMonster = 2, Object = 3);
 
     /// Draws a new unique id.
     CharacterParameter();

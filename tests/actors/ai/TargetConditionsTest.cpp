@@ -146,9 +146,10 @@ TEST_F(TargetConditionsTest, TheKindTheViewAndTheLeaderConditions) {
         std::string condition;
         bool holds;
     } cases[] = {
-        {"a player, asked for one", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": 0})", true},
-        {"a player, asked for an enemy", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": 1})",
-         false},
+        {"a player, asked for one", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": "Player"})",
+         true},
+        {"a player, asked for an enemy",
+         R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": "Enemy"})", false},
         {"the kind bound to the blackboard", R"({"type": "Velk.AI.TargetCharacterTypeCondParam", "characterType": 1,
              "overridables": [{"slot": "CharacterType", "key": "Kind"}]})",
          true},

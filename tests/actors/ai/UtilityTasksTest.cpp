@@ -93,15 +93,15 @@ TEST_F(OwnedTasksTest, AStateWaitEndsWhenTheStateDiffersAndFailsOnceItsDurationH
         std::string node;
         Nivora::BT::State first;
     } cases[] = {
-        {"another state", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 1})", Nivora::BT::State::Success},
-        {"its state, no duration", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0})",
+        {"another state", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": "Move"})", Nivora::BT::State::Success},
+        {"its state, no duration", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": "Idle"})",
          Nivora::BT::State::Failure},
-        {"its state, a duration", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0, "duration": 5})",
+        {"its state, a duration", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": "Idle", "duration": 5})",
          Nivora::BT::State::Continue},
-        {"the state bound to the blackboard", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0,
+        {"the state bound to the blackboard", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": "Idle",
              "overridables": [{"slot": "StateType", "key": "Awaited"}]})",
          Nivora::BT::State::Success},
-        {"the duration bound to the blackboard", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": 0,
+        {"the duration bound to the blackboard", R"({"type": "Velk.AI.StateWaitTaskParam", "stateType": "Idle",
              "duration": 5, "overridables": [{"slot": "Duration", "key": "Patience"}]})",
          Nivora::BT::State::Failure},
     };
