@@ -1,6 +1,9 @@
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/AIData.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
 #include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
 #include "data/enemies/EnemyModel.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +14,7 @@
 #include "support/game/Records.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Velk::AI {
 namespace {
@@ -52,6 +56,67 @@ TEST(ViewInfoTest, ARayCheckIsSharedByMaskAndDirectionAndOnlyALongerRangeWidensI
     EXPECT_EQ(viewer.view->RegisterRayCheck(5, {}, WALLS, DirectionType::Forward), ray);
     EXPECT_EQ(ray->Range, 20) << "a shorter range leaves it";
     EXPECT_NE(viewer.view->RegisterRayCheck(10, {}, WALLS, DirectionType::Back), ray) << "another direction";
+}
+
+// A field of view of 120 degrees: the narrow cone reaches 30 degrees off the facing, the view 60, the wide cone 120;
+// the battle range is 24 and the personal space 2.
+TEST(ViewInfoTest, TheViewFlagsFollowTheTargetWithinTheBattleRangeAndKeepTheirValuesBeyondIt) {
+    const Viewer viewer(120);
+    const Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    target->InitFields();
+    viewer.owner->GetTargeting()->SetTarget(target.Get());
+    viewer.data->Blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+    const auto off = [](float degrees, float distance) {
+        const float radians = degrees * 3.14159265f / 180;
+        return Vector3{std::sin(radians) * distance, 0, std::cos(radians) * distance};
+    };
+    const struct {
+        const char* name;
+        Vector3 position;
+        bool narrow, view, wide, personal;
+    } cases[] = {
+        {"straight ahead", off(0, 10), true, true, true, false},
+        {"straight ahead, close", off(0, 1.5f), true, true, true, true},
+        {"45 degrees off", off(45, 10), false, true, true, false},
+        {"just inside the view", off(59.5f, 10), false, true, true, false},
+        {"just outside it", off(60.5f, 10), false, false, true, false},
+        {"close but outside the view", off(90, 1.5f), false, false, true, false},
+        {"behind", off(180, 10), false, false, false, false},
+        {"ahead, then beyond the battle range", off(0, 10), true, true, true, false},
+        {"beyond the battle range behind", off(180, 30), true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        target->GetTransform()->SetPosition(c.position);
+        viewer.view->Update(true);
+        EXPECT_EQ(viewer.view->IsTargetInNarrowView(), c.narrow) << c.name;
+        EXPECT_EQ(viewer.view->IsTargetInView(), c.view) << c.name;
+        EXPECT_EQ(viewer.view->IsTargetInWideView(), c.wide) << c.name;
+        EXPECT_EQ(viewer.view->IsTargetInPersonalSpace(), c.personal) << c.name;
+    }
+    EXPECT_NEAR(viewer.view->TargetMagnitude(), 30, 1e-3f);
+    viewer.owner->GetTargeting()->UnsetTarget();
+    viewer.view->Update(true);
+    EXPECT_FALSE(viewer.view->IsTargetInView()) << "without a target the view sees nothing";
+    EXPECT_EQ(viewer.view->TargetMagnitude(), std::numeric_limits<float>::max());
+}
+
+// A new view does its first full update on its fourth unforced call; the target then walks behind the owner, which
+// the view sees four calls later.
+TEST(ViewInfoTest, UnforcedUpdatesDoTheFullWorkOnEveryFourthCall) {
+    const Viewer viewer(120);
+    const Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    target->InitFields();
+    target->GetTransform()->SetPosition({0, 0, 5});
+    viewer.owner->GetTargeting()->SetTarget(target.Get());
+    viewer.data->Blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+    std::string seen;
+    for (int call = 0; call < 8; ++call) {
+        viewer.view->Update(false);
+        seen += viewer.view->IsTargetInView() ? "+" : "-";
+        if (call == 3)
+            target->GetTransform()->SetPosition({0, 0, -5});
+    }
+    EXPECT_EQ(seen, "---++++-");
 }
 
 // A see-through wall 3 m ahead of the owner and a wall 5 m ahead, both in the ray's mask.

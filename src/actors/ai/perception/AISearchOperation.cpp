@@ -58,7 +58,16 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     if (!m_Eval || !data || !data->Blackboard) {
         return false;
     }
-    m_Eval->Tick();
+    try {
+        m_Eval->Tick();
+    } catch (const std::exception& error) {
+        // A search tree that raises ends this search for the life, with one error: the enemy stops looking.
+        VelkLog::AI().Error("[AI] The search of {0} stops: {1}",
+                            m_Owner ? m_Owner->GetSceneObject()->Name() : std::string(), error.what());
+        m_Eval = nullptr;
+        IsRunning = false;
+        return false;
+    }
     if (!data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
         return false;
     }

@@ -1,0 +1,109 @@
+#include "actors/ai/AIData.h"
+#include "actors/ai/AINode.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/VelkBehaviourTree.h"
+#include "actors/ai/perception/AISearchOperation.h"
+#include "actors/character/Character.h"
+#include "actors/targeting/Targeting.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/visualscripting/Blackboard.h"
+#include "support/engine/ExpectedErrors.h"
+
+#include <stdexcept>
+
+namespace Velk::AI {
+namespace {
+
+using namespace Testing;
+
+struct FindParam;
+
+/// Finds the blackboard's "Found" as the target on its second update, as a search tree would.
+class Find final : public InstantTask<FindParam> {
+    bool DoTask() override {
+        if (++m_Updates < 2)
+            return false;
+        m_Target.Set(*this, m_Found.Get(*this));
+        m_Searched.Set(*this, true);
+        return true;
+    }
+
+    int m_Updates = 0;
+    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
+    TargetAccessor m_Found = std::string("Found");
+    BlackboardAccessor<bool> m_Searched = std::string(AI_IS_SEARCHED_KEY);
+};
+
+struct FindParam final : ParamOf<Find, TaskParam> {};
+
+VELK_REGISTER(FindParam) {
+    RegisterBehaviour(type, {"Test/Find"});
+}
+
+struct RaiseParam;
+
+/// A node whose update raises.
+class Raise final : public InstantTask<RaiseParam> {
+    bool DoTask() override { throw std::runtime_error("a broken node"); }
+};
+
+struct RaiseParam final : ParamOf<Raise, TaskParam> {};
+
+VELK_REGISTER(RaiseParam) {
+    RegisterBehaviour(type, {"Test/Raise"});
+}
+
+class SearchOperationTest : public testing::Test {
+protected:
+    SearchOperationTest() {
+        owner->InitFields();
+        found->InitFields();
+        data->Set(owner, 7, 1, nullptr, blackboard, false);
+        blackboard->Set<TargetRef>("Found", ToTargetRef(found.Get()));
+    }
+
+    Ptr<AISearchOperation> Search(const std::string& node) {
+        const std::string name = "SearchTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json",
+                       R"({"type": "Velk.AI.VelkBehaviourTree", "root": {"type": "Nivora.BT.RootParam", "child": )" +
+                           node + "}}");
+        return Make<AISearchOperation>(owner, Resources::Load<VelkBehaviourTree>(name), data);
+    }
+
+    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    Handle<Character> found = SceneObject::Create("Found")->AddComponent<Character>();
+    Ptr<Blackboard> blackboard = Make<Blackboard>();
+    Ptr<AIData> data = Make<AIData>();
+    int m_Files = 0;
+};
+
+TEST_F(SearchOperationTest, TheSearchAnswersOnceItsTreeHasSearchedAndTheOwnerTakesTheTarget) {
+    const Ptr<AISearchOperation> search = Search(R"({"type": "FindParam"})");
+    search->StartSearchTarget();
+    ITargetable* target = owner.Get();
+    EXPECT_FALSE(search->TickSearchTarget(target));
+    EXPECT_EQ(target, nullptr);
+    EXPECT_TRUE(search->IsRunning);
+    EXPECT_TRUE(search->TickSearchTarget(target));
+    EXPECT_EQ(target, found.Get());
+    EXPECT_EQ(owner->GetTargeting()->TargetObject(), found.Get());
+    EXPECT_FALSE(search->IsRunning);
+}
+
+// A search tree that raises stops that search for good, with one error; nothing escapes to the owner's update.
+TEST_F(SearchOperationTest, ASearchTreeThatRaisesEndsTheSearchWithOneError) {
+    const Ptr<AISearchOperation> search = Search(R"({"type": "RaiseParam"})");
+    search->StartSearchTarget();
+    ITargetable* target = nullptr;
+    ExpectError("a broken node");
+    EXPECT_FALSE(search->TickSearchTarget(target));
+    EXPECT_FALSE(search->IsRunning);
+    search->StartSearchTarget();
+    EXPECT_FALSE(search->TickSearchTarget(target)) << "no second error";
+    EXPECT_EQ(target, nullptr);
+}
+
+} // namespace
+} // namespace Velk::AI
