@@ -141,6 +141,25 @@ Blackboard::Entry& Blackboard::Claim(std::string_view key, BlackboardSlot& slot)
     return Claim(key);
 }
 
+void Blackboard::Hold(Entry& entry) {
+    entry.Held = nullptr;
+    entry.HeldLifeline = nullptr;
+    entry.CastType = nullptr;
+    entry.Cast = nullptr;
+    const TypeInfo* const type = entry.Stored.StoredType();
+    if (!type || !entry.Stored.GetObject()) {
+        entry.Holds = Holding::Nothing;
+    } else if (type == &TypeOf<Ptr<Object>>()) {
+        entry.Holds = Holding::Owned;
+        entry.Held = entry.Stored.GetObject();
+    } else if (type == &TypeOf<Weak<Object>>()) {
+        entry.Holds = Holding::Weakly;
+        entry.HeldLifeline = static_cast<const Engine::Detail::Lifeline*>(entry.Stored.As<Weak<Object>>().Identity());
+    } else {
+        entry.Holds = Holding::Other;
+    }
+}
+
 bool Blackboard::IsStoredAlready(const Value& stored, const Object* object, bool isOwning) {
     if (!object) {
         return !stored.StoredType();

@@ -110,12 +110,41 @@ public:
     static Logging::LogContext& Log();
 
 private:
+    enum class Holding : std::uint8_t {
+        Nothing,
+        Owned,
+        Weakly,
+        Other
+    };
+
     struct Entry {
+        /// The object that the stored value holds, as Value::GetObject answers, without asking the Value.
+        Object* HeldObject() const {
+            switch (Holds) {
+            case Holding::Nothing:
+                return nullptr;
+            case Holding::Owned:
+                return Held;
+            case Holding::Weakly:
+                return HeldLifeline ? const_cast<Object*>(HeldLifeline->Target) : nullptr;
+            default:
+                return Stored.GetObject();
+            }
+        }
+
         Value Stored;
         const TypeInfo* ProvidedType = nullptr;
         Func<Value()> Provider;
         /// The same provider as a `Func<ProvidedType()>`, which a read of exactly that type calls without boxing.
         std::shared_ptr<const void> TypedProvider;
+        // How Stored holds an object, which every write of it sets anew (Hold): the object of an owning value, or the
+        // lifeline of a weak one, which the value keeps.
+        Holding Holds = Holding::Nothing;
+        Object* Held = nullptr;
+        const Engine::Detail::Lifeline* HeldLifeline = nullptr;
+        /// The held object's last cast, for the entry's readers, which read it as one type in node after node.
+        mutable const std::type_info* CastType = nullptr;
+        mutable void* Cast = nullptr;
     };
 
     /// Types whose reads through a slot test each entry of the chain in place, without copying it into a Value:
@@ -158,8 +187,12 @@ private:
             if (entry->ProvidedType == &TypeOf<T>()) {
                 return entry;
             }
-            if ((object = entry->Stored.GetObject())) {
-                if ((cast = Engine::CachedCast<Element>(object))) {
+            if ((object = entry->HeldObject())) {
+                if (entry->CastType != &typeid(Element)) {
+                    entry->Cast = const_cast<std::remove_cv_t<Element>*>(Engine::CachedCast<Element>(object));
+                    entry->CastType = &typeid(Element);
+                }
+                if ((cast = static_cast<Element*>(entry->Cast))) {
                     return nullptr;
                 }
             }
@@ -220,7 +253,10 @@ private:
             }
         }
         entry.Stored = value;
+        Hold(entry);
     }
+    /// Records how the entry's new value holds an object.
+    static void Hold(Entry& entry);
     static bool IsStoredAlready(const Value& stored, const Object* object, bool isOwning);
 
     struct KeyHash : std::hash<std::string_view> {

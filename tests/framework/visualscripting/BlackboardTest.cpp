@@ -171,6 +171,47 @@ TEST(Blackboard, ASlotReadsProvidersAndGoneObjectsAndWritesAsTheKeyDoes) {
     EXPECT_EQ(parent->Get<int>("count"), 9);
 }
 
+// An entry remembers how it holds its object and the object's last cast for the reads through slots: each must still
+// answer as one by name does when the object goes without a write, when it is read as another type, when a slot
+// moves to another blackboard, and after any write.
+TEST(Blackboard, AnEntryThatRemembersItsObjectAnswersAsAReadByName) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    const Ptr<Blackboard> child = Make<Blackboard>(parent);
+    const Ptr<Blackboard> other = Make<Blackboard>();
+    const Ptr<Asset> fallback = Make<Asset>();
+    Ptr<Asset> held = Make<Asset>();
+    const Ptr<Asset> elsewhere = Make<Asset>();
+    parent->Set("target", fallback);
+    child->Set("target", Handle<Asset>(held));
+    other->Set("target", elsewhere);
+    BlackboardSlot slot;
+    BlackboardSlot peeked;
+    const auto same = [&](const Ptr<Blackboard>& board, const char* when) {
+        SCOPED_TRACE(when);
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(board->Get<Ptr<Asset>>("target", slot), board->Get<Ptr<Asset>>("target"));
+        for (int read = 0; read < 2; ++read) {
+            Handle<Asset> keep;
+            EXPECT_EQ(board->Peek<Handle<Asset>>("target", peeked, keep), board->Get<Handle<Asset>>("target").Get());
+        }
+    };
+    same(child, "held weakly");
+    EXPECT_EQ(child->Get<Ptr<Object>>("target", slot), held) << "as another type";
+    same(other, "on another blackboard");
+    same(child, "back");
+    held = nullptr;
+    same(child, "gone without a write");
+    EXPECT_EQ(child->Get<Ptr<Asset>>("target", slot), fallback);
+    child->Set("target", elsewhere);
+    same(child, "written over");
+    EXPECT_EQ(child->Get<Ptr<Asset>>("target", slot), elsewhere);
+    child->Set("target", Ptr<Object>(parent));
+    same(child, "written with another class");
+    parent->Set("target", elsewhere);
+    same(child, "the parent's written");
+    EXPECT_EQ(child->Get<Ptr<Asset>>("target", slot), elsewhere);
+}
+
 // A peek answers the object that a read through the slot answers, and holds only what nothing else holds: a
 // provider's answer, or what a chain too deep for the slot reads by name.
 TEST(Blackboard, APeekFindsWhatTheSlotReadsAndHoldsOnlyAProvidersAnswer) {
