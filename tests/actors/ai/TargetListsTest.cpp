@@ -4,6 +4,9 @@
 #include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/DummyDead.h"
+#include "actors/hate/HateModule.h"
 #include "combat/status/CharacterStatus.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +14,7 @@
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
 
 namespace Velk::AI {
 namespace {
@@ -147,6 +151,57 @@ TEST_F(TargetListsTest, WithoutTheSkillSlotTheSkillFilterEmptiesTheListAndTheBui
     EXPECT_EQ(Filter(R"({"type": "Velk.AI.InitSkillTargetListParam", "attackNo": 3)", {near}), "not run");
     EXPECT_EQ(Filter(R"({"type": "Velk.AI.TargetListSkillInfoCondParam", "attackNo": 3)", {}), "ran:")
         << "an empty list is left alone, with no slot looked up";
+}
+
+/// A parameter of a chosen group.
+class GroupParameter final : public CharacterParameter {
+public:
+    explicit GroupParameter(CharacterGroup group) { GroupType = group; }
+    std::string Name() const override { return "Sample"; }
+    CharacterType Type() const override { return CharacterType::Enemy; }
+    Ptr<CharacterStatus> CreateStatus(Character&) override { return nullptr; }
+};
+
+/// An enemy and two players registered with the character manager, which makes them known to each other's hate; a
+/// companion of the player's group, and a party of the second player and the companion.
+class TargetListBuildersTest : public TargetListsTest {
+protected:
+    TargetListBuildersTest() {
+        manager->AddFriendCharacters(second, companion, nullptr);
+        Testing::RunFrames(1);
+    }
+
+    Handle<Character> Add(const std::string& name, CharacterGroup group) {
+        const Handle<Character> character = SceneObject::Create(name)->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, Make<GroupParameter>(group), nullptr);
+        character->AttachDead(Make<DummyDead>());
+        character->AttachHate(Make<HateModule>(nullptr));
+        character->Hate()->SetActive(true);
+        manager->Add(character);
+        return character;
+    }
+
+    std::string Build(const Handle<Character>& builder, const std::string& type) {
+        owner = builder;
+        return Filter(R"({"type": "Velk.AI.InitTypeTargetListParam", "targetType": ")" + type + "\"", {});
+    }
+
+    Handle<CharacterManager> manager = SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>();
+    Handle<Character> enemy = Add("Enemy", CharacterGroup::Enemy);
+    Handle<Character> first = Add("First", CharacterGroup::Player);
+    Handle<Character> second = Add("Second", CharacterGroup::Player);
+    Handle<Character> companion = Add("Companion", CharacterGroup::Player);
+};
+
+TEST_F(TargetListBuildersTest, OpponentsComeFromTheHateRowsAndFriendsFromTheParty) {
+    EXPECT_EQ(Build(enemy, "Opponent"), "ran: First Second Companion");
+    EXPECT_EQ(Build(companion, "Friend"), "ran: Second Companion") << "the party, not every character of the group";
+    EXPECT_EQ(Build(companion, "FriendWithOutOwner"), "ran: Second");
+    EXPECT_EQ(Build(companion, "All"), "ran: Enemy Second Companion") << "opponents, then friends";
+    first->Hate()->SetActive(false);
+    second->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(Build(enemy, "Opponent"), "ran: Companion") << "without those whose hate is off or who are inactive";
 }
 
 } // namespace

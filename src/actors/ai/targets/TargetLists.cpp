@@ -112,9 +112,9 @@ void InitTypeTargetList::AddFriendTarget(const Character* owner, std::vector<Han
         return;
     }
     if (owner->GroupType() == CharacterGroup::Player) {
+        // The party's players and companions, not every character of the group.
         if (CharacterManager::IsValid()) {
-            const std::vector<Handle<Character>> friends =
-                CharacterManager::I()->FindAll(CharacterGroup::Player, false, false);
+            const std::vector<Handle<Character>>& friends = CharacterManager::I()->FriendCharacters();
             list.insert(list.end(), friends.begin(), friends.end());
         }
     } else if (EnemyManager::IsValid()) {
