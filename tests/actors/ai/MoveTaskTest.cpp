@@ -1,5 +1,7 @@
 #include "actors/ai/tasks/MoveTask.h"
+#include "actors/ai/tasks/LookDirectionTask.h"
 #include "actors/character/Character.h"
+#include "actors/movement/LookDirection.h"
 #include "actors/targeting/Targeting.h"
 #include "engine/content/Resources.h"
 #include "engine/core/format/Format.h"
@@ -130,6 +132,44 @@ TEST_F(MoveTaskTest, TheEndPutsBackOnlyATargetSavedInTheSameRun) {
     evaluator->Tick();
     ASSERT_EQ(evaluator->Tick(), State::Success);
     EXPECT_FALSE(targeting->HasTarget()) << "nothing was saved in this run";
+}
+
+/// A tree of one look node, ticked once.
+State Look(const Ptr<Nivora::VisualScripting::Blackboard>& blackboard, const std::string& settings) {
+    static int files = 0;
+    const std::string name = "LookTree" + std::to_string(++files);
+    Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child":
+        {"type": "Velk.AI.LookDirectionTaskParam")" +
+                                       settings + "}}}");
+    return Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard)->Tick();
+}
+
+// The enemy faces +x with its target 3 m behind it, at the origin.
+TEST_F(MoveTaskTest, ALookTurnsToItsDirectionAndMayHoldItWithItsLimits) {
+    const Ptr<LookDirection> look = owner->Look();
+    ASSERT_TRUE(look);
+    owner->GetTargeting()->SetTarget(Handle<ITargetable>(target.Get()));
+    EXPECT_EQ(Look(blackboard, R"(, "direction": "Back")"), State::Success);
+    EXPECT_TRUE(IsNear(look->GetDirection().Normalized(), {-1, 0, 0}));
+    EXPECT_FALSE(look->UseTarget);
+    EXPECT_FALSE(look->IsSequenceLookDirectionLock);
+    EXPECT_FALSE(owner->GetTargeting()->HasTarget()) << "the look clears the owner's target";
+
+    EXPECT_EQ(Look(blackboard, R"(, "direction": "Right", "isSequenceLock": true)"), State::Success);
+    EXPECT_TRUE(IsNear(look->GetDirection().Normalized(), {0, 0, -1}));
+    EXPECT_TRUE(look->IsSequenceLookDirectionLock);
+    EXPECT_TRUE(look->EnableLimit);
+    EXPECT_NEAR(look->limitAnglePerSec, 3.14159265f / 2, 1e-5f) << "3 degrees a frame at 30 frames a second";
+    EXPECT_NEAR(look->leftLimitCos, -1, 1e-5f);
+    EXPECT_NEAR(look->rightLimitCos, -1, 1e-5f);
+
+    EXPECT_EQ(Look(blackboard, R"(, "direction": "ChaseTarget")"), State::Success);
+    EXPECT_TRUE(look->UseTarget);
+    EXPECT_FALSE(look->IsSequenceLookDirectionLock);
+
+    EXPECT_EQ(Look(blackboard, R"(, "direction": "Leader")"), State::Failure) << "no controller, no leader";
+    blackboard->Set<AI::TargetRef>(AI::AI_TARGET_KEY, AI::TargetRef());
+    EXPECT_EQ(Look(blackboard, R"(, "direction": "Target")"), State::Failure) << "no target";
 }
 
 } // namespace

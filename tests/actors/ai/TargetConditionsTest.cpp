@@ -3,14 +3,20 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
 #include "actors/targeting/Targeting.h"
+#include "data/enemies/EnemyModel.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
+#include "ingame/LayerDefine.h"
+#include "support/engine/Frames.h"
+#include "support/game/Records.h"
 
 #include <cmath>
 #include <functional>
@@ -187,6 +193,81 @@ TEST_F(TargetConditionsTest, ATargetScopeRestoresTheTargetItsSubTreeChanged) {
     EXPECT_TRUE(Holds(R"({"type": "RetargetProbeParam"})", {0, 0, 1}));
     EXPECT_EQ(after, ToTargetRef(retarget.Get())) << "without the scope the new target stays";
     retarget = nullptr;
+}
+
+/// A controller whose record gives a battle range of 24, so that its view casts its rays that far.
+class RangedController final : public AIController {
+protected:
+    void OnInitialize() override {
+        m_AIParameter =
+            Testing::Record<EnemyAiModel>(R"({"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "FieldOfView": 120})");
+    }
+
+private:
+    VELK_REFLECT(RangedController);
+};
+
+VELK_REGISTER(RangedController) {}
+
+// An owner at the origin facing +z with its view, an area wall 3 m ahead and its target 10 m ahead behind the wall.
+class WallConditionsTest : public testing::Test {
+protected:
+    WallConditionsTest() {
+        owner->InitFields();
+        target->InitFields();
+        target->GetTransform()->SetPosition({0, 0, 10});
+        const Handle<SceneObject> wall = SceneObject::Create("Wall");
+        wall->SetLayer(LayerDefine::AreaWall);
+        wall->GetTransform()->SetPosition({0, 0, 3.25f});
+        wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+        const auto data = Make<AIData>();
+        data->Set(owner, 7, 1, nullptr, blackboard, false);
+        controller->Initialize(data);
+        controller->SetupAI();
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+        owner->GetTargeting()->SetTarget(target.Get());
+        Testing::RunFrames(1);
+    }
+
+    bool Holds(const std::string& condition) {
+        const std::string name = "WallConditionTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json",
+                       R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
+        const auto evaluator =
+            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        controller->ViewInfo->Update(true);
+        return evaluator->Tick() == Nivora::BT::State::Success;
+    }
+
+    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    Handle<RangedController> controller = owner->GetSceneObject()->AddComponent<RangedController>();
+    Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
+    int m_Files = 0;
+};
+
+TEST_F(WallConditionsTest, TheWallAndRayConditionsReadTheViewsRaysPastTheLayersTheyIgnore) {
+    const struct {
+        const char* name;
+        std::string condition;
+        bool holds;
+    } cases[] = {
+        {"the defaults: the area wall is ignored", R"({"type": "Velk.AI.CheckWallCondParam"})", false},
+        {"a wall within 5 ahead", R"({"type": "Velk.AI.CheckWallCondParam", "range": 5, "isAttackThroughWall": false})",
+         true},
+        {"the same, ignoring area walls", R"({"type": "Velk.AI.CheckWallCondParam", "range": 5})", false},
+        {"a wall within 2 ahead", R"({"type": "Velk.AI.CheckWallCondParam", "range": 2, "isAttackThroughWall": false})",
+         false},
+        {"a wall right in front", R"({"type": "Velk.AI.CheckWallCondParam", "isAttackThroughWall": false})", false},
+        {"a wall before the target",
+         R"({"type": "Velk.AI.CheckWallCondParam", "isTargetWall": true, "isAttackThroughWall": false})", true},
+        {"a ray hitting within its range", R"({"type": "Velk.AI.RayCastCondParam", "range": 5, "hitLayerMask": 16384})",
+         true},
+        {"a ray too short", R"({"type": "Velk.AI.RayCastCondParam", "range": 2, "hitLayerMask": 16384})", false},
+        {"a ray of another mask", R"({"type": "Velk.AI.RayCastCondParam", "range": 5, "hitLayerMask": 1024})", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Holds(each.condition), each.holds) << each.name;
 }
 
 } // namespace
