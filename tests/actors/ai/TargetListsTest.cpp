@@ -15,6 +15,7 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk::AI {
 namespace {
@@ -153,15 +154,6 @@ TEST_F(TargetListsTest, WithoutTheSkillSlotTheSkillFilterEmptiesTheListAndTheBui
         << "an empty list is left alone, with no slot looked up";
 }
 
-/// A parameter of a chosen group.
-class GroupParameter final : public CharacterParameter {
-public:
-    explicit GroupParameter(CharacterGroup group) { GroupType = group; }
-    std::string Name() const override { return "Sample"; }
-    CharacterType Type() const override { return CharacterType::Enemy; }
-    Ptr<CharacterStatus> CreateStatus(Character&) override { return nullptr; }
-};
-
 /// An enemy and two players registered with the character manager, which makes them known to each other's hate; a
 /// companion of the player's group, and a party of the second player and the companion.
 class TargetListBuildersTest : public TargetListsTest {
@@ -174,7 +166,7 @@ protected:
     Handle<Character> Add(const std::string& name, CharacterGroup group) {
         const Handle<Character> character = SceneObject::Create(name)->AddComponent<Character>();
         character->InitFields();
-        character->SetParameter(nullptr, Make<GroupParameter>(group), nullptr);
+        character->SetParameter(nullptr, Testing::GroupParameter(group), nullptr);
         character->AttachDead(Make<DummyDead>());
         character->AttachHate(Make<HateModule>(nullptr));
         character->Hate()->SetActive(true);

@@ -4,20 +4,12 @@
 #include "actors/hate/HateModule.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
 
 using namespace Testing;
-
-/// A parameter of a chosen group, as the builder's set-ups would give.
-class GroupParameter final : public CharacterParameter {
-public:
-    explicit GroupParameter(CharacterGroup group) { GroupType = group; }
-    std::string Name() const override { return "Sample"; }
-    CharacterType Type() const override { return CharacterType::Enemy; }
-    Ptr<CharacterStatus> CreateStatus(Character&) override { return nullptr; }
-};
 
 struct CharacterManagerTest : testing::Test {
     CharacterManagerTest() { manager = SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>(); }
@@ -25,7 +17,7 @@ struct CharacterManagerTest : testing::Test {
     Handle<Character> Add(CharacterGroup group) {
         const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
         character->InitFields();
-        character->SetParameter(nullptr, Make<GroupParameter>(group), nullptr);
+        character->SetParameter(nullptr, Testing::GroupParameter(group), nullptr);
         character->AttachDead(Make<DummyDead>());
         character->AttachHate(Make<HateModule>(nullptr));
         manager->Add(character);
@@ -77,7 +69,7 @@ TEST_F(CharacterManagerTest, HateIsRegisteredBothWaysBetweenOpponentsInTheOrderO
     const Handle<Character> second = Add(CharacterGroup::Enemy);
     EXPECT_EQ(Rows(second), (Characters{player, object})) << "a removed character is no one's opponent any more";
 
-    townsperson->SetParameter(nullptr, Make<GroupParameter>(CharacterGroup::Enemy), nullptr);
+    townsperson->SetParameter(nullptr, Testing::GroupParameter(CharacterGroup::Enemy), nullptr);
     const Handle<Character> late = Add(CharacterGroup::Player);
     EXPECT_EQ(Rows(late), (Characters{object, townsperson, enemy, second}))
         << "a character whose group changed is found under its new group, in its first place";

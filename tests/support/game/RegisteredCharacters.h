@@ -6,6 +6,7 @@ namespace Velk {
 class Character;
 class CharacterManager;
 class CharacterParameter;
+enum class CharacterGroup : std::int32_t;
 } // namespace Velk
 
 namespace Testing {
@@ -15,5 +16,8 @@ namespace Testing {
 Engine::Handle<Velk::Character> RegisteredCharacter(Velk::CharacterManager& registry, const std::string& name,
                                                     Engine::Vector3 position,
                                                     const Engine::Ptr<Velk::CharacterParameter>& parameter);
+
+/// The parameter of a character of the group, an enemy by its kind, without a status.
+Engine::Ptr<Velk::CharacterParameter> GroupParameter(Velk::CharacterGroup group);
 
 } // namespace Testing
