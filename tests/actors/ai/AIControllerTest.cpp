@@ -21,6 +21,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/RaisingNode.h"
 #include "support/game/Records.h"
 
 namespace Velk::AI {
@@ -188,6 +189,22 @@ TEST(AIControllerTest, NestedAccelerationsRestoreTheOuterValueThenTheOneBeforeBo
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 4, 1})) << "the inner value, then the outer one";
     t.controller->Data()->Eval->Restart();
     EXPECT_EQ(t.controller->ThinkingAcceleration(), 0) << "the value before both once the outer scope ends";
+}
+
+// A tree that raises ends its AI's thinking for the life with one error; the AI beside it thinks on, and an AI without
+// an AI id updates but never thinks.
+TEST(AIControllerTest, ATreeThatRaisesStopsOnlyItsOwnAIAndAnAIWithoutAnIdNeverThinks) {
+    const Thinker broken = Think(3, Tree(RAISING_NODE));
+    const Thinker sound = Think(3, Tree(SUCCEED));
+    const Thinker mindless = Think(3, Tree(SUCCEED));
+    mindless.controller->Data()->AiId = 0;
+    ExpectError("a broken node");
+    RunFrames(12);
+    EXPECT_EQ(broken.controller->Data()->AiId, 0) << "it thinks no more";
+    EXPECT_EQ(broken.controller->updates, 12) << "but its update goes on";
+    EXPECT_EQ(sound.Ticks(), 4);
+    EXPECT_EQ(mindless.Ticks(), 0);
+    EXPECT_EQ(mindless.controller->updates, 12);
 }
 
 TEST(AIControllerTest, AChainableAttackThinksOffScheduleAndTheCountStillRisesByOne) {

@@ -10,8 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/ExpectedErrors.h"
-
-#include <stdexcept>
+#include "support/game/RaisingNode.h"
 
 namespace Velk::AI {
 namespace {
@@ -40,19 +39,6 @@ struct FindParam final : ParamOf<Find, TaskParam> {};
 
 VELK_REGISTER(FindParam) {
     RegisterBehaviour(type, {"Test/Find"});
-}
-
-struct RaiseParam;
-
-/// A node whose update raises.
-class Raise final : public InstantTask<RaiseParam> {
-    bool DoTask() override { throw std::runtime_error("a broken node"); }
-};
-
-struct RaiseParam final : ParamOf<Raise, TaskParam> {};
-
-VELK_REGISTER(RaiseParam) {
-    RegisterBehaviour(type, {"Test/Raise"});
 }
 
 class SearchOperationTest : public testing::Test {
@@ -94,7 +80,7 @@ TEST_F(SearchOperationTest, TheSearchAnswersOnceItsTreeHasSearchedAndTheOwnerTak
 
 // A search tree that raises stops that search for good, with one error; nothing escapes to the owner's update.
 TEST_F(SearchOperationTest, ASearchTreeThatRaisesEndsTheSearchWithOneError) {
-    const Ptr<AISearchOperation> search = Search(R"({"type": "RaiseParam"})");
+    const Ptr<AISearchOperation> search = Search(RAISING_NODE);
     search->StartSearchTarget();
     ITargetable* target = nullptr;
     ExpectError("a broken node");
