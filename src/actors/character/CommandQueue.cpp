@@ -49,9 +49,10 @@ void CharacterCommandQueue::Execute(Character& character) {
             next = queuesCleared == clears ? next + 1 : 0;
         }
     } catch (...) {
-        // What ran is gone, as it would be after a pass that ended; the rest waits for the next one.
-        m_Queue.erase(m_Queue.begin(),
-                      m_Queue.begin() + static_cast<std::ptrdiff_t>(std::min(next + 1, m_Queue.size())));
+        // What ran is gone, as it would be after a pass that ended; the rest waits for the next one. The places taken
+        // out are the ones to drop, not a count of them: the command that failed may have cleared the queue and
+        // queued anew, so that what ran no longer stands at the front.
+        std::erase_if(m_Queue, [](const Ptr<CharacterCommand>& command) { return !command; });
         throw;
     }
     m_Queue.clear();

@@ -4,6 +4,7 @@
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/LookDirection.h"
 #include "combat/damage/Dead.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 #if __has_feature(address_sanitizer)
@@ -70,6 +71,8 @@ struct NotingCommand final : CharacterCommand {
             character.ClearCommand();
         if (next)
             character.EnqueueCommand(next);
+        if (throwsLast)
+            throw InvalidOperationException(name + " failed");
     }
     void Dispose() override { journal->push_back(name + " disposed"); }
 
@@ -77,6 +80,7 @@ struct NotingCommand final : CharacterCommand {
     std::shared_ptr<Journal> journal;
     Ptr<CharacterCommand> next;
     bool clearsFirst = false;
+    bool throwsLast = false;
 };
 
 /// Counts its runs, and nothing else, so that a pass over it allocates only what the queue does.
@@ -125,6 +129,37 @@ TEST_F(CharacterFrame, ACommandThatClearsTheQueueDropsWhatWaitsBehindItAndRunsWh
     journal->clear();
     RunFrames(1);
     EXPECT_TRUE(journal->empty()) << "nothing runs twice";
+}
+
+// A command that fails is gone, as one that ran; what waits behind it, or what it queued after clearing the queue,
+// runs at the next pass.
+TEST_F(CharacterFrame, ACommandThatFailsLeavesTheRestOfTheQueueForTheNextPass) {
+    struct Case {
+        const char* name;
+        bool clearsFirst;
+        Journal firstPass;
+        Journal secondPass;
+    };
+    const Case cases[] = {
+        {"keeping the queue", false, {"first"}, {"behind", "behind disposed", "after", "after disposed"}},
+        {"after clearing it", true, {"first", "behind disposed"}, {"after", "after disposed"}},
+    };
+    for (const Case& c : cases) {
+        journal->clear();
+        auto first = Make<NotingCommand>("first", journal);
+        first->clearsFirst = c.clearsFirst;
+        first->throwsLast = true;
+        first->next = Make<NotingCommand>("after", journal);
+        character->EnqueueCommand(first);
+        character->EnqueueCommand(Make<NotingCommand>("behind", journal));
+        ExpectError("first failed");
+        RunFrames(1);
+        EXPECT_EQ(*journal, c.firstPass) << c.name;
+        journal->clear();
+        RunFrames(1);
+        EXPECT_EQ(*journal, c.secondPass) << c.name;
+        EXPECT_EQ(character->QueuedCommandCount(), 0u) << c.name;
+    }
 }
 
 #if __has_feature(address_sanitizer)
