@@ -27,22 +27,25 @@ const std::map<std::string, std::string> LAMPS = {
 /// Room for every file of these tests.
 constexpr std::size_t ROOMY_BUDGET = 1 << 20;
 
-TEST(AssetCache, KeepsNothingUntilItHasABudget) {
-    const Bytes bytes = Pack("fx/lamps", LAMPS);
+/// The lamps' bundle, open, with each of its assets loaded and held only weakly.
+struct OpenLamps {
+    Bytes bytes = Pack("fx/lamps", LAMPS);
     Ptr<Bundle> bundle = Bundle::OpenMemory(bytes);
-    const Weak<LampSetting> dim = bundle->Load<LampSetting>("Dim");
-    bundle->Unload();
-    EXPECT_FALSE(dim);
+    Weak<LampSetting> dim = bundle->Load<LampSetting>("Dim");
+    Weak<SceneObject> torch = bundle->Load<SceneObject>("torch");
+    Weak<SceneObject> spark = bundle->Load<SceneObject>("spark");
+};
+
+TEST(AssetCache, KeepsNothingUntilItHasABudget) {
+    OpenLamps lamps;
+    lamps.bundle->Unload();
+    EXPECT_FALSE(lamps.dim);
     EXPECT_EQ(AssetCache::FileCount(), 0u);
 }
 
 TEST(AssetCache, ABundleOfTheSameFilesFindsWhatTheLastOneMade) {
     AssetCache::SetBudget(ROOMY_BUDGET);
-    const Bytes bytes = Pack("fx/lamps", LAMPS);
-    Ptr<Bundle> first = Bundle::OpenMemory(bytes);
-    const Weak<LampSetting> dim = first->Load<LampSetting>("Dim");
-    const Weak<SceneObject> torch = first->Load<SceneObject>("torch");
-    const Weak<SceneObject> spark = first->Load<SceneObject>("spark");
+    auto [bytes, first, dim, torch, spark] = OpenLamps();
     for (const LoadedObjects objects : {LoadedObjects::Keep, LoadedObjects::Destroy}) {
         first->Unload(objects);
         first = nullptr;
@@ -68,12 +71,9 @@ TEST(AssetCache, ABundleOfTheSameFilesFindsWhatTheLastOneMade) {
 
 TEST(AssetCache, DestroyingABundleDestroysWhatIsHeldOutsideAndKeepsNothingThatNeedsIt) {
     AssetCache::SetBudget(ROOMY_BUDGET);
-    const Bytes bytes = Pack("fx/lamps", LAMPS);
-    Ptr<Bundle> bundle = Bundle::OpenMemory(bytes);
+    auto [bytes, bundle, dim, torch, weakSpark] = OpenLamps();
     // Held outside: the spark, which the torch keeps; the setting is not a template, which nothing would destroy.
-    const Ptr<SceneObject> spark = bundle->Load<SceneObject>("spark");
-    const Weak<SceneObject> torch = bundle->Load<SceneObject>("torch");
-    const Weak<LampSetting> dim = bundle->Load<LampSetting>("Dim");
+    const Ptr<SceneObject> spark = weakSpark.Pin();
     bundle->Unload(LoadedObjects::Destroy);
     EXPECT_TRUE(spark->IsDestroyed());
     EXPECT_FALSE(torch);
