@@ -219,6 +219,21 @@ TEST_F(CharacterPhysicsTest, FallingOutOfTheWorldAsksForASafePlace) {
     EXPECT_GT(asked, 0);
 }
 
+// The fall module is on from the moment the character leaves the ground until it lands, and so at every fall.
+TEST_F(CharacterPhysicsTest, TheFallModuleIsOnFromLeavingTheGroundUntilLandingAtEveryFall) {
+    const Ptr<Fall>& fall = character->GetFall();
+    Place({0, 0, 0});
+    ASSERT_TRUE(character->Physics()->IsGrounded);
+    EXPECT_FALSE(fall->IsActive());
+    for (int round = 0; round < 3; ++round) {
+        Place({0, 5, 0});
+        EXPECT_TRUE(fall->IsActive()) << "round " << round;
+        Move({}, 1);
+        EXPECT_TRUE(character->Physics()->IsGrounded) << "round " << round;
+        EXPECT_FALSE(fall->IsActive()) << "round " << round;
+    }
+}
+
 TEST(LookDirectionTest, TheFullTurnTowardADirection) {
     struct Case {
         Vector3 to;
