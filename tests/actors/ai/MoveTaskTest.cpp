@@ -172,5 +172,23 @@ TEST_F(MoveTaskTest, ALookTurnsToItsDirectionAndMayHoldItWithItsLimits) {
     EXPECT_EQ(Look(blackboard, R"(, "direction": "Target")"), State::Failure) << "no target";
 }
 
+// A look scope puts the owner's facing and target back as they were when its sub-tree ends.
+TEST_F(MoveTaskTest, ALookScopeGivesBackTheTargetAndLetsTheFacingGo) {
+    const Ptr<LookDirection> look = owner->Look();
+    owner->GetTargeting()->SetTarget(Handle<ITargetable>(target.Get()));
+    const std::string scope = R"({"type": "Velk.AI.LookScopeParam", "child": {"type": "Velk.AI.LookDirectionTaskParam",
+                                  "direction": "Back", "isSequenceLock": true}})";
+    Resources::Add("LookScopeTree.json",
+                   R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + scope + "}}");
+    const auto evaluator =
+        Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>("LookScopeTree"), blackboard);
+    EXPECT_EQ(evaluator->Tick(), State::Success);
+    EXPECT_EQ(owner->GetTargeting()->TargetObject(), target.Get()) << "the look had cleared it";
+    EXPECT_FALSE(look->IsSequenceLookDirectionLock);
+    EXPECT_FALSE(look->EnableLimit);
+    EXPECT_FALSE(look->UseTarget);
+    EXPECT_TRUE(IsNear(look->GetDirection().Normalized(), {1, 0, 0})) << "it faces where it faces now";
+}
+
 } // namespace
 } // namespace Velk

@@ -270,5 +270,30 @@ TEST_F(WallConditionsTest, TheWallAndRayConditionsReadTheViewsRaysPastTheLayersT
         EXPECT_EQ(Holds(each.condition), each.holds) << each.name;
 }
 
+// The first thing on the ray becomes the target: a wall, which is no character, leaves none, and the node succeeds.
+TEST_F(WallConditionsTest, TheRayTargetTakesTheFirstCharacterOrNothingOnTheRay) {
+    const auto aimAt = [this](float range) {
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+        return Holds(R"({"type": "Velk.AI.SetTargetRayHitTaskParam", "range": )" + std::to_string(range) +
+                     R"(, "hitLayerMask": 18432})");
+    };
+    EXPECT_FALSE(aimAt(2)) << "nothing within 2";
+    EXPECT_EQ(AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY)), target.Get()) << "the target stays";
+    EXPECT_TRUE(aimAt(5));
+    EXPECT_FALSE(blackboard->Get<TargetRef>(AI_TARGET_KEY)) << "the wall is no character";
+    const Handle<Character> blocker = SceneObject::Create("Blocker")->AddComponent<Character>();
+    blocker->InitFields();
+    blocker->GetTransform()->SetPosition({0, 0, 1.5f});
+    const Handle<SceneObject> body = SceneObject::Create("Body");
+    body->SetLayer(LayerDefine::Obstacles);
+    body->GetTransform()->SetParent(blocker->GetTransform());
+    body->GetTransform()->SetLocalPosition({});
+    body->AddComponent<BoxCollider>()->SetSize({1, 2, 0.5f});
+    Testing::RunFrames(1);
+    EXPECT_TRUE(aimAt(5));
+    EXPECT_EQ(AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY)), blocker.Get());
+    EXPECT_EQ(owner->GetTargeting()->TargetObject(), blocker.Get());
+}
+
 } // namespace
 } // namespace Velk::AI
