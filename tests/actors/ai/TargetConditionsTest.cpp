@@ -7,6 +7,9 @@
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
 #include "actors/targeting/Targeting.h"
+#include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/ShapeColliders.h"
@@ -167,6 +170,39 @@ TEST_F(TargetConditionsTest, TheKindTheViewAndTheLeaderConditions) {
         {"no leader, asked whether it has a target", R"({"type": "Velk.AI.LeaderTargetCondParam", "isExist": true})",
          false},
         {"no leader, reversed", R"({"type": "Velk.AI.LeaderTargetCondParam", "isExist": true, "reverse": true})", true},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Holds(each.condition, {0, 0, 5}), each.holds) << each.name;
+}
+
+// The target carries a defence buff of effect id 777; the owner carries nothing.
+TEST_F(TargetConditionsTest, TheStatusEffectConditionsTestTheIdOrWithoutOneTheType) {
+    target->SetParameter(Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                               0, 0, 0, 0, 0, 0, 0, 0, 0),
+                         nullptr, nullptr);
+    const auto buff = Make<EnchantEffectParameter>();
+    buff->EffectType = AdditionalEffectType::DefenseBuff;
+    buff->ID = 777;
+    buff->DurationTime = 60;
+    ASSERT_TRUE(target->GetEnchantStatus()->Apply(buff, nullptr));
+    ASSERT_TRUE(target->GetEnchantStatus()->IsEnchant(777));
+    setUp = [](Nivora::VisualScripting::Blackboard& blackboard) { blackboard.Set("Effect", 777); };
+    const struct {
+        const char* name;
+        std::string condition;
+        bool holds;
+    } cases[] = {
+        {"its id", R"({"type": "Velk.AI.TargetEnchantCondParam", "additionalEffectId": 777})", true},
+        {"another id", R"({"type": "Velk.AI.TargetEnchantCondParam", "additionalEffectId": 778})", false},
+        {"its type", R"({"type": "Velk.AI.TargetEnchantCondParam", "effectType": "DefenseBuff"})", true},
+        {"another type", R"({"type": "Velk.AI.TargetEnchantCondParam", "effectType": "Poison"})", false},
+        {"another id and its type",
+         R"({"type": "Velk.AI.TargetEnchantCondParam", "additionalEffectId": 778, "effectType": "DefenseBuff"})",
+         false},
+        {"the id bound to the blackboard", R"({"type": "Velk.AI.TargetEnchantCondParam", "additionalEffectId": 778,
+             "overridables": [{"slot": "AdditionalEffectId", "key": "Effect"}]})",
+         true},
+        {"the owner, by the id", R"({"type": "Velk.AI.CheckEnchantCondParam", "additionalEffectId": 777})", false},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Holds(each.condition, {0, 0, 5}), each.holds) << each.name;
