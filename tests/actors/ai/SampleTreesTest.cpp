@@ -1,6 +1,7 @@
 #include "actors/ai/AIBuilder.h"
 #include "actors/ai/VelkBehaviourTree.h"
 #include "assets/AssetPath.h"
+#include "engine/content/Resources.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/futures/Future.h"
 #include "support/engine/Frames.h"
@@ -30,6 +31,98 @@ TEST(SampleTreesTest, TheSampleEnemyAndSearchTreesLoadFromTheirBundlesAndDerive)
         EXPECT_FALSE(tree->GetAllNodes().empty());
     }
     EXPECT_NE(enemy->GetValue()->Dump().find("(AttackTaskParam)"), std::string::npos) << enemy->GetValue()->Dump();
+}
+
+TEST(SampleTreesTest, TheSampleCompanionTreeLoadsFromItsBundleAndDerives) {
+    StartAssets();
+    const auto companion = AIBuilder::LoadBehaviourTree(10001, true);
+    ASSERT_TRUE(RunUntil([&] { return companion->Completed(); }));
+    ASSERT_TRUE(companion->GetValue());
+    EXPECT_TRUE(
+        Make<Nivora::BT::Evaluator>(companion->GetValue(), Make<Nivora::VisualScripting::Blackboard>())->Behaviour());
+}
+
+// A downloaded tree names its nodes by their full names: each of the game's nodes is found under its own.
+TEST(NodeNamesTest, EveryNodeLoadsUnderItsFullName) {
+    const char* const names[] = {
+        "Velk.AI.ActionTaskParam",
+        "Velk.AI.AttackTaskParam",
+        "Velk.AI.SuccessiveAttackTaskParam",
+        "Velk.AI.PlayHealTaskParam",
+        "Velk.AI.MoveTaskParam",
+        "Velk.AI.MoveToPlayerNodeParam",
+        "Velk.AI.MoveToTargetOpmonNodeParam",
+        "Velk.AI.LookDirectionTaskParam",
+        "Velk.AI.LookToTargetNodeParam",
+        "Velk.ChangeSpeedNodeParam",
+        "Velk.AI.WarpToPlayerNodeParam",
+        "Velk.SelectWarpToRelativePositionNodeParam",
+        "Velk.SelectWarpToWorldPositionNodeParam",
+        "Velk.AI.SetTargetTaskParam",
+        "Velk.AI.SetTargetRayHitTaskParam",
+        "Velk.AI.SearchOperationTaskParam",
+        "Velk.AI.ArithmeticTaskParam",
+        "Velk.AI.ArithmeticFloatTaskParam",
+        "Velk.AI.TimeWatchTaskParam",
+        "Velk.AI.StateWaitTaskParam",
+        "Velk.AI.GroupOrderTaskSendParam",
+        "Velk.AI.SendSoundEventParam",
+        "Velk.AI.ChangeSequenceSpeedParam",
+        "Velk.AI.SetStatusTaskParam",
+        "Velk.AI.ReturnHomeTaskParam",
+        "Velk.AI.InitTypeTargetListParam",
+        "Velk.AI.InitSkillTargetListParam",
+        "Velk.AI.FilterTargetListByCanTargetParam",
+        "Velk.AI.TargetListDistanceCondParam",
+        "Velk.AI.TargetListHpCondParam",
+        "Velk.AI.TargetListNearDistanceCondParam",
+        "Velk.AI.TargetListSkillInfoCondParam",
+        "Velk.AI.TargetAngleCondParam",
+        "Velk.AI.TargetDistanceCondParam",
+        "Velk.AI.TargetCharacterTypeCondParam",
+        "Velk.AI.TargetEnchantCondParam",
+        "Velk.AI.CheckEnchantCondParam",
+        "Velk.AI.TargetOverStepCondParam",
+        "Velk.AI.TargetSideCondParam",
+        "Velk.AI.TargetingObjectCondParam",
+        "Velk.AI.LeaderTargetCondParam",
+        "Velk.AI.FieldOfViewCondParam",
+        "Velk.AI.RayCastCondParam",
+        "Velk.AI.CheckWallCondParam",
+        "Velk.AI.InitialPositionDistanceCondParam",
+        "Velk.AI.CheckDamageCondParam",
+        "Velk.AI.CheckExistGroupCondParam",
+        "Velk.AI.CheckExistGroupLeaderCondParam",
+        "Velk.AI.CheckGroupLeaderCondParam",
+        "Velk.AI.CheckGroupMessageCondParam",
+        "Velk.AI.CheckHpConditionParam",
+        "Velk.AI.CheckReserveOpmonSkillCondParam",
+        "Velk.AI.CheckSkillTargetCondParam",
+        "Velk.AI.CheckStateConditionParam",
+        "Velk.AI.CheckSummonMonsterParam",
+        "Velk.AI.ElapsedTimeCondParam",
+        "Velk.AI.BehaviorChangeCountConditionParam",
+        "Velk.AI.SkillLockCondParam",
+        "Velk.AI.MapTypeCondParam",
+        "Velk.AI.ExistsObjectCondParam",
+        "Velk.AI.ThinkAccelerationParam",
+        "Velk.AI.TargetScopeParam",
+        "Velk.AI.LookScopeParam",
+        "Velk.AI.LockCounterParam",
+        "Velk.AI.LockCountSelectorParam",
+        "Velk.AI.RepeatingSelectorParam",
+        "Velk.AI.SubBehaviourTreeSelectorParam",
+        "Velk.AI.SubBehaviourTreeWithArgParam",
+        "Velk.AI.SubBehaviourTreeWithArgFloatParam",
+    };
+    int files = 0;
+    for (const char* name : names) {
+        const std::string file = "NamedNodeTree" + std::to_string(++files);
+        Resources::Add(file + ".json", std::string(R"({"type": "Velk.AI.VelkBehaviourTree", "root":
+            {"type": "Nivora.BT.RootParam", "child": {"type": ")") +
+                                           name + "\"}}}");
+        EXPECT_NO_THROW(EXPECT_TRUE(Resources::Load<VelkBehaviourTree>(file))) << name;
+    }
 }
 
 } // namespace
