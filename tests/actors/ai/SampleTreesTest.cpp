@@ -1,9 +1,15 @@
 #include "actors/ai/AIBuilder.h"
 #include "actors/ai/VelkBehaviourTree.h"
+#include "actors/ai/flow/FlowNodes.h"
+#include "actors/ai/targets/MoreTargetConditions.h"
+#include "actors/ai/tasks/LookDirectionTask.h"
+#include "actors/ai/tasks/MoveTask.h"
+#include "actors/character/Character.h"
 #include "assets/AssetPath.h"
 #include "engine/content/Resources.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/futures/Future.h"
+#include "framework/visualscripting/Slots.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 
@@ -122,6 +128,31 @@ TEST(NodeNamesTest, EveryNodeLoadsUnderItsFullName) {
             {"type": "Nivora.BT.RootParam", "child": {"type": ")") +
                                            name + "\"}}}");
         EXPECT_NO_THROW(EXPECT_TRUE(Resources::Load<VelkBehaviourTree>(file))) << name;
+    }
+}
+
+// A slot is its field's name without "m_", unless the field names another; a tree binds the slot by that name.
+TEST(NodeNamesTest, SlotsAreTheFieldNamesWithoutThePrefixOrTheNamesTheFieldsGive) {
+    using Nivora::VisualScripting::SlotAttributeCache;
+    const struct {
+        const TypeInfo& type;
+        std::vector<std::string> slots;
+        std::vector<std::string> notSlots;
+    } cases[] = {
+        {TypeOf<MoveTaskParam>(), {"LineType", "ControlPointInfo", "PlayMaxTime"}, {"Type"}},
+        {TypeOf<LookDirectionTaskParam>(), {"IsSequenceLock", "Direction", "AngleFrame"}, {"isSequenceLock"}},
+        {TypeOf<TargetSideCondParam>(), {"Side"}, {"SideSymbol"}},
+        {TypeOf<LockCountSelectorParam>(), {"LockCounters"}, {"m_LockCounters"}},
+        {TypeOf<SubBehaviourTreeSelectorParam>(), {"SubBehaviourTreeSelectorIdx", "BehaviourTreeList"}, {}},
+        {TypeOf<SubBehaviourTreeWithArgParam>(), {"BehaviourTree", "SubTreeArg1", "SubTreeArg2", "SubTreeArg3"}, {}},
+        {TypeOf<TargetingObjectCondParam>(), {"Key"}, {"m_Key"}},
+    };
+    for (const auto& c : cases) {
+        const auto& slots = SlotAttributeCache::Get(c.type).NameToField;
+        for (const std::string& slot : c.slots)
+            EXPECT_TRUE(slots.contains(slot)) << c.type.Name() << " " << slot;
+        for (const std::string& slot : c.notSlots)
+            EXPECT_FALSE(slots.contains(slot)) << c.type.Name() << " " << slot;
     }
 }
 
