@@ -5,6 +5,7 @@
 #include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/tasks/AttackTask.h"
 #include "actors/character/Character.h"
+#include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -107,6 +108,28 @@ TEST_F(ActingTasksTest, AHealCountsItsStepsOnePerIntervalAndSucceedsAtItsCount) 
         for (RunFrames(1); heal->Tick() == State::Continue && ticks < 10; RunFrames(1))
             ++ticks;
         EXPECT_EQ(ticks, c.ticksToSuccess) << "count " << c.count;
+    }
+}
+
+// The share is worked out in single precision and truncated: 15 % of 1000 comes to 149.
+TEST_F(ActingTasksTest, AHealStepGivesAShareOfTheMaximumHpToAWoundedOwnerOnly) {
+    owner->SetParameter(Make<CharacterStatus>(1000, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                              0, 0, 0, 0, 0, 0, 0, 0, 0),
+                        nullptr, nullptr);
+    const Ptr<CharacterStatus> status = owner->Status();
+    const struct {
+        int value;
+        int hp;
+        int healed;
+    } cases[] = {{50, 400, 900}, {15, 500, 649}, {50, 1000, 1000}};
+    for (const auto& c : cases) {
+        status->SetHp(c.hp);
+        const auto heal = Evaluate(R"({"type": "Velk.AI.PlayHealTaskParam", "healType": "HpHeal", "value": )" +
+                                   std::to_string(c.value) + R"(, "count": 1})");
+        for (int tick = 0; tick < 5 && heal->Tick() == State::Continue; ++tick)
+            RunFrames(1);
+        RunFrames(2);
+        EXPECT_EQ(status->Hp(), c.healed) << c.value << " % from " << c.hp;
     }
 }
 
