@@ -1,6 +1,7 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/InvincibleModule.h"
 #include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
@@ -184,6 +185,21 @@ void GoesHomeHealedAndNoticesThePlayerAgain(const Handle<Character>& enemy, cons
         << "home at " << Vector3::Distance(enemy->GetTransform()->Position(), home) << ", HP " << status->Hp();
     player->Physics()->SetPosition(home + Vector3(0, 0, -5));
     EXPECT_TRUE(RunUntil([&] { return enemy->GetTargeting()->TargetCharacter() == player; }, 10)) << "noticed again";
+}
+
+// On its way home the enemy cannot be hurt while the player is beyond its battle range; once the player is back near,
+// it can again.
+TEST_F(SampleEnemyFightTest, GoingHomeItCannotBeHurtWhileThePlayerIsFarAway) {
+    const Vector3 home(0, 0, 10);
+    ASSERT_TRUE(RunUntil([&] { return Vector3::Distance(enemy->GetTransform()->Position(), home) > 4; }, 15));
+    const Ptr<InvincibleModule> invincible = enemy->GetModule<InvincibleModule>();
+    ASSERT_TRUE(invincible);
+    EXPECT_FALSE(invincible->IsInvincible()) << "in the fight";
+    enemy->Status()->SetHp(enemy->Status()->HpMax() / 2);
+    player->Physics()->SetPosition({0, 0, -40});
+    ASSERT_TRUE(RunUntil([&] { return invincible->IsInvincible(); }, 30)) << "far from the player on its way home";
+    player->Physics()->SetPosition(enemy->GetTransform()->Position() + Vector3(0, 0, -5));
+    EXPECT_TRUE(RunUntil([&] { return !invincible->IsInvincible(); }, 5)) << "the player is back near";
 }
 
 TEST_F(SampleEnemyFightTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
