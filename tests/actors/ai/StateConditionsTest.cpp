@@ -17,6 +17,7 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "ingame/map/MapManager.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
 #include "support/game/Records.h"
 
 namespace Velk::AI {
@@ -255,6 +256,43 @@ TEST_F(StateConditionsTest, TheHpConditionComparesTheWholePercentage) {
     };
     for (const auto& each : cases)
         EXPECT_EQ(Holds(each.condition), each.holds) << each.condition;
+}
+
+// The owner stands idle, in no group and with no enemy slot.
+TEST_F(StateConditionsTest, TheStateHitGroupSummonAndObjectConditions) {
+    const Handle<SceneObject> thing = SceneObject::Create("Thing");
+    const struct {
+        const char* name;
+        std::string condition;
+        bool holds;
+    } cases[] = {
+        {"idle, asked for idle", R"({"type": "Velk.AI.CheckStateConditionParam", "stateType": "Idle"})", true},
+        {"idle, asked for attacking", R"({"type": "Velk.AI.CheckStateConditionParam", "stateType": "Attack"})", false},
+        {"not hit", R"({"type": "Velk.AI.CheckDamageCondParam"})", false},
+        {"no group leader", R"({"type": "Velk.AI.CheckGroupLeaderCondParam"})", false},
+        {"no group, so no leader in it", R"({"type": "Velk.AI.CheckExistGroupLeaderCondParam"})", false},
+        {"no group, so no followers", R"({"type": "Velk.AI.CheckExistGroupCondParam"})", false},
+        {"no enemy slot", R"({"type": "Velk.AI.CheckSummonMonsterParam"})", false},
+        {"an object under the key", R"({"type": "Velk.AI.ExistsObjectCondParam", "key": "Thing"})", true},
+        {"nothing under the key", R"({"type": "Velk.AI.ExistsObjectCondParam", "key": "Nothing"})", false},
+    };
+    for (const auto& each : cases) {
+        Start(each.condition);
+        blackboard->Set("Thing", thing);
+        EXPECT_EQ(evaluator->Tick() == Nivora::BT::State::Success, each.holds) << each.name;
+    }
+    controller->IsHitDamage = true;
+    EXPECT_TRUE(Holds(R"({"type": "Velk.AI.CheckDamageCondParam"})")) << "hit";
+    controller->ResetSearchOperationParameter();
+    EXPECT_FALSE(Holds(R"({"type": "Velk.AI.CheckDamageCondParam"})")) << "the search cleared the hit";
+    controller->Data()->IsLeader = true;
+    EXPECT_TRUE(Holds(R"({"type": "Velk.AI.CheckGroupLeaderCondParam"})")) << "the data says it leads";
+    EXPECT_FALSE(Holds(R"({"type": "Velk.AI.CheckExistGroupCondParam"})")) << "but it has no followers";
+    Start(R"({"type": "Velk.AI.ExistsObjectCondParam", "key": "Thing"})");
+    blackboard->Set("Thing", thing);
+    Destroy(thing);
+    RunFrames(1);
+    EXPECT_NE(evaluator->Tick(), Nivora::BT::State::Success) << "a destroyed object is none";
 }
 
 TEST_F(StateConditionsTest, TheMapTypeConditionNeedsItsTypeListed) {
