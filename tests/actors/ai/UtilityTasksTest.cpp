@@ -6,6 +6,7 @@
 #include "actors/ai/TimeWatch.h"
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
+#include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -170,6 +171,22 @@ TEST_F(OwnedTasksTest, AnOrderNeedsALeaderAndAOneShotSoundIsSentOnce) {
     const auto every = Evaluate(R"({"type": "Velk.AI.SendSoundEventParam"})", blackboard);
     EXPECT_EQ(every->Tick(), Nivora::BT::State::Success);
     EXPECT_EQ(every->Tick(), Nivora::BT::State::Success);
+}
+
+TEST_F(OwnedTasksTest, AMotionSpeedHoldsWhileItsChildRunsAndIsPutBackWhenItEnds) {
+    const Ptr<Speed> speed = owner->GetSpeed();
+    ASSERT_TRUE(speed);
+    const auto running = Evaluate(R"({"type": "Velk.AI.ChangeSequenceSpeedParam", "speed": 2, "child":
+        {"type": "Nivora.BT.FoundationBehaviours.WaitParam", "duration": 100}})",
+                                  blackboard);
+    EXPECT_EQ(running->Tick(), Nivora::BT::State::Continue);
+    EXPECT_EQ(speed->GetCurrentSequenceSpeedRate(), 2);
+    running->Restart();
+    EXPECT_EQ(speed->GetCurrentSequenceSpeedRate(), 1) << "also when it is stopped";
+    EXPECT_EQ(RunOnce(R"({"type": "Velk.AI.ChangeSequenceSpeedParam", "speed": 3})", blackboard),
+              Nivora::BT::State::Success)
+        << "without a child it ends at once";
+    EXPECT_EQ(speed->GetCurrentSequenceSpeedRate(), 1);
 }
 
 } // namespace
