@@ -355,7 +355,7 @@ void AIController::WarpToPlayer(bool playStartEffect, bool playEndEffect, bool i
                 p = GetLeaderPassedPosition(leaderTransform->Forward() * -6);
             }
         }
-        if (const Ptr<CharacterPhysics> physics = owner->Physics()) {
+        if (const Ptr<CharacterPhysics>& physics = owner->Physics()) {
             physics->SetPosition(p);
         } else {
             owner->GetTransform()->SetPosition(p);

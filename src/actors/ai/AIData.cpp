@@ -69,14 +69,14 @@ void AIData::Reset(const Handle<Character>& chara, const Ptr<EnemyUnitModel>& un
 
 void AIData::Restart() {
     if (Chara) {
-        if (const Ptr<HateModule> hate = Chara->Hate()) {
+        if (const Ptr<HateModule>& hate = Chara->Hate()) {
             hate->ClearTarget();
         }
         Chara->MoveEnd();
-        if (const Ptr<SequencePlayer> sequences = Chara->GetSequencePlayer()) {
+        if (const Ptr<SequencePlayer>& sequences = Chara->GetSequencePlayer()) {
             sequences->Reset();
         }
-        if (const Ptr<CharacterEffectPlayer> effects = Chara->EffectPlayer()) {
+        if (const Ptr<CharacterEffectPlayer>& effects = Chara->EffectPlayer()) {
             effects->Clear();
         }
     }

@@ -37,7 +37,7 @@ void AISkillInfo::UpdateCoolTime(const Character& owner) {
     if (!status) {
         return;
     }
-    const Ptr<CharacterStatus> ownerStatus = owner.Status();
+    const Ptr<CharacterStatus>& ownerStatus = owner.Status();
     CoolTime = (ownerStatus ? ownerStatus->TotalOpmonSkillCoolTime() : 0.0f) + static_cast<float>(status->CoolTime);
 }
 

@@ -46,7 +46,7 @@ bool DirectionTypeExtensions::TryGetDirection(DirectionType type, Vector3& direc
         direction = target->Position() - position;
         return true;
     case DirectionType::ChaseTarget: {
-        const Ptr<Targeting> targeting = owner.GetTargeting();
+        const Ptr<Targeting>& targeting = owner.GetTargeting();
         if (!targeting || !targeting->HasTarget()) {
             return false;
         }

@@ -59,14 +59,23 @@ public:
     }
 
     /// The object under the key for the length of the caller's call, without taking a share of one that an entry
-    /// holds; a provider's answer is held in `keep`. For objects that the world owns, which outlive any call.
+    /// holds; a provider's answer is held in `keep`. An entry's object stays while the call leaves the entry be, and
+    /// one that the world owns outlives any call.
     auto* Peek(const ParameterUser& user, T& keep)
-        requires(Engine::Detail::IsWeak<T>)
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
     {
         Ptr<Blackboard> board;
         const Blackboard* blackboard = user.PeekBlackboard(board);
         return blackboard ? blackboard->Peek<T>(DecorateKey(user), m_Slot, keep)
                           : static_cast<typename T::Element*>(nullptr);
+    }
+
+    /// The same for an object that the world owns, which outlives the call whoever refers to it.
+    auto* Peek(const ParameterUser& user)
+        requires(Engine::Detail::IsWeak<T>)
+    {
+        T keep;
+        return Peek(user, keep);
     }
 
     void Set(const ParameterUser& user, const T& value) {

@@ -126,7 +126,7 @@ bool CheckGroupMessageCond::Condition(const CheckGroupMessageCondParam& /*param*
 
 bool CheckHpCondition::Condition(const CheckHpConditionParam& /*param*/) {
     const Character* owner = Owner();
-    const Ptr<CharacterStatus> status = owner ? owner->Status() : nullptr;
+    CharacterStatus* const status = owner ? owner->Status().Get() : nullptr;
     if (!status) {
         return false;
     }
@@ -142,7 +142,7 @@ void CheckSkillTargetCond::OnInitializeCondition() {
 }
 
 bool CheckSkillTargetCond::Condition(const CheckSkillTargetCondParam& /*param*/) {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
     // A missing slot is no skill at all: nothing to aim at.
     if (!slot) {
@@ -185,7 +185,7 @@ bool ElapsedTimeCond::Condition(const ElapsedTimeCondParam& param) {
 bool BehaviorChangeCountCondition::Condition(const BehaviorChangeCountConditionParam& /*param*/) {
     const Character* owner = Owner();
     const Ptr<EnemyParameter> parameter = owner ? EnemyParameter::Of(*owner) : nullptr;
-    const Ptr<CharacterStatus> status = owner ? owner->Status() : nullptr;
+    CharacterStatus* const status = owner ? owner->Status().Get() : nullptr;
     // Only enemies change their behaviour by HP.
     if (!parameter || !status) {
         return false;
@@ -197,7 +197,7 @@ bool BehaviorChangeCountCondition::Condition(const BehaviorChangeCountConditionP
 }
 
 bool SkillLockCond::Condition(const SkillLockCondParam& /*param*/) {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
     // An attack index without a slot holds no lock to report.
     return slot && slot->IsLock();

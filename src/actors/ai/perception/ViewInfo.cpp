@@ -110,7 +110,7 @@ namespace {
 /// The offset of the owner's rays and its radius, by its size.
 std::pair<Vector3, float> BodyOf(const AIData* data) {
     const Handle<Character> owner = data ? data->Chara : nullptr;
-    const Ptr<CharacterPhysics> physics = owner ? owner->Physics() : nullptr;
+    CharacterPhysics* const physics = owner ? owner->Physics().Get() : nullptr;
     if (!physics) {
         return {};
     }
@@ -191,7 +191,7 @@ void ViewInfo::Update(bool isForce) {
     m_UpdateCount = 0;
     const Ptr<AIData> data = m_Data.Pin();
     const Handle<Character> owner = data ? data->Chara : nullptr;
-    const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr;
+    Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     if (!targeting || !targeting->HasTarget()) {
         m_TargetMagnitude = std::numeric_limits<float>::max();
         m_TargetSqrMagnitude = std::numeric_limits<float>::max();

@@ -102,7 +102,7 @@ namespace {
 constexpr int32_t AREA_WALL_LAYER = 1 << 14;
 
 void SetOwnerTarget(const Handle<Character>& owner, ITargetable* target) {
-    if (const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr) {
+    if (Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr) {
         if (target) {
             targeting->SetTarget(target);
         } else {
@@ -120,7 +120,7 @@ bool TargetCharacterTypeCond::Condition(const TargetCharacterTypeCondParam& /*pa
 }
 
 bool HoldsEnchant(const Character* character, int32_t additionalEffectId, AdditionalEffectType effectType) {
-    const Ptr<EnchantStatus> enchant = character ? character->GetEnchantStatus() : nullptr;
+    EnchantStatus* const enchant = character ? character->GetEnchantStatus().Get() : nullptr;
     if (!enchant) {
         return false;
     }
@@ -138,13 +138,13 @@ bool TargetEnchantCond::IsCheck() {
 }
 
 bool TargetOverStepCond::Condition(const TargetOverStepCondParam& /*param*/) {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     return ctrl && ctrl->IsOverStepTarget(Target());
 }
 
 bool TargetSideCond::Condition(const TargetSideCondParam& /*param*/) {
     const ITargetable* target = Target();
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!target || !owner) {
         return false;
     }
@@ -168,8 +168,8 @@ void TargetingObjectCond::OnInitializeCondition() {
 }
 
 bool TargetingObjectCond::Condition(const TargetingObjectCondParam& /*param*/) {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr;
+    Character* const owner = m_Owner.Peek(*this);
+    Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     const ITargetable* object = targeting ? targeting->TargetObject() : nullptr;
     if (!object) {
         return false;
@@ -179,18 +179,18 @@ bool TargetingObjectCond::Condition(const TargetingObjectCondParam& /*param*/) {
 }
 
 bool LeaderTargetCond::Condition(const LeaderTargetCondParam& /*param*/) {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Handle<Character> leader = ctrl ? ctrl->Leader() : nullptr;
     if (!leader) {
         return false;
     }
-    const Ptr<Targeting> targeting = leader->GetTargeting();
+    const Ptr<Targeting>& targeting = leader->GetTargeting();
     return m_IsExist.Resolve(*this) && targeting && targeting->TargetCharacter();
 }
 
 void RayCastCond::OnPrepare(const RayCastCondParam& param) {
     AttachTarget(param);
-    if (const Handle<AIController> ctrl = m_AICtrl.Get(*this); ctrl && ctrl->ViewInfo) {
+    if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
         m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(param.Range, param.Offset, param.HitLayerMask, param.Direction);
     }
 }
@@ -208,7 +208,7 @@ bool RayCastCond::Condition(const RayCastCondParam& /*param*/) {
 }
 
 bool CheckWallCond::Condition(const CheckWallCondParam& /*param*/) {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<ViewInfo> view = ctrl ? ctrl->ViewInfo : nullptr;
     if (!view) {
         return false;
@@ -246,10 +246,10 @@ void TargetScope::OnTerminate(State reason) {
 void LookScope::OnInitialize() {
     DecoratorBase::OnInitialize();
     m_Owner.Attach(GetParam()->Owner);
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr;
+    Character* const owner = m_Owner.Peek(*this);
+    Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     m_PreTarget = targeting && targeting->HasTarget() ? ToTargetRef(targeting->TargetObject()) : TargetRef();
-    if (const Ptr<LookDirection> look = owner ? owner->Look() : nullptr) {
+    if (LookDirection* const look = owner ? owner->Look().Get() : nullptr) {
         look->IsSequenceLookDirectionLock = true;
     }
     Wait();
@@ -257,8 +257,8 @@ void LookScope::OnInitialize() {
 }
 
 void LookScope::OnTerminate(State reason) {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    if (const Ptr<LookDirection> look = owner ? owner->Look() : nullptr) {
+    Character* const owner = m_Owner.Peek(*this);
+    if (LookDirection* const look = owner ? owner->Look().Get() : nullptr) {
         look->SetDirection(owner->GetTransform()->Forward(), false);
         look->EnableLimit = false;
         look->UseTarget = false;
@@ -271,7 +271,7 @@ void LookScope::OnTerminate(State reason) {
 void SetTargetRayHitTask::OnPrepare(const SetTargetRayHitTaskParam& param) {
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
-    if (const Handle<AIController> ctrl = m_AICtrl.Get(*this); ctrl && ctrl->ViewInfo) {
+    if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
         m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(param.Range, param.Offset, param.HitLayerMask, param.Direction);
     }
 }

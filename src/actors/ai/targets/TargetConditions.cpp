@@ -59,8 +59,8 @@ VELK_REGISTER(FieldOfViewCondParam) {
 
 void TargetDistanceCond::OnInitializeCondition() {
     AttachTarget(*GetParam());
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
-    const Handle<Character> owner = m_Owner.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (ctrl && ctrl->ViewInfo && owner) {
         m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(m_Range.Resolve(*this), {},
                                                      CharacterOpponentUtility::ToOpponentLayerMask(owner->GroupType()),
@@ -70,12 +70,12 @@ void TargetDistanceCond::OnInitializeCondition() {
 
 bool TargetDistanceCond::Condition(const TargetDistanceCondParam& /*param*/) {
     const ITargetable* target = Target();
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!target || !owner) {
         return false;
     }
     float range = m_Range.Resolve(*this);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Handle<Character> leader = ctrl ? ctrl->Leader() : nullptr;
     const Ptr<BattleModule> battle = leader ? leader->GetModule<BattleModule>() : nullptr;
     if (battle && battle->IsBossBattle()) {
@@ -101,7 +101,7 @@ bool TargetDistanceCond::Condition(const TargetDistanceCondParam& /*param*/) {
 
 bool InitialPositionDistanceCond::Condition(const InitialPositionDistanceCondParam& /*param*/) {
     const ITargetable* target = Target();
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if (!target || !ctrl || !ctrl->InitialWayPoint) {
         return false;
     }
@@ -117,8 +117,8 @@ void TargetAngleCond::OnPrepare(const TargetAngleCondParam& param) {
     m_Radius = param.Radius;
     m_RadiusSqr = param.Radius * param.Radius;
     m_AngleCos = std::cos(param.Angle * 0.0174532924f * 0.5f);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
-    const Handle<Character> owner = m_Owner.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (ctrl && ctrl->ViewInfo && owner) {
         m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(
             m_Radius, {}, CharacterOpponentUtility::ToOpponentLayerMask(owner->GroupType()), DirectionType::Target);
@@ -127,7 +127,7 @@ void TargetAngleCond::OnPrepare(const TargetAngleCondParam& param) {
 
 bool TargetAngleCond::Condition(const TargetAngleCondParam& /*param*/) {
     const ITargetable* target = Target();
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!target || !owner) {
         return false;
     }
@@ -161,7 +161,7 @@ void FieldOfViewCond::OnPrepare(const FieldOfViewCondParam& param) {
 }
 
 bool FieldOfViewCond::Condition(const FieldOfViewCondParam& /*param*/) {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<ViewInfo> view = ctrl ? ctrl->ViewInfo : nullptr;
     switch (m_ViewType.Resolve(*this)) {
     case ViewType::Narrow:

@@ -65,8 +65,10 @@ VELK_REGISTER(TargetListSkillInfoCondParam) {
 
 namespace {
 
+/// The list for the length of the node's call: the controller keeps it, and the node writes no key.
 std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor, const ParameterUser& user) {
-    const Ptr<AITargetList> list = accessor.Get(user);
+    Ptr<AITargetList> keep;
+    AITargetList* const list = accessor.Peek(user, keep);
     return list ? &list->Items : nullptr;
 }
 
@@ -139,9 +141,9 @@ void InitTypeTargetList::OnInitialize() {
         bool done = false;
         // The setting first: it spares the blackboard read in the trees that do not ask for the leader's target.
         if (m_IsPrioritizeLeaderTarget.Resolve(*this) && !m_IsLeader.Get(*this)) {
-            const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+            AIController* const ctrl = m_AICtrl.Peek(*this);
             const Handle<Character> leader = ctrl ? ctrl->Leader() : nullptr;
-            const Ptr<Targeting> targeting = leader ? leader->GetTargeting() : nullptr;
+            Targeting* const targeting = leader ? leader->GetTargeting().Get() : nullptr;
             const ITargetable* object = targeting ? targeting->TargetObject() : nullptr;
             if (const Handle<Character> character = object ? object->GetCharacter() : nullptr) {
                 list->push_back(character);
@@ -186,9 +188,9 @@ void InitSkillTargetList::OnInitialize() {
     if (list) {
         list->clear();
     }
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!slot || !slot->CurrentAdditionalEffectParam() || !owner || !list) {
         Terminate(State::Failure);
         return;
@@ -225,7 +227,7 @@ bool TargetListDistanceCond::Check(const Character* owner, const Handle<Characte
     float sqrDistance = 0;
     switch (m_Center.Resolve(*this)) {
     case TargetListDistanceCondParam::CenterType::InitialPosition: {
-        const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+        AIController* const ctrl = m_AICtrl.Peek(*this);
         if (!ctrl || !ctrl->InitialWayPoint) {
             return false;
         }
@@ -267,7 +269,7 @@ void TargetListDistanceCond::OnInitialize() {
 }
 
 bool TargetListHpCond::Check(const Handle<Character>& candidate) {
-    const Ptr<CharacterStatus> status = candidate ? candidate->Status() : nullptr;
+    CharacterStatus* const status = candidate ? candidate->Status().Get() : nullptr;
     const float percent = status ? status->HpRate() * 100 : 0;
     return !MathematicalSymbolExtensions::Check(m_MathematicalSymbol.Resolve(*this), percent, m_Ratio.Resolve(*this));
 }
@@ -330,7 +332,7 @@ void TargetListSkillInfoCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
     if (list && !list->empty()) {
-        const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+        AIController* const ctrl = m_AICtrl.Peek(*this);
         const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
         if (!slot || slot->IsLock()) {
             list->clear();

@@ -40,8 +40,8 @@ constexpr float FRONT_WALL_RESTART_SECONDS = 3;
 void ActionTask::OnPrepare(const ActionTaskParam& param) {
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
-    const Handle<Character> owner = m_Owner.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (ctrl && ctrl->ViewInfo && owner) {
         m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(m_WaitTargetRange.Resolve(*this), {},
                                                      CharacterOpponentUtility::ToOpponentLayerMask(owner->GroupType()),
@@ -50,7 +50,7 @@ void ActionTask::OnPrepare(const ActionTaskParam& param) {
 }
 
 void ActionTask::InitializeTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner || !owner->CanMove()) {
         Terminate(State::Failure);
         return;
@@ -62,7 +62,7 @@ void ActionTask::InitializeTask() {
     }
     const MotionKey sequence = m_SequenceType.Resolve(*this);
     IsStopLoop = false;
-    if (const Ptr<SequencePlayer> sequences = owner->GetSequencePlayer()) {
+    if (const Ptr<SequencePlayer>& sequences = owner->GetSequencePlayer()) {
         IsStopLoop =
             sequence != MotionKey::Idle && sequences->IsMotionKeyLooping(sequence, m_SequenceParameter.Resolve(*this));
     }
@@ -86,8 +86,8 @@ void ActionTask::InitializeTask() {
 }
 
 void ActionTask::DoTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if (!owner || !ctrl || IsTerminateAIAttackAction(owner->CurrentSequenceType())) {
         Terminate(State::Failure);
         return;
@@ -137,7 +137,7 @@ void ActionTask::DoTask() {
 }
 
 void ActionTask::Run() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (m_LostTargetFailure.Resolve(*this) && IsLostTarget()) {
         m_State = TaskState::SuccessFinish;
         return;
@@ -193,7 +193,7 @@ void ActionTask::Run() {
 
 void ActionTask::SetOwnerTarget(ITargetable* target) {
     if (const Handle<Character> owner = m_Owner.Get(*this)) {
-        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(target);
         }
     }
@@ -201,8 +201,8 @@ void ActionTask::SetOwnerTarget(ITargetable* target) {
 
 void ActionTask::UpdateTarget(bool& beInOrbit) {
     beInOrbit = false;
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     ITargetable* target = AsTargetable(m_NowActionTarget);
     const Ptr<ViewInfo> view = ctrl ? ctrl->ViewInfo : nullptr;
     if (!view || (!view->IsTargetWallByView(0) && !view->IsThroughWall())) {
@@ -245,7 +245,7 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
     Vector3 point;
     switch (m_MainNavGraph->NextPoint(ROUTE_REACH_SQR, position, point)) {
     case NextPointResult::Continue:
-        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(point);
         }
         beInOrbit = true;

@@ -39,7 +39,7 @@ void AttackTaskBase::CallOnPrepare() {
     const auto& param = static_cast<const AttackTaskBaseParam&>(GetParameterHolder());
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     m_AiData = ctrl && ctrl->Data() ? Ptr<IAIData>(ctrl->Data()) : nullptr;
 }
 
@@ -53,7 +53,7 @@ void AttackTaskBase::InitializeTask() {
 }
 
 void AttackTaskBase::DoTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner || IsTerminateAIAttackAction(owner->CurrentSequenceType())) {
         Terminate(State::Failure);
         return;
@@ -75,7 +75,7 @@ void AttackTaskBase::DoTask() {
 }
 
 void AttackTaskBase::Action() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     const Ptr<GroupAI> group = m_AiData ? m_AiData->GetGroup() : nullptr;
     if (owner->CanAttack() && (m_ForceAttack.Resolve(*this) || !group || group->IsAttackableMember())) {
         if (m_AiData) {
@@ -90,7 +90,7 @@ void AttackTaskBase::Action() {
 }
 
 void AttackTaskBase::Run() {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if (!ctrl) {
         Terminate(State::Failure);
         return;
@@ -98,7 +98,7 @@ void AttackTaskBase::Run() {
     if (ctrl->IsWaitingPlayAction()) {
         return;
     }
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if ((CanChancel() && owner->CanAttack()) || owner->State() != CharacterState::Attack) {
         NextAction();
     }
@@ -139,7 +139,7 @@ void AttackTaskBase::TerminateTask(State reason) {
 void AttackTask::OnPrepare(const AttackTaskParam& /*param*/) {}
 
 void AttackTask::NextAttack() {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const int32_t attackNo = m_AttackNo.Resolve(*this);
     // An attack index without a skill slot cannot start: the node fails like any attack that cannot, and the AI is
     // not left marked as attacking.
@@ -169,7 +169,7 @@ bool SuccessiveAttackTask::CanNextAttack() {
 }
 
 void SuccessiveAttackTask::NextAttack() {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const SuccessiveAttackTaskParam::AttackInfo& info =
         m_SuccessiveAttackInfo.Resolve(*this).at(m_SuccessiveAttackCounter);
     if (!ctrl || !ctrl->GetActionInfo(info.AttackNo)) {

@@ -49,8 +49,8 @@ void MoveToPlayerNode::EndRun(Character& owner) {
 void MoveToPlayerNode::InitializeTask() {
     const float stop = m_StopLength.Resolve(*this);
     m_Lenght = stop * stop;
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if (!owner || !ctrl || !owner->CanMove()) {
         Terminate(State::Failure);
         return;
@@ -60,10 +60,10 @@ void MoveToPlayerNode::InitializeTask() {
         Terminate(State::Failure);
         return;
     }
-    if (const Ptr<LookDirection> look = owner->Look()) {
+    if (const Ptr<LookDirection>& look = owner->Look()) {
         look->EnableLimit = false;
     }
-    if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+    if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
         targeting->SetTarget(ctrl->GetPlayerRelativePosition());
     }
     m_ActionCommand.Enqueue(*owner, MotionKey::Run);
@@ -71,13 +71,13 @@ void MoveToPlayerNode::InitializeTask() {
 }
 
 void MoveToPlayerNode::DoTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if (!owner || !ctrl || !owner->CanMove()) {
         Terminate(State::Failure);
         return;
     }
-    if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+    if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
         targeting->SetTarget(ctrl->GetPlayerRelativePosition());
     }
     if (IsWithinStop(*owner, *ctrl) || GameTime() > m_Timer) {
@@ -87,7 +87,7 @@ void MoveToPlayerNode::DoTask() {
 
 void MoveToPlayerNode::TerminateTask(State /*reason*/) {
     if (const Handle<Character> owner = m_Owner.Get(*this)) {
-        if (const Ptr<LookDirection> look = owner->Look()) {
+        if (const Ptr<LookDirection>& look = owner->Look()) {
             look->EnableLimit = true;
         }
     }
@@ -102,7 +102,7 @@ void MoveToTargetOpmonNode::OnPrepare(const MoveToTargetOpmonNodeParam& param) {
 void MoveToTargetOpmonNode::DoTask() {
     const Handle<OptionMonsterController> companion = m_Owner.Get(*this);
     const Handle<Character> character = companion ? companion->Owner() : Handle<Character>();
-    const Ptr<Targeting> targeting = character ? character->GetTargeting() : nullptr;
+    Targeting* const targeting = character ? character->GetTargeting().Get() : nullptr;
     const bool warped = targeting && targeting->TargetCharacter() && companion->TryWarpToPointAroundTarget();
     Terminate(warped ? State::Success : State::Failure);
 }

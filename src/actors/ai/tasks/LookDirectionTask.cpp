@@ -31,11 +31,11 @@ void LookDirectionTask::InitializeTask() {
 }
 
 bool LookDirectionTask::DoTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner || (!owner->CanMove() && owner->State() != CharacterState::Attack)) {
         return false;
     }
-    const Ptr<LookDirection> look = owner->Look();
+    const Ptr<LookDirection>& look = owner->Look();
     if (!look) {
         return false;
     }
@@ -44,13 +44,13 @@ bool LookDirectionTask::DoTask() {
         look->UseTarget = true;
     } else {
         const ITargetable* target = AsTargetable(m_Target.Get(*this));
-        const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+        AIController* const ctrl = m_AICtrl.Peek(*this);
         if (!DirectionTypeExtensions::TryGetDirection(direction, m_DirVector, *owner,
-                                                      target ? target->GetTransform() : nullptr, ctrl.Get())) {
+                                                      target ? target->GetTransform() : nullptr, ctrl)) {
             return false;
         }
         look->UseTarget = false;
-        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->UnsetTarget();
         }
         look->SetDirection(m_DirVector, false);

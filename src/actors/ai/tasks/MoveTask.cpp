@@ -38,7 +38,7 @@ void MoveTask::InitializeTask() {
     m_State = TaskState::Start;
     const float maxDistance = m_PlayMaxDistance.Resolve(*this);
     m_SqrtMaxDistance = maxDistance * maxDistance;
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     m_StartPoint = owner ? owner->GetTransform()->Position() : Vector3{};
     m_HasBackupTarget = false;
 }
@@ -73,7 +73,7 @@ std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& 
         }
         break;
     case Origin::LeaderPosition:
-        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this); ctrl && ctrl->Leader()) {
+        if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->Leader()) {
             origin = ctrl->Leader()->GetTransform();
         }
         break;
@@ -120,7 +120,7 @@ std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& 
     }
     Vector3 point = origin->Position() + offset;
     if (info.Origin == Origin::OppositeMyTargetPosition) {
-        const Handle<Character> owner = m_Owner.Get(*this);
+        Character* const owner = m_Owner.Peek(*this);
         if (!owner) {
             return std::nullopt;
         }
@@ -139,14 +139,14 @@ Vector3 MoveTask::RightLength(const MoveTaskParam::PotisionInfo& info, const Tra
 
 void MoveTask::SetPointTarget(const Vector3& point) {
     if (const Handle<Character> owner = m_Owner.Get(*this)) {
-        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(point);
         }
     }
 }
 
 void MoveTask::StartMove() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     const std::vector<MoveTaskParam::PotisionInfo>& infos = m_ControlPointInfo.Resolve(*this);
     if (!owner || !owner->CanMove() || infos.empty()) {
         Terminate(State::Failure);
@@ -184,7 +184,7 @@ void MoveTask::StartMove() {
     if (!owner->IsPlayingSequence(sequence)) {
         m_ActionCommand.Enqueue(*owner, sequence);
     }
-    const Ptr<Targeting> targeting = owner->GetTargeting();
+    const Ptr<Targeting>& targeting = owner->GetTargeting();
     if (targeting && targeting->HasTarget()) {
         m_BackupTargetTransform = ToTargetRef(targeting->TargetObject());
         m_BackupTargetPosition = targeting->TargetPoint();
@@ -196,7 +196,7 @@ void MoveTask::StartMove() {
 }
 
 void MoveTask::Run() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner) {
         Terminate(State::Failure);
         return;
@@ -206,7 +206,7 @@ void MoveTask::Run() {
     if (m_SqrtMaxDistance > 0.00001f && !owner->IsPlayingSequence(waitSequence) &&
         (position - m_StartPoint).SqrMagnitude() > m_SqrtMaxDistance) {
         m_ActionCommand.Enqueue(*owner, waitSequence);
-        if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->UnsetTarget();
         }
         m_State = TaskState::Wait;
@@ -218,7 +218,7 @@ void MoveTask::Run() {
         m_TotalElapsedTime = 0;
         ++m_NowPointIndex;
         if (m_NowPointIndex < static_cast<int32_t>(m_ControlPoints->size())) {
-            if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+            if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
                 targeting->UnsetTarget();
             }
             SetPointTarget((*m_ControlPoints)[m_NowPointIndex]);
@@ -238,8 +238,8 @@ void MoveTask::WaitRun() {
 }
 
 void MoveTask::TerminateTask(State /*reason*/) {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<Targeting> targeting = owner ? owner->GetTargeting() : nullptr;
+    Character* const owner = m_Owner.Peek(*this);
+    Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     if (targeting) {
         if (m_HasBackupTarget) {
             // The saved object first, then the saved point, which replaces it.
@@ -266,8 +266,8 @@ VELK_REGISTER(ChangeSpeedNodeParam) {
 }
 
 void ChangeSpeedNode::InitializeTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    if (const Ptr<Speed> speed = owner ? owner->GetSpeed() : nullptr) {
+    Character* const owner = m_Owner.Peek(*this);
+    if (Speed* const speed = owner ? owner->GetSpeed().Get() : nullptr) {
         speed->SetAngerSpeedRate(m_Speed.Resolve(*this));
     }
     Terminate(AI::State::Success);

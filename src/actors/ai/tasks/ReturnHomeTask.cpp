@@ -37,18 +37,18 @@ void ReturnHomeTask::OnPrepare(const ReturnHomeTaskParam& param) {
     m_IsDiscovered.Attach(param.IsDiscovered);
     m_IsWaitDiscovered.Attach(param.IsWaitDiscovered);
     m_State = TaskState::None;
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     m_RegeneHealModule = owner ? owner->GetModule<RegeneHealModule>() : nullptr;
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     m_EnemyCtrl = ctrl ? ctrl->GetSceneObject()->GetComponent<EnemyController>() : nullptr;
-    if (m_EnemyCtrl && m_EnemyCtrl.Get() != ctrl.Get()) {
+    if (m_EnemyCtrl && m_EnemyCtrl.Get() != ctrl) {
         m_EnemyCtrl = nullptr;
     }
 }
 
 void ReturnHomeTask::InitializeTask() {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
-    const Handle<Character> owner = m_Owner.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
+    Character* const owner = m_Owner.Peek(*this);
     // Without a home there is nowhere to return to.
     if (!ctrl || !ctrl->InitialWayPoint || !owner || !owner->CanMove()) {
         Terminate(State::Failure);
@@ -87,12 +87,12 @@ void ReturnHomeTask::DoTask() {
 }
 
 float ReturnHomeTask::SqrInitialPostionDistance() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     return owner ? (owner->GetPosition() - m_InitialPosition).SqrMagnitude() : 0;
 }
 
 void ReturnHomeTask::PlaySequence(MotionKey key) {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (owner && !owner->IsPlayingSequence(key)) {
         m_ActionCommand.Enqueue(*owner, key);
     }
@@ -105,8 +105,8 @@ void ReturnHomeTask::StartReturnWalking() {
 }
 
 void ReturnHomeTask::StartReturnRunning() {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<SequencePlayer> sequences = owner ? owner->GetSequencePlayer() : nullptr;
+    Character* const owner = m_Owner.Peek(*this);
+    SequencePlayer* const sequences = owner ? owner->GetSequencePlayer().Get() : nullptr;
     if (sequences && sequences->HasMotionKey(MotionKey::Run, 0)) {
         PlaySequence(MotionKey::Run);
         m_State = TaskState::Run;
@@ -118,7 +118,7 @@ void ReturnHomeTask::StartReturnRunning() {
 }
 
 void ReturnHomeTask::StartStep() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     const Handle<Character> player =
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
     if (!owner || !owner->CanMove() || !player || player->IsDead()) {
@@ -128,7 +128,7 @@ void ReturnHomeTask::StartStep() {
     if (m_EnemyCtrl) {
         m_EnemyCtrl->SetIgnoreHitDamageByOpmon(true);
     }
-    if (const Ptr<Targeting> targeting = owner->GetTargeting()) {
+    if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
         targeting->SetTarget(m_InitialPosition);
     }
     const float d = SqrInitialPostionDistance();
@@ -149,7 +149,7 @@ void ReturnHomeTask::StartStep() {
 
 bool ReturnHomeTask::IsNotFaceToInitialPosition(bool& isInitialPosLeftSide) {
     isInitialPosLeftSide = false;
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner) {
         return false;
     }
@@ -180,7 +180,7 @@ void ReturnHomeTask::Run() {
         return;
     }
     UpdateByDistancePlayer();
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (owner && owner->CurrentSequenceType() != MotionKey::Run) {
         StartReturnRunning();
     }
@@ -194,7 +194,7 @@ void ReturnHomeTask::Walk() {
         return;
     }
     UpdateByDistancePlayer();
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (owner && owner->CurrentSequenceType() != MotionKey::WalkForward) {
         StartReturnWalking();
     }
@@ -220,8 +220,8 @@ void ReturnHomeTask::OnInitialPos() {
     if (CheckCancelTask()) {
         return;
     }
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<CharacterStatus> status = owner ? owner->Status() : nullptr;
+    Character* const owner = m_Owner.Peek(*this);
+    CharacterStatus* const status = owner ? owner->Status().Get() : nullptr;
     if (status && status->Hp() < m_CurrentMaxHP) {
         UpdateByDistancePlayer();
         return;
@@ -232,7 +232,7 @@ void ReturnHomeTask::OnInitialPos() {
 }
 
 void ReturnHomeTask::UpdateByDistancePlayer() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     const Handle<Character> player =
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
     if (!owner || !player || !EnemyParameter::Of(*owner)) {
@@ -245,7 +245,7 @@ void ReturnHomeTask::UpdateByDistancePlayer() {
 }
 
 void ReturnHomeTask::SetActiveInvincible(bool active) {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (const Ptr<InvincibleModule> invincible = owner ? owner->GetModule<InvincibleModule>() : nullptr) {
         if (active) {
             invincible->AddInvincibleCount(InvincibleType::Other);
@@ -267,7 +267,7 @@ void ReturnHomeTask::SetActiveRegeneHeal(bool active) {
 }
 
 bool ReturnHomeTask::CheckCancelTask() {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if ((ctrl && ctrl->IsHitDamage) || IsFoundOpponent()) {
         m_IsDiscovered.Set(*this, true);
         Terminate(State::Failure);
@@ -277,9 +277,9 @@ bool ReturnHomeTask::CheckCancelTask() {
 }
 
 bool ReturnHomeTask::IsFoundOpponent() {
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<HateModule> hate = owner ? owner->Hate() : nullptr;
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
+    HateModule* const hate = owner ? owner->Hate().Get() : nullptr;
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     if (!hate) {
         return false;
     }

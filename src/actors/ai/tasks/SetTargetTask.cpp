@@ -37,13 +37,15 @@ bool SetTargetTask::DoTask() {
     ITargetable* next = nullptr;
     switch (type) {
     case TargetType::Target:
-        if (const Ptr<AITargetList> list = m_TargetList.Get(*this); list && !list->Items.empty()) {
-            next = list->Items.front().Get();
+        if (Ptr<AITargetList> keepList; const AITargetList* list = m_TargetList.Peek(*this, keepList)) {
+            if (!list->Items.empty()) {
+                next = list->Items.front().Get();
+            }
         }
         break;
     case TargetType::LeaderTarget:
         if (const Handle<Character> leader = m_Leader.Get(*this)) {
-            const Ptr<Targeting> targeting = leader->GetTargeting();
+            const Ptr<Targeting>& targeting = leader->GetTargeting();
             next = targeting ? targeting->TargetObject() : nullptr;
         }
         break;
@@ -72,7 +74,7 @@ bool SetTargetTask::DoTask() {
     }
     m_Target.Set(*this, now);
     if (next && now != old) {
-        if (const Handle<AIController> ctrl = m_AICtrl.Get(*this); ctrl && ctrl->ViewInfo) {
+        if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
             ctrl->ViewInfo->Update(true);
         }
     }
@@ -88,7 +90,7 @@ void SearchOperationTask::OnPrepare(const SearchOperationTaskParam& param) {
 
 void SearchOperationTask::InitializeTask() {
     m_IsFinished = false;
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     const Ptr<SearchOperator> search = owner ? owner->GetModule<SearchOperator>() : nullptr;
     if (!search) {
         // Without a search the answer is none, at once.

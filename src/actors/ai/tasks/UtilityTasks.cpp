@@ -136,7 +136,7 @@ void StateWaiteTask::InitializeTask() {
 
 void StateWaiteTask::DoTask() {
     m_TotalTime += FrameTime();
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner || owner->State() != m_TargetState) {
         Terminate(State::Success);
     } else if (m_TotalTime >= m_TargetDuration) {
@@ -145,7 +145,7 @@ void StateWaiteTask::DoTask() {
 }
 
 void GroupOrderSendTask::DoTask() {
-    const Handle<AIController> ctrl = m_AICtrl.Get(*this);
+    AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<AIData> data = ctrl ? ctrl->Data() : nullptr;
     const Ptr<GroupAI> group = data ? data->GetGroup() : nullptr;
     if (!data || !data->IsLeader || !group || group->HasMessageFromLeader()) {
@@ -161,8 +161,8 @@ bool SendSoundEvent::DoTask() {
         m_EventType.Resolve(*this) != SendSoundEventParam::SoundEventType::HpProgress) {
         return false;
     }
-    const Handle<Character> owner = m_Owner.Get(*this);
-    const Ptr<CharacterStatus> status = owner ? owner->Status() : nullptr;
+    Character* const owner = m_Owner.Peek(*this);
+    CharacterStatus* const status = owner ? owner->Status().Get() : nullptr;
     if (Nivora::SceneManagement::GameSceneManagerBase::I()) {
         Nivora::SceneManagement::GameSceneManagerBase::I()->Dispatch(
             Value(std::string(GameCommonScene::SOUND_EVENT)),
@@ -175,7 +175,7 @@ bool SendSoundEvent::DoTask() {
 void ChangeSequenceSpeed::OnInitialize() {
     DecoratorBase::OnInitialize();
     m_Owner.Attach(GetParam()->Owner);
-    if (const Handle<Character> owner = m_Owner.Get(*this); owner && owner->GetSpeed()) {
+    if (Character* const owner = m_Owner.Peek(*this); owner && owner->GetSpeed()) {
         owner->GetSpeed()->SetBaseSequenceSpeed(m_Speed.Resolve(*this));
     }
     Wait();
@@ -183,7 +183,7 @@ void ChangeSequenceSpeed::OnInitialize() {
 }
 
 void ChangeSequenceSpeed::OnTerminate(State reason) {
-    if (const Handle<Character> owner = m_Owner.Get(*this); owner && owner->GetSpeed()) {
+    if (Character* const owner = m_Owner.Peek(*this); owner && owner->GetSpeed()) {
         owner->GetSpeed()->ResetBaseSequenceSpeed();
     }
     DecoratorBase::OnTerminate(reason);
@@ -206,8 +206,8 @@ void PlayHealTask::TerminateTask(State /*reason*/) {
 
 void PlayHealTask::DoTask() {
     if (m_Timer > m_Interval.Resolve(*this)) {
-        const Handle<Character> owner = m_Owner.Get(*this);
-        const Ptr<CharacterStatus> status = owner ? owner->Status() : nullptr;
+        Character* const owner = m_Owner.Peek(*this);
+        CharacterStatus* const status = owner ? owner->Status().Get() : nullptr;
         if (m_HealType.Resolve(*this) == PlayHealTaskParam::Type::HpHeal && status && status->Hp() < status->HpMax()) {
             const auto info = Make<HealInfo>();
             info->Grantor = owner;

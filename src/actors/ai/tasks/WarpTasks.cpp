@@ -46,7 +46,7 @@ VELK_REGISTER(SelectWarpToWorldPositionNodeParam) {
 
 template <class P>
 void SelectWarpNodeBase<P>::DoTask() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner) {
         this->Terminate(AI::State::Failure);
         return;
@@ -76,7 +76,7 @@ bool SelectWarpToRelativePositionNode::SelectWarpPoint() {
 
 bool SelectWarpToRelativePositionNode::SelectWarpPositionByChangeDistance() {
     const ITargetable* target = AI::AsTargetable(m_Target.Get(*this));
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!target || !owner) {
         return false;
     }
@@ -189,7 +189,7 @@ bool SelectWarpToWorldPositionNode::SelectWarpPositionByFarthestToOpponent() {
 }
 
 bool SelectWarpToWorldPositionNode::SelectWarpPositionByNearestToMe() {
-    const Handle<Character> owner = m_Owner.Get(*this);
+    Character* const owner = m_Owner.Peek(*this);
     if (!owner || m_PositionList.Resolve(*this).empty()) {
         return false;
     }
