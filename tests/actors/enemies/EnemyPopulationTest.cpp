@@ -186,10 +186,15 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
     std::vector<int> buildsAfterLap;
     std::vector<std::size_t> modulesAfterLap;
     std::set<int32_t> creationFrames;
-    manager->onCreateEnemy.Add([&](const Handle<Character>&) { creationFrames.insert(Engine::Clock::FrameCount()); });
+    int32_t creations = 0;
+    manager->onCreateEnemy.Add([&](const Handle<Character>&) {
+        creationFrames.insert(Engine::Clock::FrameCount());
+        ++creations;
+    });
     for (int lap = 0; lap < 2; ++lap) {
         for (const Step& step : walk) {
             creationFrames.clear();
+            creations = 0;
             player->GetTransform()->SetPosition(step.to);
             EXPECT_TRUE(RunUntil([&] { return LiveCells() == expected(step.cx, step.cz); }, 3))
                 << step.name << " on lap " << lap;
@@ -197,9 +202,10 @@ TEST_F(EnemyPopulationTest, AWalkKeepsTheNineCellsAroundThePlayerAndASecondLapBu
             EXPECT_EQ(LiveCells(), expected(step.cx, step.cz)) << step.name << " on lap " << lap << ", settled";
             EXPECT_EQ(manager->LiveEnemyCount(), static_cast<int32_t>(expected(step.cx, step.cz).size())) << step.name;
             if (lap == 1) {
-                EXPECT_LE(creationFrames.size(), 1u)
-                    << step.name
-                    << ": a step's few bodies from the pool, within a frame's allowance, come in one frame";
+                constexpr int32_t PER_FRAME = EnemyManager::FRAME_ENEMY_READY_POP_COUNT;
+                EXPECT_LE(creationFrames.size(), static_cast<std::size_t>((creations + PER_FRAME - 1) / PER_FRAME))
+                    << step.name << ": a step's bodies from the pool come a frame's allowance at a time, in as few "
+                    << "frames as that allows";
             }
         }
         buildsAfterLap.push_back(builds);
