@@ -184,6 +184,56 @@ TEST_F(SampleMaps, TheSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) 
     }
 }
 
+// Enemies steer straight at a target that their ray sees, and the ray passes gaps that no body does: two trunks closer
+// than a body's width hold an enemy pressed between them for ever, running at a unit that stands beyond. So between
+// the field's solids there is room for the widest body that walks it, a thornback's controller with its skin. Every
+// side face that a ray along the ground meets looks out along its normal over at least that width of free ground.
+TEST_F(SampleMaps, TheFieldsSceneryLeavesRoomForABodyWhereverItLetsASightLinePass) {
+    constexpr float WIDEST_BODY = 2 * (0.6f + 0.08f);
+    constexpr float REACH = 60;
+    constexpr float STEP = 1;
+    Load(MAPS[1]);
+    Physics::SyncTransforms();
+    const QueryFilter scenery{.layerMask = 1 << LayerDefine::ObstacleThroughCamera | 1 << LayerDefine::Obstacles,
+                              .hitTriggers = false};
+    int seen = 0;
+    std::vector<std::string> narrow;
+    for (float x = -REACH; x <= REACH; x += STEP) {
+        for (float z = -REACH; z <= REACH; z += STEP) {
+            const std::optional<RaycastHit> ground = GroundBelow({x, 0, z});
+            if (!ground)
+                continue;
+            const Vector3 from = ground->point + Vector3::Up() * 0.3f;
+            std::array<std::optional<RaycastHit>, 8> faces;
+            for (int turn = 0; turn < 8; ++turn) {
+                faces[turn] = Physics::Raycast(Ray(from, Quaternion::Euler(0, 45.0f * turn, 0) * Vector3::Forward()),
+                                               2 * STEP, scenery);
+            }
+            // Inside a trunk, whose inner side every ray meets.
+            if (std::ranges::all_of(faces, [](const std::optional<RaycastHit>& face) { return face.has_value(); }))
+                continue;
+            for (const std::optional<RaycastHit>& face : faces) {
+                const Vector3 out = face ? Vector3(face->normal.x, 0, face->normal.z) : Vector3();
+                if (!face || face->distance == 0 || out.Magnitude() < 0.8f)
+                    continue;
+                ++seen;
+                const Vector3 start = face->point + out.Normalized() * 0.02f;
+                const std::optional<RaycastHit> across =
+                    Physics::Raycast(Ray(start, out.Normalized()), WIDEST_BODY, scenery);
+                // The ledge's own faces, which meet one another, aside.
+                const auto isLedge = [](const RaycastHit& hit) {
+                    return hit.collider->GetSceneObject()->Layer() == LayerDefine::Obstacles;
+                };
+                if (across && !(isLedge(*face) && isLedge(*across)))
+                    narrow.push_back("at " + std::to_string(start.x) + ", " + std::to_string(start.z) + ": " +
+                                     std::to_string(across->distance) + " m");
+            }
+        }
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_THAT(narrow, testing::IsEmpty());
+}
+
 TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
     OffScreen screen;
     for (const SampleMap& map : MAPS) {

@@ -136,6 +136,10 @@ public:
         }
     }
 
+    /// Where a trunk meets its foot, for the tree's height; half a rock's widest side, for its size.
+    static constexpr float TRUNK_FOOT_RADIUS = 0.06f;
+    static constexpr float ROCK_HALF_WIDTH = 0.65f;
+
     void AddRock(Vector3 foot, float size) {
         AddSolid(Shapes::Sphere(6, 4), foot, {Random(-10, 10), Random(0, 360), 0}, Vector3(1.3f, 0.8f, 1) * size,
                  STONE);
@@ -366,12 +370,39 @@ void AddLedgeMarks(MapScene& scene) {
     scene.AddMark("OverLedgeDrop", OnField(LEDGE - Vector2(0, LEDGE_HALF_SIDE + 1), LEDGE_HEIGHT));
 }
 
+/// Where a solid of the field meets the ground: a box, rounded by a radius. Enemies steer straight at a target that
+/// they see along a ray, which passes gaps that no body does: two solids closer than a body's width hold an enemy
+/// pressed between them for ever. So the field's solids leave room between them for the widest body that walks it, a
+/// thornback's controller with its skin, and a margin for the ground's facets.
+struct Footprint {
+    static constexpr float WIDEST_BODY_ROOM = 1.6f;
+
+    bool Crowds(const Footprint& other) const {
+        const Vector2 apart(std::max(0.0f, std::abs(centre.x - other.centre.x) - halfSize.x - other.halfSize.x),
+                            std::max(0.0f, std::abs(centre.y - other.centre.y) - halfSize.y - other.halfSize.y));
+        return apart.Magnitude() < radius + other.radius + WIDEST_BODY_ROOM;
+    }
+
+    Vector2 centre;
+    Vector2 halfSize;
+    float radius = 0;
+};
+
+/// The ledge's block, its ramp and its steep slope.
+Footprint LedgeFootprint() {
+    const Vector2 low = LEDGE - Vector2(LEDGE_HALF_SIDE, LEDGE_HALF_SIDE);
+    const Vector2 high(LEDGE.x + LEDGE_HALF_SIDE + LEDGE_RAMP_RUN + SLAB_SINK, LedgeSteepFoot().y + SLAB_SINK);
+    return {.centre = (low + high) / 2, .halfSize = (high - low) / 2};
+}
+
 /// The model of the field, and in `solids` the model of what stops bodies among its scenery, with a mesh of the same
 /// name for each of its parts. Adds the names of the parts of trees and rocks to `propParts`.
 std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::vector<std::uint8_t>& solids) {
     PropBuilder props(11);
     std::map<std::string, Sculpture> cells;
     std::map<std::string, Sculpture> solidCells;
+    std::vector<Footprint> standing{LedgeFootprint()};
+    Sculpture setAside;
     for (int attempt = 0; attempt < 900; ++attempt) {
         const float angle = props.Random(-Math::PI, Math::PI);
         const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * props.Random(18, 118);
@@ -379,12 +410,22 @@ std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::v
         if (height > 18 || Noise(place, 20) < -0.1f)
             continue;
         const Vector3 foot(place.x, height, place.y);
-        props.target = &cells[FieldPropPart(place)];
-        props.solid = &solidCells[FieldPropPart(place)];
-        if (attempt % 7 == 0)
-            props.AddRock(foot, props.Random(0.4f, 1.4f));
+        const bool isRock = attempt % 7 == 0;
+        const float size = isRock ? props.Random(0.4f, 1.4f) : props.Random(4.5f, 8);
+        const Footprint footprint{
+            .centre = place, .radius = size * (isRock ? PropBuilder::ROCK_HALF_WIDTH : PropBuilder::TRUNK_FOOT_RADIUS)};
+        const bool crowds =
+            std::ranges::any_of(standing, [&](const Footprint& other) { return other.Crowds(footprint); });
+        // One that would crowd another is built all the same, aside, so that those after it draw the same numbers and
+        // stand where they would.
+        props.target = crowds ? &setAside : &cells[FieldPropPart(place)];
+        props.solid = crowds ? &setAside : &solidCells[FieldPropPart(place)];
+        if (!crowds)
+            standing.push_back(footprint);
+        if (isRock)
+            props.AddRock(foot, size);
         else
-            props.AddTree(foot, props.Random(4.5f, 8));
+            props.AddTree(foot, size);
     }
     GlbWriter model;
     model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
