@@ -13,6 +13,27 @@ void CharacterBuilder::Loading::Cancel() {
     Nivora::Loading<Handle<Character>>::Cancel();
 }
 
+namespace {
+
+/// A recipe adds its usual assets and set-ups one by one: room for them all at the first.
+template <class T>
+void Append(std::vector<Ptr<T>>& list, Ptr<T> entry) {
+    constexpr std::size_t USUAL_COUNT = 16;
+    if (list.empty())
+        list.reserve(USUAL_COUNT);
+    list.push_back(std::move(entry));
+}
+
+} // namespace
+
+void CharacterBuilder::AddAsset(Ptr<ICharacterAssetBase> asset) {
+    Append(m_Assets, std::move(asset));
+}
+
+void CharacterBuilder::AddSetup(Ptr<ICharacterSetup> setup) {
+    Append(m_SetupList, std::move(setup));
+}
+
 Ptr<CharacterBuilder::Loading> CharacterBuilder::Build(const Handle<Component>& host) {
     const auto loading = Make<Loading>(Ptr<CharacterBuilder>(this));
     m_Future = loading;

@@ -63,8 +63,8 @@ public:
     /// modules and renderer. None while objects cannot be built.
     static Ptr<CharacterBuilder> CharacterObject(const Ptr<StatusHolderObjectModel>& model);
 
-    void AddAsset(Ptr<ICharacterAssetBase> asset) { m_Assets.push_back(std::move(asset)); }
-    void AddSetup(Ptr<ICharacterSetup> setup) { m_SetupList.push_back(std::move(setup)); }
+    void AddAsset(Ptr<ICharacterAssetBase> asset);
+    void AddSetup(Ptr<ICharacterSetup> setup);
     /// The last one set wins.
     void SetCreate(Ptr<CharacterCreate> create) { m_Create = std::move(create); }
     const std::vector<Ptr<ICharacterAssetBase>>& Assets() const { return m_Assets; }

@@ -28,6 +28,10 @@ void CharacterModule::NotifyReset() {
 }
 
 void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) {
+    // A character's build registers its usual modules one by one: room for them all at the first.
+    constexpr std::size_t USUAL_COUNT = 16;
+    if (m_Modules.empty())
+        m_Modules.reserve(USUAL_COUNT);
     m_Modules.push_back({module, &tick});
 }
 

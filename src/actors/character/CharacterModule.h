@@ -116,6 +116,10 @@ template <class T>
 class PrioritizedModuleList {
 public:
     void Add(const Ptr<T>& module) {
+        // A character's build adds its usual handlers one by one: room for them all at the first.
+        constexpr std::size_t USUAL_COUNT = 16;
+        if (m_Modules.empty())
+            m_Modules.reserve(USUAL_COUNT);
         const int priority = module->Priority();
         auto at = std::find_if(m_Modules.begin(), m_Modules.end(),
                                [priority](const Ptr<T>& other) { return other->Priority() >= priority; });

@@ -228,17 +228,32 @@ void SequenceDict::Add(const SequenceSetList& sets, const Ptr<AnimationSetList>&
     }
 }
 
+Ptr<SequenceAsset> SequenceSet::RegisteredWith(const Ptr<AnimationSetList>& animations,
+                                               const Ptr<AnimationSetList>& subAnimations) {
+    if (const Ptr<SequenceAsset> registered = m_Registered.Pin();
+        registered && registered->Animations() == animations && registered->SubAnimations() == subAnimations)
+        return registered;
+    const auto registered = Make<SequenceAsset>(Ptr<SequenceSet>(this), animations, subAnimations);
+    m_Registered = registered;
+    return registered;
+}
+
 void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>& animations,
                        const Ptr<AnimationSetList>& subAnimations) {
-    if (!set || m_Seqences.contains(set->ActionName()))
+    if (!set)
+        return;
+    const auto [entry, isNew] = m_Seqences.try_emplace(set->ActionName());
+    if (!isNew)
         return;
     bool isWellFormed = true;
     for (int index = 0; index < set->Count(); ++index) {
         if (const Ptr<MotionSequence> sequence = set->GetSequence(index))
             isWellFormed = sequence->IsWellFormed(set->ActionName(), index) && isWellFormed;
     }
-    if (!isWellFormed)
+    if (!isWellFormed) {
+        m_Seqences.erase(entry);
         return;
+    }
     for (const Ptr<MotionSequence>& sequence : set->SequenceList()) {
         if (!sequence)
             continue;
@@ -247,7 +262,7 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
                 event->Initialize(m_ModuleContainer);
         }
     }
-    m_Seqences.emplace(set->ActionName(), Make<SequenceAsset>(set, animations, subAnimations));
+    entry->second = set->RegisteredWith(animations, subAnimations);
 }
 
 void SequenceDict::Remove(const SequenceSetList& sets) {

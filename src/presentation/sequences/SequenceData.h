@@ -57,6 +57,8 @@ private:
     mutable std::optional<bool> m_IsWellFormed;
 };
 
+class SequenceAsset;
+
 /// An action: the motion sequences that it plays in order, registered under its action name.
 class SequenceSet final : public Asset {
 public:
@@ -77,8 +79,14 @@ public:
     void SetNotAttack(bool isNotAttack) { m_IsNotAttack = isNotAttack; }
     void AddSequence(Ptr<MotionSequence> sequence) { m_SequenceList.push_back(std::move(sequence)); }
 
+    /// The set registered with those clip lists: one for every character that registers it so while any keeps it.
+    Ptr<SequenceAsset> RegisteredWith(const Ptr<AnimationSetList>& animations,
+                                      const Ptr<AnimationSetList>& subAnimations);
+
 private:
     VELK_REFLECT(SequenceSet);
+    /// The last registration, shared while a character keeps it.
+    Weak<SequenceAsset> m_Registered;
 
     std::string m_ActionName;
     std::vector<Ptr<MotionSequence>> m_SequenceList;
