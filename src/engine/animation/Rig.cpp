@@ -18,7 +18,7 @@ Quaternion Blend(Quaternion from, Quaternion to, float t) {
 /// Position, rotation and scale.
 constexpr std::size_t CHANNELS_PER_NODE = 3;
 
-Handle<Transform> FindNode(Handle<Transform> root, const std::string& path) {
+Handle<Transform> FindNode(Handle<Transform> root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
 
@@ -40,7 +40,10 @@ bool Rig::Channel<T>::Resolve(float totalWeight) {
 }
 
 void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
+    if (m_Nodes.empty())
+        ReserveNodes(clip);
     binding.nodes.clear();
+    binding.nodes.reserve(clip.NodeTracks().size());
     for (const NodeTrack& track : clip.NodeTracks()) {
         binding.nodes.push_back(BindNode(root, track.path));
     }
@@ -50,17 +53,56 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
     }
 }
 
-std::size_t Rig::BindNode(Handle<Transform> root, const std::string& path) {
-    const auto [entry, isNew] = m_NodeIndices.try_emplace(path, m_Nodes.size());
-    Node& node = isNew ? m_Nodes.emplace_back() : m_Nodes[entry->second];
+void Rig::ReserveNodes(const AnimationClip& clip) {
+    std::size_t pathLength = 0;
+    for (const NodeTrack& track : clip.NodeTracks())
+        pathLength += track.path.size();
+    m_Nodes.reserve(clip.NodeTracks().size());
+    m_NodeIndices.reserve(clip.NodeTracks().size());
+    m_NodePaths.reserve(pathLength);
+}
+
+std::vector<Rig::NodePath>::const_iterator Rig::LowerBound(std::string_view path) const {
+    return std::ranges::lower_bound(m_NodeIndices, path, {}, [this](const NodePath& entry) { return PathOf(entry); });
+}
+
+std::vector<Rig::NodePath>::const_iterator Rig::FindIndex(std::string_view path) const {
+    const auto at = LowerBound(path);
+    return at != m_NodeIndices.end() && PathOf(*at) == path ? at : m_NodeIndices.end();
+}
+
+Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path) const {
+    // Found under the parent's node, it is the node that a search from the root finds first.
+    if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
+        if (const auto parent = FindIndex(path.substr(0, slash)); parent != m_NodeIndices.end()) {
+            if (const Handle<Transform>& above = m_Nodes[parent->index].transform) {
+                if (Handle<Transform> found = above->Find(path.substr(slash + 1)))
+                    return found;
+            }
+        }
+    }
+    return FindNode(root, path);
+}
+
+std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
+    const auto at = LowerBound(path);
+    const bool isNew = at == m_NodeIndices.end() || PathOf(*at) != path;
+    const std::size_t index = isNew ? m_Nodes.size() : at->index;
+    if (isNew) {
+        const auto offset = static_cast<std::uint32_t>(m_NodePaths.size());
+        m_NodeIndices.insert(at, {offset, static_cast<std::uint32_t>(path.size()), index});
+        m_NodePaths.append(path);
+        m_Nodes.emplace_back();
+    }
+    Node& node = m_Nodes[index];
     if (node.transform) {
-        return entry->second;
+        return index;
     }
 
-    if (const Handle<Transform> found = FindNode(root, path)) {
+    if (const Handle<Transform> found = FindNodeAt(root, path)) {
         node = {found, {found->LocalPosition()}, {found->LocalRotation()}, {found->LocalScale()}};
     }
-    return entry->second;
+    return index;
 }
 
 std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {

@@ -53,13 +53,33 @@ private:
         Channel<float> channel;
     };
 
-    std::size_t BindNode(Handle<Transform> root, const std::string& path);
+    /// A bound node's path, kept in `m_NodePaths`, and its place in `m_Nodes`.
+    struct NodePath {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::size_t index;
+    };
+
+    /// Makes room for the nodes of a rig's first clip.
+    void ReserveNodes(const AnimationClip& clip);
+    std::size_t BindNode(Handle<Transform> root, std::string_view path);
+    /// The first entry whose path is not before this one.
+    std::vector<NodePath>::const_iterator LowerBound(std::string_view path) const;
+    /// Where the node of that path lies, or `m_NodeIndices.end()`.
+    std::vector<NodePath>::const_iterator FindIndex(std::string_view path) const;
+    std::string_view PathOf(const NodePath& entry) const { return {m_NodePaths.data() + entry.offset, entry.length}; }
+    /// The node at the path, looked for under its parent's node when that is bound, as a clip names a bone's parent
+    /// before the bone.
+    Handle<Transform> FindNodeAt(Handle<Transform> root, std::string_view path) const;
     std::size_t BindField(Handle<Transform> root, const FieldTrack& track);
     void ApplyFields(float totalWeight);
 
     std::vector<Node> m_Nodes;
     std::vector<Field> m_Fields;
-    std::map<std::string, std::size_t, std::less<>> m_NodeIndices;
+    /// The bound paths, one after another, so that binding a rig's bones allocates once rather than once each.
+    std::string m_NodePaths;
+    /// Sorted by path.
+    std::vector<NodePath> m_NodeIndices;
     /// By the name alone for a named float.
     std::map<std::string, std::size_t, std::less<>> m_FieldIndices;
     std::string m_FieldKey;

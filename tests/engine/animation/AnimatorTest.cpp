@@ -149,6 +149,23 @@ TEST_F(AnimatorTest, MixesByNormalisedWeightAgainstTheRestPose) {
     EXPECT_TRUE(IsNear(arm->LocalScale(), {4, 4, 4}));
 }
 
+TEST_F(AnimatorTest, BindsEachTrackToTheNodeThatASearchFromTheRootFindsFirst) {
+    // Two arms of one name: the first has an elbow, only the second a hand.
+    const Handle<Transform> elbow = SceneObject::Create("Elbow", arm)->GetTransform();
+    const Handle<Transform> secondArm = SceneObject::Create("Arm", body->GetTransform())->GetTransform();
+    const Handle<Transform> hand = SceneObject::Create("Hand", secondArm)->GetTransform();
+    const auto reach = Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0}, {{1, 0, 0}}}},
+                                                              {.path = "Arm/Elbow", .position = {{0}, {{2, 0, 0}}}},
+                                                              {.path = "Arm/Hand", .position = {{0}, {{3, 0, 0}}}}}});
+    const auto mixer = animator->PlayClip(reach);
+    body->SetActive(false);
+    mixer->Evaluate();
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(elbow->LocalPosition(), {2, 0, 0}));
+    EXPECT_TRUE(IsNear(hand->LocalPosition(), {3, 0, 0}));
+    EXPECT_TRUE(IsNear(secondArm->LocalPosition(), {}));
+}
+
 TEST_F(AnimatorTest, PosesWithUnitRotationsWhateverTheKeysLengthAndKeepsTheMotionOfHeldAndSplineTracks) {
     // Rotation keys of twice unit length; a position held over keys that last until 2; a spline whose values are equal
     // but whose tangents swell it.
