@@ -25,6 +25,7 @@ public:
     void SetIgnoreHitDamageByOpmon(bool ignore) { m_IsIgnoreHitDamageByOpmon = ignore; }
     void SetInReturnedHome(bool returned) { IsReturnedHome = returned; }
     const Ptr<AI::VelkBehaviourTree>& BehaviourTree() const { return m_BehaviourTree; }
+    const Ptr<AI::VelkBehaviourTree>& SearchOperationBehaviourTree() const { return m_SearchOpBehaviourTree; }
     /// Of the behaviour tree; none without one.
     const BTParameter* GetBTParameter() const;
 

@@ -23,10 +23,6 @@ AssetPath::AssetPathData EnemyBehaviourTreeAsset::CreateAssetName() const {
     return AssetPath::AIBT::NameData(m_Kind, m_Id);
 }
 
-std::string EnemyBehaviourTreeAsset::FailedRequiredAsset() const {
-    return Completed() && !GetAsset() ? CreateAssetName().AssetName : std::string();
-}
-
 std::pair<Ptr<EnemyBehaviourTreeAsset>, Ptr<EnemyBehaviourTreeAsset>> EnemyControllerSetup::TreesOf(
     const EnemyParameter& parameter) {
     const Ptr<EnemyModel> enemy = parameter.EnemyUnitModel ? parameter.EnemyUnitModel->Enemy() : nullptr;

@@ -8,13 +8,11 @@ namespace Velk {
 
 class EnemyParameter;
 
-/// The behaviour tree of an enemy, by its AI id, or its search tree, by its search kind. The enemy cannot do without
-/// either: a tree that does not load fails the build.
+/// The behaviour tree of an enemy, by its AI id, or its search tree, by its search kind. A tree that does not load
+/// leaves the enemy without that part of its mind: it is built all the same, and stands and can be fought.
 class EnemyBehaviourTreeAsset final : public CheckedSingleAsset<AI::VelkBehaviourTree> {
 public:
     EnemyBehaviourTreeAsset(std::string kind, int32_t id) : m_Kind(std::move(kind)), m_Id(id) {}
-
-    std::string FailedRequiredAsset() const override;
 
 protected:
     AssetPath::AssetPathData CreateAssetName() const override;

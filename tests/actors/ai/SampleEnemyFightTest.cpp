@@ -32,6 +32,7 @@
 #include "ingame/dungeon/DungeonPartArea.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -54,7 +55,7 @@ protected:
     void Start(int behavior, bool companions = false, Vector3 enemyAt = {0, 0, 10}, Vector3 playerAt = {}) {
         if (!ResourceManager::IsValid())
             StartAssets();
-        StoreSampleEnemy(EnemyImpression::Threat);
+        StoreSampleEnemy(EnemyImpression::Threat, aiId);
         LayFloor(300);
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
         const Handle<SceneObject> body = SceneObject::Create("Player");
@@ -117,10 +118,31 @@ protected:
         return Vector3::Distance(enemy->GetTransform()->Position(), player->GetTransform()->Position());
     }
 
+    /// The AI id of the enemy's record, which names its behaviour tree.
+    int32_t aiId = 1;
     Handle<EnemyManager> manager;
     Handle<Character> player;
     Handle<Character> enemy;
 };
+
+// The enemy's record names a behaviour tree that its bundle lacks: the load reports it once, and the enemy pops
+// without a mind of its own. It stands where it popped and never takes the player for its target.
+class SampleEnemyWithoutItsTreeTest : public SampleEnemyFightTest {
+protected:
+    void SetUp() override {
+        ExpectError("mns_000099");
+        aiId = 99;
+        Start(0);
+    }
+};
+
+TEST_F(SampleEnemyWithoutItsTreeTest, ItStandsWhereItPoppedAndNeverTargetsThePlayer) {
+    const Vector3 popped = enemy->GetTransform()->Position();
+    RunSeconds(5);
+    EXPECT_FALSE(enemy->GetTargeting()->HasTarget());
+    EXPECT_LT(Vector3::Distance(enemy->GetTransform()->Position(), popped), 0.1f);
+    EXPECT_FALSE(enemy->IsDead());
+}
 
 TEST_F(SampleEnemyFightTest, ItNoticesRunsAtAndHitsThePlayer) {
     const int playerHp = player->Status()->Hp();

@@ -129,14 +129,17 @@ TEST_F(SampleEnemyTest, ACachedBuildEndsInsideBuildACancelledOneCreatesNothingAn
     EXPECT_EQ(characters(), 2U);
 }
 
-TEST_F(SampleEnemyTest, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreatesNothing) {
+// A tree that the manifest lacks is reported once; the enemy is built without it and stands, to be fought.
+TEST_F(SampleEnemyTest, ATreeThatTheManifestLacksLeavesTheEnemyBuiltWithoutIt) {
     struct Case {
         const char* ai;
         const char* missing;
+        bool hasBehaviour;
+        bool hasSearch;
     };
     const Case cases[] = {
-        {R"("AiId": 99, "SearchOperationType": 1)", "mns_000099"},
-        {R"("AiId": 1, "SearchOperationType": 3)", "cmn_000003"},
+        {R"("AiId": 99, "SearchOperationType": 1)", "mns_000099", false, true},
+        {R"("AiId": 1, "SearchOperationType": 3)", "cmn_000003", true, false},
     };
     for (const Case& c : cases) {
         Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(Format(
@@ -147,9 +150,14 @@ TEST_F(SampleEnemyTest, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreates
         ExpectError(c.missing);
         const auto loading = CharacterBuilder::Enemy({EnemyParameter::CreateFrom(record)})->Build(assets);
         ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
-        EXPECT_FALSE(loading->Succeeded()) << c.missing;
-        EXPECT_NE(loading->GetError().Message().find(c.missing), std::string::npos) << loading->GetError().Message();
-        EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include)) << c.missing;
+        ASSERT_TRUE(loading->Succeeded()) << loading->GetError().Message();
+        const Handle<EnemyController> controller =
+            loading->GetValue()->GetSceneObject()->GetComponent<EnemyController>();
+        ASSERT_TRUE(controller) << c.missing;
+        EXPECT_EQ(static_cast<bool>(controller->BehaviourTree()), c.hasBehaviour) << c.missing;
+        EXPECT_EQ(static_cast<bool>(controller->SearchOperationBehaviourTree()), c.hasSearch) << c.missing;
+        Destroy(loading->GetValue()->GetSceneObject());
+        RunFrames(1);
     }
 }
 

@@ -18,9 +18,11 @@ namespace Testing {
 
 using namespace Velk;
 
-void StoreSampleEnemy(EnemyImpression impression) {
+void StoreSampleEnemy(EnemyImpression impression, std::int32_t aiId) {
     const auto records = Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
-        "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16,
+        "MonsterId": 1, "EnemyAi": {"EnemyAiId": 1, "AiId": )" +
+                                                   std::to_string(aiId) +
+                                                   R"(, "BattleRange": 24, "SearchRange": 16,
         "PersonalSpace": 2, "FieldOfView": 160, "SearchOperationType": 1},
         "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100,
                           "AttackId": 1}]}]})");

@@ -9,8 +9,9 @@ class Character;
 
 namespace Testing {
 
-/// Stores the sample enemy's records: enemy 101 with its AI record and its one attack, of the given impression.
-void StoreSampleEnemy(Velk::EnemyImpression impression = {});
+/// Stores the sample enemy's records: enemy 101 with its AI record and its one attack, of the given impression; its
+/// AI record names the behaviour tree of the AI id.
+void StoreSampleEnemy(Velk::EnemyImpression impression = {}, std::int32_t aiId = 1);
 
 /// A ground box of the given width and depth, whose top is level with the origin.
 void LayFloor(float size);
