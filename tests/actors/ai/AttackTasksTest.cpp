@@ -84,6 +84,24 @@ TEST_F(ActingTasksTest, AnAttackRequestsItsSlotAndAnIndexWithoutOneFailsWithoutS
     EXPECT_FALSE(controller->Data()->IsAttacking) << "an attack that never started leaves the AI not attacking";
 }
 
+// Each attack of a chain is requested once the one before it has started and the owner can attack again; after the
+// last the chain succeeds.
+TEST_F(ActingTasksTest, AChainRequestsItsAttacksOneAfterAnotherThenSucceeds) {
+    int started = 0;
+    controller->onAttack.Add([&](const Ptr<ISkillModel>&) { ++started; });
+    const auto chain = Evaluate(R"({"type": "Velk.AI.SuccessiveAttackTaskParam", "successiveAttackInfo":
+        [{"attackNo": 5}, {"attackNo": 5, "sequenceIndex": 1}, {"attackNo": 5, "sequenceIndex": 2}]})");
+    for (int attack = 1; attack <= 3; ++attack) {
+        EXPECT_EQ(chain->Tick(), State::Continue) << attack;
+        ASSERT_TRUE(controller->IsNextAttackAction()) << "attack " << attack << " is requested";
+        EXPECT_EQ(chain->Tick(), State::Continue) << "it waits for the attack to start";
+        controller->OnPlayAction(MotionKey::Attack, 5);
+        EXPECT_EQ(started, attack);
+    }
+    EXPECT_EQ(chain->Tick(), State::Success);
+    EXPECT_FALSE(controller->Data()->IsAttacking);
+}
+
 TEST_F(ActingTasksTest, AnActionWithoutAnEndConditionRequestsItsMotionAndSucceeds) {
     EXPECT_EQ(
         Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run", "lostTargetFailure": false})")->Tick(),
