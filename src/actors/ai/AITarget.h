@@ -19,6 +19,15 @@ inline TargetRef ToTargetRef(const ITargetable* target) {
     return TargetRef(const_cast<Object*>(Engine::CachedCast<const Object>(target)));
 }
 
+/// A handle on a target, as a Targeting takes it. It reaches the object behind the target by the remembered cast:
+/// a handle made from the interface alone asks the runtime's cross cast, which costs more than the rest of a tick.
+inline Handle<ITargetable> ToTargetHandle(ITargetable* target) {
+    if (Object* const object = const_cast<Object*>(Engine::CachedCast<const Object>(target))) {
+        return Ptr<ITargetable>(object, target);
+    }
+    return target;
+}
+
 /// The AI's target list, which its tree's nodes fill and narrow in place ("AI_TargetList").
 class AITargetList final : public Object {
 public:

@@ -74,7 +74,7 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     target = AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));
     if (m_Owner) {
         if (const Ptr<Targeting>& targeting = m_Owner->GetTargeting()) {
-            targeting->SetTarget(target);
+            targeting->SetTarget(ToTargetHandle(target));
         }
     }
     IsRunning = false;

@@ -104,7 +104,7 @@ constexpr int32_t AREA_WALL_LAYER = 1 << 14;
 void SetOwnerTarget(const Handle<Character>& owner, ITargetable* target) {
     if (Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr) {
         if (target) {
-            targeting->SetTarget(target);
+            targeting->SetTarget(ToTargetHandle(target));
         } else {
             targeting->UnsetTarget();
         }

@@ -192,9 +192,9 @@ void ActionTask::Run() {
 }
 
 void ActionTask::SetOwnerTarget(ITargetable* target) {
-    if (const Handle<Character> owner = m_Owner.Get(*this)) {
+    if (Character* const owner = m_Owner.Peek(*this)) {
         if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
-            targeting->SetTarget(target);
+            targeting->SetTarget(ToTargetHandle(target));
         }
     }
 }

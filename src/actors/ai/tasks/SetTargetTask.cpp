@@ -69,7 +69,7 @@ bool SetTargetTask::DoTask() {
     m_IsDiscovered.Set(*this, next != nullptr);
     if (owner) {
         if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
-            targeting->SetTarget(next);
+            targeting->SetTarget(ToTargetHandle(next));
         }
     }
     m_Target.Set(*this, now);
