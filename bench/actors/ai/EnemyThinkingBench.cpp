@@ -419,8 +419,6 @@ struct Walk {
     double standing = 0;
     double leaving = 0;
     double longest = 0;
-
-    double Ratio() const { return longest / standing; }
 };
 
 Walk WalkAcrossCells(const Crowd& crowd, double standing) {
@@ -500,18 +498,22 @@ VELK_BENCHMARK(EnemyThinking) {
 
     // The player runs three cells east and back: the crowd's cell falls out of reach, is vanished, and pops again. A
     // frame timed once meets whatever else the machine does meanwhile, which a loaded one does often: the walk is made
-    // several times, each against a standing frame timed just before it, and the least disturbed one counts.
+    // several times, each after a timing of the standing frame, and the least disturbed walk counts against the least
+    // disturbed standing timing. Pairing each walk with its own standing timing would favour a walk whose standing
+    // timing was the one disturbed.
     crowd.SetThinking(true);
     std::vector<Walk> walks;
     for (int i = 0; i < WALKS; ++i) {
         const double standing = Bench::Time(Frame);
         walks.push_back(WalkAcrossCells(crowd, standing));
     }
-    const auto [least, most] = std::ranges::minmax(walks, {}, &Walk::Ratio);
+    const double standing = std::ranges::min(walks, {}, &Walk::standing).standing;
+    const Walk least = std::ranges::min(walks, {}, &Walk::longest);
+    const Walk most = std::ranges::max(walks, {}, &Walk::longest);
     Bench::Note("the longest frame going away", least.leaving * 1000, "ms");
-    Bench::Note("the longest frame of the most disturbed walk, against its frame standing", most.Ratio(), "x");
-    Bench::ReportRatio("the longest frame of a walk across cells, against a frame standing", least.longest,
-                       least.standing, 3);
+    Bench::Note("the longest frame of the most disturbed walk, against a frame standing", most.longest / standing, "x");
+    Bench::ReportRatio("the longest frame of a walk across cells, against a frame standing", least.longest, standing,
+                       3);
 }
 
 } // namespace
