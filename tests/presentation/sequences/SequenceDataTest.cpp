@@ -5,6 +5,7 @@
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/events/SequenceEventParameters.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -109,6 +110,37 @@ TEST(SequenceSetListTest, ListsFindReplaceAndCopyTheirSets) {
     EXPECT_EQ(asset.GetAnimation("attack_")->name, "attack_002");
     EXPECT_THROW(asset.GetAnimation(5), OutOfRangeException);
     EXPECT_FALSE(asset.HasSubAnimation());
+}
+
+TEST(SequenceDictTest, CharactersShareARegistrationOnlyWithTheSameClipsAndAMalformedSetLeavesItsNameFree) {
+    const auto sets = Make<SequenceSetList>();
+    sets->AddSequence(SequenceSet::CreateAssetRuntime("idle"));
+    const auto clips = Make<AnimationSetList>();
+    const auto otherClips = Make<AnimationSetList>();
+    const auto first = Make<SequenceDict>(nullptr);
+    const auto second = Make<SequenceDict>(nullptr);
+    const auto other = Make<SequenceDict>(nullptr);
+    first->Add(*sets, clips, nullptr);
+    other->Add(*sets, otherClips, nullptr);
+    second->Add(*sets, clips, nullptr);
+    Ptr<SequenceAsset> firsts, seconds, others;
+    ASSERT_TRUE(first->TryGet("idle", firsts));
+    ASSERT_TRUE(second->TryGet("idle", seconds));
+    ASSERT_TRUE(other->TryGet("idle", others));
+    EXPECT_EQ(firsts->Animations(), clips);
+    EXPECT_EQ(seconds->Animations(), clips);
+    EXPECT_EQ(others->Animations(), otherClips);
+
+    const Ptr<SequenceSet> broken = SequenceSet::CreateAssetRuntime("run");
+    broken->GetSequence(0)->SetEventLists({nullptr}, {nullptr});
+    ExpectError("run, sequence 0: an event is missing");
+    first->Add(broken, clips, nullptr);
+    EXPECT_FALSE(first->Has(*broken));
+    const Ptr<SequenceSet> run = SequenceSet::CreateAssetRuntime("run");
+    first->Add(run, clips, nullptr);
+    Ptr<SequenceAsset> runs;
+    ASSERT_TRUE(first->TryGet("run", runs));
+    EXPECT_EQ(runs->GetSequenceSet(), run);
 }
 
 TEST(AnimationTransitionSetTest, TheFirstMatchWins) {
