@@ -130,25 +130,45 @@ void Animator::HandOverRootMotion() {
     if (m_Delta.position != Vector3::Zero()) {
         m_Delta.position = GetTransform()->TransformVector(m_Delta.position);
     }
-    if (!HasRootMotionListener()) {
-        return;
+    if (HasRootMotionListener()) {
+        NotifyRootMotionListeners();
     }
-    NotifyComponents<IRootMotionListener>(GetSceneObject(), [](IRootMotionListener& listener, Component& component) {
-        if (component.IsEnabled()) {
-            listener.WhenRootMoved();
-        }
-    });
 }
 
 bool Animator::HasRootMotionListener() {
     const SceneObject& object = *GetSceneObject();
     if (m_ListenersLookedFor != ComponentChanges()) {
         m_ListenersLookedFor = ComponentChanges();
-        m_HasRootMotionListener = std::ranges::any_of(object.Components(), [](const Ptr<Component>& component) {
-            return CachedCast<IRootMotionListener>(component.Get()) != nullptr;
-        });
+        m_RootMotionListeners.clear();
+        for (std::size_t index = 0; index < object.Components().size(); ++index) {
+            if (auto* listener = CachedCast<IRootMotionListener>(object.Components()[index].Get())) {
+                m_RootMotionListeners.push_back({index, listener});
+            }
+        }
     }
-    return m_HasRootMotionListener;
+    return !m_RootMotionListeners.empty();
+}
+
+void Animator::NotifyRootMotionListeners() {
+    const auto notify = [](IRootMotionListener& listener, Component& component) {
+        if (component.IsEnabled()) {
+            listener.WhenRootMoved();
+        }
+    };
+    const Handle<SceneObject>& object = GetSceneObject();
+    // As NotifyComponents would, from the list found: once a listener has added or removed components, the rest are
+    // looked for among the components as they now are.
+    const std::uint64_t seen = ComponentChanges();
+    for (std::size_t each = 0; each < m_RootMotionListeners.size(); ++each) {
+        const auto [index, listener] = m_RootMotionListeners[each];
+        Component* const component = object->Components()[index].Get();
+        const Ptr<Component> keepAlive(component);
+        RunLogged(component, [&] { notify(*listener, *component); });
+        if (!object || ComponentChanges() != seen) {
+            NotifyComponents<IRootMotionListener>(object, notify, component->IsDestroyed() ? index : index + 1);
+            return;
+        }
+    }
 }
 
 void Animator::Raise(const AnimationEvent& event) {

@@ -91,6 +91,7 @@ private:
     void HandOverRootMotion();
     /// Looked for again only after components have come or gone.
     bool HasRootMotionListener();
+    void NotifyRootMotionListeners();
     bool HasNothingToDo();
     void Rest();
     void Wake();
@@ -104,7 +105,13 @@ private:
     std::vector<Ptr<AnimationMixer>> m_Mixers;
     RootDelta m_PendingMotion;
     RootDelta m_Delta;
-    bool m_HasRootMotionListener = false;
+    /// Where its object's root motion listeners stand among the object's components, as they were found: a crowd's
+    /// animators tell theirs every frame without asking every component what it is.
+    struct RootMotionListener {
+        std::size_t index;
+        IRootMotionListener* listener;
+    };
+    std::vector<RootMotionListener> m_RootMotionListeners;
     std::optional<std::uint64_t> m_ListenersLookedFor;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Rig.h"
 
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -31,7 +32,7 @@ void Rig::Channel<T>::Add(const T& sample, float sampleWeight) {
 }
 
 template <class T>
-bool Rig::Channel<T>::Resolve(float totalWeight) {
+bool Rig::Channel<T>::Resolve(float totalWeight, const T& rest) {
     const float added = std::exchange(weight, 0.0f);
     if (added > 0 && added < totalWeight) {
         value = Blend(rest, value, added / totalWeight);
@@ -58,6 +59,8 @@ void Rig::ReserveNodes(const AnimationClip& clip) {
     for (const NodeTrack& track : clip.NodeTracks())
         pathLength += track.path.size();
     m_Nodes.reserve(clip.NodeTracks().size());
+    m_RestPoses.reserve(clip.NodeTracks().size());
+    m_Held.reserve(clip.NodeTracks().size());
     m_NodeIndices.reserve(clip.NodeTracks().size());
     m_NodePaths.reserve(pathLength);
 }
@@ -75,7 +78,7 @@ Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path)
     // Found under the parent's node, it is the node that a search from the root finds first.
     if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
         if (const auto parent = FindIndex(path.substr(0, slash)); parent != m_NodeIndices.end()) {
-            if (const Handle<Transform>& above = m_Nodes[parent->index].transform) {
+            if (const Transform* above = m_Nodes[parent->index].transform; above && !above->IsDestroyed()) {
                 if (Handle<Transform> found = above->Find(path.substr(slash + 1)))
                     return found;
             }
@@ -93,14 +96,16 @@ std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
         m_NodeIndices.insert(at, {offset, static_cast<std::uint32_t>(path.size()), index});
         m_NodePaths.append(path);
         m_Nodes.emplace_back();
-    }
-    Node& node = m_Nodes[index];
-    if (node.transform) {
+        m_RestPoses.emplace_back();
+        m_Held.emplace_back();
+    } else if (Target(index)) {
         return index;
     }
 
     if (const Handle<Transform> found = FindNodeAt(root, path)) {
-        node = {found, {found->LocalPosition()}, {found->LocalRotation()}, {found->LocalScale()}};
+        m_Held[index] = found.Pin();
+        m_Nodes[index] = {found.Get()};
+        m_RestPoses[index] = {found->LocalPosition(), found->LocalRotation(), found->LocalScale()};
     }
     return index;
 }
@@ -123,7 +128,7 @@ std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
         field.target = AnimatedField(found->GetSceneObject(), track.component, track.field);
     }
     if (field.target.IsBound()) {
-        field.channel.rest = field.target.Get();
+        field.rest = field.target.Get();
     }
     return entry->second;
 }
@@ -148,22 +153,42 @@ void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, 
     }
 }
 
-void Rig::Apply(float totalWeight) {
-    // By index: a notice may start another clip, which can grow the rig. The transform is looked up afresh for each
-    // write, without a copy of its handle, whose counting would cost more than the write in a large crowd.
+Transform* Rig::Target(std::size_t node) {
+    if (m_CheckedAt != TransformsRetired()) {
+        DropDestroyed();
+    }
+    return m_Nodes[node].transform;
+}
+
+void Rig::DropDestroyed() {
+    m_CheckedAt = TransformsRetired();
     for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
-        if (m_Nodes[index].position.Resolve(totalWeight)) {
-            if (Transform* transform = m_Nodes[index].transform.Get()) {
+        if (m_Nodes[index].transform && m_Nodes[index].transform->IsDestroyed()) {
+            m_Nodes[index].transform = nullptr;
+            m_Held[index] = nullptr;
+        }
+    }
+}
+
+void Rig::Apply(float totalWeight) {
+    // By index: a notice may start another clip, which can grow the rig, or destroy a transform. The transform is
+    // asked for afresh for each write.
+    for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
+        const bool isMoved = m_Nodes[index].position.Resolve(totalWeight, m_RestPoses[index].position);
+        const bool isTurned = m_Nodes[index].rotation.Resolve(totalWeight, m_RestPoses[index].rotation);
+        const bool isScaled = m_Nodes[index].scale.Resolve(totalWeight, m_RestPoses[index].scale);
+        if (isMoved) {
+            if (Transform* transform = Target(index)) {
                 transform->SetLocalPosition(m_Nodes[index].position.value);
             }
         }
-        if (m_Nodes[index].rotation.Resolve(totalWeight)) {
-            if (Transform* transform = m_Nodes[index].transform.Get()) {
+        if (isTurned) {
+            if (Transform* transform = Target(index)) {
                 transform->SetLocalUnitRotation(m_Nodes[index].rotation.value);
             }
         }
-        if (m_Nodes[index].scale.Resolve(totalWeight)) {
-            if (Transform* transform = m_Nodes[index].transform.Get()) {
+        if (isScaled) {
+            if (Transform* transform = Target(index)) {
                 transform->SetLocalScale(m_Nodes[index].scale.value);
             }
         }
@@ -173,7 +198,7 @@ void Rig::Apply(float totalWeight) {
 
 void Rig::ApplyFields(float totalWeight) {
     for (Field& field : m_Fields) {
-        if (field.channel.Resolve(totalWeight) && field.target.IsBound()) {
+        if (field.channel.Resolve(totalWeight, field.rest) && field.target.IsBound()) {
             field.target.Set(field.channel.value);
         }
     }

@@ -32,25 +32,34 @@ public:
 private:
     template <class T>
     struct Channel {
-        T rest{};
         T value{};
         float weight = 0;
 
         void Add(const T& sample, float sampleWeight);
-        /// Finishes the blend in `value`. False when nothing was added.
-        bool Resolve(float totalWeight);
+        /// Finishes the blend in `value`, with `rest` for the weight that was not added. False when nothing was.
+        bool Resolve(float totalWeight, const T& rest);
     };
 
-    struct Node {
-        Handle<Transform> transform;
+    /// What sampling and posing read of a node, in one line of memory: a crowd poses every bone of every skeleton on
+    /// every frame. Its transform, null if it was not found, is kept readable by m_Held.
+    struct alignas(64) Node {
+        Transform* transform = nullptr;
         Channel<Vector3> position;
         Channel<Quaternion> rotation;
         Channel<Vector3> scale;
     };
 
+    /// A node's pose when it was bound.
+    struct RestPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     struct Field {
         AnimatedField target;
         Channel<float> channel;
+        float rest = 0;
     };
 
     /// A bound node's path, kept in `m_NodePaths`, and its place in `m_Nodes`.
@@ -72,9 +81,17 @@ private:
     /// before the bone.
     Handle<Transform> FindNodeAt(Handle<Transform> root, std::string_view path) const;
     std::size_t BindField(Handle<Transform> root, const FieldTrack& track);
+    /// The node's transform, unless it is destroyed: the nodes are checked only after transforms were destroyed.
+    Transform* Target(std::size_t node);
+    void DropDestroyed();
     void ApplyFields(float totalWeight);
 
+    // Side by side, by node.
     std::vector<Node> m_Nodes;
+    std::vector<RestPose> m_RestPoses;
+    std::vector<Ptr<Transform>> m_Held;
+    /// TransformsRetired() when the nodes last let go of destroyed transforms.
+    std::uint64_t m_CheckedAt = 0;
     std::vector<Field> m_Fields;
     /// The bound paths, one after another, so that binding a rig's bones allocates once rather than once each.
     std::string m_NodePaths;

@@ -8,4 +8,15 @@ namespace Engine {
 /// its object's components can be kept until this differs from its reading.
 std::uint64_t ComponentChanges();
 
+namespace Detail {
+extern std::uint64_t transformsRetired;
+}
+
+/// Counts up whenever transforms are destroyed, with their scene objects or when another kind takes the place of one.
+/// What keeps transforms readable may use them unchecked while this matches its reading at its last check of them. It
+/// never goes back, so a reading stays comparable; it is read inline, since that is done for every bone that is posed.
+inline std::uint64_t TransformsRetired() {
+    return Detail::transformsRetired;
+}
+
 } // namespace Engine

@@ -6,11 +6,12 @@
 
 namespace Engine {
 
-/// Calls `notify(listener, component)` for each component of the object that is a Listener, enabled or not. It
-/// allocates nothing, logs what a listener throws, and lets listeners add and destroy components, or the object.
+/// Calls `notify(listener, component)` for each component of the object that is a Listener, enabled or not, from the
+/// component at `from` on. It allocates nothing, logs what a listener throws, and lets listeners add and destroy
+/// components, or the object.
 template <class Listener, class Notify>
-void NotifyComponents(Handle<SceneObject> object, Notify notify) {
-    for (std::size_t index = 0; object && index < object->Components().size();) {
+void NotifyComponents(const Handle<SceneObject>& object, Notify notify, std::size_t from = 0) {
+    for (std::size_t index = from; object && index < object->Components().size();) {
         Component* const component = object->Components()[index].Get();
         if (auto* listener = CachedCast<Listener>(component)) {
             const Ptr<Component> keepAlive(component);

@@ -41,6 +41,10 @@ std::uint64_t ComponentChanges() {
     return componentChanges;
 }
 
+namespace Detail {
+std::uint64_t transformsRetired = 0;
+}
+
 void SetLayerChangeHook(LayerChangeHook hook) {
     layerChangeHook = hook;
 }
@@ -156,6 +160,7 @@ void SceneObject::ReplaceTransform(const Ptr<Transform>& transform) {
         DestroyNow(*old);
         old->m_Holder = nullptr;
         old->m_ParentTransform = nullptr;
+        ++Detail::transformsRetired;
     }
 }
 
@@ -383,6 +388,8 @@ void SceneObject::DestroyNow() {
         object->m_Components.clear();
         World::FreeAfterFrame(object);
     }
+    // Once they are all destroyed, before anything else is told.
+    ++Detail::transformsRetired;
     if (parent) {
         parent->NotifyChildrenChanged();
     }

@@ -34,6 +34,22 @@ VELK_REGISTER(AnimatedLamp) {
     VELK_METHODS(Hear);
 }
 
+/// Adds a lamp at the end when it first hears root motion, and destroys `removed` when it hears it the third time.
+struct Keeper : Component, IRootMotionListener {
+    void WhenRootMoved() override {
+        ++heard;
+        if (heard == 1)
+            added = GetSceneObject()->AddComponent<AnimatedLamp>();
+        if (heard == 3)
+            DestroyImmediately(removed);
+    }
+    int heard = 0;
+    Handle<AnimatedLamp> added;
+    Handle<AnimatedLamp> removed;
+};
+
+VELK_REGISTER(Keeper) {}
+
 Ptr<AnimationClip> ArmClip(Vector3 from, Vector3 to) {
     return Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {from, to}}}}});
 }
@@ -293,6 +309,28 @@ TEST_F(AnimatorTest, EnabledListenersHearEveryFrameAndNothingElseMovesTheObject)
     Testing::RunFrames(3);
     EXPECT_EQ(lamp->rootMotions, 3);
     EXPECT_EQ(body->GetTransform()->Position(), Vector3::Zero());
+}
+
+TEST_F(AnimatorTest, AListenerThatAddsOrRemovesListenersLeavesEachOtherToHearOncePerFrame) {
+    const Handle<SceneObject> walker = SceneObject::Create("Walker");
+    const Handle<AnimatedLamp> first = walker->AddComponent<AnimatedLamp>();
+    const Handle<Keeper> keeper = walker->AddComponent<Keeper>();
+    const Handle<AnimatedLamp> last = walker->AddComponent<AnimatedLamp>();
+    keeper->removed = last;
+    walker->AddComponent<Animator>()->PlayClip(Stride(0));
+
+    Testing::RunFrames(2);
+    EXPECT_EQ(first->rootMotions, 2);
+    EXPECT_EQ(keeper->heard, 2);
+    EXPECT_EQ(last->rootMotions, 2);
+    ASSERT_TRUE(keeper->added);
+    EXPECT_EQ(keeper->added->rootMotions, 2) << "it hears in the frame that adds it, as it comes after the keeper";
+    const Ptr<AnimatedLamp> removed = last.Pin();
+    Testing::RunFrames(2);
+    EXPECT_EQ(first->rootMotions, 4);
+    EXPECT_EQ(keeper->heard, 4);
+    EXPECT_EQ(removed->rootMotions, 2);
+    EXPECT_EQ(keeper->added->rootMotions, 4);
 }
 
 TEST_F(AnimatorTest, WithNothingToDoItRestsUntilAMixerPlaysARootMovesOrStatesOrAListenerCome) {
