@@ -1,5 +1,6 @@
 #include "engine/physics/private/CollisionWorld.h"
 
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/private/LayerChange.h"
@@ -12,8 +13,12 @@ constexpr float LEAF_MARGIN = 0.25f;
 
 } // namespace
 
-int CollisionProxy::Layer() const {
-    return collider.GetSceneObject()->Layer();
+const Transform& CollisionProxy::Placement() {
+    if (!transform || transformFoundAt != TransformsRetired()) {
+        transform = &*collider.GetTransform();
+        transformFoundAt = TransformsRetired();
+    }
+    return *transform;
 }
 
 int CollisionWorld::TreeOf(const CollisionProxy& proxy) {
@@ -33,8 +38,11 @@ CollisionWorld::CollisionWorld() {
 
 void CollisionWorld::MoveLayer(const SceneObject& object) {
     for (CollisionProxy* proxy : m_Proxies) {
-        if (proxy->leaf && proxy->collider.GetSceneObject().Get() == &object) {
-            Refresh(*proxy);
+        if (proxy->collider.GetSceneObject().Get() == &object) {
+            proxy->layer = object.Layer();
+            if (proxy->leaf) {
+                Refresh(*proxy);
+            }
         }
     }
 }
@@ -42,6 +50,7 @@ void CollisionWorld::MoveLayer(const SceneObject& object) {
 void CollisionWorld::Add(CollisionProxy& proxy) {
     proxy.serial = ++m_LastSerial;
     proxy.index = m_Proxies.size();
+    proxy.layer = proxy.collider.GetSceneObject()->Layer();
     m_Proxies.push_back(&proxy);
     Refresh(proxy);
 }
@@ -68,7 +77,7 @@ void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
 }
 
 void CollisionWorld::Refresh(CollisionProxy& proxy) {
-    const Transform& transform = *proxy.collider.GetTransform();
+    const Transform& transform = proxy.Placement();
     proxy.pose = transform.LocalToWorld();
     proxy.volume = proxy.collider.VolumeAt(proxy.pose);
     proxy.poseVersion = transform.PoseVersion();
@@ -96,7 +105,7 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
 
 void CollisionWorld::SyncTransform(CollisionProxy& proxy) {
     const bool hasMovedLayer = proxy.leaf && proxy.tree != TreeOf(proxy);
-    const Transform& transform = *proxy.collider.GetTransform();
+    const Transform& transform = proxy.Placement();
     if (!hasMovedLayer && proxy.poseVersion == transform.PoseVersion()) {
         return;
     }

@@ -15,9 +15,16 @@ struct CollisionProxy {
     explicit CollisionProxy(Collider& owner) : collider(owner) {}
 
     bool IsInWorld() const { return serial != 0; }
-    int Layer() const;
+    int Layer() const { return layer; }
+    /// The collider's transform.
+    const Transform& Placement();
 
     Collider& collider;
+    /// Its object's layer, which the world keeps up to date: queries and syncs ask it of every proxy that they meet.
+    int layer = 0;
+    /// Looked for again only after transforms were destroyed.
+    const Transform* transform = nullptr;
+    std::uint64_t transformFoundAt = 0;
     /// Rises with every enabling; 0 while the collider is disabled.
     std::uint64_t serial = 0;
     std::uint32_t poseVersion = 0;
