@@ -35,6 +35,8 @@ constexpr float FRAME = 1.0f / 30;
 constexpr int ACTORS = 120;
 constexpr int FEW = 30;
 constexpr int WARM_UP_FRAMES = 90;
+/// Frames counted under a profiler for each crowd.
+constexpr int PROFILED_FRAMES = 30;
 
 void Frame() {
     Clock::SetFixedDeltaTime(FRAME);
@@ -218,12 +220,24 @@ VELK_BENCHMARK(ActorCrowd) {
     crowd.KeepInPlay(ACTORS);
     Bench::ReportNoAllocation("a steady frame of 120 running actors", [&] { crowd.Step(); });
     const double many = Bench::Time([&] { crowd.Step(); });
+    Bench::Profiled("frames of 120 actors", [&] {
+        for (int i = 0; i < PROFILED_FRAMES; ++i)
+            crowd.Step();
+    });
     crowd.KeepInPlay(FEW);
     const double few = Bench::Time([&] { crowd.Step(); });
+    Bench::Profiled("frames of 30 actors", [&] {
+        for (int i = 0; i < PROFILED_FRAMES; ++i)
+            crowd.Step();
+    });
     Bench::ReportRatio("a frame of 120 running actors, against one of 30", many, few, 4.5);
     crowd.KeepInPlay(0);
     BareControllers bare(crowd);
     const double controllers = Bench::Time([&] { bare.Step(); });
+    Bench::Profiled("frames of 120 bare controllers", [&] {
+        for (int i = 0; i < PROFILED_FRAMES; ++i)
+            bare.Step();
+    });
     bare.SetActive(false);
     crowd.KeepInPlay(ACTORS);
     const double again = Bench::Time([&] { crowd.Step(); });
