@@ -56,6 +56,20 @@ public:
     template <class T>
         requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
     typename T::Element* Peek(std::string_view key, BlackboardSlot& slot, T& keep) const {
+        // The usual read, here without a call: the slot is up to date and its nearest entry holds, alive, an object
+        // that the entry's readers have cast as this element already.
+        if (slot.m_Board == this && slot.m_Generation == m_ChainGeneration && slot.m_Depth != 0) {
+            const auto* entry = static_cast<const Entry*>(slot.m_Entries[0]);
+            if (entry && entry->CastType == &typeid(typename T::Element) && entry->Cast && entry->HeldObject()) {
+                return static_cast<typename T::Element*>(entry->Cast);
+            }
+        }
+        return PeekFound(key, slot, keep);
+    }
+
+private:
+    template <class T>
+    [[gnu::noinline]] typename T::Element* PeekFound(std::string_view key, BlackboardSlot& slot, T& keep) const {
         if (Chain(key, slot)) {
             Object* object = nullptr;
             typename T::Element* cast = nullptr;
@@ -69,6 +83,7 @@ public:
         return keep.Get();
     }
 
+public:
     template <class T>
     void Set(std::string_view key, const T& value) {
         Store(Claim(key), value);
