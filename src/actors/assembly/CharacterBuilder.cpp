@@ -4,6 +4,7 @@
 #include "actors/assembly/CharacterResource.h"
 #include "actors/character/Character.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Velk {
 
@@ -87,6 +88,10 @@ Routine CharacterBuilder::BuildRoutine(Handle<Component> host) {
         failure = Error::Current();
     }
     if (failure) {
+        // Nobody would own a half-set-up character: it goes, with the assets it was made from.
+        if (character)
+            Destroy(character->GetSceneObject());
+        Cancel();
         future->Fail(failure);
         co_return;
     }

@@ -9,7 +9,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -49,6 +51,27 @@ TEST(CharacterObjectBuildTest, ABattleObjectStandsStillOnItsLayerWithTheRecordsH
     EXPECT_FALSE(object->GetCharacterController()->IsEnabled()) << "it does not move by physics";
     ASSERT_TRUE(object->Physics()->PushbackCollider);
     EXPECT_FALSE(object->Physics()->PushbackCollider->Capsule()->IsEnabled()) << "nor push";
+}
+
+/// A set-up that meets damaged data.
+class RaisingSetup final : public Object, public ICharacterSetup {
+public:
+    void Process(const Handle<Character>&) override { throw InvalidOperationException("a damaged record"); }
+};
+
+// A set-up that raises fails the build with its error and leaves no half-built character behind.
+TEST(CharacterObjectBuildTest, ASetupThatRaisesFailsTheBuildAndLeavesNoCharacter) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto model = Record<StatusHolderObjectModel>(
+        R"({"StatusHolderObjectId": 7, "Name": "Supply Cart", "GimmickAssetName": "RecoveryPot", "Hp": 450})");
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::CharacterObject(model);
+    builder->AddSetup(Make<RaisingSetup>());
+    const auto loading = builder->Build(assets);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    EXPECT_FALSE(loading->Succeeded());
+    EXPECT_NE(loading->GetError().Message().find("a damaged record"), std::string::npos);
+    RunFrames(1);
+    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
 }
 
 } // namespace
