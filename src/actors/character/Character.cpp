@@ -191,7 +191,7 @@ void Character::Initialize() {
     m_Subscriptions.push_back(m_Speed->onChangeAttackSpeed.Subscribe(this, [this](float) { ChangeAttackSpeed(); }));
     m_Subscriptions.push_back(m_Speed->onChangeMoveSpeed.Subscribe(this, [this](float) { ChangeMoveSpeed(); }));
     m_Subscriptions.push_back(m_Speed->onChangeSequenceSpeed.Subscribe(this, [this](float) { ChangeSequenceSpeed(); }));
-    m_EffectPlayer->Bind(*this);
+    m_EffectPlayer->SetChangeSequenceEvent(*this);
 }
 
 void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<CharacterParameter>& parameter,

@@ -176,7 +176,7 @@ void CharacterEffectPlayer::AddRemoveOnChangeSequenceEffect(const EffectLease& e
     m_ReservedRemoveOnChangeSequenceEffects.push_back(effect);
 }
 
-void CharacterEffectPlayer::Bind(Character& character) {
+void CharacterEffectPlayer::SetChangeSequenceEvent(Character& character) {
     m_Character = Handle<Character>(&character);
     m_OnChangeSequence = character.onChangeCurrentSequence.Subscribe(this, &CharacterEffectPlayer::OnChangeSequence);
 }

@@ -51,7 +51,7 @@ public:
     void SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& owner);
     void AddRemoveOnChangeSequenceEffect(const EffectLease& effect);
     /// Follows the character's changes of motion.
-    void Bind(Character& character);
+    void SetChangeSequenceEvent(Character& character);
 
 private:
     struct SequenceEffect {

@@ -37,7 +37,7 @@ struct CharacterEffectPlayerTest : testing::Test {
         character = SceneObject::Create("Actor")->AddComponent<Character>();
         character->InitFields();
         effects = character->EffectPlayer();
-        effects->Bind(*character);
+        effects->SetChangeSequenceEvent(*character);
     }
 
     Handle<EffectManager> manager;
