@@ -2,6 +2,7 @@
 #include "actors/ai/AIController.h"
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
+#include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/TimeWatch.h"
 #include "actors/ai/VelkBehaviourTree.h"
@@ -293,6 +294,22 @@ TEST_F(StateConditionsTest, TheStateHitGroupSummonAndObjectConditions) {
     Destroy(thing);
     RunFrames(1);
     EXPECT_NE(evaluator->Tick(), Nivora::BT::State::Success) << "a destroyed object is none";
+}
+
+// The skill filter keeps a list whole while the slot of its attack index is free, and empties it once the slot is
+// locked.
+TEST_F(StateConditionsTest, TheSkillFilterKeepsTheListWhileItsSlotIsFree) {
+    const auto list = Make<AITargetList>();
+    const auto filter = [&] {
+        list->Items = {owner};
+        Start(R"({"type": "Velk.AI.TargetListSkillInfoCondParam", "attackNo": 5})");
+        blackboard->Set(AI_TARGET_LIST_KEY, list);
+        EXPECT_EQ(evaluator->Tick(), Nivora::BT::State::Success) << "it runs its child, or without one succeeds";
+        return list->Items.size();
+    };
+    EXPECT_EQ(filter(), 1U);
+    Slot()->Lock();
+    EXPECT_EQ(filter(), 0U);
 }
 
 TEST_F(StateConditionsTest, TheMapTypeConditionNeedsItsTypeListed) {
