@@ -81,6 +81,9 @@ void PlayerTownHumanSequenceSetup::Process(const Handle<Character>& character) {
     player->SetForceChangeKeyName(MotionKey::Run, GetTownRunAnimationName(personality));
     player->SetForceChangeKeyName(MotionKey::TownRunEndLeft, GetTownRunEndLeftAnimationName(personality));
     player->SetForceChangeKeyName(MotionKey::TownRunEndRight, GetTownRunEndRightAnimationName(personality));
+    // Made the idle without a town idle to play, it would leave the human with none at all.
+    if (!player->HasMotion(MotionKeyToString::Get(MotionKey::TownIdle)))
+        return;
     player->SetIdle(MotionKey::TownIdle, 0);
     character->PlayAnimation(MotionKey::TownIdle, -1, 0, true, 0, nullptr, nullptr);
 }
