@@ -25,17 +25,30 @@ Ptr<Blackboard> BehaviourInstanceBase::GetBlackboard() const {
     return m_BlackboardResolver ? m_BlackboardResolver->Resolve(own) : own;
 }
 
-Blackboard* BehaviourInstanceBase::PeekBlackboard(Ptr<Blackboard>& keep) const {
-    // An evaluator that is working is there: only outside its tick is the weak reference tested.
+namespace {
+
+/// PeekBlackboard outside a tick, or through a child blackboard: apart, so that the read of a tick's own blackboard,
+/// which every read of every node makes, saves no registers.
+[[gnu::noinline]] Blackboard* PeekResolved(const BlackboardResolver* resolver, Ptr<Blackboard>& keep) {
+    // Only outside a tick is the weak reference tested.
     if (!Evaluator::IsWorking() && !Evaluator::Current()) {
         return nullptr;
     }
     const Ptr<Blackboard>& own = Evaluator::Working().GetBlackboard();
-    if (!m_BlackboardResolver) {
+    if (!resolver) {
         return own.Get();
     }
-    keep = m_BlackboardResolver->Resolve(own);
+    keep = resolver->Resolve(own);
     return keep.Get();
+}
+
+} // namespace
+
+Blackboard* BehaviourInstanceBase::PeekBlackboard(Ptr<Blackboard>& keep) const {
+    if (Evaluator::IsWorking() && !m_BlackboardResolver) {
+        return Evaluator::Working().GetBlackboard().Get();
+    }
+    return PeekResolved(m_BlackboardResolver.Get(), keep);
 }
 
 void BehaviourInstanceBase::Terminate(State reason) {
