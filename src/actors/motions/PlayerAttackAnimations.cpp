@@ -67,18 +67,29 @@ void PlayerAttackAnimationAsset::BuildSets() {
         const Ptr<AnimationSetList> main = m_MotionLists[attack]->GetLoadAsset();
         if (!main)
             continue;
-        const Ptr<AnimationSetList> sub = m_HasSub ? m_SubMotionLists.at(attack)->GetLoadAsset() : nullptr;
-        if (m_HasSub && (!sub || sub->Count() < main->Count()))
-            EngineLog::Error(Format("The rider's clips of attack {0} are fewer than the mount's: the rest play alone",
-                                    m_AttackIds.at(attack)));
-        for (int entry = 0; entry < main->Count(); ++entry) {
-            const Ptr<AnimationSet> mainSet = main->GetAnimationSetByIndex(entry);
-            if (!mainSet)
-                continue;
-            const Ptr<AnimationSet> subSet = sub ? sub->GetAnimationSetByIndex(entry) : nullptr;
-            m_Asset.push_back(
-                Make<CharacterAnimationSet>(mainSet->name, mainSet->clip, subSet ? subSet->clip : nullptr));
+        if (!m_HasSub) {
+            AppendSets(m_Asset, *main, nullptr);
+            continue;
         }
+        const Ptr<AnimationSetList> sub = m_SubMotionLists.at(attack)->GetLoadAsset();
+        const int riders = sub ? sub->Count() : 0;
+        if (riders != main->Count())
+            EngineLog::Error(Format("Attack {0} has {1} rider's clips for {2} of the mount's: only pairs are kept",
+                                    m_AttackIds.at(attack), riders, main->Count()));
+        if (sub)
+            AppendSets(m_Asset, *main, sub.Get());
+    }
+}
+
+void PlayerAttackAnimationAsset::AppendSets(std::vector<Ptr<CharacterAnimationSet>>& sets, const AnimationSetList& main,
+                                            const AnimationSetList* sub) {
+    const int count = sub ? std::min(main.Count(), sub->Count()) : main.Count();
+    for (int entry = 0; entry < count; ++entry) {
+        const Ptr<AnimationSet> mainSet = main.GetAnimationSetByIndex(entry);
+        if (!mainSet)
+            continue;
+        const Ptr<AnimationSet> subSet = sub ? sub->GetAnimationSetByIndex(entry) : nullptr;
+        sets.push_back(Make<CharacterAnimationSet>(mainSet->name, mainSet->clip, subSet ? subSet->clip : nullptr));
     }
 }
 

@@ -35,8 +35,11 @@ public:
     AssetPath::AssetPathData MainMotionListName(int32_t attackId) const;
     AssetPath::AssetPathData SubMotionListName(int32_t attackId) const;
 
+    /// Appends main entry j with rider entry j, up to the shorter list; without rider clips, every main entry alone.
+    static void AppendSets(std::vector<Ptr<CharacterAnimationSet>>& sets, const AnimationSetList& main,
+                           const AnimationSetList* sub);
+
 private:
-    static void WaitAll(const Loaders& loaders);
     void BuildSets();
 
     Loaders m_MotionLists;
