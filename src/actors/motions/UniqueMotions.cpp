@@ -1,5 +1,6 @@
 #include "actors/motions/UniqueMotions.h"
 
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "app/utility/coordination/ParallelProcessHandler.h"
@@ -31,16 +32,18 @@ Routine DefaultCharacterUniqueMotionList::LoadDefaultClips(int32_t personality, 
     handler->Add();
     const AssetPath::AssetPathData path =
         AssetPath::Human_Talk_Common::NameData(personality, static_cast<int32_t>(bodyShape), PERSONAL_IDLE_CLIP);
-    if (ResourceManager::IsValid()) {
+    // The personal idle is optional: a name the manifest lacks is not asked for.
+    if (IsInManifest(path, /*required=*/false)) {
         ResourceManager::I()->Load<AnimationClip>(path,
                                                   {this,
                                                    [this, handler](const Ptr<AnimationClip>& clip) {
-                                                       m_MotionDict[static_cast<int32_t>(MotionKey::Idle)] = clip;
+                                                       // Without its clip the idle is the shared sequence's.
+                                                       if (clip)
+                                                           m_MotionDict[static_cast<int32_t>(MotionKey::Idle)] = clip;
                                                        handler->Sub();
                                                    }},
                                                   /*isCache=*/false);
     } else {
-        m_MotionDict[static_cast<int32_t>(MotionKey::Idle)] = nullptr;
         handler->Sub();
     }
     co_await handler->WaitForCompletion();

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
+#include "support/game/Assets.h"
 
 namespace Velk {
 namespace {
@@ -96,6 +97,17 @@ TEST(UniqueMotionListTest, TheAuthoredListHasOnlyTheIdle) {
     EXPECT_TRUE(list->TryGet(MotionKey::Idle, clip));
     EXPECT_EQ(clip, idle);
     EXPECT_FALSE(list->TryGet(MotionKey::Run, clip));
+    EXPECT_FALSE(clip);
+}
+
+TEST(HumanUniqueMotionListAssetTest, APersonalIdleThatFailsToLoadLeavesTheListWithoutAnIdle) {
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto asset = Make<HumanUniqueMotionListAsset>(3, CharacterBodyShape::Big);
+    const RoutineHandle load = assets->StartRoutine(asset->Execute());
+    ASSERT_TRUE(RunUntil([&] { return asset->Completed(); }));
+    ASSERT_TRUE(asset->Asset());
+    Ptr<AnimationClip> clip;
+    EXPECT_FALSE(asset->Asset()->TryGet(MotionKey::Idle, clip));
     EXPECT_FALSE(clip);
 }
 
