@@ -238,6 +238,11 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
     const auto arrived = [this, arrival, userPartyUnit, onComplete, unitAdditionalDataModels] {
         if (--arrival->waiting > 0)
             return;
+        // A unit without its player is not made: the companions built for it go too.
+        if (arrival->failed)
+            for (const Handle<Character>& built : {arrival->player, arrival->left, arrival->right})
+                if (built)
+                    Remove(built, /*isDestory=*/true, /*isReset=*/false);
         const Ptr<PlayerUnit> unit =
             arrival->failed ? nullptr : CompleteUnit(userPartyUnit, *arrival, unitAdditionalDataModels);
         if (unit) {

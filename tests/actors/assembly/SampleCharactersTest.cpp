@@ -2,6 +2,7 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/LoopEndHandle.h"
@@ -13,12 +14,17 @@
 #include "actors/control/PlayerController.h"
 #include "actors/lookat/LookAtTargets.h"
 #include "actors/motions/CharacterAnimationSet.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/damage/Dead.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
@@ -321,6 +327,34 @@ TEST_F(SampleCompanion, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreates
     EXPECT_FALSE(loading->Succeeded());
     EXPECT_NE(loading->GetError().Message().find("opt_010099"), std::string::npos) << loading->GetError().Message();
     EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
+}
+
+// A party unit whose player cannot be built is not made, and the companion built for it is removed with it.
+TEST_F(SampleCompanion, AUnitWhosePlayerFailsLeavesNoCompanionBehind) {
+    Companion(3, 0);
+    // A human on foot whose model the manifest lacks.
+    Store<CharacterModel>(R"({"CharacterId": 2099, "ModelId": 99})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 2099, "CharacterId": 2099, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "lost", "PlayableCharacterId": 2099})");
+    Store<UserOptionMonsterModel>(R"({"UserOptionMonsterId": "left", "OptionMonsterId": 41})");
+    const Handle<CharacterManager> manager = SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>();
+    ExpectError("h_000099");
+    ExpectError("could not be built");
+    bool completed = false;
+    Ptr<PlayerUnit> unit;
+    manager->CreatePartyUnit(
+        Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "lost", "LeftUserOptionMonsterId": "left"})"),
+        [&](Ptr<PlayerUnit> created) {
+            completed = true;
+            unit = std::move(created);
+        },
+        {});
+    ASSERT_TRUE(RunUntil([&] { return completed; }));
+    EXPECT_FALSE(unit);
+    EXPECT_TRUE(manager->GetCharacterList().empty());
+    EXPECT_TRUE(manager->PlayerUnitSet()->Units().empty());
+    RunFrames(1);
+    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include)) << "the companion is gone too";
 }
 
 TEST_F(SampleCompanion, AFarmCompanionIdlesUnderItsFarmControllerWithoutAttacks) {
