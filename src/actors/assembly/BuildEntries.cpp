@@ -194,7 +194,7 @@ void Setups::BattleStateSetup(CharacterBuilder& builder, bool isBattle) {
 
 void Setups::WeaponSetup(CharacterBuilder& builder, bool sub) {
     if (const auto weapon = builder.FindAsset<WeaponPrefabAsset>())
-        builder.AddSetup(Make<Velk::WeaponSetup>(weapon, sub));
+        builder.AddSetup(Make<Velk::WeaponSetup>(sub)->SetWeaponPrefab(weapon));
 }
 
 void Setups::PlayerModuleSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter) {

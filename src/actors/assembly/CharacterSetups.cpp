@@ -230,12 +230,12 @@ void HumanModelSettingSetup::Process(const Handle<Character>& character) {
 }
 
 void WeaponSetup::Process(const Handle<Character>& character) {
-    if (!m_Weapon || !m_Weapon->GetAsset())
+    if (!m_WeaponPrefabAsset || !m_WeaponPrefabAsset->GetAsset())
         return;
-    const Handle<SceneObject> weapon = SceneObjectUtility::Realizes(m_Weapon->GetAsset());
+    const Handle<SceneObject> weapon = SceneObjectUtility::Realizes(m_WeaponPrefabAsset->GetAsset());
     if (!weapon)
         return;
-    character->Optional().Weapon.Attach(Make<ChangeableWeapon>(nullptr, weapon->GetTransform(), m_Sub));
+    character->Optional().Weapon.Attach(Make<ChangeableWeapon>(nullptr, weapon->GetTransform(), m_AttachToSub));
 }
 
 namespace {

@@ -60,12 +60,18 @@ public:
 /// Puts the weapon model in the hand of the character, or of its rider.
 class WeaponSetup final : public Object, public ICharacterSetup {
 public:
-    WeaponSetup(Ptr<WeaponPrefabAsset> weapon, bool sub) : m_Weapon(std::move(weapon)), m_Sub(sub) {}
+    /// On the rider when `sub`, else on the main model.
+    explicit WeaponSetup(bool sub) : m_AttachToSub(sub) {}
+    Ptr<WeaponSetup> SetWeaponPrefab(Ptr<WeaponPrefabAsset> asset) {
+        m_WeaponPrefabAsset = std::move(asset);
+        return Ptr<WeaponSetup>(this);
+    }
+    /// A weapon that did not load gives the character no weapon.
     void Process(const Handle<Character>& character) override;
 
 private:
-    Ptr<WeaponPrefabAsset> m_Weapon;
-    bool m_Sub;
+    Ptr<WeaponPrefabAsset> m_WeaponPrefabAsset;
+    bool m_AttachToSub;
 };
 
 /// Binds the character's models to its renderer, and sets its face, aura and companion flash.
