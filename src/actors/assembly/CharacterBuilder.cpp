@@ -3,6 +3,7 @@
 #include "actors/assembly/CharacterCreate.h"
 #include "actors/assembly/CharacterResource.h"
 #include "actors/character/Character.h"
+#include "assets/resources/ResourceManager.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 
@@ -38,8 +39,16 @@ void CharacterBuilder::AddSetup(Ptr<ICharacterSetup> setup) {
 Ptr<CharacterBuilder::Loading> CharacterBuilder::Build(const Handle<Component>& host) {
     const auto loading = Make<Loading>(Ptr<CharacterBuilder>(this));
     m_Future = loading;
+    if (!host) {
+        loading->Fail(InvalidOperationException("The character has no host to be built on"));
+        return loading;
+    }
     host->StartRoutine(BuildRoutine(host));
     return loading;
+}
+
+Ptr<CharacterBuilder::Loading> CharacterBuilder::Build() {
+    return Build(ResourceManager::I());
 }
 
 void CharacterBuilder::Cancel() {

@@ -65,6 +65,8 @@ public:
 
     void AddAsset(Ptr<ICharacterAssetBase> asset);
     void AddSetup(Ptr<ICharacterSetup> setup);
+    void Add(Ptr<ICharacterAssetBase> asset) { AddAsset(std::move(asset)); }
+    void Add(Ptr<ICharacterSetup> setup) { AddSetup(std::move(setup)); }
     /// The last one set wins.
     void SetCreate(Ptr<CharacterCreate> create) { m_Create = std::move(create); }
     const std::vector<Ptr<ICharacterAssetBase>>& Assets() const { return m_Assets; }
@@ -88,6 +90,8 @@ public:
     /// Assembles the character in routines of `host`, which must outlive the build. When no asset needs a frame it
     /// completes inside the call.
     Ptr<Loading> Build(const Handle<Component>& host);
+    /// The same in routines of the resource manager. Without a host the handle fails at once.
+    Ptr<Loading> Build();
     /// Stops a pending build, which then creates nothing, and releases every asset.
     void Cancel();
 

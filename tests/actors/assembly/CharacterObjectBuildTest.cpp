@@ -53,6 +53,22 @@ TEST(CharacterObjectBuildTest, ABattleObjectStandsStillOnItsLayerWithTheRecordsH
     EXPECT_FALSE(object->Physics()->PushbackCollider->Capsule()->IsEnabled()) << "nor push";
 }
 
+// Without a host the build runs on the resource manager; with none at all its handle fails at once.
+TEST(CharacterObjectBuildTest, ABuildWithoutAHostRunsOnTheResourceManager) {
+    const auto model = Record<StatusHolderObjectModel>(
+        R"({"StatusHolderObjectId": 7, "Name": "Supply Cart", "GimmickAssetName": "RecoveryPot", "Hp": 450})");
+    const auto orphan = CharacterBuilder::CharacterObject(model)->Build();
+    ASSERT_TRUE(orphan->Completed());
+    EXPECT_FALSE(orphan->Succeeded());
+
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto loading = CharacterBuilder::CharacterObject(model)->Build();
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    ASSERT_TRUE(loading->Succeeded()) << loading->GetError().Message();
+    EXPECT_TRUE(loading->GetValue());
+    EXPECT_EQ(World::FindComponents<Character>(Inactive::Include).size(), 1U);
+}
+
 /// A set-up that meets damaged data.
 class RaisingSetup final : public Object, public ICharacterSetup {
 public:
