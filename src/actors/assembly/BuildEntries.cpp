@@ -112,11 +112,20 @@ void Assets::OptionMonsterVisual(CharacterBuilder& builder, const Ptr<UserOption
     builder.AddAsset(Make<OptionMonsterVisualAsset>(userOptionMonster));
 }
 
+void Assets::PlayerVisual(CharacterBuilder& builder, const Ptr<UserPartyUnitModel>& userPartyUnit) {
+    builder.AddAsset(Make<PlayerVisualAsset>(userPartyUnit));
+}
+
+void Assets::EnemyVisual(CharacterBuilder& builder, const Ptr<EnemyUnitModel>& enemyUnit) {
+    builder.AddAsset(Make<EnemyVisualAsset>(enemyUnit));
+}
+
 void Assets::OptionMonsterAI(CharacterBuilder& builder, int32_t aiId) {
     builder.AddAsset(Make<OptionMonsterAIAsset>(aiId));
 }
 
-void Assets::MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param) {
+void MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(CharacterBuilder& builder,
+                                                                                const MonsterBuildParam& param) {
     if (param.HasPattern())
         builder.AddAsset(Make<Velk::MountMonsterPatternTextureAsset>(param.Design->TextureName));
 }
@@ -184,15 +193,15 @@ void Setups::CharacterRendererSetup(CharacterBuilder& builder, MonsterCategory m
     builder.AddSetup(Make<Velk::CharacterRendererSetup>(monsterCategory, hasHuman));
 }
 
-void Setups::ScaleSetup(CharacterBuilder& builder, float scale) {
+void ScaleSetupExtensions::ScaleSetup(CharacterBuilder& builder, float scale) {
     builder.AddSetup(Make<Velk::ScaleSetup>(scale));
 }
 
-void Setups::BattleStateSetup(CharacterBuilder& builder, bool isBattle) {
+void BattleStateSetupExtensions::BattleStateSetup(CharacterBuilder& builder, bool isBattle) {
     builder.AddSetup(Make<Velk::BattleStateSetup>(isBattle));
 }
 
-void Setups::WeaponSetup(CharacterBuilder& builder, bool sub) {
+void WeaponSetupExtensions::WeaponSetup(CharacterBuilder& builder, bool sub) {
     if (const auto weapon = builder.FindAsset<WeaponPrefabAsset>())
         builder.AddSetup(Make<Velk::WeaponSetup>(sub)->SetWeaponPrefab(weapon));
 }
@@ -252,7 +261,7 @@ void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {
                                                              builder.FindAsset<EnemyAdditionalSequenceAsset>()));
 }
 
-void Setups::MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param) {
+void MonsterPatternSetupExtensions::MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param) {
     auto setup = Make<Velk::MonsterPatternSetup>();
     if (param.HasPattern())
         setup->SetMountMonsterPatternTexture(builder.FindAsset<Velk::MountMonsterPatternTextureAsset>())

@@ -17,6 +17,8 @@ struct PlayerSkillModel;
 struct PlayerSkillSlotModel;
 struct StatusHolderObjectModel;
 struct UserOptionMonsterModel;
+struct UserPartyUnitModel;
+struct EnemyUnitModel;
 
 /// The entries that add the assets of one concern to a description.
 namespace CharacterBuildAssetExtensions {
@@ -42,6 +44,8 @@ void EnemyAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int3
 void OptionMonsterAdditionalSequence(CharacterBuilder& builder, int32_t sequenceId, int32_t motionId,
                                      std::vector<Ptr<OptionMonsterSkillModel>> skills, ElementalType elementalType);
 void OptionMonsterVisual(CharacterBuilder& builder, const Ptr<UserOptionMonsterModel>& userOptionMonster);
+void PlayerVisual(CharacterBuilder& builder, const Ptr<UserPartyUnitModel>& userPartyUnit);
+void EnemyVisual(CharacterBuilder& builder, const Ptr<EnemyUnitModel>& enemyUnit);
 void OptionMonsterAI(CharacterBuilder& builder, int32_t aiId);
 /// The unit's attacks, each with its own sequence set and clip lists.
 void PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param);
@@ -50,8 +54,6 @@ void FarmCharacterSkillSequence(CharacterBuilder& builder, MountType mountType, 
                                 std::vector<Ptr<PlayerSkillSlotModel>> skillSlots, Ptr<PlayerSkillModel> longTapSkill,
                                 Ptr<PlayerSkillModel> exSkill, CharacterBodyShape bodyShape,
                                 MonsterVoiceCategory voiceCategory);
-/// Only when the part has a design.
-void MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param);
 void CharacterObject(CharacterBuilder& builder, const Ptr<StatusHolderObjectModel>& model);
 
 } // namespace CharacterBuildAssetExtensions
@@ -68,10 +70,6 @@ void ParameterSetup(CharacterBuilder& builder, Ptr<CharacterParameter> parameter
 void PhysicsSetup(CharacterBuilder& builder);
 void HumanRendererSetup(CharacterBuilder& builder);
 void CharacterRendererSetup(CharacterBuilder& builder, MonsterCategory monsterCategory, bool hasHuman);
-void ScaleSetup(CharacterBuilder& builder, float scale);
-void BattleStateSetup(CharacterBuilder& builder, bool isBattle);
-/// Only when the description holds a weapon.
-void WeaponSetup(CharacterBuilder& builder, bool sub);
 void PlayerModuleSetup(CharacterBuilder& builder, Ptr<PlayerParameter> parameter);
 void EnemyModuleSetup(CharacterBuilder& builder, Ptr<EnemyParameter> parameter);
 void ObjectPhysicsSetup(CharacterBuilder& builder);
@@ -89,12 +87,33 @@ void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
 void PlayerAnimationTransitionSetup(CharacterBuilder& builder);
 void PlayerSkillSequenceSetup(CharacterBuilder& builder);
 void EnemyAnimationTransitionSetup(CharacterBuilder& builder);
-/// Applies the part's pattern, or clears it without a design.
-void MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param);
 /// The aura of a mount monster of grade 3 or 5, both loaded and set up.
 void GradeEffect(CharacterBuilder& builder, int grade, MountType mountType);
 
 } // namespace CharacterBuildSetupExtensions
+
+namespace MountMonsterPatternTextureAssetExtensions {
+/// Only when the part has a design.
+void MountMonsterPatternTextureAsset(CharacterBuilder& builder, const MonsterBuildParam& param);
+} // namespace MountMonsterPatternTextureAssetExtensions
+
+namespace ScaleSetupExtensions {
+void ScaleSetup(CharacterBuilder& builder, float scale);
+} // namespace ScaleSetupExtensions
+
+namespace BattleStateSetupExtensions {
+void BattleStateSetup(CharacterBuilder& builder, bool isBattle);
+} // namespace BattleStateSetupExtensions
+
+namespace WeaponSetupExtensions {
+/// Only when the description holds a weapon.
+void WeaponSetup(CharacterBuilder& builder, bool sub);
+} // namespace WeaponSetupExtensions
+
+namespace MonsterPatternSetupExtensions {
+/// Applies the part's pattern, or clears it without a design.
+void MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param);
+} // namespace MonsterPatternSetupExtensions
 
 namespace OutgameHumanEyeSetupExtensions {
 void OutgameHumanEyeSetup(CharacterBuilder& builder, CharacterBodyShape bodyShape);

@@ -43,12 +43,12 @@ Ptr<CharacterBuilder> HumanOnShow(const HumanBuildParam& param, bool outgame) {
     Assets::WeaponPrefab(*builder, param.WeaponModelId);
     Assets::PlayerCommonSequence(*builder, MountType::None, param.SequenceId, param.BodyShape, param.CharacterModel);
     Setups::HumanCreate(*builder);
-    Setups::WeaponSetup(*builder, false);
+    WeaponSetupExtensions::WeaponSetup(*builder, false);
     if (outgame)
         SpringBoneSetupExtensions::SpringBoneSetupWithWindVolume(*builder, false);
     else
         SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
-    Setups::BattleStateSetup(*builder, false);
+    BattleStateSetupExtensions::BattleStateSetup(*builder, false);
     Setups::HumanRendererSetup(*builder);
     if (outgame) {
         OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, param.BodyShape);
@@ -67,11 +67,11 @@ Ptr<CharacterBuilder> MountMonsterOnShow(const MountMonsterBuildParam& param,
     if (talkIdle)
         builder->AddAsset(talkIdle);
     Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     Setups::MountMonsterAndHumanCreate(*builder);
-    Setups::ScaleSetup(*builder, mm.Scale);
+    ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
     Setups::CharacterRendererSetup(*builder, mm.Category, false);
-    Setups::MonsterPatternSetup(*builder, mm);
+    MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     Setups::GradeEffect(*builder, mm.Grade, param.MountType);
     return builder;
 }
@@ -86,23 +86,24 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     if (mounted) {
         Assets::MonsterPrefab(*builder, param.MountMonster->Monster.ModelId);
-        Assets::MountMonsterPatternTextureAsset(*builder, param.MountMonster->Monster);
+        MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder,
+                                                                                   param.MountMonster->Monster);
     }
     Assets::PlayerCommonSequence(*builder, param.MountType(), param.SequenceId(), h.BodyShape, h.CharacterModel);
     Assets::PlayerSkillSequence(*builder, param);
     if (param.PlayerParameter)
-        builder->AddAsset(Make<PlayerVisualAsset>(param.PlayerParameter->UserPartyUnitModel));
+        Assets::PlayerVisual(*builder, param.PlayerParameter->UserPartyUnitModel);
     if (mounted)
         Setups::MountMonsterAndHumanCreate(*builder);
     else
         Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
-    Setups::WeaponSetup(*builder, mounted);
+    WeaponSetupExtensions::WeaponSetup(*builder, mounted);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, mounted);
-    Setups::BattleStateSetup(*builder, false);
+    BattleStateSetupExtensions::BattleStateSetup(*builder, false);
     if (mounted) {
         Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
-        Setups::MonsterPatternSetup(*builder, param.MountMonster->Monster);
+        MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, param.MountMonster->Monster);
         Setups::GradeEffect(*builder, param.MountMonster->Monster.Grade, param.MountType());
         HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
     } else {
@@ -123,14 +124,14 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     const bool allElements = unit && unit->HasMultiForm();
     Assets::MonsterPrefab(*builder, mm.ModelId);
     Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, allElements);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     if (unit) {
         std::vector<Ptr<EnemyActionModel>> actions;
         if (const Ptr<EnemyModel>& enemy = unit->Enemy())
             actions.assign(enemy->EnemyActions.begin(), enemy->EnemyActions.end());
         Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, std::move(actions), mm.Element,
                                         allElements);
-        builder->AddAsset(Make<EnemyVisualAsset>(unit));
+        Assets::EnemyVisual(*builder, unit);
     }
     const auto [behaviourTree, searchTree] =
         param.EnemyParameter ? EnemyControllerSetup::TreesOf(*param.EnemyParameter)
@@ -142,9 +143,9 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     }
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, param.EnemyParameter);
-    Setups::ScaleSetup(*builder, mm.Scale);
+    ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
     Setups::CharacterRendererSetup(*builder, mm.Category, false);
-    Setups::MonsterPatternSetup(*builder, mm);
+    MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     Setups::EnemyAnimationTransitionSetup(*builder);
     Setups::EnemyAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
@@ -166,7 +167,7 @@ Ptr<CharacterBuilder> CharacterBuilder::OptionMonster(const OptionMonsterBuildPa
         skills.push_back(skill);
     Assets::MonsterPrefab(*builder, mm.ModelId);
     Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, false);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     Assets::OptionMonsterAdditionalSequence(*builder, om ? om->SequenceId : 0, om ? om->GetMotionId() : 0,
                                             std::move(skills), o ? o->ElementalType : ElementalType::None);
     Assets::OptionMonsterVisual(*builder, u);
@@ -174,7 +175,7 @@ Ptr<CharacterBuilder> CharacterBuilder::OptionMonster(const OptionMonsterBuildPa
         Assets::OptionMonsterAI(*builder, o->OptionMonsterAi->AiId);
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, p);
-    Setups::ScaleSetup(*builder, mm.Scale);
+    ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
     Setups::OptionMonsterRendererSetup(*builder, mm.Category, param.UnitColorType);
     Setups::OptionMonsterAnimationTransitionSetup(*builder);
     Setups::OptionMonsterAdditionalSequenceSetup(*builder);
@@ -193,11 +194,11 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam& p
     auto builder = Make<CharacterBuilder>();
     Assets::MonsterPrefab(*builder, param.ModelId);
     Assets::MonsterCommonSequence(*builder, param.SequenceId, param.MotionId, param.Element, false);
-    Assets::MountMonsterPatternTextureAsset(*builder, param);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, param);
     Setups::MonsterCreate(*builder);
-    Setups::ScaleSetup(*builder, param.Scale);
+    ScaleSetupExtensions::ScaleSetup(*builder, param.Scale);
     Setups::CharacterRendererSetup(*builder, param.Category, false);
-    Setups::MonsterPatternSetup(*builder, param);
+    MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, param);
     return builder;
 }
 
@@ -219,13 +220,13 @@ Ptr<CharacterBuilder> SimpleRider(const PlayerBuildParam& param, bool outgame) {
     Assets::MonsterPrefab(*builder, mm.ModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     Assets::PlayerCommonSequence(*builder, param.MountType(), mm.SequenceId, h.BodyShape, h.CharacterModel);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     Setups::MountMonsterAndHumanCreate(*builder);
-    Setups::WeaponSetup(*builder, true);
+    WeaponSetupExtensions::WeaponSetup(*builder, true);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
-    Setups::BattleStateSetup(*builder, false);
+    BattleStateSetupExtensions::BattleStateSetup(*builder, false);
     Setups::CharacterRendererSetup(*builder, mm.Category, true);
-    Setups::MonsterPatternSetup(*builder, mm);
+    MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     if (outgame) {
         OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, h.BodyShape);
         OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
@@ -277,15 +278,15 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountmonsterAndHuman(const PlayerBui
     Assets::PlayerCommonSequence(*builder, mountType, mm.SequenceId, h.BodyShape, cm);
     Assets::FarmCharacterSkillSequence(*builder, mountType, mm.Element, {}, nullptr, nullptr, h.BodyShape,
                                        mm.VoiceCategory);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     PlayerAttackAnimationAssetExtensions::FarmAttackAnimation(*builder, mountType, cm);
     Setups::MountMonsterAndHumanCreate(*builder);
-    Setups::WeaponSetup(*builder, true);
+    WeaponSetupExtensions::WeaponSetup(*builder, true);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
-    Setups::BattleStateSetup(*builder, false);
+    BattleStateSetupExtensions::BattleStateSetup(*builder, false);
     Setups::CharacterRendererSetup(*builder, mm.Category, true);
     Setups::PlayerSkillSequenceSetup(*builder);
-    Setups::MonsterPatternSetup(*builder, mm);
+    MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup(*builder);
     NpcControllerSetupExtensions::NpcControllerSetup(*builder);
     Setups::GradeEffect(*builder, mm.Grade, mountType);
@@ -299,13 +300,13 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountMonster(const MountMonsterBuild
     Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
     Assets::FarmCharacterSkillSequence(*builder, param.MountType, mm.Element, {}, nullptr, nullptr,
                                        CharacterBodyShape::Middle, mm.VoiceCategory);
-    Assets::MountMonsterPatternTextureAsset(*builder, mm);
+    MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     PlayerAttackAnimationAssetExtensions::FarmAttackAnimation(*builder, param.MountType, nullptr);
     Setups::MountMonsterCreate(*builder);
-    Setups::ScaleSetup(*builder, FARM_MOUNT_MONSTER_SCALE);
+    ScaleSetupExtensions::ScaleSetup(*builder, FARM_MOUNT_MONSTER_SCALE);
     Setups::CharacterRendererSetup(*builder, mm.Category, false);
     Setups::PlayerSkillSequenceSetup(*builder);
-    Setups::MonsterPatternSetup(*builder, mm);
+    MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MountMonster(*builder);
     NpcControllerSetupExtensions::NpcControllerSetup(*builder);
     Setups::GradeEffect(*builder, mm.Grade, param.MountType);
@@ -318,7 +319,7 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmOptionMonster(const OptionMonsterBui
     Assets::MonsterPrefab(*builder, mp.ModelId);
     Assets::MonsterCommonSequence(*builder, mp.SequenceId, mp.MotionId, mp.Element, false);
     Setups::MonsterCreate(*builder);
-    Setups::ScaleSetup(*builder, mp.Scale);
+    ScaleSetupExtensions::ScaleSetup(*builder, mp.Scale);
     Setups::CharacterRendererSetup(*builder, mp.Category, false);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MonsterNoAttackAnimation(*builder);
     NpcControllerSetupExtensions::NpcControllerSetup(*builder);
@@ -335,9 +336,9 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     builder->AddAsset(idles);
     Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
-    Setups::WeaponSetup(*builder, false);
+    WeaponSetupExtensions::WeaponSetup(*builder, false);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
-    Setups::BattleStateSetup(*builder, false);
+    BattleStateSetupExtensions::BattleStateSetup(*builder, false);
     Setups::HumanRendererSetup(*builder);
     Setups::PlayerAnimationTransitionSetup(*builder);
     Setups::PhysicsSetup(*builder);
@@ -354,9 +355,9 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::RirurAzad(const PlayerBuildPar
     Assets::PlayerCommonSequence(*builder, MountType::None, h.SequenceId, h.BodyShape, h.CharacterModel);
     Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
-    Setups::ScaleSetup(*builder, RIRUR_AZAD_SCALE);
+    ScaleSetupExtensions::ScaleSetup(*builder, RIRUR_AZAD_SCALE);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
-    Setups::BattleStateSetup(*builder, true);
+    BattleStateSetupExtensions::BattleStateSetup(*builder, true);
     Setups::HumanRendererSetup(*builder);
     Setups::PlayerAnimationTransitionSetup(*builder);
     Setups::PhysicsSetup(*builder);
