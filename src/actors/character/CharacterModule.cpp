@@ -49,7 +49,9 @@ void TickModuleList::Remove(const CharacterModule& module) {
 }
 
 void TickModuleList::Update() {
-    for (m_Current = 0; m_Current < static_cast<std::ptrdiff_t>(m_Modules.size()); ++m_Current) {
+    // The count is taken once: a module attached during the pass is first updated in the next frame.
+    const auto count = static_cast<std::ptrdiff_t>(m_Modules.size());
+    for (m_Current = 0; m_Current < count; ++m_Current) {
         // The list may grow during the call, so the entry is not read after it.
         const Entry& entry = m_Modules[static_cast<std::size_t>(m_Current)];
         if (entry.tick && entry.module.Get()->IsActive())

@@ -92,7 +92,7 @@ public:
 };
 
 /// The tick modules of a character in registration order. Removing one during a pass neither skips nor repeats
-/// another; one added during a pass runs in it.
+/// another; one added during a pass is first updated in the next.
 class TickModuleList {
 public:
     void Add(const Ptr<CharacterModule>& module, ITickModule& tick);

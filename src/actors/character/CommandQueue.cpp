@@ -37,6 +37,8 @@ void CharacterCommandQueue::Enqueue(const Ptr<CharacterCommand>& command) {
 // lets pass and the pass skips. A command may clear a queue, this one or another, and enqueue anew: the pass then
 // looks again from the front, where only what has not run yet holds a command.
 void CharacterCommandQueue::Execute(Character& character) {
+    if (m_Queue.empty())
+        return;
     std::size_t next = 0;
     try {
         while (next < m_Queue.size()) {
@@ -58,13 +60,19 @@ void CharacterCommandQueue::Execute(Character& character) {
     m_Queue.clear();
 }
 
+// Each command is taken out of its place before it is disposed, as the pass does, so that clearing keeps the queue's
+// memory: an empty queue taken in exchange would be allocated anew at every clear, and most clears find nothing.
+// A command that a disposal queues stays queued; a disposal that clears again meets only what is not disposed yet.
 void CharacterCommandQueue::Clear() {
     ++queuesCleared;
-    std::deque<Ptr<CharacterCommand>> taken;
-    taken.swap(m_Queue);
-    for (const Ptr<CharacterCommand>& command : taken)
-        if (command)
+    const std::size_t count = m_Queue.size();
+    for (std::size_t i = 0; i < count && i < m_Queue.size(); ++i)
+        if (const Ptr<CharacterCommand> command = std::move(m_Queue[i]))
             command->Dispose();
+    if (m_Queue.size() <= count)
+        m_Queue.clear();
+    else
+        m_Queue.erase(m_Queue.begin(), m_Queue.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 } // namespace Velk

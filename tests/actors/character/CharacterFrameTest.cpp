@@ -3,6 +3,10 @@
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/LookDirection.h"
+#include "combat/attack/AttackData.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/DamageCommand.h"
 #include "combat/damage/Dead.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -27,10 +31,13 @@ public:
         m_Journal->push_back(m_Name);
         if (detachOnTick && m_Character)
             m_Character->DetachModule(detachOnTick);
+        if (attachOnTick && m_Character)
+            m_Character->AttachModule(std::exchange(attachOnTick, nullptr));
     }
     int Priority() const { return m_Priority; }
 
     Ptr<CharacterModule> detachOnTick;
+    Ptr<CharacterModule> attachOnTick;
 
 protected:
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
@@ -192,6 +199,87 @@ TEST_F(CharacterFrame, AQueueThatTakesOneCommandAFrameAllocatesNothing) {
 #else
     GTEST_SKIP() << "allocations are counted under the address sanitizer";
 #endif
+}
+
+// A queue cleared in every frame, most often empty (a unit change, a map performance, a death), keeps its memory.
+TEST_F(CharacterFrame, ClearingAQueueAllocatesNothing) {
+#if __has_feature(address_sanitizer)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    const auto command = Make<CountingCommand>();
+    CharacterCommandQueue queue;
+    queue.Enqueue(command);
+    queue.Clear();
+    const std::size_t before = mallocs;
+    for (int i = 0; i < 100; ++i) {
+        queue.Clear();
+        queue.Enqueue(command);
+        queue.Enqueue(command);
+        queue.Clear();
+        queue.Execute(*character);
+    }
+    EXPECT_EQ(mallocs, before);
+    EXPECT_EQ(command->runs, 0) << "a cleared command never runs";
+    EXPECT_EQ(queue.Count(), 0u);
+#else
+    GTEST_SKIP() << "allocations are counted under the address sanitizer";
+#endif
+}
+
+/// A queued hit of the given kind, which the rule only inspects.
+Ptr<CharacterCommand> Hit(bool blow, bool breaks) {
+    auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
+    hit->damageValue = Make<DamageValue>(10, false, AffinityType::None, false);
+    if (blow)
+        hit->damageValue->SetBlowFlag();
+    if (breaks)
+        hit->damageValue->AddExtraStatusDamage(ExtraStatusType::Break, 1, true);
+    return Make<DamageCommand>(hit);
+}
+
+TEST_F(CharacterFrame, AHitThatBlowsOrBreaksRefusesTheAttacksAndActionsQueuedBehindIt) {
+    const auto attack = [] { return Make<AttackCommand>(0, 0, nullptr, MotionKey::Attack); };
+    const auto action = [] { return Make<ActionCommand>(MotionKey::Dodge, 0, false); };
+    const auto move = [] { return Make<MoveStartCommand>(Vector3::Forward(), true); };
+    struct Case {
+        const char* what;
+        std::vector<Ptr<CharacterCommand>> queued;
+        Ptr<CharacterCommand> arriving;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"an attack behind a blow", {Hit(true, false)}, attack(), false},
+        {"an action behind a blow", {Hit(true, false)}, action(), false},
+        {"an attack behind a break", {Hit(false, true)}, attack(), false},
+        {"an attack behind a plain hit", {Hit(false, false)}, attack(), true},
+        {"an attack behind a plain hit and a blow", {Hit(false, false), move(), Hit(true, false)}, attack(), false},
+        {"a move behind a blow", {Hit(true, false)}, move(), true},
+        {"a hit behind a blow", {Hit(true, false)}, Hit(true, false), true},
+        {"a blow behind an attack", {attack()}, Hit(true, false), true},
+        {"an attack into an empty queue", {}, attack(), true},
+        {"nothing behind a blow", {Hit(true, false)}, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        CharacterCommandQueue queue;
+        for (const Ptr<CharacterCommand>& command : c.queued)
+            queue.Enqueue(command);
+        ASSERT_EQ(queue.Count(), c.queued.size()) << c.what;
+        queue.Enqueue(c.arriving);
+        EXPECT_EQ(queue.Count(), c.queued.size() + (c.accepted ? 1 : 0)) << c.what;
+        queue.Clear();
+    }
+}
+
+TEST_F(CharacterFrame, AModuleAttachedDuringTheTickPassFirstTicksInTheNextFrame) {
+    const auto first = Make<NotingModule>("first", journal);
+    first->attachOnTick = Make<NotingModule>("late", journal);
+    character->AttachModule(first);
+    character->AttachModule(Make<NotingModule>("second", journal));
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"first", "second"}));
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"first", "second", "late"}));
 }
 
 TEST_F(CharacterFrame, DetachingAModuleDuringTheTickPassNeitherSkipsNorRepeatsAnother) {
