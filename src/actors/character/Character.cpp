@@ -619,10 +619,10 @@ void Character::PlayAttackAction(MotionKey motionKey, int attackIndex, int start
 
 void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget, bool isImmediate,
                                 int startSequenceIndex, float startTime, Action<> onComplete) {
-    if (isLookToTarget)
-        LookToTargetDirection();
     onPrePlayAction.Invoke(MotionKey::Attack);
     onPrePlayAttack.Invoke(skill);
+    if (isLookToTarget)
+        LookToTargetDirection();
     ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(skill), false);
     m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
     // The callback is settled once, whether the action completes or is cancelled.
@@ -633,6 +633,9 @@ void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, 
         const Action<> clear(this, [this] { m_NowAttackSkill = nullptr; });
         m_SequenceEndCallback->Add(MotionKey::Attack, clear, clear);
     }
+    // A skill that pays its SP by itself (a long tap's module) is not charged here; nor is a play that was refused.
+    if (played && skill && m_Status && !skill->IsSpConsumeManually())
+        m_Status->ConsumeSp(m_Status->CalcConsumedSp(*skill));
     onPlayAction.Invoke(MotionKey::Attack, attackIndex);
     if (skill)
         onPlayActionWithModel.Invoke(skill);

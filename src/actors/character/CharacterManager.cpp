@@ -5,9 +5,11 @@
 #include "actors/lookat/LookAtNearCharacter.h"
 #include "actors/lookat/LookAtTargets.h"
 
+#include "actors/ai/AIController.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/hate/HateModule.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/Party.h"
@@ -16,6 +18,8 @@
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/EnemyDistanceCache.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
@@ -35,6 +39,16 @@ constexpr std::size_t FRIEND_CAPACITY = 12;
 
 bool IsLiving(const Handle<Character>& character) {
     return character && !character->IsDead();
+}
+
+/// Whether the hate of `from` takes in `to`: an enemy whose AI ignores status-holder objects takes in no battle object.
+bool TakesInHate(const Character& from, const Character& to) {
+    if (to.CharacterType() != CharacterParameter::CharacterType::Object ||
+        from.CharacterType() != CharacterParameter::CharacterType::Enemy)
+        return true;
+    const Ptr<EnemyParameter> enemy = EnemyParameter::Of(from);
+    const Ptr<EnemyModel> model = enemy && enemy->EnemyUnitModel ? enemy->EnemyUnitModel->Enemy() : nullptr;
+    return !(model && model->EnemyAi && model->EnemyAi->IgnoresStatusHolderObject);
 }
 
 } // namespace
@@ -79,6 +93,8 @@ void CharacterManager::Add(const Handle<Character>& character) {
     m_Characters.push_back(character);
     File(character, m_NextOrder++);
     character->Component::GetTransform()->SetParent(GetTransform(), KeepPose::World);
+    if (const Handle<AI::AIController> ai = character->GetComponent<AI::AIController>())
+        m_AIControllerList.push_back(ai);
     if (const Handle<OptionMonsterController> companion = character->GetComponent<OptionMonsterController>())
         m_OptionMonsterControllerHandlers.push_back(Make<OptionMonsterControllerHandler>(companion));
     const MapType mapType = MapManager::IsValid() ? MapManager::I()->GetMapType() : MapType::None;
@@ -103,9 +119,9 @@ void CharacterManager::RegisterHate(const Handle<Character>& my) {
         const Handle<Character>& other = candidate.character;
         if (!other || other == my || !CharacterOpponentUtility::IsOpponent(mine, other->GroupType()))
             continue;
-        if (const Ptr<HateModule> hate = my->Hate())
+        if (const Ptr<HateModule> hate = my->Hate(); hate && TakesInHate(*my, *other))
             hate->RegisterTargetableCharacter(other);
-        if (const Ptr<HateModule> hate = other->Hate())
+        if (const Ptr<HateModule> hate = other->Hate(); hate && TakesInHate(*other, *my))
             hate->RegisterTargetableCharacter(my);
     }
     m_HateCandidates.clear();
@@ -433,6 +449,53 @@ const std::vector<Handle<Character>>& CharacterManager::FindOpponentAll(Characte
         m_FindAllList.push_back(character);
     }
     return m_FindAllList;
+}
+
+namespace {
+
+/// The first character that the filter lets through with a key strictly better than every earlier one's, and than
+/// `worst`.
+template <class Key, class Better>
+Handle<Character> Best(const std::vector<Handle<Character>>& characters, const auto& filter,
+                       const std::function<Key(const Handle<Character>&)>& keySelector, Key worst, Better better) {
+    Handle<Character> best;
+    Key bestKey = worst;
+    for (const Handle<Character>& character : characters) {
+        if (!IsLiving(character) || !filter(*character))
+            continue;
+        const Key key = keySelector(character);
+        if (better(key, bestKey)) {
+            bestKey = key;
+            best = character;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Handle<Character> CharacterManager::Min(CharacterGroup groupType,
+                                        const std::function<float(const Handle<Character>&)>& keySelector) const {
+    return Best(
+        m_Characters, [groupType](const Character& c) { return c.GroupType() == groupType; }, keySelector,
+        std::numeric_limits<float>::max(), std::less<float>());
+}
+
+Handle<Character> CharacterManager::MinOpponent(
+    CharacterGroup selfGroupType, const std::function<float(const Handle<Character>&)>& keySelector) const {
+    return Best(
+        m_Characters,
+        [selfGroupType](const Character& c) {
+            return CharacterOpponentUtility::IsOpponent(selfGroupType, c.GroupType());
+        },
+        keySelector, std::numeric_limits<float>::max(), std::less<float>());
+}
+
+Handle<Character> CharacterManager::HighestHate(CharacterGroup groupType,
+                                                const std::function<int(const Handle<Character>&)>& keySelector) const {
+    return Best(
+        m_Characters, [groupType](const Character& c) { return c.GroupType() == groupType; }, keySelector, 0,
+        std::greater<int>());
 }
 
 bool CharacterManager::IsExistSceneObject(const SceneObject& sceneObject) const {

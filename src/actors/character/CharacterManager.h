@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/character/CharacterActiveStateSnapshot.h"
 #include "actors/character/CharacterParameter.h"
 #include "data/party/PartyEnums.h"
 #include "framework/core/Singleton.h"
@@ -15,6 +16,9 @@ class LookAtCharacterTarget;
 struct UnitAdditionalDataModel;
 struct UserOptionMonsterModel;
 class OptionMonsterControllerHandler;
+namespace AI {
+class AIController;
+}
 
 /// The registry of live characters during play: it parents them, registers their hate, keeps the party, builds
 /// units and answers queries by group. The in-game scene creates one when none exists.
@@ -75,6 +79,21 @@ public:
     const std::vector<Handle<Character>>& FindOpponentAll(CharacterGroup groupType, bool withoutDeactiveObj,
                                                           bool withoutOptionMonster);
     bool IsExistSceneObject(const SceneObject& sceneObject) const;
+    /// The living character of that group with the smallest key below the largest float; the first of equal minima.
+    Handle<Character> Min(CharacterGroup groupType,
+                          const std::function<float(const Handle<Character>&)>& keySelector) const;
+    /// The same among the opponents of that group.
+    Handle<Character> MinOpponent(CharacterGroup selfGroupType,
+                                  const std::function<float(const Handle<Character>&)>& keySelector) const;
+    /// The living character of that group with the largest key above 0; the first of equal maxima; none when no key
+    /// is above 0.
+    Handle<Character> HighestHate(CharacterGroup groupType,
+                                  const std::function<int(const Handle<Character>&)>& keySelector) const;
+    /// Which registered characters are shown now.
+    CharacterActiveStateSnapshot TakeActiveStateSnapshot() const { return CharacterActiveStateSnapshot(m_Characters); }
+    /// The AI controller of every character registered with one, in registration order. It only grows: a character
+    /// registered again is listed again, and its users skip controllers that are gone.
+    const std::vector<Handle<AI::AIController>>& AIControllerList() const { return m_AIControllerList; }
 
     /// The party's players and companions: a unit's are added when not listed yet, and removed when listed.
     void AddFriendCharacters(const PlayerUnit& unit);
@@ -141,6 +160,7 @@ private:
     Ptr<Velk::PlayerUnitSet> m_PlayerUnitSet;
     Ptr<Velk::EnemyDistanceCache> m_EnemyDistanceCache;
     std::vector<Handle<Character>> m_FindAllList;
+    std::vector<Handle<AI::AIController>> m_AIControllerList;
     std::vector<Handle<Character>> m_FriendCharacters;
     std::vector<Handle<LookAtCharacterTarget>> m_LookAtTargetList;
     /// One for each registered companion monster, ticked after the unit set.

@@ -15,6 +15,12 @@ VELK_ENUM(InputType, None = 0, TouchOn = 1, TouchOff = 2, Stay = 3, Tap = 4, Lon
 /// The two channels of the player controller.
 VELK_ENUM(ControllType, Move = 0, Attack = 1);
 VELK_ENUM(MoveType, Run = 0, Walk = 1);
+namespace MoveTypeExtensions {
+/// The `run` argument of the move commands.
+inline bool IsRun(MoveType moveType) {
+    return moveType == MoveType::Run;
+}
+} // namespace MoveTypeExtensions
 /// The interaction requests of a frame, as bit flags.
 VELK_ENUM(ControllerInteractType, None = 0, Common = 1, NextFloor = 2);
 VELK_FLAGS(ControllerInteractType);

@@ -528,7 +528,7 @@ void PlayerController::UpdateMoveCtrl() {
             Enqueue(Make<MoveEndCommand>(), info);
         return;
     }
-    const bool run = RunOrWalk == MoveType::Run;
+    const bool run = MoveTypeExtensions::IsRun(RunOrWalk);
     if (m_Character->CanMove()) {
         const InputType input = info.currentInputType;
         if (input == InputType::SwipeStart && m_CanMove)

@@ -1,9 +1,14 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/character/Character.h"
 #include "actors/character/DummyDead.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/hate/HateModule.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/registry/Database.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
+#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
@@ -14,10 +19,12 @@ using namespace Testing;
 struct CharacterManagerTest : testing::Test {
     CharacterManagerTest() { manager = SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>(); }
 
-    Handle<Character> Add(CharacterGroup group) {
+    Handle<Character> Add(CharacterGroup group) { return Add(Testing::GroupParameter(group)); }
+
+    Handle<Character> Add(const Ptr<CharacterParameter>& parameter) {
         const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
         character->InitFields();
-        character->SetParameter(nullptr, Testing::GroupParameter(group), nullptr);
+        character->SetParameter(nullptr, parameter, nullptr);
         character->AttachDead(Make<DummyDead>());
         character->AttachHate(Make<HateModule>(nullptr));
         manager->Add(character);
@@ -77,6 +84,86 @@ TEST_F(CharacterManagerTest, HateIsRegisteredBothWaysBetweenOpponentsInTheOrderO
     manager->Clear();
     const Handle<Character> alone = Add(CharacterGroup::Enemy);
     EXPECT_TRUE(Rows(alone).empty()) << "a cleared registry files no one";
+}
+
+/// A battle object, such as a status holder.
+class ObjectParameter final : public CharacterParameter {
+public:
+    ObjectParameter() { GroupType = CharacterGroup::Object; }
+    std::string Name() const override { return "Holder"; }
+    CharacterType Type() const override { return CharacterType::Object; }
+    Ptr<CharacterStatus> CreateStatus(Character&) override { return nullptr; }
+};
+
+/// An enemy of that record: enemy 1's AI ignores battle objects, enemy 2's does not.
+Ptr<CharacterParameter> EnemyOf(int64_t enemyId) {
+    const auto unit = Make<EnemyUnitModel>();
+    unit->EnemyId = enemyId;
+    return EnemyParameter::CreateFrom(unit);
+}
+
+TEST_F(CharacterManagerTest, AnEnemyThatIgnoresBattleObjectsHatesNoneThoughTheyStillHateIt) {
+    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(
+        R"({"Enemies": [{"EnemyId": 1, "EnemyAi": {"EnemyAiId": 1, "IgnoresStatusHolderObject": true}},
+                        {"EnemyId": 2, "EnemyAi": {"EnemyAiId": 2}}]})"));
+    const Handle<Character> holder = Add(Make<ObjectParameter>());
+    const Handle<Character> blind = Add(EnemyOf(1));
+    const Handle<Character> player = Add(CharacterGroup::Player);
+    const Handle<Character> plain = Add(EnemyOf(2));
+    const Handle<Character> late = Add(Make<ObjectParameter>());
+    EXPECT_EQ(Rows(blind), (Characters{player})) << "neither the object before it nor the one after";
+    EXPECT_EQ(Rows(plain), (Characters{holder, player, late}));
+    EXPECT_EQ(Rows(holder), (Characters{blind, player, plain}));
+    EXPECT_EQ(Rows(late), (Characters{blind, player, plain}));
+    EXPECT_EQ(Rows(player), (Characters{holder, blind, plain, late}));
+}
+
+TEST_F(CharacterManagerTest, MinimaAndTheHighestHateTakeTheFirstOfEqualsAndSkipTheDead) {
+    const Handle<Character> a = Add(CharacterGroup::Enemy);
+    const Handle<Character> b = Add(CharacterGroup::Enemy);
+    const Handle<Character> c = Add(CharacterGroup::Enemy);
+    const Handle<Character> holder = Add(Make<ObjectParameter>());
+    const Handle<Character> player = Add(CharacterGroup::Player);
+    std::map<Character*, float> keys;
+    const auto key = [&keys](const Handle<Character>& character) { return keys[character.Get()]; };
+    const auto hate = [&keys](const Handle<Character>& character) { return static_cast<int>(keys[character.Get()]); };
+
+    keys = {{a.Get(), 3}, {b.Get(), 5}, {c.Get(), 5}, {holder.Get(), 1}, {player.Get(), 0}};
+    EXPECT_EQ(manager->HighestHate(CharacterGroup::Enemy, hate), b) << "the first of the highest";
+    EXPECT_EQ(manager->Min(CharacterGroup::Enemy, key), a);
+    EXPECT_EQ(manager->MinOpponent(CharacterGroup::Player, key), holder) << "enemies and objects alike";
+    EXPECT_EQ(manager->MinOpponent(CharacterGroup::Enemy, key), player);
+    EXPECT_FALSE(manager->MinOpponent(CharacterGroup::Npc, key)) << "an Npc has no opponents";
+
+    keys = {{a.Get(), 2}, {b.Get(), 2}, {c.Get(), std::numeric_limits<float>::max()}};
+    EXPECT_EQ(manager->Min(CharacterGroup::Enemy, key), a) << "the first of equal minima";
+    a->GetDead()->SetActive(true);
+    EXPECT_EQ(manager->Min(CharacterGroup::Enemy, key), b) << "the dead are skipped";
+    b->GetDead()->SetActive(true);
+    EXPECT_FALSE(manager->Min(CharacterGroup::Enemy, key)) << "the largest float does not count";
+
+    keys = {};
+    EXPECT_FALSE(manager->HighestHate(CharacterGroup::Enemy, hate)) << "no key above 0";
+}
+
+TEST_F(CharacterManagerTest, ASnapshotShowsAgainOnlyWhoWasShownAndIsStillRegistered) {
+    const Handle<Character> shown = Add(CharacterGroup::Player);
+    const Handle<Character> hidden = Add(CharacterGroup::Enemy);
+    const Handle<Character> removed = Add(CharacterGroup::Enemy);
+    const Handle<Character> destroyed = Add(CharacterGroup::Enemy);
+    hidden->GetSceneObject()->SetActive(false);
+    const CharacterActiveStateSnapshot snapshot = manager->TakeActiveStateSnapshot();
+    ASSERT_EQ(snapshot.Records().size(), 4u);
+
+    manager->SetActiveAllCharacter(false);
+    ASSERT_TRUE(manager->Remove(removed, false, false));
+    ASSERT_TRUE(manager->Remove(destroyed, true, false));
+    RunFrames(1);
+    snapshot.Apply();
+    EXPECT_TRUE(shown->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(hidden->GetSceneObject()->IsActiveSelf()) << "hidden then, hidden now";
+    EXPECT_FALSE(removed->GetSceneObject()->IsActiveSelf()) << "no longer registered";
+    EXPECT_FALSE(destroyed);
 }
 
 TEST_F(CharacterManagerTest, RemovingAndClearingDestroyTheCharacters) {
