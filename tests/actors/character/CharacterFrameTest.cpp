@@ -68,6 +68,29 @@ private:
     Handle<Character> m_Character;
 };
 
+/// Notes its destroy and detach notices, and may detach another module from inside its destroy notice.
+class DestroyNotingModule final : public CharacterModule {
+public:
+    DestroyNotingModule(std::string name, std::shared_ptr<Journal> journal)
+        : m_Name(std::move(name)), m_Journal(std::move(journal)) {}
+
+    Ptr<CharacterModule> detachOnDestroy;
+
+protected:
+    void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
+    void OnDetach() override { m_Journal->push_back(m_Name + " detached"); }
+    void OnDestroy() override {
+        m_Journal->push_back(m_Name + " destroyed");
+        if (detachOnDestroy)
+            m_Character->DetachModule(std::exchange(detachOnDestroy, nullptr));
+    }
+
+private:
+    std::string m_Name;
+    std::shared_ptr<Journal> m_Journal;
+    Handle<Character> m_Character;
+};
+
 /// Notes that it ran, and may queue another command on the same character.
 struct NotingCommand final : CharacterCommand {
     NotingCommand(std::string name, std::shared_ptr<Journal> journal)
@@ -299,6 +322,20 @@ TEST_F(CharacterFrame, DetachingAModuleDuringTheTickPassNeitherSkipsNorRepeatsAn
     journal->clear();
     RunFrames(1);
     EXPECT_EQ(*journal, (Journal{"c"}));
+}
+
+TEST_F(CharacterFrame, DetachingAModuleDuringTheDestroyPassNeitherSkipsNorRepeatsAnother) {
+    const auto a = Make<DestroyNotingModule>("a", journal);
+    const auto b = Make<DestroyNotingModule>("b", journal);
+    const auto c = Make<DestroyNotingModule>("c", journal);
+    const auto d = Make<DestroyNotingModule>("d", journal);
+    for (const auto& module : {a, b, c, d})
+        character->AttachModule(module);
+    b->detachOnDestroy = a; // one already told
+    c->detachOnDestroy = d; // one still to be told: it is detached instead
+    Destroy(character->GetSceneObject());
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a destroyed", "b destroyed", "a detached", "c destroyed", "d detached"}));
 }
 
 TEST_F(CharacterFrame, AModuleHeldOnlyByTheCharacterMayDetachItselfDuringItsTick) {
