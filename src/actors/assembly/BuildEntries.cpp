@@ -224,7 +224,7 @@ void Setups::OptionMonsterRendererSetup(CharacterBuilder& builder, MonsterCatego
 }
 
 void Setups::OptionMonsterAnimationTransitionSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<CharacterAnimationTransitionSetup>(
+    builder.AddSetup(Make<Velk::MonsterAnimationTransitionSetup>(
         builder.FindAsset<MonsterAnimationTransitionAsset>(), builder.FindAsset<MonsterCommonSequenceAsset>(),
         builder.FindAsset<OptionMonsterAdditionalSequenceAsset>()));
 }
@@ -256,9 +256,9 @@ void Setups::PlayerSkillSequenceSetup(CharacterBuilder& builder) {
 }
 
 void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<CharacterAnimationTransitionSetup>(builder.FindAsset<MonsterAnimationTransitionAsset>(),
-                                                             builder.FindAsset<MonsterCommonSequenceAsset>(),
-                                                             builder.FindAsset<EnemyAdditionalSequenceAsset>()));
+    builder.AddSetup(Make<Velk::MonsterAnimationTransitionSetup>(builder.FindAsset<MonsterAnimationTransitionAsset>(),
+                                                                 builder.FindAsset<MonsterCommonSequenceAsset>(),
+                                                                 builder.FindAsset<EnemyAdditionalSequenceAsset>()));
 }
 
 void MonsterPatternSetupExtensions::MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param) {

@@ -28,6 +28,11 @@ std::vector<Ptr<AnimationSet>> CharacterAnimationTransitionSetup::GetAnimationSe
     std::vector<Ptr<AnimationSet>> sets;
     if (m_CommonSequenceAsset)
         Append(sets, m_CommonSequenceAsset->MotionList());
+    return sets;
+}
+
+std::vector<Ptr<AnimationSet>> MonsterAnimationTransitionSetup::GetAnimationSets() const {
+    std::vector<Ptr<AnimationSet>> sets = CharacterAnimationTransitionSetup::GetAnimationSets();
     if (m_AdditionalSequenceAsset)
         Append(sets, m_AdditionalSequenceAsset->MotionList());
     return sets;

@@ -39,19 +39,33 @@ private:
 class CharacterAnimationTransitionSetup : public Object, public ICharacterSetup {
 public:
     CharacterAnimationTransitionSetup(Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> transition,
-                                      Ptr<CharacterSequenceAsset> commonSequence,
-                                      Ptr<CharacterSequenceAsset> additionalSequence = nullptr)
-        : m_TransitionAsset(std::move(transition)), m_CommonSequenceAsset(std::move(commonSequence)),
-          m_AdditionalSequenceAsset(std::move(additionalSequence)) {}
+                                      Ptr<CharacterSequenceAsset> commonSequence)
+        : m_TransitionAsset(std::move(transition)), m_CommonSequenceAsset(std::move(commonSequence)) {}
     void Process(const Handle<Character>& character) override;
 
 protected:
-    /// The common list's clips, then the additional list's.
+    /// The common list's clips.
     virtual std::vector<Ptr<AnimationSet>> GetAnimationSets() const;
     Ptr<AnimationTransitionSet> CreateTransition(const std::vector<Ptr<AnimationSet>>& sets) const;
 
     Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> m_TransitionAsset;
     Ptr<CharacterSequenceAsset> m_CommonSequenceAsset;
+};
+
+/// An enemy's or a companion monster's, with the clips of its additional list too.
+class MonsterAnimationTransitionSetup final : public CharacterAnimationTransitionSetup {
+public:
+    MonsterAnimationTransitionSetup(Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> transition,
+                                    Ptr<CharacterSequenceAsset> commonSequence,
+                                    Ptr<CharacterSequenceAsset> additionalSequence)
+        : CharacterAnimationTransitionSetup(std::move(transition), std::move(commonSequence)),
+          m_AdditionalSequenceAsset(std::move(additionalSequence)) {}
+
+protected:
+    /// The common list's clips, then the additional list's.
+    std::vector<Ptr<AnimationSet>> GetAnimationSets() const override;
+
+private:
     Ptr<CharacterSequenceAsset> m_AdditionalSequenceAsset;
 };
 

@@ -35,6 +35,8 @@ public:
 
     void SetHandler(Weak<IAnimationPlayHandler> handler) { m_AnimationPlayHandler = std::move(handler); }
     void SetTransition(Ptr<AnimationTransitionSet> transitions);
+    /// The cross-fade table; none gives every change the default time.
+    const Ptr<AnimationTransitionSet>& Transition() const { return m_Transition; }
     void SetDefaultAnimation(Ptr<AnimationSet> set) { m_DefaultClip = std::move(set); }
     /// The animator's culling mode; nothing without an animator.
     void SetCullingMode(AnimatorCullingMode mode) {

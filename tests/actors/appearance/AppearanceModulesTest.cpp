@@ -52,6 +52,37 @@ TEST_F(StabilizerTest, AJumpSettlesTheBonesWhileASlowMoveLetsThemTrail) {
     EXPECT_GT(Lag(), 0.01f) << "0.05 a frame is under the limit: the tail swings";
 }
 
+TEST_F(StabilizerTest, ALongFastMoveSettlesOnlyAtItsTwoEnds) {
+    const auto step = [&] {
+        model->GetTransform()->SetPosition(model->GetTransform()->Position() + Vector3(0.3f, 0, 0));
+        RunFrames(1);
+    };
+    step();
+    EXPECT_NEAR(Lag(), 0, 1e-4f) << "settled as the move begins";
+    step();
+    step();
+    EXPECT_GT(Lag(), 0.01f) << "not settled again while the move goes on";
+    RunFrames(1);
+    EXPECT_NEAR(Lag(), 0, 1e-4f) << "settled once more as it comes to rest";
+}
+
+TEST_F(StabilizerTest, ASharpTurnSettlesOnlyWithTheAngleCheck) {
+    for (const bool angleCheck : {false, true}) {
+        if (angleCheck)
+            model->GetComponent<SpringStabilizer>()->ActivateAngleStable();
+        const Quaternion turned = model->GetTransform()->Rotation() * Quaternion::Euler(0, 45, 0);
+        model->GetTransform()->SetRotation(turned);
+        RunFrames(1);
+        const float offAxis =
+            Vector3::Distance(tip->Position(), model->GetTransform()->Position() + model->GetTransform()->Forward());
+        if (angleCheck)
+            EXPECT_NEAR(offAxis, 0, 1e-4f) << "the turn settles the tail on the new forward";
+        else
+            EXPECT_GT(offAxis, 0.01f) << "without the check a turn on the spot swings the tail";
+        RunFrames(10);
+    }
+}
+
 TEST(SpringBoneSetupTest, TheRidersBonesGainTheMountsColliders) {
     const Handle<SceneObject> root = SceneObject::Create("Root");
     const Handle<Character> character = root->AddComponent<Character>();
