@@ -81,6 +81,22 @@ TEST_F(CharacterEffectPlayerTest, ClearReleasesEveryEffectOnceAndDropsTheReserva
     EXPECT_TRUE(other->IsEmitting()) << "a reservation outlived the clear";
 }
 
+TEST_F(CharacterEffectPlayerTest, AnOwnersEffectBackInThePoolIsLeftAloneWhenTheInstanceServesAnotherUser) {
+    const auto owner = Make<OwnerEvent>();
+    effects->Play(owner, BURST, {}, {}, Vector3::One());
+    RunSeconds(1);
+    // Its particles ended and it went back by itself; the pool hands the instance out again.
+    const EffectLease other = manager->Play(BURST, {});
+    ASSERT_TRUE(other);
+    effects->Pause();
+    EXPECT_TRUE(other->IsPlaying()) << "a hold reached another user's effect";
+    effects->Resume();
+    effects->Stop(owner);
+    EXPECT_TRUE(other->IsPlaying()) << "the owner's stop reached another user's effect";
+    effects->Clear();
+    EXPECT_TRUE(other->IsPlaying()) << "the clear gave another user's effect back";
+}
+
 TEST_F(CharacterEffectPlayerTest, AReservedEffectStopsAtTheNextChangeToAMotionThatIsNoAttack) {
     const auto emitting = [] {
         const auto systems = World::FindComponents<ParticleSystem>(Inactive::Include);
