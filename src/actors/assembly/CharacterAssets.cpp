@@ -36,8 +36,8 @@ AssetPath::AssetPathData CharacterObjectPrefabAsset::CreateAssetName() const {
 }
 
 VELK_REGISTER(MonsterModelSetting) {
-    VELK_FIELDS(m_Height, m_Offset, m_Radius, m_Weight, m_DefaultNodeSetting, m_ChangeNodeSettings, m_AttachmentObjects,
-                m_StatusUIOffset, m_MaterialPresets, m_BossCameraSetting);
+    VELK_FIELDS(m_Height, m_Offset, m_Radius, m_Weight, m_DefaultNodeSetting, m_EffectPositions, m_ChangeNodeSettings,
+                m_AttachmentObjects, m_StatusUIOffset, m_MaterialPresets, m_BossCameraSetting);
 }
 
 VELK_REGISTER(HumanModelSetting) {

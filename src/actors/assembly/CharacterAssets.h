@@ -6,6 +6,7 @@
 #include "assets/resources/ResourceLoader.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "presentation/effects/EffectPlacement.h"
 #include "presentation/facial/FacialData.h"
 
 namespace Velk {
@@ -134,8 +135,10 @@ public:
     int32_t GetDefaultNodeSetting() const { return m_DefaultNodeSetting; }
     const std::vector<Ptr<ChangeNodeSetting>>& GetChangeNodeSettings() const { return m_ChangeNodeSettings; }
     bool HasChangeNodeSettings() const { return !m_ChangeNodeSettings.empty(); }
+    /// Where effects sit on the model, by effect id.
+    const std::vector<EffectPosition>& GetEffectPositions() const { return m_EffectPositions; }
     /// The materials that an enemy's forms put in place of its own.
-    const std::vector<ReplaceMaterialPreset>& MaterialPresets() const { return m_MaterialPresets; }
+    const std::vector<ReplaceMaterialPreset>& GetReplaceMaterialPresets() const { return m_MaterialPresets; }
     /// The follow camera of a boss battle against this monster; none for the battle's default.
     bool HasBossCameraSetting() const { return static_cast<bool>(m_BossCameraSetting); }
     const Ptr<FollowCameraParameterSetting>& GetBossCameraSetting() const { return m_BossCameraSetting; }
@@ -148,6 +151,7 @@ private:
     float m_Radius = 0.5f;
     int32_t m_Weight = 1;
     int32_t m_DefaultNodeSetting = 0;
+    std::vector<EffectPosition> m_EffectPositions;
     std::vector<Ptr<ChangeNodeSetting>> m_ChangeNodeSettings;
     std::vector<Handle<SceneObject>> m_AttachmentObjects;
     Vector3 m_StatusUIOffset;

@@ -121,7 +121,7 @@ void EnemyFormChange::ApplyMaterials(int index) {
     if (!m_ModelSetting || !renderer) {
         return;
     }
-    for (const ReplaceMaterialPreset& preset : m_ModelSetting->MaterialPresets()) {
+    for (const ReplaceMaterialPreset& preset : m_ModelSetting->GetReplaceMaterialPresets()) {
         Ptr<Engine::Material> material;
         if (preset.TryGetMaterials(index, material) || preset.TryGetMaterials(0, material)) {
             renderer->ReplaceMaterial(preset.BaseMaterialName(), material);
