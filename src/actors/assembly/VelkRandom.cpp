@@ -16,7 +16,9 @@ VelkRandom::VelkRandom()
     : m_Random(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Engine::Clock::RealTime() * MILLISECONDS))) {}
 
 float VelkRandom::Float() {
-    return static_cast<float>(m_Random.Next() / TWO_TO_32);
+    // The largest outputs round up to 1 in single precision; they stay just below it.
+    constexpr float BELOW_ONE = 0x1.fffffep-1f;
+    return std::min(static_cast<float>(m_Random.Next() / TWO_TO_32), BELOW_ONE);
 }
 
 int32_t VelkRandom::Range(int32_t min, int32_t max) {

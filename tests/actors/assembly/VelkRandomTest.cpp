@@ -1,0 +1,17 @@
+#include "actors/assembly/VelkRandom.h"
+
+namespace Velk {
+namespace {
+
+TEST(VelkRandomTest, AFloatStaysBelowOneEvenFromTheLargestOutput) {
+    // The state before the generator's largest output, 0xFFFFFFFF.
+    constexpr std::uint32_t BEFORE_LARGEST = 0x5E6CFCE7;
+    VelkRandom random(BEFORE_LARGEST);
+    EXPECT_LT(random.Float(), 1.0f);
+    EXPECT_EQ(random.Seed(), 0xFFFFFFFFu);
+    random.SetSeed(static_cast<int32_t>(BEFORE_LARGEST));
+    EXPECT_EQ(random.Int(), -1) << "the raw value is the largest one";
+}
+
+} // namespace
+} // namespace Velk
