@@ -53,7 +53,8 @@ void LoopEndHandle::SetLostTarget() {
     if (!m_Character)
         return;
     m_LostTargetForward = m_Character->GetSequencePlayer()->onForward.Subscribe(this, [this](MotionKey, float) {
-        const Handle<Character> target = m_Character ? m_Character->GetTargeting()->TargetCharacter() : nullptr;
+        // Any object that can still be targeted keeps the loop, a decoy or a gimmick as much as a character.
+        const ITargetable* target = m_Character ? m_Character->GetTargeting()->TargetObject() : nullptr;
         if (target && target->CanTarget())
             return;
         UnsetLostTarget();

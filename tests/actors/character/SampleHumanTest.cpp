@@ -1,10 +1,14 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/character/LoopEndHandle.h"
+#include "actors/character/Placeholders.h"
 #include "actors/control/PlayerController.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/skills/SkillModule.h"
+#include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -33,8 +37,9 @@ Ptr<PlayerSkillModel> Skill(int attackId) {
     return skill;
 }
 
-struct SkillAction : testing::Test {
-    SkillAction() {
+/// The sample human on foot, shown, with a status and without the player's input.
+struct SampleHuman : testing::Test {
+    SampleHuman() {
         PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, MountType::None, 0,
                                CharacterBodyShape::Middle, MonsterCategory::Normal, nullptr);
         param.PlayerParameter = Make<PlayerParameter>();
@@ -56,7 +61,7 @@ struct SkillAction : testing::Test {
     Handle<Character> human;
 };
 
-TEST_F(SkillAction, ASkillTakesItsSpWhenItPlaysUnlessItPaysByItselfOrIsRefused) {
+TEST_F(SampleHuman, ASkillTakesItsSpWhenItPlaysUnlessItPaysByItselfOrIsRefused) {
     ASSERT_TRUE(human && human->Status());
     human->Status()->SetSp(human->Status()->SpMax());
     const int full = Sp();
@@ -79,6 +84,20 @@ TEST_F(SkillAction, ASkillTakesItsSpWhenItPlaysUnlessItPaysByItselfOrIsRefused) 
 
     human->PlaySkillAction(Skill(MISSING_ATTACK), MISSING_ATTACK, false, false, 0, 0, nullptr);
     EXPECT_EQ(Sp(), full - COST) << "nothing played, nothing paid";
+}
+
+TEST_F(SampleHuman, ALoopThatEndsOnALostTargetRunsWhileAnyTargetObjectCanBeTargeted) {
+    const Handle<DummyTransformTarget> point = SceneObject::Create("Point")->AddComponent<DummyTransformTarget>();
+    human->GetTargeting()->SetTarget(Handle<ITargetable>(point));
+    human->MoveStart(true);
+    RunSeconds(0.5);
+    ASSERT_EQ(human->CurrentSequenceType(), MotionKey::Run);
+    human->GetLoopEndHandle()->SetLostTarget();
+    RunSeconds(0.5);
+    EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run) << "a target that is not a character is a target too";
+    Destroy(point->GetSceneObject());
+    RunSeconds(1.5);
+    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run) << "gone, so lost";
 }
 
 } // namespace
