@@ -82,6 +82,12 @@ void Assets::FarmCharacterSkillSequence(CharacterBuilder& builder, MountType mou
                                                     voiceCategory));
 }
 
+void Assets::PlayerAdditionalAttackSequence(CharacterBuilder& builder, MountType mountType,
+                                            std::vector<Ptr<PlayerSkillStatusModel>> skillStatuses,
+                                            CharacterBodyShape bodyShape) {
+    builder.AddAsset(Make<PlayerAdditionalAttackSequenceAsset>(mountType, std::move(skillStatuses), bodyShape));
+}
+
 void Assets::PlayerTownHumanSequence(CharacterBuilder& builder, int32_t sequenceId, CharacterBodyShape bodyShape,
                                      Gender gender, const Ptr<CharacterModel>& characterModel) {
     builder.AddAsset(Make<PlayerTownHumanSequenceAsset>(sequenceId, bodyShape, gender, characterModel));
@@ -253,6 +259,11 @@ void Setups::PlayerAnimationTransitionSetup(CharacterBuilder& builder) {
 void Setups::PlayerSkillSequenceSetup(CharacterBuilder& builder) {
     builder.AddSetup(
         Make<Velk::PlayerSkillSequenceSetup>()->SetPlayerSkillSequence(builder.FindAsset<PlayerSkillSequenceAsset>()));
+}
+
+void Setups::PlayerAdditionalSkillSequenceSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::PlayerAdditionalSkillSequenceSetup>()->SetPlayerAdditionalSkillSequence(
+        builder.FindAsset<PlayerAdditionalAttackSequenceAsset>()));
 }
 
 void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {

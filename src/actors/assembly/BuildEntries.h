@@ -15,6 +15,7 @@ struct EnemyActionModel;
 struct OptionMonsterSkillModel;
 struct PlayerSkillModel;
 struct PlayerSkillSlotModel;
+struct PlayerSkillStatusModel;
 struct StatusHolderObjectModel;
 struct UserOptionMonsterModel;
 struct UserPartyUnitModel;
@@ -54,6 +55,10 @@ void FarmCharacterSkillSequence(CharacterBuilder& builder, MountType mountType, 
                                 std::vector<Ptr<PlayerSkillSlotModel>> skillSlots, Ptr<PlayerSkillModel> longTapSkill,
                                 Ptr<PlayerSkillModel> exSkill, CharacterBodyShape bodyShape,
                                 MonsterVoiceCategory voiceCategory);
+/// Attacks that the caller lists, as the farm's training monster plays them.
+void PlayerAdditionalAttackSequence(CharacterBuilder& builder, MountType mountType,
+                                    std::vector<Ptr<PlayerSkillStatusModel>> skillStatuses,
+                                    CharacterBodyShape bodyShape);
 void CharacterObject(CharacterBuilder& builder, const Ptr<StatusHolderObjectModel>& model);
 
 } // namespace CharacterBuildAssetExtensions
@@ -86,6 +91,7 @@ void OptionMonsterControllerSetup(CharacterBuilder& builder, const UserOptionMon
 void EnemyAdditionalSequenceSetup(CharacterBuilder& builder);
 void PlayerAnimationTransitionSetup(CharacterBuilder& builder);
 void PlayerSkillSequenceSetup(CharacterBuilder& builder);
+void PlayerAdditionalSkillSequenceSetup(CharacterBuilder& builder);
 void EnemyAnimationTransitionSetup(CharacterBuilder& builder);
 /// The aura of a mount monster of grade 3 or 5, both loaded and set up.
 void GradeEffect(CharacterBuilder& builder, int grade, MountType mountType);

@@ -1,6 +1,8 @@
 #include "actors/motions/CharacterSequenceAssets.h"
 
 #include "actors/assembly/CharacterAssets.h"
+#include "actors/assembly/CharacterBuilder.h"
+#include "actors/assembly/SimpleAnimationClipAsset.h"
 #include "actors/character/Character.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
@@ -171,6 +173,26 @@ void CharacterAdditionalSequenceSetup::Process(const Handle<Character>& characte
         return;
     character->GetSequencePlayer()->AddSequenceSetList(m_AdditionalSequenceAsset->SequenceSetList(),
                                                        m_AdditionalSequenceAsset->MotionList(), nullptr);
+}
+
+void CharacterSequenceOverrideSetup::Process(const Handle<Character>& character) {
+    const Ptr<AnimationSetList> clips = m_AnimationClip ? m_AnimationClip->GetAsset() : nullptr;
+    const Ptr<AnimationSet> first = clips ? clips->GetAnimationSetByIndex(0) : nullptr;
+    if (!first || !first->clip)
+        return;
+    character->GetSequencePlayer()->AddSequence(SequenceSet::CreateAssetRuntime(m_MotionName, 0), clips, nullptr);
+}
+
+void CharacterSequenceOverrideSetupExtensions::SimpleAnimationClipAsset(CharacterBuilder& builder,
+                                                                        std::string bundleName, std::string assetName) {
+    builder.AddAsset(
+        Make<Velk::SimpleAnimationClipAsset>(AssetPath::AssetPathData{std::move(bundleName), std::move(assetName)}));
+}
+
+void CharacterSequenceOverrideSetupExtensions::CharacterSequenceOverrideSetup(CharacterBuilder& builder,
+                                                                              std::string motionName) {
+    builder.AddSetup(Make<Velk::CharacterSequenceOverrideSetup>(std::move(motionName))
+                         ->SetAnimationClip(builder.FindAsset<Velk::SimpleAnimationClipAsset>()));
 }
 
 } // namespace Velk

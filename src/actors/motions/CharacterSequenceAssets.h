@@ -1,9 +1,8 @@
 #pragma once
 
-#include "actors/assembly/ICharacterAsset.h"
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/ICharacterSetup.h"
 #include "assets/resources/ResourceLoader.h"
-#include "assets/resources/SingleAsset.h"
 #include "data/GameEnums.h"
 #include "data/characters/CharacterEnums.h"
 #include "presentation/animation/AnimationSet.h"
@@ -12,6 +11,8 @@
 
 namespace Velk {
 
+class CharacterBuilder;
+class SimpleAnimationClipAsset;
 struct CharacterModel;
 struct EnemyActionModel;
 struct OptionMonsterSkillModel;
@@ -167,7 +168,7 @@ private:
 };
 
 /// The rider's motions of a mounted player.
-class PlayerSubMotionAsset final : public SingleAsset<AnimationSetList> {
+class PlayerSubMotionAsset final : public CheckedSingleAsset<AnimationSetList> {
 public:
     PlayerSubMotionAsset(MountType mountType, CharacterBodyShape bodyShape)
         : m_MountType(mountType), m_BodyShape(bodyShape) {}
@@ -190,5 +191,30 @@ public:
 private:
     Ptr<CharacterSequenceAsset> m_AdditionalSequenceAsset;
 };
+
+/// Registers one loose clip as an action of its own, with no events; a name already registered stays as it is.
+class CharacterSequenceOverrideSetup final : public Object, public ICharacterSetup {
+public:
+    explicit CharacterSequenceOverrideSetup(std::string motionName) : m_MotionName(std::move(motionName)) {}
+    Ptr<CharacterSequenceOverrideSetup> SetAnimationClip(Ptr<SimpleAnimationClipAsset> clip) {
+        m_AnimationClip = std::move(clip);
+        return Ptr<CharacterSequenceOverrideSetup>(this);
+    }
+    /// A clip that did not load registers nothing.
+    void Process(const Handle<Character>& character) override;
+
+private:
+    std::string m_MotionName;
+    Ptr<SimpleAnimationClipAsset> m_AnimationClip;
+};
+
+namespace CharacterSequenceOverrideSetupExtensions {
+
+/// Loads one clip, for an override set-up added after it.
+void SimpleAnimationClipAsset(CharacterBuilder& builder, std::string bundleName, std::string assetName);
+/// Plays the first loose clip of the build as the action `motionName`.
+void CharacterSequenceOverrideSetup(CharacterBuilder& builder, std::string motionName);
+
+} // namespace CharacterSequenceOverrideSetupExtensions
 
 } // namespace Velk

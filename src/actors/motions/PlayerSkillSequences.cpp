@@ -30,22 +30,40 @@ void AddStatuses(std::vector<PlayerSkillSequenceAsset::AttackSlot>& slots, const
 
 } // namespace
 
+PlayerAttackSequenceAssetBase::PlayerAttackSequenceAssetBase(MountType mountType, CharacterBodyShape bodyShape)
+    : m_MountType(mountType), m_BodyShape(bodyShape), m_SequenceEventAssetLoader(Make<SequenceEventAssetLoader>()),
+      m_HasSubMotionLists(mountType != MountType::None),
+      m_MainMotionSuffix(MAIN_MOTION_SUFFIX + (mountType == MountType::None ? BodyShapeSuffix(bodyShape) : "")),
+      m_SubMotionSuffix(SUB_MOTION_SUFFIX + BodyShapeSuffix(bodyShape)) {}
+
+PlayerAttackSequenceAssetBase::~PlayerAttackSequenceAssetBase() = default;
+
 PlayerSkillSequenceAsset::PlayerSkillSequenceAsset(MountType mountType, ElementalType unitMainElement,
                                                    std::vector<Ptr<PlayerSkillSlotModel>> skillSlots,
                                                    Ptr<PlayerSkillModel> longTapSkill, Ptr<PlayerSkillModel> exSkill,
                                                    CharacterBodyShape bodyShape, Ptr<CharacterModel> characterModel,
                                                    MonsterVoiceCategory voiceCategory)
-    : m_MountType(mountType), m_UnitMainElementType(unitMainElement), m_SkillSlots(std::move(skillSlots)),
-      m_LongTapSkill(std::move(longTapSkill)), m_ExSkill(std::move(exSkill)), m_BodyShape(bodyShape),
-      m_HasSubMotionLists(mountType != MountType::None),
-      m_MainMotionSuffix(MAIN_MOTION_SUFFIX + (mountType == MountType::None ? BodyShapeSuffix(bodyShape) : "")),
-      m_SubMotionSuffix(SUB_MOTION_SUFFIX + BodyShapeSuffix(bodyShape)),
-      m_SequenceEventAssetLoader(Make<SequenceEventAssetLoader>()) {
+    : PlayerAttackSequenceAssetBase(mountType, bodyShape), m_UnitMainElementType(unitMainElement),
+      m_SkillSlots(std::move(skillSlots)), m_LongTapSkill(std::move(longTapSkill)), m_ExSkill(std::move(exSkill)) {
     m_SequenceEventAssetLoader->CharacterModel = std::move(characterModel);
     m_SequenceEventAssetLoader->MonsterVoiceCategory = voiceCategory;
 }
 
-PlayerSkillSequenceAsset::~PlayerSkillSequenceAsset() = default;
+PlayerAdditionalAttackSequenceAsset::PlayerAdditionalAttackSequenceAsset(
+    MountType mountType, std::vector<Ptr<PlayerSkillStatusModel>> skillStatuses, CharacterBodyShape bodyShape)
+    : PlayerAttackSequenceAssetBase(mountType, bodyShape), m_SkillStatuses(std::move(skillStatuses)) {}
+
+std::vector<PlayerAttackSequenceAssetBase::AttackSlot> PlayerAdditionalAttackSequenceAsset::Slots() const {
+    std::vector<AttackSlot> slots;
+    for (const Ptr<PlayerSkillStatusModel>& status : m_SkillStatuses)
+        if (status)
+            slots.emplace_back(status->ElementalType1, status);
+    return slots;
+}
+
+bool PlayerAdditionalAttackSequenceAsset::LoadsSequenceSet(const PlayerSkillStatusModel& status) const {
+    return status.PlayerSkillStatusId > 0;
+}
 
 std::vector<PlayerSkillSequenceAsset::AttackSlot> PlayerSkillSequenceAsset::EnumerateAllSkills() const {
     std::vector<AttackSlot> slots;
@@ -65,26 +83,28 @@ std::vector<PlayerSkillSequenceAsset::AttackSlot> PlayerSkillSequenceAsset::Enum
     return slots;
 }
 
-AssetPath::AssetPathData PlayerSkillSequenceAsset::SequenceSetName(int32_t attackId) const {
+AssetPath::AssetPathData PlayerAttackSequenceAssetBase::SequenceSetName(int32_t attackId) const {
     return AssetPath::Player_Attack::NameData(static_cast<int32_t>(m_MountType), attackId, "");
 }
 
-AssetPath::AssetPathData PlayerSkillSequenceAsset::MainMotionListName(int32_t attackId) const {
+AssetPath::AssetPathData PlayerAttackSequenceAssetBase::MainMotionListName(int32_t attackId) const {
     return AssetPath::Player_Attack::NameData(static_cast<int32_t>(m_MountType), attackId, m_MainMotionSuffix);
 }
 
-AssetPath::AssetPathData PlayerSkillSequenceAsset::SubMotionListName(int32_t attackId) const {
+AssetPath::AssetPathData PlayerAttackSequenceAssetBase::SubMotionListName(int32_t attackId) const {
     return AssetPath::Player_Attack::NameData(static_cast<int32_t>(m_MountType), attackId, m_SubMotionSuffix);
 }
 
-bool PlayerSkillSequenceAsset::IsDone(const ResourceHolderLoader<AnimationSetList>& loader) {
+bool PlayerAttackSequenceAssetBase::IsDone(const ResourceHolderLoader<AnimationSetList>& loader) {
     return !loader.IsLoading();
 }
 
-Routine PlayerSkillSequenceAsset::Execute() {
-    const std::vector<AttackSlot> slots = EnumerateAllSkills();
+Routine PlayerAttackSequenceAssetBase::Execute() {
+    const std::vector<AttackSlot> slots = Slots();
     for (const AttackSlot& slot : slots) {
         auto& loader = *m_SequenceSets.emplace_back(std::make_unique<ResourceHolderLoader<SequenceSet>>());
+        if (!LoadsSequenceSet(*slot.second))
+            continue;
         const AssetPath::AssetPathData name = SequenceSetName(slot.second->AttackId);
         if (!IsInManifest(name))
             continue;
@@ -115,7 +135,7 @@ Routine PlayerSkillSequenceAsset::Execute() {
     m_Completed = true;
 }
 
-void PlayerSkillSequenceAsset::OnSequenceSetLoaded(const AttackSlot& slot, const Ptr<SequenceSet>& set) {
+void PlayerAttackSequenceAssetBase::OnSequenceSetLoaded(const AttackSlot& slot, const Ptr<SequenceSet>& set) {
     if (!set)
         return;
     const PlayerSkillStatusModel& status = *slot.second;
@@ -127,7 +147,7 @@ void PlayerSkillSequenceAsset::OnSequenceSetLoaded(const AttackSlot& slot, const
     m_SequenceEventAssetLoader->Declare(*set);
 }
 
-void PlayerSkillSequenceAsset::Dispose() {
+void PlayerAttackSequenceAssetBase::Dispose() {
     for (const Ptr<AssetHolderBase>& holder : std::exchange(m_SequenceEventAssetLoader->assetHolders, {}))
         holder->Release();
     for (const auto& loader : m_SequenceSets)
@@ -137,31 +157,42 @@ void PlayerSkillSequenceAsset::Dispose() {
             loader->Release(true, false);
 }
 
-Ptr<SequenceSet> PlayerSkillSequenceAsset::SequenceSetAt(std::size_t slot) const {
+Ptr<SequenceSet> PlayerAttackSequenceAssetBase::SequenceSetAt(std::size_t slot) const {
     return slot < m_SequenceSets.size() ? m_SequenceSets[slot]->GetLoadAsset() : nullptr;
 }
 
-Ptr<AnimationSetList> PlayerSkillSequenceAsset::MainMotionListAt(std::size_t slot) const {
+Ptr<AnimationSetList> PlayerAttackSequenceAssetBase::MainMotionListAt(std::size_t slot) const {
     return slot < m_MainMotionLists.size() ? m_MainMotionLists[slot]->GetLoadAsset() : nullptr;
 }
 
-Ptr<AnimationSetList> PlayerSkillSequenceAsset::SubMotionListAt(std::size_t slot) const {
+Ptr<AnimationSetList> PlayerAttackSequenceAssetBase::SubMotionListAt(std::size_t slot) const {
     return slot < m_SubMotionLists.size() ? m_SubMotionLists[slot]->GetLoadAsset() : nullptr;
 }
 
-void PlayerSkillSequenceSetup::Process(const Handle<Character>& character) {
-    if (!m_SkillSequenceAsset)
-        return;
-    const Ptr<SequencePlayer> player = character->GetSequencePlayer();
-    for (std::size_t slot = 0; slot < m_SkillSequenceAsset->SlotCount(); ++slot) {
-        const Ptr<SequenceSet> set = m_SkillSequenceAsset->SequenceSetAt(slot);
-        const Ptr<AnimationSetList> main = m_SkillSequenceAsset->MainMotionListAt(slot);
-        // A slot whose set or clips failed to load stays unregistered; its load has said so.
-        if (!set || !main ||
-            (m_SkillSequenceAsset->HasSubMotionLists() && !m_SkillSequenceAsset->SubMotionListAt(slot)))
+namespace {
+
+/// Each slot's set with its clip lists; a slot whose set or clips are missing stays unregistered, its load having
+/// said so, and the first of several slots of one attack is the one registered.
+void RegisterAttacks(const PlayerAttackSequenceAssetBase& attacks, SequencePlayer& player) {
+    for (std::size_t slot = 0; slot < attacks.SlotCount(); ++slot) {
+        const Ptr<SequenceSet> set = attacks.SequenceSetAt(slot);
+        const Ptr<AnimationSetList> main = attacks.MainMotionListAt(slot);
+        if (!set || !main || (attacks.HasSubMotionLists() && !attacks.SubMotionListAt(slot)))
             continue;
-        player->AddSequence(set, main, m_SkillSequenceAsset->SubMotionListAt(slot));
+        player.AddSequence(set, main, attacks.SubMotionListAt(slot));
     }
+}
+
+} // namespace
+
+void PlayerSkillSequenceSetup::Process(const Handle<Character>& character) {
+    if (m_SkillSequenceAsset)
+        RegisterAttacks(*m_SkillSequenceAsset, *character->GetSequencePlayer());
+}
+
+void PlayerAdditionalSkillSequenceSetup::Process(const Handle<Character>& character) {
+    if (m_Asset)
+        RegisterAttacks(*m_Asset, *character->GetSequencePlayer());
 }
 
 } // namespace Velk

@@ -17,23 +17,15 @@ struct PlayerSkillSlotModel;
 struct PlayerSkillStatusModel;
 class SequenceEventAssetLoader;
 
-/// The attacks of a party unit, each with its own sequence set and clip lists: the tap combo and the steps of its
-/// mount type, its skill slots, its extreme skill and its mount's long-tap skill. The events of each set prepare
-/// their assets with their own attack's ids and element.
-class PlayerSkillSequenceAsset final : public Object, public ICharacterAssetBase {
+/// Attacks of a player's mount type, each with its own sequence set and clip lists, a rider's lists too when the
+/// mount type is not `None`. The events of each set prepare their assets with their own attack's ids and element.
+class PlayerAttackSequenceAssetBase : public Object, public ICharacterAssetBase {
 public:
     /// One attack: the element its events take and the status that names it.
     using AttackSlot = std::pair<ElementalType, Ptr<PlayerSkillStatusModel>>;
     using Loaders = std::vector<std::unique_ptr<ResourceHolderLoader<AnimationSetList>>>;
 
-    PlayerSkillSequenceAsset(MountType mountType, ElementalType unitMainElement,
-                             std::vector<Ptr<PlayerSkillSlotModel>> skillSlots, Ptr<PlayerSkillModel> longTapSkill,
-                             Ptr<PlayerSkillModel> exSkill, CharacterBodyShape bodyShape,
-                             Ptr<CharacterModel> characterModel, MonsterVoiceCategory voiceCategory);
-    ~PlayerSkillSequenceAsset() override;
-
-    /// The tap combo, the skill slots, the extreme skill, the long-tap skill and the steps, in that order.
-    std::vector<AttackSlot> EnumerateAllSkills() const;
+    ~PlayerAttackSequenceAssetBase() override;
 
     bool Completed() const override { return m_Completed; }
     Routine Execute() override;
@@ -41,7 +33,7 @@ public:
     void Dispose() override;
 
     std::size_t SlotCount() const { return m_SequenceSets.size(); }
-    /// None where the load of that slot failed.
+    /// None where the load of that slot failed or never started.
     Ptr<SequenceSet> SequenceSetAt(std::size_t slot) const;
     Ptr<AnimationSetList> MainMotionListAt(std::size_t slot) const;
     /// None on foot, where the unit has no rider's lists.
@@ -53,24 +45,66 @@ public:
     AssetPath::AssetPathData MainMotionListName(int32_t attackId) const;
     AssetPath::AssetPathData SubMotionListName(int32_t attackId) const;
 
+protected:
+    PlayerAttackSequenceAssetBase(MountType mountType, CharacterBodyShape bodyShape);
+
+    /// The attacks in the order of their slots.
+    virtual std::vector<AttackSlot> Slots() const = 0;
+    /// Whether the slot has a sequence set to load; its clip lists load in any case.
+    virtual bool LoadsSequenceSet(const PlayerSkillStatusModel&) const { return true; }
+
+    MountType m_MountType;
+    CharacterBodyShape m_BodyShape;
+    Ptr<SequenceEventAssetLoader> m_SequenceEventAssetLoader;
+
 private:
     void OnSequenceSetLoaded(const AttackSlot& slot, const Ptr<SequenceSet>& set);
     static bool IsDone(const ResourceHolderLoader<AnimationSetList>& loader);
 
-    MountType m_MountType;
-    ElementalType m_UnitMainElementType;
-    std::vector<Ptr<PlayerSkillSlotModel>> m_SkillSlots;
-    Ptr<PlayerSkillModel> m_LongTapSkill;
-    Ptr<PlayerSkillModel> m_ExSkill;
-    CharacterBodyShape m_BodyShape;
     bool m_HasSubMotionLists;
     std::string m_MainMotionSuffix;
     std::string m_SubMotionSuffix;
     std::vector<std::unique_ptr<ResourceHolderLoader<SequenceSet>>> m_SequenceSets;
     Loaders m_MainMotionLists;
     Loaders m_SubMotionLists;
-    Ptr<SequenceEventAssetLoader> m_SequenceEventAssetLoader;
     bool m_Completed = false;
+};
+
+/// The attacks of a party unit: the tap combo and the steps of its mount type, its skill slots, its extreme skill
+/// and its mount's long-tap skill.
+class PlayerSkillSequenceAsset final : public PlayerAttackSequenceAssetBase {
+public:
+    PlayerSkillSequenceAsset(MountType mountType, ElementalType unitMainElement,
+                             std::vector<Ptr<PlayerSkillSlotModel>> skillSlots, Ptr<PlayerSkillModel> longTapSkill,
+                             Ptr<PlayerSkillModel> exSkill, CharacterBodyShape bodyShape,
+                             Ptr<CharacterModel> characterModel, MonsterVoiceCategory voiceCategory);
+
+    /// The tap combo, the skill slots, the extreme skill, the long-tap skill and the steps, in that order.
+    std::vector<AttackSlot> EnumerateAllSkills() const;
+
+protected:
+    std::vector<AttackSlot> Slots() const override { return EnumerateAllSkills(); }
+
+private:
+    ElementalType m_UnitMainElementType;
+    std::vector<Ptr<PlayerSkillSlotModel>> m_SkillSlots;
+    Ptr<PlayerSkillModel> m_LongTapSkill;
+    Ptr<PlayerSkillModel> m_ExSkill;
+};
+
+/// The attacks that a caller lists, each with its status's own element; a status without an id has clip lists only.
+/// The farm's training monster plays its attacks from them.
+class PlayerAdditionalAttackSequenceAsset final : public PlayerAttackSequenceAssetBase {
+public:
+    PlayerAdditionalAttackSequenceAsset(MountType mountType, std::vector<Ptr<PlayerSkillStatusModel>> skillStatuses,
+                                        CharacterBodyShape bodyShape);
+
+protected:
+    std::vector<AttackSlot> Slots() const override;
+    bool LoadsSequenceSet(const PlayerSkillStatusModel& status) const override;
+
+private:
+    std::vector<Ptr<PlayerSkillStatusModel>> m_SkillStatuses;
 };
 
 /// Registers each attack's loaded set with its clip lists in the character's sequence player; the first of several
@@ -85,6 +119,20 @@ public:
 
 private:
     Ptr<PlayerSkillSequenceAsset> m_SkillSequenceAsset;
+};
+
+/// The same for the attacks of a `PlayerAdditionalAttackSequenceAsset`; slots without a set are passed over.
+class PlayerAdditionalSkillSequenceSetup final : public Object, public ICharacterSetup {
+public:
+    Ptr<PlayerAdditionalSkillSequenceSetup> SetPlayerAdditionalSkillSequence(
+        Ptr<PlayerAdditionalAttackSequenceAsset> asset) {
+        m_Asset = std::move(asset);
+        return Ptr<PlayerAdditionalSkillSequenceSetup>(this);
+    }
+    void Process(const Handle<Character>& character) override;
+
+private:
+    Ptr<PlayerAdditionalAttackSequenceAsset> m_Asset;
 };
 
 } // namespace Velk

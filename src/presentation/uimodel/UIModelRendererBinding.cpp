@@ -1,8 +1,8 @@
 #include "presentation/uimodel/UIModelRendererBinding.h"
 
 #include "actors/assembly/CharacterBuilder.h"
-#include "actors/assembly/SimpleAnimationClipAsset.h"
 #include "actors/character/Character.h"
+#include "actors/motions/CharacterSequenceAssets.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -95,8 +95,10 @@ void UIModelRendererBinder::OnValueChanged(const Ptr<Object>& value) {
     else if (const auto animated = value.As<UIModelRendererCharacterAndAdditionalAnimationParam>())
         m_Renderer->LoadAndControllCharacterModel(
             animated->PlayableCharacter ? animated->PlayableCharacter->Character() : nullptr, nullptr, true, {},
-            [path = animated->AssetPath](const Ptr<CharacterBuilder>& builder) {
-                builder->AddAsset(Make<SimpleAnimationClipAsset>(path));
+            [path = animated->AssetPath, motionName = animated->MotionName](const Ptr<CharacterBuilder>& builder) {
+                CharacterSequenceOverrideSetupExtensions::SimpleAnimationClipAsset(*builder, path.AssetBundleName,
+                                                                                   path.AssetName);
+                CharacterSequenceOverrideSetupExtensions::CharacterSequenceOverrideSetup(*builder, motionName);
             });
 }
 
