@@ -6,6 +6,7 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
@@ -29,6 +30,10 @@ HumanBuildParam::HumanBuildParam(const Ptr<Velk::CharacterModel>& character, con
     WeaponModelId = weapon ? weapon->ModelId : 0;
     CharacterModel = character;
 }
+
+HumanBuildParam::HumanBuildParam(const UserCharacterModel& userCharacter, const Ptr<WeaponModel>& weapon)
+    : HumanBuildParam(userCharacter.PlayableCharacter() ? userCharacter.PlayableCharacter()->Character() : nullptr,
+                      weapon) {}
 
 HumanBuildParam::HumanBuildParam(int32_t characterModelId, int32_t sequenceId, CharacterBodyShape bodyShape,
                                  Velk::Gender gender, int32_t weaponModelId, Ptr<Velk::CharacterModel> characterModel)
@@ -64,6 +69,8 @@ namespace {
 
 /// A companion's grade is that of its kind.
 constexpr int32_t OPTION_MONSTER_GRADE = 1;
+/// An enemy shows no grade of its own.
+constexpr int32_t ENEMY_GRADE = 1;
 
 } // namespace
 
@@ -126,8 +133,20 @@ PlayerBuildParam::PlayerBuildParam(const Ptr<PlayableCharacterModel>& character,
                                    const Ptr<MountMonsterModel>& mountMonster)
     : Human(character ? character->Character() : nullptr, weapon),
       MainElement(character ? character->ElementalType : ElementalType::None) {
-    if (mountMonster)
-        MountMonster.emplace(*mountMonster);
+    if (!mountMonster)
+        return;
+    MountMonster.emplace(*mountMonster);
+    MainElement = mountMonster->ElementalType;
+}
+
+PlayerBuildParam::PlayerBuildParam(const Ptr<PlayableCharacterModel>& character, const Ptr<WeaponModel>& weapon,
+                                   const Ptr<UserMountMonsterModel>& userMountMonster)
+    : Human(character ? character->Character() : nullptr, weapon),
+      MainElement(character ? character->ElementalType : ElementalType::None) {
+    if (!userMountMonster || !userMountMonster->MountMonster())
+        return;
+    MountMonster.emplace(*userMountMonster);
+    MainElement = userMountMonster->GetElementalType();
 }
 
 PlayerBuildParam::PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
@@ -146,6 +165,13 @@ EnemyBuildParam::EnemyBuildParam(Ptr<Velk::EnemyParameter> enemyParameter) : Ene
     Monster.MotionId = unit->MotionId;
     Monster.Scale = unit->ScaleFactor > 0 ? unit->ScaleFactor : 1;
     Monster.Category = EnemyParameter->Category();
+    Monster.Element = unit->Enemy() ? unit->Enemy()->ElementalType : ElementalType::None;
+    Monster.VoiceCategory = MonsterVoiceCategory::None;
+    Monster.Grade = ENEMY_GRADE;
+    Monster.Design = unit->Design;
 }
+
+EnemyBuildParam::EnemyBuildParam(const Ptr<EnemyUnitModel>& enemyUnit)
+    : EnemyBuildParam(Velk::EnemyParameter::CreateFrom(enemyUnit)) {}
 
 } // namespace Velk

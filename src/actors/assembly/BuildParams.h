@@ -11,10 +11,12 @@ class EnemyParameter;
 class OptionMonsterParameter;
 class PlayerParameter;
 struct CharacterModel;
+struct EnemyUnitModel;
 struct MonsterDesignModel;
 struct MountMonsterModel;
 struct OptionMonsterModel;
 struct PlayableCharacterModel;
+struct UserCharacterModel;
 struct UserMountMonsterModel;
 struct UserPartyUnitModel;
 struct WeaponModel;
@@ -24,6 +26,8 @@ struct HumanBuildParam {
     HumanBuildParam() = default;
     /// The character record's model, sequence and profile, and the weapon's model (0 without one).
     HumanBuildParam(const Ptr<CharacterModel>& character, const Ptr<WeaponModel>& weapon);
+    /// The same for the character record of the user character's playable character.
+    HumanBuildParam(const UserCharacterModel& userCharacter, const Ptr<WeaponModel>& weapon);
     HumanBuildParam(int32_t characterModelId, int32_t sequenceId, CharacterBodyShape bodyShape, Velk::Gender gender,
                     int32_t weaponModelId, Ptr<CharacterModel> characterModel);
 
@@ -68,9 +72,13 @@ struct PlayerBuildParam {
     /// From the unit's character, weapon and mount monster, or its character's default mount monster.
     explicit PlayerBuildParam(const UserPartyUnitModel& userPartyUnit);
     PlayerBuildParam(const Ptr<Velk::PlayerParameter>& playerParameter, bool isMultiplay);
-    /// A playable character with that weapon on that mount monster, of the character's element; on foot without one.
+    /// A playable character with that weapon on that mount monster, of the mount's element; on foot, of the
+    /// character's element, without one.
     PlayerBuildParam(const Ptr<PlayableCharacterModel>& character, const Ptr<WeaponModel>& weapon,
                      const Ptr<MountMonsterModel>& mountMonster);
+    /// The same on a user's own mount monster, with its colour pattern.
+    PlayerBuildParam(const Ptr<PlayableCharacterModel>& character, const Ptr<WeaponModel>& weapon,
+                     const Ptr<UserMountMonsterModel>& userMountMonster);
     /// A fixed character without records: a male human on the given mount, element None.
     PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
                      Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
@@ -102,8 +110,11 @@ struct OptionMonsterBuildParam {
 };
 
 struct EnemyBuildParam {
-    /// The monster part from the parameter's unit record: its model, sequences, motions and scale.
+    /// The monster part from the parameter's unit record: its model, sequences, motions, scale, category and design,
+    /// and the element of its enemy record.
     EnemyBuildParam(Ptr<Velk::EnemyParameter> enemyParameter);
+    /// The same for a new parameter of the unit record.
+    explicit EnemyBuildParam(const Ptr<EnemyUnitModel>& enemyUnit);
 
     MonsterBuildParam Monster;
     Ptr<Velk::EnemyParameter> EnemyParameter;

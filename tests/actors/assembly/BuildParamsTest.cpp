@@ -1,0 +1,80 @@
+#include "actors/assembly/BuildParams.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "support/game/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+// An enemy's monster part takes the element of its enemy record and the colour pattern of its unit record, as the
+// recipe that loads the pattern and the element's lists expects.
+TEST(BuildParamsTest, AnEnemyTakesItsRecordsElementAndItsUnitsDesign) {
+    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(
+        R"({"Enemies": [{"EnemyId": 101, "MonsterId": 1, "ElementalType": 3, "EnemyAi": {"EnemyAiId": 1, "AiId": 1}}]})"));
+    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "ScaleFactor": 1.5,
+        "ModelId": 101, "MotionId": 102, "SequenceId": 103, "Design": {"TextureName": "stripe"}})");
+    for (const EnemyBuildParam& param : {EnemyBuildParam(EnemyParameter::CreateFrom(unit)), EnemyBuildParam(unit)}) {
+        const MonsterBuildParam& monster = param.Monster;
+        EXPECT_EQ(monster.ModelId, 101);
+        EXPECT_EQ(monster.MotionId, 102);
+        EXPECT_EQ(monster.SequenceId, 103);
+        EXPECT_EQ(monster.Scale, 1.5f);
+        EXPECT_EQ(monster.Element, ElementalType::Thunder);
+        EXPECT_EQ(monster.Grade, 1);
+        ASSERT_TRUE(monster.HasPattern());
+        EXPECT_EQ(monster.Design->TextureName, "stripe");
+        ASSERT_TRUE(param.EnemyParameter);
+        EXPECT_EQ(param.EnemyParameter->EnemyUnitModel, unit);
+    }
+}
+
+// A rider described from records takes the element of the mount it rides, and the character's own on foot; only a
+// user's own mount carries a colour pattern.
+TEST(BuildParamsTest, ARiderTakesTheElementOfItsMountAndOnlyAUsersMountCarriesADesign) {
+    Store<MonsterModel>(R"({"MonsterId": 7, "ModelId": 70, "SequenceId": 71})");
+    Store<CharacterModel>(R"({"CharacterId": 3, "ModelId": 30, "SequenceId": 31})");
+    const auto character =
+        Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 3, "CharacterId": 3, "ElementalType": 1})");
+    const auto mount =
+        Store<MountMonsterModel>(R"({"MountMonsterId": 7, "MonsterId": 7, "MountType": 2, "ElementalType": 4})");
+    const auto userMount = Store<UserMountMonsterModel>(
+        R"({"UserMountMonsterId": "mine", "MountMonsterId": 7, "Design": {"TextureName": "dots"}})");
+
+    const PlayerBuildParam onFoot(character, nullptr, Ptr<MountMonsterModel>());
+    EXPECT_FALSE(onFoot.MountMonster);
+    EXPECT_EQ(onFoot.MainElement, ElementalType::Fire);
+    EXPECT_EQ(onFoot.SequenceId(), 31);
+
+    const PlayerBuildParam riding(character, nullptr, mount);
+    ASSERT_TRUE(riding.MountMonster);
+    EXPECT_EQ(riding.MainElement, ElementalType::Water);
+    EXPECT_EQ(riding.MountType(), MountType::Power);
+    EXPECT_EQ(riding.MountMonster->Monster.ModelId, 70);
+    EXPECT_FALSE(riding.MountMonster->Monster.HasPattern());
+
+    const PlayerBuildParam owned(character, nullptr, userMount);
+    ASSERT_TRUE(owned.MountMonster);
+    EXPECT_EQ(owned.MainElement, userMount->GetElementalType());
+    ASSERT_TRUE(owned.MountMonster->Monster.HasPattern());
+    EXPECT_EQ(owned.MountMonster->Monster.Design->TextureName, "dots");
+    EXPECT_EQ(owned.Human.HumanModelId, 30);
+
+    const auto userCharacter = Record<UserCharacterModel>(R"({"UserCharacterId": "u", "PlayableCharacterId": 3})");
+    const HumanBuildParam human(*userCharacter, nullptr);
+    EXPECT_EQ(human.HumanModelId, 30);
+    EXPECT_EQ(human.SequenceId, 31);
+    EXPECT_EQ(human.WeaponModelId, 0) << "no weapon";
+}
+
+} // namespace
+} // namespace Velk
