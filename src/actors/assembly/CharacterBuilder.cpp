@@ -73,9 +73,12 @@ Routine CharacterBuilder::BuildRoutine(Handle<Component> host) {
             if (m_Canceled)
                 co_return;
         }
+    // Nobody could take a character whose handle was dropped: it is not made, and what was loaded for it goes.
     const Ptr<Loading> future = m_Future.Pin();
-    if (!future)
+    if (!future) {
+        Cancel();
         co_return;
+    }
     if (const std::string failed = FailedRequiredAsset(); !failed.empty()) {
         Cancel();
         future->Fail(InvalidOperationException(Format("The character cannot be built without {0}", failed)));

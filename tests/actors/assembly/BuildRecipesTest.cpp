@@ -2,26 +2,41 @@
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/assembly/CharacterSetups.h"
+#include "actors/assembly/CharacterVisualAssets.h"
 #include "actors/assembly/MountMonsterPattern.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/companions/OptionMonsterControllerSetup.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
+#include "actors/enemies/EnemyControllerSetup.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/AnimationTransitions.h"
 #include "actors/motions/CharacterSequenceAssets.h"
 #include "actors/motions/PlayerAttackAnimations.h"
 #include "actors/motions/PlayerSkillSequences.h"
 #include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
+#include "data/battle/BattleRecords.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/registry/Database.h"
 #include "engine/animation/SpringColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/farm/FarmCharacterControllerSetup.h"
 #include "presentation/effects/GradeEffect.h"
+#include "support/game/Records.h"
 
 #include <typeindex>
 
 namespace Velk {
 namespace {
+
+using namespace Testing;
 
 constexpr int SAMPLE_HUMAN = 1;
 constexpr int SAMPLE_MOUNT = 1;
@@ -172,6 +187,92 @@ TEST(BuildRecipesTest, FarmAndTalkingMountMonstersLoadTheirOwnAssetsInOrder) {
         << "a mount alone loads no rider's clips";
 }
 
+/// An enemy of several forms with an AI record and a colour pattern.
+Ptr<EnemyParameter> PatternedEnemy() {
+    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+        "MonsterId": 1, "ElementalType": 3, "EnemyAi": {"EnemyAiId": 1, "AiId": 123, "SearchOperationType": 2},
+        "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100, "AttackId": 1}]}]})"));
+    return EnemyParameter::CreateFrom(Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
+        "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101,
+        "Design": {"TextureName": "stripe", "Color": "FF8000"}})"));
+}
+
+/// A companion whose master record names AI 7.
+Ptr<OptionMonsterParameter> CompanionWithAI() {
+    Store<MonsterModel>(R"({"MonsterId": 101, "ModelId": 101, "MotionId": 101, "SequenceId": 101})");
+    Store<OptionMonsterModel>(
+        R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "Role": 1, "OptionMonsterAi": {"AiId": 7}})");
+    return OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 7,
+                                              OptionMonsterStandType::Left, UnitColorType::Single,
+                                              OptionMonsterOwnerType::Own);
+}
+
+TEST(BuildRecipesTest, EachInGameRecipeLoadsItsAssetsAndRunsItsSetupsInItsOrder) {
+    using T = std::type_index;
+    struct Case {
+        std::string recipe;
+        Ptr<CharacterBuilder> builder;
+        std::vector<T> assets;
+        std::vector<T> setups;
+    };
+    const T parameter = typeid(CharacterParameterSetup), scale = typeid(ScaleSetup),
+            renderer = typeid(CharacterRendererSetup), pattern = typeid(MonsterPatternSetup),
+            monsterTransitions = typeid(MonsterAnimationTransitionSetup),
+            additional = typeid(CharacterAdditionalSequenceSetup), physics = typeid(CharacterPhysicsSetup),
+            monster = typeid(MonsterPrefabAsset), common = typeid(MonsterCommonSequenceAsset),
+            monsterTable = typeid(MonsterAnimationTransitionAsset), playerSequence = typeid(PlayerCommonSequenceAsset),
+            playerTable = typeid(PlayerAnimationTransitionAsset);
+    const auto statusHolder = Record<StatusHolderObjectModel>(
+        R"({"StatusHolderObjectId": 7, "Name": "Supply Cart", "GimmickAssetName": "RecoveryPot", "Hp": 450})");
+    PlayerBuildParam patterned = Unit(MountType::Strike);
+    patterned.MountMonster->Monster.Design = Record<MonsterDesignModel>(R"({"TextureName": "stripe"})");
+    const std::vector<Case> cases = {
+        {"mounted player",
+         CharacterBuilder::Player(patterned),
+         {typeid(HumanPrefabAsset), typeid(WeaponPrefabAsset), monster, typeid(MountMonsterPatternTextureAsset),
+          playerSequence, playerTable, typeid(PlayerSubMotionAsset), typeid(PlayerSkillSequenceAsset),
+          typeid(PlayerVisualAsset), typeid(GradeEffect)},
+         {parameter, typeid(WeaponSetup), typeid(SpringBoneSetup), typeid(BattleStateSetup), renderer, pattern,
+          typeid(GradeEffect), typeid(HumanModelSettingSetup), typeid(PlayerAnimationTransitionSetup),
+          typeid(PlayerSkillSequenceSetup), physics, typeid(PlayerModuleSetup), typeid(PlayerControllerSetup)}},
+        {"human town unit",
+         PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::Strike)),
+         {typeid(HumanPrefabAsset), typeid(WeaponPrefabAsset), typeid(PlayerTownHumanSequenceAsset), playerTable,
+          typeid(PlayerTownHumanIdleAnimationAsset)},
+         {parameter, typeid(WeaponSetup), typeid(SpringBoneSetup), typeid(BattleStateSetup), renderer,
+          typeid(PlayerAnimationTransitionSetup), physics, typeid(PlayerModuleSetup),
+          typeid(TownHumanPlayerControllerSetup), typeid(PlayerTownHumanSequenceSetup)}},
+        {"enemy",
+         CharacterBuilder::Enemy(EnemyBuildParam(PatternedEnemy())),
+         {monster, common, monsterTable, typeid(MountMonsterPatternTextureAsset), typeid(EnemyAdditionalSequenceAsset),
+          typeid(EnemyVisualAsset), typeid(EnemyBehaviourTreeAsset), typeid(EnemyBehaviourTreeAsset)},
+         {parameter, scale, renderer, pattern, monsterTransitions, additional, physics, typeid(SpringBoneSetup),
+          typeid(EnemyModuleSetup), typeid(EnemyControllerSetup)}},
+        {"companion",
+         CharacterBuilder::OptionMonster(OptionMonsterBuildParam(CompanionWithAI(), false)),
+         {monster, common, monsterTable, typeid(OptionMonsterAdditionalSequenceAsset), typeid(OptionMonsterVisualAsset),
+          typeid(OptionMonsterAIAsset)},
+         {parameter, scale, renderer, monsterTransitions, additional, physics, typeid(OptionMonsterModuleSetup),
+          typeid(OptionMonsterControllerSetup)}},
+        {"battle object",
+         CharacterBuilder::CharacterObject(statusHolder),
+         {typeid(CharacterObjectPrefabAsset)},
+         {parameter, typeid(CharacterObjectPhysicsSetup), typeid(CharacterObjectModuleSetup), renderer}},
+    };
+    const auto names = [](const std::vector<T>& types) {
+        std::vector<std::string> expected;
+        for (const T& type : types)
+            expected.emplace_back(type.name());
+        return expected;
+    };
+    for (const Case& recipe : cases) {
+        SCOPED_TRACE(recipe.recipe);
+        EXPECT_EQ(AssetsOf(*recipe.builder), names(recipe.assets));
+        EXPECT_EQ(SetupsOf(*recipe.builder), names(recipe.setups));
+        EXPECT_TRUE(recipe.builder->Create());
+    }
+}
+
 TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
     const auto farmAttacks = [](MountType mountType, std::optional<CharacterBodyShape> rider, int attackId) {
         const std::vector<int32_t> attackIds{attackId};
@@ -180,6 +281,8 @@ TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
                   : Make<PlayerAttackAnimationAsset>(mountType, attackIds);
         return std::pair(asset->MainMotionListName(attackId), asset->SubMotionListName(attackId));
     };
+    const auto enemyTrees = EnemyControllerSetup::TreesOf(*PatternedEnemy());
+    ASSERT_TRUE(enemyTrees.first && enemyTrees.second);
     struct Case {
         AssetPath::AssetPathData name;
         std::string bundle;
@@ -192,6 +295,14 @@ TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
         {Make<HumanFaceAtlasAsset>(12, false)->AssetName(), "character/faceatlas/h_000012_og", "h_000012_og"},
         {Make<MonsterPrefabAsset>(1234)->AssetName(), "character/monster/model/m_0001234", "m_0001234"},
         {Make<WeaponPrefabAsset>(5)->AssetName(), "character/weapon/wep_0000005", "wep_0000005"},
+        {enemyTrees.first->AssetName(), "ai/mns_000123", "mns_000123"},
+        {enemyTrees.second->AssetName(), "ai/cmn_000002", "cmn_000002"},
+        {Make<OptionMonsterAIAsset>(7)->AssetName(), "ai/opt_000007", "opt_000007"},
+        {Make<CharacterObjectPrefabAsset>(Record<StatusHolderObjectModel>(R"({"GimmickAssetName": "RecoveryPot"})"))
+             ->AssetName(),
+         "map/gimmick/recoverypot", "recoverypot"},
+        {Make<MountMonsterPatternTextureAsset>("stripe")->CreateAssetName(),
+         "character/monster/patterntexture/m_ptn_stripe", "m_ptn_stripe"},
         {Make<NpcTalkMountMonsterIdleAnimationAsset>(MountType::Wide)->AssetName(),
          "character/monster/talk/animationset/m_03", "m_03"},
         {farmAttacks(MountType::None, std::nullopt, 3).first,
