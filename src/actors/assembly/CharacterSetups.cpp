@@ -25,6 +25,7 @@
 #include "actors/hate/CharacterHateModule.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/lookat/LookAtTargets.h"
+#include "actors/movement/CharacterColliderSettings.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/ObjectInteraction.h"
 #include "actors/movement/ObjectOffsetModule.h"
@@ -143,6 +144,9 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     const CharacterGroup group = character->GroupType();
     const int layer = group == CharacterGroup::Enemy ? LayerDefine::Enemy : LayerDefine::Player;
     SetLayerRecursively(character->Component::GetTransform(), layer);
+    for (const Handle<CharacterColliderSettings>& part :
+         character->GetSceneObject()->GetComponentsInChildren<CharacterColliderSettings>(Inactive::Include))
+        part->Apply(*character);
     AddPushbackCollider(character, layer,
                         layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy);
 }

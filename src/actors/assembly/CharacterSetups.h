@@ -45,7 +45,8 @@ private:
     Ptr<CharacterParameter> m_Parameter;
 };
 
-/// The layer of the character's group on the whole character, its collider settings, and its push-back capsule.
+/// The layer of the character's group on the whole character, then each collider part's own layer for its role, and
+/// its push-back capsule.
 class CharacterPhysicsSetup final : public Object, public ICharacterSetup {
 public:
     void Process(const Handle<Character>& character) override;
