@@ -10,6 +10,7 @@
 #include "actors/character/CharacterParameter.h"
 #include "actors/companions/OptionMonsterControllerSetup.h"
 #include "actors/companions/OptionMonsterParameter.h"
+#include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/AnimationTransitions.h"
 #include "actors/motions/CharacterSequenceAssets.h"
@@ -17,6 +18,7 @@
 #include "actors/players/PlayerParameter.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/enemies/EnemyModel.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -128,6 +130,14 @@ void Assets::EnemyVisual(CharacterBuilder& builder, const Ptr<EnemyUnitModel>& e
 
 void Assets::OptionMonsterAI(CharacterBuilder& builder, int32_t aiId) {
     builder.AddAsset(Make<OptionMonsterAIAsset>(aiId));
+}
+
+void Assets::EnemyAI(CharacterBuilder& builder, int32_t enemyAiId) {
+    builder.AddAsset(Make<EnemyAIAsset>(enemyAiId));
+}
+
+void Assets::EnemySearchAI(CharacterBuilder& builder, const EnemyAiModel& enemyAi) {
+    builder.AddAsset(Make<EnemySearchAIAsset>(enemyAi.SearchOperationType));
 }
 
 void MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(CharacterBuilder& builder,
@@ -270,6 +280,12 @@ void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {
     builder.AddSetup(Make<Velk::MonsterAnimationTransitionSetup>(builder.FindAsset<MonsterAnimationTransitionAsset>(),
                                                                  builder.FindAsset<MonsterCommonSequenceAsset>(),
                                                                  builder.FindAsset<EnemyAdditionalSequenceAsset>()));
+}
+
+void Setups::EnemyControllerSetup(CharacterBuilder& builder) {
+    builder.AddSetup(Make<Velk::EnemyControllerSetup>()
+                         ->SetBehaviourTree(builder.FindAsset<EnemyAIAsset>())
+                         ->SetSearchOperationBehaviourTree(builder.FindAsset<EnemySearchAIAsset>()));
 }
 
 void MonsterPatternSetupExtensions::MonsterPatternSetup(CharacterBuilder& builder, const MonsterBuildParam& param) {

@@ -12,6 +12,7 @@ class EnemyParameter;
 class OptionMonsterParameter;
 class PlayerParameter;
 struct EnemyActionModel;
+struct EnemyAiModel;
 struct OptionMonsterSkillModel;
 struct PlayerSkillModel;
 struct PlayerSkillSlotModel;
@@ -48,6 +49,9 @@ void OptionMonsterVisual(CharacterBuilder& builder, const Ptr<UserOptionMonsterM
 void PlayerVisual(CharacterBuilder& builder, const Ptr<UserPartyUnitModel>& userPartyUnit);
 void EnemyVisual(CharacterBuilder& builder, const Ptr<EnemyUnitModel>& enemyUnit);
 void OptionMonsterAI(CharacterBuilder& builder, int32_t aiId);
+void EnemyAI(CharacterBuilder& builder, int32_t enemyAiId);
+/// The search tree of the AI record's search kind.
+void EnemySearchAI(CharacterBuilder& builder, const EnemyAiModel& enemyAi);
 /// The unit's attacks, each with its own sequence set and clip lists.
 void PlayerSkillSequence(CharacterBuilder& builder, const PlayerBuildParam& param);
 /// The attacks of a farm character: the tap combo and the steps of the mount type, with no character record.
@@ -93,6 +97,8 @@ void PlayerAnimationTransitionSetup(CharacterBuilder& builder);
 void PlayerSkillSequenceSetup(CharacterBuilder& builder);
 void PlayerAdditionalSkillSequenceSetup(CharacterBuilder& builder);
 void EnemyAnimationTransitionSetup(CharacterBuilder& builder);
+/// With the first enemy tree and the first search tree of the description, either of which may be none.
+void EnemyControllerSetup(CharacterBuilder& builder);
 /// The aura of a mount monster of grade 3 or 5, both loaded and set up.
 void GradeEffect(CharacterBuilder& builder, int grade, MountType mountType);
 

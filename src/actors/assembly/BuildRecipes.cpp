@@ -5,7 +5,6 @@
 #include "actors/character/CharacterObjectParameter.h"
 #include "actors/companions/OptionMonsterParameter.h"
 #include "actors/control/TownHumanPlayerControllerSetup.h"
-#include "actors/enemies/EnemyControllerSetup.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/motions/PlayerAttackAnimations.h"
 #include "actors/motions/TownIdleAnimations.h"
@@ -121,25 +120,23 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
     const MonsterBuildParam& mm = param.Monster;
     const Ptr<EnemyUnitModel> unit = param.EnemyParameter ? param.EnemyParameter->EnemyUnitModel : nullptr;
+    const Ptr<EnemyModel> enemy = unit ? unit->Enemy() : nullptr;
     const bool allElements = unit && unit->HasMultiForm();
     Assets::MonsterPrefab(*builder, mm.ModelId);
     Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, allElements);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     if (unit) {
         std::vector<Ptr<EnemyActionModel>> actions;
-        if (const Ptr<EnemyModel>& enemy = unit->Enemy())
+        if (enemy)
             actions.assign(enemy->EnemyActions.begin(), enemy->EnemyActions.end());
         Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, std::move(actions), mm.Element,
                                         allElements);
         Assets::EnemyVisual(*builder, unit);
     }
-    const auto [behaviourTree, searchTree] =
-        param.EnemyParameter ? EnemyControllerSetup::TreesOf(*param.EnemyParameter)
-                             : std::pair<Ptr<EnemyBehaviourTreeAsset>, Ptr<EnemyBehaviourTreeAsset>>{};
-    for (const Ptr<EnemyBehaviourTreeAsset>& tree : {behaviourTree, searchTree}) {
-        if (tree) {
-            builder->AddAsset(tree);
-        }
+    // An enemy without an AI record, or whose record names no tree, loads neither of its trees.
+    if (const Ptr<EnemyAiModel> ai = enemy ? enemy->EnemyAi : nullptr; ai && ai->AiId > 0) {
+        Assets::EnemyAI(*builder, ai->AiId);
+        Assets::EnemySearchAI(*builder, *ai);
     }
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, param.EnemyParameter);
@@ -151,7 +148,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Setups::PhysicsSetup(*builder);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, false);
     Setups::EnemyModuleSetup(*builder, param.EnemyParameter);
-    builder->AddSetup(Make<EnemyControllerSetup>(behaviourTree, searchTree));
+    Setups::EnemyControllerSetup(*builder);
     return builder;
 }
 

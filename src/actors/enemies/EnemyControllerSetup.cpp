@@ -4,11 +4,8 @@
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyController.h"
-#include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/SearchOperator.h"
 #include "combat/enchant/EnchantStatus.h"
-#include "data/enemies/EnemyModel.h"
-#include "data/enemies/EnemyUnitModel.h"
 
 namespace Velk {
 
@@ -19,19 +16,12 @@ constexpr const char* SEARCH_TREE_KIND = "cmn";
 
 } // namespace
 
-AssetPath::AssetPathData EnemyBehaviourTreeAsset::CreateAssetName() const {
-    return AssetPath::AIBT::NameData(m_Kind, m_Id);
+AssetPath::AssetPathData EnemyAIAsset::CreateAssetName() const {
+    return AssetPath::AIBT::NameData(ENEMY_TREE_KIND, m_AiId);
 }
 
-std::pair<Ptr<EnemyBehaviourTreeAsset>, Ptr<EnemyBehaviourTreeAsset>> EnemyControllerSetup::TreesOf(
-    const EnemyParameter& parameter) {
-    const Ptr<EnemyModel> enemy = parameter.EnemyUnitModel ? parameter.EnemyUnitModel->Enemy() : nullptr;
-    const Ptr<EnemyAiModel> ai = enemy ? enemy->EnemyAi : nullptr;
-    if (!ai || ai->AiId <= 0) {
-        return {};
-    }
-    return {Make<EnemyBehaviourTreeAsset>(ENEMY_TREE_KIND, ai->AiId),
-            Make<EnemyBehaviourTreeAsset>(SEARCH_TREE_KIND, static_cast<int32_t>(ai->SearchOperationType))};
+AssetPath::AssetPathData EnemySearchAIAsset::CreateAssetName() const {
+    return AssetPath::AIBT::NameData(SEARCH_TREE_KIND, static_cast<int32_t>(m_SearchOperationType));
 }
 
 void EnemyControllerSetup::Process(const Handle<Character>& character) {
@@ -40,7 +30,8 @@ void EnemyControllerSetup::Process(const Handle<Character>& character) {
     }
     const Handle<EnemyController> controller = character->GetSceneObject()->GetOrAddComponent<EnemyController>();
     controller->SetBehaviourTree(m_BehaviourTree ? m_BehaviourTree->GetAsset() : nullptr);
-    controller->SetSearchOperationBehaviourTree(m_SearchTree ? m_SearchTree->GetAsset() : nullptr);
+    controller->SetSearchOperationBehaviourTree(
+        m_SearchOperationBehaviourTree ? m_SearchOperationBehaviourTree->GetAsset() : nullptr);
     if (const Ptr<EnchantStatus>& enchant = character->GetEnchantStatus()) {
         enchant->SetAIController(controller);
     }

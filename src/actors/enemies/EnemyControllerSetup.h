@@ -3,40 +3,54 @@
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/ICharacterSetup.h"
+#include "data/enemies/EnemyEnums.h"
 
 namespace Velk {
 
-class EnemyParameter;
-
-/// The behaviour tree of an enemy, by its AI id, or its search tree, by its search kind. A tree that does not load
-/// leaves the enemy without that part of its mind: it is built all the same, and stands and can be fought.
-class EnemyBehaviourTreeAsset final : public CheckedSingleAsset<AI::VelkBehaviourTree> {
+/// The behaviour tree of an enemy, by its AI id. A tree that does not load leaves the enemy without that part of its
+/// mind: it is built all the same, and stands and can be fought.
+class EnemyAIAsset final : public CheckedSingleAsset<AI::VelkBehaviourTree> {
 public:
-    EnemyBehaviourTreeAsset(std::string kind, int32_t id) : m_Kind(std::move(kind)), m_Id(id) {}
+    explicit EnemyAIAsset(int32_t aiId) : m_AiId(aiId) {}
 
 protected:
     AssetPath::AssetPathData CreateAssetName() const override;
 
 private:
-    std::string m_Kind;
-    int32_t m_Id;
+    int32_t m_AiId;
+};
+
+/// The search tree that the enemies of one search kind share; one that does not load leaves the enemy without it.
+class EnemySearchAIAsset final : public CheckedSingleAsset<AI::VelkBehaviourTree> {
+public:
+    explicit EnemySearchAIAsset(SearchOperationType searchOperationType) : m_SearchOperationType(searchOperationType) {}
+
+protected:
+    AssetPath::AssetPathData CreateAssetName() const override;
+
+private:
+    SearchOperationType m_SearchOperationType;
 };
 
 /// Gives an enemy its controller with its two trees, and points its search module at it.
 class EnemyControllerSetup final : public Object, public ICharacterSetup {
 public:
-    EnemyControllerSetup(Ptr<EnemyBehaviourTreeAsset> behaviourTree, Ptr<EnemyBehaviourTreeAsset> searchTree)
-        : m_BehaviourTree(std::move(behaviourTree)), m_SearchTree(std::move(searchTree)) {}
-
-    /// The two trees of the enemy's AI record; none without one.
-    static std::pair<Ptr<EnemyBehaviourTreeAsset>, Ptr<EnemyBehaviourTreeAsset>> TreesOf(
-        const EnemyParameter& parameter);
+    /// None leaves the controller without that tree.
+    Ptr<EnemyControllerSetup> SetBehaviourTree(Ptr<CheckedSingleAsset<AI::VelkBehaviourTree>> behaviourTree) {
+        m_BehaviourTree = std::move(behaviourTree);
+        return Ptr<EnemyControllerSetup>(this);
+    }
+    Ptr<EnemyControllerSetup> SetSearchOperationBehaviourTree(
+        Ptr<CheckedSingleAsset<AI::VelkBehaviourTree>> searchTree) {
+        m_SearchOperationBehaviourTree = std::move(searchTree);
+        return Ptr<EnemyControllerSetup>(this);
+    }
 
     void Process(const Handle<Character>& character) override;
 
 private:
-    Ptr<EnemyBehaviourTreeAsset> m_BehaviourTree;
-    Ptr<EnemyBehaviourTreeAsset> m_SearchTree;
+    Ptr<CheckedSingleAsset<AI::VelkBehaviourTree>> m_BehaviourTree;
+    Ptr<CheckedSingleAsset<AI::VelkBehaviourTree>> m_SearchOperationBehaviourTree;
 };
 
 } // namespace Velk

@@ -245,7 +245,7 @@ TEST(BuildRecipesTest, EachInGameRecipeLoadsItsAssetsAndRunsItsSetupsInItsOrder)
         {"enemy",
          CharacterBuilder::Enemy(EnemyBuildParam(PatternedEnemy())),
          {monster, common, monsterTable, typeid(MountMonsterPatternTextureAsset), typeid(EnemyAdditionalSequenceAsset),
-          typeid(EnemyVisualAsset), typeid(EnemyBehaviourTreeAsset), typeid(EnemyBehaviourTreeAsset)},
+          typeid(EnemyVisualAsset), typeid(EnemyAIAsset), typeid(EnemySearchAIAsset)},
          {parameter, scale, renderer, pattern, monsterTransitions, additional, physics, typeid(SpringBoneSetup),
           typeid(EnemyModuleSetup), typeid(EnemyControllerSetup)}},
         {"companion",
@@ -271,6 +271,10 @@ TEST(BuildRecipesTest, EachInGameRecipeLoadsItsAssetsAndRunsItsSetupsInItsOrder)
         EXPECT_EQ(SetupsOf(*recipe.builder), names(recipe.setups));
         EXPECT_TRUE(recipe.builder->Create());
     }
+    const Ptr<CharacterBuilder> enemy = CharacterBuilder::Enemy(EnemyBuildParam(PatternedEnemy()));
+    EXPECT_EQ(enemy->FindAsset<EnemyAIAsset>()->AssetName().AssetName, "mns_000123");
+    EXPECT_EQ(enemy->FindAsset<EnemySearchAIAsset>()->AssetName().AssetName, "cmn_000002")
+        << "the tree of the record's search kind";
 }
 
 TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
@@ -281,8 +285,6 @@ TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
                   : Make<PlayerAttackAnimationAsset>(mountType, attackIds);
         return std::pair(asset->MainMotionListName(attackId), asset->SubMotionListName(attackId));
     };
-    const auto enemyTrees = EnemyControllerSetup::TreesOf(*PatternedEnemy());
-    ASSERT_TRUE(enemyTrees.first && enemyTrees.second);
     struct Case {
         AssetPath::AssetPathData name;
         std::string bundle;
@@ -295,8 +297,8 @@ TEST(BuildRecipesTest, AssetNamesFollowFromTheirIds) {
         {Make<HumanFaceAtlasAsset>(12, false)->AssetName(), "character/faceatlas/h_000012_og", "h_000012_og"},
         {Make<MonsterPrefabAsset>(1234)->AssetName(), "character/monster/model/m_0001234", "m_0001234"},
         {Make<WeaponPrefabAsset>(5)->AssetName(), "character/weapon/wep_0000005", "wep_0000005"},
-        {enemyTrees.first->AssetName(), "ai/mns_000123", "mns_000123"},
-        {enemyTrees.second->AssetName(), "ai/cmn_000002", "cmn_000002"},
+        {Make<EnemyAIAsset>(123)->AssetName(), "ai/mns_000123", "mns_000123"},
+        {Make<EnemySearchAIAsset>(SearchOperationType::Long)->AssetName(), "ai/cmn_000002", "cmn_000002"},
         {Make<OptionMonsterAIAsset>(7)->AssetName(), "ai/opt_000007", "opt_000007"},
         {Make<CharacterObjectPrefabAsset>(Record<StatusHolderObjectModel>(R"({"GimmickAssetName": "RecoveryPot"})"))
              ->AssetName(),
