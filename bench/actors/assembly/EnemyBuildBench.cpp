@@ -46,13 +46,15 @@ VELK_BENCHMARK(CachedEnemyBuild) {
     SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     const Ptr<EnemyUnitModel> unit = SampleUnit();
     // The whole enemy: its model, sequences, visuals and trees, its set-ups and its destruction. A cached build ends
-    // inside the call; should one take frames, the instancing takes as many.
+    // inside the call; should one take frames, the instancing takes as many. Each side frees what it destroyed before
+    // the next call, as the end of a frame would: without a frame between them it would all pile up unfreed.
     int frames = 0;
     const auto build = [&] {
         const auto loading = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
         for (frames = 0; !loading->Completed(); ++frames)
             World::RunFrame(FRAME);
         DestroyImmediately(loading->GetValue()->GetSceneObject());
+        World::FreeDestroyed();
     };
     // The first build loads what the next ones find cached.
     const auto first = CharacterBuilder::Enemy(EnemyBuildParam(EnemyParameter::CreateFrom(unit)))->Build(assets);
@@ -71,6 +73,7 @@ VELK_BENCHMARK(CachedEnemyBuild) {
         for (int frame = 0; frame < frames; ++frame)
             World::RunFrame(FRAME);
         DestroyImmediately(copy);
+        World::FreeDestroyed();
     };
     build();
     const auto [built, instanced] = Bench::TimeAlternately(build, instance);

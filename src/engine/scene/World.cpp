@@ -179,6 +179,13 @@ void World::Clear() {
     EmptyGraveyard();
 }
 
+void World::FreeDestroyed() {
+    if (state.IsInFrame) {
+        throw InvalidOperationException("What was destroyed cannot be freed inside a frame");
+    }
+    EmptyGraveyard();
+}
+
 void World::DestroyNow(Object& target) {
     if (auto* object = dynamic_cast<SceneObject*>(&target)) {
         object->DestroyNow();

@@ -47,6 +47,10 @@ public:
     static void Quit();
     /// Destroys everything.
     static void Clear();
+    /// Frees now what was destroyed since the last frame, which would otherwise wait for the end of the next one: for
+    /// a caller that destroys and makes again between frames. Not inside a frame, where a running call may still use
+    /// what it destroyed.
+    static void FreeDestroyed();
 
 private:
     friend class Scene;

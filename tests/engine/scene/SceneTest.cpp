@@ -194,6 +194,29 @@ TEST_F(SceneGraph, DestroyingInTheMiddleOfAStepIsSafe) {
     EXPECT_TRUE(pinned->Owned.empty());
 }
 
+TEST_F(SceneGraph, WhatIsDestroyedBetweenFramesCanBeFreedAtOnceButNotInsideAFrame) {
+    const Handle<Probe> probe = Add("a");
+    probe->Owned.push_back(Make<Stats>());
+    const Weak<Stats> owned = probe->Owned.front();
+    DestroyImmediately(probe->GetSceneObject());
+    EXPECT_TRUE(owned) << "freed after the frame";
+    World::FreeDestroyed();
+    EXPECT_FALSE(owned);
+
+    const Handle<Probe> other = Add("b");
+    bool refused = false;
+    other->onUpdate = [&] {
+        DestroyImmediately(other->GetSceneObject());
+        try {
+            World::FreeDestroyed();
+        } catch (const InvalidOperationException&) {
+            refused = true;
+        }
+    };
+    RunFrames();
+    EXPECT_TRUE(refused);
+}
+
 TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {
     ExpectError("boom (a/b: Probe)");
     Add("b", Add("a"))->onUpdate = [] { throw Exception("boom"); };
