@@ -166,14 +166,15 @@ void CharacterRendererSetup::Process(const Handle<Character>& character) {
     const Handle<Transform> sub = transforms->SubCharacter();
     const Ptr<CharacterRenderer> renderer = character->GetCharacterRenderer();
     renderer->SetModel(main ? main->GetSceneObject() : nullptr, sub ? sub->GetSceneObject() : nullptr);
+    // Before the first face, which a high-resolution atlas already shows.
+    if (m_CharacterFaceAtlasAsset)
+        if (const Ptr<CharacterFaceAtlas> atlas = m_CharacterFaceAtlasAsset->GetAsset())
+            renderer->SetFaceAtlas(atlas, true);
     renderer->SetFaceType(m_HasHuman ? CharacterFaceType::BlinkEye : CharacterFaceType::None);
     renderer->SetAura(m_MonsterCategory == MonsterCategory::Rare);
     renderer->SetOpmonFlash(m_IsOptionMonster);
     if (m_IsOptionMonster)
         renderer->SetOpmonUnitColor(m_UnitColorType);
-    if (m_CharacterFaceAtlasAsset)
-        if (const Ptr<CharacterFaceAtlas> atlas = m_CharacterFaceAtlasAsset->GetAsset())
-            renderer->SetFaceAtlas(atlas, true);
 }
 
 Ptr<CharacterRendererSetup> CharacterRendererSetup::SetHighResFaceAtlas(Ptr<HumanFaceAtlasAsset> faceAtlas) {

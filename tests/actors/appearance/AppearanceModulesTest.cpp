@@ -1,6 +1,8 @@
 #include "actors/appearance/RendererSetting.h"
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/appearance/SpringBones.h"
+#include "actors/assembly/CharacterAssets.h"
+#include "actors/assembly/CharacterSetups.h"
 #include "actors/character/BodyEffectModule.h"
 #include "actors/character/ChangeColorModule.h"
 #include "actors/character/Character.h"
@@ -11,8 +13,11 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "presentation/facial/FacialData.h"
 #include "support/engine/Frames.h"
+#include "support/game/Assets.h"
 
 namespace Velk {
 
@@ -205,6 +210,31 @@ TEST(CharacterRendererBindingTest, AFlashAndAnAuraAskedForBeforeTheModelsAreBoun
     expectShown("the set-up asking again");
     renderer->ResetModel();
     expectShown("bound afresh");
+}
+
+TEST(CharacterRendererSetupTest, AHumanWithAHighResolutionAtlasShowsItsFirstFaceFromTheAtlas) {
+    ShaderProperties::OnLoaded();
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto atlas = Make<HumanFaceAtlasAsset>(1, true);
+    const RoutineHandle load = assets->StartRoutine(atlas->Execute());
+    ASSERT_TRUE(RunUntil([&] { return atlas->Completed(); }));
+    ASSERT_TRUE(atlas->GetAsset() && !atlas->GetAsset()->Albedos.empty());
+    const Handle<Character> character = SceneObject::Create("Human")->AddComponent<Character>();
+    character->InitFields();
+    const Handle<SceneObject> model = SceneObject::Create("Model", character->Component::GetTransform());
+    const auto face = Material::Create("Velk/Character/Standard");
+    face->SetName("h_000001_Face_mat02");
+    face->SetTexture(ShaderProperties::MainTex(), Make<Texture>(512, 512));
+    model->AddComponent<MeshRenderer>()->SetSharedMaterial(face);
+    character->Transforms()->SetMain(model->GetTransform());
+
+    Make<CharacterRendererSetup>(true)->SetHighResFaceAtlas(atlas)->Process(character);
+    const Ptr<CharacterRenderer> renderer = character->GetCharacterRenderer();
+    EXPECT_EQ(renderer->CurrentFace(), CharacterFaceType::BlinkEye);
+    EXPECT_EQ(renderer->MainSetting()->FaceMaterial()->GetTexture(ShaderProperties::MainTex()),
+              atlas->GetAsset()->Albedos.front())
+        << "the normal face of the atlas, not of the model's own sheet";
+    EXPECT_EQ(renderer->MainSetting()->AtlasIndex(), 0);
 }
 
 } // namespace

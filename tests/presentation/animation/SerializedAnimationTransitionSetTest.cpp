@@ -24,5 +24,21 @@ TEST(SerializedAnimationTransitionSetTest, AuthoredTimesComeBeforeTheCutsToIdle)
     EXPECT_EQ(table->GetTransitionSec(run, idle), -1);
 }
 
+TEST(SerializedAnimationTransitionSetTest, EntriesNamingClipsTheCharacterLacksAreDroppedAndALaterNameWins) {
+    Resources::Add("Lacking.json", R"({"type": "SerializedAnimationTransitionSet", "default": 0.3, "transitionInfos": [
+        ["run_f", "idle_001", 9], ["idle_001", "missing", 8], ["idle_001", "", 0.5], ["walk", "idle_001", 0.1]]})");
+    const auto named = [](const char* name) { return Make<AnimationSet>(name, Make<AnimationClip>()); };
+    const auto idle = named("idle_001"), walk = named("walk"), laterWalk = named("walk"), slash = named("attack_001");
+    const auto table = Resources::Load<SerializedAnimationTransitionSet>("Lacking")->CreateTransition(
+        std::vector{idle, walk, slash, laterWalk});
+
+    EXPECT_EQ(table->DefaultSeconds(), 0.3f);
+    EXPECT_EQ(table->GetTransitionSec(idle, walk), 0.5f) << "the entry to a missing clip is gone, to any clip stays";
+    EXPECT_EQ(table->GetTransitionSec(walk, idle), 0.1f);
+    EXPECT_EQ(table->GetTransitionSec(laterWalk, idle), 0.1f) << "clips of one name match the same entries";
+    EXPECT_EQ(table->GetTransitionSec(slash, idle), -1)
+        << "an entry from a missing clip is gone, and without \"idle_001_lp\" no attack cuts to idle";
+}
+
 } // namespace
 } // namespace Velk

@@ -232,7 +232,7 @@ bool InShape(Vector2 point, Vector2 centre, Vector2 radius, float arc) {
     return distance <= 1 && distance >= 0.45f && d.y * arc > 0.1f;
 }
 
-std::vector<std::uint8_t> BuildFaceSheet() {
+std::vector<std::uint8_t> BuildFaceSheet(Color32 eyeColour = EYE_COLOUR) {
     Bitmap sheet = Bitmap::Filled(FACE_SHEET_SIZE, FACE_SHEET_SIZE, {0, 0, 0, 0});
     for (std::size_t cell = 0; cell < FACES.size(); ++cell) {
         const FaceShape& face = FACES[cell];
@@ -245,7 +245,7 @@ std::vector<std::uint8_t> BuildFaceSheet() {
                 for (const float side : {-1.0f, 1.0f}) {
                     const Vector2 eye{85 + 30 * side, 98};
                     if (InShape(point, eye, face.eye, face.eyeArc))
-                        colour = EYE_COLOUR;
+                        colour = eyeColour;
                     if (face.glint && InShape(point, eye + Vector2(-3, 6), {3.5f, 3.5f}, 0))
                         colour = GLINT_COLOUR;
                 }
@@ -255,6 +255,22 @@ std::vector<std::uint8_t> BuildFaceSheet() {
             }
     }
     return sheet.EncodePng();
+}
+
+/// Eyes of each sheet of the first human's high-resolution face atlas: faces 0 to 8, 9 to 17 and 18 to 26 are drawn
+/// alike, but in colours of their own, so that the sheet shown can be told apart.
+constexpr std::array<Color32, 3> ATLAS_EYE_COLOURS{{{28, 52, 120, 255}, {30, 110, 60, 255}, {120, 40, 110, 255}}};
+
+void AddFaceAtlas(SourceFiles& files, int id) {
+    const std::string name = Format("h_{0:D6}_og_high", id);
+    const std::string folder = "bundles/character/faceatlas/" + name + ".bundle/";
+    Json atlas = Json::Members{{"type", "CharacterFaceAtlas"}};
+    for (std::size_t sheet = 0; sheet < ATLAS_EYE_COLOURS.size(); ++sheet) {
+        const std::string picture = Format("face_sheet_{0}.png", sheet);
+        files.Add(folder + picture, BuildFaceSheet(ATLAS_EYE_COLOURS[sheet]));
+        atlas["albedos"].Append("./" + picture);
+    }
+    files.AddJson(folder + name + ".json", atlas);
 }
 
 /// A patch that lies just over the front of the head, mapping the whole texture window from its bottom left.
@@ -638,6 +654,7 @@ const ContentGenerator generator([](SourceFiles& files) {
         AddMountModel(files, id);
         AddMounted(files, id);
     }
+    AddFaceAtlas(files, 1);
     AddTownHuman(files);
     for (int mountType = 0; mountType <= CHARACTER_COUNT; ++mountType)
         AddTransitions(files, mountType);
