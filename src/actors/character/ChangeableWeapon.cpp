@@ -3,6 +3,8 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
 #include "presentation/animation/MotionKey.h"
@@ -24,6 +26,12 @@ void ChangeableWeapon::OnAttach(Character& character) {
         if (!m_LeftHandNode)
             m_LeftHandNode = transforms->Find(CharacterTransform::OLD_LEFT_HAND_NODE);
     }
+    // Without a hand node a weapon hangs on the model itself, so that it still goes with the character.
+    m_Model = m_IsSubCharacter ? transforms->SubCharacter() : transforms->MainCharacter();
+    if (!m_Model)
+        m_Model = character.Component::GetTransform();
+    ReportMissingNode(m_Right, m_RightHandNode, CharacterTransform::RIGHT_HAND_NODE);
+    ReportMissingNode(m_Left, m_LeftHandNode, CharacterTransform::LEFT_HAND_NODE);
     m_OnPlayAction = character.onPlayAction.Subscribe(this, &ChangeableWeapon::OnPlayAction);
     m_OnChangeSequence = character.onChangeCurrentSequence.Subscribe(this, &ChangeableWeapon::OnChangeSequence);
     m_AutoUnequip = false;
@@ -113,18 +121,31 @@ void ChangeableWeapon::ChangeLeft(Handle<Transform> weapon) {
         m_Left->GetSceneObject()->SetActive(IsActive());
 }
 
+void ChangeableWeapon::ReportMissingNode(const Handle<Transform>& weapon, const Handle<Transform>& node,
+                                         std::string_view name) const {
+    if (weapon && !node)
+        EngineLog::Error(Format("The weapon {0} finds no hand node {1} under {2}; it hangs on the model",
+                                weapon->GetSceneObject()->Name(), name, m_Model->GetSceneObject()->Name()));
+}
+
+Handle<Transform> ChangeableWeapon::HangingPoint(const Handle<Transform>& node) const {
+    return node ? node : m_Model;
+}
+
 void ChangeableWeapon::SetParent() {
     if (m_Right)
-        m_Right->SetParent(m_RightHandNode, KeepPose::Local);
+        m_Right->SetParent(HangingPoint(m_RightHandNode), KeepPose::Local);
     if (m_Left)
-        m_Left->SetParent(m_LeftHandNode, KeepPose::Local);
+        m_Left->SetParent(HangingPoint(m_LeftHandNode), KeepPose::Local);
 }
 
 void ChangeableWeapon::SwitchParent() {
+    const Handle<Transform> right = HangingPoint(m_RightHandNode);
+    const Handle<Transform> left = HangingPoint(m_LeftHandNode);
     if (m_Right)
-        m_Right->SetParent(m_Right->Parent() == m_RightHandNode ? m_LeftHandNode : m_RightHandNode, KeepPose::Local);
+        m_Right->SetParent(m_Right->Parent() == right ? left : right, KeepPose::Local);
     if (m_Left)
-        m_Left->SetParent(m_Left->Parent() == m_LeftHandNode ? m_RightHandNode : m_LeftHandNode, KeepPose::Local);
+        m_Left->SetParent(m_Left->Parent() == left ? right : left, KeepPose::Local);
 }
 
 } // namespace Velk

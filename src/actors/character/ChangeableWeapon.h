@@ -24,7 +24,8 @@ public:
     void ChangeLeft(Handle<Transform> weapon);
     /// Moves each weapon to the other hand's node, or back to its own; they keep their local placement.
     void SwitchParent();
-    /// The right weapon on the right hand's node, the left on the left's, keeping their local placement.
+    /// The right weapon on the right hand's node, the left on the left's, keeping their local placement; a weapon
+    /// whose hand has no node hangs on the model itself.
     void SetParent();
     void OnBattleStart() { SetActive(true); }
     void OnBattleEnd();
@@ -52,6 +53,9 @@ private:
     void OnPlayAction(MotionKey key, int parameter);
     void OnChangeSequence();
     void CancelDeactivateWait();
+    void ReportMissingNode(const Handle<Transform>& weapon, const Handle<Transform>& node, std::string_view name) const;
+    /// The hand node, else the model.
+    Handle<Transform> HangingPoint(const Handle<Transform>& node) const;
     void ShowWeapons(bool visible) const;
 
     Handle<Character> m_Character;
@@ -60,6 +64,8 @@ private:
     bool m_IsSubCharacter = false;
     Handle<Transform> m_RightHandNode;
     Handle<Transform> m_LeftHandNode;
+    /// The model whose hands hold the weapons: the rider's or the main one.
+    Handle<Transform> m_Model;
     Ptr<EventTimer::Reservation> m_DeactivateWait;
     bool m_AutoUnequip = false;
     Subscription m_OnPlayAction;

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/animation/MotionKey.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -53,9 +54,16 @@ TEST(ChangeableWeaponTest, AModelOnFootFallsBackToItsRestingNodesButARiderDoesNo
     EXPECT_EQ(onFoot.weapon->RightHandNode(), onFoot.Node("c_rest_weapon_r"));
     EXPECT_EQ(onFoot.sword->GetTransform()->Parent(), onFoot.Node("c_rest_weapon_r"));
 
+    ExpectError("c_weapon_r");
+    ExpectError("c_weapon_l");
     ArmedCharacter rider({"c_rest_weapon_r"}, /*rider=*/true);
     EXPECT_FALSE(rider.weapon->RightHandNode());
     EXPECT_FALSE(rider.weapon->LeftHandNode());
+    const Handle<Transform> model = rider.character->Transforms()->SubCharacter();
+    EXPECT_EQ(rider.sword->GetTransform()->Parent(), model) << "without a node, on the model itself";
+    EXPECT_EQ(rider.shield->GetTransform()->Parent(), model);
+    rider.weapon->SwitchParent();
+    EXPECT_EQ(rider.sword->GetTransform()->Parent(), model);
 }
 
 TEST(ChangeableWeaponTest, IsHiddenUntilAnActionAndPutAwayShortlyAfterALaterChangeWhenAsked) {
