@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/appearance/ShaderProperties.h"
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
 #include "data/monsters/MonsterRecords.h"
@@ -82,7 +83,13 @@ AssetPath::AssetPathData MountMonsterPatternTextureAsset::CreateAssetName() cons
 }
 
 Routine MountMonsterPatternTextureAsset::Execute() {
-    co_await m_Loader.Load(CreateAssetName());
+    // The name comes from the server: one that the manifest lacks ends the load at once, with nothing.
+    const AssetPath::AssetPathData name = CreateAssetName();
+    if (!IsInManifest(name)) {
+        m_Missing = true;
+        co_return;
+    }
+    co_await m_Loader.Load(name);
 }
 
 void MountMonsterPatternTextureAsset::Dispose() {

@@ -94,8 +94,8 @@ class MountMonsterPatternTextureAsset final : public Object, public ICharacterAs
 public:
     explicit MountMonsterPatternTextureAsset(std::string textureName) : m_TextureName(std::move(textureName)) {}
 
-    /// Also after a failed load.
-    bool Completed() const override { return m_Loader.IsCompleted(); }
+    /// Also after a failed load, and at once for a name that the manifest lacks.
+    bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
     /// None until it is loaded, and after a failed load.
     Ptr<Texture> GetAsset() const { return m_Loader.GetLoadAsset(); }
     AssetPath::AssetPathData CreateAssetName() const;
@@ -106,6 +106,7 @@ public:
 private:
     std::string m_TextureName;
     ResourceHolderLoader<Texture> m_Loader;
+    bool m_Missing = false;
 };
 
 /// Hands a mount monster's pattern texture and design to the character's renderer; without them it switches the

@@ -84,6 +84,24 @@ TEST_F(SampleCharacters, TheTownHumanStandsInactiveWithItsWeaponAndTownActions) 
     EXPECT_TRUE(human->GetDead()) << "every character has a death module";
 }
 
+// A weapon or a pattern that the manifest lacks costs the character only that part: it is built without it, with
+// one error line naming it.
+TEST_F(SampleCharacters, AWeaponOrPatternThatTheManifestLacksLeavesTheCharacterWithoutIt) {
+    PlayerBuildParam unarmed = Unit(MountType::None);
+    unarmed.Human.WeaponModelId = 99;
+    ExpectError("wep_0000099");
+    const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(unarmed));
+    ASSERT_TRUE(human);
+    EXPECT_FALSE(human->Optional().Weapon.IsAttached()) << "no weapon to carry";
+    EXPECT_EQ(human->Transforms()->Find(CharacterTransform::RIGHT_HAND_NODE)->ChildCount(), 0);
+
+    PlayerBuildParam patterned = Unit(MountType::Strike);
+    patterned.MountMonster->Monster.Design = Record<MonsterDesignModel>(R"({"TextureName": "nosuch"})");
+    ExpectError("m_ptn_nosuch");
+    const Handle<Character> unit = Build(CharacterBuilder::Player(patterned));
+    EXPECT_TRUE(unit) << "a pattern is no part the unit needs";
+}
+
 TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
     StoreTapCombo(static_cast<int32_t>(MountType::Strike), {1});
     const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
