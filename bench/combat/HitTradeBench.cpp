@@ -77,6 +77,10 @@ VELK_BENCHMARK(HitTrade) {
     arena.Add(45, 0.1f, 1'000'000);
     WarmUp();
     const double many = Bench::Time(Frame);
+    Bench::Profiled("ten frames of 120 characters trading hits", [] {
+        for (int i = 0; i < 10; ++i)
+            Frame();
+    });
     const int64_t before = arena.HitsTaken();
     for (int i = 0; i < 30; ++i)
         Frame();

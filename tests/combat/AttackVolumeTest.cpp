@@ -1,6 +1,8 @@
+#include "actors/character/CharacterParameter.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/attack/AttackData.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
 #include "presentation/sequences/SequenceEvent.h"
@@ -148,6 +150,54 @@ TEST_F(AttackVolumeTest, HeightAndAngleLimits) {
     EXPECT_TRUE(reused->Contains(behind->GetComponentInChildren<Collider>()));
     EXPECT_FALSE(reused->IsBullet);
     AttackCollision::RemoveSphere(reused, nullptr);
+}
+
+struct Touches final : Component, ITriggerListener {
+    void WhenTriggerEntered(Handle<Collider>) override { ++entered; }
+    int entered = 0;
+};
+
+// Enemy attacks in a crowd of their own side: bodies, hit colliders and each other. They meet only the player's
+// colliders and the gimmicks, so their pairs with their own side never reach the trigger pass.
+TEST_F(AttackVolumeTest, AttacksInACrowdMeetOnlyTheirHitLayersAndTheGimmicks) {
+    const auto bodies = [](int count, int layer) {
+        std::vector<Handle<SceneObject>> made;
+        for (int i = 0; i < count; ++i) {
+            made.push_back(Target({0.1f * static_cast<float>(i), 0, 0.5f}));
+            made.back()->GetComponentInChildren<Collider>()->GetSceneObject()->SetLayer(layer);
+        }
+        return made;
+    };
+    const auto players = bodies(2, LayerDefine::Player);
+    bodies(4, LayerDefine::Enemy);
+    bodies(2, LayerDefine::EnemyHit);
+    const auto gimmick = bodies(1, LayerDefine::Gimmick).front();
+    const auto touches = gimmick->GetComponentInChildren<Collider>()->GetSceneObject()->AddComponent<Touches>();
+    // Without the gimmicks: the mask of an enemy attack that is not a hit event.
+    const int mask = CharacterOpponentUtility::ToOpponentLayerMask(CharacterGroup::Enemy);
+    std::vector<Handle<AttackCollider>> volumes;
+    for (int i = 0; i < 3; ++i) {
+        volumes.push_back(AttackCollision::AddSphere(Attack(), mask, targets, LayerDefine::EnemyAttack, nullptr));
+        volumes.back()->GetCollider<SphereCollider>()->SetRadius(2);
+    }
+
+    const std::uint64_t before = Engine::Physics::TriggerPairsTested();
+    Testing::RunFrames(1);
+    EXPECT_EQ(Engine::Physics::TriggerPairsTested() - before, 3u * (players.size() + 1))
+        << "each volume with the two players and the gimmick";
+    // Every volume hits both players: the contacts come in the order in which the colliders came, players first.
+    const Ptr<Object> first = players[0].Pin();
+    const Ptr<Object> second = players[1].Pin();
+    EXPECT_EQ(targets->hits, (std::vector<Ptr<Object>>{first, first, first, second, second, second}));
+    EXPECT_EQ(touches->entered, 3) << "a gimmick hears every attack";
+
+    // A mask that grows while in use meets the new layers from the next step.
+    targets->hits.clear();
+    volumes[0]->SetLayerMask(mask | (1 << LayerDefine::Enemy));
+    Testing::RunFrames(1);
+    EXPECT_EQ(targets->hits.size(), 4u) << "the four enemy bodies";
+    for (const auto& volume : volumes)
+        AttackCollision::RemoveSphere(volume, nullptr);
 }
 
 TEST_F(AttackVolumeTest, RemovingAnEventsVolumeDropsTheModifiersOfItsShape) {

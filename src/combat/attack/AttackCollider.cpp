@@ -4,6 +4,7 @@
 #include "combat/attack/AttackData.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/ShapeColliders.h"
+#include "ingame/LayerDefine.h"
 
 namespace Velk {
 
@@ -30,6 +31,9 @@ bool AddKey(std::vector<Ptr<Object>>& keys, const Ptr<Object>& key) {
     return true;
 }
 
+/// Gimmicks hear attack volumes for themselves, whatever the volume hits: a decoy vanishes at an enemy attack's touch.
+constexpr std::uint32_t LISTENING_LAYERS = 1u << LayerDefine::Gimmick;
+
 Vector3 PositionOf(const Handle<Collider>& collider) {
     return collider->GetTransform()->Position();
 }
@@ -44,6 +48,17 @@ void AttackCollider::Initialize() {
     // A volume placed in a template brings its shape on its own object.
     if (!Collider)
         Collider = GetSceneObject()->GetComponent<Engine::Collider>();
+    MeetHitLayers();
+}
+
+void AttackCollider::SetLayerMask(int mask) {
+    m_HitLayer = mask;
+    MeetHitLayers();
+}
+
+void AttackCollider::MeetHitLayers() {
+    if (Collider)
+        Collider->SetContactLayers(static_cast<std::uint32_t>(m_HitLayer) | LISTENING_LAYERS);
 }
 
 bool AttackCollider::IsColliderEnabled(const Handle<Engine::Collider>& collider) {

@@ -22,6 +22,7 @@ public:
         const Handle<T> shape = GetSceneObject()->template AddComponent<T>();
         shape->SetTrigger(true);
         Collider = shape;
+        MeetHitLayers();
         OnSetCollider();
         return shape;
     }
@@ -31,7 +32,8 @@ public:
     }
 
     void SetHandler(Ptr<IHasHitHandler> handler) { m_Handler = std::move(handler); }
-    void SetLayerMask(int mask) { m_HitLayer = mask; }
+    /// Its shape meets only the layers of the mask and the gimmicks', so that no other collider costs the trigger pass.
+    void SetLayerMask(int mask);
     int LayerMask() const { return m_HitLayer; }
     void SetAttackData(Ptr<AttackData> attackData) { m_AttackData = std::move(attackData); }
     const Ptr<AttackData>& GetAttackData() const { return m_AttackData; }
@@ -87,6 +89,7 @@ private:
     void WhenTriggerExited(Handle<Engine::Collider> other) override;
     void UpdateStep() override;
     bool IsOnHitLayer(const Handle<Engine::Collider>& other) const;
+    void MeetHitLayers();
 };
 
 /// Hits each target once per use.

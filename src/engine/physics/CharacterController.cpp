@@ -23,7 +23,7 @@ constexpr int UP_AXIS = 1;
 
 bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
     return !obstacle.collider.IsTrigger() && !CachedCast<const CharacterController>(&obstacle.collider) &&
-           Physics::LayersCollide(walker.GetSceneObject()->Layer(), obstacle.Layer()) &&
+           Meet(walker, walker.GetSceneObject()->Layer(), obstacle.collider, obstacle.Layer()) &&
            !obstacle.collider.GetTransform()->IsChildOf(walker.GetTransform());
 }
 
@@ -38,7 +38,7 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterControlle
                 proxy.volume.Gather(region, obstacles);
             }
         },
-        Physics::CollidingLayers(walker.GetSceneObject()->Layer()), Triggers::Skip);
+        MeetingLayers(walker, walker.GetSceneObject()->Layer()), Triggers::Skip);
     return obstacles;
 }
 

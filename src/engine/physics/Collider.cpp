@@ -25,6 +25,13 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
     return Geometry::FromLibrary(VolumeAt(GetTransform()->LocalToWorld()).ClosestPoint(Geometry::ToLibrary(point)));
 }
 
+void Collider::SetContactLayers(std::uint32_t layers) {
+    // A pooled collider gets the same layers at every use: that keeps its resting pairs as they are.
+    if (layers != m_ContactLayers) {
+        Reshape(m_ContactLayers, layers);
+    }
+}
+
 void Collider::FieldsWritten() {
     Component::FieldsWritten();
     SyncVolume();

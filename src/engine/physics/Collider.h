@@ -40,6 +40,11 @@ public:
     /// Found by queries alone: it meets no other collider, so no trigger hears of it and it hears of none.
     bool IsQueryOnly() const { return m_IsQueryOnly; }
     void SetQueryOnly(bool isQueryOnly) { Reshape(m_IsQueryOnly, isQueryOnly); }
+    /// The layers whose colliders it meets, bit n for layer n, within what the layer matrix allows: two colliders meet
+    /// only when each admits the other's layer, so a pair that either leaves out never reaches the trigger pass or a
+    /// controller's move. Queries do not heed it. At first all layers.
+    std::uint32_t ContactLayers() const { return m_ContactLayers; }
+    void SetContactLayers(std::uint32_t layers);
 
     /// These two follow the transform as it is now, also while the collider is disabled.
     Bounds WorldBounds() const;
@@ -72,6 +77,7 @@ private:
 
     bool m_IsTrigger = false;
     bool m_IsQueryOnly = false;
+    std::uint32_t m_ContactLayers = ~0u;
     std::unique_ptr<CollisionProxy> m_Proxy;
 };
 

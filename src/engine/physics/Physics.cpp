@@ -62,6 +62,10 @@ void SyncTransforms(const SceneObject& root) {
     }
 }
 
+std::uint64_t TriggerPairsTested() {
+    return triggers.PairsTested();
+}
+
 bool LayersCollide(int first, int second) {
     return !ignoredLayers.at(static_cast<std::size_t>(first)).test(static_cast<std::size_t>(second));
 }

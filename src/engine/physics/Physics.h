@@ -72,13 +72,19 @@ std::optional<Penetration> ComputePenetration(const PosedCollider& first, const 
 /// The rays cast so far on this thread, of either form: a count that only grows, for measuring how often code casts.
 std::uint64_t RaycastCount();
 
+/// The pairs that the trigger pass has tested for overlap, after the layer matrix and the colliders' contact layers
+/// passed them: a count that only grows, for measuring what reaches the pass. Resting pairs carried from the step
+/// before are not tested again.
+std::uint64_t TriggerPairsTested();
+
 /// Lets queries see where the colliders' transforms are now, without waiting for the fixed step.
 void SyncTransforms();
 /// The same for the enabled colliders on this object and its descendants alone: for code that has moved one object and
 /// queries around it at once, which need not look at every collider in the world.
 void SyncTransforms(const SceneObject& root);
 
-/// The layer matrix, which rules triggers and controllers but not queries. At first all layers collide.
+/// The layer matrix, which rules triggers and controllers but not queries. At first all layers collide. A collider's
+/// contact layers narrow it further (`Collider::SetContactLayers`).
 bool LayersCollide(int first, int second);
 /// The mask of the layers that collide with this one.
 std::uint32_t CollidingLayers(int layer);

@@ -118,8 +118,17 @@ TEST_P(CharacterControllerTest, PassesThroughControllersTriggersAndIgnoredLayers
     Block({0, 1, 4}, {9, 2, 1})->SetTrigger(true);
     Block({0, 1, 6}, {9, 2, 1})->GetSceneObject()->SetLayer(14);
     Physics::SetLayersCollide(14, 0, false);
+    // A layer that the walker's contact layers leave out, and a wall whose own leave out the walker's.
+    Block({0, 1, 7}, {9, 2, 1})->GetSceneObject()->SetLayer(15);
+    walker->SetContactLayers(~(1u << 15));
+    Block({0, 1, 8}, {9, 2, 1})->SetContactLayers(1u << 3);
     Walk({0, 0, 1}, 10);
     EXPECT_TRUE(IsNear(Position(), {0, SKIN, 10}));
+
+    // A wall whose contact layers admit the walker's stops it.
+    Block({0, 1, 12}, {9, 2, 1})->SetContactLayers(1u);
+    Walk({0, 0, 1}, 5);
+    EXPECT_NEAR(Position().z, 11.5f - GIRTH, 0.01f);
 }
 
 TEST_P(CharacterControllerTest, AWallThatStopsBeingATriggerStopsTheWalkerAfterTheNextSync) {

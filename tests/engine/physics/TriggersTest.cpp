@@ -92,6 +92,51 @@ TEST_F(TriggersTest, ObeyTheLayerMatrix) {
     EXPECT_EQ(diary->notes, "(");
 }
 
+// A pair meets when both sides' contact layers admit the other's layer; one that either leaves out is not even tested.
+TEST_F(TriggersTest, ContactLayersOfEitherSideKeepPairsFromThePass) {
+    constexpr int OTHER_LAYER = 18;
+    struct Case {
+        const char* name;
+        std::uint32_t volumeLayers;
+        std::uint32_t otherLayers;
+        bool meet;
+    };
+    const std::vector<Case> cases{
+        {"both admit all", ~0u, ~0u, true},
+        {"each admits the other's layer alone", 1u << OTHER_LAYER, 1u, true},
+        {"the trigger leaves the other's layer out", ~(1u << OTHER_LAYER), ~0u, false},
+        {"the other leaves the trigger's layer out", ~0u, ~1u, false},
+    };
+    for (const Case& each : cases) {
+        const auto other = Ball({0.5f, 0, 0}, 0.5f);
+        other->GetSceneObject()->SetLayer(OTHER_LAYER);
+        other->SetContactLayers(each.otherLayers);
+        const auto otherDiary = other->GetSceneObject()->AddComponent<TriggerDiary>();
+        volume->SetContactLayers(each.volumeLayers);
+        const std::uint64_t before = Physics::TriggerPairsTested();
+        Step();
+        EXPECT_EQ(Physics::TriggerPairsTested() - before, each.meet ? 1u : 0u) << each.name;
+        EXPECT_EQ(std::exchange(diary->notes, ""), each.meet ? "(" : "") << each.name;
+        EXPECT_EQ(otherDiary->notes, each.meet ? "(" : "") << each.name;
+        DestroyImmediately(other->GetSceneObject());
+        Step();
+        diary->notes.clear();
+    }
+
+    // A resting pair hears the change of contact layers on either side.
+    const auto other = Ball({0.5f, 0, 0}, 0.5f);
+    other->GetSceneObject()->SetLayer(OTHER_LAYER);
+    volume->SetContactLayers(~0u);
+    Step(2);
+    other->SetContactLayers(~1u);
+    Step();
+    other->SetContactLayers(~0u);
+    Step();
+    volume->SetContactLayers(1u);
+    Step();
+    EXPECT_EQ(diary->notes, "(-)()");
+}
+
 TEST_F(TriggersTest, AQueryOnlyColliderMeetsNothingButQueriesFindIt) {
     const auto controller = SceneObject::Create()->AddComponent<CharacterController>();
     const auto controllerDiary = controller->GetSceneObject()->AddComponent<TriggerDiary>();

@@ -1,5 +1,6 @@
 #include "engine/physics/private/CollisionWorld.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr float LEAF_MARGIN = 0.25f;
 
 } // namespace
+
+std::uint32_t MeetingLayers(const Collider& collider, int layer) {
+    return Physics::CollidingLayers(layer) & collider.ContactLayers();
+}
+
+bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer) {
+    return ((MeetingLayers(first, firstLayer) >> secondLayer) & 1) != 0 &&
+           ((second.ContactLayers() >> firstLayer) & 1) != 0;
+}
 
 const Transform& CollisionProxy::Placement() {
     if (!transform || transformFoundAt != TransformsRetired()) {

@@ -44,6 +44,11 @@ struct CollisionProxy {
     std::size_t index = 0;
 };
 
+/// The layers that a collider on the layer meets: those of the layer matrix that its contact layers admit.
+std::uint32_t MeetingLayers(const Collider& collider, int layer);
+/// Whether the layer matrix and the contact layers of both let the two colliders meet.
+bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer);
+
 /// Whether a visit meets the triggers too.
 enum class Triggers : bool {
     Skip,

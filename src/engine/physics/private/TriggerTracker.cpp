@@ -148,9 +148,10 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
                 return;
             }
             if (proxy.collider.GetSceneObject() == other.collider.GetSceneObject() ||
-                !Physics::LayersCollide(layer, other.Layer())) {
+                !Meet(proxy.collider, layer, other.collider, other.Layer())) {
                 return;
             }
+            ++m_PairsTested;
             if (!proxy.volume.Overlaps(other.volume) && !PassedThrough(proxy, other)) {
                 return;
             }
@@ -159,7 +160,7 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
             const Party partner{&other.collider, &other, other.serial};
             m_Unsorted.push_back(self.serial < partner.serial ? Contact{self, partner} : Contact{partner, self});
         },
-        Physics::CollidingLayers(layer));
+        MeetingLayers(proxy.collider, layer));
 }
 
 void TriggerTracker::Deliver(const Contact& contact, Notice notice) {

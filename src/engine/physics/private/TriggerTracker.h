@@ -12,6 +12,8 @@ public:
     void Clear();
     /// Tests every pair afresh at the next step, as after a change of the layer matrix.
     void ForgetSettled() { m_IsAnySettled = false; }
+    /// The pairs that passed the layers and were tested for overlap, over all steps so far.
+    std::uint64_t PairsTested() const { return m_PairsTested; }
 
 private:
     /// A collider during one spell of being enabled.
@@ -58,6 +60,7 @@ private:
     /// The world's change count at the last step.
     std::uint64_t m_SettledUpTo = 0;
     bool m_IsAnySettled = false;
+    std::uint64_t m_PairsTested = 0;
     std::vector<Contact> m_Previous;
     std::vector<Contact> m_Current;
     std::vector<Contact> m_Unsorted;
