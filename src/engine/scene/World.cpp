@@ -183,6 +183,7 @@ void World::FreeDestroyed() {
     if (state.IsInFrame) {
         throw InvalidOperationException("What was destroyed cannot be freed inside a frame");
     }
+    StepLists::I().ForgetDestroyed();
     EmptyGraveyard();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/core/Recycled.h"
 #include "engine/scene/ComponentSteps.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
@@ -215,6 +216,19 @@ TEST_F(SceneGraph, WhatIsDestroyedBetweenFramesCanBeFreedAtOnceButNotInsideAFram
     };
     RunFrames();
     EXPECT_TRUE(refused);
+}
+
+TEST_F(SceneGraph, ObjectsMadeAndFreedBetweenFramesHoldNoMemoryUntilTheNextFrame) {
+    const auto makeAndFree = [] {
+        DestroyImmediately(Add("a")->GetSceneObject());
+        World::FreeDestroyed();
+    };
+    makeAndFree();
+    RunFrames();
+    const std::size_t kept = Recycled::KeptBlockCount();
+    for (int round = 0; round < 10; ++round)
+        makeAndFree();
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept);
 }
 
 TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {

@@ -104,6 +104,10 @@ void StepLists::Admit() {
     }
 }
 
+void StepLists::ForgetDestroyed() {
+    std::erase_if(m_Waiting, [](const Handle<Component>& component) { return !component; });
+}
+
 void StepLists::Clear() {
     *this = StepLists();
 }

@@ -27,6 +27,8 @@ public:
     void Run(Step step);
     /// Starts and lists the components that were enabled since the last step.
     void Admit();
+    /// Lets go of the destroyed components that wait to be listed, which the next step would skip.
+    void ForgetDestroyed();
     void Clear();
 
 private:
