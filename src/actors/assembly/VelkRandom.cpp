@@ -32,7 +32,9 @@ float VelkRandom::Range(float min, float max) {
     if (min == max)
         return min;
     const float output = static_cast<float>(m_Random.Next());
-    return min + output / (static_cast<float>(TWO_TO_32) / (max - min) + 1);
+    const float value = min + output / (static_cast<float>(TWO_TO_32) / (max - min) + 1);
+    // The one added keeps the largest outputs off max in exact arithmetic; single precision rounds them onto it.
+    return value == max ? std::nextafter(max, min) : value;
 }
 
 Vector2 VelkRandom::InsideUnitCircle() {

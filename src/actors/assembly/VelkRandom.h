@@ -20,7 +20,7 @@ public:
     float Float();
     /// In [min, max); max itself, without a step, when they are equal.
     int32_t Range(int32_t min, int32_t max);
-    /// min itself, without a step, when they are equal.
+    /// Between min and max, never max; min itself, without a step, when they are equal.
     float Range(float min, float max);
     Vector2 InsideUnitCircle();
 

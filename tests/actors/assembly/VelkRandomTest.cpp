@@ -13,5 +13,16 @@ TEST(VelkRandomTest, AFloatStaysBelowOneEvenFromTheLargestOutput) {
     EXPECT_EQ(random.Int(), -1) << "the raw value is the largest one";
 }
 
+TEST(VelkRandomTest, AFloatRangeNeverReachesItsMaximumEvenFromTheLargestOutput) {
+    constexpr std::uint32_t BEFORE_LARGEST = 0x5E6CFCE7;
+    const std::pair<float, float> ranges[] = {{0, 1}, {2, 3}, {-1, 1}, {5, 4}};
+    for (const auto& [min, max] : ranges) {
+        VelkRandom random(BEFORE_LARGEST);
+        const float value = random.Range(min, max);
+        EXPECT_NE(value, max) << min << " to " << max;
+        EXPECT_LE(std::abs(value - min), std::abs(max - min)) << value;
+    }
+}
+
 } // namespace
 } // namespace Velk
