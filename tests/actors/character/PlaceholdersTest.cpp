@@ -5,6 +5,7 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "combat/passive/PassiveSkillStatusSets.h"
 #include "data/equipment/WeaponRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/sound/library/objects/SoundPlayback.h"
@@ -74,6 +75,21 @@ TEST(PlaceholdersTest, ThePreviewSoundKeepsOnlyTheSoundsStillPlayingAndStopsThem
     RunSeconds(2);
     EXPECT_FALSE(loop->Object()) << "stopped";
     EXPECT_EQ(sound->PlayingCount(), 0u);
+}
+
+// A character without passive skills pays a skill's cost times its status rate, rounded up, and gains nothing.
+TEST(PlaceholdersTest, ThePlaceholderStatusesChargeTheCostRoundedUpAndGiveNothing) {
+    const DummyPassiveSkillStatusSet set;
+    for (const IPassiveSkillValue* values :
+         {static_cast<const IPassiveSkillValue*>(DummyPassiveSkillStatus::Instance().Get()),
+          static_cast<const IPassiveSkillValue*>(&set)}) {
+        EXPECT_EQ(values->CalcConsumeSp(25, ComboCommandType::Tap, 1.1f), 28);
+        EXPECT_EQ(values->CalcConsumeSp(25, ComboCommandType::None, 1.0f), 25);
+        EXPECT_EQ(values->Atk(), 0);
+        EXPECT_EQ(values->MoveSpeedRate(), 0);
+        EXPECT_EQ(values->GetElementValue(ElementalType::Fire), 0);
+    }
+    EXPECT_EQ(DummyPassiveSkillStatus::Instance(), DummyPassiveSkillStatus::Instance()) << "one for the process";
 }
 
 TEST(PlaceholdersTest, ThePlaceholderGranterNeverGrants) {
