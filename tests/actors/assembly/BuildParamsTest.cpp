@@ -1,4 +1,5 @@
 #include "actors/assembly/BuildParams.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -7,7 +8,9 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "support/game/Records.h"
 
@@ -74,6 +77,30 @@ TEST(BuildParamsTest, ARiderTakesTheElementOfItsMountAndOnlyAUsersMountCarriesAD
     EXPECT_EQ(human.HumanModelId, 30);
     EXPECT_EQ(human.SequenceId, 31);
     EXPECT_EQ(human.WeaponModelId, 0) << "no weapon";
+}
+
+// Another player's companion is remote and one's own is not; either stands on the player side with its own
+// scale and element, and takes its colour from the parameter.
+TEST(BuildParamsTest, ACompanionOfAnotherPlayerIsRemoteAndKeepsItsColour) {
+    Store<MonsterModel>(R"({"MonsterId": 101, "ModelId": 111, "MotionId": 112, "SequenceId": 113})");
+    Store<OptionMonsterModel>(
+        R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "ElementalType": 2, "Name": "Sprig"})");
+    const auto user = Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})");
+    for (const OptionMonsterOwnerType owner : {OptionMonsterOwnerType::Own, OptionMonsterOwnerType::Another}) {
+        const auto parameter =
+            OptionMonsterParameter::CreateFrom(user, 9, OptionMonsterStandType::Right, UnitColorType::Multi2, owner);
+        EXPECT_EQ(parameter->IsRemote, owner == OptionMonsterOwnerType::Another);
+        EXPECT_EQ(parameter->GroupType, CharacterGroup::Player);
+        EXPECT_EQ(parameter->UniqueId, 9);
+        EXPECT_EQ(parameter->Type(), CharacterParameter::CharacterType::OptionMonster);
+        const OptionMonsterBuildParam param(parameter, false);
+        EXPECT_EQ(param.UnitColorType, UnitColorType::Multi2);
+        EXPECT_EQ(param.Monster.ModelId, 111);
+        EXPECT_EQ(param.Monster.SequenceId, 113);
+        EXPECT_EQ(param.Monster.Scale, 0.8f);
+        EXPECT_EQ(param.Monster.Element, ElementalType::Wind);
+        EXPECT_EQ(param.Monster.Grade, 1);
+    }
 }
 
 } // namespace
