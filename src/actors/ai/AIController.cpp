@@ -105,10 +105,9 @@ void AIController::SetupAI() {
         blackboard.SetProvider<Handle<Character>>(AI_LEADER_CHARACTER_KEY, {this, [this] { return Leader(); }});
         blackboard.SetProvider<TargetRef>(AI_LEADER_TRANSFORM_KEY,
                                           {this, [this] { return ToTargetRef(LeaderTransform()); }});
-        blackboard.SetProvider<float>(AI_SEARCH_RANGE_KEY,
-                                      {this, [this] { return m_AIParameter ? m_AIParameter->GetSearchRange() : 0; }});
-        blackboard.SetProvider<float>(AI_BATTLE_RANGE_KEY,
-                                      {this, [this] { return m_AIParameter ? m_AIParameter->GetBattleRange() : 0; }});
+        // The ranges are the AI record's, which stays for the life: stored, they are read in place on every tick.
+        blackboard.Set<float>(AI_SEARCH_RANGE_KEY, m_AIParameter ? m_AIParameter->GetSearchRange() : 0);
+        blackboard.Set<float>(AI_BATTLE_RANGE_KEY, m_AIParameter ? m_AIParameter->GetBattleRange() : 0);
     }
     SetUpBlackboard();
     IsHitDamage = false;

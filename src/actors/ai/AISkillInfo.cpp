@@ -23,15 +23,6 @@ void AISkillInfo::Lock() {
     IsRunning = true;
 }
 
-void AISkillInfo::Tick(float deltaTime) {
-    if (IsRunning) {
-        return;
-    }
-    if (RemainingTime > 0) {
-        RemainingTime = std::max(0.0f, RemainingTime - deltaTime);
-    }
-}
-
 void AISkillInfo::UpdateCoolTime(const Character& owner) {
     const auto* status = dynamic_cast<const OptionMonsterSkillStatusModel*>(SkillModel.Get());
     if (!status) {

@@ -22,7 +22,12 @@ public:
     /// Starts one use: its cool time waits for the use to end.
     void Lock();
     void StartRemainingTimeCountDown() { IsRunning = false; }
-    void Tick(float deltaTime);
+    /// Counts the cool time down while no use runs; every enemy's slots are ticked on every frame.
+    void Tick(float deltaTime) {
+        if (!IsRunning && RemainingTime > 0) {
+            RemainingTime = std::max(0.0f, RemainingTime - deltaTime);
+        }
+    }
     /// For a companion skill: the owner's bonus plus the record's cool time.
     void UpdateCoolTime(const Character& owner);
     void ResetUseCount();

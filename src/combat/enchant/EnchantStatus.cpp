@@ -88,12 +88,13 @@ void EnchantStatus::Reboot(const Handle<Character>& owner) {
         m_BuffStatus = Make<Velk::BuffStatus>(owner, restriction);
 }
 
-Ptr<RestrictionEnchantModule> EnchantStatus::Restriction() const {
-    return m_EnchantModule ? m_EnchantModule->Module() : nullptr;
+const Ptr<RestrictionEnchantModule>& EnchantStatus::Restriction() const {
+    static const Ptr<RestrictionEnchantModule> none;
+    return m_EnchantModule ? m_EnchantModule->Module() : none;
 }
 
 void EnchantStatus::SetPlayerCtrl(const Handle<PlayerController>& controller) {
-    if (const auto restriction = Restriction())
+    if (const auto& restriction = Restriction())
         restriction->SetPlayerCtrl(controller);
 }
 
@@ -266,47 +267,47 @@ bool EnchantStatus::IsEnchant(int32_t id) const {
 }
 
 bool EnchantStatus::CanPartyChange() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanPartyChange();
 }
 
 bool EnchantStatus::CanFlickSkill() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanFlickSkill();
 }
 
 bool EnchantStatus::CanLongTapSkill() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanLongTapSkill();
 }
 
 bool EnchantStatus::CanExSkill() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanExSkill();
 }
 
 bool EnchantStatus::CanReserveOpmonSkill() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanReserveOpmonSkill();
 }
 
 bool EnchantStatus::CanSpRecover() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanSpRecovery();
 }
 
 bool EnchantStatus::CanBlow() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanBlow();
 }
 
 bool EnchantStatus::CanAddAbnormalAccumulated(AdditionalEffectType type) const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return !restriction || restriction->CanAddAbnormalAccumulated(type);
 }
 
 bool EnchantStatus::IsStopSkillCoolTime() const {
-    const auto restriction = Restriction();
+    const auto& restriction = Restriction();
     return restriction && restriction->IsStopSkillCoolTime();
 }
 

@@ -88,7 +88,8 @@ public:
 
     const Ptr<Velk::AbnormalStatus>& AbnormalStatus() const { return m_AbnormalStatus; }
     const Ptr<Velk::BuffStatus>& Buffs() const { return m_BuffStatus; }
-    Ptr<RestrictionEnchantModule> Restriction() const;
+    /// Asked by the AI and the player on every frame: none when the slot is empty, without taking a share.
+    const Ptr<RestrictionEnchantModule>& Restriction() const;
     const Handle<Character>& Owner() const { return m_Owner; }
 
     Action<AdditionalEffectType> onAttach;
