@@ -146,6 +146,7 @@ void Blackboard::Hold(Entry& entry) {
     entry.HeldLifeline = nullptr;
     entry.CastType = nullptr;
     entry.Cast = nullptr;
+    entry.StoredData = entry.Stored.Data();
     const TypeInfo* const type = entry.Stored.StoredType();
     if (!type || !entry.Stored.GetObject()) {
         entry.Holds = Holding::Nothing;

@@ -29,6 +29,17 @@ private:
 /// stay here. Writing a key again allocates nothing.
 class Blackboard final : public Object {
 public:
+    /// Types whose reads through a slot test each entry of the chain in place, without copying it into a Value:
+    /// objects by a cast, and plain values by their exact type, which is all that such a type accepts.
+    template <class T>
+    static constexpr bool IS_READ_IN_PLACE =
+        Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T> ||
+        (std::is_trivially_copyable_v<T> && !Engine::Detail::IsOptional<T> && !std::is_pointer_v<T>);
+    /// The plain values among them.
+    template <class T>
+    static constexpr bool IS_VALUE_READ_IN_PLACE =
+        IS_READ_IN_PLACE<T> && !Engine::Detail::IsPtr<T> && !Engine::Detail::IsWeak<T>;
+
     explicit Blackboard(Ptr<Blackboard> parent = nullptr);
     ~Blackboard() override;
 
@@ -43,6 +54,11 @@ public:
     /// the answer remembered per class: trees read the same few kinds of object on every tick.
     template <class T>
     T Get(std::string_view key, BlackboardSlot& slot) const {
+        if constexpr (IS_VALUE_READ_IN_PLACE<T>) {
+            if (const T* value = GetInPlace<T>(slot)) {
+                return *value;
+            }
+        }
         if constexpr (IS_READ_IN_PLACE<T>) {
             if (Chain(key, slot)) {
                 return ReadInPlace<T>(slot);
@@ -56,15 +72,51 @@ public:
     template <class T>
         requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
     typename T::Element* Peek(std::string_view key, BlackboardSlot& slot, T& keep) const {
-        // The usual read, here without a call: the slot is up to date and its nearest entry holds, alive, an object
-        // that the entry's readers have cast as this element already.
-        if (slot.m_Board == this && slot.m_Generation == m_ChainGeneration && slot.m_Depth != 0) {
-            const auto* entry = static_cast<const Entry*>(slot.m_Entries[0]);
-            if (entry && entry->CastType == &typeid(typename T::Element) && entry->Cast && entry->HeldObject()) {
-                return static_cast<typename T::Element*>(entry->Cast);
-            }
+        if (typename T::Element* object = PeekInPlace<T>(slot)) {
+            return object;
         }
         return PeekFound(key, slot, keep);
+    }
+
+    // The usual reads and writes through a slot, which cost their callers no call: the slot is up to date and its key
+    // lies on this blackboard. Each answers none, or false, where the read or write must be made in full.
+
+    /// The value of Get when the key's entry holds exactly a T.
+    template <class T>
+        requires IS_VALUE_READ_IN_PLACE<T>
+    [[gnu::always_inline]] const T* GetInPlace(const BlackboardSlot& slot) const {
+        const Entry* entry = NearestEntry(slot);
+        return entry && entry->Stored.StoredType() == &TypeOf<T>() ? static_cast<const T*>(entry->StoredData) : nullptr;
+    }
+
+    /// The object of Peek when the key's entry holds it, owned or alive, already cast as this element by the entry's
+    /// readers.
+    template <class T>
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+    [[gnu::always_inline]] typename T::Element* PeekInPlace(const BlackboardSlot& slot) const {
+        const Entry* entry = NearestEntry(slot);
+        if (!entry || entry->CastType != &typeid(typename T::Element)) {
+            return nullptr;
+        }
+        switch (entry->Holds) {
+        case Holding::Owned:
+            return static_cast<typename T::Element*>(entry->Cast);
+        case Holding::Weakly:
+            return entry->HeldLifeline->Target ? static_cast<typename T::Element*>(entry->Cast) : nullptr;
+        default:
+            return nullptr;
+        }
+    }
+
+    /// Set when the key's entry holds a value rather than a provider.
+    template <class T>
+    bool SetInPlace(const T& value, BlackboardSlot& slot) {
+        const Entry* entry = NearestEntry(slot);
+        if (!entry || entry->ProvidedType) {
+            return false;
+        }
+        Store(*const_cast<Entry*>(entry), value);
+        return true;
     }
 
 private:
@@ -92,7 +144,9 @@ public:
     /// The same through a slot, which spares looking the key up again while it stays where it was found.
     template <class T>
     void Set(std::string_view key, const T& value, BlackboardSlot& slot) {
-        Store(Claim(key, slot), value);
+        if (!SetInPlace(value, slot)) {
+            Store(Claim(key, slot), value);
+        }
     }
 
     /// The provider is called on every read of exactly a T.
@@ -152,6 +206,9 @@ private:
         Func<Value()> Provider;
         /// The same provider as a `Func<ProvidedType()>`, which a read of exactly that type calls without boxing.
         std::shared_ptr<const void> TypedProvider;
+        /// Stored's instance, as Value::Data answers, without asking the Value: every write of a new value sets it
+        /// anew (Hold).
+        void* StoredData = nullptr;
         // How Stored holds an object, which every write of it sets anew (Hold): the object of an owning value, or the
         // lifeline of a weak one, which the value keeps.
         Holding Holds = Holding::Nothing;
@@ -161,13 +218,6 @@ private:
         mutable const std::type_info* CastType = nullptr;
         mutable void* Cast = nullptr;
     };
-
-    /// Types whose reads through a slot test each entry of the chain in place, without copying it into a Value:
-    /// objects by a cast, and plain values by their exact type, which is all that such a type accepts.
-    template <class T>
-    static constexpr bool IS_READ_IN_PLACE =
-        Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T> ||
-        (std::is_trivially_copyable_v<T> && !Engine::Detail::IsOptional<T> && !std::is_pointer_v<T>);
 
     template <class T>
     static T Provide(const Func<T()>& provider) {
@@ -256,10 +306,9 @@ private:
     /// the same way, or none over none, leaves the entry as it is.
     template <class T>
     static void Store(Entry& entry, const T& value) {
-        if constexpr (std::same_as<T, std::string> ||
-                      (IS_READ_IN_PLACE<T> && !Engine::Detail::IsPtr<T> && !Engine::Detail::IsWeak<T>)) {
+        if constexpr (std::same_as<T, std::string> || IS_VALUE_READ_IN_PLACE<T>) {
             if (entry.Stored.StoredType() == &TypeOf<T>()) {
-                *static_cast<T*>(entry.Stored.Data()) = value;
+                *static_cast<T*>(entry.StoredData) = value;
                 return;
             }
         } else if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
@@ -285,6 +334,12 @@ private:
     static Value ValueOf(const Entry& entry, const TypeInfo& type);
     /// Records where the key lies along the chain.
     void Locate(std::string_view key, BlackboardSlot& slot) const;
+    /// The entry of this blackboard that an up-to-date slot holds for its key, or none.
+    [[gnu::always_inline]] const Entry* NearestEntry(const BlackboardSlot& slot) const {
+        return slot.m_Board == this && slot.m_Generation == m_ChainGeneration && slot.m_Depth != 0
+                   ? static_cast<const Entry*>(slot.m_Entries[0])
+                   : nullptr;
+    }
     /// Brings the slot up to date; false when the chain is too long for it to hold. A slot that is up to date answers
     /// here, without a call.
     bool Chain(std::string_view key, BlackboardSlot& slot) const {

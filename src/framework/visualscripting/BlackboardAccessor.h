@@ -52,22 +52,29 @@ public:
     }
     void Attach(const OverridableBase& overridable) { Attach(overridable.Path); }
 
-    T Get(const ParameterUser& user) {
-        Ptr<Blackboard> keep;
-        const Blackboard* blackboard = user.PeekBlackboard(keep);
-        return blackboard ? blackboard->Get<T>(DecorateKey(user), m_Slot) : Blackboard::Zero<T>();
+    [[gnu::always_inline]] T Get(const ParameterUser& user) {
+        if constexpr (Blackboard::IS_VALUE_READ_IN_PLACE<T>) {
+            if (const Blackboard* blackboard = user.TickBlackboard()) {
+                if (const T* value = blackboard->GetInPlace<T>(m_Slot)) {
+                    return *value;
+                }
+            }
+        }
+        return GetFound(user);
     }
 
     /// The object under the key for the length of the caller's call, without taking a share of one that an entry
     /// holds; a provider's answer is held in `keep`. An entry's object stays while the call leaves the entry be, and
     /// one that the world owns outlives any call.
-    auto* Peek(const ParameterUser& user, T& keep)
+    [[gnu::always_inline]] auto* Peek(const ParameterUser& user, T& keep)
         requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
     {
-        Ptr<Blackboard> board;
-        const Blackboard* blackboard = user.PeekBlackboard(board);
-        return blackboard ? blackboard->Peek<T>(DecorateKey(user), m_Slot, keep)
-                          : static_cast<typename T::Element*>(nullptr);
+        if (const Blackboard* blackboard = user.TickBlackboard()) {
+            if (auto* object = blackboard->PeekInPlace<T>(m_Slot)) {
+                return object;
+            }
+        }
+        return PeekFound(user, keep);
     }
 
     /// The same for an object that the world owns, which outlives the call whoever refers to it.
@@ -79,9 +86,8 @@ public:
     }
 
     void Set(const ParameterUser& user, const T& value) {
-        Ptr<Blackboard> keep;
-        if (Blackboard* blackboard = user.PeekBlackboard(keep)) {
-            blackboard->Set(DecorateKey(user), value, m_Slot);
+        if (Blackboard* blackboard = user.TickBlackboard(); !blackboard || !blackboard->SetInPlace(value, m_Slot)) {
+            SetFound(user, value);
         }
     }
 
@@ -91,8 +97,34 @@ public:
     }
 
 private:
+    // The reads and writes in full, apart, so that the usual ones above cost their callers no call.
+
+    [[gnu::noinline]] T GetFound(const ParameterUser& user) {
+        Ptr<Blackboard> keep;
+        const Blackboard* blackboard = user.PeekBlackboard(keep);
+        return blackboard ? blackboard->Get<T>(DecorateKey(user), m_Slot) : Blackboard::Zero<T>();
+    }
+
+    [[gnu::noinline]] auto* PeekFound(const ParameterUser& user, T& keep) {
+        Ptr<Blackboard> board;
+        const Blackboard* blackboard = user.PeekBlackboard(board);
+        return blackboard ? blackboard->Peek<T>(DecorateKey(user), m_Slot, keep)
+                          : static_cast<typename T::Element*>(nullptr);
+    }
+
+    [[gnu::noinline]] void SetFound(const ParameterUser& user, const T& value) {
+        Ptr<Blackboard> keep;
+        if (Blackboard* blackboard = user.PeekBlackboard(keep)) {
+            blackboard->Set(DecorateKey(user), value, m_Slot);
+        }
+    }
+
     const std::string& DecorateKey(const ParameterUser& user) {
-        return m_DecoratedKey ? *m_DecoratedKey : m_DecoratedKey.emplace(user.Decorate(m_Key));
+        return m_DecoratedKey ? *m_DecoratedKey : DecorateFirst(user);
+    }
+    // Apart, so that the reads after the first cost their callers no call.
+    [[gnu::noinline]] const std::string& DecorateFirst(const ParameterUser& user) {
+        return m_DecoratedKey.emplace(user.Decorate(m_Key));
     }
 
     std::string m_Key;

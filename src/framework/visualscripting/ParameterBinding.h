@@ -2,6 +2,7 @@
 
 #include "engine/scene/Asset.h"
 #include "framework/visualscripting/Blackboard.h"
+#include "framework/visualscripting/Context.h"
 
 namespace Nivora::VisualScripting {
 
@@ -32,16 +33,39 @@ public:
     /// None when no tree is being evaluated, or a step into a child blackboard finds nothing.
     virtual Ptr<Blackboard> GetBlackboard() const = 0;
     /// The same for the length of a call, without taking a share of what the evaluator holds already; `keep` holds
-    /// whatever must be held meanwhile. Elements read and write on every tick through it.
-    virtual Blackboard* PeekBlackboard(Ptr<Blackboard>& keep) const {
-        keep = GetBlackboard();
-        return keep.Get();
+    /// whatever must be held meanwhile. Elements read and write on every tick through it: the blackboard of the tree
+    /// being evaluated answers without a call.
+    Blackboard* PeekBlackboard(Ptr<Blackboard>& keep) const {
+        if (Blackboard* blackboard = TickBlackboard()) [[likely]] {
+            return blackboard;
+        }
+        return PeekOtherBlackboard(keep);
+    }
+    /// The blackboard of the tree being evaluated, for a user that reads that one as it is; otherwise none.
+    [[gnu::always_inline]] Blackboard* TickBlackboard() const {
+        const Context* context = m_ReadsTickBlackboard && s_TickContext ? s_TickContext->Get() : nullptr;
+        return context ? context->Blackboard.Get() : nullptr;
     }
     virtual const ParameterHolder& GetParameterHolder() const = 0;
     std::string Decorate(std::string_view key) const { return m_BlackboardKeyPrefix + std::string(key); }
 
+    /// Where the evaluator that works keeps its context, or none: it says so as it becomes current and as it goes.
+    static void SetTickContext(const Ptr<Context>* context) { s_TickContext = context; }
+
+protected:
+    /// PeekBlackboard where TickBlackboard has none.
+    virtual Blackboard* PeekOtherBlackboard(Ptr<Blackboard>& keep) const {
+        keep = GetBlackboard();
+        return keep.Get();
+    }
+    /// For a user whose blackboard is that of the tree being evaluated, whenever one is.
+    void ReadTickBlackboard() { m_ReadsTickBlackboard = true; }
+
 private:
+    static inline const Ptr<Context>* s_TickContext = nullptr;
+
     std::string m_BlackboardKeyPrefix;
+    bool m_ReadsTickBlackboard = false;
 };
 
 class ParameterBindingBase {

@@ -293,13 +293,23 @@ TEST_F(Trees, TheCurrentEvaluatorIsTheLastToTickWhileItLives) {
     EXPECT_EQ(Context::Current().Get(), second->GetContext().Get());
     first->Tick();
     EXPECT_EQ(Evaluator::Current().Get(), first.Get());
+    // A node reads the blackboard of the current evaluator, and none while there is none.
+    blackboard->Set("count", 3);
+    second->GetBlackboard()->Set("count", 4);
+    BlackboardAccessor<int> count("count");
+    const BehaviourInstanceBase& node = *first->Behaviour();
     second->Tick();
+    EXPECT_EQ(count.Get(node), 4);
     second = nullptr;
     EXPECT_FALSE(Evaluator::Current()) << "the last to tick is gone, though an earlier one lives";
     EXPECT_FALSE(Context::Current());
+    EXPECT_EQ(count.Get(node), 0);
     first->Tick();
     EXPECT_EQ(Evaluator::Current().Get(), first.Get());
     EXPECT_EQ(Context::Current()->Blackboard, blackboard);
+    EXPECT_EQ(count.Get(node), 3);
+    first->SetContext(Make<Context>(Make<Blackboard>()));
+    EXPECT_EQ(count.Get(node), 0) << "the context it is given in place of the old";
 }
 
 TEST_F(Trees, AnEventFailsItsDecoratorOnceAndSatisfiesItsCondition) {

@@ -5,7 +5,11 @@
 
 namespace Nivora::BT {
 
-BehaviourInstanceBase::BehaviourInstanceBase() : m_BlackboardResolver(DerivingContext::CurrentResolver()) {}
+BehaviourInstanceBase::BehaviourInstanceBase() : m_BlackboardResolver(DerivingContext::CurrentResolver()) {
+    if (!m_BlackboardResolver) {
+        ReadTickBlackboard();
+    }
+}
 
 BehaviourInstanceBase::~BehaviourInstanceBase() {
     if (m_List) {
@@ -25,30 +29,17 @@ Ptr<Blackboard> BehaviourInstanceBase::GetBlackboard() const {
     return m_BlackboardResolver ? m_BlackboardResolver->Resolve(own) : own;
 }
 
-namespace {
-
-/// PeekBlackboard outside a tick, or through a child blackboard: apart, so that the read of a tick's own blackboard,
-/// which every read of every node makes, saves no registers.
-[[gnu::noinline]] Blackboard* PeekResolved(const BlackboardResolver* resolver, Ptr<Blackboard>& keep) {
+Blackboard* BehaviourInstanceBase::PeekOtherBlackboard(Ptr<Blackboard>& keep) const {
     // Only outside a tick is the weak reference tested.
     if (!Evaluator::IsWorking() && !Evaluator::Current()) {
         return nullptr;
     }
     const Ptr<Blackboard>& own = Evaluator::Working().GetBlackboard();
-    if (!resolver) {
+    if (!m_BlackboardResolver) {
         return own.Get();
     }
-    keep = resolver->Resolve(own);
+    keep = m_BlackboardResolver->Resolve(own);
     return keep.Get();
-}
-
-} // namespace
-
-Blackboard* BehaviourInstanceBase::PeekBlackboard(Ptr<Blackboard>& keep) const {
-    if (Evaluator::IsWorking() && !m_BlackboardResolver) {
-        return Evaluator::Working().GetBlackboard().Get();
-    }
-    return PeekResolved(m_BlackboardResolver.Get(), keep);
 }
 
 void BehaviourInstanceBase::Terminate(State reason) {

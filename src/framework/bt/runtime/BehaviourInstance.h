@@ -39,7 +39,6 @@ public:
     static const Ptr<BehaviourTree>& RootTree();
 
     Ptr<Blackboard> GetBlackboard() const final;
-    Blackboard* PeekBlackboard(Ptr<Blackboard>& keep) const final;
     const ParameterHolder& GetParameterHolder() const final { return *m_Param; }
 
     /// Ends the node and tells its parent.
@@ -78,6 +77,9 @@ public:
     float GetDemoteValue() const { return 0; }
 
 protected:
+    /// Outside a tick, or through a child blackboard.
+    Blackboard* PeekOtherBlackboard(Ptr<Blackboard>& keep) const final;
+
     virtual void OnInitialize() { m_State = State::Initialized; }
     virtual void OnUpdate();
     virtual void OnTerminate(State reason) { m_State = reason; }

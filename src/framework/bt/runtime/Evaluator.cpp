@@ -32,6 +32,7 @@ Evaluator::Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const P
 Evaluator::~Evaluator() {
     if (s_Working == this) {
         s_Working = nullptr;
+        ParameterUser::SetTickContext(nullptr);
     }
 }
 
@@ -105,6 +106,7 @@ void Evaluator::ResetHard() {
 
 void Evaluator::SetCurrent() {
     s_Working = this;
+    ParameterUser::SetTickContext(&m_Context);
     Context::Push(m_Context);
 }
 

@@ -69,6 +69,7 @@ public:
     static void UnsetCurrent() {
         s_Current = nullptr;
         s_Working = nullptr;
+        ParameterUser::SetTickContext(nullptr);
     }
 
     // Behind the nodes' operations.
