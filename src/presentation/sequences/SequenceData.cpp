@@ -242,18 +242,15 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
                        const Ptr<AnimationSetList>& subAnimations) {
     if (!set)
         return;
-    const auto [entry, isNew] = m_Seqences.try_emplace(set->ActionName());
-    if (!isNew)
+    if (Find(set->ActionName()) != m_Seqences.end())
         return;
     bool isWellFormed = true;
     for (int index = 0; index < set->Count(); ++index) {
         if (const Ptr<MotionSequence> sequence = set->GetSequence(index))
             isWellFormed = sequence->IsWellFormed(set->ActionName(), index) && isWellFormed;
     }
-    if (!isWellFormed) {
-        m_Seqences.erase(entry);
+    if (!isWellFormed)
         return;
-    }
     for (const Ptr<MotionSequence>& sequence : set->SequenceList()) {
         if (!sequence)
             continue;
@@ -262,7 +259,23 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
                 event->Initialize(m_ModuleContainer);
         }
     }
-    entry->second = set->RegisteredWith(animations, subAnimations);
+    Ptr<SequenceAsset> registered = set->RegisteredWith(animations, subAnimations);
+    m_Seqences.insert(LowerBound(set->ActionName()), {set->ActionName(), std::move(registered)});
+}
+
+SequenceDict::Entries::const_iterator SequenceDict::LowerBound(std::string_view actionName) const {
+    return std::ranges::lower_bound(m_Seqences, actionName, {},
+                                    [](const Entry& entry) -> std::string_view { return entry.ActionName; });
+}
+
+SequenceDict::Entries::const_iterator SequenceDict::Find(std::string_view actionName) const {
+    const auto at = LowerBound(actionName);
+    return at != m_Seqences.end() && at->ActionName == actionName ? at : m_Seqences.end();
+}
+
+void SequenceDict::Remove(const std::string& actionName) {
+    if (const auto at = Find(actionName); at != m_Seqences.end())
+        m_Seqences.erase(at);
 }
 
 void SequenceDict::Remove(const SequenceSetList& sets) {
@@ -273,8 +286,8 @@ void SequenceDict::Remove(const SequenceSetList& sets) {
 }
 
 bool SequenceDict::TryGet(const std::string& actionName, Ptr<SequenceAsset>& asset) const {
-    const auto found = m_Seqences.find(actionName);
-    asset = found != m_Seqences.end() ? found->second : nullptr;
+    const auto found = Find(actionName);
+    asset = found != m_Seqences.end() ? found->Asset : nullptr;
     return static_cast<bool>(asset);
 }
 

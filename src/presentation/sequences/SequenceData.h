@@ -156,15 +156,26 @@ public:
     /// Initialises the set's events for this character, unless the name is registered already.
     void Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>& animations,
              const Ptr<AnimationSetList>& subAnimations);
-    void Remove(const std::string& actionName) { m_Seqences.erase(actionName); }
+    void Remove(const std::string& actionName);
     void Remove(const SequenceSet& set) { Remove(set.ActionName()); }
     void Remove(const SequenceSetList& sets);
-    bool Has(const SequenceSet& set) const { return m_Seqences.contains(set.ActionName()); }
+    bool Has(const SequenceSet& set) const { return Find(set.ActionName()) != m_Seqences.end(); }
     bool TryGet(const std::string& actionName, Ptr<SequenceAsset>& asset) const;
     void Clear() { m_Seqences.clear(); }
 
 private:
-    std::unordered_map<std::string, Ptr<SequenceAsset>> m_Seqences;
+    struct Entry {
+        std::string ActionName;
+        Ptr<SequenceAsset> Asset;
+    };
+    using Entries = std::vector<Entry>;
+
+    /// Where the name stands or would stand.
+    Entries::const_iterator LowerBound(std::string_view actionName) const;
+    Entries::const_iterator Find(std::string_view actionName) const;
+
+    /// In the order of their names: every character fills one, so it takes one block rather than one per action.
+    Entries m_Seqences;
     Ptr<SequenceEventModuleContainer> m_ModuleContainer;
 };
 

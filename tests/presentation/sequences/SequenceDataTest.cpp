@@ -143,6 +143,34 @@ TEST(SequenceDictTest, CharactersShareARegistrationOnlyWithTheSameClipsAndAMalfo
     EXPECT_EQ(runs->GetSequenceSet(), run);
 }
 
+TEST(SequenceDictTest, FindsEveryNameInAnyOrderKeepsTheFirstOfANameAndForgetsARemovedOne) {
+    const auto clips = Make<AnimationSetList>();
+    const auto dict = Make<SequenceDict>(nullptr);
+    const std::vector<std::string> names = {"run", "attack_01", "idle", "Idle", "attack_010", "", "walk", "attack_1"};
+    std::map<std::string, Ptr<SequenceSet>> firsts;
+    for (const std::string& name : names) {
+        const Ptr<SequenceSet> set = SequenceSet::CreateAssetRuntime(name);
+        firsts.emplace(name, set);
+        dict->Add(set, clips, nullptr);
+        dict->Add(SequenceSet::CreateAssetRuntime(name), clips, nullptr);
+    }
+    for (const auto& [name, set] : firsts) {
+        Ptr<SequenceAsset> found;
+        ASSERT_TRUE(dict->TryGet(name, found)) << name;
+        EXPECT_EQ(found->GetSequenceSet(), set) << name;
+    }
+    Ptr<SequenceAsset> absent = Make<SequenceAsset>(nullptr, nullptr, nullptr);
+    for (const char* missing : {"attack_0", "jump", "runs", "zz"})
+        EXPECT_FALSE(dict->TryGet(missing, absent)) << missing;
+    EXPECT_FALSE(absent);
+
+    dict->Remove("idle");
+    dict->Remove("jump");
+    EXPECT_FALSE(dict->Has(*firsts.at("idle")));
+    for (const char* kept : {"Idle", "attack_01", "walk"})
+        EXPECT_TRUE(dict->Has(*firsts.at(kept))) << kept;
+}
+
 TEST(AnimationTransitionSetTest, TheFirstMatchWins) {
     const auto a = Make<AnimationSet>("a", nullptr);
     const auto b = Make<AnimationSet>("b", nullptr);
