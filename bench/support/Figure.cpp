@@ -1,5 +1,6 @@
 #include "support/Figure.h"
 
+#include "engine/core/HeapPages.h"
 #include "engine/core/ProcessReset.h"
 
 #include <chrono>
@@ -298,8 +299,9 @@ bool Register(const char* name, void (*run)()) {
 
 } // namespace Bench
 
-/// An optional argument runs only the benchmarks whose name contains it.
+/// An optional argument runs only the benchmarks whose name contains it. The heap is laid out as the game's is.
 int main(int argc, char** argv) {
+    Engine::ReserveHeapOnHugePages();
     for (const Benchmark& benchmark : Benchmarks()) {
         if (argc < 2 || benchmark.Name.find(argv[1]) != std::string_view::npos) {
             benchmark.Run();
