@@ -1,8 +1,18 @@
 #include "engine/core/Action.h"
 
+#include "engine/core/Recycled.h"
+
 namespace Engine {
 
 using Detail::Callback;
+
+namespace {
+
+/// What a scoped subscription's callbacks name as their token. Objects subscribe as they are made and let go as they
+/// go, so its memory is used again.
+struct SubscriptionToken final : Object, Recycled {};
+
+} // namespace
 
 std::size_t ActionBase::Count() const {
     return static_cast<std::size_t>(std::ranges::count_if(Callbacks(), &Callback::IsLive));
@@ -35,7 +45,7 @@ void ActionBase::Append(const ActionBase& other) {
 
 Subscription ActionBase::AppendScoped(const ActionBase& other) {
     Subscription subscription;
-    subscription.m_Token = Make<Object>();
+    subscription.m_Token = Make<SubscriptionToken>();
     const ActionBase source = other;
     for (Callback callback : source.Callbacks()) {
         callback.SetToken(*subscription.m_Token);
