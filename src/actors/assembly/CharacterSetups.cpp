@@ -362,7 +362,8 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     AddHitHandlers(*character, character->CharacterType() != CharacterParameter::CharacterType::OptionMonster);
     if (unit && unit->Breakable)
         slots.Break.Attach(Make<BreakModule>());
-    if (unit && !unit->WeakPoints.empty())
+    // A list given empty still makes the enemy one with weak points, and so one whose battle is logged.
+    if (unit && !unit->WeakPoints.IsAbsent())
         slots.WeakPoint.Attach(Make<WeakPointModule>())->Initialize(unit->WeakPoints);
     if (slots.WeakPoint.IsAttached() || slots.Break.IsAttached())
         slots.EnemyBattleLog.Attach(Make<EnemyBattleLogModule>());
