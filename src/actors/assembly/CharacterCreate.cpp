@@ -12,6 +12,7 @@
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Instantiate.h"
@@ -45,10 +46,14 @@ void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handl
     }
     const auto& attachments = setting->GetAttachmentObjects();
     for (std::size_t i = 0; i < attachments.size(); ++i) {
-        const Handle<Transform> node =
-            TransformExtension::FindChildByName(main->GetTransform(), Format("{0}{1}", ATTACHMENT_NODE, i));
-        if (!node || !attachments[i])
+        if (!attachments[i])
             continue;
+        const std::string nodeName = Format("{0}{1}", ATTACHMENT_NODE, i);
+        const Handle<Transform> node = TransformExtension::FindChildByName(main->GetTransform(), nodeName);
+        if (!node) {
+            EngineLog::Error(Format("The model {0} has no node {1} for its attachment", main->Name(), nodeName));
+            continue;
+        }
         character.Transforms()->AddAttachmentObjects(Instantiate(attachments[i], node));
     }
     character.Transforms()->SetStatusUIOffset(setting->GetStatusUIOffset());

@@ -1,4 +1,5 @@
 #include "actors/appearance/ShaderProperties.h"
+#include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
@@ -26,8 +27,11 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "engine/content/JsonSerializer.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/format/Json.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
@@ -100,6 +104,33 @@ TEST_F(SampleCharacters, AWeaponOrPatternThatTheManifestLacksLeavesTheCharacterW
     ExpectError("m_ptn_nosuch");
     const Handle<Character> unit = Build(CharacterBuilder::Player(patterned));
     EXPECT_TRUE(unit) << "a pattern is no part the unit needs";
+}
+
+// The character controller takes the monster model's height and radius; its centre lies half the height up plus
+// the offset, but never below the radius.
+TEST_F(SampleCharacters, TheCapsuleFollowsTheMonsterSettingWithItsCentreNeverBelowItsRadius) {
+    const auto model = Make<MonsterPrefabAsset>(SAMPLE_MOUNT);
+    assets->StartRoutine(model->Execute());
+    ASSERT_TRUE(RunUntil([&] { return model->Completed(); }));
+    const Handle<MonsterModelSetting> setting = model->GetAsset()->GetComponent<MonsterModelSetting>();
+    ASSERT_TRUE(setting);
+    const std::pair<const char*, float> cases[] = {
+        {R"({"height": 3, "radius": 0.5, "offset": -2})", 0.5f},
+        {R"({"height": 3, "radius": 0.5, "offset": 0.4})", 1.9f},
+    };
+    for (const auto& [values, centre] : cases) {
+        SCOPED_TRACE(values);
+        ReadJson(Json::Parse(values), *setting);
+        const Handle<Character> mount =
+            Build(CharacterBuilder::SimpleMountMonster(*Unit(MountType::Strike).MountMonster));
+        ASSERT_TRUE(mount);
+        const Handle<Engine::CharacterController> controller = mount->GetCharacterController();
+        EXPECT_EQ(controller->Height(), 3);
+        EXPECT_EQ(controller->Radius(), 0.5f);
+        EXPECT_NEAR(controller->Center().y, centre, 1e-6f);
+        EXPECT_EQ(controller->Center().x, 0);
+        Destroy(mount->GetSceneObject());
+    }
 }
 
 TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
