@@ -188,7 +188,8 @@ void RendererSetting::SetFace(int num) {
                 EngineLog::Error("FaceAtlasが設定されていないのにデフォルト以外の顔IDが設定されています。");
                 return;
             }
-            if (sheetIndex >= static_cast<int>(faceAtlas->Albedos.size())) {
+            // A sheet without its picture would blank the face for good: later faces read the sheet's size.
+            if (sheetIndex >= static_cast<int>(faceAtlas->Albedos.size()) || !faceAtlas->Albedos[sheetIndex]) {
                 EngineLog::Error(Format("The face atlas has no sheet {0} for face {1}", sheetIndex, num));
                 return;
             }

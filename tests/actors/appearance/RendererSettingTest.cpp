@@ -137,10 +137,16 @@ TEST_F(RendererSettingTest, FacesItCannotShowChangeNothing) {
     ExpectError("no sheet 1");
     setting->SetFace(26);
     EXPECT_EQ(Shown(), ownSheet);
+    atlas->Albedos = {nullptr};
+    ExpectError("no sheet 0");
+    setting->SetFace(9);
+    EXPECT_EQ(Shown(), ownSheet) << "a sheet without its picture is no sheet";
+    setting->SetFace(3);
+    EXPECT_EQ(Window(), Vector4(W, W, 0, W)) << "the own sheet still shows faces";
 
     setting->FaceMaterial()->SetTexture(ShaderProperties::MainTex(), Make<Texture>(256, 256));
     setting->SetFace(1);
-    EXPECT_EQ(Window(), before) << "a sheet under 512 x 512 shows no face";
+    EXPECT_EQ(Window(), Vector4(W, W, 0, W)) << "a sheet under 512 x 512 shows no face";
 }
 
 TEST_F(RendererSettingTest, SwitchesTransparentOnlyWhenCrossingFullOpacity) {
