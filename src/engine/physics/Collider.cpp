@@ -7,7 +7,7 @@
 namespace Engine {
 
 VELK_REGISTER(Collider) {
-    VELK_FIELDS(m_IsTrigger);
+    VELK_FIELDS(m_IsTrigger, m_IsQueryOnly);
 }
 
 Collider::Collider() = default;

@@ -1,5 +1,7 @@
 #include "assets/AssetPath.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +15,7 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapSetting.h"
 #include "ingame/map/minimap/MiniMapSetting.h"
+#include "presentation/camera/CameraBehaviour.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/Assets.h"
@@ -117,6 +120,79 @@ TEST_F(SampleMaps, TheFieldsSceneryTurnsSeeThroughInSmallPieces) {
         EXPECT_LT(std::max(size.x, size.z), 30) << renderer->GetSceneObject()->Name();
     }
     EXPECT_GT(pieces, 20);
+}
+
+// The foliage of the field's trees hangs between the camera and the player as often as not. The see-through cast from
+// the camera meets it and turns its part see-through; the follow camera's own cast passes it, so the camera does not
+// jump in under every tree; and bodies walk under it, however low it hangs, as they would without it.
+TEST_F(SampleMaps, TheFieldsFoliageMeetsTheSeeThroughAloneAndStopsNoBody) {
+    Load(MAPS[1]);
+    Physics::SyncTransforms();
+    int crowned = 0;
+    for (const Handle<MeshCollider>& collider : World::FindComponents<MeshCollider>()) {
+        if (!collider->IsQueryOnly())
+            continue;
+        ++crowned;
+        const Handle<SceneObject> part = collider->GetSceneObject();
+        SCOPED_TRACE(part->Name());
+        EXPECT_TRUE(collider->IsTrigger());
+        EXPECT_EQ(part->Layer(), LayerDefine::ObstacleThroughCamera);
+        EXPECT_TRUE(part->GetComponent<MeshRenderer>()) << "what the see-through swaps the materials of";
+    }
+    EXPECT_GT(crowned, 20);
+
+    // Looking down through the crowns from above: where the see-through's cast first meets foliage, the follow
+    // camera's cast from below meets nothing of it, and a body on the ground below walks exactly as it does with the
+    // foliage's colliders gone.
+    constexpr float REACH = 100;
+    constexpr float STEP = 4;
+    const QueryFilter seeThrough{.layerMask = MapSetting::THROUGH_CAMERA_LAYER_MASK};
+    const QueryFilter cameraBlock{.layerMask = CameraBehaviourBase::BLOCKING_LAYER_MASK, .hitTriggers = false};
+    std::vector<Vector3> underFoliage;
+    for (float x = -REACH; x <= REACH; x += STEP) {
+        for (float z = -REACH; z <= REACH; z += STEP) {
+            const Ray down(Vector3(x, 60, z), Vector3::Down());
+            const std::optional<RaycastHit> leaves = Physics::SphereCast(down, 0.2f, 120, seeThrough);
+            if (!leaves || !leaves->collider->IsQueryOnly())
+                continue;
+            const std::optional<RaycastHit> ground = GroundBelow({x, 0, z});
+            ASSERT_TRUE(ground);
+            const Ray up(ground->point + Vector3::Up() * 1.5f, Vector3::Up());
+            const std::optional<RaycastHit> block = Physics::SphereCast(up, 0.3f, 60, cameraBlock);
+            EXPECT_FALSE(block && block->collider->IsQueryOnly()) << x << ", " << z;
+            underFoliage.push_back(ground->point + Vector3::Up() * 0.05f);
+        }
+    }
+    EXPECT_GT(underFoliage.size(), 20);
+
+    const Handle<SceneObject> walker = SceneObject::Create("Walker");
+    walker->SetLayer(LayerDefine::Player);
+    const Handle<CharacterController> body = walker->AddComponent<CharacterController>();
+    body->SetCenter({0, 0.9f, 0});
+    body->SetRadius(0.4f);
+    body->SetHeight(1.8f);
+    const auto walkEach = [&] {
+        std::vector<Vector3> ends;
+        for (const Vector3 foot : underFoliage) {
+            for (const Vector3 along : {Vector3::Right(), Vector3::Back()}) {
+                walker->GetTransform()->SetPosition(foot);
+                Physics::SyncTransforms();
+                body->Move(along * 1.5f);
+                ends.push_back(walker->GetTransform()->Position());
+            }
+        }
+        return ends;
+    };
+    const std::vector<Vector3> withFoliage = walkEach();
+    for (const Handle<MeshCollider>& collider : World::FindComponents<MeshCollider>()) {
+        if (collider->IsQueryOnly())
+            collider->SetEnabled(false);
+    }
+    const std::vector<Vector3> without = walkEach();
+    ASSERT_EQ(withFoliage.size(), without.size());
+    for (std::size_t walk = 0; walk < without.size(); ++walk)
+        EXPECT_LT(Vector3::Distance(withFoliage[walk], without[walk]), 1e-4f)
+            << "from " << underFoliage[walk / 2].x << ", " << underFoliage[walk / 2].z;
 }
 
 // Enemies see their targets along a ray a hand above the ground, and walk with bodies about a man's height: scenery

@@ -50,6 +50,10 @@ void MapScene::AddSolid(const std::string& part, int layer, const std::string& c
         node["MeshCollider"]["mesh"] = collisionMesh;
 }
 
+void MapScene::AddSightVolume(const std::string& part, const std::string& collisionMesh) {
+    Part(part)["MeshCollider#2"] = Json::Members{{"mesh", collisionMesh}, {"isTrigger", true}, {"isQueryOnly", true}};
+}
+
 void MapScene::AddModelPart(const std::string& part) {
     Part(part)["MeshRenderer"] = Json::Members{{"castShadows", false}};
 }

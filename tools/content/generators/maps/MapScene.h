@@ -34,6 +34,9 @@ public:
     void AddGround(const std::string& part);
     /// A part of the model that blocks, on that layer: the part's own mesh, or the mesh that `collisionMesh` names.
     void AddSolid(const std::string& part, int layer, const std::string& collisionMesh = {});
+    /// A second collider for the part, of `collisionMesh`, that queries alone meet: it stops no body and no trigger
+    /// hears of it.
+    void AddSightVolume(const std::string& part, const std::string& collisionMesh);
     void AddModelPart(const std::string& part);
     void TagPlacementRoot(const std::string& part);
     void AddMainLight();

@@ -121,7 +121,7 @@ public:
     }
 
     /// Its trunk stops bodies; its foliage, whose lowest tier hangs at a man's height, only where no `solid` is
-    /// given.
+    /// given. The foliage goes into `crowns` too, when given.
     void AddTree(Vector3 foot, float height) {
         // Sunk well below its foot: the ground's facets can lie well below the heights that feet are set on.
         constexpr std::array<Vector2, 3> TRUNK{{{0.08f, -0.3f}, {0.05f, 0.1f}, {0.03f, 0.7f}}};
@@ -129,10 +129,13 @@ public:
         AddSolid(Shapes::Lathe(TRUNK, 5), foot, {}, Vector3::One() * height, BARK);
         for (int tier = 0; tier < 3; ++tier) {
             const float width = height * (0.55f - 0.13f * tier);
-            AddShape(Shapes::Lathe(TIER, 6),
-                     Matrix4::Compose(foot + Vector3::Up() * (height * (0.2f + 0.22f * tier)),
-                                      Quaternion::Euler({0, Random(0, 60), 0}), {width, height * 0.45f, width}),
-                     Shaded(LEAVES, 1 + 0.07f * tier), FOLIAGE_SWAY * static_cast<float>(tier + 1) / 3);
+            const Matrix4 placement =
+                Matrix4::Compose(foot + Vector3::Up() * (height * (0.2f + 0.22f * tier)),
+                                 Quaternion::Euler({0, Random(0, 60), 0}), {width, height * 0.45f, width});
+            AddShape(Shapes::Lathe(TIER, 6), placement, Shaded(LEAVES, 1 + 0.07f * tier),
+                     FOLIAGE_SWAY * static_cast<float>(tier + 1) / 3);
+            if (crowns)
+                crowns->Add(Shapes::Lathe(TIER, 6), placement, LEAVES);
         }
     }
 
@@ -150,6 +153,8 @@ public:
     Sculpture* target = &props;
     /// When given, what stops bodies goes here too, for a collider apart from what is drawn.
     Sculpture* solid = nullptr;
+    /// When given, trees' foliage goes here too, for a collider that nothing but the camera's sight line meets.
+    Sculpture* crowns = nullptr;
 
 private:
     void AddShape(const MeshData& shape, const Matrix4& placement, Color color, float sway) {
@@ -300,6 +305,11 @@ std::string FieldPropPart(Vector2 place) {
     return "Props_" + cell(place.x) + "_" + cell(place.y);
 }
 
+/// The mesh, among the field's solids, of the foliage of a part's trees.
+std::string FieldCrownsMesh(const std::string& part) {
+    return part + "_Crowns";
+}
+
 /// A stone ledge west of the start: a ramp up its east side, sheer drops to the south and west, high enough that a
 /// unit going over them plays its fall, and to the north a rounded edge that runs into a slope too steep to stand on.
 constexpr Vector2 LEDGE{-15, 0};
@@ -395,12 +405,19 @@ Footprint LedgeFootprint() {
     return {.centre = (low + high) / 2, .halfSize = (high - low) / 2};
 }
 
+/// The field's scenery parts: all of them, and those with trees, whose foliage has a mesh of its own among the solids.
+struct FieldProps {
+    std::vector<std::string> parts;
+    std::vector<std::string> crowned;
+};
+
 /// The model of the field, and in `solids` the model of what stops bodies among its scenery, with a mesh of the same
-/// name for each of its parts. Adds the names of the parts of trees and rocks to `propParts`.
-std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::vector<std::uint8_t>& solids) {
+/// name for each of its parts. Adds the names of the parts of trees and rocks to `props`.
+std::vector<std::uint8_t> BuildField(FieldProps& propParts, std::vector<std::uint8_t>& solids) {
     PropBuilder props(11);
     std::map<std::string, Sculpture> cells;
     std::map<std::string, Sculpture> solidCells;
+    std::map<std::string, Sculpture> crownCells;
     std::vector<Footprint> standing{LedgeFootprint()};
     Sculpture setAside;
     for (int attempt = 0; attempt < 900; ++attempt) {
@@ -420,6 +437,7 @@ std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::v
         // stand where they would.
         props.target = crowds ? &setAside : &cells[FieldPropPart(place)];
         props.solid = crowds ? &setAside : &solidCells[FieldPropPart(place)];
+        props.crowns = crowds || isRock ? nullptr : &crownCells[FieldPropPart(place)];
         if (!crowds)
             standing.push_back(footprint);
         if (isRock)
@@ -435,7 +453,12 @@ std::vector<std::uint8_t> BuildField(std::vector<std::string>& propParts, std::v
     for (const auto& [part, cell] : cells) {
         model.AddMesh(part, cell.mesh, {.name = part, .shader = MAP_SHADER});
         solidModel.AddMesh(part, solidCells[part].mesh, {.name = part, .shader = MAP_SHADER});
-        propParts.push_back(part);
+        propParts.parts.push_back(part);
+        if (const auto crowns = crownCells.find(part); crowns != crownCells.end()) {
+            solidModel.AddMesh(FieldCrownsMesh(part), crowns->second.mesh,
+                               {.name = FieldCrownsMesh(part), .shader = MAP_SHADER});
+            propParts.crowned.push_back(part);
+        }
     }
     solids = solidModel.Finish();
     return model.Finish();
@@ -628,14 +651,17 @@ MapScene TownScene() {
     return scene;
 }
 
-MapScene FieldScene(const std::vector<std::string>& propParts) {
+MapScene FieldScene(const FieldProps& props) {
     MapScene scene("Field");
     scene.SetEnvironment("#6c7c9c", "#4a5340");
     scene.AddGround("Ground");
     scene.AddSolid("Ledge", LayerObstacles());
     AddLedgeMarks(scene);
-    for (const std::string& part : propParts)
+    for (const std::string& part : props.parts)
         scene.AddSolid(part, LayerObstacleThroughCamera(), "./" + std::string(FIELD_SOLIDS) + "#" + part);
+    // The camera's see-through meets the foliage that hangs between it and the player, and turns its part see-through.
+    for (const std::string& part : props.crowned)
+        scene.AddSightVolume(part, "./" + std::string(FIELD_SOLIDS) + "#" + FieldCrownsMesh(part));
     scene.AddMainLight();
     FadeLook meadow{.name = "Meadow",
                     .fogColor = "#c9d8ec",
@@ -963,7 +989,7 @@ const ContentGenerator generator([](SourceFiles& files) {
     AddMap(files, "town", HOME_TOWN, std::move(town), TownScene(), TOWN_AREA, TownHeight, TownMapColor, 256);
     files.Add("bundles/map/town/scene/" + std::to_string(HOME_TOWN) + ".bundle/" + TOWN_SOLIDS + ".glb",
               std::move(townSolids));
-    std::vector<std::string> fieldProps;
+    FieldProps fieldProps;
     std::vector<std::uint8_t> fieldSolids;
     std::vector<std::uint8_t> field = BuildField(fieldProps, fieldSolids);
     AddMap(files, "field", FIELD, std::move(field), FieldScene(fieldProps), FIELD_AREA, FieldHeight, FieldMapColor,
