@@ -544,6 +544,13 @@ void MapSetting::UpdateTransparentObjects() {
         const Handle<Renderer> renderer = collider ? collider->GetComponent<Renderer>() : nullptr;
         if (!renderer)
             continue;
+        // A part with a second collider is one object to see through: a second entry would copy the see-through
+        // copies, and whichever ended first would leave the other's materials on the renderer for good.
+        if (const auto same = std::ranges::find(m_TransparentObjects, renderer, &TransparentObject::renderer);
+            same != m_TransparentObjects.end()) {
+            m_HitIndices.push_back(static_cast<int>(same - m_TransparentObjects.begin()));
+            continue;
+        }
         TransparentObject entry{renderer, collider, TakeMaterialList()};
         entry.materials.assign(renderer->SharedMaterials().begin(), renderer->SharedMaterials().end());
         m_MaterialCopies.clear();

@@ -1,16 +1,27 @@
 #include "ingame/map/MapSetting.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/lighting/Environment.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "ingame/LayerDefine.h"
 #include "ingame/map/MapSettingFadeParam.h"
 #include "ingame/map/MapSettingFader.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/graphics/VelkLensFlare.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -147,6 +158,68 @@ TEST_F(MapSettingBlends, BlendFogAndLightAndFadeOnlyTheFlaresThatOneSetHolds) {
     EXPECT_TRUE(Flare("Sun")->IsEnabled());
     EXPECT_TRUE(Flare("Stars")->IsEnabled());
     EXPECT_FLOAT_EQ(Flare("Stars")->brightness, 0.8f);
+}
+
+/// The same setting over a bare player at the origin, with the follow camera standing behind it.
+struct MapSeeThrough : MapSettings {
+    MapSeeThrough() {
+        Resources::Add("Test/SeeThroughCameras.json", R"({
+            "CameraManager": {"m_MainCamera": "#Main"},
+            "/Main": {"Camera": {"isMain": true, "fieldOfView": 60}}
+        })");
+        cameras = Instantiate(Resources::Load<SceneObject>("Test/SeeThroughCameras"))->GetComponent<CameraManager>();
+        player = RegisteredCharacter(*characters, "Player", {0, 0, 0}, Make<PlayerParameter>());
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        cameras->ChangeTargetCharacter(player);
+        cameras->ChangeFollowCamera();
+        cameras->MoveImmediate();
+        setting->Initialize();
+    }
+
+    /// A piece of scenery that may turn see-through, with a material of its own and a ball of a collider at each of
+    /// the points, which lie on the line from the camera to the player; the balls go into `balls`.
+    Handle<MeshRenderer> Scenery(std::initializer_list<float> alongTheView) {
+        const Handle<SceneObject> part = SceneObject::Create("Trees");
+        part->SetLayer(LayerDefine::ObstacleThroughCamera);
+        const Handle<MeshRenderer> renderer = part->AddComponent<MeshRenderer>();
+        const Ptr<Material> own = Material::Create("Velk/Map/Surface");
+        own->SetName("Leaves");
+        renderer->SetSharedMaterials(std::span(&own, 1));
+        const Vector3 eye = cameras->MainCamera()->GetTransform()->Position();
+        for (const float along : alongTheView) {
+            const Handle<SphereCollider> ball = part->AddComponent<SphereCollider>();
+            ball->SetRadius(0.5f);
+            ball->SetCenter(Vector3::Lerp(eye, player->GetTransform()->Position(), along));
+            balls.push_back(ball);
+        }
+        return renderer;
+    }
+
+    Handle<CameraManager> cameras;
+    Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> player;
+    std::vector<Handle<SphereCollider>> balls;
+};
+
+// A trunk and its crown on one part: the part is seen through while either hides the player, whichever stops hiding
+// it first, and then wears its own material again, not a see-through copy.
+TEST_F(MapSeeThrough, APartWithTwoCollidersIsSeenThroughWhileEitherHidesThePlayer) {
+    const Handle<MeshRenderer> trees = Scenery({0.3f, 0.6f});
+    const Ptr<Material> own = trees->SharedMaterials().front();
+    for (const std::size_t first : {0u, 1u}) {
+        SCOPED_TRACE(first);
+        for (const Handle<SphereCollider>& ball : balls)
+            ball->SetEnabled(true);
+        RunFrames(1);
+        const Ptr<Material> seen = trees->SharedMaterials().front();
+        EXPECT_EQ(seen->Name(), "Leaves [Transparent]");
+        balls[first]->SetEnabled(false);
+        RunFrames(1);
+        EXPECT_EQ(trees->SharedMaterials().front().Get(), seen.Get()) << "the other ball still hides the player";
+        balls[1 - first]->SetEnabled(false);
+        RunFrames(1);
+        EXPECT_EQ(trees->SharedMaterials().front().Get(), own.Get()) << "its own material, not a see-through copy";
+    }
 }
 
 TEST_F(MapSettings, AHandlerCallWithoutBothSetsChangesNothing) {
