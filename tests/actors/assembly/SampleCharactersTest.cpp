@@ -18,11 +18,13 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "actors/skills/UnitOptionMonsterModule.h"
 #include "combat/damage/Dead.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -130,6 +132,51 @@ TEST_F(SampleCharacters, TheCapsuleFollowsTheMonsterSettingWithItsCentreNeverBel
         EXPECT_NEAR(controller->Center().y, centre, 1e-6f);
         EXPECT_EQ(controller->Center().x, 0);
         Destroy(mount->GetSceneObject());
+    }
+}
+
+// Another player's riding unit keeps its targeting selectors, switched off, and gets no object interaction; a unit
+// of one's own keeps them on and gets it. Only a rider with a companion brings companions out; a unit on foot gets
+// neither step nor camera.
+TEST_F(SampleCharacters, ARemoteRiderHasItsSelectorsOffAndNoObjectInteraction) {
+    struct Case {
+        const char* name;
+        bool mounted;
+        bool remote;
+        bool companion;
+    };
+    const Case cases[] = {
+        {"local rider", true, false, false},
+        {"remote rider", true, true, false},
+        {"rider with a companion", true, false, true},
+        {"on foot", false, false, true},
+    };
+    Store<CharacterModel>(R"({"CharacterId": 2001, "ModelId": 1})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 2001, "CharacterId": 2001, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "me", "PlayableCharacterId": 2001})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerBuildParam param = Unit(MountType::Strike);
+        const Ptr<PlayerParameter>& parameter = param.PlayerParameter;
+        parameter->IsRemote = c.remote;
+        if (c.mounted)
+            parameter->MountMonsterModel = Record<MountMonsterModel>(R"({"MountMonsterId": 1, "MountType": 1})");
+        if (c.companion)
+            parameter->UserPartyUnitModel =
+                Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "me", "LeftUserOptionMonsterId": "l"})");
+        const Handle<Character> unit = Build(CharacterBuilder::Player(param));
+        ASSERT_TRUE(unit);
+        const CharacterOptionalModule& slots = unit->Optional();
+        EXPECT_TRUE(slots.TargetingSelector.IsAttached());
+        EXPECT_TRUE(slots.LockOnTargetingSelector.IsAttached());
+        EXPECT_EQ(slots.TargetingSelector.IsActive(), !c.remote);
+        EXPECT_EQ(slots.LockOnTargetingSelector.IsActive(), !c.remote);
+        EXPECT_EQ(slots.ObjectInteraction.IsAttached(), !c.remote);
+        EXPECT_EQ(slots.Step.IsAttached(), c.mounted);
+        EXPECT_EQ(slots.PlayerCameraModule.IsAttached(), c.mounted);
+        EXPECT_EQ(static_cast<bool>(unit->GetModule<UnitOptionMonsterModule>()), c.mounted && c.companion);
+        Destroy(unit->GetSceneObject());
+        RunFrames(1);
     }
 }
 
