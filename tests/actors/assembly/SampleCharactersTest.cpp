@@ -1,3 +1,4 @@
+#include "actors/ai/AIData.h"
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/assembly/CharacterBuilder.h"
@@ -413,6 +414,28 @@ TEST_F(SampleCompanion, AnAttackerLoadsTheTreeOfItsAIAndItsSkillSequence) {
     ASSERT_TRUE(companion);
     EXPECT_TRUE(tree->GetAsset()) << "ai/opt_010001";
     EXPECT_TRUE(companion->GetSequencePlayer()->HasMotionKey(MotionKey::OptionSkill, 20000001));
+}
+
+// A healer or a buffer uses its skill at once: its AI has no tree and no AI id even when its record names a tree
+// that loaded; an attacker's has both.
+TEST_F(SampleCompanion, AHealerOrBufferThinksWithoutATreeEvenWhenOneLoaded) {
+    const std::pair<int, bool> roles[] = {{1, true}, {3, false}, {4, false}};
+    for (const auto& [role, thinks] : roles) {
+        SCOPED_TRACE(role);
+        const Ptr<CharacterBuilder> builder =
+            CharacterBuilder::OptionMonster(OptionMonsterBuildParam(Companion(role, 10001), false));
+        const Ptr<OptionMonsterAIAsset> tree = builder->FindAsset<OptionMonsterAIAsset>();
+        ASSERT_TRUE(tree);
+        const Handle<Character> companion = Build(builder);
+        ASSERT_TRUE(companion);
+        EXPECT_TRUE(tree->GetAsset());
+        const Ptr<AI::AIData>& ai = companion->GetSceneObject()->GetComponent<OptionMonsterController>()->Data();
+        ASSERT_TRUE(ai);
+        EXPECT_EQ(static_cast<bool>(ai->Tree), thinks);
+        EXPECT_EQ(ai->AiId, thinks ? 10001 : 0);
+        Destroy(companion->GetSceneObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(SampleCompanion, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreatesNothing) {
