@@ -1,7 +1,15 @@
 #include "actors/assembly/MountMonsterPattern.h"
+#include "actors/appearance/ShaderProperties.h"
+#include "data/monsters/MonsterRecords.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
+
+using namespace Testing;
 
 Ptr<MountMonsterPatternCommonParam> Ranges() {
     auto param = Make<MountMonsterPatternCommonParam>();
@@ -70,6 +78,57 @@ TEST(MountMonsterPatternTest, AStepFarBelowTheRangeStillStaysBelowTheMaximum) {
     const float value = MountMonsterPatternCommonParam::SteppedValue(0, 1, 1e-12f, 0xFFFFFFFFu);
     EXPECT_GE(value, 0.0f);
     EXPECT_LT(value, 1.0f);
+}
+
+/// A character material that carries the pattern layer, or not.
+Ptr<Material> PatternMaterial(bool patterned) {
+    ShaderProperties::OnLoaded();
+    const auto material = Material::Create("Velk/Character/Standard");
+    material->SetKeyword(PropertyId("USE_MULTITEX_AS_PATTERN"), patterned);
+    material->SetFloat(ShaderProperties::AddAndMulPower(), 0.25f);
+    material->SetFloat(ShaderProperties::MultiTexRotate(), 15);
+    return material;
+}
+
+// A design writes its texture, colour, tiling, offset, strength and rotation into a pattern material; without one
+// the strength falls to 0 and the rest stays; a material without the pattern layer is left alone.
+TEST(MountMonsterPatternTest, ADesignIsWrittenOnlyIntoPatternMaterialsAndItsAbsenceSwitchesThePatternOff) {
+    const auto texture = Make<Texture>(4, 4);
+    const auto design = Record<MonsterDesignModel>(R"({"TextureName": "stripe", "Color": "FF8000", "TilingX": 2,
+        "TilingY": 3, "OffsetX": 0.25, "OffsetY": 0.5, "Rotate": 90, "Power": 0.75})");
+
+    const Ptr<Material> patterned = PatternMaterial(true);
+    MountMonsterPatternParameter(texture, design).Apply(*patterned);
+    EXPECT_EQ(patterned->GetTexture(ShaderProperties::MultiTex()), texture);
+    const Color color = patterned->GetColor(ShaderProperties::MultiMulColor());
+    EXPECT_EQ(color.r, 1);
+    EXPECT_NEAR(color.g, 0.502f, 1e-3f);
+    EXPECT_EQ(color.b, 0);
+    EXPECT_EQ(color.a, 1);
+    EXPECT_EQ(patterned->GetTextureScale(ShaderProperties::MultiTex()), Vector2(2, 3));
+    EXPECT_EQ(patterned->GetTextureOffset(ShaderProperties::MultiTex()), Vector2(0.25f, 0.5f));
+    EXPECT_EQ(patterned->GetFloat(ShaderProperties::AddAndMulPower()), 0.75f);
+    EXPECT_EQ(patterned->GetFloat(ShaderProperties::MultiTexRotate()), 90);
+
+    const Ptr<Material> cleared = PatternMaterial(true);
+    MountMonsterPatternParameter(nullptr, nullptr).Apply(*cleared);
+    EXPECT_EQ(cleared->GetFloat(ShaderProperties::AddAndMulPower()), 0);
+    EXPECT_EQ(cleared->GetFloat(ShaderProperties::MultiTexRotate()), 15) << "the rest keeps its values";
+
+    const Ptr<Material> plain = PatternMaterial(false);
+    MountMonsterPatternParameter(texture, design).Apply(*plain);
+    EXPECT_EQ(plain->GetFloat(ShaderProperties::AddAndMulPower()), 0.25f);
+    EXPECT_NE(plain->GetTexture(ShaderProperties::MultiTex()), texture);
+}
+
+// A colour that is not six hexadecimal digits is reported once; the rest of the design still applies.
+TEST(MountMonsterPatternTest, ADesignColourOfTheWrongFormIsReportedAndTheRestApplies) {
+    const auto design = Record<MonsterDesignModel>(R"({"Color": "orange", "Power": 0.75, "Rotate": 30})");
+    const Ptr<Material> material = PatternMaterial(true);
+    ExpectError("orange");
+    MountMonsterPatternParameter(nullptr, design).Apply(*material);
+    EXPECT_EQ(material->GetFloat(ShaderProperties::AddAndMulPower()), 0.75f);
+    EXPECT_EQ(material->GetFloat(ShaderProperties::MultiTexRotate()), 30);
 }
 
 } // namespace
