@@ -2,6 +2,7 @@
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/LoaderExceptions.h"
 #include "assets/manifest/CustomManifest.h"
+#include "assets/manifest/CustomManifestWrapper.h"
 #include "assets/predownload/AssetBatchDownloadList.h"
 #include "assets/raw/RawAssetDownloader.h"
 #include "assets/raw/ResourceUtils.h"
@@ -516,6 +517,21 @@ TEST(CustomManifest, ListsADiamondDepthFirstAndRefusesARepeatedName) {
     EXPECT_EQ(Make<CustomManifest>("", bundles, dependencies)->GetAllDependencies("A"),
               (IManifest::Names{"B", "D", "C"}));
     EXPECT_THROW(Make<CustomManifest>("", std::vector(4, bundles[0]), dependencies), ArgumentException);
+}
+
+TEST(CustomManifest, FindsTheVersionItKeepsOfAListedBundleAndNoneOfAnUnknownOne) {
+    using namespace Manifest;
+    const auto manifest =
+        Make<CustomManifest>("", std::vector<BundleData>{{"A", "a1", 0, 0, -1}}, std::vector<BundleDataDependencies>{});
+    const CustomManifestWrapper wrapper(manifest);
+    for (const IManifest* each :
+         {static_cast<const IManifest*>(manifest.Get()), static_cast<const IManifest*>(&wrapper)}) {
+        const std::string* version = each->FindAssetBundleVersion("A");
+        ASSERT_TRUE(version);
+        EXPECT_EQ(*version, each->GetAssetBundleVersion("A"));
+        EXPECT_EQ(each->FindAssetBundleVersion("B"), nullptr);
+        EXPECT_FALSE(each->GetAssetBundleVersion("B").empty());
+    }
 }
 
 TEST(AssetPath, PadsNumbersAndNamesTheAsset) {

@@ -92,11 +92,16 @@ bool AssetBundleLoaderImpl::IsPublished(const std::string& name) const {
 Ptr<Holder> AssetBundleLoaderImpl::FindLoaded(const std::string& assetBundleName) const {
     if (IsAborted() || !m_Manifest)
         return nullptr;
-    const std::string name = WithExtension(assetBundleName, m_Config.BundleExt);
+    // Every load of an open bundle asks: the name and its version are copied only where they must be made.
+    const bool isExtended = assetBundleName.ends_with(m_Config.BundleExt);
+    const std::string extended = isExtended ? std::string() : assetBundleName + m_Config.BundleExt;
+    const std::string& name = isExtended ? assetBundleName : extended;
     if (m_Environment->RequestEmptyHolder(name))
         return nullptr;
     // Only a published bundle, or one that the development proxy served, was loaded under its version.
-    const auto loaded = m_LoadedAssetBundles.find(GetAssetBundleVersion(name));
+    const std::string* version = m_Manifest->FindAssetBundleVersion(name);
+    const auto loaded =
+        version ? m_LoadedAssetBundles.find(*version) : m_LoadedAssetBundles.find(GetAssetBundleVersion(name));
     return loaded == m_LoadedAssetBundles.end() ? nullptr : loaded->second->Duplicate();
 }
 

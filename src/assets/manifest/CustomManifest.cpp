@@ -83,6 +83,11 @@ std::string CustomManifest::GetAssetBundleVersion(const std::string& name) const
     return bundle ? bundle->Version : VersionOfUnknown(name);
 }
 
+const std::string* CustomManifest::FindAssetBundleVersion(const std::string& name) const {
+    const BundleData* bundle = TryGetData(name);
+    return bundle ? &bundle->Version : nullptr;
+}
+
 uint32_t CustomManifest::GetAssetBundleCrc(const std::string& name) const {
     const BundleData* bundle = TryGetData(name);
     return bundle ? bundle->Crc : 0;

@@ -37,6 +37,7 @@ public:
     const Names& GetAllDependencies(const std::string& name) const override;
     bool Contains(const std::string& name) const override;
     std::string GetAssetBundleVersion(const std::string& name) const override;
+    const std::string* FindAssetBundleVersion(const std::string& name) const override;
     uint32_t GetAssetBundleCrc(const std::string& name) const override;
     int32_t GetAssetBundleSize(const std::string& name) const override;
 

@@ -20,6 +20,9 @@ public:
     std::string GetAssetBundleVersion(const std::string& name) const override {
         return m_Manifest->GetAssetBundleVersion(name);
     }
+    const std::string* FindAssetBundleVersion(const std::string& name) const override {
+        return m_Manifest->FindAssetBundleVersion(name);
+    }
     uint32_t GetAssetBundleCrc(const std::string& name) const override { return m_Manifest->GetAssetBundleCrc(name); }
     int32_t GetAssetBundleSize(const std::string& name) const override { return m_Manifest->GetAssetBundleSize(name); }
 

@@ -15,6 +15,8 @@ public:
     /// file.
     virtual bool Contains(const std::string& name) const = 0;
     virtual std::string GetAssetBundleVersion(const std::string& name) const = 0;
+    /// The same as the manifest keeps it, for a look-up that copies nothing; null where it keeps none.
+    virtual const std::string* FindAssetBundleVersion(const std::string& /*name*/) const { return nullptr; }
     /// 0 means that no check is made.
     virtual uint32_t GetAssetBundleCrc(const std::string& name) const = 0;
     virtual int32_t GetAssetBundleSize(const std::string& name) const = 0;
