@@ -58,13 +58,15 @@ public:
             if (const T* value = GetInPlace<T>(slot)) {
                 return *value;
             }
-        }
-        if constexpr (IS_READ_IN_PLACE<T>) {
-            if (Chain(key, slot)) {
-                return ReadInPlace<T>(slot);
+            return GetChained<T>(key, slot);
+        } else {
+            if constexpr (IS_READ_IN_PLACE<T>) {
+                if (Chain(key, slot)) {
+                    return ReadInPlace<T>(slot);
+                }
             }
+            return GetFound<T>(key, slot);
         }
-        return GetFound<T>(key, slot);
     }
 
     /// The object that Get through the slot would answer, for the length of the caller's call, without taking a
@@ -222,6 +224,13 @@ private:
     template <class T>
     static T Provide(const Func<T()>& provider) {
         return provider ? provider() : Zero<T>();
+    }
+
+    /// Get of a value that the nearest entry does not hold: apart, so that the read of the nearest costs its callers
+    /// no call.
+    template <class T>
+    [[gnu::noinline]] T GetChained(std::string_view key, BlackboardSlot& slot) const {
+        return Chain(key, slot) ? ReadInPlace<T>(slot) : GetFound<T>(key, slot);
     }
 
     /// Get through a slot that cannot be read in place: apart, so that the read in place costs its callers no call.

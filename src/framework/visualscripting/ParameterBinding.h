@@ -101,6 +101,15 @@ public:
     /// Prepares itself from the user's parameter if need be. The result is valid until the next call.
     const T& Resolve(const ParameterUser& instance) {
         if (!m_IsPrepared || m_BoundKey) [[unlikely]] {
+            if constexpr (Blackboard::IS_VALUE_READ_IN_PLACE<T>) {
+                // A bound value that the tree's own blackboard holds, in place.
+                if (const Blackboard* blackboard = m_IsPrepared ? instance.TickBlackboard() : nullptr) {
+                    if (const T* value = blackboard->GetInPlace<T>(m_Slot)) {
+                        m_Value = *value;
+                        return m_Value;
+                    }
+                }
+            }
             Refresh(instance);
         }
         return m_Value;

@@ -352,6 +352,14 @@ TEST_F(Trees, WeightsDecideTheRandomOrder) {
         firstIsC += std::exchange(trace, {}).starts_with("c");
     }
     EXPECT_NEAR(firstIsC, 150, 20);
+
+    // A composite told to stop shuffling runs its children in their order again.
+    Start(Group("Sequence", {Step("a"), Step("b"), Step("c")},
+                R"("probability": [0, 0, 1], )" + Bind("Randomize", "mix")));
+    blackboard->Set("mix", true);
+    EXPECT_THAT(Run(), testing::StartsWith("c( c)Success | "));
+    blackboard->Set("mix", false);
+    EXPECT_EQ(Run(), "a( a)Success | b( b)Success | c( c)Success =Success");
 }
 
 TEST_F(Trees, LoopedSubTreesFailAndUnsetOnesWait) {

@@ -75,11 +75,6 @@ void BehaviourInstanceBase::RunChild(BehaviourInstanceBase& child, bool immediat
     }
 }
 
-void BehaviourInstanceBase::Wait() {
-    m_State = State::Continue;
-    Evaluator::Working().Wait(*this);
-}
-
 void BehaviourInstanceBase::Resume() {
     Evaluator::Working().Resume(*this);
 }

@@ -89,7 +89,7 @@ protected:
 
     /// Starts the child inside this call, or else in the next tick.
     void RunChild(BehaviourInstanceBase& child, bool immediate);
-    /// No updates until Resume.
+    /// No updates until Resume: the node leaves the running list of its evaluator.
     void Wait();
     void Resume();
 
@@ -151,9 +151,12 @@ private:
 /// A list linked through the nodes themselves. A node is in at most one, so adding it takes it out of any other.
 class BehaviourInstanceCollection {
 public:
-    BehaviourInstanceCollection() = default;
+    /// `running` for an evaluator's list of the nodes it updates.
+    explicit BehaviourInstanceCollection(bool running = false) : m_IsRunning(running) {}
     BehaviourInstanceCollection(const BehaviourInstanceCollection&) = delete;
     ~BehaviourInstanceCollection() { Clear(); }
+
+    bool IsRunning() const { return m_IsRunning; }
 
     BehaviourInstanceBase* First() const { return m_First; }
     BehaviourInstanceBase* Last() const { return m_Last; }
@@ -193,6 +196,15 @@ public:
 private:
     BehaviourInstanceBase* m_First = nullptr;
     BehaviourInstanceBase* m_Last = nullptr;
+    bool m_IsRunning;
 };
+
+// Every node that waits for its children passes through this, within its start.
+inline void BehaviourInstanceBase::Wait() {
+    m_State = State::Continue;
+    if (m_List && m_List->IsRunning()) {
+        m_List->Remove(*this);
+    }
+}
 
 } // namespace Nivora::BT

@@ -12,6 +12,7 @@ VELK_REGISTER(UnknownParam) {
 void CompositeBase::SetChildren(const Params& ps) {
     m_Children = DeriveChildren(ps);
     m_Indices.resize(m_Children.size());
+    std::iota(m_Indices.begin(), m_Indices.end(), 0);
     m_Guarded = m_Children;
     std::erase_if(m_Guarded, [](const Ptr<BehaviourInstanceBase>& child) { return !child->ResolveConditional(); });
 }
@@ -25,8 +26,11 @@ void CompositeBase::CallOnPrepare() {
 void CompositeBase::OnInitialize() {
     BehaviourInstanceBase::OnInitialize();
     m_ActiveChild = 0;
-    std::iota(m_Indices.begin(), m_Indices.end(), 0);
+    if (std::exchange(m_IsShuffled, false)) {
+        std::iota(m_Indices.begin(), m_Indices.end(), 0);
+    }
     if (m_Randomize.Resolve(*this)) {
+        m_IsShuffled = true;
         SharedRandom& random = *Evaluator::Current()->GetRandom();
         if (const std::vector<float>& weights = m_Probability.Resolve(*this); weights.size() == m_Children.size()) {
             RandomizeByTable(random, weights);

@@ -32,6 +32,9 @@ protected:
     std::size_t m_ActiveChild = 0;
 
 private:
+    /// Whether the run order may differ from the children's: it is put back only then.
+    bool m_IsShuffled = false;
+
     void Randomize(SharedRandom& random);
     void RandomizeByTable(SharedRandom& random, std::span<const float> weights);
     void AcquirePreemptives();

@@ -75,7 +75,6 @@ public:
     // Behind the nodes' operations.
     void Run(BehaviourInstanceBase& instance);
     void ScheduleRun(BehaviourInstanceBase& instance);
-    void Wait(BehaviourInstanceBase& instance) { m_Running.Remove(instance); }
     void Resume(BehaviourInstanceBase& instance);
     void Terminate(BehaviourInstanceBase& instance, State reason, bool forced);
 
@@ -111,7 +110,7 @@ private:
     Ptr<BehaviourInstanceBase> m_Behaviour;
     Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
     BehaviourInstanceCollection m_ScheduleRunning;
-    BehaviourInstanceCollection m_Running;
+    BehaviourInstanceCollection m_Running{true};
     State m_LastState = State::Invalid;
     int m_TickCount = 0;
     std::uint32_t m_Pass = 0;
