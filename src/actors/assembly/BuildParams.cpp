@@ -40,15 +40,30 @@ HumanBuildParam::HumanBuildParam(int32_t characterModelId, int32_t sequenceId, C
     : HumanModelId(characterModelId), SequenceId(sequenceId), BodyShape(bodyShape), Gender(gender),
       WeaponModelId(weaponModelId), CharacterModel(std::move(characterModel)) {}
 
+MonsterBuildParam::MonsterBuildParam(const MonsterModel& monsterModel, float scale, ElementalType elementalType,
+                                     int32_t grade)
+    : MonsterBuildParam(monsterModel.ModelId, monsterModel.SequenceId, monsterModel.GetMotionId(), scale,
+                        monsterModel.Category, elementalType, monsterModel.VoiceCategory, grade) {}
+
+MonsterBuildParam::MonsterBuildParam(int32_t monsterModelId, int32_t sequenceId, int32_t motionId, float scale,
+                                     MonsterCategory monsterCategory, ElementalType elementalType,
+                                     MonsterVoiceCategory voiceCategory, int32_t grade)
+    : ModelId(monsterModelId), MotionId(motionId), SequenceId(sequenceId), Category(monsterCategory),
+      Element(elementalType), VoiceCategory(voiceCategory), Grade(grade), Scale(scale) {}
+
+namespace {
+
+/// A mount monster's part has no motion set of its own, and shows at its model's size.
+constexpr int32_t MOUNT_MONSTER_MOTION_ID = 0;
+constexpr float MOUNT_MONSTER_SCALE = 1;
+
+} // namespace
+
 MountMonsterBuildParam::MountMonsterBuildParam(int32_t mountMonsterModelId, Velk::MountType mountType,
                                                int32_t sequenceId, MonsterCategory monsterCategory,
                                                ElementalType element, MonsterVoiceCategory voiceCategory, int32_t grade)
-    : Monster{.ModelId = mountMonsterModelId,
-              .SequenceId = sequenceId,
-              .Category = monsterCategory,
-              .Element = element,
-              .VoiceCategory = voiceCategory,
-              .Grade = grade},
+    : Monster(mountMonsterModelId, sequenceId, MOUNT_MONSTER_MOTION_ID, MOUNT_MONSTER_SCALE, monsterCategory, element,
+              voiceCategory, grade),
       MountType(mountType) {}
 
 MountMonsterBuildParam::MountMonsterBuildParam(const MountMonsterModel& mountMonster)
@@ -75,17 +90,12 @@ constexpr int32_t ENEMY_GRADE = 1;
 } // namespace
 
 OptionMonsterBuildParam::OptionMonsterBuildParam(const OptionMonsterModel& optionMonster)
-    : Monster{.Element = optionMonster.ElementalType,
-              .Grade = OPTION_MONSTER_GRADE,
-              .Scale = optionMonster.ScaleFactor > 0 ? optionMonster.ScaleFactor : 1},
-      UnitColorType(Velk::UnitColorType::Single) {
-    if (const Ptr<MonsterModel> monster = optionMonster.Monster()) {
-        Monster.ModelId = monster->ModelId;
-        Monster.MotionId = monster->GetMotionId();
-        Monster.SequenceId = monster->SequenceId;
-        Monster.Category = monster->Category;
-        Monster.VoiceCategory = monster->VoiceCategory;
-    }
+    : UnitColorType(Velk::UnitColorType::Single) {
+    const float scale = optionMonster.ScaleFactor > 0 ? optionMonster.ScaleFactor : 1;
+    if (const Ptr<MonsterModel> monster = optionMonster.Monster())
+        Monster = MonsterBuildParam(*monster, scale, optionMonster.ElementalType, OPTION_MONSTER_GRADE);
+    else
+        Monster = MonsterBuildParam(0, 0, 0, scale, {}, optionMonster.ElementalType, {}, OPTION_MONSTER_GRADE);
 }
 
 OptionMonsterBuildParam::OptionMonsterBuildParam(Ptr<Velk::OptionMonsterParameter> parameter, bool isMultiplay)

@@ -13,6 +13,7 @@ class PlayerParameter;
 struct CharacterModel;
 struct EnemyUnitModel;
 struct MonsterDesignModel;
+struct MonsterModel;
 struct MountMonsterModel;
 struct OptionMonsterModel;
 struct PlayableCharacterModel;
@@ -41,6 +42,14 @@ struct HumanBuildParam {
 
 /// The monster part of a mount, a companion or an enemy.
 struct MonsterBuildParam {
+    MonsterBuildParam() = default;
+    /// The record's model, sequence, motion, category and voice; no design.
+    MonsterBuildParam(const MonsterModel& monsterModel, float scale, ElementalType elementalType, int32_t grade);
+    /// Every field as passed; no design.
+    MonsterBuildParam(int32_t monsterModelId, int32_t sequenceId, int32_t motionId, float scale,
+                      MonsterCategory monsterCategory, ElementalType elementalType, MonsterVoiceCategory voiceCategory,
+                      int32_t grade);
+
     int32_t ModelId = 0;
     int32_t MotionId = 0;
     int32_t SequenceId = 0;

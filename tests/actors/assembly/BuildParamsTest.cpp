@@ -79,6 +79,33 @@ TEST(BuildParamsTest, ARiderTakesTheElementOfItsMountAndOnlyAUsersMountCarriesAD
     EXPECT_EQ(human.WeaponModelId, 0) << "no weapon";
 }
 
+// A monster part from a record takes the record's model, sequence, motion, category and voice and the scale,
+// element and grade given; a mount's part from plain values has no motion set and scale 1. Neither has a design.
+TEST(BuildParamsTest, AMonsterPartFromItsRecordOrFromValues) {
+    const auto record = Record<MonsterModel>(R"({"MonsterId": 5, "ModelId": 51, "MotionId": 52, "SequenceId": 53,
+        "Category": 1, "VoiceCategory": 4})");
+    const MonsterBuildParam fromRecord(*record, 0.5f, ElementalType::Dark, 3);
+    EXPECT_EQ(fromRecord.ModelId, 51);
+    EXPECT_EQ(fromRecord.MotionId, record->GetMotionId());
+    EXPECT_EQ(fromRecord.SequenceId, 53);
+    EXPECT_EQ(fromRecord.Category, MonsterCategory::Rare);
+    EXPECT_EQ(fromRecord.VoiceCategory, record->VoiceCategory);
+    EXPECT_EQ(fromRecord.Scale, 0.5f);
+    EXPECT_EQ(fromRecord.Element, ElementalType::Dark);
+    EXPECT_EQ(fromRecord.Grade, 3);
+    EXPECT_FALSE(fromRecord.HasPattern());
+
+    const MountMonsterBuildParam mount(61, MountType::Wide, 62, MonsterCategory::Normal, ElementalType::Light,
+                                       MonsterVoiceCategory::None, 2);
+    EXPECT_EQ(mount.Monster.ModelId, 61);
+    EXPECT_EQ(mount.Monster.SequenceId, 62);
+    EXPECT_EQ(mount.Monster.MotionId, 0);
+    EXPECT_EQ(mount.Monster.Scale, 1);
+    EXPECT_EQ(mount.Monster.Element, ElementalType::Light);
+    EXPECT_EQ(mount.Monster.Grade, 2);
+    EXPECT_EQ(mount.MountType, MountType::Wide);
+}
+
 // Another player's companion is remote and one's own is not; either stands on the player side with its own
 // scale and element, and takes its colour from the parameter.
 TEST(BuildParamsTest, ACompanionOfAnotherPlayerIsRemoteAndKeepsItsColour) {
