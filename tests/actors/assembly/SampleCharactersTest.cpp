@@ -181,6 +181,23 @@ TEST_F(SampleCharacters, ARemoteRiderHasItsSelectorsOffAndNoObjectInteraction) {
     }
 }
 
+// Once a unit's assets are cached, building the same unit again, or a town human, needs no frame.
+TEST_F(SampleCharacters, ACachedBuildCompletesInsideBuild) {
+    StoreTapCombo(static_cast<int32_t>(MountType::Strike), {1});
+    const std::pair<const char*, std::function<Ptr<CharacterBuilder>()>> recipes[] = {
+        {"mounted unit", [] { return CharacterBuilder::Player(Unit(MountType::Strike)); }},
+        {"town human", [] { return PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::None)); }},
+        {"rider on show", [] { return CharacterBuilder::SimpleMountMonsterAndHuman(Unit(MountType::Strike)); }},
+    };
+    for (const auto& [name, recipe] : recipes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Build(recipe()));
+        const auto cached = recipe()->Build(assets);
+        ASSERT_TRUE(cached->Completed()) << "every asset is cached";
+        EXPECT_TRUE(cached->Succeeded()) << cached->GetError().Message();
+    }
+}
+
 TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
     StoreTapCombo(static_cast<int32_t>(MountType::Strike), {1});
     const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
