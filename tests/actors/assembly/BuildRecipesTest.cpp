@@ -271,6 +271,15 @@ TEST(BuildRecipesTest, EachInGameRecipeLoadsItsAssetsAndRunsItsSetupsInItsOrder)
         EXPECT_EQ(SetupsOf(*recipe.builder), names(recipe.setups));
         EXPECT_TRUE(recipe.builder->Create());
     }
+    for (const int weaponModelId : {0, -1}) {
+        PlayerBuildParam unarmed = Unit(MountType::Strike);
+        unarmed.Human.WeaponModelId = weaponModelId;
+        const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(unarmed);
+        EXPECT_FALSE(builder->FindAsset<WeaponPrefabAsset>()) << weaponModelId;
+        EXPECT_FALSE(std::ranges::any_of(builder->Setups(), [](const Ptr<ICharacterSetup>& setup) {
+            return static_cast<bool>(setup.As<WeaponSetup>());
+        })) << "no weapon, no weapon set-up";
+    }
     const Ptr<CharacterBuilder> enemy = CharacterBuilder::Enemy(EnemyBuildParam(PatternedEnemy()));
     EXPECT_EQ(enemy->FindAsset<EnemyAIAsset>()->AssetName().AssetName, "mns_000123");
     EXPECT_EQ(enemy->FindAsset<EnemySearchAIAsset>()->AssetName().AssetName, "cmn_000002")
