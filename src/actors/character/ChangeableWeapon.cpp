@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -124,8 +125,8 @@ void ChangeableWeapon::ChangeLeft(Handle<Transform> weapon) {
 void ChangeableWeapon::ReportMissingNode(const Handle<Transform>& weapon, const Handle<Transform>& node,
                                          std::string_view name) const {
     if (weapon && !node)
-        EngineLog::Error(Format("The weapon {0} finds no hand node {1} under {2}; it hangs on the model",
-                                weapon->GetSceneObject()->Name(), name, m_Model->GetSceneObject()->Name()));
+        EngineLog::Error(Format("The weapon {0} finds no hand node {1}; it hangs on {2}",
+                                weapon->GetSceneObject()->Name(), name, TransformExtension::GetHierarchyPath(m_Model)));
 }
 
 Handle<Transform> ChangeableWeapon::HangingPoint(const Handle<Transform>& node) const {

@@ -16,6 +16,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/lookat/LookAtTargets.h"
 #include "actors/motions/CharacterAnimationSet.h"
+#include "actors/motions/CharacterSequenceAssets.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
@@ -196,6 +197,23 @@ TEST_F(SampleCharacters, ACachedBuildCompletesInsideBuild) {
         ASSERT_TRUE(cached->Completed()) << "every asset is cached";
         EXPECT_TRUE(cached->Succeeded()) << cached->GetError().Message();
     }
+}
+
+// A mount of no mount type has no rider's motions, so its human model, though loaded, rides nowhere; the rider's
+// weapon, with no hand to hang on, stays with the character.
+TEST_F(SampleCharacters, AMountWithoutRiderMotionsCarriesNoRider) {
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(Unit(MountType::None));
+    ExpectError("finds no hand node c_weapon_r");
+    EXPECT_TRUE(builder->FindAsset<HumanPrefabAsset>());
+    EXPECT_FALSE(builder->FindAsset<PlayerSubMotionAsset>());
+    const Handle<Character> mount = Build(builder);
+    ASSERT_TRUE(mount);
+    EXPECT_FALSE(mount->Transforms()->SubCharacter());
+    EXPECT_TRUE(mount->Transforms()->MainCharacter()->GetSceneObject()->Name().starts_with("m_"))
+        << mount->Transforms()->MainCharacter()->GetSceneObject()->Name();
+    const Ptr<ChangeableWeapon> weapon = mount->Optional().Weapon.Module();
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(weapon->Right()->IsChildOf(mount->GetTransform()));
 }
 
 TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
