@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -63,7 +64,9 @@ TEST(SampleAttack, AMountedUnitsSwingStrikesTheEnemyInFrontOfIt) {
         EXPECT_EQ(hit.toCharacter, enemy);
         EXPECT_GT(hit.damageValue->GetValue(), 0);
     });
-    ASSERT_TRUE(unit->PlayAnimation(MotionKey::Attack, 0, 0, true, 0, {}, {}));
+    // As its tap skill plays it: by the name of the attack.
+    ASSERT_TRUE(
+        unit->GetSequencePlayer()->Play(MotionKey::Attack, 0, MotionKeyToString::GetPlayerAttackString(0), 0, true, 0));
     RunSeconds(1);
     EXPECT_EQ(hits, 1) << "one hit per swing";
     EXPECT_LT(enemy->Status()->Hp(), 1000);

@@ -608,37 +608,63 @@ void Character::PlayAttackAction(MotionKey motionKey, int attackIndex, int start
     onPrePlayAttack.Invoke(skill);
     ApplySequenceSpeed(motionKey, IsAttackSpeedUp(skill), false);
     m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
-    const bool played = PlayAnimation(motionKey, attackIndex, startSequenceIndex, false, 0, nullptr, nullptr);
-    m_NowAttackSkill = skill;
-    if (played && m_SequenceEndCallback) {
-        const Action<> clear(this, [this] { m_NowAttackSkill = nullptr; });
-        m_SequenceEndCallback->Add(motionKey, clear, clear);
-    }
+    if (PlayAnimation(motionKey, attackIndex, startSequenceIndex, false, 0, nullptr, nullptr))
+        TakeAttackSkill(motionKey, skill, nullptr);
     onPlayAction.Invoke(motionKey, attackIndex);
 }
 
-void Character::PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget, bool isImmediate,
-                                int startSequenceIndex, float startTime, Action<> onComplete) {
-    onPrePlayAction.Invoke(MotionKey::Attack);
-    onPrePlayAttack.Invoke(skill);
-    if (isLookToTarget)
-        LookToTargetDirection();
-    ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(skill), false);
-    m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
-    // The callback is settled once, whether the action completes or is cancelled.
-    const bool played = PlayAnimation(MotionKey::Attack, attackIndex, startSequenceIndex, isImmediate, startTime,
-                                      onComplete, onComplete);
+void Character::TakeAttackSkill(MotionKey key, const Ptr<ISkillModel>& skill, Action<> onEnd) {
+    // Only an action that plays becomes the one playing now: a refused one would stay the attack's skill, with no end
+    // to clear it.
     m_NowAttackSkill = skill;
-    if (played && m_SequenceEndCallback) {
-        const Action<> clear(this, [this] { m_NowAttackSkill = nullptr; });
-        m_SequenceEndCallback->Add(MotionKey::Attack, clear, clear);
-    }
+    if (!m_SequenceEndCallback)
+        return;
+    // One entry, as one end of the motion settles one. The skill is cleared before the caller hears, so that an
+    // action that the caller plays next keeps its own.
+    const Action<> end(this, [this, onEnd = std::move(onEnd)] {
+        m_NowAttackSkill = nullptr;
+        onEnd.Invoke();
+    });
+    m_SequenceEndCallback->Add(key, end, end);
+}
+
+bool Character::PlaySkillByName(const Ptr<ISkillModel>& skill, const PlayerSkillStatusModel& status, int index,
+                                bool isImmediate, float startTime, Action<> onComplete) {
+    m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
+    // By its own name: a replacement of the attack key, such as a hyper mode's, does not take the skill's place.
+    if (!m_SequencePlayer->Play(MotionKey::Attack, 0, status.GetMotionName(), index, isImmediate, startTime))
+        return false;
+    ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(skill), true);
+    TakeAttackSkill(MotionKey::Attack, skill, std::move(onComplete));
+    return true;
+}
+
+void Character::PlayAction(const Ptr<ISkillModel>& skillSlot, bool lookToTarget, bool isImmediate, int index,
+                           float startTime, Action<> onComplete) {
+    onPrePlayAction.Invoke(MotionKey::Attack);
+    onPrePlayAttack.Invoke(skillSlot);
+    if (lookToTarget)
+        LookToTargetDirection();
+    const Ptr<PlayerSkillStatusModel> status = skillSlot ? skillSlot->PlayerSkillStatus() : nullptr;
+    const bool played =
+        status && PlaySkillByName(skillSlot, *status, index, isImmediate, startTime, std::move(onComplete));
     // A skill that pays its SP by itself (a long tap's module) is not charged here; nor is a play that was refused.
-    if (played && skill && m_Status && !skill->IsSpConsumeManually())
-        m_Status->ConsumeSp(m_Status->CalcConsumedSp(*skill));
-    onPlayAction.Invoke(MotionKey::Attack, attackIndex);
-    if (skill)
-        onPlayActionWithModel.Invoke(skill);
+    if (played && m_Status && !skillSlot->IsSpConsumeManually())
+        m_Status->ConsumeSp(m_Status->CalcConsumedSp(*skillSlot));
+    onPlayAction.Invoke(MotionKey::Attack, index);
+    if (skillSlot)
+        onPlayActionWithModel.Invoke(skillSlot);
+}
+
+void Character::PlayLongTapAction(const Ptr<ISkillModel>& skillModel,
+                                  const Ptr<PlayerSkillStatusModel>& playerSkillStatusModel, Action<> onComplete) {
+    onPrePlayAction.Invoke(MotionKey::Attack);
+    onPrePlayAttack.Invoke(skillModel);
+    if (playerSkillStatusModel)
+        PlaySkillByName(skillModel, *playerSkillStatusModel, 0, false, 0, std::move(onComplete));
+    onPlayAction.Invoke(MotionKey::Attack, 0);
+    if (skillModel)
+        onPlayActionWithModel.Invoke(skillModel);
 }
 
 void Character::MoveStart(bool run) {

@@ -50,6 +50,7 @@ class Targeting;
 class VelkRandom;
 class ISkillModel;
 struct PlayerSkillModel;
+struct PlayerSkillStatusModel;
 
 /// What a character is doing, derived from its modules and its current motion.
 VELK_ENUM(CharacterState, Idle = 0, Move = 1, Attack = 2, Dead = 3, Wince = 4, BigWince = 5, Blow = 6, Fall = 7,
@@ -236,10 +237,14 @@ public:
     }
     void PlayAction(MotionKey motionKey, int parameter, bool isImmediate, Action<> onComplete);
     void PlayAttackAction(MotionKey motionKey, int attackIndex, int startSequenceIndex, const Ptr<ISkillModel>& skill);
-    /// A player skill's attack, turned to the target when asked, from a sequence index and a time into it; `onComplete`
-    /// runs once, when it completes or is cancelled.
-    void PlaySkillAction(const Ptr<ISkillModel>& skill, int attackIndex, bool isLookToTarget, bool isImmediate,
-                         int startSequenceIndex, float startTime, Action<> onComplete);
+    /// A player skill, by the motion name of its status, turned to the target when asked, from a sequence index and
+    /// a time into it; `onComplete` runs once, when it completes or is cancelled. Its SP is taken once it plays,
+    /// unless the skill pays its own.
+    void PlayAction(const Ptr<ISkillModel>& skillSlot, bool lookToTarget, bool isImmediate, int index, float startTime,
+                    Action<> onComplete);
+    /// A long tap's skill by the motion name of the given status, from its start; it takes no SP.
+    void PlayLongTapAction(const Ptr<ISkillModel>& skillModel,
+                           const Ptr<PlayerSkillStatusModel>& playerSkillStatusModel, Action<> onComplete);
     void MoveStart(bool run);
     void MoveUpdate(bool run);
     void MoveEnd();
@@ -306,6 +311,10 @@ private:
     void OnPlaySequence(MotionKey key);
     void OnDeadActivated();
     void ApplySequenceSpeed(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate);
+    /// The played action's skill, until it completes or is cancelled; `onEnd` is told of that end after it is cleared.
+    void TakeAttackSkill(MotionKey key, const Ptr<ISkillModel>& skill, Action<> onEnd);
+    bool PlaySkillByName(const Ptr<ISkillModel>& skill, const PlayerSkillStatusModel& status, int index,
+                         bool isImmediate, float startTime, Action<> onComplete);
     void ChangeAttackSpeed();
     void ChangeMoveSpeed();
     void ChangeSequenceSpeed();

@@ -64,8 +64,7 @@ void PlaySkill(Character& character, const Ptr<ISkillModel>& skill, bool lookToT
     Action<> onEnd;
     if (onComplete)
         onEnd = Action<>([complete = std::move(onComplete)] { complete(); });
-    character.PlaySkillAction(skill, status->AttackId, lookToTarget, immediate, index, static_cast<float>(startTime),
-                              std::move(onEnd));
+    character.PlayAction(skill, lookToTarget, immediate, index, static_cast<float>(startTime), std::move(onEnd));
 }
 
 Ptr<ISkillModel> NowAttackSkillOf(const Character& character) {

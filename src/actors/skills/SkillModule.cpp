@@ -168,8 +168,7 @@ void SkillModule::PlayAction(int statusIndex, int sequenceIndex, float startTime
     if (!m_Character || statusIndex < 0 || statusIndex >= static_cast<int>(m_SkillModuleStatusModels.size()))
         return;
     const Ptr<SkillModuleStatusModel>& status = m_SkillModuleStatusModels[static_cast<std::size_t>(statusIndex)];
-    m_Character->PlaySkillAction(status, status->GetAttackId(), false, false, sequenceIndex, startTime,
-                                 std::move(onComplete));
+    m_Character->PlayAction(status, false, false, sequenceIndex, startTime, std::move(onComplete));
 }
 
 void SkillModule::StartLongTap(const Vector3& moveVec) {

@@ -29,11 +29,6 @@ bool IsModule(const PlayerSkillModel& skill, PlayerSkillModuleType type) {
     return skill.Module && skill.Module->ModuleType == type;
 }
 
-/// The action that plays a status's attack, named as the attack key names it.
-std::string MotionNameOf(const SequencePlayer& sequences, const PlayerSkillStatusModel& status) {
-    return sequences.GetActionName(MotionKey::Attack, status.AttackId);
-}
-
 bool HasTargetShot(const Ptr<SequenceAsset>& asset) {
     const Ptr<SequenceSet> set = asset ? asset->GetSequenceSet() : nullptr;
     if (!set)
@@ -128,10 +123,10 @@ std::string UIModelRendererPlayerSkillBinder::PrepareSkill(const Ptr<PlayerSkill
             return {};
         }
         sequences->SetObject(PropertyId("CurrentActionItem"), Value(Ptr<ISkillModel>(skill)));
-        return MotionNameOf(*sequences, *skill->Statuses[STEP_WARP_STATUS_INDEX]);
+        return skill->Statuses[STEP_WARP_STATUS_INDEX]->GetMotionName();
     }
     const Ptr<PlayerSkillStatusModel> status = skill->PlayerSkillStatus();
-    const std::string motionName = status ? MotionNameOf(*sequences, *status) : std::string();
+    const std::string motionName = status ? status->GetMotionName() : std::string();
     if (motionName.empty() || !sequences->HasMotion(motionName))
         return {};
     if (IsModule(*skill, PlayerSkillModuleType::Guard)) {

@@ -224,7 +224,7 @@ TEST_F(SampleCharacters, AMountedUnitCarriesItsRiderOnTheMountNode) {
     ASSERT_TRUE(rider);
     EXPECT_EQ(rider->Parent()->GetSceneObject()->Name(), CharacterTransform::MOUNT_NODE);
     EXPECT_TRUE(unit->Transforms()->FindSub(CharacterTransform::RIGHT_HAND_NODE)->ChildCount() == 1);
-    EXPECT_TRUE(unit->GetSequencePlayer()->HasMotionKey(MotionKey::Attack, 1));
+    EXPECT_TRUE(unit->GetSequencePlayer()->HasMotion(MotionKeyToString::GetPlayerAttackString(1)));
 }
 
 TEST_F(SampleCharacters, AMountedUnitDrawsItsOwnMaterialsWithTheFaceOnTheRider) {
@@ -612,7 +612,7 @@ TEST_F(SampleCharacters, AFarmMountMonsterStandsAtItsOwnSizeUnderItsFarmControll
     EXPECT_GT(controller->AttackAnimations().front()->Length(), 0);
     EXPECT_TRUE(mount->Optional().Blow.IsAttached());
     EXPECT_TRUE(mount->Optional().Step.IsAttached());
-    EXPECT_TRUE(mount->GetSequencePlayer()->HasMotionKey(MotionKey::Attack, 1)) << "its tap combo";
+    EXPECT_TRUE(mount->GetSequencePlayer()->HasMotion(MotionKeyToString::GetPlayerAttackString(1))) << "its tap combo";
     EXPECT_TRUE(mount->GetCharacterRenderer()->MainSetting());
 }
 

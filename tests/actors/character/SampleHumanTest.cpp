@@ -9,6 +9,8 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/sequences/SequenceData.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -21,8 +23,8 @@ using namespace Testing;
 constexpr int SAMPLE_HUMAN = 1;
 constexpr int SAMPLE_MOUNT = 1;
 constexpr int SAMPLE_WEAPON = 1;
-/// The sample human's one attack.
-constexpr int SAMPLE_ATTACK = 0;
+/// A skill's attack, which the sample human plays with the swing of its town attack.
+constexpr int SAMPLE_ATTACK = 5;
 constexpr int MISSING_ATTACK = 999;
 constexpr int COST = 5;
 
@@ -57,6 +59,19 @@ struct SampleHuman : testing::Test {
 
     int Sp() const { return human->Status()->Sp(); }
 
+    /// A skill whose status's motion the human has, under the name that the status gives it.
+    Ptr<PlayerSkillModel> LearntSkill() const {
+        const Ptr<PlayerSkillModel> skill = Skill(SAMPLE_ATTACK);
+        const Ptr<SequencePlayer>& sequences = human->GetSequencePlayer();
+        const Ptr<SequenceAsset> swing = sequences->FindSequence(GetActionName(MotionKey::Attack, 0));
+        EXPECT_TRUE(swing);
+        if (swing)
+            sequences->AddSequence(SequenceSet::CreateAssetRuntime(skill->PlayerSkillStatus()->GetMotionName(),
+                                                                   swing->GetSequence(0)->AnimationClipId()),
+                                   swing->Animations(), nullptr);
+        return skill;
+    }
+
     Handle<ResourceManager> assets = StartAssets();
     Handle<Character> human;
 };
@@ -70,20 +85,58 @@ TEST_F(SampleHuman, ASkillTakesItsSpWhenItPlaysUnlessItPaysByItselfOrIsRefused) 
     human->onPrePlayAttack.Add(human, [&heard](const Ptr<ISkillModel>&) { heard.push_back("before"); });
     human->onPlayActionWithModel.Add(human, [&heard](const Ptr<ISkillModel>&) { heard.push_back("played"); });
 
-    const Ptr<PlayerSkillModel> skill = Skill(SAMPLE_ATTACK);
-    human->PlaySkillAction(skill, SAMPLE_ATTACK, false, false, 0, 0, nullptr);
+    const Ptr<PlayerSkillModel> skill = LearntSkill();
+    human->PlayAction(skill, false, false, 0, 0, nullptr);
     EXPECT_EQ(Sp(), full - COST);
     EXPECT_EQ(human->NowAttackSkill(), skill);
     EXPECT_EQ(heard, (std::vector<std::string>{"before", "played"}));
     RunSeconds(3);
 
     const auto paidByModule = Make<SkillModuleStatusModel>(skill->PlayerSkillStatus(), skill);
-    human->PlaySkillAction(paidByModule, SAMPLE_ATTACK, false, false, 0, 0, nullptr);
+    human->PlayAction(paidByModule, false, false, 0, 0, nullptr);
     EXPECT_EQ(Sp(), full - COST) << "the module pays for its own";
     RunSeconds(3);
 
-    human->PlaySkillAction(Skill(MISSING_ATTACK), MISSING_ATTACK, false, false, 0, 0, nullptr);
+    ASSERT_EQ(human->NowAttackSkill(), nullptr) << "cleared when the action ended";
+    human->PlayAction(Skill(MISSING_ATTACK), false, false, 0, 0, nullptr);
     EXPECT_EQ(Sp(), full - COST) << "nothing played, nothing paid";
+    EXPECT_EQ(human->NowAttackSkill(), nullptr) << "nor taken as the attack playing now";
+}
+
+TEST_F(SampleHuman, ASkillPlaysByItsOwnNameWhateverReplacesTheAttackKey) {
+    const std::string run = GetActionName(MotionKey::Run, 1);
+    ASSERT_TRUE(human->GetSequencePlayer()->HasMotion(run));
+    human->GetSequencePlayer()->SetForceChangeKeyName(MotionKey::Attack, run);
+    human->PlayAction(LearntSkill(), false, false, 0, 0, nullptr);
+    RunFrames(2);
+    ASSERT_TRUE(human->GetSequencePlayer()->CurrentSequenceSet());
+    EXPECT_EQ(human->GetSequencePlayer()->CurrentSequenceSet()->GetSequenceSet()->ActionName(),
+              Skill(SAMPLE_ATTACK)->PlayerSkillStatus()->GetMotionName());
+}
+
+TEST_F(SampleHuman, ALongTapPlaysItsStatusFromTheStartTakesNoSpAndAlwaysEnds) {
+    human->Status()->SetSp(human->Status()->SpMax());
+    const int full = Sp();
+    const Ptr<PlayerSkillModel> skill = LearntSkill();
+    std::vector<std::pair<MotionKey, int>> played;
+    human->onPlayAction.Add(human, [&played](MotionKey key, int index) { played.emplace_back(key, index); });
+    int ended = 0;
+    human->PlayLongTapAction(skill, skill->PlayerSkillStatus(), {human, [&ended] { ++ended; }});
+    EXPECT_EQ(Sp(), full);
+    EXPECT_EQ(human->NowAttackSkill(), skill);
+    EXPECT_EQ(played, (std::vector<std::pair<MotionKey, int>>{{MotionKey::Attack, 0}}));
+    RunFrames(2);
+    human->MoveStart(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(ended, 1) << "a cancel ends it too";
+    EXPECT_EQ(human->NowAttackSkill(), nullptr);
+
+    int endedAgain = 0;
+    human->PlayLongTapAction(skill, skill->PlayerSkillStatus(), {human, [&endedAgain] { ++endedAgain; }});
+    RunSeconds(3);
+    EXPECT_EQ(endedAgain, 1) << "each play hears of its own end, when it comes";
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(human->NowAttackSkill(), nullptr);
 }
 
 TEST_F(SampleHuman, ALoopThatEndsOnALostTargetRunsWhileAnyTargetObjectCanBeTargeted) {

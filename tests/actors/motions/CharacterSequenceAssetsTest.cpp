@@ -207,8 +207,8 @@ TEST(PlayerAdditionalAttackSequenceAssetTest, AStatusWithoutAnIdLoadsItsClipsBut
     EXPECT_TRUE(attacks->MainMotionListAt(1)) << "its clips load all the same";
     EXPECT_TRUE(attacks->SubMotionListAt(1)) << "the rider's too";
     const Ptr<SequencePlayer>& player = unit->GetSequencePlayer();
-    EXPECT_TRUE(player->HasMotion("attack_001"));
-    EXPECT_FALSE(player->HasMotion("attack_002"));
+    EXPECT_TRUE(player->HasMotion("attack_00000001"));
+    EXPECT_FALSE(player->HasMotion("attack_00000002"));
 }
 
 } // namespace

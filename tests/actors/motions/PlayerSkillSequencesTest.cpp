@@ -88,9 +88,9 @@ TEST(PlayerSkillSequenceAssetTest, EachAttackIsRegisteredFromItsOwnBundlesOnce) 
     const Handle<Character> unit = loading->GetValue();
     ASSERT_TRUE(unit);
     const Ptr<SequencePlayer> player = unit->GetSequencePlayer();
-    EXPECT_TRUE(player->HasMotion("attack_001"));
-    EXPECT_TRUE(player->HasMotion("attack_002"));
-    EXPECT_FALSE(player->HasMotion("attack_003")) << "no skill names it";
+    EXPECT_TRUE(player->HasMotion("attack_00000001"));
+    EXPECT_TRUE(player->HasMotion("attack_00000002"));
+    EXPECT_FALSE(player->HasMotion("attack_00000003")) << "no skill names it";
     EXPECT_TRUE(player->HasMotion("idle_001")) << "the common actions stay";
 }
 

@@ -55,7 +55,9 @@ protected:
 TEST_F(SampleSequencesTest, AComboChainsItsThreeAttacksThroughTheirWindows) {
     std::vector<int> chained;
     for (int hit = 1; hit <= 3; ++hit) {
-        ASSERT_TRUE(unit->PlayAnimation(MotionKey::Attack, hit, 0, false, 0, nullptr, nullptr));
+        // As its tap skills play them: by the names of their attacks.
+        ASSERT_TRUE(unit->GetSequencePlayer()->Play(MotionKey::Attack, 0, MotionKeyToString::GetPlayerAttackString(hit),
+                                                    0, false, 0));
         ASSERT_TRUE(RunUntil([&] { return unit->canTransitionToNextAttack; }, 2) || hit == 3);
         if (unit->canTransitionToNextAttack)
             chained.push_back(hit);
@@ -80,9 +82,9 @@ TEST_F(SampleSequencesTest, TheLastHitOfTheComboKnocksDown) {
         }
         return std::pair(DamageReactionType::Damage, -1);
     };
-    EXPECT_EQ(reactionOf("attack_001"), std::pair(DamageReactionType::ShrinkSmall, 0));
-    EXPECT_EQ(reactionOf("attack_002"), std::pair(DamageReactionType::ShrinkSmall, 0));
-    EXPECT_EQ(reactionOf("attack_003"), std::pair(DamageReactionType::Blow, 3));
+    EXPECT_EQ(reactionOf("attack_00000001"), std::pair(DamageReactionType::ShrinkSmall, 0));
+    EXPECT_EQ(reactionOf("attack_00000002"), std::pair(DamageReactionType::ShrinkSmall, 0));
+    EXPECT_EQ(reactionOf("attack_00000003"), std::pair(DamageReactionType::Blow, 3));
 }
 
 TEST_F(SampleSequencesTest, ADodgeFallsOnIntoTheFallLoop) {

@@ -575,8 +575,8 @@ void AddAttacks(SourceFiles& files, int mountType) {
     const std::string folder = Format("bundles/character/player/attack/mount{0:D2}/", mountType);
     const auto add = [&](int32_t attackId, SequenceLists::Set set, bool held) {
         const std::string name = Format("attack_{0:D8}", attackId);
-        // The action is named as an attack key names it.
-        set.actionName = Format("attack_{0:D3}", attackId);
+        // The action bears the name of its bundle, by which a skill status plays it.
+        set.actionName = name;
         files.AddJson(folder + name + ".json", SequenceLists::BuildSet(set));
         std::vector<std::pair<std::string, std::string>> mount{{"attack", "Attack"}};
         std::vector<std::pair<std::string, std::string>> rider{{"attack", "RideAttack"}};
