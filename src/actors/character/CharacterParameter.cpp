@@ -43,6 +43,32 @@ bool CharacterOpponentUtility::IsOpponentLayer(CharacterGroup groupType, int tar
     }
 }
 
+bool CharacterOpponentUtility::IsOpponentAttackLayer(CharacterGroup groupType, int targetLayer) {
+    switch (groupType) {
+    case CharacterGroup::Player:
+        return targetLayer == LayerDefine::EnemyAttack;
+    case CharacterGroup::Enemy:
+        return targetLayer == LayerDefine::PlayerAttack;
+    case CharacterGroup::Object:
+        return targetLayer == LayerDefine::PlayerAttack || targetLayer == LayerDefine::EnemyAttack;
+    default:
+        return false;
+    }
+}
+
+bool CharacterOpponentUtility::IsOpponentHitLayer(CharacterGroup groupType, int targetLayer) {
+    switch (groupType) {
+    case CharacterGroup::Player:
+        return targetLayer == LayerDefine::EnemyHit;
+    case CharacterGroup::Enemy:
+        return targetLayer == LayerDefine::PlayerHit;
+    case CharacterGroup::Object:
+        return targetLayer == LayerDefine::PlayerHit || targetLayer == LayerDefine::EnemyHit;
+    default:
+        return false;
+    }
+}
+
 int32_t CharacterOpponentUtility::ToOpponentLayerMask(CharacterGroup groupType) {
     switch (groupType) {
     case CharacterGroup::Player:
@@ -81,8 +107,14 @@ int CharacterGroupExtensions::ToLayer(CharacterGroup group) {
 }
 
 int32_t CharacterGroupExtensions::ToLayerMask(CharacterGroup group) {
-    const int hitOnly = ToHitOnlyLayer(group);
-    return Bit(ToLayer(group)) | (hitOnly != LayerDefine::Default ? Bit(hitOnly) : 0);
+    switch (group) {
+    case CharacterGroup::Player:
+    case CharacterGroup::Enemy:
+        return Bit(ToLayer(group)) | Bit(ToHitOnlyLayer(group)) | Bit(ToAttackLayer(group));
+    default:
+        // A battle object's own mask is the default layer's, though its body lies on a layer of its own.
+        return Bit(LayerDefine::Default);
+    }
 }
 
 int CharacterGroupExtensions::ToHitOnlyLayer(CharacterGroup group) {
@@ -108,8 +140,7 @@ int CharacterGroupExtensions::ToAttackLayer(CharacterGroup group) {
 }
 
 int32_t CharacterGroupExtensions::ToAttackLayerMask(CharacterGroup group) {
-    const int layer = ToAttackLayer(group);
-    return layer != LayerDefine::Default ? Bit(layer) : 0;
+    return Bit(ToAttackLayer(group));
 }
 
 } // namespace Velk

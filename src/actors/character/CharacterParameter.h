@@ -61,6 +61,10 @@ namespace CharacterOpponentUtility {
 bool IsOpponent(CharacterGroup groupA, CharacterGroup groupB);
 /// The body layer of a character of that group is one of an opponent.
 bool IsOpponentLayer(CharacterGroup groupType, int targetLayer);
+/// The attack layer is one of an opponent's attack volumes.
+bool IsOpponentAttackLayer(CharacterGroup groupType, int targetLayer);
+/// The layer is one of an opponent's colliders that take hits only.
+bool IsOpponentHitLayer(CharacterGroup groupType, int targetLayer);
 int32_t ToOpponentLayerMask(CharacterGroup groupType);
 int32_t ToOpponentAttackLayerMask(CharacterGroup groupType);
 
@@ -68,7 +72,9 @@ int32_t ToOpponentAttackLayerMask(CharacterGroup groupType);
 
 namespace CharacterGroupExtensions {
 
+/// The body layer: 8 for the player's side, 9 for enemies, 29 for battle objects, 0 otherwise.
 int ToLayer(CharacterGroup group);
+/// The body, hit-only and attack layers of the player's side or of enemies; the default layer alone otherwise.
 int32_t ToLayerMask(CharacterGroup group);
 int ToHitOnlyLayer(CharacterGroup group);
 int ToAttackLayer(CharacterGroup group);

@@ -34,20 +34,6 @@ const int BulletObject::GROUND_LAYER =
 
 namespace {
 
-/// The hit-only body layer of the opponents of a group.
-bool IsOpponentHitLayer(CharacterGroup group, int layer) {
-    switch (group) {
-    case CharacterGroup::Player:
-        return layer == LayerDefine::EnemyHit;
-    case CharacterGroup::Enemy:
-        return layer == LayerDefine::PlayerHit;
-    case CharacterGroup::Object:
-        return layer == LayerDefine::PlayerHit || layer == LayerDefine::EnemyHit;
-    default:
-        return false;
-    }
-}
-
 Character* ShooterOf(const BulletStatus* status) {
     return status && status->Character ? status->Character.Get() : nullptr;
 }
@@ -396,7 +382,7 @@ void BulletObject::OnHitEnter(Handle<Collider> collider) {
     const int layer = collider->GetSceneObject()->Layer();
     const CharacterGroup group = BulletStatus->Group;
     if (layer != LayerDefine::Gimmick && !CharacterOpponentUtility::IsOpponentLayer(group, layer) &&
-        !IsOpponentHitLayer(group, layer))
+        !CharacterOpponentUtility::IsOpponentHitLayer(group, layer))
         return;
     m_CharacterHitInfo.Hit(*CachedTransform, collider);
     m_Rigidbody->Sleep();
