@@ -246,12 +246,35 @@ struct CharacterManager::UnitArrival final : Object {
 void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit,
                                        std::function<void(Ptr<PlayerUnit>)> onComplete,
                                        const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels) {
+    BuildUnit(userPartyUnit->No, userPartyUnit, unitAdditionalDataModels, /*isMulti=*/false,
+              [this, onComplete = std::move(onComplete)](const Ptr<PlayerUnit>& unit) {
+                  if (unit) {
+                      AttachParty(*unit->Player);
+                      m_PlayerUnitSet->AddUnit(unit);
+                  }
+                  if (onComplete)
+                      onComplete(unit);
+              });
+}
+
+void CharacterManager::CreateUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                  std::function<void(Ptr<PlayerUnit>)> onComplete,
+                                  const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels) {
+    BuildUnit(unitNo, userPartyUnit, unitAdditionalDataModels, /*isMulti=*/true, std::move(onComplete));
+}
+
+void CharacterManager::BuildUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                 const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels,
+                                 bool isMulti, std::function<void(Ptr<PlayerUnit>)> onComplete) {
     const bool isRemote = static_cast<const std::string&>(userPartyUnit->UserId) != UserManager::GetMyUserId();
     const OptionMonsterOwnerType owner = isRemote ? OptionMonsterOwnerType::Another : OptionMonsterOwnerType::Own;
+    const bool isColoured = isMulti && unitNo >= static_cast<int32_t>(UnitColorType::Multi1) &&
+                            unitNo <= static_cast<int32_t>(UnitColorType::Multi3);
+    const UnitColorType color = isColoured ? static_cast<UnitColorType>(unitNo) : UnitColorType::Single;
     const auto arrival = Make<UnitArrival>();
     arrival->waiting =
         1 + (userPartyUnit->HasLeftOptionMonster() ? 1 : 0) + (userPartyUnit->HasRightOptionMonster() ? 1 : 0);
-    const auto arrived = [this, arrival, userPartyUnit, onComplete, unitAdditionalDataModels] {
+    const auto arrived = [this, arrival, unitNo, userPartyUnit, onComplete, unitAdditionalDataModels] {
         if (--arrival->waiting > 0)
             return;
         // A unit without its player is not made: the companions built for it go too.
@@ -260,27 +283,21 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
                 if (built)
                     Remove(built, /*isDestory=*/true, /*isReset=*/false);
         const Ptr<PlayerUnit> unit =
-            arrival->failed ? nullptr : CompleteUnit(userPartyUnit, *arrival, unitAdditionalDataModels);
-        if (unit) {
-            AttachParty(*unit->Player);
-            m_PlayerUnitSet->AddUnit(unit);
-        }
+            arrival->failed ? nullptr : CompleteUnit(unitNo, userPartyUnit, *arrival, unitAdditionalDataModels);
         if (onComplete)
             onComplete(unit);
     };
-    LoadPlayer(userPartyUnit, isRemote, {this, [arrival, arrived](const Handle<Character>& player) {
-                                             arrival->player = player;
-                                             arrival->failed = arrival->failed || !player;
-                                             arrived();
-                                         }});
+    LoadPlayer(userPartyUnit, isMulti, color, isRemote, {this, [arrival, arrived](const Handle<Character>& player) {
+                                                             arrival->player = player;
+                                                             arrival->failed = arrival->failed || !player;
+                                                             arrived();
+                                                         }});
     for (const OptionMonsterStandType stand : {OptionMonsterStandType::Left, OptionMonsterStandType::Right}) {
-        const Ptr<UserOptionMonsterModel> monster = userPartyUnit->GetOptionMonster(stand);
         if (!(stand == OptionMonsterStandType::Left ? userPartyUnit->HasLeftOptionMonster()
                                                     : userPartyUnit->HasRightOptionMonster()))
             continue;
-        const int32_t uniqueId = stand == OptionMonsterStandType::Left ? userPartyUnit->UniqueLeftOptionMonsterId
-                                                                       : userPartyUnit->UniqueRightOptionMonsterId;
-        LoadOptionMonster(monster, uniqueId, stand, owner,
+        LoadOptionMonster(userPartyUnit->GetOptionMonster(stand), UniqueOptionMonsterId(*userPartyUnit, stand), stand,
+                          isMulti, color, owner,
                           {this, [arrival, arrived, stand](const Handle<Character>& m) {
                                (stand == OptionMonsterStandType::Left ? arrival->left : arrival->right) = m;
                                arrived();
@@ -288,55 +305,102 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
     }
 }
 
-void CharacterManager::LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, bool isRemote,
-                                  Action<Handle<Character>> onLoaded) {
-    const auto parameter = PlayerParameter::CreateFrom(userPartyUnit, userPartyUnit->UniquePlayerId, isRemote);
-    const PlayerBuildParam buildParam(parameter, false);
+int32_t CharacterManager::UniqueOptionMonsterId(const UserPartyUnitModel& userPartyUnit,
+                                                OptionMonsterStandType standType) {
+    return standType == OptionMonsterStandType::Left ? userPartyUnit.UniqueLeftOptionMonsterId
+                                                     : userPartyUnit.UniqueRightOptionMonsterId;
+}
+
+void CharacterManager::LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, bool isMulti,
+                                  UnitColorType unitColorType, bool isRemote, Action<Handle<Character>> onComplete) {
+    const auto parameter =
+        PlayerParameter::CreateFrom(userPartyUnit, userPartyUnit->UniquePlayerId, isRemote, unitColorType);
+    const PlayerBuildParam buildParam(parameter, isMulti);
     const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(buildParam);
     const auto loading = builder->Build(Handle<Component>(this));
     KeepUntilBuilt(loading);
-    loading->AddCompleted({this, [this, userPartyUnit, onLoaded](const Handle<Character>& player, const Error& error) {
-                               if (error || !player) {
-                                   EngineLog::Error(Format("The party unit {0} could not be built: {1}",
-                                                           userPartyUnit->No, error.Message()),
-                                                    this);
-                                   onLoaded.Invoke(nullptr);
-                                   return;
-                               }
-                               Add(player);
-                               onLoaded.Invoke(player);
-                           }});
-}
-
-void CharacterManager::LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
-                                         OptionMonsterStandType standType, OptionMonsterOwnerType ownerType,
-                                         Action<Handle<Character>> onLoaded) {
-    if (!optionMonster) {
-        EngineLog::Error(Format("The companion {0} has no record to be built from", uniqueId), this);
-        onLoaded.Invoke(nullptr);
-        return;
-    }
-    const auto parameter =
-        OptionMonsterParameter::CreateFrom(optionMonster, uniqueId, standType, UnitColorType::Single, ownerType);
-    const OptionMonsterBuildParam buildParam(parameter, false);
-    const auto loading = CharacterBuilder::OptionMonster(buildParam)->Build(Handle<Component>(this));
-    KeepUntilBuilt(loading);
     loading->AddCompleted(
-        {this, [this, uniqueId, onLoaded](const Handle<Character>& companion, const Error& error) {
-             if (error || !companion) {
-                 EngineLog::Error(Format("The companion {0} could not be built: {1}", uniqueId, error.Message()), this);
-                 onLoaded.Invoke(nullptr);
+        {this, [this, userPartyUnit, onComplete](const Handle<Character>& player, const Error& error) {
+             if (error || !player) {
+                 EngineLog::Error(
+                     Format("The party unit {0} could not be built: {1}", userPartyUnit->No, error.Message()), this);
+                 onComplete.Invoke(nullptr);
                  return;
              }
-             Add(companion);
-             onLoaded.Invoke(companion);
+             Add(player);
+             onComplete.Invoke(player);
          }});
 }
 
-Ptr<PlayerUnit> CharacterManager::CompleteUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const UnitArrival& arrival,
+void CharacterManager::LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
+                                         OptionMonsterStandType standType, bool isMulti, UnitColorType unitColorType,
+                                         OptionMonsterOwnerType ownerType, Action<Handle<Character>> onComplete) {
+    if (!optionMonster) {
+        EngineLog::Error(Format("The companion {0} has no record to be built from", uniqueId), this);
+        onComplete.Invoke(nullptr);
+        return;
+    }
+    const auto parameter =
+        OptionMonsterParameter::CreateFrom(optionMonster, uniqueId, standType, unitColorType, ownerType);
+    const OptionMonsterBuildParam buildParam(parameter, isMulti);
+    const auto loading = CharacterBuilder::OptionMonster(buildParam)->Build(Handle<Component>(this));
+    KeepUntilBuilt(loading);
+    loading->AddCompleted(
+        {this, [this, uniqueId, onComplete](const Handle<Character>& companion, const Error& error) {
+             if (error || !companion) {
+                 EngineLog::Error(Format("The companion {0} could not be built: {1}", uniqueId, error.Message()), this);
+                 onComplete.Invoke(nullptr);
+                 return;
+             }
+             Add(companion);
+             onComplete.Invoke(companion);
+         }});
+}
+
+void CharacterManager::ChangeOptionMonster(const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                           const Ptr<UserOptionMonsterModel>& userOptionMonster,
+                                           OptionMonsterStandType standType,
+                                           std::function<void(Handle<Character>)> onComplete) {
+    if (!userOptionMonster) {
+        RemoveOptionMonster(userPartyUnit, standType);
+        return;
+    }
+    LoadOptionMonster(userOptionMonster, UniqueOptionMonsterId(*userPartyUnit, standType), standType,
+                      /*isMulti=*/false, UnitColorType::Single, OptionMonsterOwnerType::Own,
+                      {this, [this, userPartyUnit, standType, onComplete](const Handle<Character>& monster) {
+                           // One that could not be built has said so; the side keeps its companion.
+                           if (monster)
+                               ChangeOptionMonster(userPartyUnit, monster, standType, onComplete);
+                       }});
+}
+
+void CharacterManager::ChangeOptionMonster(const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                           const Handle<Character>& optionMonster, OptionMonsterStandType standType,
+                                           std::function<void(Handle<Character>)> onComplete) {
+    const Ptr<PlayerUnit> unit = userPartyUnit ? m_PlayerUnitSet->Find(*userPartyUnit) : nullptr;
+    if (!unit)
+        return;
+    if (const Handle<Character> old = unit->GetOptionMonster(standType)) {
+        onRemoveOptionMonster.Invoke(old);
+        Remove(old, /*isDestory=*/true, /*isReset=*/true);
+    }
+    unit->SetOptionMonster(optionMonster, standType, /*warpToPlayer=*/true);
+    if (optionMonster)
+        onCreateOptionMonster.Invoke(optionMonster);
+    if (onComplete)
+        onComplete(optionMonster);
+}
+
+void CharacterManager::RemoveOptionMonster(const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                           OptionMonsterStandType standType) {
+    ChangeOptionMonster(userPartyUnit, Handle<Character>(), standType, nullptr);
+}
+
+Ptr<PlayerUnit> CharacterManager::CompleteUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                               const UnitArrival& arrival,
                                                const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData) {
     const Handle<Character> player = arrival.player;
-    const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, arrival.left, arrival.right);
+    const auto unit = Make<PlayerUnit>(unitNo, userPartyUnit, player, arrival.left, arrival.right);
     player->Physics()->onReturnToSafe.Add(player, [player] {
         if (PlayerManager::IsValid())
             PlayerManager::I()->WarpToSafePotision(player);

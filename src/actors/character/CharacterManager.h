@@ -16,6 +16,7 @@ class LookAtCharacterTarget;
 struct UnitAdditionalDataModel;
 struct UserOptionMonsterModel;
 class OptionMonsterControllerHandler;
+enum class UnitColorType : std::int32_t;
 namespace AI {
 class AIController;
 }
@@ -57,6 +58,21 @@ public:
     /// Builds the party unit's player and companions, adds the unit to the party and calls `onComplete` with it.
     void CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, std::function<void(Ptr<PlayerUnit>)> onComplete,
                          const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels);
+    /// The same for another player's unit in multi-play, coloured by its number 1 to 3; the unit is not added to the
+    /// party.
+    void CreateUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
+                    std::function<void(Ptr<PlayerUnit>)> onComplete,
+                    const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels);
+    /// Builds the companion and puts it on that side of the party unit in place of the one there; with none, only
+    /// removes that side's companion.
+    void ChangeOptionMonster(const Ptr<UserPartyUnitModel>& userPartyUnit,
+                             const Ptr<UserOptionMonsterModel>& userOptionMonster, OptionMonsterStandType standType,
+                             std::function<void(Handle<Character>)> onComplete);
+    /// Puts the built companion, or none, on that side of the party unit; the one there before is told of as removed,
+    /// destroyed and reset. Nothing for a unit that is not in the party.
+    void ChangeOptionMonster(const Ptr<UserPartyUnitModel>& userPartyUnit, const Handle<Character>& optionMonster,
+                             OptionMonsterStandType standType, std::function<void(Handle<Character>)> onComplete);
+    void RemoveOptionMonster(const Ptr<UserPartyUnitModel>& userPartyUnit, OptionMonsterStandType standType);
     /// Builds the party unit's player as a human on foot (walking when `walk`), registers it, adds it to the party
     /// as a unit without companions and calls `onComplete` with it, or with none when it could not be built or set up.
     void CreateHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, bool walk,
@@ -122,16 +138,24 @@ private:
     void UpdateStep() override;
     void KeepUntilBuilt(const Ptr<Object>& loading);
     struct UnitArrival;
-    /// Builds and registers the party unit's player; `onLoaded` hears none when the build failed.
-    void LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, bool isRemote, Action<Handle<Character>> onLoaded);
-    /// Builds and registers a companion monster; `onLoaded` hears none when the build failed.
+    /// The unit's player and companions built side by side; `onComplete` hears the unit once all have answered, or
+    /// none when the player could not be built.
+    void BuildUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
+                   const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels, bool isMulti,
+                   std::function<void(Ptr<PlayerUnit>)> onComplete);
+    static int32_t UniqueOptionMonsterId(const UserPartyUnitModel& userPartyUnit, OptionMonsterStandType standType);
+    /// Builds and registers the party unit's player; `onComplete` hears none when the build failed.
+    void LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, bool isMulti, UnitColorType unitColorType,
+                    bool isRemote, Action<Handle<Character>> onComplete);
+    /// Builds and registers a companion monster; `onComplete` hears none when the build failed.
     void LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
-                           OptionMonsterStandType standType, OptionMonsterOwnerType ownerType,
-                           Action<Handle<Character>> onLoaded);
+                           OptionMonsterStandType standType, bool isMulti, UnitColorType unitColorType,
+                           OptionMonsterOwnerType ownerType, Action<Handle<Character>> onComplete);
     /// Registers the built human, adds it to the party as a unit and binds it to the safe-spot warp.
     Ptr<PlayerUnit> SetUpHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const Handle<Character>& player);
     /// The unit of the arrived characters, bound to the safe-spot warp and given its passive skills.
-    Ptr<PlayerUnit> CompleteUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const UnitArrival& arrival,
+    Ptr<PlayerUnit> CompleteUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
+                                 const UnitArrival& arrival,
                                  const std::vector<Ptr<UnitAdditionalDataModel>>& additionalData);
 
     /// The builds under way, which their builders hold only weakly.

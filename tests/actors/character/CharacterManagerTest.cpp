@@ -3,8 +3,11 @@
 #include "actors/character/DummyDead.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/hate/HateModule.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
@@ -189,6 +192,44 @@ TEST_F(CharacterManagerTest, PausingStopsEveryCharacterUntilResumed) {
     EXPECT_FALSE(first->IsEnabled() || second->IsEnabled());
     manager->ResumeAllCharacter();
     EXPECT_TRUE(first->IsEnabled() && second->IsEnabled());
+}
+
+// A companion put in place of another on a side of a unit: the old one is announced as removed, then destroyed and
+// reset, before the new one is announced; a unit outside the party changes nothing and is not answered.
+TEST_F(CharacterManagerTest, AChangedCompanionTakesTheOldOnesPlaceOnItsSide) {
+    const auto record = Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "unit", "No": 1})");
+    const Handle<Character> player = Add(CharacterGroup::Player);
+    const Handle<Character> old = Add(CharacterGroup::Player);
+    const Ptr<PlayerUnit> unit = manager->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, record, player, old, nullptr));
+    std::vector<std::string> heard;
+    old->onReset.Add(old, [&heard] { heard.emplace_back("old reset"); });
+    manager->onRemoveOptionMonster.Add(manager, [&](const Handle<Character>& removed) {
+        heard.emplace_back(removed == old && old->GetSceneObject() ? "old removed" : "someone else removed");
+    });
+    const Handle<Character> fresh = Add(CharacterGroup::Player);
+    manager->onCreateOptionMonster.Add(manager, [&](const Handle<Character>& created) {
+        heard.emplace_back(created == fresh ? "new created" : "someone else created");
+    });
+    Handle<Character> answered;
+    manager->ChangeOptionMonster(record, fresh, OptionMonsterStandType::Left,
+                                 [&answered](Handle<Character> monster) { answered = monster; });
+    EXPECT_EQ(heard, (std::vector<std::string>{"old removed", "old reset", "new created"}));
+    EXPECT_EQ(answered, fresh);
+    EXPECT_EQ(unit->OptionMonsterLeft, fresh);
+    EXPECT_FALSE(manager->IsExistSceneObject(*old->GetSceneObject()));
+
+    manager->RemoveOptionMonster(record, OptionMonsterStandType::Left);
+    EXPECT_FALSE(unit->OptionMonsterLeft);
+    RunFrames(1);
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(fresh) << "removed with its side";
+
+    bool called = false;
+    manager->ChangeOptionMonster(Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "elsewhere", "No": 2})"),
+                                 Add(CharacterGroup::Player), OptionMonsterStandType::Right,
+                                 [&called](Handle<Character>) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(unit->OptionMonsterRight);
 }
 
 } // namespace
