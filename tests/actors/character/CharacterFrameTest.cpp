@@ -378,6 +378,25 @@ TEST_F(CharacterFrame, TheTimerFiresInOrderAndWaitsWhileTheCharacterIsStopped) {
     EXPECT_EQ(*journal, (Journal{"early", "late"}));
 }
 
+TEST(EventTimerTest, ACallbackSeesItsPassAsItStoodAtTheStart) {
+    EventTimer timer;
+    Journal journal;
+    Ptr<EventTimer::Reservation> later;
+    timer.Register(0, [&] {
+        journal.push_back("now");
+        later->Cancel();
+        timer.Register(0, [&journal] { journal.push_back("registered meanwhile"); });
+    });
+    later = timer.Register(0, [&journal] { journal.push_back("cancelled by the first"); });
+    timer.Update(0);
+    EXPECT_EQ(journal, Journal{"now"}) << "a zero wait fires at the next pass, even without time";
+    EXPECT_EQ(timer.Count(), 1u);
+    timer.Update(0);
+    EXPECT_EQ(journal, (Journal{"now", "registered meanwhile"}));
+    later->Cancel();
+    EXPECT_EQ(timer.Count(), 0u);
+}
+
 TEST_F(CharacterFrame, HandlerListsRunInAscendingPriorityTheLastAddedFirstAmongEquals) {
     PrioritizedModuleList<NotingModule> list;
     const auto low = Make<NotingModule>("low", journal, 0);

@@ -234,6 +234,56 @@ TEST_F(CharacterPhysicsTest, TheFallModuleIsOnFromLeavingTheGroundUntilLandingAt
     }
 }
 
+// A velocity given to a grounded character: with the ground's friction and no damping set it carries the character
+// for one frame; a friction of f keeps 1 - f of it each frame; without the ground's friction it carries it on.
+TEST_F(CharacterPhysicsTest, AGroundedVelocityDecaysByTheGroundsFriction) {
+    struct Case {
+        const char* name;
+        bool friction;
+        float setFriction;
+        float travelled;
+    };
+    const Case cases[] = {
+        {"friction with no damping set", true, -1, 0.1f},
+        {"a friction of one half", true, 0.5f, 0.2f},
+        {"no ground friction", false, -1, 3},
+    };
+    for (const Case& c : cases) {
+        Place({0, 0, 0});
+        Move({}, 0.1);
+        ASSERT_TRUE(character->Physics()->IsGrounded) << c.name;
+        character->Physics()->enableGroundFriction = c.friction;
+        if (c.setFriction >= 0)
+            character->Physics()->SetGroundFriction(c.setFriction);
+        character->Physics()->SetVelocity({6, 0, 0});
+        const Vector3 end = Move({}, 0.5);
+        EXPECT_NEAR(end.x, c.travelled, 0.01f) << c.name;
+        character->Physics()->SetGroundFriction(1);
+        character->Physics()->enableGroundFriction = true;
+    }
+}
+
+// The fall start is told once in each airborne phase, and is armed only while someone listens for it.
+TEST_F(CharacterPhysicsTest, TheFallStartIsToldOncePerFallAndOnlyToThoseWhoListen) {
+    int starts = 0;
+    Place({0, 0, 0});
+    Move({}, 0.1);
+    Place({0, 20, 0});
+    Move({}, 0.1);
+    EXPECT_FALSE(character->Physics()->IsGrounded);
+    character->Physics()->onFallStart.Add(character, [&starts] { ++starts; });
+    Move({}, 0.1);
+    EXPECT_EQ(starts, 1) << "not armed while nobody listened, so told once someone does";
+    Move({}, 2);
+    ASSERT_TRUE(character->Physics()->IsGrounded);
+    EXPECT_EQ(starts, 1) << "once for the whole fall";
+    for (int jump = 0; jump < 2; ++jump) {
+        character->Physics()->SetVelocity({0, 10, 0});
+        Move({}, 1.5);
+        EXPECT_EQ(starts, 2 + jump) << "each jump's way down";
+    }
+}
+
 TEST(LookDirectionTest, TheFullTurnTowardADirection) {
     struct Case {
         Vector3 to;
