@@ -53,7 +53,7 @@ public:
     /// The same through a slot that remembers where the key lies. An object is cast as the checked cast does, with
     /// the answer remembered per class: trees read the same few kinds of object on every tick.
     template <class T>
-    T Get(std::string_view key, BlackboardSlot& slot) const {
+    [[gnu::always_inline]] T Get(std::string_view key, BlackboardSlot& slot) const {
         if constexpr (IS_VALUE_READ_IN_PLACE<T>) {
             if (const T* value = GetInPlace<T>(slot)) {
                 return *value;
@@ -321,7 +321,7 @@ private:
                 return;
             }
         } else if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
-            if (IsStoredAlready(entry.Stored, value.GetObject(), Engine::Detail::IsPtr<T>)) {
+            if (IsHeldAlready(entry, value.GetObject(), Engine::Detail::IsPtr<T>)) {
                 return;
             }
         }
@@ -331,6 +331,14 @@ private:
     /// Records how the entry's new value holds an object.
     static void Hold(Entry& entry);
     static bool IsStoredAlready(const Value& stored, const Object* object, bool isOwning);
+    /// The same from what the entry recorded of its value, for an object.
+    static bool IsHeldAlready(const Entry& entry, const Object* object, bool isOwning) {
+        if (!object) {
+            return !entry.Stored.StoredType();
+        }
+        return isOwning ? entry.Holds == Holding::Owned && entry.Held == object
+                        : entry.Holds == Holding::Weakly && entry.HeldLifeline->Target == object;
+    }
 
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;

@@ -78,7 +78,7 @@ public:
     }
 
     /// The same for an object that the world owns, which outlives the call whoever refers to it.
-    auto* Peek(const ParameterUser& user)
+    [[gnu::always_inline]] auto* Peek(const ParameterUser& user)
         requires(Engine::Detail::IsWeak<T>)
     {
         T keep;
