@@ -89,36 +89,17 @@ Ptr<HateModel> HateOf(const PlayerParameter& parameter) {
 }
 
 /// The main model's own capsule as the push-back collider, or a new one sized like the character controller on the
-/// layer given, pushing for `pushGroup`.
-void AddPushbackCollider(const Handle<Character>& character, int layer, CharacterGroup pushGroup) {
-    const CharacterGroup group = character->GroupType();
+/// layer given.
+void AddPushbackCollider(const Handle<Character>& character, int layer) {
     const Ptr<CharacterPhysics>& physics = character->Physics();
     const Handle<Transform> main = character->Transforms()->MainCharacter();
     if (const Handle<CapsuleCollider> capsule =
-            main ? main->GetSceneObject()->GetComponent<CapsuleCollider>() : nullptr) {
-        capsule->SetTrigger(true);
-        capsule->GetSceneObject()->SetLayer(LayerDefine::OverlapPushback);
-        physics->SetPushbackCollider(
-            Make<CharacterPushbackCollider>(capsule, 1 << LayerDefine::OverlapPushback, group));
+            main ? main->GetSceneObject()->GetComponent<CapsuleCollider>() : nullptr)
+        physics->SetPushbackCollider(capsule, /*overlappedCollider=*/true, character->GroupType());
+    else
+        physics->CreatePushbackCollider(layer);
+    if (physics->PushbackCollider)
         ForwardContacts(character);
-        return;
-    }
-    const Handle<Engine::CharacterController> controller = character->GetCharacterController();
-    if (!controller)
-        return;
-    const Handle<Transform> height = character->Transforms()->Height();
-    const Handle<SceneObject> object =
-        SceneObject::Create("PushbackCollider", height ? height : controller->GetTransform());
-    object->SetLayer(layer);
-    const Handle<CapsuleCollider> capsule = object->AddComponent<CapsuleCollider>();
-    capsule->SetHeight(controller->Height());
-    capsule->SetRadius(controller->Radius());
-    capsule->SetCenter(controller->Center());
-    capsule->SetDirection(CapsuleAxis::Y);
-    capsule->SetTrigger(true);
-    const int mask = (1 << LayerDefine::Player) | (1 << LayerDefine::Enemy) | (1 << LayerDefine::CharacterNoDamage);
-    physics->SetPushbackCollider(Make<CharacterPushbackCollider>(capsule, mask, pushGroup));
-    ForwardContacts(character);
 }
 
 /// The enemy records give the blow rate in percent.
@@ -147,12 +128,11 @@ void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     for (const Handle<CharacterColliderSettings>& part :
          character->GetSceneObject()->GetComponentsInChildren<CharacterColliderSettings>(Inactive::Include))
         part->Apply(*character);
-    AddPushbackCollider(character, layer,
-                        layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy);
+    AddPushbackCollider(character, layer);
 }
 
 void CharacterObjectPhysicsSetup::Process(const Handle<Character>& character) {
-    AddPushbackCollider(character, LayerDefine::Object, CharacterGroup::Object);
+    AddPushbackCollider(character, LayerDefine::Object);
     if (const Handle<Engine::CharacterController> controller = character->GetCharacterController())
         controller->SetEnabled(false);
     if (const Ptr<CharacterPushbackCollider>& pushback = character->Physics()->PushbackCollider)

@@ -1,12 +1,16 @@
 #include "actors/movement/CharacterPhysics.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/Pushback.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/core/Clock.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/ShapeColliders.h"
+#include "ingame/LayerDefine.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
 
@@ -221,6 +225,38 @@ bool CharacterPhysics::DontRecievePush() const {
 void CharacterPhysics::SetDontRecievePush(bool dontReceive) {
     if (PushbackCollider)
         PushbackCollider->DontRecievePush = dontReceive;
+}
+
+void CharacterPhysics::SetPushbackCollider(const Handle<CapsuleCollider>& capsule, bool overlappedCollider,
+                                           CharacterGroup group) {
+    if (!capsule)
+        return;
+    capsule->SetTrigger(true);
+    int mask = (1 << LayerDefine::Player) | (1 << LayerDefine::Enemy) | (1 << LayerDefine::CharacterNoDamage);
+    if (overlappedCollider) {
+        capsule->GetSceneObject()->SetLayer(LayerDefine::OverlapPushback);
+        mask = 1 << LayerDefine::OverlapPushback;
+    }
+    PushbackCollider = Make<CharacterPushbackCollider>(capsule, mask, group);
+}
+
+void CharacterPhysics::CreatePushbackCollider(int layer) {
+    if (!m_CharacterController)
+        return;
+    const Handle<Transform> controller = m_CharacterController->GetTransform();
+    const Handle<Transform> height = TransformExtension::FindChildByName(controller, CharacterTransform::HEIGHT_NODE);
+    const Handle<SceneObject> object = SceneObject::Create("PushbackCollider", height ? height : controller);
+    object->SetLayer(layer);
+    const Handle<Transform> pose = object->GetTransform();
+    pose->SetLocalPosition(Vector3::Zero());
+    pose->SetLocalRotation(Quaternion::Identity());
+    pose->SetLocalScale(Vector3::One());
+    const Handle<CapsuleCollider> capsule = object->AddComponent<CapsuleCollider>();
+    capsule->SetHeight(m_CharacterController->Height());
+    capsule->SetRadius(m_CharacterController->Radius());
+    capsule->SetCenter(m_CharacterController->Center());
+    capsule->SetDirection(CapsuleAxis::Y);
+    SetPushbackCollider(capsule, false, layer == LayerDefine::Player ? CharacterGroup::Player : CharacterGroup::Enemy);
 }
 
 Vector3 CharacterPhysics::BulletTargetPosition(const Vector3& position) const {

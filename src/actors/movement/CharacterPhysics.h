@@ -1,11 +1,13 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "actors/character/CharacterParameter.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
+class CapsuleCollider;
 class CharacterController;
-}
+} // namespace Engine
 
 namespace Velk {
 
@@ -59,6 +61,15 @@ public:
     bool DontRecievePush() const;
     void SetDontRecievePush(bool dontReceive);
     void SetPushbackCollider(Ptr<CharacterPushbackCollider> collider) { PushbackCollider = std::move(collider); }
+    /// Makes the capsule a trigger and the push-back collider that pushes for the group. A capsule that the model
+    /// carries itself goes to the layer `OverlapPushback` and meets only capsules like it; any other meets the bodies
+    /// of both sides and what pushes only.
+    void SetPushbackCollider(const Handle<Engine::CapsuleCollider>& capsule, bool overlappedCollider,
+                             CharacterGroup group);
+    /// A new upright trigger capsule "PushbackCollider" of the controller's size on that layer, under the node
+    /// "c_height" of the character or else under the controller, as the push-back collider: it pushes for the
+    /// player's side on the player's layer and for enemies on any other. Nothing without a controller.
+    void CreatePushbackCollider(int layer);
     /// The push-back capsule's centre in the world, or the position without one.
     Vector3 BulletTargetPosition(const Vector3& position) const;
 

@@ -22,6 +22,8 @@ public:
     void CopyColliderParameter(CapsuleCollider& other) const;
     void SetEnableCapsuleCollider(bool enable);
     const Handle<CapsuleCollider>& Capsule() const { return m_Capsule; }
+    /// The layers that its cast meets.
+    int LayerMask() const { return m_Layer; }
     Vector3 WorldCenter() const;
     static Vector3 CalcCapsuleOffset(CapsuleAxis direction, float halfSize);
 

@@ -1,6 +1,8 @@
 #include "actors/movement/Pushback.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/movement/CapsuleUtility.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "engine/physics/CharacterController.h"
 #include "ingame/LayerDefine.h"
@@ -172,6 +174,77 @@ TEST(PushbackTest, AContactCastReportsEachCharacterItMeetsButNeverTheCaster) {
         EXPECT_EQ(touched, expected) << "stepping " << step.x;
     }
     EXPECT_EQ(other->GetTransform()->Position().x, OTHER_AT) << "nobody is pushed";
+}
+
+// A model's own capsule becomes the push-back collider on a layer of its own; any other character gets a new capsule
+// of its controller's size under its height node, pushing for the player's side only on the player's layer.
+TEST(PushbackTest, ACharacterTakesItsModelsCapsuleOrGetsOneOfItsControllersSize) {
+    struct Case {
+        const char* name;
+        bool modelCapsule;
+        bool heightNode;
+        int layer;
+        CharacterGroup pushes;
+    };
+    const Case cases[] = {
+        {"the model's own capsule", true, false, LayerDefine::Player, CharacterGroup::Enemy},
+        {"a player under its height node", false, true, LayerDefine::Player, CharacterGroup::Player},
+        {"an enemy under its controller", false, false, LayerDefine::Enemy, CharacterGroup::Enemy},
+        {"a battle object", false, false, LayerDefine::Object, CharacterGroup::Enemy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Handle<SceneObject> object = SceneObject::Create("Character");
+        const auto controller = object->AddComponent<Engine::CharacterController>();
+        controller->SetCenter({0, 0.8f, 0});
+        controller->SetRadius(0.3f);
+        controller->SetHeight(1.6f);
+        const Handle<Character> character = object->AddComponent<Character>();
+        character->InitFields();
+        const Ptr<CharacterPhysics>& physics = character->Physics();
+        physics->Initialize(controller);
+        const Handle<SceneObject> model = SceneObject::Create("Model", object->GetTransform());
+        const Handle<SceneObject> height =
+            c.heightNode ? SceneObject::Create(CharacterTransform::HEIGHT_NODE, model->GetTransform()) : nullptr;
+        if (height)
+            height->GetTransform()->SetLocalScale({2, 2, 2});
+        if (c.modelCapsule) {
+            const auto own = model->AddComponent<CapsuleCollider>();
+            physics->SetPushbackCollider(own, true, CharacterGroup::Enemy);
+        } else {
+            physics->CreatePushbackCollider(c.layer);
+        }
+        ASSERT_TRUE(physics->PushbackCollider);
+        const CharacterPushbackCollider& pushback = *physics->PushbackCollider;
+        const Handle<CapsuleCollider>& capsule = pushback.Capsule();
+        EXPECT_TRUE(capsule->IsTrigger());
+        EXPECT_EQ(pushback.MyGroup, c.pushes);
+        if (c.modelCapsule) {
+            EXPECT_EQ(capsule->GetSceneObject(), model);
+            EXPECT_EQ(model->Layer(), LayerDefine::OverlapPushback);
+            EXPECT_EQ(pushback.LayerMask(), 1 << LayerDefine::OverlapPushback);
+            continue;
+        }
+        EXPECT_EQ(capsule->GetSceneObject()->Name(), "PushbackCollider");
+        EXPECT_EQ(capsule->GetSceneObject()->Layer(), c.layer);
+        EXPECT_EQ(pushback.LayerMask(), CHARACTER_LAYERS);
+        EXPECT_EQ(capsule->GetTransform()->Parent(), height ? height->GetTransform() : object->GetTransform());
+        EXPECT_EQ(capsule->GetTransform()->LocalScale(), Vector3::One());
+        EXPECT_EQ(capsule->Height(), 1.6f);
+        EXPECT_EQ(capsule->Radius(), 0.3f);
+        EXPECT_EQ(capsule->Center(), Vector3(0, 0.8f, 0));
+        EXPECT_EQ(capsule->Direction(), CapsuleAxis::Y);
+    }
+}
+
+TEST(CapsuleUtilityTest, TheCapCentresLieHalfTheHeightLessTheRadiusFromTheCentre) {
+    const Vector3 position(1, 2, 3);
+    const Vector3 center(0, 1, 0);
+    EXPECT_EQ(CapsuleUtility::GetDistanceToPoint(2, 0.5f), 0.5f);
+    EXPECT_EQ(CapsuleUtility::GetCapsuleTopPoint(position, center, 2, 0.5f), Vector3(1, 3.5f, 3));
+    EXPECT_EQ(CapsuleUtility::GetCapsuleBottomPoint(position, center, 2, 0.5f), Vector3(1, 2.5f, 3));
+    EXPECT_EQ(CapsuleUtility::GetCapsulePoint(position, center, 2, 0.5f, true), Vector3(1, 3.5f, 3));
+    EXPECT_EQ(CapsuleUtility::GetCapsulePoint(position, center, 2, 0.5f, false), Vector3(1, 2.5f, 3));
 }
 
 } // namespace
