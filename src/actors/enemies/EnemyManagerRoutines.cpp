@@ -181,7 +181,9 @@ Routine EnemyManager::DoSummonEnemy(Ptr<EnemyPopState> slot, Handle<Transform> b
     Vector3 target = origin + direction;
     const float length = direction.Magnitude();
     if (length > 0) {
-        if (const auto hit = Engine::Physics::Raycast({origin, direction / length}, length)) {
+        // Walls, ground and bodies stop the offset; attack volumes, traps and event areas, which nobody bumps into,
+        // do not.
+        if (const auto hit = Engine::Physics::Raycast({origin, direction / length}, length, {.hitTriggers = false})) {
             target = hit->point - direction / length;
         }
     }

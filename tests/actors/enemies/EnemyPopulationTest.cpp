@@ -25,6 +25,7 @@
 #include "data/registry/Database.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/futures/Future.h"
@@ -791,6 +792,55 @@ TEST_F(EnemyPopulationTest, AMasterSummonsItsUnitsFromTheLastToTheFirstItsInterv
     manager->SummonEnemy(master, 9, [&](const Ptr<EnemyPopState>&) { ++reported; });
     RunFrames(2);
     EXPECT_EQ(reported, 2);
+}
+
+// A summoned enemy stands at its offset unless something solid lies on the way, then one unit short of it towards its
+// master; volumes that nothing bumps into (an attack volume, a trap, an event area) leave the offset whole.
+TEST_F(EnemyPopulationTest, ASummonStopsOneUnitShortOfAWallButPassesThroughTriggerVolumes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, bool>> blocks; // distance along the offset, trigger
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing in the way", {}, 4},
+        {"a wall", {{3, false}}, 2},
+        {"a trigger volume", {{2, true}}, 4},
+        {"a trigger volume before a wall", {{1, true}, {3, false}}, 2},
+    };
+    std::string summons;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        summons += (i ? "," : "") + Summon(static_cast<int32_t>(i + 1), 1, 90 + static_cast<int32_t>(i), 0,
+                                           R"({"x": 4, "y": 0, "z": 0})");
+    }
+    const Handle<Character> master = PopMaster(manager, summons);
+    ASSERT_TRUE(master);
+    const Vector3 at = master->GetTransform()->Position();
+    Handle<Character> summoned;
+    manager->onCreateEnemy.Add([&](const Handle<Character>& enemy) { summoned = enemy; });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::vector<Handle<SceneObject>> blocks;
+        for (const auto& [along, trigger] : c.blocks) {
+            blocks.push_back(SceneObject::Create(trigger ? "Trap" : "Wall"));
+            blocks.back()->GetTransform()->SetPosition(at + Vector3{along + 0.5f, 0, 0});
+            const Handle<BoxCollider> box = blocks.back()->AddComponent<BoxCollider>();
+            box->SetSize({1, 4, 4});
+            box->SetTrigger(trigger);
+        }
+        RunFrames(1);
+        summoned = nullptr;
+        int reported = 0;
+        manager->SummonEnemy(master, static_cast<int32_t>(i + 1), [&](const Ptr<EnemyPopState>&) { ++reported; });
+        ASSERT_TRUE(RunUntil([&] { return reported == 1; }, 2));
+        ASSERT_TRUE(summoned);
+        EXPECT_NEAR(summoned->GetTransform()->Position().x, at.x + c.expected, 1e-3);
+        EXPECT_NEAR(summoned->GetTransform()->Position().z, at.z, 1e-3);
+        for (const Handle<SceneObject>& block : blocks)
+            Destroy(block);
+        RunFrames(1);
+    }
 }
 
 // Twenty summoned enemies live at most, over every summon: with nineteen out a summon calls in one more and reports;
