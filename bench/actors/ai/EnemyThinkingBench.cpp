@@ -468,8 +468,26 @@ VELK_BENCHMARK(EnemyThinking) {
     Bench::Note("the same frame without thinking", still * 1000, "ms");
     Bench::Note("the smallest thinking part of the timings", (timings.front()[0] - timings.front()[1]) * 1e6, "us");
     Bench::Note("the largest", (timings.back()[0] - timings.back()[1]) * 1e6, "us");
+    // The plain calls are timed as the thinking is, as their part of a frame that does not think: timed alone, back to
+    // back, they would find in the caches all that a frame's other work puts out of them, and the thinking does not.
     PlainThinking plain(crowd, crowd.playerTransform);
-    const double baseline = Bench::Time([&] { plain.Frame(); });
+    std::vector<double> plainParts;
+    for (int i = 0; i < TIMINGS; ++i) {
+        const auto [withPlain, without] = Bench::TimeAlternately(
+            [&] {
+                crowd.SetThinking(false);
+                Frame();
+                plain.Frame();
+            },
+            [&] {
+                crowd.SetThinking(false);
+                Frame();
+            });
+        plainParts.push_back(withPlain - without);
+    }
+    std::ranges::sort(plainParts);
+    const double baseline = plainParts[TIMINGS / 2];
+    Bench::Note("the plain calls alone, back to back", Bench::Time([&] { plain.Frame(); }) * 1e6, "us");
     // For instruction counts, which a loaded machine does not move: the thinking part is the difference of the first
     // two, against the third. A run without a profiler leaves them out, so that the walk below meets the crowd timed
     // above.
