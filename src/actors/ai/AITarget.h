@@ -22,6 +22,9 @@ inline TargetRef ToTargetRef(const ITargetable* target) {
 /// A handle on a target, as a Targeting takes it. It reaches the object behind the target by the remembered cast:
 /// a handle made from the interface alone asks the runtime's cross cast, which costs more than the rest of a tick.
 inline Handle<ITargetable> ToTargetHandle(ITargetable* target) {
+    if (!target) {
+        return {};
+    }
     if (Object* const object = const_cast<Object*>(Engine::CachedCast<const Object>(target))) {
         return Ptr<ITargetable>(object, target);
     }

@@ -40,9 +40,12 @@ void SearchOperator::SearchTarget(ISearchTargetReciver* receiver) {
 }
 
 void SearchOperator::Update() {
-    const Ptr<AI::AISearchOperation> operation = SearchOperation();
-    if (!operation || !operation->IsRunning || (!m_Reciever && !m_WaitsForItself))
+    // Every enemy's operator is ticked on every frame, and most have no search running: they are told apart without
+    // taking a share of the operation, which only a running search needs while its tree ticks.
+    const AI::AISearchOperation* running = m_EnemyCtrl ? m_EnemyCtrl->SearchOperation.Get() : nullptr;
+    if (!running || !running->IsRunning || (!m_Reciever && !m_WaitsForItself))
         return;
+    const Ptr<AI::AISearchOperation> operation = m_EnemyCtrl->SearchOperation;
     ITargetable* target = nullptr;
     if (operation->TickSearchTarget(target))
         Answer(true, target);
