@@ -127,6 +127,7 @@ Character::Character()
       m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()),
       m_Random(std::make_unique<VelkRandom>()) {
     m_ModuleList.reserve(32);
+    m_ModuleLookups.reserve(16);
 }
 
 Character::~Character() = default;
@@ -271,6 +272,7 @@ void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
 void Character::AttachModule(const Ptr<CharacterModule>& module) {
     RegisterRoles(module);
     m_ModuleList.push_back(module);
+    m_ModuleLookups.clear();
     module->NotifyAttach(*this);
 }
 
@@ -279,6 +281,7 @@ void Character::DetachModule(const Ptr<CharacterModule>& module) {
         return;
     UnregisterRoles(module);
     std::erase(m_ModuleList, module);
+    m_ModuleLookups.clear();
     module->NotifyDetach();
 }
 

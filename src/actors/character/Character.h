@@ -159,10 +159,20 @@ public:
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>
     Ptr<T> GetModule() const {
-        // Asked on every tick of the same few module classes: each cast is remembered per class.
-        for (const Ptr<CharacterModule>& module : m_ModuleList)
-            if (T* found = Engine::CachedCast<T>(module.Get()))
-                return Ptr<T>(module.GetObject(), found);
+        // Asked on every tick of the same few module classes: each class's answer is kept until a module comes or
+        // goes, so that a search of the list, whose casts of thirty classes collide, is made once.
+        const std::type_info* const type = &typeid(T);
+        for (const ModuleLookup& kept : m_ModuleLookups)
+            if (kept.type == type)
+                return kept.index < 0 ? nullptr
+                                      : Ptr<T>(m_ModuleList[static_cast<std::size_t>(kept.index)].GetObject(),
+                                               static_cast<T*>(kept.found));
+        for (std::size_t i = 0; i < m_ModuleList.size(); ++i)
+            if (T* found = Engine::CachedCast<T>(m_ModuleList[i].Get())) {
+                m_ModuleLookups.push_back({type, static_cast<int32_t>(i), const_cast<std::remove_cv_t<T>*>(found)});
+                return Ptr<T>(m_ModuleList[i].GetObject(), found);
+            }
+        m_ModuleLookups.push_back({type, -1, nullptr});
         return nullptr;
     }
     template <class T>
@@ -351,6 +361,14 @@ private:
     Ptr<LoopEndHandle> m_LoopEndHandle;
     Ptr<IBulletLauncher> m_Bullet;
     std::vector<Ptr<CharacterModule>> m_ModuleList;
+    /// GetModule's answers by class, none included, forgotten as a module is attached or detached. The same class
+    /// may stand twice, as seen from two libraries; both answers agree.
+    struct ModuleLookup {
+        const std::type_info* type = nullptr;
+        int32_t index = -1;
+        void* found = nullptr;
+    };
+    mutable std::vector<ModuleLookup> m_ModuleLookups;
     TickModuleList m_TickModule;
     std::unique_ptr<VelkRandom> m_Random;
     Ptr<CharacterResource> m_Resource;

@@ -494,6 +494,29 @@ TEST_F(CharacterFrame, ItCountsAsDeadExactlyWhileItsDeathModuleIsOn) {
     EXPECT_TRUE(character->IsDead());
 }
 
+TEST_F(CharacterFrame, AModuleFoundByClassIsFoundAnewAsModulesComeAndGo) {
+    // Each lookup is asked twice, so that a kept answer is what the second one meets.
+    const auto lookup = [&] {
+        const Ptr<NotingModule> first = character->GetModule<NotingModule>();
+        EXPECT_EQ(character->GetModule<NotingModule>(), first);
+        return first;
+    };
+    EXPECT_FALSE(lookup()) << "none before any";
+    const auto a = Make<NotingModule>("a", journal);
+    const auto b = Make<NotingModule>("b", journal);
+    character->AttachModule(a);
+    EXPECT_EQ(lookup(), a) << "a module attached after a lookup that found none";
+    character->AttachModule(b);
+    EXPECT_EQ(lookup(), a) << "the first attached";
+    EXPECT_EQ(character->GetModule<CharacterModule>(), character->Modules().front()) << "another class apart";
+    character->DetachModule(a);
+    EXPECT_EQ(lookup(), b) << "the next once the first is gone";
+    character->DetachModule(b);
+    EXPECT_FALSE(lookup()) << "none once both are gone";
+    character->AttachModule(a);
+    EXPECT_EQ(lookup(), a) << "the same module attached again";
+}
+
 TEST(VelkRandomTest, XorshiftFromOneAndItsRanges) {
     VelkRandom random(1);
     EXPECT_EQ(random.Int(), 270369);
