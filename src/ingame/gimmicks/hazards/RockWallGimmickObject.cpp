@@ -70,7 +70,9 @@ void RockWallGimmickObject::OnSet(Vector3 position, Quaternion rotation, const P
     if (AttackColliderCache::IsValid()) {
         m_DamageCollider = AttackColliderCache::I()->GetSphere();
         if (m_DamageCollider) {
-            m_DamageCollider->GetSceneObject()->SetLayer(LayerDefine::ObstacleThroughCamera);
+            // On the gimmick layer, which every attack volume meets, so that the boss's blows reach it as well as
+            // its bullets; a volume meets only the layers it hits and that one.
+            m_DamageCollider->GetSceneObject()->SetLayer(LayerDefine::Gimmick);
             m_DamageCollider->GetTransform()->SetPositionAndRotation(own->Position(), Quaternion::Identity());
             m_DamageCollider->SetHandler(nullptr);
             m_DamageCollider->SetLayerMask(ENEMY_ATTACK_MASK);
