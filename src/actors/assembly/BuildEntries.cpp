@@ -31,6 +31,19 @@ namespace Velk {
 namespace Assets = CharacterBuildAssetExtensions;
 namespace Setups = CharacterBuildSetupExtensions;
 
+namespace {
+
+/// A monster's table from its common clips and those of its additional list.
+void AddMonsterAnimationTransitionSetup(CharacterBuilder& builder, Ptr<CharacterSequenceAsset> additionalSequence) {
+    const auto setup = Make<MonsterAnimationTransitionSetup>();
+    setup->SetTransition(builder.FindAsset<MonsterAnimationTransitionAsset>());
+    setup->SetCommonSequence(builder.FindAsset<MonsterCommonSequenceAsset>());
+    setup->SetAdditionalSequence(std::move(additionalSequence));
+    builder.AddSetup(setup);
+}
+
+} // namespace
+
 void Assets::HumanPrefab(CharacterBuilder& builder, int32_t characterModelId) {
     builder.AddAsset(Make<HumanPrefabAsset>(characterModelId));
 }
@@ -240,13 +253,12 @@ void Setups::OptionMonsterRendererSetup(CharacterBuilder& builder, MonsterCatego
 }
 
 void Setups::OptionMonsterAnimationTransitionSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<Velk::MonsterAnimationTransitionSetup>(
-        builder.FindAsset<MonsterAnimationTransitionAsset>(), builder.FindAsset<MonsterCommonSequenceAsset>(),
-        builder.FindAsset<OptionMonsterAdditionalSequenceAsset>()));
+    AddMonsterAnimationTransitionSetup(builder, builder.FindAsset<OptionMonsterAdditionalSequenceAsset>());
 }
 
 void Setups::OptionMonsterAdditionalSequenceSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<CharacterAdditionalSequenceSetup>(builder.FindAsset<OptionMonsterAdditionalSequenceAsset>()));
+    builder.AddSetup(Make<CharacterAdditionalSequenceSetup>()->SetAdditionalSequence(
+        builder.FindAsset<OptionMonsterAdditionalSequenceAsset>()));
 }
 
 void Setups::OptionMonsterModuleSetup(CharacterBuilder& builder, Ptr<OptionMonsterParameter> parameter) {
@@ -261,9 +273,12 @@ void Setups::OptionMonsterControllerSetup(CharacterBuilder& builder, const UserO
 }
 
 void Setups::PlayerAnimationTransitionSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<Velk::PlayerAnimationTransitionSetup>(
-        builder.FindAsset<PlayerAnimationTransitionAsset>(), builder.FindAsset<PlayerSequenceAsset>(),
-        builder.FindAsset<PlayerSubMotionAsset>(), builder.FindAsset<PlayerSkillSequenceAsset>()));
+    const auto setup = Make<Velk::PlayerAnimationTransitionSetup>();
+    setup->SetTransition(builder.FindAsset<PlayerAnimationTransitionAsset>());
+    setup->SetCommonSequence(builder.FindAsset<PlayerSequenceAsset>());
+    setup->SetPlayerSubMotion(builder.FindAsset<PlayerSubMotionAsset>());
+    setup->SetPlayerSkillSequence(builder.FindAsset<PlayerSkillSequenceAsset>());
+    builder.AddSetup(setup);
 }
 
 void Setups::PlayerSkillSequenceSetup(CharacterBuilder& builder) {
@@ -277,9 +292,7 @@ void Setups::PlayerAdditionalSkillSequenceSetup(CharacterBuilder& builder) {
 }
 
 void Setups::EnemyAnimationTransitionSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<Velk::MonsterAnimationTransitionSetup>(builder.FindAsset<MonsterAnimationTransitionAsset>(),
-                                                                 builder.FindAsset<MonsterCommonSequenceAsset>(),
-                                                                 builder.FindAsset<EnemyAdditionalSequenceAsset>()));
+    AddMonsterAnimationTransitionSetup(builder, builder.FindAsset<EnemyAdditionalSequenceAsset>());
 }
 
 void Setups::EnemyControllerSetup(CharacterBuilder& builder) {
@@ -319,7 +332,8 @@ void HumanModelSettingSetupExtensions::HumanModelSettingSetup(CharacterBuilder& 
 }
 
 void Setups::EnemyAdditionalSequenceSetup(CharacterBuilder& builder) {
-    builder.AddSetup(Make<CharacterAdditionalSequenceSetup>(builder.FindAsset<EnemyAdditionalSequenceAsset>()));
+    builder.AddSetup(Make<CharacterAdditionalSequenceSetup>()->SetAdditionalSequence(
+        builder.FindAsset<EnemyAdditionalSequenceAsset>()));
 }
 
 } // namespace Velk

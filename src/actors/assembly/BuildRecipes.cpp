@@ -244,9 +244,9 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleMountMonsterAndOutGameHuman(const 
 }
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleTalkMountMonster(const MountMonsterBuildParam& param) {
-    const auto idle = Make<NpcTalkMountMonsterIdleAnimationAsset>(param.MountType);
-    const Ptr<CharacterBuilder> builder = MountMonsterOnShow(param, idle);
-    builder->AddSetup(Make<NpcTalkMountMonsterSequenceSetup>(idle));
+    const Ptr<CharacterBuilder> builder =
+        MountMonsterOnShow(param, Make<NpcTalkMountMonsterIdleAnimationAsset>(param.MountType));
+    NpcTalkMountMonsterSequenceSetupExtensions::NpcTalkMountMonsterSequenceSetup(*builder);
     return builder;
 }
 
@@ -329,8 +329,7 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Assets::HumanPrefab(*builder, h.HumanModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     Assets::PlayerTownHumanSequence(*builder, h.SequenceId, h.BodyShape, h.Gender, h.CharacterModel);
-    const auto idles = Make<PlayerTownHumanIdleAnimationAsset>(h.BodyShape, h.Gender);
-    builder->AddAsset(idles);
+    builder->AddAsset(Make<PlayerTownHumanIdleAnimationAsset>(h.BodyShape, h.Gender));
     Setups::HumanCreate(*builder);
     Setups::ParameterSetup(*builder, param.PlayerParameter);
     WeaponSetupExtensions::WeaponSetup(*builder, false);
@@ -341,7 +340,7 @@ Ptr<CharacterBuilder> PlayerBuildParamExtensions::Human_NoAttack(const PlayerBui
     Setups::PhysicsSetup(*builder);
     Setups::PlayerModuleSetup(*builder, param.PlayerParameter);
     builder->AddSetup(Make<TownHumanPlayerControllerSetup>(param.PlayerParameter, param.IsWalk));
-    builder->AddSetup(Make<PlayerTownHumanSequenceSetup>(idles));
+    PlayerTownHumanSequenceSetupExtensions::PlayerTownHumanSequenceSetup(*builder);
     return builder;
 }
 

@@ -52,8 +52,8 @@ void CharacterAnimationTransitionSetup::Process(const Handle<Character>& charact
 std::vector<Ptr<AnimationSet>> PlayerAnimationTransitionSetup::GetAnimationSets() const {
     std::vector<Ptr<AnimationSet>> sets = CharacterAnimationTransitionSetup::GetAnimationSets();
     if (m_PlayerSkillSequence)
-        for (std::size_t slot = 0; slot < m_PlayerSkillSequence->SlotCount(); ++slot)
-            Append(sets, m_PlayerSkillSequence->MainMotionListAt(slot));
+        for (const auto& list : m_PlayerSkillSequence->MainMotionLists())
+            Append(sets, list->GetLoadAsset());
     return sets;
 }
 
@@ -61,9 +61,9 @@ std::vector<Ptr<AnimationSet>> PlayerAnimationTransitionSetup::GetSubAnimationSe
     std::vector<Ptr<AnimationSet>> sets;
     if (m_PlayerSubMotion)
         Append(sets, m_PlayerSubMotion->GetAsset());
-    if (m_PlayerSkillSequence)
-        for (std::size_t slot = 0; slot < m_PlayerSkillSequence->SlotCount(); ++slot)
-            Append(sets, m_PlayerSkillSequence->SubMotionListAt(slot));
+    if (const auto* lists = m_PlayerSkillSequence ? m_PlayerSkillSequence->SubMotionLists() : nullptr)
+        for (const auto& list : *lists)
+            Append(sets, list->GetLoadAsset());
     return sets;
 }
 

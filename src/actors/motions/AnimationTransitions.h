@@ -38,9 +38,16 @@ private:
 /// Turns the transition data into the tables of the character's animation players, against the clips it loaded.
 class CharacterAnimationTransitionSetup : public Object, public ICharacterSetup {
 public:
-    CharacterAnimationTransitionSetup(Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> transition,
-                                      Ptr<CharacterSequenceAsset> commonSequence)
-        : m_TransitionAsset(std::move(transition)), m_CommonSequenceAsset(std::move(commonSequence)) {}
+    using TransitionAsset = CheckedSingleAsset<SerializedAnimationTransitionSet>;
+
+    Ptr<CharacterAnimationTransitionSetup> SetTransition(Ptr<TransitionAsset> transition) {
+        m_TransitionAsset = std::move(transition);
+        return Ptr<CharacterAnimationTransitionSetup>(this);
+    }
+    Ptr<CharacterAnimationTransitionSetup> SetCommonSequence(Ptr<CharacterSequenceAsset> commonSequence) {
+        m_CommonSequenceAsset = std::move(commonSequence);
+        return Ptr<CharacterAnimationTransitionSetup>(this);
+    }
     void Process(const Handle<Character>& character) override;
 
 protected:
@@ -48,18 +55,17 @@ protected:
     virtual std::vector<Ptr<AnimationSet>> GetAnimationSets() const;
     Ptr<AnimationTransitionSet> CreateTransition(const std::vector<Ptr<AnimationSet>>& sets) const;
 
-    Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> m_TransitionAsset;
+    Ptr<TransitionAsset> m_TransitionAsset;
     Ptr<CharacterSequenceAsset> m_CommonSequenceAsset;
 };
 
 /// An enemy's or a companion monster's, with the clips of its additional list too.
 class MonsterAnimationTransitionSetup final : public CharacterAnimationTransitionSetup {
 public:
-    MonsterAnimationTransitionSetup(Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> transition,
-                                    Ptr<CharacterSequenceAsset> commonSequence,
-                                    Ptr<CharacterSequenceAsset> additionalSequence)
-        : CharacterAnimationTransitionSetup(std::move(transition), std::move(commonSequence)),
-          m_AdditionalSequenceAsset(std::move(additionalSequence)) {}
+    Ptr<MonsterAnimationTransitionSetup> SetAdditionalSequence(Ptr<CharacterSequenceAsset> additionalSequence) {
+        m_AdditionalSequenceAsset = std::move(additionalSequence);
+        return Ptr<MonsterAnimationTransitionSetup>(this);
+    }
 
 protected:
     /// The common list's clips, then the additional list's.
@@ -72,11 +78,15 @@ private:
 /// A player's, with the rider's table from the rider's clips.
 class PlayerAnimationTransitionSetup final : public CharacterAnimationTransitionSetup {
 public:
-    PlayerAnimationTransitionSetup(Ptr<CheckedSingleAsset<SerializedAnimationTransitionSet>> transition,
-                                   Ptr<CharacterSequenceAsset> commonSequence, Ptr<PlayerSubMotionAsset> subMotion,
-                                   Ptr<PlayerSkillSequenceAsset> skillSequence)
-        : CharacterAnimationTransitionSetup(std::move(transition), std::move(commonSequence)),
-          m_PlayerSubMotion(std::move(subMotion)), m_PlayerSkillSequence(std::move(skillSequence)) {}
+    /// The rider's motions of a mounted player; none on foot, where no rider's table is made.
+    Ptr<PlayerAnimationTransitionSetup> SetPlayerSubMotion(Ptr<PlayerSubMotionAsset> subMotion) {
+        m_PlayerSubMotion = std::move(subMotion);
+        return Ptr<PlayerAnimationTransitionSetup>(this);
+    }
+    Ptr<PlayerAnimationTransitionSetup> SetPlayerSkillSequence(Ptr<PlayerSkillSequenceAsset> skillSequence) {
+        m_PlayerSkillSequence = std::move(skillSequence);
+        return Ptr<PlayerAnimationTransitionSetup>(this);
+    }
     void Process(const Handle<Character>& character) override;
     /// The common clips, then those of every attack's main list, attack by attack.
     std::vector<Ptr<AnimationSet>> GetAnimationSets() const override;

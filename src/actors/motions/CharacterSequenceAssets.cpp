@@ -69,15 +69,8 @@ Routine CharacterSequenceAsset::Execute() {
     co_await sequence;
     if (!m_SequenceLoader.IsCompleted())
         co_return;
-    if (const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset()) {
-        SequenceEventAssetLoader& loader = PrepareEventAssetLoader();
-        DeclareSequenceEventAssets(loader, *sets);
-        // Events that need nothing load nothing.
-        if (loader.HasDeclarations())
-            co_await loader.Load(nullptr);
-        else
-            loader.assetHolders.clear();
-    }
+    if (const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset())
+        co_await LoadSequenceEventAsset(*sets);
     co_await motion;
     m_Completed = true;
 }
@@ -89,9 +82,16 @@ SequenceEventAssetLoader& CharacterSequenceAsset::PrepareEventAssetLoader() {
     return *m_EventAssetLoader;
 }
 
-void CharacterSequenceAsset::DeclareSequenceEventAssets(SequenceEventAssetLoader& loader,
-                                                        const Velk::SequenceSetList& sets) {
-    loader.Declare(sets);
+Routine CharacterSequenceAsset::LoadSequenceEventAsset(const Velk::SequenceSetList& sets) {
+    PrepareEventAssetLoader().Declare(sets);
+    return LoadDeclaredEventAssets();
+}
+
+Routine CharacterSequenceAsset::LoadDeclaredEventAssets() {
+    if (m_EventAssetLoader->HasDeclarations())
+        return m_EventAssetLoader->Load(nullptr);
+    m_EventAssetLoader->assetHolders.clear();
+    return {};
 }
 
 void CharacterSequenceAsset::Dispose() {
@@ -158,14 +158,14 @@ Ptr<OptionMonsterSkillModel> OptionMonsterAdditionalSequenceAsset::SkillOf(const
     return SkillOfAction(actionName, ACTION_NAME_PREFIX.size(), m_Skills);
 }
 
-void OptionMonsterAdditionalSequenceAsset::DeclareSequenceEventAssets(SequenceEventAssetLoader& loader,
-                                                                      const Velk::SequenceSetList& sets) {
-    DeclareBySkill(loader, sets, ACTION_NAME_PREFIX.size(), m_Skills);
+Routine OptionMonsterAdditionalSequenceAsset::LoadSequenceEventAsset(const Velk::SequenceSetList& sets) {
+    DeclareBySkill(PrepareEventAssetLoader(), sets, ACTION_NAME_PREFIX.size(), m_Skills);
+    return LoadDeclaredEventAssets();
 }
 
-void EnemyAdditionalSequenceAsset::DeclareSequenceEventAssets(SequenceEventAssetLoader& loader,
-                                                              const Velk::SequenceSetList& sets) {
-    DeclareBySkill(loader, sets, ACTION_NAME_PREFIX.size(), m_Actions);
+Routine EnemyAdditionalSequenceAsset::LoadSequenceEventAsset(const Velk::SequenceSetList& sets) {
+    DeclareBySkill(PrepareEventAssetLoader(), sets, ACTION_NAME_PREFIX.size(), m_Actions);
+    return LoadDeclaredEventAssets();
 }
 
 void CharacterAdditionalSequenceSetup::Process(const Handle<Character>& character) {

@@ -39,10 +39,12 @@ public:
     void SetUseAllElements(bool useAll) { m_IsUseAllElements = useAll; }
 
 protected:
-    /// Has the events of the sets declare the assets they name.
-    virtual void DeclareSequenceEventAssets(SequenceEventAssetLoader& loader, const Velk::SequenceSetList& sets);
+    /// Has the events of the sets declare the assets they name; the routine it returns loads them.
+    virtual Routine LoadSequenceEventAsset(const Velk::SequenceSetList& sets);
     /// The loader that the events declare their assets in, told what the assets vary by.
     SequenceEventAssetLoader& PrepareEventAssetLoader();
+    /// Loads what the events declared; events that need nothing load nothing.
+    Routine LoadDeclaredEventAssets();
 
     Ptr<CharacterModel> m_CharacterModel;
     ElementalType m_ElementalType{};
@@ -130,7 +132,7 @@ public:
     std::string FailedRequiredAsset() const override { return {}; }
 
 protected:
-    void DeclareSequenceEventAssets(SequenceEventAssetLoader& loader, const Velk::SequenceSetList& sets) override;
+    Routine LoadSequenceEventAsset(const Velk::SequenceSetList& sets) override;
 
 private:
     int32_t m_SequenceId;
@@ -156,7 +158,7 @@ public:
     std::string FailedRequiredAsset() const override { return {}; }
 
 protected:
-    void DeclareSequenceEventAssets(SequenceEventAssetLoader& loader, const Velk::SequenceSetList& sets) override;
+    Routine LoadSequenceEventAsset(const Velk::SequenceSetList& sets) override;
 
 private:
     /// The skill that a set's action name names; none for a name without a decimal attack id after its prefix.
@@ -184,8 +186,10 @@ private:
 /// Registers an additional sequence list in the character's sequence player; names already there stay.
 class CharacterAdditionalSequenceSetup final : public Object, public ICharacterSetup {
 public:
-    explicit CharacterAdditionalSequenceSetup(Ptr<CharacterSequenceAsset> asset)
-        : m_AdditionalSequenceAsset(std::move(asset)) {}
+    Ptr<CharacterAdditionalSequenceSetup> SetAdditionalSequence(Ptr<CharacterSequenceAsset> asset) {
+        m_AdditionalSequenceAsset = std::move(asset);
+        return Ptr<CharacterAdditionalSequenceSetup>(this);
+    }
     void Process(const Handle<Character>& character) override;
 
 private:

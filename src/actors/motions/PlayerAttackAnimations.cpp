@@ -50,13 +50,17 @@ Routine PlayerAttackAnimationAsset::Execute() {
     };
     for (const int32_t attackId : m_AttackIds)
         startLoad(m_MotionLists, MainMotionListName(attackId));
-    if (m_HasSub)
+    if (m_HasSub) {
+        m_SubMotionLists.emplace();
         for (const int32_t attackId : m_AttackIds)
-            startLoad(m_SubMotionLists, SubMotionListName(attackId));
-    for (const Loaders* loaders : {&m_SubMotionLists, &m_MotionLists})
-        for (const auto& loader : *loaders)
+            startLoad(*m_SubMotionLists, SubMotionListName(attackId));
+        for (const auto& loader : *m_SubMotionLists)
             while (loader->IsLoading())
                 co_await NextFrame();
+    }
+    for (const auto& loader : m_MotionLists)
+        while (loader->IsLoading())
+            co_await NextFrame();
     BuildSets();
     m_Completed = true;
 }
@@ -71,7 +75,7 @@ void PlayerAttackAnimationAsset::BuildSets() {
             AppendSets(m_Asset, *main, nullptr);
             continue;
         }
-        const Ptr<AnimationSetList> sub = m_SubMotionLists.at(attack)->GetLoadAsset();
+        const Ptr<AnimationSetList> sub = m_SubMotionLists->at(attack)->GetLoadAsset();
         const int riders = sub ? sub->Count() : 0;
         if (riders != main->Count())
             EngineLog::Error(Format("Attack {0} has {1} rider's clips for {2} of the mount's: only pairs are kept",
@@ -94,8 +98,10 @@ void PlayerAttackAnimationAsset::AppendSets(std::vector<Ptr<CharacterAnimationSe
 }
 
 void PlayerAttackAnimationAsset::Dispose() {
-    for (Loaders* loaders : {&m_MotionLists, &m_SubMotionLists})
-        for (const auto& loader : *loaders)
+    for (const auto& loader : m_MotionLists)
+        loader->Release(false, false);
+    if (m_SubMotionLists)
+        for (const auto& loader : *m_SubMotionLists)
             loader->Release(false, false);
 }
 

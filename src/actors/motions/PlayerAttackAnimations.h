@@ -31,6 +31,10 @@ public:
     /// The clip sets, attack by attack and entry by entry; empty until loaded.
     const std::vector<Ptr<CharacterAnimationSet>>& GetAsset() const { return m_Asset; }
     bool HasSub() const { return m_HasSub; }
+    /// The mount's clip lists, one loader per attack id once loading began.
+    const Loaders& MotionLists() const { return m_MotionLists; }
+    /// The rider's; none without rider.
+    const Loaders* SubMotionLists() const { return m_SubMotionLists ? &*m_SubMotionLists : nullptr; }
 
     AssetPath::AssetPathData MainMotionListName(int32_t attackId) const;
     AssetPath::AssetPathData SubMotionListName(int32_t attackId) const;
@@ -43,7 +47,7 @@ private:
     void BuildSets();
 
     Loaders m_MotionLists;
-    Loaders m_SubMotionLists;
+    std::optional<Loaders> m_SubMotionLists;
     std::vector<Ptr<CharacterAnimationSet>> m_Asset;
     bool m_Completed = false;
     MountType m_MountType;

@@ -32,9 +32,11 @@ void AddStatuses(std::vector<PlayerSkillSequenceAsset::AttackSlot>& slots, const
 
 PlayerAttackSequenceAssetBase::PlayerAttackSequenceAssetBase(MountType mountType, CharacterBodyShape bodyShape)
     : m_MountType(mountType), m_BodyShape(bodyShape), m_SequenceEventAssetLoader(Make<SequenceEventAssetLoader>()),
-      m_HasSubMotionLists(mountType != MountType::None),
       m_MainMotionSuffix(MAIN_MOTION_SUFFIX + (mountType == MountType::None ? BodyShapeSuffix(bodyShape) : "")),
-      m_SubMotionSuffix(SUB_MOTION_SUFFIX + BodyShapeSuffix(bodyShape)) {}
+      m_SubMotionSuffix(SUB_MOTION_SUFFIX + BodyShapeSuffix(bodyShape)) {
+    if (mountType != MountType::None)
+        m_SubMotionLists.emplace();
+}
 
 PlayerAttackSequenceAssetBase::~PlayerAttackSequenceAssetBase() = default;
 
@@ -122,15 +124,15 @@ Routine PlayerAttackSequenceAssetBase::Execute() {
     };
     for (const AttackSlot& slot : slots) {
         startMotionLoad(m_MainMotionLists, MainMotionListName(slot.second->AttackId));
-        if (m_HasSubMotionLists)
-            startMotionLoad(m_SubMotionLists, SubMotionListName(slot.second->AttackId));
+        if (m_SubMotionLists)
+            startMotionLoad(*m_SubMotionLists, SubMotionListName(slot.second->AttackId));
     }
     for (const auto& loader : m_SequenceSets)
         while (loader->IsLoading())
             co_await NextFrame();
     co_await m_SequenceEventAssetLoader->Load(nullptr);
     for (std::size_t index = 0; index < slots.size(); ++index)
-        while (!IsDone(*m_MainMotionLists[index]) || (m_HasSubMotionLists && !IsDone(*m_SubMotionLists[index])))
+        while (!IsDone(*m_MainMotionLists[index]) || (m_SubMotionLists && !IsDone(*(*m_SubMotionLists)[index])))
             co_await NextFrame();
     m_Completed = true;
 }
@@ -152,21 +154,11 @@ void PlayerAttackSequenceAssetBase::Dispose() {
         holder->Release();
     for (const auto& loader : m_SequenceSets)
         loader->Release(true, false);
-    for (Loaders* loaders : {&m_MainMotionLists, &m_SubMotionLists})
-        for (const auto& loader : *loaders)
+    for (const auto& loader : m_MainMotionLists)
+        loader->Release(true, false);
+    if (m_SubMotionLists)
+        for (const auto& loader : *m_SubMotionLists)
             loader->Release(true, false);
-}
-
-Ptr<SequenceSet> PlayerAttackSequenceAssetBase::SequenceSetAt(std::size_t slot) const {
-    return slot < m_SequenceSets.size() ? m_SequenceSets[slot]->GetLoadAsset() : nullptr;
-}
-
-Ptr<AnimationSetList> PlayerAttackSequenceAssetBase::MainMotionListAt(std::size_t slot) const {
-    return slot < m_MainMotionLists.size() ? m_MainMotionLists[slot]->GetLoadAsset() : nullptr;
-}
-
-Ptr<AnimationSetList> PlayerAttackSequenceAssetBase::SubMotionListAt(std::size_t slot) const {
-    return slot < m_SubMotionLists.size() ? m_SubMotionLists[slot]->GetLoadAsset() : nullptr;
 }
 
 namespace {
@@ -174,12 +166,16 @@ namespace {
 /// Each slot's set with its clip lists; a slot whose set or clips are missing stays unregistered, its load having
 /// said so, and the first of several slots of one attack is the one registered.
 void RegisterAttacks(const PlayerAttackSequenceAssetBase& attacks, SequencePlayer& player) {
-    for (std::size_t slot = 0; slot < attacks.SlotCount(); ++slot) {
-        const Ptr<SequenceSet> set = attacks.SequenceSetAt(slot);
-        const Ptr<AnimationSetList> main = attacks.MainMotionListAt(slot);
-        if (!set || !main || (attacks.HasSubMotionLists() && !attacks.SubMotionListAt(slot)))
+    const auto& sets = attacks.SequenceSets();
+    const auto& mains = attacks.MainMotionLists();
+    const PlayerAttackSequenceAssetBase::Loaders* subs = attacks.SubMotionLists();
+    for (std::size_t slot = 0; slot < sets.size(); ++slot) {
+        const Ptr<SequenceSet> set = sets[slot]->GetLoadAsset();
+        const Ptr<AnimationSetList> main = mains[slot]->GetLoadAsset();
+        const Ptr<AnimationSetList> sub = subs ? (*subs)[slot]->GetLoadAsset() : nullptr;
+        if (!set || !main || (subs && !sub))
             continue;
-        player.AddSequence(set, main, attacks.SubMotionListAt(slot));
+        player.AddSequence(set, main, sub);
     }
 }
 

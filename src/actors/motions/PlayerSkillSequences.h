@@ -32,13 +32,13 @@ public:
     /// Releases every loader, unloading what the loaded assets hold.
     void Dispose() override;
 
-    std::size_t SlotCount() const { return m_SequenceSets.size(); }
-    /// None where the load of that slot failed or never started.
-    Ptr<SequenceSet> SequenceSetAt(std::size_t slot) const;
-    Ptr<AnimationSetList> MainMotionListAt(std::size_t slot) const;
-    /// None on foot, where the unit has no rider's lists.
-    Ptr<AnimationSetList> SubMotionListAt(std::size_t slot) const;
-    bool HasSubMotionLists() const { return m_HasSubMotionLists; }
+    /// One loader per attack slot, in slot order; a loader whose load failed or never started holds nothing.
+    const std::vector<std::unique_ptr<ResourceHolderLoader<SequenceSet>>>& SequenceSets() const {
+        return m_SequenceSets;
+    }
+    const Loaders& MainMotionLists() const { return m_MainMotionLists; }
+    /// The rider's lists; none on foot, where the unit has no rider.
+    const Loaders* SubMotionLists() const { return m_SubMotionLists ? &*m_SubMotionLists : nullptr; }
 
     /// The asset names of a slot's three loads.
     AssetPath::AssetPathData SequenceSetName(int32_t attackId) const;
@@ -61,12 +61,11 @@ private:
     void OnSequenceSetLoaded(const AttackSlot& slot, const Ptr<SequenceSet>& set);
     static bool IsDone(const ResourceHolderLoader<AnimationSetList>& loader);
 
-    bool m_HasSubMotionLists;
     std::string m_MainMotionSuffix;
     std::string m_SubMotionSuffix;
     std::vector<std::unique_ptr<ResourceHolderLoader<SequenceSet>>> m_SequenceSets;
     Loaders m_MainMotionLists;
-    Loaders m_SubMotionLists;
+    std::optional<Loaders> m_SubMotionLists;
     bool m_Completed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "actors/motions/TownIdleAnimations.h"
 
+#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/characters/CharacterRecords.h"
@@ -103,6 +104,16 @@ void NpcTalkMountMonsterSequenceSetup::Process(const Handle<Character>& characte
     player->SetForceChangeKeyName(MotionKey::Idle, talkIdle);
     player->SetIdle(MotionKey::TalkIdle, 0);
     character->PlayAnimation(MotionKey::TalkIdle, -1, 0, true, 0, nullptr, nullptr);
+}
+
+void PlayerTownHumanSequenceSetupExtensions::PlayerTownHumanSequenceSetup(CharacterBuilder& builder) {
+    builder.AddSetup(
+        Make<Velk::PlayerTownHumanSequenceSetup>()->SetIdleAnimation(builder.FindAsset<AnimationSetListAsset>()));
+}
+
+void NpcTalkMountMonsterSequenceSetupExtensions::NpcTalkMountMonsterSequenceSetup(CharacterBuilder& builder) {
+    builder.AddSetup(
+        Make<Velk::NpcTalkMountMonsterSequenceSetup>()->SetIdleAnimation(builder.FindAsset<AnimationSetListAsset>()));
 }
 
 } // namespace Velk

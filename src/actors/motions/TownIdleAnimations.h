@@ -8,6 +8,11 @@
 
 namespace Velk {
 
+class CharacterBuilder;
+
+/// A clip list that a build loads on its own.
+using AnimationSetListAsset = CheckedSingleAsset<AnimationSetList>;
+
 /// The town idle loop (clip 0) and the idle before the quest board (clip 1) of a town human.
 class PlayerTownHumanIdleAnimationAsset final : public CheckedSingleAsset<AnimationSetList> {
 public:
@@ -25,8 +30,11 @@ private:
 /// Gives a town human its town idles, its personal run and run ends, and stands it in the town idle.
 class PlayerTownHumanSequenceSetup final : public Object, public ICharacterSetup {
 public:
-    explicit PlayerTownHumanSequenceSetup(Ptr<PlayerTownHumanIdleAnimationAsset> idleAnimation)
-        : m_IdleAnimation(std::move(idleAnimation)) {}
+    /// The town idles: the loop as clip 0, the idle before the quest board as clip 1.
+    Ptr<PlayerTownHumanSequenceSetup> SetIdleAnimation(Ptr<AnimationSetListAsset> idleAnimation) {
+        m_IdleAnimation = std::move(idleAnimation);
+        return Ptr<PlayerTownHumanSequenceSetup>(this);
+    }
 
     /// "_002" for personalities 0, 1, 2 and 7, "_001" for 3 to 6, empty otherwise.
     static std::string PersonalitySuffix(int32_t personality);
@@ -37,7 +45,7 @@ public:
     void Process(const Handle<Character>& character) override;
 
 private:
-    Ptr<PlayerTownHumanIdleAnimationAsset> m_IdleAnimation;
+    Ptr<AnimationSetListAsset> m_IdleAnimation;
 };
 
 /// The idle of a mount monster that stands as a talk partner (clip 0).
@@ -55,13 +63,26 @@ private:
 /// Stands a talking mount monster in its talk idle, which also answers for its idle.
 class NpcTalkMountMonsterSequenceSetup final : public Object, public ICharacterSetup {
 public:
-    explicit NpcTalkMountMonsterSequenceSetup(Ptr<NpcTalkMountMonsterIdleAnimationAsset> idleAnimation)
-        : m_IdleAnimation(std::move(idleAnimation)) {}
+    /// The talk idle as clip 0.
+    Ptr<NpcTalkMountMonsterSequenceSetup> SetIdleAnimation(Ptr<AnimationSetListAsset> idleAnimation) {
+        m_IdleAnimation = std::move(idleAnimation);
+        return Ptr<NpcTalkMountMonsterSequenceSetup>(this);
+    }
 
     void Process(const Handle<Character>& character) override;
 
 private:
-    Ptr<NpcTalkMountMonsterIdleAnimationAsset> m_IdleAnimation;
+    Ptr<AnimationSetListAsset> m_IdleAnimation;
 };
+
+namespace PlayerTownHumanSequenceSetupExtensions {
+/// Over the first clip list of the description, which the town human's idle asset must be.
+void PlayerTownHumanSequenceSetup(CharacterBuilder& builder);
+} // namespace PlayerTownHumanSequenceSetupExtensions
+
+namespace NpcTalkMountMonsterSequenceSetupExtensions {
+/// Over the first clip list of the description, which the talk idle asset must be: it comes before the rider's list.
+void NpcTalkMountMonsterSequenceSetup(CharacterBuilder& builder);
+} // namespace NpcTalkMountMonsterSequenceSetupExtensions
 
 } // namespace Velk

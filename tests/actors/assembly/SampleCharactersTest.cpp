@@ -17,6 +17,7 @@
 #include "actors/lookat/LookAtTargets.h"
 #include "actors/motions/CharacterAnimationSet.h"
 #include "actors/motions/CharacterSequenceAssets.h"
+#include "actors/motions/PlayerAttackAnimations.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
@@ -594,8 +595,13 @@ TEST_F(SampleCharacters, AFarmMountMonsterStandsAtItsOwnSizeUnderItsFarmControll
     MountMonsterBuildParam param(SAMPLE_MOUNT, MountType::Strike, 0, MonsterCategory::Rare, ElementalType::Fire,
                                  MonsterVoiceCategory::None, 1);
     param.Monster.Scale = 2.5f;
-    const Handle<Character> mount = Build(CharacterBuilder::FarmMountMonster(param));
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::FarmMountMonster(param);
+    const Handle<Character> mount = Build(builder);
     ASSERT_TRUE(mount);
+    const Ptr<PlayerAttackAnimationAsset> attacks = builder->FindAsset<PlayerAttackAnimationAsset>();
+    ASSERT_TRUE(attacks);
+    EXPECT_EQ(attacks->MotionLists().size(), 2u);
+    EXPECT_FALSE(attacks->SubMotionLists()) << "no rider's lists without a rider";
     EXPECT_EQ(mount->Component::GetTransform()->LocalScale(), Vector3::One()) << "the farm ignores the part's scale";
     EXPECT_FALSE(mount->Transforms()->SubCharacter()) << "no rider";
     const Handle<FarmCharacterController> controller = mount->GetComponent<FarmCharacterController>();
@@ -621,9 +627,16 @@ TEST_F(SampleCharacters, AFarmRiderPairsTheMountsAttackClipsWithTheRidersOfTheSa
     PlayerBuildParam param = Unit(MountType::Strike);
     param.Human.CharacterModel = Make<CharacterModel>();
     param.Human.CharacterModel->ModelId = SAMPLE_HUMAN;
-    const Handle<Character> rider = Build(CharacterBuilder::FarmMountmonsterAndHuman(param));
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::FarmMountmonsterAndHuman(param);
+    const Handle<Character> rider = Build(builder);
     ASSERT_TRUE(rider);
     EXPECT_TRUE(rider->Transforms()->SubCharacter());
+    const Ptr<PlayerAttackAnimationAsset> attacks = builder->FindAsset<PlayerAttackAnimationAsset>();
+    ASSERT_TRUE(attacks);
+    ASSERT_EQ(attacks->MotionLists().size(), 1u);
+    ASSERT_TRUE(attacks->SubMotionLists()) << "a rider's lists beside the mount's";
+    ASSERT_EQ(attacks->SubMotionLists()->size(), 1u);
+    EXPECT_TRUE(attacks->SubMotionLists()->front()->GetLoadAsset());
     const Handle<FarmCharacterController> controller = rider->GetComponent<FarmCharacterController>();
     ASSERT_TRUE(controller);
     const Ptr<CharacterAnimationSet> idle = controller->CommonAnimation("idle_001");

@@ -46,7 +46,7 @@ TEST(PlayerSkillSequenceAssetTest, AssetNamesFollowTheMountTypeAndTheBodyShape) 
                                              nullptr, MonsterVoiceCategory::None);
         EXPECT_EQ(asset.SequenceSetName(12345).AssetBundleName, test.set);
         EXPECT_EQ(asset.MainMotionListName(12345).AssetBundleName, test.main);
-        EXPECT_EQ(asset.HasSubMotionLists(), test.sub != nullptr);
+        EXPECT_EQ(asset.SubMotionLists() != nullptr, test.sub != nullptr) << "on foot there are no rider's lists";
         if (test.sub)
             EXPECT_EQ(asset.SubMotionListName(12345).AssetBundleName, test.sub);
     }

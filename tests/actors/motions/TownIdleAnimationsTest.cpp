@@ -37,7 +37,7 @@ TEST(TownIdleAnimations, AHumanWithoutATownIdleListKeepsTheIdleOfItsCommonList) 
     const Ptr<SequenceAsset> idle = player->IdleSequenceSet();
     ASSERT_TRUE(idle);
 
-    Make<PlayerTownHumanSequenceSetup>(nullptr)->Process(character);
+    Make<PlayerTownHumanSequenceSetup>()->Process(character);
     EXPECT_EQ(player->IdleSequenceSet(), idle);
     EXPECT_EQ(player->GetActionName(MotionKey::Run, 0), "town_run_f") << "the town run still comes from its list";
     RunSeconds(1);
