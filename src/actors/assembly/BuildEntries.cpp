@@ -309,7 +309,7 @@ void MonsterPatternSetupExtensions::MonsterPatternSetup(CharacterBuilder& builde
     builder.AddSetup(setup);
 }
 
-void Setups::GradeEffect(CharacterBuilder& builder, int grade, MountType mountType) {
+void GradeEffectExtensions::GradeEffect(CharacterBuilder& builder, int grade, MountType mountType) {
     const auto effect = Make<Velk::GradeEffect>(grade, mountType);
     builder.AddAsset(effect);
     builder.AddSetup(effect);

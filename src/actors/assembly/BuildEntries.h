@@ -99,10 +99,12 @@ void PlayerAdditionalSkillSequenceSetup(CharacterBuilder& builder);
 void EnemyAnimationTransitionSetup(CharacterBuilder& builder);
 /// With the first enemy tree and the first search tree of the description, either of which may be none.
 void EnemyControllerSetup(CharacterBuilder& builder);
+} // namespace CharacterBuildSetupExtensions
+
+namespace GradeEffectExtensions {
 /// The aura of a mount monster of grade 3 or 5, both loaded and set up.
 void GradeEffect(CharacterBuilder& builder, int grade, MountType mountType);
-
-} // namespace CharacterBuildSetupExtensions
+} // namespace GradeEffectExtensions
 
 namespace MountMonsterPatternTextureAssetExtensions {
 /// Only when the part has a design.

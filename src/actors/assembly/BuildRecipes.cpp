@@ -71,7 +71,7 @@ Ptr<CharacterBuilder> MountMonsterOnShow(const MountMonsterBuildParam& param,
     ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
     Setups::CharacterRendererSetup(*builder, mm.Category, false);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
-    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
+    GradeEffectExtensions::GradeEffect(*builder, mm.Grade, param.MountType);
     return builder;
 }
 
@@ -103,7 +103,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     if (mounted) {
         Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
         MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, param.MountMonster->Monster);
-        Setups::GradeEffect(*builder, param.MountMonster->Monster.Grade, param.MountType());
+        GradeEffectExtensions::GradeEffect(*builder, param.MountMonster->Monster.Grade, param.MountType());
         HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
     } else {
         Setups::HumanRendererSetup(*builder);
@@ -229,7 +229,7 @@ Ptr<CharacterBuilder> SimpleRider(const PlayerBuildParam& param, bool outgame) {
         OutgameAutoFacialSetupExtensions::OutgameAutoFacialSetup(*builder);
     }
     HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
-    Setups::GradeEffect(*builder, mm.Grade, param.MountType());
+    GradeEffectExtensions::GradeEffect(*builder, mm.Grade, param.MountType());
     return builder;
 }
 
@@ -286,7 +286,7 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountmonsterAndHuman(const PlayerBui
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup(*builder);
     NpcControllerSetupExtensions::NpcControllerSetup(*builder);
-    Setups::GradeEffect(*builder, mm.Grade, mountType);
+    GradeEffectExtensions::GradeEffect(*builder, mm.Grade, mountType);
     return builder;
 }
 
@@ -306,7 +306,7 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountMonster(const MountMonsterBuild
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MountMonster(*builder);
     NpcControllerSetupExtensions::NpcControllerSetup(*builder);
-    Setups::GradeEffect(*builder, mm.Grade, param.MountType);
+    GradeEffectExtensions::GradeEffect(*builder, mm.Grade, param.MountType);
     return builder;
 }
 

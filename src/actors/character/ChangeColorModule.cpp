@@ -19,12 +19,12 @@ void ChangeColorModule::SetColorChanger(const Color& startColor, const Color& en
     m_EnableColorChange = true;
 }
 
-void ChangeColorModule::Start(float time, bool resetOnFinished, bool resetOnChangeSequence) {
+void ChangeColorModule::Start(float time, bool isResetOnFinished, bool isResetOnChangeSequence) {
     m_StartTime = time;
     m_TimeLeft = time;
-    m_IsResetOnFinished = resetOnFinished;
-    m_IsResetOnChangeSequence = resetOnChangeSequence;
-    if (resetOnChangeSequence && m_Character) {
+    m_IsResetOnFinished = isResetOnFinished;
+    m_IsResetOnChangeSequence = isResetOnChangeSequence;
+    if (isResetOnChangeSequence && m_Character) {
         m_OnChangeSequence = m_Character->onChangeCurrentSequence.Subscribe(this, [this] { SetActive(false); });
         m_IsResetOnFinished = true;
     }

@@ -13,7 +13,7 @@ public:
     void SetColorChanger(const Color& startColor, const Color& endColor, PropertyId shaderProperties);
     /// Records the time and the reset rules, and switches the module on. Ending on a change of motion also writes
     /// the start colour back.
-    void Start(float time, bool resetOnFinished, bool resetOnChangeSequence);
+    void Start(float time, bool isResetOnFinished, bool isResetOnChangeSequence);
     void Update() override;
 
     bool m_EnableColorChange = false;
