@@ -402,7 +402,14 @@ void Character::OnRootMotion() {
 }
 
 void Character::OnPlaySequence(MotionKey key) {
-    SetCurrentSequenceType(key);
+    ++m_PlayNotices;
+    // An immediate play told of its key already, when its notice waits for the end of the animation step.
+    const bool told = m_KeyToldAhead == key;
+    m_KeyToldAhead = MotionKey::None;
+    if (told)
+        m_CurrentSequenceType = key;
+    else
+        SetCurrentSequenceType(key);
     m_CharacterTransform->UpdateAttachments(MainAnimator());
 }
 
@@ -570,10 +577,15 @@ bool Character::PlayAnimation(MotionKey key, int parameter, int startSequenceInd
     if (key == MotionKey::Attack && CharacterType() == CharacterParameter::CharacterType::OptionMonster)
         key = MotionKey::OptionSkill;
     bool played;
+    m_KeyToldAhead = MotionKey::None;
     if (immediate) {
+        // The key is set at once, and told once: by the play notice when it came at once, else here.
+        const std::uint32_t notices = m_PlayNotices;
         played = m_SequencePlayer->PlayImmediate(key, parameter, startSequenceIndex, startTime);
-        if (played)
+        if (played && m_PlayNotices == notices) {
             SetCurrentSequenceType(key);
+            m_KeyToldAhead = key;
+        }
     } else {
         played = m_SequencePlayer->Play(key, parameter, startSequenceIndex, startTime);
     }

@@ -144,7 +144,7 @@ TEST_F(CharacterMotion, AttackingAndMovingWaitForTheirWindowsAndAnyLossOfControl
     EXPECT_FALSE(character->CanTarget()) << "leaving the field";
 }
 
-TEST_F(CharacterMotion, AnImmediatePlayThatIsRefusedChangesNothing) {
+TEST_F(CharacterMotion, AnImmediatePlaySetsItsKeyAtOnceAndTellsItOnceOrChangesNothingWhenRefused) {
     int changes = 0;
     character->onChangeCurrentSequence.Add(character, [&changes] { ++changes; });
     EXPECT_FALSE(character->PlayAnimationImmediate(MotionKey::Dodge, 0, 0, 0, nullptr, nullptr));
@@ -152,7 +152,23 @@ TEST_F(CharacterMotion, AnImmediatePlayThatIsRefusedChangesNothing) {
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(character->PlayAnimationImmediate(MotionKey::Attack, 0, 0, 0, nullptr, nullptr));
     EXPECT_EQ(character->CurrentSequenceType(), MotionKey::Attack);
-    EXPECT_GT(changes, 0);
+    EXPECT_EQ(changes, 1) << "once for the one motion";
+
+    // Inside the animation step, where the play notice waits for the step's end.
+    bool asked = false;
+    MotionKey atOnce = MotionKey::None;
+    character->GetSequencePlayer()->onForward.Add(character, [&](MotionKey, float) {
+        if (std::exchange(asked, true))
+            return;
+        EXPECT_TRUE(character->PlayAnimationImmediate(MotionKey::WalkForward, 0, 0, 0, nullptr, nullptr));
+        atOnce = character->CurrentSequenceType();
+    });
+    changes = 0;
+    RunFrames(3);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(atOnce, MotionKey::WalkForward) << "set at once";
+    EXPECT_EQ(character->CurrentSequenceType(), MotionKey::WalkForward);
+    EXPECT_EQ(changes, 1) << "and told once";
 }
 
 TEST_F(CharacterMotion, AMoveRestartsOnlyWhenItsKeyChanges) {
