@@ -17,9 +17,16 @@ struct RaycastHit {
     int triangleIndex = -1;
 };
 
+namespace Physics {
+/// The layer whose colliders a query passes by unless it names the layer in its own mask.
+inline constexpr int IGNORE_RAYCAST_LAYER = 2;
+/// The layers that a query tests when it names none: every layer but `IGNORE_RAYCAST_LAYER`.
+inline constexpr int DEFAULT_RAYCAST_LAYERS = ~(1 << IGNORE_RAYCAST_LAYER);
+} // namespace Physics
+
 struct QueryFilter {
     /// Bit n admits layer n.
-    int layerMask = ~0;
+    int layerMask = Physics::DEFAULT_RAYCAST_LAYERS;
     bool hitTriggers = true;
 };
 

@@ -105,6 +105,26 @@ TEST(PhysicsTest, ABufferKeepsTheNearestOfWhatTheFilterAdmits) {
     EXPECT_EQ(Physics::RaycastCount(), rays + 2) << "every ray counts, of either form, hit or not";
 }
 
+TEST(PhysicsTest, QueriesPassTheIgnoreRaycastLayerUnlessTheirMaskNamesIt) {
+    Ball({0, 0, 5}, 1)->GetSceneObject()->SetLayer(Physics::IGNORE_RAYCAST_LAYER);
+    const auto behind = Ball({0, 0, 10}, 1);
+    const CapsuleShape capsule{{0, -0.5f, 0}, {0, 0.5f, 0}, 0.2f};
+    std::array<Handle<Collider>, 2> found;
+
+    EXPECT_EQ(Physics::Raycast(Ray(), 100).value().collider, behind);
+    EXPECT_EQ(Physics::SphereCast(Ray(), 0.5f, 100).value().collider, behind);
+    EXPECT_EQ(Physics::CapsuleCast(capsule, Vector3::Forward(), 100).value().collider, behind);
+    EXPECT_EQ(Physics::Raycast(Ray(), 100, {.hitTriggers = false}).value().collider, behind)
+        << "a filter that sets only its trigger rule keeps the default layers";
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.5f, found), 0);
+
+    for (const int mask : {~0, 1 << Physics::IGNORE_RAYCAST_LAYER}) {
+        EXPECT_NEAR(Physics::Raycast(Ray(), 100, {.layerMask = mask}).value().distance, 4, 1e-3);
+        EXPECT_NEAR(Physics::SphereCast(Ray(), 0.5f, 100, {.layerMask = mask}).value().distance, 3.5f, 1e-3);
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.5f, found, {.layerMask = mask}), 1);
+    }
+}
+
 TEST(PhysicsTest, SeesShapesAtOnceAndTransformsOnceSynced) {
     const auto capsule = SceneObject::Create()->AddComponent<CapsuleCollider>();
     capsule->SetCenter({0, 0, 10});
