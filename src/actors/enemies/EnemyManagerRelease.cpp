@@ -246,8 +246,8 @@ Vector3 EnemyManager::SetGroundPosition(const Ptr<EnemyPopState>& slot) {
 
 Vector3 EnemyManager::SetGroundPosition(const Handle<Character>& character, Vector3 position,
                                         const Ptr<EnemyPopState>& /*slot*/) {
-    Engine::QueryFilter filter;
-    filter.layerMask = 1 << LayerDefine::Ground;
+    // The ground's surface: a trigger volume on the ground layer would hold the enemy up in the air.
+    const Engine::QueryFilter filter{.layerMask = 1 << LayerDefine::Ground, .hitTriggers = false};
     if (const auto hit = Engine::Physics::Raycast({position, Vector3::Down()}, Math::INFINITE, filter)) {
         position.y = hit->point.y;
     }

@@ -29,6 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/futures/Future.h"
+#include "ingame/LayerDefine.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
@@ -837,6 +838,44 @@ TEST_F(EnemyPopulationTest, ASummonStopsOneUnitShortOfAWallButPassesThroughTrigg
         ASSERT_TRUE(summoned);
         EXPECT_NEAR(summoned->GetTransform()->Position().x, at.x + c.expected, 1e-3);
         EXPECT_NEAR(summoned->GetTransform()->Position().z, at.z, 1e-3);
+        for (const Handle<SceneObject>& block : blocks)
+            Destroy(block);
+        RunFrames(1);
+    }
+}
+
+// An enemy is dropped onto the surface of the ground below it: a trigger volume on the ground layer (an event area, a
+// trap) does not hold it up, nor does a solid block on another layer; with no ground below it stays where it was.
+TEST_F(EnemyPopulationTest, AnEnemyIsDroppedOntoTheGroundsSurfaceThroughTriggerVolumes) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<float, int, bool>> blocks; // top, layer, trigger
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"the ground", {{0, LayerDefine::Ground, false}}, 0},
+        {"a raised ground", {{0, LayerDefine::Ground, false}, {3, LayerDefine::Ground, false}}, 3},
+        {"a trigger on the ground layer", {{0, LayerDefine::Ground, false}, {4, LayerDefine::Ground, true}}, 0},
+        {"a block on another layer", {{0, LayerDefine::Ground, false}, {4, LayerDefine::Obstacles, false}}, 0},
+        {"no ground below", {{4, LayerDefine::Ground, true}}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Handle<SceneObject>> blocks;
+        for (const auto& [top, layer, trigger] : c.blocks) {
+            blocks.push_back(SceneObject::Create("Block"));
+            blocks.back()->SetLayer(layer);
+            blocks.back()->GetTransform()->SetPosition({0, top - 0.5f, 0});
+            const Handle<BoxCollider> box = blocks.back()->AddComponent<BoxCollider>();
+            box->SetSize({20, 1, 20});
+            box->SetTrigger(trigger);
+        }
+        RunFrames(1);
+        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+        const Vector3 placed = manager->SetGroundPosition(enemy, {1, 10, 2}, nullptr);
+        EXPECT_TRUE(IsNear(placed, {1, c.expected, 2}));
+        EXPECT_TRUE(IsNear(enemy->GetTransform()->Position(), placed));
+        Destroy(enemy->GetSceneObject());
         for (const Handle<SceneObject>& block : blocks)
             Destroy(block);
         RunFrames(1);
