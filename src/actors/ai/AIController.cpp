@@ -37,9 +37,21 @@ std::vector<Nivora::BT::BehaviourTreeInstance> AIController::GetInstances() cons
     return {Nivora::BT::BehaviourTreeInstance(m_Data->Eval, m_Data->Tree)};
 }
 
+namespace {
+
+/// The owner of an AI without data, at namespace scope: asked on every frame, it costs no guard.
+const Handle<Character> NO_OWNER;
+
+/// Held by a status effect: its schedule does not advance.
+bool IsHeld(const Character& owner) {
+    const EnchantStatus* enchant = owner.GetEnchantStatus().Get();
+    return enchant && !enchant->CanFlickSkill();
+}
+
+} // namespace
+
 const Handle<Character>& AIController::Owner() const {
-    static const Handle<Character> none;
-    return m_Data ? m_Data->Chara : none;
+    return m_Data ? m_Data->Chara : NO_OWNER;
 }
 
 Handle<Character> AIController::Leader() const {
@@ -185,7 +197,7 @@ void AIController::UpdateStep() {
     if (m_TimeWatch) {
         m_TimeWatch->Update(deltaTime);
     }
-    if (IsAbnormalLock()) {
+    if (IsHeld(*owner)) {
         return;
     }
     OnUpdate(deltaTime);
@@ -290,8 +302,7 @@ bool AIController::HasGroupLeader() const {
 
 bool AIController::IsAbnormalLock() const {
     const Handle<Character>& owner = Owner();
-    const EnchantStatus* enchant = owner ? owner->GetEnchantStatus().Get() : nullptr;
-    return enchant && !enchant->CanFlickSkill();
+    return owner && IsHeld(*owner);
 }
 
 void AIController::TickSkillInfo(float deltaTime) {

@@ -32,10 +32,6 @@ void RestrictionEnchantModule::Unregister(RestrictionFlag flag) {
         --count;
 }
 
-bool RestrictionEnchantModule::CheckFlag(RestrictionFlag flag) const {
-    return m_CheckFlags.at(IndexOf(flag)) > 0;
-}
-
 void RestrictionEnchantModule::Run() {
     if (CheckFlag(RestrictionFlag::ForceIdle) && m_Character)
         m_Character->EnqueueCommand(Make<ActionCommand>(MotionKey::Idle, 0, false));

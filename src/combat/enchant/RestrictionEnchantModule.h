@@ -60,7 +60,8 @@ public:
     void Register(RestrictionFlag flag);
     /// Never below 0.
     void Unregister(RestrictionFlag flag);
-    bool CheckFlag(RestrictionFlag flag) const;
+    /// Asked for every actor on every frame.
+    bool CheckFlag(RestrictionFlag flag) const { return m_CheckFlags.at(static_cast<std::size_t>(flag)) > 0; }
     /// Forces the idle motion when that is counted, and switches the module on.
     void Run();
     /// Switches the module off once nothing is counted.
