@@ -4,6 +4,7 @@
 #include "app/systemui/UIManager.h"
 #include "data/tuning/ClientConfig.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -28,6 +29,11 @@ VELK_REGISTER(CameraManager) {
 namespace {
 
 constexpr float UNKNOWN_HEIGHT_DEGREES = 5;
+/// The character shader's (start, 1 / length) of its fade near the main camera; a zero length fades nothing.
+const PropertyId& CharacterCameraFade() {
+    static const PropertyId name{"_CharacterCameraFade"};
+    return name;
+}
 
 float HeightDegrees(IngameSaveData::Setting height) {
     switch (height) {
@@ -143,6 +149,11 @@ float CameraManager::CurrentCameraDistance() const {
 }
 
 void CameraManager::AfterFrameStep() {
+    RunCurrentBehaviour();
+    WriteCharacterFade();
+}
+
+void CameraManager::RunCurrentBehaviour() {
     if (!m_CurrentBehaviour)
         return;
     if (!m_Parameter->cameraTransform.target) {
@@ -154,6 +165,20 @@ void CameraManager::AfterFrameStep() {
             m_Parameter->cameraTransform.target = player->GetTransform();
     }
     m_CurrentBehaviour->Execute();
+}
+
+void CameraManager::WhenDestroyed() {
+    if (I().Get() == this)
+        Shader::Globals().SetVector(CharacterCameraFade(), Vector4::Zero());
+    Singleton::WhenDestroyed();
+}
+
+void CameraManager::WriteCharacterFade() const {
+    // The fade values are the distances from the camera at which a character starts to show and is whole.
+    const Vector4 fade = GetCharacterFadeParam();
+    const float length = fade.y - fade.x;
+    Shader::Globals().SetVector(CharacterCameraFade(),
+                                length > 0 ? Vector4{fade.x, 1 / length, 0, 0} : Vector4::Zero());
 }
 
 Ptr<CameraBehaviourBase> CameraManager::Behaviour(CameraBehaviourType type) const {
@@ -502,6 +527,7 @@ void CameraManager::Clear() {
     m_CurrentBehaviour = nullptr;
     m_CurrentType = CameraBehaviourType::Num;
     m_Shaker = nullptr;
+    WriteCharacterFade();
 }
 
 } // namespace Velk

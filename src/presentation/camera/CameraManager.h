@@ -131,6 +131,11 @@ private:
 
     void Init() override;
     void AfterFrameStep() override;
+    void WhenDestroyed() override;
+    void RunCurrentBehaviour();
+    /// Tells the character shader the distances within which characters fade from the main camera: those of the
+    /// follow camera, or none under another behaviour.
+    void WriteCharacterFade() const;
 
     void ChangeBehaviour(CameraBehaviourType type, float duration, const Curve* curve,
                          const std::function<void()>& onSelected = nullptr);

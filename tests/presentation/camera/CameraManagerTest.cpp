@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/ShapeColliders.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Instantiate.h"
 #include "presentation/camera/AnimationCamera.h"
 #include "presentation/camera/CameraSettings.h"
@@ -287,6 +288,29 @@ TEST(FollowCameraTest, FadeValuesFollowThePlacedDistance) {
     EXPECT_TRUE(IsNear(rig.manager->GetCharacterFadeParam(), Vector4{0.5f, 1, 1.5f, 2}, 1e-3f));
     rig.manager->ChangeOperatingCamera();
     EXPECT_EQ(rig.manager->GetCharacterFadeParam(), Vector4::Zero());
+}
+
+// The character shader dithers characters away within the follow camera's fade distances, as (start, 1 / length),
+// and nowhere while another behaviour or no manager drives the camera.
+TEST(FollowCameraTest, TheCharacterShaderFadesOnlyWithinTheFollowCamerasDistances) {
+    const auto written = [] { return Shader::Globals().GetVector("_CharacterCameraFade"); };
+    FollowRig rig;
+    const auto common = rig.manager->Parameter()->FollowCommonSetting;
+    common->DefaultCharacterFadeParam = common->BattleCharacterFadeParam = {1, 1, 0, 0};
+    RunFrames();
+    EXPECT_EQ(written(), Vector4::Zero()) << "no length, no fade";
+    common->DefaultCharacterFadeParam = common->BattleCharacterFadeParam = {0.5f, 2.5f, 0, 0};
+    RunFrames();
+    EXPECT_TRUE(IsNear(written(), Vector4{0.5f, 0.5f, 0, 0}, 1e-5f));
+    rig.manager->ChangeOperatingCamera();
+    RunFrames();
+    EXPECT_EQ(written(), Vector4::Zero());
+    rig.manager->ChangeFollowCamera();
+    RunFrames();
+    EXPECT_TRUE(IsNear(written(), Vector4{0.5f, 0.5f, 0, 0}, 1e-5f));
+    Destroy(rig.root);
+    RunFrames();
+    EXPECT_EQ(written(), Vector4::Zero()) << "nothing is left over for the next scene's camera";
 }
 
 TEST(RailCameraTest, TakesTheNearestPointOfTheRailWithItsOffsets) {

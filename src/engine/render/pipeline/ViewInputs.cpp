@@ -74,7 +74,8 @@ void SetPixelSpace(PropertyBlock& inputs, Vector2 size) {
 void SetCamera(PropertyBlock& inputs, const Camera& camera) {
     SetMatrices(inputs, camera.ViewMatrix(), camera.ProjectionMatrix());
     inputs.SetVector("_CameraPosition", Vector4(camera.GetTransform()->Position()));
-    inputs.SetVector("_CameraPlanes", {camera.nearClip, camera.farClip, camera.orthographic ? 1.0f : 0.0f, 0});
+    inputs.SetVector("_CameraPlanes",
+                     {camera.nearClip, camera.farClip, camera.orthographic ? 1.0f : 0.0f, camera.isMain ? 1.0f : 0.0f});
 }
 
 void SetLighting(PropertyBlock& inputs, const Camera& camera) {

@@ -13,7 +13,7 @@ uniform mat4 _View;
 uniform mat4 _Projection;
 uniform mat4 _ViewProjection;
 uniform vec3 _CameraPosition;
-uniform vec4 _CameraPlanes; // near, far, 1 when orthographic
+uniform vec4 _CameraPlanes; // near, far, 1 when orthographic, 1 for the main camera
 uniform vec4 _TargetSize;   // width, height and their reciprocals
 uniform float _Time;
 

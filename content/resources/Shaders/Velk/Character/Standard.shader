@@ -5,6 +5,9 @@
 // _AddAndMulPower. TRANSPARENT dithers the surface away by _Transparency; OPMON_FLASH pulses a companion monster's
 // outline in _OutlineOpmonColor; AURA wraps a rare monster in a glow of _SpecialRimColor in the after-opaque pass,
 // its rim shaped by _SpecialRimPower and its strength set by _SpecialRimValue.
+// Seen by the main camera, every pass but the shadow's dithers away within the camera's character fade distances
+// (_CharacterCameraFade: start, 1 / length; no fade at length 0), so that a camera pressed against the character
+// looks through it rather than into it.
 @texture _MainTex
 @texture _MultiTex
 @property _Color 1 1 1 1
@@ -36,6 +39,12 @@ uniform vec4 _Color;
 uniform float _Transparency;
 uniform float _Cutoff;
 #ifdef FRAGMENT
+uniform vec4 _CharacterCameraFade;
+void CameraFade()
+{
+    if (_CharacterCameraFade.y <= 0.0 || _CameraPlanes.w < 0.5) return;
+    if (clamp((distance(vWorld, _CameraPosition) - _CharacterCameraFade.x) * _CharacterCameraFade.y, 0.0, 1.0) <= Dither()) discard;
+}
 uniform sampler2D _MultiTex;
 uniform vec4 _MultiMulColor;
 uniform float _AddAndMulPower;
@@ -95,6 +104,7 @@ uniform vec4 _CharacterShadowColor;
 uniform float _LightBrightness;
 void main()
 {
+    CameraFade();
     vec4 surface = Surface();
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     bool mapLit = _LightBrightness > 0.0;
@@ -139,6 +149,7 @@ uniform vec4 _OutlineOpmonColor;
 uniform float _OutlineOpmonPhase;
 void main()
 {
+    CameraFade();
     vec3 color = Surface().rgb * _OutlineColor.rgb;
 #ifdef OPMON_FLASH
     color = mix(color, _OutlineOpmonColor.rgb, clamp(_OutlineOpmonPhase, 0.0, 1.0));
@@ -160,6 +171,7 @@ uniform float _SpecialRimValue;
 // silhouette and fades out at the shell's own edge, so that the glow stands clear of the outline in daylight.
 void main()
 {
+    CameraFade();
     float facing = abs(dot(normalize(vNormal), normalize(_CameraPosition - vWorld)));
     float glow = 0.1 + pow(1.0 - facing, _SpecialRimPower) * smoothstep(0.0, 0.35, facing) * 1.6;
     float pulse = 0.8 + 0.2 * sin(_Time * 3.0);
