@@ -74,8 +74,7 @@ TEST(BuildRecipesTest, EachRecipeRunsItsSetupsInItsOrder) {
         std::vector<T> setups;
     };
     MonsterBuildParam monster = Unit(MountType::Strike).MountMonster->Monster;
-    PlayerBuildParam onFoot = Unit(MountType::None);
-    onFoot.MountMonster.reset();
+    const PlayerBuildParam onFoot = Unit(MountType::None);
     const std::vector<Case> cases = {
         {"mounted player",
          CharacterBuilder::Player(Unit(MountType::Strike)),
