@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "ingame/gimmicks/InteractiveObject.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sequences/events/AttackEvents.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
@@ -31,12 +32,15 @@ namespace {
 
 using namespace Testing;
 
-/// The sample quests' enemy, as the quest's enter answer gives it.
-void StoreSampleEnemy() {
+constexpr const char* SAMPLE_ACTIONS =
+    R"([{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100, "AttackId": 1}])";
+
+/// The sample quests' enemy, as the quest's enter answer gives it, with those actions.
+void StoreSampleEnemy(const std::string& actions) {
     const auto dataSet = Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101, "MonsterId": 1,
         "EnemyAi": {"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16, "PersonalSpace": 2,
                     "FieldOfView": 160, "SearchOperationType": 1},
-        "EnemyActions": [{"EnemyActionId": 10101, "AttackType": 1, "Range": 3, "AttackPower": 100, "AttackId": 1}]}]})");
+        "EnemyActions": )" + actions + "}]}");
     Database::I().UpdateEnemyActionDataSet(dataSet);
 }
 
@@ -55,7 +59,7 @@ class SampleEnemyTest : public testing::Test {
 protected:
     /// The thornback of a unit record with `extra` members besides its own; none when it cannot be built.
     Handle<Character> BuildThornback(const std::string& extra = "") {
-        StoreSampleEnemy();
+        StoreSampleEnemy(actions);
         unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1, "EnemyUniqueIds": [1011],
             "Hp": 120, "ScaleFactor": 1, "ModelId": 101, "MotionId": 101, "SequenceId": 101)" +
                                       extra + "}");
@@ -73,6 +77,7 @@ protected:
 
     Handle<ResourceManager> assets = StartAssets();
     Ptr<EnemyUnitModel> unit;
+    std::string actions = SAMPLE_ACTIONS;
 };
 
 TEST_F(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
@@ -95,9 +100,41 @@ TEST_F(SampleEnemyTest, TheThornbackBuildsWithItsMotionsAttackAndTrees) {
 
 // Killed, the thornback plays its death motion into the death loop, then fades out over two seconds before its death
 // is reported at an end.
+// The events of an attack see the attack actions of the first enemy action whose attack id the attack's name ends
+// with, and none when no action has it, whatever an earlier build of the same list saw.
+TEST_F(SampleEnemyTest, AnAttacksEventsTakeTheAttackActionsOfTheFirstEnemyActionOfItsAttackId) {
+    struct Case {
+        const char* actions;
+        int32_t attackAction;
+    };
+    const Case cases[] = {
+        {R"([{"EnemyActionId": 1, "AttackId": 1, "AttackActionIds": [77, 78]}])", 77},
+        {R"([{"EnemyActionId": 1, "AttackId": 2, "AttackActionIds": [88]},
+             {"EnemyActionId": 2, "AttackId": 1, "AttackActionIds": [55]},
+             {"EnemyActionId": 3, "AttackId": 1, "AttackActionIds": [66]}])",
+         55},
+        {R"([{"EnemyActionId": 1, "AttackId": 2, "AttackActionIds": [88]}])", 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.actions);
+        actions = test.actions;
+        const Handle<Character> enemy = BuildThornback();
+        ASSERT_TRUE(enemy);
+        const Ptr<SequenceAsset> attack = enemy->GetSequencePlayer()->FindSequence("attack_001");
+        ASSERT_TRUE(attack);
+        Ptr<AnimationCapsuleHitEvent> capsule;
+        for (const Ptr<SequenceEvent>& event : attack->GetSequence(0)->EventList())
+            if (!capsule)
+                capsule = event.As<AnimationCapsuleHitEvent>();
+        ASSERT_TRUE(capsule);
+        EXPECT_EQ(capsule->AttackActionId(), test.attackAction);
+        Destroy(enemy->GetSceneObject());
+    }
+}
+
 TEST_F(SampleEnemyTest, ACachedBuildEndsInsideBuildACancelledOneCreatesNothingAndAFailedModelFailsIt) {
     const auto buildWithModel = [&](int modelId) {
-        StoreSampleEnemy();
+        StoreSampleEnemy(actions);
         const auto record = Record<EnemyUnitModel>(Format(R"({{"MapEnemyId": 101, "EnemyId": 101, "PopCount": 1,
             "EnemyUniqueIds": [1011], "Hp": 120, "ScaleFactor": 1, "ModelId": {0}, "MotionId": 101,
             "SequenceId": 101}})",

@@ -393,13 +393,22 @@ const ContentGenerator generator([](SourceFiles& files) {
                                       {"subAnimationClipId", -1},
                                       {"eventList", Json::Elements{"#charge_aim", "#charge_hit"}},
                                       {"endTimeSortedEventList", Json::Elements{"#charge_aim", "#charge_hit"}}};
-    files.AddJson(
-        Format("bundles/character/enemy/attack/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
-        Json::Members{{"type", "SequenceSetList"},
-                      {"#charge_aim", aim},
-                      {"#charge_hit", hit},
-                      {"sequenceSetList", Json::Elements{Json::Members{{"actionName", "attack_001"},
-                                                                       {"sequenceList", Json::Elements{charge}}}}}});
+    // The enemy's charge also carries the capsule of its attack data, which takes its attack action from the enemy
+    // action of attack 1.
+    const Json capsule = Json::Members{
+        {"type", "AnimationCapsuleHitEvent"}, {"beginTime", 0.45f}, {"endTime", 0.7f}, {"attackActionIndex", 1}};
+    const Json::Elements enemyChargeEvents{"#charge_aim", "#charge_hit", "#charge_capsule"};
+    Json enemyCharge = charge;
+    enemyCharge["eventList"] = enemyChargeEvents;
+    enemyCharge["endTimeSortedEventList"] = enemyChargeEvents;
+    files.AddJson(Format("bundles/character/enemy/attack/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
+                  Json::Members{{"type", "SequenceSetList"},
+                                {"#charge_aim", aim},
+                                {"#charge_hit", hit},
+                                {"#charge_capsule", capsule},
+                                {"sequenceSetList",
+                                 Json::Elements{Json::Members{{"actionName", "attack_001"},
+                                                              {"sequenceList", Json::Elements{enemyCharge}}}}}});
 
     // As a companion monster, the thornback's one skill is the same charge, struck for its owner.
     const std::string skills = Format("en_{0:D6}_motion_list", SAMPLE_ENEMY_ID);
