@@ -162,11 +162,9 @@ PlayerBuildParam::PlayerBuildParam(const Ptr<PlayableCharacterModel>& character,
 PlayerBuildParam::PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
                                    Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
                                    MonsterCategory monsterCategory, Ptr<Velk::CharacterModel> characterModel)
-    : Human(characterModelId, sequenceId, bodyShape, Gender::Male, weaponModelId, std::move(characterModel)) {
-    if (mountType != Velk::MountType::None)
-        MountMonster.emplace(mountMonsterModelId, mountType, sequenceId, monsterCategory, ElementalType::None,
-                             MonsterVoiceCategory::None, 1);
-}
+    : Human(characterModelId, sequenceId, bodyShape, Gender::Male, weaponModelId, std::move(characterModel)),
+      MountMonster(std::in_place, mountMonsterModelId, mountType, sequenceId, monsterCategory, ElementalType::None,
+                   MonsterVoiceCategory::None, 1) {}
 
 EnemyBuildParam::EnemyBuildParam(Ptr<Velk::EnemyParameter> enemyParameter) : EnemyParameter(std::move(enemyParameter)) {
     const Ptr<EnemyUnitModel> unit = EnemyParameter ? EnemyParameter->EnemyUnitModel : nullptr;

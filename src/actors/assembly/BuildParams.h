@@ -88,8 +88,7 @@ struct PlayerBuildParam {
     /// The same on a user's own mount monster, with its colour pattern.
     PlayerBuildParam(const Ptr<PlayableCharacterModel>& character, const Ptr<WeaponModel>& weapon,
                      const Ptr<UserMountMonsterModel>& userMountMonster);
-    /// A fixed character without records: a male human on the given mount, element None; on foot, without a mount
-    /// part, for mount type None.
+    /// A fixed character without records: a male human on the given mount, element None.
     PlayerBuildParam(int32_t characterModelId, int32_t mountMonsterModelId, int32_t weaponModelId,
                      Velk::MountType mountType, int32_t sequenceId, CharacterBodyShape bodyShape,
                      MonsterCategory monsterCategory, Ptr<CharacterModel> characterModel);

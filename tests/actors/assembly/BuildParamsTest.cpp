@@ -106,33 +106,6 @@ TEST(BuildParamsTest, AMonsterPartFromItsRecordOrFromValues) {
     EXPECT_EQ(mount.MountType, MountType::Wide);
 }
 
-// A fixed character rides only when it is given a mount type: on foot it has no mount part, so that a recipe that
-// mounts every unit with one builds it on foot.
-TEST(BuildParamsTest, AFixedCharacterWithoutRecordsRidesOnlyWithAMountType) {
-    const PlayerBuildParam riding(11, 12, 13, MountType::Strike, 14, CharacterBodyShape::Big, MonsterCategory::Rare,
-                                  nullptr);
-    ASSERT_TRUE(riding.MountMonster);
-    EXPECT_EQ(riding.MountMonster->Monster.ModelId, 12);
-    EXPECT_EQ(riding.MountMonster->Monster.Category, MonsterCategory::Rare);
-    EXPECT_EQ(riding.MountMonster->Monster.Element, ElementalType::None);
-    EXPECT_EQ(riding.MountMonster->Monster.Grade, 1);
-    EXPECT_EQ(riding.MountType(), MountType::Strike);
-    EXPECT_EQ(riding.SequenceId(), 14);
-
-    const PlayerBuildParam onFoot(11, -1, -1, MountType::None, 14, CharacterBodyShape::Big, MonsterCategory::Normal,
-                                  nullptr);
-    EXPECT_FALSE(onFoot.MountMonster);
-    EXPECT_EQ(onFoot.MountType(), MountType::None);
-    EXPECT_EQ(onFoot.SequenceId(), 14) << "the human's";
-    for (const PlayerBuildParam* each : {&riding, &onFoot}) {
-        EXPECT_EQ(each->Human.HumanModelId, 11);
-        EXPECT_EQ(each->Human.WeaponModelId, each == &riding ? 13 : -1);
-        EXPECT_EQ(each->Human.BodyShape, CharacterBodyShape::Big);
-        EXPECT_EQ(each->Human.Gender, Gender::Male);
-        EXPECT_EQ(each->MainElement, ElementalType::None);
-    }
-}
-
 // Another player's companion is remote and one's own is not; either stands on the player side with its own
 // scale and element, and takes its colour from the parameter.
 TEST(BuildParamsTest, ACompanionOfAnotherPlayerIsRemoteAndKeepsItsColour) {

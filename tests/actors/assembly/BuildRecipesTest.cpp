@@ -74,7 +74,8 @@ TEST(BuildRecipesTest, EachRecipeRunsItsSetupsInItsOrder) {
         std::vector<T> setups;
     };
     MonsterBuildParam monster = Unit(MountType::Strike).MountMonster->Monster;
-    const PlayerBuildParam onFoot = Unit(MountType::None);
+    PlayerBuildParam onFoot = Unit(MountType::None);
+    onFoot.MountMonster.reset();
     const std::vector<Case> cases = {
         {"mounted player",
          CharacterBuilder::Player(Unit(MountType::Strike)),

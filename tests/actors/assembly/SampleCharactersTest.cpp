@@ -203,9 +203,7 @@ TEST_F(SampleCharacters, ACachedBuildCompletesInsideBuild) {
 // A mount of no mount type has no rider's motions, so its human model, though loaded, rides nowhere; the rider's
 // weapon, with no hand to hang on, stays with the character.
 TEST_F(SampleCharacters, AMountWithoutRiderMotionsCarriesNoRider) {
-    PlayerBuildParam param = Unit(MountType::Strike);
-    param.MountMonster->MountType = MountType::None;
-    const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(param);
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(Unit(MountType::None));
     ExpectError("finds no hand node c_weapon_r");
     EXPECT_TRUE(builder->FindAsset<HumanPrefabAsset>());
     EXPECT_FALSE(builder->FindAsset<PlayerSubMotionAsset>());

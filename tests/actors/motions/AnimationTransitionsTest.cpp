@@ -22,6 +22,8 @@ TEST(AnimationTransitionSetups, ARiderGetsATableOfItsOwnClipsFromTheSameDataAndA
     for (const MountType mountType : {MountType::Strike, MountType::None}) {
         SCOPED_TRACE(static_cast<int>(mountType));
         PlayerBuildParam param(1, 1, 1, mountType, 0, CharacterBodyShape::Middle, MonsterCategory::Normal, nullptr);
+        if (mountType == MountType::None)
+            param.MountMonster.reset();
         param.PlayerParameter = Make<PlayerParameter>();
         const auto loading = CharacterBuilder::Player(param)->Build(assets);
         ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));

@@ -136,6 +136,8 @@ TEST(MonsterDeadTransitionTest, AFallEndsInTheDeadLoopAndLoopsLeadNowhere) {
 Handle<Character> BuildUnit(const Handle<ResourceManager>& assets, MountType mountType,
                             const std::function<void(CharacterBuilder&)>& more) {
     PlayerBuildParam param(1, 1, 1, mountType, 0, Middle, MonsterCategory::Normal, nullptr);
+    if (mountType == MountType::None)
+        param.MountMonster.reset();
     param.PlayerParameter = Make<PlayerParameter>();
     const Ptr<CharacterBuilder> builder = CharacterBuilder::Player(param);
     more(*builder);
