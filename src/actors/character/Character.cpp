@@ -189,7 +189,7 @@ void Character::Initialize() {
     m_RootMotion->Initialize(animator);
     m_AttackCollision->AddHitHandler(m_CharacterHitHandler);
     m_CharacterRenderer->SetCameraFadeEnabled(true);
-    m_Subscriptions.push_back(m_Speed->onChangeAttackSpeed.Subscribe(this, [this](float) { ChangeAttackSpeed(); }));
+    m_Subscriptions.push_back(m_Speed->onChangeAttackSpeed.Subscribe(this, [this](float) { ChangeAttackSpped(); }));
     m_Subscriptions.push_back(m_Speed->onChangeMoveSpeed.Subscribe(this, [this](float) { ChangeMoveSpeed(); }));
     m_Subscriptions.push_back(m_Speed->onChangeSequenceSpeed.Subscribe(this, [this](float) { ChangeSequenceSpeed(); }));
     m_EffectPlayer->SetChangeSequenceEvent(*this);
@@ -410,7 +410,7 @@ void Character::OnPlaySequence(MotionKey key) {
         m_CurrentSequenceType = key;
     else
         SetCurrentSequenceType(key);
-    m_CharacterTransform->UpdateAttachments(MainAnimator());
+    m_CharacterTransform->UpdateAttachmentObjects(MainAnimator());
 }
 
 void Character::OnDeadActivated() {
@@ -596,7 +596,7 @@ bool Character::PlayAnimation(MotionKey key, int parameter, int startSequenceInd
     return played;
 }
 
-void Character::ApplySequenceSpeed(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate) {
+void Character::ApplySequenceSpped(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate) {
     float speed;
     if (motionKey == MotionKey::Attack && isAttackSpeedUp)
         speed = GetAttackSpeed();
@@ -612,7 +612,7 @@ void Character::ApplySequenceSpeed(MotionKey motionKey, bool isAttackSpeedUp, bo
 
 void Character::PlayAction(MotionKey motionKey, int parameter, bool isImmediate, Action<> onComplete) {
     onPrePlayAction.Invoke(motionKey);
-    ApplySequenceSpeed(motionKey, false, false);
+    ApplySequenceSpped(motionKey, false, false);
     PlayAnimation(motionKey, parameter, 0, isImmediate, 0, std::move(onComplete), nullptr);
     onPlayAction.Invoke(motionKey, parameter);
 }
@@ -621,7 +621,7 @@ void Character::PlayAttackAction(MotionKey motionKey, int attackIndex, int start
                                  const Ptr<ISkillModel>& skill) {
     onPrePlayAction.Invoke(motionKey);
     onPrePlayAttack.Invoke(skill);
-    ApplySequenceSpeed(motionKey, IsAttackSpeedUp(skill), false);
+    ApplySequenceSpped(motionKey, IsAttackSpeedUp(skill), false);
     m_SequencePlayer->SetObject(PropertyId("CurrentActionItem"), Value(skill));
     if (PlayAnimation(motionKey, attackIndex, startSequenceIndex, false, 0, nullptr, nullptr))
         TakeAttackSkill(motionKey, skill, nullptr);
@@ -649,7 +649,7 @@ bool Character::PlaySkillByName(const Ptr<ISkillModel>& skill, const PlayerSkill
     // By its own name: a replacement of the attack key, such as a hyper mode's, does not take the skill's place.
     if (!m_SequencePlayer->Play(MotionKey::Attack, 0, status.GetMotionName(), index, isImmediate, startTime))
         return false;
-    ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(skill), true);
+    ApplySequenceSpped(MotionKey::Attack, IsAttackSpeedUp(skill), true);
     TakeAttackSkill(MotionKey::Attack, skill, std::move(onComplete));
     return true;
 }
@@ -684,14 +684,14 @@ void Character::PlayLongTapAction(const Ptr<ISkillModel>& skillModel,
 
 void Character::MoveStart(bool run) {
     const MotionKey key = run ? MotionKey::Run : MotionKey::WalkForward;
-    ApplySequenceSpeed(key, false, false);
+    ApplySequenceSpped(key, false, false);
     PlayAnimation(key, DEFAULT_VARIATION, 0, false, 0, nullptr, nullptr);
     onMoveStart.Invoke();
 }
 
 void Character::MoveUpdate(bool run) {
     const MotionKey key = run ? MotionKey::Run : MotionKey::WalkForward;
-    ApplySequenceSpeed(key, false, true);
+    ApplySequenceSpped(key, false, true);
     if (m_CurrentSequenceType != key)
         MoveStart(run);
 }
@@ -738,20 +738,20 @@ void Character::ResetMoveSpeedrate() {
         m_Speed->ResetBaseMoveSpeed();
 }
 
-void Character::ChangeAttackSpeed() {
+void Character::ChangeAttackSpped() {
     if (State() == CharacterState::Attack)
-        ApplySequenceSpeed(MotionKey::Attack, IsAttackSpeedUp(m_NowAttackSkill), true);
+        ApplySequenceSpped(MotionKey::Attack, IsAttackSpeedUp(m_NowAttackSkill), true);
 }
 
 void Character::ChangeMoveSpeed() {
     if (State() == CharacterState::Move)
-        ApplySequenceSpeed(MotionKey::Run, false, true);
+        ApplySequenceSpped(MotionKey::Run, false, true);
 }
 
 void Character::ChangeSequenceSpeed() {
     switch (State()) {
     case CharacterState::Attack:
-        ChangeAttackSpeed();
+        ChangeAttackSpped();
         break;
     case CharacterState::Move:
         ChangeMoveSpeed();

@@ -320,12 +320,12 @@ private:
 
     void OnPlaySequence(MotionKey key);
     void OnDeadActivated();
-    void ApplySequenceSpeed(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate);
+    void ApplySequenceSpped(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate);
     /// The played action's skill, until it completes or is cancelled; `onEnd` is told of that end after it is cleared.
     void TakeAttackSkill(MotionKey key, const Ptr<ISkillModel>& skill, Action<> onEnd);
     bool PlaySkillByName(const Ptr<ISkillModel>& skill, const PlayerSkillStatusModel& status, int index,
                          bool isImmediate, float startTime, Action<> onComplete);
-    void ChangeAttackSpeed();
+    void ChangeAttackSpped();
     void ChangeMoveSpeed();
     void ChangeSequenceSpeed();
     void RegisterRoles(const Ptr<CharacterModule>& module);

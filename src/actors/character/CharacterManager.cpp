@@ -73,6 +73,10 @@ void CharacterManager::UpdateStep() {
             m_LookAtTargetList.erase(m_LookAtTargetList.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+Ptr<PlayerUnit> CharacterManager::AddPlayerUnit(const Ptr<PlayerUnit>& unit) {
+    return m_PlayerUnitSet->AddUnit(unit);
+}
+
 void CharacterManager::HideOptionMonsters() {
     for (const Ptr<PlayerUnit>& unit : m_PlayerUnitSet->Units())
         if (unit)
@@ -250,7 +254,7 @@ void CharacterManager::CreatePartyUnit(const Ptr<UserPartyUnitModel>& userPartyU
               [this, onComplete = std::move(onComplete)](const Ptr<PlayerUnit>& unit) {
                   if (unit) {
                       AttachParty(*unit->Player);
-                      m_PlayerUnitSet->AddUnit(unit);
+                      AddPlayerUnit(unit);
                   }
                   if (onComplete)
                       onComplete(unit);
@@ -453,7 +457,7 @@ Ptr<PlayerUnit> CharacterManager::SetUpHumanUnit(const Ptr<UserPartyUnitModel>& 
     }
     Add(player);
     const auto unit = Make<PlayerUnit>(userPartyUnit->No, userPartyUnit, player, nullptr, nullptr);
-    m_PlayerUnitSet->AddUnit(unit);
+    AddPlayerUnit(unit);
     player->Physics()->onReturnToSafe.Add(player, [player] {
         if (PlayerManager::IsValid())
             PlayerManager::I()->WarpToSafePotision(player);

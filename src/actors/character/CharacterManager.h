@@ -32,6 +32,8 @@ public:
     /// Registers the character: parents it under the manager, registers hate with its opponents outside dungeons,
     /// and keeps its AI controller.
     void Add(const Handle<Character>& character);
+    /// Into the party, which sorts its units, lists the unit's characters as friends and makes unit 1 the current one.
+    Ptr<PlayerUnit> AddPlayerUnit(const Ptr<PlayerUnit>& unit);
     /// The unit's player and companions become friends of one another, or cease to be.
     void AddFriendCharacters(const Handle<Character>& player, const Handle<Character>& left,
                              const Handle<Character>& right);

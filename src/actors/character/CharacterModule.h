@@ -128,7 +128,7 @@ public:
     void Remove(const T& module) {
         std::erase_if(m_Modules, [&module](const Ptr<T>& other) { return other.Get() == &module; });
     }
-    /// A copy for a pass that may change the list.
+    /// The list itself: a pass whose handlers may attach or detach modules reads it by index, holding each module.
     const std::vector<Ptr<T>>& Modules() const { return m_Modules; }
 
 private:

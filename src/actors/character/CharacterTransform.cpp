@@ -69,7 +69,7 @@ Vector3 CharacterTransform::StatusUIPosition() const {
     return (state ? state->Position() : Vector3()) + m_StatusUIOffset;
 }
 
-void CharacterTransform::UpdateAttachments(const Handle<Animator>&) {
+void CharacterTransform::UpdateAttachmentObjects(const Handle<Animator>&) {
     for (const Handle<SceneObject>& attachment : m_AttachmentObjects) {
         if (!attachment)
             continue;

@@ -51,7 +51,7 @@ public:
     void SetDeltaPosition(const Vector3& delta) { m_DeltaPosition = delta; }
 
     /// Each attachment is active exactly while the animation leaves its scale at 1.
-    void UpdateAttachments(const Handle<Animator>& animator);
+    void UpdateAttachmentObjects(const Handle<Animator>& animator);
     /// The root's movement since the last frame.
     void Update();
     /// Drops what it created.
