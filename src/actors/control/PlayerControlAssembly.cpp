@@ -33,11 +33,12 @@ void PlayerControlAssembly::InstallController(Character& character, const Player
     if (!controller)
         controller = character.GetSceneObject()->AddComponent<PlayerController>();
     controller->SetEnableModuleCtrl(true);
-    std::vector<Ptr<PlayerTapSkillModel>> taps;
-    if (parameter.MountType != MountType::None) {
-        const auto& chain = Database::I().GetPlayerTapSkills(parameter.MountType);
-        taps.assign(chain.begin(), chain.end());
-    }
+    // The tap combo and the extreme skill are the playable character's, so a unit on foot, whose parameter names no
+    // mount type, has them as well.
+    const Ptr<PlayableCharacterModel> playable =
+        parameter.UserCharacterModel ? parameter.UserCharacterModel->PlayableCharacter() : nullptr;
+    const auto& chain = Database::I().GetPlayerTapSkills(playable ? playable->MountType : parameter.MountType);
+    std::vector<Ptr<PlayerTapSkillModel>> taps(chain.begin(), chain.end());
     std::vector<Ptr<PlayerSkillSlotModel>> slots;
     if (parameter.UserPartyUnitModel)
         for (const Ptr<PlayerSkillSlotModel>& slot : parameter.UserPartyUnitModel->PlayerSkillSlots)
@@ -45,10 +46,7 @@ void PlayerControlAssembly::InstallController(Character& character, const Player
                 slots.push_back(slot);
     const Ptr<PlayerSkillModel> longTap =
         parameter.MountMonsterModel ? parameter.MountMonsterModel->LongTapSkill() : nullptr;
-    const Ptr<PlayableCharacterModel> playable =
-        parameter.UserCharacterModel ? parameter.UserCharacterModel->PlayableCharacter() : nullptr;
-    const Ptr<PlayerSkillModel> extreme =
-        playable && parameter.MountType != MountType::None ? playable->ExtremeSkill() : nullptr;
+    const Ptr<PlayerSkillModel> extreme = playable ? playable->ExtremeSkill() : nullptr;
     controller->Initialize(&character, std::move(taps), std::move(slots), longTap, extreme,
                            playable ? playable->ExtremeSkillReloadInterval : 0);
     controller->LoadAssets();

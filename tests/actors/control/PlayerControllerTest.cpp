@@ -3,12 +3,19 @@
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/PlayerActionInputHandler.h"
+#include "actors/control/PlayerControlAssembly.h"
 #include "actors/control/Step.h"
+#include "actors/players/PlayerParameter.h"
 #include "app/input/InputManager.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/core/format/Format.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
 #include "support/engine/Player.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -55,6 +62,36 @@ struct ControllerRig {
     int attacks = 0;
     int steps = 0;
 };
+
+// The controller takes the tap combo of the playable character's mount type and its extreme skill, for a unit on foot
+// (the town's human, whose parameter names no mount type) as for one riding.
+TEST(PlayerControllerTest, AUnitMountedOrOnFootGetsItsCharactersTapComboAndExtremeSkill) {
+    StoreTapCombo(static_cast<int32_t>(MountType::Strike), {1, 2});
+    StoreTapCombo(static_cast<int32_t>(MountType::Power), {3});
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 901})");
+    Store<PlayableCharacterModel>(Format(R"({{"PlayableCharacterId": 11, "MountType": {0}, "ExtremeSkillId": 901,
+                                          "ExtremeSkillReloadInterval": 20}})",
+                                         static_cast<int32_t>(MountType::Strike)));
+    const auto& strikeCombo = Database::I().GetPlayerTapSkills(MountType::Strike);
+    ASSERT_EQ(strikeCombo.size(), 2u);
+    for (const MountType mountType : {MountType::Strike, MountType::None}) {
+        SCOPED_TRACE(static_cast<int>(mountType));
+        PlayerParameter parameter;
+        parameter.UserCharacterModel = Record<UserCharacterModel>(R"({"PlayableCharacterId": 11})");
+        parameter.MountType = mountType;
+        const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+        character->InitFields();
+        PlayerControlAssembly::InstallController(*character, parameter, false);
+        const std::vector<Ptr<ISkillModel>>& taps =
+            character->GetPlayerController()->ActionSelector().Group(ComboCommandType::Tap).skills;
+        ASSERT_EQ(taps.size(), 2u);
+        EXPECT_EQ(taps[0], strikeCombo[0]);
+        EXPECT_EQ(taps[1], strikeCombo[1]);
+        EXPECT_TRUE(character->Optional().ExtremeSkill.IsAttached());
+        Destroy(character->GetSceneObject());
+        RunFrames(1);
+    }
+}
 
 TEST(PlayerControllerTest, APadStickStartsAMove) {
     ControllerRig rig;
