@@ -56,6 +56,8 @@ void Down::OnChangeSequence() {
     }
     if (key != MotionKey::DownFaceDownLoop && key != MotionKey::DownFaceUpLoop)
         return;
+    // A loop entered again before the last one's end came takes a new end: the old one would cut it short.
+    CancelEvent();
     const float seconds = m_Character->Random().Range(DOWN_LOOP_MIN_SECONDS, DOWN_LOOP_MAX_SECONDS);
     m_LoopEndEvent =
         m_Character->RegisterEvent(seconds, {m_Character, [character = m_Character] { character->LoopEnd(); }});

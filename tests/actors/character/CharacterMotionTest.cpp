@@ -281,6 +281,15 @@ TEST_F(CharacterMotion, ALyingLoopEndsAfterARandomMomentEachTimeItIsEntered) {
         RunSeconds(1);
         EXPECT_EQ(Playing(), "idle_001") << "entry " << entry;
     }
+    // Hit while lying, and back in the loop before its end came: the end is the new loop's own.
+    ASSERT_TRUE(character->PlayAnimationImmediate(MotionKey::DownFaceUpLoop, 0, 0, 0, nullptr, nullptr));
+    RunSeconds(0.5);
+    ASSERT_TRUE(character->PlayAnimationImmediate(MotionKey::DownFaceUp, 0, 0, 0, nullptr, nullptr));
+    ASSERT_TRUE(character->PlayAnimationImmediate(MotionKey::DownFaceUpLoop, 0, 0, 0, nullptr, nullptr));
+    RunSeconds(0.75);
+    EXPECT_EQ(Playing(), "faceup") << "not ended by the first entry's end";
+    RunSeconds(1);
+    EXPECT_EQ(Playing(), "idle_001");
     EXPECT_TRUE(down->IsActive()) << "on until its reset";
     character->Reset();
     EXPECT_FALSE(down->IsActive());
