@@ -104,6 +104,10 @@ void Evaluator::ResetHard() {
     DeriveNodes();
 }
 
+Evaluator& Evaluator::NoneWorking() {
+    return *Current();
+}
+
 void Evaluator::SetCurrent() {
     s_Working = this;
     ParameterUser::SetTickContext(&m_Context);
