@@ -40,6 +40,8 @@ void AnimationMixer::Evaluate(float seconds) {
     std::vector<AnimationEvent> events;
     RootDelta motion;
     float totalWeight = 0;
+    std::array<const Slot*, INPUT_COUNT> counted{};
+    std::size_t countedCount = 0;
     for (const Slot& slot : m_Slots) {
         if (!slot.instance) {
             continue;
@@ -56,15 +58,25 @@ void AnimationMixer::Evaluate(float seconds) {
         const float share = slot.weight / totalWeight;
         motion = {Vector3::Lerp(motion.position, own.position, share),
                   Quaternion::Lerp(motion.rotation, own.rotation, share)};
-        const AnimationClip& clip = *slot.instance->Clip();
-        animator.m_Rig.Sample(clip, slot.binding, clip.LocalTime(slot.instance->Time()), slot.weight);
+        counted[countedCount++] = &slot;
+    }
+
+    const auto localTime = [](const Slot& slot) { return slot.instance->Clip()->LocalTime(slot.instance->Time()); };
+    if (countedCount == 1) {
+        // Alone, a clip's values need no blending.
+        animator.m_Rig.Pose(*counted[0]->instance->Clip(), counted[0]->binding, localTime(*counted[0]));
+    } else {
+        for (std::size_t index = 0; index < countedCount; ++index) {
+            const Slot& slot = *counted[index];
+            animator.m_Rig.Sample(*slot.instance->Clip(), slot.binding, localTime(slot), slot.weight);
+        }
+        animator.m_Rig.Apply(totalWeight);
     }
 
     animator.m_PendingMotion = animator.m_PendingMotion.Then(motion);
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
     }
-    animator.m_Rig.Apply(totalWeight);
     onEvaluated();
     for (const AnimationEvent& event : events) {
         animator.Raise(event);

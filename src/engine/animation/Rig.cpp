@@ -16,9 +16,6 @@ Quaternion Blend(Quaternion from, Quaternion to, float t) {
     return Quaternion::Lerp(from, to, t);
 }
 
-/// Position, rotation and scale.
-constexpr std::size_t CHANNELS_PER_NODE = 3;
-
 Handle<Transform> FindNode(Handle<Transform> root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
@@ -43,10 +40,18 @@ bool Rig::Channel<T>::Resolve(float totalWeight, const T& rest) {
 void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
     if (m_Nodes.empty())
         ReserveNodes(clip);
-    binding.nodes.clear();
-    binding.nodes.reserve(clip.NodeTracks().size());
-    for (const NodeTrack& track : clip.NodeTracks()) {
-        binding.nodes.push_back(BindNode(root, track.path));
+    binding.channels.clear();
+    const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+        const NodeTrack& track = tracks[index];
+        const auto node = static_cast<std::uint32_t>(BindNode(root, track.path));
+        const auto keyed = [&](const auto& keys, Part part) {
+            if (!keys.IsEmpty())
+                binding.channels.push_back({static_cast<std::uint32_t>(index), node, part});
+        };
+        keyed(track.position, Part::Position);
+        keyed(track.rotation, Part::Rotation);
+        keyed(track.scale, Part::Scale);
     }
     binding.fields.clear();
     for (const FieldTrack& track : clip.FieldTracks()) {
@@ -134,23 +139,55 @@ std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
 }
 
 void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, float weight) {
-    const auto sample = [&](const auto& keys, auto& channel, std::size_t& key) {
-        if (!keys.IsEmpty()) {
-            channel.Add(keys.Sample(time, key), weight);
+    const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+    for (const KeyedChannel& channel : binding.channels) {
+        const NodeTrack& track = tracks[channel.track];
+        Node& node = m_Nodes[channel.node];
+        switch (channel.part) {
+        case Part::Position:
+            node.position.Add(track.position.Sample(time, channel.key), weight);
+            break;
+        case Part::Rotation:
+            node.rotation.Add(track.rotation.Sample(time, channel.key), weight);
+            break;
+        case Part::Scale:
+            node.scale.Add(track.scale.Sample(time, channel.key), weight);
+            break;
         }
-    };
-    binding.keys.resize(binding.nodes.size() * CHANNELS_PER_NODE);
-    for (std::size_t index = 0; index < binding.nodes.size(); ++index) {
-        const NodeTrack& track = clip.NodeTracks()[index];
-        Node& node = m_Nodes[binding.nodes[index]];
-        std::size_t* keys = &binding.keys[index * CHANNELS_PER_NODE];
-        sample(track.position, node.position, keys[0]);
-        sample(track.rotation, node.rotation, keys[1]);
-        sample(track.scale, node.scale, keys[2]);
     }
+    SampleFields(clip, binding, time, weight);
+}
+
+void Rig::SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight) {
     for (std::size_t index = 0; index < binding.fields.size(); ++index) {
         m_Fields[binding.fields[index]].channel.Add(clip.FieldTracks()[index].curve.Evaluate(time), weight);
     }
+}
+
+void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
+    // A write reaches no other code, so the nodes stay as they are through the pass.
+    const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+    for (const KeyedChannel& channel : binding.channels) {
+        Transform* transform = Target(channel.node);
+        if (!transform) {
+            continue;
+        }
+        const NodeTrack& track = tracks[channel.track];
+        switch (channel.part) {
+        case Part::Position:
+            transform->SetLocalPosition(track.position.Sample(time, channel.key));
+            break;
+        case Part::Rotation:
+            transform->SetLocalUnitRotation(track.rotation.Sample(time, channel.key));
+            break;
+        case Part::Scale:
+            transform->SetLocalScale(track.scale.Sample(time, channel.key));
+            break;
+        }
+    }
+    constexpr float whole = 1;
+    SampleFields(clip, binding, time, whole);
+    ApplyFields(whole);
 }
 
 Transform* Rig::Target(std::size_t node) {

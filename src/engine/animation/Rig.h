@@ -12,12 +12,26 @@ namespace Engine {
 /// unit length throughout: clips make their keys so, and samples and blends keep them so.
 class Rig {
 public:
+    enum class Part : std::uint8_t {
+        Position,
+        Rotation,
+        Scale
+    };
+
+    /// A clip's keyed channel and the node it drives. Most of a clip's nodes are turned and nothing else, so only
+    /// the channels that have keys are listed.
+    struct KeyedChannel {
+        std::uint32_t track;
+        std::uint32_t node;
+        Part part;
+        /// Where the last sample found its keys: only a hint.
+        mutable std::size_t key = 0;
+    };
+
     /// For each of a clip's tracks, its place in the rig.
     struct Binding {
-        std::vector<std::size_t> nodes;
+        std::vector<KeyedChannel> channels;
         std::vector<std::size_t> fields;
-        /// For each node track's position, rotation and scale, where the last sample found its keys: only a hint.
-        mutable std::vector<std::size_t> keys;
     };
 
     /// A track whose target is missing does nothing; the target is looked for again at the next binding.
@@ -25,6 +39,9 @@ public:
     void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight);
     /// Writes what has been sampled since the last call.
     void Apply(float totalWeight);
+    /// Poses the clip alone, as sampling it at any weight and applying that weight would, but writing each value as
+    /// it is sampled: while no clip fades into another, a skeleton's bones are posed in one pass.
+    void Pose(const AnimationClip& clip, const Binding& binding, float time);
 
     /// 0 until a clip has driven it.
     float NamedFloat(std::string_view name) const;
@@ -84,6 +101,7 @@ private:
     /// The node's transform, unless it is destroyed: the nodes are checked only after transforms were destroyed.
     Transform* Target(std::size_t node);
     void DropDestroyed();
+    void SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight);
     void ApplyFields(float totalWeight);
 
     // Side by side, by node.

@@ -165,6 +165,28 @@ TEST_F(AnimatorTest, MixesByNormalisedWeightAgainstTheRestPose) {
     EXPECT_TRUE(IsNear(arm->LocalScale(), {4, 4, 4}));
 }
 
+TEST_F(AnimatorTest, AClipThatAloneCountsPosesAsItStandsAtAnyWeight) {
+    const auto turn = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Arm", .rotation = {{0, 1}, {{}, Quaternion::Euler(0, 90, 0)}}}}});
+    const auto mixer = animator->PlayClip(ArmClip({}, {4, 0, 0}));
+    mixer->Connect(1, Make<ClipInstance>(turn));
+    mixer->SetWeight(0, 0.25f);
+    body->SetActive(false);
+    mixer->Evaluate(0.5f);
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {2, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->Forward(), {0, 0, 1})) << "the turn has no weight";
+
+    // With half the weight each, each clip blends against the rest pose that the arm had when it was bound.
+    mixer->SetWeight(1, 0.25f);
+    mixer->Evaluate(0.5f);
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {2, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->Forward(), Quaternion::Euler(0, 45, 0) * Vector3::Forward()));
+    mixer->SetWeight(0, 0);
+    mixer->Evaluate(0);
+    EXPECT_TRUE(IsNear(arm->Forward(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {2, 0, 0})) << "what no clip drives keeps its last pose";
+}
+
 TEST_F(AnimatorTest, BindsEachTrackToTheNodeThatASearchFromTheRootFindsFirst) {
     // Two arms of one name: the first has an elbow, only the second a hand.
     const Handle<Transform> elbow = SceneObject::Create("Elbow", arm)->GetTransform();
