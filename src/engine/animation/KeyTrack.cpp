@@ -28,10 +28,21 @@ Vector3 Between(Vector3 from, Vector3 to, float t) {
 }
 
 Quaternion Between(Quaternion from, Quaternion to, float t) {
-    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry.
+    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry. This is
+    // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
+    // the two rotations each, and no call.
     constexpr float nearDot = 0.99f;
-    return std::abs(Quaternion::Dot(from, to)) > nearDot ? Quaternion::LerpUnclamped(from, to, t)
-                                                         : Quaternion::SlerpUnclamped(from, to, t);
+    const float dot = Quaternion::Dot(from, to);
+    if (std::abs(dot) <= nearDot) {
+        return Quaternion::SlerpUnclamped(from, to, t);
+    }
+    const float fromShare = 1 - t;
+    const float toShare = dot < 0 ? -t : t;
+    const Quaternion blend(from.x * fromShare + to.x * toShare, from.y * fromShare + to.y * toShare,
+                           from.z * fromShare + to.z * toShare, from.w * fromShare + to.w * toShare);
+    // Near keys of unit length blend to a length near 1.
+    const float scale = 1 / std::sqrt(Quaternion::Dot(blend, blend));
+    return {blend.x * scale, blend.y * scale, blend.z * scale, blend.w * scale};
 }
 
 } // namespace
