@@ -229,6 +229,15 @@ TEST_F(Trees, ACancelledStartCanBeScheduledAgainWithoutLosingOthers) {
     EXPECT_EQ(Run(3), "a( a)Failure | b( | c( c)Success | ");
 }
 
+TEST_F(Trees, ADecoratorThatIsEndedCancelsTheStartItScheduledForItsChild) {
+    // b's failure ends the parallel while the repeat waits for a's next start: a never starts again, and once the
+    // cancelled start has left the schedule the tree starts over.
+    Start(Group("Parallel", {Over("Repeat", Step("a"), R"("count": 5)"), Step("b", 2, State::Failure)}));
+    EXPECT_EQ(Run(3), "a( a)Success b( | a( a)Success b)Failure =Failure");
+    EXPECT_EQ(Run(3), "=Failure");
+    EXPECT_EQ(Run(1), "a( a)Success b( | ");
+}
+
 TEST_F(Trees, AnAbortLastsUntilTheOwnerStartsOver) {
     Start(Group("Sequence", {Step("a"), Node("Abort")}));
     EXPECT_EQ(Run(), "a( a)Success | =Abort");

@@ -7,9 +7,16 @@ VELK_REGISTER(RootParam) {
 }
 
 void DecoratorBase::OnTerminate(State reason) {
-    if (m_Child) {
-        m_Child->ForceTerminate(reason);
+    // Mostly the child has just ended and told this node, and there is nothing to stop: that path calls nothing.
+    if (m_Child && (m_Child->GetDispatchingState() != DispatchingState::None || !m_Child->IsTerminated())) {
+        EndWithChild(reason);
+        return;
     }
+    BehaviourInstanceBase::OnTerminate(reason);
+}
+
+void DecoratorBase::EndWithChild(State reason) {
+    m_Child->ForceTerminate(reason);
     BehaviourInstanceBase::OnTerminate(reason);
 }
 

@@ -25,6 +25,10 @@ protected:
     void RunDecoratorChild(bool immediate);
 
     Ptr<BehaviourInstanceBase> m_Child;
+
+private:
+    /// OnTerminate for a child that runs or waits to start: it is stopped first.
+    [[gnu::noinline]] void EndWithChild(State reason);
 };
 
 template <class T>
