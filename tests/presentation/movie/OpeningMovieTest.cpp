@@ -29,7 +29,8 @@ TEST_F(OpeningMovieTest, PlaysBothMoviesAndGivesTheCamerasBack) {
     opening->LoopEnd();
     EXPECT_FALSE(UIManager::I()->GetCamera()->IsEnabled());
     RunSeconds(7);
-    EXPECT_TRUE(opening->IsPlaying()) << "The second movie";
+    // The second movie comes from the server while the first plays, in real time rather than in frames.
+    EXPECT_TRUE(RunUntilInRealTime([&] { return opening->IsPlaying(); })) << "The second movie";
     ASSERT_TRUE(RunUntil([&] { return events == "complete finish"; }));
     EXPECT_TRUE(UIManager::I()->GetCamera()->IsEnabled());
     EXPECT_EQ(UIManager::I()->SystemUICamera(), UIManager::I()->GetCamera());
