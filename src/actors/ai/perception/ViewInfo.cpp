@@ -199,8 +199,10 @@ void ViewInfo::Update(bool isForce) {
         m_IsTargetInPersonalSpace = m_IsTargetInNarrowView = m_IsTargetInView = m_IsTargetInWideView = false;
         return;
     }
+    TargetRef keep;
     const ITargetable* target =
-        data->Blackboard ? AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY)) : nullptr;
+        data->Blackboard ? Engine::CachedCast<ITargetable>(data->Blackboard->Peek(AI_TARGET_KEY, m_TargetSlot, keep))
+                         : nullptr;
     const Handle<Transform> targetTransform = target ? target->GetTransform() : nullptr;
     if (targetTransform) {
         const Handle<Transform> self = owner->GetTransform();

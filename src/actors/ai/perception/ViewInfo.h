@@ -2,6 +2,7 @@
 
 #include "actors/ai/DirectionType.h"
 #include "engine/physics/Physics.h"
+#include "framework/visualscripting/Blackboard.h"
 
 namespace Velk {
 class Character;
@@ -97,6 +98,8 @@ private:
     float m_NarrowView = 0;
     float m_LimitedView = 0;
     float m_WideView = 0;
+    /// Where the blackboard holds the target, found on the first full update.
+    Nivora::VisualScripting::BlackboardSlot m_TargetSlot;
     Ptr<RayInfo> m_RayTargetInfo;
     Vector3 m_TargetDistance;
     float m_TargetMagnitude = std::numeric_limits<float>::max();
