@@ -101,8 +101,13 @@ void LookDirection::Update() {
     if (!m_Character)
         return;
     Vector3 forward = Horizontal(m_Character->Component::GetTransform()->Forward());
-    if (forward.SqrMagnitude() <= 0)
+    if (!(forward.SqrMagnitude() > MIN_SQR_DIRECTION)) {
+        // Facing straight up or down there is no heading to turn from: no turn this tick, and the forced
+        // direction has had its tick.
+        m_DeltaRotation = Quaternion::Identity();
+        m_ForceLookDirection = false;
         return;
+    }
     forward = forward.Normalized();
     const Vector3 wanted = WantedDirection(forward);
     m_DeltaRotation = EnableLimit && !m_ForceLookDirection ? LimitedTurn(forward, wanted) : FullTurn(forward, wanted);

@@ -55,6 +55,8 @@ void MoveToAnimationCurve::OnActive() {
 }
 
 void MoveToAnimationCurve::OnDeactive() {
+    // Switched off by any way, a detach included: no later step or contact may move the character.
+    DropSubscriptions();
     if (m_Character)
         m_Character->GetRootMotion()->ResetSpeedRate();
 }

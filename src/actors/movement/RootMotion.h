@@ -28,7 +28,7 @@ private:
 };
 
 /// A scripted move along a vector in the character's own frame, shaped by a curve over sequence time. While it runs
-/// the animation's own displacement is ignored.
+/// the animation's own displacement is ignored. Its subscriptions live only while it is on.
 class MoveToAnimationCurve final : public CharacterModule {
 public:
     /// A move already running goes on with the new values from time 0.
@@ -43,6 +43,7 @@ protected:
     void OnActive() override;
     void OnDeactive() override;
     void OnReset() override { DropSubscriptions(); }
+    void OnDestroy() override { DropSubscriptions(); }
 
 private:
     void OnForward(MotionKey key, float seconds);

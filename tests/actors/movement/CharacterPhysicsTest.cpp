@@ -1,12 +1,14 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/character/Character.h"
 #include "actors/movement/LookDirection.h"
+#include "actors/movement/RootMotion.h"
 #include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
 #include "engine/core/format/Format.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 
@@ -284,6 +286,32 @@ TEST_F(CharacterPhysicsTest, TheFallStartIsToldOncePerFallAndOnlyToThoseWhoListe
     }
 }
 
+TEST_F(CharacterPhysicsTest, ACurveMoveSwitchedOffByADetachOrAResetMovesTheCharacterNoMore) {
+    struct Case {
+        const char* name;
+        std::function<void(Character&, const Ptr<MoveToAnimationCurve>&)> stop;
+    };
+    const Case cases[] = {
+        {"switched off", [](Character&, const Ptr<MoveToAnimationCurve>& move) { move->SetActive(false); }},
+        {"reset", [](Character&, const Ptr<MoveToAnimationCurve>& move) { move->NotifyReset(); }},
+        // Last: the module stays off the character.
+        {"detached", [](Character& c, const Ptr<MoveToAnimationCurve>& move) { c.DetachModule(move); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place({});
+        const Ptr<MoveToAnimationCurve> move = character->GetMoveToAnimationCurve();
+        move->Start({0, 0, 4}, Curve::Linear(0, 0, 1, 1), 1, false);
+        const Ptr<SequencePlayer> player = character->GetSequencePlayer();
+        player->onForward.Invoke(MotionKey::Attack, 0.25f);
+        EXPECT_NEAR(character->GetTransform()->Position().z, 1, 0.05f) << "a quarter of the way while on";
+        c.stop(*character, move);
+        EXPECT_EQ(character->GetRootMotion()->SpeedRate(), 1) << "the animation drives again";
+        player->onForward.Invoke(MotionKey::Attack, 0.25f);
+        EXPECT_NEAR(character->GetTransform()->Position().z, 1, 0.05f) << "a later step moves nothing";
+    }
+}
+
 TEST(LookDirectionTest, TheFullTurnTowardADirection) {
     struct Case {
         Vector3 to;
@@ -418,6 +446,26 @@ TEST(SpeedTest, ATickReportsOnlyTheRatesThatChangedAttackThenMoveThenSequence) {
         reports.clear();
         speed->Update();
         EXPECT_TRUE(reports.empty()) << c.name << ": a rate is reported once, when it changes";
+    }
+}
+
+TEST(LookDirectionTest, ARootFacingStraightUpOrDownTurnsNotAndDropsTheLastTurn) {
+    for (const float pitch : {-90.0f, 90.0f}) {
+        SCOPED_TRACE(pitch);
+        const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
+        character->InitFields();
+        const Ptr<LookDirection> look = character->Look();
+        look->SetDirection({1, 0, 0}, true);
+        look->Update();
+        ASSERT_GT(std::abs(look->GetDeltaRotation().y), 0.5f) << "a quarter turn while level";
+        look->SetDirection({-1, 0, 0}, true);
+        character->GetTransform()->SetLocalRotation(Quaternion::Euler(pitch, 0, 0));
+        look->Update();
+        const Quaternion turn = look->GetDeltaRotation();
+        EXPECT_FALSE(std::isnan(turn.x) || std::isnan(turn.y) || std::isnan(turn.z) || std::isnan(turn.w));
+        EXPECT_TRUE(IsNear(turn * Vector3::Forward(), Vector3::Forward(), 1e-6f)) << "no turn, not the last one";
+        look->SetDirection({0, 0, -1}, false);
+        EXPECT_TRUE(IsNear(look->GetDirection(), {0, 0, -1}, 1e-6f)) << "the forced direction had its tick";
     }
 }
 
