@@ -4,13 +4,16 @@
 #include "actors/movement/RootMotion.h"
 #include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "engine/core/format/Format.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -234,6 +237,89 @@ TEST_F(CharacterPhysicsTest, TheFallModuleIsOnFromLeavingTheGroundUntilLandingAt
         EXPECT_TRUE(character->Physics()->IsGrounded) << "round " << round;
         EXPECT_FALSE(fall->IsActive()) << "round " << round;
     }
+}
+
+/// The character of the physics test on a loaded map of the type each case asks for, and the fall motions it starts.
+struct FallOnAMapTest : CharacterPhysicsTest {
+    FallOnAMapTest() {
+        character->onPlayAction.Add(character, [this](MotionKey key, int) { falls += key == MotionKey::Fall; });
+        character->Physics()->onReturnToSafe.Add(character, [this] { ++returns; });
+    }
+    ~FallOnAMapTest() override { Unload(); }
+
+    /// None loads no map at all.
+    void Load(MapType type) {
+        if (type == MapType::None)
+            return;
+        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(map->Initialize(
+            Record<MapGenerateInfoModel>(Format(R"({{"Map": {{"MapId": 1, "Type": {0}}}}})", static_cast<int>(type))),
+            nullptr, false));
+        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        ASSERT_EQ(MapManager::I()->GetMapType(), type);
+    }
+    void Unload() {
+        if (MapManager::IsValid())
+            MapManager::Release();
+    }
+
+    int falls = 0;
+    int returns = 0;
+};
+
+TEST_F(FallOnAMapTest, TheFallMotionStartsAboveAHeightOfTwoOnALoadedMapThatIsNoTown) {
+    struct Case {
+        const char* name;
+        MapType map;
+        float height;
+        bool enabled;
+        int falls;
+    };
+    const Case cases[] = {
+        {"a field, from high up", MapType::Field, 6, true, 1},
+        {"a dungeon, from high up", MapType::Dungeon, 6, true, 1},
+        {"a shrine, from high up", MapType::Shrine, 6, true, 1},
+        {"a field, a drop of 1.5", MapType::Field, 1.5f, true, 0},
+        {"a town", MapType::Town, 6, true, 0},
+        {"no map", MapType::None, 6, true, 0},
+        {"switched off on a field", MapType::Field, 6, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place({});
+        Move({}, 0.1);
+        Load(c.map);
+        character->GetFall()->Enabled = c.enabled;
+        falls = 0;
+        Place({0, c.height, 0});
+        Move({}, 1.5);
+        EXPECT_TRUE(character->Physics()->IsGrounded) << "landed";
+        EXPECT_EQ(falls, c.falls);
+        EXPECT_EQ(returns, 0);
+        Unload();
+        character->GetFall()->Enabled = true;
+    }
+}
+
+TEST_F(FallOnAMapTest, AFallOfMoreThanEightSecondsAsksForASafePlaceAndCountsAgain) {
+    Load(MapType::Field);
+    // Off the floor and slowly, so that the world's bottom is far below all the while.
+    character->Physics()->SetGravity(-0.5f);
+    Place({});
+    Move({}, 0.1);
+    ASSERT_TRUE(character->Physics()->IsGrounded);
+    Place({1000, 0, 0});
+    const auto fallFor = [this](double seconds) {
+        Move({}, seconds);
+        EXPECT_GT(character->GetTransform()->Position().y, -1000) << "the module asks, not the world's bottom";
+        return returns;
+    };
+    EXPECT_EQ(fallFor(7.9), 0);
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(fallFor(0.3), 1) << "just past eight seconds";
+    EXPECT_EQ(fallFor(7.8), 1) << "the timer starts again";
+    EXPECT_EQ(fallFor(0.4), 2);
+    EXPECT_EQ(falls, 1) << "one fall motion for the whole fall";
 }
 
 // A velocity given to a grounded character: with the ground's friction and no damping set it carries the character

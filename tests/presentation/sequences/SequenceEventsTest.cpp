@@ -456,6 +456,48 @@ TEST_F(SequenceEventsTest, AnInstantLoopEndEndsTheLoopAtItsBeginAndLeavesNothing
     }
 }
 
+TEST_F(SequenceEventsTest, ALoopEndOnTheGroundComesAtLandingOrAfterAFifthOfASecondStillOnTheGround) {
+    struct Case {
+        std::string name;
+        float windowEnd;
+        bool groundedAtBegin;
+        /// Just after the window began.
+        std::function<void(CharacterPhysics&)> then;
+        MotionKey atQuarterSecond;
+        MotionKey atFiveEighths;
+    };
+    const auto nothing = [](CharacterPhysics&) {};
+    const std::vector<Case> cases = {
+        {"airborne, landing", 0.75f, false,
+         [](CharacterPhysics& physics) {
+             physics.IsGrounded = true;
+             physics.onGrounded.Invoke();
+         },
+         MotionKey::Idle, MotionKey::Idle},
+        {"airborne all the while", 0.75f, false, nothing, MotionKey::Attack, MotionKey::Attack},
+        {"on the ground, for a fifth of a second", 0.75f, true, nothing, MotionKey::Attack, MotionKey::Idle},
+        {"on the ground, then leaving it before a fifth of a second", 0.75f, true,
+         [](CharacterPhysics& physics) { physics.IsGrounded = false; }, MotionKey::Attack, MotionKey::Attack},
+        {"on the ground, the window ending first", 0.25f, true, nothing, MotionKey::Attack, MotionKey::Attack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The action loops on the idle's clip, so that only a loop end completes it.
+        Start({Action("attack_001", 0, {Window<LoopEndAtGroundEvent>(0.125f, c.windowEnd)})});
+        character->Physics()->IsGrounded = c.groundedAtBegin;
+        ASSERT_TRUE(player->Play(MotionKey::Attack, 1));
+        Run(0.1875);
+        ASSERT_TRUE(character->GetLoopEndHandle()->HasOnGrounded()) << "waiting within the window";
+        c.then(*character->Physics());
+        Run(0.0625);
+        EXPECT_EQ(player->CurrentPlaySequenceKey(), c.atQuarterSecond) << "at 0.25 s";
+        Run(0.375);
+        EXPECT_EQ(player->CurrentPlaySequenceKey(), c.atFiveEighths) << "at 0.625 s";
+        Run(0.25);
+        EXPECT_FALSE(character->GetLoopEndHandle()->HasOnGrounded()) << "nothing left waiting after the window";
+    }
+}
+
 /// A camera manager over a main camera.
 struct CameraRig {
     CameraRig() {
