@@ -11,17 +11,17 @@ using TargetRef = Weak<Object>;
 
 /// None for none, for a gone object and for an object that cannot be targeted. The nodes ask it on every tick of
 /// the same few classes, so the cast is remembered per class.
-inline ITargetable* AsTargetable(const TargetRef& target) {
+[[gnu::always_inline]] inline ITargetable* AsTargetable(const TargetRef& target) {
     return Engine::CachedCast<ITargetable>(target.Get());
 }
 
-inline TargetRef ToTargetRef(const ITargetable* target) {
+[[gnu::always_inline]] inline TargetRef ToTargetRef(const ITargetable* target) {
     return TargetRef(const_cast<Object*>(Engine::CachedCast<const Object>(target)));
 }
 
 /// A handle on a target, as a Targeting takes it. It reaches the object behind the target by the remembered cast:
 /// a handle made from the interface alone asks the runtime's cross cast, which costs more than the rest of a tick.
-inline Handle<ITargetable> ToTargetHandle(ITargetable* target) {
+[[gnu::always_inline]] inline Handle<ITargetable> ToTargetHandle(ITargetable* target) {
     if (!target) {
         return {};
     }

@@ -65,8 +65,10 @@ VELK_REGISTER(TargetListSkillInfoCondParam) {
 
 namespace {
 
-/// The list for the length of the node's call: the controller keeps it, and the node writes no key.
-std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor, const ParameterUser& user) {
+/// The list for the length of the node's call: the controller keeps it, and the node writes no key. Every node of a
+/// list fetches it on every run, so it costs them no call: the list read in place is the usual case.
+[[gnu::always_inline]] inline std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor,
+                                                                     const ParameterUser& user) {
     Ptr<AITargetList> keep;
     AITargetList* const list = accessor.Peek(user, keep);
     return list ? &list->Items : nullptr;

@@ -64,7 +64,7 @@ bool SetTargetTask::DoTask() {
         break;
     }
     // The target before is asked only for a new one, which updates the view when it differs.
-    const TargetRef old = next ? m_Target.Get(*this) : TargetRef();
+    const Object* const old = next ? m_Target.Peek(*this) : nullptr;
     const TargetRef now = ToTargetRef(next);
     m_IsDiscovered.Set(*this, next != nullptr);
     if (owner) {
@@ -73,7 +73,7 @@ bool SetTargetTask::DoTask() {
         }
     }
     m_Target.Set(*this, now);
-    if (next && now != old) {
+    if (next && now.Get() != old) {
         if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
             ctrl->ViewInfo->Update(true);
         }
