@@ -185,7 +185,8 @@ void AIController::UpdateStep() {
     if (!m_Data || !m_Data->IsActive || !m_Data->Chara) {
         return;
     }
-    const Handle<Character>& owner = m_Data->Chara;
+    // Every enemy passes here on every frame: the owner, checked alive above, is read once.
+    Character* const owner = m_Data->Chara.Get();
     if (owner->IsDead() || !owner->IsActiveAndEnabled()) {
         return;
     }
@@ -201,10 +202,12 @@ void AIController::UpdateStep() {
         return;
     }
     OnUpdate(deltaTime);
-    if (!m_Data) {
+    // The update may have released the data or its actor.
+    const Character* const chara = m_Data ? m_Data->Chara.Get() : nullptr;
+    if (!chara) {
         return;
     }
-    const bool thinks = owner->canTransitionToNextAttack || m_Data->CheckTickSchedule();
+    const bool thinks = chara->canTransitionToNextAttack || m_Data->CheckTickSchedule();
     if (thinks && ViewInfo) {
         ViewInfo->Update(false);
     }

@@ -100,11 +100,12 @@ bool AIData::IsSame(const EnemyUnitModel& unit) const {
 }
 
 bool AIData::CheckTickSchedule() const {
-    if (!Chara || TickWeight <= 0) {
+    const Character* const chara = Chara.Get();
+    if (!chara || TickWeight <= 0) {
         return false;
     }
     // Equal remainders, also for a negative id: the difference is a multiple of the weight.
-    return (static_cast<int64_t>(Chara->UniqueId()) - m_TickCount) % TickWeight == 0;
+    return (static_cast<int64_t>(chara->UniqueId()) - m_TickCount) % TickWeight == 0;
 }
 
 void AIData::Tick(bool force) {
