@@ -36,6 +36,26 @@ Evaluator::~Evaluator() {
     }
 }
 
+// Both within the tick, which is their only caller.
+
+[[gnu::always_inline]] inline void Evaluator::StartScheduled() {
+    // Nodes that are scheduled during this pass stay for the next.
+    ++m_Pass;
+    for (BehaviourInstanceBase* node; (node = m_ScheduleRunning.First()) && node->m_ScheduledInPass != m_Pass;) {
+        m_ScheduleRunning.Remove(*node);
+        if (node->m_DispatchingState == DispatchingState::Scheduled) {
+            Run(*node);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void Evaluator::UpdateRunning() {
+    // A successor that an update ends is still updated, and the nodes behind it wait for the next tick.
+    for (BehaviourInstanceBase* next = m_Running.First(); next;) {
+        std::exchange(next, m_Running.Next(*next))->CallOnUpdate();
+    }
+}
+
 State Evaluator::Tick() {
     ++m_TickCount;
     if (m_LastState == State::Abort) {
@@ -131,24 +151,6 @@ void Evaluator::DeriveNodes() {
     DerivingContext::Add(m_Tree.Get());
     m_Behaviour = m_Param->DeriveAndSetParam();
     DerivingContext::End();
-}
-
-void Evaluator::StartScheduled() {
-    // Nodes that are scheduled during this pass stay for the next.
-    ++m_Pass;
-    for (BehaviourInstanceBase* node; (node = m_ScheduleRunning.First()) && node->m_ScheduledInPass != m_Pass;) {
-        m_ScheduleRunning.Remove(*node);
-        if (node->m_DispatchingState == DispatchingState::Scheduled) {
-            Run(*node);
-        }
-    }
-}
-
-void Evaluator::UpdateRunning() {
-    // A successor that an update ends is still updated, and the nodes behind it wait for the next tick.
-    for (BehaviourInstanceBase* next = m_Running.First(); next;) {
-        std::exchange(next, m_Running.Next(*next))->CallOnUpdate();
-    }
 }
 
 void Evaluator::FinishRunning() {
