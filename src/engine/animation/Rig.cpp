@@ -66,6 +66,7 @@ void Rig::ReserveNodes(const AnimationClip& clip) {
     m_Nodes.reserve(clip.NodeTracks().size());
     m_RestPoses.reserve(clip.NodeTracks().size());
     m_Held.reserve(clip.NodeTracks().size());
+    m_Targets.reserve(clip.NodeTracks().size());
     m_NodeIndices.reserve(clip.NodeTracks().size());
     m_NodePaths.reserve(pathLength);
 }
@@ -83,7 +84,7 @@ Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path)
     // Found under the parent's node, it is the node that a search from the root finds first.
     if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
         if (const auto parent = FindIndex(path.substr(0, slash)); parent != m_NodeIndices.end()) {
-            if (const Transform* above = m_Nodes[parent->index].transform; above && !above->IsDestroyed()) {
+            if (const Transform* above = m_Targets[parent->index]; above && !above->IsDestroyed()) {
                 if (Handle<Transform> found = above->Find(path.substr(slash + 1)))
                     return found;
             }
@@ -103,13 +104,15 @@ std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
         m_Nodes.emplace_back();
         m_RestPoses.emplace_back();
         m_Held.emplace_back();
+        m_Targets.emplace_back();
     } else if (Target(index)) {
         return index;
     }
 
     if (const Handle<Transform> found = FindNodeAt(root, path)) {
         m_Held[index] = found.Pin();
-        m_Nodes[index] = {found.Get()};
+        m_Nodes[index] = {};
+        m_Targets[index] = found.Get();
         m_RestPoses[index] = {found->LocalPosition(), found->LocalRotation(), found->LocalScale()};
     }
     return index;
@@ -194,14 +197,14 @@ Transform* Rig::Target(std::size_t node) {
     if (m_CheckedAt != TransformsRetired()) {
         DropDestroyed();
     }
-    return m_Nodes[node].transform;
+    return m_Targets[node];
 }
 
 void Rig::DropDestroyed() {
     m_CheckedAt = TransformsRetired();
     for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
-        if (m_Nodes[index].transform && m_Nodes[index].transform->IsDestroyed()) {
-            m_Nodes[index].transform = nullptr;
+        if (m_Targets[index] && m_Targets[index]->IsDestroyed()) {
+            m_Targets[index] = nullptr;
             m_Held[index] = nullptr;
         }
     }

@@ -57,10 +57,8 @@ private:
         bool Resolve(float totalWeight, const T& rest);
     };
 
-    /// What sampling and posing read of a node, in one line of memory: a crowd poses every bone of every skeleton on
-    /// every frame. Its transform, null if it was not found, is kept readable by m_Held.
+    /// What blending reads of a node, in one line of memory.
     struct alignas(64) Node {
-        Transform* transform = nullptr;
         Channel<Vector3> position;
         Channel<Quaternion> rotation;
         Channel<Vector3> scale;
@@ -106,6 +104,10 @@ private:
 
     // Side by side, by node.
     std::vector<Node> m_Nodes;
+    /// Each node's transform, null if it was not found, kept readable by m_Held. Apart from the blends, so that a
+    /// clip that plays alone reads a skeleton's bones from a line or two: a crowd poses every bone of every skeleton
+    /// on every frame.
+    std::vector<Transform*> m_Targets;
     std::vector<RestPose> m_RestPoses;
     std::vector<Ptr<Transform>> m_Held;
     /// TransformsRetired() when the nodes last let go of destroyed transforms.
