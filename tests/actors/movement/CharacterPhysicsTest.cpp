@@ -273,16 +273,18 @@ TEST_F(FallOnAMapTest, TheFallMotionStartsAboveAHeightOfTwoOnALoadedMapThatIsNoT
         MapType map;
         float height;
         bool enabled;
+        MotionKey motion;
         int falls;
     };
     const Case cases[] = {
-        {"a field, from high up", MapType::Field, 6, true, 1},
-        {"a dungeon, from high up", MapType::Dungeon, 6, true, 1},
-        {"a shrine, from high up", MapType::Shrine, 6, true, 1},
-        {"a field, a drop of 1.5", MapType::Field, 1.5f, true, 0},
-        {"a town", MapType::Town, 6, true, 0},
-        {"no map", MapType::None, 6, true, 0},
-        {"switched off on a field", MapType::Field, 6, false, 0},
+        {"a field, from high up", MapType::Field, 6, true, MotionKey::Idle, 1},
+        {"a dungeon, from high up", MapType::Dungeon, 6, true, MotionKey::Idle, 1},
+        {"a shrine, from high up", MapType::Shrine, 6, true, MotionKey::Idle, 1},
+        {"a field, a drop of 1.5", MapType::Field, 1.5f, true, MotionKey::Idle, 0},
+        {"a town", MapType::Town, 6, true, MotionKey::Idle, 0},
+        {"no map", MapType::None, 6, true, MotionKey::Idle, 0},
+        {"attacking on a field", MapType::Field, 6, true, MotionKey::Attack, 0},
+        {"switched off on a field", MapType::Field, 6, false, MotionKey::Idle, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +292,7 @@ TEST_F(FallOnAMapTest, TheFallMotionStartsAboveAHeightOfTwoOnALoadedMapThatIsNoT
         Move({}, 0.1);
         Load(c.map);
         character->GetFall()->Enabled = c.enabled;
+        character->SetCurrentSequenceType(c.motion);
         falls = 0;
         Place({0, c.height, 0});
         Move({}, 1.5);
@@ -298,6 +301,7 @@ TEST_F(FallOnAMapTest, TheFallMotionStartsAboveAHeightOfTwoOnALoadedMapThatIsNoT
         EXPECT_EQ(returns, 0);
         Unload();
         character->GetFall()->Enabled = true;
+        character->SetCurrentSequenceType(MotionKey::Idle);
     }
 }
 
