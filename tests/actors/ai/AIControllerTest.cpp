@@ -30,11 +30,12 @@ namespace {
 using namespace Testing;
 
 /// A controller whose record and one skill slot (attack index 5) the test gives, counting its updates, and whose
-/// leader the test may name.
+/// leader and update work the test may name.
 class ProbeController final : public AIController {
 public:
     int updates = 0;
     Handle<Character> leader;
+    std::function<void(ProbeController&)> onUpdate;
 
     Handle<Character> Leader() const override { return leader ? leader : AIController::Leader(); }
 
@@ -43,7 +44,12 @@ protected:
         m_AIParameter = Record<EnemyAiModel>(R"({"EnemyAiId": 1, "AiId": 1, "BattleRange": 24, "SearchRange": 16})");
         m_ActionInfo = {Make<AISkillInfo>(Record<EnemyActionModel>(R"({"EnemyActionId": 9, "AttackId": 5})"), 0)};
     }
-    void OnUpdate(float /*deltaTime*/) override { ++updates; }
+    void OnUpdate(float /*deltaTime*/) override {
+        ++updates;
+        if (onUpdate) {
+            std::exchange(onUpdate, nullptr)(*this);
+        }
+    }
 
 private:
     VELK_REFLECT(ProbeController);
@@ -307,6 +313,43 @@ TEST(AIControllerTest, AWarpLandsBehindTheLeaderOrOnItsTrailWhenAWallStandsBehin
         EXPECT_TRUE(IsNear(t.chara->GetTransform()->Position(), c.expected));
         EXPECT_TRUE(IsNear(t.chara->GetTransform()->LocalRotation() * Vector3::Forward(), Vector3::Right()))
             << "it takes the leader's facing";
+    }
+}
+
+// The actor's own update may end its AI: the rest of that frame is skipped, nothing escapes the frame, and the AIs
+// around it think on.
+TEST(AIControllerTest, AnUpdateThatEndsItsAIEndsOnlyThatFrame) {
+    const auto tree = Tree(SUCCEED);
+    struct Case {
+        const char* name;
+        std::function<void(ProbeController&, const Handle<Character>&)> end;
+        int updates;
+    };
+    const Case cases[] = {
+        {"releases the controller", [](ProbeController& c, const Handle<Character>&) { c.Release(); }, 4},
+        {"releases its data", [](ProbeController& c, const Handle<Character>&) { c.Data()->Release(); }, 4},
+        {"takes fresh data for the actor",
+         [&](ProbeController& c, const Handle<Character>& chara) {
+             c.Release();
+             const auto data = Make<AIData>();
+             data->Set(chara, 8, 1, tree, Make<Nivora::VisualScripting::Blackboard>(), false);
+             c.Initialize(data);
+         },
+         12},
+        {"destroys the actor", [](ProbeController&, const Handle<Character>& chara) { DestroyImmediately(chara); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Thinker ending = Think(3, tree);
+        const Thinker before = Think(3, tree);
+        const Thinker after = Think(3, tree);
+        RunFrames(3);
+        ending.controller->onUpdate = [&](ProbeController& controller) { c.end(controller, ending.chara); };
+        RunFrames(9);
+        EXPECT_EQ(ending.controller->updates, c.updates)
+            << "ended in its fourth update, or thinking on with its new data";
+        EXPECT_EQ(before.Ticks(), 4);
+        EXPECT_EQ(after.Ticks(), 4);
     }
 }
 
