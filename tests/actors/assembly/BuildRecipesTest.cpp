@@ -38,10 +38,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr int SAMPLE_HUMAN = 1;
-constexpr int SAMPLE_MOUNT = 1;
-constexpr int SAMPLE_WEAPON = 1;
-
 PlayerBuildParam Unit(MountType mountType) {
     PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, mountType, 0, CharacterBodyShape::Middle,
                            MonsterCategory::Normal, nullptr);

@@ -55,10 +55,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr int SAMPLE_HUMAN = 1;
-constexpr int SAMPLE_MOUNT = 1;
-constexpr int SAMPLE_WEAPON = 1;
-
 struct SampleCharacters : testing::Test {
     Handle<Character> Build(const Ptr<CharacterBuilder>& builder) {
         const auto loading = builder->Build(assets);

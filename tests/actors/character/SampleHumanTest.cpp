@@ -20,9 +20,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr int SAMPLE_HUMAN = 1;
-constexpr int SAMPLE_MOUNT = 1;
-constexpr int SAMPLE_WEAPON = 1;
 /// A skill's attack, which the sample human plays with the swing of its town attack.
 constexpr int SAMPLE_ATTACK = 5;
 constexpr int MISSING_ATTACK = 999;

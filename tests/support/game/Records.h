@@ -4,6 +4,11 @@
 
 namespace Testing {
 
+/// The sample content's first human, mount monster and weapon, by the model ids of their master records.
+inline constexpr int SAMPLE_HUMAN = 1;
+inline constexpr int SAMPLE_MOUNT = 1;
+inline constexpr int SAMPLE_WEAPON = 1;
+
 /// A record from JSON with the fields' own names.
 template <class T>
 Engine::Ptr<T> Record(std::string_view json = {}) {
