@@ -38,50 +38,6 @@ bool Rig::Channel<T>::Resolve(float totalWeight, const T& rest) {
 }
 
 void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
-    if (const BoundClip* bound = FindBound(clip); bound && IsWhole(clip, bound->binding)) {
-        // Assigned into the slot's room, which a slot's clips soon make large enough for any of them.
-        binding.channels.assign(bound->binding.channels.begin(), bound->binding.channels.end());
-        binding.fields.assign(bound->binding.fields.begin(), bound->binding.fields.end());
-        return;
-    }
-    BindAfresh(root, clip, binding);
-    KeepBound(clip, binding);
-}
-
-Rig::BoundClip* Rig::FindBound(const AnimationClip& clip) {
-    const auto at = std::ranges::lower_bound(m_BoundClips, &clip, std::less<>{}, &BoundClip::clip);
-    return at != m_BoundClips.end() && at->clip == &clip && at->alive ? &*at : nullptr;
-}
-
-bool Rig::IsWhole(const AnimationClip& clip, const Binding& binding) {
-    for (const KeyedChannel& channel : binding.channels) {
-        if (!Target(channel.node)) {
-            return false;
-        }
-    }
-    const std::vector<FieldTrack>& tracks = clip.FieldTracks();
-    for (std::size_t index = 0; index < binding.fields.size(); ++index) {
-        if (!tracks[index].component.empty() && !m_Fields[binding.fields[index]].target.IsBound()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void Rig::KeepBound(const AnimationClip& clip, const Binding& binding) {
-    auto at = std::ranges::lower_bound(m_BoundClips, &clip, std::less<>{}, &BoundClip::clip);
-    if (at == m_BoundClips.end() || at->clip != &clip) {
-        // Those of clips that are gone make room first.
-        std::erase_if(m_BoundClips, [](const BoundClip& bound) { return !bound.alive; });
-        at = m_BoundClips.insert(std::ranges::lower_bound(m_BoundClips, &clip, std::less<>{}, &BoundClip::clip),
-                                 {&clip, Weak<const Object>(&clip), {}});
-    }
-    at->alive = Weak<const Object>(&clip);
-    at->binding.channels.assign(binding.channels.begin(), binding.channels.end());
-    at->binding.fields.assign(binding.fields.begin(), binding.fields.end());
-}
-
-void Rig::BindAfresh(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
     if (m_Nodes.empty())
         ReserveNodes(clip);
     binding.channels.clear();

@@ -34,8 +34,7 @@ public:
         std::vector<std::size_t> fields;
     };
 
-    /// A track whose target is missing does nothing; the target is looked for again at the next binding. A clip bound
-    /// again while its targets stand takes the binding it had, without looking its paths up.
+    /// A track whose target is missing does nothing; the target is looked for again at the next binding.
     void Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding);
     void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight);
     /// Writes what has been sampled since the last call.
@@ -85,20 +84,6 @@ private:
         std::size_t index;
     };
 
-    /// A clip's binding as last made, for its next start: a character starts the same few clips again and again.
-    struct BoundClip {
-        const AnimationClip* clip;
-        /// False once the clip is gone, when another clip may come to have its address.
-        Weak<const Object> alive;
-        Binding binding;
-    };
-
-    /// The clip's binding as last made, if it still names this clip.
-    BoundClip* FindBound(const AnimationClip& clip);
-    /// True when every target of a kept binding is still there, so that binding afresh would give the same.
-    bool IsWhole(const AnimationClip& clip, const Binding& binding);
-    void KeepBound(const AnimationClip& clip, const Binding& binding);
-    void BindAfresh(Handle<Transform> root, const AnimationClip& clip, Binding& binding);
     /// Makes room for the nodes of a rig's first clip.
     void ReserveNodes(const AnimationClip& clip);
     std::size_t BindNode(Handle<Transform> root, std::string_view path);
@@ -135,8 +120,6 @@ private:
     /// By the name alone for a named float.
     std::map<std::string, std::size_t, std::less<>> m_FieldIndices;
     std::string m_FieldKey;
-    /// By the clip's address.
-    std::vector<BoundClip> m_BoundClips;
 };
 
 } // namespace Engine

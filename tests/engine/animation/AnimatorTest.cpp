@@ -241,39 +241,6 @@ TEST_F(AnimatorTest, ADestroyedBoneIsLeftAloneAndANewOneAtItsPathIsPosedFromTheN
     EXPECT_TRUE(IsNear(old->LocalPosition(), {3, 0, 0}));
 }
 
-TEST_F(AnimatorTest, AClipStartedAgainPosesAsAtItsFirstStartAndFindsABoneMadeAgainAtItsPath) {
-    const Handle<Transform> hand = SceneObject::Create("Hand", arm)->GetTransform();
-    const auto reach = Make<AnimationClip>(
-        ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {{}, {6, 0, 0}}}},
-                           {.path = "Arm/Hand", .position = {{0, 1}, {{}, {0, 4, 0}}}, .scale = {{0}, {{2, 2, 2}}}},
-                           {.path = "Arm/Finger", .position = {{0}, {{0, 0, 1}}}}},
-                 .fields = {{"", "AnimatedLamp", "glow.x", Curve::Linear(0, 0, 1, 1)}}});
-    const auto lift = Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm/Hand", .position = {{0}, {{0, 0, 5}}}}}});
-    animator->PlayClip(reach)->Evaluate(0.5f);
-    EXPECT_TRUE(IsNear(hand->LocalPosition(), {0, 2, 0}));
-    animator->PlayClip(lift)->Evaluate(0);
-    EXPECT_TRUE(IsNear(hand->LocalPosition(), {0, 0, 5}));
-
-    // Started again, after another clip, at a later time, and once more after its finger came to be.
-    animator->PlayClip(reach)->Evaluate(0.75f);
-    EXPECT_TRUE(IsNear(arm->LocalPosition(), {4.5f, 0, 0}));
-    EXPECT_TRUE(IsNear(hand->LocalPosition(), {0, 3, 0}));
-    EXPECT_TRUE(IsNear(hand->LocalScale(), {2, 2, 2}));
-    EXPECT_FLOAT_EQ(lamp->glow.x, 0.75f);
-    const Handle<Transform> finger = SceneObject::Create("Finger", arm)->GetTransform();
-    animator->PlayClip(reach)->Evaluate(0.25f);
-    EXPECT_TRUE(IsNear(finger->LocalPosition(), {0, 0, 1}));
-
-    // A hand made again at its path is posed at the clip's next start; the old one is left alone.
-    const Ptr<Transform> old = hand.Pin();
-    DestroyImmediately(hand->GetSceneObject());
-    const Handle<Transform> again = SceneObject::Create("Hand", arm)->GetTransform();
-    animator->PlayClip(reach)->Evaluate(0.5f);
-    EXPECT_TRUE(IsNear(again->LocalPosition(), {0, 2, 0}));
-    EXPECT_TRUE(IsNear(again->LocalScale(), {2, 2, 2}));
-    EXPECT_TRUE(IsNear(old->LocalPosition(), {0, 1, 0}));
-}
-
 TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
     const Curve ramp = Curve::Linear(0, 0, 1, 1);
     Testing::ExpectWarning("AnimatedLamp.wrong");
