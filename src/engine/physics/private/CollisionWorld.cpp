@@ -11,6 +11,11 @@ namespace {
 
 /// Leaves are this much too large, so that a collider moves for a few frames before the tree must change.
 constexpr float LEAF_MARGIN = 0.25f;
+/// A leaf that must grow reaches as far ahead as its collider would go in this many more moves like its last, so that
+/// a collider moving steadily leaves it less often.
+constexpr float LEAF_LOOK_AHEAD = 4;
+/// A move longer than this is a jump to a new place, not a pace to keep.
+constexpr float LONGEST_PACE = 1;
 
 } // namespace
 
@@ -88,6 +93,7 @@ void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
 
 void CollisionWorld::Refresh(CollisionProxy& proxy) {
     const Transform& transform = proxy.Placement();
+    const Vector4 pace = transform.LocalToWorld().columns[3] - proxy.pose.columns[3];
     proxy.pose = transform.LocalToWorld();
     proxy.volume = proxy.collider.VolumeAt(proxy.pose);
     proxy.poseVersion = transform.PoseVersion();
@@ -104,7 +110,13 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     auto bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
     btDbvt& tree = m_Trees[static_cast<std::size_t>(treeIndex)];
     if (proxy.leaf) {
-        tree.update(proxy.leaf, bounds, LEAF_MARGIN);
+        const Vector3 step = pace.XYZ();
+        // False as well for a step that is not finite.
+        if (step.SqrMagnitude() <= LONGEST_PACE * LONGEST_PACE) {
+            tree.update(proxy.leaf, bounds, Geometry::ToLibrary(step * LEAF_LOOK_AHEAD), LEAF_MARGIN);
+        } else {
+            tree.update(proxy.leaf, bounds, LEAF_MARGIN);
+        }
     } else {
         bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
         proxy.leaf = tree.insert(bounds, &proxy);
