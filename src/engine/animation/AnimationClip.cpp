@@ -85,16 +85,16 @@ float AnimationClip::LocalTime(double time) const {
     return static_cast<float>(time - std::floor(time / span) * span);
 }
 
-RootDelta AnimationClip::RootPoseAt(float time) const {
-    return {m_RootMotion->position.Sample(time), m_RootMotion->rotation.Sample(time) * m_UndoFirstRootRotation};
+RootDelta AnimationClip::RootPoseAt(float time, RootPose& keys) const {
+    return {m_RootMotion->position.Sample(time, keys.positionKey),
+            m_RootMotion->rotation.Sample(time, keys.rotationKey) * m_UndoFirstRootRotation};
 }
 
-RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose* last) const {
-    const RootDelta start = last && last->time == from ? last->pose : RootPoseAt(from);
-    const RootDelta end = RootPoseAt(to);
-    if (last) {
-        *last = {to, end};
-    }
+RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& last) const {
+    const RootDelta start = last.time == from ? last.pose : RootPoseAt(from, last);
+    const RootDelta end = RootPoseAt(to, last);
+    last.time = to;
+    last.pose = end;
     return start.Reversed().Then(end);
 }
 
@@ -114,14 +114,14 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
     const bool wraps = IsLooping() && Length() > 0;
     const int wrapCount = wraps ? Math::TruncateToInt(std::floor(to / Length()) - std::floor(from / Length())) : 0;
     if (wrapCount == 0) {
-        return RootMotionWithinPass(LocalTime(from), LocalTime(to), &last);
+        return RootMotionWithinPass(LocalTime(from), LocalTime(to), last);
     }
 
-    RootDelta delta = RootMotionWithinPass(LocalTime(from), Length(), &last);
+    RootDelta delta = RootMotionWithinPass(LocalTime(from), Length(), last);
     for (int pass = 1; pass < wrapCount; ++pass) {
-        delta = delta.Then(RootMotionWithinPass(0, Length(), &last));
+        delta = delta.Then(RootMotionWithinPass(0, Length(), last));
     }
-    return delta.Then(RootMotionWithinPass(0, LocalTime(to), &last));
+    return delta.Then(RootMotionWithinPass(0, LocalTime(to), last));
 }
 
 } // namespace Engine

@@ -63,6 +63,9 @@ struct RootPose {
     /// Never equal to a time while nothing is held.
     float time = std::numeric_limits<float>::quiet_NaN();
     RootDelta pose;
+    /// Where the searches for the root's keys begin: see KeyTrack::Sample.
+    std::size_t positionKey = 0;
+    std::size_t rotationKey = 0;
 };
 
 /// Keyed motion for a hierarchy of scene objects. Any number of animators share it, so leave its data alone once it is
@@ -92,8 +95,9 @@ public:
 
 private:
     void SplitOffRootMotion(const std::string& path);
-    RootDelta RootMotionWithinPass(float from, float to, RootPose* last) const;
-    RootDelta RootPoseAt(float time) const;
+    RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const;
+    /// Begins the searches for the keys at the pose's.
+    RootDelta RootPoseAt(float time, RootPose& keys) const;
 
     std::optional<NodeTrack> m_RootMotion;
     /// Turns the root's rotation at the start of the clip back, so that the motion's turns begin from none.

@@ -86,7 +86,7 @@ T KeyTrack<T>::Sample(float time) const {
 template <class T>
 T KeyTrack<T>::Sample(float time, std::size_t& key) const {
     if (times.size() <= 1) {
-        return times.empty() ? T{} : values.front();
+        return times.empty() ? T{} : Interpolate(0, time);
     }
     // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
     const auto isNext = [&](std::size_t next) {

@@ -101,6 +101,12 @@ TEST(KeyTrackTest, ASearchBegunAtAnyKeyFindsTheKeysThatTheWholeSearchFinds) {
             EXPECT_LE(key, track.times.size());
         }
     }
+
+    // A lone key of a spline gives its value, not its tangent.
+    const KeyTrack<Vector3> held{{1}, {{9, 0, 0}, {4, 0, 0}, {7, 0, 0}}, KeyInterpolation::CubicSpline};
+    std::size_t key = 0;
+    EXPECT_EQ(held.Sample(2).x, 4);
+    EXPECT_EQ(held.Sample(2, key).x, 4);
 }
 
 TEST(RootMotionTest, APoseRememberedFromTheLastStepGivesTheSameMotion) {
