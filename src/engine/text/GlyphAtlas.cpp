@@ -27,11 +27,26 @@ GlyphAtlas& GlyphAtlas::I() {
 
 AtlasGlyph GlyphAtlas::Glyph(char32_t character, FontWeight weight, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, LARGEST_PIXEL_SIZE);
-    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize) << 1 |
-                              static_cast<std::uint64_t>(weight);
+    const auto keyOf = [&](char32_t code) {
+        return std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 1 |
+               static_cast<std::uint64_t>(weight);
+    };
+    const std::uint64_t key = keyOf(character);
     if (const auto known = m_Glyphs.find(key); known != m_Glyphs.end()) {
         return known->second;
     }
+    if (character >= U'0' && character <= U'9') {
+        // The asked-for digit goes in last: should the atlas be rebuilt meanwhile, its coordinates are still good.
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            if (digit != character && !m_Glyphs.contains(keyOf(digit))) {
+                Add(keyOf(digit), digit, weight, pixelSize);
+            }
+        }
+    }
+    return Add(key, character, weight, pixelSize);
+}
+
+AtlasGlyph GlyphAtlas::Add(std::uint64_t key, char32_t character, FontWeight weight, int pixelSize) {
     const GlyphBitmap bitmap = Font::Packaged().Rasterise(character, weight, pixelSize);
     const AtlasGlyph glyph = bitmap.coverage.empty() ? AtlasGlyph{} : Insert(bitmap);
     m_Glyphs.emplace(key, glyph);

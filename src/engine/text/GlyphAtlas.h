@@ -26,7 +26,8 @@ public:
 
     static GlyphAtlas& I();
 
-    /// Rasterises the glyph when it is new. `pixelSize` is clamped to 1 to `LARGEST_PIXEL_SIZE`.
+    /// Rasterises the glyph when it is new; a new digit brings all ten at its weight and size, since a number that
+    /// shows one soon shows the others. `pixelSize` is clamped to 1 to `LARGEST_PIXEL_SIZE`.
     AtlasGlyph Glyph(char32_t character, FontWeight weight, int pixelSize);
 
     /// The same object for the atlas's whole life.
@@ -50,6 +51,7 @@ private:
         int usedWidth = 0;
     };
 
+    AtlasGlyph Add(std::uint64_t key, char32_t character, FontWeight weight, int pixelSize);
     AtlasGlyph Insert(const GlyphBitmap& bitmap);
     std::optional<Cell> Allocate(int width, int height);
 

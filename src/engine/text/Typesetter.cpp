@@ -54,6 +54,14 @@ void Typesetter::Layout(std::string_view text, const TextSettings& settings) {
     m_HasLayout = true;
 }
 
+void Typesetter::Reserve(int characters) {
+    const auto count = static_cast<std::size_t>(characters);
+    m_Text.reserve(count);
+    KeepRoomFor(m_Source, count);
+    KeepRoomFor(m_Characters, count);
+    KeepRoomFor(m_Lines, 1);
+}
+
 float Typesetter::PreferredWidth(std::string_view text, TextSettings settings) {
     settings.horizontalOverflow = HorizontalOverflow::Overflow;
     return PreferredHeight(text, settings) > 0 ? m_Size.x : 0;

@@ -33,6 +33,9 @@ class Typesetter {
 public:
     /// Does nothing when the text and the settings are those of the last call.
     void Layout(std::string_view text, const TextSettings& settings);
+    /// Makes room for one line of up to `characters` characters of one byte each (a number), so that laying such
+    /// texts out allocates nothing.
+    void Reserve(int characters);
 
     /// The width of the longest line when nothing wraps. Replaces the current layout.
     float PreferredWidth(std::string_view text, TextSettings settings);

@@ -30,6 +30,8 @@ void UIHitCounter::WhenCreated() {
         GetSceneObject()->SetActive(true);
     m_CanvasGroup = GetSceneObject()->GetComponent<CanvasGroup>();
     m_ImageList = GetSceneObject()->GetComponent<HitCounterImageListLegacy>();
+    if (m_DamageText)
+        m_DamageText->ReserveCharacters(Text::LONGEST_INT);
     Reset();
 }
 

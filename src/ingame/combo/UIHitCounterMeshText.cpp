@@ -50,6 +50,10 @@ void UIHitCounterMeshText::Setup(const Handle<Character>& character) {
         combo->onResetCombo.Add(this, &UIHitCounterMeshText::Reset);
         m_CurrentTarget = character;
     }
+    // The counts change on every hit: their labels have room for the longest from the start.
+    for (const Handle<Text>& text : {m_HitValue, m_DaamgeValue})
+        if (text)
+            text->ReserveCharacters(Text::LONGEST_INT);
     ResetCounts();
     m_IsShowUI = false;
     if (const Handle<CanvasGroup>& group = GetCanvasGroup())

@@ -15,6 +15,10 @@ VELK_REGISTER(UIDamageNumber) {
 VELK_REGISTER(UIDamageBreakNumber) {}
 
 void UIDamageNumber::WhenCreated() {
+    // A number pops up every few frames while a fight goes on: its label has room for the longest from the start.
+    for (const Handle<Text>& label : {m_DamageText, m_DamageText2})
+        if (label)
+            label->ReserveCharacters(Text::LONGEST_INT);
     if (m_Transform)
         m_Transform->GetSceneObject()->SetActive(false);
 }

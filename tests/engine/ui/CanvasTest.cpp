@@ -18,6 +18,10 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/OffScreen.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -156,6 +160,50 @@ TEST_F(UICanvas, OnlyAChangeOfShapeRebuildsAMesh) {
     GlyphAtlas::I().Rebuild();
     RunFrames();
     EXPECT_EQ(counter->rebuilds, 3);
+}
+
+#if __has_feature(address_sanitizer)
+std::size_t mallocs = 0;
+void CountMalloc(const volatile void* /*pointer*/, std::size_t /*size*/) {
+    ++mallocs;
+}
+void IgnoreFree(const volatile void* /*pointer*/) {}
+#endif
+
+// A damage number: an outlined bold label that shows a new number in most frames of a fight.
+TEST_F(UICanvas, ALabelWithRoomForANumberShowsAnyWithoutAllocating) {
+#if __has_feature(address_sanitizer)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    // The digits have been measured, and drawn at another size.
+    Show(R"("/Label": {"RectTransform": {"size": 400}, "Text": {"text": "0123456789", "fontSize": 20}})");
+    const Handle<Text> label = Get<Text>("Label");
+    label->SetStyle(FontStyle::Bold);
+    RunFrames();
+    label->SetText("7");
+    label->SetFontSize(37);
+    label->SetHorizontalOverflow(HorizontalOverflow::Overflow);
+    At("Label")->AddComponent<Outline>();
+    label->ReserveCharacters(Text::LONGEST_INT);
+    // The canvas's lists of meshes to rebuild get room for the rebuilds below, done without a frame between them.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 16; ++i) {
+            label->SetText(i % 2 == 0 ? "77" : "7");
+            label->RebuildMeshIfOutdated();
+        }
+        RunFrames();
+    }
+    // One digit at this weight and size has brought the others; the room holds the longest number and its outline.
+    const std::size_t before = mallocs;
+    for (const std::string_view text : {"12", "345", "68090", "2147483647", "1"}) {
+        label->SetText(std::string(text));
+        label->RebuildMeshIfOutdated();
+    }
+    EXPECT_EQ(mallocs, before);
+    EXPECT_EQ(label->GetMesh().VertexCount(), 5 * 4);
+#else
+    GTEST_SKIP() << "allocations are counted under the address sanitizer";
+#endif
 }
 
 TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {

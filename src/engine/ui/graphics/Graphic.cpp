@@ -134,6 +134,16 @@ void Graphic::ApplyModifiers() {
     }
 }
 
+void Graphic::ReserveMesh(int quads) {
+    const Ptr<SceneObject> object = GetSceneObject().Pin();
+    for (const Ptr<Component>& component : object->Components()) {
+        if (auto* modifier = dynamic_cast<IMeshModifier*>(&*component)) {
+            quads = modifier->ReserveFor(quads);
+        }
+    }
+    m_Mesh.Reserve(quads);
+}
+
 void Graphic::PopulateMesh(UIMesh& mesh) {
     mesh.AddQuad(GetRectTransform()->GetRect(), Color32(m_Color), {0, 0, 1, 1});
 }

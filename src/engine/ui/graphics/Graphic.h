@@ -50,6 +50,9 @@ public:
     void SetLayoutDirty();
     /// Without waiting for the canvas's update.
     void RebuildMeshIfOutdated();
+    /// Makes room for a mesh of this many quads and for what the object's mesh modifiers make of it, so that the
+    /// rebuilds up to that size allocate nothing.
+    void ReserveMesh(int quads);
 
     void FieldsWritten() override;
 

@@ -37,14 +37,35 @@ void Shadow::SetEffectDistance(Vector2 distance) {
     }
 }
 
+namespace {
+
+constexpr std::array SHADOW_DIRECTIONS{Vector2(1, 1)};
+constexpr std::array OUTLINE_DIRECTIONS{Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)};
+
+/// The graphic's own mesh while the copies are made. One copy serves every shadow of a thread and keeps the room of the
+/// largest mesh, so that a rebuild allocates nothing.
+UIMesh& OriginalMesh() {
+    thread_local UIMesh original;
+    return original;
+}
+
+} // namespace
+
+std::span<const Vector2> Shadow::Directions() const {
+    return SHADOW_DIRECTIONS;
+}
+
 void Shadow::ModifyMesh(UIMesh& mesh) {
-    AddCopiesBehind(mesh, std::array{Vector2(1, 1)});
+    AddCopiesBehind(mesh, Directions());
+}
+
+int Shadow::ReserveFor(int quads) {
+    OriginalMesh().Reserve(quads);
+    return quads * static_cast<int>(Directions().size() + 1);
 }
 
 void Shadow::AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) {
-    // The graphic's own mesh while the copies are made. One copy serves every shadow of a thread and keeps the room of
-    // the largest mesh, so that a rebuild allocates nothing.
-    thread_local UIMesh original;
+    UIMesh& original = OriginalMesh();
     original = mesh;
     mesh.Clear();
     for (const Vector2 direction : directions) {
@@ -58,8 +79,8 @@ void Shadow::AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions) 
     mesh.Append(original);
 }
 
-void Outline::ModifyMesh(UIMesh& mesh) {
-    AddCopiesBehind(mesh, std::array{Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)});
+std::span<const Vector2> Outline::Directions() const {
+    return OUTLINE_DIRECTIONS;
 }
 
 } // namespace Engine

@@ -26,9 +26,11 @@ public:
     void SetEffectDistance(Vector2 distance);
 
     void ModifyMesh(UIMesh& mesh) override;
+    int ReserveFor(int quads) override;
 
 protected:
-    /// One copy for each direction, which multiplies the distance.
+    /// Where the copies go, each a multiple of the distance: one for each.
+    virtual std::span<const Vector2> Directions() const;
     void AddCopiesBehind(UIMesh& mesh, std::span<const Vector2> directions);
 
 private:
@@ -42,8 +44,8 @@ private:
 
 /// Draws a copy behind the graphic in each of the four diagonal directions.
 class Outline : public Shadow {
-public:
-    void ModifyMesh(UIMesh& mesh) override;
+protected:
+    std::span<const Vector2> Directions() const override;
 };
 
 } // namespace Engine

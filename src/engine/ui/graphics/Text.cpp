@@ -21,6 +21,12 @@ Typesetter& Measurer() {
     return measurer;
 }
 
+/// Shared by every label's rebuild; it keeps the room of the longest.
+std::vector<GlyphQuad>& QuadBuffer() {
+    static std::vector<GlyphQuad> quads;
+    return quads;
+}
+
 } // namespace
 
 Text::Text() {
@@ -41,6 +47,13 @@ float Text::PreferredHeight() {
         m_WrappedSize = Vector2(width, Measurer().PreferredHeight(m_Text, Settings({width, 0})));
     }
     return m_WrappedSize->y;
+}
+
+void Text::ReserveCharacters(int count) {
+    m_Layout.Reserve(count);
+    std::vector<GlyphQuad>& quads = QuadBuffer();
+    quads.reserve(std::max(quads.capacity(), static_cast<std::size_t>(count)));
+    ReserveMesh(count);
 }
 
 const Typesetter& Text::CurrentLayout() {
@@ -94,7 +107,7 @@ void Text::ForgetMeasurements() {
 }
 
 void Text::PopulateMesh(UIMesh& mesh) {
-    static std::vector<GlyphQuad> quads;
+    std::vector<GlyphQuad>& quads = QuadBuffer();
     BuildGlyphQuads(CurrentLayout(), {.pixelsPerUnit = PixelsPerUnit(), .includeSpaces = m_QuadsForSpaces}, quads);
     for (const GlyphQuad& quad : quads) {
         const auto corner = [&](std::size_t index) {

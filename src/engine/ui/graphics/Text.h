@@ -4,12 +4,17 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 
+#include <limits>
+
 namespace Engine {
 
 /// A label. Its mesh has one quad for each visible glyph, in source order, and each vertex carries the index of its
 /// character. It lets pointers through unless told otherwise.
 class Text : public Graphic, public ILayoutElement {
 public:
+    /// The characters of the longest `int` written out, sign included.
+    static constexpr int LONGEST_INT = std::numeric_limits<int>::digits10 + 2;
+
     Text();
 
     const std::string& GetText() const { return m_Text; }
@@ -30,6 +35,10 @@ public:
     void SetVerticalOverflow(VerticalOverflow overflow) { Restyle(m_VerticalOverflow, overflow); }
     /// Gives spaces and tabs an empty quad each, for a modifier that counts characters. Line ends and tags have none.
     void SetQuadsForSpaces(bool enabled) { Restyle(m_QuadsForSpaces, enabled); }
+
+    /// Makes room for a one-line text of up to this many one-byte characters, such as a number that changes every
+    /// frame, so that showing one allocates nothing. Call it once the object's mesh modifiers are on it.
+    void ReserveCharacters(int count);
 
     /// The longest line when nothing wraps, and the height at the rectangle's width.
     float PreferredWidth();

@@ -9,6 +9,11 @@ void UIMesh::Clear() {
     m_Indices.clear();
 }
 
+void UIMesh::Reserve(int quads) {
+    m_Vertices.reserve(static_cast<std::size_t>(quads) * 4);
+    m_Indices.reserve(static_cast<std::size_t>(quads) * 6);
+}
+
 void UIMesh::AddTriangle(int a, int b, int c) {
     if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= VertexCount()) {
         throw std::out_of_range("A triangle names a vertex that the mesh does not have");

@@ -29,6 +29,8 @@ public:
     static constexpr int STREAM_VERTICES_PER_QUAD = 6;
 
     void Clear();
+    /// Makes room for this many quads, so that a mesh that grows up to them allocates nothing.
+    void Reserve(int quads);
     int VertexCount() const { return static_cast<int>(m_Vertices.size()); }
     std::span<UIVertex> Vertices() { return m_Vertices; }
     std::span<const UIVertex> Vertices() const { return m_Vertices; }
@@ -56,6 +58,9 @@ class IMeshModifier {
 public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(UIMesh& mesh) = 0;
+    /// The quads that a mesh of `quads` has after this modifier, having made whatever room of its own it needs for
+    /// them: for a graphic that makes room for its largest mesh when it is made.
+    virtual int ReserveFor(int quads) { return quads; }
 };
 
 } // namespace Engine
