@@ -10,10 +10,7 @@
 #include "combat/damage/Dead.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
+#include "support/engine/Memory.h"
 
 namespace Velk {
 namespace {
@@ -192,48 +189,35 @@ TEST_F(CharacterFrame, ACommandThatFailsLeavesTheRestOfTheQueueForTheNextPass) {
     }
 }
 
-#if __has_feature(address_sanitizer)
-std::size_t mallocs = 0;
-void CountMalloc(const volatile void* /*pointer*/, std::size_t /*size*/) {
-    ++mallocs;
-}
-void IgnoreFree(const volatile void* /*pointer*/) {}
-#endif
-
 // A character hit in every frame takes one command a frame; its queue must not allocate as it goes.
 TEST_F(CharacterFrame, AQueueThatTakesOneCommandAFrameAllocatesNothing) {
-#if __has_feature(address_sanitizer)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!Testing::CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
     std::vector<Ptr<CountingCommand>> commands;
     for (int i = 0; i < 300; ++i)
         commands.push_back(Make<CountingCommand>());
     CharacterCommandQueue queue;
     queue.Enqueue(commands[0]);
     queue.Execute(*character);
-    const std::size_t before = mallocs;
+    const std::size_t before = Testing::AllocationCount();
     for (const Ptr<CountingCommand>& command : commands) {
         queue.Enqueue(command);
         queue.Execute(*character);
     }
-    EXPECT_EQ(mallocs, before);
+    EXPECT_EQ(Testing::AllocationCount(), before);
     EXPECT_EQ(commands.back()->runs, 1);
     EXPECT_EQ(queue.Count(), 0u);
-#else
-    GTEST_SKIP() << "allocations are counted under the address sanitizer";
-#endif
 }
 
 // A queue cleared in every frame, most often empty (a unit change, a map performance, a death), keeps its memory.
 TEST_F(CharacterFrame, ClearingAQueueAllocatesNothing) {
-#if __has_feature(address_sanitizer)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!Testing::CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
     const auto command = Make<CountingCommand>();
     CharacterCommandQueue queue;
     queue.Enqueue(command);
     queue.Clear();
-    const std::size_t before = mallocs;
+    const std::size_t before = Testing::AllocationCount();
     for (int i = 0; i < 100; ++i) {
         queue.Clear();
         queue.Enqueue(command);
@@ -241,12 +225,9 @@ TEST_F(CharacterFrame, ClearingAQueueAllocatesNothing) {
         queue.Clear();
         queue.Execute(*character);
     }
-    EXPECT_EQ(mallocs, before);
+    EXPECT_EQ(Testing::AllocationCount(), before);
     EXPECT_EQ(command->runs, 0) << "a cleared command never runs";
     EXPECT_EQ(queue.Count(), 0u);
-#else
-    GTEST_SKIP() << "allocations are counted under the address sanitizer";
-#endif
 }
 
 /// A queued hit of the given kind, which the rule only inspects.

@@ -16,11 +16,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/window/Screen.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace Engine {
 namespace {
@@ -162,19 +159,10 @@ TEST_F(UICanvas, OnlyAChangeOfShapeRebuildsAMesh) {
     EXPECT_EQ(counter->rebuilds, 3);
 }
 
-#if __has_feature(address_sanitizer)
-std::size_t mallocs = 0;
-void CountMalloc(const volatile void* /*pointer*/, std::size_t /*size*/) {
-    ++mallocs;
-}
-void IgnoreFree(const volatile void* /*pointer*/) {}
-#endif
-
 // A damage number: an outlined bold label that shows a new number in most frames of a fight.
 TEST_F(UICanvas, ALabelWithRoomForANumberShowsAnyWithoutAllocating) {
-#if __has_feature(address_sanitizer)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!Testing::CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
     // The digits have been measured, and drawn at another size.
     Show(R"("/Label": {"RectTransform": {"size": 400}, "Text": {"text": "0123456789", "fontSize": 20}})");
     const Handle<Text> label = Get<Text>("Label");
@@ -194,16 +182,13 @@ TEST_F(UICanvas, ALabelWithRoomForANumberShowsAnyWithoutAllocating) {
         RunFrames();
     }
     // One digit at this weight and size has brought the others; the room holds the longest number and its outline.
-    const std::size_t before = mallocs;
+    const std::size_t before = Testing::AllocationCount();
     for (const std::string_view text : {"12", "345", "68090", "2147483647", "1"}) {
         label->SetText(std::string(text));
         label->RebuildMeshIfOutdated();
     }
-    EXPECT_EQ(mallocs, before);
+    EXPECT_EQ(Testing::AllocationCount(), before);
     EXPECT_EQ(label->GetMesh().VertexCount(), 5 * 4);
-#else
-    GTEST_SKIP() << "allocations are counted under the address sanitizer";
-#endif
 }
 
 TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {

@@ -7,7 +7,24 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
 namespace Testing {
+namespace {
+
+#if __has_feature(address_sanitizer)
+std::atomic<std::size_t> allocations = 0;
+
+void CountAllocation(const volatile void* /*pointer*/, std::size_t /*size*/) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+void IgnoreFree(const volatile void* /*pointer*/) {}
+#endif
+
+} // namespace
 
 std::size_t AllocatedBytes() {
 #if __has_feature(address_sanitizer)
@@ -28,6 +45,27 @@ bool PrintHeapProfile() {
 #else
     return false;
 #endif
+}
+
+bool CountsAllocations() {
+#if __has_feature(address_sanitizer)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    if (!installed) {
+        std::fputs("the allocation hooks could not be installed\n", stderr);
+        std::abort();
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::size_t AllocationCount() {
+#if __has_feature(address_sanitizer)
+    if (CountsAllocations())
+        return allocations.load(std::memory_order_relaxed);
+#endif
+    return 0;
 }
 
 } // namespace Testing

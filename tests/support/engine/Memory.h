@@ -13,4 +13,12 @@ std::size_t AllocatedBytes();
 /// comparing two such profiles shows where memory grows. Only under the address sanitizer; false without it.
 bool PrintHeapProfile();
 
+/// Whether allocations are counted: only under the address sanitizer, whose hooks see every allocation. The first call
+/// starts the count; hooks that cannot be installed there abort the test program.
+bool CountsAllocations();
+
+/// The allocations made by any thread since counting started, for tests that a steady step allocates nothing; 0 when
+/// allocations are not counted.
+std::size_t AllocationCount();
+
 } // namespace Testing
