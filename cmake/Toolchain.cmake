@@ -22,6 +22,9 @@ add_compile_options(
 
 # Classes register themselves when their library loads, so a library is linked even if no symbol of it is used.
 add_link_options(-fuse-ld=mold -Wl,--no-as-needed)
+# Nothing replaces a library's functions from outside, so a call within a library binds there, directly, rather than
+# through the procedure linkage table: the game's own calls cost a jump less and the frame's hot code stays together.
+add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-Bsymbolic-functions>)
 # A library may not leave a symbol undefined: a member declared and called but never written fails the link, not the
 # first run that reaches it. The sanitizer runtimes are only linked into executables, so this holds without them.
 if(NOT VELK_SANITIZE)
