@@ -59,13 +59,7 @@ bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
 /// classes, so each class's roles are worked out once, with one look-up per module after that.
 class ModuleRoles {
 public:
-    static const ModuleRoles& Of(const CharacterModule& module) {
-        thread_local std::unordered_map<const std::type_info*, ModuleRoles> known;
-        const std::type_info& type = typeid(module);
-        if (const auto found = known.find(&type); found != known.end())
-            return found->second;
-        return known.emplace(&type, ModuleRoles(const_cast<CharacterModule&>(module))).first->second;
-    }
+    static ModuleRoles Of(const CharacterModule& module);
 
     /// The module in a role, or none.
     template <class Role>
@@ -82,6 +76,13 @@ private:
     using Roles =
         std::tuple<ITickModule, IPreDamageHandleModule, IDamageHandleModule, IHealHandleModule, IEnchantHandleModule>;
     static constexpr std::ptrdiff_t NONE = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr int KNOWN_CLASS_BITS = 7;
+    static constexpr std::size_t KNOWN_CLASSES = std::size_t{1} << KNOWN_CLASS_BITS;
+    static constexpr std::size_t KNOWN_PROBES = 8;
+
+    struct Known;
+
+    ModuleRoles() = default;
 
     explicit ModuleRoles(CharacterModule& module) {
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
@@ -106,6 +107,31 @@ private:
 
     std::array<std::ptrdiff_t, std::tuple_size_v<Roles>> m_Offsets{};
 };
+
+struct ModuleRoles::Known {
+    const std::type_info* Type = nullptr;
+    ModuleRoles Roles;
+};
+
+ModuleRoles ModuleRoles::Of(const CharacterModule& module) {
+    // Open addressing from a place that the class's address gives; once the places near it are taken, the farthest
+    // is given to the new class. Reached at a fixed offset from the thread: the game is loaded with the program.
+    [[gnu::tls_model("initial-exec")]] thread_local std::array<Known, KNOWN_CLASSES> known{};
+    const std::type_info& type = typeid(module);
+    constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15u;
+    const std::uint64_t spread = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type)) * GOLDEN_RATIO;
+    const std::size_t first = spread >> (64 - KNOWN_CLASS_BITS);
+    Known* place = nullptr;
+    for (std::size_t probe = 0; probe < KNOWN_PROBES; ++probe) {
+        place = &known[(first + probe) % KNOWN_CLASSES];
+        if (place->Type == &type)
+            return place->Roles;
+        if (!place->Type)
+            break;
+    }
+    *place = {&type, ModuleRoles(const_cast<CharacterModule&>(module))};
+    return place->Roles;
+}
 
 } // namespace
 
@@ -231,7 +257,7 @@ void Character::SetResource(Ptr<CharacterResource> resource) {
 // Module registry.
 
 void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
-    const ModuleRoles& roles = ModuleRoles::Of(*module);
+    const ModuleRoles roles = ModuleRoles::Of(*module);
     if (const auto tick = roles.Get<ITickModule>(module))
         m_TickModule.Add(module, *tick);
     if (m_Damage) {
@@ -252,7 +278,7 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
 }
 
 void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
-    const ModuleRoles& roles = ModuleRoles::Of(*module);
+    const ModuleRoles roles = ModuleRoles::Of(*module);
     if (roles.Ticks())
         m_TickModule.Remove(*module);
     if (m_Damage) {

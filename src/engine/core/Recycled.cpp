@@ -60,7 +60,8 @@ struct FreeLists {
     }
 };
 
-thread_local FreeLists lists;
+// Reached at a fixed offset from the thread, without a call into the loader: the engine is loaded with the program.
+[[gnu::tls_model("initial-exec")]] thread_local FreeLists lists;
 
 /// Frees the thread's blocks when it ends.
 struct Closer {
@@ -71,7 +72,7 @@ struct Closer {
 };
 
 FreeLists& Lists() {
-    thread_local Closer closer;
+    [[gnu::tls_model("initial-exec")]] thread_local Closer closer;
     return lists;
 }
 

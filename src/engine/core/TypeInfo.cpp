@@ -420,6 +420,8 @@ std::span<const Value> TypeInfo::Attributes() const {
 
 const TypeInfo::Description& TypeInfo::Complete() const {
     Description& own = *m_Description;
+    if (own.IsComplete.load(std::memory_order_acquire))
+        return own;
     std::call_once(own.Completed, [&] {
         const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
         own.Methods = own.OwnMethods;
@@ -438,6 +440,7 @@ const TypeInfo::Description& TypeInfo::Complete() const {
             }
         }
         append(own.Fields, own.OwnFields);
+        own.IsComplete.store(true, std::memory_order_release);
     });
     return own;
 }

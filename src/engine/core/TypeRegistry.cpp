@@ -33,7 +33,7 @@ const TypeInfo& TypeRegistry::Of(const std::type_info& id) {
         const std::type_info* Id;
         const TypeInfo* Type;
     };
-    thread_local std::array<Recent, 251> recents = {};
+    [[gnu::tls_model("initial-exec")]] thread_local std::array<Recent, 251> recents = {};
     Recent& recent = recents[reinterpret_cast<std::uintptr_t>(&id) % recents.size()];
     if (recent.Id != &id) {
         Registry& registry = TheRegistry();

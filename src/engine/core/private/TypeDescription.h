@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Engine {
@@ -13,7 +14,9 @@ struct TypeInfo::Description {
     std::vector<Value> OwnAttributes;
     std::vector<EnumMember> Members;
 
-    // With the bases' shares, worked out on first use.
+    // With the bases' shares, worked out on first use. The flag is read first, so that a complete type is read
+    // without the call that std::call_once makes into the loader for its thread-local state.
+    std::atomic<bool> IsComplete = false;
     std::once_flag Completed;
     std::vector<const TypeInfo*> Bases;
     std::vector<const TypeInfo*> Ancestors;
