@@ -1,8 +1,10 @@
+#include "actors/ai/AICommands.h"
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
 #include "actors/ai/director/GroupAI.h"
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyManager.h"
@@ -33,6 +35,7 @@
 #include "framework/futures/Future.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "ingame/LayerDefine.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/Figure.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -52,8 +55,12 @@ constexpr int SETTLE_FRAMES = 600;
 constexpr int TIMINGS = 5;
 /// Walks across cells, of which the least disturbed counts.
 constexpr int WALKS = 3;
-/// Frames counted under an instruction counter for each side: two seconds, the time of a run.
-constexpr int PROFILED_FRAMES = 60;
+/// Frames counted under an instruction counter for each side: six seconds, two runs of the crowd and their closing
+/// steps.
+constexpr int PROFILED_FRAMES = 180;
+/// Frames over which the actions that each side starts are counted: thirty seconds, over which the runs of the crowd,
+/// two seconds and their closing steps each, fall out of step with one another.
+constexpr int COUNTED_FRAMES = 900;
 
 void Frame() {
     Clock::SetFixedDeltaTime(FRAME);
@@ -124,6 +131,25 @@ struct Crowd {
         return chasing;
     }
 
+    void DropCommands() {
+        for (const Handle<EnemyController>& controller : controllers)
+            if (controller->Owner())
+                controller->Owner()->ClearCommand();
+    }
+
+    /// How many actions the enemies start in a frame, attacks included, on the average over `frames` frames.
+    double StartedActions(int frames, const std::function<void()>& frame) const {
+        int started = 0;
+        const Action<MotionKey, int> count([&started](MotionKey, int) { ++started; });
+        std::vector<Subscription> subscriptions;
+        for (const Handle<EnemyController>& controller : controllers)
+            if (controller->Owner())
+                subscriptions.push_back(controller->Owner()->onPlayAction.Subscribe(count));
+        for (int i = 0; i < frames; ++i)
+            frame();
+        return static_cast<double>(started) / frames;
+    }
+
     static bool IsChasing(const Handle<EnemyController>& controller) {
         return controller->Owner() && controller->Owner()->GetTargeting() &&
                controller->Owner()->GetTargeting()->TargetCharacter();
@@ -149,9 +175,12 @@ struct Crowd {
 /// decide again as the sample tree does: it builds the same list of opponents, takes the first, which is the one it
 /// hates most, and hands it to its targeting; home when the target is beyond its battle range from home, away when too
 /// close, an attack in reach when it can attack, its slot exists and its group lets it, else a run at the target, the
-/// reach doubled by the distance or by the body ray in a boss battle of its leader; it turns to the target and starts
-/// the action. Which enemies have noticed the player is taken from the trees when it is built, so that both decide for
-/// the same enemies.
+/// reach doubled by the distance or by the body ray in a boss battle of its leader. It then carries the decision out
+/// as the tree's tasks do, through the same calls: a run faces where the targeting points and asks the controller for
+/// its action, a hop asks for its action, an attack turns to the target and asks the controller for the attack, and
+/// the way home points the targeting at home and plays its run or walk. An action that has ended takes the thinking
+/// frames of its task's closing steps before the next decision, and a looping one is ended by a loop end command. Which
+/// enemies have noticed the player is taken from the trees when it is built, so that both decide for the same enemies.
 class PlainThinking {
 public:
     static constexpr float TOO_CLOSE = 1.3f;
@@ -162,6 +191,8 @@ public:
     static constexpr float ATTACK_MOTION = 1.1f;
     static constexpr float ATTACK_FOLLOW = 0.8f + 0.5f * 0.6f;
     static constexpr float DODGE_MOTION = 0.6f;
+    /// The search branch's wait after its search.
+    static constexpr float IDLE_TIME = 0.5f;
     static constexpr float NOTICE_ON_THE_WAY_HOME = 10;
     static constexpr int ATTACK_NO = 1;
     static constexpr int32_t VIEW_LAYERS = AI::ViewInfo::WALL_LAYER | AI::ViewInfo::THROUGH_WALL_LAYER;
@@ -209,8 +240,17 @@ public:
             std::count_if(m_Enemies.begin(), m_Enemies.end(), [](const Enemy& enemy) { return enemy.hasTarget; }));
     }
 
-    /// How many enemies decide anew in a frame, on the average.
-    double DecisionsPerFrame() const { return m_Frame ? static_cast<double>(m_Requests) / m_Frame : 0; }
+    /// Counts the decisions from here on.
+    void StartCounting() {
+        m_CountedFrom = m_Frame;
+        m_RequestsBefore = m_Requests;
+    }
+
+    /// How many enemies decide anew in a frame, on the average since counting started.
+    double DecisionsPerFrame() const {
+        const int frames = m_Frame - m_CountedFrom;
+        return frames ? static_cast<double>(m_Requests - m_RequestsBefore) / frames : 0;
+    }
 
 private:
     enum class Action {
@@ -218,7 +258,14 @@ private:
         Home,
         Away,
         Attack,
-        Run
+        Run,
+        Idle
+    };
+    /// How a running action ended: it ran its course, its motion stopped, or its target was lost.
+    enum class Ending {
+        Done,
+        Stopped,
+        Lost
     };
     struct Enemy {
         Handle<Character> owner;
@@ -237,7 +284,16 @@ private:
         /// The body ray's hits, kept as the view keeps each of its rays'.
         std::array<Engine::RaycastHit, 8> bodyHits;
         int bodyHitCount = 0;
-        Vector3 direction;
+        /// The running action's motion loops: its end is a loop end command.
+        bool stopLoop = false;
+        Ending ending = Ending::Done;
+        /// Thinking frames left before the next decision, once an action has ended; the loop end is sent at the first.
+        int windDown = 0;
+        bool loopEndDue = false;
+        /// The battle branch failed: the search branch searches and idles before the next decision.
+        bool searchDue = false;
+        /// The way home plays its motions by itself, as its task does.
+        AI::ReusableActionCommand homeCommand;
     };
 
     static bool IsHeld(const Character& owner) {
@@ -296,18 +352,29 @@ private:
             enemy.bodyHitCount =
                 Engine::Physics::Raycast(Ray(at + enemy.centre, toTarget), enemy.bodyHits, IN_REACH, m_Body);
         }
-        if (enemy.action == Action::None || !Continues(enemy))
+        if (enemy.windDown > 0) {
+            WindDown(enemy);
+            return;
+        }
+        if (enemy.action != Action::None && Continues(enemy))
+            return;
+        if (enemy.action != Action::None)
+            End(enemy);
+        if (enemy.windDown == 0)
             Decide(enemy);
     }
 
-    /// What the running action checks at a thinking frame; false once it has ended.
+    /// What the running action checks at a thinking frame; false once it has ended, with how it ended.
     bool Continues(Enemy& enemy) {
         const Character& owner = *enemy.owner;
+        enemy.ending = Ending::Done;
         switch (enemy.action) {
         case Action::Run: {
             Character* target = enemy.target;
-            if (!target || !target->CanTarget() || target->IsDead() || !target->IsActiveAndEnabled())
+            if (!target || !target->CanTarget() || target->IsDead() || !target->IsActiveAndEnabled()) {
+                enemy.ending = Ending::Lost;
                 return false;
+            }
             const Vector3 toTarget = target->GetPosition() - owner.GetPosition();
             m_Hits += Engine::Physics::Raycast(Ray(owner.GetPosition(), toTarget), m_Buffer, toTarget.Magnitude(),
                                                m_ThroughWall);
@@ -317,13 +384,59 @@ private:
                 return false;
             if ((owner.GetTransform()->Position() - target->GetPosition()).SqrMagnitude() < RUN_ARRIVAL * RUN_ARRIVAL)
                 return false;
-            return !IsOnTarget(enemy, *target, RUN_ARRIVAL - 0.5f);
+            if (IsOnTarget(enemy, *target, RUN_ARRIVAL - 0.5f))
+                return false;
+            enemy.ending = Ending::Stopped;
+            return owner.IsPlayingSequence(MotionKey::Run);
         }
         case Action::Home:
             return !enemy.controller->IsHitDamage && !OpponentClose(owner);
         default:
             return m_Time <= enemy.actionEnd;
         }
+    }
+
+    /// An ended action takes the thinking frames that its task's closing steps take, one each, before the next
+    /// decision: the loop end of a looping motion at the first, then the follow, the finish and the tree's restart
+    /// for an action that ran its course, and two for a lost target. A run whose motion stopped fails the battle
+    /// branch after its loop end: the search branch follows, which searches and idles. An attack ends with its follow
+    /// time and decides at the next; the way home gives way at once.
+    static void End(Enemy& enemy) {
+        switch (enemy.action) {
+        case Action::Run:
+            enemy.windDown = enemy.ending == Ending::Lost ? 2 : enemy.ending == Ending::Stopped ? 3 : 4;
+            enemy.loopEndDue = enemy.stopLoop && enemy.ending != Ending::Lost;
+            enemy.searchDue = enemy.ending == Ending::Stopped;
+            break;
+        case Action::Idle:
+            enemy.windDown = 3;
+            break;
+        case Action::Away:
+            enemy.windDown = 4;
+            enemy.loopEndDue = enemy.stopLoop;
+            break;
+        case Action::Attack:
+            enemy.controller->Data()->SetIsAttacking(false);
+            enemy.windDown = 1;
+            break;
+        default:
+            break;
+        }
+        enemy.action = Action::None;
+    }
+
+    void WindDown(Enemy& enemy) {
+        if (std::exchange(enemy.loopEndDue, false))
+            enemy.owner->EnqueueCommand(LoopEndCommand::Instance());
+        if (--enemy.windDown > 0)
+            return;
+        if (!std::exchange(enemy.searchDue, false)) {
+            Decide(enemy);
+            return;
+        }
+        Search(enemy);
+        Start(enemy, Action::Idle, IDLE_TIME);
+        Play(enemy, MotionKey::Idle);
     }
 
     /// The body ray hit the target's character within the distance.
@@ -371,22 +484,74 @@ private:
         const auto within = [&](float range) {
             return sqrDistance <= range * range * reach * reach || IsOnTarget(enemy, *target, range * reach);
         };
-        if ((target->GetTransform()->Position() - enemy.home).SqrMagnitude() > enemy.battleRange * enemy.battleRange)
+        if ((target->GetTransform()->Position() - enemy.home).SqrMagnitude() > enemy.battleRange * enemy.battleRange) {
             Start(enemy, Action::Home, 0);
-        else if (within(TOO_CLOSE))
+            GoHome(enemy);
+        } else if (within(TOO_CLOSE)) {
             Start(enemy, Action::Away, DODGE_MOTION);
-        else if (within(IN_REACH) && CanAttack(enemy))
+            Play(enemy, MotionKey::Dodge);
+        } else if (within(IN_REACH) && CanAttack(enemy)) {
             Start(enemy, Action::Attack, std::max(ATTACK_MOTION, ATTACK_FOLLOW));
-        else
+            Attack(enemy, *target);
+        } else {
             Start(enemy, Action::Run, RUN_TIME);
-        enemy.direction = (target->GetTransform()->Position() - enemy.transform->Position()).Normalized();
-        if (const Ptr<LookDirection>& look = owner.Look())
-            look->UseTarget = true;
+            FaceTargeting(owner);
+            Play(enemy, MotionKey::Run);
+        }
     }
 
     void Start(Enemy& enemy, Action action, float time) {
         enemy.action = action;
         enemy.actionEnd = m_Time + time;
+        enemy.stopLoop = false;
+    }
+
+    /// Faces where the targeting points.
+    static void FaceTargeting(const Character& owner) {
+        if (const Ptr<LookDirection>& look = owner.Look()) {
+            look->UseTarget = true;
+            look->IsSequenceLookDirectionLock = false;
+        }
+    }
+
+    /// Asks the controller for the action unless its motion plays already, as an action task does; the controller
+    /// takes the request at the end of its thinking frame, when it is ready for the next.
+    void Play(Enemy& enemy, MotionKey sequence) {
+        AI::AIController& controller = *enemy.controller;
+        if (controller.IsWaitingPlayAction())
+            return;
+        Character& owner = *enemy.owner;
+        if (const Ptr<SequencePlayer>& sequences = owner.GetSequencePlayer())
+            enemy.stopLoop = sequence != MotionKey::Idle && sequences->IsMotionKeyLooping(sequence, 0);
+        if (!owner.IsPlayingSequence(sequence))
+            controller.VelkBT_Action(sequence, 0);
+        controller.VelkBT_ActionFailure();
+    }
+
+    void Attack(Enemy& enemy, const Character& target) {
+        Character& owner = *enemy.owner;
+        if (const Ptr<LookDirection>& look = owner.Look()) {
+            look->UseTarget = false;
+            if (const Ptr<Targeting>& targeting = owner.GetTargeting())
+                targeting->UnsetTarget();
+            look->SetDirection(target.GetTransform()->Position() - enemy.transform->Position(), false);
+            look->IsSequenceLookDirectionLock = false;
+        }
+        enemy.controller->Data()->SetIsAttacking(true);
+        enemy.controller->VelkBT_Attack(ATTACK_NO, 0);
+    }
+
+    /// Points the targeting at home and runs there from beyond the search range, else walks.
+    void GoHome(Enemy& enemy) {
+        Character& owner = *enemy.owner;
+        if (const Ptr<Targeting>& targeting = owner.GetTargeting())
+            targeting->SetTarget(enemy.home);
+        const SequencePlayer* sequences = owner.GetSequencePlayer().Get();
+        const bool run = (owner.GetPosition() - enemy.home).SqrMagnitude() > enemy.searchRange * enemy.searchRange &&
+                         sequences && sequences->HasMotionKey(MotionKey::Run, 0);
+        const MotionKey sequence = run ? MotionKey::Run : MotionKey::WalkForward;
+        if (!owner.IsPlayingSequence(sequence))
+            enemy.homeCommand.Enqueue(owner, sequence);
     }
 
     static bool CanAttack(const Enemy& enemy) {
@@ -412,6 +577,8 @@ private:
     float m_Time = 0;
     int m_Hits = 0;
     int m_Requests = 0;
+    int m_CountedFrom = 0;
+    int m_RequestsBefore = 0;
 };
 
 /// The longest frames of one walk across cells and back, and the standing frame it is measured against.
@@ -487,10 +654,9 @@ VELK_BENCHMARK(EnemyThinking) {
     }
     std::ranges::sort(plainParts);
     const double baseline = plainParts[TIMINGS / 2];
-    Bench::Note("the plain calls alone, back to back", Bench::Time([&] { plain.Frame(); }) * 1e6, "us");
     // For instruction counts, which a loaded machine does not move: the thinking part is the difference of the first
-    // two, against the third. A run without a profiler leaves them out, so that the walk below meets the crowd timed
-    // above.
+    // two, against the difference of the third and the second, whose frames carry out what the plain calls start. A run
+    // without a profiler leaves them out, so that the walk below meets the crowd timed above.
     if (Bench::IsProfiling()) {
         Bench::Profiled("thinking frames", [&] {
             crowd.SetThinking(true);
@@ -502,14 +668,39 @@ VELK_BENCHMARK(EnemyThinking) {
             for (int i = 0; i < PROFILED_FRAMES; ++i)
                 Frame();
         });
-        Bench::Profiled("plain calls", [&] {
-            for (int i = 0; i < PROFILED_FRAMES; ++i)
+        Bench::Profiled("still frames with the plain calls", [&] {
+            crowd.SetThinking(false);
+            for (int i = 0; i < PROFILED_FRAMES; ++i) {
+                Frame();
                 plain.Frame();
+            }
         });
         crowd.SetThinking(true);
     }
     Bench::Note("enemies that the plain calls chase", plain.Chasing(), "enemies");
+    // Both sides are to start the same actions: each counted over the same number of frames, the trees' first.
+    Bench::Note("actions that the trees start in a frame",
+                crowd.StartedActions(COUNTED_FRAMES,
+                                     [&] {
+                                         crowd.SetThinking(true);
+                                         Frame();
+                                     }),
+                "actions");
+    plain.StartCounting();
+    Bench::Note("actions that the plain calls start in a frame",
+                crowd.StartedActions(COUNTED_FRAMES,
+                                     [&] {
+                                         crowd.SetThinking(false);
+                                         Frame();
+                                         plain.Frame();
+                                     }),
+                "actions");
     Bench::Note("enemies that decide anew in a frame of the plain calls", plain.DecisionsPerFrame(), "enemies");
+    Bench::Note("the plain calls alone, back to back", Bench::Time([&] { plain.Frame(); }) * 1e6, "us");
+    // Without frames between them, the actions that those calls asked for never ran: they are dropped, so that the
+    // frames below do not start with thousands of them.
+    crowd.DropCommands();
+    crowd.SetThinking(true);
     Bench::ReportRatio("the thinking part of that frame, against the same rays and decisions as plain calls",
                        thinking - still, baseline, 2.5);
     crowd.HoldPlace(false);
