@@ -34,14 +34,21 @@ private:
     std::deque<Entry> m_Entries;
 };
 
-/// Completes the parameter class `Base` so that it derives an `Element`.
+/// Completes the parameter class `Base` so that it derives an `Element`. A family of elements that learns something of
+/// each element's class provides `ElementMade(element)`, found by argument-dependent lookup.
 template <class TElement, class Base>
 class ParamOf : public Base {
 public:
     using Element = TElement;
 
 protected:
-    typename Base::Derived Derive() override { return Make<TElement>(); }
+    typename Base::Derived Derive() override {
+        Ptr<TElement> element = Make<TElement>();
+        if constexpr (requires { ElementMade(*element); }) {
+            ElementMade(*element);
+        }
+        return element;
+    }
 };
 
 } // namespace Nivora::VisualScripting

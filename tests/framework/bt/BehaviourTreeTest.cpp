@@ -64,6 +64,27 @@ void LetGo::DoTask() {
     Terminate(State::Success);
 }
 
+struct RewindParam;
+
+/// Puts its evaluator aside from within its start, as many times as `rewinds` says, and then runs until it is ended.
+class Rewind final : public ContinuousTask<RewindParam> {
+    void InitializeTask() override;
+    void DoTask() override { trace += "r| "; }
+    void TerminateTask(State reason) override { trace += "r)" + EnumName(reason) + " "; }
+};
+
+struct RewindParam final : ParamOf<Rewind, TaskParam> {};
+
+int rewinds = 0;
+
+void Rewind::InitializeTask() {
+    trace += "r( ";
+    if (rewinds > 0) {
+        --rewinds;
+        Evaluator::Current()->Rewind();
+    }
+}
+
 struct Oracle final : Object {
     static bool Yes() { return true; }
     static int One() { return 1; }
@@ -78,6 +99,10 @@ VELK_REGISTER(ScriptParam) {
 
 VELK_REGISTER(LetGoParam) {
     RegisterBehaviour(type, {"Test/LetGo"});
+}
+
+VELK_REGISTER(RewindParam) {
+    RegisterBehaviour(type, {"Test/Rewind"});
 }
 
 VELK_REGISTER(Oracle) {
@@ -275,6 +300,22 @@ TEST_F(Trees, ARewoundEvaluatorEndsWhatRunsAndStartsOverOnTheContextItIsGiven) {
     evaluator->SetContext(Make<Context>(next, evaluator->GetRandom()));
     EXPECT_EQ(evaluator->GetBlackboard(), next);
     EXPECT_EQ(Run(3), firstLife);
+}
+
+TEST_F(Trees, AnEvaluatorPutAsideFromWithinAStartEndsThatNodeToo) {
+    // The node is still starting when its tree is put aside: it ends with the others, and is not updated afterwards.
+    const std::pair<std::string, std::string> cases[] = {
+        {Node("Rewind"), "r( r)Abort "},
+        {Group("Parallel", {Step("a", FOREVER), Node("Rewind")}), "a( r( a)Abort r)Abort "},
+    };
+    for (const auto& [top, ends] : cases) {
+        rewinds = 1;
+        Start(top);
+        evaluator->Tick();
+        EXPECT_EQ(std::exchange(trace, {}), ends) << top;
+        evaluator->Tick();
+        EXPECT_THAT(std::exchange(trace, {}), testing::EndsWith("r( r| ")) << top;
+    }
 }
 
 TEST_F(Trees, AnEvaluatorLetGoMidTickFinishesTheTickAndIsThenGone) {

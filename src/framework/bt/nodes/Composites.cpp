@@ -1,6 +1,7 @@
 #include "framework/bt/nodes/Composites.h"
 
 #include "framework/bt/runtime/Conditional.h"
+#include "framework/bt/runtime/Evaluator.h"
 
 namespace Nivora::BT::FoundationBehaviours {
 
@@ -36,7 +37,12 @@ void SerialComposite::Reset() {
 
 void SerialComposite::RunActive(bool immediate) {
     m_InExecute = &GetCurrentActive();
-    RunChild(*m_InExecute, immediate);
+    // RunChild, in place.
+    if (immediate) {
+        Evaluator::Working().Run(*m_InExecute);
+    } else {
+        Evaluator::Working().ScheduleRun(*m_InExecute);
+    }
 }
 
 bool SerialComposite::Advance() {

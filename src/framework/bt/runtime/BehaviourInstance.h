@@ -66,6 +66,18 @@ public:
     }
     void CallReset() { Reset(); }
 
+    /// The hooks that a node's class leaves as its kind defines them, which the evaluator then runs in place of a
+    /// call: learned from the class when its parameter makes the node (see ElementMade).
+    enum PlainHook : std::uint8_t {
+        /// OnTerminate only keeps the reason.
+        STATE_END = 1,
+        /// OnTerminate is the decorator's.
+        DECORATOR_END = 2,
+        /// OnTerminateChild ends the node with its child's reason.
+        PASSES_CHILD_END = 4,
+    };
+    void SetPlainHooks(std::uint8_t hooks) { m_PlainHooks = hooks; }
+
     // For tracing tools. The evaluator reports starts and ends in builds with NIVORA_BT_DEBUG.
     void ReportInitialize();
     void ReportTerminate(State reason);
@@ -107,6 +119,7 @@ private:
 
     State m_State = State::Invalid;
     DispatchingState m_DispatchingState = DispatchingState::None;
+    std::uint8_t m_PlainHooks = 0;
     std::uint32_t m_ScheduledInPass = 0;
     // A node leaves its list before either of them is freed.
     BehaviourInstanceCollection* m_List = nullptr;
@@ -116,6 +129,18 @@ private:
     Ptr<BehaviourParam> m_Param;
     Ptr<BlackboardResolver> m_BlackboardResolver;
 };
+
+/// No plain hooks, for a kind of node that defines none: each kind that does provides a more constrained overload.
+template <class Node>
+constexpr std::uint8_t PlainHooksOf(Node* /*kind*/) {
+    return 0;
+}
+
+/// For ParamOf.
+template <std::derived_from<BehaviourInstanceBase> Node>
+void ElementMade(Node& node) {
+    node.SetPlainHooks(PlainHooksOf(static_cast<Node*>(nullptr)));
+}
 
 /// Ptr::Cast for the building of nodes, which asks it of the same few classes for every node of every evaluator: the
 /// answer is remembered per class, as Engine::CachedCast does.
@@ -149,6 +174,9 @@ private:
 };
 
 /// A list linked through the nodes themselves. A node is in at most one, so adding it takes it out of any other.
+///
+/// A node that starts joins the running list at once but is linked only when another node joins after it, or the list
+/// is walked: most nodes wait for their children or end within their start, and those are never linked at all.
 class BehaviourInstanceCollection {
 public:
     /// `running` for an evaluator's list of the nodes it updates.
@@ -158,44 +186,73 @@ public:
 
     bool IsRunning() const { return m_IsRunning; }
 
+    /// Neither counts a node that is still joining: LinkJoining first.
     BehaviourInstanceBase* First() const { return m_First; }
     BehaviourInstanceBase* Last() const { return m_Last; }
     bool Contains(const BehaviourInstanceBase& instance) const { return instance.m_List == this; }
-    /// Null after the last, and for a node that has left.
+    /// Null after the last, and for a node that has left or is still joining.
     BehaviourInstanceBase* Next(const BehaviourInstanceBase& instance) const {
         return Contains(instance) ? instance.m_Next : nullptr;
     }
 
     void Add(BehaviourInstanceBase& instance) {
-        if (instance.m_List) {
-            instance.m_List->Remove(instance);
+        Take(instance);
+        Link(instance);
+    }
+
+    /// Adds a node that is starting, in its place.
+    void Join(BehaviourInstanceBase& instance) {
+        Take(instance);
+        m_Joining = &instance;
+    }
+    /// Links the node that is still joining, so that First and Next reach it.
+    void LinkJoining() {
+        if (BehaviourInstanceBase* joining = std::exchange(m_Joining, nullptr)) {
+            Link(*joining);
         }
-        instance.m_List = this;
-        instance.m_Previous = m_Last;
-        (m_Last ? m_Last->m_Next : m_First) = &instance;
-        m_Last = &instance;
     }
 
     bool Remove(BehaviourInstanceBase& instance) {
         if (!Contains(instance)) {
             return false;
         }
+        instance.m_List = nullptr;
+        if (&instance == m_Joining) {
+            m_Joining = nullptr;
+            return true;
+        }
         (instance.m_Previous ? instance.m_Previous->m_Next : m_First) = instance.m_Next;
         (instance.m_Next ? instance.m_Next->m_Previous : m_Last) = instance.m_Previous;
-        instance.m_List = nullptr;
         instance.m_Next = nullptr;
         return true;
     }
 
     void Clear() {
+        LinkJoining();
         while (m_First) {
             Remove(*m_First);
         }
     }
 
 private:
+    /// Into this list and out of any other; a node that is joining goes before it.
+    void Take(BehaviourInstanceBase& instance) {
+        if (instance.m_List) {
+            instance.m_List->Remove(instance);
+        }
+        LinkJoining();
+        instance.m_List = this;
+    }
+
+    void Link(BehaviourInstanceBase& instance) {
+        instance.m_Previous = m_Last;
+        (m_Last ? m_Last->m_Next : m_First) = &instance;
+        m_Last = &instance;
+    }
+
     BehaviourInstanceBase* m_First = nullptr;
     BehaviourInstanceBase* m_Last = nullptr;
+    BehaviourInstanceBase* m_Joining = nullptr;
     bool m_IsRunning;
 };
 

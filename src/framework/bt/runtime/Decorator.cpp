@@ -1,18 +1,11 @@
 #include "framework/bt/runtime/Decorator.h"
 
+#include "framework/bt/runtime/Evaluator.h"
+
 namespace Nivora::BT {
 
 VELK_REGISTER(RootParam) {
     RegisterOnceNested(type, {.Name = "基本/ルート", .Hidden = true});
-}
-
-void DecoratorBase::OnTerminate(State reason) {
-    // Mostly the child has just ended and told this node, and there is nothing to stop: that path calls nothing.
-    if (m_Child && (m_Child->GetDispatchingState() != DispatchingState::None || !m_Child->IsTerminated())) {
-        EndWithChild(reason);
-        return;
-    }
-    BehaviourInstanceBase::OnTerminate(reason);
 }
 
 void DecoratorBase::EndWithChild(State reason) {
@@ -28,10 +21,13 @@ void DecoratorBase::Reset() {
 }
 
 void DecoratorBase::RunDecoratorChild(bool immediate) {
-    if (m_Child) {
-        RunChild(*m_Child, immediate);
-    } else {
+    // RunChild, in place: every decorator starts its child through this.
+    if (!m_Child) {
         Terminate(State::Success);
+    } else if (immediate) {
+        Evaluator::Working().Run(*m_Child);
+    } else {
+        Evaluator::Working().ScheduleRun(*m_Child);
     }
 }
 

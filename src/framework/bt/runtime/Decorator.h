@@ -16,8 +16,19 @@ public:
     void SetChild(const Ptr<BehaviourParam>& param) final { m_Child = DeriveChild(param); }
     Instances GetChildren() const override { return m_Child ? Instances{m_Child} : Instances{}; }
 
+    /// Which of the hooks below a class of decorator leaves as they are. A class that overrides one privately counts as
+    /// overriding it, since its override cannot be seen from here.
+    template <class Node>
+    static constexpr std::uint8_t PLAIN_HOOKS =
+        (requires {
+            requires std::same_as<decltype(&Node::OnTerminate), void (DecoratorBase::*)(State)>;
+        } ? DECORATOR_END : 0) | (requires {
+            requires std::same_as<decltype(&Node::OnTerminateChild),
+                                  void (DecoratorBase::*)(BehaviourInstanceBase&, State)>;
+        } ? PASSES_CHILD_END : 0);
+
 protected:
-    void OnTerminate(State reason) override;
+    void OnTerminate(State reason) override { EndAsDecorator(reason); }
     void OnTerminateChild(BehaviourInstanceBase&, State reason) override { Terminate(reason); }
     void Reset() override;
 
@@ -27,9 +38,24 @@ protected:
     Ptr<BehaviourInstanceBase> m_Child;
 
 private:
+    friend class Evaluator;
+
+    void EndAsDecorator(State reason) {
+        // Mostly the child has just ended and told this node, and there is nothing to stop: that path calls nothing.
+        if (m_Child && (m_Child->GetDispatchingState() != DispatchingState::None || !m_Child->IsTerminated())) {
+            EndWithChild(reason);
+        } else {
+            BehaviourInstanceBase::OnTerminate(reason);
+        }
+    }
     /// OnTerminate for a child that runs or waits to start: it is stopped first.
     [[gnu::noinline]] void EndWithChild(State reason);
 };
+
+template <std::derived_from<DecoratorBase> Node>
+constexpr std::uint8_t PlainHooksOf(Node* /*kind*/) {
+    return DecoratorBase::PLAIN_HOOKS<Node>;
+}
 
 template <class T>
 using Decorator = BehaviourInstance<T, DecoratorBase>;

@@ -50,9 +50,14 @@ Evaluator::~Evaluator() {
 }
 
 [[gnu::always_inline]] inline void Evaluator::UpdateRunning() {
-    // A successor that an update ends is still updated, and the nodes behind it wait for the next tick.
+    // A successor that an update ends is still updated, and the nodes behind it wait for the next tick. A node that
+    // an update starts is reached in this tick if the updated node was not the last.
+    m_Running.LinkJoining();
     for (BehaviourInstanceBase* next = m_Running.First(); next;) {
-        std::exchange(next, m_Running.Next(*next))->CallOnUpdate();
+        BehaviourInstanceBase& node = *next;
+        m_Running.LinkJoining();
+        next = m_Running.Next(node);
+        node.CallOnUpdate();
     }
 }
 
@@ -66,6 +71,7 @@ State Evaluator::Tick() {
     SetCurrent();
     StartScheduled();
     UpdateRunning();
+    m_Running.LinkJoining();
     if (!m_Running.First() && !m_ScheduleRunning.First()) {
         ScheduleRun(*m_Behaviour);
     }
@@ -155,6 +161,7 @@ void Evaluator::DeriveNodes() {
 
 void Evaluator::FinishRunning() {
     SetCurrent();
+    m_Running.LinkJoining();
     for (BehaviourInstanceBase* next = m_Running.First(); next;) {
         Terminate(*std::exchange(next, m_Running.Next(*next)), State::Abort, false);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bt/runtime/BehaviourInstance.h"
+#include "framework/bt/runtime/Decorator.h"
 
 namespace Nivora::BT {
 
@@ -123,7 +123,7 @@ private:
 
 inline void Evaluator::Run(BehaviourInstanceBase& instance) {
     instance.m_DispatchingState = DispatchingState::None;
-    m_Running.Add(instance);
+    m_Running.Join(instance);
     if constexpr (IS_TRACING) {
         instance.ReportInitialize();
     }
@@ -134,16 +134,29 @@ inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, 
     if (forced) {
         instance.m_DispatchingState = DispatchingState::None;
     }
-    if (instance.IsTerminated()) {
-        return;
-    }
-    m_Running.Remove(instance);
-    instance.CallOnTerminate(reason);
-    if constexpr (IS_TRACING) {
-        instance.ReportTerminate(reason);
-    }
-    if (BehaviourInstanceBase* parent = instance.m_Parent.Get(); parent && !forced) {
-        parent->CallOnTerminateChild(instance, reason);
+    // Up the parents that end as their child did, in place of their hooks, which would end them in turn.
+    for (BehaviourInstanceBase* node = &instance; !node->IsTerminated();) {
+        m_Running.Remove(*node);
+        if (node->m_PlainHooks & BehaviourInstanceBase::STATE_END) {
+            node->m_State = reason;
+        } else if (node->m_PlainHooks & BehaviourInstanceBase::DECORATOR_END) {
+            static_cast<DecoratorBase*>(node)->EndAsDecorator(reason);
+        } else {
+            node->CallOnTerminate(reason);
+        }
+        if constexpr (IS_TRACING) {
+            node->ReportTerminate(reason);
+        }
+        BehaviourInstanceBase* parent = node->m_Parent.Get();
+        if (!parent || forced) {
+            return;
+        }
+        // An abort does not reach the hook: it aborts the parent too.
+        if (reason != State::Abort && !(parent->m_PlainHooks & BehaviourInstanceBase::PASSES_CHILD_END)) {
+            parent->OnTerminateChild(*node, reason);
+            return;
+        }
+        node = parent;
     }
 }
 

@@ -6,6 +6,15 @@ namespace Nivora::BT {
 
 /// A leaf that does something.
 class TaskBase : public BehaviourInstanceBase {
+public:
+    /// Whether a class of task leaves its end as it is: then its end only keeps the reason. A class that overrides a
+    /// hook privately counts as overriding it, since its override cannot be seen from here.
+    template <class Node>
+    static constexpr std::uint8_t PLAIN_HOOKS = requires {
+        requires std::same_as<decltype(&Node::OnTerminate), void (TaskBase::*)(State)>;
+        requires std::same_as<decltype(&Node::TerminateTask), void (TaskBase::*)(State)>;
+    } ? STATE_END : 0;
+
 protected:
     virtual void InitializeTask() {}
     /// On every end, forced and aborted ones too: the place to stop the work.
@@ -42,6 +51,11 @@ protected:
     }
     void OnUpdate() override { DoTask(); }
 };
+
+template <std::derived_from<TaskBase> Node>
+constexpr std::uint8_t PlainHooksOf(Node* /*kind*/) {
+    return TaskBase::PLAIN_HOOKS<Node>;
+}
 
 template <class T>
 using Task = BehaviourInstance<T, TaskBase>;
