@@ -85,10 +85,12 @@ void Selector::OnTerminateChild(BehaviourInstanceBase& child, State reason) {
 
 std::optional<std::size_t> Selector::ChoosePreempt() {
     const std::size_t running = m_InExecute ? m_Indices.at(m_ActiveChild) : 0;
-    for (std::size_t index = 0; index < running; ++index) {
-        ConditionalBase* conditional = m_Children[index]->ResolveConditional();
-        if (conditional && conditional->PreemptiveCondition()) {
-            return index;
+    for (const Guard& guard : Guards()) {
+        if (guard.Child >= running) {
+            break;
+        }
+        if (guard.Conditional->PreemptiveCondition()) {
+            return guard.Child;
         }
     }
     return std::nullopt;

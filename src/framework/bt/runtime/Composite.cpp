@@ -13,8 +13,12 @@ void CompositeBase::SetChildren(const Params& ps) {
     m_Children = DeriveChildren(ps);
     m_Indices.resize(m_Children.size());
     std::iota(m_Indices.begin(), m_Indices.end(), 0);
-    m_Guarded = m_Children;
-    std::erase_if(m_Guarded, [](const Ptr<BehaviourInstanceBase>& child) { return !child->ResolveConditional(); });
+    m_Guards.clear();
+    for (std::size_t child = 0; child < m_Children.size(); ++child) {
+        if (ConditionalBase* conditional = m_Children[child]->ResolveConditional()) {
+            m_Guards.push_back({child, conditional});
+        }
+    }
 }
 
 void CompositeBase::CallOnPrepare() {
@@ -77,14 +81,14 @@ void CompositeBase::RandomizeByTable(SharedRandom& random, std::span<const float
 }
 
 void CompositeBase::AcquirePreemptives() {
-    for (const Ptr<BehaviourInstanceBase>& child : m_Guarded) {
-        child->ResolveConditional()->AcquireConditional(true);
+    for (const Guard& guard : m_Guards) {
+        guard.Conditional->AcquireConditional(true);
     }
 }
 
 void CompositeBase::ReleasePreemptives() {
-    for (const Ptr<BehaviourInstanceBase>& child : m_Guarded) {
-        child->ResolveConditional()->ReleaseConditional(true);
+    for (const Guard& guard : m_Guards) {
+        guard.Conditional->ReleaseConditional(true);
     }
 }
 

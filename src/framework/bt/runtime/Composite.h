@@ -31,6 +31,14 @@ protected:
     /// A position in the run order.
     std::size_t m_ActiveChild = 0;
 
+    /// A child that a conditional stands for, which lies within the child, and so lives as long as m_Children holds it.
+    struct Guard {
+        std::size_t Child;
+        ConditionalBase* Conditional;
+    };
+    /// In the children's order.
+    const std::vector<Guard>& Guards() const { return m_Guards; }
+
 private:
     /// Whether the run order may differ from the children's: it is put back only then.
     bool m_IsShuffled = false;
@@ -42,8 +50,7 @@ private:
 
     ParameterBinding<bool> m_Randomize = "Randomize";
     ParameterBinding<std::vector<float>> m_Probability = "Probability";
-    /// The children that a conditional stands for.
-    Instances m_Guarded;
+    std::vector<Guard> m_Guards;
 };
 
 template <class T>
