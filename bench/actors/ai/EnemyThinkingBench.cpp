@@ -191,6 +191,8 @@ public:
     static constexpr float ATTACK_MOTION = 1.1f;
     static constexpr float ATTACK_FOLLOW = 0.8f + 0.5f * 0.6f;
     static constexpr float DODGE_MOTION = 0.6f;
+    /// Thinking frames from the end of an action that ran its course to the next decision.
+    static constexpr int RAN_ITS_COURSE_FRAMES = 8;
     /// The search branch's wait after its search.
     static constexpr float IDLE_TIME = 0.5f;
     static constexpr float NOTICE_ON_THE_WAY_HOME = 10;
@@ -396,15 +398,18 @@ private:
         }
     }
 
-    /// An ended action takes the thinking frames that its task's closing steps take, one each, before the next
-    /// decision: the loop end of a looping motion at the first, then the follow, the finish and the tree's restart
-    /// for an action that ran its course, and two for a lost target. A run whose motion stopped fails the battle
-    /// branch after its loop end: the search branch follows, which searches and idles. An attack ends with its follow
-    /// time and decides at the next; the way home gives way at once.
+    /// An ended action takes the thinking frames that the sample tree takes before its next decision, the loop end
+    /// of a looping motion at the first: eight for an action that ran its course, over its task's closing steps and
+    /// the tree's way back to the decision (a chasing enemy of the trees idles for 23 or 24 frames between its runs,
+    /// and these calls for as many), and two for a lost target. A run whose motion stopped fails the battle branch
+    /// after its loop end: the search branch follows, which searches and idles. An attack ends with its follow time
+    /// and decides at the next; the way home gives way at once.
     static void End(Enemy& enemy) {
         switch (enemy.action) {
         case Action::Run:
-            enemy.windDown = enemy.ending == Ending::Lost ? 2 : enemy.ending == Ending::Stopped ? 3 : 4;
+            enemy.windDown = enemy.ending == Ending::Lost      ? 2
+                             : enemy.ending == Ending::Stopped ? 3
+                                                               : RAN_ITS_COURSE_FRAMES;
             enemy.loopEndDue = enemy.stopLoop && enemy.ending != Ending::Lost;
             enemy.searchDue = enemy.ending == Ending::Stopped;
             break;
@@ -412,7 +417,7 @@ private:
             enemy.windDown = 3;
             break;
         case Action::Away:
-            enemy.windDown = 4;
+            enemy.windDown = RAN_ITS_COURSE_FRAMES;
             enemy.loopEndDue = enemy.stopLoop;
             break;
         case Action::Attack:
