@@ -130,8 +130,10 @@ void Evaluator::ResetHard() {
     DeriveNodes();
 }
 
-Evaluator& Evaluator::NoneWorking() {
-    return *Current();
+void Evaluator::NoneWorking() {
+    // With none working, Current is none too.
+    (void)Current().operator->();
+    Engine::Detail::ThrowAbsent();
 }
 
 void Evaluator::SetCurrent() {

@@ -61,7 +61,12 @@ public:
     }
     /// Current, for the nodes' operations, which run on every node of every tick: it throws as Current's `->` does
     /// when there is none or it is gone, without testing the weak reference while there is one.
-    static Evaluator& Working() { return s_Working ? *s_Working : NoneWorking(); }
+    static Evaluator& Working() {
+        if (!s_Working) [[unlikely]] {
+            NoneWorking();
+        }
+        return *s_Working;
+    }
     /// Whether an evaluator has made itself current and is still there.
     static bool IsWorking() { return s_Working != nullptr; }
     /// Its context becomes current too.
@@ -88,9 +93,9 @@ protected:
 private:
     friend class BehaviourInstanceBase;
 
-    /// What Working gives when no evaluator works: Current's `->`, which throws. Apart, so that the nodes' operations
-    /// carry none of it.
-    [[gnu::cold, gnu::noinline]] static Evaluator& NoneWorking();
+    /// What Working does when no evaluator works: Current's `->`, which throws. Apart and without return, so that the
+    /// nodes' operations carry none of it and save nothing for it.
+    [[noreturn, gnu::cold, gnu::noinline]] static void NoneWorking();
     void DeriveNodes();
     void StartScheduled();
     void UpdateRunning();
