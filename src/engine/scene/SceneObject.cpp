@@ -148,15 +148,27 @@ void SceneObject::ReplaceTransform(const Ptr<Transform>& transform) {
     m_Components.insert(m_Components.begin(), transform);
     m_OwnTransform = transform.Get();
     transform->m_Holder = this;
-    transform->m_ParentTransform = m_Parent ? m_Parent->m_OwnTransform : nullptr;
+    Transform* parent = m_Parent ? m_Parent->m_OwnTransform : nullptr;
+    if (old && parent && old->m_ParentTransform == parent) {
+        // In the old one's place among its siblings.
+        std::ranges::replace(parent->m_ChildTransforms, old.Get(), transform.Get());
+        transform->m_ParentTransform = parent;
+        old->m_ParentTransform = nullptr;
+    } else {
+        transform->LinkParent(parent);
+    }
+    transform->m_ChildTransforms.clear();
     for (const Ptr<SceneObject>& child : m_Children) {
         child->m_OwnTransform->m_ParentTransform = m_OwnTransform;
+        transform->m_ChildTransforms.push_back(child->m_OwnTransform);
     }
     if (old) {
         transform->m_LocalPosition = old->m_LocalPosition;
         transform->m_LocalRotation = old->m_LocalRotation;
         transform->m_LocalScale = old->m_LocalScale;
+        // The children, now the new one's, are still in the old one's list for this.
         old->Invalidate();
+        old->m_ChildTransforms.clear();
         DestroyNow(*old);
         old->m_Holder = nullptr;
         old->m_ParentTransform = nullptr;
@@ -190,7 +202,16 @@ void SceneObject::SetSiblingIndex(int index) {
     if (from == to) {
         return;
     }
-    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    const auto moveWithin = [](auto begin, auto from, auto to) {
+        from < to ? std::rotate(begin + from, begin + from + 1, begin + to + 1)
+                  : std::rotate(begin + to, begin + from, begin + from + 1);
+    };
+    if (m_OwnTransform && m_OwnTransform->m_ParentTransform) {
+        // The parent's list of child transforms keeps the order of its children.
+        moveWithin(m_OwnTransform->m_ParentTransform->m_ChildTransforms.begin(), from - siblings->begin(),
+                   to - siblings->begin());
+    }
+    moveWithin(siblings->begin(), from - siblings->begin(), to - siblings->begin());
     if (m_Parent) {
         m_Parent->NotifyChildrenChanged();
     }
@@ -287,7 +308,7 @@ void SceneObject::Unlink() {
 void SceneObject::LinkParent(SceneObject* parent) {
     m_Parent = parent;
     if (m_OwnTransform) {
-        m_OwnTransform->m_ParentTransform = parent ? parent->m_OwnTransform : nullptr;
+        m_OwnTransform->LinkParent(parent ? parent->m_OwnTransform : nullptr);
     }
 }
 

@@ -3,6 +3,9 @@
 namespace Engine {
 namespace {
 
+/// Children kept without growing, as a scene object keeps room for them.
+constexpr std::size_t KEPT_CHILDREN = 4;
+
 Vector3 Unscale(const Vector3& vector, const Vector3& scale) {
     const auto divide = [](float value, float by) { return by == 0 ? 0 : value / by; };
     return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
@@ -21,6 +24,13 @@ Matrix4 Place(const Matrix4& parent, const Matrix4& local) {
 
 VELK_REGISTER(Transform) {
     VELK_FIELDS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+}
+
+Transform::~Transform() {
+    LinkParent(nullptr);
+    for (Transform* child : m_ChildTransforms) {
+        child->m_ParentTransform = nullptr;
+    }
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -262,10 +272,21 @@ void Transform::Invalidate() {
     if (wasPlaced && m_IsRect) {
         WhenWorldPoseChanged();
     }
-    if (m_Holder) {
-        for (const Ptr<SceneObject>& child : m_Holder->m_Children) {
-            child.Get()->m_OwnTransform->Invalidate();
+    for (Transform* child : m_ChildTransforms) {
+        child->Invalidate();
+    }
+}
+
+void Transform::LinkParent(Transform* parent) {
+    if (m_ParentTransform) {
+        std::erase(m_ParentTransform->m_ChildTransforms, this);
+    }
+    m_ParentTransform = parent;
+    if (parent) {
+        if (parent->m_ChildTransforms.capacity() < KEPT_CHILDREN) {
+            parent->m_ChildTransforms.reserve(KEPT_CHILDREN);
         }
+        parent->m_ChildTransforms.push_back(this);
     }
 }
 

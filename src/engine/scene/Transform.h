@@ -11,6 +11,7 @@ namespace Engine {
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     /// Whether it is a UI rectangle: the canvas asks of every object on every frame, so this needs no cast.
     bool IsRect() const { return m_IsRect; }
@@ -88,6 +89,8 @@ private:
     const Transform* ParentOrNull() const;
     /// Rewrites the local pose so that under `parent` the world pose is the present one.
     void ExpressUnder(const Transform* parent);
+    /// Moves this transform from its parent's list of child transforms to `parent`'s, at its end.
+    void LinkParent(Transform* parent);
     void Invalidate();
     void Resolve() const;
 
@@ -96,6 +99,9 @@ private:
     // handle: the scene object keeps both.
     SceneObject* m_Holder = nullptr;
     Transform* m_ParentTransform = nullptr;
+    /// The transforms of the holder's children, in their order: invalidation walks them without reaching through the
+    /// scene objects.
+    std::vector<Transform*> m_ChildTransforms;
     mutable std::uint32_t m_PoseVersion = 0;
     // If either is, it is so for all its descendants too.
     mutable bool m_IsStale = true;

@@ -378,6 +378,45 @@ TEST_F(SceneGraph, AnotherKindOfTransformTakesTheOldOnesPlaceBetweenParentAndChi
     EXPECT_EQ(leaf->Parent(), middle->GetTransform());
 }
 
+TEST_F(SceneGraph, AMoveReachesEveryChildThroughReorderingReplacementAndReparentingButNoneThatLeft) {
+    const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
+    const Handle<Transform> other = SceneObject::Create("other")->GetTransform();
+    std::vector<Handle<SceneObject>> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(SceneObject::Create("child", root));
+        children.back()->GetTransform()->SetLocalPosition({0, static_cast<float>(i), 0});
+    }
+    const auto readAll = [&] {
+        for (const Handle<SceneObject>& child : children)
+            (void)child->GetTransform()->Position();
+    };
+    readAll();
+    children[0]->GetTransform()->SetAsLastSibling();
+    children[4]->GetTransform()->SetAsFirstSibling();
+    children[2]->AddComponent<OtherTransform>();
+    children[3]->SetParent(other->GetSceneObject(), KeepPose::Local);
+    children[5]->SetParent(nullptr, KeepPose::Local);
+    readAll();
+
+    root->SetLocalPosition({10, 0, 0});
+    for (const int i : {0, 1, 2, 4})
+        ExpectNear(children[i]->GetTransform()->Position(), {10, static_cast<float>(i), 0});
+    ExpectNear(children[3]->GetTransform()->Position(), {0, 3, 0});
+    ExpectNear(children[5]->GetTransform()->Position(), {0, 5, 0});
+    other->SetLocalPosition({0, 0, 7});
+    ExpectNear(children[3]->GetTransform()->Position(), {0, 3, 7});
+
+    // Taken back, and their order among the children as the scene object keeps it.
+    children[3]->SetParent(root->GetSceneObject(), KeepPose::Local);
+    root->SetLocalPosition({20, 0, 0});
+    ExpectNear(children[3]->GetTransform()->Position(), {20, 3, 0});
+    ExpectNear(children[2]->GetTransform()->Position(), {20, 2, 0});
+    ASSERT_EQ(root->ChildCount(), 5);
+    EXPECT_EQ(root->GetChild(0), children[4]->GetTransform());
+    EXPECT_EQ(root->GetChild(3), children[0]->GetTransform());
+    EXPECT_EQ(root->GetChild(4), children[3]->GetTransform());
+}
+
 TEST_F(SceneGraph, ATransformKeptReadablePastItsTreeStandsAlone) {
     const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
     const Handle<Transform> leaf = SceneObject::Create("leaf", root)->GetTransform();
