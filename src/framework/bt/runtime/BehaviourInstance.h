@@ -227,6 +227,24 @@ public:
         return true;
     }
 
+    // Add and Remove where the evaluator knows more, for the start of every tree that starts over at each tick.
+
+    /// Add, for a node that is in no list, to a list that is empty and in which no node is joining.
+    void AddToEmpty(BehaviourInstanceBase& instance) {
+        instance.m_List = this;
+        instance.m_Previous = nullptr;
+        m_First = m_Last = &instance;
+    }
+    /// Remove, for the first node of a list in which no node is joining.
+    BehaviourInstanceBase& RemoveFirst() {
+        BehaviourInstanceBase& first = *m_First;
+        m_First = first.m_Next;
+        (m_First ? m_First->m_Previous : m_Last) = nullptr;
+        first.m_List = nullptr;
+        first.m_Next = nullptr;
+        return first;
+    }
+
     void Clear() {
         LinkJoining();
         while (m_First) {

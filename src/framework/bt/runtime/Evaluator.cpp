@@ -42,7 +42,7 @@ Evaluator::~Evaluator() {
     // Nodes that are scheduled during this pass stay for the next.
     ++m_Pass;
     for (BehaviourInstanceBase* node; (node = m_ScheduleRunning.First()) && node->m_ScheduledInPass != m_Pass;) {
-        m_ScheduleRunning.Remove(*node);
+        m_ScheduleRunning.RemoveFirst();
         if (node->m_DispatchingState == DispatchingState::Scheduled) {
             Run(*node);
         }
@@ -73,7 +73,11 @@ State Evaluator::Tick() {
     UpdateRunning();
     m_Running.LinkJoining();
     if (!m_Running.First() && !m_ScheduleRunning.First()) {
-        ScheduleRun(*m_Behaviour);
+        // ScheduleRun, for a root that both lists are without.
+        BehaviourInstanceBase& root = *m_Behaviour;
+        m_ScheduleRunning.AddToEmpty(root);
+        root.m_DispatchingState = DispatchingState::Scheduled;
+        root.m_ScheduledInPass = m_Pass;
     }
     m_LastState = m_Behaviour->GetState();
     return m_LastState;
