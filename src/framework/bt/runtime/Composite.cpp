@@ -30,6 +30,29 @@ void CompositeBase::CallOnPrepare() {
 void CompositeBase::OnInitialize() {
     BehaviourInstanceBase::OnInitialize();
     m_ActiveChild = 0;
+    if (m_IsShuffled || m_Randomize.Resolve(*this)) {
+        Shuffle();
+    }
+    if (!m_Guards.empty()) {
+        AcquirePreemptives();
+    }
+}
+
+void CompositeBase::OnTerminate(State reason) {
+    if (!m_Guards.empty()) {
+        ReleasePreemptives();
+    }
+    BehaviourInstanceBase::OnTerminate(reason);
+}
+
+void CompositeBase::Reset() {
+    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
+        child->CallReset();
+    }
+    BehaviourInstanceBase::Reset();
+}
+
+void CompositeBase::Shuffle() {
     if (std::exchange(m_IsShuffled, false)) {
         std::iota(m_Indices.begin(), m_Indices.end(), 0);
     }
@@ -42,19 +65,6 @@ void CompositeBase::OnInitialize() {
             Randomize(random);
         }
     }
-    AcquirePreemptives();
-}
-
-void CompositeBase::OnTerminate(State reason) {
-    ReleasePreemptives();
-    BehaviourInstanceBase::OnTerminate(reason);
-}
-
-void CompositeBase::Reset() {
-    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
-        child->CallReset();
-    }
-    BehaviourInstanceBase::Reset();
 }
 
 void CompositeBase::Randomize(SharedRandom& random) {

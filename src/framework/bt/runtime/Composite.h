@@ -43,10 +43,12 @@ private:
     /// Whether the run order may differ from the children's: it is put back only then.
     bool m_IsShuffled = false;
 
+    // Apart from the start and the end, which mostly have none of it to do.
+    [[gnu::noinline]] void Shuffle();
     void Randomize(SharedRandom& random);
     void RandomizeByTable(SharedRandom& random, std::span<const float> weights);
-    void AcquirePreemptives();
-    void ReleasePreemptives();
+    [[gnu::noinline]] void AcquirePreemptives();
+    [[gnu::noinline]] void ReleasePreemptives();
 
     ParameterBinding<bool> m_Randomize = "Randomize";
     ParameterBinding<std::vector<float>> m_Probability = "Probability";
