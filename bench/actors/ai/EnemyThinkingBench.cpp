@@ -163,24 +163,26 @@ struct Crowd {
 
 /// The same thinking as plain calls, with the rays, the decisions and the schedule of the sample trees.
 ///
-/// Each enemy that is alive, enabled and not held by a status effect takes its turn, as its controller does. One that
-/// has not noticed the player searches in every frame, as its search operator does: it walks its hate rows for the
-/// opponents that are there and can be targeted, measures each by the distance that the opponent's hate row for it
-/// holds (by positions when there is none), keeps those within its search range, takes the nearest and hands the
-/// result, none included, to its targeting. One that has noticed thinks on its frame of three, or when it can chain its
-/// next attack: on every fourth thinking frame it casts the three rays its view keeps (ahead and at the player within
-/// its battle range, at the player's body within its reach). While an action runs it checks what that action checks: a
-/// run its target, its arrival by distance or by the body ray, the ray for walls that only stop passage and its time;
-/// the way home a hit or an opponent close by; an attack or a hop its time. Only when the action has ended does it
-/// decide again as the sample tree does: it builds the same list of opponents, takes the first, which is the one it
-/// hates most, and hands it to its targeting; home when the target is beyond its battle range from home, away when too
-/// close, an attack in reach when it can attack, its slot exists and its group lets it, else a run at the target, the
-/// reach doubled by the distance or by the body ray in a boss battle of its leader. It then carries the decision out
-/// as the tree's tasks do, through the same calls: a run faces where the targeting points and asks the controller for
-/// its action, a hop asks for its action, an attack turns to the target and asks the controller for the attack, and
-/// the way home points the targeting at home and plays its run or walk. An action that has ended takes the thinking
-/// frames of its task's closing steps before the next decision, and a looping one is ended by a loop end command. Which
-/// enemies have noticed the player is taken from the trees when it is built, so that both decide for the same enemies.
+/// Each enemy that is alive, enabled and not held by a status effect takes its turn, as its controller does. It first
+/// counts its attacks' cool times down, unless a status effect stops them, as a hand-written controller keeps them:
+/// one to an attack, each from the attack's start. One that has not noticed the player searches in every frame, as its
+/// search operator does: it walks its hate rows for the opponents that are there and can be targeted, measures each by
+/// the distance that the opponent's hate row for it holds (by positions when there is none), keeps those within its
+/// search range, takes the nearest and hands the result, none included, to its targeting. One that has noticed thinks
+/// on its frame of three, or when it can chain its next attack: on every fourth thinking frame it casts the three rays
+/// its view keeps (ahead and at the player within its battle range, at the player's body within its reach). While an
+/// action runs it checks what that action checks: a run its target, its arrival by distance or by the body ray, the ray
+/// for walls that only stop passage and its time; the way home a hit or an opponent close by; an attack or a hop its
+/// time. Only when the action has ended does it decide again as the sample tree does: it builds the same list of
+/// opponents, takes the first, which is the one it hates most, and hands it to its targeting; home when the target is
+/// beyond its battle range from home, away when too close, an attack in reach when it can attack, the attack's cool
+/// time has run out and its group lets it, else a run at the target, the reach doubled by the distance or by the body
+/// ray in a boss battle of its leader. It then carries the decision out as the tree's tasks do, through the same calls:
+/// a run faces where the targeting points and asks the controller for its action, a hop asks for its action, an attack
+/// turns to the target and asks the controller for the attack, and the way home points the targeting at home and plays
+/// its run or walk. An action that has ended takes the thinking frames of its task's closing steps before the next
+/// decision, and a looping one is ended by a loop end command. Which enemies have noticed the player is taken from the
+/// trees when it is built, so that both decide for the same enemies.
 class PlainThinking {
 public:
     static constexpr float TOO_CLOSE = 1.3f;
@@ -212,6 +214,8 @@ public:
                                  .battleRange = record->GetBattleRange(),
                                  .uniqueId = owner->UniqueId(),
                                  .hasTarget = Crowd::IsChasing(controller)});
+            for (const Ptr<AI::AISkillInfo>& slot : controller->ActionInfo())
+                m_Enemies.back().attacks.push_back({.index = slot->AttackIdx, .coolTime = slot->CoolTime});
         }
         m_View.layerMask = VIEW_LAYERS;
         m_View.hitTriggers = false;
@@ -226,6 +230,7 @@ public:
             const Character& owner = *enemy.owner;
             if (owner.IsDead() || !owner.IsActiveAndEnabled() || IsHeld(owner))
                 continue;
+            CoolDown(enemy);
             if (!enemy.hasTarget)
                 Search(enemy);
             else if (owner.canTransitionToNextAttack || enemy.uniqueId % 3 == m_Frame % 3)
@@ -269,6 +274,12 @@ private:
         Stopped,
         Lost
     };
+    /// An attack and the time before it can start again.
+    struct Attack {
+        int32_t index = 0;
+        float coolTime = 0;
+        float remaining = 0;
+    };
     struct Enemy {
         Handle<Character> owner;
         Handle<EnemyController> controller;
@@ -296,11 +307,21 @@ private:
         bool searchDue = false;
         /// The way home plays its motions by itself, as its task does.
         AI::ReusableActionCommand homeCommand;
+        /// The enemy's attacks, one to each of its records' actions.
+        std::vector<Attack> attacks;
     };
 
     static bool IsHeld(const Character& owner) {
         const EnchantStatus* enchant = owner.GetEnchantStatus().Get();
         return enchant && !enchant->CanFlickSkill();
+    }
+
+    static void CoolDown(Enemy& enemy) {
+        const EnchantStatus* enchant = enemy.owner->GetEnchantStatus().Get();
+        if (enchant && enchant->IsStopSkillCoolTime())
+            return;
+        for (Attack& attack : enemy.attacks)
+            attack.remaining = std::max(0.0f, attack.remaining - FRAME);
     }
 
     /// The opponents in the owner's hate rows that are there and can be targeted, in the rows' order.
@@ -497,7 +518,7 @@ private:
             Play(enemy, MotionKey::Dodge);
         } else if (within(IN_REACH) && CanAttack(enemy)) {
             Start(enemy, Action::Attack, std::max(ATTACK_MOTION, ATTACK_FOLLOW));
-            Attack(enemy, *target);
+            StartAttack(enemy, *target);
         } else {
             Start(enemy, Action::Run, RUN_TIME);
             FaceTargeting(owner);
@@ -533,7 +554,7 @@ private:
         controller.VelkBT_ActionFailure();
     }
 
-    void Attack(Enemy& enemy, const Character& target) {
+    void StartAttack(Enemy& enemy, const Character& target) {
         Character& owner = *enemy.owner;
         if (const Ptr<LookDirection>& look = owner.Look()) {
             look->UseTarget = false;
@@ -544,6 +565,9 @@ private:
         }
         enemy.controller->Data()->SetIsAttacking(true);
         enemy.controller->VelkBT_Attack(ATTACK_NO, 0);
+        for (Attack& attack : enemy.attacks)
+            if (attack.index == ATTACK_NO)
+                attack.remaining = std::max(0.0f, attack.coolTime);
     }
 
     /// Points the targeting at home and runs there from beyond the search range, else walks.
@@ -565,9 +589,9 @@ private:
         const Ptr<AI::GroupAI> group = enemy.controller->Data()->GetGroup();
         if (group && !group->IsAttackableMember())
             return false;
-        for (const Ptr<AI::AISkillInfo>& slot : enemy.controller->ActionInfo())
-            if (slot->AttackIdx == ATTACK_NO)
-                return true;
+        for (const Attack& attack : enemy.attacks)
+            if (attack.index == ATTACK_NO)
+                return attack.remaining <= 0;
         return false;
     }
 
