@@ -75,7 +75,10 @@ public:
         DECORATOR_END = 2,
         /// OnTerminateChild ends the node with its child's reason.
         PASSES_CHILD_END = 4,
+        /// A task's InitializeTask does nothing.
+        PLAIN_TASK_START = 8,
     };
+    std::uint8_t PlainHooks() const { return m_PlainHooks; }
     void SetPlainHooks(std::uint8_t hooks) { m_PlainHooks = hooks; }
 
     // For tracing tools. The evaluator reports starts and ends in builds with NIVORA_BT_DEBUG.

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "framework/bt/runtime/BehaviourInstance.h"
+#include "framework/bt/runtime/Evaluator.h"
 
 namespace Nivora::BT {
 
 /// A leaf that does something.
 class TaskBase : public BehaviourInstanceBase {
 public:
-    /// Whether a class of task leaves its end as it is: then its end only keeps the reason. A class that overrides a
-    /// hook privately counts as overriding it, since its override cannot be seen from here.
+    /// Whether a class of task leaves its start or its end as they are: then its end only keeps the reason. A class
+    /// that overrides a hook privately counts as overriding it, since its override cannot be seen from here.
     template <class Node>
-    static constexpr std::uint8_t PLAIN_HOOKS = requires {
-        requires std::same_as<decltype(&Node::OnTerminate), void (TaskBase::*)(State)>;
-        requires std::same_as<decltype(&Node::TerminateTask), void (TaskBase::*)(State)>;
-    } ? STATE_END : 0;
+    static constexpr std::uint8_t PLAIN_HOOKS =
+        (requires {
+            requires std::same_as<decltype(&Node::OnTerminate), void (TaskBase::*)(State)>;
+            requires std::same_as<decltype(&Node::TerminateTask), void (TaskBase::*)(State)>;
+        } ? STATE_END : 0) | (requires {
+            requires std::same_as<decltype(&Node::InitializeTask), void (TaskBase::*)()>;
+        } ? PLAIN_TASK_START : 0);
 
 protected:
     virtual void InitializeTask() {}
@@ -34,8 +37,12 @@ protected:
 
     void OnInitialize() override {
         TaskBase::OnInitialize();
-        InitializeTask();
-        Terminate(DoTask() ? State::Success : State::Failure);
+        if (!(PlainHooks() & PLAIN_TASK_START)) {
+            InitializeTask();
+        }
+        const State result = DoTask() ? State::Success : State::Failure;
+        // Terminate, in place: every instant task ends through this.
+        Evaluator::Working().Terminate(*this, result, false);
     }
     void OnUpdate() override {}
 };
@@ -47,7 +54,9 @@ protected:
 
     void OnInitialize() override {
         TaskBase::OnInitialize();
-        InitializeTask();
+        if (!(PlainHooks() & PLAIN_TASK_START)) {
+            InitializeTask();
+        }
     }
     void OnUpdate() override { DoTask(); }
 };
