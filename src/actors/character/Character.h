@@ -156,6 +156,8 @@ public:
     void AttachModule(const Ptr<CharacterModule>& module);
     /// Removes the module from the same lists, then sends it the detach notice.
     void DetachModule(const Ptr<CharacterModule>& module);
+    /// For a tick module whose tick would do nothing until it says otherwise: see `TickModuleList::SetDormant`.
+    void SetTickDormant(const CharacterModule& module, bool dormant) { m_TickModule.SetDormant(module, dormant); }
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>
     Ptr<T> GetModule() const {

@@ -48,13 +48,21 @@ void TickModuleList::Remove(const CharacterModule& module) {
     m_Modules.erase(at);
 }
 
+void TickModuleList::SetDormant(const CharacterModule& module, bool dormant) {
+    for (Entry& entry : m_Modules)
+        if (entry.tick && entry.module.Get() == &module)
+            entry.isDormant = dormant;
+}
+
 void TickModuleList::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
     const auto count = static_cast<std::ptrdiff_t>(m_Modules.size());
     for (m_Current = 0; m_Current < count; ++m_Current) {
         // The list may grow during the call, so the entry is not read after it.
         const Entry& entry = m_Modules[static_cast<std::size_t>(m_Current)];
-        if (entry.tick && entry.module.Get()->IsActive())
+        // A dormant entry is told apart without reading its module: every enemy has modules that wait for a
+        // request on most frames.
+        if (entry.tick && !entry.isDormant && entry.module.Get()->IsActive())
             entry.tick->Update();
     }
     m_Current = -1;

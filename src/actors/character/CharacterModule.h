@@ -97,7 +97,10 @@ class TickModuleList {
 public:
     void Add(const Ptr<CharacterModule>& module, ITickModule& tick);
     void Remove(const CharacterModule& module);
-    /// Updates every module whose switch is on.
+    /// A dormant module is passed over without being read, as its tick would do nothing; it keeps its place in the
+    /// order. Every module starts awake, and a module that is not listed is ignored.
+    void SetDormant(const CharacterModule& module, bool dormant);
+    /// Updates every module whose switch is on and that is not dormant.
     void Update();
     std::size_t Count() const { return m_Modules.size(); }
 
@@ -105,6 +108,7 @@ private:
     struct Entry {
         Ptr<CharacterModule> module;
         ITickModule* tick;
+        bool isDormant = false;
     };
     std::vector<Entry> m_Modules;
     /// The index being updated, or -1 outside a pass.

@@ -33,11 +33,13 @@ public:
     void OnRecieve(bool /*result*/, ITargetable* /*target*/) override {}
 
 protected:
-    void OnAttach(Character& character) override { m_Owner = &character; }
+    void OnAttach(Character& character) override;
     void Update() override;
 
 private:
     void Answer(bool result, ITargetable* target);
+    /// Its tick does nothing while nobody waits for an answer.
+    void SleepUnlessWaitedFor();
 
     Handle<Character> m_Owner;
     Handle<EnemyController> m_EnemyCtrl;

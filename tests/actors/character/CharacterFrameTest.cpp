@@ -30,11 +30,18 @@ public:
             m_Character->DetachModule(detachOnTick);
         if (attachOnTick && m_Character)
             m_Character->AttachModule(std::exchange(attachOnTick, nullptr));
+        if (sleepOnTick && m_Character)
+            m_Character->SetTickDormant(*std::exchange(sleepOnTick, nullptr), true);
+        if (wakeOnTick && m_Character)
+            m_Character->SetTickDormant(*std::exchange(wakeOnTick, nullptr), false);
     }
     int Priority() const { return m_Priority; }
 
     Ptr<CharacterModule> detachOnTick;
     Ptr<CharacterModule> attachOnTick;
+    /// Made dormant from inside the tick, or woken.
+    Ptr<CharacterModule> sleepOnTick;
+    Ptr<CharacterModule> wakeOnTick;
 
 protected:
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
@@ -342,6 +349,32 @@ TEST_F(CharacterFrame, AModuleThatIsOffDoesNotTick) {
     RunFrames(2);
     EXPECT_TRUE(journal->empty());
     EXPECT_TRUE(character->HasModule<NotingModule>());
+}
+
+TEST_F(CharacterFrame, ADormantModuleIsPassedOverFromItsOwnTickOnAndWakesInItsPlace) {
+    const auto a = Make<NotingModule>("a", journal);
+    const auto b = Make<NotingModule>("b", journal);
+    const auto c = Make<NotingModule>("c", journal);
+    for (const auto& module : {a, b, c})
+        character->AttachModule(module);
+    b->sleepOnTick = b; // itself, after its tick
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
+    journal->clear();
+    RunFrames(2);
+    EXPECT_EQ(*journal, (Journal{"a", "c", "a", "c"}));
+    journal->clear();
+    a->wakeOnTick = b; // woken before its turn, in the same pass
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
+
+    // Detached while dormant and attached again, it starts awake.
+    character->SetTickDormant(*c, true);
+    character->DetachModule(c);
+    character->AttachModule(c);
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
 }
 
 TEST_F(CharacterFrame, TheTimerFiresInOrderAndWaitsWhileTheCharacterIsStopped) {
