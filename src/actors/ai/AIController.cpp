@@ -207,7 +207,7 @@ void AIController::UpdateStep() {
     if (!chara) {
         return;
     }
-    const bool thinks = chara->canTransitionToNextAttack || m_Data->CheckTickSchedule();
+    const bool thinks = chara->canTransitionToNextAttack || m_Data->IsScheduledFor(chara->UniqueId());
     if (thinks && ViewInfo) {
         ViewInfo->Update(false);
     }
@@ -309,13 +309,19 @@ bool AIController::IsAbnormalLock() const {
 }
 
 void AIController::TickSkillInfo(float deltaTime) {
+    // A tick leaves a slot that is free or in use as it is, and nearly all are on nearly every frame: the status
+    // effects are asked only when a cool time runs, and the slots before the first such one are passed over.
+    const auto cooling = std::ranges::find_if(m_ActionInfo, &AISkillInfo::IsCoolingDown);
+    if (cooling == m_ActionInfo.end()) {
+        return;
+    }
     const Handle<Character>& owner = Owner();
     const EnchantStatus* enchant = owner ? owner->GetEnchantStatus().Get() : nullptr;
     if (enchant && enchant->IsStopSkillCoolTime()) {
         return;
     }
-    for (const Ptr<AISkillInfo>& info : m_ActionInfo) {
-        info->Tick(deltaTime);
+    for (auto info = cooling; info != m_ActionInfo.end(); ++info) {
+        (*info)->Tick(deltaTime);
     }
 }
 

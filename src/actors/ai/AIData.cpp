@@ -101,11 +101,7 @@ bool AIData::IsSame(const EnemyUnitModel& unit) const {
 
 bool AIData::CheckTickSchedule() const {
     const Character* const chara = Chara.Get();
-    if (!chara || TickWeight <= 0) {
-        return false;
-    }
-    // Equal remainders, also for a negative id: the difference is a multiple of the weight.
-    return (static_cast<int64_t>(chara->UniqueId()) - m_TickCount) % TickWeight == 0;
+    return chara && IsScheduledFor(chara->UniqueId());
 }
 
 void AIData::Tick(bool force) {

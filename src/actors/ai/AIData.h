@@ -53,6 +53,11 @@ public:
     void Start(const Ptr<Evaluator>& eval) { Eval = eval; }
     /// Whether the actor thinks in this frame by its schedule.
     bool CheckTickSchedule() const;
+    /// The schedule's answer for the actor of this unique id, for a caller that holds the actor already.
+    bool IsScheduledFor(int32_t uniqueId) const {
+        // Equal remainders, also for a negative id: the difference is a multiple of the weight.
+        return TickWeight > 0 && (static_cast<int64_t>(uniqueId) - m_TickCount) % TickWeight == 0;
+    }
     /// Ticks the evaluator once and once more for each step of acceleration, when forced or by the schedule.
     void Tick(bool force);
     /// A frame that does not think: the schedule moves on, as Tick does.

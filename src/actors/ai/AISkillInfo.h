@@ -16,6 +16,8 @@ public:
     bool IsUnlimited() const { return MaxUseLockCount == 0; }
     bool IsUsedUp() const { return MaxUseLockCount != 0 && UseLockCount >= MaxUseLockCount; }
     bool IsLock() const { return IsRunning || RemainingTime > 0 || IsUsedUp(); }
+    /// The cool time runs: no use is in progress and time is left.
+    bool IsCoolingDown() const { return !IsRunning && RemainingTime > 0; }
     const Ptr<AdditionalEffectParam>& CurrentAdditionalEffectParam() const { return m_AdditionalEffectParam; }
     int32_t UseSkillCountLog() const { return m_UseSkillCountLog; }
 
@@ -24,7 +26,7 @@ public:
     void StartRemainingTimeCountDown() { IsRunning = false; }
     /// Counts the cool time down while no use runs; every enemy's slots are ticked on every frame.
     void Tick(float deltaTime) {
-        if (!IsRunning && RemainingTime > 0) {
+        if (IsCoolingDown()) {
             RemainingTime = std::max(0.0f, RemainingTime - deltaTime);
         }
     }

@@ -10,67 +10,65 @@ namespace Velk::AI {
 bool DirectionTypeExtensions::TryGetDirection(DirectionType type, Vector3& direction, const Character& owner,
                                               const Handle<Transform>& target, const AIController* ctrl) {
     direction = {};
+    // Each type reads only what it needs of the owner's transform: a view casts its rays by these on every update.
     const Handle<Transform> self = owner.GetTransform();
-    const Vector3 forward = self->Forward();
-    const Vector3 right = self->Right();
-    const Vector3 position = self->Position();
     switch (type) {
     case DirectionType::Forward:
-        direction = forward;
+        direction = self->Forward();
         return true;
     case DirectionType::Back:
-        direction = -forward;
+        direction = -self->Forward();
         return true;
     case DirectionType::Left:
-        direction = -right;
+        direction = -self->Right();
         return true;
     case DirectionType::Right:
-        direction = right;
+        direction = self->Right();
         return true;
     case DirectionType::ForwardLeft:
-        direction = forward - right;
+        direction = self->Forward() - self->Right();
         return true;
     case DirectionType::ForwardRight:
-        direction = forward + right;
+        direction = self->Forward() + self->Right();
         return true;
     case DirectionType::BackLeft:
-        direction = -(forward + right);
+        direction = -(self->Forward() + self->Right());
         return true;
     case DirectionType::BackRight:
-        direction = right - forward;
+        direction = self->Right() - self->Forward();
         return true;
     case DirectionType::Target:
         if (!target) {
             return false;
         }
-        direction = target->Position() - position;
+        direction = target->Position() - self->Position();
         return true;
     case DirectionType::ChaseTarget: {
         const Ptr<Targeting>& targeting = owner.GetTargeting();
         if (!targeting || !targeting->HasTarget()) {
             return false;
         }
-        direction = targeting->TargetPoint() - position;
+        direction = targeting->TargetPoint() - self->Position();
         return true;
     }
     case DirectionType::OppositeMyTarget:
         if (!target) {
             return false;
         }
-        direction = position - target->Position();
+        direction = self->Position() - target->Position();
         return true;
     case DirectionType::InitPosition:
         if (!ctrl || !ctrl->InitialWayPoint) {
             return false;
         }
-        direction = ctrl->InitialWayPoint->GetPosition() - position;
+        direction = ctrl->InitialWayPoint->GetPosition() - self->Position();
         return true;
     case DirectionType::Leader: {
         const ITargetable* leader = ctrl ? ctrl->LeaderTransform() : nullptr;
         if (!leader) {
             return false;
         }
-        direction = leader->GetPosition() - position;
+        direction = leader->GetPosition() - self->Position();
         return true;
     }
     default:

@@ -38,6 +38,7 @@ public:
     std::function<void(ProbeController&)> onUpdate;
 
     Handle<Character> Leader() const override { return leader ? leader : AIController::Leader(); }
+    void SetSlots(std::vector<Ptr<AISkillInfo>> slots) { m_ActionInfo = std::move(slots); }
 
 protected:
     void OnInitialize() override {
@@ -172,6 +173,41 @@ TEST(AIControllerTest, AnAbnormalLockHoldsTheThinkingButNotTheStopwatches) {
     RunFrames(3);
     EXPECT_EQ(t.Ticks(), ticks + 1) << "one thought in the next three frames";
     EXPECT_EQ(t.controller->updates, updates + 3);
+}
+
+// A frame counts down the cool time of each slot whose use has ended, wherever it stands among the others, never below
+// zero; a slot in use or free stays as it is, and a status effect that stops cool times stops them all.
+TEST(AIControllerTest, SkillSlotsCoolDownEachAloneUnlessAStatusEffectStopsThem) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    struct Slot {
+        bool running;
+        float remaining;
+        float afterTick;
+    };
+    const std::vector<Slot> slots = {{true, 5, 5}, {false, 0, 0}, {false, 2, 1.5f}, {true, 1, 1}, {false, 0.25f, 0}};
+    std::vector<Ptr<AISkillInfo>> infos;
+    for (const Slot& slot : slots) {
+        infos.push_back(Make<AISkillInfo>(Record<EnemyActionModel>(R"({"EnemyActionId": 9, "AttackId": 5})"), 0));
+        infos.back()->IsRunning = slot.running;
+        infos.back()->RemainingTime = slot.remaining;
+    }
+    t.controller->SetSlots(infos);
+    t.controller->TickSkillInfo(0.5f);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_FLOAT_EQ(infos[i]->RemainingTime, slots[i].afterTick) << "slot " << i;
+        EXPECT_EQ(infos[i]->IsRunning, slots[i].running) << "slot " << i;
+    }
+
+    using Flag = RestrictionEnchantModule::RestrictionFlag;
+    const Ptr<RestrictionEnchantModule> restriction = t.chara->GetEnchantStatus()->Restriction();
+    ASSERT_TRUE(restriction);
+    restriction->Register(Flag::StopCoolTime);
+    t.controller->TickSkillInfo(0.5f);
+    EXPECT_FLOAT_EQ(infos[2]->RemainingTime, 1.5f) << "stopped";
+    restriction->Unregister(Flag::StopCoolTime);
+    t.controller->TickSkillInfo(0.5f);
+    EXPECT_FLOAT_EQ(infos[2]->RemainingTime, 1) << "running again";
+    EXPECT_FLOAT_EQ(infos[0]->RemainingTime, 5) << "still in use";
 }
 
 // Each scope sets its acceleration while it runs and gives back the one it found when it ends.

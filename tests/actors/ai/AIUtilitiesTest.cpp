@@ -1,13 +1,17 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/AISkillInfo.h"
 #include "actors/ai/AISymbols.h"
+#include "actors/ai/DirectionType.h"
 #include "actors/ai/TimeWatch.h"
 #include "actors/ai/director/AIMessage.h"
 #include "actors/ai/director/GroupAI.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
+#include "actors/character/Character.h"
 #include "data/enemies/EnemyModel.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/NearVectors.h"
 
 namespace Velk::AI {
 namespace {
@@ -64,6 +68,39 @@ TEST(TimeWatchTest, WatchesRunOnlyWhileStartedAndAMissingKeyIsAnError) {
     EXPECT_EQ(watch.ElapsedSeconds(1), 0);
     ExpectError("Create前に使用されました");
     EXPECT_EQ(watch.Stop(2), 0);
+}
+
+// An owner at (1, 0, 2) facing +x, whose right is -z, and a target at (4, 0, 6). What a type needs and lacks makes it
+// false; a type that names no direction gives zero.
+TEST(DirectionTypeTest, EachTypeGivesItsDirectionFromTheOwner) {
+    const Handle<SceneObject> object = SceneObject::Create("Enemy");
+    object->GetTransform()->SetPosition({1, 0, 2});
+    object->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    const Handle<Character> owner = object->AddComponent<Character>();
+    owner->InitFields();
+    const Handle<SceneObject> target = SceneObject::Create("Target");
+    target->GetTransform()->SetPosition({4, 0, 6});
+    using enum DirectionType;
+    struct Case {
+        DirectionType type;
+        bool withTarget;
+        bool found;
+        Vector3 direction;
+    };
+    for (const Case& c :
+         {Case{Forward, false, true, {1, 0, 0}}, Case{Back, false, true, {-1, 0, 0}},
+          Case{Left, false, true, {0, 0, 1}}, Case{Right, false, true, {0, 0, -1}},
+          Case{ForwardLeft, false, true, {1, 0, 1}}, Case{ForwardRight, false, true, {1, 0, -1}},
+          Case{BackLeft, false, true, {-1, 0, 1}}, Case{BackRight, false, true, {-1, 0, -1}},
+          Case{Target, true, true, {3, 0, 4}}, Case{OppositeMyTarget, true, true, {-3, 0, -4}},
+          Case{Target, false, false, {}}, Case{OppositeMyTarget, false, false, {}}, Case{ChaseTarget, true, false, {}},
+          Case{InitPosition, true, false, {}}, Case{Leader, true, false, {}}, Case{None, true, true, {}}}) {
+        Vector3 direction{9, 9, 9};
+        const bool found = DirectionTypeExtensions::TryGetDirection(
+            c.type, direction, *owner, c.withTarget ? target->GetTransform() : Handle<Transform>(), nullptr);
+        EXPECT_EQ(found, c.found) << EnumName(c.type);
+        EXPECT_TRUE(IsNear(direction, c.direction)) << EnumName(c.type);
+    }
 }
 
 TEST(AISkillInfoTest, ALockCountsUsesAndTheLimitHoldsUntilReset) {
