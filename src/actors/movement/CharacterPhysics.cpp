@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
+#include "engine/scene/ComponentChanges.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
@@ -171,8 +172,20 @@ void CharacterPhysics::CalcMove(Character& character, Vector3& d) {
     d = {Finite(d.x), Finite(d.y), Finite(d.z)};
     if (d != Vector3())
         m_CharacterController->Move(d);
+    ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();
+}
+
+void CharacterPhysics::ResolvePushbackPose() {
+    const CharacterPushbackCollider* collider = PushbackCollider.Get();
+    if (collider != m_PushbackPlacementOf || m_PushbackPlacementFoundAt != Engine::TransformsRetired()) {
+        m_PushbackPlacement = collider && collider->Capsule() ? &*collider->Capsule()->GetTransform() : nullptr;
+        m_PushbackPlacementOf = collider;
+        m_PushbackPlacementFoundAt = Engine::TransformsRetired();
+    }
+    if (m_PushbackPlacement)
+        m_PushbackPlacement->LocalToWorld();
 }
 
 void CharacterPhysics::SetPosition(const Vector3& position) {

@@ -90,6 +90,10 @@ public:
 
 private:
     bool LeaveGround();
+    /// Works out the push-back capsule's world pose while the character's transforms are still at hand from its
+    /// move, so that the next physics sync reads a ready pose rather than walking up the model's nodes once they have
+    /// left the cache. What the collision world holds changes only at that sync, as before.
+    void ResolvePushbackPose();
 
     Vector3 m_Velocity;
     float m_Gravity = DEFAULT_GRAVITY;
@@ -106,6 +110,11 @@ private:
     float m_TimeScale = 1;
     bool m_IsFall = false;
     Vector3 m_PrevGroundedPosition;
+    /// The push-back capsule's transform, used unchecked while the capsule is the one it was found for and no
+    /// transform has been destroyed since.
+    const Transform* m_PushbackPlacement = nullptr;
+    const CharacterPushbackCollider* m_PushbackPlacementOf = nullptr;
+    std::uint64_t m_PushbackPlacementFoundAt = 0;
 };
 
 /// Plays the fall motion once a character is more than 2 above the ground, and sends one that falls too long back
