@@ -6,6 +6,7 @@
 #include "actors/character/EventTimer.h"
 #include "actors/targeting/ITargetable.h"
 #include "engine/core/CachedCast.h"
+#include "engine/core/Recycled.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/animation/RootMotionHandler.h"
 
@@ -65,7 +66,7 @@ enum class MotionVariation : int32_t {
 /// An actor: a player character, a monster, an enemy, a townsperson or a battle object. All outside work reaches it
 /// through its command queue; each frame step runs the commands, the tick modules, the transforms, the timer, the
 /// status effects and the renderer, in that order.
-class Character : public Component, public ITargetable, public IRootMotionHandler {
+class Character : public Component, public ITargetable, public IRootMotionHandler, public Recycled {
     // What the passes over every character of a frame read (the distance cache, the target selection, the battle and
     // hate checks), kept together just after the component's own fields so that a pass over many characters touches
     // few cache lines of each.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
+
 namespace Velk {
 
 class Character;
@@ -90,7 +92,7 @@ private:
 };
 
 /// The optional module slots of a character, all empty at first.
-class CharacterOptionalModule {
+class CharacterOptionalModule : public Recycled {
 public:
     explicit CharacterOptionalModule(const Handle<Character>& target);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatedField.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Recycled.h"
 
 #include <map>
 
@@ -103,7 +104,7 @@ private:
     void ApplyFields(float totalWeight);
 
     // Side by side, by node.
-    std::vector<Node> m_Nodes;
+    std::vector<Node, RecycledAllocator<Node>> m_Nodes;
     /// Each node's transform, null if it was not found, kept readable by m_Held. Apart from the blends, so that a
     /// clip that plays alone reads a skeleton's bones from a line or two: a crowd poses every bone of every skeleton
     /// on every frame.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/animation/DefaultTransition.h"
 #include "presentation/animation/ExternalController.h"
@@ -209,7 +210,7 @@ private:
 
     void Settle(MotionKey key, bool isComplete);
 
-    std::vector<SequenceEndCallback> m_CallbackList;
+    std::vector<SequenceEndCallback, RecycledAllocator<SequenceEndCallback>> m_CallbackList;
     Subscription m_OnComplete;
     Subscription m_OnCancel;
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -41,6 +44,50 @@ TEST(Recycled, AFreedBlockIsTakenByTheNextInstanceOfItsSize) {
 TEST(Recycled, ABlockAboveTheLargestGoesStraightBack) {
     const std::size_t kept = Recycled::KeptBlockCount();
     Make<Huge>();
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept);
+}
+
+TEST(Recycled, AContainerReservedLargeTakesTheBlockThatTheLastOneLeft) {
+    struct Entry {
+        int Key = 0;
+        char Payload[92] = {};
+    };
+    using Entries = std::vector<Entry, RecycledAllocator<Entry>>;
+    const std::size_t kept = Recycled::KeptBlockCount();
+    const void* block = nullptr;
+    {
+        Entries first;
+        first.reserve(16);
+        first.push_back({.Key = 1});
+        block = first.data();
+    }
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept + 1);
+
+    Entries second;
+    second.reserve(16);
+    EXPECT_EQ(static_cast<const void*>(second.data()), block);
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept);
+    // Growing past the reserve gives the old block back and takes a larger one, as any container does.
+    second.resize(17);
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept + 1);
+}
+
+TEST(Recycled, AContainerOfOverAlignedElementsKeepsTheirAlignmentAndItsBlock) {
+    struct alignas(64) Line {
+        float Values[12] = {};
+    };
+    using Lines = std::vector<Line, RecycledAllocator<Line>>;
+    const std::size_t kept = Recycled::KeptBlockCount();
+    const void* first = nullptr;
+    {
+        Lines lines(15);
+        first = lines.data();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines.data()) % alignof(Line), 0u);
+        lines.back().Values[11] = 1;
+    }
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept + 1);
+    const Lines again(15);
+    EXPECT_EQ(static_cast<const void*>(again.data()), first);
     EXPECT_EQ(Recycled::KeptBlockCount(), kept);
 }
 
