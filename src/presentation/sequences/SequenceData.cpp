@@ -242,8 +242,11 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
                        const Ptr<AnimationSetList>& subAnimations) {
     if (!set)
         return;
-    if (Find(set->ActionName()) != m_Seqences.end())
+    const auto at = LowerBound(set->ActionName());
+    if (at != m_Seqences.end() && at->ActionName == set->ActionName())
         return;
+    // Where it goes, by place: initialising its events leaves the list as it is.
+    const auto place = at - m_Seqences.begin();
     bool isWellFormed = true;
     for (int index = 0; index < set->Count(); ++index) {
         if (const Ptr<MotionSequence> sequence = set->GetSequence(index))
@@ -260,7 +263,7 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
         }
     }
     Ptr<SequenceAsset> registered = set->RegisteredWith(animations, subAnimations);
-    m_Seqences.insert(LowerBound(set->ActionName()), {set->ActionName(), std::move(registered)});
+    m_Seqences.insert(m_Seqences.begin() + place, {set->ActionName(), std::move(registered)});
 }
 
 SequenceDict::Entries::const_iterator SequenceDict::LowerBound(std::string_view actionName) const {
