@@ -8,6 +8,7 @@ struct DamageValue;
 struct HealInfo;
 struct HitProcessInfo;
 struct EnchantInfo;
+class TickModuleList;
 
 /// A pluggable part of a character. `Character::AttachModule` registers it by the roles it implements and sends it
 /// the notices below; a module is on or off through its switch, which starts in `DefaultActiveState` without a
@@ -40,7 +41,14 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    friend class TickModuleList;
+
+    /// The state, and the copy of it that the tick list holds.
+    void StoreActive(bool active);
+
     bool m_IsActive = false;
+    /// The tick list that holds it, which reads its state from its own entry rather than from the module.
+    TickModuleList* m_TickList = nullptr;
 };
 
 /// Runs once per frame step of its character while its switch is on.
@@ -95,6 +103,12 @@ public:
 /// another; one added during a pass is first updated in the next.
 class TickModuleList {
 public:
+    TickModuleList() = default;
+    /// Its modules point back at it.
+    TickModuleList(const TickModuleList&) = delete;
+    TickModuleList& operator=(const TickModuleList&) = delete;
+    ~TickModuleList();
+
     void Add(const Ptr<CharacterModule>& module, ITickModule& tick);
     void Remove(const CharacterModule& module);
     /// A dormant module is passed over without being read, as its tick would do nothing; it keeps its place in the
@@ -105,10 +119,17 @@ public:
     std::size_t Count() const { return m_Modules.size(); }
 
 private:
+    friend class CharacterModule;
+
+    /// Called by the module whenever its switch changes.
+    void SetActive(const CharacterModule& module, bool active);
+
     struct Entry {
         Ptr<CharacterModule> module;
         ITickModule* tick;
         bool isDormant = false;
+        /// The module's switch, kept here so that a pass reads no module that it does not update.
+        bool isActive = false;
     };
     std::vector<Entry> m_Modules;
     /// The index being updated, or -1 outside a pass.

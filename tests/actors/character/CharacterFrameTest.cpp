@@ -34,6 +34,8 @@ public:
             m_Character->SetTickDormant(*std::exchange(sleepOnTick, nullptr), true);
         if (wakeOnTick && m_Character)
             m_Character->SetTickDormant(*std::exchange(wakeOnTick, nullptr), false);
+        if (switchOnTick)
+            std::exchange(switchOnTick, nullptr)->SetActive(switchTo);
     }
     int Priority() const { return m_Priority; }
 
@@ -42,6 +44,9 @@ public:
     /// Made dormant from inside the tick, or woken.
     Ptr<CharacterModule> sleepOnTick;
     Ptr<CharacterModule> wakeOnTick;
+    /// Switched on or off from inside the tick.
+    Ptr<CharacterModule> switchOnTick;
+    bool switchTo = false;
 
 protected:
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
@@ -349,6 +354,39 @@ TEST_F(CharacterFrame, AModuleThatIsOffDoesNotTick) {
     RunFrames(2);
     EXPECT_TRUE(journal->empty());
     EXPECT_TRUE(character->HasModule<NotingModule>());
+    module->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(*journal, Journal{"off"});
+}
+
+TEST_F(CharacterFrame, AModuleSwitchedDuringTheTickPassIsUpdatedAsItsSwitchStandsAtItsTurn) {
+    const auto a = Make<NotingModule>("a", journal);
+    const auto b = Make<NotingModule>("b", journal);
+    const auto c = Make<NotingModule>("c", journal);
+    for (const auto& module : {a, b, c})
+        character->AttachModule(module);
+    a->switchOnTick = b; // off before its turn
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "c"}));
+    journal->clear();
+    c->switchOnTick = b; // on after its turn: from the next pass
+    c->switchTo = true;
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "c"}));
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
+
+    // Off when detached, and in its default state when attached again; a reset puts it back to that state too.
+    a->SetActive(false);
+    character->DetachModule(a);
+    EXPECT_FALSE(a->IsActive());
+    character->AttachModule(a);
+    c->SetActive(false);
+    c->NotifyReset();
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"b", "c", "a"}));
 }
 
 TEST_F(CharacterFrame, ADormantModuleIsPassedOverFromItsOwnTickOnAndWakesInItsPlace) {
