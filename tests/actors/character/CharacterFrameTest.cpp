@@ -12,6 +12,8 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 
+#include <array>
+
 namespace Velk {
 namespace {
 
@@ -132,6 +134,15 @@ struct CharacterFrame : testing::Test {
     CharacterFrame() {
         character = SceneObject::Create("Actor")->AddComponent<Character>();
         character->InitFields();
+    }
+
+    /// Modules "a", "b" and "c", attached in that order.
+    std::array<Ptr<NotingModule>, 3> AttachThree() {
+        std::array<Ptr<NotingModule>, 3> modules{Make<NotingModule>("a", journal), Make<NotingModule>("b", journal),
+                                                 Make<NotingModule>("c", journal)};
+        for (const Ptr<NotingModule>& module : modules)
+            character->AttachModule(module);
+        return modules;
     }
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
@@ -299,11 +310,7 @@ TEST_F(CharacterFrame, AModuleAttachedDuringTheTickPassFirstTicksInTheNextFrame)
 }
 
 TEST_F(CharacterFrame, DetachingAModuleDuringTheTickPassNeitherSkipsNorRepeatsAnother) {
-    const auto a = Make<NotingModule>("a", journal);
-    const auto b = Make<NotingModule>("b", journal);
-    const auto c = Make<NotingModule>("c", journal);
-    for (const auto& module : {a, b, c})
-        character->AttachModule(module);
+    const auto [a, b, c] = AttachThree();
     b->detachOnTick = a; // one already run
     RunFrames(1);
     EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
@@ -360,11 +367,7 @@ TEST_F(CharacterFrame, AModuleThatIsOffDoesNotTick) {
 }
 
 TEST_F(CharacterFrame, AModuleSwitchedDuringTheTickPassIsUpdatedAsItsSwitchStandsAtItsTurn) {
-    const auto a = Make<NotingModule>("a", journal);
-    const auto b = Make<NotingModule>("b", journal);
-    const auto c = Make<NotingModule>("c", journal);
-    for (const auto& module : {a, b, c})
-        character->AttachModule(module);
+    const auto [a, b, c] = AttachThree();
     a->switchOnTick = b; // off before its turn
     RunFrames(1);
     EXPECT_EQ(*journal, (Journal{"a", "c"}));
@@ -390,11 +393,7 @@ TEST_F(CharacterFrame, AModuleSwitchedDuringTheTickPassIsUpdatedAsItsSwitchStand
 }
 
 TEST_F(CharacterFrame, ADormantModuleIsPassedOverFromItsOwnTickOnAndWakesInItsPlace) {
-    const auto a = Make<NotingModule>("a", journal);
-    const auto b = Make<NotingModule>("b", journal);
-    const auto c = Make<NotingModule>("c", journal);
-    for (const auto& module : {a, b, c})
-        character->AttachModule(module);
+    const auto [a, b, c] = AttachThree();
     b->sleepOnTick = b; // itself, after its tick
     RunFrames(1);
     EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
