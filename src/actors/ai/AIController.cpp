@@ -88,8 +88,10 @@ const Ptr<TimeWatch>& AIController::TimeWatch() {
 void AIController::Initialize(const Ptr<AIData>& ai) {
     m_Data = ai;
     UnbindCharacter();
+    m_UniqueId = 0;
     if (m_Data && m_Data->Chara) {
         m_BoundCharacter = m_Data->Chara;
+        m_UniqueId = m_BoundCharacter->UniqueId();
         m_BoundCharacter->onPlayAction.Add(this, &AIController::OnPlayAction);
         m_BoundCharacter->onDamage.Add(this, &AIController::OnDamage);
     }
@@ -207,7 +209,7 @@ void AIController::UpdateStep() {
     if (!chara) {
         return;
     }
-    const bool thinks = chara->canTransitionToNextAttack || m_Data->IsScheduledFor(chara->UniqueId());
+    const bool thinks = chara->canTransitionToNextAttack || m_Data->IsScheduledFor(m_UniqueId);
     if (thinks && ViewInfo) {
         ViewInfo->Update(false);
     }

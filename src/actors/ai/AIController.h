@@ -112,6 +112,9 @@ private:
     void UnbindCharacter();
 
     Ptr<AIData> m_Data;
+    /// The actor's unique id, which stays for its life: the schedule asks for it on every frame, and the actor keeps
+    /// it in its parameter, a line that a frame that does not think need not read.
+    int32_t m_UniqueId = 0;
     Ptr<AI::TimeWatch> m_TimeWatch;
     Ptr<AISkillInfo> m_WaitAttackAction;
     MotionKey m_WaitingPlayMotionKey = MotionKey::None;

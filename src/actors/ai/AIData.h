@@ -31,8 +31,10 @@ public:
     virtual Ptr<GroupAI> GetGroup() const = 0;
 };
 
-/// One AI's tree, blackboard, evaluator and think schedule.
-class AIData : public Object, public IAIData {
+/// One AI's tree, blackboard, evaluator and think schedule. What its controller reads on every frame, the actor, the
+/// state and the schedule, fills the first cache line after the two tables of virtual functions: an AI that does not
+/// think in a frame touches no other line of its data.
+class alignas(64) AIData : public Object, public IAIData {
 public:
     static constexpr int32_t DEFAULT_TICK_WEIGHT = 3;
 
@@ -70,9 +72,16 @@ public:
     void SetIsAttacking(bool isAttacking) override { IsAttacking = isAttacking; }
     Ptr<GroupAI> GetGroup() const override { return Group.Pin(); }
 
-    bool IsActive = false;
-    bool IsLeader = false;
     Handle<Character> Chara;
+    bool IsActive = false;
+    int32_t AiId = 0;
+    int32_t TickWeight = DEFAULT_TICK_WEIGHT;
+
+private:
+    int32_t m_TickCount = 0;
+
+public:
+    bool IsLeader = false;
     Ptr<VelkBehaviourTree> Tree;
     Ptr<Blackboard> Blackboard;
     Ptr<Evaluator> Eval;
@@ -80,13 +89,10 @@ public:
     /// The group that holds this member; weak, as the group holds its members.
     Weak<GroupAI> Group;
     bool IsAttacking = false;
-    int32_t AiId = 0;
     int32_t ThinkingAcceleration = 0;
-    int32_t TickWeight = DEFAULT_TICK_WEIGHT;
 
 private:
     int64_t m_EnemyId = 0;
-    int32_t m_TickCount = 0;
 };
 
 } // namespace Velk::AI
