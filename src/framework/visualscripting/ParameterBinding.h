@@ -72,6 +72,8 @@ class ParameterBindingBase {
 public:
     /// The slot's name.
     const char* Key() const { return m_Key; }
+    /// Whether the slot reads a blackboard key rather than the author's constant: known once it is prepared.
+    bool IsBound() const { return m_BoundKey.has_value(); }
 
 protected:
     explicit ParameterBindingBase(const char* key) : m_Key(key) {}

@@ -243,6 +243,19 @@ TEST_F(Trees, AnEarlierConditionalPreemptsAndAnAbortableOneLetsGo) {
     }
 }
 
+TEST_F(Trees, AGuardPreemptsOnlyWhileItsBoundPreemptiveSettingSaysSo) {
+    const std::string guard = Over("BoolConditional", Step("a", FOREVER),
+                                   R"("overridables": [{"slot": "Condition", "key": "alarm"}, )"
+                                   R"({"slot": "Preemptive", "key": "urgent"}])");
+    // The second guard is never preemptive, whatever its condition says.
+    Start(Group("Selector", {guard, Flag("alarm", Step("c"), "abortable"), Step("b", FOREVER)}));
+    EXPECT_EQ(Run(3), "| | b( | ");
+    blackboard->Set("alarm", true);
+    EXPECT_EQ(Run(2), "| | ");
+    blackboard->Set("urgent", true);
+    EXPECT_EQ(Run(2), "b)Abort a( | | ");
+}
+
 TEST_F(Trees, ACancelledStartCanBeScheduledAgainWithoutLosingOthers) {
     // The selector schedules b, is preempted by a guard whose child fails at once, and schedules b again.
     const std::string selector =

@@ -84,12 +84,16 @@ void Selector::OnTerminateChild(BehaviourInstanceBase& child, State reason) {
 }
 
 std::optional<std::size_t> Selector::ChoosePreempt() {
-    const std::size_t running = m_InExecute ? m_Indices.at(m_ActiveChild) : 0;
+    // Mostly none of the guards is preemptive, and the selector reads none of them.
+    if (!MayBePreempted()) {
+        return std::nullopt;
+    }
+    const std::size_t running = m_InExecute ? ChildAt(m_ActiveChild) : 0;
     for (const Guard& guard : Guards()) {
         if (guard.Child >= running) {
             break;
         }
-        if (guard.Conditional->PreemptiveCondition()) {
+        if (guard.MayPreempt && guard.Conditional->PreemptiveCondition()) {
             return guard.Child;
         }
     }

@@ -16,6 +16,12 @@ VELK_REGISTER(InFileSubBehaviourTreeParam) {
     VELK_SLOT(m_SubBehaviourParam, "実行するBehaviourParam");
 }
 
+SubBehaviourTree::~SubBehaviourTree() {
+    if (m_Child) {
+        Disown(*m_Child);
+    }
+}
+
 void SubBehaviourTree::InitializeTask() {
     Wait();
     OnStartSubBehaviourTree();

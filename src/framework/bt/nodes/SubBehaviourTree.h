@@ -13,6 +13,8 @@ public:
 /// Runs other nodes as if they stood in its place. With none it waits until it is ended from above.
 class SubBehaviourTree : public ContinuousTaskBase, public ISubBehaviourTree {
 public:
+    ~SubBehaviourTree() override;
+
     void SetRoot(const Ptr<BehaviourParam>& param) final { m_Child = DeriveChild(param); }
     Instances GetChildren() const override { return m_Child ? Instances{m_Child} : Instances{}; }
     ConditionalBase* ResolveConditional() override { return m_Child ? m_Child->ResolveConditional() : nullptr; }

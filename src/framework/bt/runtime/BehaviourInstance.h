@@ -112,7 +112,16 @@ protected:
     Ptr<BehaviourInstanceBase> DeriveChild(const Ptr<BehaviourParam>& param);
     /// Missing entries are skipped.
     Instances DeriveChildren(const Params& params);
-    void Adopt(BehaviourInstanceBase& child) { child.m_Parent = this; }
+    void Adopt(BehaviourInstanceBase& child) {
+        child.m_Parent = this;
+        child.m_ParentNode = this;
+    }
+    /// For a node that lets go of a child which may outlive it: the child's end no longer reaches this node.
+    void Disown(BehaviourInstanceBase& child) {
+        if (child.m_ParentNode == this) {
+            child.m_ParentNode = nullptr;
+        }
+    }
 
 private:
     friend class BehaviourInstanceCollection;
@@ -128,6 +137,9 @@ private:
     BehaviourInstanceCollection* m_List = nullptr;
     BehaviourInstanceBase* m_Previous = nullptr;
     BehaviourInstanceBase* m_Next = nullptr;
+    /// m_Parent, for the evaluator's way up the parents, which reads it beside the fields above rather than through
+    /// the parent's lifeline. A parent owns its children and disowns, as it goes, those that others still hold.
+    BehaviourInstanceBase* m_ParentNode = nullptr;
     Weak<BehaviourInstanceBase> m_Parent;
     Ptr<BehaviourParam> m_Param;
     Ptr<BlackboardResolver> m_BlackboardResolver;

@@ -9,28 +9,43 @@ VELK_REGISTER(UnknownParam) {
     RegisterOnceNested(type, {.Name = "基本/Unknown", .Hidden = true});
 }
 
+CompositeBase::~CompositeBase() {
+    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
+        Disown(*child);
+    }
+}
+
 void CompositeBase::SetChildren(const Params& ps) {
     m_Children = DeriveChildren(ps);
     m_Indices.resize(m_Children.size());
     std::iota(m_Indices.begin(), m_Indices.end(), 0);
     m_Guards.clear();
+    m_MayBePreempted = false;
     for (std::size_t child = 0; child < m_Children.size(); ++child) {
         if (ConditionalBase* conditional = m_Children[child]->ResolveConditional()) {
-            m_Guards.push_back({child, conditional});
+            const bool mayPreempt = conditional->MayPreempt();
+            m_Guards.push_back({child, conditional, mayPreempt});
+            m_MayBePreempted = m_MayBePreempted || mayPreempt;
         }
     }
 }
 
 void CompositeBase::CallOnPrepare() {
     const Ptr<CompositeParam> param = CastCached<CompositeParam>(Param());
-    m_Randomize.Prepare(*this, param->m_Randomize);
-    m_Probability.Prepare(*this, param->m_Probability);
+    ParameterBinding<bool> randomize = "Randomize";
+    randomize.Prepare(*this, param->m_Randomize);
+    if (randomize.IsBound() || param->m_Randomize) {
+        m_Shuffling = std::make_unique<Shuffling>(Shuffling{.Randomize = randomize});
+        m_Shuffling->Probability.Prepare(*this, param->m_Probability);
+    } else {
+        m_Shuffling = nullptr;
+    }
 }
 
 void CompositeBase::OnInitialize() {
     BehaviourInstanceBase::OnInitialize();
     m_ActiveChild = 0;
-    if (m_IsShuffled || m_Randomize.Resolve(*this)) {
+    if (m_IsShuffled || (m_Shuffling && m_Shuffling->Randomize.Resolve(*this))) {
         Shuffle();
     }
     if (!m_Guards.empty()) {
@@ -56,10 +71,11 @@ void CompositeBase::Shuffle() {
     if (std::exchange(m_IsShuffled, false)) {
         std::iota(m_Indices.begin(), m_Indices.end(), 0);
     }
-    if (m_Randomize.Resolve(*this)) {
+    if (m_Shuffling && m_Shuffling->Randomize.Resolve(*this)) {
         m_IsShuffled = true;
         SharedRandom& random = *Evaluator::Current()->GetRandom();
-        if (const std::vector<float>& weights = m_Probability.Resolve(*this); weights.size() == m_Children.size()) {
+        if (const std::vector<float>& weights = m_Shuffling->Probability.Resolve(*this);
+            weights.size() == m_Children.size()) {
             RandomizeByTable(random, weights);
         } else {
             Randomize(random);

@@ -14,6 +14,8 @@ public:
 /// use; each class runs and terminates the children itself.
 class CompositeBase : public BehaviourInstanceBase, public IComposite {
 public:
+    ~CompositeBase() override;
+
     void SetChildren(const Params& ps) final;
     Instances GetChildren() const override { return m_Children; }
     void CallOnPrepare() override;
@@ -23,7 +25,11 @@ protected:
     void OnTerminate(State reason) override;
     void Reset() override;
 
-    BehaviourInstanceBase& GetCurrentActive() const { return *m_Children.at(m_Indices.at(m_ActiveChild)); }
+    /// The child at a position in the run order, as an index of m_Children.
+    std::size_t ChildAt(std::size_t position) const { return m_IsShuffled ? m_Indices.at(position) : position; }
+    BehaviourInstanceBase& GetCurrentActive() const { return *m_Children.at(ChildAt(m_ActiveChild)); }
+
+    // The fields that a start, a tick and an end read come first and together, beside those of the classes below.
 
     Instances m_Children;
     /// The run order, as indices of m_Children.
@@ -35,13 +41,26 @@ protected:
     struct Guard {
         std::size_t Child;
         ConditionalBase* Conditional;
+        /// Its preemptive setting is bound or set: it may interrupt a later sibling.
+        bool MayPreempt;
     };
     /// In the children's order.
     const std::vector<Guard>& Guards() const { return m_Guards; }
+    /// Whether any guard may preempt.
+    bool MayBePreempted() const { return m_MayBePreempted; }
 
 private:
+    /// The author's shuffle, for a composite whose Randomize is bound or set; none for one that never shuffles.
+    struct Shuffling {
+        ParameterBinding<bool> Randomize = "Randomize";
+        ParameterBinding<std::vector<float>> Probability = "Probability";
+    };
+
     /// Whether the run order may differ from the children's: it is put back only then.
     bool m_IsShuffled = false;
+    bool m_MayBePreempted = false;
+    std::vector<Guard> m_Guards;
+    std::unique_ptr<Shuffling> m_Shuffling;
 
     // Apart from the start and the end, which mostly have none of it to do.
     [[gnu::noinline]] void Shuffle();
@@ -49,10 +68,6 @@ private:
     void RandomizeByTable(SharedRandom& random, std::span<const float> weights);
     [[gnu::noinline]] void AcquirePreemptives();
     [[gnu::noinline]] void ReleasePreemptives();
-
-    ParameterBinding<bool> m_Randomize = "Randomize";
-    ParameterBinding<std::vector<float>> m_Probability = "Probability";
-    std::vector<Guard> m_Guards;
 };
 
 template <class T>

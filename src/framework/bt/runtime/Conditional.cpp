@@ -74,6 +74,12 @@ void ConditionalBase::Reset() {
     DecoratorBase::Reset();
 }
 
+CompositeConditional::~CompositeConditional() {
+    for (const Ptr<BehaviourInstanceBase>& child : m_ConditionChildren) {
+        Disown(*child);
+    }
+}
+
 void CompositeConditional::SetChildren(const Params& ps) {
     m_ConditionChildren = DeriveChildren(ps);
     for (const Ptr<BehaviourInstanceBase>& child : m_ConditionChildren) {

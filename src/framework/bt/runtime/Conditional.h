@@ -12,6 +12,8 @@ public:
     /// The condition, turned around if the node says so.
     bool GetFinalCondition();
     bool PreemptiveCondition() { return m_Preemptive.Resolve(*this) && GetFinalCondition(); }
+    /// Whether PreemptiveCondition can ever hold: its setting is bound to a key or set. Known once it is prepared.
+    bool MayPreempt() { return m_Preemptive.IsBound() || m_Preemptive.Resolve(*this); }
 
     /// The condition is in use while its parent or the node itself runs.
     void AcquireConditional(bool fromParent);
@@ -53,6 +55,8 @@ private:
 /// A conditional over further conditionals, which are asked but never started.
 class CompositeConditional : public ConditionalBase, public IComposite {
 public:
+    ~CompositeConditional() override;
+
     void SetChildren(const Params& ps) final;
     /// The decorated child first, even if there is none.
     Instances GetChildren() const override;

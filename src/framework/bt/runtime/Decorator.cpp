@@ -8,6 +8,12 @@ VELK_REGISTER(RootParam) {
     RegisterOnceNested(type, {.Name = "基本/ルート", .Hidden = true});
 }
 
+DecoratorBase::~DecoratorBase() {
+    if (m_Child) {
+        Disown(*m_Child);
+    }
+}
+
 void DecoratorBase::EndWithChild(State reason) {
     m_Child->ForceTerminate(reason);
     BehaviourInstanceBase::OnTerminate(reason);
@@ -39,7 +45,11 @@ void WaitingDecorator::OnInitialize() {
 
 Ptr<BehaviourInstanceBase> Root::SwapChild(const Ptr<BehaviourInstanceBase>& instance) {
     Adopt(*instance);
-    return std::exchange(m_Child, instance);
+    Ptr<BehaviourInstanceBase> old = std::exchange(m_Child, instance);
+    if (old && old != instance) {
+        Disown(*old);
+    }
+    return old;
 }
 
 } // namespace Nivora::BT

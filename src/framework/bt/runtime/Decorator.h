@@ -13,6 +13,8 @@ public:
 /// A node with one child, whose result it passes on unless it says otherwise. Each class starts the child itself.
 class DecoratorBase : public BehaviourInstanceBase, public IDecorator {
 public:
+    ~DecoratorBase() override;
+
     void SetChild(const Ptr<BehaviourParam>& param) final { m_Child = DeriveChild(param); }
     Instances GetChildren() const override { return m_Child ? Instances{m_Child} : Instances{}; }
 

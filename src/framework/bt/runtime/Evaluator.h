@@ -152,7 +152,7 @@ inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, 
         if constexpr (IS_TRACING) {
             node->ReportTerminate(reason);
         }
-        BehaviourInstanceBase* parent = node->m_Parent.Get();
+        BehaviourInstanceBase* parent = node->m_ParentNode;
         if (!parent || forced) {
             return;
         }
