@@ -307,13 +307,28 @@ TEST_F(Downloads, AnOpenBundleAnswersAtOnceAndEachHolderAndTheCacheKeepItOpen) {
     EXPECT_EQ(Load("b/one")->GetValue(), first->GetAsset());
     const auto absent = manager->Load<SceneObject>({"b/one", "nothing"});
     EXPECT_TRUE(absent->Completed() && absent->GetError());
+    // A loader holds an asset that was read before with nothing to wait for, and one that the bundle lacks fails at
+    // once.
+    ResourceHolderLoader<SceneObject> loader;
+    EXPECT_FALSE(loader.LoadToAwait({"b/one", "thing"}));
+    EXPECT_TRUE(loader.IsCompleted() && loader.IsSucceeded() && !loader.IsLoading() && loader.IsAssetLoaded());
+    EXPECT_EQ(loader.GetLoadAsset(), first->GetAsset());
+    ResourceHolderLoader<SceneObject> lacking;
+    const auto lacked = lacking.LoadToAwait({"b/one", "nothing"});
+    ASSERT_TRUE(lacked);
+    EXPECT_TRUE(lacked->Completed() && lacked->GetError() && lacking.IsFailed() && !lacking.GetLoadAsset());
     EXPECT_EQ(Fetches(), fetches);
     EXPECT_EQ(screens->icons, 0);
 
-    // The holders and the cache each keep the bundle open, until the last of them lets go.
+    // The holders, the loaders and the cache each keep the bundle open, until the last of them lets go.
     first->Release();
     second->GetValue()->Release();
     bare->GetValue()->Release();
+    lacking.Release(true, false);
+    RunFrames(2);
+    EXPECT_TRUE(Bundle::FindOpen("b/one"));
+    loader.Release(true, false);
+    EXPECT_FALSE(loader.IsCompleted() || loader.GetLoadAsset());
     RunFrames(2);
     EXPECT_TRUE(manager->IsLoadCache("b/one"));
     EXPECT_TRUE(Bundle::FindOpen("b/one"));

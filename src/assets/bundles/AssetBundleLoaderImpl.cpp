@@ -196,6 +196,11 @@ Ptr<AssetLoading<Ptr<Object>>> AssetBundleLoaderImpl::LoadAssetAsync(const Ptr<B
     return m_Environment->LoadAssetAsync(bundle, name, type);
 }
 
+Ptr<Object> AssetBundleLoaderImpl::LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name,
+                                                 const TypeInfo& type) const {
+    return m_Environment->LoadReadAsset(bundle, name, type);
+}
+
 Ptr<AssetLoading<bool>> AssetBundleLoaderImpl::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
                                                               LoadSceneMode mode) const {
     const auto loading = m_Environment->LoadSceneAsync(holder, name, mode);

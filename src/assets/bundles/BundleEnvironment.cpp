@@ -56,6 +56,16 @@ Ptr<AssetLoading<Ptr<Object>>> BundleEnvironment::LoadAssetAsync(const Ptr<Bundl
     return loading;
 }
 
+Ptr<Object> BundleEnvironment::LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) {
+    if (!bundle)
+        return nullptr;
+    std::optional<FoundAsset> found = bundle->FindLoaded(name, type);
+    if (!found)
+        return nullptr;
+    OnLoadAsset(found->object);
+    return std::move(found->object);
+}
+
 Ptr<AssetLoading<bool>> BundleEnvironment::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
                                                           LoadSceneMode mode) {
     const auto loading = Make<AssetLoading<bool>>();

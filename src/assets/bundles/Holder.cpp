@@ -43,6 +43,10 @@ Ptr<AssetLoading<Ptr<Object>>> Holder::LoadAssetAsync(const std::string& name, c
     return AssetBundleLoader::Current()->LoadAssetAsync(m_Root->GetAssetBundle(), name, type);
 }
 
+Ptr<Object> Holder::LoadReadAsset(const std::string& name, const TypeInfo& type) const {
+    return CanLoad() ? AssetBundleLoader::Current()->LoadReadAsset(m_Root->GetAssetBundle(), name, type) : nullptr;
+}
+
 bool Holder::LoadScene(const std::string& name, LoadSceneMode mode) const {
     if (!CanLoad())
         return false;

@@ -36,6 +36,9 @@ public:
     Ptr<Object> LoadAsset(const std::string& name, const TypeInfo& type = TypeOf<Object>()) const;
     Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const std::string& name,
                                                   const TypeInfo& type = TypeOf<Object>()) const;
+    /// An asset whose file was read before, at once, as LoadAssetAsync would give it; none otherwise, when that may
+    /// have to wait or may find nothing.
+    Ptr<Object> LoadReadAsset(const std::string& name, const TypeInfo& type = TypeOf<Object>()) const;
     template <class T>
     Ptr<AssetLoading<Ptr<T>>> LoadAssetAsync(const std::string& name) const {
         const auto typed = Make<AssetLoading<Ptr<T>>>();

@@ -37,16 +37,27 @@ public:
     ResourceHolderLoader& operator=(const ResourceHolderLoader&) = delete;
     ~ResourceHolderLoader() { Release(false, false); }
 
-    bool IsLoading() const { return m_Loading && m_Loading->IsLoading(); }
-    bool IsSucceeded() const { return m_Loading && m_Loading->IsSucceeded(); }
-    bool IsFailed() const { return m_Loading && m_Loading->IsFailed(); }
-    bool IsCompleted() const { return m_Loading && m_Loading->IsCompleted(); }
-    bool IsLoaded() const { return m_Loading && m_Loading->GetValue(); }
-    bool IsAssetLoaded() const { return IsLoaded() && m_Loading->GetValue()->IsAssetLoaded(); }
-    Ptr<T> GetLoadAsset() const { return IsSucceeded() ? m_Loading->GetValue()->GetAsset() : nullptr; }
+    bool IsLoading() const { return !m_Held && m_Loading && m_Loading->IsLoading(); }
+    bool IsSucceeded() const { return m_Held || (m_Loading && m_Loading->IsSucceeded()); }
+    bool IsFailed() const { return !m_Held && m_Loading && m_Loading->IsFailed(); }
+    bool IsCompleted() const { return m_Held || (m_Loading && m_Loading->IsCompleted()); }
+    bool IsLoaded() const { return static_cast<bool>(Held()); }
+    bool IsAssetLoaded() const { return IsLoaded() && Held()->IsAssetLoaded(); }
+    Ptr<T> GetLoadAsset() const { return IsSucceeded() ? Held()->GetAsset() : nullptr; }
 
     Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData) {
+        if (const Ptr<IFuture<Ptr<T>>> loading = LoadToAwait(pathData))
+            return loading;
+        return Make<Loading<Ptr<T>>>(m_Held->GetAsset());
+    }
+
+    /// Load, for a routine to await: none when the asset was held at once, as an asset whose bundle is open and whose
+    /// file was read before is, with nothing made to wait on.
+    Ptr<IFuture<Ptr<T>>> LoadToAwait(const AssetPath::AssetPathData& pathData) {
         Release(false, false);
+        m_Held = ResourceManager::I()->HoldLoaded<T>(pathData);
+        if (m_Held)
+            return nullptr;
         m_Loading = ResourceManager::I()->LoadHolder<T>(pathData);
         // An open bundle answers at once: the outcome is known, and there is nothing to wait for.
         if (m_Loading->IsCompleted() && !m_Loading->IsCanceled()) {
@@ -74,12 +85,22 @@ public:
 
     void Release(bool unloadAll, bool unloadAllDepend) {
         Cancel();
-        if (IsLoaded())
-            m_Loading->GetValue()->Release(unloadAll, unloadAllDepend);
+        if (const Ptr<ResourceHolder<T>> held = Held())
+            held->Release(unloadAll, unloadAllDepend);
+        m_Held = nullptr;
         m_Loading = nullptr;
     }
 
 private:
+    /// What the load completed with, if it did.
+    Ptr<ResourceHolder<T>> Held() const {
+        if (m_Held)
+            return m_Held;
+        return m_Loading ? m_Loading->GetValue() : nullptr;
+    }
+
+    /// What was held at once, with no loading made.
+    Ptr<ResourceHolder<T>> m_Held;
     Ptr<ResourceLoading<Ptr<ResourceHolder<T>>>> m_Loading;
 };
 

@@ -75,6 +75,18 @@ public:
                                                  return Make<ResourceHolder<T>>(holder, asset.As<T>());
                                              });
     }
+    /// What LoadHolder would complete with at once, for an asset whose bundle is open and whose file was read before;
+    /// none when the load has to go LoadHolder's way, which this has not started.
+    template <class T>
+    Ptr<ResourceHolder<T>> HoldLoaded(const AssetPathData& pathData) {
+        const Ptr<Holder> holder = LoadedHolder(pathData.AssetBundleName, {});
+        if (!holder)
+            return nullptr;
+        if (pathData.AssetName.empty())
+            return Make<ResourceHolder<T>>(holder, nullptr);
+        const Ptr<Object> asset = holder->LoadReadAsset(pathData.AssetName, TypeOf<T>());
+        return asset ? Make<ResourceHolder<T>>(holder, asset.As<T>()) : nullptr;
+    }
     /// `complete` gets none for every failure.
     template <class T>
     void LoadHolder(const AssetPathData& pathData, const Action<Ptr<ResourceHolder<T>>>& complete,
@@ -154,11 +166,17 @@ private:
         if (const Ptr<Holder> holder = LoadedHolder(pathData.AssetBundleName, options)) {
             // An open bundle answers at once, unless the asset's file has yet to be read.
             const auto result = Make<ResourceLoading<Result>>(nullptr);
+            if (pathData.AssetName.empty()) {
+                result->Success(wrap(holder, nullptr));
+                return result;
+            }
+            if (const Ptr<Object> read = holder->LoadReadAsset(pathData.AssetName, type)) {
+                result->Success(wrap(holder, read));
+                return result;
+            }
             const auto done = finish(result, wrap);
-            const auto asset = pathData.AssetName.empty() ? nullptr : holder->LoadAssetAsync(pathData.AssetName, type);
-            if (!asset)
-                done(holder, nullptr, {});
-            else if (asset->IsCompleted())
+            const auto asset = holder->LoadAssetAsync(pathData.AssetName, type);
+            if (asset->IsCompleted())
                 done(holder, asset->GetValue(), AssetError(pathData, asset->GetValue(), asset->GetError()));
             else
                 AwaitAsset(holder, pathData, *asset, done);

@@ -30,6 +30,31 @@ Ptr<Object> Pick(const std::vector<Ptr<Asset>>& assets, std::string_view part, c
     return root ? FindInTemplate(*root, *root, part, type) : nullptr;
 }
 
+/// A name as the index is keyed: in lower case, which most names are already, and then it is not copied.
+class IndexKey {
+public:
+    explicit IndexKey(std::string_view name) : m_View(name) {
+        // Without an early way out, so that the test takes several letters at a time.
+        bool kept = true;
+        for (const char letter : name) {
+            const auto code = static_cast<unsigned char>(letter);
+            kept &= code < 0x80 && static_cast<unsigned char>(code - 'A') >= 26;
+        }
+        if (!kept) {
+            m_Lowered = Strings::ToLower(name);
+            m_View = m_Lowered;
+        }
+    }
+    IndexKey(const IndexKey&) = delete;
+    IndexKey& operator=(const IndexKey&) = delete;
+
+    std::string_view View() const { return m_View; }
+
+private:
+    std::string m_Lowered;
+    std::string_view m_View;
+};
+
 /// The key of the store that a file reaches by that name now; empty when none is open.
 std::string KeyOfReached(const std::string& storeName) {
     if (storeName.empty())
@@ -107,29 +132,33 @@ void AssetStore::UnloadUnused() {
     }
 }
 
-FoundAsset AssetStore::Find(std::string_view name, const TypeInfo& type) {
+std::optional<FoundAsset> AssetStore::FindLoaded(std::string_view name, const TypeInfo& type) const {
     const std::size_t mark = name.find('#');
     const std::string_view part = mark == name.npos ? "" : name.substr(mark + 1);
-    // A name whose files are loaded already is answered from the index in place; the walk below copies the paths, as
-    // reading a file may add to the index. None when a file is still to be read.
-    const auto findLoaded = [&]() -> std::optional<FoundAsset> {
-        const auto [first, last] = m_PathsByName.equal_range(Strings::ToLower(name.substr(0, mark)));
-        for (const bool json : {true, false}) {
-            for (auto entry = first; entry != last; ++entry) {
-                const std::string& path = entry->second;
-                if (path.ends_with(".json") != json || m_Loading.contains(path))
-                    continue;
-                const auto loaded = m_Loaded.find(path);
-                if (loaded == m_Loaded.end() || loaded->second.assets.front()->IsDestroyed())
-                    return std::nullopt;
-                if (const Ptr<Object> object = Pick(loaded->second.assets, part, type))
-                    return FoundAsset{object, loaded->second.assets.front()};
-            }
+    const IndexKey key(name.substr(0, mark));
+    const auto [first, last] = m_PathsByName.equal_range(key.View());
+    for (const bool json : {true, false}) {
+        for (auto entry = first; entry != last; ++entry) {
+            const std::string& path = entry->second;
+            if (path.ends_with(".json") != json || m_Loading.contains(path))
+                continue;
+            const auto loaded = m_Loaded.find(path);
+            if (loaded == m_Loaded.end() || loaded->second.assets.front()->IsDestroyed())
+                return std::nullopt;
+            if (const Ptr<Object> object = Pick(loaded->second.assets, part, type))
+                return FoundAsset{object, loaded->second.assets.front()};
         }
-        return std::nullopt;
-    };
-    if (std::optional<FoundAsset> found = findLoaded())
+    }
+    return std::nullopt;
+}
+
+FoundAsset AssetStore::Find(std::string_view name, const TypeInfo& type) {
+    // A name whose files are loaded already is answered from the index in place; the walk below copies the paths, as
+    // reading a file may add to the index.
+    if (std::optional<FoundAsset> found = FindLoaded(name, type))
         return *std::move(found);
+    const std::size_t mark = name.find('#');
+    const std::string_view part = mark == name.npos ? "" : name.substr(mark + 1);
     std::optional<std::string> stillLoading;
     for (const std::string& path : PathsOf(name.substr(0, mark))) {
         if (m_Loading.contains(path)) {
@@ -152,7 +181,8 @@ FoundAsset AssetStore::Find(std::string_view name, const TypeInfo& type) {
 
 std::vector<std::string> AssetStore::PathsOf(std::string_view name) const {
     std::vector<std::string> paths;
-    for (auto [entry, end] = m_PathsByName.equal_range(Strings::ToLower(name)); entry != end; ++entry)
+    const IndexKey key(name);
+    for (auto [entry, end] = m_PathsByName.equal_range(key.View()); entry != end; ++entry)
         paths.push_back(entry->second);
     std::ranges::stable_partition(paths, [](const std::string& path) { return path.ends_with(".json"); });
     return paths;

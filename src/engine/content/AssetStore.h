@@ -69,6 +69,9 @@ public:
     void Unload(const Asset& asset);
 
     FoundAsset Find(std::string_view name, const TypeInfo& type);
+    /// What Find gives for a name whose files are loaded already, answered from the index in place; none when a file
+    /// would have to be read first, or when nothing loaded has that name and type.
+    std::optional<FoundAsset> FindLoaded(std::string_view name, const TypeInfo& type) const;
     /// The files that a name can mean, descriptions in JSON first.
     std::vector<std::string> PathsOf(std::string_view name) const;
 
@@ -117,7 +120,8 @@ private:
     void NoteReached(const std::string& storeName, std::string key) { m_Reached[storeName] = std::move(key); }
 
     std::set<std::string> m_Paths;
-    std::multimap<std::string, std::string> m_PathsByName;
+    /// Keyed in lower case, and searched by views.
+    std::multimap<std::string, std::string, std::less<>> m_PathsByName;
     std::map<std::string, LoadedFile> m_Loaded;
     /// The other stores that its files have reached, with their keys then.
     std::map<std::string, std::string> m_Reached;

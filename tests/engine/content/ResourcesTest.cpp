@@ -168,6 +168,23 @@ TEST(Resources, RequestsFinishOnTheNextFrameUnlessTheirFileIsLoadedAlready) {
     EXPECT_TRUE(badAgain->GetError().Is<ContentException>());
 }
 
+TEST(Resources, WhatIsLoadedAlreadyIsFoundInAnyCaseWithoutReadingAFile) {
+    Resources::Add("Test/Read.json", "{}");
+    Resources::Add("Test/Ärger.json", "{}");
+    Resources::Add("Test/Unread.json", "{}");
+    const Ptr<SceneObject> read = Resources::Load<SceneObject>("Test/Read");
+    const Ptr<SceneObject> umlaut = Resources::Load<SceneObject>("test/ärger");
+    AssetStore& store = Resources::Store();
+    for (const std::string_view name : {"Test/Read", "test/read", "TEST/READ", "Test/Read.JSON"})
+        EXPECT_EQ(store.FindLoaded(name, TypeOf<SceneObject>())->object, read) << name;
+    EXPECT_EQ(store.FindLoaded("TEST/ÄRGER", TypeOf<SceneObject>())->object, umlaut);
+    EXPECT_FALSE(store.FindLoaded("Test/Read", TypeOf<LampSetting>()));
+    EXPECT_FALSE(store.FindLoaded("Test/Missing", TypeOf<SceneObject>()));
+    EXPECT_FALSE(store.FindLoaded("Test/Unread", TypeOf<SceneObject>()));
+    EXPECT_TRUE(Resources::Load<SceneObject>("TEST/UNREAD"));
+    EXPECT_TRUE(store.FindLoaded("Test/Unread", TypeOf<SceneObject>()));
+}
+
 TEST(Resources, ScenesLoadByNameAndTheirRootsReferToOneAnother) {
     Resources::Add("Test/Scenes/Yard.scene",
                    R"({"/Gate": {"Lamp": {"target": "#Well"}}, "/Well": {"position": [0, 0, 3]}})");
