@@ -32,12 +32,14 @@ public:
         return *m_Name;
     }
     bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
+    /// An asset at hand completes here, and leaves no routine to run.
     Routine Execute() override {
         if (!IsInManifest(AssetName(), m_Required)) {
             m_Missing = true;
-            co_return;
+            return {};
         }
-        co_await m_Loader.Load(AssetName());
+        Ptr<IFuture<Ptr<T>>> loading = m_Loader.LoadToAwait(AssetName());
+        return loading ? Await(std::move(loading)) : Routine();
     }
     void Dispose() override { m_Loader.Release(true, false); }
 
@@ -45,6 +47,8 @@ protected:
     virtual AssetPath::AssetPathData CreateAssetName() const = 0;
 
 private:
+    Routine Await(Ptr<IFuture<Ptr<T>>> loading) { co_await loading; }
+
     ResourceHolderLoader<T> m_Loader;
     mutable std::optional<AssetPath::AssetPathData> m_Name;
     bool m_Required;

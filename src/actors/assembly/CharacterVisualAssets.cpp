@@ -21,13 +21,26 @@ namespace Velk {
 
 Routine CharacterVisualAsset::Execute() {
     const Ptr<VisualAssetBuilder> builder = CreateVisualAssetBuilder();
-    if (builder && ResourceManager::IsValid() && ResourceManager::I()->VisualDirector()) {
-        const auto loading = ResourceManager::I()->VisualDirector()->Load(builder);
-        if (!loading->Completed())
-            co_await loading;
-        if (loading->Succeeded())
-            m_Holders = loading->GetValue();
+    if (!builder || !ResourceManager::IsValid() || !ResourceManager::I()->VisualDirector()) {
+        m_Completed = true;
+        return {};
     }
+    Ptr<IFuture<Holders>> loading = ResourceManager::I()->VisualDirector()->Load(builder);
+    // Decorations at hand complete here, and leave no routine to run.
+    if (!loading->Completed())
+        return AwaitLoad(std::move(loading));
+    Take(*loading);
+    return {};
+}
+
+Routine CharacterVisualAsset::AwaitLoad(Ptr<IFuture<Holders>> loading) {
+    co_await loading;
+    Take(*loading);
+}
+
+void CharacterVisualAsset::Take(const IFuture<Holders>& loading) {
+    if (loading.Succeeded())
+        m_Holders = loading.GetValue();
     m_Completed = true;
 }
 

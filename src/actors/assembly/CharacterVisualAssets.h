@@ -2,6 +2,7 @@
 
 #include "actors/assembly/ICharacterAsset.h"
 #include "assets/visual/VisualAssetBuilder.h"
+#include "framework/futures/IFuture.h"
 
 namespace Velk {
 
@@ -27,7 +28,13 @@ protected:
     virtual Ptr<VisualAssetBuilder> CreateVisualAssetBuilder() const = 0;
 
 private:
-    std::vector<Ptr<VisualAssetHolder>> m_Holders;
+    using Holders = std::vector<Ptr<VisualAssetHolder>>;
+
+    Routine AwaitLoad(Ptr<IFuture<Holders>> loading);
+    /// Keeps what the load gave, and completes.
+    void Take(const IFuture<Holders>& loading);
+
+    Holders m_Holders;
     bool m_Completed = false;
 };
 

@@ -89,7 +89,7 @@ Routine MountMonsterPatternTextureAsset::Execute() {
         m_Missing = true;
         co_return;
     }
-    co_await m_Loader.Load(name);
+    co_await m_Loader.LoadToAwait(name);
 }
 
 void MountMonsterPatternTextureAsset::Dispose() {

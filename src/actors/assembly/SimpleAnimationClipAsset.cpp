@@ -3,7 +3,7 @@
 namespace Velk {
 
 Routine SimpleAnimationClipAsset::Execute() {
-    co_await m_Loader.Load(m_Path);
+    co_await m_Loader.LoadToAwait(m_Path);
     m_Asset = Make<AnimationSetList>();
     m_Asset->GetAnimationSetList().push_back(Make<AnimationSet>("", m_Loader.GetLoadAsset()));
 }

@@ -62,17 +62,37 @@ Routine CharacterSequenceAsset::Execute() {
     m_SequenceName = CreateSequenceAssetName();
     if (!IsInManifest(m_SequenceName)) {
         m_Completed = true;
-        co_return;
+        return {};
     }
-    const auto sequence = m_SequenceLoader.Load(m_SequenceName);
-    const auto motion = m_MotionLoader.Load(CreateMotionAssetName());
+    Ptr<IFuture<>> sequence = m_SequenceLoader.LoadToAwait(m_SequenceName);
+    Ptr<IFuture<>> motion = m_MotionLoader.LoadToAwait(CreateMotionAssetName());
+    if (sequence)
+        return AwaitSequence(std::move(sequence), std::move(motion));
+    // Lists at hand whose events need nothing complete here, and leave no routine to run.
+    Routine events = LoadEventAssetsOfSequence();
+    if (events.IsDone() && !motion) {
+        m_Completed = true;
+        return {};
+    }
+    return AwaitRest(std::move(events), std::move(motion));
+}
+
+Routine CharacterSequenceAsset::AwaitSequence(Ptr<IFuture<>> sequence, Ptr<IFuture<>> motion) {
     co_await sequence;
     if (!m_SequenceLoader.IsCompleted())
         co_return;
-    if (const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset())
-        co_await LoadSequenceEventAsset(*sets);
+    co_await AwaitRest(LoadEventAssetsOfSequence(), std::move(motion));
+}
+
+Routine CharacterSequenceAsset::AwaitRest(Routine events, Ptr<IFuture<>> motion) {
+    co_await std::move(events);
     co_await motion;
     m_Completed = true;
+}
+
+Routine CharacterSequenceAsset::LoadEventAssetsOfSequence() {
+    const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset();
+    return sets ? LoadSequenceEventAsset(*sets) : Routine();
 }
 
 SequenceEventAssetLoader& CharacterSequenceAsset::PrepareEventAssetLoader() {

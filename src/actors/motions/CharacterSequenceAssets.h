@@ -51,6 +51,12 @@ protected:
     bool m_IsUseAllElements = false;
 
 private:
+    /// The rest of Execute once the sequence list is loading: the list, its events' assets, then the motion list.
+    Routine AwaitSequence(Ptr<IFuture<>> sequence, Ptr<IFuture<>> motion);
+    Routine AwaitRest(Routine events, Ptr<IFuture<>> motion);
+    /// Has the loaded sequence list's events declare their assets; none to run without a list.
+    Routine LoadEventAssetsOfSequence();
+
     /// Keeps what the events' assets hold for as long as this asset lives.
     Ptr<SequenceEventAssetLoader> m_EventAssetLoader = Make<SequenceEventAssetLoader>();
     ResourceHolderLoader<Velk::SequenceSetList> m_SequenceLoader;
