@@ -52,6 +52,9 @@ bool SerialComposite::Advance() {
 
 void Selector::OnInitialize() {
     SerialComposite::OnInitialize();
+    if (!MayBePreempted()) {
+        Wait();
+    }
     OnBeforeRunFirstChild();
     if (m_Children.empty()) {
         Terminate(State::Failure);

@@ -20,7 +20,7 @@ protected:
 };
 
 /// Tries its children until one succeeds. Every tick, a preemptive conditional that is declared before the running
-/// child may take over. With no children it fails.
+/// child may take over: a selector without one waits for its children, as a sequence does. With no children it fails.
 class Selector : public SerialComposite {
 protected:
     virtual void OnBeforeRunFirstChild() {}
@@ -28,7 +28,8 @@ protected:
     virtual void OnLastChildFailed(BehaviourInstanceBase&, State) { Terminate(State::Failure); }
 
     void OnInitialize() override;
-    void OnUpdate() override;
+    /// Final, since a selector that cannot be preempted is not updated.
+    void OnUpdate() final;
     void OnTerminateChild(BehaviourInstanceBase& child, State reason) override;
 
 private:

@@ -5,8 +5,9 @@
 
 namespace Nivora::BT {
 
-VELK_ENUM(State, Invalid = 0, Initialized = 1, Failure = 2, Success = 3, Continue = 4, Abort = 5);
-VELK_ENUM(DispatchingState, None = 0, Scheduled = 1);
+// A byte each, so that they lie beside the object's start.
+VELK_ENUM_OF(State, std::uint8_t, Invalid = 0, Initialized = 1, Failure = 2, Success = 3, Continue = 4, Abort = 5);
+VELK_ENUM_OF(DispatchingState, std::uint8_t, None = 0, Scheduled = 1);
 
 class BehaviourInstanceCollection;
 class ConditionalBase;
@@ -32,7 +33,7 @@ public:
     /// None for the node that cuts off a looped sub-tree.
     const Ptr<BehaviourParam>& Param() const { return m_Param; }
     void SetParam(Ptr<BehaviourParam> param) { m_Param = std::move(param); }
-    const Weak<BehaviourInstanceBase>& Parent() const { return m_Parent; }
+    Weak<BehaviourInstanceBase> Parent() const { return m_Parent; }
     virtual Instances GetChildren() const { return {}; }
     /// The conditional that stands for this node when a selector checks for preemption, or null.
     virtual ConditionalBase* ResolveConditional() { return nullptr; }
@@ -112,14 +113,11 @@ protected:
     Ptr<BehaviourInstanceBase> DeriveChild(const Ptr<BehaviourParam>& param);
     /// Missing entries are skipped.
     Instances DeriveChildren(const Params& params);
-    void Adopt(BehaviourInstanceBase& child) {
-        child.m_Parent = this;
-        child.m_ParentNode = this;
-    }
+    void Adopt(BehaviourInstanceBase& child) { child.m_Parent = this; }
     /// For a node that lets go of a child which may outlive it: the child's end no longer reaches this node.
     void Disown(BehaviourInstanceBase& child) {
-        if (child.m_ParentNode == this) {
-            child.m_ParentNode = nullptr;
+        if (child.m_Parent == this) {
+            child.m_Parent = nullptr;
         }
     }
 
@@ -129,18 +127,18 @@ private:
 
     void ForceTerminateActive(State reason);
 
+    // What a start and an end read, first: the evaluator's dispatch lies in the two lines that hold the start of the
+    // object and these.
     State m_State = State::Invalid;
     DispatchingState m_DispatchingState = DispatchingState::None;
     std::uint8_t m_PlainHooks = 0;
     std::uint32_t m_ScheduledInPass = 0;
     // A node leaves its list before either of them is freed.
     BehaviourInstanceCollection* m_List = nullptr;
+    /// The parent owns this node, and disowns it as it goes if others still hold it: this never dangles.
+    BehaviourInstanceBase* m_Parent = nullptr;
     BehaviourInstanceBase* m_Previous = nullptr;
     BehaviourInstanceBase* m_Next = nullptr;
-    /// m_Parent, for the evaluator's way up the parents, which reads it beside the fields above rather than through
-    /// the parent's lifeline. A parent owns its children and disowns, as it goes, those that others still hold.
-    BehaviourInstanceBase* m_ParentNode = nullptr;
-    Weak<BehaviourInstanceBase> m_Parent;
     Ptr<BehaviourParam> m_Param;
     Ptr<BlackboardResolver> m_BlackboardResolver;
 };

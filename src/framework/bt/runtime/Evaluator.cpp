@@ -23,7 +23,7 @@ Evaluator::Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<BehaviourParam>& 
     : Evaluator(tree, param, Make<Context>(blackboard, random, events)) {}
 
 Evaluator::Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const Ptr<Context>& context)
-    : m_Tree(std::move(tree)), m_Param(std::move(param)), m_Context(context ? context : Make<Context>()) {
+    : m_Context(context ? context : Make<Context>()), m_Tree(std::move(tree)), m_Param(std::move(param)) {
     SetCurrent();
     DeriveNodes();
     ScheduleRun(*m_Behaviour);

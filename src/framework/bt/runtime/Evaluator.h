@@ -112,16 +112,17 @@ private:
     static inline Evaluator* s_Working = nullptr;
     static inline Weak<Evaluator> s_Current;
 
-    Ptr<BehaviourTree> m_Tree;
-    Ptr<BehaviourParam> m_Param;
-    Ptr<Context> m_Context;
-    Ptr<BehaviourInstanceBase> m_Behaviour;
-    Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
-    BehaviourInstanceCollection m_ScheduleRunning;
-    BehaviourInstanceCollection m_Running{true};
+    // What a tick reads, first and together.
     State m_LastState = State::Invalid;
     int m_TickCount = 0;
     std::uint32_t m_Pass = 0;
+    Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
+    Ptr<Context> m_Context;
+    Ptr<BehaviourInstanceBase> m_Behaviour;
+    BehaviourInstanceCollection m_ScheduleRunning;
+    BehaviourInstanceCollection m_Running{true};
+    Ptr<BehaviourTree> m_Tree;
+    Ptr<BehaviourParam> m_Param;
 };
 
 // Every node of every tick passes through these two.
@@ -152,7 +153,7 @@ inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, 
         if constexpr (IS_TRACING) {
             node->ReportTerminate(reason);
         }
-        BehaviourInstanceBase* parent = node->m_ParentNode;
+        BehaviourInstanceBase* parent = node->m_Parent;
         if (!parent || forced) {
             return;
         }
