@@ -21,6 +21,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "data/RecordViews.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/ComponentSteps.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace Velk::AI {
@@ -228,6 +229,10 @@ void AIController::UpdateStep() {
     if (thinks) {
         m_WaitingPlayMotionKey = MotionKey::None;
     }
+}
+
+void AIController::OnLateUpdate() {
+    Engine::PauseStep(*this, Engine::ComponentStep::AfterFrame);
 }
 
 // Requests.

@@ -92,7 +92,9 @@ public:
 
 protected:
     virtual void OnUpdate(float /*deltaTime*/) {}
-    virtual void OnLateUpdate() {}
+    /// The base's takes the controller out of the after-frame step, in which it has nothing else to do: an override
+    /// does not call it.
+    virtual void OnLateUpdate();
     /// When the slot is deactivated, before the release: what the controller keeps for the actor's next life.
     virtual void KeepForNextLife() {}
 

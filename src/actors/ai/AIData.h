@@ -82,6 +82,8 @@ private:
 
 public:
     bool IsLeader = false;
+    /// Read with the evaluator on every thinking frame, in the same line.
+    int32_t ThinkingAcceleration = 0;
     Ptr<VelkBehaviourTree> Tree;
     Ptr<Blackboard> Blackboard;
     Ptr<Evaluator> Eval;
@@ -89,7 +91,6 @@ public:
     /// The group that holds this member; weak, as the group holds its members.
     Weak<GroupAI> Group;
     bool IsAttacking = false;
-    int32_t ThinkingAcceleration = 0;
 
 private:
     int64_t m_EnemyId = 0;

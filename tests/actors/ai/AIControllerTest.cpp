@@ -14,6 +14,7 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/ShapeColliders.h"
+#include "engine/scene/ComponentSteps.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
@@ -57,6 +58,20 @@ private:
 };
 
 VELK_REGISTER(ProbeController) {}
+
+/// A controller with work of its own after the frame.
+class LateController final : public AIController {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void OnLateUpdate() override { ++lateUpdates; }
+
+private:
+    VELK_REFLECT(LateController);
+};
+
+VELK_REGISTER(LateController) {}
 
 /// A tree of one task that always succeeds, or the same under a think acceleration.
 Ptr<VelkBehaviourTree> Tree(const std::string& child) {
@@ -387,6 +402,21 @@ TEST(AIControllerTest, AnUpdateThatEndsItsAIEndsOnlyThatFrame) {
         EXPECT_EQ(before.Ticks(), 4);
         EXPECT_EQ(after.Ticks(), 4);
     }
+}
+
+TEST(AIControllerTest, OnlyAControllerWithWorkAfterTheFrameStaysInThatStep) {
+    const Thinker plain = Think(3, Tree(SUCCEED));
+    const Handle<LateController> late = plain.chara->GetSceneObject()->AddComponent<LateController>();
+    RunFrames(3);
+    EXPECT_TRUE(Engine::IsStepPaused(*plain.controller, Engine::ComponentStep::AfterFrame));
+    EXPECT_FALSE(Engine::IsStepPaused(*late, Engine::ComponentStep::AfterFrame));
+    EXPECT_EQ(late->lateUpdates, 3);
+    plain.controller->SetEnabled(false);
+    plain.controller->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_TRUE(Engine::IsStepPaused(*plain.controller, Engine::ComponentStep::AfterFrame));
+    EXPECT_EQ(plain.Ticks(), 2) << "it thinks on";
+    EXPECT_EQ(late->lateUpdates, 5);
 }
 
 } // namespace

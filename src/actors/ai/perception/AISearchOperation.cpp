@@ -54,7 +54,9 @@ void AISearchOperation::StartSearchTarget() {
 
 bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     target = nullptr;
-    const Ptr<AIData> data = m_AiData.Pin();
+    // Every enemy that searches passes here on every frame: its data is looked up before the tick and again after it,
+    // which may have let go of it, rather than kept by a share of it.
+    const AIData* data = m_AiData.Get();
     if (!m_Eval || !data || !data->Blackboard) {
         return false;
     }
@@ -68,7 +70,8 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
         IsRunning = false;
         return false;
     }
-    if (!data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
+    data = m_AiData.Get();
+    if (!data || !data->Blackboard || !data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
         return false;
     }
     target = AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));

@@ -189,8 +189,9 @@ void ViewInfo::Update(bool isForce) {
         return;
     }
     m_UpdateCount = 0;
-    const Ptr<AIData> data = m_Data.Pin();
-    const Handle<Character> owner = data ? data->Chara : nullptr;
+    // Nothing here lets go of the data or its actor: they are read in place, without taking shares of them.
+    const AIData* const data = m_Data.Get();
+    const Character* const owner = data ? data->Chara.Get() : nullptr;
     Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     if (!targeting || !targeting->HasTarget()) {
         m_TargetMagnitude = std::numeric_limits<float>::max();
@@ -205,7 +206,7 @@ void ViewInfo::Update(bool isForce) {
                          : nullptr;
     const Handle<Transform> targetTransform = target ? target->GetTransform() : nullptr;
     if (targetTransform) {
-        const Handle<Transform> self = owner->GetTransform();
+        const Handle<Transform>& self = owner->GetTransform();
         const Vector3 d = targetTransform->Position() - self->Position();
         m_TargetDistance = d;
         m_TargetSqrMagnitude = d.SqrMagnitude();
