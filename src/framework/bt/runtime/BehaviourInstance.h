@@ -123,6 +123,7 @@ protected:
 
 private:
     friend class BehaviourInstanceCollection;
+    friend class DecoratorBase;
     friend class Evaluator;
 
     void ForceTerminateActive(State reason);
@@ -137,6 +138,8 @@ private:
     BehaviourInstanceCollection* m_List = nullptr;
     /// The parent owns this node, and disowns it as it goes if others still hold it: this never dangles.
     BehaviourInstanceBase* m_Parent = nullptr;
+    /// A decorator's child, which it starts and ends beside the fields above: the decorator keeps it as it sets it.
+    BehaviourInstanceBase* m_FirstChild = nullptr;
     BehaviourInstanceBase* m_Previous = nullptr;
     BehaviourInstanceBase* m_Next = nullptr;
     Ptr<BehaviourParam> m_Param;

@@ -28,12 +28,12 @@ void DecoratorBase::Reset() {
 
 void DecoratorBase::RunDecoratorChild(bool immediate) {
     // RunChild, in place: every decorator starts its child through this.
-    if (!m_Child) {
+    if (!m_FirstChild) {
         Terminate(State::Success);
     } else if (immediate) {
-        Evaluator::Working().Run(*m_Child);
+        Evaluator::Working().Run(*m_FirstChild);
     } else {
-        Evaluator::Working().ScheduleRun(*m_Child);
+        Evaluator::Working().ScheduleRun(*m_FirstChild);
     }
 }
 
@@ -45,7 +45,7 @@ void WaitingDecorator::OnInitialize() {
 
 Ptr<BehaviourInstanceBase> Root::SwapChild(const Ptr<BehaviourInstanceBase>& instance) {
     Adopt(*instance);
-    Ptr<BehaviourInstanceBase> old = std::exchange(m_Child, instance);
+    Ptr<BehaviourInstanceBase> old = ReplaceChild(instance);
     if (old && old != instance) {
         Disown(*old);
     }

@@ -15,7 +15,7 @@ class DecoratorBase : public BehaviourInstanceBase, public IDecorator {
 public:
     ~DecoratorBase() override;
 
-    void SetChild(const Ptr<BehaviourParam>& param) final { m_Child = DeriveChild(param); }
+    void SetChild(const Ptr<BehaviourParam>& param) final { ReplaceChild(DeriveChild(param)); }
     Instances GetChildren() const override { return m_Child ? Instances{m_Child} : Instances{}; }
 
     /// Which of the hooks below a class of decorator leaves as they are. A class that overrides one privately counts as
@@ -36,6 +36,11 @@ protected:
 
     /// Without a child the decorator succeeds.
     void RunDecoratorChild(bool immediate);
+    /// Returns the old child.
+    Ptr<BehaviourInstanceBase> ReplaceChild(Ptr<BehaviourInstanceBase> child) {
+        m_FirstChild = child.Get();
+        return std::exchange(m_Child, std::move(child));
+    }
 
     Ptr<BehaviourInstanceBase> m_Child;
 
@@ -44,7 +49,8 @@ private:
 
     void EndAsDecorator(State reason) {
         // Mostly the child has just ended and told this node, and there is nothing to stop: that path calls nothing.
-        if (m_Child && (m_Child->GetDispatchingState() != DispatchingState::None || !m_Child->IsTerminated())) {
+        if (BehaviourInstanceBase* child = m_FirstChild;
+            child && (child->GetDispatchingState() != DispatchingState::None || !child->IsTerminated())) {
             EndWithChild(reason);
         } else {
             BehaviourInstanceBase::OnTerminate(reason);
