@@ -134,6 +134,55 @@ TEST_F(TargetListsTest, TheNearestOfEqualsIsTheEarlierInTheList) {
     EXPECT_EQ(Filter(near, {far, second, first}), "ran: Second");
 }
 
+// The filters hold their constants from the start and read a setting bound to the blackboard at every run: the same
+// tree, run again after its key changes, follows it.
+TEST_F(TargetListsTest, AFilterSettingBoundToTheBlackboardIsReadAtEveryRun) {
+    const Handle<Character> near = Spawn("Near", {3, 0, 0});
+    const Handle<Character> far = Spawn("Far", {0, 0, 9});
+    const auto blackboard = Make<Nivora::VisualScripting::Blackboard>();
+    blackboard->Set(AI_OWNER_KEY, owner);
+    const auto list = Make<AITargetList>();
+    blackboard->Set(AI_TARGET_LIST_KEY, list);
+    const auto evaluatorOf = [&](const std::string& node) {
+        const std::string name = "BoundTargetListTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + node +
+                                           R"(, "child": {"type": "ListProbeParam"}}}})");
+        return Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+    };
+    const auto run = [&](Nivora::BT::Evaluator& evaluator) {
+        list->Items = {near, far};
+        seen = "not run";
+        EXPECT_EQ(evaluator.Tick(), Nivora::BT::State::Success);
+        return seen;
+    };
+
+    const Ptr<Nivora::BT::Evaluator> range =
+        evaluatorOf(Distance(100, LESS_EQ) + R"(, "overridables": [{"slot": "Range", "key": "Reach"}])");
+    const struct {
+        float reach;
+        const char* kept;
+    } ranges[] = {{5, "ran: Near"}, {10, "ran: Near Far"}, {1, "ran:"}};
+    for (const auto& each : ranges) {
+        blackboard->Set("Reach", each.reach);
+        EXPECT_EQ(run(*range), each.kept) << each.reach;
+    }
+
+    const Ptr<Nivora::BT::Evaluator> symbol =
+        evaluatorOf(Distance(5, LESS_EQ) + R"(, "overridables": [{"slot": "MathematicalSymbol", "key": "Symbol"}])");
+    blackboard->Set("Symbol", MathematicalSymbol::GreaterEq);
+    EXPECT_EQ(run(*symbol), "ran: Far");
+    blackboard->Set("Symbol", MathematicalSymbol::Less);
+    EXPECT_EQ(run(*symbol), "ran: Near");
+
+    using DistanceType = TargetListNearDistanceCondParam::DistanceType;
+    const Ptr<Nivora::BT::Evaluator> nearest = evaluatorOf(
+        R"({"type": "Velk.AI.TargetListNearDistanceCondParam", "overridables": [{"slot": "Type", "key": "Kind"}])");
+    blackboard->Set("Kind", DistanceType::Far);
+    EXPECT_EQ(run(*nearest), "ran: Far");
+    blackboard->Set("Kind", DistanceType::Near);
+    EXPECT_EQ(run(*nearest), "ran: Near");
+}
+
 TEST_F(TargetListsTest, AFilterGivenAnEmptyListStillRunsItsChild) {
     for (const std::string& node :
          {Distance(10, LESS_EQ),

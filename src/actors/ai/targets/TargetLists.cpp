@@ -93,6 +93,8 @@ std::optional<float> TargetListSqrDistance(const Character& owner, const Charact
 void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
+    m_HeldTargetType.Prepare(m_TargetType, *this, param.TargetType);
+    m_HeldIsPrioritizeLeaderTarget.Prepare(m_IsPrioritizeLeaderTarget, *this, param.IsPrioritizeLeaderTarget);
 }
 
 void InitTypeTargetList::AddOpponentTarget(const Character* owner, std::vector<Handle<Character>>& list) {
@@ -142,7 +144,7 @@ void InitTypeTargetList::OnInitialize() {
         list->clear();
         bool done = false;
         // The setting first: it spares the blackboard read in the trees that do not ask for the leader's target.
-        if (m_IsPrioritizeLeaderTarget.Resolve(*this) && !m_IsLeader.Get(*this)) {
+        if (m_HeldIsPrioritizeLeaderTarget.Resolve(m_IsPrioritizeLeaderTarget, *this) && !m_IsLeader.Get(*this)) {
             AIController* const ctrl = m_AICtrl.Peek(*this);
             const Handle<Character> leader = ctrl ? ctrl->Leader() : nullptr;
             Targeting* const targeting = leader ? leader->GetTargeting().Get() : nullptr;
@@ -155,7 +157,7 @@ void InitTypeTargetList::OnInitialize() {
         if (!done) {
             Handle<Character> keep;
             Character* const owner = m_Owner.Peek(*this, keep);
-            switch (m_TargetType.Resolve(*this)) {
+            switch (m_HeldTargetType.Resolve(m_TargetType, *this)) {
             case CharacterTargetType::Friend:
                 AddFriendTarget(owner, *list);
                 break;
@@ -220,14 +222,18 @@ void FilterTargetListByCanTarget::OnInitialize() {
 void TargetListDistanceCond::OnPrepare(const TargetListDistanceCondParam& param) {
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
+    m_HeldCenter.Prepare(m_Center, *this, param.Center);
+    m_HeldRange.Prepare(m_Range, *this, param.Range);
+    m_HeldMathematicalSymbol.Prepare(m_MathematicalSymbol, *this, param.MathematicalSymbol);
 }
 
-bool TargetListDistanceCond::Check(const Character* owner, const Handle<Character>& candidate) {
+bool TargetListDistanceCond::Check(const Character* owner, TargetListDistanceCondParam::CenterType center,
+                                   float sqrRange, MathematicalSymbol symbol, const Handle<Character>& candidate) {
     if (!candidate) {
         return false;
     }
     float sqrDistance = 0;
-    switch (m_Center.Resolve(*this)) {
+    switch (center) {
     case TargetListDistanceCondParam::CenterType::InitialPosition: {
         AIController* const ctrl = m_AICtrl.Peek(*this);
         if (!ctrl || !ctrl->InitialWayPoint) {
@@ -251,8 +257,7 @@ bool TargetListDistanceCond::Check(const Character* owner, const Handle<Characte
     default:
         return false;
     }
-    const float range = m_Range.Resolve(*this);
-    return !MathematicalSymbolExtensions::Check(m_MathematicalSymbol.Resolve(*this), sqrDistance, range * range);
+    return !MathematicalSymbolExtensions::Check(symbol, sqrDistance, sqrRange);
 }
 
 void TargetListDistanceCond::OnInitialize() {
@@ -260,8 +265,11 @@ void TargetListDistanceCond::OnInitialize() {
     if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this); list && !list->empty()) {
         Handle<Character> keep;
         const Character* const owner = m_Owner.Peek(*this, keep);
+        const TargetListDistanceCondParam::CenterType center = m_HeldCenter.Resolve(m_Center, *this);
+        const float range = m_HeldRange.Resolve(m_Range, *this);
+        const MathematicalSymbol symbol = m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this);
         for (auto i = list->size(); i-- > 0;) {
-            if (Check(owner, (*list)[i])) {
+            if (Check(owner, center, range * range, symbol, (*list)[i])) {
                 list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
@@ -291,6 +299,7 @@ void TargetListHpCond::OnInitialize() {
 
 void TargetListNearDistanceCond::OnPrepare(const TargetListNearDistanceCondParam& param) {
     m_Owner.Attach(param.Owner);
+    m_HeldType.Prepare(m_Type, *this, param.Type);
 }
 
 void TargetListNearDistanceCond::OnInitialize() {
@@ -299,7 +308,7 @@ void TargetListNearDistanceCond::OnInitialize() {
     Handle<Character> keep;
     const Character* const owner = list && !list->empty() ? m_Owner.Peek(*this, keep) : nullptr;
     if (owner) {
-        const bool near = m_Type.Resolve(*this) == TargetListNearDistanceCondParam::DistanceType::Near;
+        const bool near = m_HeldType.Resolve(m_Type, *this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
         Handle<Character> chosen;
         for (const Handle<Character>& candidate : *list) {

@@ -2,6 +2,7 @@
 
 #include "actors/ai/AINode.h"
 #include "actors/ai/AISymbols.h"
+#include "actors/ai/HeldSetting.h"
 
 namespace Velk::AI {
 
@@ -72,8 +73,12 @@ class InitTypeTargetList final : public Decorator<InitTypeTargetListParam> {
     void AddOpponentTarget(const Character* owner, std::vector<Handle<Character>>& list);
     void AddFriendTarget(const Character* owner, std::vector<Handle<Character>>& list);
 
+    // What every run reads, together.
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
+    HeldSetting<CharacterTargetType> m_HeldTargetType;
+    HeldSetting<bool> m_HeldIsPrioritizeLeaderTarget;
+
     ControllerAccessor m_AICtrl;
     BlackboardAccessor<bool> m_IsLeader = std::string(IS_LEADER_KEY);
     ParameterBinding<CharacterTargetType> m_TargetType = "TargetType";
@@ -105,20 +110,29 @@ public:
     /// True when the candidate is to be removed.
     bool Check(const Handle<Character>& candidate) {
         Handle<Character> keep;
-        return Check(m_Owner.Peek(*this, keep), candidate);
+        const float range = m_HeldRange.Resolve(m_Range, *this);
+        return Check(m_Owner.Peek(*this, keep), m_HeldCenter.Resolve(m_Center, *this), range * range,
+                     m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this), candidate);
     }
 
 private:
     void OnPrepare(const TargetListDistanceCondParam& param) override;
     void OnInitialize() override;
-    /// The same for the owner read once for the whole list.
-    bool Check(const Character* owner, const Handle<Character>& candidate);
+    /// The same for the owner, the centre and the comparison read once for the whole list.
+    bool Check(const Character* owner, TargetListDistanceCondParam::CenterType center, float sqrRange,
+               MathematicalSymbol symbol, const Handle<Character>& candidate);
 
+    // What every run reads, together.
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
+    HeldSetting<TargetListDistanceCondParam::CenterType> m_HeldCenter;
+    HeldSetting<float> m_HeldRange;
+    HeldSetting<MathematicalSymbol> m_HeldMathematicalSymbol;
+    /// The range is mostly bound to the owner's search range, and read through its binding.
+    ParameterBinding<float> m_Range = "Range";
+
     ControllerAccessor m_AICtrl;
     ParameterBinding<TargetListDistanceCondParam::CenterType> m_Center = "Center";
-    ParameterBinding<float> m_Range = "Range";
     ParameterBinding<MathematicalSymbol> m_MathematicalSymbol = "MathematicalSymbol";
 };
 
@@ -142,6 +156,7 @@ class TargetListNearDistanceCond final : public Decorator<TargetListNearDistance
 
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
+    HeldSetting<TargetListNearDistanceCondParam::DistanceType> m_HeldType;
     ParameterBinding<TargetListNearDistanceCondParam::DistanceType> m_Type = "Type";
 };
 

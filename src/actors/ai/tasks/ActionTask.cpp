@@ -40,10 +40,20 @@ constexpr float FRONT_WALL_RESTART_SECONDS = 3;
 void ActionTask::OnPrepare(const ActionTaskParam& param) {
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
+    m_HeldSequenceType.Prepare(m_SequenceType, *this, param.SequenceType);
+    m_HeldSequenceParameter.Prepare(m_SequenceParameter, *this, param.SequenceParameter);
+    m_HeldWaitMotion.Prepare(m_WaitMotion, *this, param.WaitMotion);
+    m_HeldWaitHitTarget.Prepare(m_WaitHitTarget, *this, param.WaitHitTarget);
+    m_HeldWaitTargetRange.Prepare(m_WaitTargetRange, *this, param.WaitTargetRange);
+    m_HeldWaitTime.Prepare(m_WaitTime, *this, param.WaitTime);
+    m_HeldFollowTime.Prepare(m_FollowTime, *this, param.FollowTime);
+    m_HeldTimeValueError.Prepare(m_TimeValueError, *this, param.TimeValueError);
+    m_HeldLostTargetFailure.Prepare(m_LostTargetFailure, *this, param.LostTargetFailure);
+    m_HeldThroughWaitTimeInOrbit.Prepare(m_ThroughWaitTimeInOrbit, *this, param.ThroughWaitTimeInOrbit);
     AIController* const ctrl = m_AICtrl.Peek(*this);
     Character* const owner = m_Owner.Peek(*this);
     if (ctrl && ctrl->ViewInfo && owner) {
-        m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(m_WaitTargetRange.Resolve(*this), {},
+        m_RayInfo = ctrl->ViewInfo->RegisterRayCheck(m_HeldWaitTargetRange.Resolve(m_WaitTargetRange, *this), {},
                                                      CharacterOpponentUtility::ToOpponentLayerMask(owner->GroupType()),
                                                      DirectionType::Target);
     }
@@ -56,25 +66,26 @@ void ActionTask::InitializeTask() {
         return;
     }
     m_NowActionTarget = m_Target.Get(*this);
-    if (m_LostTargetFailure.Resolve(*this) && IsLostTarget()) {
+    if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this) && IsLostTarget()) {
         Terminate(State::Success);
         return;
     }
-    const MotionKey sequence = m_SequenceType.Resolve(*this);
+    const MotionKey sequence = m_HeldSequenceType.Resolve(m_SequenceType, *this);
     IsStopLoop = false;
     if (const Ptr<SequencePlayer>& sequences = owner->GetSequencePlayer()) {
         IsStopLoop =
-            sequence != MotionKey::Idle && sequences->IsMotionKeyLooping(sequence, m_SequenceParameter.Resolve(*this));
+            sequence != MotionKey::Idle &&
+            sequences->IsMotionKeyLooping(sequence, m_HeldSequenceParameter.Resolve(m_SequenceParameter, *this));
     }
-    if (m_WaitHitTarget.Resolve(*this)) {
+    if (m_HeldWaitHitTarget.Resolve(m_WaitHitTarget, *this)) {
         m_ContactOwner = owner;
         owner->onContactCharacter.Add(this, &ActionTask::CheckHitTarget);
     }
     m_FinishAt = m_FollowAt = -1;
-    const float waitTime = m_WaitTime.Resolve(*this);
-    const float followTime = m_FollowTime.Resolve(*this);
+    const float waitTime = m_HeldWaitTime.Resolve(m_WaitTime, *this);
+    const float followTime = m_HeldFollowTime.Resolve(m_FollowTime, *this);
     if (waitTime > 0 || followTime > 0) {
-        const float error = RandomFraction() * m_TimeValueError.Resolve(*this);
+        const float error = RandomFraction() * m_HeldTimeValueError.Resolve(m_TimeValueError, *this);
         if (waitTime > 0) {
             m_FinishAt = GameTime() + waitTime + error;
         }
@@ -97,12 +108,14 @@ void ActionTask::DoTask() {
         if (ctrl->IsWaitingPlayAction()) {
             return;
         }
-        const MotionKey sequence = m_SequenceType.Resolve(*this);
+        const MotionKey sequence = m_HeldSequenceType.Resolve(m_SequenceType, *this);
         if (!owner->IsPlayingSequence(sequence)) {
-            ctrl->VelkBT_Action(sequence, m_SequenceParameter.Resolve(*this));
+            ctrl->VelkBT_Action(sequence, m_HeldSequenceParameter.Resolve(m_SequenceParameter, *this));
         }
-        const bool hasEnd = m_WaitTime.Resolve(*this) > 0 || m_WaitMotion.Resolve(*this) ||
-                            m_WaitHitTarget.Resolve(*this) || m_WaitTargetRange.Resolve(*this) > 0;
+        const bool hasEnd = m_HeldWaitTime.Resolve(m_WaitTime, *this) > 0 ||
+                            m_HeldWaitMotion.Resolve(m_WaitMotion, *this) ||
+                            m_HeldWaitHitTarget.Resolve(m_WaitHitTarget, *this) ||
+                            m_HeldWaitTargetRange.Resolve(m_WaitTargetRange, *this) > 0;
         if (hasEnd) {
             m_State = TaskState::Run;
         } else {
@@ -138,7 +151,7 @@ void ActionTask::DoTask() {
 
 void ActionTask::Run() {
     Character* const owner = m_Owner.Peek(*this);
-    if (m_LostTargetFailure.Resolve(*this) && IsLostTarget()) {
+    if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this) && IsLostTarget()) {
         m_State = TaskState::SuccessFinish;
         return;
     }
@@ -149,16 +162,18 @@ void ActionTask::Run() {
         UpdateTarget(beInOrbit);
         target = AsTargetable(m_NowActionTarget);
     }
-    const MotionKey sequence = m_SequenceType.Resolve(*this);
-    bool done = m_WaitMotion.Resolve(*this) && !owner->IsPlayingSequence(sequence);
+    const MotionKey sequence = m_HeldSequenceType.Resolve(m_SequenceType, *this);
+    bool done = m_HeldWaitMotion.Resolve(m_WaitMotion, *this) && !owner->IsPlayingSequence(sequence);
     if (!done) {
-        done = m_FinishAt > 0 && !(m_ThroughWaitTimeInOrbit.Resolve(*this) && beInOrbit) && GameTime() > m_FinishAt;
+        done = m_FinishAt > 0 &&
+               !(m_HeldThroughWaitTimeInOrbit.Resolve(m_ThroughWaitTimeInOrbit, *this) && beInOrbit) &&
+               GameTime() > m_FinishAt;
     }
     if (done) {
         m_State = TaskState::RunSuccessEnd;
         return;
     }
-    const float range = m_WaitTargetRange.Resolve(*this);
+    const float range = m_HeldWaitTargetRange.Resolve(m_WaitTargetRange, *this);
     if (range > 0) {
         if (!target) {
             m_State = TaskState::RunFailureEnd;
@@ -230,7 +245,7 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
         }
     }
     if (!m_MainNavGraph) {
-        if (m_LostTargetFailure.Resolve(*this)) {
+        if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this)) {
             LostTarget();
         }
         return;
@@ -254,7 +269,7 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
         SetOwnerTarget(target);
         return;
     case NextPointResult::Failure:
-        if (m_LostTargetFailure.Resolve(*this)) {
+        if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this)) {
             LostTarget();
         } else {
             SetOwnerTarget(target);
@@ -315,7 +330,7 @@ void ActionTask::Reset() {
 }
 
 void ActionTask::TerminateTask(State reason) {
-    if (m_WaitHitTarget.Resolve(*this)) {
+    if (m_HeldWaitHitTarget.Resolve(m_WaitHitTarget, *this)) {
         if (m_ContactOwner) {
             m_ContactOwner->onContactCharacter.Remove(this, &ActionTask::CheckHitTarget);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/ai/AINode.h"
+#include "actors/ai/HeldSetting.h"
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
 #include "actors/ai/routes/StaticRouteInfo.h"
@@ -37,10 +38,27 @@ private:
     Ptr<StaticRouteInfo> GetWayPointNavInfo() const;
     void SetOwnerTarget(ITargetable* target);
 
-    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
-    BlackboardAccessor<bool> m_IsDiscovered = std::string(AI_IS_DISCOVERED_KEY);
+    // What every run reads, together.
     OwnerAccessor m_Owner;
+    TaskState m_State = TaskState::None;
+    float m_FinishAt = -1;
+    float m_FollowAt = -1;
+    bool IsStopLoop = false;
+    HeldSetting<bool> m_HeldLostTargetFailure;
+    HeldSetting<bool> m_HeldWaitMotion;
+    HeldSetting<bool> m_HeldThroughWaitTimeInOrbit;
+    HeldSetting<bool> m_HeldWaitHitTarget;
+    HeldSetting<MotionKey> m_HeldSequenceType;
+    HeldSetting<float> m_HeldWaitTargetRange;
+    HeldSetting<float> m_HeldWaitTime;
+    HeldSetting<float> m_HeldFollowTime;
+    HeldSetting<float> m_HeldTimeValueError;
+    HeldSetting<int32_t> m_HeldSequenceParameter;
+    TargetRef m_NowActionTarget;
+    BlackboardAccessor<bool> m_IsDiscovered = std::string(AI_IS_DISCOVERED_KEY);
     ControllerAccessor m_AICtrl;
+
+    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
     ParameterBinding<MotionKey> m_SequenceType = "SequenceType";
     ParameterBinding<int32_t> m_SequenceParameter = "SequenceParameter";
     ParameterBinding<bool> m_WaitMotion = "WaitMotion";
@@ -51,11 +69,6 @@ private:
     ParameterBinding<float> m_TimeValueError = "TimeValueError";
     ParameterBinding<bool> m_LostTargetFailure = "LostTargetFailure";
     ParameterBinding<bool> m_ThroughWaitTimeInOrbit = "ThroughWaitTimeInOrbit";
-    TaskState m_State = TaskState::None;
-    float m_FinishAt = -1;
-    float m_FollowAt = -1;
-    bool IsStopLoop = false;
-    TargetRef m_NowActionTarget;
     INavigationGraph* m_MainNavGraph = nullptr;
     Ptr<LinkedNavigationGraph> m_LinkedNavGraph = Make<LinkedNavigationGraph>();
     Ptr<WayPointNavigationGraph> m_WayNavGraph = Make<WayPointNavigationGraph>();

@@ -28,12 +28,13 @@ void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
     m_IsDiscovered.Attach(param.IsDiscovered);
+    m_HeldTargetType.Prepare(m_TargetType, *this, param.TargetType);
 }
 
 bool SetTargetTask::DoTask() {
     Handle<Character> keep;
     Character* const owner = m_Owner.Peek(*this, keep);
-    const TargetType type = m_TargetType.Resolve(*this);
+    const TargetType type = m_HeldTargetType.Resolve(m_TargetType, *this);
     ITargetable* next = nullptr;
     switch (type) {
     case TargetType::Target:

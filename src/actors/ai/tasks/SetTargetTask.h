@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/ai/AINode.h"
+#include "actors/ai/HeldSetting.h"
 #include "actors/targeting/SearchOperator.h"
 
 namespace Velk::AI {
@@ -17,12 +18,15 @@ private:
     void OnPrepare(const SetTargetTaskParam& param) override;
     bool DoTask() override;
 
-    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
-    TargetListAccessor m_TargetList = std::string(AI_TARGET_LIST_KEY);
-    BlackboardAccessor<Handle<Character>> m_Leader = std::string(AI_LEADER_CHARACTER_KEY);
+    // What every run reads, together.
     OwnerAccessor m_Owner;
-    ControllerAccessor m_AICtrl;
+    HeldSetting<TargetType> m_HeldTargetType;
+    TargetListAccessor m_TargetList = std::string(AI_TARGET_LIST_KEY);
+    TargetAccessor m_Target = std::string(AI_TARGET_KEY);
     BlackboardAccessor<bool> m_IsDiscovered;
+
+    BlackboardAccessor<Handle<Character>> m_Leader = std::string(AI_LEADER_CHARACTER_KEY);
+    ControllerAccessor m_AICtrl;
     ParameterBinding<TargetType> m_TargetType = "TargetType";
 };
 
