@@ -31,6 +31,29 @@ int FaceNumber(CharacterFaceType faceType) {
                                                    : static_cast<int>(faceType);
 }
 
+/// What drawing takes from a model, gathered in one walk down its tree, depth first: every renderer, inactive ones
+/// too, and the spring managers and particle systems that `inactive` lets in.
+struct ModelParts {
+    std::vector<Handle<Renderer>> renderers;
+    std::vector<Handle<SpringManager>> springManagers;
+    std::vector<Handle<ParticleSystem>> particleSystems;
+};
+
+void GatherParts(const SceneObject& object, Inactive inactive, ModelParts& parts, bool isActive = true) {
+    for (const Ptr<Component>& component : object.Components()) {
+        if (Renderer* renderer = CachedCast<Renderer>(component.Get()))
+            parts.renderers.emplace_back(renderer);
+        if (!isActive)
+            continue;
+        if (SpringManager* spring = CachedCast<SpringManager>(component.Get()))
+            parts.springManagers.emplace_back(spring);
+        if (ParticleSystem* system = CachedCast<ParticleSystem>(component.Get()))
+            parts.particleSystems.emplace_back(system);
+    }
+    for (const Ptr<SceneObject>& child : object.Children())
+        GatherParts(*child, inactive, parts, isActive && (inactive == Inactive::Include || child->IsActiveSelf()));
+}
+
 } // namespace
 
 CharacterRenderer::CharacterRenderer() : m_ShaderPropertyAnimator(Make<ShaderPropertyAnimator>()) {}
@@ -50,34 +73,34 @@ void CharacterRenderer::SetModel(Handle<SceneObject> main, Handle<SceneObject> s
 }
 
 void CharacterRenderer::ResetModel() {
-    std::vector<Handle<Renderer>> subRenderers;
+    ModelParts sub;
     m_SubSetting = nullptr;
     m_SubSpringManager = {};
     if (m_SubSceneObject) {
         m_SubSetting = Make<RendererSetting>();
-        subRenderers = m_SubSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include);
-        m_SubSpringManager = m_SubSceneObject->GetComponentInChildren<SpringManager>(Inactive::Include);
-        m_SubSetting->Init(subRenderers);
+        GatherParts(*m_SubSceneObject, Inactive::Include, sub);
+        m_SubSpringManager = sub.springManagers.empty() ? nullptr : sub.springManagers.front();
+        m_SubSetting->Init(sub.renderers);
     }
     m_MainSetting = nullptr;
     m_MainSpringManager = {};
     m_CachedParticleSystems.clear();
     if (m_MainSceneObject) {
         m_MainSetting = Make<RendererSetting>();
-        std::vector<Handle<Renderer>> mainRenderers;
+        ModelParts main;
+        GatherParts(*m_MainSceneObject, Inactive::Skip, main);
         // The rider hangs under the main model: its renderers are its own.
-        for (const Handle<Renderer>& renderer : m_MainSceneObject->GetComponentsInChildren<Renderer>(Inactive::Include))
-            if (std::find(subRenderers.begin(), subRenderers.end(), renderer) == subRenderers.end())
-                mainRenderers.push_back(renderer);
-        for (const Handle<SpringManager>& spring :
-             m_MainSceneObject->GetComponentsInChildren<SpringManager>(Inactive::Skip)) {
+        std::erase_if(main.renderers, [&](const Handle<Renderer>& renderer) {
+            return std::find(sub.renderers.begin(), sub.renderers.end(), renderer) != sub.renderers.end();
+        });
+        for (const Handle<SpringManager>& spring : main.springManagers) {
             if (spring != m_SubSpringManager) {
                 m_MainSpringManager = spring;
                 break;
             }
         }
-        m_CachedParticleSystems = m_MainSceneObject->GetComponentsInChildren<ParticleSystem>(Inactive::Skip);
-        m_MainSetting->Init(mainRenderers);
+        m_CachedParticleSystems = std::move(main.particleSystems);
+        m_MainSetting->Init(main.renderers);
     }
     m_ShaderPropertyAnimator->Initialize(m_MainSetting, m_SubSetting);
     // Fresh settings hold the model's own materials: they take the flash and the aura already asked for, which

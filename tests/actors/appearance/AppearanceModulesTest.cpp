@@ -11,6 +11,7 @@
 #include "actors/character/OptionalModule.h"
 #include "engine/animation/SpringBone.h"
 #include "engine/core/Clock.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -210,6 +211,35 @@ TEST(CharacterRendererBindingTest, AFlashAndAnAuraAskedForBeforeTheModelsAreBoun
     expectShown("the set-up asking again");
     renderer->ResetModel();
     expectShown("bound afresh");
+}
+
+TEST(CharacterRendererBindingTest, TheMainModelKeepsItsOwnRenderersAndTheSpringsAndParticlesOfItsActivePart) {
+    ShaderProperties::OnLoaded();
+    const Handle<SceneObject> mount = SceneObject::Create("Mount");
+    const Handle<MeshRenderer> body = mount->AddComponent<MeshRenderer>();
+    const Handle<SceneObject> hidden = SceneObject::Create("Hidden", mount->GetTransform());
+    const Handle<MeshRenderer> hiddenBody = hidden->AddComponent<MeshRenderer>();
+    hidden->AddComponent<SpringManager>();
+    const Handle<ParticleSystem> hiddenSparks = hidden->AddComponent<ParticleSystem>();
+    hidden->SetActive(false);
+    const Handle<SceneObject> rider = SceneObject::Create("Rider", mount->GetTransform());
+    const Handle<MeshRenderer> riderBody = rider->AddComponent<MeshRenderer>();
+    rider->AddComponent<SpringManager>();
+    const Handle<ParticleSystem> riderSparks = rider->AddComponent<ParticleSystem>();
+    const Handle<SceneObject> tail = SceneObject::Create("Tail", mount->GetTransform());
+    const Handle<SpringManager> tailSprings = tail->AddComponent<SpringManager>();
+    const Handle<ParticleSystem> tailSparks = tail->AddComponent<ParticleSystem>();
+    const auto renderer = Make<CharacterRenderer>();
+
+    renderer->SetModel(mount, rider);
+    EXPECT_EQ(renderer->MainSetting()->Renderers(), (std::vector<Handle<Renderer>>{body, hiddenBody}))
+        << "inactive ones too, the rider's left to it";
+    EXPECT_EQ(renderer->SubSetting()->Renderers(), std::vector<Handle<Renderer>>{riderBody});
+    EXPECT_EQ(renderer->MainSpringManager(), tailSprings) << "the first active one past the rider's";
+    renderer->SetVisible(false);
+    EXPECT_FALSE(tailSparks->IsEmissionEnabled());
+    EXPECT_FALSE(riderSparks->IsEmissionEnabled()) << "the rider's particles hang under the main model";
+    EXPECT_TRUE(hiddenSparks->IsEmissionEnabled()) << "an inactive part's particles are not the model's";
 }
 
 TEST(CharacterRendererSetupTest, AHumanWithAHighResolutionAtlasShowsItsFirstFaceFromTheAtlas) {
