@@ -36,6 +36,7 @@ AnimationClip::AnimationClip(ClipData data) : ClipData(std::move(data)) {
 }
 
 void AnimationClip::FieldsWritten() {
+    m_RigLayout = nullptr;
     for (const NodeTrack& track : nodes) {
         if (!track.position.IsWellFormed() || !track.rotation.IsWellFormed() || !track.scale.IsWellFormed()) {
             throw ArgumentException("The keys of the node \"" + track.path + "\" are out of order or lack values");

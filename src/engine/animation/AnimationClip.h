@@ -94,6 +94,8 @@ public:
     void FieldsWritten() override;
 
 private:
+    friend class Rig;
+
     void SplitOffRootMotion(const std::string& path);
     RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const;
     /// Begins the searches for the keys at the pose's.
@@ -102,6 +104,8 @@ private:
     std::optional<NodeTrack> m_RootMotion;
     /// Turns the root's rotation at the start of the clip back, so that the motion's turns begin from none.
     Quaternion m_UndoFirstRootRotation;
+    /// What binding the clip into a rig without nodes gives apart from the nodes found, made at the first such binding.
+    mutable Ptr<const Object> m_RigLayout;
 };
 
 } // namespace Engine

@@ -20,6 +20,18 @@ Handle<Transform> FindNode(Handle<Transform> root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
 
+/// The track's keyed parts, as channels of the node.
+void AddChannels(const NodeTrack& track, std::size_t index, std::size_t node,
+                 std::vector<Rig::KeyedChannel>& channels) {
+    const auto keyed = [&](const auto& keys, Rig::Part part) {
+        if (!keys.IsEmpty())
+            channels.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(node), part});
+    };
+    keyed(track.position, Rig::Part::Position);
+    keyed(track.rotation, Rig::Part::Rotation);
+    keyed(track.scale, Rig::Part::Scale);
+}
+
 } // namespace
 
 template <class T>
@@ -37,21 +49,66 @@ bool Rig::Channel<T>::Resolve(float totalWeight, const T& rest) {
     return added > 0;
 }
 
-void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
-    if (m_Nodes.empty())
-        ReserveNodes(clip);
-    binding.channels.clear();
+struct Rig::Layout final : Object {
+    struct NodeEntry {
+        /// In `paths`.
+        std::uint32_t offset;
+        std::uint32_t length;
+        /// The node of the parent's path, when a track before names it; else NO_PARENT.
+        std::size_t parent;
+    };
+
+    std::string paths;
+    /// Sorted by path.
+    std::vector<NodePath> index;
+    /// In the order of the nodes.
+    std::vector<NodeEntry> nodes;
+    std::vector<KeyedChannel> channels;
+};
+
+const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
+    // Clips are bound on the thread that runs the frame, so the layout is made by one binding at a time.
+    if (clip.m_RigLayout) {
+        return static_cast<const Layout&>(*clip.m_RigLayout.Get());
+    }
+    // Laid out by a rig of its own, through the same index as any rig's.
+    Rig rig;
+    const auto layout = Make<Layout>();
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-    for (std::size_t index = 0; index < tracks.size(); ++index) {
-        const NodeTrack& track = tracks[index];
-        const auto node = static_cast<std::uint32_t>(BindNode(root, track.path));
-        const auto keyed = [&](const auto& keys, Part part) {
-            if (!keys.IsEmpty())
-                binding.channels.push_back({static_cast<std::uint32_t>(index), node, part});
-        };
-        keyed(track.position, Part::Position);
-        keyed(track.rotation, Part::Rotation);
-        keyed(track.scale, Part::Scale);
+    for (std::size_t track = 0; track < tracks.size(); ++track) {
+        const std::string_view path = tracks[track].path;
+        const auto at = rig.LowerBound(path);
+        const bool isNew = at == rig.m_NodeIndices.end() || rig.PathOf(*at) != path;
+        const std::size_t node = isNew ? layout->nodes.size() : at->index;
+        if (isNew) {
+            std::size_t parent = NO_PARENT;
+            if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
+                if (const auto above = rig.FindIndex(path.substr(0, slash)); above != rig.m_NodeIndices.end())
+                    parent = above->index;
+            }
+            const auto offset = static_cast<std::uint32_t>(rig.m_NodePaths.size());
+            const auto length = static_cast<std::uint32_t>(path.size());
+            rig.m_NodeIndices.insert(at, {offset, length, node});
+            rig.m_NodePaths.append(path);
+            layout->nodes.push_back({offset, length, parent});
+        }
+        AddChannels(tracks[track], track, node, layout->channels);
+    }
+    layout->paths = std::move(rig.m_NodePaths);
+    layout->index = std::move(rig.m_NodeIndices);
+    clip.m_RigLayout = layout;
+    return *layout;
+}
+
+void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
+    if (m_Nodes.empty()) {
+        BindFirst(root, clip, binding);
+    } else {
+        binding.channels.clear();
+        const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+        for (std::size_t index = 0; index < tracks.size(); ++index) {
+            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels);
+        }
     }
     binding.fields.clear();
     for (const FieldTrack& track : clip.FieldTracks()) {
@@ -59,16 +116,23 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
     }
 }
 
-void Rig::ReserveNodes(const AnimationClip& clip) {
-    std::size_t pathLength = 0;
-    for (const NodeTrack& track : clip.NodeTracks())
-        pathLength += track.path.size();
-    m_Nodes.reserve(clip.NodeTracks().size());
-    m_RestPoses.reserve(clip.NodeTracks().size());
-    m_Held.reserve(clip.NodeTracks().size());
-    m_Targets.reserve(clip.NodeTracks().size());
-    m_NodeIndices.reserve(clip.NodeTracks().size());
-    m_NodePaths.reserve(pathLength);
+void Rig::BindFirst(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
+    const Layout& layout = LayoutOf(clip);
+    m_NodePaths = layout.paths;
+    m_NodeIndices = layout.index;
+    const std::size_t count = layout.nodes.size();
+    m_Nodes.resize(count);
+    m_RestPoses.resize(count);
+    m_Held.resize(count);
+    m_Targets.resize(count);
+    // In order, so that a parent is found before the nodes under it.
+    for (std::size_t node = 0; node < count; ++node) {
+        const Layout::NodeEntry& entry = layout.nodes[node];
+        const std::string_view path(layout.paths.data() + entry.offset, entry.length);
+        if (const Handle<Transform> found = FindNodeAt(root, path, entry.parent))
+            Hold(node, found);
+    }
+    binding.channels = layout.channels;
 }
 
 std::vector<Rig::NodePath>::const_iterator Rig::LowerBound(std::string_view path) const {
@@ -81,13 +145,20 @@ std::vector<Rig::NodePath>::const_iterator Rig::FindIndex(std::string_view path)
 }
 
 Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path) const {
-    // Found under the parent's node, it is the node that a search from the root finds first.
+    std::size_t parent = NO_PARENT;
     if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
-        if (const auto parent = FindIndex(path.substr(0, slash)); parent != m_NodeIndices.end()) {
-            if (const Transform* above = m_Targets[parent->index]; above && !above->IsDestroyed()) {
-                if (Handle<Transform> found = above->Find(path.substr(slash + 1)))
-                    return found;
-            }
+        if (const auto above = FindIndex(path.substr(0, slash)); above != m_NodeIndices.end())
+            parent = above->index;
+    }
+    return FindNodeAt(root, path, parent);
+}
+
+Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path, std::size_t parent) const {
+    // Found under the parent's node, it is the node that a search from the root finds first.
+    if (parent != NO_PARENT) {
+        if (const Transform* above = m_Targets[parent]; above && !above->IsDestroyed()) {
+            if (Handle<Transform> found = above->Find(path.substr(path.rfind('/') + 1)))
+                return found;
         }
     }
     return FindNode(root, path);
@@ -110,12 +181,16 @@ std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
     }
 
     if (const Handle<Transform> found = FindNodeAt(root, path)) {
-        m_Held[index] = found.Pin();
-        m_Nodes[index] = {};
-        m_Targets[index] = found.Get();
-        m_RestPoses[index] = {found->LocalPosition(), found->LocalRotation(), found->LocalScale()};
+        Hold(index, found);
     }
     return index;
+}
+
+void Rig::Hold(std::size_t node, const Handle<Transform>& found) {
+    m_Held[node] = found.Pin();
+    m_Nodes[node] = {};
+    m_Targets[node] = found.Get();
+    m_RestPoses[node] = {found->LocalPosition(), found->LocalRotation(), found->LocalScale()};
 }
 
 std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {

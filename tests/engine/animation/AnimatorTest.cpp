@@ -210,6 +210,41 @@ TEST_F(AnimatorTest, BindsEachTrackToTheNodeThatASearchFromTheRootFindsFirst) {
     EXPECT_TRUE(IsNear(secondArm->LocalPosition(), {}));
 }
 
+TEST_F(AnimatorTest, OneClipBindsEachRigToItsOwnModelsNodesAndARigGrowsByTheClipsAfterIt) {
+    // A turn of its own for the arm, after the arm's and the elbow's moves.
+    const auto reach =
+        Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0}, {{1, 0, 0}}}},
+                                               {.path = "Arm/Elbow", .position = {{0}, {{2, 0, 0}}}},
+                                               {.path = "Arm/Hand", .position = {{0}, {{3, 0, 0}}}},
+                                               {.path = "Arm", .rotation = {{0}, {Quaternion::Euler(0, 0, 180)}}}}});
+    const Handle<Transform> elbow = SceneObject::Create("Elbow", arm)->GetTransform();
+    // The other model's first arm has no hand, its second one has.
+    const Handle<SceneObject> other = SceneObject::Create("Other");
+    const Handle<Transform> otherArm = SceneObject::Create("Arm", other->GetTransform())->GetTransform();
+    const Handle<Transform> secondArm = SceneObject::Create("Arm", other->GetTransform())->GetTransform();
+    const Handle<Transform> hand = SceneObject::Create("Hand", secondArm)->GetTransform();
+    const Handle<Transform> leg = SceneObject::Create("Leg", other->GetTransform())->GetTransform();
+    const Handle<Animator> otherAnimator = other->AddComponent<Animator>();
+
+    animator->PlayClip(reach)->Evaluate();
+    otherAnimator->PlayClip(reach)->Evaluate();
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(arm->Up(), {0, -1, 0})) << "the arm's second track drives the same node";
+    EXPECT_TRUE(IsNear(elbow->LocalPosition(), {2, 0, 0}));
+    EXPECT_TRUE(IsNear(otherArm->LocalPosition(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(otherArm->Up(), {0, -1, 0}));
+    EXPECT_TRUE(IsNear(hand->LocalPosition(), {3, 0, 0})) << "found from the root where the first arm lacks it";
+    EXPECT_TRUE(IsNear(secondArm->LocalPosition(), {}));
+
+    const auto kick = Make<AnimationClip>(ClipData{.nodes = {{.path = "Leg", .position = {{0}, {{4, 0, 0}}}},
+                                                             {.path = "Arm/Hand", .position = {{0}, {{5, 0, 0}}}}}});
+    otherAnimator->PlayClip(kick)->Evaluate();
+    EXPECT_TRUE(IsNear(leg->LocalPosition(), {4, 0, 0}));
+    EXPECT_TRUE(IsNear(hand->LocalPosition(), {5, 0, 0}));
+    animator->PlayClip(kick)->Evaluate();
+    EXPECT_TRUE(IsNear(hand->LocalPosition(), {5, 0, 0})) << "the first model has no leg and no hand to move";
+}
+
 TEST_F(AnimatorTest, PosesWithUnitRotationsWhateverTheKeysLengthAndKeepsTheMotionOfHeldAndSplineTracks) {
     // Rotation keys of twice unit length; a position held over keys that last until 2; a spline whose values are equal
     // but whose tangents swell it.
