@@ -70,11 +70,14 @@ public:
         return Ptr<Role>(module.GetObject(), reinterpret_cast<Role*>(CompleteOf(*module) + offset));
     }
 
-    bool Ticks() const { return m_Offsets[IndexOf<ITickModule>()] != NONE; }
+    template <class Role>
+    bool Plays() const {
+        return m_Offsets[IndexOf<Role>()] != NONE;
+    }
 
 private:
-    using Roles =
-        std::tuple<ITickModule, IPreDamageHandleModule, IDamageHandleModule, IHealHandleModule, IEnchantHandleModule>;
+    using Roles = std::tuple<ITickModule, IPreDamageHandleModule, IDamageHandleModule, IDamageModifier,
+                             IHealHandleModule, IEnchantHandleModule>;
     static constexpr std::ptrdiff_t NONE = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr int KNOWN_CLASS_BITS = 7;
     static constexpr std::size_t KNOWN_CLASSES = std::size_t{1} << KNOWN_CLASS_BITS;
@@ -264,7 +267,7 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
         if (auto pre = roles.Get<IPreDamageHandleModule>(module))
             m_Damage->AddPreHandler(pre);
         if (auto handler = roles.Get<IDamageHandleModule>(module))
-            m_Damage->AddHandler(handler);
+            m_Damage->AddHandler(handler, roles.Plays<IDamageModifier>());
     }
     if (m_Heal)
         if (auto handler = roles.Get<IHealHandleModule>(module))
@@ -279,7 +282,7 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
 
 void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
     const ModuleRoles roles = ModuleRoles::Of(*module);
-    if (roles.Ticks())
+    if (roles.Plays<ITickModule>())
         m_TickModule.Remove(*module);
     if (m_Damage) {
         if (auto pre = roles.Get<IPreDamageHandleModule>(module))

@@ -9,7 +9,6 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
-#include "engine/core/CachedCast.h"
 
 namespace Velk {
 
@@ -17,9 +16,8 @@ void Damage::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
 }
 
-void Damage::AddHandler(const Ptr<IDamageHandleModule>& module) {
-    // Every build of a character adds the same few handler classes.
-    if (CachedCast<IDamageModifier>(module.Get()))
+void Damage::AddHandler(const Ptr<IDamageHandleModule>& module, bool isModifier) {
+    if (isModifier)
         m_ModifierList.Add(module);
     m_HandlerList.Add(module);
 }

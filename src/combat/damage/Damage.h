@@ -11,8 +11,8 @@ class Damage : public CharacterModule {
 public:
     void AddPreHandler(const Ptr<IPreDamageHandleModule>& module) { m_PreHandlerList.Add(module); }
     void RemovePreHandler(const IPreDamageHandleModule& module) { m_PreHandlerList.Remove(module); }
-    /// Also enters it among the modifiers when it is one.
-    void AddHandler(const Ptr<IDamageHandleModule>& module);
+    /// Also enters it among the modifiers when it is an `IDamageModifier` too, which its character knows of its class.
+    void AddHandler(const Ptr<IDamageHandleModule>& module, bool isModifier);
     void RemoveHandler(const IDamageHandleModule& module);
 
     /// The hit-time pass over the modifiers.
