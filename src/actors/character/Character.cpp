@@ -402,11 +402,20 @@ void Character::WhenDestroyed() {
         DetachModule(m_Hate);
     if (m_Module && m_Module->LookAtNearCharacter.IsAttached())
         m_Module->LookAtNearCharacter.Detach();
-    // Over a copy: a destroy notice may detach another module.
+    // Over a copy: a destroy notice may detach another module, which is then not told. While no notice changes the
+    // list, each module is found where the one before it was, and the list is searched only after a change.
     const std::vector<Ptr<CharacterModule>> modules = m_ModuleList;
-    for (const Ptr<CharacterModule>& module : modules)
-        if (std::find(m_ModuleList.begin(), m_ModuleList.end(), module) != m_ModuleList.end())
-            module->NotifyDestroy();
+    std::size_t expected = 0;
+    for (const Ptr<CharacterModule>& module : modules) {
+        if (expected >= m_ModuleList.size() || m_ModuleList[expected] != module) {
+            const auto found = std::find(m_ModuleList.begin(), m_ModuleList.end(), module);
+            if (found == m_ModuleList.end())
+                continue;
+            expected = static_cast<std::size_t>(found - m_ModuleList.begin());
+        }
+        ++expected;
+        module->NotifyDestroy();
+    }
     onChangeCurrentSequence = nullptr;
     if (m_Resource)
         m_Resource->Dispose();
