@@ -9,6 +9,8 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/core/strings/Strings.h"
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -30,17 +32,33 @@ Ptr<Object> Pick(const std::vector<Ptr<Asset>>& assets, std::string_view part, c
     return root ? FindInTemplate(*root, *root, part, type) : nullptr;
 }
 
+/// Whether the name is as the index keys names: ASCII without capitals. Eight letters at a time.
+bool IsIndexCase(std::string_view name) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH = ONES * 0x80;
+    std::uint64_t found = 0;
+    const auto check = [&found](std::uint64_t word) {
+        // Below 0x80 no letter carries into the next: adding sets its high bit from 'A' on, and from past 'Z' on.
+        const std::uint64_t ascii = word & ~HIGH;
+        found |= (word & HIGH) | ((ascii + ONES * (0x80 - 'A')) & ~(ascii + ONES * (0x80 - 'Z' - 1)) & HIGH);
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        check(word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, name.data() + at, name.size() - at);
+    check(rest);
+    return found == 0;
+}
+
 /// A name as the index is keyed: in lower case, which most names are already, and then it is not copied.
 class IndexKey {
 public:
     explicit IndexKey(std::string_view name) : m_View(name) {
-        // Without an early way out, so that the test takes several letters at a time.
-        bool kept = true;
-        for (const char letter : name) {
-            const auto code = static_cast<unsigned char>(letter);
-            kept &= code < 0x80 && static_cast<unsigned char>(code - 'A') >= 26;
-        }
-        if (!kept) {
+        if (!IsIndexCase(name)) {
             m_Lowered = Strings::ToLower(name);
             m_View = m_Lowered;
         }
@@ -136,9 +154,10 @@ std::optional<FoundAsset> AssetStore::FindLoaded(std::string_view name, const Ty
     const std::size_t mark = name.find('#');
     const std::string_view part = mark == name.npos ? "" : name.substr(mark + 1);
     const IndexKey key(name.substr(0, mark));
-    const auto [first, last] = m_PathsByName.equal_range(key.View());
+    const auto first = m_PathsByName.lower_bound(key.View());
+    const auto isNamed = [&](auto entry) { return entry != m_PathsByName.end() && entry->first == key.View(); };
     for (const bool json : {true, false}) {
-        for (auto entry = first; entry != last; ++entry) {
+        for (auto entry = first; isNamed(entry); ++entry) {
             const std::string& path = entry->second;
             if (path.ends_with(".json") != json || m_Loading.contains(path))
                 continue;

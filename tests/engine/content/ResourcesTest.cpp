@@ -175,7 +175,8 @@ TEST(Resources, WhatIsLoadedAlreadyIsFoundInAnyCaseWithoutReadingAFile) {
     const Ptr<SceneObject> read = Resources::Load<SceneObject>("Test/Read");
     const Ptr<SceneObject> umlaut = Resources::Load<SceneObject>("test/ärger");
     AssetStore& store = Resources::Store();
-    for (const std::string_view name : {"Test/Read", "test/read", "TEST/READ", "Test/Read.JSON"})
+    for (const std::string_view name :
+         {"Test/Read", "test/read", "TEST/READ", "test/reaD", "test/reAd.json", "Test/Read.JSON"})
         EXPECT_EQ(store.FindLoaded(name, TypeOf<SceneObject>())->object, read) << name;
     EXPECT_EQ(store.FindLoaded("TEST/ÄRGER", TypeOf<SceneObject>())->object, umlaut);
     EXPECT_FALSE(store.FindLoaded("Test/Read", TypeOf<LampSetting>()));
