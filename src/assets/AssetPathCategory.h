@@ -50,6 +50,50 @@ std::string FillName(std::string_view format, Parameters... values) {
     return FillName(format, std::span<const NameArgument>(arguments));
 }
 
+/// What a value of a name is kept as.
+template <class T>
+struct Kept {
+    using Type = T;
+};
+template <>
+struct Kept<std::string_view> {
+    using Type = std::string;
+};
+
+/// The names that a category made last, with the values that they were made of. A character's build asks for the same
+/// few names each time, which are then copied rather than made again.
+template <class... Parameters>
+class RecentNames {
+public:
+    /// None when the values made none of those kept.
+    const AssetPathData* Find(const Parameters&... values) const {
+        for (const Entry& entry : m_Entries) {
+            if (entry.isMade && entry.values == std::tie(values...))
+                return &entry.name;
+        }
+        return nullptr;
+    }
+    /// In place of the one kept longest.
+    const AssetPathData& Keep(AssetPathData name, const Parameters&... values) {
+        Entry& entry = m_Entries[m_Next];
+        m_Next = (m_Next + 1) % m_Entries.size();
+        entry.values = std::tuple<typename Kept<Parameters>::Type...>(values...);
+        entry.name = std::move(name);
+        entry.isMade = true;
+        return entry.name;
+    }
+
+private:
+    struct Entry {
+        std::tuple<typename Kept<Parameters>::Type...> values;
+        AssetPathData name;
+        bool isMade = false;
+    };
+
+    std::array<Entry, 16> m_Entries;
+    std::size_t m_Next = 0;
+};
+
 } // namespace Detail
 
 /// One asset to a bundle, named like the last step of the bundle's name. Nothing is lowered or escaped.
@@ -60,6 +104,18 @@ struct Category {
     }
     static std::string AssetName(Parameters... values) { return Detail::FillName(LAST_STEP, values...); }
     static AssetPathData NameData(Parameters... values) {
+        // Each thread keeps its own.
+        thread_local Detail::RecentNames<Parameters...> recent;
+        if (const AssetPathData* kept = recent.Find(values...))
+            return *kept;
+        return recent.Keep(MakeNameData(values...), values...);
+    }
+
+private:
+    static constexpr std::string_view FOLDERS = BundleFormat.View().substr(0, BundleFormat.View().rfind('/') + 1);
+    static constexpr std::string_view LAST_STEP = BundleFormat.View().substr(FOLDERS.size());
+
+    static AssetPathData MakeNameData(Parameters... values) {
         if constexpr (FOLDERS.find_first_of("{}") == std::string_view::npos) {
             // The folders are plain text, so the bundle's name is the asset's after them: one formatting serves both.
             std::string assetName = AssetName(values...);
@@ -68,10 +124,6 @@ struct Category {
             return {AssetBundleName(values...), AssetName(values...)};
         }
     }
-
-private:
-    static constexpr std::string_view FOLDERS = BundleFormat.View().substr(0, BundleFormat.View().rfind('/') + 1);
-    static constexpr std::string_view LAST_STEP = BundleFormat.View().substr(FOLDERS.size());
 };
 
 /// Appends the suffix to both names when the saved language is English.

@@ -558,6 +558,23 @@ TEST(AssetPath, PadsNumbersAndNamesTheAsset) {
     EXPECT_EQ(FieldAsset::NameData("x").AssetName, "");
 }
 
+TEST(AssetPath, NamesAskedAgainAreTheSameWhateverWasAskedBetween) {
+    using namespace AssetPath;
+    // More values than a category keeps the names of, asked twice over and in another order, with a text of the
+    // caller's that changes in between.
+    std::string kind = "seq";
+    for (int round = 0; round < 3; ++round) {
+        for (int32_t id = 0; id < 40; ++id) {
+            const int32_t asked = round == 1 ? 39 - id : id;
+            const AssetPathData expected = {Format("character/enemy/attack/en_{0:D6}_{1}_list", asked, kind),
+                                            Format("en_{0:D6}_{1}_list", asked, kind)};
+            ASSERT_EQ(Enemy_Attack::NameData(asked, kind), expected) << round << " " << asked;
+            ASSERT_EQ(Enemy_Attack::NameData(asked, kind), expected) << round << " " << asked;
+        }
+        kind = round == 0 ? "motion" : "seq";
+    }
+}
+
 TEST(AssetPath, FillsNamesAsFormatDoes) {
     using AssetPath::Detail::FillName;
     const std::string_view text = "m/x";
