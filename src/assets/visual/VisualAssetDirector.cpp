@@ -30,12 +30,16 @@ void VisualAssetContainer::TryRelease(bool forceRelease) {
 
 Ptr<IFuture<VisualAssetDirector::Holders>> VisualAssetDirector::Load(const Ptr<IVisualAssetBuilder>& builder) {
     const auto future = Make<Future<Holders>>();
-    ResourceManager::I()->StartRoutine(DoLoad(builder, future));
+    builder->LoadVisualAsset();
+    // A character without decorations has nothing to wait for.
+    if (builder->IsLoaded() && builder->GetLoadData().empty())
+        future->Success({});
+    else
+        ResourceManager::I()->StartRoutine(DoLoad(builder, future));
     return future;
 }
 
 Routine VisualAssetDirector::DoLoad(Ptr<IVisualAssetBuilder> builder, Ptr<IFuture<Holders>> future) {
-    builder->LoadVisualAsset();
     co_await WaitUntil([&] { return builder->IsLoaded(); });
     Holders holders;
     for (const Ptr<VisualAsset>& asset : std::vector(builder->GetLoadData())) {

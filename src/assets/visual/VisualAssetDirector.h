@@ -31,6 +31,7 @@ public:
     void Desotry() { m_Container.Desotry(); }
 
 private:
+    /// Waits for the builder, which has begun its loads, and then for each asset's own.
     Routine DoLoad(Ptr<IVisualAssetBuilder> builder, Ptr<IFuture<Holders>> future);
 
     VisualAssetContainer m_Container;
