@@ -17,7 +17,11 @@ void ParameterHolder::Blackboard(std::string slotName, std::string path) {
     m_Overridables.push_back({std::move(path), std::move(slotName)});
 }
 
-ParameterUser::ParameterUser() : m_BlackboardKeyPrefix(DerivingContext::CurrentPrefix()) {}
+ParameterUser::ParameterUser() {
+    if (const std::string& prefix = DerivingContext::CurrentPrefix(); !prefix.empty()) {
+        m_BlackboardKeyPrefix = std::make_unique<const std::string>(prefix);
+    }
+}
 
 const OverridableEntry* ParameterBindingBase::RetrieveEntry(const ParameterHolder& param) const {
     const auto found = std::ranges::find(param.Overridables(), std::string_view(m_Key), &OverridableEntry::m_Slot);

@@ -47,7 +47,9 @@ public:
         return context ? context->Blackboard.Get() : nullptr;
     }
     virtual const ParameterHolder& GetParameterHolder() const = 0;
-    std::string Decorate(std::string_view key) const { return m_BlackboardKeyPrefix + std::string(key); }
+    std::string Decorate(std::string_view key) const {
+        return m_BlackboardKeyPrefix ? *m_BlackboardKeyPrefix + std::string(key) : std::string(key);
+    }
 
     /// Where the evaluator that works keeps its context, or none: it says so as it becomes current and as it goes.
     static void SetTickContext(const Ptr<Context>* context) { s_TickContext = context; }
@@ -64,7 +66,9 @@ protected:
 private:
     static inline const Ptr<Context>* s_TickContext = nullptr;
 
-    std::string m_BlackboardKeyPrefix;
+    /// None for an empty prefix, as most users have: a pointer's room, so that what a derived class reads on every
+    /// tick lies near the start of the object.
+    std::unique_ptr<const std::string> m_BlackboardKeyPrefix;
     bool m_ReadsTickBlackboard = false;
 };
 

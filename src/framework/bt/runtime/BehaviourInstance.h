@@ -140,8 +140,8 @@ private:
     BehaviourInstanceBase* m_Parent = nullptr;
     /// A decorator's child, which it starts and ends beside the fields above: the decorator keeps it as it sets it.
     BehaviourInstanceBase* m_FirstChild = nullptr;
-    BehaviourInstanceBase* m_Previous = nullptr;
     BehaviourInstanceBase* m_Next = nullptr;
+    BehaviourInstanceBase* m_Previous = nullptr;
     Ptr<BehaviourParam> m_Param;
     Ptr<BlackboardResolver> m_BlackboardResolver;
 };
