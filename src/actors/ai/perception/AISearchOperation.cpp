@@ -8,6 +8,7 @@
 #include "actors/targeting/Targeting.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "framework/bt/runtime/Evaluator.h"
+#include "framework/visualscripting/Context.h"
 
 namespace Velk::AI {
 
@@ -54,10 +55,10 @@ void AISearchOperation::StartSearchTarget() {
 
 bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     target = nullptr;
-    // Every enemy that searches passes here on every frame: its data is looked up before the tick and again after it,
-    // which may have let go of it, rather than kept by a share of it.
-    const AIData* data = m_AiData.Get();
-    if (!m_Eval || !data || !data->Blackboard) {
+    // Every enemy that searches passes here on every frame: its data is asked whether it is there before the tick and
+    // again after it, which may have let go of it, rather than kept by a share of it; the tree reports on its own
+    // blackboard, which is the data's and which its tick has just read.
+    if (!m_Eval || !m_AiData) {
         return false;
     }
     try {
@@ -70,11 +71,12 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
         IsRunning = false;
         return false;
     }
-    data = m_AiData.Get();
-    if (!data || !data->Blackboard || !data->Blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
+    const Nivora::VisualScripting::Context* const context = m_Eval->GetContext().Get();
+    Nivora::VisualScripting::Blackboard* const blackboard = context ? context->Blackboard.Get() : nullptr;
+    if (!m_AiData || !blackboard || !blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
         return false;
     }
-    target = AsTargetable(data->Blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));
+    target = AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));
     if (m_Owner) {
         if (const Ptr<Targeting>& targeting = m_Owner->GetTargeting()) {
             targeting->SetTarget(ToTargetHandle(target));
