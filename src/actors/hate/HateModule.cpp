@@ -19,9 +19,70 @@ int HateModule::Param::NowHatePoint() const {
     return HatePoint + (Chara ? HateBonusOf(*Chara) : 0);
 }
 
-HateModule::HateModule(Ptr<HateModel> model) : m_HateParameter(model ? std::move(model) : Make<HateModel>()) {
+HateModule::RowIndex::RowIndex(std::size_t capacity) {
+    std::size_t size = 2;
+    while (size < 2 * capacity)
+        size *= 2;
+    m_Slots.resize(size);
+    m_Shift = 32 - std::countr_zero(size);
+}
+
+HateModule::Param* HateModule::RowIndex::Find(int32_t uniqueId) const {
+    for (std::size_t i = Home(uniqueId);; i = Next(i)) {
+        const Slot& slot = m_Slots[i];
+        if (!slot.Row || slot.UniqueId == uniqueId)
+            return slot.Row;
+    }
+}
+
+void HateModule::RowIndex::Insert(int32_t uniqueId, Param* row) {
+    if (2 * (m_Count + 1) > m_Slots.size())
+        Grow();
+    std::size_t i = Home(uniqueId);
+    while (m_Slots[i].Row)
+        i = Next(i);
+    m_Slots[i] = {uniqueId, row};
+    ++m_Count;
+}
+
+void HateModule::RowIndex::Erase(int32_t uniqueId) {
+    std::size_t hole = Home(uniqueId);
+    while (m_Slots[hole].Row && m_Slots[hole].UniqueId != uniqueId)
+        hole = Next(hole);
+    if (!m_Slots[hole].Row)
+        return;
+    m_Slots[hole] = {};
+    --m_Count;
+    // Each entry after the hole in the same run moves into it unless its home lies after the hole, up to itself: a
+    // lookup then never meets an empty slot before what it looks for.
+    for (std::size_t i = Next(hole); m_Slots[i].Row; i = Next(i)) {
+        const std::size_t home = Home(m_Slots[i].UniqueId);
+        const bool staysPut = hole < i ? hole < home && home <= i : hole < home || home <= i;
+        if (!staysPut) {
+            m_Slots[hole] = std::exchange(m_Slots[i], {});
+            hole = i;
+        }
+    }
+}
+
+void HateModule::RowIndex::Clear() {
+    std::ranges::fill(m_Slots, Slot{});
+    m_Count = 0;
+}
+
+void HateModule::RowIndex::Grow() {
+    std::vector<Slot> old(m_Slots.size() * 2);
+    old.swap(m_Slots);
+    --m_Shift;
+    m_Count = 0;
+    for (const Slot& slot : old)
+        if (slot.Row)
+            Insert(slot.UniqueId, slot.Row);
+}
+
+HateModule::HateModule(Ptr<HateModel> model)
+    : m_RowsById(TABLE_CAPACITY), m_HateParameter(model ? std::move(model) : Make<HateModel>()) {
     m_TargetableCharacters.reserve(TABLE_CAPACITY);
-    m_RowsById.reserve(TABLE_CAPACITY);
 }
 
 void HateModule::OnAttach(Character& character) {
@@ -44,8 +105,7 @@ int HateModule::IndexOf(int32_t uniqueId) const {
 }
 
 HateModule::Param* HateModule::RowOf(int32_t uniqueId) const {
-    const auto found = m_RowsById.find(uniqueId);
-    return found == m_RowsById.end() ? nullptr : found->second;
+    return m_RowsById.Find(uniqueId);
 }
 
 HateModule::Param* HateModule::GetParam(const Character& character) {
@@ -76,7 +136,7 @@ void HateModule::RegisterTargetableCharacter(const Handle<Character>& character)
         row->subscriptions.push_back(other->Healed.Subscribe(this, &HateModule::OnOpponentHealed));
         row->subscriptions.push_back(other->Enchanted.Subscribe(this, &HateModule::OnOpponentEnchanted));
     }
-    m_RowsById.emplace(row->UniqueId, row.get());
+    m_RowsById.Insert(row->UniqueId, row.get());
     m_TargetableCharacters.push_back(std::move(row));
     MarkDirty();
 }
@@ -88,7 +148,7 @@ void HateModule::UnRegisterTargetableCharacter(const Handle<Character>& characte
     if (m_Target == character->UniqueId())
         m_Target = -1;
     if (index >= 0) {
-        m_RowsById.erase(m_TargetableCharacters[static_cast<std::size_t>(index)]->UniqueId);
+        m_RowsById.Erase(m_TargetableCharacters[static_cast<std::size_t>(index)]->UniqueId);
         m_TargetableCharacters.erase(m_TargetableCharacters.begin() + index);
     }
     MarkDirty();
@@ -201,7 +261,7 @@ void HateModule::OnReset() {
 void HateModule::ResetTable() {
     Reseted(m_Character);
     m_TargetableCharacters.clear();
-    m_RowsById.clear();
+    m_RowsById.Clear();
     m_Target = -1;
 }
 

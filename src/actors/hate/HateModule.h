@@ -78,10 +78,39 @@ protected:
     Param* RowOf(int32_t uniqueId) const;
     Param* TargetParam();
 
+    /// The rows by unique id, in open addressing with linear probing over a table at most half full: a lookup mostly
+    /// reads one line of it, where a map of nodes reads its bucket, the node before the one found and that node. The
+    /// player's table holds a row for every enemy around, and each enemy's search asks it for the enemy's own.
+    class RowIndex {
+    public:
+        explicit RowIndex(std::size_t capacity);
+        Param* Find(int32_t uniqueId) const;
+        /// For an id that has no row yet.
+        void Insert(int32_t uniqueId, Param* row);
+        void Erase(int32_t uniqueId);
+        void Clear();
+
+    private:
+        struct Slot {
+            int32_t UniqueId = 0;
+            Param* Row = nullptr;
+        };
+        std::size_t Home(int32_t uniqueId) const {
+            // Fibonacci hashing: ids that differ in their low bits, as those of one spawn point do, spread apart.
+            return (static_cast<uint32_t>(uniqueId) * 0x9E3779B9u) >> m_Shift;
+        }
+        std::size_t Next(std::size_t index) const { return (index + 1) & (m_Slots.size() - 1); }
+        void Grow();
+
+        std::vector<Slot> m_Slots;
+        std::size_t m_Count = 0;
+        int m_Shift = 32;
+    };
+
     Handle<Character> m_Character;
     std::vector<std::unique_ptr<Param>> m_TargetableCharacters;
     /// The same rows by unique id; the table's sorts move the rows but not what they point to.
-    std::unordered_map<int32_t, Param*> m_RowsById;
+    RowIndex m_RowsById;
     /// The target's unique id, -1 for none.
     int32_t m_Target = -1;
     bool m_DirtyFlag = true;

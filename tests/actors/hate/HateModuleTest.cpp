@@ -95,6 +95,50 @@ TEST(HateModuleTest, EachOpponentFindsItsOwnRowAfterTheTableIsSortedAndShortened
     EXPECT_EQ(enemyHate->GetParam(*opponents[2])->Chara, opponents[2]);
 }
 
+// The player's table holds a row for every enemy around: rows come and go in any order, and each id still finds its
+// own row, ids of one spawn point (apart only in their low digits) and ids far apart alike. As many as the table is
+// made for fill its index half, where rows crowd together most.
+TEST(HateModuleTest, ManyOpponentsFindTheirRowsThroughRegistrationsAndRemovals) {
+    const auto playerHate = Make<PlayerHateModule>(nullptr);
+    Fighter("Player", Vector3::Zero(), playerHate);
+    std::vector<Handle<Character>> enemies;
+    for (int32_t i = 0; i < static_cast<int32_t>(HateModule::TABLE_CAPACITY); ++i) {
+        enemies.push_back(Fighter("Enemy" + std::to_string(i), {2, 0, 0}, Make<CharacterHateModule>(Parameters())));
+        enemies.back()->Parameter()->UniqueId = i % 2 ? 1000 + i / 2 * 10 + i % 4 : (1 << 30) + i * 4096;
+    }
+    const auto expectRows = [&](const std::function<bool(std::size_t)>& registered, const char* when) {
+        SCOPED_TRACE(when);
+        std::size_t rows = 0;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            const HateModule::Param* row = playerHate->GetParam(*enemies[i]);
+            if (registered(i)) {
+                ++rows;
+                ASSERT_TRUE(row) << i;
+                EXPECT_EQ(row->Chara, enemies[i]) << i;
+            } else {
+                EXPECT_FALSE(row) << i;
+            }
+        }
+        EXPECT_EQ(playerHate->TargetableCharacters().size(), rows);
+    };
+    for (const Handle<Character>& enemy : enemies)
+        playerHate->RegisterTargetableCharacter(enemy);
+    expectRows([](std::size_t) { return true; }, "all registered");
+    for (std::size_t i = 0; i < enemies.size(); i += 3)
+        playerHate->UnRegisterTargetableCharacter(enemies[i]);
+    for (std::size_t i = 1; i < enemies.size(); i += 7)
+        playerHate->UnRegisterTargetableCharacter(enemies[i]);
+    expectRows([](std::size_t i) { return i % 3 != 0 && i % 7 != 1; }, "some removed");
+    for (std::size_t i = 0; i < enemies.size(); i += 3)
+        playerHate->RegisterTargetableCharacter(enemies[i]);
+    expectRows([](std::size_t i) { return i % 3 == 0 || i % 7 != 1; }, "registered again");
+    for (std::size_t i = enemies.size(); i-- > 0;)
+        playerHate->UnRegisterTargetableCharacter(enemies[i]);
+    expectRows([](std::size_t) { return false; }, "all removed");
+    playerHate->RegisterTargetableCharacter(enemies[5]);
+    expectRows([](std::size_t i) { return i == 5; }, "one back");
+}
+
 TEST(HateModuleTest, HateDecaysToItsBaseAtTwiceTheClock) {
     const auto enemyHate = Make<CharacterHateModule>(Parameters());
     Fighter("Enemy", Vector3::Zero(), enemyHate);
