@@ -67,7 +67,9 @@ State Evaluator::Tick() {
         return State::Abort;
     }
     const Ptr<Evaluator> self = this; // a node may make the owner let go
-    m_Dropped.clear();
+    if (std::exchange(m_HasDropped, false)) {
+        m_Dropped.clear();
+    }
     SetCurrent();
     StartScheduled();
     UpdateRunning();
@@ -121,6 +123,7 @@ void Evaluator::Jump(Ptr<BehaviourInstanceBase> instance) {
     FinishRunning();
     root->CallReset();
     m_Dropped.push_back(root->SwapChild(instance));
+    m_HasDropped = true;
     StartOver(*instance);
     // Waiting for its new child, so that the child's result becomes the tree's.
     root->m_State = State::Continue;
@@ -131,6 +134,7 @@ void Evaluator::ResetHard() {
     m_ScheduleRunning.Clear();
     m_Running.Clear();
     m_Dropped.push_back(m_Behaviour);
+    m_HasDropped = true;
     DeriveNodes();
 }
 

@@ -114,13 +114,15 @@ private:
 
     // What a tick reads, first and together.
     State m_LastState = State::Invalid;
+    /// Whether m_Dropped holds any, so that a tick reads it only then.
+    bool m_HasDropped = false;
     int m_TickCount = 0;
     std::uint32_t m_Pass = 0;
-    Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
-    Ptr<Context> m_Context;
-    Ptr<BehaviourInstanceBase> m_Behaviour;
     BehaviourInstanceCollection m_ScheduleRunning;
     BehaviourInstanceCollection m_Running{true};
+    Ptr<Context> m_Context;
+    Ptr<BehaviourInstanceBase> m_Behaviour;
+    Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
     Ptr<BehaviourTree> m_Tree;
     Ptr<BehaviourParam> m_Param;
 };
