@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
+
 namespace Velk {
 
 class Character;
 
-/// A step of a character's assembly that runs once the character exists.
-class ICharacterSetup {
+/// A step of a character's assembly that runs once the character exists. A recipe makes a dozen for each character,
+/// so their memory is recycled.
+class ICharacterSetup : public Recycled {
 public:
     virtual ~ICharacterSetup() = default;
     virtual void Process(const Handle<Character>& character) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
+
 namespace Velk {
 
 class Character;
@@ -12,8 +14,8 @@ class TickModuleList;
 
 /// A pluggable part of a character. `Character::AttachModule` registers it by the roles it implements and sends it
 /// the notices below; a module is on or off through its switch, which starts in `DefaultActiveState` without a
-/// change notice.
-class CharacterModule : public Object {
+/// change notice. Every actor is built with a few dozen modules and drops them with it, so their memory is recycled.
+class CharacterModule : public Object, public Recycled {
 public:
     bool IsActive() const { return m_IsActive; }
     /// Stores the state first; calls `OnActive` or `OnDeactive` only when it changed.
