@@ -17,12 +17,14 @@ private:
     friend class Blackboard;
     static constexpr std::size_t MAX_DEPTH = 4;
 
+    // What every read through the slot tests comes first, with the entry it then reads: a node reads several keys
+    // through slots of its own on every run, and each such read touches one cache line of the node where it can.
     const Blackboard* m_Board = nullptr;
     std::uint64_t m_Generation = 0;
-    /// The key's entry in each blackboard of the chain, this one first; none where it has no such key.
-    std::array<const void*, MAX_DEPTH> m_Entries{};
     /// The chain's length, or 0 when it is longer than the slot holds and every read looks the key up.
     std::size_t m_Depth = 0;
+    /// The key's entry in each blackboard of the chain, this one first; none where it has no such key.
+    std::array<const void*, MAX_DEPTH> m_Entries{};
 };
 
 /// The key/value memory of a running tree. A read that finds no value of its type goes on to the parent; writes
