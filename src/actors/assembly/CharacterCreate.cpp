@@ -14,12 +14,22 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Instantiate.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
+namespace {
+
+/// The character root, by its name as the store keys names: a name with capitals would be lowered on every build.
+Handle<SceneObject> InstantiateCharacterRoot() {
+    static const std::string name = Strings::ToLower(MinimumCharacterCreate::CHARACTER_ROOT);
+    return Instantiate(Resources::Load<SceneObject>(name));
+}
+
+} // namespace
 
 MinimumCharacterCreate& MinimumCharacterCreate::SetInputPrefab(Ptr<ModelPrefabAsset> main, Ptr<ModelPrefabAsset> sub) {
     m_MainPrefabAsset = std::move(main);
@@ -60,7 +70,7 @@ void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handl
 }
 
 Handle<Character> MinimumCharacterCreate::Create() {
-    const Handle<SceneObject> root = Instantiate(Resources::Load<SceneObject>(CHARACTER_ROOT));
+    const Handle<SceneObject> root = InstantiateCharacterRoot();
     const Handle<Character> character = root->GetComponent<Character>();
     const Handle<SceneObject> main = Instantiate(m_MainPrefabAsset->GetAsset(), root->GetTransform(), KeepPose::Local);
     ApplyModelSetting(*character, main);
@@ -116,7 +126,7 @@ CharacterObjectCreate& CharacterObjectCreate::SetInputPrefab(Ptr<ModelPrefabAsse
 }
 
 Handle<Character> CharacterObjectCreate::Create() {
-    const Handle<SceneObject> root = Instantiate(Resources::Load<SceneObject>(MinimumCharacterCreate::CHARACTER_ROOT));
+    const Handle<SceneObject> root = InstantiateCharacterRoot();
     const Handle<Character> character = root->GetComponent<Character>();
     const Handle<SceneObject> main = Instantiate(m_MainPrefabAsset->GetAsset(), root->GetTransform(), KeepPose::Local);
     const Ptr<CharacterTransform> transforms = character->Transforms();

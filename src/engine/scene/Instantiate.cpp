@@ -8,9 +8,15 @@ namespace {
 /// Copies objects in two passes: first every object, then their fields, so that references can point anywhere.
 class Copier {
 public:
-    Ptr<SceneObject> CopyTree(const SceneObject& original) {
-        const Ptr<SceneObject> copy = SceneObject::CreateTemplate(original.Name());
-        m_Copies[&original] = copy;
+    Copier() {
+        m_Objects.reserve(EXPECTED_OBJECTS);
+        m_Pairs.reserve(EXPECTED_OBJECTS);
+    }
+
+    Ptr<SceneObject> CopyTree(const SceneObject& original, std::string name) {
+        const Ptr<SceneObject> copy = SceneObject::CreateTemplate(std::move(name));
+        // Its fields are its own business: only references to it are mapped. The index is made after the trees.
+        m_Objects.emplace_back(&original, copy.Get());
         copy->SetTag(original.Tag());
         copy->SetLayer(original.Layer());
         copy->SetActive(original.IsActiveSelf());
@@ -19,11 +25,11 @@ public:
             if (component->GetTypeInfo() == TypeOf<Transform>()) {
                 Remember(*component, copy->GetTransform().Pin());
             } else {
-                copy->Attach(CopyObject(*component).Cast<Component>());
+                copy->Attach(CopyComponent(*component));
             }
         }
         for (const Ptr<SceneObject>& child : original.Children()) {
-            CopyTree(*child)->SetParent(copy, KeepPose::Local);
+            CopyTree(*child, child->Name())->SetParent(copy, KeepPose::Local);
         }
         return copy;
     }
@@ -33,7 +39,7 @@ public:
         if (!type.IsRegistered()) {
             throw InvalidOperationException(type.FullName() + " cannot be copied: it is not registered");
         }
-        const Ptr<Object> copy = type.Create();
+        Ptr<Object> copy = type.Create();
         Remember(original, copy);
         return copy;
     }
@@ -41,15 +47,16 @@ public:
     void CopyFields() {
         // Owned objects join the list as they are met, and must all be known before weak references are mapped.
         for (std::size_t index = 0; index < m_Pairs.size(); ++index) {
-            const auto [original, copy] = m_Pairs[index];
+            const Object* const original = m_Pairs[index].first;
+            Object* const copy = m_Pairs[index].second.Get();
             for (const FieldInfo& field : original->GetTypeInfo().Fields()) {
                 field.Type().Assign(field.Address(*copy), field.Address(*original));
                 CollectPointers(field.Type(), field.Address(*copy));
             }
         }
         for (const auto& [type, pointer] : m_Pointers) {
-            if (const auto copy = m_Copies.find(type->GetObject(pointer)); copy != m_Copies.end()) {
-                type->SetObject(pointer, copy->second.Get());
+            if (Object* const copy = CopyOf(type->GetObject(pointer))) {
+                type->SetObject(pointer, copy);
             }
         }
         for (const auto& [original, copy] : m_Pairs) {
@@ -64,9 +71,37 @@ public:
     }
 
 private:
-    void Remember(const Object& original, const Ptr<Object>& copy) {
-        m_Copies[&original] = copy;
-        m_Pairs.emplace_back(&original, copy.Get());
+    /// A character's root or a prop: most trees copied are this small, and need no second buffer.
+    static constexpr std::size_t EXPECTED_OBJECTS = 16;
+
+    /// A copy is of its original's own class, so a component's is one without asking the runtime.
+    Ptr<Component> CopyComponent(const Component& original) {
+        const Ptr<Object> copy = CopyObject(original);
+        return Ptr<Component>(copy.GetObject(), static_cast<Component*>(copy.Get()));
+    }
+
+    void Remember(const Object& original, Ptr<Object> copy) {
+        if (m_IsIndexed) {
+            m_Index.emplace(&original, copy.Get());
+        }
+        m_Pairs.emplace_back(&original, std::move(copy));
+    }
+
+    /// None when the object is not in the copied tree. The index is made at the first reference met: a tree
+    /// without any, like most small ones, never needs it.
+    Object* CopyOf(const Object* original) {
+        if (!m_IsIndexed) {
+            m_Index.reserve(m_Objects.size() + m_Pairs.size());
+            for (const auto& [each, copy] : m_Objects) {
+                m_Index.emplace(each, copy);
+            }
+            for (const auto& [each, copy] : m_Pairs) {
+                m_Index.emplace(each, copy.Get());
+            }
+            m_IsIndexed = true;
+        }
+        const auto found = m_Index.find(original);
+        return found == m_Index.end() ? nullptr : found->second;
     }
 
     static bool IsCopiedWithOwner(const Object& object) {
@@ -79,7 +114,7 @@ private:
         case TypeKind::Pointer:
             if (const Object* target = type.GetObject(instance)) {
                 m_Pointers.emplace_back(&type, instance);
-                if (type.IsOwning() && !m_Copies.contains(target) && IsCopiedWithOwner(*target)) {
+                if (type.IsOwning() && !CopyOf(target) && IsCopiedWithOwner(*target)) {
                     CopyObject(*target);
                 }
             }
@@ -108,8 +143,12 @@ private:
         }
     }
 
-    std::unordered_map<const Object*, Ptr<Object>> m_Copies;
-    std::vector<std::pair<const Object*, Object*>> m_Pairs;
+    /// Each scene object of the tree with its copy, which the copied tree holds.
+    std::vector<std::pair<const SceneObject*, SceneObject*>> m_Objects;
+    /// Each other original with its copy, which the pair keeps until the copy has an owner of its own.
+    std::vector<std::pair<const Object*, Ptr<Object>>> m_Pairs;
+    std::unordered_map<const Object*, Object*> m_Index;
+    bool m_IsIndexed = false;
     std::vector<std::pair<const TypeInfo*, void*>> m_Pointers;
 };
 
@@ -126,9 +165,8 @@ Handle<SceneObject> Place(const Ptr<SceneObject>& copy, const Handle<Transform>&
 
 Ptr<SceneObject> CopyAsTemplate(const SceneObject& original) {
     Copier copier;
-    const Ptr<SceneObject> copy = copier.CopyTree(original);
+    const Ptr<SceneObject> copy = copier.CopyTree(original, original.Name() + "(Clone)");
     copier.CopyFields();
-    copy->SetName(original.Name() + "(Clone)");
     // A loader leaves a file's dependencies with its root, of which the original may be only a branch.
     for (Handle<SceneObject> above = original.Parent(); above; above = above->Parent()) {
         Copier::ShareDependencies(*above, *copy);

@@ -135,8 +135,9 @@ void SceneObject::Attach(const Ptr<Component>& component) {
     }
     component->m_SceneObject = this;
     ++componentChanges;
-    if (const Ptr<Transform> transform = component.As<Transform>()) {
-        ReplaceTransform(transform);
+    // By its registered class: the runtime's cast would walk a component's whole hierarchy of bases.
+    if (component->GetTypeInfo().IsA(TypeOf<Transform>())) {
+        ReplaceTransform(Ptr<Transform>(component.GetObject(), static_cast<Transform*>(component.Get())));
     } else {
         m_Components.push_back(component);
     }
