@@ -8,6 +8,8 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
+#include <random>
+
 namespace Velk {
 namespace {
 
@@ -137,6 +139,39 @@ TEST(HateModuleTest, ManyOpponentsFindTheirRowsThroughRegistrationsAndRemovals) 
     expectRows([](std::size_t) { return false; }, "all removed");
     playerHate->RegisterTargetableCharacter(enemies[5]);
     expectRows([](std::size_t i) { return i == 5; }, "one back");
+}
+
+// Past the capacity that the table is made for, its index grows while rows come and go at random: after every change
+// each id finds its own row, or none once it left, and the table holds each row once.
+TEST(HateModuleTest, OpponentsBeyondTheTablesCapacityFindTheirRowsThroughGrowthAndRandomRemovals) {
+    const auto playerHate = Make<PlayerHateModule>(nullptr);
+    Fighter("Player", Vector3::Zero(), playerHate);
+    std::vector<Handle<Character>> enemies;
+    for (int32_t i = 0; i < static_cast<int32_t>(3 * HateModule::TABLE_CAPACITY); ++i) {
+        enemies.push_back(Fighter("Enemy" + std::to_string(i), {2, 0, 0}, Make<CharacterHateModule>(Parameters())));
+        enemies.back()->Parameter()->UniqueId = 7000 + i * (i % 3 == 0 ? 1 : 64);
+    }
+    std::vector<bool> registered(enemies.size(), false);
+    std::mt19937 random(11);
+    for (int step = 0; step < 2000; ++step) {
+        const std::size_t i = random() % enemies.size();
+        // Registered rows tend to stay, so that the table fills past its first size before it empties again.
+        if (!registered[i] || random() % 3 == 0) {
+            registered[i] ? playerHate->UnRegisterTargetableCharacter(enemies[i])
+                          : playerHate->RegisterTargetableCharacter(enemies[i]);
+            registered[i] = !registered[i];
+        }
+        std::size_t rows = 0;
+        for (std::size_t each = 0; each < enemies.size(); ++each) {
+            const HateModule::Param* row = playerHate->GetParam(*enemies[each]);
+            rows += registered[each];
+            ASSERT_EQ(row != nullptr, registered[each]) << "step " << step << ", enemy " << each;
+            if (row)
+                ASSERT_EQ(row->Chara, enemies[each]) << "step " << step << ", enemy " << each;
+        }
+        ASSERT_EQ(playerHate->TargetableCharacters().size(), rows) << "step " << step;
+    }
+    EXPECT_GT(std::ranges::count(registered, true), static_cast<std::ptrdiff_t>(HateModule::TABLE_CAPACITY));
 }
 
 TEST(HateModuleTest, HateDecaysToItsBaseAtTwiceTheClock) {

@@ -245,6 +245,20 @@ TEST_F(AnimatorTest, OneClipBindsEachRigToItsOwnModelsNodesAndARigGrowsByTheClip
     EXPECT_TRUE(IsNear(hand->LocalPosition(), {5, 0, 0})) << "the first model has no leg and no hand to move";
 }
 
+TEST_F(AnimatorTest, AClipWhoseTracksAreWrittenAgainBindsTheNextModelByItsNewTracks) {
+    const auto clip = ArmClip({}, {1, 0, 0});
+    animator->PlayClip(clip)->Evaluate();
+    // Read again, as a clip reloaded in place is: its only track now moves the leg.
+    clip->nodes = {{.path = "Leg", .position = {{0}, {{4, 0, 0}}}}};
+    clip->FieldsWritten();
+    const Handle<SceneObject> other = SceneObject::Create("Other");
+    const Handle<Transform> otherArm = SceneObject::Create("Arm", other->GetTransform())->GetTransform();
+    const Handle<Transform> leg = SceneObject::Create("Leg", other->GetTransform())->GetTransform();
+    other->AddComponent<Animator>()->PlayClip(clip)->Evaluate();
+    EXPECT_TRUE(IsNear(leg->LocalPosition(), {4, 0, 0}));
+    EXPECT_TRUE(IsNear(otherArm->LocalPosition(), {})) << "the arm's old track is gone";
+}
+
 TEST_F(AnimatorTest, PosesWithUnitRotationsWhateverTheKeysLengthAndKeepsTheMotionOfHeldAndSplineTracks) {
     // Rotation keys of twice unit length; a position held over keys that last until 2; a spline whose values are equal
     // but whose tangents swell it.
