@@ -48,9 +48,12 @@ bool IsIndexCase(std::string_view name) {
         std::memcpy(&word, name.data() + at, sizeof word);
         check(word);
     }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, name.data() + at, name.size() - at);
-    check(rest);
+    // An empty view may point nowhere, which no copy may be given.
+    if (at < name.size()) {
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, name.data() + at, name.size() - at);
+        check(rest);
+    }
     return found == 0;
 }
 

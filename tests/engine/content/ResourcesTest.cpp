@@ -181,6 +181,9 @@ TEST(Resources, WhatIsLoadedAlreadyIsFoundInAnyCaseWithoutReadingAFile) {
     EXPECT_EQ(store.FindLoaded("TEST/ÄRGER", TypeOf<SceneObject>())->object, umlaut);
     EXPECT_FALSE(store.FindLoaded("Test/Read", TypeOf<LampSetting>()));
     EXPECT_FALSE(store.FindLoaded("Test/Missing", TypeOf<SceneObject>()));
+    // A name of nothing at all, as an empty view that points nowhere, finds nothing.
+    EXPECT_FALSE(store.FindLoaded(std::string_view(), TypeOf<SceneObject>()));
+    EXPECT_TRUE(store.PathsOf(std::string_view()).empty());
     EXPECT_FALSE(store.FindLoaded("Test/Unread", TypeOf<SceneObject>()));
     EXPECT_TRUE(Resources::Load<SceneObject>("TEST/UNREAD"));
     EXPECT_TRUE(store.FindLoaded("Test/Unread", TypeOf<SceneObject>()));
