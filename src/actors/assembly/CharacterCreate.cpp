@@ -49,10 +49,9 @@ void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handl
     if (!setting)
         return;
     if (const Handle<Engine::CharacterController> controller = character.GetCharacterController()) {
-        controller->SetHeight(setting->GetHeight());
-        controller->SetRadius(setting->GetRadius());
-        const float center = std::max(controller->Height() * 0.5f + setting->GetOffset(), controller->Radius());
-        controller->SetCenter({0, center, 0});
+        const float height = setting->GetHeight();
+        const float radius = setting->GetRadius();
+        controller->SetShape(height, radius, {0, std::max(height * 0.5f + setting->GetOffset(), radius), 0});
     }
     const auto& attachments = setting->GetAttachmentObjects();
     for (std::size_t i = 0; i < attachments.size(); ++i) {

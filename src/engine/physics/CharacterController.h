@@ -22,6 +22,12 @@ public:
     void SetRadius(float radius) { Reshape(m_Radius, radius); }
     float Height() const { return m_Height; }
     void SetHeight(float height) { Reshape(m_Height, height); }
+    /// The three at once, with the collision world told of the new shape once.
+    void SetShape(float height, float radius, Vector3 center) {
+        m_Height = height;
+        m_Radius = radius;
+        Reshape(m_Center, center);
+    }
     float SkinWidth() const { return m_SkinWidth; }
     void SetSkinWidth(float width) { m_SkinWidth = width; }
     /// The steepest slope that it walks up and stays on, in degrees.

@@ -1,5 +1,7 @@
 #include "Scenery.h"
 
+#include "engine/physics/CharacterController.h"
+
 #include <random>
 
 namespace Engine::Scenery {
@@ -141,6 +143,18 @@ TEST(PhysicsTest, SeesShapesAtOnceAndTransformsOnceSynced) {
 
     capsule->SetRadius(std::nanf(""));
     EXPECT_FALSE(Physics::Raycast(Ray()));
+}
+
+TEST(PhysicsTest, SeesAControllersWholeNewShapeAtOnce) {
+    const auto controller = SceneObject::Create()->AddComponent<CharacterController>();
+    controller->SetShape(6, 1, {0, 0, 10});
+    EXPECT_EQ(controller->Height(), 6);
+    EXPECT_EQ(controller->Radius(), 1);
+    EXPECT_EQ(controller->Center(), Vector3(0, 0, 10));
+    EXPECT_NEAR(Physics::Raycast(Ray()).value().distance, 9, 1e-3) << "the new centre and radius";
+    // Above the old height of 2, inside the upper cap of the new one.
+    EXPECT_NEAR(Physics::Raycast({{0, 2.5f, 0}, Vector3::Forward()}).value().distance, 10 - std::sqrt(0.75f), 1e-3)
+        << "the new height";
 }
 
 TEST(PhysicsTest, SyncingOneObjectMovesOnlyTheCollidersOnItAndBelowIt) {
