@@ -157,7 +157,11 @@ public:
     template <class T>
     void SetProvider(std::string_view key, Func<T()> valueProvider) {
         auto typed = std::make_shared<const Func<T()>>(std::move(valueProvider));
-        Claim(key) = {{}, &TypeOf<T>(), [typed] { return Value(Provide(*typed)); }, typed};
+        Entry provided;
+        provided.ProvidedType = &TypeOf<T>();
+        provided.Provider = [typed] { return Value(Provide(*typed)); };
+        provided.TypedProvider = typed;
+        Claim(key) = std::move(provided);
     }
 
     /// Here or in a parent.
@@ -205,14 +209,9 @@ private:
             }
         }
 
-        Value Stored;
-        const TypeInfo* ProvidedType = nullptr;
-        Func<Value()> Provider;
-        /// The same provider as a `Func<ProvidedType()>`, which a read of exactly that type calls without boxing.
-        std::shared_ptr<const void> TypedProvider;
-        /// Stored's instance, as Value::Data answers, without asking the Value: every write of a new value sets it
-        /// anew (Hold).
-        void* StoredData = nullptr;
+        // What the reads and writes through a slot test and take lie together at the start, up to the stored
+        // value's type at the start of Stored: nodes read an entry or two of their tree's blackboard on every run.
+
         // How Stored holds an object, which every write of it sets anew (Hold): the object of an owning value, or the
         // lifeline of a weak one, which the value keeps.
         Holding Holds = Holding::Nothing;
@@ -221,6 +220,14 @@ private:
         /// The held object's last cast, for the entry's readers, which read it as one type in node after node.
         mutable const std::type_info* CastType = nullptr;
         mutable void* Cast = nullptr;
+        const TypeInfo* ProvidedType = nullptr;
+        /// Stored's instance, as Value::Data answers, without asking the Value: every write of a new value sets it
+        /// anew (Hold).
+        void* StoredData = nullptr;
+        Value Stored;
+        Func<Value()> Provider;
+        /// The same provider as a `Func<ProvidedType()>`, which a read of exactly that type calls without boxing.
+        std::shared_ptr<const void> TypedProvider;
     };
 
     template <class T>
