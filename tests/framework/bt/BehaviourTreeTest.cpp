@@ -256,6 +256,29 @@ TEST_F(Trees, AGuardPreemptsOnlyWhileItsBoundPreemptiveSettingSaysSo) {
     EXPECT_EQ(Run(2), "b)Abort a( | | ");
 }
 
+TEST_F(Trees, ASelectorStaysRunningWhileItsChildWaitsAndATreeOfWaitingNodesStartsOver) {
+    const std::string unset = Node("SubBehaviourTree");
+    const std::string waits = Group("Sequence", {Step("a"), unset});
+    const std::pair<std::string, std::string> cases[] = {
+        // Only waiting nodes are active: the tree starts over at the next tick.
+        {waits, "a( a)Success | | a( a)Success | | a( a)Success | "},
+        {Group("Sequence", {Step("a"), Group("Parallel", {})}), "a( a)Success | | a( a)Success | | a( a)Success | "},
+        // A selector is running all along, whatever its child does, and holds the tree where it is.
+        {Group("Selector", {waits}), "a( a)Success | | | | | "},
+        {Group("Sequence", {Step("a"), Group("Selector", {unset})}), "a( a)Success | | | | | "},
+        {Group("Selector", {Group("Parallel", {})}), "| | | | | "},
+        {Group("Selector", {Step("a", 0, State::Failure), waits}), "a( a)Failure | a( a)Success | | | | "},
+        {Group("Selector", {Step("a", FOREVER)}), "a( | | | | | "},
+        // The selector stands before its child in the running list: when the parallel's first child ends them both,
+        // the pass stops at the selector, and the ended child is not updated again.
+        {Group("Parallel", {Step("x", 1), Group("Selector", {Node("Rewind")})}), "x( r( x)Success r)Success =Success"},
+    };
+    for (const auto& [tree, expected] : cases) {
+        Start(tree);
+        EXPECT_EQ(Run(5), expected) << tree;
+    }
+}
+
 TEST_F(Trees, ACancelledStartCanBeScheduledAgainWithoutLosingOthers) {
     // The selector schedules b, is preempted by a guard whose child fails at once, and schedules b again.
     const std::string selector =

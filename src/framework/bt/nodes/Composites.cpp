@@ -52,9 +52,7 @@ bool SerialComposite::Advance() {
 
 void Selector::OnInitialize() {
     SerialComposite::OnInitialize();
-    if (!MayBePreempted()) {
-        Wait();
-    }
+    // Unlike a sequence it does not wait, even when no guard can preempt: it stays in the running list (see the class).
     OnBeforeRunFirstChild();
     if (m_Children.empty()) {
         Terminate(State::Failure);

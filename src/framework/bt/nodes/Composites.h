@@ -20,7 +20,8 @@ protected:
 };
 
 /// Tries its children until one succeeds. Every tick, a preemptive conditional that is declared before the running
-/// child may take over: a selector without one waits for its children, as a sequence does. With no children it fails.
+/// child may take over. It is in the running list for its whole run, also while its child waits, so that a tree whose
+/// other nodes all wait does not start over. With no children it fails.
 class Selector : public SerialComposite {
 protected:
     virtual void OnBeforeRunFirstChild() {}
@@ -28,8 +29,7 @@ protected:
     virtual void OnLastChildFailed(BehaviourInstanceBase&, State) { Terminate(State::Failure); }
 
     void OnInitialize() override;
-    /// Final, since a selector that cannot be preempted is not updated.
-    void OnUpdate() final;
+    void OnUpdate() override;
     void OnTerminateChild(BehaviourInstanceBase& child, State reason) override;
 
 private:
