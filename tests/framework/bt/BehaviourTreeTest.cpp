@@ -370,6 +370,34 @@ TEST_F(Trees, AnEvaluatorLetGoMidTickFinishesTheTickAndIsThenGone) {
     EXPECT_EQ(Run(), "c( c)Success =Success");
 }
 
+TEST_F(Trees, ANodeThatReplacesItsChildrenLetsGoOfTheOldOnes) {
+    // What a tool holds may outlive its parent: once replaced, a child no longer reaches the node it was under.
+    using Replace = void (*)(const Ptr<BehaviourInstanceBase>&);
+    const std::tuple<std::string, std::string, Replace> cases[] = {
+        {Group("Selector", {Step("a")}), "", [](const auto& node) { CastCached<IComposite>(node)->SetChildren({}); }},
+        {Over("SuppressFailure", Step("a")), "", [](const auto& node) { CastCached<IDecorator>(node)->SetChild({}); }},
+        {Node("InFileSubBehaviourTree", R"("subBehaviourParam": "#a")"), R"("#a": )" + Step("a"),
+         [](const auto& node) { CastCached<ISubBehaviourTree>(node)->SetRoot({}); }},
+        {Group("AndCondition", {Node("BoolConditional")}, R"("child": )" + Step("a")), "",
+         [](const auto& node) { CastCached<IComposite>(node)->SetChildren({}); }},
+    };
+    for (const auto& [top, parts, replace] : cases) {
+        Start(top, parts);
+        Ptr<BehaviourInstanceBase> parent = evaluator->Behaviour()->GetChildren().at(0);
+        const Ptr<BehaviourInstanceBase> old = parent->GetChildren().back();
+        ASSERT_EQ(old->Parent().Get(), parent.Get()) << top;
+        replace(parent);
+        EXPECT_FALSE(old->Parent()) << top;
+        parent = nullptr;
+        evaluator = nullptr;
+        EXPECT_FALSE(old->Parent()) << top;
+    }
+    // A composite condition asks only the conditions it has now.
+    Start(Group("AndCondition", {Node("BoolConditional")}, R"("child": )" + Step("a")));
+    CastCached<IComposite>(evaluator->Behaviour()->GetChildren().at(0))->SetChildren({});
+    EXPECT_EQ(Run(), "a( a)Success =Success");
+}
+
 TEST_F(Trees, TheCurrentEvaluatorIsTheLastToTickWhileItLives) {
     const Ptr<Evaluator> first = Make<Evaluator>(Load(Step("a", FOREVER)), blackboard);
     Ptr<Evaluator> second = Make<Evaluator>(Load(Step("b", FOREVER)), Make<Blackboard>());

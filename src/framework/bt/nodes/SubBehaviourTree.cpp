@@ -22,6 +22,13 @@ SubBehaviourTree::~SubBehaviourTree() {
     }
 }
 
+void SubBehaviourTree::SetRoot(const Ptr<BehaviourParam>& param) {
+    if (m_Child) {
+        Disown(*m_Child);
+    }
+    m_Child = DeriveChild(param);
+}
+
 void SubBehaviourTree::InitializeTask() {
     Wait();
     OnStartSubBehaviourTree();

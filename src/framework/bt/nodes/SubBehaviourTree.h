@@ -15,7 +15,7 @@ class SubBehaviourTree : public ContinuousTaskBase, public ISubBehaviourTree {
 public:
     ~SubBehaviourTree() override;
 
-    void SetRoot(const Ptr<BehaviourParam>& param) final { m_Child = DeriveChild(param); }
+    void SetRoot(const Ptr<BehaviourParam>& param) final;
     Instances GetChildren() const override { return m_Child ? Instances{m_Child} : Instances{}; }
     ConditionalBase* ResolveConditional() override { return m_Child ? m_Child->ResolveConditional() : nullptr; }
 

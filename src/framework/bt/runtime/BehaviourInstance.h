@@ -114,10 +114,16 @@ protected:
     /// Missing entries are skipped.
     Instances DeriveChildren(const Params& params);
     void Adopt(BehaviourInstanceBase& child) { child.m_Parent = this; }
-    /// For a node that lets go of a child which may outlive it: the child's end no longer reaches this node.
+    /// For a node that lets go of a child which may outlive it: the child's end no longer reaches this node. Every node
+    /// that holds children disowns them as it goes and as it replaces them.
     void Disown(BehaviourInstanceBase& child) {
         if (child.m_Parent == this) {
             child.m_Parent = nullptr;
+        }
+    }
+    void DisownAll(const Instances& children) {
+        for (const Ptr<BehaviourInstanceBase>& child : children) {
+            Disown(*child);
         }
     }
 

@@ -10,12 +10,11 @@ VELK_REGISTER(UnknownParam) {
 }
 
 CompositeBase::~CompositeBase() {
-    for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
-        Disown(*child);
-    }
+    DisownAll(m_Children);
 }
 
 void CompositeBase::SetChildren(const Params& ps) {
+    DisownAll(m_Children);
     m_Children = DeriveChildren(ps);
     m_Indices.resize(m_Children.size());
     std::iota(m_Indices.begin(), m_Indices.end(), 0);

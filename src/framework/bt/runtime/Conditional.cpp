@@ -75,12 +75,12 @@ void ConditionalBase::Reset() {
 }
 
 CompositeConditional::~CompositeConditional() {
-    for (const Ptr<BehaviourInstanceBase>& child : m_ConditionChildren) {
-        Disown(*child);
-    }
+    DisownAll(m_ConditionChildren);
 }
 
 void CompositeConditional::SetChildren(const Params& ps) {
+    DisownAll(m_ConditionChildren);
+    m_Conditions.clear();
     m_ConditionChildren = DeriveChildren(ps);
     for (const Ptr<BehaviourInstanceBase>& child : m_ConditionChildren) {
         if (const Ptr<ConditionalBase> condition = child.As<ConditionalBase>()) {

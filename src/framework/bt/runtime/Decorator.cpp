@@ -45,11 +45,7 @@ void WaitingDecorator::OnInitialize() {
 
 Ptr<BehaviourInstanceBase> Root::SwapChild(const Ptr<BehaviourInstanceBase>& instance) {
     Adopt(*instance);
-    Ptr<BehaviourInstanceBase> old = ReplaceChild(instance);
-    if (old && old != instance) {
-        Disown(*old);
-    }
-    return old;
+    return ReplaceChild(instance);
 }
 
 } // namespace Nivora::BT

@@ -36,8 +36,11 @@ protected:
 
     /// Without a child the decorator succeeds.
     void RunDecoratorChild(bool immediate);
-    /// Returns the old child.
+    /// Returns the old child, disowned.
     Ptr<BehaviourInstanceBase> ReplaceChild(Ptr<BehaviourInstanceBase> child) {
+        if (m_Child && m_Child != child) {
+            Disown(*m_Child);
+        }
         m_FirstChild = child.Get();
         return std::exchange(m_Child, std::move(child));
     }
