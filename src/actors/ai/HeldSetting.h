@@ -10,9 +10,11 @@ namespace Velk::AI {
 template <class T>
 class HeldSetting {
 public:
-    /// At prepare: `constant` is the parameter's field that the binding's slot names.
+    /// At prepare: `constant` is the parameter's field that the binding's slot names. Throws, as the binding's own
+    /// first read would, when its key names no slot of the parameter.
     void Prepare(const Nivora::VisualScripting::ParameterBinding<T>& binding,
                  const Nivora::VisualScripting::ParameterUser& user, const T& constant) {
+        binding.CheckSlot(user.GetParameterHolder());
         const auto& bindings = user.GetParameterHolder().Overridables();
         m_IsBound = std::ranges::find(bindings, std::string_view(binding.Key()),
                                       &Nivora::VisualScripting::OverridableEntry::m_Slot) != bindings.end();

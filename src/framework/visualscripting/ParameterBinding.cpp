@@ -28,13 +28,25 @@ const OverridableEntry* ParameterBindingBase::RetrieveEntry(const ParameterHolde
     return found == param.Overridables().end() ? nullptr : &*found;
 }
 
-Value ParameterBindingBase::GetConstValue(const ParameterHolder& param) const {
+namespace {
+
+const auto& SlotOf(const ParameterHolder& param, const char* key) {
     const auto& slots = SlotAttributeCache::Get(param.GetTypeInfo()).NameToField;
-    const auto found = slots.find(m_Key);
+    const auto found = slots.find(std::string_view(key));
     if (found == slots.end()) {
-        throw KeyNotFoundException(param.GetTypeInfo().Name() + " has no slot " + m_Key);
+        throw KeyNotFoundException(param.GetTypeInfo().Name() + " has no slot " + key);
     }
-    return found->second.MemberInfo->Get(param);
+    return found->second;
+}
+
+} // namespace
+
+Value ParameterBindingBase::GetConstValue(const ParameterHolder& param) const {
+    return SlotOf(param, m_Key).MemberInfo->Get(param);
+}
+
+void ParameterBindingBase::CheckSlot(const ParameterHolder& param) const {
+    SlotOf(param, m_Key);
 }
 
 void ParameterBindingBase::Bind(const ParameterUser& user) {

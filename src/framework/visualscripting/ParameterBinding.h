@@ -78,6 +78,8 @@ public:
     const char* Key() const { return m_Key; }
     /// Whether the slot reads a blackboard key rather than the author's constant: known once it is prepared.
     bool IsBound() const { return m_BoundKey.has_value(); }
+    /// Throws, as the first read of the author's constant does, unless the key names a slot of the parameter.
+    void CheckSlot(const ParameterHolder& param) const;
 
 protected:
     explicit ParameterBindingBase(const char* key) : m_Key(key) {}
