@@ -16,14 +16,6 @@ Matrix4 FromGlm(const glm::mat4& matrix) {
 
 } // namespace
 
-Matrix4 Matrix4::Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
-    const auto [x, y, z, w] = rotation;
-    return FromColumns(Vector4(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y), 0) * scale.x,
-                       Vector4(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x), 0) * scale.y,
-                       Vector4(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y), 0) * scale.z,
-                       Vector4(position, 1));
-}
-
 Matrix4 Matrix4::Translate(Vector3 offset) {
     return Compose(offset, Quaternion::Identity(), Vector3::One());
 }

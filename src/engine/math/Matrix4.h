@@ -11,8 +11,15 @@ struct Matrix4 {
 
     static constexpr Matrix4 Identity() { return {}; }
     static constexpr Matrix4 FromColumns(Vector4 x, Vector4 y, Vector4 z, Vector4 w) { return {{x, y, z, w}}; }
-    /// Scales, then rotates, then translates.
-    static Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
+    /// Scales, then rotates, then translates. Inline, so that a caller that goes on with the product keeps it in
+    /// registers rather than reading it back from memory.
+    static Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+        const auto [x, y, z, w] = rotation;
+        return FromColumns(Vector4(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y), 0) * scale.x,
+                           Vector4(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x), 0) * scale.y,
+                           Vector4(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y), 0) * scale.z,
+                           Vector4(position, 1));
+    }
     static Matrix4 Translate(Vector3 offset);
     static Matrix4 Rotate(Quaternion rotation);
     static Matrix4 Scale(Vector3 scale);

@@ -54,16 +54,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return AngleAxis(radians * Math::RAD_TO_DEG, Vector3::TurningAxis(from, to));
 }
 
-Quaternion Quaternion::operator*(Quaternion first) const {
-    return FromGlm(ToGlm(*this) * ToGlm(first));
-}
-
-Vector3 Quaternion::operator*(Vector3 point) const {
-    const Vector3 axis(x, y, z);
-    const Vector3 swing = Vector3::Cross(axis, point) * 2;
-    return point + swing * w + Vector3::Cross(axis, swing);
-}
-
 Vector3 Quaternion::EulerAngles() const {
     const glm::dmat3 basis = glm::mat3_cast(glm::normalize(glm::dquat(ToGlm(*this))));
     const glm::dvec3 forward = basis[2];
@@ -84,10 +74,6 @@ AngleAndAxis Quaternion::ToAngleAxis() const {
     if (sine == 0)
         return {};
     return {2 * std::atan2(sine, w) * Math::RAD_TO_DEG, axis / sine};
-}
-
-Quaternion Quaternion::Normalized() const {
-    return FromGlm(glm::normalize(ToGlm(*this)));
 }
 
 bool Quaternion::Approximately(Quaternion a, Quaternion b) {

@@ -31,16 +31,33 @@ struct Quaternion {
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
     constexpr bool operator==(const Quaternion&) const = default;
-    Quaternion operator*(Quaternion first) const;
-    Quaternion& operator*=(Quaternion first) { return *this = *this * first; }
-    Vector3 operator*(Vector3 point) const;
+    // The products are inline: an actor's frame takes a few dozen, each too small to be worth a call.
+    constexpr Quaternion operator*(Quaternion first) const {
+        return {w * first.x + x * first.w + y * first.z - z * first.y,
+                w * first.y + y * first.w + z * first.x - x * first.z,
+                w * first.z + z * first.w + x * first.y - y * first.x,
+                w * first.w - x * first.x - y * first.y - z * first.z};
+    }
+    constexpr Quaternion& operator*=(Quaternion first) { return *this = *this * first; }
+    constexpr Vector3 operator*(Vector3 point) const {
+        const Vector3 axis(x, y, z);
+        const Vector3 swing = Vector3::Cross(axis, point) * 2;
+        return point + swing * w + Vector3::Cross(axis, swing);
+    }
 
     /// Each in [0, 360).
     Vector3 EulerAngles() const;
     AngleAndAxis ToAngleAxis() const;
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
-    /// The identity when all four components are zero.
-    Quaternion Normalized() const;
+    /// The identity when all four components are zero. Inline, as a sampled or blended rotation takes it each time.
+    Quaternion Normalized() const {
+        const float length = std::sqrt((w * w + x * x) + (y * y + z * z));
+        if (length <= 0) {
+            return Identity();
+        }
+        const float inverse = 1 / length;
+        return {x * inverse, y * inverse, z * inverse, w * inverse};
+    }
 
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     /// The same rotation to within about 0.16 degrees. The == operator compares components exactly.

@@ -152,27 +152,30 @@ void SceneObject::ReplaceTransform(const Ptr<Transform>& transform) {
     Transform* parent = m_Parent ? m_Parent->m_OwnTransform : nullptr;
     if (old && parent && old->m_ParentTransform == parent) {
         // In the old one's place among its siblings.
-        std::ranges::replace(parent->m_ChildTransforms, old.Get(), transform.Get());
-        transform->m_ParentTransform = parent;
-        old->m_ParentTransform = nullptr;
+        parent->LinkHolderChildren();
     } else {
+        if (old) {
+            old->UnlinkFromParent();
+        }
         transform->LinkParent(parent);
-    }
-    transform->m_ChildTransforms.clear();
-    for (const Ptr<SceneObject>& child : m_Children) {
-        child->m_OwnTransform->m_ParentTransform = m_OwnTransform;
-        transform->m_ChildTransforms.push_back(child->m_OwnTransform);
     }
     if (old) {
         transform->m_LocalPosition = old->m_LocalPosition;
         transform->m_LocalRotation = old->m_LocalRotation;
         transform->m_LocalScale = old->m_LocalScale;
-        // The children, now the new one's, are still in the old one's list for this.
+        transform->m_IsUnscaled = old->m_IsUnscaled;
+        // The children, still the old one's for this, are invalidated with it.
         old->Invalidate();
-        old->m_ChildTransforms.clear();
+        old->m_FirstChild = nullptr;
+        old->m_LastChild = nullptr;
+        old->m_ParentTransform = nullptr;
+        old->m_PreviousSibling = nullptr;
+        old->m_NextSibling = nullptr;
+    }
+    transform->LinkHolderChildren();
+    if (old) {
         DestroyNow(*old);
         old->m_Holder = nullptr;
-        old->m_ParentTransform = nullptr;
         ++Detail::transformsRetired;
     }
 }
@@ -207,12 +210,11 @@ void SceneObject::SetSiblingIndex(int index) {
         from < to ? std::rotate(begin + from, begin + from + 1, begin + to + 1)
                   : std::rotate(begin + to, begin + from, begin + from + 1);
     };
-    if (m_OwnTransform && m_OwnTransform->m_ParentTransform) {
-        // The parent's list of child transforms keeps the order of its children.
-        moveWithin(m_OwnTransform->m_ParentTransform->m_ChildTransforms.begin(), from - siblings->begin(),
-                   to - siblings->begin());
-    }
     moveWithin(siblings->begin(), from - siblings->begin(), to - siblings->begin());
+    if (m_Parent && m_Parent->m_OwnTransform) {
+        // The parent's list of child transforms keeps the order of its children.
+        m_Parent->m_OwnTransform->LinkHolderChildren();
+    }
     if (m_Parent) {
         m_Parent->NotifyChildrenChanged();
     }

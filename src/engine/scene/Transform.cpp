@@ -1,10 +1,74 @@
 #include "engine/scene/Transform.h"
 
+#include <mutex>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define VELK_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
+#define VELK_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
+#endif
+#endif
+#ifndef VELK_POISON
+#define VELK_POISON(memory, size) ((void)(memory), (void)(size))
+#define VELK_UNPOISON(memory, size) ((void)(memory), (void)(size))
+#endif
+
 namespace Engine {
 namespace {
 
-/// Children kept without growing, as a scene object keeps room for them.
-constexpr std::size_t KEPT_CHILDREN = 4;
+/// Transforms' memory: blocks of transforms alone, cut in order, and a list of freed places, which the next
+/// transforms take first. One per thread, like the recycled lists; a place freed on another thread joins that thread's
+/// list. The blocks are kept for the life of the process, so a place stays usable wherever it was freed.
+class TransformPool {
+public:
+    void* Take() {
+        if (Free* place = m_Free) {
+            VELK_UNPOISON(place, sizeof(Transform));
+            m_Free = place->next;
+            return place;
+        }
+        if (m_Next == m_End) {
+            Grow();
+        }
+        return std::exchange(m_Next, m_Next + sizeof(Transform));
+    }
+
+    void Give(void* memory) {
+        auto* place = static_cast<Free*>(memory);
+        place->next = m_Free;
+        m_Free = place;
+        VELK_POISON(place, sizeof(Transform));
+    }
+
+private:
+    static constexpr std::size_t PLACES_PER_BLOCK = 256;
+    static constexpr std::align_val_t ALIGNMENT{alignof(Transform)};
+
+    struct Free {
+        Free* next;
+    };
+
+    void Grow() {
+        constexpr std::size_t bytes = PLACES_PER_BLOCK * sizeof(Transform);
+        m_Next = static_cast<std::byte*>(::operator new(bytes, ALIGNMENT));
+        m_End = m_Next + bytes;
+        // Reachable for the life of the process, so that leak checks see the blocks as kept, not lost.
+        static std::mutex guard;
+        static auto* blocks = new std::vector<void*>();
+        const std::scoped_lock lock(guard);
+        blocks->push_back(m_Next);
+    }
+
+    Free* m_Free = nullptr;
+    std::byte* m_Next = nullptr;
+    std::byte* m_End = nullptr;
+};
+
+[[gnu::tls_model("initial-exec")]] thread_local TransformPool pool;
+
+constexpr Matrix4 IDENTITY = Matrix4::Identity();
 
 Vector3 Unscale(const Vector3& vector, const Vector3& scale) {
     const auto divide = [](float value, float by) { return by == 0 ? 0 : value / by; };
@@ -26,10 +90,25 @@ VELK_REGISTER(Transform) {
     VELK_FIELDS(m_LocalPosition, m_LocalRotation, m_LocalScale);
 }
 
+void* Transform::operator new(std::size_t size, std::align_val_t alignment) {
+    // A kind of transform with fields of its own is rare, and takes the ordinary way.
+    return size == sizeof(Transform) ? pool.Take() : ::operator new(size, alignment);
+}
+
+void Transform::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    if (size == sizeof(Transform)) {
+        pool.Give(memory);
+    } else {
+        ::operator delete(memory, alignment);
+    }
+}
+
 Transform::~Transform() {
-    LinkParent(nullptr);
-    for (Transform* child : m_ChildTransforms) {
+    UnlinkFromParent();
+    for (Transform* child = m_FirstChild; child;) {
         child->m_ParentTransform = nullptr;
+        child->m_PreviousSibling = nullptr;
+        child = std::exchange(child->m_NextSibling, nullptr);
     }
 }
 
@@ -48,16 +127,10 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
     SetLocalUnitRotation(rotation.Normalized());
 }
 
-void Transform::SetLocalUnitRotation(const Quaternion& rotation) {
-    if (rotation != m_LocalRotation) {
-        m_LocalRotation = rotation;
-        Invalidate();
-    }
-}
-
 void Transform::SetLocalScale(const Vector3& scale) {
     if (scale != m_LocalScale) {
         m_LocalScale = scale;
+        m_IsUnscaled = scale == Vector3::One();
         Invalidate();
     }
 }
@@ -243,6 +316,7 @@ void Transform::SetAsLastSibling() {
 
 void Transform::FieldsWritten() {
     Component::FieldsWritten();
+    m_IsUnscaled = m_LocalScale == Vector3::One();
     Invalidate();
 }
 
@@ -272,21 +346,40 @@ void Transform::Invalidate() {
     if (wasPlaced && m_IsRect) {
         WhenWorldPoseChanged();
     }
-    for (Transform* child : m_ChildTransforms) {
+    for (Transform* child = m_FirstChild; child; child = child->m_NextSibling) {
         child->Invalidate();
     }
 }
 
 void Transform::LinkParent(Transform* parent) {
-    if (m_ParentTransform) {
-        std::erase(m_ParentTransform->m_ChildTransforms, this);
-    }
+    UnlinkFromParent();
     m_ParentTransform = parent;
     if (parent) {
-        if (parent->m_ChildTransforms.capacity() < KEPT_CHILDREN) {
-            parent->m_ChildTransforms.reserve(KEPT_CHILDREN);
-        }
-        parent->m_ChildTransforms.push_back(this);
+        m_PreviousSibling = parent->m_LastChild;
+        (m_PreviousSibling ? m_PreviousSibling->m_NextSibling : parent->m_FirstChild) = this;
+        parent->m_LastChild = this;
+    }
+}
+
+void Transform::UnlinkFromParent() {
+    if (Transform* parent = std::exchange(m_ParentTransform, nullptr)) {
+        (m_PreviousSibling ? m_PreviousSibling->m_NextSibling : parent->m_FirstChild) = m_NextSibling;
+        (m_NextSibling ? m_NextSibling->m_PreviousSibling : parent->m_LastChild) = m_PreviousSibling;
+    }
+    m_PreviousSibling = nullptr;
+    m_NextSibling = nullptr;
+}
+
+void Transform::LinkHolderChildren() {
+    m_FirstChild = nullptr;
+    m_LastChild = nullptr;
+    for (const Ptr<SceneObject>& child : m_Holder->Children()) {
+        Transform* transform = child->m_OwnTransform;
+        transform->m_ParentTransform = this;
+        transform->m_PreviousSibling = m_LastChild;
+        transform->m_NextSibling = nullptr;
+        (m_LastChild ? m_LastChild->m_NextSibling : m_FirstChild) = transform;
+        m_LastChild = transform;
     }
 }
 
@@ -294,18 +387,19 @@ void Transform::Resolve() const {
     if (!m_IsStale) {
         return;
     }
+    // The placement is worked out in registers and stored once: a product read back from the matrix just stored,
+    // part of one column and part of the next, waits for the stores to reach memory.
     const Transform* parent = ParentOrNull();
-    if (m_LocalRotation == Quaternion::Identity() && m_LocalScale == Vector3::One()) {
+    if (m_IsUnscaled && m_LocalRotation == Quaternion::Identity()) {
         // A translation alone, as most holders of other objects have: Place would give the same, through the
         // products with unit axes.
-        m_LocalToWorld = parent ? parent->LocalToWorld() : Matrix4::Identity();
-        const auto& [x, y, z, offset] = m_LocalToWorld.columns;
-        m_LocalToWorld.columns[3] = x * m_LocalPosition.x + y * m_LocalPosition.y + z * m_LocalPosition.z + offset;
+        const Matrix4& base = parent ? parent->LocalToWorld() : IDENTITY;
+        const auto& [x, y, z, offset] = base.columns;
+        m_LocalToWorld = Matrix4::FromColumns(
+            x, y, z, x * m_LocalPosition.x + y * m_LocalPosition.y + z * m_LocalPosition.z + offset);
     } else {
-        m_LocalToWorld = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        if (parent) {
-            m_LocalToWorld = Place(parent->LocalToWorld(), m_LocalToWorld);
-        }
+        const Matrix4 local = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_LocalToWorld = parent ? Place(parent->LocalToWorld(), local) : local;
     }
     ++m_PoseVersion;
     m_IsStale = false;

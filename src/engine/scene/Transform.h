@@ -13,6 +13,12 @@ public:
     Transform() = default;
     ~Transform() override;
 
+    /// Hands out a transform's memory from blocks that hold transforms alone, in the order they are made. An instance's
+    /// bones then lie side by side in hierarchy order, each of their hot lines starting a line of memory, rather than
+    /// scattered among the other objects that were made between them.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
+
     /// Whether it is a UI rectangle: the canvas asks of every object on every frame, so this needs no cast.
     bool IsRect() const { return m_IsRect; }
     const Vector3& LocalPosition() const { return m_LocalPosition; }
@@ -22,7 +28,13 @@ public:
     virtual void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
     /// For a rotation that is already of unit length, as blends and products of unit rotations are: kept as it is.
-    void SetLocalUnitRotation(const Quaternion& rotation);
+    /// Inline: a skeleton's bones are turned through it, each of them on every frame.
+    void SetLocalUnitRotation(const Quaternion& rotation) {
+        if (rotation != m_LocalRotation) {
+            m_LocalRotation = rotation;
+            Invalidate();
+        }
+    }
     void SetLocalScale(const Vector3& scale);
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -86,36 +98,47 @@ private:
     VELK_REFLECT(Transform);
     friend class SceneObject;
 
+    static constexpr std::size_t LINE = 64;
+
     const Transform* ParentOrNull() const;
     /// Rewrites the local pose so that under `parent` the world pose is the present one.
     void ExpressUnder(const Transform* parent);
     /// Moves this transform from its parent's list of child transforms to `parent`'s, at its end.
     void LinkParent(Transform* parent);
+    /// Takes this transform out of its parent's list of child transforms, and clears its link to the parent.
+    void UnlinkFromParent();
+    /// Links the transforms of the holder's children in their order, as its children.
+    void LinkHolderChildren();
     void Invalidate();
     void Resolve() const;
 
-    // What the hierarchy's walks read, which a skeleton makes for every bone on every frame, comes first and together.
-    // The scene object while it holds this transform, and its parent's transform, are reached without checking a
-    // handle: the scene object keeps both.
-    SceneObject* m_Holder = nullptr;
-    Transform* m_ParentTransform = nullptr;
-    /// The transforms of the holder's children, in their order: invalidation walks them without reaching through the
-    /// scene objects.
-    std::vector<Transform*> m_ChildTransforms;
+    // What posing, invalidating and placing a bone reads and writes fills one line of memory, and its world placement
+    // the next: a crowd poses every bone of every skeleton on every frame. The holder's children are linked through
+    // their transforms, so that invalidation walks them without reaching through the scene objects or a list of its
+    // own. The scene object keeps the links while it holds this transform.
+    alignas(LINE) Transform* m_ParentTransform = nullptr;
+    Transform* m_FirstChild = nullptr;
+    Transform* m_NextSibling = nullptr;
+    Quaternion m_LocalRotation = Quaternion::Identity();
+    Vector3 m_LocalPosition = Vector3::Zero();
     mutable std::uint32_t m_PoseVersion = 0;
     // If either is, it is so for all its descendants too.
     mutable bool m_IsStale = true;
     mutable bool m_IsRotationStale = true;
     const bool m_IsRect = false;
+    /// Whether m_LocalScale is one on every axis, so that placing it reads no further.
+    bool m_IsUnscaled = true;
 
-    Vector3 m_LocalPosition = Vector3::Zero();
-    Quaternion m_LocalRotation = Quaternion::Identity();
-    Vector3 m_LocalScale = Vector3::One();
+    alignas(LINE) mutable Matrix4 m_LocalToWorld;
 
-    mutable Matrix4 m_LocalToWorld;
     /// Worked out apart from the placement: a skeleton's bones are placed far more often than they are asked which
     /// way they face.
     mutable Quaternion m_Rotation;
+    Vector3 m_LocalScale = Vector3::One();
+    /// The scene object while it holds this transform, reached without checking a handle.
+    SceneObject* m_Holder = nullptr;
+    Transform* m_PreviousSibling = nullptr;
+    Transform* m_LastChild = nullptr;
 };
 
 } // namespace Engine

@@ -457,6 +457,25 @@ TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
     EXPECT_THROW(Instantiate(original), InvalidOperationException);
 }
 
+TEST_F(SceneGraph, AScaleWrittenBehindTheSettersBacksScalesWhatLiesBelow) {
+    // Copying writes the fields without the setters, as loading does; an unturned, scaled node must not be placed as
+    // a translation alone.
+    const Ptr<SceneObject> original = SceneObject::CreateTemplate("scaled");
+    original->GetTransform()->SetLocalScale({2, 2, 2});
+    SceneObject::Create("leaf", original->GetTransform())->GetTransform()->SetLocalPosition({0, 0, 1});
+
+    const Handle<SceneObject> copy = Instantiate(original, Vector3{1, 0, 0}, Quaternion::Identity());
+    const Handle<Transform> leaf = copy->GetTransform()->Find("leaf");
+    ExpectNear(leaf->Position(), {1, 0, 2});
+    copy->GetTransform()->SetLocalScale(Vector3::One());
+    ExpectNear(leaf->Position(), {1, 0, 1});
+
+    // Another kind of transform takes the scale over with the rest of the pose.
+    copy->GetTransform()->SetLocalScale({3, 3, 3});
+    copy->AddComponent<OtherTransform>();
+    ExpectNear(leaf->Position(), {1, 0, 3});
+}
+
 TEST_F(SceneGraph, ASingleLoadLandsAfterTheFramesDestroysAndSparesWhatIsKept) {
     const Scene::Source previous = Scene::SetSource([](const std::string& path) {
         if (path == "Missing") {
