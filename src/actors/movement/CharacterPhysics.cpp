@@ -110,7 +110,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
 void CharacterPhysics::CalcMove(Character& character, Vector3& d) {
     if (!m_CharacterController)
         return;
-    const Handle<Transform> controllerTransform = m_CharacterController->GetTransform();
+    const Handle<Transform>& controllerTransform = m_CharacterController->GetTransform();
     float wantY = d.y;
     if (const Ptr<ObjectOffsetModule>& offset = character.Optional().ObjectOffsetModule.Module();
         offset && offset->IsCurrentChangeOffsetRotation())
