@@ -23,6 +23,10 @@ namespace Velk {
 
 VELK_REGISTER(EnemyController) {}
 
+EnemyController::~EnemyController() {
+    ReplaceSearchOperation(nullptr);
+}
+
 const BTParameter* EnemyController::GetBTParameter() const {
     return m_BehaviourTree ? &m_BehaviourTree->BTParameter : nullptr;
 }
@@ -45,9 +49,9 @@ void EnemyController::Initialize(const Handle<Character>& character, const Ptr<E
     AI::AIController::Initialize(data);
     SetupAI();
     if (releasedSearch && releasedSearch->Renew(character, m_SearchOpBehaviourTree, data)) {
-        SearchOperation = releasedSearch;
+        ReplaceSearchOperation(releasedSearch);
     } else {
-        SearchOperation = Make<AI::AISearchOperation>(character, m_SearchOpBehaviourTree, data);
+        ReplaceSearchOperation(Make<AI::AISearchOperation>(character, m_SearchOpBehaviourTree, data));
     }
     const Ptr<EnemyPopPointState> point =
         popState->EnemyUnitState ? popState->EnemyUnitState->PopPointState() : nullptr;
@@ -116,7 +120,16 @@ void EnemyController::Release() {
         EnemyManager::I()->GetAIDirector()->UnRegisterEnemyAI(this);
     }
     AI::AIController::Release();
-    SearchOperation = nullptr;
+    ReplaceSearchOperation(nullptr);
+}
+
+void EnemyController::ReplaceSearchOperation(Ptr<AI::AISearchOperation> operation) {
+    // The search operator holds the search it started rather than asking for it on every frame: one let go of is
+    // stopped, so that it ticks it no more.
+    if (SearchOperation && SearchOperation != operation) {
+        SearchOperation->Stop();
+    }
+    SearchOperation = std::move(operation);
 }
 
 bool EnemyController::IsHitDamageBy(const HitProcessInfo& info) {

@@ -16,6 +16,8 @@ class VelkBehaviourTree;
 /// each life of the actor.
 class EnemyController : public AI::AIController {
 public:
+    ~EnemyController() override;
+
     void SetBehaviourTree(const Ptr<AI::VelkBehaviourTree>& tree) { m_BehaviourTree = tree; }
     void SetSearchOperationBehaviourTree(const Ptr<AI::VelkBehaviourTree>& tree) { m_SearchOpBehaviourTree = tree; }
     /// For a new life of the actor in the slot.
@@ -34,6 +36,7 @@ public:
     void Release() override;
     bool IsHitDamageBy(const HitProcessInfo& info) override;
 
+    /// The search of this life. The controller stops one that it lets go of.
     Ptr<AI::AISearchOperation> SearchOperation;
     bool IsReturnedHome = false;
 
@@ -45,6 +48,8 @@ protected:
 
 private:
     VELK_REFLECT(EnemyController);
+
+    void ReplaceSearchOperation(Ptr<AI::AISearchOperation> operation);
 
     Ptr<AI::VelkBehaviourTree> m_BehaviourTree;
     Ptr<AI::VelkBehaviourTree> m_SearchOpBehaviourTree;

@@ -23,6 +23,7 @@ void SearchOperator::SleepUnlessWaitedFor() {
 }
 
 void SearchOperator::Answer(bool result, ITargetable* target) {
+    m_Searching = nullptr;
     const bool itself = std::exchange(m_WaitsForItself, false);
     const Ptr<ISearchTargetReciver> receiver = std::exchange(m_Reciever, nullptr).Pin();
     SleepUnlessWaitedFor();
@@ -45,6 +46,8 @@ void SearchOperator::SearchTarget(ISearchTargetReciver* receiver) {
         m_WaitsForItself = true;
     else if (receiver)
         m_Reciever = Weak<ISearchTargetReciver>(receiver);
+    if (m_Reciever || m_WaitsForItself)
+        m_Searching = operation;
     SleepUnlessWaitedFor();
     if (m_EnemyCtrl)
         m_EnemyCtrl->ResetSearchOperationParameter();
@@ -52,15 +55,19 @@ void SearchOperator::SearchTarget(ISearchTargetReciver* receiver) {
 }
 
 void SearchOperator::Update() {
-    // Every enemy's operator is ticked on every frame, and most have no search running: they are told apart by the
-    // operator's own waiting, before the controller is read, and without taking a share of the operation, which only
-    // a running search needs while its tree ticks.
-    if (!m_Reciever && !m_WaitsForItself)
+    // Every searching enemy passes here on every frame: it ticks the search it started, which its controller stops
+    // when it lets go of it, without reading the controller.
+    if (!m_Reciever && !m_WaitsForItself) {
+        m_Searching = nullptr;
         return;
-    const AI::AISearchOperation* running = m_EnemyCtrl ? m_EnemyCtrl->SearchOperation.Get() : nullptr;
-    if (!running || !running->IsRunning)
+    }
+    const AI::AISearchOperation* running = m_Searching.Get();
+    if (!running || !running->IsRunning) {
+        m_Searching = nullptr;
         return;
-    const Ptr<AI::AISearchOperation> operation = m_EnemyCtrl->SearchOperation;
+    }
+    // A node may start another search, which replaces this one, during the tick.
+    const Ptr<AI::AISearchOperation> operation = m_Searching;
     ITargetable* target = nullptr;
     if (operation->TickSearchTarget(target))
         Answer(true, target);

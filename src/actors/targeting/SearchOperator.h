@@ -28,7 +28,10 @@ public:
     void SearchTarget(ISearchTargetReciver* receiver);
     /// A new search whose answer nobody waits for.
     void SearchTargetWithDefaultReceiver() { SearchTarget(this); }
-    void SetEnemyController(const Handle<EnemyController>& controller) { m_EnemyCtrl = controller; }
+    void SetEnemyController(const Handle<EnemyController>& controller) {
+        m_EnemyCtrl = controller;
+        m_Searching = nullptr;
+    }
     Ptr<AI::AISearchOperation> SearchOperation() const;
     void OnRecieve(bool /*result*/, ITargetable* /*target*/) override {}
 
@@ -44,6 +47,9 @@ private:
     Handle<Character> m_Owner;
     Handle<EnemyController> m_EnemyCtrl;
     Weak<ISearchTargetReciver> m_Reciever;
+    /// The search started for whoever waits, until it answers: its controller stops it when it lets go of it, so
+    /// that a tick reads neither the controller nor its field.
+    Ptr<AI::AISearchOperation> m_Searching;
     bool m_WaitsForItself = false;
 };
 

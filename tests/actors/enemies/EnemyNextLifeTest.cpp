@@ -149,6 +149,23 @@ TEST_F(EnemyNextLifeTest, AnEnemyBackFromThePoolThinksWithItsOldMindStartedAfres
         << "the next life notices the player again";
 }
 
+// The search operator ticks the search that it started for its tree: once the controller lets go of that search, it
+// finds nothing more, even with the player in reach.
+TEST_F(EnemyNextLifeTest, ASearchThatItsControllerLetsGoOfFindsNothingMore) {
+    const std::vector<Handle<EnemyController>> enemies = Pop();
+    ASSERT_FALSE(enemies.empty());
+    RunFrames(30);
+    const Handle<EnemyController>& controller = enemies[0];
+    const Handle<Character> owner = controller->Owner();
+    const Ptr<AI::AISearchOperation> search = controller->SearchOperation;
+    ASSERT_TRUE(search && search->IsRunning) << "it searches for the player, who is beyond its search range";
+    controller->Release();
+    EXPECT_FALSE(search->IsRunning);
+    Near();
+    RunSeconds(2);
+    EXPECT_FALSE(owner->GetTargeting()->TargetCharacter());
+}
+
 // A tree with a node whose reset does not clear all it keeps between runs is made again for every life.
 TEST(EnemyTreeRewindTest, OnlyATreeOfNodesThatResetWholeIsRewound) {
     const auto load = [](const std::string& name, const std::string& child) {

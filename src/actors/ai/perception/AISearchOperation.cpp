@@ -14,7 +14,7 @@ namespace Velk::AI {
 
 AISearchOperation::AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree,
                                      const Ptr<AIData>& aiData)
-    : m_Owner(owner), m_AiData(aiData) {
+    : m_AiData(aiData), m_Owner(owner) {
     if (tree && aiData && aiData->Blackboard) {
         try {
             m_Eval = Make<Nivora::BT::Evaluator>(tree, aiData->Blackboard);

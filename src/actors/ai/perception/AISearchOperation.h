@@ -31,13 +31,16 @@ public:
     void StartSearchTarget();
     /// One tick of the search tree; true, with the target, once the tree has searched.
     bool TickSearchTarget(ITargetable*& target);
+    /// Ends a running search without an answer: its controller lets go of it, and whoever holds it ticks it no more.
+    void Stop() { IsRunning = false; }
 
     bool IsRunning = false;
 
 private:
-    Handle<Character> m_Owner;
-    Weak<AIData> m_AiData;
+    // What every tick reads, beside the running flag.
     Ptr<Nivora::BT::Evaluator> m_Eval;
+    Weak<AIData> m_AiData;
+    Handle<Character> m_Owner;
     Nivora::VisualScripting::BlackboardSlot m_IsSearchedSlot;
     Nivora::VisualScripting::BlackboardSlot m_TargetSlot;
 };
