@@ -36,58 +36,81 @@ void CharacterModule::NotifyReset() {
 void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) {
     // A character's build registers its usual modules one by one: room for them all at the first.
     constexpr std::size_t USUAL_COUNT = 16;
-    if (m_Modules.empty())
+    if (m_Modules.empty()) {
+        m_Entries.reserve(USUAL_COUNT);
         m_Modules.reserve(USUAL_COUNT);
-    m_Modules.push_back({module, &tick, false, module->IsActive()});
+    }
+    m_Entries.push_back({&tick, false, module->IsActive()});
+    m_Modules.push_back(module);
     module->m_TickList = this;
 }
 
 TickModuleList::~TickModuleList() {
-    for (const Entry& entry : m_Modules)
-        if (entry.module->m_TickList == this)
-            entry.module->m_TickList = nullptr;
+    for (const Ptr<CharacterModule>& module : m_Modules)
+        if (module->m_TickList == this)
+            module->m_TickList = nullptr;
+}
+
+std::ptrdiff_t TickModuleList::IndexOf(const CharacterModule& module) const {
+    for (std::size_t index = 0; index < m_Modules.size(); ++index)
+        if (m_Entries[index].tick && m_Modules[index].Get() == &module)
+            return static_cast<std::ptrdiff_t>(index);
+    return -1;
 }
 
 void TickModuleList::Remove(const CharacterModule& module) {
-    const auto at = std::find_if(m_Modules.begin(), m_Modules.end(),
-                                 [&module](const Entry& e) { return e.tick && e.module.Get() == &module; });
-    if (at == m_Modules.end())
+    const std::ptrdiff_t index = IndexOf(module);
+    if (index < 0)
         return;
-    if (at->module->m_TickList == this)
-        at->module->m_TickList = nullptr;
+    const Ptr<CharacterModule>& listed = m_Modules[static_cast<std::size_t>(index)];
+    if (listed->m_TickList == this)
+        listed->m_TickList = nullptr;
     if (m_Current >= 0) {
         // Left in its place, off, until the pass ends: it may be the module updating, which detached itself.
-        at->tick = nullptr;
+        m_Entries[static_cast<std::size_t>(index)].tick = nullptr;
+        m_HasRemoved = true;
         return;
     }
-    m_Modules.erase(at);
+    m_Entries.erase(m_Entries.begin() + index);
+    m_Modules.erase(m_Modules.begin() + index);
 }
 
 void TickModuleList::SetDormant(const CharacterModule& module, bool dormant) {
-    for (Entry& entry : m_Modules)
-        if (entry.tick && entry.module.Get() == &module)
-            entry.isDormant = dormant;
+    if (const std::ptrdiff_t index = IndexOf(module); index >= 0)
+        m_Entries[static_cast<std::size_t>(index)].isDormant = dormant;
 }
 
 void TickModuleList::SetActive(const CharacterModule& module, bool active) {
-    for (Entry& entry : m_Modules)
-        if (entry.tick && entry.module.Get() == &module)
-            entry.isActive = active;
+    if (const std::ptrdiff_t index = IndexOf(module); index >= 0)
+        m_Entries[static_cast<std::size_t>(index)].isActive = active;
 }
 
 void TickModuleList::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
-    const auto count = static_cast<std::ptrdiff_t>(m_Modules.size());
+    const auto count = static_cast<std::ptrdiff_t>(m_Entries.size());
     for (m_Current = 0; m_Current < count; ++m_Current) {
         // The list may grow during the call, so the entry is not read after it.
-        const Entry& entry = m_Modules[static_cast<std::size_t>(m_Current)];
+        const Entry& entry = m_Entries[static_cast<std::size_t>(m_Current)];
         // A dormant or switched-off entry is told apart without reading its module: every enemy has modules that
         // wait for a request on most frames, and others that are off.
         if (entry.tick && !entry.isDormant && entry.isActive)
             entry.tick->Update();
     }
     m_Current = -1;
-    std::erase_if(m_Modules, [](const Entry& e) { return e.tick == nullptr; });
+    if (!std::exchange(m_HasRemoved, false))
+        return;
+    // Both lists lose the removed entries' places together.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_Entries.size(); ++index)
+        if (m_Entries[index].tick) {
+            if (kept != index) {
+                m_Entries[kept] = m_Entries[index];
+                m_Modules[kept] = std::move(m_Modules[index]);
+            }
+            ++kept;
+        }
+    m_Entries.resize(kept);
+    m_Modules.resize(kept);
 }
 
 const Value* CharacterModuleBackupValue::Find(const std::string& key) const {

@@ -126,16 +126,24 @@ private:
     /// Called by the module whenever its switch changes.
     void SetActive(const CharacterModule& module, bool active);
 
+    /// What a pass reads of a module, four to a line of memory.
     struct Entry {
-        Ptr<CharacterModule> module;
+        /// Null once removed during a pass.
         ITickModule* tick;
         bool isDormant = false;
         /// The module's switch, kept here so that a pass reads no module that it does not update.
         bool isActive = false;
     };
-    std::vector<Entry> m_Modules;
+    /// The index of the listed entry for the module, or -1.
+    std::ptrdiff_t IndexOf(const CharacterModule& module) const;
+
+    std::vector<Entry> m_Entries;
+    /// The modules of the entries, in the same order.
+    std::vector<Ptr<CharacterModule>> m_Modules;
     /// The index being updated, or -1 outside a pass.
     std::ptrdiff_t m_Current = -1;
+    /// Whether an entry was removed during the pass, to be dropped at its end.
+    bool m_HasRemoved = false;
 };
 
 /// Modules kept in ascending priority, the last added first among equals.

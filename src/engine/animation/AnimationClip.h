@@ -64,8 +64,8 @@ struct RootPose {
     float time = std::numeric_limits<float>::quiet_NaN();
     RootDelta pose;
     /// Where the searches for the root's keys begin: see KeyTrack::Sample.
-    std::size_t positionKey = 0;
-    std::size_t rotationKey = 0;
+    std::uint32_t positionKey = 0;
+    std::uint32_t rotationKey = 0;
 };
 
 /// Keyed motion for a hierarchy of scene objects. Any number of animators share it, so leave its data alone once it is

@@ -84,17 +84,17 @@ T KeyTrack<T>::Sample(float time) const {
 }
 
 template <class T>
-T KeyTrack<T>::Sample(float time, std::size_t& key) const {
+T KeyTrack<T>::Sample(float time, std::uint32_t& key) const {
     if (times.size() <= 1) {
         return times.empty() ? T{} : Interpolate(0, time);
     }
     // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
-    const auto isNext = [&](std::size_t next) {
+    const auto isNext = [&](std::uint32_t next) {
         return next <= times.size() && (next == 0 || times[next - 1] <= time) &&
                (next == times.size() || time < times[next]);
     };
     if (!isNext(key) && !isNext(++key)) {
-        key = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+        key = static_cast<std::uint32_t>(std::ranges::upper_bound(times, time) - times.begin());
     }
     return Interpolate(key, time);
 }

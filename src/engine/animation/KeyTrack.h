@@ -29,7 +29,7 @@ struct KeyTrack {
     T Sample(float time) const;
     /// The same value, with the search for the keys around `time` begun at `key`, which is left there for the next
     /// call: a track sampled at times that move on a little each frame finds its keys at once.
-    T Sample(float time, std::size_t& key) const;
+    T Sample(float time, std::uint32_t& key) const;
 
 private:
     /// The value between the keys before and at `next`, the first key after `time`.

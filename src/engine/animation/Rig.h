@@ -20,13 +20,13 @@ public:
     };
 
     /// A clip's keyed channel and the node it drives. Most of a clip's nodes are turned and nothing else, so only
-    /// the channels that have keys are listed.
+    /// the channels that have keys are listed. Four share a line of memory, as a pose reads them all every frame.
     struct KeyedChannel {
         std::uint32_t track;
         std::uint32_t node;
         Part part;
         /// Where the last sample found its keys: only a hint.
-        mutable std::size_t key = 0;
+        mutable std::uint32_t key = 0;
     };
 
     /// For each of a clip's tracks, its place in the rig.

@@ -91,8 +91,8 @@ TEST(KeyTrackTest, ASearchBegunAtAnyKeyFindsTheKeysThatTheWholeSearchFinds) {
     // Repeated times, and times before, on, between and after the keys, forwards, backwards and by jumps.
     const KeyTrack<Vector3> track{{0, 1, 1, 2, 4}, {{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {6, 0, 0}, {8, 0, 0}}};
     const float times[] = {-1, 0, 0.5f, 1, 1.5f, 2, 3.9f, 4, 9, 3, 1, 0.2f, -3, 2.5f, std::nanf("")};
-    for (const std::size_t start : {std::size_t{0}, std::size_t{2}, std::size_t{5}, std::size_t{99}}) {
-        std::size_t key = start;
+    for (const std::uint32_t start : {0U, 2U, 5U, 99U}) {
+        std::uint32_t key = start;
         for (const float time : times) {
             const Vector3 expected = track.Sample(time);
             const Vector3 hinted = track.Sample(time, key);
@@ -104,7 +104,7 @@ TEST(KeyTrackTest, ASearchBegunAtAnyKeyFindsTheKeysThatTheWholeSearchFinds) {
 
     // A lone key of a spline gives its value, not its tangent.
     const KeyTrack<Vector3> held{{1}, {{9, 0, 0}, {4, 0, 0}, {7, 0, 0}}, KeyInterpolation::CubicSpline};
-    std::size_t key = 0;
+    std::uint32_t key = 0;
     EXPECT_EQ(held.Sample(2).x, 4);
     EXPECT_EQ(held.Sample(2, key).x, 4);
 }
