@@ -24,9 +24,10 @@ namespace Velk {
 namespace {
 
 /// The character root, by its name as the store keys names: a name with capitals would be lowered on every build.
+/// It is inactive from the start: what is built under it is created there but enabled only once it is shown.
 Handle<SceneObject> InstantiateCharacterRoot() {
     static const std::string name = Strings::ToLower(MinimumCharacterCreate::CHARACTER_ROOT);
-    return Instantiate(Resources::Load<SceneObject>(name));
+    return InstantiateInactive(Resources::Load<SceneObject>(name));
 }
 
 } // namespace
@@ -80,8 +81,10 @@ Handle<Character> MinimumCharacterCreate::Create() {
     Handle<AnimationPlayer> subPlayer;
     Ptr<AnimationSetList> subMotions;
     if (m_SubPrefabAsset && m_SubPrefabAsset->GetAsset() && m_SubMotionAsset && m_SubMotionAsset->GetAsset()) {
-        const Handle<SceneObject> rider = Instantiate(m_SubPrefabAsset->GetAsset());
+        // Inactive as the root is until it sits in the root's tree, which then shows it with the rest.
+        const Handle<SceneObject> rider = InstantiateInactive(m_SubPrefabAsset->GetAsset());
         transforms->SetSub(rider->GetTransform(), CharacterTransform::MOUNT_NODE);
+        rider->SetActive(m_SubPrefabAsset->GetAsset()->IsActiveSelf());
         subPlayer = rider->AddComponent<AnimationPlayer>();
         subMotions = m_SubMotionAsset->GetAsset();
     }
@@ -97,7 +100,6 @@ Handle<Character> MinimumCharacterCreate::Create() {
     character->AttachDead(Make<DummyDead>());
     character->Optional().Sound.Attach(Make<CharacterSound>());
     AttachModelSettingModules(*character, main);
-    root->SetActive(false);
     return character;
 }
 
@@ -138,7 +140,6 @@ Handle<Character> CharacterObjectCreate::Create() {
     sequencePlayer->SetAnimationPlayer(player, nullptr);
     character->Initialize();
     character->AttachDead(Make<DummyDead>());
-    root->SetActive(false);
     return character;
 }
 

@@ -63,7 +63,7 @@ void Component::Refresh() {
     if (m_IsCreating) {
         return;
     }
-    if (!m_IsCreated && isActive()) {
+    if (!m_IsCreated && m_SceneObject && !m_IsDestroying && m_SceneObject->CreatesComponents()) {
         m_IsCreated = m_IsCreating = true;
         RunLogged(this, [this] { WhenCreated(); });
         m_IsCreating = false;

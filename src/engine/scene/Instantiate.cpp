@@ -1,6 +1,7 @@
 #include "engine/scene/Instantiate.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/private/SetUpInactive.h"
 
 namespace Engine {
 namespace {
@@ -174,15 +175,33 @@ Ptr<SceneObject> CopyAsTemplate(const SceneObject& original) {
     return copy;
 }
 
-Handle<SceneObject> Instantiate(const Handle<SceneObject>& original, const Handle<Transform>& parent, KeepPose keep) {
-    const Ptr<SceneObject> copy = CopyAsTemplate(*original);
-    if (original->Parent() && (keep == KeepPose::World || !parent)) {
-        const Transform& source = *original->GetTransform();
+namespace {
+
+/// A copy that keeps the original's place in the world when it is placed alone or by its world pose.
+Ptr<SceneObject> CopyInPlace(const SceneObject& original, const Handle<Transform>& parent, KeepPose keep) {
+    const Ptr<SceneObject> copy = CopyAsTemplate(original);
+    if (original.Parent() && (keep == KeepPose::World || !parent)) {
+        const Transform& source = *original.GetTransform();
         copy->GetTransform()->SetPositionAndRotation(source.Position(), source.Rotation());
         if (keep == KeepPose::World) {
             copy->GetTransform()->SetLocalScale(source.LossyScale());
         }
     }
+    return copy;
+}
+
+} // namespace
+
+Handle<SceneObject> Instantiate(const Handle<SceneObject>& original, const Handle<Transform>& parent, KeepPose keep) {
+    return Place(CopyInPlace(*original, parent, keep), parent, keep);
+}
+
+Handle<SceneObject> InstantiateInactive(const Handle<SceneObject>& original, const Handle<Transform>& parent,
+                                        KeepPose keep) {
+    const Ptr<SceneObject> copy = CopyInPlace(*original, parent, keep);
+    copy->SetActive(false);
+    copy->m_IsSetUpInactive = true;
+    ++Detail::setUpInactiveObjects;
     return Place(copy, parent, keep);
 }
 

@@ -15,6 +15,11 @@ Handle<SceneObject> Instantiate(const Handle<SceneObject>& original, const Handl
 /// At a world pose.
 Handle<SceneObject> Instantiate(const Handle<SceneObject>& original, const Vector3& position,
                                 const Quaternion& rotation, const Handle<Transform>& parent = nullptr);
+/// Copies `original` into the world inactive, to be set up before it is shown: the components of the copy, and of
+/// whatever joins its tree until it is first activated, are created as they would be in an active tree, but none is
+/// enabled until the copy is activated. Destroyed before that, they hear that they are destroyed.
+Handle<SceneObject> InstantiateInactive(const Handle<SceneObject>& original, const Handle<Transform>& parent = nullptr,
+                                        KeepPose keep = KeepPose::Local);
 
 namespace Detail {
 Handle<Component> CounterpartOf(const Component& original, const SceneObject& copy);

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/scene/private/LayerChange.h"
+#include "engine/scene/private/SetUpInactive.h"
 
 namespace Engine {
 namespace {
@@ -43,7 +44,8 @@ std::uint64_t ComponentChanges() {
 
 namespace Detail {
 std::uint64_t transformsRetired = 0;
-}
+std::size_t setUpInactiveObjects = 0;
+} // namespace Detail
 
 void SetLayerChangeHook(LayerChangeHook hook) {
     layerChangeHook = hook;
@@ -59,6 +61,9 @@ SceneObject::SceneObject(std::string name) {
 }
 
 SceneObject::~SceneObject() {
+    if (m_IsSetUpInactive) {
+        --Detail::setUpInactiveObjects;
+    }
     if (m_OwnTransform) {
         m_OwnTransform->m_Holder = nullptr;
     }
@@ -113,6 +118,48 @@ void ReturnActivityBuffer(std::vector<Ptr<Component>> buffer) {
 void SceneObject::SetActive(bool active) {
     if (std::exchange(m_IsActiveSelf, active) != active) {
         RefreshActivity();
+        if (active) {
+            CreateWhileInactive();
+        }
+    }
+}
+
+bool SceneObject::CreatesComponents() const {
+    if (m_IsActiveInHierarchy || Detail::setUpInactiveObjects == 0) {
+        return m_IsActiveInHierarchy;
+    }
+    // As if the tree set up inactive were active: an object inactive of its own below it waits to be activated.
+    for (const SceneObject* each = this; each; each = each->m_Parent) {
+        if (each->m_IsSetUpInactive) {
+            return static_cast<bool>(each->GetScene());
+        }
+        if (!each->m_IsActiveSelf) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void SceneObject::CreateWhileInactive() {
+    if (m_IsActiveInHierarchy || m_IsDestroying || !CreatesComponents()) {
+        return;
+    }
+    std::vector<Ptr<Component>> uncreated = BorrowActivityBuffer();
+    CollectUncreated(uncreated);
+    RefreshAll(uncreated);
+    ReturnActivityBuffer(std::move(uncreated));
+}
+
+void SceneObject::CollectUncreated(std::vector<Ptr<Component>>& uncreated) {
+    for (const Ptr<Component>& component : m_Components) {
+        if (!component->m_IsCreated) {
+            uncreated.push_back(component);
+        }
+    }
+    for (const Ptr<SceneObject>& child : m_Children) {
+        if (child->m_IsActiveSelf) {
+            child->CollectUncreated(uncreated);
+        }
     }
 }
 
@@ -293,6 +340,10 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     }
     RefreshAll(changed);
     ReturnActivityBuffer(std::move(changed));
+    if (!m_IsActiveInHierarchy) {
+        // In a tree that is set up inactive, components are created as they would be in an active one.
+        CreateWhileInactive();
+    }
     for (const Ptr<SceneObject>& each : {oldParent, newParent}) {
         if (each) {
             each->NotifyChildrenChanged();
@@ -326,6 +377,11 @@ void SceneObject::CollectActivityChanges(std::vector<Ptr<Component>>& changed) {
     const bool isActive = m_IsActiveSelf && (m_Parent ? m_Parent->m_IsActiveInHierarchy : static_cast<bool>(m_Scene));
     if (std::exchange(m_IsActiveInHierarchy, isActive) == isActive) {
         return;
+    }
+    if (m_IsSetUpInactive && isActive) {
+        // Once shown, it creates components only while it is active, as any other tree.
+        m_IsSetUpInactive = false;
+        --Detail::setUpInactiveObjects;
     }
     changed.insert(changed.end(), m_Components.begin(), m_Components.end());
     for (const Ptr<SceneObject>& child : m_Children) {

@@ -39,6 +39,9 @@ public:
     bool IsActiveInHierarchy() const { return m_IsActiveInHierarchy; }
     /// Components are created, enabled and disabled inside the call.
     void SetActive(bool active);
+    /// Whether components attached to it are created now: it is active, or in a scene under a tree that is set up
+    /// inactive.
+    bool CreatesComponents() const;
 
     /// Adding a kind of Transform replaces the present one, and keeps its pose.
     template <class T, class... Args>
@@ -86,6 +89,8 @@ private:
     friend class Scene;
     friend class Transform;
     friend class World;
+    friend Handle<SceneObject> InstantiateInactive(const Handle<SceneObject>& original, const Handle<Transform>& parent,
+                                                   KeepPose keep);
     template <class T, class... Args>
     friend Ptr<T> Make(Args&&... args);
 
@@ -98,6 +103,9 @@ private:
     /// Sets m_Parent, and the transform's link to the parent's.
     void LinkParent(SceneObject* parent);
     void RefreshActivity();
+    /// Creates the components of its tree that wait for it, when the tree is set up inactive.
+    void CreateWhileInactive();
+    void CollectUncreated(std::vector<Ptr<Component>>& uncreated);
     void CollectActivityChanges(std::vector<Ptr<Component>>& changed);
     static void RefreshAll(std::vector<Ptr<Component>>& components);
     void ReplaceTransform(const Ptr<Transform>& transform);
@@ -123,6 +131,8 @@ private:
     bool m_IsActiveSelf = true;
     bool m_IsActiveInHierarchy = false;
     bool m_IsDestroying = false;
+    /// Its tree's components are created as they join a scene, though none is enabled until it is activated.
+    bool m_IsSetUpInactive = false;
 };
 
 /// Destroys a scene object with its descendants, or one component, at the end of the frame; until then it can be

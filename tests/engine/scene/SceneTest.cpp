@@ -83,6 +83,8 @@ VELK_REGISTER(Probe) {
     VELK_FIELDS(Target, Owned, Shared);
 }
 
+VELK_REGISTER(LateProbe) {}
+
 class SceneGraph : public testing::Test {
 protected:
     SceneGraph() { trace.clear(); }
@@ -455,6 +457,54 @@ TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
 
     original->AddComponent<EarlyProbe>();
     EXPECT_THROW(Instantiate(original), InvalidOperationException);
+}
+
+TEST_F(SceneGraph, ATreeSetUpInactiveCreatesWhatJoinsItAndEnablesNothingUntilShown) {
+    const Ptr<SceneObject> original = SceneObject::CreateTemplate("a");
+    original->AddComponent<LateProbe>();
+    original->AddComponent<Probe>();
+    SceneObject::Create("b", original->GetTransform())->AddComponent<Probe>();
+    const Ptr<SceneObject> part = SceneObject::CreateTemplate("c");
+    part->AddComponent<Probe>();
+
+    const Handle<SceneObject> copy = InstantiateInactive(original);
+    EXPECT_FALSE(copy->IsActiveSelf());
+    EXPECT_EQ(TakeTrace(), "a(Clone).created b.created a(Clone).created ");
+    copy->Find("b")->AddComponent<Probe>();
+    Instantiate(part, copy->Find("b")->GetTransform());
+    const Handle<SceneObject> apart = InstantiateInactive(part);
+    apart->SetParent(copy);
+    EXPECT_EQ(TakeTrace(), "b.created c(Clone).created c(Clone).created ");
+    EXPECT_FALSE(copy->Find("b")->IsActiveInHierarchy());
+
+    apart->SetActive(true);
+    copy->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a(Clone).enabled b.enabled b.enabled c(Clone).enabled c(Clone).enabled a(Clone).enabled ");
+
+    // Once shown, it is a tree like any other.
+    copy->SetActive(false);
+    TakeTrace();
+    copy->AddComponent<Probe>();
+    Instantiate(part, copy->GetTransform());
+    EXPECT_EQ(TakeTrace(), "");
+
+    // Below it, what is inactive of its own waits to be activated, as it would in an active tree; destroyed before
+    // it is shown, what was created hears it. A tree that is no such copy waits as before.
+    const Handle<SceneObject> unseen = InstantiateInactive(part);
+    for (const char* name : {"d", "e"}) {
+        const Handle<SceneObject> child = SceneObject::Create(name, unseen->GetTransform());
+        child->SetActive(false);
+        child->AddComponent<Probe>();
+    }
+    const Handle<SceneObject> plain = SceneObject::Create("f");
+    plain->SetActive(false);
+    plain->AddComponent<Probe>();
+    EXPECT_EQ(TakeTrace(), "c(Clone).created ");
+    unseen->Find("d")->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "d.created ");
+    DestroyImmediately(unseen);
+    DestroyImmediately(plain);
+    EXPECT_EQ(TakeTrace(), "c(Clone).destroyed d.destroyed ");
 }
 
 TEST_F(SceneGraph, AScaleWrittenBehindTheSettersBacksScalesWhatLiesBelow) {
