@@ -1,19 +1,9 @@
 #include "engine/core/Recycled.h"
 
+#include "engine/core/Poison.h"
+
 #include <array>
 #include <new>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#define VELK_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
-#define VELK_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
-#endif
-#endif
-#ifndef VELK_POISON
-#define VELK_POISON(memory, size) ((void)(memory), (void)(size))
-#define VELK_UNPOISON(memory, size) ((void)(memory), (void)(size))
-#endif
 
 namespace Engine {
 
