@@ -456,6 +456,10 @@ void RoutineHost::Stop(const Routine& routine) {
 }
 
 void RoutineHost::StopAll() {
+    // Most hosts run nothing when their object is switched off or goes.
+    if (!m_First) {
+        return;
+    }
     // All leave the list before any is freed, since a routine may be the last to keep this host. The few that an
     // object usually runs are kept in place, so that switching an object off in play allocates nothing.
     constexpr std::size_t KEPT_IN_PLACE = 8;

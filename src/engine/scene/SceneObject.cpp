@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/containers/LentVector.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/scene/private/Graveyard.h"
 #include "engine/scene/private/LayerChange.h"
 #include "engine/scene/private/SetUpInactive.h"
 
@@ -95,26 +97,6 @@ void SceneObject::SetLayer(int layer) {
     }
 }
 
-namespace {
-
-/// Lent from call to call, so that showing, hiding and moving objects allocate nothing. A nested call finds it lent
-/// and starts an empty one of its own.
-std::vector<Ptr<Component>>& SpareActivityBuffer() {
-    static std::vector<Ptr<Component>> spare;
-    return spare;
-}
-
-std::vector<Ptr<Component>> BorrowActivityBuffer() {
-    return std::move(SpareActivityBuffer());
-}
-
-void ReturnActivityBuffer(std::vector<Ptr<Component>> buffer) {
-    buffer.clear();
-    SpareActivityBuffer() = std::move(buffer);
-}
-
-} // namespace
-
 void SceneObject::SetActive(bool active) {
     if (std::exchange(m_IsActiveSelf, active) != active) {
         RefreshActivity();
@@ -144,10 +126,10 @@ void SceneObject::CreateWhileInactive() {
     if (m_IsActiveInHierarchy || m_IsDestroying || !CreatesComponents()) {
         return;
     }
-    std::vector<Ptr<Component>> uncreated = BorrowActivityBuffer();
-    CollectUncreated(uncreated);
-    RefreshAll(uncreated);
-    ReturnActivityBuffer(std::move(uncreated));
+    // Lent, as in each pass over a tree's components, so that showing, hiding and moving objects allocate nothing.
+    LentVector<Ptr<Component>> uncreated;
+    CollectUncreated(*uncreated);
+    RefreshAll(*uncreated);
 }
 
 void SceneObject::CollectUncreated(std::vector<Ptr<Component>>& uncreated) {
@@ -333,13 +315,14 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     }
 
     // Activity comes first, so that the notices find the tree as it now is.
-    std::vector<Ptr<Component>> changed = BorrowActivityBuffer();
-    CollectActivityChanges(changed);
-    if (oldParent != newParent) {
-        NotifyParentChanged();
+    {
+        LentVector<Ptr<Component>> changed;
+        CollectActivityChanges(*changed);
+        if (oldParent != newParent) {
+            NotifyParentChanged();
+        }
+        RefreshAll(*changed);
     }
-    RefreshAll(changed);
-    ReturnActivityBuffer(std::move(changed));
     if (!m_IsActiveInHierarchy) {
         // In a tree that is set up inactive, components are created as they would be in an active one.
         CreateWhileInactive();
@@ -367,10 +350,9 @@ void SceneObject::LinkParent(SceneObject* parent) {
 }
 
 void SceneObject::RefreshActivity() {
-    std::vector<Ptr<Component>> changed = BorrowActivityBuffer();
-    CollectActivityChanges(changed);
-    RefreshAll(changed);
-    ReturnActivityBuffer(std::move(changed));
+    LentVector<Ptr<Component>> changed;
+    CollectActivityChanges(*changed);
+    RefreshAll(*changed);
 }
 
 void SceneObject::CollectActivityChanges(std::vector<Ptr<Component>>& changed) {
@@ -447,26 +429,46 @@ void SceneObject::DestroyNow() {
     if (m_IsDestroying) {
         return;
     }
-    std::vector<Ptr<SceneObject>> objects;
-    std::vector<Ptr<Component>> components;
+    const Detail::DestructionScope running;
+    LentVector<Ptr<SceneObject>> lent;
+    std::vector<Ptr<SceneObject>>& objects = *lent;
     CollectTree(objects);
     for (const Ptr<SceneObject>& object : objects) {
         object->m_IsDestroying = true;
-        components.insert(components.end(), object->m_Components.begin(), object->m_Components.end());
     }
-    Retire(components);
+    // From here on no component joins or leaves the tree, so each step walks the objects' own lists, reaching every
+    // component before the next step begins. By index, reading each list again: a notice that destroys an ancestor
+    // makes that destruction take the rest of the tree over, and it empties the lists.
+    const auto eachComponent = [&objects](auto&& step) {
+        for (const Ptr<SceneObject>& object : objects) {
+            for (std::size_t index = 0; index < object->m_Components.size(); ++index) {
+                step(*object->m_Components[index]);
+            }
+        }
+    };
+    eachComponent([](Component& component) {
+        component.m_IsDestroying = true;
+        component.StopAllRoutines();
+    });
+    eachComponent([](Component& component) { component.Refresh(); });
+    eachComponent([](Component& component) { component.NotifyDestroyed(); });
 
     const Ptr<SceneObject> parent = m_Parent;
     Unlink();
-    for (const Ptr<SceneObject>& object : objects) {
+    for (Ptr<SceneObject>& object : objects) {
+        for (const Ptr<Component>& component : object->m_Components) {
+            component->Expire();
+        }
+        Detail::Bury(object->m_Components);
         object->Expire();
         object->m_IsActiveInHierarchy = false;
         object->LinkParent(nullptr);
         object->m_Children.clear();
-        object->m_OwnTransform->m_Holder = nullptr;
-        object->m_OwnTransform = nullptr;
-        object->m_Components.clear();
-        World::FreeAfterFrame(object);
+        if (object->m_OwnTransform) {
+            object->m_OwnTransform->m_Holder = nullptr;
+            object->m_OwnTransform = nullptr;
+        }
+        Detail::Bury(std::move(object));
     }
     // Once they are all destroyed, before anything else is told.
     ++Detail::transformsRetired;

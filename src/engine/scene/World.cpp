@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/private/Graveyard.h"
 #include "engine/scene/private/StepLists.h"
 
 namespace Engine {
@@ -16,6 +17,10 @@ using Detail::StepLists;
 struct State {
     std::vector<Handle<Object>> Doomed;
     std::vector<Ptr<Object>> Graveyard;
+    /// What destroyed trees left, apart: a tree's objects and components go in by moving, with no count to change.
+    std::vector<Ptr<SceneObject>> BuriedObjects;
+    std::vector<Ptr<Component>> BuriedComponents;
+    int RunningDestructions = 0;
     bool IsInFrame = false;
     bool HasFocus = true;
     bool IsQuitRequested = false;
@@ -30,11 +35,23 @@ const ProcessReset reset(
     },
     ResetPhase::World);
 
+/// The last of the list first, one by one, since a destructor may bury something else.
+template <class T>
+bool FreeLast(std::vector<Ptr<T>>& buried) {
+    if (buried.empty()) {
+        return false;
+    }
+    const Ptr<T> last = std::move(buried.back());
+    buried.pop_back();
+    return true;
+}
+
 void EmptyGraveyard() {
-    // One by one, since a destructor may bury something else.
-    while (!state.Graveyard.empty()) {
-        const Ptr<Object> last = std::move(state.Graveyard.back());
-        state.Graveyard.pop_back();
+    if (state.RunningDestructions > 0) {
+        return;
+    }
+    // Objects before components: a destroyed object holds its components no longer.
+    while (FreeLast(state.Graveyard) || FreeLast(state.BuriedObjects) || FreeLast(state.BuriedComponents)) {
     }
 }
 
@@ -207,6 +224,24 @@ void World::FlushDestroys() {
 
 void World::FreeAfterFrame(Ptr<Object> object) {
     state.Graveyard.push_back(std::move(object));
+}
+
+void Detail::Bury(Ptr<SceneObject> object) {
+    state.BuriedObjects.push_back(std::move(object));
+}
+
+void Detail::Bury(std::vector<Ptr<Component>>& components) {
+    state.BuriedComponents.insert(state.BuriedComponents.end(), std::make_move_iterator(components.begin()),
+                                  std::make_move_iterator(components.end()));
+    components.clear();
+}
+
+Detail::DestructionScope::DestructionScope() {
+    ++state.RunningDestructions;
+}
+
+Detail::DestructionScope::~DestructionScope() {
+    --state.RunningDestructions;
 }
 
 void Destroy(const Handle<Object>& target) {

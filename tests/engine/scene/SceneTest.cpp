@@ -21,6 +21,7 @@ struct Stats : Object {
 struct Probe : Component {
     Action<> onCreated;
     Action<> onUpdate;
+    Action<> onDestroyed;
     Handle<SceneObject> Target;
     std::vector<Ptr<Stats>> Owned;
     Ptr<Asset> Shared;
@@ -33,7 +34,10 @@ struct Probe : Component {
     void WhenEnabled() override { Note("enabled"); }
     void WhenStarted() override { Note("started"); }
     void WhenDisabled() override { Note("disabled"); }
-    void WhenDestroyed() override { Note("destroyed"); }
+    void WhenDestroyed() override {
+        Note("destroyed");
+        onDestroyed();
+    }
     void UpdateStep() override {
         onUpdate();
         trace += "update ";
@@ -195,6 +199,30 @@ TEST_F(SceneGraph, DestroyingInTheMiddleOfAStepIsSafe) {
     EXPECT_THROW(second->Owned.clear(), NullReferenceException);
     EXPECT_TRUE(pinned->IsDestroyed());
     EXPECT_TRUE(pinned->Owned.empty());
+}
+
+TEST_F(SceneGraph, ADestroyNoticeMayDestroyAnAncestorAndAskForTheFreeing) {
+    const Handle<Probe> root = Add("a");
+    const Handle<Probe> middle = Add("b", root);
+    const Handle<Probe> leaf = Add("d", Add("c", middle));
+    leaf->Owned.push_back(Make<Stats>());
+    const Weak<Stats> owned = leaf->Owned.front();
+    middle->onDestroyed = [root] {
+        DestroyImmediately(root->GetSceneObject());
+        World::FreeDestroyed();
+    };
+    TakeTrace();
+
+    // The root's destruction takes the rest of the tree along, each told once; nothing is freed while the first
+    // destruction still walks its tree.
+    DestroyImmediately(middle->GetSceneObject());
+    EXPECT_EQ(TakeTrace(),
+              "b.disabled c.disabled d.disabled b.destroyed a.disabled a.destroyed c.destroyed d.destroyed ");
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(leaf);
+    EXPECT_TRUE(owned);
+    World::FreeDestroyed();
+    EXPECT_FALSE(owned);
 }
 
 TEST_F(SceneGraph, WhatIsDestroyedBetweenFramesCanBeFreedAtOnceButNotInsideAFrame) {
