@@ -32,6 +32,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/containers/LentVector.h"
 #include "engine/physics/CharacterController.h"
 #include "presentation/sequences/SequencePlayer.h"
 
@@ -402,11 +403,12 @@ void Character::WhenDestroyed() {
         DetachModule(m_Hate);
     if (m_Module && m_Module->LookAtNearCharacter.IsAttached())
         m_Module->LookAtNearCharacter.Detach();
-    // Over a copy: a destroy notice may detach another module, which is then not told. While no notice changes the
-    // list, each module is found where the one before it was, and the list is searched only after a change.
-    const std::vector<Ptr<CharacterModule>> modules = m_ModuleList;
+    // Over a copy, in a lent list: a destroy notice may detach another module, which is then not told. While no notice
+    // changes the list, each module is found where the one before it was, and the list is searched only after a change.
+    Engine::LentVector<Ptr<CharacterModule>> modules;
+    modules->assign(m_ModuleList.begin(), m_ModuleList.end());
     std::size_t expected = 0;
-    for (const Ptr<CharacterModule>& module : modules) {
+    for (const Ptr<CharacterModule>& module : *modules) {
         if (expected >= m_ModuleList.size() || m_ModuleList[expected] != module) {
             const auto found = std::find(m_ModuleList.begin(), m_ModuleList.end(), module);
             if (found == m_ModuleList.end())
