@@ -210,7 +210,8 @@ void AIController::UpdateStep() {
     if (!chara) {
         return;
     }
-    const bool thinks = chara->canTransitionToNextAttack || m_Data->IsScheduledFor(m_UniqueId);
+    // The schedule first: on a frame it gives, the actor's next-attack flag, a line of its own, is not read.
+    const bool thinks = m_Data->IsScheduledFor(m_UniqueId) || chara->canTransitionToNextAttack;
     if (thinks && ViewInfo) {
         ViewInfo->Update(false);
     }

@@ -84,10 +84,25 @@ public:
     void PlayVanishEffect() const;
     void PlayWarpEffect() const;
 
+private:
+    // What every frame reads of the controller, in one line of its own: a frame that does not think reads no other.
+    alignas(64) Ptr<AIData> m_Data;
+    Ptr<AI::TimeWatch> m_TimeWatch;
+    /// The actor's unique id, which stays for its life: the schedule asks for it on every frame, and the actor keeps
+    /// it in its parameter, a line that a frame that does not think need not read.
+    int32_t m_UniqueId = 0;
+    MotionKey m_WaitingPlayMotionKey = MotionKey::None;
+
+protected:
+    /// The skill slots count their cool times down on every frame; false for slots that never have one, which a
+    /// derived controller may then leave unticked.
+    bool m_SlotsCoolDown = true;
+
+public:
+    Ptr<AI::ViewInfo> ViewInfo;
     Ptr<AI::AITargetList> AITargetList;
     Action<Ptr<ISkillModel>> onAttack;
     Ptr<WayPoint> InitialWayPoint;
-    Ptr<AI::ViewInfo> ViewInfo;
     bool IsHitDamage = false;
 
 protected:
@@ -113,13 +128,7 @@ private:
     void WhenDestroyed() override { Release(); }
     void UnbindCharacter();
 
-    Ptr<AIData> m_Data;
-    /// The actor's unique id, which stays for its life: the schedule asks for it on every frame, and the actor keeps
-    /// it in its parameter, a line that a frame that does not think need not read.
-    int32_t m_UniqueId = 0;
-    Ptr<AI::TimeWatch> m_TimeWatch;
     Ptr<AISkillInfo> m_WaitAttackAction;
-    MotionKey m_WaitingPlayMotionKey = MotionKey::None;
     Handle<Character> m_BoundCharacter;
     ReusableActionCommand m_ActionCommand;
     ReusableAttackCommand m_AttackCommand;

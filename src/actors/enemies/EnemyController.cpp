@@ -76,6 +76,10 @@ void EnemyController::OnInitialize() {
             }
         }
     }
+    // An enemy's actions are no companion skills: their slots have no cool time, so that a use leaves none to count
+    // down, and the frame need not walk them.
+    m_SlotsCoolDown =
+        std::ranges::any_of(m_ActionInfo, [](const Ptr<AI::AISkillInfo>& slot) { return slot->CoolTime > 0; });
     if (EnemyManager::IsValid() && EnemyManager::I()->GetAIDirector()) {
         EnemyManager::I()->GetAIDirector()->RegisterEnemyAI(this);
     }
@@ -142,7 +146,9 @@ bool EnemyController::IsHitDamageBy(const HitProcessInfo& info) {
 
 void EnemyController::OnUpdate(float deltaTime) {
     AI::AIController::OnUpdate(deltaTime);
-    TickSkillInfo(deltaTime);
+    if (m_SlotsCoolDown) {
+        TickSkillInfo(deltaTime);
+    }
 }
 
 } // namespace Velk

@@ -241,12 +241,13 @@ bool ViewInfo::IsDistanceFrontWall(float distance, int32_t ignoreLayerMask) cons
 }
 
 bool ViewInfo::IsThroughWall() const {
-    const Ptr<AIData> data = m_Data.Pin();
-    if (!data || !data->Chara || m_TargetSqrMagnitude <= 0 ||
-        m_TargetSqrMagnitude == std::numeric_limits<float>::max()) {
+    // A ray cast lets go of nothing: the data and its actor are read in place.
+    const AIData* const data = m_Data.Get();
+    const Character* const owner = data ? data->Chara.Get() : nullptr;
+    if (!owner || m_TargetSqrMagnitude <= 0 || m_TargetSqrMagnitude == std::numeric_limits<float>::max()) {
         return false;
     }
-    const Ray ray(data->Chara->GetPosition(), m_TargetDistance);
+    const Ray ray(owner->GetPosition(), m_TargetDistance);
     return static_cast<bool>(Engine::Physics::Raycast(ray, m_TargetMagnitude, Solid(THROUGH_WALL_LAYER)));
 }
 

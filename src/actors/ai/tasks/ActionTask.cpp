@@ -219,7 +219,8 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
     Character* const owner = m_Owner.Peek(*this);
     AIController* const ctrl = m_AICtrl.Peek(*this);
     ITargetable* target = AsTargetable(m_NowActionTarget);
-    const Ptr<ViewInfo> view = ctrl ? ctrl->ViewInfo : nullptr;
+    // The controller holds its view for the length of the run: it is read in place, without taking a share of it.
+    const ViewInfo* const view = ctrl ? ctrl->ViewInfo.Get() : nullptr;
     if (!view || (!view->IsTargetWallByView(0) && !view->IsThroughWall())) {
         SetOwnerTarget(target);
         return;
