@@ -27,14 +27,6 @@ HateModule::RowIndex::RowIndex(std::size_t capacity) {
     m_Shift = 32 - std::countr_zero(size);
 }
 
-HateModule::Param* HateModule::RowIndex::Find(int32_t uniqueId) const {
-    for (std::size_t i = Home(uniqueId);; i = Next(i)) {
-        const Slot& slot = m_Slots[i];
-        if (!slot.Row || slot.UniqueId == uniqueId)
-            return slot.Row;
-    }
-}
-
 void HateModule::RowIndex::Insert(int32_t uniqueId, Param* row) {
     if (2 * (m_Count + 1) > m_Slots.size())
         Grow();
@@ -102,10 +94,6 @@ int HateModule::IndexOf(int32_t uniqueId) const {
         if (m_TargetableCharacters[i]->UniqueId == uniqueId)
             return static_cast<int>(i);
     return -1;
-}
-
-HateModule::Param* HateModule::RowOf(int32_t uniqueId) const {
-    return m_RowsById.Find(uniqueId);
 }
 
 HateModule::Param* HateModule::GetParam(const Character& character) {

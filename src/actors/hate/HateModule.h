@@ -41,6 +41,8 @@ public:
     /// Not below the row's base hate; a character without a row is registered instead.
     void SubHate(const Handle<Character>& character, int value);
     Param* GetParam(const Character& character);
+    /// The same by the character's unique id, which a caller that asks for several rows of one character reads once.
+    Param* GetParam(int32_t uniqueId) const { return RowOf(uniqueId); }
     bool ChangeTargetToHigherTarget(const Handle<Character>& character);
     void Broadcast(HateEvent event);
     void ClearTarget() { m_Target = -1; }
@@ -75,7 +77,7 @@ protected:
     void MarkDirty() { m_DirtyFlag = true; }
     int IndexOf(int32_t uniqueId) const;
     /// The row of an opponent, found without walking the table: the target lists ask for it of every candidate.
-    Param* RowOf(int32_t uniqueId) const;
+    Param* RowOf(int32_t uniqueId) const { return m_RowsById.Find(uniqueId); }
     Param* TargetParam();
 
     /// The rows by unique id, in open addressing with linear probing over a table at most half full: a lookup mostly
@@ -84,7 +86,13 @@ protected:
     class RowIndex {
     public:
         explicit RowIndex(std::size_t capacity);
-        Param* Find(int32_t uniqueId) const;
+        Param* Find(int32_t uniqueId) const {
+            for (std::size_t i = Home(uniqueId);; i = Next(i)) {
+                const Slot& slot = m_Slots[i];
+                if (!slot.Row || slot.UniqueId == uniqueId)
+                    return slot.Row;
+            }
+        }
         /// For an id that has no row yet.
         void Insert(int32_t uniqueId, Param* row);
         void Erase(int32_t uniqueId);

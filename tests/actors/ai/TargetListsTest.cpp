@@ -245,5 +245,19 @@ TEST_F(TargetListBuildersTest, OpponentsComeFromTheHateRowsAndFriendsFromThePart
     EXPECT_EQ(Build(enemy, "Opponent"), "ran: Companion") << "without those whose hate is off or who are inactive";
 }
 
+// An opponent is measured by its own hate row for the owner, which holds their distance; one whose hate has no row
+// for the owner is kept by the distance filter, with a warning, and measured by positions by the nearest one. They all
+// stand at the origin here, so that a measure by positions would keep and tie them all.
+TEST_F(TargetListBuildersTest, OpponentsAreMeasuredByTheirHateRowsForTheOwner) {
+    owner = enemy;
+    first->Hate()->GetParam(*enemy)->SqrMagnitude = 900;
+    second->Hate()->GetParam(*enemy)->SqrMagnitude = 4;
+    companion->Hate()->UnRegisterTargetableCharacter(enemy);
+    Testing::ExpectWarning("すでに対象が除外されている");
+    EXPECT_EQ(Filter(Distance(10, LESS_EQ), {first, second, companion}), "ran: Second Companion");
+    const std::string near = R"({"type": "Velk.AI.TargetListNearDistanceCondParam")";
+    EXPECT_EQ(Filter(near, {first, second, companion}), "ran: Companion");
+}
+
 } // namespace
 } // namespace Velk::AI

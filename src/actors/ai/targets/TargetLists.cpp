@@ -74,18 +74,78 @@ namespace {
     return list ? &list->Items : nullptr;
 }
 
+/// What measuring one run's candidates reads of the owner, read once for the whole list: its group, and its unique
+/// id, by which an opponent's hate row for it is found, only when the list holds an opponent.
+class OwnerDistances {
+public:
+    explicit OwnerDistances(const Character& owner) : m_Owner(owner), m_Group(owner.GroupType()) {}
+
+    /// As TargetListSqrDistance measures it.
+    [[gnu::always_inline]] std::optional<float> SqrDistance(const Character& candidate) {
+        if (CharacterOpponentUtility::IsOpponent(m_Group, candidate.GroupType())) {
+            const HateModule* const hate = candidate.Hate().Get();
+            const HateModule::Param* const row = hate ? hate->GetParam(UniqueId()) : nullptr;
+            if (!row) {
+                return std::nullopt;
+            }
+            return row->SqrMagnitude;
+        }
+        return ByPositions(candidate);
+    }
+
+    float ByPositions(const Character& candidate) const {
+        return (candidate.GetTransform()->Position() - m_Owner.GetTransform()->Position()).SqrMagnitude();
+    }
+
+private:
+    int32_t UniqueId() {
+        if (!m_UniqueId) {
+            m_UniqueId = m_Owner.UniqueId();
+        }
+        return *m_UniqueId;
+    }
+
+    const Character& m_Owner;
+    CharacterGroup m_Group;
+    std::optional<int32_t> m_UniqueId;
+};
+
+/// Drops the entries for which `drop` is true in one pass, the others moving down in their order: a list mostly keeps
+/// all or none of its few entries.
+template <class Drop>
+[[gnu::always_inline]] inline void DropWhere(std::vector<Handle<Character>>& list, Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!drop(list[i])) {
+            if (kept != i) {
+                list[kept] = std::move(list[i]);
+            }
+            ++kept;
+        }
+    }
+    list.resize(kept);
+}
+
+[[gnu::noinline]] bool KeepUnmeasured() {
+    VelkLog::AI().Warning("[TargetDistanceCond] すでに対象が除外されている（不具合調査用）");
+    return false;
+}
+
+/// Whether the distance cond drops a candidate: it fails the comparison. An opponent whose hate has no row for the
+/// owner is kept, with a warning.
+[[gnu::always_inline]] inline bool IsDropped(std::optional<float> sqrDistance, float sqrRange,
+                                             MathematicalSymbol symbol) {
+    return sqrDistance ? !MathematicalSymbolExtensions::Check(symbol, *sqrDistance, sqrRange) : KeepUnmeasured();
+}
+
+[[gnu::always_inline]] inline float SqrDistanceFrom(const WayPoint& home, const Character& candidate) {
+    return (candidate.GetTransform()->Position() - home.GetPosition()).SqrMagnitude();
+}
+
 } // namespace
 
 std::optional<float> TargetListSqrDistance(const Character& owner, const Character& candidate) {
-    if (CharacterOpponentUtility::IsOpponent(owner.GroupType(), candidate.GroupType())) {
-        const Ptr<HateModule>& hate = candidate.Hate();
-        const HateModule::Param* row = hate ? hate->GetParam(owner) : nullptr;
-        if (!row) {
-            return std::nullopt;
-        }
-        return row->SqrMagnitude;
-    }
-    return (candidate.GetTransform()->Position() - owner.GetTransform()->Position()).SqrMagnitude();
+    return OwnerDistances(owner).SqrDistance(candidate);
 }
 
 // Built by kind.
@@ -130,11 +190,7 @@ void InitTypeTargetList::AddFriendTarget(const Character* owner, std::vector<Han
             }
         }
     }
-    for (auto it = list.size(); it-- > 0;) {
-        if (!list[it] || list[it]->IsDead()) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(it));
-        }
-    }
+    DropWhere(list, [](const Handle<Character>& c) { return !c || c->IsDead(); });
 }
 
 void InitTypeTargetList::OnInitialize() {
@@ -200,7 +256,7 @@ void InitSkillTargetList::OnInitialize() {
         return;
     }
     GrantEnchant::EffectRangeTarget(*owner, *slot->CurrentAdditionalEffectParam(), *list);
-    std::erase_if(*list, [](const Handle<Character>& c) { return !c || c->IsDead(); });
+    DropWhere(*list, [](const Handle<Character>& c) { return !c || c->IsDead(); });
     RunDecoratorChild(true);
 }
 
@@ -213,7 +269,7 @@ void FilterTargetListByCanTarget::OnPrepare(const FilterTargetListByCanTargetPar
 void FilterTargetListByCanTarget::OnInitialize() {
     DecoratorBase::OnInitialize();
     if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
-        std::erase_if(*list, [](const Handle<Character>& c) { return !c || !c->CanTarget(); });
+        DropWhere(*list, [](const Handle<Character>& c) { return !c || !c->CanTarget(); });
     }
     Wait();
     RunDecoratorChild(true);
@@ -232,46 +288,53 @@ bool TargetListDistanceCond::Check(const Character* owner, TargetListDistanceCon
     if (!candidate) {
         return false;
     }
-    float sqrDistance = 0;
     switch (center) {
     case TargetListDistanceCondParam::CenterType::InitialPosition: {
         AIController* const ctrl = m_AICtrl.Peek(*this);
-        if (!ctrl || !ctrl->InitialWayPoint) {
-            return false;
-        }
-        sqrDistance = (candidate->GetTransform()->Position() - ctrl->InitialWayPoint->GetPosition()).SqrMagnitude();
-        break;
+        return ctrl && ctrl->InitialWayPoint &&
+               IsDropped(SqrDistanceFrom(*ctrl->InitialWayPoint, *candidate), sqrRange, symbol);
     }
     case TargetListDistanceCondParam::CenterType::CurrentPosition: {
         if (!owner) {
             return false;
         }
-        const std::optional<float> measured = TargetListSqrDistance(*owner, *candidate);
-        if (!measured) {
-            VelkLog::AI().Warning("[TargetDistanceCond] すでに対象が除外されている（不具合調査用）");
-            return false;
-        }
-        sqrDistance = *measured;
-        break;
+        return IsDropped(OwnerDistances(*owner).SqrDistance(*candidate), sqrRange, symbol);
     }
     default:
         return false;
     }
-    return !MathematicalSymbolExtensions::Check(symbol, sqrDistance, sqrRange);
 }
 
 void TargetListDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this); list && !list->empty()) {
-        Handle<Character> keep;
-        const Character* const owner = m_Owner.Peek(*this, keep);
         const TargetListDistanceCondParam::CenterType center = m_HeldCenter.Resolve(m_Center, *this);
         const float range = m_HeldRange.Resolve(m_Range, *this);
+        const float sqrRange = range * range;
         const MathematicalSymbol symbol = m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this);
-        for (auto i = list->size(); i-- > 0;) {
-            if (Check(owner, center, range * range, symbol, (*list)[i])) {
-                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+        // What the centre needs is read once for the whole list, which is filtered in one pass.
+        switch (center) {
+        case TargetListDistanceCondParam::CenterType::InitialPosition: {
+            AIController* const ctrl = m_AICtrl.Peek(*this);
+            if (const WayPoint* const home = ctrl ? ctrl->InitialWayPoint.Get() : nullptr) {
+                DropWhere(*list, [&](const Handle<Character>& candidate) {
+                    return candidate && IsDropped(SqrDistanceFrom(*home, *candidate), sqrRange, symbol);
+                });
             }
+            break;
+        }
+        case TargetListDistanceCondParam::CenterType::CurrentPosition: {
+            Handle<Character> keep;
+            if (const Character* const owner = m_Owner.Peek(*this, keep)) {
+                OwnerDistances distances(*owner);
+                DropWhere(*list, [&](const Handle<Character>& candidate) {
+                    return candidate && IsDropped(distances.SqrDistance(*candidate), sqrRange, symbol);
+                });
+            }
+            break;
+        }
+        default:
+            break;
         }
     }
     Wait();
@@ -287,11 +350,7 @@ bool TargetListHpCond::Check(const Handle<Character>& candidate) {
 void TargetListHpCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
-        for (auto i = list->size(); i-- > 0;) {
-            if (Check((*list)[i])) {
-                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
+        DropWhere(*list, [this](const Handle<Character>& candidate) { return Check(candidate); });
     }
     Wait();
     RunDecoratorChild(true);
@@ -310,24 +369,28 @@ void TargetListNearDistanceCond::OnInitialize() {
     if (owner) {
         const bool near = m_HeldType.Resolve(m_Type, *this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
-        Handle<Character> chosen;
-        for (const Handle<Character>& candidate : *list) {
+        OwnerDistances distances(*owner);
+        Handle<Character>* chosen = nullptr;
+        for (Handle<Character>& candidate : *list) {
             if (!candidate) {
                 continue;
             }
             // An opponent without a row for the owner is measured by positions.
-            const float d =
-                TargetListSqrDistance(*owner, *candidate)
-                    .value_or(
-                        (candidate->GetTransform()->Position() - owner->GetTransform()->Position()).SqrMagnitude());
+            const std::optional<float> measured = distances.SqrDistance(*candidate);
+            const float d = measured ? *measured : distances.ByPositions(*candidate);
             if (near ? d < best : d > best) {
                 best = d;
-                chosen = candidate;
+                chosen = &candidate;
             }
         }
-        list->clear();
+        // The chosen one moves to the front and the rest goes, without a copy of it.
         if (chosen) {
-            list->push_back(chosen);
+            if (chosen != &list->front()) {
+                list->front() = std::move(*chosen);
+            }
+            list->resize(1);
+        } else {
+            list->clear();
         }
     }
     Wait();

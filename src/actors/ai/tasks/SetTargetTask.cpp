@@ -67,7 +67,10 @@ bool SetTargetTask::DoTask() {
     // The target before is asked only for a new one, which updates the view when it differs.
     const Object* const old = next ? m_Target.Peek(*this) : nullptr;
     const TargetRef now = ToTargetRef(next);
-    m_IsDiscovered.Set(*this, next != nullptr);
+    // The flag mostly stays as it was, and is read in place rather than written again.
+    if (m_IsDiscovered.Get(*this) != (next != nullptr)) {
+        m_IsDiscovered.Set(*this, next != nullptr);
+    }
     if (owner) {
         if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(ToTargetHandle(next));
