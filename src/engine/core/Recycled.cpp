@@ -20,6 +20,8 @@ struct FreeBlock {
 struct FreeLists {
     std::array<FreeBlock*, CLASS_COUNT> Heads{};
     std::size_t Count = 0;
+    /// Set once the thread is to let go of its blocks when it ends, before the first block is kept.
+    bool Opened = false;
     /// Set once the thread has let go of its blocks: from then on, memory goes straight back.
     bool Closed = false;
 
@@ -63,7 +65,13 @@ struct Closer {
 
 FreeLists& Lists() {
     [[gnu::tls_model("initial-exec")]] thread_local Closer closer;
+    lists.Opened = true;
     return lists;
+}
+
+/// The first block that the thread keeps, apart from the quick path, which then saves no registers for the call.
+[[gnu::noinline, gnu::cold]] void OpenAndPush(std::size_t index, void* memory) {
+    Lists().Push(index, memory);
 }
 
 std::size_t ClassOf(std::size_t size) {
@@ -76,10 +84,9 @@ void* Recycled::operator new(std::size_t size) {
     if (size == 0 || size > LARGEST)
         return ::operator new(size);
     const std::size_t index = ClassOf(size);
-    if (!lists.Closed) {
-        if (FreeBlock* block = Lists().Pop(index))
-            return block;
-    }
+    // A thread that kept no block yet has none to give.
+    if (FreeBlock* block = lists.Closed ? nullptr : lists.Pop(index))
+        return block;
     return ::operator new((index + 1) * GRAIN);
 }
 
@@ -90,7 +97,11 @@ void Recycled::operator delete(void* memory, std::size_t size) noexcept {
         ::operator delete(memory);
         return;
     }
-    Lists().Push(ClassOf(size), memory);
+    if (!lists.Opened) [[unlikely]] {
+        OpenAndPush(ClassOf(size), memory);
+        return;
+    }
+    lists.Push(ClassOf(size), memory);
 }
 
 std::size_t Recycled::KeptBlockCount() {
