@@ -196,6 +196,28 @@ Ptr<SequenceSetList> SequenceSetList::CopyInstance() const {
     return Engine::Detail::CloneObject(*this).Cast<SequenceSetList>();
 }
 
+const std::vector<std::uint32_t>& SequenceSetList::NameOrder() const {
+    const auto nameAt = [this](std::uint32_t index) -> std::string_view {
+        const Ptr<SequenceSet>& set = m_SequenceSetList[index];
+        return set ? std::string_view(set->ActionName()) : std::string_view();
+    };
+    const auto before = [&](std::uint32_t first, std::uint32_t second) {
+        const int order = nameAt(first).compare(nameAt(second));
+        return order < 0 || (order == 0 && first < second);
+    };
+    // Kept orders are whole permutations of the list's places, so one in which each stands before the next is
+    // still right.
+    bool isSorted = m_NameOrder.size() == m_SequenceSetList.size();
+    for (std::size_t i = 1; isSorted && i < m_NameOrder.size(); ++i)
+        isSorted = before(m_NameOrder[i - 1], m_NameOrder[i]);
+    if (!isSorted) {
+        m_NameOrder.resize(m_SequenceSetList.size());
+        std::iota(m_NameOrder.begin(), m_NameOrder.end(), 0u);
+        std::ranges::sort(m_NameOrder, before);
+    }
+    return m_NameOrder;
+}
+
 Ptr<AnimationSet> SequenceAsset::GetAnimation(int index) const {
     if (!m_Animations || index < 0 || index >= m_Animations->Count())
         throw OutOfRangeException(Format("clip {0} of {1}", index, m_SequenceSet->ActionName()));
@@ -221,11 +243,31 @@ Ptr<AnimationSet> SequenceAsset::GetAnimation(std::string_view namePrefix) const
 
 void SequenceDict::Add(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
                        const Ptr<AnimationSetList>& subAnimations) {
-    m_Seqences.reserve(m_Seqences.size() + sets.GetSequenceSetList().size());
-    for (const Ptr<SequenceSet>& set : sets.GetSequenceSetList()) {
-        if (set)
-            Add(set, animations, subAnimations);
+    const std::vector<Ptr<SequenceSet>>& list = sets.GetSequenceSetList();
+    if (list.empty())
+        return;
+    // The list's sets come in the order of their names, so the registered and the new actions merge in one pass
+    // rather than each new one moving those after it.
+    Entries registered = std::exchange(m_Seqences, {});
+    m_Seqences.reserve(registered.size() + list.size());
+    auto kept = registered.begin();
+    const std::string* lastAdded = nullptr;
+    for (const std::uint32_t index : sets.NameOrder()) {
+        const Ptr<SequenceSet>& set = list[index];
+        if (!set)
+            continue;
+        const std::string& name = set->ActionName();
+        // The first registration of a name wins: a later set of the name that was just added is passed over.
+        if (lastAdded && *lastAdded == name)
+            continue;
+        while (kept != registered.end() && kept->ActionName < name)
+            m_Seqences.push_back(std::move(*kept++));
+        if ((kept != registered.end() && kept->ActionName == name) || !Prepare(*set))
+            continue;
+        m_Seqences.push_back({name, set->RegisteredWith(animations, subAnimations)});
+        lastAdded = &name;
     }
+    std::move(kept, registered.end(), std::back_inserter(m_Seqences));
 }
 
 Ptr<SequenceAsset> SequenceSet::RegisteredWith(const Ptr<AnimationSetList>& animations,
@@ -247,14 +289,21 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
         return;
     // Where it goes, by place: initialising its events leaves the list as it is.
     const auto place = at - m_Seqences.begin();
+    if (!Prepare(*set))
+        return;
+    Ptr<SequenceAsset> registered = set->RegisteredWith(animations, subAnimations);
+    m_Seqences.insert(m_Seqences.begin() + place, {set->ActionName(), std::move(registered)});
+}
+
+bool SequenceDict::Prepare(const SequenceSet& set) const {
     bool isWellFormed = true;
-    for (int index = 0; index < set->Count(); ++index) {
-        if (const Ptr<MotionSequence> sequence = set->GetSequence(index))
-            isWellFormed = sequence->IsWellFormed(set->ActionName(), index) && isWellFormed;
+    for (int index = 0; index < set.Count(); ++index) {
+        if (const Ptr<MotionSequence> sequence = set.GetSequence(index))
+            isWellFormed = sequence->IsWellFormed(set.ActionName(), index) && isWellFormed;
     }
     if (!isWellFormed)
-        return;
-    for (const Ptr<MotionSequence>& sequence : set->SequenceList()) {
+        return false;
+    for (const Ptr<MotionSequence>& sequence : set.SequenceList()) {
         if (!sequence)
             continue;
         for (const Ptr<SequenceEvent>& event : sequence->EventList()) {
@@ -262,8 +311,7 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
                 event->Initialize(m_ModuleContainer);
         }
     }
-    Ptr<SequenceAsset> registered = set->RegisteredWith(animations, subAnimations);
-    m_Seqences.insert(m_Seqences.begin() + place, {set->ActionName(), std::move(registered)});
+    return true;
 }
 
 SequenceDict::Entries::const_iterator SequenceDict::LowerBound(std::string_view actionName) const {

@@ -111,11 +111,16 @@ public:
     Ptr<SequenceSetList> Clone() const;
     /// A copy of the list asset as instantiating makes it; the sets, which are assets, are shared.
     Ptr<SequenceSetList> CopyInstance() const;
+    /// The places of the list's entries in the order of their sets' action names, absent entries first and, among
+    /// equal names, in the list's order. Every character that registers the list walks it, so it is kept, and
+    /// checked against the list before each use: a set renamed or an entry replaced since is sorted in again.
+    const std::vector<std::uint32_t>& NameOrder() const;
 
 private:
     VELK_REFLECT(SequenceSetList);
 
     std::vector<Ptr<SequenceSet>> m_SequenceSetList;
+    mutable std::vector<std::uint32_t> m_NameOrder;
 };
 
 /// One registered action with the clip lists that its sequences index.
@@ -173,6 +178,8 @@ private:
     /// Where the name stands or would stand.
     Entries::const_iterator LowerBound(std::string_view actionName) const;
     Entries::const_iterator Find(std::string_view actionName) const;
+    /// Checks the set's sequences and initialises its events for this character; false when one is not well formed.
+    bool Prepare(const SequenceSet& set) const;
 
     /// In the order of their names: every character fills one, so it takes one block rather than one per action.
     Entries m_Seqences;

@@ -171,6 +171,53 @@ TEST(SequenceDictTest, FindsEveryNameInAnyOrderKeepsTheFirstOfANameAndForgetsARe
         EXPECT_TRUE(dict->Has(*firsts.at(kept))) << kept;
 }
 
+TEST(SequenceDictTest, AListMergesWithWhatIsRegisteredTheFirstOfANameWinningEvenAfterTheListChanges) {
+    const auto clips = Make<AnimationSetList>();
+    const auto dict = Make<SequenceDict>(nullptr);
+    const Ptr<SequenceSet> registered = SequenceSet::CreateAssetRuntime("idle");
+    dict->Add(registered, clips, nullptr);
+    dict->Add(SequenceSet::CreateAssetRuntime("zz"), clips, nullptr);
+
+    // Out of order, with two sets of one name, a broken first of another and an absent entry.
+    const auto list = Make<SequenceSetList>();
+    const Ptr<SequenceSet> broken = SequenceSet::CreateAssetRuntime("run");
+    broken->GetSequence(0)->SetEventLists({nullptr}, {nullptr});
+    std::map<std::string, Ptr<SequenceSet>> expected = {{"idle", registered}};
+    for (const char* name : {"walk", "attack_02", "idle", "attack_01", "walk"}) {
+        const Ptr<SequenceSet> set = SequenceSet::CreateAssetRuntime(name);
+        expected.try_emplace(name, set);
+        list->AddSequence(set);
+    }
+    list->AddSequence(broken);
+    const Ptr<SequenceSet> run = SequenceSet::CreateAssetRuntime("run");
+    list->AddSequence(run);
+    expected.emplace("run", run);
+    ExpectError("run, sequence 0: an event is missing");
+    dict->Add(*list, clips, nullptr);
+    for (const auto& [name, set] : expected) {
+        Ptr<SequenceAsset> found;
+        ASSERT_TRUE(dict->TryGet(name, found)) << name;
+        EXPECT_EQ(found->GetSequenceSet(), set) << name;
+    }
+    EXPECT_TRUE(dict->Has(*SequenceSet::CreateAssetRuntime("zz")));
+
+    // A set renamed, and one replaced, since the list was last registered: another character finds them as named.
+    list->GetByIndex(0)->SetActionName("a_walk");
+    list->ChangeActionSequence(SequenceSet::CreateAssetRuntime("attack_01"));
+    const Ptr<SequenceSet> replaced = list->GetByIndex(3);
+    const auto other = Make<SequenceDict>(nullptr);
+    other->Add(*list, clips, nullptr);
+    Ptr<SequenceAsset> found;
+    ASSERT_TRUE(other->TryGet("a_walk", found));
+    EXPECT_EQ(found->GetSequenceSet(), list->GetByIndex(0));
+    ASSERT_TRUE(other->TryGet("walk", found));
+    EXPECT_EQ(found->GetSequenceSet(), list->GetByIndex(4));
+    ASSERT_TRUE(other->TryGet("attack_01", found));
+    EXPECT_EQ(found->GetSequenceSet(), replaced);
+    for (const char* name : {"attack_02", "idle", "run"})
+        EXPECT_TRUE(other->TryGet(name, found)) << name;
+}
+
 TEST(AnimationTransitionSetTest, TheFirstMatchWins) {
     const auto a = Make<AnimationSet>("a", nullptr);
     const auto b = Make<AnimationSet>("b", nullptr);
