@@ -202,9 +202,9 @@ void Character::InitFields() {
 void Character::Initialize() {
     const Handle<Character> self(this);
     m_SequenceEndCallback = Make<SequenceEndCallbackRegistry>(m_SequencePlayer);
-    constexpr std::size_t SUBSCRIPTIONS = 6;
-    m_Subscriptions.reserve(m_Subscriptions.size() + SUBSCRIPTIONS);
-    m_Subscriptions.push_back(m_SequencePlayer->onPlay.Subscribe(this, &Character::OnPlaySequence));
+    // The player, physics and speed are the character's own and go with it: their callbacks name it as their owner,
+    // which is gone once it is destroyed, and need no subscription to undo.
+    m_SequencePlayer->onPlay.Add(this, &Character::OnPlaySequence);
     const Handle<Animator> animator = MainAnimator();
     if (!m_RootMotionHandler && animator) {
         m_RootMotionHandler = animator->GetSceneObject()->AddComponent<RootMotionHandler>();
@@ -213,15 +213,15 @@ void Character::Initialize() {
     m_SequencePlayer->SetObject(PropertyId("Character"), Value(self));
     m_SequencePlayer->SetObject(PropertyId("EffectPlayer"), Value(m_EffectPlayer));
     m_Physics->Initialize(m_CharacterController);
-    m_Subscriptions.push_back(m_Physics->onGrounded.Subscribe(this, [this] { onGrounded.Invoke(); }));
-    m_Subscriptions.push_back(m_Physics->onUnGround.Subscribe(this, [this] { onUnGround.Invoke(); }));
+    m_Physics->onGrounded.Add(this, [this] { onGrounded.Invoke(); });
+    m_Physics->onUnGround.Add(this, [this] { onUnGround.Invoke(); });
     m_LoopEndHandle->Initialize(self);
     m_RootMotion->Initialize(animator);
     m_AttackCollision->AddHitHandler(m_CharacterHitHandler);
     m_CharacterRenderer->SetCameraFadeEnabled(true);
-    m_Subscriptions.push_back(m_Speed->onChangeAttackSpeed.Subscribe(this, [this](float) { ChangeAttackSpped(); }));
-    m_Subscriptions.push_back(m_Speed->onChangeMoveSpeed.Subscribe(this, [this](float) { ChangeMoveSpeed(); }));
-    m_Subscriptions.push_back(m_Speed->onChangeSequenceSpeed.Subscribe(this, [this](float) { ChangeSequenceSpeed(); }));
+    m_Speed->onChangeAttackSpeed.Add(this, [this](float) { ChangeAttackSpped(); });
+    m_Speed->onChangeMoveSpeed.Add(this, [this](float) { ChangeMoveSpeed(); });
+    m_Speed->onChangeSequenceSpeed.Add(this, [this](float) { ChangeSequenceSpeed(); });
     m_EffectPlayer->SetChangeSequenceEvent(*this);
 }
 
@@ -422,7 +422,6 @@ void Character::WhenDestroyed() {
     if (m_Resource)
         m_Resource->Dispose();
     m_CharacterTransform->Release();
-    m_Subscriptions.clear();
     m_DeadSubscription = {};
     m_CommandQueue.Clear();
     m_EventTimer.Clear();

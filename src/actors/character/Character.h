@@ -383,7 +383,6 @@ private:
     /// The sequence player's play notices so far, and the key of an immediate play told before its notice came.
     std::uint32_t m_PlayNotices = 0;
     MotionKey m_KeyToldAhead = MotionKey::None;
-    std::vector<Subscription> m_Subscriptions;
     Subscription m_DeadSubscription;
     Subscription m_ReviveSubscription;
 
