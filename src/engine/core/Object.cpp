@@ -20,11 +20,15 @@ void Detail::Lifeline::Release() {
 
 Object::Object() {
     liveObjects.fetch_add(1, std::memory_order_relaxed);
-    Detail::CensusAdd(this);
+    if (Detail::censusStarted.load(std::memory_order_relaxed)) {
+        Detail::CensusAdd(this);
+    }
 }
 
 Object::~Object() {
-    Detail::CensusRemove(this);
+    if (Detail::censusStarted.load(std::memory_order_relaxed)) {
+        Detail::CensusRemove(this);
+    }
     Expire();
     if (m_Lifeline) {
         m_Lifeline->Release();

@@ -12,7 +12,6 @@
 namespace Engine {
 namespace {
 
-std::atomic<bool> started = false;
 std::mutex guard;
 std::unordered_set<const Object*>& Live() {
     static std::unordered_set<const Object*> live;
@@ -21,26 +20,24 @@ std::unordered_set<const Object*>& Live() {
 
 } // namespace
 
+std::atomic<bool> Detail::censusStarted = false;
+
 void Detail::CensusAdd(const Object* object) {
-    if (!started.load(std::memory_order_relaxed))
-        return;
     const std::scoped_lock lock(guard);
     Live().insert(object);
 }
 
 void Detail::CensusRemove(const Object* object) {
-    if (!started.load(std::memory_order_relaxed))
-        return;
     const std::scoped_lock lock(guard);
     Live().erase(object);
 }
 
 void ObjectCensus::Start() {
-    started.store(true, std::memory_order_relaxed);
+    Detail::censusStarted.store(true, std::memory_order_relaxed);
 }
 
 bool ObjectCensus::IsStarted() {
-    return started.load(std::memory_order_relaxed);
+    return Detail::censusStarted.load(std::memory_order_relaxed);
 }
 
 std::vector<ObjectCensus::Entry> ObjectCensus::Take() {
