@@ -207,10 +207,12 @@ void ActionTask::Run() {
 }
 
 void ActionTask::SetOwnerTarget(ITargetable* target) {
-    if (Character* const owner = m_Owner.Peek(*this)) {
-        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
-            targeting->SetTarget(ToTargetHandle(target));
-        }
+    Character* const owner = m_Owner.Peek(*this);
+    Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
+    // A run sets the same target on nearly every tick, which the targeting keeps as it is: the handle for it is made
+    // only for another.
+    if (targeting && (!target || targeting->TargetObject() != target)) {
+        targeting->SetTarget(ToTargetHandle(target));
     }
 }
 
