@@ -10,6 +10,7 @@
 #include "actors/character/LoopEndHandle.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/PlayerController.h"
+#include "actors/control/Step.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/hate/HateModule.h"
 #include "actors/lookat/LookAtNearCharacter.h"
@@ -22,6 +23,7 @@
 #include "combat/attack/AttackCollision.h"
 #include "combat/attack/CharacterHitHandler.h"
 #include "combat/bullets/BulletLauncher.h"
+#include "combat/damage/Blow.h"
 #include "combat/damage/Damage.h"
 #include "combat/damage/Dead.h"
 #include "combat/damage/Stagger.h"
@@ -151,9 +153,9 @@ void Character::DoStableBone() {
 }
 
 Character::Character()
-    : m_Targeting(Make<Targeting>()), m_CharacterTransform(Make<CharacterTransform>()),
-      m_CharacterRenderer(Make<CharacterRenderer>()), m_SequencePlayer(Make<Velk::SequencePlayer>()),
+    : m_Targeting(Make<Targeting>()), m_SequencePlayer(Make<Velk::SequencePlayer>()),
       m_RootMotion(Make<Velk::RootMotion>()), m_Physics(Make<CharacterPhysics>()),
+      m_CharacterTransform(Make<CharacterTransform>()), m_CharacterRenderer(Make<CharacterRenderer>()),
       m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()),
       m_Random(std::make_unique<VelkRandom>()) {
     m_ModuleList.reserve(32);
@@ -163,6 +165,7 @@ Character::Character()
 Character::~Character() = default;
 
 void Character::WhenCreated() {
+    m_RootTransform = Component::GetTransform();
     m_CharacterController = GetComponent<Engine::CharacterController>();
     m_CharacterTransform->SetRoot(Component::GetTransform());
     m_Physics->SetTransform(Component::GetTransform());
@@ -262,8 +265,11 @@ void Character::SetResource(Ptr<CharacterResource> resource) {
 
 void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
     const ModuleRoles roles = ModuleRoles::Of(*module);
-    if (const auto tick = roles.Get<ITickModule>(module))
+    if (const auto tick = roles.Get<ITickModule>(module)) {
         m_TickModule.Add(module, *tick);
+        if (const std::uint8_t states = StatesOf(*module))
+            m_TickModule.Watch(*module, states);
+    }
     if (m_Damage) {
         if (auto pre = roles.Get<IPreDamageHandleModule>(module))
             m_Damage->AddPreHandler(pre);
@@ -279,6 +285,17 @@ void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
                 "A status-effect handler is attached before the character's status effects");
         m_EnchantStatus->AddHandler(handler);
     }
+}
+
+std::uint8_t Character::StatesOf(const CharacterModule& module) const {
+    std::uint8_t states = 0;
+    if (m_Module && m_Module->Blow.Module().Get() == &module)
+        states |= BLOW_STATE;
+    if (m_Stagger.Get() == &module)
+        states |= STAGGER_STATE;
+    if (m_Module && m_Module->Step.Module().Get() == &module)
+        states |= STEP_STATE;
+    return states;
 }
 
 void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
@@ -377,7 +394,7 @@ void Character::UpdateStep() {
     if (m_EnchantStatus)
         m_EnchantStatus->Update();
     const float radius = m_CharacterController ? m_CharacterController->Radius() : 0;
-    m_CharacterRenderer->Update(Component::GetTransform()->Position(), radius);
+    m_CharacterRenderer->Update(m_RootTransform->Position(), radius);
 }
 
 void Character::AfterFrameStep() {
@@ -435,7 +452,7 @@ void Character::OnRootMotion() {
     if (m_SequencePlayer->isPlaying())
         m_RootMotion->Apply(deltaPosition, deltaRotation);
     // Read in place: a copy of the handle would write to its count for every actor in every frame.
-    Transform& root = *Component::GetTransform();
+    Transform& root = *m_RootTransform;
     root.SetLocalRotation(root.LocalRotation() * deltaRotation);
     m_Physics->CalcMove(*this, deltaPosition);
 }
@@ -510,11 +527,13 @@ bool Character::IsGrounded() const {
 }
 
 CharacterState Character::State() const {
-    if (m_Module && m_Module->Blow.IsActive())
+    // The switches of the blow, stagger and step modules are read from the tick list's mirror of them.
+    const std::uint8_t states = m_TickModule.WatchedActive();
+    if (states & BLOW_STATE)
         return CharacterState::Blow;
     if (IsDead())
         return CharacterState::Dead;
-    if (m_Stagger && m_Stagger->IsActive())
+    if (states & STAGGER_STATE)
         return m_Stagger->CurrentStaggerType() == StaggerType::Big ? CharacterState::BigWince : CharacterState::Wince;
     const MotionKey key = m_CurrentSequenceType;
     if (key == MotionKey::Break)
@@ -523,7 +542,7 @@ CharacterState Character::State() const {
         return CharacterState::Down;
     if (Velk::IsFall(key))
         return CharacterState::Fall;
-    if (m_Module && m_Module->Step.IsActive())
+    if (states & STEP_STATE)
         return CharacterState::Step;
     if (key == MotionKey::Attack || key == MotionKey::OptionSkill)
         return CharacterState::Attack;

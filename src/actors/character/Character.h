@@ -78,8 +78,35 @@ class Character : public Component, public ITargetable, public IRootMotionHandle
     Ptr<Targeting> m_Targeting;
     Ptr<CharacterParameter> m_Parameter;
     std::unique_ptr<CharacterOptionalModule> m_Module;
+    // What the character's own frame reads (its commands, ticks, transforms, timer, status effects and renderer, its
+    // root motion and its move and state checks), next, so that the frame touches few lines of it; the events and
+    // the parts that only assembly or rare notices read come after.
+    /// The scene object's own transform, reached without going through the scene object.
+    Handle<Transform> m_RootTransform;
+    Handle<Engine::CharacterController> m_CharacterController;
+    Ptr<Velk::SequencePlayer> m_SequencePlayer;
+    Ptr<Velk::RootMotion> m_RootMotion;
+    Ptr<CharacterPhysics> m_Physics;
+    Ptr<Velk::LookDirection> m_Look;
+    Ptr<Velk::Speed> m_Speed;
+    Ptr<Velk::Stagger> m_Stagger;
+    Ptr<Velk::EnchantStatus> m_EnchantStatus;
+    Ptr<CharacterTransform> m_CharacterTransform;
+    Ptr<CharacterRenderer> m_CharacterRenderer;
+    CharacterCommandQueue m_CommandQueue;
+    TickModuleList m_TickModule;
+    EventTimer m_EventTimer;
 
 public:
+    // Set and cleared by sequence events.
+    bool canTransitionToNextAttack = false;
+    bool canTransitionToNextSkillAttack = false;
+    bool canTransitionToNextSameDirectionFlickSkillAttack = false;
+    bool canTransitionToMove = false;
+    bool canPrecedeAttackInput = false;
+    /// Set by the blow module: the character is about to lose control.
+    bool willUnControllable = false;
+
     /// Zeroes the grounding slope module's slope, when one is attached.
     void ResetGroundingSlope();
     /// Settles the renderer's bones in their pose.
@@ -102,6 +129,8 @@ public:
     /// That of the sequence player's main animation player.
     Handle<Animator> MainAnimator() const;
     Handle<Engine::CharacterController> GetCharacterController() const { return m_CharacterController; }
+    /// The scene object's own transform, as Component::GetTransform gives it, held for the frame's passes.
+    const Handle<Transform>& RootTransform() const { return m_RootTransform; }
     const Ptr<CharacterStatus>& Status() const { return m_Status; }
     const Ptr<Velk::EnchantStatus>& GetEnchantStatus() const { return m_EnchantStatus; }
     const Ptr<CharacterParameter>& Parameter() const { return m_Parameter; }
@@ -332,19 +361,16 @@ private:
     void ChangeMoveSpeed();
     void ChangeSequenceSpeed();
     void RegisterRoles(const Ptr<CharacterModule>& module);
+    /// The tick list's mirrored bits for a module that decides the state: the blow and step slots' and the stagger.
+    std::uint8_t StatesOf(const CharacterModule& module) const;
+    static constexpr std::uint8_t BLOW_STATE = 1;
+    static constexpr std::uint8_t STAGGER_STATE = 2;
+    static constexpr std::uint8_t STEP_STATE = 4;
     void UnregisterRoles(const Ptr<CharacterModule>& module);
     bool IsDestroyedOrGone() const;
     Ptr<CharacterModule> TargetableSetting() const;
 
-    Handle<Engine::CharacterController> m_CharacterController;
-    Ptr<Velk::EnchantStatus> m_EnchantStatus;
-    Ptr<CharacterTransform> m_CharacterTransform;
-    Ptr<CharacterRenderer> m_CharacterRenderer;
-    Ptr<Velk::SequencePlayer> m_SequencePlayer;
-    Ptr<Velk::RootMotion> m_RootMotion;
-    Ptr<CharacterPhysics> m_Physics;
     Ptr<CharacterEffectPlayer> m_EffectPlayer;
-    Ptr<Velk::LookDirection> m_Look;
     Ptr<Velk::AttackCollision> m_AttackCollision;
     Ptr<ISkillModel> m_NowAttackSkill;
     Ptr<Velk::Damage> m_Damage;
@@ -356,9 +382,7 @@ private:
     Ptr<Velk::Dead> m_Dead;
     Ptr<Velk::SuperArmor> m_SuperArmor;
     Ptr<HateModule> m_Hate;
-    Ptr<Velk::Stagger> m_Stagger;
     Ptr<Velk::InvincibleModule> m_InvincibleModule;
-    Ptr<Velk::Speed> m_Speed;
     Ptr<Velk::MoveToAnimationCurve> m_MoveToAnimationCurve;
     Ptr<CharacterHitHandler> m_CharacterHitHandler;
     Ptr<LoopEndHandle> m_LoopEndHandle;
@@ -372,29 +396,16 @@ private:
         void* found = nullptr;
     };
     mutable std::vector<ModuleLookup> m_ModuleLookups;
-    TickModuleList m_TickModule;
     std::unique_ptr<VelkRandom> m_Random;
     Ptr<CharacterResource> m_Resource;
-    CharacterCommandQueue m_CommandQueue;
     Handle<RootMotionHandler> m_RootMotionHandler;
     Ptr<SequenceEndCallbackRegistry> m_SequenceEndCallback;
-    EventTimer m_EventTimer;
     bool m_Battle = true;
     /// The sequence player's play notices so far, and the key of an immediate play told before its notice came.
     std::uint32_t m_PlayNotices = 0;
     MotionKey m_KeyToldAhead = MotionKey::None;
     Subscription m_DeadSubscription;
     Subscription m_ReviveSubscription;
-
-public:
-    // Set and cleared by sequence events.
-    bool canTransitionToNextAttack = false;
-    bool canTransitionToNextSkillAttack = false;
-    bool canTransitionToNextSameDirectionFlickSkillAttack = false;
-    bool canTransitionToMove = false;
-    bool canPrecedeAttackInput = false;
-    /// Set by the blow module: the character is about to lose control.
-    bool willUnControllable = false;
 };
 
 } // namespace Velk

@@ -65,6 +65,8 @@ void TickModuleList::Remove(const CharacterModule& module) {
     const Ptr<CharacterModule>& listed = m_Modules[static_cast<std::size_t>(index)];
     if (listed->m_TickList == this)
         listed->m_TickList = nullptr;
+    m_WatchedActive &= static_cast<std::uint8_t>(~m_Entries[static_cast<std::size_t>(index)].watchedBits);
+    m_Entries[static_cast<std::size_t>(index)].watchedBits = 0;
     if (m_Current >= 0) {
         // Left in its place, off, until the pass ends: it may be the module updating, which detached itself.
         m_Entries[static_cast<std::size_t>(index)].tick = nullptr;
@@ -81,8 +83,27 @@ void TickModuleList::SetDormant(const CharacterModule& module, bool dormant) {
 }
 
 void TickModuleList::SetActive(const CharacterModule& module, bool active) {
-    if (const std::ptrdiff_t index = IndexOf(module); index >= 0)
-        m_Entries[static_cast<std::size_t>(index)].isActive = active;
+    if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
+        Entry& entry = m_Entries[static_cast<std::size_t>(index)];
+        entry.isActive = active;
+        SetWatched(entry);
+    }
+}
+
+void TickModuleList::Watch(const CharacterModule& module, std::uint8_t bits) {
+    if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
+        Entry& entry = m_Entries[static_cast<std::size_t>(index)];
+        m_WatchedActive &= static_cast<std::uint8_t>(~entry.watchedBits);
+        entry.watchedBits = bits;
+        SetWatched(entry);
+    }
+}
+
+void TickModuleList::SetWatched(const Entry& entry) {
+    if (entry.isActive)
+        m_WatchedActive |= entry.watchedBits;
+    else
+        m_WatchedActive &= static_cast<std::uint8_t>(~entry.watchedBits);
 }
 
 void TickModuleList::Update() {

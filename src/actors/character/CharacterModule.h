@@ -119,6 +119,11 @@ public:
     /// Updates every module whose switch is on and that is not dormant.
     void Update();
     std::size_t Count() const { return m_Modules.size(); }
+    /// Mirrors a listed module's switch in the given bits of `WatchedActive()`, for as long as it stays listed, so
+    /// that a character's state can be read without reading the module. A module that is not listed is ignored.
+    void Watch(const CharacterModule& module, std::uint8_t bits);
+    /// The bits of the watched modules whose switch is on.
+    std::uint8_t WatchedActive() const { return m_WatchedActive; }
 
 private:
     friend class CharacterModule;
@@ -133,7 +138,10 @@ private:
         bool isDormant = false;
         /// The module's switch, kept here so that a pass reads no module that it does not update.
         bool isActive = false;
+        /// The bits of `m_WatchedActive` that mirror the switch.
+        std::uint8_t watchedBits = 0;
     };
+    void SetWatched(const Entry& entry);
     /// The index of the listed entry for the module, or -1.
     std::ptrdiff_t IndexOf(const CharacterModule& module) const;
 
@@ -144,6 +152,7 @@ private:
     std::ptrdiff_t m_Current = -1;
     /// Whether an entry was removed during the pass, to be dropped at its end.
     bool m_HasRemoved = false;
+    std::uint8_t m_WatchedActive = 0;
 };
 
 /// Modules kept in ascending priority, the last added first among equals.

@@ -100,7 +100,7 @@ Vector3 LookDirection::WantedDirection(const Vector3& forward) {
 void LookDirection::Update() {
     if (!m_Character)
         return;
-    Vector3 forward = Horizontal(m_Character->Component::GetTransform()->Forward());
+    Vector3 forward = Horizontal(m_Character->RootTransform()->Forward());
     if (!(forward.SqrMagnitude() > MIN_SQR_DIRECTION)) {
         // Facing straight up or down there is no heading to turn from: no turn this tick, and the forced
         // direction has had its tick.

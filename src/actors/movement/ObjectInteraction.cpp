@@ -10,13 +10,21 @@ ObjectInteraction::~ObjectInteraction() = default;
 
 void ObjectInteraction::OnAttach(Character& character) {
     m_Character = &character;
+    UpdateDormancy();
+}
+
+void ObjectInteraction::UpdateDormancy() {
+    if (m_Character)
+        m_Character->SetTickDormant(*this, waitObjects.empty());
 }
 
 void ObjectInteraction::OnEnterObject(const Handle<InteractiveObject>& object) {
     if (!object || !m_Character)
         return;
-    if (!TryObject(object) && std::find(waitObjects.begin(), waitObjects.end(), object) == waitObjects.end())
+    if (!TryObject(object) && std::find(waitObjects.begin(), waitObjects.end(), object) == waitObjects.end()) {
         waitObjects.push_back(object);
+        UpdateDormancy();
+    }
 }
 
 bool ObjectInteraction::TryObject(const Handle<InteractiveObject>& object) {
@@ -65,7 +73,8 @@ void ObjectInteraction::AddTapObject(const Handle<ContactOrTapInteractionObject>
 void ObjectInteraction::OnExitObject(const Handle<InteractiveObject>& object) {
     if (!object)
         return;
-    std::erase(waitObjects, object);
+    if (std::erase(waitObjects, object) > 0)
+        UpdateDormancy();
     RemoveTapObject(object);
     const auto running = std::find(m_InteractingObjects.begin(), m_InteractingObjects.end(), object);
     if (running != m_InteractingObjects.end()) {
@@ -119,6 +128,7 @@ void ObjectInteraction::ExitAllObjects() {
     m_ReadyToInteractObject = nullptr;
     m_TapObjects.clear();
     waitObjects.clear();
+    UpdateDormancy();
     const std::vector<Handle<ContactWhileInteractionObject>> running = std::exchange(m_InteractingObjects, {});
     for (const Handle<ContactWhileInteractionObject>& lasting : running)
         if (lasting && m_Character)
@@ -140,6 +150,7 @@ void ObjectInteraction::Update() {
         return;
     std::erase_if(waitObjects,
                   [this](const Handle<InteractiveObject>& object) { return !object || TryObject(object); });
+    UpdateDormancy();
 }
 
 } // namespace Velk

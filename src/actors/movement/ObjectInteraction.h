@@ -46,6 +46,8 @@ private:
     bool TryObject(const Handle<InteractiveObject>& object);
     void AddTapObject(const Handle<ContactOrTapInteractionObject>& object);
     void RemoveTapObject(const Handle<InteractiveObject>& object);
+    /// The tick only tries the waiting objects again: it lies dormant while none waits.
+    void UpdateDormancy();
 
     Handle<Character> m_Character;
     Handle<ContactOrTapInteractionObject> m_ReadyToInteractObject;

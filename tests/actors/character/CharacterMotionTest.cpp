@@ -2,6 +2,7 @@
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/DummyDead.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/control/Step.h"
 #include "actors/movement/LookDirection.h"
 #include "combat/damage/Stagger.h"
 #include "engine/core/Clock.h"
@@ -115,6 +116,37 @@ TEST_F(CharacterMotion, TheStateComesFromTheModulesFirstAndThenFromTheMotionKey)
     stagger->SetActive(false);
     character->GetDead()->SetActive(true);
     EXPECT_EQ(character->State(), CharacterState::Dead);
+}
+
+TEST_F(CharacterMotion, TheBlowStaggerAndStepCountOnlyWhileTheModuleInTheirPlaceIsOn) {
+    CharacterOptionalModule& slots = character->Optional();
+    const Ptr<Step> step = slots.Step.Attach(Make<Step>());
+    const auto stagger = Make<HeldStagger>();
+    character->AttachStagger(stagger);
+    EXPECT_EQ(character->State(), CharacterState::Idle) << "both start off";
+    step->SetActive(true);
+    EXPECT_EQ(character->State(), CharacterState::Step);
+    stagger->SetCurrentStaggerType(StaggerType::Small);
+    stagger->SetActive(true);
+    EXPECT_EQ(character->State(), CharacterState::Wince) << "over the step";
+
+    const auto otherStagger = Make<HeldStagger>();
+    character->AttachStagger(otherStagger);
+    stagger->SetActive(true);
+    EXPECT_EQ(character->State(), CharacterState::Step) << "the replaced stagger is no longer the character's";
+    otherStagger->SetCurrentStaggerType(StaggerType::Big);
+    otherStagger->SetActive(true);
+    EXPECT_EQ(character->State(), CharacterState::BigWince);
+    otherStagger->SetActive(false);
+
+    const Ptr<Step> otherStep = slots.Step.Attach(Make<Step>());
+    step->SetActive(true);
+    EXPECT_EQ(character->State(), CharacterState::Idle) << "the step taken out of its slot";
+    otherStep->SetActive(true);
+    EXPECT_EQ(character->State(), CharacterState::Step);
+    slots.Step.Detach();
+    EXPECT_EQ(character->State(), CharacterState::Idle);
+    EXPECT_FALSE(otherStep->IsActive()) << "detaching switches it off";
 }
 
 TEST_F(CharacterMotion, RunIsAMoveOnlyOnceItsClipLoops) {

@@ -111,6 +111,40 @@ TEST_F(ObjectInteractionTest, AContactThatFailsOnEntryInteractsOnceItsConditions
     EXPECT_EQ(log->commands.size(), 1u) << "not after leaving";
 }
 
+TEST_F(ObjectInteractionTest, TheCharactersFrameTriesAWaitingObjectAgainOnlyWhileItWaits) {
+    RunFrames(2);
+    const Handle<ContactObject> contact = Place<ContactObject>(1);
+    contact->allowed = false;
+    interaction->OnEnterObject(contact);
+    RunFrames(1);
+    EXPECT_TRUE(log->commands.empty());
+    contact->allowed = true;
+    RunFrames(1);
+    EXPECT_EQ(log->commands.size(), 1u) << "a frame after nothing waited tries the object that waits now";
+    EXPECT_EQ(interaction->WaitingCount(), 0u);
+
+    for (const bool exitAll : {false, true}) {
+        const Handle<ContactObject> left = Place<ContactObject>(2);
+        left->allowed = false;
+        interaction->OnEnterObject(left);
+        RunFrames(1);
+        if (exitAll)
+            interaction->ExitAllObjects();
+        else
+            interaction->OnExitObject(left);
+        left->allowed = true;
+        RunFrames(1);
+        EXPECT_EQ(log->commands.size(), 1u) << (exitAll ? "not after exiting all" : "not after leaving");
+    }
+    const Handle<ContactObject> late = Place<ContactObject>(3);
+    late->allowed = false;
+    interaction->OnEnterObject(late);
+    RunFrames(1);
+    late->allowed = true;
+    RunFrames(1);
+    EXPECT_EQ(log->commands.size(), 2u) << "waiting again after the list was emptied";
+}
+
 TEST_F(ObjectInteractionTest, AContactWhileObjectBeginsAndEndsOnLeavingOrExitingAll) {
     const Handle<LastingObject> first = Place<LastingObject>(1);
     const Handle<LastingObject> second = Place<LastingObject>(2);
