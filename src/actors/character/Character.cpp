@@ -31,6 +31,7 @@
 #include "combat/enchant/GrantEnchant.h"
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
+#include "combat/status/StatusRevision.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
@@ -255,6 +256,7 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
     if (m_CharacterHitHandler)
         m_CharacterHitHandler->Initialize(Handle<Character>(this), m_CharacterTransform->Root(), m_Status);
     m_CharacterRenderer->SetAura(parameter && parameter->Category() == MonsterCategory::Rare);
+    StatusRevision::Raise();
 }
 
 void Character::SetResource(Ptr<CharacterResource> resource) {

@@ -1,32 +1,56 @@
 #include "actors/movement/Speed.h"
 
 #include "actors/character/Character.h"
+#include "combat/passive/IPassiveSkillStatus.h"
 #include "combat/status/CharacterStatus.h"
+#include "combat/status/StatusRevision.h"
 
 namespace Velk {
 
 void Speed::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
+    m_Totals.revision = 0;
 }
 
-const CharacterStatus* Speed::CurrentStatus() const {
+const Speed::StatusTotals& Speed::Totals() const {
+    const std::uint64_t revision = StatusRevision::Current();
+    if (m_Totals.revision == revision)
+        return m_Totals;
     const Character* character = m_Character.Get();
-    return character ? character->Status().Get() : nullptr;
+    const CharacterStatus* status = character ? character->Status().Get() : nullptr;
+    m_Totals = {.revision = revision, .hasStatus = status != nullptr};
+    if (status) {
+        m_Totals.attack = status->TotalAtkSpdRate();
+        m_Totals.sequence = status->TotalSeqSpdRate();
+        m_Totals.moveBase = status->MainMember().MoveSpeedRate.Value();
+        m_Totals.hasPassiveShare = static_cast<bool>(status->GetEnchantStatus());
+        if (m_Totals.hasPassiveShare)
+            m_Totals.moveRate = status->MoveSpeedRateFactor();
+    }
+    return m_Totals;
 }
 
 float Speed::GetCurrentAttackSpeedRate() const {
-    const CharacterStatus* status = CurrentStatus();
-    return m_BaseAttackSpeed * (status ? status->TotalAtkSpdRate() : 1);
+    return m_BaseAttackSpeed * Totals().attack;
 }
 
 float Speed::GetCurrentMoveSpeedRate() const {
-    const CharacterStatus* status = CurrentStatus();
-    return m_BaseMoveSpeed * (status ? status->TotalMoveSpeedRate() : 1);
+    const StatusTotals& totals = Totals();
+    if (!totals.hasStatus)
+        return m_BaseMoveSpeed;
+    if (!totals.hasPassiveShare)
+        return m_BaseMoveSpeed * totals.moveBase;
+    // The passive skills' share may follow conditions of their own, so it is read as it stands.
+    const Character* character = m_Character.Get();
+    const CharacterStatus* status = character ? character->Status().Get() : nullptr;
+    if (!status)
+        return m_BaseMoveSpeed;
+    const float share = status->PassiveSkillStatus()->MoveSpeedRate();
+    return m_BaseMoveSpeed * ((totals.moveBase + share) * totals.moveRate);
 }
 
 float Speed::GetCurrentSequenceSpeedRate() const {
-    const CharacterStatus* status = CurrentStatus();
-    return m_BaseSequenceSpeed * (status ? status->TotalSeqSpdRate() : 1) * m_AngerSpeedRate * m_HitStopSpeedRate;
+    return m_BaseSequenceSpeed * Totals().sequence * m_AngerSpeedRate * m_HitStopSpeedRate;
 }
 
 void Speed::SetSequenceSpeedRate(float rate) {

@@ -34,10 +34,24 @@ protected:
     void OnAttach(Character& character) override;
 
 private:
-    /// The character's status, for the length of a call.
-    const CharacterStatus* CurrentStatus() const;
+    /// The parts of the status's totals that change only with the values that raise the status revision, kept as of
+    /// the revision they were worked out at. Read every frame: apart from them the status, its status effects, their
+    /// buffs and the extra status would be reached from cold.
+    struct StatusTotals {
+        std::uint64_t revision = 0;
+        bool hasStatus = false;
+        float attack = 1;
+        float sequence = 1;
+        /// The move total without the passive skills' share, which is read as it stands: (base + share) * rate.
+        float moveBase = 1;
+        float moveRate = 1;
+        /// Without status effects the move total is the base alone.
+        bool hasPassiveShare = false;
+    };
+    const StatusTotals& Totals() const;
 
     Handle<Character> m_Character;
+    mutable StatusTotals m_Totals;
     float m_AngerSpeedRate = 1;
     float m_HitStopSpeedRate = 1;
     float m_BaseAttackSpeed = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/status/ExtraStatusDamage.h"
+#include "combat/status/StatusRevision.h"
 
 #include "data/GameEnums.h"
 #include "data/battle/BattleEnums.h"
@@ -16,11 +17,20 @@ class RestrictionEnchantModule;
 class ClampedRate {
 public:
     constexpr ClampedRate(int minimum, int maximum) : m_Minimum(minimum), m_Maximum(maximum) {}
-    void Add(int value) { m_Raw += value; }
-    void Sub(int value) { m_Raw -= value; }
+    void Add(int value) {
+        m_Raw += value;
+        StatusRevision::Raise();
+    }
+    void Sub(int value) {
+        m_Raw -= value;
+        StatusRevision::Raise();
+    }
     int Value() const { return std::clamp(m_Raw, m_Minimum, m_Maximum); }
     int Raw() const { return m_Raw; }
-    void Reset() { m_Raw = 0; }
+    void Reset() {
+        m_Raw = 0;
+        StatusRevision::Raise();
+    }
 
 private:
     int m_Minimum;

@@ -86,6 +86,7 @@ void EnchantStatus::Reboot(const Handle<Character>& owner) {
         m_BuffStatus->Reset(owner, restriction);
     else
         m_BuffStatus = Make<Velk::BuffStatus>(owner, restriction);
+    StatusRevision::Raise();
 }
 
 const Ptr<RestrictionEnchantModule>& EnchantStatus::Restriction() const {

@@ -10,6 +10,7 @@
 #include "combat/passive/SkillInfo.h"
 #include "combat/status/CharacterRegionTransform.h"
 #include "combat/status/ModuleExtraStatus.h"
+#include "combat/status/StatusRevision.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/battle/BattleRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -296,8 +297,11 @@ float CharacterStatus::TotalMoveSpeedRate() const {
     const float base = m_StatusMainMember.MoveSpeedRate.Value();
     if (!m_EnchantStatus)
         return base;
-    return (base + m_PassiveSkillStatus->MoveSpeedRate()) *
-           (1 + m_EnchantStatus->MovSpdRate() + m_ModuleExtraStatus->MainStatusRate.MoveSpeedRate.Value());
+    return (base + m_PassiveSkillStatus->MoveSpeedRate()) * MoveSpeedRateFactor();
+}
+
+float CharacterStatus::MoveSpeedRateFactor() const {
+    return 1 + m_EnchantStatus->MovSpdRate() + m_ModuleExtraStatus->MainStatusRate.MoveSpeedRate.Value();
 }
 
 float CharacterStatus::TotalSeqSpdRate() const {
@@ -361,6 +365,7 @@ float CharacterStatus::TotalDamageRate() const {
 
 void CharacterStatus::SetEnchantStatus(Ptr<Velk::EnchantStatus> status) {
     m_EnchantStatus = std::move(status);
+    StatusRevision::Raise();
     MainRegion->SetEnchantStatus(m_EnchantStatus);
 }
 

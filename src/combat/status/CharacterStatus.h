@@ -106,6 +106,8 @@ public:
     int TotalMagicAtk() const;
     float TotalAtkSpdRate() const;
     float TotalMoveSpeedRate() const;
+    /// The rate that the move total's base and passive share are multiplied by; only with status effects.
+    float MoveSpeedRateFactor() const;
     float TotalSeqSpdRate() const;
     int TotalCrtProbability() const;
     float TotalCrtDamage() const;

@@ -1,5 +1,7 @@
 #include "combat/status/RangeValues.h"
 
+#include "combat/status/StatusRevision.h"
+
 namespace Velk {
 
 void RangeInt::SetValue(int value) {
@@ -22,6 +24,7 @@ void RangeInt::Reset(int current, int max, int min) {
 void RangeFloat::SetValue(float value) {
     m_RawValue = value;
     m_Value = value > m_Max ? m_Max : value < m_Min ? m_Min : value;
+    StatusRevision::Raise();
 }
 
 void RangeFloat::Reset(float current, float max, float min) {

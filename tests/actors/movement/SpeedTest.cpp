@@ -1,0 +1,120 @@
+#include "actors/movement/Speed.h"
+#include "actors/character/Character.h"
+#include "actors/players/PlayerParameter.h"
+#include "combat/enchant/BuffStatus.h"
+#include "combat/enchant/EnchantStatus.h"
+#include "combat/passive/IPassiveSkillStatus.h"
+#include "combat/status/CharacterStatus.h"
+#include "combat/status/ModuleExtraStatus.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Velk {
+namespace {
+
+/// A passive share of the move speed that changes without telling anyone, as a condition of a passive skill may.
+class MovingPassive final : public Object, public ZeroPassiveSkillValues<IPassiveSkillStatus> {
+public:
+    float MoveSpeedRate() const override { return share; }
+    Action<>& OnChangedValue() override { return m_Changed; }
+
+    float share = 0;
+
+private:
+    Action<> m_Changed;
+};
+
+Ptr<CharacterStatus> NewStatus() {
+    return Make<CharacterStatus>(1000, 100, 100, 10, ElementalType::None, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0);
+}
+
+struct SpeedRates : testing::Test {
+    SpeedRates() {
+        character = SceneObject::Create("Actor")->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(NewStatus(), Make<PlayerParameter>(), nullptr);
+    }
+
+    Speed& speed() const { return *character->GetSpeed(); }
+    CharacterStatus& status() const { return *character->Status(); }
+    BuffStatus& buffs() const { return *character->GetEnchantStatus()->Buffs(); }
+
+    /// The rates as the status works them out now.
+    void ExpectTheStatusTotals(const char* after) const {
+        EXPECT_EQ(speed().GetCurrentAttackSpeedRate(), status().TotalAtkSpdRate()) << after;
+        EXPECT_EQ(speed().GetCurrentMoveSpeedRate(), status().TotalMoveSpeedRate()) << after;
+        EXPECT_EQ(speed().GetCurrentSequenceSpeedRate(), status().TotalSeqSpdRate()) << after;
+    }
+
+    Handle<Character> character;
+};
+
+TEST_F(SpeedRates, EachRateFollowsEveryChangeOfWhatItsTotalIsMadeOfAtOnce) {
+    ExpectTheStatusTotals("at the start");
+    const struct {
+        const char* change;
+        std::function<void(SpeedRates&)> make;
+    } changes[] = {
+        {"the status's attack speed", [](SpeedRates& t) { t.status().MainMember().AtkSpeedRate.SetValue(1.5f); }},
+        {"the status's sequence speed", [](SpeedRates& t) { t.status().SetSeqSpdRate(0.5f); }},
+        {"the status's move speed", [](SpeedRates& t) { t.status().MainMember().MoveSpeedRate.Add(0.25f); }},
+        {"an attack speed buff", [](SpeedRates& t) { t.buffs().AtkSpeed().Add(30); }},
+        {"a move speed debuff", [](SpeedRates& t) { t.buffs().MoveSpeed().Sub(40); }},
+        {"a sequence speed buff", [](SpeedRates& t) { t.buffs().SeqSpeed().Add(20); }},
+        {"an extra status's move speed",
+         [](SpeedRates& t) { t.status().GetModuleExtraStatus()->MainStatusRate.MoveSpeedRate.SetValue(0.5f); }},
+        {"an extra status's sequence speed",
+         [](SpeedRates& t) { t.status().GetModuleExtraStatus()->MainStatusRate.SeqSpeedRate.SetValue(0.25f); }},
+        {"the buffs' reset", [](SpeedRates& t) { t.buffs().Reset(t.character, nullptr); }},
+        {"no status effects", [](SpeedRates& t) { t.status().SetEnchantStatus(nullptr); }},
+    };
+    for (const auto& change : changes) {
+        const float before = speed().GetCurrentAttackSpeedRate() + speed().GetCurrentMoveSpeedRate() +
+                             speed().GetCurrentSequenceSpeedRate();
+        change.make(*this);
+        ExpectTheStatusTotals(change.change);
+        const float after = speed().GetCurrentAttackSpeedRate() + speed().GetCurrentMoveSpeedRate() +
+                            speed().GetCurrentSequenceSpeedRate();
+        EXPECT_NE(after, before) << change.change << " changes a rate";
+    }
+}
+
+TEST_F(SpeedRates, ANewStatusAndThePassiveShareAreReadAsTheyStand) {
+    const auto passive = Make<MovingPassive>();
+    status().SetPassiveSkillStatus(passive);
+    const float before = speed().GetCurrentMoveSpeedRate();
+    passive->share = 0.5f;
+    EXPECT_EQ(speed().GetCurrentMoveSpeedRate(), status().TotalMoveSpeedRate());
+    EXPECT_GT(speed().GetCurrentMoveSpeedRate(), before) << "the passive share, told to no one";
+
+    const Ptr<CharacterStatus> faster = NewStatus();
+    faster->SetSeqSpdRate(2);
+    character->SetParameter(faster, Make<PlayerParameter>(), nullptr);
+    EXPECT_EQ(speed().GetCurrentSequenceSpeedRate(), 2);
+    ExpectTheStatusTotals("with the new status");
+    speed().SetAngerSpeedRate(0.5f);
+    speed().SetBaseSequenceSpeed(3);
+    EXPECT_EQ(speed().GetCurrentSequenceSpeedRate(), 3);
+}
+
+TEST_F(SpeedRates, ATickTellsOfEachRateThatChangedSinceTheLast) {
+    std::vector<std::string> told;
+    speed().onChangeAttackSpeed.Add(character,
+                                    [&told](float rate) { told.push_back("attack " + std::to_string(rate)); });
+    speed().onChangeMoveSpeed.Add(character, [&told](float rate) { told.push_back("move " + std::to_string(rate)); });
+    speed().onChangeSequenceSpeed.Add(character,
+                                      [&told](float rate) { told.push_back("sequence " + std::to_string(rate)); });
+    speed().Update();
+    EXPECT_TRUE(told.empty()) << "nothing changed";
+    buffs().AtkSpeed().Add(50);
+    status().SetSeqSpdRate(0.5f);
+    speed().Update();
+    EXPECT_EQ(told, (std::vector<std::string>{"attack 1.500000", "sequence 0.500000"}));
+    told.clear();
+    buffs().AtkSpeed().Sub(50);
+    speed().Update();
+    EXPECT_EQ(told, (std::vector<std::string>{"attack 1.000000"}));
+}
+
+} // namespace
+} // namespace Velk
