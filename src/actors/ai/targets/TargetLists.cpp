@@ -111,19 +111,22 @@ private:
 };
 
 /// Drops the entries for which `drop` is true in one pass, the others moving down in their order: a list mostly keeps
-/// all or none of its few entries.
+/// all or none of its few entries, and one that keeps all is only read.
 template <class Drop>
 [[gnu::always_inline]] inline void DropWhere(std::vector<Handle<Character>>& list, Drop drop) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!drop(list[i])) {
-            if (kept != i) {
-                list[kept] = std::move(list[i]);
+    const auto end = list.end();
+    auto kept = list.begin();
+    for (auto it = kept; it != end; ++it) {
+        if (!drop(*it)) {
+            if (kept != it) {
+                *kept = std::move(*it);
             }
             ++kept;
         }
     }
-    list.resize(kept);
+    if (kept != end) {
+        list.resize(static_cast<std::size_t>(kept - list.begin()));
+    }
 }
 
 [[gnu::noinline]] bool KeepUnmeasured() {
