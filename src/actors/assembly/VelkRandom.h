@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/utility/math/Xorshift32.h"
+#include "engine/core/Recycled.h"
 #include "engine/math/Vector2.h"
 
 namespace Velk {
 
 /// The random source of one character: a 32-bit xorshift generator. A seed of 0 gives only 0.
-class VelkRandom {
+class VelkRandom : public Recycled {
 public:
     /// Seeded from the clock's milliseconds, which are virtual in replays.
     VelkRandom();

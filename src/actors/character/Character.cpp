@@ -214,8 +214,10 @@ void Character::Initialize() {
         m_RootMotionHandler = animator->GetSceneObject()->AddComponent<RootMotionHandler>();
         m_RootMotionHandler->SetHandler(Weak<IRootMotionHandler>(this));
     }
-    m_SequencePlayer->SetObject(PropertyId("Character"), Value(self));
-    m_SequencePlayer->SetObject(PropertyId("EffectPlayer"), Value(m_EffectPlayer));
+    static const PropertyId character("Character");
+    static const PropertyId effectPlayer("EffectPlayer");
+    m_SequencePlayer->SetObject(character, Value(self));
+    m_SequencePlayer->SetObject(effectPlayer, Value(m_EffectPlayer));
     m_Physics->Initialize(m_CharacterController);
     m_Physics->onGrounded.Add(this, [this] { onGrounded.Invoke(); });
     m_Physics->onUnGround.Add(this, [this] { onUnGround.Invoke(); });

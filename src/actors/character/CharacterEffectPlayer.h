@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "presentation/effects/IEffectPlayer.h"
 
 namespace Velk {
@@ -9,7 +10,7 @@ class Character;
 /// The effects played on a character, and everything it started: one-shots that give themselves back when their
 /// particles end, effects owned by sequence events until they stop them, and handled effects the caller keeps.
 /// Each record holds the lease it got, so an instance already back in the pool is skipped.
-class CharacterEffectPlayer : public Object, public IEffectPlayer {
+class CharacterEffectPlayer : public Object, public IEffectPlayer, public Recycled {
 public:
     // One-shots: none when the effect is not loaded. Started paused while the player is held.
     EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,

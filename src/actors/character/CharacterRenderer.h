@@ -3,6 +3,7 @@
 #include "actors/appearance/RendererSetting.h"
 #include "actors/appearance/ShaderPropertyAnimators.h"
 #include "actors/players/PlayerParameter.h"
+#include "engine/core/Recycled.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/animation/CharacterFaceType.h"
@@ -23,7 +24,7 @@ struct MountMonsterPatternParameter;
 /// The drawing state of a character's models: the main model and a rider's, each gathered into a `RendererSetting`;
 /// visibility, faces with automatic blinking, the companion flash, the rare aura, colours, transparency, material
 /// swaps, shader property animations and the settling of spring bones.
-class CharacterRenderer : public Object {
+class CharacterRenderer : public Object, public Recycled {
 public:
     using PropertyAnimType = ShaderPropertyAnimator::PropertyAnimType;
     using PropertyAnimationKind = PropertyAnimType;

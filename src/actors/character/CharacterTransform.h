@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -10,7 +11,7 @@ namespace Velk {
 
 /// The map of a character's hierarchy: its root, its main model and a rider's model, named nodes found by name
 /// and cached, attachment objects and the root's movement in the last frame.
-class CharacterTransform : public Object {
+class CharacterTransform : public Object, public Recycled {
 public:
     static constexpr const char* STATE_00 = "c_state_00";
     static constexpr const char* STATE_01 = "c_state_01";

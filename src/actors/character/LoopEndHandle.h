@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "presentation/animation/MotionKey.h"
 
 namespace Velk {
@@ -8,7 +9,7 @@ class Character;
 
 /// Ends the loop of a character's current sequence when a condition comes true: a time passing, a landing, a
 /// contact, or the loss of the target. Times count in the sequence's advanced time. The conditions are independent.
-class LoopEndHandle : public Object {
+class LoopEndHandle : public Object, public Recycled {
 public:
     static constexpr float UNGROUND_WAIT_LIMIT = 0.2f;
 

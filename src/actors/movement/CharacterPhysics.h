@@ -2,6 +2,7 @@
 
 #include "actors/character/CharacterModule.h"
 #include "actors/character/CharacterParameter.h"
+#include "engine/core/Recycled.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -15,7 +16,7 @@ class CharacterPushbackCollider;
 
 /// Moves a character: tests the ground below it, keeps its velocity under gravity, and turns the displacement that
 /// a frame wants into one controller move (slopes, sliding, friction, gravity, push-back).
-class CharacterPhysics final : public Object {
+class CharacterPhysics final : public Object, public Recycled {
 public:
     static constexpr float DEFAULT_GRAVITY = -60;
     static constexpr float FORCE_RESET_MIN_Y_POS = -1000;

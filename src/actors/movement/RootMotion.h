@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "engine/core/Recycled.h"
 #include "engine/math/Curve.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/animation/RootMotionHandler.h"
@@ -10,7 +11,7 @@ namespace Velk {
 class SequencePlayer;
 
 /// Hands the animation's root motion of the frame to the character, scaled, or as a forced handler decides.
-class RootMotion final : public Object {
+class RootMotion final : public Object, public Recycled {
 public:
     void Initialize(Handle<Animator> animator) { m_Animator = std::move(animator); }
     void SetSpeedRate(float rate) { m_SpeedRate = rate; }

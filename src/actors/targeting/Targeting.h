@@ -2,13 +2,14 @@
 
 #include "actors/character/CharacterParameter.h"
 #include "actors/targeting/ITargetable.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
 class Character;
 
 /// A character's current target: something targetable, or a bare point in the world.
-class Targeting : public Object {
+class Targeting : public Object, public Recycled {
 public:
     /// Nothing when it is the current object target; otherwise stores it (none clears the object) and fires
     /// `onSetObjectTarget`, also for none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/sequences/SequenceEvent.h"
 
@@ -152,7 +153,7 @@ private:
 };
 
 /// A player's actions by name. The first registration of a name wins.
-class SequenceDict final : public Object {
+class SequenceDict final : public Object, public Recycled {
 public:
     explicit SequenceDict(Ptr<SequenceEventModuleContainer> modules) : m_ModuleContainer(std::move(modules)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/core/Value.h"
 #include "engine/render/PropertyBlock.h"
 #include "engine/scene/Asset.h"
@@ -13,7 +14,7 @@ enum class ElementalType : std::int32_t;
 
 /// What the events of one player reach by name: the character, its effect player, the skill being played, and the
 /// values that the events share. Names are interned.
-class SequenceObjectContainer final : public Object {
+class SequenceObjectContainer final : public Object, public Recycled {
 public:
     SequenceObjectContainer();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/scene/Component.h"
 
 #include <typeindex>
@@ -12,7 +13,7 @@ class CharacterModule;
 /// The character's modules as the events of its player find or attach them, cached by type. A type is entered once:
 /// an event attaches a module in Initalize only after TryGet found none. The templates need the character's header,
 /// which every caller that finds a module includes.
-class SequenceEventModuleContainer final : public Object {
+class SequenceEventModuleContainer final : public Object, public Recycled {
 public:
     explicit SequenceEventModuleContainer(Handle<Character> character) : m_Character(std::move(character)) {}
 

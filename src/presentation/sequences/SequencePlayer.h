@@ -14,7 +14,7 @@ namespace Velk {
 ///
 /// Events, notifications and end callbacks may play again from inside any of its calls; the animation player defers
 /// such a play to the end of its step, and the player stops a notification's follow-up work when PlayCount changed.
-class SequencePlayer final : public Object, public IAnimationPlayHandler {
+class SequencePlayer final : public Object, public IAnimationPlayHandler, public Recycled {
 public:
     // Set-up.
     void Initialize(const Handle<Character>& character);
@@ -193,7 +193,7 @@ private:
 
 /// The completion and cancel callbacks that callers of a character's motions register by key, each settled once,
 /// oldest first.
-class SequenceEndCallbackRegistry final : public Object {
+class SequenceEndCallbackRegistry final : public Object, public Recycled {
 public:
     explicit SequenceEndCallbackRegistry(const Ptr<SequencePlayer>& player);
 
