@@ -290,6 +290,13 @@ TEST_F(Trees, ACancelledStartCanBeScheduledAgainWithoutLosingOthers) {
     EXPECT_EQ(Run(3), "a( a)Failure | b( | c( c)Success | ");
 }
 
+TEST_F(Trees, ScheduledStartsKeepTheirTickOverHundredsOfTicks) {
+    Start(Group("Sequence", {Step("a"), Step("b"), Step("c")}));
+    for (int run = 0; run < 200; ++run) {
+        ASSERT_EQ(Run(), "a( a)Success | b( b)Success | c( c)Success =Success") << "run " << run;
+    }
+}
+
 TEST_F(Trees, ADecoratorThatIsEndedCancelsTheStartItScheduledForItsChild) {
     // b's failure ends the parallel while the repeat waits for a's next start: a never starts again, and once the
     // cancelled start has left the schedule the tree starts over.

@@ -20,7 +20,9 @@ using Instances = std::vector<Ptr<BehaviourInstanceBase>>;
 ///
 /// OnInitialize calls the base and then runs a child, waits, terminates, or stays in the running list to get
 /// OnUpdate every tick. OnTerminate force-terminates the active children and never tells the parent.
-class BehaviourInstanceBase : public ParameterUser {
+///
+/// Each node starts a cache line, so that what a start and an end read of it lies in that one line.
+class alignas(64) BehaviourInstanceBase : public ParameterUser {
 public:
     BehaviourInstanceBase();
     ~BehaviourInstanceBase() override;
@@ -134,18 +136,19 @@ private:
 
     void ForceTerminateActive(State reason);
 
-    // What a start and an end read, first: the evaluator's dispatch lies in the two lines that hold the start of the
-    // object and these.
+    // What a start and an end read, in the object's first line with its class and the tick blackboard flag.
     State m_State = State::Invalid;
     DispatchingState m_DispatchingState = DispatchingState::None;
     std::uint8_t m_PlainHooks = 0;
-    std::uint32_t m_ScheduledInPass = 0;
+    /// The evaluator's pass, which it compares only with the one just before (see Evaluator::StartScheduled).
+    std::uint8_t m_ScheduledInPass = 0;
     // A node leaves its list before either of them is freed.
     BehaviourInstanceCollection* m_List = nullptr;
     /// The parent owns this node, and disowns it as it goes if others still hold it: this never dangles.
     BehaviourInstanceBase* m_Parent = nullptr;
     /// A decorator's child, which it starts and ends beside the fields above: the decorator keeps it as it sets it.
     BehaviourInstanceBase* m_FirstChild = nullptr;
+    // Both null while the node is in no list, or is still joining one.
     BehaviourInstanceBase* m_Next = nullptr;
     BehaviourInstanceBase* m_Previous = nullptr;
     Ptr<BehaviourParam> m_Param;
@@ -246,24 +249,31 @@ public:
         (instance.m_Previous ? instance.m_Previous->m_Next : m_First) = instance.m_Next;
         (instance.m_Next ? instance.m_Next->m_Previous : m_Last) = instance.m_Previous;
         instance.m_Next = nullptr;
+        instance.m_Previous = nullptr;
         return true;
     }
 
     // Add and Remove where the evaluator knows more, for the start of every tree that starts over at each tick.
 
+    // Neither reads or writes the links of a node that is alone in the list, which are null: a tree that starts over
+    // at each tick touches only the first line of its root.
+
     /// Add, for a node that is in no list, to a list that is empty and in which no node is joining.
     void AddToEmpty(BehaviourInstanceBase& instance) {
         instance.m_List = this;
-        instance.m_Previous = nullptr;
         m_First = m_Last = &instance;
     }
     /// Remove, for the first node of a list in which no node is joining.
     BehaviourInstanceBase& RemoveFirst() {
         BehaviourInstanceBase& first = *m_First;
-        m_First = first.m_Next;
-        (m_First ? m_First->m_Previous : m_Last) = nullptr;
+        if (&first == m_Last) {
+            m_First = m_Last = nullptr;
+        } else {
+            m_First = first.m_Next;
+            m_First->m_Previous = nullptr;
+            first.m_Next = nullptr;
+        }
         first.m_List = nullptr;
-        first.m_Next = nullptr;
         return first;
     }
 

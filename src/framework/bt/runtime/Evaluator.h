@@ -6,7 +6,7 @@ namespace Nivora::BT {
 
 /// Runs one tree for one owner, a tick at a time. A tick visits only scheduled and running nodes, and allocates
 /// nothing.
-class Evaluator : public Object, public IDisposable {
+class alignas(64) Evaluator : public Object, public IDisposable {
 public:
     /// Derives the nodes and schedules the root. Whatever is not given is made new.
     explicit Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<Blackboard>& blackboard = nullptr,
@@ -112,16 +112,19 @@ private:
     static inline Evaluator* s_Working = nullptr;
     static inline Weak<Evaluator> s_Current;
 
-    // What a tick reads, first and together.
+    // What a tick reads, in the object's first two lines, beside its reference count: the root, the context's
+    // address and both lists' ends.
     State m_LastState = State::Invalid;
     /// Whether m_Dropped holds any, so that a tick reads it only then.
     bool m_HasDropped = false;
+    /// A scheduled node was scheduled in this pass or the one before, since every pass takes up all the others: the
+    /// two differ also when it wraps.
+    std::uint8_t m_Pass = 0;
     int m_TickCount = 0;
-    std::uint32_t m_Pass = 0;
-    BehaviourInstanceCollection m_ScheduleRunning;
-    BehaviourInstanceCollection m_Running{true};
-    Ptr<Context> m_Context;
     Ptr<BehaviourInstanceBase> m_Behaviour;
+    Ptr<Context> m_Context;
+    BehaviourInstanceCollection m_Running{true};
+    BehaviourInstanceCollection m_ScheduleRunning;
     Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
     Ptr<BehaviourTree> m_Tree;
     Ptr<BehaviourParam> m_Param;
