@@ -47,14 +47,14 @@ void SerialComposite::RunActive(bool immediate) {
 
 bool SerialComposite::Advance() {
     m_InExecute = nullptr;
-    return ++m_ActiveChild < m_Children.size();
+    return !IsPastLast(++m_ActiveChild);
 }
 
 void Selector::OnInitialize() {
     SerialComposite::OnInitialize();
     // Unlike a sequence it does not wait, even when no guard can preempt: it stays in the running list (see the class).
     OnBeforeRunFirstChild();
-    if (m_Children.empty()) {
+    if (!HasChildren()) {
         Terminate(State::Failure);
     } else {
         RunActive(true);
@@ -104,7 +104,7 @@ std::optional<std::size_t> Selector::ChoosePreempt() {
 void Sequence::OnInitialize() {
     SerialComposite::OnInitialize();
     Wait();
-    if (m_Children.empty()) {
+    if (!HasChildren()) {
         Terminate(State::Success);
     } else {
         RunActive(true);

@@ -131,6 +131,7 @@ protected:
 
 private:
     friend class BehaviourInstanceCollection;
+    friend class CompositeBase;
     friend class DecoratorBase;
     friend class Evaluator;
 
@@ -146,7 +147,8 @@ private:
     BehaviourInstanceCollection* m_List = nullptr;
     /// The parent owns this node, and disowns it as it goes if others still hold it: this never dangles.
     BehaviourInstanceBase* m_Parent = nullptr;
-    /// A decorator's child, which it starts and ends beside the fields above: the decorator keeps it as it sets it.
+    /// A decorator's child, or a composite's first, which it starts and ends beside the fields above: each keeps it
+    /// as it sets its children.
     BehaviourInstanceBase* m_FirstChild = nullptr;
     // Both null while the node is in no list, or is still joining one.
     BehaviourInstanceBase* m_Next = nullptr;

@@ -16,6 +16,8 @@ CompositeBase::~CompositeBase() {
 void CompositeBase::SetChildren(const Params& ps) {
     DisownAll(m_Children);
     m_Children = DeriveChildren(ps);
+    m_FirstChild = m_Children.empty() ? nullptr : m_Children.front().Get();
+    m_ChildCount = static_cast<std::uint32_t>(m_Children.size());
     m_Indices.resize(m_Children.size());
     std::iota(m_Indices.begin(), m_Indices.end(), 0);
     m_Guards.clear();
@@ -27,6 +29,7 @@ void CompositeBase::SetChildren(const Params& ps) {
             m_MayBePreempted = m_MayBePreempted || mayPreempt;
         }
     }
+    m_HasGuards = !m_Guards.empty();
 }
 
 void CompositeBase::CallOnPrepare() {
@@ -47,13 +50,13 @@ void CompositeBase::OnInitialize() {
     if (m_IsShuffled || (m_Shuffling && m_Shuffling->Randomize.Resolve(*this))) {
         Shuffle();
     }
-    if (!m_Guards.empty()) {
+    if (m_HasGuards) {
         AcquirePreemptives();
     }
 }
 
 void CompositeBase::OnTerminate(State reason) {
-    if (!m_Guards.empty()) {
+    if (m_HasGuards) {
         ReleasePreemptives();
     }
     BehaviourInstanceBase::OnTerminate(reason);

@@ -27,15 +27,21 @@ protected:
 
     /// The child at a position in the run order, as an index of m_Children.
     std::size_t ChildAt(std::size_t position) const { return m_IsShuffled ? m_Indices.at(position) : position; }
-    BehaviourInstanceBase& GetCurrentActive() const { return *m_Children.at(ChildAt(m_ActiveChild)); }
-
-    // The fields that a start, a tick and an end read come first and together, beside those of the classes below.
+    BehaviourInstanceBase& GetCurrentActive() const {
+        // The first child in the children's order is kept in the node's first line.
+        if (m_ActiveChild == 0 && !m_IsShuffled && m_FirstChild) {
+            return *m_FirstChild;
+        }
+        return *m_Children.at(ChildAt(m_ActiveChild));
+    }
+    /// Whether a position lies past the last child.
+    bool IsPastLast(std::size_t position) const { return position >= m_ChildCount; }
+    /// m_Children is not empty.
+    bool HasChildren() const { return m_FirstChild != nullptr; }
 
     Instances m_Children;
     /// The run order, as indices of m_Children.
     std::vector<std::size_t> m_Indices;
-    /// A position in the run order.
-    std::size_t m_ActiveChild = 0;
 
     /// A child that a conditional stands for, which lies within the child, and so lives as long as m_Children holds it.
     struct Guard {
@@ -56,11 +62,23 @@ private:
         ParameterBinding<std::vector<float>> Probability = "Probability";
     };
 
+    std::vector<Guard> m_Guards;
+
+    // What a start, a tick and an end read, together and last, beside the fields of the classes below.
+
+    std::unique_ptr<Shuffling> m_Shuffling;
+
+protected:
+    /// A position in the run order.
+    std::size_t m_ActiveChild = 0;
+
+private:
+    /// m_Children's size.
+    std::uint32_t m_ChildCount = 0;
     /// Whether the run order may differ from the children's: it is put back only then.
     bool m_IsShuffled = false;
     bool m_MayBePreempted = false;
-    std::vector<Guard> m_Guards;
-    std::unique_ptr<Shuffling> m_Shuffling;
+    bool m_HasGuards = false;
 
     // Apart from the start and the end, which mostly have none of it to do.
     [[gnu::noinline]] void Shuffle();
