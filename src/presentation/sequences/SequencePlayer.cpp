@@ -550,8 +550,10 @@ void SequencePlayer::FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEve
 
 SequenceEndCallbackRegistry::SequenceEndCallbackRegistry(const Ptr<SequencePlayer>& player) {
     m_CallbackList.reserve(KEPT_PLAYING_EVENTS);
-    m_OnComplete = player->onComplete.Subscribe(this, [this](MotionKey key) { Settle(key, /*isComplete=*/true); });
-    m_OnCancel = player->onCancel.Subscribe(this, [this](MotionKey key) { Settle(key, /*isComplete=*/false); });
+    // Named as their owner, the callbacks go with the registry: its character's player outlives it by no more than
+    // the character does, so there is nothing to undo.
+    player->onComplete.Add(this, [this](MotionKey key) { Settle(key, /*isComplete=*/true); });
+    player->onCancel.Add(this, [this](MotionKey key) { Settle(key, /*isComplete=*/false); });
 }
 
 void SequenceEndCallbackRegistry::Add(MotionKey key, Action<> onComplete, Action<> onCancel) {

@@ -211,8 +211,6 @@ private:
     void Settle(MotionKey key, bool isComplete);
 
     std::vector<SequenceEndCallback, RecycledAllocator<SequenceEndCallback>> m_CallbackList;
-    Subscription m_OnComplete;
-    Subscription m_OnCancel;
 };
 
 } // namespace Velk
