@@ -1,5 +1,7 @@
 #include "actors/character/CharacterModule.h"
 
+#include <bit>
+
 namespace Velk {
 
 void CharacterModule::StoreActive(bool active) {
@@ -43,6 +45,7 @@ void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) 
     m_Entries.push_back({&tick, false, module->IsActive()});
     m_Modules.push_back(module);
     module->m_TickList = this;
+    RefreshRunnable(m_Entries.size() - 1);
 }
 
 TickModuleList::~TickModuleList() {
@@ -71,15 +74,19 @@ void TickModuleList::Remove(const CharacterModule& module) {
         // Left in its place, off, until the pass ends: it may be the module updating, which detached itself.
         m_Entries[static_cast<std::size_t>(index)].tick = nullptr;
         m_HasRemoved = true;
+        RefreshRunnable(static_cast<std::size_t>(index));
         return;
     }
     m_Entries.erase(m_Entries.begin() + index);
     m_Modules.erase(m_Modules.begin() + index);
+    RefreshAllRunnable();
 }
 
 void TickModuleList::SetDormant(const CharacterModule& module, bool dormant) {
-    if (const std::ptrdiff_t index = IndexOf(module); index >= 0)
+    if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
         m_Entries[static_cast<std::size_t>(index)].isDormant = dormant;
+        RefreshRunnable(static_cast<std::size_t>(index));
+    }
 }
 
 void TickModuleList::SetActive(const CharacterModule& module, bool active) {
@@ -87,7 +94,36 @@ void TickModuleList::SetActive(const CharacterModule& module, bool active) {
         Entry& entry = m_Entries[static_cast<std::size_t>(index)];
         entry.isActive = active;
         SetWatched(entry);
+        RefreshRunnable(static_cast<std::size_t>(index));
     }
+}
+
+void TickModuleList::RefreshRunnable(std::size_t index) {
+    if (index >= static_cast<std::size_t>(RUNNABLE_BITS))
+        return;
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    if (IsRunnable(m_Entries[index]))
+        m_Runnable |= bit;
+    else
+        m_Runnable &= ~bit;
+}
+
+void TickModuleList::RefreshAllRunnable() {
+    m_Runnable = 0;
+    for (std::size_t index = 0; index < m_Entries.size(); ++index)
+        RefreshRunnable(index);
+}
+
+std::ptrdiff_t TickModuleList::NextRunnable(std::ptrdiff_t from, std::ptrdiff_t count) const {
+    if (from < RUNNABLE_BITS) {
+        if (const std::uint64_t ahead = m_Runnable >> from)
+            return std::min(from + std::countr_zero(ahead), count);
+        from = RUNNABLE_BITS;
+    }
+    for (; from < count; ++from)
+        if (IsRunnable(m_Entries[static_cast<std::size_t>(from)]))
+            return from;
+    return count;
 }
 
 void TickModuleList::Watch(const CharacterModule& module, std::uint8_t bits) {
@@ -109,14 +145,11 @@ void TickModuleList::SetWatched(const Entry& entry) {
 void TickModuleList::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
     const auto count = static_cast<std::ptrdiff_t>(m_Entries.size());
-    for (m_Current = 0; m_Current < count; ++m_Current) {
-        // The list may grow during the call, so the entry is not read after it.
-        const Entry& entry = m_Entries[static_cast<std::size_t>(m_Current)];
-        // A dormant or switched-off entry is told apart without reading its module: every enemy has modules that
-        // wait for a request on most frames, and others that are off.
-        if (entry.tick && !entry.isDormant && entry.isActive)
-            entry.tick->Update();
-    }
+    // A dormant or switched-off entry is passed over without reading it or its module: every enemy has modules
+    // that wait for a request on most frames, and others that are off. Each next entry is looked for after the call
+    // before, as the call may switch it; and the list may grow during the call, so no entry is held over it.
+    for (m_Current = NextRunnable(0, count); m_Current < count; m_Current = NextRunnable(m_Current + 1, count))
+        m_Entries[static_cast<std::size_t>(m_Current)].tick->Update();
     m_Current = -1;
     if (!std::exchange(m_HasRemoved, false))
         return;
@@ -132,6 +165,7 @@ void TickModuleList::Update() {
         }
     m_Entries.resize(kept);
     m_Modules.resize(kept);
+    RefreshAllRunnable();
 }
 
 const Value* CharacterModuleBackupValue::Find(const std::string& key) const {

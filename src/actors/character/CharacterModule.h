@@ -142,6 +142,14 @@ private:
         std::uint8_t watchedBits = 0;
     };
     void SetWatched(const Entry& entry);
+    /// Entries past this many are told apart by their own flags alone.
+    static constexpr std::ptrdiff_t RUNNABLE_BITS = 64;
+    static bool IsRunnable(const Entry& entry) { return entry.tick && !entry.isDormant && entry.isActive; }
+    /// Brings the entry's bit of `m_Runnable` up to date with its flags.
+    void RefreshRunnable(std::size_t index);
+    void RefreshAllRunnable();
+    /// The first entry from `from` on, short of `count`, whose module is updated now; `count` without one.
+    std::ptrdiff_t NextRunnable(std::ptrdiff_t from, std::ptrdiff_t count) const;
     /// The index of the listed entry for the module, or -1.
     std::ptrdiff_t IndexOf(const CharacterModule& module) const;
 
@@ -153,6 +161,9 @@ private:
     /// Whether an entry was removed during the pass, to be dropped at its end.
     bool m_HasRemoved = false;
     std::uint8_t m_WatchedActive = 0;
+    /// A bit for each of the first entries that `IsRunnable`, so that a pass reads the entries of the modules it
+    /// updates and no others.
+    std::uint64_t m_Runnable = 0;
 };
 
 /// Modules kept in ascending priority, the last added first among equals.

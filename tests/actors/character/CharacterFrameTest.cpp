@@ -414,6 +414,48 @@ TEST_F(CharacterFrame, ADormantModuleIsPassedOverFromItsOwnTickOnAndWakesInItsPl
     EXPECT_EQ(*journal, (Journal{"a", "b", "c"}));
 }
 
+TEST_F(CharacterFrame, AListOfMoreModulesThanAWordHoldsKeepsItsOrderSwitchesAndRemovals) {
+    constexpr int COUNT = 100;
+    std::vector<Ptr<NotingModule>> modules;
+    for (int i = 0; i < COUNT; ++i) {
+        modules.push_back(Make<NotingModule>(std::to_string(i), journal));
+        character->AttachModule(modules.back());
+    }
+    const auto expect = [&](const char* after, const std::function<bool(int)>& runs) {
+        journal->clear();
+        RunFrames(1);
+        Journal expected;
+        for (int i = 0; i < COUNT; ++i)
+            if (runs(i))
+                expected.push_back(std::to_string(i));
+        EXPECT_EQ(*journal, expected) << after;
+    };
+    expect("all on", [](int) { return true; });
+    for (int i = 0; i < COUNT; i += 3)
+        modules[static_cast<std::size_t>(i)]->SetActive(false);
+    for (int i = 1; i < COUNT; i += 7)
+        character->SetTickDormant(*modules[static_cast<std::size_t>(i)], true);
+    const auto sleeping = [](int i) { return i % 3 == 0 || i % 7 == 1; };
+    expect("every third off, every seventh dormant", [&](int i) { return !sleeping(i); });
+    // Taking out early modules moves the later ones forward, across the end of the first word.
+    character->DetachModule(modules[2]);
+    character->DetachModule(modules[5]);
+    expect("two taken out", [&](int i) { return !sleeping(i) && i != 2 && i != 5; });
+    // From inside a pass: one already run, one still to come past the first word, and one switched before its turn.
+    modules[70]->detachOnTick = modules[10];
+    modules[70]->switchOnTick = modules[95];
+    modules[70]->switchTo = false;
+    modules[4]->detachOnTick = modules[80];
+    journal->clear();
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(*journal, "10"), 1) << "run before it was taken out";
+    EXPECT_EQ(std::ranges::count(*journal, "80"), 0);
+    EXPECT_EQ(std::ranges::count(*journal, "95"), 0);
+    modules[70]->detachOnTick = nullptr;
+    modules[4]->detachOnTick = nullptr;
+    expect("after the pass", [&](int i) { return !sleeping(i) && i != 2 && i != 5 && i != 10 && i != 80 && i != 95; });
+}
+
 TEST_F(CharacterFrame, TheTimerFiresInOrderAndWaitsWhileTheCharacterIsStopped) {
     character->RegisterEvent(0.5f, [this] { journal->push_back("late"); });
     character->RegisterEvent(0.1f, [this] { journal->push_back("early"); });
