@@ -64,6 +64,7 @@ Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Han
 EnchantStatus::EnchantStatus(const Handle<Character>& owner) {
     m_EnchantList.reserve(LIST_CAPACITY);
     m_DuplicateEnchantList.reserve(LIST_CAPACITY);
+    m_ReleaseEnchantQueue.reserve(LIST_CAPACITY);
     Reboot(owner);
 }
 
@@ -126,7 +127,7 @@ void EnchantStatus::Update() {
     }
     if (!m_ReleaseEnchantQueue.empty()) {
         const Ptr<EnchantEffectModule> module = m_ReleaseEnchantQueue.front();
-        m_ReleaseEnchantQueue.pop_front();
+        m_ReleaseEnchantQueue.erase(m_ReleaseEnchantQueue.begin());
         if (module->IsActive())
             RemoveEnchant(module);
     }

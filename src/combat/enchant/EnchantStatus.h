@@ -24,6 +24,16 @@ struct AdditionalEffectModel;
 /// The status effects of a character: buffs, abnormal states and the restrictions they lay on it. Of effects with
 /// the same grantor kind, type and id only the strongest runs; the others wait with their time running.
 class EnchantStatus : public Object {
+    // The owner and the links that fill the rest of the first line of memory, then what every frame's update reads:
+    // the ends of its three lists, in the second.
+    Handle<Character> m_Owner;
+    std::unique_ptr<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
+    Ptr<Velk::AbnormalStatus> m_AbnormalStatus;
+    std::vector<Ptr<EnchantEffectModule>> m_EnchantList;
+    std::vector<Ptr<EnchantEffectParameter>> m_DuplicateEnchantList;
+    /// Oldest first.
+    std::vector<Ptr<EnchantEffectModule>> m_ReleaseEnchantQueue;
+
 public:
     /// Binds the effects to the owner; without one there are no restrictions.
     explicit EnchantStatus(const Handle<Character>& owner = nullptr);
@@ -103,14 +113,8 @@ private:
     void Detach(const Ptr<EnchantEffectModule>& module);
 
     bool m_IsActive = true;
-    Handle<Character> m_Owner;
-    std::unique_ptr<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
-    Ptr<Velk::AbnormalStatus> m_AbnormalStatus;
     std::vector<Ptr<IEnchantHandleModule>> m_HandlerList;
-    std::vector<Ptr<EnchantEffectModule>> m_EnchantList;
-    std::vector<Ptr<EnchantEffectParameter>> m_DuplicateEnchantList;
     std::vector<Ptr<EnchantEffectParameter>> m_BackupEnchantEffect;
-    std::deque<Ptr<EnchantEffectModule>> m_ReleaseEnchantQueue;
     Ptr<Velk::BuffStatus> m_BuffStatus;
 };
 
