@@ -25,6 +25,9 @@ Engine::QueryFilter Solid(int32_t layerMask) {
     return filter;
 }
 
+/// The transform of no target: a full update without one reads it in place, as it reads a target's.
+const Handle<Transform> NO_TRANSFORM;
+
 int LayerOf(const Engine::RaycastHit& hit) {
     return hit.collider ? hit.collider->GetSceneObject()->Layer() : 0;
 }
@@ -204,7 +207,7 @@ void ViewInfo::Update(bool isForce) {
     const ITargetable* target =
         data->Blackboard ? Engine::CachedCast<ITargetable>(data->Blackboard->Peek(AI_TARGET_KEY, m_TargetSlot, keep))
                          : nullptr;
-    const Handle<Transform> targetTransform = target ? target->GetTransform() : nullptr;
+    const Handle<Transform>& targetTransform = target ? target->GetTransform() : NO_TRANSFORM;
     if (targetTransform) {
         const Handle<Transform>& self = owner->GetTransform();
         const Vector3 d = targetTransform->Position() - self->Position();
