@@ -14,10 +14,10 @@ struct StatusHolderObjectModel;
 
 /// A build description: the assets to load side by side, the step that creates the character from them, and the
 /// set-ups that run on it in order. Recipes write descriptions; `Build` assembles one, once.
-class CharacterBuilder : public Object {
+class CharacterBuilder : public Object, public Recycled {
 public:
     /// The handle of a running build: completed with the character, failed when a required asset failed.
-    class Loading final : public Nivora::Loading<Handle<Character>> {
+    class Loading final : public Nivora::Loading<Handle<Character>>, public Recycled {
     public:
         explicit Loading(Ptr<CharacterBuilder> builder) : m_Builder(std::move(builder)) {}
         bool Canceled() const { return IsCanceled(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/scene/Component.h"
 
 namespace Velk {
@@ -11,7 +12,7 @@ class ModelPrefabAsset;
 class PlayerSubMotionAsset;
 
 /// The creation step of a build: turns the loaded assets into an inactive character.
-class CharacterCreate : public Object {
+class CharacterCreate : public Object, public Recycled {
 public:
     virtual Handle<Character> Create() = 0;
 };

@@ -16,6 +16,9 @@ public:
     static constexpr const char* HeavyMagickEffectName = "ef_buddy_grade_pm004";
 
     GradeEffect(int grade, MountType mountType);
+    // An asset and a set-up at once: its blocks come from the recycled lists through either.
+    using ICharacterSetup::operator new;
+    using ICharacterSetup::operator delete;
     static std::optional<std::string> GetEffectName(MountType mountType);
 
     int EffectHash() const { return m_EffectHash; }
