@@ -79,6 +79,7 @@ HateModule::HateModule(Ptr<HateModel> model)
 
 void HateModule::OnAttach(Character& character) {
     m_Character = &character;
+    m_OwnerSubscriptions.reserve(2);
     m_OwnerSubscriptions.push_back(character.onDied.Subscribe(this, [this] { OnDied(); }));
     m_OwnerSubscriptions.push_back(character.onRevive.Subscribe(this, &HateModule::OnRevive));
 }

@@ -17,6 +17,8 @@ namespace {
 
 /// The volumes of one motion that a character keeps room for, so that its first blow in a fight allocates nothing.
 constexpr std::size_t KEPT_VOLUMES = 4;
+/// The character's own hit handler, and those of bullets and of interactive objects that its build adds.
+constexpr std::size_t USUAL_HANDLERS = 4;
 
 /// Counts a volume of the attack up or down in the attacker's combo handler, when it has one.
 void CountCollider(Character* attacker, const AttackData& attackData, bool up) {
@@ -180,6 +182,7 @@ void BoxColliderModifier::Modify(float progress) {
 void AttackCollision::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
     colliders.reserve(KEPT_VOLUMES);
+    m_Handlers.reserve(USUAL_HANDLERS);
     Cache();
 }
 
