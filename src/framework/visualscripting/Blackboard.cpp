@@ -95,7 +95,7 @@ Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlo
         return Find(key, type);
     }
     for (std::size_t i = 0; i < slot.m_Depth; ++i) {
-        if (const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]); entry && Answers(*entry, type)) {
+        if (const auto* entry = static_cast<const Entry*>(slot.EntryAt(i)); entry && Answers(*entry, type)) {
             return ValueOf(*entry, type);
         }
     }
@@ -105,15 +105,19 @@ Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlo
 void Blackboard::Locate(std::string_view key, BlackboardSlot& slot) const {
     slot.m_Board = this;
     slot.m_Generation = m_ChainGeneration;
+    slot.m_Nearest = nullptr;
     slot.m_Depth = 0;
+    std::array<const void*, BlackboardSlot::MAX_DEPTH> entries{};
     std::size_t depth = 0;
     for (const Blackboard* board = this; board; board = board->m_Parent.Get()) {
         if (depth == BlackboardSlot::MAX_DEPTH) {
             return;
         }
         const auto found = board->m_Dic.find(key);
-        slot.m_Entries[depth++] = found != board->m_Dic.end() ? &found->second : nullptr;
+        entries[depth++] = found != board->m_Dic.end() ? &found->second : nullptr;
     }
+    slot.m_Nearest = entries[0];
+    std::copy(entries.begin() + 1, entries.end(), slot.m_Deeper.begin());
     slot.m_Depth = depth;
 }
 
@@ -130,9 +134,9 @@ Blackboard::Entry& Blackboard::Claim(std::string_view key) {
 }
 
 Blackboard::Entry& Blackboard::Claim(std::string_view key, BlackboardSlot& slot) {
-    if (Chain(key, slot) && slot.m_Entries[0]) {
+    if (Chain(key, slot) && slot.m_Nearest) {
         // The slot was found on this blackboard, whose entries it may therefore change.
-        auto& entry = *static_cast<Entry*>(const_cast<void*>(slot.m_Entries[0]));
+        auto& entry = *static_cast<Entry*>(const_cast<void*>(slot.m_Nearest));
         if (entry.ProvidedType) {
             entry = {};
         }

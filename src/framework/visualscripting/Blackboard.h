@@ -10,21 +10,33 @@ namespace Nivora::VisualScripting {
 
 class Blackboard;
 
+/// What the usual reads through a slot test: the blackboard it was found at, when, and the key's entry there. An owner
+/// that reads several keys on every run can keep this much of each slot together, and the rest apart.
+class BlackboardSlotHead {
+protected:
+    friend class Blackboard;
+
+    const Blackboard* m_Board = nullptr;
+    std::uint64_t m_Generation = 0;
+    /// The key's entry in that blackboard; none where it has no such key, or where the chain is longer than a slot
+    /// holds and every read looks the key up.
+    const void* m_Nearest = nullptr;
+};
+
 /// Where one key lies along a blackboard's chain of parents, found once by name and then read without a lookup. It is
 /// trusted only while no blackboard of that chain has gained or lost a key since, so a stale one is simply found again.
-class BlackboardSlot {
+class BlackboardSlot : public BlackboardSlotHead {
 private:
     friend class Blackboard;
     static constexpr std::size_t MAX_DEPTH = 4;
 
-    // What every read through the slot tests comes first, with the entry it then reads: a node reads several keys
-    // through slots of its own on every run, and each such read touches one cache line of the node where it can.
-    const Blackboard* m_Board = nullptr;
-    std::uint64_t m_Generation = 0;
+    /// The key's entry in the blackboard `depth` steps up the chain, the nearest being 0.
+    const void* EntryAt(std::size_t depth) const { return depth == 0 ? m_Nearest : m_Deeper[depth - 1]; }
+
     /// The chain's length, or 0 when it is longer than the slot holds and every read looks the key up.
     std::size_t m_Depth = 0;
-    /// The key's entry in each blackboard of the chain, this one first; none where it has no such key.
-    std::array<const void*, MAX_DEPTH> m_Entries{};
+    /// The key's entry in each parent along the chain; none where it has no such key.
+    std::array<const void*, MAX_DEPTH - 1> m_Deeper{};
 };
 
 /// The key/value memory of a running tree. A read that finds no value of its type goes on to the parent; writes
@@ -88,7 +100,7 @@ public:
     /// The value of Get when the key's entry holds exactly a T.
     template <class T>
         requires IS_VALUE_READ_IN_PLACE<T>
-    [[gnu::always_inline]] const T* GetInPlace(const BlackboardSlot& slot) const {
+    [[gnu::always_inline]] const T* GetInPlace(const BlackboardSlotHead& slot) const {
         const Entry* entry = NearestEntry(slot);
         return entry && entry->Stored.StoredType() == &TypeOf<T>() ? static_cast<const T*>(entry->StoredData) : nullptr;
     }
@@ -97,7 +109,7 @@ public:
     /// readers.
     template <class T>
         requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
-    [[gnu::always_inline]] typename T::Element* PeekInPlace(const BlackboardSlot& slot) const {
+    [[gnu::always_inline]] typename T::Element* PeekInPlace(const BlackboardSlotHead& slot) const {
         const Entry* entry = NearestEntry(slot);
         if (!entry || entry->CastType != &typeid(typename T::Element)) {
             return nullptr;
@@ -114,7 +126,7 @@ public:
 
     /// Set when the key's entry holds a value rather than a provider.
     template <class T>
-    bool SetInPlace(const T& value, BlackboardSlot& slot) {
+    bool SetInPlace(const T& value, const BlackboardSlotHead& slot) {
         const Entry* entry = NearestEntry(slot);
         if (!entry || entry->ProvidedType) {
             return false;
@@ -263,7 +275,7 @@ private:
                                                           typename T::Element*& cast) {
         using Element = typename T::Element;
         for (std::size_t i = 0; i < slot.m_Depth; ++i) {
-            const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]);
+            const auto* entry = static_cast<const Entry*>(slot.EntryAt(i));
             if (!entry) {
                 continue;
             }
@@ -305,7 +317,7 @@ private:
             }
         } else {
             for (std::size_t i = 0; i < slot.m_Depth; ++i) {
-                const auto* entry = static_cast<const Entry*>(slot.m_Entries[i]);
+                const auto* entry = static_cast<const Entry*>(slot.EntryAt(i));
                 if (!entry) {
                     continue;
                 }
@@ -361,9 +373,9 @@ private:
     /// Records where the key lies along the chain.
     void Locate(std::string_view key, BlackboardSlot& slot) const;
     /// The entry of this blackboard that an up-to-date slot holds for its key, or none.
-    [[gnu::always_inline]] const Entry* NearestEntry(const BlackboardSlot& slot) const {
-        return slot.m_Board == this && slot.m_Generation == m_ChainGeneration && slot.m_Depth != 0
-                   ? static_cast<const Entry*>(slot.m_Entries[0])
+    [[gnu::always_inline]] const Entry* NearestEntry(const BlackboardSlotHead& slot) const {
+        return slot.m_Board == this && slot.m_Generation == m_ChainGeneration
+                   ? static_cast<const Entry*>(slot.m_Nearest)
                    : nullptr;
     }
     /// Brings the slot up to date; false when the chain is too long for it to hold. A slot that is up to date answers

@@ -39,14 +39,32 @@ struct Overridable : OverridableBase {
 };
 
 /// An element's handle on one key. Without a blackboard it reads the default and writes nothing.
+///
+/// What a node's run reads of it, where its key lay at the last read, takes the first 24 bytes, so that the handles of
+/// a node share its cache lines; the key, and where it lies further up the chain, are kept apart until first needed.
 template <class T>
 class BlackboardAccessor {
 public:
-    BlackboardAccessor(std::string key = {}) : m_Key(std::move(key)) {}
+    BlackboardAccessor(std::string key = {}) {
+        if (!key.empty()) {
+            m_Far = std::make_unique<Far>(std::move(key));
+        }
+    }
+    BlackboardAccessor(const BlackboardAccessor& other)
+        : m_Head(other.m_Head), m_Far(other.m_Far ? std::make_unique<Far>(*other.m_Far) : nullptr) {}
+    BlackboardAccessor(BlackboardAccessor&&) noexcept = default;
+    BlackboardAccessor& operator=(const BlackboardAccessor& other) {
+        if (this != &other) {
+            *this = BlackboardAccessor(other);
+        }
+        return *this;
+    }
+    BlackboardAccessor& operator=(BlackboardAccessor&&) noexcept = default;
+    ~BlackboardAccessor() = default;
 
     /// Cheap while the key stays the same.
     void Attach(const std::string& key) {
-        if (key != m_Key) {
+        if (key != Key()) {
             *this = BlackboardAccessor(key);
         }
     }
@@ -55,7 +73,7 @@ public:
     [[gnu::always_inline]] T Get(const ParameterUser& user) {
         if constexpr (Blackboard::IS_VALUE_READ_IN_PLACE<T>) {
             if (const Blackboard* blackboard = user.TickBlackboard()) {
-                if (const T* value = blackboard->GetInPlace<T>(m_Slot)) {
+                if (const T* value = blackboard->GetInPlace<T>(m_Head)) {
                     return *value;
                 }
             }
@@ -70,7 +88,7 @@ public:
         requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
     {
         if (const Blackboard* blackboard = user.TickBlackboard()) {
-            if (auto* object = blackboard->PeekInPlace<T>(m_Slot)) {
+            if (auto* object = blackboard->PeekInPlace<T>(m_Head)) {
                 return object;
             }
         }
@@ -86,50 +104,81 @@ public:
     }
 
     void Set(const ParameterUser& user, const T& value) {
-        if (Blackboard* blackboard = user.TickBlackboard(); !blackboard || !blackboard->SetInPlace(value, m_Slot)) {
+        if (Blackboard* blackboard = user.TickBlackboard(); !blackboard || !blackboard->SetInPlace(value, m_Head)) {
             SetFound(user, value);
         }
     }
 
     bool Contains(const ParameterUser& user) {
         const Ptr<Blackboard> blackboard = user.GetBlackboard();
-        return blackboard && blackboard->Contains(DecorateKey(user));
+        return blackboard && blackboard->Contains(DecorateKey(user, Apart()));
     }
 
 private:
-    // The reads and writes in full, apart, so that the usual ones above cost their callers no call.
+    /// What only a read in full needs.
+    struct Far {
+        explicit Far(std::string key) : Key(std::move(key)) {}
+
+        std::string Key;
+        std::optional<std::string> DecoratedKey;
+        BlackboardSlot Slot;
+    };
+
+    // The reads and writes in full, apart, so that the usual ones above cost their callers no call. Each leaves the
+    // slot's nearest entry where the usual ones look.
 
     [[gnu::noinline]] T GetFound(const ParameterUser& user) {
         Ptr<Blackboard> keep;
         const Blackboard* blackboard = user.PeekBlackboard(keep);
-        return blackboard ? blackboard->Get<T>(DecorateKey(user), m_Slot) : Blackboard::Zero<T>();
+        if (!blackboard) {
+            return Blackboard::Zero<T>();
+        }
+        Far& far = Apart();
+        T value = blackboard->Get<T>(DecorateKey(user, far), far.Slot);
+        m_Head = far.Slot;
+        return value;
     }
 
     [[gnu::noinline]] auto* PeekFound(const ParameterUser& user, T& keep) {
         Ptr<Blackboard> board;
         const Blackboard* blackboard = user.PeekBlackboard(board);
-        return blackboard ? blackboard->Peek<T>(DecorateKey(user), m_Slot, keep)
-                          : static_cast<typename T::Element*>(nullptr);
+        if (!blackboard) {
+            return static_cast<typename T::Element*>(nullptr);
+        }
+        Far& far = Apart();
+        auto* object = blackboard->Peek<T>(DecorateKey(user, far), far.Slot, keep);
+        m_Head = far.Slot;
+        return object;
     }
 
     [[gnu::noinline]] void SetFound(const ParameterUser& user, const T& value) {
         Ptr<Blackboard> keep;
         if (Blackboard* blackboard = user.PeekBlackboard(keep)) {
-            blackboard->Set(DecorateKey(user), value, m_Slot);
+            Far& far = Apart();
+            blackboard->Set(DecorateKey(user, far), value, far.Slot);
+            m_Head = far.Slot;
         }
     }
 
-    const std::string& DecorateKey(const ParameterUser& user) {
-        return m_DecoratedKey ? *m_DecoratedKey : DecorateFirst(user);
-    }
-    // Apart, so that the reads after the first cost their callers no call.
-    [[gnu::noinline]] const std::string& DecorateFirst(const ParameterUser& user) {
-        return m_DecoratedKey.emplace(user.Decorate(m_Key));
+    std::string_view Key() const { return m_Far ? std::string_view(m_Far->Key) : std::string_view(); }
+
+    /// An accessor made without a key makes its far part at its first read in full.
+    Far& Apart() {
+        if (!m_Far) {
+            m_Far = std::make_unique<Far>(std::string());
+        }
+        return *m_Far;
     }
 
-    std::string m_Key;
-    std::optional<std::string> m_DecoratedKey;
-    BlackboardSlot m_Slot;
+    static const std::string& DecorateKey(const ParameterUser& user, Far& far) {
+        return far.DecoratedKey ? *far.DecoratedKey : far.DecoratedKey.emplace(user.Decorate(far.Key));
+    }
+
+    /// The part of the slot that the usual reads test, kept up to date with the slot's.
+    BlackboardSlotHead m_Head;
+    std::unique_ptr<Far> m_Far;
 };
+
+static_assert(sizeof(BlackboardAccessor<bool>) == 32);
 
 } // namespace Nivora::VisualScripting

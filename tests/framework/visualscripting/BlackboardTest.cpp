@@ -1,5 +1,6 @@
 #include "engine/math/Color.h"
 #include "framework/visualscripting/BlackboardAccessor.h"
+#include "framework/visualscripting/DerivingContext.h"
 
 namespace Nivora::VisualScripting {
 namespace {
@@ -272,6 +273,134 @@ TEST(Blackboard, AnObjectWrittenAgainIsHeldAsTheLastWriteHoldsIt) {
     const Ptr<Asset> other = Make<Asset>();
     blackboard->Set("held", Handle<Asset>(other), slot);
     EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", slot), other);
+}
+
+// An element that reads the blackboard of the tree being evaluated as it is, as nodes do, behind the prefix in force
+// at its creation.
+class TickUser final : public ParameterUser {
+public:
+    explicit TickUser(const Ptr<Context>* tick) : m_Tick(tick) { ReadTickBlackboard(); }
+    Ptr<Blackboard> GetBlackboard() const override { return *m_Tick ? (*m_Tick)->Blackboard : nullptr; }
+    const ParameterHolder& GetParameterHolder() const override { return *m_Holder; }
+
+private:
+    const Ptr<Context>* m_Tick;
+    Ptr<ParameterHolder> m_Holder = Make<ParameterHolder>();
+};
+
+class Accessors : public testing::Test {
+protected:
+    Accessors() { ParameterUser::SetTickContext(&tick); }
+    ~Accessors() override {
+        ParameterUser::SetTickContext(nullptr);
+        DerivingContext::SetCurrentPrefix({});
+    }
+
+    Ptr<TickUser> UserBehind(std::string prefix) {
+        DerivingContext::SetCurrentPrefix(std::move(prefix));
+        Ptr<TickUser> user = Make<TickUser>(&tick);
+        DerivingContext::SetCurrentPrefix({});
+        return user;
+    }
+
+    Ptr<Context> tick;
+    const Ptr<Blackboard> root = Make<Blackboard>();
+    const Ptr<Blackboard> parent = Make<Blackboard>(root);
+    const Ptr<Blackboard> child = Make<Blackboard>(parent);
+};
+
+// An accessor remembers where its key lay apart from what its reads test first: every read and write must still
+// reach the key as one by name does while keys come and go along the chain, the board changes, or the chain is longer
+// than it remembers.
+TEST_F(Accessors, ReadAndWriteTheKeyBehindThePrefixAsOneByName) {
+    const Ptr<TickUser> user = UserBehind("p.");
+    BlackboardAccessor<float> speed("speed");
+    BlackboardAccessor<Handle<Asset>> target("target");
+    const auto same = [&](const Ptr<Blackboard>& board, const char* when) {
+        SCOPED_TRACE(when);
+        tick = Make<Context>(board);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(speed.Get(*user), board->Get<float>("p.speed"));
+            EXPECT_EQ(target.Peek(*user), board->Get<Handle<Asset>>("p.target").Get());
+        }
+        return speed.Get(*user);
+    };
+    const Ptr<Asset> asset = Make<Asset>();
+    root->Set("p.speed", 1.5f);
+    root->Set("speed", 9.0f);
+    root->Set("p.target", Handle<Asset>(asset));
+    EXPECT_EQ(same(child, "the root's"), 1.5f);
+    parent->Set("p.speed", 2.5f);
+    EXPECT_EQ(same(child, "a nearer one is added"), 2.5f);
+    child->Set("p.speed", 7);
+    EXPECT_EQ(same(child, "the nearest is of another type"), 2.5f);
+    speed.Set(*user, 3.5f);
+    EXPECT_EQ(child->Get<float>("p.speed"), 3.5f) << "a write stays on the board it is made on";
+    EXPECT_EQ(same(child, "written"), 3.5f);
+    EXPECT_EQ(same(parent, "on another board"), 2.5f);
+    speed.Set(*user, 4.5f);
+    EXPECT_EQ(same(child, "back"), 3.5f);
+    EXPECT_EQ(parent->Get<float>("p.speed"), 4.5f);
+    child->Clear();
+    parent->Clear();
+    EXPECT_EQ(same(child, "cleared"), 1.5f);
+    int reads = 0;
+    child->SetProvider<float>("p.speed", [&] { return static_cast<float>(++reads); });
+    EXPECT_EQ(speed.Get(*user), 1.0f);
+    EXPECT_EQ(speed.Get(*user), 2.0f) << "a provider is asked on every read";
+    speed.Set(*user, 6.5f);
+    EXPECT_EQ(speed.Get(*user), 6.5f) << "and a write replaces it";
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(speed.Contains(*user));
+
+    Ptr<Blackboard> deep = child;
+    for (int i = 0; i < 4; ++i)
+        deep = Make<Blackboard>(deep);
+    EXPECT_EQ(same(deep, "a chain longer than it remembers"), 6.5f);
+    child->Remove("p.speed");
+    EXPECT_EQ(same(deep, "and a key gone from it"), 1.5f);
+    speed.Set(*user, 8.5f);
+    EXPECT_EQ(same(deep, "and written"), 8.5f);
+    EXPECT_EQ(deep->Get<float>("p.speed"), 8.5f);
+
+    tick = nullptr;
+    EXPECT_EQ(speed.Get(*user), 0) << "without a blackboard";
+    speed.Set(*user, 1);
+    EXPECT_FALSE(speed.Contains(*user));
+}
+
+// Attaching to another key, copying, and an accessor made without a key.
+TEST_F(Accessors, AttachingOrCopyingKeepsTheKeyAndNothingOfAnother) {
+    const Ptr<TickUser> user = UserBehind("");
+    tick = Make<Context>(child);
+    child->Set("a", 1);
+    parent->Set("b", 2);
+    BlackboardAccessor<int> accessor("a");
+    EXPECT_EQ(accessor.Get(*user), 1);
+    accessor.Attach(std::string("b"));
+    EXPECT_EQ(accessor.Get(*user), 2);
+    accessor.Attach(OverridableBase::Const("a"));
+    EXPECT_EQ(accessor.Get(*user), 1);
+
+    BlackboardAccessor<int> copy = accessor;
+    EXPECT_EQ(copy.Get(*user), 1);
+    copy.Set(*user, 3);
+    EXPECT_EQ(accessor.Get(*user), 3) << "the same key";
+    BlackboardAccessor<int> other("b");
+    other = copy;
+    EXPECT_EQ(other.Get(*user), 3);
+    tick = Make<Context>(parent);
+    EXPECT_EQ(copy.Get(*user), 0) << "copies look again on another board, apart";
+    EXPECT_EQ(accessor.Get(*user), 0);
+
+    BlackboardAccessor<int> none;
+    EXPECT_EQ(none.Get(*user), 0);
+    none.Set(*user, 5);
+    EXPECT_EQ(parent->Get<int>(""), 5) << "the empty key is a key";
+    none.Attach(std::string("b"));
+    EXPECT_EQ(none.Get(*user), 2);
+    BlackboardAccessor<int> moved = std::move(none);
+    EXPECT_EQ(moved.Get(*user), 2);
 }
 
 TEST(Context, TheCurrentOneIsTheLastPushedWhileItLives) {
