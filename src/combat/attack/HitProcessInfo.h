@@ -32,8 +32,9 @@ struct HitInfo {
     bool IsValid() const { return static_cast<bool>(Handler); }
 };
 
-/// Describes, tests and lands the hits of attack volumes.
-class IHitHandler {
+/// Describes, tests and lands the hits of attack volumes. Every character's build makes a few, so their blocks come
+/// from the recycled lists.
+class IHitHandler : public Recycled {
 public:
     virtual ~IHitHandler() = default;
     virtual HitInfo CreateHitInfo(const Handle<Collider>& other) = 0;

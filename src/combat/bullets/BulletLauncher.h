@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -11,7 +12,7 @@ class BulletObject;
 class BulletStatus;
 
 /// Shoots a character's bullets.
-class IBulletLauncher : public Object {
+class IBulletLauncher : public Object, public Recycled {
 public:
     /// The bullet shot, or none when the manager has none for the definition.
     virtual Handle<BulletObject> Shot(const Ptr<BulletStatus>& status, const Ptr<BulletData>& definition,
