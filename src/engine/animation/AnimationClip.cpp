@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/KeyTrackSampling.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/TypeRegistry.h"

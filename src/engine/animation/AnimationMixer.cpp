@@ -31,12 +31,13 @@ void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
 }
 
 void AnimationMixer::Evaluate(float seconds) {
-    if (!IsValid()) {
-        return;
+    if (IsValid()) {
+        EvaluateOn(*m_Animator, seconds);
     }
+}
 
+void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
     const Ptr<AnimationMixer> keepAlive(this);
-    Animator& animator = *m_Animator;
     std::vector<AnimationEvent> events;
     RootDelta motion;
     float totalWeight = 0;

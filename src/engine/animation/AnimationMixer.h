@@ -42,12 +42,16 @@ public:
     Action<> onEvaluated;
 
 private:
+    friend class Animator;
+
     struct Slot {
         Ptr<ClipInstance> instance;
         Rig::Binding binding;
         float weight = 0;
     };
 
+    /// The same for the animator that plays it, which is known to stand.
+    void EvaluateOn(Animator& animator, float seconds);
     Slot& At(int input) { return m_Slots.at(static_cast<std::size_t>(input)); }
     const Slot& At(int input) const { return m_Slots.at(static_cast<std::size_t>(input)); }
 

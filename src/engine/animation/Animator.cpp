@@ -116,8 +116,9 @@ void Animator::Advance(float seconds) {
         states->Advance(seconds);
     }
     for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
-        if (m_Mixers[index]->IsPlaying()) {
-            m_Mixers[index]->Evaluate(seconds);
+        // A mixer that plays is this animator's until it is destroyed, and what a mixer raises may destroy it.
+        if (m_Mixers[index]->IsPlaying() && !IsDestroyed()) {
+            m_Mixers[index]->EvaluateOn(*this, seconds);
         }
     }
     if (!IsDestroyed()) {
@@ -136,17 +137,24 @@ void Animator::HandOverRootMotion() {
 }
 
 bool Animator::HasRootMotionListener() {
-    const SceneObject& object = *GetSceneObject();
     if (m_ListenersLookedFor != ComponentChanges()) {
         m_ListenersLookedFor = ComponentChanges();
-        m_RootMotionListeners.clear();
+        m_ListenerCount = 0;
+        m_MoreListeners.clear();
+        const SceneObject& object = *GetSceneObject();
         for (std::size_t index = 0; index < object.Components().size(); ++index) {
-            if (auto* listener = CachedCast<IRootMotionListener>(object.Components()[index].Get())) {
-                m_RootMotionListeners.push_back({index, listener});
+            Component* const component = object.Components()[index].Get();
+            if (auto* listener = CachedCast<IRootMotionListener>(component)) {
+                const RootMotionListener found{index, listener, component};
+                if (m_ListenerCount < m_FirstListeners.size())
+                    m_FirstListeners[m_ListenerCount] = found;
+                else
+                    m_MoreListeners.push_back(found);
+                ++m_ListenerCount;
             }
         }
     }
-    return !m_RootMotionListeners.empty();
+    return m_ListenerCount > 0;
 }
 
 void Animator::NotifyRootMotionListeners() {
@@ -155,17 +163,16 @@ void Animator::NotifyRootMotionListeners() {
             listener.WhenRootMoved();
         }
     };
-    const Handle<SceneObject>& object = GetSceneObject();
     // As NotifyComponents would, from the list found: once a listener has added or removed components, the rest are
-    // looked for among the components as they now are.
+    // looked for among the components as they now are. Until then each listener stands where it was found.
     const std::uint64_t seen = ComponentChanges();
-    for (std::size_t each = 0; each < m_RootMotionListeners.size(); ++each) {
-        const auto [index, listener] = m_RootMotionListeners[each];
-        Component* const component = object->Components()[index].Get();
+    for (std::size_t each = 0; each < m_ListenerCount; ++each) {
+        const auto [index, listener, component] = ListenerAt(each);
         const Ptr<Component> keepAlive(component);
         RunLogged(component, [&] { notify(*listener, *component); });
-        if (!object || ComponentChanges() != seen) {
-            NotifyComponents<IRootMotionListener>(object, notify, component->IsDestroyed() ? index : index + 1);
+        if (ComponentChanges() != seen || !GetSceneObject()) {
+            NotifyComponents<IRootMotionListener>(GetSceneObject(), notify,
+                                                  component->IsDestroyed() ? index : index + 1);
             return;
         }
     }

@@ -97,22 +97,31 @@ private:
     void Wake();
     void Raise(const AnimationEvent& event);
 
-    Ptr<AnimatorStates> m_States;
-    AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
-
-    Rig m_Rig;
-    Ptr<StatePlayer> m_StatePlayer;
-    std::vector<Ptr<AnimationMixer>> m_Mixers;
-    RootDelta m_PendingMotion;
-    RootDelta m_Delta;
     /// Where its object's root motion listeners stand among the object's components, as they were found: a crowd's
     /// animators tell theirs every frame without asking every component what it is.
     struct RootMotionListener {
         std::size_t index;
         IRootMotionListener* listener;
+        Component* component;
     };
-    std::vector<RootMotionListener> m_RootMotionListeners;
+    const RootMotionListener& ListenerAt(std::size_t each) const {
+        return each < m_FirstListeners.size() ? m_FirstListeners[each]
+                                              : m_MoreListeners[each - m_FirstListeners.size()];
+    }
+
+    // What every frame reads lies together, after the component's own fields, and the rig's next to it.
+    AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+    Ptr<AnimatorStates> m_States;
+    Ptr<StatePlayer> m_StatePlayer;
+    std::vector<Ptr<AnimationMixer>> m_Mixers;
+    RootDelta m_PendingMotion;
+    RootDelta m_Delta;
     std::optional<std::uint64_t> m_ListenersLookedFor;
+    /// An object has one or two listeners, held here; any more follow in the list after them.
+    std::array<RootMotionListener, 2> m_FirstListeners{};
+    std::size_t m_ListenerCount = 0;
+    std::vector<RootMotionListener> m_MoreListeners;
+    Rig m_Rig;
 };
 
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/animation/KeyTrack.h"
+#include "engine/animation/KeyTrackSampling.h"
 
 #include "engine/math/Vector4.h"
 
@@ -21,28 +21,6 @@ Quaternion Hermite(Quaternion from, Quaternion outTangent, Quaternion inTangent,
     const auto flat = [](Quaternion rotation) { return Vector4(rotation.x, rotation.y, rotation.z, rotation.w); };
     const Vector4 result = Hermite(flat(from), flat(outTangent), flat(inTangent), flat(to), span, t);
     return Quaternion(result.x, result.y, result.z, result.w).Normalized();
-}
-
-Vector3 Between(Vector3 from, Vector3 to, float t) {
-    return Vector3::LerpUnclamped(from, to, t);
-}
-
-Quaternion Between(Quaternion from, Quaternion to, float t) {
-    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry. This is
-    // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
-    // the two rotations each, and no call.
-    constexpr float nearDot = 0.99f;
-    const float dot = Quaternion::Dot(from, to);
-    if (std::abs(dot) <= nearDot) {
-        return Quaternion::SlerpUnclamped(from, to, t);
-    }
-    const float fromShare = 1 - t;
-    const float toShare = dot < 0 ? -t : t;
-    const Quaternion blend(from.x * fromShare + to.x * toShare, from.y * fromShare + to.y * toShare,
-                           from.z * fromShare + to.z * toShare, from.w * fromShare + to.w * toShare);
-    // Near keys of unit length blend to a length near 1.
-    const float scale = 1 / std::sqrt(Quaternion::Dot(blend, blend));
-    return {blend.x * scale, blend.y * scale, blend.z * scale, blend.w * scale};
 }
 
 } // namespace
@@ -80,23 +58,12 @@ T KeyTrack<T>::Sample(float time) const {
     if (times.empty()) {
         return {};
     }
-    return Interpolate(static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin()), time);
+    return Interpolate(NextKey(time), time);
 }
 
 template <class T>
-T KeyTrack<T>::Sample(float time, std::uint32_t& key) const {
-    if (times.size() <= 1) {
-        return times.empty() ? T{} : Interpolate(0, time);
-    }
-    // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
-    const auto isNext = [&](std::uint32_t next) {
-        return next <= times.size() && (next == 0 || times[next - 1] <= time) &&
-               (next == times.size() || time < times[next]);
-    };
-    if (!isNext(key) && !isNext(++key)) {
-        key = static_cast<std::uint32_t>(std::ranges::upper_bound(times, time) - times.begin());
-    }
-    return Interpolate(key, time);
+std::uint32_t KeyTrack<T>::NextKey(float time) const {
+    return static_cast<std::uint32_t>(std::ranges::upper_bound(times, time) - times.begin());
 }
 
 template <class T>
@@ -115,7 +82,7 @@ T KeyTrack<T>::Interpolate(std::size_t next, float time) const {
     const float span = times[next] - times[previous];
     const float t = (time - times[previous]) / span;
     if (!isSpline) {
-        return Between(valueOf(previous), valueOf(next), t);
+        return Detail::Between(valueOf(previous), valueOf(next), t);
     }
     return Hermite(valueOf(previous), values[previous * VALUES_PER_SPLINE_KEY + 2],
                    values[next * VALUES_PER_SPLINE_KEY], valueOf(next), span, t);

@@ -28,10 +28,13 @@ struct KeyTrack {
     /// The track must be well formed. An empty one gives zero, or no rotation.
     T Sample(float time) const;
     /// The same value, with the search for the keys around `time` begun at `key`, which is left there for the next
-    /// call: a track sampled at times that move on a little each frame finds its keys at once.
-    T Sample(float time, std::uint32_t& key) const;
+    /// call: a track sampled at times that move on a little each frame finds its keys at once. Defined in
+    /// KeyTrackSampling.h, for the few files that sample a skeleton's tracks on every frame.
+    [[gnu::always_inline]] inline T Sample(float time, std::uint32_t& key) const;
 
 private:
+    /// The first key after `time`, searched for from the start.
+    std::uint32_t NextKey(float time) const;
     /// The value between the keys before and at `next`, the first key after `time`.
     T Interpolate(std::size_t next, float time) const;
 };

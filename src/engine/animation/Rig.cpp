@@ -1,5 +1,7 @@
 #include "engine/animation/Rig.h"
 
+#include "engine/animation/KeyTrackSampling.h"
+
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Transform.h"
 
@@ -243,10 +245,13 @@ void Rig::SampleFields(const AnimationClip& clip, const Binding& binding, float 
 }
 
 void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
-    // A write reaches no other code, so the nodes stay as they are through the pass.
+    // A write reaches no other code, so the nodes stay as they are through the pass, and are checked once.
+    if (m_CheckedAt != TransformsRetired()) {
+        DropDestroyed();
+    }
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
     for (const KeyedChannel& channel : binding.channels) {
-        Transform* transform = Target(channel.node);
+        Transform* transform = m_Targets[channel.node];
         if (!transform) {
             continue;
         }

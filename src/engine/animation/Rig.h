@@ -113,17 +113,18 @@ private:
     void SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight);
     void ApplyFields(float totalWeight);
 
-    // Side by side, by node.
-    std::vector<Node, RecycledAllocator<Node>> m_Nodes;
+    // What posing reads on every frame comes first, beside what its animator reads.
     /// Each node's transform, null if it was not found, kept readable by m_Held. Apart from the blends, so that a
     /// clip that plays alone reads a skeleton's bones from a line or two: a crowd poses every bone of every skeleton
     /// on every frame.
     std::vector<Transform*> m_Targets;
-    std::vector<RestPose> m_RestPoses;
-    std::vector<Ptr<Transform>> m_Held;
     /// TransformsRetired() when the nodes last let go of destroyed transforms.
     std::uint64_t m_CheckedAt = 0;
     std::vector<Field> m_Fields;
+    // Side by side, by node.
+    std::vector<Node, RecycledAllocator<Node>> m_Nodes;
+    std::vector<RestPose> m_RestPoses;
+    std::vector<Ptr<Transform>> m_Held;
     /// The bound paths, one after another, so that binding a rig's bones allocates once rather than once each.
     std::string m_NodePaths;
     /// Sorted by path.

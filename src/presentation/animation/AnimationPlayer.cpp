@@ -116,6 +116,7 @@ void AnimationPlayer::StartClip(const Change& change) {
 
     BeginBlend(change.BlendTime);
     Ptr<ClipInstance> displaced = std::exchange(m_PrePlayable, std::exchange(m_CurrentPlayable, clip));
+    m_IsCurrentClipLooping = clip->Clip()->IsLooping();
     if (m_PrePlayable)
         ChangePlayState(PlayState::Playing);
     Mixer().Connect(PREVIOUS_INPUT, m_PrePlayable);
@@ -162,6 +163,10 @@ void AnimationPlayer::ApplyBlend() {
     m_Blending = weight < 1;
     m_Mixer->SetWeight(PREVIOUS_INPUT, 1 - weight);
     m_Mixer->SetWeight(CURRENT_INPUT, weight);
+    // Faded out, the clip it came from shows nothing until the next change connects it again: its clock need not run.
+    if (!m_Blending && m_Mixer->Input(PREVIOUS_INPUT)) {
+        m_Mixer->Disconnect(PREVIOUS_INPUT);
+    }
 }
 
 void AnimationPlayer::AfterFrameStep() {

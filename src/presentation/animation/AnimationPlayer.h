@@ -68,7 +68,7 @@ public:
     /// The clip the player is on; none before the first play.
     Ptr<AnimationClip> PlayingClip() const;
     const Ptr<AnimationSet>& DefaultAnimation() const { return m_DefaultClip; }
-    bool CurrentClipIsLooping() const { return m_CurrentPlayable && m_CurrentPlayable->Clip()->IsLooping(); }
+    bool CurrentClipIsLooping() const { return m_IsCurrentClipLooping; }
     /// In the current clip, wrapped by its length: as of the last step, and as of now.
     float CurrentTime() const { return static_cast<float>(m_CurrentTime); }
     double GetCurrentTime() const;
@@ -109,39 +109,43 @@ private:
     template <class... Args>
     void Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args);
 
+    // What a frame's step and its handler's questions read lies together, after the component's own fields.
+    bool m_IsPlaying = false;
+    /// Whether the current clip loops, kept as the clip changes: handlers ask on every frame.
+    bool m_IsCurrentClipLooping = false;
+    /// The clip has completed with nothing to follow it.
+    bool m_IsHolding = false;
+    bool m_Blending = false;
+    /// How many handler calls are in progress.
+    int m_DisableImmediatelyPlay = 0;
+    Ptr<ClipInstance> m_CurrentPlayable;
+    Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
+    double m_CurrentTime = 0;
+    /// The clip's own, unwrapped time at the last step.
+    double m_RawCurrentTime = 0;
+    std::optional<Change> m_PendingChange;
+    float m_BlendTime = 0;
+    float m_BlendElapsed = 0;
+
     Handle<Animator> m_Animator;
     Ptr<AnimationMixer> m_Mixer;
     Ptr<ClipInstance> m_PrePlayable;
-    Ptr<ClipInstance> m_CurrentPlayable;
     /// The instance that the last change let fall out of the mix: the next change plays on it when nothing else
     /// holds it, so that changing motions allocates nothing.
     Ptr<ClipInstance> m_SpareClip;
-    Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
-    /// How many handler calls are in progress.
-    int m_DisableImmediatelyPlay = 0;
     /// Raised by every play request.
     std::uint64_t m_PlayRequestCount = 0;
 
     std::deque<Ptr<AnimationSet>> m_Queue;
     Ptr<AnimationSet> m_DefaultClip;
     Ptr<AnimationSet> m_CurrentClip;
-    std::optional<Change> m_PendingChange;
     double m_PlayStartTime = 0;
 
     Ptr<AnimationTransitionSet> m_Transition;
     float m_DefaultTransitionSec = AnimationTransitionSet::DEFAULT_SECONDS;
     std::optional<float> m_CachedNextTransitionTime;
-    bool m_Blending = false;
-    float m_BlendTime = 0;
-    float m_BlendElapsed = 0;
 
     float m_Speed = DEFAULT_SPEED;
-    double m_CurrentTime = 0;
-    /// The clip's own, unwrapped time at the last step.
-    double m_RawCurrentTime = 0;
-    bool m_IsPlaying = false;
-    /// The clip has completed with nothing to follow it.
-    bool m_IsHolding = false;
 };
 
 } // namespace Velk

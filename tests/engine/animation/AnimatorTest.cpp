@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/KeyTrackSampling.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"

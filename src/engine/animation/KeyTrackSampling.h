@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/animation/KeyTrack.h"
+
+#include <cmath>
+
+namespace Engine {
+
+// Sampling a track from a remembered key, inline: a crowd samples every keyed bone of every skeleton on every frame,
+// and the common case (keys found where the last sample left them, blended linearly) is a few products. Only the files
+// that sample on every frame include this.
+
+namespace Detail {
+
+inline Vector3 Between(Vector3 from, Vector3 to, float t) {
+    return Vector3::LerpUnclamped(from, to, t);
+}
+
+inline Quaternion Between(Quaternion from, Quaternion to, float t) {
+    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry. This is
+    // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
+    // the two rotations each, and no call.
+    constexpr float nearDot = 0.99f;
+    const float dot = Quaternion::Dot(from, to);
+    if (std::abs(dot) <= nearDot) {
+        return Quaternion::SlerpUnclamped(from, to, t);
+    }
+    const float fromShare = 1 - t;
+    const float toShare = dot < 0 ? -t : t;
+    const Quaternion blend(from.x * fromShare + to.x * toShare, from.y * fromShare + to.y * toShare,
+                           from.z * fromShare + to.z * toShare, from.w * fromShare + to.w * toShare);
+    // Near keys of unit length blend to a length near 1.
+    const float scale = 1 / std::sqrt(Quaternion::Dot(blend, blend));
+    return {blend.x * scale, blend.y * scale, blend.z * scale, blend.w * scale};
+}
+
+} // namespace Detail
+
+template <class T>
+inline T KeyTrack<T>::Sample(float time, std::uint32_t& key) const {
+    const std::size_t count = times.size();
+    if (count <= 1) {
+        // A spline key's value follows its in-tangent.
+        return count == 0 ? T{} : values[interpolation == KeyInterpolation::CubicSpline ? 1 : 0];
+    }
+    // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
+    const auto isNext = [&](std::uint32_t next) {
+        return next <= count && (next == 0 || times[next - 1] <= time) && (next == count || time < times[next]);
+    };
+    if (!isNext(key) && !isNext(++key)) {
+        key = NextKey(time);
+    }
+    if (interpolation != KeyInterpolation::Linear || key == 0 || key == count) {
+        return Interpolate(key, time);
+    }
+    const float t = (time - times[key - 1]) / (times[key] - times[key - 1]);
+    return Detail::Between(values[key - 1], values[key], t);
+}
+
+} // namespace Engine
