@@ -499,7 +499,7 @@ void SequencePlayer::CloseLeftOpen(const char* moment) {
     const auto isLeftOpen = [this](const PlayingEvent& playing) { return playing.motion != m_MotionCount; };
     if (std::ranges::none_of(m_PlayingEvents, isLeftOpen))
         return;
-    std::vector<PlayingEvent> leftOpen;
+    PlayingEventList leftOpen;
     for (const PlayingEvent& playing : m_PlayingEvents) {
         if (isLeftOpen(playing))
             leftOpen.push_back(playing);
@@ -519,7 +519,7 @@ void SequencePlayer::FinishPlayingEvents(bool isAbort, bool keepWholeSequenceEve
         return;
     // An event that plays another motion meanwhile begins that motion's events in the playing list, apart from
     // this batch; a buffer per nesting level keeps the steady frame free of allocation.
-    std::vector<PlayingEvent> batch;
+    PlayingEventList batch;
     if (!m_BatchBuffers.empty()) {
         batch = std::move(m_BatchBuffers.back());
         m_BatchBuffers.pop_back();

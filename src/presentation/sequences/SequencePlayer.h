@@ -166,9 +166,11 @@ private:
         Ptr<SequenceAsset> action;
         std::uint64_t motion = 0;
     };
-    std::vector<PlayingEvent> m_PlayingEvents;
+    /// Every character keeps room for a few from its set-up on, so their blocks come from the recycled lists.
+    using PlayingEventList = std::vector<PlayingEvent, RecycledAllocator<PlayingEvent>>;
+    PlayingEventList m_PlayingEvents;
     /// Reused by the batch ends and aborts, one for each level of nesting.
-    std::vector<std::vector<PlayingEvent>> m_BatchBuffers;
+    std::vector<PlayingEventList> m_BatchBuffers;
     /// Counts the motions started: each play, each follow-up taken over and each start of the default clip.
     std::uint64_t m_MotionCount = 0;
     bool m_LoopEndControlBySequence = false;
