@@ -46,6 +46,7 @@ float Finite(float value) {
 
 void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterController) {
     m_CharacterController = std::move(characterController);
+    m_ControllerTransform = m_CharacterController ? m_CharacterController->GetTransform() : nullptr;
     if (m_CharacterController)
         m_SlopeLimitCos = std::cos(m_CharacterController->SlopeLimit() * Math::DEG_TO_RAD);
 }
@@ -65,7 +66,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         LeaveGround();
         return;
     }
-    const float scale = ScaleAlongRight(*m_CharacterController->GetTransform());
+    const float scale = ScaleAlongRight(*m_ControllerTransform);
     const float radius = std::max(MIN_CAST_RADIUS, m_CharacterController->Radius() * scale);
     Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
     origin.y += radius - m_CharacterController->SkinWidth() * scale;
@@ -110,7 +111,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
 void CharacterPhysics::CalcMove(Character& character, Vector3& d) {
     if (!m_CharacterController)
         return;
-    const Handle<Transform>& controllerTransform = m_CharacterController->GetTransform();
+    const Handle<Transform>& controllerTransform = m_ControllerTransform;
     float wantY = d.y;
     if (const Ptr<ObjectOffsetModule>& offset = character.Optional().ObjectOffsetModule.Module();
         offset && offset->IsCurrentChangeOffsetRotation())

@@ -84,11 +84,6 @@ public:
     float HeightFromGround = 3;
     Ptr<CharacterPushbackCollider> PushbackCollider;
 
-    Action<> onGrounded;
-    Action<> onUnGround;
-    Action<> onFallStart;
-    Action<> onReturnToSafe;
-
 private:
     bool LeaveGround();
     /// Works out the push-back capsule's world pose while the character's transforms are still at hand from its
@@ -96,13 +91,14 @@ private:
     /// left the cache. What the collision world holds changes only at that sync, as before.
     void ResolvePushbackPose();
 
+    // What a frame's move reads, from the flags above on, before the hits and the events.
     Vector3 m_Velocity;
     float m_Gravity = DEFAULT_GRAVITY;
     Vector3 m_GroundDamping;
     Vector3 m_DeltaPosition;
     Handle<Engine::CharacterController> m_CharacterController;
-    Handle<Transform> m_Transform;
-    std::array<RaycastHit, 6> m_HitBuffer;
+    /// The controller's transform, reached without going through its scene object.
+    Handle<Transform> m_ControllerTransform;
     Vector3 m_HitNormal = Vector3::Up();
     Vector3 m_HitPosition;
     float m_SlopeLimitCos = 0;
@@ -116,6 +112,14 @@ private:
     const Transform* m_PushbackPlacement = nullptr;
     const CharacterPushbackCollider* m_PushbackPlacementOf = nullptr;
     std::uint64_t m_PushbackPlacementFoundAt = 0;
+    Handle<Transform> m_Transform;
+    std::array<RaycastHit, 6> m_HitBuffer;
+
+public:
+    Action<> onGrounded;
+    Action<> onUnGround;
+    Action<> onFallStart;
+    Action<> onReturnToSafe;
 };
 
 /// Plays the fall motion once a character is more than 2 above the ground, and sends one that falls too long back
