@@ -526,6 +526,15 @@ Handle<PlayerController> Character::GetPlayerController() const {
     return GetComponent<PlayerController>();
 }
 
+bool Character::HasDetailParts() const {
+    // Asked of every enemy in every frame; the parts change only with a status revision.
+    if (const std::uint64_t revision = StatusRevision::Current(); m_DetailPartsRevision != revision) {
+        m_HasDetailParts = m_Status && m_Status->HasRegionTransforms();
+        m_DetailPartsRevision = revision;
+    }
+    return m_HasDetailParts;
+}
+
 bool Character::IsGrounded() const {
     return m_Physics->IsGrounded;
 }

@@ -74,6 +74,9 @@ class Character : public Component, public ITargetable, public IRootMotionHandle
     bool m_IsDead = false;
     CharacterGroup m_GroupType = CharacterGroup::Player;
     MotionKey m_CurrentSequenceType = MotionKey::Idle;
+    /// Whether the status has body parts to aim at, as of the status revision beside it.
+    mutable bool m_HasDetailParts = false;
+    mutable std::uint64_t m_DetailPartsRevision = 0;
     Ptr<CharacterStatus> m_Status;
     Ptr<Targeting> m_Targeting;
     Ptr<CharacterParameter> m_Parameter;
@@ -169,6 +172,8 @@ public:
     void SetResource(Ptr<CharacterResource> resource);
     bool IsGrounded() const;
     bool IsBattle() const { return m_Battle; }
+    /// Whether its status has body parts to aim at.
+    bool HasDetailParts() const;
 
     // Assembly, in this order.
     /// Creates the optional slots and attaches the fixed modules every actor has.

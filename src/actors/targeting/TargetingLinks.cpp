@@ -41,8 +41,7 @@ Handle<ITargetable> ForcedTargetOf(const Character& enemy) {
 }
 
 bool HasDetailParts(const Character& enemy) {
-    const Ptr<CharacterStatus>& status = enemy.Status();
-    return status && status->HasRegionTransforms();
+    return enemy.HasDetailParts();
 }
 
 void AppendDetailParts(const Character& enemy, std::vector<Handle<ITargetable>>& parts) {

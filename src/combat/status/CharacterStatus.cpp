@@ -448,6 +448,7 @@ void CharacterStatus::InitializeRegions(const std::vector<Ptr<EnemyBodyPartModel
             part->PhysicalBreakReductionRate > 0 || part->MagicalBreakReductionRate > 0)
             GuardOf(character).AddRegionGuardSetting(*part);
     }
+    StatusRevision::Raise();
 }
 
 const std::vector<Ptr<ITargetable>>& CharacterStatus::GetRegionTransforms() const {
@@ -459,6 +460,7 @@ void CharacterStatus::AddRegionTransform(const Ptr<ITargetable>& targetable) {
     if (!m_DetailTransforms)
         m_DetailTransforms.emplace();
     m_DetailTransforms->push_back(targetable);
+    StatusRevision::Raise();
 }
 
 void CharacterStatus::RemoveRegionTransform(const Ptr<ITargetable>& targetable) {
@@ -467,6 +469,7 @@ void CharacterStatus::RemoveRegionTransform(const Ptr<ITargetable>& targetable) 
     const auto found = std::ranges::find(*m_DetailTransforms, targetable);
     if (found != m_DetailTransforms->end())
         m_DetailTransforms->erase(found);
+    StatusRevision::Raise();
 }
 
 Ptr<CharacterStatus> CharacterStatus::GetNowAttackStatus() const {

@@ -8,6 +8,8 @@
 #include "combat/attack/HitProcessInfo.h"
 #include "combat/damage/DamageCommand.h"
 #include "combat/damage/Dead.h"
+#include "combat/status/CharacterRegionTransform.h"
+#include "combat/status/CharacterStatus.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
@@ -454,6 +456,25 @@ TEST_F(CharacterFrame, AListOfMoreModulesThanAWordHoldsKeepsItsOrderSwitchesAndR
     modules[70]->detachOnTick = nullptr;
     modules[4]->detachOnTick = nullptr;
     expect("after the pass", [&](int i) { return !sleeping(i) && i != 2 && i != 5 && i != 10 && i != 80 && i != 95; });
+}
+
+TEST_F(CharacterFrame, ItHasBodyPartsToAimAtExactlyWhileItsStatusHoldsSome) {
+    const auto status = [] {
+        return Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 0, 0, 0);
+    };
+    EXPECT_FALSE(character->HasDetailParts()) << "without a status";
+    character->SetParameter(status(), nullptr, nullptr);
+    EXPECT_FALSE(character->HasDetailParts());
+    const auto part = Make<CharacterRegionTransform>(character, character->Component::GetTransform(), nullptr);
+    character->Status()->AddRegionTransform(part);
+    EXPECT_TRUE(character->HasDetailParts());
+    EXPECT_TRUE(character->HasDetailParts()) << "asked again";
+    character->Status()->RemoveRegionTransform(part);
+    EXPECT_FALSE(character->HasDetailParts());
+    character->Status()->AddRegionTransform(part);
+    character->SetParameter(status(), nullptr, nullptr);
+    EXPECT_FALSE(character->HasDetailParts()) << "a new status without parts";
 }
 
 TEST_F(CharacterFrame, TheTimerFiresInOrderAndWaitsWhileTheCharacterIsStopped) {
