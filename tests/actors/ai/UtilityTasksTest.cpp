@@ -143,6 +143,24 @@ TEST_F(OwnedTasksTest, SettingTheTargetByRuleClearsItWhenTheRuleFindsNone) {
     }
 }
 
+// Writes stay on the tree's own blackboard: the flag that the task found its target is the tree's, whatever a
+// blackboard up the chain holds under the key, before or after.
+TEST_F(OwnedTasksTest, TheFoundFlagIsWrittenOnTheTreesOwnBlackboardEvenWhereTheChainAlreadyReadsTheSame) {
+    const auto own = Make<Nivora::VisualScripting::Blackboard>(blackboard);
+    blackboard->Set("AI_IsDiscovered", true);
+    const std::string myself = R"({"type": "Velk.AI.SetTargetTaskParam", "targetType": "Myself"})";
+    ASSERT_EQ(RunOnce(myself, own), Nivora::BT::State::Success);
+    blackboard->Set("AI_IsDiscovered", false);
+    EXPECT_TRUE(own->Get<bool>("AI_IsDiscovered")) << "found by the tree, whatever the group's blackboard says";
+
+    const auto fresh = Make<Nivora::VisualScripting::Blackboard>(blackboard);
+    controller->AITargetList->Items.clear();
+    ASSERT_EQ(RunOnce(R"({"type": "Velk.AI.SetTargetTaskParam", "targetType": "Target"})", fresh),
+              Nivora::BT::State::Failure);
+    blackboard->Set("AI_IsDiscovered", true);
+    EXPECT_FALSE(fresh->Get<bool>("AI_IsDiscovered")) << "not found by the tree, whatever the group's blackboard says";
+}
+
 TEST_F(OwnedTasksTest, TheWatchTaskDrivesTheControllersStopwatch) {
     const auto watch = [](const char* state) {
         return std::string(R"({"type": "Velk.AI.TimeWatchTaskParam", "indexKey": 3, "timeWatchState": ")") + state +

@@ -67,10 +67,9 @@ bool SetTargetTask::DoTask() {
     // The target before is asked only for a new one, which updates the view when it differs.
     const Object* const old = next ? m_Target.Peek(*this) : nullptr;
     const TargetRef now = ToTargetRef(next);
-    // The flag mostly stays as it was, and is read in place rather than written again.
-    if (m_IsDiscovered.Get(*this) != (next != nullptr)) {
-        m_IsDiscovered.Set(*this, next != nullptr);
-    }
+    // Written even when it reads the same already: the value read may be a parent blackboard's, which the tree's own
+    // then stops following.
+    m_IsDiscovered.Set(*this, next != nullptr);
     if (owner) {
         if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(ToTargetHandle(next));
