@@ -85,6 +85,18 @@ void Rewind::InitializeTask() {
     }
 }
 
+struct WatchfulParam;
+
+/// A selector of its own update, which traces "s" before the selector's.
+class Watchful final : public SelectorBase<WatchfulParam> {
+    void OnUpdate() override {
+        trace += "s ";
+        Selector::OnUpdate();
+    }
+};
+
+struct WatchfulParam final : ParamOf<Watchful, SelectorBaseParam> {};
+
 struct Oracle final : Object {
     static bool Yes() { return true; }
     static int One() { return 1; }
@@ -95,6 +107,10 @@ struct Oracle final : Object {
 VELK_REGISTER(ScriptParam) {
     RegisterBehaviour(type, {"Test/Script"});
     VELK_FIELDS(Updates, Result);
+}
+
+VELK_REGISTER(WatchfulParam) {
+    RegisterBehaviour(type, {"Test/Watchful"});
 }
 
 VELK_REGISTER(LetGoParam) {
@@ -269,6 +285,8 @@ TEST_F(Trees, ASelectorStaysRunningWhileItsChildWaitsAndATreeOfWaitingNodesStart
         {Group("Selector", {Group("Parallel", {})}), "| | | | | "},
         {Group("Selector", {Step("a", 0, State::Failure), waits}), "a( a)Failure | a( a)Success | | | | "},
         {Group("Selector", {Step("a", FOREVER)}), "a( | | | | | "},
+        // A selector class of its own update gets it at every tick, also with no guard.
+        {Group("Watchful", {Step("a", FOREVER)}), "a( s | s | s | s | s | "},
         // The selector stands before its child in the running list: when the parallel's first child ends them both,
         // the pass stops at the selector, and the ended child is not updated again.
         {Group("Parallel", {Step("x", 1), Group("Selector", {Node("Rewind")})}), "x( r( x)Success r)Success =Success"},

@@ -23,6 +23,13 @@ protected:
 /// child may take over. It is in the running list for its whole run, also while its child waits, so that a tree whose
 /// other nodes all wait does not start over. With no children it fails.
 class Selector : public SerialComposite {
+public:
+    /// Whether a class of selector leaves OnUpdate as it is. A class that overrides it privately counts as overriding
+    /// it, since its override cannot be seen from here.
+    template <class Node>
+    static constexpr std::uint8_t PLAIN_HOOKS =
+        requires { requires std::same_as<decltype(&Node::OnUpdate), void (Selector::*)()>; } ? SELECTOR_UPDATE : 0;
+
 protected:
     virtual void OnBeforeRunFirstChild() {}
     virtual void OnChildFailed(BehaviourInstanceBase&, State) { RunActive(false); }
@@ -35,6 +42,11 @@ protected:
 private:
     std::optional<std::size_t> ChoosePreempt();
 };
+
+template <std::derived_from<Selector> Node>
+constexpr std::uint8_t PlainHooksOf(Node* /*kind*/) {
+    return Selector::PLAIN_HOOKS<Node>;
+}
 
 template <class T>
 using SelectorBase = BehaviourInstance<T, Selector>;

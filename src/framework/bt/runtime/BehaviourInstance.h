@@ -80,6 +80,11 @@ public:
         PASSES_CHILD_END = 4,
         /// A task's InitializeTask does nothing.
         PLAIN_TASK_START = 8,
+        /// OnUpdate is the selector's, which does nothing while none of its guards may preempt.
+        SELECTOR_UPDATE = 16,
+        /// Not of the class but of the node, which sets it: its OnUpdate does nothing, and the evaluator keeps it
+        /// running without the call.
+        IDLE_UPDATE = 32,
     };
     std::uint8_t PlainHooks() const { return m_PlainHooks; }
     void SetPlainHooks(std::uint8_t hooks) { m_PlainHooks = hooks; }

@@ -30,6 +30,9 @@ void CompositeBase::SetChildren(const Params& ps) {
         }
     }
     m_HasGuards = !m_Guards.empty();
+    if (m_PlainHooks & SELECTOR_UPDATE) {
+        m_PlainHooks = m_MayBePreempted ? m_PlainHooks & ~IDLE_UPDATE : m_PlainHooks | IDLE_UPDATE;
+    }
 }
 
 void CompositeBase::CallOnPrepare() {

@@ -57,7 +57,9 @@ Evaluator::~Evaluator() {
         BehaviourInstanceBase& node = *next;
         m_Running.LinkJoining();
         next = m_Running.Next(node);
-        node.CallOnUpdate();
+        if (!(node.m_PlainHooks & BehaviourInstanceBase::IDLE_UPDATE)) {
+            node.CallOnUpdate();
+        }
     }
 }
 
