@@ -18,14 +18,19 @@ const Speed::StatusTotals& Speed::Totals() const {
         return m_Totals;
     const Character* character = m_Character.Get();
     const CharacterStatus* status = character ? character->Status().Get() : nullptr;
-    m_Totals = {.revision = revision, .hasStatus = status != nullptr};
-    if (status) {
-        m_Totals.attack = status->TotalAtkSpdRate();
-        m_Totals.sequence = status->TotalSeqSpdRate();
+    m_Totals = {.revision = revision};
+    if (!status)
+        return m_Totals;
+    m_Totals.attack = status->TotalAtkSpdRate();
+    m_Totals.sequence = status->TotalSeqSpdRate();
+    m_Totals.move = status->TotalMoveSpeedRate();
+    // Without status effects the move total leaves the passive skills out. Their share may follow conditions of its
+    // own, unless they are none at all.
+    m_Totals.readsPassiveShare =
+        status->GetEnchantStatus() && status->PassiveSkillStatus() != DummyPassiveSkillStatus::Instance();
+    if (m_Totals.readsPassiveShare) {
         m_Totals.moveBase = status->MainMember().MoveSpeedRate.Value();
-        m_Totals.hasPassiveShare = static_cast<bool>(status->GetEnchantStatus());
-        if (m_Totals.hasPassiveShare)
-            m_Totals.moveRate = status->MoveSpeedRateFactor();
+        m_Totals.moveRate = status->MoveSpeedRateFactor();
     }
     return m_Totals;
 }
@@ -36,11 +41,8 @@ float Speed::GetCurrentAttackSpeedRate() const {
 
 float Speed::GetCurrentMoveSpeedRate() const {
     const StatusTotals& totals = Totals();
-    if (!totals.hasStatus)
-        return m_BaseMoveSpeed;
-    if (!totals.hasPassiveShare)
-        return m_BaseMoveSpeed * totals.moveBase;
-    // The passive skills' share may follow conditions of their own, so it is read as it stands.
+    if (!totals.readsPassiveShare)
+        return m_BaseMoveSpeed * totals.move;
     const Character* character = m_Character.Get();
     const CharacterStatus* status = character ? character->Status().Get() : nullptr;
     if (!status)

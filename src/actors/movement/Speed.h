@@ -39,14 +39,14 @@ private:
     /// buffs and the extra status would be reached from cold.
     struct StatusTotals {
         std::uint64_t revision = 0;
-        bool hasStatus = false;
         float attack = 1;
         float sequence = 1;
-        /// The move total without the passive skills' share, which is read as it stands: (base + share) * rate.
+        float move = 1;
+        /// A passive status that may have a share of the move speed, read as it stands: the move total is then
+        /// (base + share) * rate.
+        bool readsPassiveShare = false;
         float moveBase = 1;
         float moveRate = 1;
-        /// Without status effects the move total is the base alone.
-        bool hasPassiveShare = false;
     };
     const StatusTotals& Totals() const;
 

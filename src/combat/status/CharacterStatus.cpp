@@ -372,6 +372,7 @@ void CharacterStatus::SetEnchantStatus(Ptr<Velk::EnchantStatus> status) {
 void CharacterStatus::SetPassiveSkillStatus(Ptr<IPassiveSkillStatus> status) {
     m_PassiveSubscription.Dispose();
     m_PassiveSkillStatus = std::move(status);
+    StatusRevision::Raise();
     m_PassiveSubscription = m_PassiveSkillStatus->OnChangedValue().Subscribe(this, [this] { OnChangePassiveSkill(); });
     MainRegion->SetPassiveSkillStatus(m_PassiveSkillStatus);
 }

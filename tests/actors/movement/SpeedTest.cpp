@@ -86,6 +86,10 @@ TEST_F(SpeedRates, ANewStatusAndThePassiveShareAreReadAsTheyStand) {
     passive->share = 0.5f;
     EXPECT_EQ(speed().GetCurrentMoveSpeedRate(), status().TotalMoveSpeedRate());
     EXPECT_GT(speed().GetCurrentMoveSpeedRate(), before) << "the passive share, told to no one";
+    status().SetPassiveSkillStatus(DummyPassiveSkillStatus::Instance());
+    EXPECT_EQ(speed().GetCurrentMoveSpeedRate(), before) << "no passive skills again";
+    status().SetPassiveSkillStatus(passive);
+    EXPECT_EQ(speed().GetCurrentMoveSpeedRate(), status().TotalMoveSpeedRate());
 
     const Ptr<CharacterStatus> faster = NewStatus();
     faster->SetSeqSpdRate(2);
