@@ -157,8 +157,7 @@ Character::Character()
     : m_Targeting(Make<Targeting>()), m_SequencePlayer(Make<Velk::SequencePlayer>()),
       m_RootMotion(Make<Velk::RootMotion>()), m_Physics(Make<CharacterPhysics>()),
       m_CharacterTransform(Make<CharacterTransform>()), m_CharacterRenderer(Make<CharacterRenderer>()),
-      m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()),
-      m_Random(std::make_unique<VelkRandom>()) {
+      m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()) {
     m_ModuleList.reserve(32);
     m_ModuleLookups.reserve(16);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/assembly/VelkRandom.h"
 #include "actors/character/CharacterModule.h"
 #include "actors/character/CharacterParameter.h"
 #include "actors/character/CommandQueue.h"
@@ -48,7 +49,6 @@ class Speed;
 class Stagger;
 class SuperArmor;
 class Targeting;
-class VelkRandom;
 class ISkillModel;
 struct PlayerSkillModel;
 struct PlayerSkillStatusModel;
@@ -164,7 +164,7 @@ public:
     const Ptr<CharacterHitHandler>& CharacterHit() const { return m_CharacterHitHandler; }
     const Ptr<IBulletLauncher>& Bullet() const { return m_Bullet; }
     void SetBulletLauncher(Ptr<IBulletLauncher> bulletLauncher) { m_Bullet = std::move(bulletLauncher); }
-    VelkRandom& Random() const { return *m_Random; }
+    VelkRandom& Random() const { return m_Random; }
     const Ptr<ISkillModel>& NowAttackSkill() const { return m_NowAttackSkill; }
     void SetNowAttackSkill(Ptr<ISkillModel> skill) { m_NowAttackSkill = std::move(skill); }
     const Ptr<CharacterResource>& Resource() const { return m_Resource; }
@@ -401,7 +401,8 @@ private:
         void* found = nullptr;
     };
     mutable std::vector<ModuleLookup> m_ModuleLookups;
-    std::unique_ptr<VelkRandom> m_Random;
+    /// A few bytes of state, kept in place rather than made apart.
+    mutable VelkRandom m_Random;
     Ptr<CharacterResource> m_Resource;
     Handle<RootMotionHandler> m_RootMotionHandler;
     Ptr<SequenceEndCallbackRegistry> m_SequenceEndCallback;

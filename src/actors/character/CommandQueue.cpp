@@ -17,7 +17,7 @@ bool BlocksActions(const Ptr<CharacterCommand>& queued) {
 } // namespace
 
 bool CharacterCommandEnqueueRule::Allow(const Ptr<CharacterCommand>& enqueueCommand,
-                                        const std::deque<Ptr<CharacterCommand>>& queue) {
+                                        std::span<const Ptr<CharacterCommand>> queue) {
     if (!enqueueCommand)
         return true;
     if (!enqueueCommand.Is<AttackCommand>() && !enqueueCommand.Is<ActionCommand>())
@@ -26,16 +26,19 @@ bool CharacterCommandEnqueueRule::Allow(const Ptr<CharacterCommand>& enqueueComm
 }
 
 void CharacterCommandQueue::Enqueue(const Ptr<CharacterCommand>& command) {
-    if (!m_Queue.empty() && m_Rule && !m_Rule->Allow(command, m_Queue))
+    if (!m_Queue.empty() && !m_Rule.Allow(command, m_Queue))
         return;
+    // A frame seldom queues more than a few commands: room for them at the first, which the queue then keeps.
+    constexpr std::size_t USUAL_COUNT = 8;
+    if (m_Queue.capacity() == 0)
+        m_Queue.reserve(USUAL_COUNT);
     m_Queue.push_back(command);
 }
 
-// The pass takes each command out of its place and empties the queue at the end, rather than popping from the front:
-// popping walks the queue through its blocks, and every block it walks off is freed and a new one allocated behind,
-// so that a character hit in every frame would allocate now and then. A place taken out holds nothing, which the rule
-// lets pass and the pass skips. A command may clear a queue, this one or another, and enqueue anew: the pass then
-// looks again from the front, where only what has not run yet holds a command.
+// The pass takes each command out of its place and empties the queue at the end, rather than erasing from the front,
+// which would move what is behind each time; the queue keeps its memory for the next frame. A place taken out holds
+// nothing, which the rule lets pass and the pass skips. A command may clear a queue, this one or another, and enqueue
+// anew: the pass then looks again from the front, where only what has not run yet holds a command.
 void CharacterCommandQueue::Execute(Character& character) {
     if (m_Queue.empty())
         return;

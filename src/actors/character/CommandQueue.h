@@ -8,20 +8,19 @@ namespace Velk {
 class ICharacterCommandEnqueueRule {
 public:
     virtual ~ICharacterCommandEnqueueRule() = default;
-    virtual bool Allow(const Ptr<CharacterCommand>& enqueueCommand, const std::deque<Ptr<CharacterCommand>>& queue) = 0;
+    virtual bool Allow(const Ptr<CharacterCommand>& enqueueCommand, std::span<const Ptr<CharacterCommand>> queue) = 0;
 };
 
 /// Refuses an attack or an action behind a queued hit that blows the character away or activates a break.
 class CharacterCommandEnqueueRule final : public ICharacterCommandEnqueueRule {
 public:
-    bool Allow(const Ptr<CharacterCommand>& enqueueCommand, const std::deque<Ptr<CharacterCommand>>& queue) override;
+    bool Allow(const Ptr<CharacterCommand>& enqueueCommand, std::span<const Ptr<CharacterCommand>> queue) override;
 };
 
-/// The commands of a character, run oldest first at its frame step, each disposed after it ran.
+/// The commands of a character, run oldest first at its frame step, each disposed after it ran. An empty queue holds
+/// no memory, and one that has been used keeps what it took.
 class CharacterCommandQueue {
 public:
-    CharacterCommandQueue() : m_Rule(std::make_unique<CharacterCommandEnqueueRule>()) {}
-
     /// Into an empty queue always; otherwise as the rule allows. A refused command is dropped silently.
     void Enqueue(const Ptr<CharacterCommand>& command);
     /// Commands enqueued while this runs run in the same pass.
@@ -31,8 +30,8 @@ public:
     std::size_t Count() const { return m_Queue.size(); }
 
 private:
-    std::deque<Ptr<CharacterCommand>> m_Queue;
-    std::unique_ptr<ICharacterCommandEnqueueRule> m_Rule;
+    std::vector<Ptr<CharacterCommand>> m_Queue;
+    CharacterCommandEnqueueRule m_Rule;
 };
 
 } // namespace Velk
