@@ -174,7 +174,7 @@ void Character::WhenCreated() {
 // Assembly.
 
 void Character::InitFields() {
-    m_Module = std::make_unique<CharacterOptionalModule>(Handle<Character>(this));
+    m_Module = std::make_unique<CharacterOptionalModule>(*this);
     m_Look = Make<Velk::LookDirection>();
     AttachModule(m_Look);
     m_AttackCollision = Make<Velk::AttackCollision>();

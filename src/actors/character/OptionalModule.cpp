@@ -12,16 +12,15 @@ void DetachSlotModule(Character& character, const Ptr<CharacterModule>& module) 
     character.DetachModule(module);
 }
 
-bool IsSlotModuleActive(const Ptr<CharacterModule>& module) {
-    return module && module->IsActive();
+bool IsSlotModuleActive(const CharacterModule& module) {
+    return module.IsActive();
 }
 
-void SetSlotModuleActive(const Ptr<CharacterModule>& module, bool active) {
-    if (module)
-        module->SetActive(active);
+void SetSlotModuleActive(CharacterModule& module, bool active) {
+    module.SetActive(active);
 }
 
-CharacterOptionalModule::CharacterOptionalModule(const Handle<Character>& target)
+CharacterOptionalModule::CharacterOptionalModule(Character& target)
     : SpRecoverModule(target), TargetingSelector(target), LockOnTargetingSelector(target), Combo(target), Blow(target),
       Glide(target), Break(target), WeakPoint(target), KnockBack(target), BattleModule(target), Guard(target),
       Warp(target), Weapon(target), ObjectInteraction(target), Step(target), InertiaMove(target), Party(target),

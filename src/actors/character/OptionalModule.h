@@ -46,38 +46,42 @@ class WeakPointModule;
 
 void AttachSlotModule(Character& character, const Ptr<CharacterModule>& module);
 void DetachSlotModule(Character& character, const Ptr<CharacterModule>& module);
-bool IsSlotModuleActive(const Ptr<CharacterModule>& module);
-void SetSlotModuleActive(const Ptr<CharacterModule>& module, bool active);
+bool IsSlotModuleActive(const CharacterModule& module);
+void SetSlotModuleActive(CharacterModule& module, bool active);
 
-/// A named slot of a character that is empty or holds one module. Queries on an empty slot are safe.
+/// A named slot of a character that is empty or holds one module. Queries on an empty slot are safe. The slot lives
+/// no longer than its character, which owns it: it names the character plainly, and holds no handle of its own.
 template <class T>
 class OptionalModule {
 public:
-    explicit OptionalModule(Handle<Character> target) : m_Target(std::move(target)) {}
+    explicit OptionalModule(Character& target) : m_Target(&target) {}
+    OptionalModule(const OptionalModule&) = delete;
+    OptionalModule& operator=(const OptionalModule&) = delete;
 
     /// None when empty.
     const Ptr<T>& Module() const { return m_Module; }
     bool IsAttached() const { return static_cast<bool>(m_Module); }
-    bool IsActive() const { return m_Module && IsSlotModuleActive(m_Base); }
+    bool IsActive() const { return m_Module && IsSlotModuleActive(*m_Base); }
     /// Empties the slot first, then attaches the module to the character with all its roles, and keeps it.
     const Ptr<T>& Attach(Ptr<T> module) {
         Detach();
-        m_Base = module.template As<CharacterModule>();
+        const Ptr<CharacterModule> base = module.template As<CharacterModule>();
+        m_Base = base.Get();
         m_Module = std::move(module);
-        AttachSlotModule(*m_Target, m_Base);
+        AttachSlotModule(*m_Target, base);
         return m_Module;
     }
     void Detach() {
         if (!m_Module)
             return;
-        const Ptr<CharacterModule> module = std::move(m_Base);
+        const Ptr<CharacterModule> module(m_Module.GetObject(), m_Base);
         m_Base = nullptr;
         m_Module = nullptr;
         DetachSlotModule(*m_Target, module);
     }
     void SetActiveIfAttached(bool active) {
         if (m_Module)
-            SetSlotModuleActive(m_Base, active);
+            SetSlotModuleActive(*m_Base, active);
     }
     bool TryGetModule(Ptr<T>& module) const {
         module = m_Module;
@@ -86,15 +90,15 @@ public:
 
 private:
     Ptr<T> m_Module;
-    /// The same module, seen as one.
-    Ptr<CharacterModule> m_Base;
-    Handle<Character> m_Target;
+    /// The same module, seen as one, kept alive by `m_Module`.
+    CharacterModule* m_Base = nullptr;
+    Character* m_Target;
 };
 
 /// The optional module slots of a character, all empty at first.
 class CharacterOptionalModule : public Recycled {
 public:
-    explicit CharacterOptionalModule(const Handle<Character>& target);
+    explicit CharacterOptionalModule(Character& target);
 
     OptionalModule<Velk::SpRecoverModule> SpRecoverModule;
     OptionalModule<Velk::TargetingSelector> TargetingSelector;

@@ -71,13 +71,15 @@ EnchantStatus::EnchantStatus(const Handle<Character>& owner) {
 EnchantStatus::~EnchantStatus() = default;
 
 void EnchantStatus::Reboot(const Handle<Character>& owner) {
-    m_Owner = owner;
-    // Attached and off is the module's resting state: it goes all the same, or every reboot adds one more.
-    if (m_EnchantModule)
+    // Attached and off is the module's resting state: it goes all the same, or every reboot adds one more. A former
+    // owner that is gone took its modules with it, and its slot here names it no more.
+    if (m_EnchantModule && m_Owner)
         m_EnchantModule->Detach();
+    m_EnchantModule = nullptr;
+    m_Owner = owner;
     Ptr<RestrictionEnchantModule> restriction;
     if (owner) {
-        m_EnchantModule = std::make_unique<OptionalModule<RestrictionEnchantModule>>(owner);
+        m_EnchantModule = std::make_unique<OptionalModule<RestrictionEnchantModule>>(*owner);
         restriction = m_EnchantModule->Attach(Make<RestrictionEnchantModule>());
     }
     if (!m_AbnormalStatus)
