@@ -59,6 +59,34 @@ bool IsAttackSpeedUp(const Ptr<ISkillModel>& skill) {
     return skill && skill->IsAttackSpeedUp();
 }
 
+/// A character telling its modules that it is destroyed. The modules that its notices detach are kept here until the
+/// notices end, so that a module met in the pass's copy of the list is either still listed or kept, never freed and
+/// never another in its place. A character destroyed by another's notice has a pass of its own, inside that one.
+class DestroyPass {
+public:
+    DestroyPass(const Character& character, std::vector<Ptr<CharacterModule>>& detached)
+        : m_Character(&character), m_Detached(&detached), m_Outer(std::exchange(current, this)) {}
+    DestroyPass(const DestroyPass&) = delete;
+    DestroyPass& operator=(const DestroyPass&) = delete;
+    ~DestroyPass() { current = m_Outer; }
+
+    /// Keeps the module while the character's own pass runs.
+    static void Keep(const Character& character, const Ptr<CharacterModule>& module) {
+        for (DestroyPass* pass = current; pass; pass = pass->m_Outer)
+            if (pass->m_Character == &character) {
+                pass->m_Detached->push_back(module);
+                return;
+            }
+    }
+
+private:
+    static inline thread_local DestroyPass* current = nullptr;
+
+    const Character* m_Character;
+    std::vector<Ptr<CharacterModule>>* m_Detached;
+    DestroyPass* m_Outer;
+};
+
 /// The roles that a module class plays, as the place of each within a module. Every build attaches the same few
 /// classes, so each class's roles are worked out once, with one look-up per module after that.
 class ModuleRoles {
@@ -329,6 +357,7 @@ void Character::AttachModule(const Ptr<CharacterModule>& module) {
 void Character::DetachModule(const Ptr<CharacterModule>& module) {
     if (!module)
         return;
+    DestroyPass::Keep(*this, module);
     UnregisterRoles(module);
     std::erase(m_ModuleList, module);
     m_ModuleLookups.clear();
@@ -423,14 +452,22 @@ void Character::WhenDestroyed() {
         DetachModule(m_Hate);
     if (m_Module && m_Module->LookAtNearCharacter.IsAttached())
         m_Module->LookAtNearCharacter.Detach();
-    // Over a copy, in a lent list: a destroy notice may detach another module, which is then not told. While no notice
-    // changes the list, each module is found where the one before it was, and the list is searched only after a change.
-    Engine::LentVector<Ptr<CharacterModule>> modules;
-    modules->assign(m_ModuleList.begin(), m_ModuleList.end());
+    // Over a copy, in a lent list: a destroy notice may detach another module, which is then not told, and one that a
+    // notice attaches is not told either. The copy holds the modules' addresses alone, counting no reference to them:
+    // the pass keeps what its notices detach. While no notice changes the list, each module is found where the one
+    // before it was, and the list is searched only after a change.
+    Engine::LentVector<CharacterModule*> modules;
+    modules->reserve(m_ModuleList.size());
+    for (const Ptr<CharacterModule>& module : m_ModuleList)
+        modules->push_back(module.Get());
+    Engine::LentVector<Ptr<CharacterModule>> detached;
+    const DestroyPass pass(*this, *detached);
     std::size_t expected = 0;
-    for (const Ptr<CharacterModule>& module : *modules) {
-        if (expected >= m_ModuleList.size() || m_ModuleList[expected] != module) {
-            const auto found = std::find(m_ModuleList.begin(), m_ModuleList.end(), module);
+    for (CharacterModule* const module : *modules) {
+        if (expected >= m_ModuleList.size() || m_ModuleList[expected].Get() != module) {
+            const auto found =
+                std::find_if(m_ModuleList.begin(), m_ModuleList.end(),
+                             [module](const Ptr<CharacterModule>& listed) { return listed.Get() == module; });
             if (found == m_ModuleList.end())
                 continue;
             expected = static_cast<std::size_t>(found - m_ModuleList.begin());

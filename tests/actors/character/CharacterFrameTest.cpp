@@ -81,13 +81,15 @@ private:
     Handle<Character> m_Character;
 };
 
-/// Notes its destroy and detach notices, and may detach another module from inside its destroy notice.
+/// Notes its destroy and detach notices, and may detach another module from inside its destroy notice and then attach
+/// one that it makes there.
 class DestroyNotingModule final : public CharacterModule {
 public:
     DestroyNotingModule(std::string name, std::shared_ptr<Journal> journal)
         : m_Name(std::move(name)), m_Journal(std::move(journal)) {}
 
     Ptr<CharacterModule> detachOnDestroy;
+    std::function<Ptr<CharacterModule>()> attachOnDestroy;
 
 protected:
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
@@ -96,6 +98,8 @@ protected:
         m_Journal->push_back(m_Name + " destroyed");
         if (detachOnDestroy)
             m_Character->DetachModule(std::exchange(detachOnDestroy, nullptr));
+        if (attachOnDestroy)
+            m_Character->AttachModule(std::exchange(attachOnDestroy, nullptr)());
     }
 
 private:
@@ -338,6 +342,25 @@ TEST_F(CharacterFrame, DetachingAModuleDuringTheDestroyPassNeitherSkipsNorRepeat
     Destroy(character->GetSceneObject());
     RunFrames(1);
     EXPECT_EQ(*journal, (Journal{"a destroyed", "b destroyed", "a detached", "c destroyed", "d detached"}));
+}
+
+TEST_F(CharacterFrame, AModuleThatTheDestroyPassDetachesStaysDetachedThoughANewOneTakesItsMemory) {
+    const auto a = Make<DestroyNotingModule>("a", journal);
+    Weak<CharacterModule> detached;
+    {
+        const auto b = Make<DestroyNotingModule>("b", journal);
+        detached = b;
+        a->detachOnDestroy = b;
+        character->AttachModule(a);
+        character->AttachModule(b);
+    }
+    // Made inside the notice once the character no longer holds the detached one, and of its class: were the detached
+    // one freed there, the new one would take its memory and stand where the pass looks for it.
+    a->attachOnDestroy = [this] { return Make<DestroyNotingModule>("c", journal); };
+    Destroy(character->GetSceneObject());
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"a destroyed", "b detached"}));
+    EXPECT_FALSE(detached);
 }
 
 TEST_F(CharacterFrame, AModuleHeldOnlyByTheCharacterMayDetachItselfDuringItsTick) {
