@@ -102,5 +102,17 @@ TEST_F(EnchantStatusTest, ARebootKeepsTheMetersAndResetsTheBuffs) {
     EXPECT_FALSE(kept->AbnormalStatus()->Meter(AdditionalEffectType::HpDrain)) << "no meter";
 }
 
+TEST_F(EnchantStatusTest, StatusEffectsHandedOnFromADestroyedCharacterRebootForTheNextOne) {
+    const Ptr<EnchantStatus> kept = Enchant();
+    Destroy(character->GetSceneObject());
+    RunFrames(1);
+    const Handle<Character> next = SceneObject::Create("Next")->AddComponent<Character>();
+    next->InitFields();
+    next->SetParameter(nullptr, nullptr, kept);
+    EXPECT_EQ(kept->Owner(), next);
+    ASSERT_TRUE(kept->Restriction());
+    EXPECT_TRUE(next->HasModule<RestrictionEnchantModule>());
+}
+
 } // namespace
 } // namespace Velk
