@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+static_assert(sizeof(Rig::KeyedChannel) == 16, "a pose reads four channels from a line of memory");
+
 float Blend(float from, float to, float t) {
     return Math::Lerp(from, to, t);
 }
@@ -18,16 +20,27 @@ Quaternion Blend(Quaternion from, Quaternion to, float t) {
     return Quaternion::Lerp(from, to, t);
 }
 
+/// The channel's keys at the time, the search for them begun where the last one ended.
+template <class T>
+[[gnu::always_inline]] inline T SampleAt(const KeyTrack<T>& keys, float time, const Rig::KeyedChannel& channel) {
+    std::uint32_t key = channel.key;
+    const T value = keys.Sample(time, key);
+    channel.key = static_cast<std::uint16_t>(std::min<std::uint32_t>(key, std::numeric_limits<std::uint16_t>::max()));
+    return value;
+}
+
 Handle<Transform> FindNode(Handle<Transform> root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
 
 /// The track's keyed parts, as channels of the node.
-void AddChannels(const NodeTrack& track, std::size_t index, std::size_t node,
-                 std::vector<Rig::KeyedChannel>& channels) {
+void AddChannels(const NodeTrack& track, std::size_t index, std::size_t node, std::vector<Rig::KeyedChannel>& channels,
+                 std::vector<std::uint32_t>& nodes) {
     const auto keyed = [&](const auto& keys, Rig::Part part) {
-        if (!keys.IsEmpty())
-            channels.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(node), part});
+        if (!keys.IsEmpty()) {
+            channels.push_back({.track = static_cast<std::uint32_t>(index), .part = part});
+            nodes.push_back(static_cast<std::uint32_t>(node));
+        }
     };
     keyed(track.position, Rig::Part::Position);
     keyed(track.rotation, Rig::Part::Rotation);
@@ -66,6 +79,7 @@ struct Rig::Layout final : Object {
     /// In the order of the nodes.
     std::vector<NodeEntry> nodes;
     std::vector<KeyedChannel> channels;
+    std::vector<std::uint32_t> channelNodes;
 };
 
 const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
@@ -94,7 +108,7 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
             rig.m_NodePaths.append(path);
             layout->nodes.push_back({offset, length, parent});
         }
-        AddChannels(tracks[track], track, node, layout->channels);
+        AddChannels(tracks[track], track, node, layout->channels, layout->channelNodes);
     }
     layout->paths = std::move(rig.m_NodePaths);
     layout->index = std::move(rig.m_NodeIndices);
@@ -107,11 +121,13 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
         BindFirst(root, clip, binding);
     } else {
         binding.channels.clear();
+        binding.nodes.clear();
         const std::vector<NodeTrack>& tracks = clip.NodeTracks();
         for (std::size_t index = 0; index < tracks.size(); ++index) {
-            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels);
+            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.nodes);
         }
     }
+    binding.targetsAt = 0;
     binding.fields.clear();
     for (const FieldTrack& track : clip.FieldTracks()) {
         binding.fields.push_back(BindField(root, track));
@@ -135,6 +151,7 @@ void Rig::BindFirst(Handle<Transform> root, const AnimationClip& clip, Binding& 
             Hold(node, found);
     }
     binding.channels = layout.channels;
+    binding.nodes = layout.channelNodes;
 }
 
 std::vector<Rig::NodePath>::const_iterator Rig::LowerBound(std::string_view path) const {
@@ -189,6 +206,7 @@ std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
 }
 
 void Rig::Hold(std::size_t node, const Handle<Transform>& found) {
+    ++m_TargetsChanged;
     m_Held[node] = found.Pin();
     m_Nodes[node] = {};
     m_Targets[node] = found.Get();
@@ -220,18 +238,19 @@ std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
 
 void Rig::Sample(const AnimationClip& clip, const Binding& binding, float time, float weight) {
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-    for (const KeyedChannel& channel : binding.channels) {
+    for (std::size_t index = 0; index < binding.channels.size(); ++index) {
+        const KeyedChannel& channel = binding.channels[index];
         const NodeTrack& track = tracks[channel.track];
-        Node& node = m_Nodes[channel.node];
+        Node& node = m_Nodes[binding.nodes[index]];
         switch (channel.part) {
         case Part::Position:
-            node.position.Add(track.position.Sample(time, channel.key), weight);
+            node.position.Add(SampleAt(track.position, time, channel), weight);
             break;
         case Part::Rotation:
-            node.rotation.Add(track.rotation.Sample(time, channel.key), weight);
+            node.rotation.Add(SampleAt(track.rotation, time, channel), weight);
             break;
         case Part::Scale:
-            node.scale.Add(track.scale.Sample(time, channel.key), weight);
+            node.scale.Add(SampleAt(track.scale, time, channel), weight);
             break;
         }
     }
@@ -249,22 +268,25 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
     if (m_CheckedAt != TransformsRetired()) {
         DropDestroyed();
     }
+    if (binding.targetsAt != m_TargetsChanged) {
+        CopyTargets(binding);
+    }
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
     for (const KeyedChannel& channel : binding.channels) {
-        Transform* transform = m_Targets[channel.node];
+        Transform* transform = channel.target;
         if (!transform) {
             continue;
         }
         const NodeTrack& track = tracks[channel.track];
         switch (channel.part) {
         case Part::Position:
-            transform->SetLocalPosition(track.position.Sample(time, channel.key));
+            transform->SetLocalPosition(SampleAt(track.position, time, channel));
             break;
         case Part::Rotation:
-            transform->SetLocalUnitRotation(track.rotation.Sample(time, channel.key));
+            transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
             break;
         case Part::Scale:
-            transform->SetLocalScale(track.scale.Sample(time, channel.key));
+            transform->SetLocalScale(SampleAt(track.scale, time, channel));
             break;
         }
     }
@@ -280,7 +302,15 @@ Transform* Rig::Target(std::size_t node) {
     return m_Targets[node];
 }
 
+void Rig::CopyTargets(const Binding& binding) const {
+    binding.targetsAt = m_TargetsChanged;
+    for (std::size_t index = 0; index < binding.channels.size(); ++index) {
+        binding.channels[index].target = m_Targets[binding.nodes[index]];
+    }
+}
+
 void Rig::DropDestroyed() {
+    ++m_TargetsChanged;
     m_CheckedAt = TransformsRetired();
     for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
         if (m_Targets[index] && m_Targets[index]->IsDestroyed()) {

@@ -19,20 +19,25 @@ public:
         Scale
     };
 
-    /// A clip's keyed channel and the node it drives. Most of a clip's nodes are turned and nothing else, so only
-    /// the channels that have keys are listed. Four share a line of memory, as a pose reads them all every frame.
+    /// A clip's keyed channel as a pose reads it. Most of a clip's nodes are turned and nothing else, so only the
+    /// channels that have keys are listed. Four share a line of memory, as a pose reads them all every frame.
     struct KeyedChannel {
-        std::uint32_t track;
-        std::uint32_t node;
-        Part part;
-        /// Where the last sample found its keys: only a hint.
-        mutable std::uint32_t key = 0;
+        /// The node's transform, null if it was not found, as the rig held it when the binding last looked.
+        mutable Transform* target = nullptr;
+        std::uint32_t track = 0;
+        /// Where the last sample found its keys: only a hint, which stops at its largest value.
+        mutable std::uint16_t key = 0;
+        Part part = Part::Position;
     };
 
     /// For each of a clip's tracks, its place in the rig.
     struct Binding {
         std::vector<KeyedChannel> channels;
+        /// The node of each channel, in the same order.
+        std::vector<std::uint32_t> nodes;
         std::vector<std::size_t> fields;
+        /// The rig's count of changes to its nodes' transforms when the channels' targets were last copied.
+        mutable std::uint64_t targetsAt = 0;
     };
 
     /// A track whose target is missing does nothing; the target is looked for again at the next binding.
@@ -110,16 +115,20 @@ private:
     /// The node's transform, unless it is destroyed: the nodes are checked only after transforms were destroyed.
     Transform* Target(std::size_t node);
     void DropDestroyed();
+    /// Copies the nodes' transforms into the binding's channels.
+    void CopyTargets(const Binding& binding) const;
     void SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight);
     void ApplyFields(float totalWeight);
 
     // What posing reads on every frame comes first, beside what its animator reads.
-    /// Each node's transform, null if it was not found, kept readable by m_Held. Apart from the blends, so that a
-    /// clip that plays alone reads a skeleton's bones from a line or two: a crowd poses every bone of every skeleton
+    /// Each node's transform, null if it was not found, kept readable by m_Held. A binding's channels hold copies,
+    /// so that a clip that plays alone reads each bone from its channel: a crowd poses every bone of every skeleton
     /// on every frame.
     std::vector<Transform*> m_Targets;
     /// TransformsRetired() when the nodes last let go of destroyed transforms.
     std::uint64_t m_CheckedAt = 0;
+    /// Counts every change of a node's transform, so that a binding knows when to copy its channels' targets again.
+    std::uint64_t m_TargetsChanged = 1;
     std::vector<Field> m_Fields;
     // Side by side, by node.
     std::vector<Node, RecycledAllocator<Node>> m_Nodes;
