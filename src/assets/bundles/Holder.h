@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Loading.h"
+#include "engine/core/Recycled.h"
 #include "engine/scene/Scene.h"
 
 namespace Nivora::AssetBundles {
@@ -17,8 +18,9 @@ public:
 };
 
 /// Keeps a bundle and its dependencies open, and loads from it. When the last holder is released or dropped, on any
-/// thread, the bundle is unloaded at the end of the frame. A released holder loads nothing.
-class Holder final : public Object {
+/// thread, the bundle is unloaded at the end of the frame. A released holder loads nothing. Every load of an open
+/// bundle makes one, so its memory is used again.
+class Holder final : public Object, public Recycled {
 public:
     explicit Holder(Ptr<HolderRoot> root);
     /// A holder without a bundle.

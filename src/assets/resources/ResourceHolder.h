@@ -2,13 +2,14 @@
 
 #include "assets/bundles/Holder.h"
 #include "assets/resources/AssetHolderBase.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
 /// An asset together with the open bundle that it came from. Dropping it releases the bundle without destroying
-/// anything.
+/// anything. Each load makes one, so its memory is used again.
 template <class T>
-class ResourceHolder final : public AssetHolderBase {
+class ResourceHolder final : public AssetHolderBase, public Recycled {
 public:
     ResourceHolder(Ptr<AssetBundles::Holder> holder, Ptr<T> asset)
         : m_Holder(std::move(holder)), m_Asset(std::move(asset)) {}

@@ -24,7 +24,17 @@ void ActionBase::Clear() {
 
 void ActionBase::RemoveAll(Detail::CallbackOwner owner) {
     const Object* object = owner.Reference.Get();
-    if (object && !Callbacks().empty()) {
+    if (!object) {
+        return;
+    }
+    // A single callback is dropped in place: no list is made only to be erased from.
+    if (!m_List) {
+        if (!m_Single.IsEmpty() && m_Single.Owner() == object) {
+            m_Single = Callback();
+        }
+        return;
+    }
+    if (!Callbacks().empty()) {
         std::erase_if(Edit(), [object](const Callback& callback) { return callback.Owner() == object; });
     }
 }

@@ -1,3 +1,5 @@
+#include "support/engine/Memory.h"
+
 namespace Engine {
 namespace {
 
@@ -93,6 +95,36 @@ TEST(Action, RemovesByObjectAndMethod) {
     EXPECT_THAT(first->Heard, ElementsAre(1, 2));
     EXPECT_THAT(second->Heard, ElementsAre(1));
     EXPECT_EQ(copy.Count(), 3u);
+}
+
+TEST(Action, RemovesASingleCallbackByOwnerWithoutAllocating) {
+    const Ptr<Cat> owner = Make<Cat>();
+    const Ptr<Cat> other = Make<Cat>();
+    Action<int> action;
+    action.Add(owner, &Animal::Hear);
+    const Action<int> copy = action;
+
+    // Allocations are counted under the address sanitizer only.
+    const bool counts = Testing::CountsAllocations();
+    std::size_t before = Testing::AllocationCount();
+    action.RemoveAll(other);
+    if (counts)
+        EXPECT_EQ(Testing::AllocationCount(), before);
+    action(1);
+    before = Testing::AllocationCount();
+    action.RemoveAll(owner);
+    if (counts)
+        EXPECT_EQ(Testing::AllocationCount(), before);
+
+    action(2);
+    EXPECT_FALSE(action);
+    EXPECT_THAT(owner->Heard, ElementsAre(1));
+    // A copy made before keeps its callback.
+    copy(3);
+    EXPECT_THAT(owner->Heard, ElementsAre(1, 3));
+    action.Add(other, &Animal::Hear);
+    action(4);
+    EXPECT_THAT(other->Heard, ElementsAre(4));
 }
 
 TEST(Action, SkipsACallbackWhoseOwnerIsGone) {
