@@ -3,6 +3,8 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/TextLiteral.h"
 
+#include <memory>
+
 namespace Velk::AssetPath {
 
 struct AssetPathData {
@@ -11,6 +13,9 @@ struct AssetPathData {
 
     bool operator==(const AssetPathData&) const = default;
 };
+
+/// A name that its holders share: a copy copies no text.
+using SharedPathData = std::shared_ptr<const AssetPathData>;
 
 using Name = std::string_view;
 
@@ -66,28 +71,27 @@ template <class... Parameters>
 class RecentNames {
 public:
     /// None when the values made none of those kept.
-    const AssetPathData* Find(const Parameters&... values) const {
+    const SharedPathData* Find(const Parameters&... values) const {
         for (const Entry& entry : m_Entries) {
-            if (entry.isMade && entry.values == std::tie(values...))
+            if (entry.name && entry.values == std::tie(values...))
                 return &entry.name;
         }
         return nullptr;
     }
-    /// In place of the one kept longest.
-    const AssetPathData& Keep(AssetPathData name, const Parameters&... values) {
+    /// In place of the one kept longest, which lives on in those that still hold it.
+    const SharedPathData& Keep(AssetPathData name, const Parameters&... values) {
         Entry& entry = m_Entries[m_Next];
         m_Next = (m_Next + 1) % m_Entries.size();
         entry.values = std::tuple<typename Kept<Parameters>::Type...>(values...);
-        entry.name = std::move(name);
-        entry.isMade = true;
+        entry.name = std::make_shared<const AssetPathData>(std::move(name));
         return entry.name;
     }
 
 private:
     struct Entry {
         std::tuple<typename Kept<Parameters>::Type...> values;
-        AssetPathData name;
-        bool isMade = false;
+        /// None until a name is made.
+        SharedPathData name;
     };
 
     std::array<Entry, 16> m_Entries;
@@ -103,10 +107,12 @@ struct Category {
         return Detail::FillName(BundleFormat.View(), values...);
     }
     static std::string AssetName(Parameters... values) { return Detail::FillName(LAST_STEP, values...); }
-    static AssetPathData NameData(Parameters... values) {
+    static AssetPathData NameData(Parameters... values) { return *SharedNameData(values...); }
+    /// The same name, shared with the category's recent names: holding it copies neither text.
+    static SharedPathData SharedNameData(Parameters... values) {
         // Each thread keeps its own.
         thread_local Detail::RecentNames<Parameters...> recent;
-        if (const AssetPathData* kept = recent.Find(values...))
+        if (const SharedPathData* kept = recent.Find(values...))
             return *kept;
         return recent.Keep(MakeNameData(values...), values...);
     }

@@ -25,14 +25,15 @@ std::string ModelPrefabAsset::FailedRequiredAsset() const {
     return AssetName().AssetName;
 }
 
-AssetPath::AssetPathData HumanFaceAtlasAsset::CreateAssetName() const {
+AssetPath::SharedPathData HumanFaceAtlasAsset::CreateAssetName() const {
     constexpr const char* HIGH_RES_SUFFIX = "_high";
     const std::string outgameName = AssetPath::HumanModel_Outgame::NameData(m_ModelId).AssetName;
-    return AssetPath::FaceAtlas::NameData(m_IsHighRes ? outgameName + HIGH_RES_SUFFIX : outgameName);
+    return AssetPath::FaceAtlas::SharedNameData(m_IsHighRes ? outgameName + HIGH_RES_SUFFIX : outgameName);
 }
 
-AssetPath::AssetPathData CharacterObjectPrefabAsset::CreateAssetName() const {
-    return AssetPath::Gimmick::NameData(Strings::ToLower(m_Model ? std::string_view(m_Model->GimmickAssetName) : ""));
+AssetPath::SharedPathData CharacterObjectPrefabAsset::CreateAssetName() const {
+    return AssetPath::Gimmick::SharedNameData(
+        Strings::ToLower(m_Model ? std::string_view(m_Model->GimmickAssetName) : ""));
 }
 
 VELK_REGISTER(MonsterModelSetting) {

@@ -44,13 +44,13 @@ public:
     void Dispose() override { m_Loader.Release(true, false); }
 
 protected:
-    virtual AssetPath::AssetPathData CreateAssetName() const = 0;
+    virtual AssetPath::SharedPathData CreateAssetName() const = 0;
 
 private:
     Routine Await(Ptr<IFuture<Ptr<T>>> loading) { co_await loading; }
 
     ResourceHolderLoader<T> m_Loader;
-    mutable std::optional<AssetPath::AssetPathData> m_Name;
+    mutable AssetPath::SharedPathData m_Name;
     bool m_Required;
     bool m_Missing = false;
 };
@@ -71,7 +71,7 @@ public:
     explicit ModelIdAsset(int32_t modelId) : m_ModelId(modelId) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override { return Category::NameData(m_ModelId); }
+    AssetPath::SharedPathData CreateAssetName() const override { return Category::SharedNameData(m_ModelId); }
 
 private:
     int32_t m_ModelId;
@@ -97,7 +97,7 @@ public:
     bool IsHighRes() const { return m_IsHighRes; }
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     int32_t m_ModelId;
@@ -115,7 +115,7 @@ public:
     explicit CharacterObjectPrefabAsset(Ptr<StatusHolderObjectModel> model) : m_Model(std::move(model)) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     Ptr<StatusHolderObjectModel> m_Model;

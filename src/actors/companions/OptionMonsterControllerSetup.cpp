@@ -29,8 +29,8 @@ bool IsSupportRole(const Character& character) {
 
 } // namespace
 
-AssetPath::AssetPathData OptionMonsterAIAsset::CreateAssetName() const {
-    return AssetPath::AIBT::NameData(OPTION_MONSTER_TREE_KIND, m_AiId);
+AssetPath::SharedPathData OptionMonsterAIAsset::CreateAssetName() const {
+    return AssetPath::AIBT::SharedNameData(OPTION_MONSTER_TREE_KIND, m_AiId);
 }
 
 std::string OptionMonsterAIAsset::FailedRequiredAsset() const {

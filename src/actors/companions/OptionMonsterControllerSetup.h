@@ -19,7 +19,7 @@ public:
     std::string FailedRequiredAsset() const override;
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     int32_t m_AiId;

@@ -16,12 +16,12 @@ constexpr const char* SEARCH_TREE_KIND = "cmn";
 
 } // namespace
 
-AssetPath::AssetPathData EnemyAIAsset::CreateAssetName() const {
-    return AssetPath::AIBT::NameData(ENEMY_TREE_KIND, m_AiId);
+AssetPath::SharedPathData EnemyAIAsset::CreateAssetName() const {
+    return AssetPath::AIBT::SharedNameData(ENEMY_TREE_KIND, m_AiId);
 }
 
-AssetPath::AssetPathData EnemySearchAIAsset::CreateAssetName() const {
-    return AssetPath::AIBT::NameData(SEARCH_TREE_KIND, static_cast<int32_t>(m_SearchOperationType));
+AssetPath::SharedPathData EnemySearchAIAsset::CreateAssetName() const {
+    return AssetPath::AIBT::SharedNameData(SEARCH_TREE_KIND, static_cast<int32_t>(m_SearchOperationType));
 }
 
 void EnemyControllerSetup::Process(const Handle<Character>& character) {

@@ -14,7 +14,7 @@ public:
     explicit EnemyAIAsset(int32_t aiId) : m_AiId(aiId) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     int32_t m_AiId;
@@ -26,7 +26,7 @@ public:
     explicit EnemySearchAIAsset(SearchOperationType searchOperationType) : m_SearchOperationType(searchOperationType) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     SearchOperationType m_SearchOperationType;

@@ -16,12 +16,12 @@ void Append(std::vector<Ptr<AnimationSet>>& sets, const Ptr<AnimationSetList>& l
 
 } // namespace
 
-AssetPath::AssetPathData PlayerAnimationTransitionAsset::CreateAssetName() const {
-    return AssetPath::Player_Animation::NameData("m", static_cast<int32_t>(m_MountType), 0, "transition", "");
+AssetPath::SharedPathData PlayerAnimationTransitionAsset::CreateAssetName() const {
+    return AssetPath::Player_Animation::SharedNameData("m", static_cast<int32_t>(m_MountType), 0, "transition", "");
 }
 
-AssetPath::AssetPathData MonsterAnimationTransitionAsset::CreateAssetName() const {
-    return AssetPath::Enemy_Animation::NameData(m_MotionId, "transition");
+AssetPath::SharedPathData MonsterAnimationTransitionAsset::CreateAssetName() const {
+    return AssetPath::Enemy_Animation::SharedNameData(m_MotionId, "transition");
 }
 
 std::vector<Ptr<AnimationSet>> CharacterAnimationTransitionSetup::GetAnimationSets() const {

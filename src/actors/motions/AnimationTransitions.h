@@ -17,7 +17,7 @@ public:
     explicit PlayerAnimationTransitionAsset(MountType mountType) : CheckedSingleAsset(false), m_MountType(mountType) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     MountType m_MountType;
@@ -29,7 +29,7 @@ public:
     explicit MonsterAnimationTransitionAsset(int32_t motionId) : CheckedSingleAsset(false), m_MotionId(motionId) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     int32_t m_MotionId;

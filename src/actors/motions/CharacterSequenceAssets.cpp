@@ -161,9 +161,9 @@ AssetPath::AssetPathData EnemyAdditionalSequenceAsset::CreateMotionAssetName() c
     return AssetPath::Enemy_Attack::NameData(m_MotionId, "motion");
 }
 
-AssetPath::AssetPathData PlayerSubMotionAsset::CreateAssetName() const {
-    return AssetPath::Player_Animation::NameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "submotion",
-                                                 BodyShapeSuffix(m_BodyShape));
+AssetPath::SharedPathData PlayerSubMotionAsset::CreateAssetName() const {
+    return AssetPath::Player_Animation::SharedNameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "submotion",
+                                                       BodyShapeSuffix(m_BodyShape));
 }
 
 AssetPath::AssetPathData OptionMonsterAdditionalSequenceAsset::CreateSequenceAssetName() const {

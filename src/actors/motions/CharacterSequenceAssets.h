@@ -182,7 +182,7 @@ public:
         : m_MountType(mountType), m_BodyShape(bodyShape) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     MountType m_MountType;

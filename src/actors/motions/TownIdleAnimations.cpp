@@ -30,9 +30,9 @@ int32_t PersonalityOf(const Character& character) {
 
 } // namespace
 
-AssetPath::AssetPathData PlayerTownHumanIdleAnimationAsset::CreateAssetName() const {
+AssetPath::SharedPathData PlayerTownHumanIdleAnimationAsset::CreateAssetName() const {
     const char* body = m_Gender == Gender::Male ? "m" : "f";
-    return AssetPath::Player_Town::NameData(
+    return AssetPath::Player_Town::SharedNameData(
         Format("p{0}_00_{1:D2}_town_idle_lp", body, static_cast<int32_t>(m_BodyShape)));
 }
 
@@ -89,8 +89,8 @@ void PlayerTownHumanSequenceSetup::Process(const Handle<Character>& character) {
     character->PlayAnimation(MotionKey::TownIdle, -1, 0, true, 0, nullptr, nullptr);
 }
 
-AssetPath::AssetPathData NpcTalkMountMonsterIdleAnimationAsset::CreateAssetName() const {
-    return AssetPath::MountMonster_Talk_AnimationSet::NameData(static_cast<int32_t>(m_MountType));
+AssetPath::SharedPathData NpcTalkMountMonsterIdleAnimationAsset::CreateAssetName() const {
+    return AssetPath::MountMonster_Talk_AnimationSet::SharedNameData(static_cast<int32_t>(m_MountType));
 }
 
 void NpcTalkMountMonsterSequenceSetup::Process(const Handle<Character>& character) {

@@ -20,7 +20,7 @@ public:
         : m_BodyShape(bodyShape), m_Gender(gender) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     CharacterBodyShape m_BodyShape;
@@ -54,7 +54,7 @@ public:
     explicit NpcTalkMountMonsterIdleAnimationAsset(MountType mountType) : m_MountType(mountType) {}
 
 protected:
-    AssetPath::AssetPathData CreateAssetName() const override;
+    AssetPath::SharedPathData CreateAssetName() const override;
 
 private:
     MountType m_MountType;
