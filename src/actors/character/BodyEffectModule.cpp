@@ -9,8 +9,7 @@ namespace Velk {
 
 void BodyEffectModule::OnAttach(Character& character) {
     m_Character = &character;
-    m_OnChangeVisible =
-        character.GetCharacterRenderer()->OnChangeVisible.Subscribe(this, &BodyEffectModule::OnChangeVisible);
+    character.GetCharacterRenderer()->OnChangeVisible.Add(this, &BodyEffectModule::OnChangeVisible);
 }
 
 void BodyEffectModule::AddEffect(int effectHash, const std::string& nodeName, bool isSub) {

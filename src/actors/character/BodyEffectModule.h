@@ -28,7 +28,6 @@ private:
     Handle<Character> m_Character;
     std::map<int, int> m_ActiveEffectCounts;
     std::map<int, EffectLease> m_ActiveEffects;
-    Subscription m_OnChangeVisible;
 };
 
 } // namespace Velk

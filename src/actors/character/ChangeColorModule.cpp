@@ -9,7 +9,7 @@ namespace Velk {
 
 void ChangeColorModule::OnAttach(Character& character) {
     m_Character = &character;
-    m_OnDied = character.onDied.Subscribe(this, [this] { SetActive(false); });
+    character.onDied.Add(this, [this] { SetActive(false); });
 }
 
 void ChangeColorModule::SetColorChanger(const Color& startColor, const Color& endColor, PropertyId shaderProperties) {
@@ -25,15 +25,18 @@ void ChangeColorModule::Start(float time, bool isResetOnFinished, bool isResetOn
     m_IsResetOnFinished = isResetOnFinished;
     m_IsResetOnChangeSequence = isResetOnChangeSequence;
     if (isResetOnChangeSequence && m_Character) {
-        m_OnChangeSequence = m_Character->onChangeCurrentSequence.Subscribe(this, [this] { SetActive(false); });
+        m_Character->onChangeCurrentSequence.RemoveAll(this);
+        m_Character->onChangeCurrentSequence.Add(this, [this] { SetActive(false); });
         m_IsResetOnFinished = true;
     }
     SetActive(true);
 }
 
 void ChangeColorModule::OnActive() {
-    if (m_Character)
-        m_OnDied = m_Character->onDied.Subscribe(this, [this] { SetActive(false); });
+    if (m_Character) {
+        m_Character->onDied.RemoveAll(this);
+        m_Character->onDied.Add(this, [this] { SetActive(false); });
+    }
 }
 
 void ChangeColorModule::Update() {
@@ -52,9 +55,9 @@ void ChangeColorModule::OnDeactive() {
         return;
     if (m_IsResetOnFinished && m_ShaderProperties == ShaderProperties::EmissionColor())
         m_Character->GetCharacterRenderer()->SetEmissionColor(m_StartColor);
-    m_OnDied = {};
+    m_Character->onDied.RemoveAll(this);
     if (m_IsResetOnChangeSequence)
-        m_OnChangeSequence = {};
+        m_Character->onChangeCurrentSequence.RemoveAll(this);
 }
 
 } // namespace Velk

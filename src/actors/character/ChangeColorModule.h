@@ -33,8 +33,6 @@ private:
     float m_TimeLeft = 0;
     bool m_IsResetOnFinished = false;
     bool m_IsResetOnChangeSequence = false;
-    Subscription m_OnDied;
-    Subscription m_OnChangeSequence;
 };
 
 } // namespace Velk

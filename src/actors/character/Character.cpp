@@ -366,19 +366,24 @@ void Character::DetachModule(const Ptr<CharacterModule>& module) {
 
 void Character::AttachDead(const Ptr<Velk::Dead>& deadModule) {
     if (m_Dead) {
-        m_DeadSubscription = {};
-        m_ReviveSubscription = {};
+        ReleaseDead();
         DetachModule(m_Dead);
     }
     m_Dead = deadModule;
     AttachModule(m_Dead);
     m_IsDead = m_Dead->IsActive();
-    m_DeadSubscription = m_Dead->onActivate.Subscribe(this, &Character::OnDeadActivated);
+    // Its callbacks name the character, which drops them when it replaces the module: no subscription to make and undo.
+    m_Dead->onActivate.Add(this, &Character::OnDeadActivated);
     // The death switching off is the revive: the hate tables, which dropped the character when it fell, take it back.
-    m_ReviveSubscription = m_Dead->onDeactivate.Subscribe(this, [this] {
+    m_Dead->onDeactivate.Add(this, [this] {
         m_IsDead = false;
         onRevive.Invoke();
     });
+}
+
+void Character::ReleaseDead() {
+    m_Dead->onActivate.RemoveAll(this);
+    m_Dead->onDeactivate.RemoveAll(this);
 }
 
 void Character::AttachHate(const Ptr<HateModule>& hate) {
@@ -479,7 +484,8 @@ void Character::WhenDestroyed() {
     if (m_Resource)
         m_Resource->Dispose();
     m_CharacterTransform->Release();
-    m_DeadSubscription = {};
+    if (m_Dead)
+        m_Dead->onActivate.RemoveAll(this);
     m_CommandQueue.Clear();
     m_EventTimer.Clear();
 }

@@ -357,6 +357,8 @@ private:
 
     void OnPlaySequence(MotionKey key);
     void OnDeadActivated();
+    /// Drops this character's callbacks on its death module.
+    void ReleaseDead();
     void ApplySequenceSpped(MotionKey motionKey, bool isAttackSpeedUp, bool isUpdate);
     /// The played action's skill, until it completes or is cancelled; `onEnd` is told of that end after it is cleared.
     void TakeAttackSkill(MotionKey key, const Ptr<ISkillModel>& skill, Action<> onEnd);
@@ -410,8 +412,6 @@ private:
     /// The sequence player's play notices so far, and the key of an immediate play told before its notice came.
     std::uint32_t m_PlayNotices = 0;
     MotionKey m_KeyToldAhead = MotionKey::None;
-    Subscription m_DeadSubscription;
-    Subscription m_ReviveSubscription;
 };
 
 } // namespace Velk

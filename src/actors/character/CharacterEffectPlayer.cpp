@@ -177,8 +177,10 @@ void CharacterEffectPlayer::AddRemoveOnChangeSequenceEffect(const EffectLease& e
 }
 
 void CharacterEffectPlayer::SetChangeSequenceEvent(Character& character) {
+    if (m_Character)
+        m_Character->onChangeCurrentSequence.RemoveAll(this);
     m_Character = Handle<Character>(&character);
-    m_OnChangeSequence = character.onChangeCurrentSequence.Subscribe(this, &CharacterEffectPlayer::OnChangeSequence);
+    character.onChangeCurrentSequence.Add(this, &CharacterEffectPlayer::OnChangeSequence);
 }
 
 void CharacterEffectPlayer::OnChangeSequence() {

@@ -71,7 +71,6 @@ private:
     std::vector<EffectLease> m_PlayingEffects;
     std::vector<EffectLease> m_ReservedRemoveOnChangeSequenceEffects;
     Handle<Character> m_Character;
-    Subscription m_OnChangeSequence;
 };
 
 } // namespace Velk

@@ -36,7 +36,12 @@ int32_t FlagOf(InvincibleType type) {
 
 void Down::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
-    m_Subscription = character.onChangeCurrentSequence.Subscribe(this, &Down::OnChangeSequence);
+    character.onChangeCurrentSequence.Add(this, &Down::OnChangeSequence);
+}
+
+void Down::OnDestroy() {
+    if (m_Character)
+        m_Character->onChangeCurrentSequence.RemoveAll(this);
 }
 
 void Down::CancelEvent() {

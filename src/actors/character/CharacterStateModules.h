@@ -21,14 +21,13 @@ protected:
     void OnAttach(Character& character) override;
     void OnActive() override { CancelEvent(); }
     void OnDeactive() override { CancelEvent(); }
-    void OnDestroy() override { m_Subscription = {}; }
+    void OnDestroy() override;
 
 private:
     void OnChangeSequence();
 
     Handle<Character> m_Character;
     Ptr<EventTimer::Reservation> m_LoopEndEvent;
-    Subscription m_Subscription;
 };
 
 /// Counts the sources that let a character ignore flinching; on while any is.

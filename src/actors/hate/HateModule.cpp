@@ -79,14 +79,17 @@ HateModule::HateModule(Ptr<HateModel> model)
 
 void HateModule::OnAttach(Character& character) {
     m_Character = &character;
-    m_OwnerSubscriptions.reserve(2);
-    m_OwnerSubscriptions.push_back(character.onDied.Subscribe(this, [this] { OnDied(); }));
-    m_OwnerSubscriptions.push_back(character.onRevive.Subscribe(this, &HateModule::OnRevive));
+    // Named by this module, which drops them when it is detached.
+    character.onDied.Add(this, [this] { OnDied(); });
+    character.onRevive.Add(this, &HateModule::OnRevive);
 }
 
 void HateModule::OnDetach() {
     ResetTable();
-    m_OwnerSubscriptions.clear();
+    if (m_Character) {
+        m_Character->onDied.RemoveAll(this);
+        m_Character->onRevive.RemoveAll(this);
+    }
     m_Character = nullptr;
 }
 

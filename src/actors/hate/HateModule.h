@@ -130,8 +130,6 @@ private:
     void OnOpponentDamaged(const Handle<Character>& opponent);
     void OnOpponentHealed(const Handle<Character>& opponent, const HealInfo* info);
     void OnOpponentEnchanted(const Handle<Character>& opponent, const EnchantInfo* info);
-
-    std::vector<Subscription> m_OwnerSubscriptions;
 };
 
 } // namespace Velk
