@@ -37,6 +37,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/containers/LentVector.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/ComponentSteps.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
@@ -435,8 +436,12 @@ void Character::UpdateStep() {
 }
 
 void Character::AfterFrameStep() {
+    // Only a look-at works here. Without one on, the character leaves the step, which the look-at takes it back to
+    // when it is attached or switched on.
     if (m_Module && m_Module->LookAtNearCharacter.IsActive())
         m_Module->LookAtNearCharacter.Module()->AfterFrame();
+    else
+        Engine::PauseStep(*this, Engine::ComponentStep::AfterFrame);
 }
 
 void Character::WhenEnabled() {

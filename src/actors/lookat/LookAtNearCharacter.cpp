@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/math/Math.h"
+#include "engine/scene/ComponentSteps.h"
 
 namespace Velk {
 
@@ -73,6 +74,8 @@ LookAtNearCharacter::~LookAtNearCharacter() = default;
 
 void LookAtNearCharacter::OnAttach(Character& character) {
     m_Character = &character;
+    // The character's after-frame step is where the module works; the character leaves it while none is on.
+    Engine::ResumeStep(character, Engine::ComponentStep::AfterFrame);
     if (m_SettingData) {
         SetSettingData(m_SettingData);
         return;
@@ -83,6 +86,11 @@ void LookAtNearCharacter::OnAttach(Character& character) {
                            if (const auto data = request->Result<LookAtNearCharacterSettingData>())
                                SetSettingData(data);
                        }});
+}
+
+void LookAtNearCharacter::OnActive() {
+    if (m_Character)
+        Engine::ResumeStep(*m_Character, Engine::ComponentStep::AfterFrame);
 }
 
 Handle<Transform> LookAtNearCharacter::FindBone(const char* name) const {

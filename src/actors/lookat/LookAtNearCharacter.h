@@ -98,6 +98,7 @@ public:
 
 protected:
     void OnAttach(Character& character) override;
+    void OnActive() override;
 
 private:
     struct ApplyRateProgressInfo {

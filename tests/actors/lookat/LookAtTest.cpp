@@ -4,6 +4,7 @@
 #include "actors/lookat/LookAtNearCharacter.h"
 #include "actors/lookat/LookAtTargets.h"
 #include "actors/lookat/RotateNeck.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
@@ -88,6 +89,40 @@ TEST_F(LookAtTest, TheHeadEasesTowardATargetToTheSideAndBackWhenItIsBehind) {
     animate(60);
     EXPECT_LT(Quaternion::Angle(look->Head().CurrentYaw(), Quaternion::Identity()), 1)
         << "behind, beyond the yaw limit: no turn, and the head eases back";
+}
+
+TEST_F(LookAtTest, ALookAtAttachedOrSwitchedOnAfterFramesWithoutOneTurnsTheHeadFromTheNextFrame) {
+    const Handle<Character> player = Person({0, 0, 0}, false);
+    const Handle<Character> townsperson = Person({2, 0, 2}, true);
+    const Handle<Transform> head = TransformExtension::FindChildByName(player->GetTransform(), "j_head");
+    const auto animate = [&head](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            head->SetLocalRotation(Quaternion::Identity());
+            RunFrames(1);
+        }
+    };
+    const auto turned = [&head] { return Quaternion::Angle(head->LocalRotation(), Quaternion::Identity()); };
+    animate(5);
+    EXPECT_EQ(turned(), 0) << "nothing turns the head before a look-at comes";
+
+    player->Optional().LookAtNearCharacter.Attach(
+        Make<LookAtNearCharacter>(LookAtNearCharacter::Type::Player, Settings()));
+    const Ptr<LookAtNearCharacter> look = player->Optional().LookAtNearCharacter.Module();
+    animate(30);
+    EXPECT_NEAR(Quaternion::Angle(look->Head().CurrentYaw(), Quaternion::Identity()), 45 * 0.5f, 1);
+    EXPECT_GT(turned(), 10) << "attached after frames without one, it turns the head";
+
+    const Quaternion towardFirstSide = look->Head().CurrentYaw();
+    look->SetActive(false);
+    animate(5);
+    EXPECT_EQ(turned(), 0) << "switched off, it leaves the animation's pose alone";
+
+    townsperson->GetTransform()->SetPosition({-2, 0, 2});
+    look->SetActive(true);
+    animate(60);
+    EXPECT_GT(turned(), 10) << "switched on again, it turns the head toward the townsperson's new side";
+    EXPECT_NEAR(Quaternion::Angle(look->Head().CurrentYaw(), towardFirstSide), 45, 2)
+        << "from half of 45 degrees to one side to as much to the other";
 }
 
 TEST_F(LookAtTest, ATownspersonLooksAtAPlayerAtAnyDistance) {
