@@ -191,6 +191,7 @@ void DamageHitObjectEffect::OnAttachModule() {
 
 void DamageHitObjectEffect::OnHit(HitType /*type*/, const HitProcessInfo& info) {
     AttachModule();
+    m_Character->SetTickDormant(*this, false);
     m_DamageObjectShakeFrameCount = 0;
     m_DamageMaterialTimeLeft = m_DamageMaterialMaxDuration;
     m_DamageObjectShakeTimeLeft = m_DamageObjectShakeMaxDuration;
@@ -238,6 +239,10 @@ void DamageHitObjectEffect::Update() {
             m_OffsetModule->ResetOffset();
         m_EnableDamageObjectShake = shakeLeft > 0;
     }
+    // With both over and undone, the ticks would do nothing until the next hit, which wakes the module.
+    if (m_DamageMaterialTimeLeft <= 0 && m_DamageObjectShakeTimeLeft <= 0 && !m_EnableDamageMaterial &&
+        !m_EnableDamageObjectShake)
+        m_Character->SetTickDormant(*this, true);
 }
 
 void DamageHitObjectEffect::OnReset() {

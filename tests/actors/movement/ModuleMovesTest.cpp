@@ -5,6 +5,10 @@
 #include "actors/movement/ObjectInteraction.h"
 #include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/RootMotion.h"
+#include "combat/attack/DamageValue.h"
+#include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/DamageHit.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
@@ -256,6 +260,43 @@ TEST_F(OffsetTest, AnInertiaSlideDecaysEachTickAndStopsBelowItsLimit) {
         inertia->Update();
     EXPECT_FALSE(inertia->IsActive());
     EXPECT_NEAR(character->GetPosition().x - start, 0.3f, 0.01f) << "below the limit it stops without moving";
+}
+
+/// A body's shake on each hit, for half a second, without a flash material.
+struct ShakingEffect final : DamageHitObjectEffect {
+    void AttachModule() override {
+        m_DamageObjectShakeMaxDuration = 0.5f;
+        m_DamageObjectShakeRadius = 0.2f;
+        m_DamageObjectShakeFrameFreq = 1;
+    }
+};
+
+TEST_F(OffsetTest, EachHitShakesTheModelForItsTimeThenLeavesItAtRest) {
+    Clock::UseVirtualTime(1.0 / 30);
+    const auto effect = Make<ShakingEffect>();
+    character->AttachModule(effect);
+    const auto hit = [&] {
+        const auto info = Make<HitProcessInfo>(nullptr);
+        info->damageValue = Make<DamageValue>(10, false, AffinityType::None, true);
+        info->fromObjectToReceiver = Vector3::Forward();
+        effect->OnDamage(*info);
+    };
+    const auto shakenFrames = [&](int frames) {
+        int shaken = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            shaken += model->GetTransform()->LocalPosition() != Vector3::Zero();
+        }
+        return shaken;
+    };
+    EXPECT_EQ(shakenFrames(10), 0) << "no shake before a hit";
+    for (const char* hitName : {"the first hit", "a hit long after the last shake ended"}) {
+        hit();
+        const int shaken = shakenFrames(20);
+        EXPECT_GE(shaken, 14) << hitName << " shakes the model for half a second";
+        EXPECT_LE(shaken, 17) << hitName << " shakes the model for half a second";
+        EXPECT_EQ(shakenFrames(30), 0) << hitName << "'s shake is over and the model back in place";
+    }
 }
 
 } // namespace
