@@ -118,6 +118,8 @@ private:
     bool m_Blending = false;
     /// How many handler calls are in progress.
     int m_DisableImmediatelyPlay = 0;
+    /// Asked for by the character's move on every frame, beside the flags that its state reads.
+    float m_Speed = DEFAULT_SPEED;
     Ptr<ClipInstance> m_CurrentPlayable;
     Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
     double m_CurrentTime = 0;
@@ -144,8 +146,6 @@ private:
     Ptr<AnimationTransitionSet> m_Transition;
     float m_DefaultTransitionSec = AnimationTransitionSet::DEFAULT_SECONDS;
     std::optional<float> m_CachedNextTransitionTime;
-
-    float m_Speed = DEFAULT_SPEED;
 };
 
 } // namespace Velk

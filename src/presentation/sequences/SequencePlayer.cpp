@@ -223,16 +223,16 @@ void SequencePlayer::LoopEnd() {
 }
 
 void SequencePlayer::Pause() {
-    for (const Handle<AnimationPlayer>& player : {m_AnimationPlayer, m_SubAnimationPlayer}) {
-        if (player)
-            player->ChangePlayState(PlayState::Paused);
+    for (const Handle<AnimationPlayer>* player : {&m_AnimationPlayer, &m_SubAnimationPlayer}) {
+        if (*player)
+            (*player)->ChangePlayState(PlayState::Paused);
     }
 }
 
 void SequencePlayer::Resume() {
-    for (const Handle<AnimationPlayer>& player : {m_AnimationPlayer, m_SubAnimationPlayer}) {
-        if (player)
-            player->ChangePlayState(PlayState::Playing);
+    for (const Handle<AnimationPlayer>* player : {&m_AnimationPlayer, &m_SubAnimationPlayer}) {
+        if (*player)
+            (*player)->ChangePlayState(PlayState::Playing);
     }
 }
 
@@ -249,16 +249,16 @@ void SequencePlayer::Dispose() {
 }
 
 void SequencePlayer::SetSpeed(float speed) {
-    for (const Handle<AnimationPlayer>& player : {m_AnimationPlayer, m_SubAnimationPlayer}) {
-        if (player)
-            player->SetSpeed(speed);
+    for (const Handle<AnimationPlayer>* player : {&m_AnimationPlayer, &m_SubAnimationPlayer}) {
+        if (*player)
+            (*player)->SetSpeed(speed);
     }
 }
 
 void SequencePlayer::UpdateSpeed(float speed) {
-    for (const Handle<AnimationPlayer>& player : {m_AnimationPlayer, m_SubAnimationPlayer}) {
-        if (player)
-            player->UpdateSpeed(speed);
+    for (const Handle<AnimationPlayer>* player : {&m_AnimationPlayer, &m_SubAnimationPlayer}) {
+        if (*player)
+            (*player)->UpdateSpeed(speed);
     }
 }
 
