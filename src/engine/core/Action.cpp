@@ -47,6 +47,13 @@ std::span<const Callback> ActionBase::Callbacks() const {
 }
 
 void ActionBase::Append(const ActionBase& other) {
+    // Most often a single callback made for the call: it is taken as it stands, without a copy of the Action.
+    if (&other != this && other.IsSingle()) {
+        if (!other.m_Single.IsEmpty()) {
+            Push(other.m_Single);
+        }
+        return;
+    }
     const ActionBase source = other; // it may be this Action
     for (const Callback& callback : source.Callbacks()) {
         Push(callback);
@@ -56,6 +63,14 @@ void ActionBase::Append(const ActionBase& other) {
 Subscription ActionBase::AppendScoped(const ActionBase& other) {
     Subscription subscription;
     subscription.m_Token = Make<SubscriptionToken>();
+    if (&other != this && other.IsSingle()) {
+        if (!other.m_Single.IsEmpty()) {
+            Callback callback = other.m_Single;
+            callback.SetToken(*subscription.m_Token);
+            Push(std::move(callback));
+        }
+        return subscription;
+    }
     const ActionBase source = other;
     for (Callback callback : source.Callbacks()) {
         callback.SetToken(*subscription.m_Token);
@@ -109,7 +124,11 @@ void ActionBase::Push(Callback callback) {
 std::vector<Callback>& ActionBase::Edit() {
     if (!m_List || m_List->ReferenceCount() > 1) {
         const Ptr<List> own = Make<List>();
-        own->Callbacks.assign(Callbacks().begin(), Callbacks().end());
+        // A second callback usually follows the first, and a few more: room for them from the start.
+        constexpr std::size_t USUAL_COUNT = 4;
+        const std::span<const Callback> present = Callbacks();
+        own->Callbacks.reserve(std::max(USUAL_COUNT, present.size() + 1));
+        own->Callbacks.assign(present.begin(), present.end());
         m_List = own;
         m_Single = Callback();
     }
