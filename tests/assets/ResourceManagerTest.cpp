@@ -337,6 +337,48 @@ TEST_F(Downloads, AnOpenBundleAnswersAtOnceAndEachHolderAndTheCacheKeepItOpen) {
     EXPECT_TRUE(Bundle::AllOpen().empty());
 }
 
+TEST_F(Downloads, AHeldAssetIsHeldAgainAtOnceOnlyWhileItsBundleAndFileAreThoseItCameFrom) {
+    Publish("b/one");
+    Boot();
+    const AssetPath::AssetPathData thing{"b/one", "thing"};
+    ResourceHolderLoader<SceneObject> first;
+    EXPECT_FALSE(first.HoldListed(thing));
+    EXPECT_FALSE(first.IsCompleted());
+    Await(first.Load(thing));
+    const Ptr<SceneObject> asset = first.GetLoadAsset();
+    ASSERT_TRUE(asset);
+
+    // Held at once the ordinary way first, and then from the index.
+    ResourceHolderLoader<SceneObject> again;
+    EXPECT_FALSE(again.HoldListed(thing));
+    EXPECT_FALSE(again.LoadToAwait(thing));
+    EXPECT_TRUE(again.HoldListed(thing));
+    EXPECT_TRUE(again.IsSucceeded() && again.GetLoadAsset() == asset);
+    ResourceHolderLoader<SceneObject> lacking;
+    EXPECT_FALSE(lacking.HoldListed({"b/one", "nothing"}));
+    EXPECT_FALSE(lacking.HoldListed({"b/one", "Thing"}));
+
+    // Once the bundle is unloaded, the asset that is still held is not given out again, nor after the bundle reopens.
+    first.Release(false, false);
+    again.Release(false, false);
+    RunFrames(2);
+    ASSERT_FALSE(Bundle::FindOpen("b/one"));
+    EXPECT_FALSE(again.HoldListed(thing));
+    EXPECT_FALSE(manager->HoldLoaded<SceneObject>(thing));
+    Await(first.Load(thing));
+    const Ptr<SceneObject> reopened = first.GetLoadAsset();
+    ASSERT_TRUE(reopened && reopened != asset);
+    EXPECT_FALSE(again.LoadToAwait(thing));
+    EXPECT_TRUE(again.HoldListed(thing));
+    EXPECT_EQ(again.GetLoadAsset(), reopened);
+
+    // A destroyed template is not held again.
+    again.Release(false, false);
+    DestroyImmediately(reopened);
+    EXPECT_FALSE(again.HoldListed(thing));
+    EXPECT_FALSE(manager->HoldLoaded<SceneObject>(thing));
+}
+
 TEST_F(Downloads, ASilentPreDownloadRetriesUntilTheFilesAreStored) {
     server->Misbehave(Publish("b/one"), Fault::Status(503), 5);
     Boot();

@@ -34,6 +34,8 @@ public:
     bool Completed() const override { return m_Missing || m_Loader.IsCompleted(); }
     /// An asset at hand completes here, and leaves no routine to run.
     Routine Execute() override {
+        if (m_Loader.HoldListed(AssetName()))
+            return {};
         if (!IsInManifest(AssetName(), m_Required)) {
             m_Missing = true;
             return {};

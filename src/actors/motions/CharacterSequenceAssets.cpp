@@ -60,12 +60,16 @@ void DeclareBySkill(SequenceEventAssetLoader& loader, const SequenceSetList& set
 
 Routine CharacterSequenceAsset::Execute() {
     m_SequenceName = CreateSequenceAssetName();
-    if (!IsInManifest(m_SequenceName)) {
-        m_Completed = true;
-        return {};
+    Ptr<IFuture<>> sequence;
+    // A list held before from a listed bundle is held again without asking the manifest.
+    if (!m_SequenceLoader.HoldListed(*m_SequenceName)) {
+        if (!IsInManifest(*m_SequenceName)) {
+            m_Completed = true;
+            return {};
+        }
+        sequence = m_SequenceLoader.LoadToAwait(*m_SequenceName);
     }
-    Ptr<IFuture<>> sequence = m_SequenceLoader.LoadToAwait(m_SequenceName);
-    Ptr<IFuture<>> motion = m_MotionLoader.LoadToAwait(CreateMotionAssetName());
+    Ptr<IFuture<>> motion = LoadMotionList();
     if (sequence)
         return AwaitSequence(std::move(sequence), std::move(motion));
     // Lists at hand whose events need nothing complete here, and leave no routine to run.
@@ -88,6 +92,13 @@ Routine CharacterSequenceAsset::AwaitRest(Routine events, Ptr<IFuture<>> motion)
     co_await std::move(events);
     co_await motion;
     m_Completed = true;
+}
+
+Ptr<IFuture<>> CharacterSequenceAsset::LoadMotionList() {
+    const AssetPath::SharedPathData name = CreateMotionAssetName();
+    if (m_MotionLoader.HoldListed(*name))
+        return nullptr;
+    return m_MotionLoader.LoadToAwait(*name);
 }
 
 Routine CharacterSequenceAsset::LoadEventAssetsOfSequence() {
@@ -124,41 +135,42 @@ void CharacterSequenceAsset::Dispose() {
 std::string CharacterSequenceAsset::FailedRequiredAsset() const {
     if (!m_Completed || m_SequenceLoader.GetLoadAsset())
         return {};
-    return m_SequenceName.AssetName;
+    return m_SequenceName ? m_SequenceName->AssetName : std::string();
 }
 
-AssetPath::AssetPathData PlayerCommonSequenceAsset::CreateSequenceAssetName() const {
-    return AssetPath::Player_Sequence::NameData(static_cast<int32_t>(m_MountType), m_SequenceId);
+AssetPath::SharedPathData PlayerCommonSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Player_Sequence::SharedNameData(static_cast<int32_t>(m_MountType), m_SequenceId);
 }
 
-AssetPath::AssetPathData PlayerCommonSequenceAsset::CreateMotionAssetName() const {
+AssetPath::SharedPathData PlayerCommonSequenceAsset::CreateMotionAssetName() const {
     const std::string suffix = m_MountType == MountType::None ? BodyShapeSuffix(m_BodyShape) : std::string();
-    return AssetPath::Player_Animation::NameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "motion", suffix);
+    return AssetPath::Player_Animation::SharedNameData(MALE_BODY, static_cast<int32_t>(m_MountType), 0, "motion",
+                                                       suffix);
 }
 
-AssetPath::AssetPathData PlayerTownHumanSequenceAsset::CreateSequenceAssetName() const {
-    return AssetPath::Player_Sequence::NameData(0, m_SequenceId);
+AssetPath::SharedPathData PlayerTownHumanSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Player_Sequence::SharedNameData(0, m_SequenceId);
 }
 
-AssetPath::AssetPathData PlayerTownHumanSequenceAsset::CreateMotionAssetName() const {
+AssetPath::SharedPathData PlayerTownHumanSequenceAsset::CreateMotionAssetName() const {
     const char* body = m_Gender == Gender::Male ? MALE_BODY : FEMALE_BODY;
-    return AssetPath::Player_Animation::NameData(body, 0, 0, "motion", BodyShapeSuffix(m_BodyShape));
+    return AssetPath::Player_Animation::SharedNameData(body, 0, 0, "motion", BodyShapeSuffix(m_BodyShape));
 }
 
-AssetPath::AssetPathData MonsterCommonSequenceAsset::CreateSequenceAssetName() const {
-    return AssetPath::Enemy_Sequence::NameData(m_SequenceId);
+AssetPath::SharedPathData MonsterCommonSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Enemy_Sequence::SharedNameData(m_SequenceId);
 }
 
-AssetPath::AssetPathData MonsterCommonSequenceAsset::CreateMotionAssetName() const {
-    return AssetPath::Enemy_Animation::NameData(m_MotionId, "motion");
+AssetPath::SharedPathData MonsterCommonSequenceAsset::CreateMotionAssetName() const {
+    return AssetPath::Enemy_Animation::SharedNameData(m_MotionId, "motion");
 }
 
-AssetPath::AssetPathData EnemyAdditionalSequenceAsset::CreateSequenceAssetName() const {
-    return AssetPath::Enemy_Attack::NameData(m_SequenceId, "seq");
+AssetPath::SharedPathData EnemyAdditionalSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Enemy_Attack::SharedNameData(m_SequenceId, "seq");
 }
 
-AssetPath::AssetPathData EnemyAdditionalSequenceAsset::CreateMotionAssetName() const {
-    return AssetPath::Enemy_Attack::NameData(m_MotionId, "motion");
+AssetPath::SharedPathData EnemyAdditionalSequenceAsset::CreateMotionAssetName() const {
+    return AssetPath::Enemy_Attack::SharedNameData(m_MotionId, "motion");
 }
 
 AssetPath::SharedPathData PlayerSubMotionAsset::CreateAssetName() const {
@@ -166,12 +178,12 @@ AssetPath::SharedPathData PlayerSubMotionAsset::CreateAssetName() const {
                                                        BodyShapeSuffix(m_BodyShape));
 }
 
-AssetPath::AssetPathData OptionMonsterAdditionalSequenceAsset::CreateSequenceAssetName() const {
-    return AssetPath::Enemy_OptionSkill::NameData(m_SequenceId, "seq");
+AssetPath::SharedPathData OptionMonsterAdditionalSequenceAsset::CreateSequenceAssetName() const {
+    return AssetPath::Enemy_OptionSkill::SharedNameData(m_SequenceId, "seq");
 }
 
-AssetPath::AssetPathData OptionMonsterAdditionalSequenceAsset::CreateMotionAssetName() const {
-    return AssetPath::Enemy_OptionSkill::NameData(m_MotionId, "motion");
+AssetPath::SharedPathData OptionMonsterAdditionalSequenceAsset::CreateMotionAssetName() const {
+    return AssetPath::Enemy_OptionSkill::SharedNameData(m_MotionId, "motion");
 }
 
 Ptr<OptionMonsterSkillModel> OptionMonsterAdditionalSequenceAsset::SkillOf(const std::string& actionName) const {

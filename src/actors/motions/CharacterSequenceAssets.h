@@ -30,8 +30,8 @@ public:
     /// A sequence list that failed to load fails the build; a failed motion list reads as nothing.
     std::string FailedRequiredAsset() const override;
 
-    virtual AssetPath::AssetPathData CreateSequenceAssetName() const = 0;
-    virtual AssetPath::AssetPathData CreateMotionAssetName() const = 0;
+    virtual AssetPath::SharedPathData CreateSequenceAssetName() const = 0;
+    virtual AssetPath::SharedPathData CreateMotionAssetName() const = 0;
 
     /// What the events' assets vary by: the human's voice and looks, the element, and all elements at once.
     void SetCharacterModel(Ptr<CharacterModel> characterModel) { m_CharacterModel = std::move(characterModel); }
@@ -56,13 +56,15 @@ private:
     Routine AwaitRest(Routine events, Ptr<IFuture<>> motion);
     /// Has the loaded sequence list's events declare their assets; none to run without a list.
     Routine LoadEventAssetsOfSequence();
+    /// None when the motion list is held at once.
+    Ptr<IFuture<>> LoadMotionList();
 
     /// Keeps what the events' assets hold for as long as this asset lives.
     Ptr<SequenceEventAssetLoader> m_EventAssetLoader = Make<SequenceEventAssetLoader>();
     ResourceHolderLoader<Velk::SequenceSetList> m_SequenceLoader;
     ResourceHolderLoader<AnimationSetList> m_MotionLoader;
     /// The sequence list's name, worked out once by the load.
-    AssetPath::AssetPathData m_SequenceName;
+    AssetPath::SharedPathData m_SequenceName;
     bool m_Completed = false;
 };
 
@@ -77,8 +79,8 @@ public:
         SetCharacterModel(std::move(characterModel));
     }
 
-    AssetPath::AssetPathData CreateSequenceAssetName() const override;
-    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    AssetPath::SharedPathData CreateSequenceAssetName() const override;
+    AssetPath::SharedPathData CreateMotionAssetName() const override;
 
 private:
     MountType m_MountType;
@@ -94,8 +96,8 @@ public:
         SetCharacterModel(std::move(characterModel));
     }
 
-    AssetPath::AssetPathData CreateSequenceAssetName() const override;
-    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    AssetPath::SharedPathData CreateSequenceAssetName() const override;
+    AssetPath::SharedPathData CreateMotionAssetName() const override;
 
 private:
     int32_t m_SequenceId;
@@ -111,8 +113,8 @@ public:
         SetUseAllElements(useAllElement);
     }
 
-    AssetPath::AssetPathData CreateSequenceAssetName() const override;
-    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    AssetPath::SharedPathData CreateSequenceAssetName() const override;
+    AssetPath::SharedPathData CreateMotionAssetName() const override;
 
 private:
     int32_t m_SequenceId;
@@ -132,8 +134,8 @@ public:
         SetUseAllElements(useAllElements);
     }
 
-    AssetPath::AssetPathData CreateSequenceAssetName() const override;
-    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    AssetPath::SharedPathData CreateSequenceAssetName() const override;
+    AssetPath::SharedPathData CreateMotionAssetName() const override;
     /// An additional list is not required: without it the character has only its common actions.
     std::string FailedRequiredAsset() const override { return {}; }
 
@@ -158,8 +160,8 @@ public:
         SetElementalType(elementalType);
     }
 
-    AssetPath::AssetPathData CreateSequenceAssetName() const override;
-    AssetPath::AssetPathData CreateMotionAssetName() const override;
+    AssetPath::SharedPathData CreateSequenceAssetName() const override;
+    AssetPath::SharedPathData CreateMotionAssetName() const override;
     /// Without its skill list a companion only comes out and vanishes.
     std::string FailedRequiredAsset() const override { return {}; }
 

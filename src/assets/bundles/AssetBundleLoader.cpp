@@ -19,8 +19,10 @@ const PerfSnapshotAttribute unloads("asset-bundle-loader", "TotalUnloadCount", "
 } // namespace
 
 void Initialize(AssetBundleLoaderConfig config) {
-    if (!current)
-        current = AssetBundleLoaderImpl::Create(std::move(config));
+    if (current)
+        return;
+    current = AssetBundleLoaderImpl::Create(std::move(config));
+    AssetStore::NoteChange();
 }
 
 bool Initialized() {
@@ -84,8 +86,10 @@ Ptr<Future<bool>> Abort(bool unloadAll) {
     const Handle<AssetBundleLoaderImpl> loader = current;
     const Ptr<Future<bool>> aborted = loader->Abort(unloadAll);
     aborted->ObserveComplete([loader] {
-        if (current == loader)
+        if (current == loader) {
             current = nullptr;
+            AssetStore::NoteChange();
+        }
     });
     return aborted;
 }

@@ -30,6 +30,8 @@ AssetBundleLoaderImpl::AssetBundleLoaderImpl(AssetBundleLoaderConfig config)
 bool AssetBundleLoaderImpl::SetManifestVersion(const std::string& name, const std::string& version, uint32_t crc) {
     if (name == m_CurrentManifestName && version == m_CurrentManifestVersion)
         return false;
+    // What a held asset's look-up found may now be found no longer.
+    AssetStore::NoteChange();
     m_Manifest = nullptr;
     m_ManifestLoading = nullptr;
     m_CurrentManifestName = name;
@@ -67,8 +69,10 @@ void AssetBundleLoaderImpl::CreateManifest(AssetLoading<Ptr<IManifest>>& loading
     if (!manifest)
         return loading.Fail(failure);
     // Another version may have been set in the meantime.
-    if (m_ManifestLoading == &loading)
+    if (m_ManifestLoading == &loading) {
         m_Manifest = manifest;
+        AssetStore::NoteChange();
+    }
     loading.Success(manifest);
 }
 
@@ -177,6 +181,7 @@ Ptr<HolderRoot> AssetBundleLoaderImpl::SuccessRequest(const RequestInfo& request
     const auto root =
         Make<HolderRoot>(request.Name, request.Hash, std::move(mainHolder), std::move(depHolders), m_UnloadList);
     m_ScheduledToLoad.erase(root->Hash());
+    AssetStore::NoteChange();
     return m_LoadedAssetBundles[root->Hash()] = root;
 }
 
@@ -196,8 +201,8 @@ Ptr<AssetLoading<Ptr<Object>>> AssetBundleLoaderImpl::LoadAssetAsync(const Ptr<B
     return m_Environment->LoadAssetAsync(bundle, name, type);
 }
 
-Ptr<Object> AssetBundleLoaderImpl::LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name,
-                                                 const TypeInfo& type) const {
+FoundAsset AssetBundleLoaderImpl::LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name,
+                                                const TypeInfo& type) const {
     return m_Environment->LoadReadAsset(bundle, name, type);
 }
 
@@ -233,6 +238,7 @@ void AssetBundleLoaderImpl::ProcessUnload() {
             if (loaded->second->RefCount() > 0)
                 continue;
             m_LoadedAssetBundles.extract(loaded).mapped()->Clear();
+            AssetStore::NoteChange();
         }
         ++m_TotalUnloadCount;
     }
@@ -241,6 +247,7 @@ void AssetBundleLoaderImpl::ProcessUnload() {
 Ptr<Future<bool>> AssetBundleLoaderImpl::Abort(bool unloadAll) {
     if (!m_Abort) {
         m_Abort = Make<Future<bool>>();
+        AssetStore::NoteChange();
         // Not on this component, whose scene object may be on its way out already.
         RoutineHost::Global().Start(DoAbort(unloadAll), this);
     }
@@ -256,6 +263,7 @@ Routine AssetBundleLoaderImpl::DoAbort(bool unloadAll) {
     co_await m_HolderManager->Abort();
 
     m_LoadedAssetBundles.clear();
+    AssetStore::NoteChange();
     const std::vector<Ptr<BundleHolderRoot>> roots = m_HolderManager->GetAllHolders();
     m_HolderManager->Clear();
     for (const auto& root : roots)
@@ -267,6 +275,7 @@ Routine AssetBundleLoaderImpl::DoAbort(bool unloadAll) {
 
 void AssetBundleLoaderImpl::WhenDestroyed() {
     // Without an abort, the world is ending, and nobody is left to be told.
+    AssetStore::NoteChange();
     m_HolderManager->Clear();
     m_Downloader->Abort();
 }

@@ -50,7 +50,7 @@ public:
     Ptr<Object> LoadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const;
     Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name,
                                                   const TypeInfo& type) const;
-    Ptr<Object> LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const;
+    FoundAsset LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) const;
     Ptr<AssetLoading<bool>> LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
                                            LoadSceneMode mode) const;
 

@@ -56,14 +56,14 @@ Ptr<AssetLoading<Ptr<Object>>> BundleEnvironment::LoadAssetAsync(const Ptr<Bundl
     return loading;
 }
 
-Ptr<Object> BundleEnvironment::LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) {
+FoundAsset BundleEnvironment::LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type) {
     if (!bundle)
-        return nullptr;
+        return {};
     std::optional<FoundAsset> found = bundle->FindLoaded(name, type);
     if (!found)
-        return nullptr;
+        return {};
     OnLoadAsset(found->object);
-    return std::move(found->object);
+    return *std::move(found);
 }
 
 Ptr<AssetLoading<bool>> BundleEnvironment::LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,

@@ -33,9 +33,9 @@ public:
     virtual Ptr<Object> LoadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type);
     virtual Ptr<AssetLoading<Ptr<Object>>> LoadAssetAsync(const Ptr<Bundle>& bundle, const std::string& name,
                                                           const TypeInfo& type);
-    /// What LoadAssetAsync would answer at once, for an asset whose file was read before; none otherwise, which may
-    /// also mean that the bundle lacks it. Nothing is read and nothing waits.
-    virtual Ptr<Object> LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type);
+    /// What LoadAssetAsync would answer at once, for an asset whose file was read before, with the main asset of its
+    /// file; none otherwise, which may also mean that the bundle lacks it. Nothing is read and nothing waits.
+    virtual FoundAsset LoadReadAsset(const Ptr<Bundle>& bundle, const std::string& name, const TypeInfo& type);
     /// Keeps the holder until the scene has landed.
     virtual Ptr<AssetLoading<bool>> LoadSceneAsync(const Ptr<Holder>& holder, const std::string& name,
                                                    LoadSceneMode mode);

@@ -44,7 +44,11 @@ Ptr<AssetLoading<Ptr<Object>>> Holder::LoadAssetAsync(const std::string& name, c
 }
 
 Ptr<Object> Holder::LoadReadAsset(const std::string& name, const TypeInfo& type) const {
-    return CanLoad() ? AssetBundleLoader::Current()->LoadReadAsset(m_Root->GetAssetBundle(), name, type) : nullptr;
+    return FindReadAsset(name, type).object;
+}
+
+FoundAsset Holder::FindReadAsset(const std::string& name, const TypeInfo& type) const {
+    return CanLoad() ? AssetBundleLoader::Current()->LoadReadAsset(m_Root->GetAssetBundle(), name, type) : FoundAsset();
 }
 
 bool Holder::LoadScene(const std::string& name, LoadSceneMode mode) const {

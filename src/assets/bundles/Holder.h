@@ -4,6 +4,10 @@
 #include "engine/core/Recycled.h"
 #include "engine/scene/Scene.h"
 
+namespace Engine {
+struct FoundAsset;
+} // namespace Engine
+
 namespace Nivora::AssetBundles {
 
 class HolderRoot;
@@ -41,6 +45,8 @@ public:
     /// An asset whose file was read before, at once, as LoadAssetAsync would give it; none otherwise, when that may
     /// have to wait or may find nothing.
     Ptr<Object> LoadReadAsset(const std::string& name, const TypeInfo& type = TypeOf<Object>()) const;
+    /// The same, with the main asset of its file, which keeps it whole.
+    FoundAsset FindReadAsset(const std::string& name, const TypeInfo& type) const;
     template <class T>
     Ptr<AssetLoading<Ptr<T>>> LoadAssetAsync(const std::string& name) const {
         const auto typed = Make<AssetLoading<Ptr<T>>>();

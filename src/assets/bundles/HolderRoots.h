@@ -87,6 +87,8 @@ public:
     const std::string& Name() const { return m_Name; }
     const std::string& Hash() const { return m_Hash; }
     Ptr<Bundle> GetAssetBundle() const;
+    /// Whether GetAssetBundle gives one, without a copy of it.
+    bool HasAssetBundle() const { return m_MainHolder && m_MainHolder->GetRoot()->GetBundle(); }
 
     Ptr<Holder> Duplicate();
     void AddRef() { m_RefCount.AddRef(); }

@@ -51,6 +51,19 @@ public:
         return Make<Loading<Ptr<T>>>(m_Held->GetAsset());
     }
 
+    /// Holds at once what the resource manager holds listed (see HoldListed); false otherwise, and then nothing has
+    /// changed.
+    bool HoldListed(const AssetPath::AssetPathData& pathData) {
+        if (!ResourceManager::IsValid())
+            return false;
+        Ptr<ResourceHolder<T>> held = ResourceManager::I()->HoldListed<T>(pathData);
+        if (!held)
+            return false;
+        Release(false, false);
+        m_Held = std::move(held);
+        return true;
+    }
+
     /// Load, for a routine to await: none when the asset was held at once, as an asset whose bundle is open and whose
     /// file was read before is, with nothing made to wait on.
     Ptr<IFuture<Ptr<T>>> LoadToAwait(const AssetPath::AssetPathData& pathData) {

@@ -128,6 +128,7 @@ Routine ResourceManager::DoInitialize() {
     co_await loading;
     if (loading->IsSucceeded()) {
         m_Manifest = loading->GetValue();
+        m_HeldAssets.Clear();
         m_IsInitialized = true;
         manifestFailures = 0;
     } else if (ResourceShell::IsStorageFull(loading->GetError())) {
@@ -143,6 +144,7 @@ Routine ResourceManager::DoInitialize() {
 
 void ResourceManager::OnRelease() {
     m_IsInitialized = false;
+    m_HeldAssets.Clear();
     m_RawAssetDownloader->Dispose();
     if (!m_VisualDirector)
         return; // it never started, so the loader is not its own
@@ -217,6 +219,22 @@ Ptr<ResourceManager::Holder> ResourceManager::LoadedHolder(const std::string& bu
     if (options.isCache)
         m_CacheHolder[bundleName].push_back(holder->GetRoot()->Duplicate());
     return holder;
+}
+
+HeldAssetIndex::Held ResourceManager::HoldRead(const AssetPathData& pathData, const TypeInfo& type) {
+    if (pathData.AssetName.empty())
+        return {LoadedHolder(pathData.AssetBundleName, {}), nullptr};
+    if (HeldAssetIndex::Held held = m_HeldAssets.Hold(pathData, type); held.holder)
+        return held;
+    const Ptr<Holder> holder = LoadedHolder(pathData.AssetBundleName, {});
+    if (!holder)
+        return {};
+    FoundAsset found = holder->FindReadAsset(pathData.AssetName, type);
+    if (!found.object)
+        return {};
+    const bool listed = IsExistsAssetBundle(pathData.AssetBundleName);
+    m_HeldAssets.Add(pathData, type, holder->GetRoot(), found.object, found.owner, listed);
+    return {holder, std::move(found.object), listed};
 }
 
 Error ResourceManager::AssetError(const AssetPathData& pathData, const Ptr<Object>& asset, const Error& error) {

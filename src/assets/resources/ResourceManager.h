@@ -2,6 +2,7 @@
 
 #include "assets/AssetPath.h"
 #include "assets/Priority.h"
+#include "assets/resources/HeldAssetIndex.h"
 #include "assets/resources/ResourceHolder.h"
 #include "framework/core/Singleton.h"
 
@@ -79,13 +80,17 @@ public:
     /// none when the load has to go LoadHolder's way, which this has not started.
     template <class T>
     Ptr<ResourceHolder<T>> HoldLoaded(const AssetPathData& pathData) {
-        const Ptr<Holder> holder = LoadedHolder(pathData.AssetBundleName, {});
-        if (!holder)
+        return Wrap<T>(HoldRead(pathData, TypeOf<T>()));
+    }
+    /// What HoldLoaded gives for an asset that it gave before, of a bundle that the manifest lists, while no store,
+    /// bundle or manifest has changed since: the manifest need not be asked again. None otherwise, and then nothing
+    /// else was looked up.
+    template <class T>
+    Ptr<ResourceHolder<T>> HoldListed(const AssetPathData& pathData) {
+        HeldAssetIndex::Held held = m_HeldAssets.Hold(pathData, TypeOf<T>());
+        if (!held.listed)
             return nullptr;
-        if (pathData.AssetName.empty())
-            return Make<ResourceHolder<T>>(holder, nullptr);
-        const Ptr<Object> asset = holder->LoadReadAsset(pathData.AssetName, TypeOf<T>());
-        return asset ? Make<ResourceHolder<T>>(holder, asset.As<T>()) : nullptr;
+        return Wrap<T>(std::move(held));
     }
     /// `complete` gets none for every failure.
     template <class T>
@@ -190,6 +195,14 @@ private:
         return result;
     }
 
+    template <class T>
+    static Ptr<ResourceHolder<T>> Wrap(HeldAssetIndex::Held held) {
+        if (!held.holder)
+            return nullptr;
+        return Make<ResourceHolder<T>>(std::move(held.holder), held.asset.template As<T>());
+    }
+    /// HoldLoaded's holder and asset, found in the index of those held before or else indexed.
+    HeldAssetIndex::Held HoldRead(const AssetPathData& pathData, const TypeInfo& type);
     /// A holder of an open bundle, kept by the cache too when the options ask; none when it is not open.
     Ptr<Holder> LoadedHolder(const std::string& bundleName, const LoadOptions& options);
     /// The asset's error, or that the bundle lacks the asset.
@@ -226,6 +239,7 @@ private:
     Ptr<DownloadDisplay> m_DownloadDisplay;
     Ptr<RawAssetDownloader> m_RawAssetDownloader;
     Ptr<VisualAssetDirector> m_VisualDirector;
+    HeldAssetIndex m_HeldAssets;
 };
 
 } // namespace Velk

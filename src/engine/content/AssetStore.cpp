@@ -9,6 +9,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/core/strings/Strings.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace Engine {
@@ -16,6 +17,10 @@ namespace {
 
 /// Files that are being loaded on behalf of one another; each costs stack.
 constexpr std::size_t DEEPEST_NESTING = 64;
+
+/// Only ever counts up, so that no answer kept from before a change can match a later count; a bundle lists its files
+/// on a worker thread.
+std::atomic<std::uint64_t> generation = 0;
 
 std::vector<std::string> Select(const std::set<std::string>& paths, auto predicate) {
     std::vector<std::string> selected;
@@ -135,11 +140,21 @@ std::optional<Bytes> AssetStore::ReadBytes(std::string_view name) const {
     return paths.empty() ? std::nullopt : std::optional(ReadFile(paths.front()));
 }
 
+std::uint64_t AssetStore::Generation() {
+    return generation.load(std::memory_order_relaxed);
+}
+
+void AssetStore::NoteChange() {
+    generation.fetch_add(1, std::memory_order_relaxed);
+}
+
 void AssetStore::Unload(const Asset& asset) {
+    NoteChange();
     std::erase_if(m_Loaded, [&asset](const auto& file) { return file.second.assets.front().Get() == &asset; });
 }
 
 void AssetStore::UnloadUnused() {
+    NoteChange();
     // The main asset decides: it may hold its own parts, which live on in whoever else holds them.
     const auto isUnused = [](const auto& entry) { return entry.second.assets.front()->ReferenceCount() == 1; };
     const auto giveUnused = [&](auto& entry) {
@@ -212,6 +227,7 @@ std::vector<std::string> AssetStore::PathsOf(std::string_view name) const {
 
 std::vector<Ptr<Asset>> AssetStore::LoadAfresh(const std::string& path, ContentLoader::Function load,
                                                std::size_t* storedSize) {
+    NoteChange();
     m_Loading.insert(path);
     try {
         if (m_Loading.size() > DEEPEST_NESTING)
@@ -228,14 +244,17 @@ std::vector<Ptr<Asset>> AssetStore::LoadAfresh(const std::string& path, ContentL
         std::vector<Ptr<Asset>> assets{main};
         assets.insert(assets.end(), file.Parts().begin(), file.Parts().end());
         m_Loading.erase(path);
+        NoteChange();
         return assets;
     } catch (const std::exception& error) {
         m_Loading.erase(path);
+        NoteChange();
         throw ContentException(Describe(path) + ": " + error.what());
     }
 }
 
 void AssetStore::AddFile(const std::string& path, Naming naming) {
+    NoteChange();
     m_Loaded.erase(path);
     if (!m_Paths.insert(path).second)
         return;
@@ -253,6 +272,7 @@ void AssetStore::AddFile(const std::string& path, Naming naming) {
 }
 
 std::vector<Ptr<Asset>> AssetStore::Clear(bool keep) {
+    NoteChange();
     std::vector<Ptr<Asset>> loaded;
     for (auto& [path, file] : std::exchange(m_Loaded, {})) {
         loaded.push_back(file.assets.front());
@@ -267,6 +287,7 @@ std::vector<Ptr<Asset>> AssetStore::Clear(bool keep) {
 void AssetStore::GiveUnheldToCache() {
     if (CacheKey().empty())
         return;
+    NoteChange();
     // A template is held from within by the store and by the files that keep it (fields name it by Handle); more
     // holders are outside. Whether other assets live on cannot be told: nothing destroys them.
     std::map<const Object*, std::string> pathOfMain;
@@ -311,6 +332,7 @@ void AssetStore::GiveUnheldToCache() {
 std::vector<Ptr<Asset>> AssetStore::AssetsOf(const std::string& path) {
     if (const auto found = m_Loaded.find(path); found != m_Loaded.end() && !found->second.assets.front()->IsDestroyed())
         return found->second.assets;
+    NoteChange();
     if (std::optional<LoadedFile> cached = TakeFromCache(path))
         return (m_Loaded[path] = std::move(*cached)).assets;
     ++m_FilesRead;

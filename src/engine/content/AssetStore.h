@@ -35,6 +35,8 @@ private:
 /// Names ignore case and need no extension; "name#part" is a part of a file or a node of a template.
 class AssetStore : public Object {
 public:
+    ~AssetStore() override { NoteChange(); }
+
     /// None when nothing has that name and type; a component type finds it on a template's root.
     /// Throws ContentException for a bad file.
     Ptr<Object> Load(std::string_view name, const TypeInfo& type = TypeOf<Object>()) { return Find(name, type).object; }
@@ -72,6 +74,11 @@ public:
     /// What Find gives for a name whose files are loaded already, answered from the index in place; none when a file
     /// would have to be read first, or when nothing loaded has that name and type.
     std::optional<FoundAsset> FindLoaded(std::string_view name, const TypeInfo& type) const;
+    /// Changes whenever a store lists, reads or forgets a file, and whenever NoteChange is called: while it stays the
+    /// same, so does what FindLoaded answers for a name, but for an asset destroyed meanwhile. Any thread.
+    static std::uint64_t Generation();
+    /// For those who pick the store that a name reaches: what was found before may be found no longer.
+    static void NoteChange();
     /// The files that a name can mean, descriptions in JSON first.
     std::vector<std::string> PathsOf(std::string_view name) const;
 

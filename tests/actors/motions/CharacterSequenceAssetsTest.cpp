@@ -34,16 +34,16 @@ TEST(CharacterSequenceAssetTest, AssetNamesFollowTheMountTypeTheBodyShapeTheGend
     const EnemyAdditionalSequenceAsset enemyAttacks(45, 123, {}, ElementalType::Fire, false);
     const OptionMonsterAdditionalSequenceAsset companionSkills(45, 123, {}, ElementalType::Fire);
     const auto townHuman = [](Gender gender) {
-        return PlayerTownHumanSequenceAsset(7, Middle, gender, nullptr).CreateMotionAssetName();
+        return *PlayerTownHumanSequenceAsset(7, Middle, gender, nullptr).CreateMotionAssetName();
     };
     const std::vector<Case> cases = {
-        {"on foot", onFoot.CreateSequenceAssetName(), "character/player/sequence/pm_00_000007_seq_list",
+        {"on foot", *onFoot.CreateSequenceAssetName(), "character/player/sequence/pm_00_000007_seq_list",
          "pm_00_000007_seq_list"},
-        {"on foot", onFoot.CreateMotionAssetName(), "character/player/animation/pm_00_000000_motion_list_01",
+        {"on foot", *onFoot.CreateMotionAssetName(), "character/player/animation/pm_00_000000_motion_list_01",
          "pm_00_000000_motion_list_01"},
-        {"mounted", mounted.CreateSequenceAssetName(), "character/player/sequence/pm_03_000007_seq_list",
+        {"mounted", *mounted.CreateSequenceAssetName(), "character/player/sequence/pm_03_000007_seq_list",
          "pm_03_000007_seq_list"},
-        {"mounted", mounted.CreateMotionAssetName(), "character/player/animation/pm_03_000000_motion_list",
+        {"mounted", *mounted.CreateMotionAssetName(), "character/player/animation/pm_03_000000_motion_list",
          "pm_03_000000_motion_list"},
         {"the rider", Make<PlayerSubMotionAsset>(MountType::Wide, Big)->AssetName(),
          "character/player/animation/pm_03_000000_submotion_list_01", "pm_03_000000_submotion_list_01"},
@@ -57,17 +57,17 @@ TEST(CharacterSequenceAssetTest, AssetNamesFollowTheMountTypeTheBodyShapeTheGend
          "character/player/town/pm_00_02_town_idle_lp", "pm_00_02_town_idle_lp"},
         {"a town woman's idles", Make<PlayerTownHumanIdleAnimationAsset>(Middle, Gender::Female)->AssetName(),
          "character/player/town/pf_00_00_town_idle_lp", "pf_00_00_town_idle_lp"},
-        {"a monster", monster.CreateSequenceAssetName(), "character/enemy/sequence/en_000045_seq_list",
+        {"a monster", *monster.CreateSequenceAssetName(), "character/enemy/sequence/en_000045_seq_list",
          "en_000045_seq_list"},
-        {"a monster", monster.CreateMotionAssetName(), "character/enemy/animation/en_000123_motion_list",
+        {"a monster", *monster.CreateMotionAssetName(), "character/enemy/animation/en_000123_motion_list",
          "en_000123_motion_list"},
-        {"an enemy's attacks", enemyAttacks.CreateSequenceAssetName(), "character/enemy/attack/en_000045_seq_list",
+        {"an enemy's attacks", *enemyAttacks.CreateSequenceAssetName(), "character/enemy/attack/en_000045_seq_list",
          "en_000045_seq_list"},
-        {"an enemy's attacks", enemyAttacks.CreateMotionAssetName(), "character/enemy/attack/en_000123_motion_list",
+        {"an enemy's attacks", *enemyAttacks.CreateMotionAssetName(), "character/enemy/attack/en_000123_motion_list",
          "en_000123_motion_list"},
-        {"a companion's skills", companionSkills.CreateSequenceAssetName(),
+        {"a companion's skills", *companionSkills.CreateSequenceAssetName(),
          "character/enemy/optionskill/en_000045_seq_list", "en_000045_seq_list"},
-        {"a companion's skills", companionSkills.CreateMotionAssetName(),
+        {"a companion's skills", *companionSkills.CreateMotionAssetName(),
          "character/enemy/optionskill/en_000123_motion_list", "en_000123_motion_list"},
         {"a player's blends", Make<PlayerAnimationTransitionAsset>(MountType::Power)->AssetName(),
          "character/player/animation/pm_02_000000_transition_list", "pm_02_000000_transition_list"},
