@@ -28,6 +28,40 @@ function(velk_library name)
     velk_use_precompiled(${name} precompiled)
 endfunction()
 
+# velk_layer(name sources...): one of the game's layers, engine, framework and game, which others link by its name.
+# Each is a shared library of its own that links only against those below it, so that a change relinks one layer and a
+# layer that calls one above fails its link. With VELK_ONE_LIBRARY the three are compiled alike and linked into one
+# shared library, libvelk.so, for playing and measuring: its calls from one layer into another bind directly, as calls
+# within a layer do, and its code can be laid out and optimised as one.
+function(velk_layer name)
+    if(VELK_ONE_LIBRARY)
+        if(NOT TARGET layers)
+            add_library(layers SHARED ${VELK_EMPTY_SOURCE})
+            set_target_properties(layers PROPERTIES OUTPUT_NAME velk)
+        endif()
+        add_library(${name}-objects OBJECT ${ARGN})
+        velk_use_precompiled(${name}-objects precompiled)
+        target_link_libraries(layers PRIVATE ${name}-objects)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE layers)
+    else()
+        velk_library(${name} ${ARGN})
+    endif()
+endfunction()
+
+# velk_layer_link(name [PUBLIC items...] [PRIVATE items...]): what a layer links, as target_link_libraries takes it.
+function(velk_layer_link name)
+    if(NOT VELK_ONE_LIBRARY)
+        target_link_libraries(${name} ${ARGN})
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 link "" "" "PUBLIC;PRIVATE")
+    # The layers below come with the one library itself.
+    list(REMOVE_ITEM link_PUBLIC engine framework game)
+    target_link_libraries(${name}-objects PUBLIC ${link_PUBLIC} PRIVATE ${link_PRIVATE})
+    target_link_libraries(${name} INTERFACE ${link_PUBLIC})
+endfunction()
+
 function(velk_executable name)
     add_executable(${name} ${ARGN})
     velk_use_precompiled(${name} precompiled)
