@@ -39,11 +39,6 @@ void Down::OnAttach(Character& character) {
     character.onChangeCurrentSequence.Add(this, &Down::OnChangeSequence);
 }
 
-void Down::OnDestroy() {
-    if (m_Character)
-        m_Character->onChangeCurrentSequence.RemoveAll(this);
-}
-
 void Down::CancelEvent() {
     if (m_LoopEndEvent)
         m_LoopEndEvent->Cancel();

@@ -21,7 +21,6 @@ protected:
     void OnAttach(Character& character) override;
     void OnActive() override { CancelEvent(); }
     void OnDeactive() override { CancelEvent(); }
-    void OnDestroy() override;
 
 private:
     void OnChangeSequence();

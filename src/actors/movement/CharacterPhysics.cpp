@@ -282,15 +282,16 @@ Vector3 CharacterPhysics::BulletTargetPosition(const Vector3& position) const {
 void Fall::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
     Enabled = true;
-    m_OnUnGround = character.Physics()->onUnGround.Subscribe(this, [this] {
+    // Kept for the character's life rather than taken at each fall, so that a fall subscribes and allocates nothing.
+    // They name this module, and go with the physics, which is the character's own.
+    character.Physics()->onUnGround.Add(this, [this] {
         if (!m_Character || m_Character->IsDead())
             return;
         const CharacterState state = m_Character->State();
         if (state != CharacterState::Blow && state != CharacterState::Down)
             SetActive(true);
     });
-    // Kept for the character's life rather than taken at each fall, so that a fall subscribes and allocates nothing.
-    m_OnGrounded = character.Physics()->onGrounded.Subscribe(this, [this] {
+    character.Physics()->onGrounded.Add(this, [this] {
         if (IsActive())
             SetActive(false);
     });
@@ -302,11 +303,6 @@ void Fall::OnActive() {
 
 void Fall::OnDeactive() {
     m_Fall = false;
-}
-
-void Fall::OnDestroy() {
-    m_OnUnGround = {};
-    m_OnGrounded = {};
 }
 
 void Fall::Update() {

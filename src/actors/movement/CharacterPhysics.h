@@ -137,14 +137,11 @@ protected:
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;
-    void OnDestroy() override;
 
 private:
     Handle<Character> m_Character;
     bool m_Fall = false;
     float m_FallTime = 0;
-    Subscription m_OnUnGround;
-    Subscription m_OnGrounded;
 };
 
 /// Tilts a monster's model to the slope of the ground under it, smoothly, through the object-offset module; ground

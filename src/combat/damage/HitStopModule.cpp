@@ -17,8 +17,16 @@ namespace Velk {
 
 void HitStopModule::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
-    if (const Ptr<CharacterHitHandler> handler = character.CharacterHit())
-        m_Subscription = handler->onHit.Subscribe(this, &HitStopModule::OnHitAttack);
+    if (const Ptr<CharacterHitHandler> handler = character.CharacterHit()) {
+        handler->onHit.Add(this, &HitStopModule::OnHitAttack);
+        m_HitHandler = handler;
+    }
+}
+
+void HitStopModule::OnDetach() {
+    if (const Ptr<CharacterHitHandler> handler = m_HitHandler.Pin())
+        handler->onHit.RemoveAll(this);
+    m_HitHandler = nullptr;
 }
 
 void HitStopModule::SetHitStop(const ActionHitStopValue& value) {

@@ -8,6 +8,7 @@
 namespace Velk {
 
 struct ActionHitStopValue;
+class CharacterHitHandler;
 struct HitProcessInfo;
 
 /// Freezes its character for a moment when the character's attack lands its first hit, and shakes the camera. It
@@ -28,7 +29,7 @@ public:
 protected:
     bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
-    void OnDetach() override { m_Subscription.Dispose(); }
+    void OnDetach() override;
     void OnActive() override;
     void OnDeactive() override;
     void OnReset() override { SetSpeed(1); }
@@ -38,7 +39,8 @@ private:
     float m_HitStopTimeLeft = 0;
     double m_FirstHitStartTime = -1;
     EffectLease m_HitStopEffect;
-    Subscription m_Subscription;
+    /// The hit handler that calls this module, which drops its callback when it is detached.
+    Weak<CharacterHitHandler> m_HitHandler;
 };
 
 } // namespace Velk

@@ -370,10 +370,11 @@ void CharacterStatus::SetEnchantStatus(Ptr<Velk::EnchantStatus> status) {
 }
 
 void CharacterStatus::SetPassiveSkillStatus(Ptr<IPassiveSkillStatus> status) {
-    m_PassiveSubscription.Dispose();
+    if (m_PassiveSkillStatus)
+        m_PassiveSkillStatus->OnChangedValue().RemoveAll(this);
     m_PassiveSkillStatus = std::move(status);
     StatusRevision::Raise();
-    m_PassiveSubscription = m_PassiveSkillStatus->OnChangedValue().Subscribe(this, [this] { OnChangePassiveSkill(); });
+    m_PassiveSkillStatus->OnChangedValue().Add(this, [this] { OnChangePassiveSkill(); });
     MainRegion->SetPassiveSkillStatus(m_PassiveSkillStatus);
 }
 

@@ -190,7 +190,6 @@ private:
     Ptr<Velk::EnchantStatus> m_EnchantStatus;
     Ptr<IPassiveSkillStatus> m_PassiveSkillStatus;
     Ptr<ModuleExtraStatus> m_ModuleExtraStatus;
-    Subscription m_PassiveSubscription;
 };
 
 /// An attacker's view that counts only permanent passive skills and is never critical: for estimates.
