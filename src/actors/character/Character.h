@@ -72,6 +72,13 @@ class Character : public Component, public ITargetable, public IRootMotionHandle
     // few cache lines of each.
     /// Mirrors the death module's switch, set by its activation and deactivation.
     bool m_IsDead = false;
+
+public:
+    /// Set and cleared by sequence events. An AI asks it on every frame that its schedule skips, right after the
+    /// death flag, in whose line it lies.
+    bool canTransitionToNextAttack = false;
+
+private:
     CharacterGroup m_GroupType = CharacterGroup::Player;
     MotionKey m_CurrentSequenceType = MotionKey::Idle;
     /// Whether the status has body parts to aim at, as of the status revision beside it.
@@ -102,7 +109,6 @@ class Character : public Component, public ITargetable, public IRootMotionHandle
 
 public:
     // Set and cleared by sequence events.
-    bool canTransitionToNextAttack = false;
     bool canTransitionToNextSkillAttack = false;
     bool canTransitionToNextSameDirectionFlickSkillAttack = false;
     bool canTransitionToMove = false;
