@@ -65,6 +65,8 @@ void ActionTask::InitializeTask() {
         Terminate(State::Failure);
         return;
     }
+    m_RunOwner = Handle<Character>(owner);
+    m_RunCtrl = Handle<AIController>(m_AICtrl.Peek(*this));
     m_NowActionTarget = m_Target.Get(*this);
     if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this) && IsLostTarget()) {
         Terminate(State::Success);
@@ -97,8 +99,8 @@ void ActionTask::InitializeTask() {
 }
 
 void ActionTask::DoTask() {
-    Character* const owner = m_Owner.Peek(*this);
-    AIController* const ctrl = m_AICtrl.Peek(*this);
+    Character* const owner = m_RunOwner.Get();
+    AIController* const ctrl = m_RunCtrl.Get();
     if (!owner || !ctrl || IsTerminateAIAttackAction(owner->CurrentSequenceType())) {
         Terminate(State::Failure);
         return;
@@ -125,7 +127,7 @@ void ActionTask::DoTask() {
     }
     case TaskState::Run:
         if (!ctrl->IsWaitingPlayAction()) {
-            Run();
+            Run(*owner, *ctrl);
         }
         return;
     case TaskState::RunSuccessEnd:
@@ -149,21 +151,20 @@ void ActionTask::DoTask() {
     }
 }
 
-void ActionTask::Run() {
-    Character* const owner = m_Owner.Peek(*this);
+void ActionTask::Run(Character& owner, const AIController& ctrl) {
     if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this) && IsLostTarget()) {
         m_State = TaskState::SuccessFinish;
         return;
     }
     bool beInOrbit = false;
     ITargetable* target = AsTargetable(m_NowActionTarget);
-    const MotionKey current = owner->CurrentSequenceType();
+    const MotionKey current = owner.CurrentSequenceType();
     if (target && (current == MotionKey::WalkForward || current == MotionKey::Run)) {
-        UpdateTarget(beInOrbit);
+        UpdateTarget(owner, ctrl, beInOrbit);
         target = AsTargetable(m_NowActionTarget);
     }
     const MotionKey sequence = m_HeldSequenceType.Resolve(m_SequenceType, *this);
-    bool done = m_HeldWaitMotion.Resolve(m_WaitMotion, *this) && !owner->IsPlayingSequence(sequence);
+    bool done = m_HeldWaitMotion.Resolve(m_WaitMotion, *this) && !owner.IsPlayingSequence(sequence);
     if (!done) {
         done = m_FinishAt > 0 &&
                !(m_HeldThroughWaitTimeInOrbit.Resolve(m_ThroughWaitTimeInOrbit, *this) && beInOrbit) &&
@@ -179,7 +180,7 @@ void ActionTask::Run() {
             m_State = TaskState::RunFailureEnd;
             return;
         }
-        if ((owner->GetTransform()->Position() - target->GetPosition()).SqrMagnitude() < range * range) {
+        if ((owner.GetTransform()->Position() - target->GetPosition()).SqrMagnitude() < range * range) {
             m_State = TaskState::RunSuccessEnd;
             return;
         }
@@ -201,14 +202,13 @@ void ActionTask::Run() {
             }
         }
     }
-    if (!owner->IsPlayingSequence(sequence)) {
+    if (!owner.IsPlayingSequence(sequence)) {
         m_State = TaskState::RunFailureEnd;
     }
 }
 
-void ActionTask::SetOwnerTarget(ITargetable* target) {
-    Character* const owner = m_Owner.Peek(*this);
-    Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
+void ActionTask::SetOwnerTarget(const Character& owner, ITargetable* target) {
+    Targeting* const targeting = owner.GetTargeting().Get();
     // A run sets the same target on nearly every tick, which the targeting keeps as it is: the handle for it is made
     // only for another.
     if (targeting && (!target || targeting->TargetObject() != target)) {
@@ -216,18 +216,16 @@ void ActionTask::SetOwnerTarget(ITargetable* target) {
     }
 }
 
-void ActionTask::UpdateTarget(bool& beInOrbit) {
+void ActionTask::UpdateTarget(Character& owner, const AIController& ctrl, bool& beInOrbit) {
     beInOrbit = false;
-    Character* const owner = m_Owner.Peek(*this);
-    AIController* const ctrl = m_AICtrl.Peek(*this);
     ITargetable* target = AsTargetable(m_NowActionTarget);
     // The controller holds its view for the length of the run: it is read in place, without taking a share of it.
-    const ViewInfo* const view = ctrl ? ctrl->ViewInfo.Get() : nullptr;
+    const ViewInfo* const view = ctrl.ViewInfo.Get();
     if (!view || (!view->IsTargetWallByView(0) && !view->IsThroughWall())) {
-        SetOwnerTarget(target);
+        SetOwnerTarget(owner, target);
         return;
     }
-    const Vector3 position = owner->GetTransform()->Position();
+    const Vector3 position = owner.GetTransform()->Position();
     if (!m_MainNavGraph || !m_MainNavGraph->IsStarted()) {
         m_MainNavGraph = nullptr;
         if (MapManager::IsValid() && MapManager::I()->IsInDungeon()) {
@@ -239,7 +237,7 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
             }
         }
         if (!m_MainNavGraph && IsUseMoveToPlayerNav()) {
-            if (const Ptr<LinkedRouteInfo> route = GetPlayerNavInfo()) {
+            if (const Ptr<LinkedRouteInfo> route = GetPlayerNavInfo(owner)) {
                 m_LinkedNavGraph->Initialize(route);
                 if (m_LinkedNavGraph->Start(position)) {
                     m_MainNavGraph = m_LinkedNavGraph.Get();
@@ -263,19 +261,19 @@ void ActionTask::UpdateTarget(bool& beInOrbit) {
     Vector3 point;
     switch (m_MainNavGraph->NextPoint(ROUTE_REACH_SQR, position, point)) {
     case NextPointResult::Continue:
-        if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
+        if (const Ptr<Targeting>& targeting = owner.GetTargeting()) {
             targeting->SetTarget(point);
         }
         beInOrbit = true;
         return;
     case NextPointResult::Goal:
-        SetOwnerTarget(target);
+        SetOwnerTarget(owner, target);
         return;
     case NextPointResult::Failure:
         if (m_HeldLostTargetFailure.Resolve(m_LostTargetFailure, *this)) {
             LostTarget();
         } else {
-            SetOwnerTarget(target);
+            SetOwnerTarget(owner, target);
         }
         return;
     }
@@ -311,10 +309,10 @@ bool ActionTask::IsUseMoveToPlayerNav() const {
            target->GetCharacter() == CharacterManager::I()->CurrentPlayerCharacter();
 }
 
-Ptr<LinkedRouteInfo> ActionTask::GetPlayerNavInfo() {
+Ptr<LinkedRouteInfo> ActionTask::GetPlayerNavInfo(const Character& owner) {
     const Ptr<AIDirector> director = EnemyManager::IsValid() ? EnemyManager::I()->GetAIDirector() : nullptr;
     if (!director) {
-        SetOwnerTarget(AsTargetable(m_NowActionTarget));
+        SetOwnerTarget(owner, AsTargetable(m_NowActionTarget));
         return nullptr;
     }
     const Ptr<LinkedRouteInfo> route = director->RouteInfo();
@@ -330,6 +328,8 @@ Ptr<StaticRouteInfo> ActionTask::GetWayPointNavInfo() const {
 void ActionTask::Reset() {
     ContinuousTask<ActionTaskParam>::Reset();
     m_FrontWallTimer = 0;
+    m_RunOwner = nullptr;
+    m_RunCtrl = nullptr;
 }
 
 void ActionTask::TerminateTask(State reason) {
@@ -346,6 +346,8 @@ void ActionTask::TerminateTask(State reason) {
     m_LinkedNavGraph->Reset();
     m_WayNavGraph->Reset();
     m_MainNavGraph = nullptr;
+    m_RunOwner = nullptr;
+    m_RunCtrl = nullptr;
     if (reason == State::Failure) {
         if (const Handle<AIController> ctrl = m_AICtrl.Get(*this)) {
             ctrl->VelkBT_ActionFailure();

@@ -28,17 +28,22 @@ private:
     /// The front-wall clock runs across runs; a reset starts it again.
     void Reset() override;
 
-    void Run();
-    void UpdateTarget(bool& beInOrbit);
+    void Run(Character& owner, const AIController& ctrl);
+    void UpdateTarget(Character& owner, const AIController& ctrl, bool& beInOrbit);
     bool IsLostTarget();
     void LostTarget();
     void CheckHitTarget(const Handle<Character>& touched);
     bool IsUseMoveToPlayerNav() const;
-    Ptr<LinkedRouteInfo> GetPlayerNavInfo();
+    Ptr<LinkedRouteInfo> GetPlayerNavInfo(const Character& owner);
     Ptr<StaticRouteInfo> GetWayPointNavInfo() const;
-    void SetOwnerTarget(ITargetable* target);
+    static void SetOwnerTarget(const Character& owner, ITargetable* target);
 
     // What every run reads, together.
+    /// The owner and its controller for the length of a run, as its start finds them on the blackboard, which holds
+    /// both for the life: the run's ticks read them here. Weak, so that an actor or a controller gone meanwhile ends
+    /// the run as a missing one does.
+    Handle<Character> m_RunOwner;
+    Handle<AIController> m_RunCtrl;
     OwnerAccessor m_Owner;
     TaskState m_State = TaskState::None;
     float m_FinishAt = -1;
