@@ -1,12 +1,16 @@
 #include "presentation/sequences/SequenceData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/Instantiate.h"
 
 namespace Velk {
 
 namespace {
+
+/// Only ever counts up, so that no registration kept from before a change matches a later count.
+std::atomic<std::uint64_t> generation = 0;
 
 std::string Describe(const SequenceEvent& event) {
     return Format("{0} [{1}, {2}]", event.GetTypeInfo().Name(), event.GetBeginTime(), event.GetEndTime());
@@ -121,6 +125,7 @@ bool MotionSequence::IsWellFormed(const std::string& actionName, int index) cons
 }
 
 void MotionSequence::SetEvents(Events events) {
+    SequenceSetList::NoteChange();
     m_IsWellFormed.reset();
     m_EventList = std::move(events);
     std::ranges::stable_sort(m_EventList, {}, &SequenceEvent::GetBeginTime);
@@ -129,6 +134,7 @@ void MotionSequence::SetEvents(Events events) {
 }
 
 void MotionSequence::SetEventLists(Events byBeginTime, Events byEndTime) {
+    SequenceSetList::NoteChange();
     m_IsWellFormed.reset();
     m_EventList = std::move(byBeginTime);
     m_EndTimeSortedEventList = std::move(byEndTime);
@@ -148,6 +154,16 @@ Ptr<SequenceSet> SequenceSet::CreateAssetRuntime(std::string actionName, int cli
     return set;
 }
 
+void SequenceSet::SetActionName(std::string name) {
+    SequenceSetList::NoteChange();
+    m_ActionName = std::move(name);
+}
+
+void SequenceSet::AddSequence(Ptr<MotionSequence> sequence) {
+    SequenceSetList::NoteChange();
+    m_SequenceList.push_back(std::move(sequence));
+}
+
 Ptr<MotionSequence> SequenceSet::GetSequence(int index) const {
     return index >= 0 && index < Count() ? m_SequenceList[index] : nullptr;
 }
@@ -156,14 +172,23 @@ Ptr<SequenceSet> SequenceSetList::GetByIndex(int index) const {
     return index >= 0 && index < GetCount() ? m_SequenceSetList[index] : nullptr;
 }
 
+void SequenceSetList::Clear() {
+    NoteChange();
+    m_SequenceSetList.clear();
+}
+
 void SequenceSetList::AddSequence(const Ptr<SequenceSet>& set) {
-    if (set)
-        m_SequenceSetList.push_back(set);
+    if (!set)
+        return;
+    NoteChange();
+    m_SequenceSetList.push_back(set);
 }
 
 void SequenceSetList::RemoveSequence(const Ptr<SequenceSet>& set) {
-    if (const auto found = std::ranges::find(m_SequenceSetList, set); set && found != m_SequenceSetList.end())
+    if (const auto found = std::ranges::find(m_SequenceSetList, set); set && found != m_SequenceSetList.end()) {
+        NoteChange();
         m_SequenceSetList.erase(found);
+    }
 }
 
 Ptr<SequenceSet> SequenceSetList::GetSequenceByActionName(std::string_view actionName) const {
@@ -179,6 +204,7 @@ void SequenceSetList::ChangeActionSequence(const Ptr<SequenceSet>& set) {
         return;
     for (Ptr<SequenceSet>& entry : m_SequenceSetList) {
         if (entry && entry->ActionName() == set->ActionName()) {
+            NoteChange();
             entry = set;
             return;
         }
@@ -194,6 +220,14 @@ Ptr<SequenceSetList> SequenceSetList::Clone() const {
 
 Ptr<SequenceSetList> SequenceSetList::CopyInstance() const {
     return Engine::Detail::CloneObject(*this).Cast<SequenceSetList>();
+}
+
+std::uint64_t SequenceSetList::Generation() {
+    return generation.load(std::memory_order_relaxed);
+}
+
+void SequenceSetList::NoteChange() {
+    generation.fetch_add(1, std::memory_order_relaxed);
 }
 
 const std::vector<std::uint32_t>& SequenceSetList::NameOrder() const {
@@ -241,15 +275,111 @@ Ptr<AnimationSet> SequenceAsset::GetAnimation(std::string_view namePrefix) const
     return nullptr;
 }
 
+/// Entries that dictionaries hold. One that registering a list made is shared and never changed: it remembers the
+/// registrations made on it, for the next character that registers the same lists to find.
+class SequenceDict::Registration final : public Object, public Recycled {
+public:
+    /// What registering a list on these entries gave, while nothing has changed since.
+    struct Step {
+        Weak<const SequenceSetList> sets;
+        Weak<AnimationSetList> animations;
+        Weak<AnimationSetList> subAnimations;
+        std::uint64_t generation = 0;
+        Weak<Registration> result;
+    };
+
+    /// The shared registration of nothing, that every dictionary starts from.
+    static const Ptr<Registration>& Empty() {
+        if (!Root()) {
+            Root() = Make<Registration>();
+            Root()->isShared = true;
+        }
+        return Root();
+    }
+
+    Ptr<Registration> Find(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
+                           const Ptr<AnimationSetList>& subAnimations, std::uint64_t now) const {
+        for (const Step& step : steps) {
+            if (step.sets == &sets && step.animations == animations && step.subAnimations == subAnimations &&
+                step.generation == now)
+                return step.result.Pin();
+        }
+        return nullptr;
+    }
+    void Remember(Step step) {
+        std::erase_if(steps, [&](const Step& kept) { return !kept.result || kept.generation != step.generation; });
+        steps.push_back(std::move(step));
+    }
+
+    Entries entries;
+    /// Whether dictionaries may share it, so that none changes it.
+    bool isShared = false;
+    /// What it was registered on, kept while it is so that the steps to it stay known.
+    Ptr<Registration> base;
+    /// The sets whose events registering it initialised, in that order.
+    std::vector<Ptr<SequenceSet>> added;
+    std::vector<Step> steps;
+
+private:
+    static Ptr<Registration>& Root() {
+        static Ptr<Registration> root;
+        return root;
+    }
+    static void Forget() { Root() = nullptr; }
+    static const ProcessReset reset;
+};
+
+const ProcessReset SequenceDict::Registration::reset(&SequenceDict::Registration::Forget);
+
+SequenceDict::SequenceDict(Ptr<SequenceEventModuleContainer> modules)
+    : m_Registration(Registration::Empty()), m_ModuleContainer(std::move(modules)) {}
+
+SequenceDict::~SequenceDict() = default;
+
+const SequenceDict::Entries& SequenceDict::GetEntries() const {
+    return m_Registration->entries;
+}
+
+SequenceDict::Entries& SequenceDict::EditEntries() {
+    if (m_Registration->isShared || m_Registration->ReferenceCount() > 1) {
+        const auto own = Make<Registration>();
+        own->entries = m_Registration->entries;
+        m_Registration = own;
+    }
+    return m_Registration->entries;
+}
+
+void SequenceDict::Clear() {
+    m_Registration = Registration::Empty();
+}
+
 void SequenceDict::Add(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
                        const Ptr<AnimationSetList>& subAnimations) {
-    const std::vector<Ptr<SequenceSet>>& list = sets.GetSequenceSetList();
-    if (list.empty())
+    if (sets.GetSequenceSetList().empty())
         return;
+    m_Registration = Register(sets, animations, subAnimations);
+}
+
+Ptr<SequenceDict::Registration> SequenceDict::Register(const SequenceSetList& sets,
+                                                       const Ptr<AnimationSetList>& animations,
+                                                       const Ptr<AnimationSetList>& subAnimations) const {
+    const std::uint64_t now = SequenceSetList::Generation();
+    if (m_Registration->isShared) {
+        if (Ptr<Registration> known = m_Registration->Find(sets, animations, subAnimations, now)) {
+            for (const Ptr<SequenceSet>& set : known->added)
+                Prepare(*set);
+            return known;
+        }
+    }
+    const std::vector<Ptr<SequenceSet>>& list = sets.GetSequenceSetList();
+    const Entries& registered = m_Registration->entries;
+    const auto made = Make<Registration>();
+    made->isShared = true;
+    made->base = m_Registration;
     // The list's sets come in the order of their names, so the registered and the new actions merge in one pass
     // rather than each new one moving those after it.
-    Entries registered = std::exchange(m_Seqences, {});
-    m_Seqences.reserve(registered.size() + list.size());
+    Entries& merged = made->entries;
+    merged.reserve(registered.size() + list.size());
     auto kept = registered.begin();
     const std::string* lastAdded = nullptr;
     for (const std::uint32_t index : sets.NameOrder()) {
@@ -261,13 +391,17 @@ void SequenceDict::Add(const SequenceSetList& sets, const Ptr<AnimationSetList>&
         if (lastAdded && *lastAdded == name)
             continue;
         while (kept != registered.end() && kept->ActionName < name)
-            m_Seqences.push_back(std::move(*kept++));
+            merged.push_back(*kept++);
         if ((kept != registered.end() && kept->ActionName == name) || !Prepare(*set))
             continue;
-        m_Seqences.push_back({name, set->RegisteredWith(animations, subAnimations)});
+        merged.push_back({name, set->RegisteredWith(animations, subAnimations)});
+        made->added.push_back(set);
         lastAdded = &name;
     }
-    std::move(kept, registered.end(), std::back_inserter(m_Seqences));
+    merged.insert(merged.end(), kept, registered.end());
+    if (m_Registration->isShared)
+        m_Registration->Remember({&sets, animations, subAnimations, now, made});
+    return made;
 }
 
 Ptr<SequenceAsset> SequenceSet::RegisteredWith(const Ptr<AnimationSetList>& animations,
@@ -285,14 +419,15 @@ void SequenceDict::Add(const Ptr<SequenceSet>& set, const Ptr<AnimationSetList>&
     if (!set)
         return;
     const auto at = LowerBound(set->ActionName());
-    if (at != m_Seqences.end() && at->ActionName == set->ActionName())
+    if (at != GetEntries().end() && at->ActionName == set->ActionName())
         return;
     // Where it goes, by place: initialising its events leaves the list as it is.
-    const auto place = at - m_Seqences.begin();
+    const auto place = at - GetEntries().begin();
     if (!Prepare(*set))
         return;
     Ptr<SequenceAsset> registered = set->RegisteredWith(animations, subAnimations);
-    m_Seqences.insert(m_Seqences.begin() + place, {set->ActionName(), std::move(registered)});
+    Entries& entries = EditEntries();
+    entries.insert(entries.begin() + place, {set->ActionName(), std::move(registered)});
 }
 
 bool SequenceDict::Prepare(const SequenceSet& set) const {
@@ -315,18 +450,21 @@ bool SequenceDict::Prepare(const SequenceSet& set) const {
 }
 
 SequenceDict::Entries::const_iterator SequenceDict::LowerBound(std::string_view actionName) const {
-    return std::ranges::lower_bound(m_Seqences, actionName, {},
+    return std::ranges::lower_bound(GetEntries(), actionName, {},
                                     [](const Entry& entry) -> std::string_view { return entry.ActionName; });
 }
 
-SequenceDict::Entries::const_iterator SequenceDict::Find(std::string_view actionName) const {
+const SequenceDict::Entry* SequenceDict::Find(std::string_view actionName) const {
     const auto at = LowerBound(actionName);
-    return at != m_Seqences.end() && at->ActionName == actionName ? at : m_Seqences.end();
+    return at != GetEntries().end() && at->ActionName == actionName ? &*at : nullptr;
 }
 
 void SequenceDict::Remove(const std::string& actionName) {
-    if (const auto at = Find(actionName); at != m_Seqences.end())
-        m_Seqences.erase(at);
+    if (const Entry* found = Find(actionName)) {
+        const auto place = found - GetEntries().data();
+        Entries& entries = EditEntries();
+        entries.erase(entries.begin() + place);
+    }
 }
 
 void SequenceDict::Remove(const SequenceSetList& sets) {
@@ -337,8 +475,8 @@ void SequenceDict::Remove(const SequenceSetList& sets) {
 }
 
 bool SequenceDict::TryGet(const std::string& actionName, Ptr<SequenceAsset>& asset) const {
-    const auto found = Find(actionName);
-    asset = found != m_Seqences.end() ? found->Asset : nullptr;
+    const Entry* found = Find(actionName);
+    asset = found ? found->Asset : nullptr;
     return static_cast<bool>(asset);
 }
 

@@ -76,9 +76,9 @@ public:
     Ptr<MotionSequence> GetSequence(int index) const;
     int Count() const { return static_cast<int>(m_SequenceList.size()); }
 
-    void SetActionName(std::string name) { m_ActionName = std::move(name); }
+    void SetActionName(std::string name);
     void SetNotAttack(bool isNotAttack) { m_IsNotAttack = isNotAttack; }
-    void AddSequence(Ptr<MotionSequence> sequence) { m_SequenceList.push_back(std::move(sequence)); }
+    void AddSequence(Ptr<MotionSequence> sequence);
 
     /// The set registered with those clip lists: one for every character that registers it so while any keeps it.
     Ptr<SequenceAsset> RegisteredWith(const Ptr<AnimationSetList>& animations,
@@ -100,7 +100,7 @@ public:
     int GetCount() const { return static_cast<int>(m_SequenceSetList.size()); }
     Ptr<SequenceSet> GetByIndex(int index) const;
     const std::vector<Ptr<SequenceSet>>& GetSequenceSetList() const { return m_SequenceSetList; }
-    void Clear() { m_SequenceSetList.clear(); }
+    void Clear();
     /// None is ignored.
     void AddSequence(const Ptr<SequenceSet>& set);
     void RemoveSequence(const Ptr<SequenceSet>& set);
@@ -116,6 +116,11 @@ public:
     /// equal names, in the list's order. Every character that registers the list walks it, so it is kept, and
     /// checked against the list before each use: a set renamed or an entry replaced since is sorted in again.
     const std::vector<std::uint32_t>& NameOrder() const;
+
+    /// Counts the changes that the setters of lists, sets and sequences make to what registering a list gives; a
+    /// registration kept for others to share stands while it is unchanged.
+    static std::uint64_t Generation();
+    static void NoteChange();
 
 private:
     VELK_REFLECT(SequenceSetList);
@@ -153,9 +158,13 @@ private:
 };
 
 /// A player's actions by name. The first registration of a name wins.
+///
+/// Characters that register the same lists with the same clip lists in the same order share the entries that this
+/// gives, and each initialises the events for itself; a dictionary copies them before it changes them otherwise.
 class SequenceDict final : public Object, public Recycled {
 public:
-    explicit SequenceDict(Ptr<SequenceEventModuleContainer> modules) : m_ModuleContainer(std::move(modules)) {}
+    explicit SequenceDict(Ptr<SequenceEventModuleContainer> modules);
+    ~SequenceDict() override;
 
     void Add(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
              const Ptr<AnimationSetList>& subAnimations);
@@ -165,9 +174,9 @@ public:
     void Remove(const std::string& actionName);
     void Remove(const SequenceSet& set) { Remove(set.ActionName()); }
     void Remove(const SequenceSetList& sets);
-    bool Has(const SequenceSet& set) const { return Find(set.ActionName()) != m_Seqences.end(); }
+    bool Has(const SequenceSet& set) const { return Find(set.ActionName()) != nullptr; }
     bool TryGet(const std::string& actionName, Ptr<SequenceAsset>& asset) const;
-    void Clear() { m_Seqences.clear(); }
+    void Clear();
 
 private:
     struct Entry {
@@ -175,15 +184,22 @@ private:
         Ptr<SequenceAsset> Asset;
     };
     using Entries = std::vector<Entry>;
+    class Registration;
 
+    const Entries& GetEntries() const;
+    /// The entries to change, copied first unless they are this dictionary's alone.
+    Entries& EditEntries();
     /// Where the name stands or would stand.
     Entries::const_iterator LowerBound(std::string_view actionName) const;
-    Entries::const_iterator Find(std::string_view actionName) const;
+    const Entry* Find(std::string_view actionName) const;
+    /// What registering the list on the current entries gives, its sets' events initialised for this character.
+    Ptr<Registration> Register(const SequenceSetList& sets, const Ptr<AnimationSetList>& animations,
+                               const Ptr<AnimationSetList>& subAnimations) const;
     /// Checks the set's sequences and initialises its events for this character; false when one is not well formed.
     bool Prepare(const SequenceSet& set) const;
 
-    /// In the order of their names: every character fills one, so it takes one block rather than one per action.
-    Entries m_Seqences;
+    /// The entries, in the order of their names: one block, shared with other characters while it may be.
+    Ptr<Registration> m_Registration;
     Ptr<SequenceEventModuleContainer> m_ModuleContainer;
 };
 

@@ -4,6 +4,7 @@
 #include "presentation/animation/AnimationTransitionSet.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
+#include "presentation/sequences/SequenceEventModuleContainer.h"
 #include "presentation/sequences/events/SequenceEventParameters.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -141,6 +142,65 @@ TEST(SequenceDictTest, CharactersShareARegistrationOnlyWithTheSameClipsAndAMalfo
     Ptr<SequenceAsset> runs;
     ASSERT_TRUE(first->TryGet("run", runs));
     EXPECT_EQ(runs->GetSequenceSet(), run);
+}
+
+/// Counts the characters that initialised it, by the modules they gave.
+class InitialisedEvent final : public SequenceEvent {
+public:
+    void Initalize() override { initialisedFor.push_back(Modules()); }
+
+    std::vector<Ptr<SequenceEventModuleContainer>> initialisedFor;
+};
+
+TEST(SequenceDictTest, CharactersOfTheSameListsShareTheirEntriesEachInitialisingTheEventsAndChangingOnlyItsOwn) {
+    const auto event = Make<InitialisedEvent>();
+    const auto walk = SequenceSet::CreateAssetRuntime("walk");
+    walk->GetSequence(0)->SetEvents({event});
+    const auto common = Make<SequenceSetList>();
+    for (const Ptr<SequenceSet>& set : {SequenceSet::CreateAssetRuntime("idle"), walk})
+        common->AddSequence(set);
+    const auto attacks = Make<SequenceSetList>();
+    attacks->AddSequence(SequenceSet::CreateAssetRuntime("attack_1"));
+    const auto clips = Make<AnimationSetList>();
+    const auto build = [&](const Ptr<SequenceEventModuleContainer>& modules) {
+        const auto dict = Make<SequenceDict>(modules);
+        dict->Add(*common, clips, nullptr);
+        dict->Add(*attacks, clips, nullptr);
+        return dict;
+    };
+    const auto names = [](const SequenceDict& dict) {
+        std::vector<std::string> found;
+        Ptr<SequenceAsset> asset;
+        for (const char* name : {"attack_1", "idle", "run", "walk"}) {
+            if (dict.TryGet(name, asset))
+                found.emplace_back(name);
+        }
+        return found;
+    };
+    const auto firstModules = Make<SequenceEventModuleContainer>(nullptr);
+    const auto secondModules = Make<SequenceEventModuleContainer>(nullptr);
+    const Ptr<SequenceDict> first = build(firstModules);
+    const Ptr<SequenceDict> second = build(secondModules);
+    EXPECT_THAT(event->initialisedFor, ElementsAre(firstModules, secondModules));
+    Ptr<SequenceAsset> firsts, seconds;
+    ASSERT_TRUE(first->TryGet("walk", firsts) && second->TryGet("walk", seconds));
+    EXPECT_EQ(firsts, seconds);
+
+    // A character's own change is its own.
+    second->Add(SequenceSet::CreateAssetRuntime("run"), clips, nullptr);
+    first->Remove("idle");
+    EXPECT_THAT(names(*first), ElementsAre("attack_1", "walk"));
+    EXPECT_THAT(names(*second), ElementsAre("attack_1", "idle", "run", "walk"));
+    EXPECT_THAT(names(*build(nullptr)), ElementsAre("attack_1", "idle", "walk"));
+
+    // A list changed since is merged anew.
+    walk->SetActionName("run");
+    EXPECT_THAT(names(*build(nullptr)), ElementsAre("attack_1", "idle", "run"));
+    common->AddSequence(SequenceSet::CreateAssetRuntime("walk"));
+    EXPECT_THAT(names(*build(nullptr)), ElementsAre("attack_1", "idle", "run", "walk"));
+    first->Clear();
+    EXPECT_THAT(names(*first), IsEmpty());
+    EXPECT_THAT(names(*second), ElementsAre("attack_1", "idle", "run", "walk"));
 }
 
 TEST(SequenceDictTest, FindsEveryNameInAnyOrderKeepsTheFirstOfANameAndForgetsARemovedOne) {
