@@ -103,10 +103,20 @@ Ptr<IFuture<>> CharacterSequenceAsset::LoadMotionList() {
 
 Routine CharacterSequenceAsset::LoadEventAssetsOfSequence() {
     const Ptr<Velk::SequenceSetList> sets = m_SequenceLoader.GetLoadAsset();
-    return sets ? LoadSequenceEventAsset(*sets) : Routine();
+    if (!sets)
+        return {};
+    // Events that need nothing declare nothing, so there is nothing to load but what was declared before.
+    if (!sets->HasEventsNeedingAssets() && (!m_EventAssetLoader || !m_EventAssetLoader->HasDeclarations())) {
+        if (m_EventAssetLoader)
+            m_EventAssetLoader->assetHolders.clear();
+        return {};
+    }
+    return LoadSequenceEventAsset(*sets);
 }
 
 SequenceEventAssetLoader& CharacterSequenceAsset::PrepareEventAssetLoader() {
+    if (!m_EventAssetLoader)
+        m_EventAssetLoader = Make<SequenceEventAssetLoader>();
     m_EventAssetLoader->CharacterModel = m_CharacterModel;
     m_EventAssetLoader->ElementalType = m_ElementalType;
     m_EventAssetLoader->IsUseAllElements = m_IsUseAllElements;
@@ -126,8 +136,10 @@ Routine CharacterSequenceAsset::LoadDeclaredEventAssets() {
 }
 
 void CharacterSequenceAsset::Dispose() {
-    for (const Ptr<AssetHolderBase>& holder : std::exchange(m_EventAssetLoader->assetHolders, {}))
-        holder->Release();
+    if (m_EventAssetLoader) {
+        for (const Ptr<AssetHolderBase>& holder : std::exchange(m_EventAssetLoader->assetHolders, {}))
+            holder->Release();
+    }
     m_SequenceLoader.Release(true, false);
     m_MotionLoader.Release(true, false);
 }

@@ -59,8 +59,8 @@ private:
     /// None when the motion list is held at once.
     Ptr<IFuture<>> LoadMotionList();
 
-    /// Keeps what the events' assets hold for as long as this asset lives.
-    Ptr<SequenceEventAssetLoader> m_EventAssetLoader = Make<SequenceEventAssetLoader>();
+    /// Keeps what the events' assets hold for as long as this asset lives; made once events need one.
+    Ptr<SequenceEventAssetLoader> m_EventAssetLoader;
     ResourceHolderLoader<Velk::SequenceSetList> m_SequenceLoader;
     ResourceHolderLoader<AnimationSetList> m_MotionLoader;
     /// The sequence list's name, worked out once by the load.

@@ -222,6 +222,21 @@ Ptr<SequenceSetList> SequenceSetList::CopyInstance() const {
     return Engine::Detail::CloneObject(*this).Cast<SequenceSetList>();
 }
 
+bool SequenceSetList::HasEventsNeedingAssets() const {
+    const std::uint64_t now = Generation();
+    if (m_HasEventsNeedingAssets && m_EventsCheckedAt == now)
+        return *m_HasEventsNeedingAssets;
+    const auto needsAssets = [](const Ptr<SequenceEvent>& event) { return event && event->HasRequiredAsset(); };
+    const auto sequenceNeeds = [&](const Ptr<MotionSequence>& sequence) {
+        return sequence && std::ranges::any_of(sequence->EventList(), needsAssets);
+    };
+    m_HasEventsNeedingAssets = std::ranges::any_of(m_SequenceSetList, [&](const Ptr<SequenceSet>& set) {
+        return set && std::ranges::any_of(set->SequenceList(), sequenceNeeds);
+    });
+    m_EventsCheckedAt = now;
+    return *m_HasEventsNeedingAssets;
+}
+
 std::uint64_t SequenceSetList::Generation() {
     return generation.load(std::memory_order_relaxed);
 }

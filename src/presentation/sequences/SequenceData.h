@@ -116,6 +116,9 @@ public:
     /// equal names, in the list's order. Every character that registers the list walks it, so it is kept, and
     /// checked against the list before each use: a set renamed or an entry replaced since is sorted in again.
     const std::vector<std::uint32_t>& NameOrder() const;
+    /// Whether an event of its sets needs assets loaded before it can run, which every character that loads the list
+    /// asks: the answer is kept while Generation stays the same.
+    bool HasEventsNeedingAssets() const;
 
     /// Counts the changes that the setters of lists, sets and sequences make to what registering a list gives; a
     /// registration kept for others to share stands while it is unchanged.
@@ -127,6 +130,8 @@ private:
 
     std::vector<Ptr<SequenceSet>> m_SequenceSetList;
     mutable std::vector<std::uint32_t> m_NameOrder;
+    mutable std::optional<bool> m_HasEventsNeedingAssets;
+    mutable std::uint64_t m_EventsCheckedAt = 0;
 };
 
 /// One registered action with the clip lists that its sequences index.

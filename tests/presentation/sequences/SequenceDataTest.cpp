@@ -6,6 +6,7 @@
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/SequenceEventModuleContainer.h"
 #include "presentation/sequences/events/SequenceEventParameters.h"
+#include "presentation/sequences/events/SoundEvents.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
@@ -19,6 +20,14 @@ using testing::IsEmpty;
 Ptr<SequenceEvent> Read(std::string_view json) {
     return FromJson<Ptr<SequenceEvent>>(Json::Parse(json));
 }
+
+/// Counts the characters that initialised it, by the modules they gave.
+class InitialisedEvent final : public SequenceEvent {
+public:
+    void Initalize() override { initialisedFor.push_back(Modules()); }
+
+    std::vector<Ptr<SequenceEventModuleContainer>> initialisedFor;
+};
 
 TEST(SequenceEventParametersTest, AnAssetWithoutItsFieldsKeepsTheDefaults) {
     const auto capsule =
@@ -113,6 +122,19 @@ TEST(SequenceSetListTest, ListsFindReplaceAndCopyTheirSets) {
     EXPECT_FALSE(asset.HasSubAnimation());
 }
 
+TEST(SequenceSetListTest, TellsWhetherAnEventNeedsAssetsAgainAfterAChange) {
+    const auto list = Make<SequenceSetList>();
+    EXPECT_FALSE(list->HasEventsNeedingAssets());
+    const auto walk = SequenceSet::CreateAssetRuntime("walk");
+    list->AddSequence(walk);
+    walk->GetSequence(0)->SetEvents({Make<InitialisedEvent>()});
+    EXPECT_FALSE(list->HasEventsNeedingAssets());
+    walk->GetSequence(0)->SetEvents({Make<InitialisedEvent>(), Make<PlaySoundEvent>()});
+    EXPECT_TRUE(list->HasEventsNeedingAssets());
+    list->Clear();
+    EXPECT_FALSE(list->HasEventsNeedingAssets());
+}
+
 TEST(SequenceDictTest, CharactersShareARegistrationOnlyWithTheSameClipsAndAMalformedSetLeavesItsNameFree) {
     const auto sets = Make<SequenceSetList>();
     sets->AddSequence(SequenceSet::CreateAssetRuntime("idle"));
@@ -143,14 +165,6 @@ TEST(SequenceDictTest, CharactersShareARegistrationOnlyWithTheSameClipsAndAMalfo
     ASSERT_TRUE(first->TryGet("run", runs));
     EXPECT_EQ(runs->GetSequenceSet(), run);
 }
-
-/// Counts the characters that initialised it, by the modules they gave.
-class InitialisedEvent final : public SequenceEvent {
-public:
-    void Initalize() override { initialisedFor.push_back(Modules()); }
-
-    std::vector<Ptr<SequenceEventModuleContainer>> initialisedFor;
-};
 
 TEST(SequenceDictTest, CharactersOfTheSameListsShareTheirEntriesEachInitialisingTheEventsAndChangingOnlyItsOwn) {
     const auto event = Make<InitialisedEvent>();
