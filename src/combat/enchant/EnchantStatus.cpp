@@ -75,12 +75,14 @@ void EnchantStatus::Reboot(const Handle<Character>& owner) {
     // owner that is gone took its modules with it, and its slot here names it no more.
     if (m_EnchantModule && m_Owner)
         m_EnchantModule->Detach();
+    m_Restriction = nullptr;
     m_EnchantModule = nullptr;
     m_Owner = owner;
     Ptr<RestrictionEnchantModule> restriction;
     if (owner) {
         m_EnchantModule = std::make_unique<OptionalModule<RestrictionEnchantModule>>(*owner);
         restriction = m_EnchantModule->Attach(Make<RestrictionEnchantModule>());
+        m_Restriction = restriction.Get();
     }
     if (!m_AbnormalStatus)
         m_AbnormalStatus =
@@ -271,47 +273,47 @@ bool EnchantStatus::IsEnchant(int32_t id) const {
 }
 
 bool EnchantStatus::CanPartyChange() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanPartyChange();
 }
 
 bool EnchantStatus::CanFlickSkill() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanFlickSkill();
 }
 
 bool EnchantStatus::CanLongTapSkill() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanLongTapSkill();
 }
 
 bool EnchantStatus::CanExSkill() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanExSkill();
 }
 
 bool EnchantStatus::CanReserveOpmonSkill() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanReserveOpmonSkill();
 }
 
 bool EnchantStatus::CanSpRecover() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanSpRecovery();
 }
 
 bool EnchantStatus::CanBlow() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanBlow();
 }
 
 bool EnchantStatus::CanAddAbnormalAccumulated(AdditionalEffectType type) const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return !restriction || restriction->CanAddAbnormalAccumulated(type);
 }
 
 bool EnchantStatus::IsStopSkillCoolTime() const {
-    const auto& restriction = Restriction();
+    const RestrictionEnchantModule* restriction = m_Restriction;
     return restriction && restriction->IsStopSkillCoolTime();
 }
 

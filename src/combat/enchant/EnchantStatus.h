@@ -27,7 +27,9 @@ class EnchantStatus : public Object {
     // The owner and the links that fill the rest of the first line of memory, then what every frame's update reads:
     // the ends of its three lists, in the second.
     Handle<Character> m_Owner;
-    std::unique_ptr<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
+    /// The module that the restriction slot below holds, and keeps alive, for the checks that every actor's frame
+    /// makes: they read it here, rather than through the slot, a line of its own.
+    RestrictionEnchantModule* m_Restriction = nullptr;
     Ptr<Velk::AbnormalStatus> m_AbnormalStatus;
     std::vector<Ptr<EnchantEffectModule>> m_EnchantList;
     std::vector<Ptr<EnchantEffectParameter>> m_DuplicateEnchantList;
@@ -113,6 +115,7 @@ private:
     void Detach(const Ptr<EnchantEffectModule>& module);
 
     bool m_IsActive = true;
+    std::unique_ptr<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
     std::vector<Ptr<IEnchantHandleModule>> m_HandlerList;
     std::vector<Ptr<EnchantEffectParameter>> m_BackupEnchantEffect;
     Ptr<Velk::BuffStatus> m_BuffStatus;

@@ -112,6 +112,11 @@ TEST_F(EnchantStatusTest, StatusEffectsHandedOnFromADestroyedCharacterRebootForT
     EXPECT_EQ(kept->Owner(), next);
     ASSERT_TRUE(kept->Restriction());
     EXPECT_TRUE(next->HasModule<RestrictionEnchantModule>());
+    EXPECT_TRUE(kept->CanFlickSkill());
+    kept->Restriction()->Register(RestrictionEnchantModule::RestrictionFlag::FlickSkillForbid);
+    EXPECT_FALSE(kept->CanFlickSkill()) << "the checks read the restrictions of the next one";
+    kept->Restriction()->Register(RestrictionEnchantModule::RestrictionFlag::StopCoolTime);
+    EXPECT_TRUE(kept->IsStopSkillCoolTime());
 }
 
 } // namespace
