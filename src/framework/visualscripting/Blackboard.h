@@ -124,14 +124,17 @@ public:
         }
     }
 
-    /// Set when the key's entry holds a value rather than a provider.
+    /// Set when the key's entry holds a value rather than a provider. A value written over one of its type, or an
+    /// object over itself, which nodes write on every run, costs its caller no call.
     template <class T>
-    bool SetInPlace(const T& value, const BlackboardSlotHead& slot) {
+    [[gnu::always_inline]] bool SetInPlace(const T& value, const BlackboardSlotHead& slot) {
         const Entry* entry = NearestEntry(slot);
         if (!entry || entry->ProvidedType) {
             return false;
         }
-        Store(*const_cast<Entry*>(entry), value);
+        if (!IsStoredInPlace(*const_cast<Entry*>(entry), value)) {
+            Replace(*const_cast<Entry*>(entry), value);
+        }
         return true;
     }
 
@@ -336,18 +339,28 @@ private:
     /// the same way, or none over none, leaves the entry as it is.
     template <class T>
     static void Store(Entry& entry, const T& value) {
+        if (!IsStoredInPlace(entry, value)) {
+            Replace(entry, value);
+        }
+    }
+    /// The rest of Store, apart, so that the writes that Store leaves in place cost their callers no call.
+    template <class T>
+    [[gnu::noinline]] static void Replace(Entry& entry, const T& value) {
+        entry.Stored = value;
+        Hold(entry);
+    }
+    /// The part of Store that leaves the entry's value where it is, or false.
+    template <class T>
+    [[gnu::always_inline]] static bool IsStoredInPlace(Entry& entry, const T& value) {
         if constexpr (std::same_as<T, std::string> || IS_VALUE_READ_IN_PLACE<T>) {
             if (entry.Stored.StoredType() == &TypeOf<T>()) {
                 *static_cast<T*>(entry.StoredData) = value;
-                return;
+                return true;
             }
         } else if constexpr (Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>) {
-            if (IsHeldAlready(entry, value.GetObject(), Engine::Detail::IsPtr<T>)) {
-                return;
-            }
+            return IsHeldAlready(entry, value.GetObject(), Engine::Detail::IsPtr<T>);
         }
-        entry.Stored = value;
-        Hold(entry);
+        return false;
     }
     /// Records how the entry's new value holds an object.
     static void Hold(Entry& entry);

@@ -70,10 +70,14 @@ public:
     }
     void Attach(const OverridableBase& overridable) { Attach(overridable.Path); }
 
-    [[gnu::always_inline]] T Get(const ParameterUser& user) {
+    [[gnu::always_inline]] T Get(const ParameterUser& user) { return Get(user, user.TickBlackboard()); }
+
+    /// Get, for a caller that reads several keys in a row: `tick` is the user's TickBlackboard, read once for them all
+    /// after the last call that could make another tree current.
+    [[gnu::always_inline]] T Get(const ParameterUser& user, const Blackboard* tick) {
         if constexpr (Blackboard::IS_VALUE_READ_IN_PLACE<T>) {
-            if (const Blackboard* blackboard = user.TickBlackboard()) {
-                if (const T* value = blackboard->GetInPlace<T>(m_Head)) {
+            if (tick) {
+                if (const T* value = tick->GetInPlace<T>(m_Head)) {
                     return *value;
                 }
             }
@@ -87,8 +91,15 @@ public:
     [[gnu::always_inline]] auto* Peek(const ParameterUser& user, T& keep)
         requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
     {
-        if (const Blackboard* blackboard = user.TickBlackboard()) {
-            if (auto* object = blackboard->PeekInPlace<T>(m_Head)) {
+        return Peek(user, user.TickBlackboard(), keep);
+    }
+
+    /// Peek, with the tick blackboard read once as for Get.
+    [[gnu::always_inline]] auto* Peek(const ParameterUser& user, const Blackboard* tick, T& keep)
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+    {
+        if (tick) {
+            if (auto* object = tick->PeekInPlace<T>(m_Head)) {
                 return object;
             }
         }

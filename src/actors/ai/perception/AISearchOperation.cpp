@@ -62,7 +62,8 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
         return false;
     }
     try {
-        m_Eval->Tick();
+        // Its caller keeps this search alive, and the search its evaluator, which only the failure below lets go of.
+        m_Eval->TickHeld();
     } catch (const std::exception& error) {
         // A search tree that raises ends this search for the life, with one error: the enemy stops looking.
         VelkLog::AI().Error("[AI] The search of {0} stops: {1}",

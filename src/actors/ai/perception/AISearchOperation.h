@@ -29,7 +29,8 @@ public:
     bool Renew(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree, const Ptr<AIData>& aiData);
 
     void StartSearchTarget();
-    /// One tick of the search tree; true, with the target, once the tree has searched.
+    /// One tick of the search tree; true, with the target, once the tree has searched. The caller keeps the search
+    /// alive until it returns: a node may make its controller let go of it.
     bool TickSearchTarget(ITargetable*& target);
     /// Ends a running search without an answer: its controller lets go of it, and whoever holds it ticks it no more.
     void Stop() { IsRunning = false; }

@@ -68,10 +68,15 @@ namespace {
 /// The list for the length of the node's call: the controller keeps it, and the node writes no key. Every node of a
 /// list fetches it on every run, so it costs them no call: the list read in place is the usual case.
 [[gnu::always_inline]] inline std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor,
-                                                                     const ParameterUser& user) {
+                                                                     const ParameterUser& user,
+                                                                     const Blackboard* tick) {
     Ptr<AITargetList> keep;
-    AITargetList* const list = accessor.Peek(user, keep);
+    AITargetList* const list = accessor.Peek(user, tick, keep);
     return list ? &list->Items : nullptr;
+}
+[[gnu::always_inline]] inline std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor,
+                                                                     const ParameterUser& user) {
+    return ListOf(accessor, user, user.TickBlackboard());
 }
 
 /// What measuring one run's candidates reads of the owner, read once for the whole list: its group, and its unique
@@ -198,7 +203,10 @@ void InitTypeTargetList::AddFriendTarget(const Character* owner, std::vector<Han
 
 void InitTypeTargetList::OnInitialize() {
     DecoratorBase::OnInitialize();
-    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    // The list and the owner are read together: nothing between them, the leader's target included, makes another tree
+    // current.
+    const Blackboard* const tick = TickBlackboard();
+    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this, tick);
     if (list) {
         list->clear();
         bool done = false;
@@ -215,7 +223,7 @@ void InitTypeTargetList::OnInitialize() {
         }
         if (!done) {
             Handle<Character> keep;
-            Character* const owner = m_Owner.Peek(*this, keep);
+            Character* const owner = m_Owner.Peek(*this, tick, keep);
             switch (m_HeldTargetType.Resolve(m_TargetType, *this)) {
             case CharacterTargetType::Friend:
                 AddFriendTarget(owner, *list);
@@ -310,9 +318,11 @@ bool TargetListDistanceCond::Check(const Character* owner, TargetListDistanceCon
 
 void TargetListDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
-    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this); list && !list->empty()) {
+    // The list, the range and the owner are read together: nothing between them makes another tree current.
+    const Blackboard* const tick = TickBlackboard();
+    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this, tick); list && !list->empty()) {
         const TargetListDistanceCondParam::CenterType center = m_HeldCenter.Resolve(m_Center, *this);
-        const float range = m_HeldRange.Resolve(m_Range, *this);
+        const float range = m_HeldRange.Resolve(*this, tick);
         const float sqrRange = range * range;
         const MathematicalSymbol symbol = m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this);
         // What the centre needs is read once for the whole list, which is filtered in one pass.
@@ -328,7 +338,7 @@ void TargetListDistanceCond::OnInitialize() {
         }
         case TargetListDistanceCondParam::CenterType::CurrentPosition: {
             Handle<Character> keep;
-            if (const Character* const owner = m_Owner.Peek(*this, keep)) {
+            if (const Character* const owner = m_Owner.Peek(*this, tick, keep)) {
                 OwnerDistances distances(*owner);
                 DropWhere(*list, [&](const Handle<Character>& candidate) {
                     return candidate && IsDropped(distances.SqrDistance(*candidate), sqrRange, symbol);
@@ -366,9 +376,10 @@ void TargetListNearDistanceCond::OnPrepare(const TargetListNearDistanceCondParam
 
 void TargetListNearDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
-    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    const Blackboard* const tick = TickBlackboard();
+    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this, tick);
     Handle<Character> keep;
-    const Character* const owner = list && !list->empty() ? m_Owner.Peek(*this, keep) : nullptr;
+    const Character* const owner = list && !list->empty() ? m_Owner.Peek(*this, tick, keep) : nullptr;
     if (owner) {
         const bool near = m_HeldType.Resolve(m_Type, *this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();

@@ -110,7 +110,7 @@ public:
     /// True when the candidate is to be removed.
     bool Check(const Handle<Character>& candidate) {
         Handle<Character> keep;
-        const float range = m_HeldRange.Resolve(m_Range, *this);
+        const float range = m_HeldRange.Resolve(*this);
         return Check(m_Owner.Peek(*this, keep), m_HeldCenter.Resolve(m_Center, *this), range * range,
                      m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this), candidate);
     }
@@ -122,13 +122,13 @@ private:
     bool Check(const Character* owner, TargetListDistanceCondParam::CenterType center, float sqrRange,
                MathematicalSymbol symbol, const Handle<Character>& candidate);
 
-    // What every run reads, together.
+    // What every run reads, together: the range is mostly bound to the owner's search range.
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
+    HeldBoundSetting<float> m_HeldRange;
     HeldSetting<TargetListDistanceCondParam::CenterType> m_HeldCenter;
-    HeldSetting<float> m_HeldRange;
     HeldSetting<MathematicalSymbol> m_HeldMathematicalSymbol;
-    /// The range is mostly bound to the owner's search range, and read through its binding.
+
     ParameterBinding<float> m_Range = "Range";
 
     ControllerAccessor m_AICtrl;

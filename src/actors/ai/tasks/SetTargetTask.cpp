@@ -32,13 +32,15 @@ void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
 }
 
 bool SetTargetTask::DoTask() {
+    // The owner and the list are read together: nothing between them makes another tree current.
+    const Blackboard* const tick = TickBlackboard();
     Handle<Character> keep;
-    Character* const owner = m_Owner.Peek(*this, keep);
+    Character* const owner = m_Owner.Peek(*this, tick, keep);
     const TargetType type = m_HeldTargetType.Resolve(m_TargetType, *this);
     ITargetable* next = nullptr;
     switch (type) {
     case TargetType::Target:
-        if (Ptr<AITargetList> keepList; const AITargetList* list = m_TargetList.Peek(*this, keepList)) {
+        if (Ptr<AITargetList> keepList; const AITargetList* list = m_TargetList.Peek(*this, tick, keepList)) {
             if (!list->Items.empty()) {
                 next = list->Items.front().Get();
             }

@@ -1,5 +1,7 @@
 #include "framework/bt/nodes/Repeaters.h"
 
+#include "framework/bt/runtime/Evaluator.h"
+
 namespace Nivora::BT::FoundationBehaviours {
 
 VELK_REGISTER(RepeatBaseParam) {

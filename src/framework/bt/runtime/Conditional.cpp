@@ -1,5 +1,7 @@
 #include "framework/bt/runtime/Conditional.h"
 
+#include "framework/bt/runtime/Evaluator.h"
+
 namespace Nivora::BT {
 namespace CompositeConditionalBehaviours {
 

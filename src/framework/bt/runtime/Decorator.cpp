@@ -26,17 +26,6 @@ void DecoratorBase::Reset() {
     BehaviourInstanceBase::Reset();
 }
 
-void DecoratorBase::RunDecoratorChild(bool immediate) {
-    // RunChild, in place: every decorator starts its child through this.
-    if (!m_FirstChild) {
-        Terminate(State::Success);
-    } else if (immediate) {
-        Evaluator::Working().Run(*m_FirstChild);
-    } else {
-        Evaluator::Working().ScheduleRun(*m_FirstChild);
-    }
-}
-
 void WaitingDecorator::OnInitialize() {
     DecoratorBase::OnInitialize();
     Wait();

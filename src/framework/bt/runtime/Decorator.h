@@ -34,8 +34,9 @@ protected:
     void OnTerminateChild(BehaviourInstanceBase&, State reason) override { Terminate(reason); }
     void Reset() override;
 
-    /// Without a child the decorator succeeds.
-    void RunDecoratorChild(bool immediate);
+    /// Without a child the decorator succeeds. Every decorator starts its child through this, which its class reaches
+    /// without a call (see Evaluator.h).
+    inline void RunDecoratorChild(bool immediate);
     /// Returns the old child, disowned.
     Ptr<BehaviourInstanceBase> ReplaceChild(Ptr<BehaviourInstanceBase> child) {
         if (m_Child && m_Child != child) {

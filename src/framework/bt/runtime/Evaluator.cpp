@@ -63,12 +63,11 @@ Evaluator::~Evaluator() {
     }
 }
 
-State Evaluator::Tick() {
+State Evaluator::TickHeld() {
     ++m_TickCount;
     if (m_LastState == State::Abort) {
         return State::Abort;
     }
-    const Ptr<Evaluator> self = this; // a node may make the owner let go
     if (std::exchange(m_HasDropped, false)) {
         m_Dropped.clear();
     }

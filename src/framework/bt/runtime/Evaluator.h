@@ -19,8 +19,15 @@ public:
     ~Evaluator() override;
 
     /// The root's state: Continue while the tree runs, its result in the tick that finishes it (the next starts it
-    /// again), and Abort from an abort until Restart, Reset or Jump.
-    State Tick();
+    /// again), and Abort from an abort until Restart, Reset or Jump. The evaluator keeps itself alive meanwhile, since
+    /// a node may make its owner let go of it.
+    State Tick() {
+        const Ptr<Evaluator> self = this;
+        return TickHeld();
+    }
+    /// Tick, for a caller that keeps the evaluator alive until the tick returns, through an object that holds it and
+    /// that no node can make let go of it.
+    State TickHeld();
     /// Aborts the active nodes; the tree starts again in the next tick.
     void Restart();
     /// Restart that also resets every node and replaces the context. A blackboard that stays is emptied.
@@ -168,6 +175,17 @@ inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, 
             return;
         }
         node = parent;
+    }
+}
+
+inline void DecoratorBase::RunDecoratorChild(bool immediate) {
+    // RunChild, in place.
+    if (!m_FirstChild) {
+        Terminate(State::Success);
+    } else if (immediate) {
+        Evaluator::Working().Run(*m_FirstChild);
+    } else {
+        Evaluator::Working().ScheduleRun(*m_FirstChild);
     }
 }
 
