@@ -22,7 +22,7 @@ namespace {
 constexpr int UP_AXIS = 1;
 
 bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
-    return !obstacle.collider.IsTrigger() && !CachedCast<const CharacterController>(&obstacle.collider) &&
+    return !obstacle.isTrigger && !CachedCast<const CharacterController>(&obstacle.collider) &&
            Meet(walker, walker.GetSceneObject()->Layer(), obstacle.collider, obstacle.Layer()) &&
            !obstacle.collider.GetTransform()->IsChildOf(walker.GetTransform());
 }

@@ -25,6 +25,13 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
     return Geometry::FromLibrary(VolumeAt(GetTransform()->LocalToWorld()).ClosestPoint(Geometry::ToLibrary(point)));
 }
 
+void Collider::SetTrigger(bool isTrigger) {
+    m_IsTrigger = isTrigger;
+    if (m_Proxy) {
+        m_Proxy->isTrigger = isTrigger;
+    }
+}
+
 void Collider::SetContactLayers(std::uint32_t layers) {
     // A pooled collider gets the same layers at every use: that keeps its resting pairs as they are.
     if (layers != m_ContactLayers) {
@@ -34,6 +41,9 @@ void Collider::SetContactLayers(std::uint32_t layers) {
 
 void Collider::FieldsWritten() {
     Component::FieldsWritten();
+    if (m_Proxy) {
+        m_Proxy->isTrigger = m_IsTrigger;
+    }
     SyncVolume();
 }
 

@@ -36,7 +36,7 @@ public:
 
     /// A trigger blocks nothing and reports overlaps.
     bool IsTrigger() const { return m_IsTrigger; }
-    void SetTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
+    void SetTrigger(bool isTrigger);
     /// Found by queries alone: it meets no other collider, so no trigger hears of it and it hears of none.
     bool IsQueryOnly() const { return m_IsQueryOnly; }
     void SetQueryOnly(bool isQueryOnly) { Reshape(m_IsQueryOnly, isQueryOnly); }

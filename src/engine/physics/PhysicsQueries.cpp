@@ -17,7 +17,7 @@ std::uint32_t LayersOf(QueryFilter filter) {
 }
 
 bool Admits(QueryFilter filter, const CollisionProxy& proxy) {
-    return (filter.hitTriggers || !proxy.collider.IsTrigger()) && (filter.layerMask >> proxy.Layer() & 1) != 0;
+    return (filter.hitTriggers || !proxy.isTrigger) && (filter.layerMask >> proxy.Layer() & 1) != 0;
 }
 
 /// Keeps the nearest hits in a caller's buffer, in order.

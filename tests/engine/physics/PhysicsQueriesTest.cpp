@@ -1,6 +1,7 @@
 #include "Scenery.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/Instantiate.h"
 
 #include <random>
 
@@ -105,6 +106,23 @@ TEST(PhysicsTest, ABufferKeepsTheNearestOfWhatTheFilterAdmits) {
     EXPECT_EQ(Physics::Raycast(Ray({}, {}), hits), 0);
     EXPECT_FALSE(Physics::Raycast(Ray(), 0.5f));
     EXPECT_EQ(Physics::RaycastCount(), rays + 2) << "every ray counts, of either form, hit or not";
+}
+
+TEST(PhysicsTest, ACopiedTriggerMeetsOnlyQueriesThatHitTriggersUntilItIsMadeSolid) {
+    const Handle<SphereCollider> original = Ball({0, 0, 6}, 1);
+    original->SetTrigger(true);
+    original->GetSceneObject()->SetActive(false);
+    const Handle<SphereCollider> copy = Instantiate(original);
+    copy->GetSceneObject()->SetActive(true);
+    constexpr QueryFilter solids{.hitTriggers = false};
+    ASSERT_TRUE(Physics::Raycast(Ray()));
+    EXPECT_EQ(Physics::Raycast(Ray())->collider, copy);
+    EXPECT_FALSE(Physics::Raycast(Ray(), Math::INFINITE, solids)) << "the copy is a trigger as its original is";
+    copy->SetTrigger(false);
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::Raycast(Ray(), Math::INFINITE, solids)) << "made solid";
+    copy->SetTrigger(true);
+    EXPECT_FALSE(Physics::Raycast(Ray(), Math::INFINITE, solids)) << "a trigger again, even before the sync";
 }
 
 TEST(PhysicsTest, QueriesPassTheIgnoreRaycastLayerUnlessTheirMaskNamesIt) {

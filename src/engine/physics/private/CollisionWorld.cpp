@@ -37,7 +37,7 @@ const Transform& CollisionProxy::Placement() {
 }
 
 int CollisionWorld::TreeOf(const CollisionProxy& proxy) {
-    return proxy.Layer() + (proxy.collider.IsTrigger() ? SceneObject::LAYER_COUNT : 0);
+    return proxy.Layer() + (proxy.isTrigger ? SceneObject::LAYER_COUNT : 0);
 }
 
 CollisionWorld& CollisionWorld::Get() {

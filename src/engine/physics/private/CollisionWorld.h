@@ -10,9 +10,10 @@
 
 namespace Engine {
 
-/// A collider as the collision world last saw it. The collider owns it.
-struct CollisionProxy {
-    explicit CollisionProxy(Collider& owner) : collider(owner) {}
+/// A collider as the collision world last saw it. The collider owns it. What a sync and a query ask of every proxy
+/// they meet lies in its first line of memory.
+struct alignas(64) CollisionProxy {
+    explicit CollisionProxy(Collider& owner) : collider(owner), isTrigger(owner.IsTrigger()) {}
 
     bool IsInWorld() const { return serial != 0; }
     int Layer() const { return layer; }
@@ -22,25 +23,27 @@ struct CollisionProxy {
     Collider& collider;
     /// Its object's layer, which the world keeps up to date: queries and syncs ask it of every proxy that they meet.
     int layer = 0;
+    /// The tree that holds the leaf: see CollisionWorld::TreeOf.
+    int tree = 0;
     /// Looked for again only after transforms were destroyed.
     const Transform* transform = nullptr;
     std::uint64_t transformFoundAt = 0;
+    /// Null while the volume is empty.
+    btDbvtNode* leaf = nullptr;
+    std::uint32_t poseVersion = 0;
+    /// The collider's own flag, which the collider keeps up to date, so that what meets the proxy need not read it.
+    bool isTrigger = false;
+    /// Whether the collider was a trigger at the last trigger step.
+    bool wasTrigger = false;
     /// Rises with every enabling; 0 while the collider is disabled.
     std::uint64_t serial = 0;
-    std::uint32_t poseVersion = 0;
     /// The world's change count when the volume, the layer or the enabling last changed.
     std::uint64_t changedAt = 0;
     /// The placement that gave the volume.
     Matrix4 pose;
-    /// Whether the collider was a trigger at the last trigger step.
-    bool wasTrigger = false;
     Geometry::Volume volume;
     /// How far a body with continuous detection carried it in this fixed step.
     btVector3 travel{0, 0, 0};
-    /// Null while the volume is empty.
-    btDbvtNode* leaf = nullptr;
-    /// The tree that holds the leaf: see CollisionWorld::TreeOf.
-    int tree = 0;
     std::size_t index = 0;
 };
 

@@ -42,7 +42,7 @@ void TriggerTracker::Clear() {
 
 bool TriggerTracker::IsSettled(const CollisionProxy& proxy) const {
     return m_IsAnySettled && proxy.changedAt <= m_SettledUpTo && proxy.travel.isZero() &&
-           proxy.wasTrigger == proxy.collider.IsTrigger();
+           proxy.wasTrigger == proxy.isTrigger;
 }
 
 void TriggerTracker::Step(const CollisionWorld& world) {
@@ -81,13 +81,13 @@ void TriggerTracker::MatchWithPrevious() {
 void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Unsorted.clear();
     const bool isAnyTriggerSettled = std::ranges::any_of(world.Proxies(), [this](const CollisionProxy* proxy) {
-        return proxy->leaf && proxy->collider.IsTrigger() && !proxy->collider.IsQueryOnly() && IsSettled(*proxy);
+        return proxy->leaf && proxy->isTrigger && !proxy->collider.IsQueryOnly() && IsSettled(*proxy);
     });
     for (const CollisionProxy* proxy : world.Proxies()) {
         if (!proxy->leaf || proxy->collider.IsQueryOnly() || IsSettled(*proxy)) {
             continue;
         }
-        if (proxy->collider.IsTrigger() || !proxy->travel.isZero()) {
+        if (proxy->isTrigger || !proxy->travel.isZero()) {
             CollectAround(world, *proxy, Partners::All);
         } else if (isAnyTriggerSettled) {
             // A settled trigger looks for nothing, so what has moved into it or out of it must.
@@ -109,7 +109,7 @@ void TriggerTracker::CarryOverSettled() {
 
 void TriggerTracker::RememberTriggers(const CollisionWorld& world) {
     for (CollisionProxy* proxy : world.Proxies()) {
-        proxy->wasTrigger = proxy->collider.IsTrigger();
+        proxy->wasTrigger = proxy->isTrigger;
     }
     m_SettledUpTo = world.Changes();
     m_IsAnySettled = true;
@@ -139,12 +139,12 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
                 return;
             }
             const bool isOtherSettled = IsSettled(other);
-            if (partners == Partners::SettledTriggers && !(isOtherSettled && other.collider.IsTrigger())) {
+            if (partners == Partners::SettledTriggers && !(isOtherSettled && other.isTrigger)) {
                 return;
             }
             const bool isFoundFromOtherSide =
-                other.collider.IsTrigger() && !isOtherSettled && proxy.travel.isZero() && other.serial < proxy.serial;
-            if (isFoundFromOtherSide || !(proxy.collider.IsTrigger() || other.collider.IsTrigger())) {
+                other.isTrigger && !isOtherSettled && proxy.travel.isZero() && other.serial < proxy.serial;
+            if (isFoundFromOtherSide || !(proxy.isTrigger || other.isTrigger)) {
                 return;
             }
             if (proxy.collider.GetSceneObject() == other.collider.GetSceneObject() ||
