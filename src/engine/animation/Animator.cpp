@@ -129,7 +129,7 @@ void Animator::Advance(float seconds) {
 void Animator::HandOverRootMotion() {
     m_Delta = std::exchange(m_PendingMotion, {});
     if (m_Delta.position != Vector3::Zero()) {
-        m_Delta.position = GetTransform()->TransformVector(m_Delta.position);
+        m_Delta.position = Placement().TransformVector(m_Delta.position);
     }
     if (HasRootMotionListener()) {
         NotifyRootMotionListeners();

@@ -109,8 +109,17 @@ private:
                                               : m_MoreListeners[each - m_FirstListeners.size()];
     }
 
+    /// Its object's transform, which lasts as long as the animator: found at the first hand-over, so that each frame
+    /// reaches it without going through the object and two handles.
+    Transform& Placement() {
+        if (!m_Placement)
+            m_Placement = &*GetTransform();
+        return *m_Placement;
+    }
+
     // What every frame reads lies together, after the component's own fields, and the rig's next to it.
     AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+    Transform* m_Placement = nullptr;
     Ptr<AnimatorStates> m_States;
     Ptr<StatePlayer> m_StatePlayer;
     std::vector<Ptr<AnimationMixer>> m_Mixers;
