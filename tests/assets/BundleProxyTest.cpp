@@ -90,6 +90,8 @@ TEST_F(ProxiedBundles, ADecorationLastsAsLongAsItsHolderAndCanBeLoadedAgain) {
     };
     proxy->Serve("visual/vd_00000007", "vd_00000007.json", R"({"type": "VisualAssetData", "ID": 7})");
     VisualAssetDirector& director = *manager->VisualDirector();
+    // A character without decorations has nothing to wait for.
+    EXPECT_FALSE(director.Load(Make<VisualAssetBuilder>()));
     for (int round = 0; round < 2; ++round) {
         const auto holders = Await(director.Load(Make<Builder>()));
         EXPECT_EQ(director.Get(7)->ID, 7);

@@ -26,7 +26,12 @@ Routine CharacterVisualAsset::Execute() {
         return {};
     }
     Ptr<IFuture<Holders>> loading = ResourceManager::I()->VisualDirector()->Load(builder);
-    // Decorations at hand complete here, and leave no routine to run.
+    // A character without decorations holds none, and one whose decorations are at hand completes here: neither
+    // leaves a routine to run.
+    if (!loading) {
+        m_Completed = true;
+        return {};
+    }
     if (!loading->Completed())
         return AwaitLoad(std::move(loading));
     Take(*loading);

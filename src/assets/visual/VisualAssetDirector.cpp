@@ -29,13 +29,11 @@ void VisualAssetContainer::TryRelease(bool forceRelease) {
 }
 
 Ptr<IFuture<VisualAssetDirector::Holders>> VisualAssetDirector::Load(const Ptr<IVisualAssetBuilder>& builder) {
-    const auto future = Make<Future<Holders>>();
     builder->LoadVisualAsset();
-    // A character without decorations has nothing to wait for.
     if (builder->IsLoaded() && builder->GetLoadData().empty())
-        future->Success({});
-    else
-        ResourceManager::I()->StartRoutine(DoLoad(builder, future));
+        return nullptr;
+    const auto future = Make<Future<Holders>>();
+    ResourceManager::I()->StartRoutine(DoLoad(builder, future));
     return future;
 }
 

@@ -24,6 +24,7 @@ class VisualAssetDirector final : public Object {
 public:
     using Holders = std::vector<Ptr<VisualAssetHolder>>;
 
+    /// None when the builder finds no decorations: there is nothing to wait for or to hold.
     Ptr<IFuture<Holders>> Load(const Ptr<IVisualAssetBuilder>& builder);
     /// None, with a logged error, for an unknown or released id.
     Ptr<VisualAssetData> Get(int32_t decorateId) const;
