@@ -50,13 +50,14 @@ public:
         DirectionType Type = DirectionType::None;
 
     private:
-        Ray m_Ray;
-        std::array<Engine::RaycastHit, MAX_HITS> m_ResultHit{};
+        // What every cast reads, with the settings above, ahead of the hits it writes.
         int32_t m_HitCount = 0;
+        bool m_DirtyFlag = true;
         Vector3 m_RayOffset;
         Vector3 m_Direction;
         Handle<Character> m_Origin;
-        bool m_DirtyFlag = true;
+        Ray m_Ray;
+        std::array<Engine::RaycastHit, MAX_HITS> m_ResultHit{};
     };
 
     ViewInfo(const Ptr<AIData>& data, const Ptr<IAIParameter>& param);
