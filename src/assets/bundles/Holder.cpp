@@ -7,7 +7,7 @@ namespace Nivora::AssetBundles {
 
 Holder::Holder(Ptr<HolderRoot> root) : m_Root(std::move(root)) {
     m_Root->AddRef();
-    m_Root->RegisterHotReload(this);
+    m_Root->RegisterHotReload(*this);
 }
 
 Holder::Holder(std::string assetBundleName) : m_Root(Make<HolderRoot>(std::move(assetBundleName))) {}

@@ -86,9 +86,11 @@ void HolderRoot::Clear() {
         dependency->Release(m_UnloadAll && m_UnloadAllDepend);
 }
 
-void HolderRoot::RegisterHotReload(Weak<Holder> holder) {
-    if (BundleRequestProxyHolder::IsAvailable())
-        m_HotReloadTargets.push_back(std::move(holder));
+void HolderRoot::RegisterHotReload(Holder& holder) {
+    if (!BundleRequestProxyHolder::IsAvailable())
+        return;
+    std::erase_if(m_HotReloadTargets, [](const Weak<Holder>& target) { return !target; });
+    m_HotReloadTargets.emplace_back(&holder);
 }
 
 void HolderRoot::HotReload(const std::string& name) {

@@ -98,7 +98,8 @@ public:
     /// Lets go of the bundles.
     void Clear();
 
-    void RegisterHotReload(Weak<Holder> holder);
+    /// Only while the development proxy serves bundles; a holder that is gone is forgotten.
+    void RegisterHotReload(Holder& holder);
     void HotReload(const std::string& name);
 
 private:
