@@ -523,7 +523,8 @@ void Character::OnPlaySequence(MotionKey key) {
 void Character::OnDeadActivated() {
     m_IsDead = true;
     ResetEnchant();
-    for (const Ptr<CharacterModule>& module : std::vector<Ptr<CharacterModule>>(m_ModuleList))
+    for (const Ptr<CharacterModule>& module :
+         std::vector<Ptr<CharacterModule>>(m_ModuleList.begin(), m_ModuleList.end()))
         module->NotifyDied();
     m_Targeting->UnsetTarget();
     onDied.Invoke();
@@ -544,7 +545,8 @@ void Character::SetStop(bool stop) {
 
 void Character::Reset() {
     ResetEnchant();
-    for (const Ptr<CharacterModule>& module : std::vector<Ptr<CharacterModule>>(m_ModuleList))
+    for (const Ptr<CharacterModule>& module :
+         std::vector<Ptr<CharacterModule>>(m_ModuleList.begin(), m_ModuleList.end()))
         module->NotifyReset();
     // A character taken back for reuse, as the enemy pool does, starts its next life aiming at nothing.
     if (m_Targeting->HasTarget())

@@ -227,7 +227,7 @@ public:
     bool HasModule() const {
         return static_cast<bool>(GetModule<T>());
     }
-    const std::vector<Ptr<CharacterModule>>& Modules() const { return m_ModuleList; }
+    const auto& Modules() const { return m_ModuleList; }
     /// Replaces the death module, and runs the died handler when the new one switches on.
     void AttachDead(const Ptr<Velk::Dead>& deadModule);
     void AttachHate(const Ptr<HateModule>& hate);
@@ -400,7 +400,8 @@ private:
     Ptr<CharacterHitHandler> m_CharacterHitHandler;
     Ptr<LoopEndHandle> m_LoopEndHandle;
     Ptr<IBulletLauncher> m_Bullet;
-    std::vector<Ptr<CharacterModule>> m_ModuleList;
+    /// Made once per actor and reserved large, so from the recycled lists.
+    std::vector<Ptr<CharacterModule>, RecycledAllocator<Ptr<CharacterModule>>> m_ModuleList;
     /// GetModule's answers by class, none included, forgotten as a module is attached or detached. The same class
     /// may stand twice, as seen from two libraries; both answers agree.
     struct ModuleLookup {
@@ -408,7 +409,7 @@ private:
         int32_t index = -1;
         void* found = nullptr;
     };
-    mutable std::vector<ModuleLookup> m_ModuleLookups;
+    mutable std::vector<ModuleLookup, RecycledAllocator<ModuleLookup>> m_ModuleLookups;
     /// A few bytes of state, kept in place rather than made apart.
     mutable VelkRandom m_Random;
     Ptr<CharacterResource> m_Resource;
