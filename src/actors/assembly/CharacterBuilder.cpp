@@ -18,8 +18,8 @@ void CharacterBuilder::Loading::Cancel() {
 namespace {
 
 /// A recipe adds its usual assets and set-ups one by one: room for them all at the first.
-template <class T>
-void Append(std::vector<Ptr<T>>& list, Ptr<T> entry) {
+template <class List, class T>
+void Append(List& list, Ptr<T> entry) {
     constexpr std::size_t USUAL_COUNT = 16;
     if (list.empty())
         list.reserve(USUAL_COUNT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/assembly/BuildParams.h"
+#include "actors/assembly/CharacterResource.h"
 #include "actors/assembly/ICharacterAsset.h"
 #include "actors/assembly/ICharacterSetup.h"
 #include "assets/Loading.h"
@@ -69,10 +70,10 @@ public:
     void Add(Ptr<ICharacterSetup> setup) { AddSetup(std::move(setup)); }
     /// The last one set wins.
     void SetCreate(Ptr<CharacterCreate> create) { m_Create = std::move(create); }
-    const std::vector<Ptr<ICharacterAssetBase>>& Assets() const { return m_Assets; }
+    const CharacterAssetList& Assets() const { return m_Assets; }
     const Ptr<CharacterCreate>& Create() const { return m_Create; }
     /// In the order they run.
-    const std::vector<Ptr<ICharacterSetup>>& Setups() const { return m_SetupList; }
+    const auto& Setups() const { return m_SetupList; }
     /// The first asset of that kind, in the order added; none without one.
     template <class T>
     Ptr<T> FindAsset() const {
@@ -99,9 +100,9 @@ private:
     Routine BuildRoutine(Handle<Component> host);
     std::string FailedRequiredAsset() const;
 
-    std::vector<Ptr<ICharacterAssetBase>> m_Assets;
+    CharacterAssetList m_Assets;
     Ptr<CharacterCreate> m_Create;
-    std::vector<Ptr<ICharacterSetup>> m_SetupList;
+    std::vector<Ptr<ICharacterSetup>, RecycledAllocator<Ptr<ICharacterSetup>>> m_SetupList;
     Weak<Loading> m_Future;
     bool m_Canceled = false;
 };

@@ -3,7 +3,7 @@
 namespace Velk {
 
 void CharacterResource::Dispose() {
-    const std::vector<Ptr<ICharacterAssetBase>> assets = std::move(m_Assets);
+    const CharacterAssetList assets = std::move(m_Assets);
     m_Assets.clear();
     for (const Ptr<ICharacterAssetBase>& asset : assets)
         if (asset)

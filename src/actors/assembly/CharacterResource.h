@@ -5,16 +5,19 @@
 
 namespace Velk {
 
+/// A build's assets in the order added. Made for each character built, so from the recycled lists.
+using CharacterAssetList = std::vector<Ptr<ICharacterAssetBase>, RecycledAllocator<Ptr<ICharacterAssetBase>>>;
+
 /// The assets that a built character keeps alive, shared with its builder.
 class CharacterResource final : public Object, public IDisposable, public Recycled {
 public:
-    explicit CharacterResource(std::vector<Ptr<ICharacterAssetBase>> assets) : m_Assets(std::move(assets)) {}
+    explicit CharacterResource(CharacterAssetList assets) : m_Assets(std::move(assets)) {}
 
     /// Disposes each asset in order; a second call does nothing.
     void Dispose() override;
 
 private:
-    std::vector<Ptr<ICharacterAssetBase>> m_Assets;
+    CharacterAssetList m_Assets;
 };
 
 } // namespace Velk

@@ -153,9 +153,10 @@ private:
     /// The index of the listed entry for the module, or -1.
     std::ptrdiff_t IndexOf(const CharacterModule& module) const;
 
-    std::vector<Entry> m_Entries;
+    // Both are filled once per actor and reserved large, so from the recycled lists.
+    std::vector<Entry, RecycledAllocator<Entry>> m_Entries;
     /// The modules of the entries, in the same order.
-    std::vector<Ptr<CharacterModule>> m_Modules;
+    std::vector<Ptr<CharacterModule>, RecycledAllocator<Ptr<CharacterModule>>> m_Modules;
     /// The index being updated, or -1 outside a pass.
     std::ptrdiff_t m_Current = -1;
     /// Whether an entry was removed during the pass, to be dropped at its end.
@@ -183,11 +184,14 @@ public:
     void Remove(const T& module) {
         std::erase_if(m_Modules, [&module](const Ptr<T>& other) { return other.Get() == &module; });
     }
+    using List = std::vector<Ptr<T>, RecycledAllocator<Ptr<T>>>;
+
     /// The list itself: a pass whose handlers may attach or detach modules reads it by index, holding each module.
-    const std::vector<Ptr<T>>& Modules() const { return m_Modules; }
+    const List& Modules() const { return m_Modules; }
 
 private:
-    std::vector<Ptr<T>> m_Modules;
+    /// Filled once per actor and reserved large, so from the recycled lists.
+    List m_Modules;
 };
 
 /// The state that a module keeps over an enemy's de-spawn, by key.
