@@ -2,24 +2,6 @@
 
 namespace Velk::AI {
 
-bool MathematicalSymbolExtensions::Check(MathematicalSymbol symbol, float leftSide, float rightSide) {
-    switch (symbol) {
-    case MathematicalSymbol::Equal:
-        return leftSide == rightSide;
-    case MathematicalSymbol::NotEqual:
-        return leftSide != rightSide;
-    case MathematicalSymbol::Less:
-        return leftSide < rightSide;
-    case MathematicalSymbol::Greater:
-        return leftSide > rightSide;
-    case MathematicalSymbol::LessEq:
-        return leftSide <= rightSide;
-    case MathematicalSymbol::GreaterEq:
-        return leftSide >= rightSide;
-    }
-    return false;
-}
-
 float ArithmeticSymbolExtensions::Calc(ArithmeticSymbol symbol, float leftSide, float rightSide) {
     switch (symbol) {
     case ArithmeticSymbol::Add:

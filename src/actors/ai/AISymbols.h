@@ -8,8 +8,25 @@ VELK_ENUM(MathematicalSymbol, Equal = 0, NotEqual = 1, Less = 2, Greater = 3, Le
 VELK_ENUM(ArithmeticSymbol, Add = 0, Sub = 1, Mul = 2, Div = 3);
 
 namespace MathematicalSymbolExtensions {
-/// `leftSide` against `rightSide`, compared exactly; false for a symbol that is no member.
-bool Check(MathematicalSymbol symbol, float leftSide, float rightSide);
+/// `leftSide` against `rightSide`, compared exactly; false for a symbol that is no member. The target lists compare
+/// every candidate through it.
+inline bool Check(MathematicalSymbol symbol, float leftSide, float rightSide) {
+    switch (symbol) {
+    case MathematicalSymbol::Equal:
+        return leftSide == rightSide;
+    case MathematicalSymbol::NotEqual:
+        return leftSide != rightSide;
+    case MathematicalSymbol::Less:
+        return leftSide < rightSide;
+    case MathematicalSymbol::Greater:
+        return leftSide > rightSide;
+    case MathematicalSymbol::LessEq:
+        return leftSide <= rightSide;
+    case MathematicalSymbol::GreaterEq:
+        return leftSide >= rightSide;
+    }
+    return false;
+}
 } // namespace MathematicalSymbolExtensions
 
 namespace ArithmeticSymbolExtensions {

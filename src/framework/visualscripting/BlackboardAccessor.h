@@ -114,8 +114,12 @@ public:
         return Peek(user, keep);
     }
 
-    void Set(const ParameterUser& user, const T& value) {
-        if (Blackboard* blackboard = user.TickBlackboard(); !blackboard || !blackboard->SetInPlace(value, m_Head)) {
+    [[gnu::always_inline]] void Set(const ParameterUser& user, const T& value) {
+        Set(user, user.TickBlackboard(), value);
+    }
+    /// Set, with the tick blackboard read once as for Get.
+    [[gnu::always_inline]] void Set(const ParameterUser& user, Blackboard* tick, const T& value) {
+        if (!tick || !tick->SetInPlace(value, m_Head)) {
             SetFound(user, value);
         }
     }

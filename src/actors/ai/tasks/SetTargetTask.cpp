@@ -32,8 +32,9 @@ void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
 }
 
 bool SetTargetTask::DoTask() {
-    // The owner and the list are read together: nothing between them makes another tree current.
-    const Blackboard* const tick = TickBlackboard();
+    // The owner, the list, the target before and the found flag are read and written together: nothing between them
+    // makes another tree current. The targeting, which tells whoever follows it, comes after them.
+    Blackboard* const tick = TickBlackboard();
     Handle<Character> keep;
     Character* const owner = m_Owner.Peek(*this, tick, keep);
     const TargetType type = m_HeldTargetType.Resolve(m_TargetType, *this);
@@ -67,11 +68,12 @@ bool SetTargetTask::DoTask() {
         break;
     }
     // The target before is asked only for a new one, which updates the view when it differs.
-    const Object* const old = next ? m_Target.Peek(*this) : nullptr;
+    TargetRef keepOld;
+    const Object* const old = next ? m_Target.Peek(*this, tick, keepOld) : nullptr;
     const TargetRef now = ToTargetRef(next);
     // Written even when it reads the same already: the value read may be a parent blackboard's, which the tree's own
     // then stops following.
-    m_IsDiscovered.Set(*this, next != nullptr);
+    m_IsDiscovered.Set(*this, tick, next != nullptr);
     if (owner) {
         if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(ToTargetHandle(next));
