@@ -17,7 +17,8 @@ bool IsLiveOpponent(const Handle<Character>& character) {
 
 /// Highest hate first, ties in their order. In place: the table is short and sorted every frame, and a stable sort
 /// of the library would allocate its buffer each time.
-void SortByHate(std::vector<std::unique_ptr<HateModule::Param>>& rows) {
+template <class Rows>
+void SortByHate(Rows& rows) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         std::unique_ptr<HateModule::Param> row = std::move(rows[i]);
         const int hate = row->NowHatePoint();

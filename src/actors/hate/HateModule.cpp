@@ -63,7 +63,7 @@ void HateModule::RowIndex::Clear() {
 }
 
 void HateModule::RowIndex::Grow() {
-    std::vector<Slot> old(m_Slots.size() * 2);
+    SlotList old(m_Slots.size() * 2);
     old.swap(m_Slots);
     --m_Shift;
     m_Count = 0;

@@ -50,7 +50,7 @@ public:
     Handle<Transform> HighestHateTarget() const;
     const Param* Target() const;
     /// Sorted by current hate, highest first, after each choice.
-    const std::vector<std::unique_ptr<Param>>& TargetableCharacters() const { return m_TargetableCharacters; }
+    const auto& TargetableCharacters() const { return m_TargetableCharacters; }
     void PlayTargetLine();
     const HateModel& Parameter() const { return *m_HateParameter; }
 
@@ -110,13 +110,16 @@ protected:
         std::size_t Next(std::size_t index) const { return (index + 1) & (m_Slots.size() - 1); }
         void Grow();
 
-        std::vector<Slot> m_Slots;
+        /// Made with each enemy, about a kilobyte: from the recycled lists.
+        using SlotList = std::vector<Slot, RecycledAllocator<Slot>>;
+        SlotList m_Slots;
         std::size_t m_Count = 0;
         int m_Shift = 32;
     };
 
     Handle<Character> m_Character;
-    std::vector<std::unique_ptr<Param>> m_TargetableCharacters;
+    /// Reserved for the table's capacity as the module is made, from the recycled lists.
+    std::vector<std::unique_ptr<Param>, RecycledAllocator<std::unique_ptr<Param>>> m_TargetableCharacters;
     /// The same rows by unique id; the table's sorts move the rows but not what they point to.
     RowIndex m_RowsById;
     /// The target's unique id, -1 for none.
