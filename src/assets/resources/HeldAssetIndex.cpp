@@ -19,7 +19,7 @@ std::size_t HeldAssetIndex::KeyHash::operator()(const KeyView& key) const {
     return std::hash<std::string_view>()(key.assetName) ^ std::hash<const void*>()(key.type);
 }
 
-HeldAssetIndex::Held HeldAssetIndex::Hold(const AssetPath::AssetPathData& name, const TypeInfo& type) {
+HeldAssetIndex::Held HeldAssetIndex::Hold(const AssetPath::AssetPathData& name, const TypeInfo& type, Listing listing) {
     Refresh();
     const auto found = m_Entries.find(KeyView{name.AssetBundleName, name.AssetName, &type});
     if (found == m_Entries.end())
@@ -29,7 +29,9 @@ HeldAssetIndex::Held HeldAssetIndex::Hold(const AssetPath::AssetPathData& name, 
         m_Entries.erase(found);
         return {};
     }
-    return {entry.root->Duplicate(), entry.asset.Pin(), entry.listed};
+    if (listing == Listing::Listed && !entry.listed)
+        return {};
+    return {entry.root->Duplicate(), entry.asset.Pin()};
 }
 
 void HeldAssetIndex::Add(const AssetPath::AssetPathData& name, const TypeInfo& type,

@@ -20,13 +20,17 @@ public:
     struct Held {
         Ptr<AssetBundles::Holder> holder;
         Ptr<Object> asset;
-        /// Whether the manifest lists the bundle.
-        bool listed = false;
+    };
+
+    enum class Listing : bool {
+        Any,
+        /// Only of a bundle that the manifest lists.
+        Listed
     };
 
     /// A holder of the caller's own and the asset, as they were found before; none when the index lacks it, has
     /// been outdated, or the asset, its file or its bundle is gone.
-    Held Hold(const AssetPath::AssetPathData& name, const TypeInfo& type);
+    Held Hold(const AssetPath::AssetPathData& name, const TypeInfo& type, Listing listing = Listing::Any);
     /// `owner` is the main asset of the asset's file.
     void Add(const AssetPath::AssetPathData& name, const TypeInfo& type, const Ptr<AssetBundles::HolderRoot>& root,
              const Ptr<Object>& asset, const Ptr<Object>& owner, bool listed);

@@ -232,9 +232,9 @@ HeldAssetIndex::Held ResourceManager::HoldRead(const AssetPathData& pathData, co
     FoundAsset found = holder->FindReadAsset(pathData.AssetName, type);
     if (!found.object)
         return {};
-    const bool listed = IsExistsAssetBundle(pathData.AssetBundleName);
-    m_HeldAssets.Add(pathData, type, holder->GetRoot(), found.object, found.owner, listed);
-    return {holder, std::move(found.object), listed};
+    m_HeldAssets.Add(pathData, type, holder->GetRoot(), found.object, found.owner,
+                     IsExistsAssetBundle(pathData.AssetBundleName));
+    return {holder, std::move(found.object)};
 }
 
 Error ResourceManager::AssetError(const AssetPathData& pathData, const Ptr<Object>& asset, const Error& error) {

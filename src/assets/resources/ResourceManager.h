@@ -87,10 +87,7 @@ public:
     /// else was looked up.
     template <class T>
     Ptr<ResourceHolder<T>> HoldListed(const AssetPathData& pathData) {
-        HeldAssetIndex::Held held = m_HeldAssets.Hold(pathData, TypeOf<T>());
-        if (!held.listed)
-            return nullptr;
-        return Wrap<T>(std::move(held));
+        return Wrap<T>(m_HeldAssets.Hold(pathData, TypeOf<T>(), HeldAssetIndex::Listing::Listed));
     }
     /// `complete` gets none for every failure.
     template <class T>
