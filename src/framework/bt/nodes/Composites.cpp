@@ -35,7 +35,7 @@ void SerialComposite::Reset() {
     CompositeBase::Reset();
 }
 
-void SerialComposite::RunActive(bool immediate) {
+[[gnu::always_inline]] void SerialComposite::RunActive(bool immediate) {
     m_InExecute = &GetCurrentActive();
     // RunChild, in place.
     if (immediate) {

@@ -47,24 +47,6 @@ void CompositeBase::CallOnPrepare() {
     }
 }
 
-void CompositeBase::OnInitialize() {
-    BehaviourInstanceBase::OnInitialize();
-    m_ActiveChild = 0;
-    if (m_IsShuffled || (m_Shuffling && m_Shuffling->Randomize.Resolve(*this))) {
-        Shuffle();
-    }
-    if (m_HasGuards) {
-        AcquirePreemptives();
-    }
-}
-
-void CompositeBase::OnTerminate(State reason) {
-    if (m_HasGuards) {
-        ReleasePreemptives();
-    }
-    BehaviourInstanceBase::OnTerminate(reason);
-}
-
 void CompositeBase::Reset() {
     for (const Ptr<BehaviourInstanceBase>& child : m_Children) {
         child->CallReset();

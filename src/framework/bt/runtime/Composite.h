@@ -88,6 +88,26 @@ private:
     [[gnu::noinline]] void ReleasePreemptives();
 };
 
+// Every composite's start and end pass through these, which its class reaches without a call.
+
+inline void CompositeBase::OnInitialize() {
+    BehaviourInstanceBase::OnInitialize();
+    m_ActiveChild = 0;
+    if (m_IsShuffled || (m_Shuffling && m_Shuffling->Randomize.Resolve(*this))) {
+        Shuffle();
+    }
+    if (m_HasGuards) {
+        AcquirePreemptives();
+    }
+}
+
+inline void CompositeBase::OnTerminate(State reason) {
+    if (m_HasGuards) {
+        ReleasePreemptives();
+    }
+    BehaviourInstanceBase::OnTerminate(reason);
+}
+
 template <class T>
 using Composite = BehaviourInstance<T, CompositeBase>;
 
