@@ -97,10 +97,14 @@ public:
     /// The module in a role, or none.
     template <class Role>
     Ptr<Role> Get(const Ptr<CharacterModule>& module) const {
+        Role* const role = Find<Role>(*module);
+        return role ? Ptr<Role>(module.GetObject(), role) : nullptr;
+    }
+    /// The same without a reference to it, for a role that is only called or looked for.
+    template <class Role>
+    Role* Find(CharacterModule& module) const {
         const std::ptrdiff_t offset = m_Offsets[IndexOf<Role>()];
-        if (offset == NONE)
-            return nullptr;
-        return Ptr<Role>(module.GetObject(), reinterpret_cast<Role*>(CompleteOf(*module) + offset));
+        return offset == NONE ? nullptr : reinterpret_cast<Role*>(CompleteOf(module) + offset);
     }
 
     template <class Role>
@@ -297,7 +301,7 @@ void Character::SetResource(Ptr<CharacterResource> resource) {
 
 void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
     const ModuleRoles roles = ModuleRoles::Of(*module);
-    if (const auto tick = roles.Get<ITickModule>(module)) {
+    if (ITickModule* const tick = roles.Find<ITickModule>(*module)) {
         m_TickModule.Add(module, *tick);
         if (const std::uint8_t states = StatesOf(*module))
             m_TickModule.Watch(*module, states);
@@ -335,16 +339,16 @@ void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
     if (roles.Plays<ITickModule>())
         m_TickModule.Remove(*module);
     if (m_Damage) {
-        if (auto pre = roles.Get<IPreDamageHandleModule>(module))
+        if (const auto* pre = roles.Find<IPreDamageHandleModule>(*module))
             m_Damage->RemovePreHandler(*pre);
-        if (auto handler = roles.Get<IDamageHandleModule>(module))
+        if (const auto* handler = roles.Find<IDamageHandleModule>(*module))
             m_Damage->RemoveHandler(*handler);
     }
     if (m_Heal)
-        if (auto handler = roles.Get<IHealHandleModule>(module))
+        if (const auto* handler = roles.Find<IHealHandleModule>(*module))
             m_Heal->RemoveHandler(*handler);
     if (m_EnchantStatus)
-        if (auto handler = roles.Get<IEnchantHandleModule>(module))
+        if (const auto* handler = roles.Find<IEnchantHandleModule>(*module))
             m_EnchantStatus->RemoveHandler(*handler);
 }
 

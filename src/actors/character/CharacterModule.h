@@ -176,9 +176,12 @@ public:
         constexpr std::size_t USUAL_COUNT = 16;
         if (m_Modules.empty())
             m_Modules.reserve(USUAL_COUNT);
+        // Before the first of as high a priority or higher, found from the end: a build mostly adds in ascending
+        // order, so the place is at or near the end.
         const int priority = module->Priority();
-        auto at = std::find_if(m_Modules.begin(), m_Modules.end(),
-                               [priority](const Ptr<T>& other) { return other->Priority() >= priority; });
+        auto at = m_Modules.end();
+        while (at != m_Modules.begin() && (*std::prev(at))->Priority() >= priority)
+            --at;
         m_Modules.insert(at, module);
     }
     void Remove(const T& module) {
