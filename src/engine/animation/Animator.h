@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationMixer.h"
 #include "engine/animation/AnimatorStates.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/ComponentSteps.h"
 
 namespace Engine {
@@ -109,17 +110,21 @@ private:
                                               : m_MoreListeners[each - m_FirstListeners.size()];
     }
 
-    /// Its object's transform, which lasts as long as the animator: found at the first hand-over, so that each frame
-    /// reaches it without going through the object and two handles.
+    /// Its object's transform, kept from one hand-over to the next while no transform has been destroyed since, so
+    /// that a frame reaches it without going through the object and two handles. Another kind of transform may take
+    /// the old one's place, which then goes.
     Transform& Placement() {
-        if (!m_Placement)
+        if (!m_Placement || m_PlacementFoundAt != TransformsRetired()) {
             m_Placement = &*GetTransform();
+            m_PlacementFoundAt = TransformsRetired();
+        }
         return *m_Placement;
     }
 
     // What every frame reads lies together, after the component's own fields, and the rig's next to it.
     AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
     Transform* m_Placement = nullptr;
+    std::uint64_t m_PlacementFoundAt = 0;
     Ptr<AnimatorStates> m_States;
     Ptr<StatePlayer> m_StatePlayer;
     std::vector<Ptr<AnimationMixer>> m_Mixers;

@@ -3,6 +3,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
@@ -378,6 +379,18 @@ TEST_F(AnimatorTest, TurningRootMotionWalksASquareAtAnyFrameRate) {
     animator->Advance(2);
     EXPECT_TRUE(IsNear(body->GetTransform()->Position(), {}));
     EXPECT_TRUE(IsNear(body->GetTransform()->Forward(), Vector3::Forward()));
+}
+
+TEST_F(AnimatorTest, RootMotionMovesTheTransformThatTookTheOldOnesPlace) {
+    animator->PlayClip(Stride(0));
+    Testing::RunFrames();
+    // The object becomes a UI element; its old transform is freed after the frame.
+    const Handle<RectTransform> rect = RectTransform::Of(*body);
+    rect->SetEulerAngles({0, 90, 0});
+    Testing::RunFrames();
+    const Vector3 before = rect->Position();
+    animator->Advance(0.25f);
+    EXPECT_TRUE(IsNear(rect->Position() - before, {0.5f, 0, 0})) << "forward is the new transform's";
 }
 
 TEST_F(AnimatorTest, EnabledListenersHearEveryFrameAndNothingElseMovesTheObject) {
