@@ -462,8 +462,13 @@ void Character::WhenDestroyed() {
     m_SequencePlayer->Dispose();
     m_EffectPlayer->Clear();
     m_CharacterRenderer->Dispose();
-    if (m_Hate)
-        DetachModule(m_Hate);
+    // The hate module leaves the list and hears of its detach, which tells its opponents; the tick and handler lists,
+    // which no frame or hit of a destroyed character reaches, keep it until they go with the character.
+    if (m_Hate) {
+        std::erase(m_ModuleList, m_Hate);
+        m_ModuleLookups.clear();
+        m_Hate->NotifyDetach();
+    }
     if (m_Module && m_Module->LookAtNearCharacter.IsAttached())
         m_Module->LookAtNearCharacter.Detach();
     // Over a copy, in a lent list: a destroy notice may detach another module, which is then not told, and one that a

@@ -32,6 +32,24 @@ Ptr<HateModel> Parameters() {
     return model;
 }
 
+TEST(HateModuleTest, ADestroyedFighterLeavesItsOpponentsTablesAndItsOwnModules) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    const auto enemy = Fighter("Enemy", Vector3::Zero(), enemyHate);
+    const auto playerHate = Make<PlayerHateModule>(nullptr);
+    const auto player = Fighter("Player", {5, 0, 0}, playerHate);
+    enemyHate->RegisterTargetableCharacter(player);
+    playerHate->RegisterTargetableCharacter(enemy);
+    ASSERT_EQ(playerHate->TargetableCharacters().size(), 1u);
+    const Ptr<Character> kept = enemy.Pin();
+    DestroyImmediately(enemy->GetSceneObject());
+    EXPECT_TRUE(playerHate->TargetableCharacters().empty()) << "told as its hate module was detached";
+    EXPECT_TRUE(enemyHate->TargetableCharacters().empty());
+    EXPECT_FALSE(enemyHate->IsActive());
+    EXPECT_TRUE(std::ranges::none_of(kept->Modules(), [&](const Ptr<CharacterModule>& module) {
+        return module.Get() == enemyHate.Get();
+    })) << "no longer among the character's modules";
+}
+
 TEST(HateModuleTest, TheEnemyTurnsToTheHighestHateWithinItsRange) {
     const auto enemyHate = Make<CharacterHateModule>(Parameters());
     const auto enemy = Fighter("Enemy", Vector3::Zero(), enemyHate);
