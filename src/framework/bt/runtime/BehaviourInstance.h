@@ -85,6 +85,8 @@ public:
         /// Not of the class but of the node, which sets it: its OnUpdate does nothing, and the evaluator keeps it
         /// running without the call.
         IDLE_UPDATE = 32,
+        /// OnInitialize is the waiting decorator's: the node waits and starts its child at once.
+        WAITING_START = 64,
     };
     std::uint8_t PlainHooks() const { return m_PlainHooks; }
     void SetPlainHooks(std::uint8_t hooks) { m_PlainHooks = hooks; }

@@ -90,7 +90,7 @@ private:
 
 // Every composite's start and end pass through these, which its class reaches without a call.
 
-inline void CompositeBase::OnInitialize() {
+[[gnu::always_inline]] inline void CompositeBase::OnInitialize() {
     BehaviourInstanceBase::OnInitialize();
     m_ActiveChild = 0;
     if (m_IsShuffled || (m_Shuffling && m_Shuffling->Randomize.Resolve(*this))) {

@@ -4,6 +4,8 @@
 
 namespace Nivora::BT {
 
+class WaitingDecorator;
+
 class IDecorator {
 public:
     virtual ~IDecorator() = default;
@@ -27,7 +29,9 @@ public:
         } ? DECORATOR_END : 0) | (requires {
             requires std::same_as<decltype(&Node::OnTerminateChild),
                                   void (DecoratorBase::*)(BehaviourInstanceBase&, State)>;
-        } ? PASSES_CHILD_END : 0);
+        } ? PASSES_CHILD_END : 0) | (requires {
+            requires std::same_as<decltype(&Node::OnInitialize), void (WaitingDecorator::*)()>;
+        } ? WAITING_START : 0);
 
 protected:
     void OnTerminate(State reason) override { EndAsDecorator(reason); }
@@ -76,6 +80,10 @@ using Decorator = BehaviourInstance<T, DecoratorBase>;
 class WaitingDecorator : public DecoratorBase {
 protected:
     void OnInitialize() override;
+
+private:
+    // For PLAIN_HOOKS, which tells a class that keeps this start.
+    friend class DecoratorBase;
 };
 
 class Root final : public WaitingDecorator {

@@ -43,9 +43,21 @@ Evaluator::~Evaluator() {
     ++m_Pass;
     for (BehaviourInstanceBase* node; (node = m_ScheduleRunning.First()) && node->m_ScheduledInPass != m_Pass;) {
         m_ScheduleRunning.RemoveFirst();
-        if (node->m_DispatchingState == DispatchingState::Scheduled) {
-            Run(*node);
+        if (node->m_DispatchingState != DispatchingState::Scheduled) {
+            continue;
         }
+        if (!(node->m_PlainHooks & BehaviourInstanceBase::WAITING_START)) {
+            Run(*node);
+            continue;
+        }
+        // Run and the waiting decorator's start, in place: the node, which has left the scheduled list, would join
+        // the running list only to leave it as it waits. A tree that starts over at each tick starts its root so.
+        node->m_DispatchingState = DispatchingState::None;
+        if constexpr (IS_TRACING) {
+            node->ReportInitialize();
+        }
+        node->m_State = State::Continue;
+        static_cast<DecoratorBase*>(node)->RunDecoratorChild(true);
     }
 }
 
