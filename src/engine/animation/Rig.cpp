@@ -173,11 +173,15 @@ Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path)
 }
 
 Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path, std::size_t parent) const {
-    // Found under the parent's node, it is the node that a search from the root finds first.
+    // Found under the parent's node, it is the node that a search from the root finds first: the first child of
+    // that name, as a search looks at children in order.
     if (parent != NO_PARENT) {
-        if (const Transform* above = m_Targets[parent]; above && !above->IsDestroyed()) {
-            if (Handle<Transform> found = above->Find(path.substr(path.rfind('/') + 1)))
-                return found;
+        const std::string_view name = path.substr(path.rfind('/') + 1);
+        if (const Transform* above = m_Targets[parent]; above && !above->IsDestroyed() && !name.empty()) {
+            for (const Ptr<SceneObject>& child : above->GetSceneObject()->Children()) {
+                if (child->Name() == name)
+                    return child->GetTransform();
+            }
         }
     }
     return FindNode(root, path);
