@@ -97,8 +97,13 @@ std::span<const float> PropertyBlock::GetFloatArray(PropertyId id) const {
 }
 
 void PropertyBlock::Merge(const PropertyBlock& other) {
-    for (const Entry& entry : other.m_Entries)
-        FindOrAdd(entry.id) = entry;
+    // Blocks made from one shader's defaults list their values in the same order: each is first looked for in its
+    // own place, so that merging such a block walks each list once.
+    for (std::size_t index = 0; index < other.m_Entries.size(); ++index) {
+        const Entry& entry = other.m_Entries[index];
+        const bool inPlace = index < m_Entries.size() && m_Entries[index].id == entry.id;
+        (inPlace ? m_Entries[index] : FindOrAdd(entry.id)) = entry;
+    }
 }
 
 const PropertyBlock::Entry* PropertyBlock::Find(PropertyId id) const {

@@ -39,6 +39,29 @@ TEST(Material, HasWhatItsShaderDeclares) {
     EXPECT_EQ(material->GetVector("_MainTex_ST"), Vector4(1, 1, 0.25f, 0.5f));
 }
 
+TEST(Material, MergingTakesEachValueOnceWhateverTheOrder) {
+    PropertyBlock block;
+    block.SetFloat("_A", 1);
+    block.SetFloat("_B", 2);
+    PropertyBlock other;
+    other.SetFloat("_B", 20);
+    other.SetFloat("_C", 30);
+    other.SetFloat("_A", 10);
+    block.Merge(other);
+    EXPECT_EQ(block.GetFloat("_A"), 10);
+    EXPECT_EQ(block.GetFloat("_B"), 20);
+    EXPECT_EQ(block.GetFloat("_C"), 30);
+
+    // A copy has its original's values, its own and its shader's, and its original's additions.
+    const Ptr<Material> material = Material::Create("Lit");
+    material->SetMainColor(Color::Red());
+    material->SetFloat("_Extra", 4);
+    const Ptr<Material> copy = material->Clone();
+    EXPECT_EQ(copy->MainColor(), Color::Red());
+    EXPECT_EQ(copy->GetFloat("_Extra"), 4);
+    EXPECT_TRUE(copy->HasProperty("_EmissionColor"));
+}
+
 TEST(Shader, ErrorsNameTheFileAndTheLine) {
     for (const char* text : {"\n@oops", "\n@pass A blend=sideways", "\n@vertex", "\n@property _X one", "\n@pass A"})
         EXPECT_THAT([&] { Shader::Parse(text, "Bad.shader"); },
