@@ -26,8 +26,8 @@ namespace {
 /// The character root, by its name as the store keys names: a name with capitals would be lowered on every build.
 /// It is inactive from the start: what is built under it is created there but enabled only once it is shown.
 Handle<SceneObject> InstantiateCharacterRoot() {
-    static const std::string name = Strings::ToLower(MinimumCharacterCreate::CHARACTER_ROOT);
-    return InstantiateInactive(Resources::Load<SceneObject>(name));
+    static Resources::CachedLookup root(Strings::ToLower(MinimumCharacterCreate::CHARACTER_ROOT));
+    return InstantiateInactive(root.Get<SceneObject>());
 }
 
 } // namespace

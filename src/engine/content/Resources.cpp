@@ -69,6 +69,18 @@ AssetStore& Store() {
     return Opened();
 }
 
+Ptr<Object> CachedLookup::Get(const TypeInfo& type) {
+    const std::uint64_t now = AssetStore::Generation();
+    if (Ptr<Object> found = m_Found.Pin(); found && m_FoundAt == now && m_Type == &type)
+        return found;
+    Ptr<Object> found = Store().Load(m_Path, type);
+    m_Found = found;
+    m_Type = &type;
+    // Read after the look-up, which may itself have read a file.
+    m_FoundAt = AssetStore::Generation();
+    return found;
+}
+
 void Add(const std::string& path, std::string_view contents) {
     Opened().Add(path, Bytes(contents.begin(), contents.end()));
 }

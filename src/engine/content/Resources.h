@@ -25,6 +25,25 @@ inline void UnloadUnused() {
     Store().UnloadUnused();
 }
 
+/// A resource loaded on every use, such as a template that many objects are made from: looked up once, and again
+/// only once the stores have changed or the asset is gone. It never holds the asset itself, so unloading frees it.
+class CachedLookup {
+public:
+    explicit CachedLookup(std::string path) : m_Path(std::move(path)) {}
+
+    Ptr<Object> Get(const TypeInfo& type);
+    template <class T>
+    Ptr<T> Get() {
+        return Get(TypeOf<T>()).template As<T>();
+    }
+
+private:
+    std::string m_Path;
+    Weak<Object> m_Found;
+    const TypeInfo* m_Type = nullptr;
+    std::uint64_t m_FoundAt = 0;
+};
+
 /// Adds or replaces a file until the process is reset. The path has its extension: "UI/Menu.json".
 void Add(const std::string& path, std::string_view contents);
 /// The same for all the files under a folder.

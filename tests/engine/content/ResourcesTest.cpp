@@ -142,6 +142,29 @@ TEST(Resources, UnloadingKeepsWhatInstancesReferTo) {
     EXPECT_FALSE(spark);
 }
 
+TEST(Resources, ACachedLookupFollowsTheStoreAndHoldsNothing) {
+    Resources::Add("Root.json", "{}");
+    Resources::CachedLookup root("root");
+    const Handle<SceneObject> first = root.Get<SceneObject>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(root.Get<SceneObject>(), first);
+    EXPECT_FALSE(root.Get<LampSetting>());
+
+    // A file replaced is looked up again.
+    Resources::Add("Root.json", R"({"Lamp": {}})");
+    const Handle<SceneObject> second = root.Get<SceneObject>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->GetComponent<Lamp>());
+
+    // Held by nothing but the store, it is freed with what the store unloads, and then loaded anew.
+    Resources::UnloadUnused();
+    EXPECT_FALSE(second);
+    const Handle<SceneObject> third = root.Get<SceneObject>();
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(third->GetComponent<Lamp>());
+}
+
 TEST(Resources, RequestsFinishOnTheNextFrameUnlessTheirFileIsLoadedAlready) {
     Resources::Add("Good.json", "{}");
     Resources::Add("Bad.json", "{");
