@@ -54,6 +54,24 @@ TEST_F(ProxiedBundles, AChangedBundleIsSwappedUnderItsHolders) {
     EXPECT_EQ(holder->LoadAsset("prop").As<SceneObject>()->Tag(), "new");
 }
 
+TEST_F(ProxiedBundles, AnAssetHeldBeforeItsBundleWasSwappedIsNotHeldAgain) {
+    proxy->Serve("prop", "prop.json", R"({"tag": "old"})");
+    const Ptr<Holder> holder = Await(AssetBundleLoader::Load("prop", Priority::Normal));
+    const AssetPath::AssetPathData prop{"prop", "prop"};
+    ASSERT_TRUE(holder->LoadAsset("prop"));
+    const Ptr<ResourceHolder<SceneObject>> old = manager->HoldLoaded<SceneObject>(prop);
+    ASSERT_TRUE(old && old->GetAsset()->Tag() == "old");
+    proxy->Serve("prop", "prop.json", R"({"tag": "new"})");
+    proxy->dirty = {"prop"};
+    RunFrames();
+    EXPECT_FALSE(manager->HoldLoaded<SceneObject>(prop)) << "the new bundle's file has not been read";
+    ASSERT_TRUE(holder->LoadAsset("prop"));
+    const Ptr<ResourceHolder<SceneObject>> fresh = manager->HoldLoaded<SceneObject>(prop);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->GetAsset()->Tag(), "new");
+    EXPECT_EQ(old->GetAsset()->Tag(), "old") << "the old one lives on in its holder";
+}
+
 TEST_F(ProxiedBundles, WhatTheProxyLacksComesFromTheHost) {
     EXPECT_TRUE(Await(AssetBundleLoader::Load("shader", Priority::Normal)));
 }
