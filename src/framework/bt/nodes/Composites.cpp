@@ -76,7 +76,8 @@ void Selector::OnUpdate() {
 void Selector::OnTerminateChild(BehaviourInstanceBase& child, State reason) {
     const bool hasMore = Advance();
     if (reason == State::Success) {
-        Terminate(State::Success);
+        // Terminate, in place.
+        Evaluator::Working().Terminate(*this, State::Success, false);
     } else if (hasMore) {
         OnChildFailed(child, reason);
     } else {
@@ -115,7 +116,8 @@ void Sequence::OnTerminateChild(BehaviourInstanceBase&, State reason) {
     if (Advance() && reason == State::Success) {
         RunActive(false);
     } else {
-        Terminate(reason);
+        // Terminate, in place: a sequence whose child fails or whose last child ends passes here.
+        Evaluator::Working().Terminate(*this, reason, false);
     }
 }
 
