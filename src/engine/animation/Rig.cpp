@@ -29,7 +29,7 @@ template <class T>
     return value;
 }
 
-Handle<Transform> FindNode(Handle<Transform> root, std::string_view path) {
+Handle<Transform> FindNode(const Handle<Transform>& root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
 
@@ -134,7 +134,7 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
     }
 }
 
-void Rig::BindFirst(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
+void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Binding& binding) {
     const Layout& layout = LayoutOf(clip);
     m_NodePaths = layout.paths;
     m_NodeIndices = layout.index;
@@ -147,8 +147,8 @@ void Rig::BindFirst(Handle<Transform> root, const AnimationClip& clip, Binding& 
     for (std::size_t node = 0; node < count; ++node) {
         const Layout::NodeEntry& entry = layout.nodes[node];
         const std::string_view path(layout.paths.data() + entry.offset, entry.length);
-        if (const Handle<Transform> found = FindNodeAt(root, path, entry.parent))
-            Hold(node, found);
+        if (Transform* const found = FindNodeAt(root, path, entry.parent))
+            Hold(node, *found);
     }
     binding.channels = layout.channels;
     binding.nodes = layout.channelNodes;
@@ -163,7 +163,7 @@ std::vector<Rig::NodePath>::const_iterator Rig::FindIndex(std::string_view path)
     return at != m_NodeIndices.end() && PathOf(*at) == path ? at : m_NodeIndices.end();
 }
 
-Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path) const {
+Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path) const {
     std::size_t parent = NO_PARENT;
     if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
         if (const auto above = FindIndex(path.substr(0, slash)); above != m_NodeIndices.end())
@@ -172,7 +172,7 @@ Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path)
     return FindNodeAt(root, path, parent);
 }
 
-Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path, std::size_t parent) const {
+Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent) const {
     // Found under the parent's node, it is the node that a search from the root finds first: the first child of
     // that name, as a search looks at children in order.
     if (parent != NO_PARENT) {
@@ -180,14 +180,14 @@ Handle<Transform> Rig::FindNodeAt(Handle<Transform> root, std::string_view path,
         if (const Transform* above = m_Targets[parent]; above && !above->IsDestroyed() && !name.empty()) {
             for (const Ptr<SceneObject>& child : above->GetSceneObject()->Children()) {
                 if (child->Name() == name)
-                    return child->GetTransform();
+                    return child->GetTransform().Get();
             }
         }
     }
-    return FindNode(root, path);
+    return FindNode(root, path).Get();
 }
 
-std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
+std::size_t Rig::BindNode(const Handle<Transform>& root, std::string_view path) {
     const auto at = LowerBound(path);
     const bool isNew = at == m_NodeIndices.end() || PathOf(*at) != path;
     const std::size_t index = isNew ? m_Nodes.size() : at->index;
@@ -203,21 +203,21 @@ std::size_t Rig::BindNode(Handle<Transform> root, std::string_view path) {
         return index;
     }
 
-    if (const Handle<Transform> found = FindNodeAt(root, path)) {
-        Hold(index, found);
+    if (Transform* const found = FindNodeAt(root, path)) {
+        Hold(index, *found);
     }
     return index;
 }
 
-void Rig::Hold(std::size_t node, const Handle<Transform>& found) {
+void Rig::Hold(std::size_t node, Transform& found) {
     ++m_TargetsChanged;
-    m_Held[node] = found.Pin();
+    m_Held[node] = Ptr<Transform>(&found);
     m_Nodes[node] = {};
-    m_Targets[node] = found.Get();
-    m_RestPoses[node] = {found->LocalPosition(), found->LocalRotation(), found->LocalScale()};
+    m_Targets[node] = &found;
+    m_RestPoses[node] = {found.LocalPosition(), found.LocalRotation(), found.LocalScale()};
 }
 
-std::size_t Rig::BindField(Handle<Transform> root, const FieldTrack& track) {
+std::size_t Rig::BindField(const Handle<Transform>& root, const FieldTrack& track) {
     const bool isNamedFloat = track.component.empty();
     // Made in kept room: clips are bound again each time they start.
     std::string& key = m_FieldKey;

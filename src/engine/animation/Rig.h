@@ -96,10 +96,10 @@ private:
     /// The clip's layout, made at its first binding into a rig without nodes and kept with the clip.
     static const Layout& LayoutOf(const AnimationClip& clip);
     /// A rig's first clip takes the nodes of the clip's layout, and only looks for their transforms.
-    void BindFirst(Handle<Transform> root, const AnimationClip& clip, Binding& binding);
-    std::size_t BindNode(Handle<Transform> root, std::string_view path);
+    void BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Binding& binding);
+    std::size_t BindNode(const Handle<Transform>& root, std::string_view path);
     /// Drives the transform found as the node, from its present pose.
-    void Hold(std::size_t node, const Handle<Transform>& found);
+    void Hold(std::size_t node, Transform& found);
     /// The first entry whose path is not before this one.
     std::vector<NodePath>::const_iterator LowerBound(std::string_view path) const;
     /// Where the node of that path lies, or `m_NodeIndices.end()`.
@@ -107,11 +107,11 @@ private:
     std::string_view PathOf(const NodePath& entry) const { return {m_NodePaths.data() + entry.offset, entry.length}; }
     /// The node at the path, looked for under its parent's node when that is bound, as a clip names a bone's parent
     /// before the bone.
-    Handle<Transform> FindNodeAt(Handle<Transform> root, std::string_view path) const;
+    Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path) const;
     /// The same, with the parent's node given: NO_PARENT when it is not bound.
-    Handle<Transform> FindNodeAt(Handle<Transform> root, std::string_view path, std::size_t parent) const;
+    Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent) const;
     static constexpr std::size_t NO_PARENT = std::numeric_limits<std::size_t>::max();
-    std::size_t BindField(Handle<Transform> root, const FieldTrack& track);
+    std::size_t BindField(const Handle<Transform>& root, const FieldTrack& track);
     /// The node's transform, unless it is destroyed: the nodes are checked only after transforms were destroyed.
     Transform* Target(std::size_t node);
     void DropDestroyed();
