@@ -41,11 +41,16 @@ const Ptr<Material>& Material::DefaultUi() {
     return defaultUi;
 }
 
+Material::Material(const Material& original, CopyTag)
+    : PropertyBlock(original), queue(original.queue), blend(original.blend), cull(original.cull),
+      m_Shader(original.m_Shader), m_Keywords(original.m_Keywords), m_DisabledPasses(original.m_DisabledPasses) {
+    SetName(original.Name());
+    // Values cleared from the original come back as the shader's defaults, as in a new material.
+    AddMissing(m_Shader->defaults);
+}
+
 Ptr<Material> Material::Clone() const {
-    Ptr<Material> copy = Make<Material>(m_Shader);
-    copy->SetName(Name());
-    copy->CopyPropertiesFrom(*this);
-    return copy;
+    return Make<Material>(*this, CopyTag{});
 }
 
 void Material::CopyPropertiesFrom(const Material& other) {

@@ -58,6 +58,12 @@ public:
     std::optional<CullMode> cull;
 
 private:
+    template <class U, class... Args>
+    friend Ptr<U> Make(Args&&... args);
+    struct CopyTag {};
+    /// Every value, keyword, state and the name of `original`.
+    Material(const Material& original, CopyTag);
+
     Ptr<Shader> m_Shader;
     KeywordSet m_Keywords;
     std::vector<std::string> m_DisabledPasses;

@@ -106,6 +106,16 @@ void PropertyBlock::Merge(const PropertyBlock& other) {
     }
 }
 
+void PropertyBlock::AddMissing(const PropertyBlock& other) {
+    const std::size_t before = m_Entries.size();
+    for (std::size_t index = 0; index < other.m_Entries.size(); ++index) {
+        const Entry& entry = other.m_Entries[index];
+        const bool inPlace = index < before && m_Entries[index].id == entry.id;
+        if (!inPlace && !Find(entry.id))
+            m_Entries.push_back(entry);
+    }
+}
+
 const PropertyBlock::Entry* PropertyBlock::Find(PropertyId id) const {
     const auto found = std::ranges::find(m_Entries, id, &Entry::id);
     return found != m_Entries.end() ? &*found : nullptr;

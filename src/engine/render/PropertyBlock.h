@@ -63,6 +63,8 @@ public:
 
     /// Sets every value that `other` has and keeps the rest.
     void Merge(const PropertyBlock& other);
+    /// Takes the values of `other` that this has not.
+    void AddMissing(const PropertyBlock& other);
     void Clear() { m_Entries.clear(); }
     bool IsEmpty() const { return m_Entries.empty(); }
     const Entry* Find(PropertyId id) const;

@@ -60,6 +60,10 @@ TEST(Material, MergingTakesEachValueOnceWhateverTheOrder) {
     EXPECT_EQ(copy->MainColor(), Color::Red());
     EXPECT_EQ(copy->GetFloat("_Extra"), 4);
     EXPECT_TRUE(copy->HasProperty("_EmissionColor"));
+    EXPECT_EQ(copy->Name(), material->Name());
+    // Its values cleared, a material's copy has its shader's defaults again.
+    material->Clear();
+    EXPECT_EQ(material->Clone()->GetVector("_MainTex_ST"), Vector4(1, 1, 0, 0));
 }
 
 TEST(Shader, ErrorsNameTheFileAndTheLine) {
