@@ -22,8 +22,14 @@ void SearchOperator::SleepUnlessWaitedFor() {
         owner->SetTickDormant(*this, !m_Reciever && !m_WaitsForItself);
 }
 
+void SearchOperator::SetSearching(Ptr<AI::AISearchOperation> operation) {
+    if (m_Searching && m_Searching.Get() == m_Ticked)
+        m_Parked = std::move(m_Searching);
+    m_Searching = std::move(operation);
+}
+
 void SearchOperator::Answer(bool result, ITargetable* target) {
-    m_Searching = nullptr;
+    SetSearching(nullptr);
     const bool itself = std::exchange(m_WaitsForItself, false);
     const Ptr<ISearchTargetReciver> receiver = std::exchange(m_Reciever, nullptr).Pin();
     SleepUnlessWaitedFor();
@@ -47,7 +53,7 @@ void SearchOperator::SearchTarget(ISearchTargetReciver* receiver) {
     else if (receiver)
         m_Reciever = Weak<ISearchTargetReciver>(receiver);
     if (m_Reciever || m_WaitsForItself)
-        m_Searching = operation;
+        SetSearching(operation);
     SleepUnlessWaitedFor();
     if (m_EnemyCtrl)
         m_EnemyCtrl->ResetSearchOperationParameter();
@@ -61,16 +67,21 @@ void SearchOperator::Update() {
         m_Searching = nullptr;
         return;
     }
-    const AI::AISearchOperation* running = m_Searching.Get();
+    AI::AISearchOperation* const running = m_Searching.Get();
     if (!running || !running->IsRunning) {
         m_Searching = nullptr;
         return;
     }
-    // A node may start another search, which replaces this one, during the tick.
-    const Ptr<AI::AISearchOperation> operation = m_Searching;
+    // The search stays in its field for the tick, which counts no reference to it: one that a node replaces during the
+    // tick is held aside until the next tick, so that this one never runs on a freed search.
+    if (m_Parked)
+        m_Parked = nullptr;
+    m_Ticked = running;
     ITargetable* target = nullptr;
-    if (operation->TickSearchTarget(target))
+    if (running->TickSearchTarget(target)) {
+        m_Ticked = nullptr;
         Answer(true, target);
+    }
 }
 
 void ForceSearchTargetEvent::Begin() {

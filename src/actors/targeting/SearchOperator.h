@@ -30,7 +30,7 @@ public:
     void SearchTargetWithDefaultReceiver() { SearchTarget(this); }
     void SetEnemyController(const Handle<EnemyController>& controller) {
         m_EnemyCtrl = controller;
-        m_Searching = nullptr;
+        SetSearching(nullptr);
     }
     Ptr<AI::AISearchOperation> SearchOperation() const;
     void OnRecieve(bool /*result*/, ITargetable* /*target*/) override {}
@@ -41,15 +41,21 @@ protected:
 
 private:
     void Answer(bool result, ITargetable* target);
+    void SetSearching(Ptr<AI::AISearchOperation> operation);
     /// Its tick does nothing while nobody waits for an answer.
     void SleepUnlessWaitedFor();
 
     Handle<Character> m_Owner;
     Handle<EnemyController> m_EnemyCtrl;
-    Weak<ISearchTargetReciver> m_Reciever;
+    // What every tick reads, together on a line.
+    alignas(64) Weak<ISearchTargetReciver> m_Reciever;
     /// The search started for whoever waits, until it answers: its controller stops it when it lets go of it, so
     /// that a tick reads neither the controller nor its field.
     Ptr<AI::AISearchOperation> m_Searching;
+    /// The search being ticked, which a replacement moves aside rather than lets go of: its tick holds no count of
+    /// its own. The next tick lets go of it.
+    const AI::AISearchOperation* m_Ticked = nullptr;
+    Ptr<AI::AISearchOperation> m_Parked;
     bool m_WaitsForItself = false;
 };
 

@@ -5,11 +5,15 @@
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/ai/perception/AISearchOperation.h"
 #include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/targeting/SearchOperator.h"
 #include "actors/targeting/Targeting.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
 #include "support/game/RaisingNode.h"
 
 namespace Velk::AI {
@@ -40,6 +44,34 @@ struct FindParam final : ParamOf<Find, TaskParam> {};
 VELK_REGISTER(FindParam) {
     RegisterBehaviour(type, {"Test/Find"});
 }
+
+struct DuringTickParam;
+
+/// Runs what the test gives it on every update, and never finishes.
+class DuringTick final : public InstantTask<DuringTickParam> {
+public:
+    static inline std::function<void()> Run;
+
+private:
+    bool DoTask() override {
+        if (Run)
+            Run();
+        return false;
+    }
+};
+
+struct DuringTickParam final : ParamOf<DuringTick, TaskParam> {};
+
+VELK_REGISTER(DuringTickParam) {
+    RegisterBehaviour(type, {"Test/DuringTick"});
+}
+
+/// Counts the answers it is given.
+class Waiter final : public Object, public ISearchTargetReciver {
+public:
+    void OnRecieve(bool result, ITargetable* /*target*/) override { answers.push_back(result); }
+    std::vector<bool> answers;
+};
 
 class SearchOperationTest : public testing::Test {
 protected:
@@ -89,6 +121,39 @@ TEST_F(SearchOperationTest, ASearchTreeThatRaisesEndsTheSearchWithOneError) {
     search->StartSearchTarget();
     EXPECT_FALSE(search->TickSearchTarget(target)) << "no second error";
     EXPECT_EQ(target, nullptr);
+}
+
+// A node of the running search may make its controller let go of that search and start another, during the search's
+// own tick: the search stays whole until its tick has returned, its waiter is answered once, and the operator then
+// ticks the new one.
+TEST_F(SearchOperationTest, ASearchLetGoOfDuringItsOwnTickOutlivesTheTick) {
+    const Handle<EnemyController> controller = owner->GetSceneObject()->AddComponent<EnemyController>();
+    const Ptr<SearchOperator> searchOperator = Make<SearchOperator>();
+    owner->Optional().SearchOperator.Attach(searchOperator);
+    searchOperator->SetEnemyController(controller);
+    controller->SearchOperation = Search(R"({"type": "DuringTickParam"})");
+    const Weak<AISearchOperation> first = controller->SearchOperation;
+    const Ptr<Waiter> waiter = Make<Waiter>();
+    searchOperator->SearchTarget(waiter.Get());
+
+    const Ptr<Waiter> next = Make<Waiter>();
+    int ticks = 0;
+    DuringTick::Run = [&] {
+        if (++ticks == 1) {
+            controller->SearchOperation = Search(R"({"type": "DuringTickParam"})");
+            searchOperator->SearchTarget(next.Get());
+            EXPECT_TRUE(first) << "the running search is held aside";
+        }
+    };
+    RunFrames(1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(waiter->answers, std::vector<bool>{false}) << "the first waiter is told of no find, once";
+    EXPECT_TRUE(first) << "held until the next tick";
+    RunFrames(2);
+    EXPECT_EQ(ticks, 3) << "the new search is ticked";
+    EXPECT_FALSE(first) << "let go of by the next tick";
+    EXPECT_TRUE(next->answers.empty());
+    DuringTick::Run = nullptr;
 }
 
 } // namespace

@@ -35,15 +35,19 @@ public:
     /// Ends a running search without an answer: its controller lets go of it, and whoever holds it ticks it no more.
     void Stop() { IsRunning = false; }
 
-    bool IsRunning = false;
+    // What every tick reads, together on one line of its own: whether it runs, its tree, whether its data is still
+    // there and where its blackboard keeps the found flag. Its holders move it rather than count it, so that the
+    // object's head is not read either.
+    alignas(64) bool IsRunning = false;
 
 private:
-    // What every tick reads, beside the running flag.
     Ptr<Nivora::BT::Evaluator> m_Eval;
     Weak<AIData> m_AiData;
-    Handle<Character> m_Owner;
     Nivora::VisualScripting::BlackboardSlot m_IsSearchedSlot;
+
+    // What only a find or a failure reads.
     Nivora::VisualScripting::BlackboardSlot m_TargetSlot;
+    Handle<Character> m_Owner;
 };
 
 } // namespace Velk::AI
