@@ -102,6 +102,19 @@ void AddPushbackCollider(const Handle<Character>& character, int layer) {
         ForwardContacts(character);
 }
 
+/// Puts every object of the model, inactive ones too, on the character's layer, and each part with its own collider
+/// settings on the layer they name, in one walk down the tree: a part's settings come after the layer set on it, and
+/// the walk below it touches only its descendants.
+void SetPhysicsLayers(SceneObject& object, int layer, const Character& character) {
+    object.SetLayer(layer);
+    for (std::size_t index = 0; index < object.Components().size(); ++index)
+        if (CharacterColliderSettings* settings =
+                CachedCast<CharacterColliderSettings>(object.Components()[index].Get()))
+            settings->Apply(character);
+    for (std::size_t index = 0; index < object.Children().size(); ++index)
+        SetPhysicsLayers(*object.Children()[index], layer, character);
+}
+
 /// The enemy records give the blow rate in percent.
 constexpr float BLOW_RATE_PERCENT = 100;
 
@@ -124,10 +137,7 @@ void CharacterParameterSetup::Process(const Handle<Character>& character) {
 void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
     const CharacterGroup group = character->GroupType();
     const int layer = group == CharacterGroup::Enemy ? LayerDefine::Enemy : LayerDefine::Player;
-    SetLayerRecursively(character->Component::GetTransform(), layer);
-    for (const Handle<CharacterColliderSettings>& part :
-         character->GetSceneObject()->GetComponentsInChildren<CharacterColliderSettings>(Inactive::Include))
-        part->Apply(*character);
+    SetPhysicsLayers(*character->GetSceneObject(), layer, *character);
     AddPushbackCollider(character, layer);
 }
 
