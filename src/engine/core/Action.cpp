@@ -90,7 +90,7 @@ void ActionBase::Erase(const ActionBase& other) {
         }
         if (m_List) {
             const auto index = all.rend() - found - 1;
-            std::vector<Callback>& list = Edit();
+            CallbackList& list = Edit();
             list.erase(list.begin() + index);
         } else {
             Clear();
@@ -114,14 +114,14 @@ void ActionBase::Push(Callback callback) {
         m_Single = std::move(callback);
         return;
     }
-    std::vector<Callback>& list = Edit();
+    CallbackList& list = Edit();
     if (list.size() == list.capacity()) {
         std::erase_if(list, [](const Callback& each) { return !each.IsLive(); });
     }
     list.push_back(std::move(callback));
 }
 
-std::vector<Callback>& ActionBase::Edit() {
+ActionBase::CallbackList& ActionBase::Edit() {
     if (!m_List || m_List->ReferenceCount() > 1) {
         const Ptr<List> own = Make<List>();
         // A second callback usually follows the first, and a few more: room for them from the start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Recycled.h"
 
 #include <span>
 #include <vector>
@@ -56,12 +57,14 @@ protected:
     Detail::Callback m_Single; // used while there is no list
 
 private:
-    struct List final : Object {
-        std::vector<Detail::Callback> Callbacks;
+    using CallbackList = std::vector<Detail::Callback, RecycledAllocator<Detail::Callback>>;
+    /// Made and dropped with the objects whose events they are: both its blocks are used again.
+    struct List final : Object, Recycled {
+        CallbackList Callbacks;
     };
 
     void Push(Detail::Callback callback);
-    std::vector<Detail::Callback>& Edit();
+    CallbackList& Edit();
 
     Ptr<List> m_List; // shared between copies, and copied before a change
 };
