@@ -183,9 +183,10 @@ private:
     void OnSequenceForward(MotionKey motionKey, float deltaTime);
     void SubscribeForward();
 
-    std::vector<std::pair<const SequenceEvent*, Handle<AttackCollider>>> colliders;
+    using Volume = std::pair<const SequenceEvent*, Handle<AttackCollider>>;
+    std::vector<Volume, RecycledAllocator<Volume>> colliders;
     std::vector<Ptr<ColliderModifier>> modifiers;
-    std::vector<Ptr<IHitHandler>> m_Handlers;
+    std::vector<Ptr<IHitHandler>, RecycledAllocator<Ptr<IHitHandler>>> m_Handlers;
     Handle<Character> m_Character;
     Subscription m_ForwardSubscription;
 };

@@ -2,6 +2,7 @@
 
 #include "combat/status/ExtraStatusDamage.h"
 #include "combat/status/StatusRevision.h"
+#include "engine/core/Recycled.h"
 
 #include "data/GameEnums.h"
 #include "data/battle/BattleEnums.h"
@@ -39,7 +40,7 @@ private:
 };
 
 /// The summed rates of the buffs and debuffs on a character, read as fractions.
-class BuffStatus : public Object {
+class BuffStatus : public Object, public Recycled {
 public:
     static constexpr int ATTACK_MIN = -90;
     static constexpr int ATTACK_MAX = 500;
@@ -144,7 +145,7 @@ struct AbnormalAccumulatedValue {
 
 /// The abnormal-state meters of a character. Every trigger starts at 1000; after each state it grows by half for
 /// enemies only.
-class AbnormalStatus : public Object {
+class AbnormalStatus : public Object, public Recycled {
 public:
     static constexpr int MONSTER_TRIGGER_VALUE = 1000;
     static constexpr float TRIGGER_UP = 1.5f;

@@ -76,11 +76,11 @@ void EnchantStatus::Reboot(const Handle<Character>& owner) {
     if (m_EnchantModule && m_Owner)
         m_EnchantModule->Detach();
     m_Restriction = nullptr;
-    m_EnchantModule = nullptr;
+    m_EnchantModule.reset();
     m_Owner = owner;
     Ptr<RestrictionEnchantModule> restriction;
     if (owner) {
-        m_EnchantModule = std::make_unique<OptionalModule<RestrictionEnchantModule>>(*owner);
+        m_EnchantModule.emplace(*owner);
         restriction = m_EnchantModule->Attach(Make<RestrictionEnchantModule>());
         m_Restriction = restriction.Get();
     }

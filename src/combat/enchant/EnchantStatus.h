@@ -3,6 +3,9 @@
 #include "actors/character/OptionalModule.h"
 #include "data/GameEnums.h"
 #include "data/battle/BattleEnums.h"
+#include "engine/core/Recycled.h"
+
+#include <optional>
 
 namespace Velk {
 
@@ -23,7 +26,13 @@ struct AdditionalEffectModel;
 
 /// The status effects of a character: buffs, abnormal states and the restrictions they lay on it. Of effects with
 /// the same grantor kind, type and id only the strongest runs; the others wait with their time running.
-class EnchantStatus : public Object {
+class EnchantStatus : public Object, public Recycled {
+public:
+    /// Made with each character and dropped with it: the lists take their memory from the recycled lists.
+    template <class T>
+    using List = std::vector<Ptr<T>, RecycledAllocator<Ptr<T>>>;
+
+private:
     // The owner and the links that fill the rest of the first line of memory, then what every frame's update reads:
     // the ends of its three lists, in the second.
     Handle<Character> m_Owner;
@@ -31,10 +40,10 @@ class EnchantStatus : public Object {
     /// makes: they read it here, rather than through the slot, a line of its own.
     RestrictionEnchantModule* m_Restriction = nullptr;
     Ptr<Velk::AbnormalStatus> m_AbnormalStatus;
-    std::vector<Ptr<EnchantEffectModule>> m_EnchantList;
-    std::vector<Ptr<EnchantEffectParameter>> m_DuplicateEnchantList;
+    List<EnchantEffectModule> m_EnchantList;
+    List<EnchantEffectParameter> m_DuplicateEnchantList;
     /// Oldest first.
-    std::vector<Ptr<EnchantEffectModule>> m_ReleaseEnchantQueue;
+    List<EnchantEffectModule> m_ReleaseEnchantQueue;
 
 public:
     /// Binds the effects to the owner; without one there are no restrictions.
@@ -68,7 +77,7 @@ public:
     /// Keeps the running effects' parameters, and applies the buffs, debuffs and abnormal states among them again.
     void Backup();
     void Restore();
-    const std::vector<Ptr<EnchantEffectModule>>& GetEnchant() const { return m_EnchantList; }
+    const List<EnchantEffectModule>& GetEnchant() const { return m_EnchantList; }
     bool IsEnchant(AdditionalEffectType type) const;
     bool IsEnchant(int32_t id) const;
 
@@ -115,9 +124,10 @@ private:
     void Detach(const Ptr<EnchantEffectModule>& module);
 
     bool m_IsActive = true;
-    std::unique_ptr<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
-    std::vector<Ptr<IEnchantHandleModule>> m_HandlerList;
-    std::vector<Ptr<EnchantEffectParameter>> m_BackupEnchantEffect;
+    /// Held in place: made again only when the status is bound to another owner.
+    std::optional<OptionalModule<RestrictionEnchantModule>> m_EnchantModule;
+    List<IEnchantHandleModule> m_HandlerList;
+    List<EnchantEffectParameter> m_BackupEnchantEffect;
     Ptr<Velk::BuffStatus> m_BuffStatus;
 };
 

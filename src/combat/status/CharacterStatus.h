@@ -22,7 +22,7 @@ class IExtraStatusModule;
 class BulletAttackStatus;
 
 /// One body region of a character, with the modifier sources that its character binds to it.
-class CharacterRegionStatus final : public Object, public IRegionBattleStatus {
+class CharacterRegionStatus final : public Object, public IRegionBattleStatus, public Recycled {
 public:
     /// A region with break points above 0 is breakable, and its detail volumes are switched on.
     CharacterRegionStatus(CharacterStatusRegionMember member, std::vector<Handle<Collider>> details, int breakPoint);
@@ -59,7 +59,7 @@ private:
 /// A character's live battle numbers. HP and SP change only through these setters, which clamp and raise the change
 /// events. Totals combine the base with the status effects, the passive skills and the extra-status modules whenever
 /// they are read; none of those is stored into the base.
-class CharacterStatus : public Object, public IBattleStatus {
+class CharacterStatus : public Object, public IBattleStatus, public Recycled {
 public:
     CharacterStatus(int maxHp, int maxSp, int atk, int def, ElementalType elmt, int matk, int mdef, int hate, int fire,
                     int water, int thunder, int wind, int light, int dark, int poison, int highPoison, int deadlyPoison,

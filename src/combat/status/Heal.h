@@ -37,7 +37,7 @@ private:
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
 
     Handle<Character> m_Character;
-    std::vector<Ptr<IHealHandleModule>> m_HandlerList;
+    std::vector<Ptr<IHealHandleModule>, RecycledAllocator<Ptr<IHealHandleModule>>> m_HandlerList;
 };
 
 /// Heals the character it is queued on.

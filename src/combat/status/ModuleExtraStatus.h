@@ -2,6 +2,7 @@
 
 #include "combat/status/CharacterStatusMembers.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk {
 
@@ -17,7 +18,7 @@ public:
 /// The summed contributions of the registered extra-status modules. Attack, magic attack, defences and element
 /// values are percentages; the float rates fractions; the hit add count a count. The containers keep the bounds of a
 /// status, so a sum below 0 reads 0.
-class ModuleExtraStatus final : public Object {
+class ModuleExtraStatus final : public Object, public Recycled {
 public:
     ModuleExtraStatus();
 
