@@ -35,7 +35,7 @@ public:
 private:
     void Reset();
 
-    std::vector<Ptr<IExtraStatusModule>> m_ExtraStatusModuleList;
+    std::vector<Ptr<IExtraStatusModule>, RecycledAllocator<Ptr<IExtraStatusModule>>> m_ExtraStatusModuleList;
 };
 
 } // namespace Velk
