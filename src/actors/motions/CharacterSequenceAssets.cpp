@@ -6,6 +6,7 @@
 #include "actors/character/Character.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "presentation/sequences/SequencePlayer.h"
 
@@ -23,17 +24,20 @@ std::string BodyShapeSuffix(CharacterBodyShape bodyShape) {
 }
 
 /// The first of the skills whose attack id the action name gives after its prefix, which is cut by its length; none
-/// for a name without a decimal number there.
+/// for a name without a decimal number there, which is reported.
 template <class Skill>
 Ptr<Skill> SkillOfAction(const std::string& actionName, std::size_t prefixLength,
                          const std::vector<Ptr<Skill>>& skills) {
-    if (actionName.size() <= prefixLength)
-        return nullptr;
-    const std::string_view digits = std::string_view(actionName).substr(prefixLength);
+    const std::string_view digits =
+        actionName.size() > prefixLength ? std::string_view(actionName).substr(prefixLength) : std::string_view();
     int32_t attackId = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), attackId);
-    if (error != std::errc() || end != digits.data() + digits.size())
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        EngineLog::Error(Format("The attack set {0} has no decimal attack id after its prefix: its events load "
+                                "without attack actions, bullets or added effects",
+                                actionName));
         return nullptr;
+    }
     for (const Ptr<Skill>& skill : skills)
         if (skill && skill->AttackId == attackId)
             return skill;
@@ -200,6 +204,10 @@ AssetPath::SharedPathData OptionMonsterAdditionalSequenceAsset::CreateMotionAsse
 
 Ptr<OptionMonsterSkillModel> OptionMonsterAdditionalSequenceAsset::SkillOf(const std::string& actionName) const {
     return SkillOfAction(actionName, ACTION_NAME_PREFIX.size(), m_Skills);
+}
+
+Ptr<EnemyActionModel> EnemyAdditionalSequenceAsset::ActionOf(const std::string& actionName) const {
+    return SkillOfAction(actionName, ACTION_NAME_PREFIX.size(), m_Actions);
 }
 
 Routine OptionMonsterAdditionalSequenceAsset::LoadSequenceEventAsset(const Velk::SequenceSetList& sets) {

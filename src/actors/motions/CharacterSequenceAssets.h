@@ -138,6 +138,9 @@ public:
     AssetPath::SharedPathData CreateMotionAssetName() const override;
     /// An additional list is not required: without it the character has only its common actions.
     std::string FailedRequiredAsset() const override { return {}; }
+    /// The action whose attack id a set's action name gives after the prefix; none, reported, for a name without a
+    /// decimal attack id there.
+    Ptr<EnemyActionModel> ActionOf(const std::string& actionName) const;
 
 protected:
     Routine LoadSequenceEventAsset(const Velk::SequenceSetList& sets) override;
@@ -164,14 +167,14 @@ public:
     AssetPath::SharedPathData CreateMotionAssetName() const override;
     /// Without its skill list a companion only comes out and vanishes.
     std::string FailedRequiredAsset() const override { return {}; }
+    /// The skill that a set's action name names; none, reported, for a name without a decimal attack id after its
+    /// prefix.
+    Ptr<OptionMonsterSkillModel> SkillOf(const std::string& actionName) const;
 
 protected:
     Routine LoadSequenceEventAsset(const Velk::SequenceSetList& sets) override;
 
 private:
-    /// The skill that a set's action name names; none for a name without a decimal attack id after its prefix.
-    Ptr<OptionMonsterSkillModel> SkillOf(const std::string& actionName) const;
-
     int32_t m_SequenceId;
     int32_t m_MotionId;
     std::vector<Ptr<OptionMonsterSkillModel>> m_Skills;

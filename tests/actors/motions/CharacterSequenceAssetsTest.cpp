@@ -9,9 +9,13 @@
 #include "actors/motions/PlayerSkillSequences.h"
 #include "actors/motions/TownIdleAnimations.h"
 #include "actors/players/PlayerParameter.h"
+#include "data/enemies/EnemyModel.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/core/format/Format.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 
@@ -79,6 +83,49 @@ TEST(CharacterSequenceAssetTest, AssetNamesFollowTheMountTypeTheBodyShapeTheGend
         EXPECT_EQ(each.name.AssetBundleName, each.bundle);
         EXPECT_EQ(each.name.AssetName, each.asset);
     }
+}
+
+// An additional list's set takes its events' ids from the action or skill whose attack id its name gives after the
+// prefix, which is cut by its length alone; a name without a decimal id there is reported and takes none.
+TEST(CharacterSequenceAssetTest, AnAdditionalSetFindsItsActionByTheDecimalIdAfterItsPrefix) {
+    const auto action = [](int32_t attackId) {
+        const auto model = Make<EnemyActionModel>();
+        model->AttackId = attackId;
+        return model;
+    };
+    const auto skill = [](int32_t attackId) {
+        const auto model = Make<OptionMonsterSkillModel>();
+        model->AttackId = attackId;
+        return model;
+    };
+    const std::vector<Ptr<EnemyActionModel>> actions = {action(7), action(1234), action(1234)};
+    const EnemyAdditionalSequenceAsset enemy(45, 123, actions, ElementalType::Fire, false);
+    const std::vector<Ptr<OptionMonsterSkillModel>> skills = {skill(5)};
+    const OptionMonsterAdditionalSequenceAsset companion(45, 123, skills, ElementalType::Fire);
+    struct Case {
+        const char* name;
+        int found; // index into the list, -1 for none
+        bool reported;
+    };
+    for (const Case& each : std::initializer_list<Case>{{"attack_00001234", 1, false},
+                                                        {"attack_00000007", 0, false},
+                                                        {"attack_00009999", -1, false},
+                                                        {"xxxxxxx00000007", 0, false},
+                                                        {"attack_", -1, true},
+                                                        {"attack", -1, true},
+                                                        {"attack_0012ab", -1, true},
+                                                        {"attack_run", -1, true},
+                                                        {"attack_99999999999", -1, true}}) {
+        SCOPED_TRACE(each.name);
+        if (each.reported)
+            ExpectError(Format("The attack set {0} has no decimal attack id", each.name));
+        const Ptr<EnemyActionModel> found = enemy.ActionOf(each.name);
+        EXPECT_EQ(found, each.found < 0 ? nullptr : actions.at(each.found));
+    }
+    EXPECT_EQ(companion.SkillOf("op_skill_00000005"), skills.front());
+    EXPECT_FALSE(companion.SkillOf("op_skill_00000006"));
+    ExpectError("The attack set op_skill_ has no decimal attack id");
+    EXPECT_FALSE(companion.SkillOf("op_skill_"));
 }
 
 TEST(TownIdleAnimations, TheTownRunFollowsThePersonality) {
