@@ -10,14 +10,14 @@ EffectLease CharacterEffectPlayer::Start(int hash) {
 }
 
 void CharacterEffectPlayer::TrackOneShot(const EffectLease& effect) {
-    m_PlayingEffects.push_back(effect);
+    playingEffects.push_back(effect);
     effect->OnRelease.Add(this, [this, effect] { Forget(effect); });
     if (m_IsCurrentPause)
         effect->Pause();
 }
 
 void CharacterEffectPlayer::Forget(const EffectLease& effect) {
-    std::erase(m_PlayingEffects, effect);
+    std::erase(playingEffects, effect);
 }
 
 EffectLease CharacterEffectPlayer::PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,
@@ -55,8 +55,8 @@ EffectLease CharacterEffectPlayer::PlayOneShotAndSelectTrack(int hash, const Eff
 }
 
 void CharacterEffectPlayer::Record(const Ptr<SequenceEvent>& owner, const EffectLease& effect) {
-    m_PlayingSequenceEffects.push_back({owner, effect});
-    m_PlayingEffects.push_back(effect);
+    playingSequenceEffects.push_back({owner, effect});
+    playingEffects.push_back(effect);
 }
 
 void CharacterEffectPlayer::Play(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position,
@@ -93,11 +93,11 @@ void CharacterEffectPlayer::PlayAndSelectTrack(const Ptr<SequenceEvent>& owner, 
 }
 
 void CharacterEffectPlayer::Stop(const Ptr<SequenceEvent>& owner) {
-    const auto found = std::find_if(m_PlayingSequenceEffects.begin(), m_PlayingSequenceEffects.end(),
+    const auto found = std::find_if(playingSequenceEffects.begin(), playingSequenceEffects.end(),
                                     [&owner](const SequenceEffect& e) { return e.owner == owner; });
-    if (found != m_PlayingSequenceEffects.end()) {
+    if (found != playingSequenceEffects.end()) {
         const EffectLease effect = found->effect;
-        m_PlayingSequenceEffects.erase(found);
+        playingSequenceEffects.erase(found);
         Forget(effect);
         if (effect)
             effect->Stop(m_IsCurrentPause);
@@ -113,7 +113,7 @@ EffectLease CharacterEffectPlayer::PlayHandledEffect(int hash, const Vector3& po
         return nullptr;
     effect->SetupTrackTransform(node, position, rotation, scale);
     effect->Play();
-    m_PlayingEffects.push_back(effect);
+    playingEffects.push_back(effect);
     effect->OnRelease.Add(this, [this, effect, onRelease] {
         Forget(effect);
         onRelease.Invoke();
@@ -122,28 +122,28 @@ EffectLease CharacterEffectPlayer::PlayHandledEffect(int hash, const Vector3& po
 }
 
 void CharacterEffectPlayer::Pause() {
-    for (const EffectLease& effect : m_PlayingEffects)
+    for (const EffectLease& effect : playingEffects)
         if (effect)
             effect->Pause();
     m_IsCurrentPause = true;
 }
 
 void CharacterEffectPlayer::Resume() {
-    for (const EffectLease& effect : m_PlayingEffects)
+    for (const EffectLease& effect : playingEffects)
         if (effect)
             effect->Resume();
     m_IsCurrentPause = false;
 }
 
 void CharacterEffectPlayer::StopAll() {
-    for (const EffectLease& effect : m_PlayingEffects)
+    for (const EffectLease& effect : playingEffects)
         if (effect)
             effect->Stop(true);
     m_IsCurrentPause = true;
 }
 
 void CharacterEffectPlayer::PlayAll() {
-    for (const EffectLease& effect : m_PlayingEffects)
+    for (const EffectLease& effect : playingEffects)
         if (effect)
             effect->Play();
     m_IsCurrentPause = false;
@@ -151,29 +151,29 @@ void CharacterEffectPlayer::PlayAll() {
 
 void CharacterEffectPlayer::Clear() {
     // A release takes its effect out of the list.
-    for (std::size_t i = m_PlayingEffects.size(); i-- > 0;) {
-        if (i >= m_PlayingEffects.size())
+    for (std::size_t i = playingEffects.size(); i-- > 0;) {
+        if (i >= playingEffects.size())
             continue;
-        const EffectLease effect = m_PlayingEffects[i];
+        const EffectLease effect = playingEffects[i];
         if (effect)
             effect->Release();
     }
-    m_PlayingEffects.clear();
-    m_PlayingSequenceEffects.clear();
+    playingEffects.clear();
+    playingSequenceEffects.clear();
     // Left behind, the reservations would play and stop instances that are back in the pool, maybe another's.
-    m_ReservedRemoveOnChangeSequenceEffects.clear();
+    reservedRemoveOnChangeSequenceEffects.clear();
     m_IsCurrentPause = false;
 }
 
 void CharacterEffectPlayer::SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& owner) {
-    const auto found = std::find_if(m_PlayingSequenceEffects.begin(), m_PlayingSequenceEffects.end(),
+    const auto found = std::find_if(playingSequenceEffects.begin(), playingSequenceEffects.end(),
                                     [&owner](const SequenceEffect& e) { return e.owner == owner; });
-    if (found != m_PlayingSequenceEffects.end())
+    if (found != playingSequenceEffects.end())
         AddRemoveOnChangeSequenceEffect(found->effect);
 }
 
 void CharacterEffectPlayer::AddRemoveOnChangeSequenceEffect(const EffectLease& effect) {
-    m_ReservedRemoveOnChangeSequenceEffects.push_back(effect);
+    reservedRemoveOnChangeSequenceEffects.push_back(effect);
 }
 
 void CharacterEffectPlayer::SetChangeSequenceEvent(Character& character) {
@@ -186,12 +186,12 @@ void CharacterEffectPlayer::SetChangeSequenceEvent(Character& character) {
 void CharacterEffectPlayer::OnChangeSequence() {
     if (!m_Character || m_Character->CurrentSequenceType() == MotionKey::Attack)
         return;
-    for (const EffectLease& effect : m_ReservedRemoveOnChangeSequenceEffects)
+    for (const EffectLease& effect : reservedRemoveOnChangeSequenceEffects)
         if (effect) {
             effect->Play();
             effect->Stop(true);
         }
-    m_ReservedRemoveOnChangeSequenceEffects.clear();
+    reservedRemoveOnChangeSequenceEffects.clear();
 }
 
 } // namespace Velk

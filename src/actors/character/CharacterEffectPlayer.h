@@ -46,7 +46,7 @@ public:
     /// Gives every effect back to the pool and forgets them all, the reservations too.
     void Clear();
     bool IsCurrentPause() const { return m_IsCurrentPause; }
-    std::size_t PlayingCount() const { return m_PlayingEffects.size(); }
+    std::size_t PlayingCount() const { return playingEffects.size(); }
 
     /// The owner's effect stops at the next change to a motion that is no attack.
     void SetReservedRemoveOnChangeSequenceEffect(const Ptr<SequenceEvent>& owner);
@@ -67,9 +67,9 @@ private:
     void OnChangeSequence();
 
     bool m_IsCurrentPause = false;
-    std::vector<SequenceEffect> m_PlayingSequenceEffects;
-    std::vector<EffectLease> m_PlayingEffects;
-    std::vector<EffectLease> m_ReservedRemoveOnChangeSequenceEffects;
+    std::vector<SequenceEffect> playingSequenceEffects;
+    std::vector<EffectLease> playingEffects;
+    std::vector<EffectLease> reservedRemoveOnChangeSequenceEffects;
     Handle<Character> m_Character;
 };
 

@@ -56,65 +56,65 @@ void GatherParts(const SceneObject& object, Inactive inactive, ModelParts& parts
 
 } // namespace
 
-CharacterRenderer::CharacterRenderer() : m_ShaderPropertyAnimator(Make<ShaderPropertyAnimator>()) {}
+CharacterRenderer::CharacterRenderer() : shaderPropertyAnimator(Make<ShaderPropertyAnimator>()) {}
 
 template <class Each>
 void CharacterRenderer::ForEachSetting(Each each) const {
-    if (m_MainSetting)
-        each(*m_MainSetting);
-    if (m_SubSetting)
-        each(*m_SubSetting);
+    if (mainSetting)
+        each(*mainSetting);
+    if (subSetting)
+        each(*subSetting);
 }
 
 void CharacterRenderer::SetModel(Handle<SceneObject> main, Handle<SceneObject> sub) {
-    m_MainSceneObject = std::move(main);
-    m_SubSceneObject = std::move(sub);
+    mainSceneObject = std::move(main);
+    subSceneObject = std::move(sub);
     ResetModel();
 }
 
 void CharacterRenderer::ResetModel() {
     ModelParts sub;
-    m_SubSetting = nullptr;
-    m_SubSpringManager = {};
-    if (m_SubSceneObject) {
-        m_SubSetting = Make<RendererSetting>();
-        GatherParts(*m_SubSceneObject, Inactive::Include, sub);
-        m_SubSpringManager = sub.springManagers.empty() ? nullptr : sub.springManagers.front();
-        m_SubSetting->Init(sub.renderers);
+    subSetting = nullptr;
+    subSpringManager = {};
+    if (subSceneObject) {
+        subSetting = Make<RendererSetting>();
+        GatherParts(*subSceneObject, Inactive::Include, sub);
+        subSpringManager = sub.springManagers.empty() ? nullptr : sub.springManagers.front();
+        subSetting->Init(sub.renderers);
     }
-    m_MainSetting = nullptr;
-    m_MainSpringManager = {};
-    m_CachedParticleSystems.clear();
-    if (m_MainSceneObject) {
-        m_MainSetting = Make<RendererSetting>();
+    mainSetting = nullptr;
+    mainSpringManager = {};
+    cachedParticleSystems.clear();
+    if (mainSceneObject) {
+        mainSetting = Make<RendererSetting>();
         ModelParts main;
-        GatherParts(*m_MainSceneObject, Inactive::Skip, main);
+        GatherParts(*mainSceneObject, Inactive::Skip, main);
         // The rider hangs under the main model: its renderers are its own.
         std::erase_if(main.renderers, [&](const Handle<Renderer>& renderer) {
             return std::find(sub.renderers.begin(), sub.renderers.end(), renderer) != sub.renderers.end();
         });
         for (const Handle<SpringManager>& spring : main.springManagers) {
-            if (spring != m_SubSpringManager) {
-                m_MainSpringManager = spring;
+            if (spring != subSpringManager) {
+                mainSpringManager = spring;
                 break;
             }
         }
-        m_CachedParticleSystems = std::move(main.particleSystems);
-        m_MainSetting->Init(main.renderers);
+        cachedParticleSystems = std::move(main.particleSystems);
+        mainSetting->Init(main.renderers);
     }
-    m_ShaderPropertyAnimator->Initialize(m_MainSetting, m_SubSetting);
+    shaderPropertyAnimator->Initialize(mainSetting, subSetting);
     // Fresh settings hold the model's own materials: they take the flash and the aura already asked for, which
     // the cache would otherwise keep from ever reaching them.
-    if (m_OpmonFlashEnabled.value_or(false))
+    if (opmonFlashEnabled.value_or(false))
         ForEachSetting([](RendererSetting& setting) { setting.SetOpmonFlash(true); });
-    if (m_MainSetting && m_AuraEnabled.value_or(false))
-        m_MainSetting->SetAura(true);
+    if (mainSetting && auraEnabled.value_or(false))
+        mainSetting->SetAura(true);
 }
 
 void CharacterRenderer::SetVisible(bool visible) {
     m_IsVisible = visible;
     ForEachSetting([visible](RendererSetting& setting) { setting.SetVisible(visible); });
-    for (const Handle<ParticleSystem>& system : m_CachedParticleSystems) {
+    for (const Handle<ParticleSystem>& system : cachedParticleSystems) {
         if (!system)
             continue;
         if (visible) {
@@ -129,13 +129,13 @@ void CharacterRenderer::SetVisible(bool visible) {
 }
 
 bool CharacterRenderer::IsOnCamera() const {
-    return m_MainSetting && m_MainSetting->IsOnCamera();
+    return mainSetting && mainSetting->IsOnCamera();
 }
 
 void CharacterRenderer::SetFaceType(CharacterFaceType faceType) {
-    if (faceType == m_CurrentFace)
+    if (faceType == currentFace)
         return;
-    m_CurrentFace = faceType;
+    currentFace = faceType;
     SetFace(faceType);
 }
 
@@ -150,14 +150,14 @@ void CharacterRenderer::SetFaceAtlas(Ptr<CharacterFaceAtlas> atlas, bool isHighR
 }
 
 void CharacterRenderer::UpdateFace() {
-    if (m_CurrentFace != CharacterFaceType::BlinkEye)
+    if (currentFace != CharacterFaceType::BlinkEye)
         return;
-    if (m_IntervalTime < 0)
-        m_IntervalTime = Engine::Random::Range(FIRST_BLINK_MIN, FIRST_BLINK_MAX);
-    m_BlinkEyeTimer += Engine::Clock::DeltaTime();
-    if (m_BlinkEyeTimer < m_IntervalTime)
+    if (intervalTime < 0)
+        intervalTime = Engine::Random::Range(FIRST_BLINK_MIN, FIRST_BLINK_MAX);
+    blinkEyeTimer += Engine::Clock::DeltaTime();
+    if (blinkEyeTimer < intervalTime)
         return;
-    const float sinceBlink = m_BlinkEyeTimer - m_IntervalTime;
+    const float sinceBlink = blinkEyeTimer - intervalTime;
     const GlobalGraphicsConfig& config = GraphicsConfig();
     float sum = 0;
     for (const GlobalGraphicsConfig::BlinkFrame& frame : config.blinkFrames) {
@@ -169,21 +169,21 @@ void CharacterRenderer::UpdateFace() {
     }
     // An empty frame list never ends the blink: `Normal` stays and the timer runs on.
     if (!config.blinkFrames.empty()) {
-        m_BlinkEyeTimer = 0;
-        m_IntervalTime = Engine::Random::Range(config.blinkInterval.x, config.blinkInterval.y);
+        blinkEyeTimer = 0;
+        intervalTime = Engine::Random::Range(config.blinkInterval.x, config.blinkInterval.y);
     }
     SetFace(CharacterFaceType::Normal);
 }
 
 void CharacterRenderer::SetOpmonFlash(bool enabled) {
-    if (m_OpmonFlashEnabled == enabled)
+    if (opmonFlashEnabled == enabled)
         return;
     ForEachSetting([enabled](RendererSetting& setting) { setting.SetOpmonFlash(enabled); });
-    m_OpmonFlashEnabled = enabled;
+    opmonFlashEnabled = enabled;
 }
 
 void CharacterRenderer::SetOpmonUnitColor(UnitColorType unitColorType) {
-    if (!m_MainSetting)
+    if (!mainSetting)
         return;
     const GlobalGraphicsConfig& config = GraphicsConfig();
     Color color = Color::Black();
@@ -192,29 +192,29 @@ void CharacterRenderer::SetOpmonUnitColor(UnitColorType unitColorType) {
         color = config.opmonFlashColor;
     else if (index >= 1 && index <= static_cast<int>(config.multiOpmonFlashColor.size()) && index <= 3)
         color = config.multiOpmonFlashColor[index - 1];
-    m_MainSetting->SetOpmonFlashColor(color);
+    mainSetting->SetOpmonFlashColor(color);
 }
 
 void CharacterRenderer::SetAura(bool enabled) {
-    if (m_AuraEnabled == enabled)
+    if (auraEnabled == enabled)
         return;
-    if (m_MainSetting)
-        m_MainSetting->SetAura(enabled);
-    m_AuraEnabled = enabled;
+    if (mainSetting)
+        mainSetting->SetAura(enabled);
+    auraEnabled = enabled;
 }
 
 void CharacterRenderer::SetEmissionColor(const Color& color) {
-    if (!m_MainSetting)
+    if (!mainSetting)
         return;
-    m_MainSetting->SetEmissionColor(color);
-    m_ChangedEmissionColor = true;
+    mainSetting->SetEmissionColor(color);
+    changedEmissionColor = true;
 }
 
 void CharacterRenderer::ResetEmissionColor() {
-    if (!m_MainSetting || !m_ChangedEmissionColor)
+    if (!mainSetting || !changedEmissionColor)
         return;
-    m_MainSetting->ResetEmissionColor();
-    m_ChangedEmissionColor = false;
+    mainSetting->ResetEmissionColor();
+    changedEmissionColor = false;
 }
 
 void CharacterRenderer::SetMainMulColor(const Color& color) {
@@ -235,8 +235,8 @@ void CharacterRenderer::SetTransparency(float alpha) {
 }
 
 void CharacterRenderer::SetPatternTexture(const MountMonsterPatternParameter& patternParam) {
-    if (m_MainSetting)
-        m_MainSetting->SetPatternTexture(patternParam);
+    if (mainSetting)
+        mainSetting->SetPatternTexture(patternParam);
 }
 
 void CharacterRenderer::SetMaterial(const Ptr<Material>& material) {
@@ -262,23 +262,23 @@ void CharacterRenderer::GetMaterialList(std::vector<Ptr<Material>>& list, std::s
 }
 
 Ptr<Material> CharacterRenderer::FindMainMaterial(std::string_view name) const {
-    return m_MainSetting ? m_MainSetting->FindMaterial(name) : nullptr;
+    return mainSetting ? mainSetting->FindMaterial(name) : nullptr;
 }
 
 Ptr<Material> CharacterRenderer::FindSubMaterial(std::string_view name) const {
-    return m_SubSetting ? m_SubSetting->FindMaterial(name) : nullptr;
+    return subSetting ? subSetting->FindMaterial(name) : nullptr;
 }
 
 Ptr<Material> CharacterRenderer::GetMainFirstMaterial() const {
-    return m_MainSetting ? m_MainSetting->GetFirstMaterial() : nullptr;
+    return mainSetting ? mainSetting->GetFirstMaterial() : nullptr;
 }
 
 void CharacterRenderer::SetPropertyAnimation(PropertyAnimType type) {
-    m_ShaderPropertyAnimator->Play(type);
+    shaderPropertyAnimator->Play(type);
 }
 
 void CharacterRenderer::StopPropertyAnimation() {
-    m_ShaderPropertyAnimator->Stop();
+    shaderPropertyAnimator->Stop();
 }
 
 void CharacterRenderer::PlayMultiPropertyAnimation(const Ptr<ShaderParamChangeEvent>& event) {
@@ -297,14 +297,14 @@ void CharacterRenderer::StopMultiPropertyAnimation() {
 }
 
 void CharacterRenderer::DoStableBone() {
-    if (m_MainSpringManager)
-        m_MainSpringManager->Settle();
-    if (m_SubSpringManager)
-        m_SubSpringManager->Settle();
+    if (mainSpringManager)
+        mainSpringManager->Settle();
+    if (subSpringManager)
+        subSpringManager->Settle();
 }
 
 void CharacterRenderer::SetSpringStabilizer(bool doStableAngle) {
-    for (const Handle<SpringManager>& manager : {m_MainSpringManager, m_SubSpringManager}) {
+    for (const Handle<SpringManager>& manager : {mainSpringManager, subSpringManager}) {
         if (!manager)
             continue;
         Handle<SpringStabilizer> stabilizer = manager->GetComponent<SpringStabilizer>();
@@ -323,18 +323,18 @@ void CharacterRenderer::ResetForReuse() {
     SetOpmonFlash(false);
     SetAura(false);
     ResetEmissionColor();
-    if (m_MainSceneObject)
+    if (mainSceneObject)
         ResetTransparency();
 }
 
 void CharacterRenderer::Dispose() {
-    m_ShaderPropertyAnimator->Stop();
+    shaderPropertyAnimator->Stop();
     StopMultiPropertyAnimation();
-    if (m_MainSetting)
-        m_MainSetting->Dispose();
-    if (m_SubSetting)
-        m_SubSetting->Dispose();
-    m_CachedParticleSystems.clear();
+    if (mainSetting)
+        mainSetting->Dispose();
+    if (subSetting)
+        subSetting->Dispose();
+    cachedParticleSystems.clear();
 }
 
 } // namespace Velk

@@ -45,7 +45,7 @@ public:
 
     /// Applied once for each change; `BlinkEye` blinks by itself.
     void SetFaceType(CharacterFaceType faceType);
-    CharacterFaceType CurrentFace() const { return m_CurrentFace; }
+    CharacterFaceType CurrentFace() const { return currentFace; }
     /// Shows a face on the rider, or on the main model without one; `BlinkEye` shows `Normal`.
     void SetFace(CharacterFaceType faceType);
     void SetFaceAtlas(Ptr<CharacterFaceAtlas> atlas, bool isHighRes);
@@ -102,35 +102,35 @@ public:
     /// Releases the material copies.
     void Dispose();
 
-    const Ptr<RendererSetting>& MainSetting() const { return m_MainSetting; }
-    const Ptr<RendererSetting>& SubSetting() const { return m_SubSetting; }
-    const Ptr<ShaderPropertyAnimator>& PropertyAnimator() const { return m_ShaderPropertyAnimator; }
-    const Handle<SpringManager>& MainSpringManager() const { return m_MainSpringManager; }
+    const Ptr<RendererSetting>& MainSetting() const { return mainSetting; }
+    const Ptr<RendererSetting>& SubSetting() const { return subSetting; }
+    const Ptr<ShaderPropertyAnimator>& PropertyAnimator() const { return shaderPropertyAnimator; }
+    const Handle<SpringManager>& MainSpringManager() const { return mainSpringManager; }
 
 private:
     void UpdateFace();
     /// The setting that shows faces: the rider's, else the main model's.
-    const Ptr<RendererSetting>& FaceSetting() const { return m_SubSetting ? m_SubSetting : m_MainSetting; }
+    const Ptr<RendererSetting>& FaceSetting() const { return subSetting ? subSetting : mainSetting; }
     template <class Each>
     void ForEachSetting(Each each) const;
 
-    Handle<SceneObject> m_MainSceneObject;
-    Handle<SceneObject> m_SubSceneObject;
-    Ptr<RendererSetting> m_MainSetting;
-    Ptr<RendererSetting> m_SubSetting;
-    Handle<SpringManager> m_MainSpringManager;
-    Handle<SpringManager> m_SubSpringManager;
-    Ptr<ShaderPropertyAnimator> m_ShaderPropertyAnimator;
+    Handle<SceneObject> mainSceneObject;
+    Handle<SceneObject> subSceneObject;
+    Ptr<RendererSetting> mainSetting;
+    Ptr<RendererSetting> subSetting;
+    Handle<SpringManager> mainSpringManager;
+    Handle<SpringManager> subSpringManager;
+    Ptr<ShaderPropertyAnimator> shaderPropertyAnimator;
     Ptr<ShaderMultiPropertyAnimator> m_ShaderMultiPropertyAnimator;
-    std::vector<Handle<ParticleSystem>> m_CachedParticleSystems;
+    std::vector<Handle<ParticleSystem>> cachedParticleSystems;
     bool m_CameraFadeEnabled = false;
     bool m_IsVisible = true;
-    CharacterFaceType m_CurrentFace = CharacterFaceType::None;
-    float m_IntervalTime = -1;
-    float m_BlinkEyeTimer = 0;
-    std::optional<bool> m_OpmonFlashEnabled;
-    std::optional<bool> m_AuraEnabled;
-    bool m_ChangedEmissionColor = false;
+    CharacterFaceType currentFace = CharacterFaceType::None;
+    float intervalTime = -1;
+    float blinkEyeTimer = 0;
+    std::optional<bool> opmonFlashEnabled;
+    std::optional<bool> auraEnabled;
+    bool changedEmissionColor = false;
 };
 
 } // namespace Velk
