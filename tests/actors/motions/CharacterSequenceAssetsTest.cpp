@@ -61,6 +61,8 @@ TEST(CharacterSequenceAssetTest, AssetNamesFollowTheMountTypeTheBodyShapeTheGend
          "character/player/town/pm_00_02_town_idle_lp", "pm_00_02_town_idle_lp"},
         {"a town woman's idles", Make<PlayerTownHumanIdleAnimationAsset>(Middle, Gender::Female)->AssetName(),
          "character/player/town/pf_00_00_town_idle_lp", "pf_00_00_town_idle_lp"},
+        {"a talking mount's idle", Make<NpcTalkMountMonsterIdleAnimationAsset>(MountType::Wide)->AssetName(),
+         "character/monster/talk/animationset/m_03", "m_03"},
         {"a monster", *monster.CreateSequenceAssetName(), "character/enemy/sequence/en_000045_seq_list",
          "en_000045_seq_list"},
         {"a monster", *monster.CreateMotionAssetName(), "character/enemy/animation/en_000123_motion_list",
