@@ -3,11 +3,13 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/director/GroupAI.h"
 #include "actors/character/Character.h"
+#include "actors/ai/routes/LinkedRouteInfo.h"
 #include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "engine/scene/SceneObject.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/game/SampleEnemyGround.h"
 
 namespace Velk::AI {
 namespace {
@@ -70,6 +72,41 @@ TEST_F(EnemyGroupsTest, ASummonWithoutASpawnPointUpItsChainBelongsToNoGroup) {
         EXPECT_FALSE(controller->HasGroupLeader());
         EXPECT_FALSE(controller->Leader());
     }
+}
+
+// The trail follows the player only while it moves: its first point at once, then at most one every six frames of
+// movement, and only once the player is more than the square root of 10 from the newest point.
+TEST(PursuitTrailTest, TheTrailGrowsWhileThePlayerMovesAtMostEverySixFramesAndOnlyAwayFromItsNewestPoint) {
+    const Handle<Character> player = Testing::SampleEnemyGround(10);
+    const auto director = Make<AIDirector>();
+    director->Initialize();
+    const Ptr<LinkedRouteInfo>& trail = director->RouteInfo();
+    const struct {
+        const char* name;
+        MotionKey motion;
+        Vector3 position;
+        int frames;
+        int points;
+    } steps[] = {
+        {"standing", MotionKey::Idle, {0, 0, 0}, 10, 0},
+        {"the first step", MotionKey::WalkForward, {0, 0, 0}, 1, 1},
+        {"six frames far away", MotionKey::WalkForward, {0, 0, 4}, 6, 1},
+        {"the seventh", MotionKey::WalkForward, {0, 0, 4}, 1, 2},
+        {"five more from there", MotionKey::WalkForward, {0, 0, 8}, 5, 2},
+        {"the sixth", MotionKey::WalkForward, {0, 0, 8}, 1, 3},
+        {"a square of 10 from the newest", MotionKey::WalkForward, {1, 0, 11}, 8, 3},
+        {"a square of 11 from it", MotionKey::WalkForward, {1, 0, 11.1623f}, 1, 4},
+        {"standing far away", MotionKey::Idle, {0, 0, 30}, 10, 4},
+    };
+    for (const auto& step : steps) {
+        player->SetCurrentSequenceType(step.motion);
+        player->GetTransform()->SetPosition(step.position);
+        for (int frame = 0; frame < step.frames; ++frame)
+            director->LateUpdate();
+        EXPECT_EQ(trail->Count(), step.points) << step.name;
+    }
+    EXPECT_EQ(trail->GetLast()->Position(), Vector3(1, 0, 11.1623f));
+    EXPECT_EQ(trail->GetLast()->Cost(), 11) << "the squared distance, truncated";
 }
 
 } // namespace
