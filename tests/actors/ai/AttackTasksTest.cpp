@@ -5,6 +5,7 @@
 #include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/tasks/AttackTask.h"
 #include "actors/character/Character.h"
+#include "actors/character/DummyDead.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "engine/content/Resources.h"
@@ -14,6 +15,8 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+
+#include <functional>
 
 namespace Velk::AI {
 namespace {
@@ -148,6 +151,75 @@ TEST_F(ActingTasksTest, AHealStepGivesAShareOfTheMaximumHpToAWoundedOwnerOnly) {
             RunFrames(1);
         RunFrames(2);
         EXPECT_EQ(status->Hp(), c.healed) << c.value << " % from " << c.hp;
+    }
+}
+
+// The owner plays the action's motion once it is requested, and then what each case has it play; the action ends as
+// its end conditions say, with the motion's interruption, a terminating motion or the loss of its target.
+TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
+    const Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    target->InitFields();
+    target->AttachDead(Make<DummyDead>());
+    const struct {
+        const char* name;
+        std::string settings;
+        /// What happens after the given tick of the run.
+        std::function<void(int)> during;
+        State result;
+        /// The ticks it takes, at 60 a second: a state a tick once the run is over.
+        int ticks;
+        int mostTicks = 0;
+    } cases[] = {
+        {"a time of 2 s plays on through its motion", R"("waitTime": 2, "lostTargetFailure": false)", {},
+         State::Success, 125},
+        {"the same with up to a second more", R"("waitTime": 2, "timeValueError": 1, "lostTargetFailure": false)",
+         {}, State::Success, 125, 185},
+        {"the motion's end, with a motion to wait for", R"("waitMotion": true, "lostTargetFailure": false)",
+         [&](int tick) { owner->SetCurrentSequenceType(tick == 4 ? MotionKey::Idle : owner->CurrentSequenceType()); },
+         State::Success, 8},
+        {"another motion interrupts it", R"("waitTime": 10, "lostTargetFailure": false)",
+         [&](int tick) { owner->SetCurrentSequenceType(tick == 4 ? MotionKey::Idle : owner->CurrentSequenceType()); },
+         State::Failure, 7},
+        {"a damage motion ends it at once", R"("waitTime": 10, "lostTargetFailure": false)",
+         [&](int tick) {
+             owner->SetCurrentSequenceType(tick == 4 ? MotionKey::DamageSmall : owner->CurrentSequenceType());
+         },
+         State::Failure, 5},
+        {"its target reached", R"("waitTargetRange": 5, "lostTargetFailure": false)",
+         [&](int tick) { target->GetTransform()->SetPosition({0, 0, tick >= 4 ? 4.9f : 20.0f}); }, State::Success,
+         8},
+        {"its target dying", R"("waitTime": 10)", [&](int tick) { target->GetDead()->SetActive(tick >= 4); },
+         State::Success, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner->SetCurrentSequenceType(MotionKey::Idle);
+        target->GetDead()->SetActive(false);
+        target->GetTransform()->SetPosition({0, 0, 20});
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+        blackboard->Set(AI_IS_DISCOVERED_KEY, true);
+        const auto action = Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run", )" + c.settings + "}");
+        State state = action->Tick();
+        ASSERT_EQ(state, State::Continue);
+        EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::Run) << "the motion is requested at once";
+        // The thinking frame ends and the motion starts.
+        controller->VelkBT_ActionFailure();
+        owner->SetCurrentSequenceType(MotionKey::Run);
+        int ticks = 1;
+        for (; state == State::Continue && ticks < 200; ++ticks) {
+            RunFrames(1);
+            if (c.during)
+                c.during(ticks);
+            state = action->Tick();
+        }
+        EXPECT_EQ(state, c.result);
+        if (c.mostTicks) {
+            EXPECT_GE(ticks, c.ticks);
+            EXPECT_LE(ticks, c.mostTicks);
+        } else {
+            EXPECT_EQ(ticks, c.ticks);
+        }
+        EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::None);
     }
 }
 
