@@ -340,7 +340,7 @@ Vector3 AIController::GetDefaultWarpPosition(float scale) const {
     if (!leader) {
         return {};
     }
-    const Handle<Transform> transform = leader->GetTransform();
+    const Handle<Transform>& transform = leader->RootTransform();
     return transform->Position() + transform->Forward() * (-6 * scale);
 }
 
@@ -355,12 +355,12 @@ Vector3 AIController::GetLeaderPassedPosition(const Vector3& offsetPos) const {
         }
     }
     const Handle<Character> leader = Leader();
-    return (leader ? leader->GetTransform()->Position() : Vector3{}) + offsetPos;
+    return (leader ? leader->RootTransform()->Position() : Vector3{}) + offsetPos;
 }
 
 Vector3 AIController::GetPlayerRelativePosition() const {
     const Handle<Character> leader = Leader();
-    return leader ? leader->GetTransform()->Position() : Vector3{};
+    return leader ? leader->RootTransform()->Position() : Vector3{};
 }
 
 void AIController::WarpToPlayer(bool playStartEffect, bool playEndEffect, bool isForceBack) {
@@ -370,7 +370,7 @@ void AIController::WarpToPlayer(bool playStartEffect, bool playEndEffect, bool i
     const Handle<Character> leader = Leader();
     const Handle<Character>& owner = Owner();
     if (leader && owner) {
-        const Handle<Transform> leaderTransform = leader->GetTransform();
+        const Handle<Transform>& leaderTransform = leader->RootTransform();
         Vector3 p = GetDefaultWarpPosition(isForceBack ? 0.7f : 1.0f);
         if (!isForceBack) {
             const Vector3 from = leaderTransform->Position() + Vector3{0, 2, 0};
@@ -385,9 +385,9 @@ void AIController::WarpToPlayer(bool playStartEffect, bool playEndEffect, bool i
         if (const Ptr<CharacterPhysics>& physics = owner->Physics()) {
             physics->SetPosition(p);
         } else {
-            owner->GetTransform()->SetPosition(p);
+            owner->RootTransform()->SetPosition(p);
         }
-        owner->GetTransform()->SetLocalRotation(leaderTransform->LocalRotation());
+        owner->RootTransform()->SetLocalRotation(leaderTransform->LocalRotation());
     }
     if (playEndEffect) {
         PlayWarpEffect();

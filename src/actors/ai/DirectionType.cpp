@@ -11,7 +11,7 @@ bool DirectionTypeExtensions::TryGetDirection(DirectionType type, Vector3& direc
                                               const Handle<Transform>& target, const AIController* ctrl) {
     direction = {};
     // Each type reads only what it needs of the owner's transform: a view casts its rays by these on every update.
-    const Handle<Transform>& self = owner.GetTransform();
+    const Handle<Transform>& self = owner.RootTransform();
     switch (type) {
     case DirectionType::Forward:
         direction = self->Forward();

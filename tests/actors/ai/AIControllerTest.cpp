@@ -6,6 +6,12 @@
 #include "actors/ai/director/AIDirector.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/ai/DirectionType.h"
+#include "actors/ai/AITarget.h"
+#include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/perception/ViewInfo.h"
+#include "actors/targeting/Targeting.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "combat/enchant/EnchantStatus.h"
@@ -417,6 +423,49 @@ TEST(AIControllerTest, OnlyAControllerWithWorkAfterTheFrameStaysInThatStep) {
     EXPECT_TRUE(Engine::IsStepPaused(*plain.controller, Engine::ComponentStep::AfterFrame));
     EXPECT_EQ(plain.Ticks(), 2) << "it thinks on";
     EXPECT_EQ(late->lateUpdates, 5);
+}
+
+// A model may name a point that stands in for its actor as a target, elsewhere than the actor. The AI still looks,
+// measures and turns from where its actor stands, and a warp moves and turns the actor itself.
+TEST(AIControllerTest, AnActorThatStandsInElsewhereAsATargetStillThinksFromWhereItStands) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    t.chara->GetTransform()->SetPosition({0, 0, 0});
+    const Handle<Character> standIn = SceneObject::Create("StandIn")->AddComponent<Character>();
+    standIn->InitFields();
+    standIn->GetTransform()->SetPosition({0, 3, -10});
+    standIn->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+    const auto setting = Make<TargetableSettingModule>();
+    t.chara->Optional().TargetableSettingModule.Attach(setting);
+    setting->SetCamouflageTargetPosition(Handle<ITargetable>(standIn));
+    ASSERT_EQ(t.chara->GetPosition(), Vector3(0, 3, -10)) << "as a target it is where its stand-in is";
+
+    const Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    target->InitFields();
+    target->GetTransform()->SetPosition({0, 0, 5});
+    Vector3 direction;
+    ASSERT_TRUE(DirectionTypeExtensions::TryGetDirection(DirectionType::Target, direction, *t.chara,
+                                                         target->GetTransform(), t.controller.Get()));
+    EXPECT_EQ(direction, Vector3(0, 0, 5));
+    ASSERT_TRUE(DirectionTypeExtensions::TryGetDirection(DirectionType::Forward, direction, *t.chara, nullptr,
+                                                         t.controller.Get()));
+    EXPECT_TRUE(IsNear(direction, Vector3::Forward()));
+
+    t.chara->GetTargeting()->SetTarget(ToTargetHandle(target.Get()));
+    t.controller->Data()->Blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+    t.controller->ViewInfo->Update(true);
+    EXPECT_FLOAT_EQ(t.controller->ViewInfo->TargetMagnitude(), 5);
+    EXPECT_TRUE(t.controller->ViewInfo->IsTargetInNarrowView()) << "straight ahead of the actor, behind its stand-in";
+
+    t.controller->leader = SceneObject::Create("Leader")->AddComponent<Character>();
+    t.controller->leader->InitFields();
+    t.controller->leader->GetTransform()->SetPosition({10, 0, 0});
+    t.controller->leader->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    t.controller->WarpToPlayer(false, false, true);
+    const Handle<Transform>& own = t.chara->RootTransform();
+    EXPECT_TRUE(IsNear(own->Position(), {5.8f, 0, 0}));
+    EXPECT_TRUE(IsNear(own->LocalRotation() * Vector3::Forward(), Vector3::Right())) << "the actor turns";
+    EXPECT_TRUE(IsNear(standIn->GetTransform()->Position(), {0, 3, -10})) << "its stand-in stays";
+    EXPECT_TRUE(IsNear(standIn->GetTransform()->LocalRotation() * Vector3::Forward(), Vector3::Back()));
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void AIDirector::UpdatePrusuitRoute() {
     if (!player || player->State() != CharacterState::Move) {
         return;
     }
-    const Vector3 position = player->GetTransform()->Position();
+    const Vector3 position = player->RootTransform()->Position();
     if (!m_RouteInfo->IsValid()) {
         m_RouteInfo->Push(position, 1);
         return;

@@ -63,7 +63,7 @@ void ViewInfo::RayInfo::Calculation(const Handle<Transform>& target, const AICon
         return;
     }
     m_DirtyFlag = false;
-    m_Ray = Ray(m_Origin->GetTransform()->Position() + m_RayOffset, direction);
+    m_Ray = Ray(m_Origin->RootTransform()->Position() + m_RayOffset, direction);
     m_HitCount = direction.SqrMagnitude() > 0
                      ? Engine::Physics::Raycast(m_Ray, std::span(m_ResultHit), Range, Solid(LayerMask))
                      : 0;
@@ -117,7 +117,7 @@ std::pair<Vector3, float> BodyOf(const AIData* data) {
     if (!physics) {
         return {};
     }
-    const float scale = owner->GetTransform()->LocalScale().x;
+    const float scale = owner->RootTransform()->LocalScale().x;
     return {physics->ControllerCenter() * scale, physics->ControllerRadius() * scale};
 }
 
@@ -209,7 +209,7 @@ void ViewInfo::Update(bool isForce) {
                          : nullptr;
     const Handle<Transform>& targetTransform = target ? target->GetTransform() : NO_TRANSFORM;
     if (targetTransform) {
-        const Handle<Transform>& self = owner->GetTransform();
+        const Handle<Transform>& self = owner->RootTransform();
         const Vector3 d = targetTransform->Position() - self->Position();
         m_TargetDistance = d;
         m_TargetSqrMagnitude = d.SqrMagnitude();

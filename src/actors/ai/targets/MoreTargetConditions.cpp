@@ -148,8 +148,8 @@ bool TargetSideCond::Condition(const TargetSideCondParam& /*param*/) {
     if (!target || !owner) {
         return false;
     }
-    const Vector3 f = owner->GetTransform()->Forward();
-    const Vector3 o = owner->GetTransform()->Position();
+    const Vector3 f = owner->RootTransform()->Forward();
+    const Vector3 o = owner->RootTransform()->Position();
     const Vector3 t = target->GetPosition();
     const float c = f.z * (o.x - t.x) - f.x * (o.z - t.z);
     switch (m_Side.Resolve(*this)) {
@@ -259,7 +259,7 @@ void LookScope::OnInitialize() {
 void LookScope::OnTerminate(State reason) {
     Character* const owner = m_Owner.Peek(*this);
     if (LookDirection* const look = owner ? owner->Look().Get() : nullptr) {
-        look->SetDirection(owner->GetTransform()->Forward(), false);
+        look->SetDirection(owner->RootTransform()->Forward(), false);
         look->EnableLimit = false;
         look->UseTarget = false;
         look->IsSequenceLookDirectionLock = false;

@@ -12,7 +12,7 @@ namespace {
 
 bool IsOnTarget(const Engine::RaycastHit& hit, const Character& targetCharacter) {
     for (Handle<Transform> up = hit.collider ? hit.collider->GetTransform() : nullptr; up; up = up->Parent()) {
-        if (up == targetCharacter.GetTransform()) {
+        if (up == targetCharacter.RootTransform()) {
             return true;
         }
     }
@@ -82,7 +82,7 @@ bool TargetDistanceCond::Condition(const TargetDistanceCondParam& /*param*/) {
         range *= 2;
     }
     const MathematicalSymbol symbol = m_MathematicalSymbol.Resolve(*this);
-    const float sqrDistance = (target->GetPosition() - owner->GetPosition()).SqrMagnitude();
+    const float sqrDistance = (target->GetPosition() - owner->RootTransform()->Position()).SqrMagnitude();
     if (MathematicalSymbolExtensions::Check(symbol, sqrDistance, range * range)) {
         return true;
     }
@@ -131,12 +131,12 @@ bool TargetAngleCond::Condition(const TargetAngleCondParam& /*param*/) {
     if (!target || !owner) {
         return false;
     }
-    Vector3 d = target->GetPosition() - owner->GetTransform()->Position();
+    Vector3 d = target->GetPosition() - owner->RootTransform()->Position();
     d.y = 0;
     const auto angleHolds = [&] {
         const float length = d.Magnitude();
         const Vector3 unit = length > 0 ? d / length : Vector3{};
-        return Vector3::Dot(owner->GetTransform()->Forward(), unit) >= m_AngleCos;
+        return Vector3::Dot(owner->RootTransform()->Forward(), unit) >= m_AngleCos;
     };
     if (d.SqrMagnitude() < m_RadiusSqr) {
         return angleHolds();

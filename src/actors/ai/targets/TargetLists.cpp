@@ -99,7 +99,7 @@ public:
     }
 
     float ByPositions(const Character& candidate) const {
-        return (candidate.GetTransform()->Position() - m_Owner.GetTransform()->Position()).SqrMagnitude();
+        return (candidate.RootTransform()->Position() - m_Owner.RootTransform()->Position()).SqrMagnitude();
     }
 
 private:
@@ -147,7 +147,7 @@ template <class Drop>
 }
 
 [[gnu::always_inline]] inline float SqrDistanceFrom(const WayPoint& home, const Character& candidate) {
-    return (candidate.GetTransform()->Position() - home.GetPosition()).SqrMagnitude();
+    return (candidate.RootTransform()->Position() - home.GetPosition()).SqrMagnitude();
 }
 
 } // namespace

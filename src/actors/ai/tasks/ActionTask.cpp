@@ -180,7 +180,7 @@ void ActionTask::Run(Character& owner, const AIController& ctrl) {
             m_State = TaskState::RunFailureEnd;
             return;
         }
-        if ((owner.GetTransform()->Position() - target->GetPosition()).SqrMagnitude() < range * range) {
+        if ((owner.RootTransform()->Position() - target->GetPosition()).SqrMagnitude() < range * range) {
             m_State = TaskState::RunSuccessEnd;
             return;
         }
@@ -194,7 +194,7 @@ void ActionTask::Run(Character& owner, const AIController& ctrl) {
                     continue;
                 }
                 for (Handle<Transform> up = hitTransform; up; up = up->Parent()) {
-                    if (up == targetCharacter->GetTransform()) {
+                    if (up == targetCharacter->RootTransform()) {
                         m_State = TaskState::RunSuccessEnd;
                         return;
                     }
@@ -225,7 +225,7 @@ void ActionTask::UpdateTarget(Character& owner, const AIController& ctrl, bool& 
         SetOwnerTarget(owner, target);
         return;
     }
-    const Vector3 position = owner.GetTransform()->Position();
+    const Vector3 position = owner.RootTransform()->Position();
     if (!m_MainNavGraph || !m_MainNavGraph->IsStarted()) {
         m_MainNavGraph = nullptr;
         if (MapManager::IsValid() && MapManager::I()->IsInDungeon()) {

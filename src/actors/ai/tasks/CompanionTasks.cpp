@@ -38,7 +38,7 @@ void MoveToPlayerNode::OnPrepare(const MoveToPlayerNodeParam& param) {
 }
 
 bool MoveToPlayerNode::IsWithinStop(const Character& owner, const AIController& ctrl) const {
-    return (owner.GetTransform()->Position() - ctrl.GetPlayerRelativePosition()).SqrMagnitude() < m_Lenght;
+    return (owner.RootTransform()->Position() - ctrl.GetPlayerRelativePosition()).SqrMagnitude() < m_Lenght;
 }
 
 void MoveToPlayerNode::EndRun(Character& owner) {

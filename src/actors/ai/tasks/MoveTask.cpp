@@ -39,7 +39,7 @@ void MoveTask::InitializeTask() {
     const float maxDistance = m_PlayMaxDistance.Resolve(*this);
     m_SqrtMaxDistance = maxDistance * maxDistance;
     Character* const owner = m_Owner.Peek(*this);
-    m_StartPoint = owner ? owner->GetTransform()->Position() : Vector3{};
+    m_StartPoint = owner ? owner->RootTransform()->Position() : Vector3{};
     m_HasBackupTarget = false;
 }
 
@@ -69,12 +69,12 @@ std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& 
     switch (info.Origin) {
     case Origin::MyPosition:
         if (const Handle<Character> owner = m_Owner.Get(*this)) {
-            origin = owner->GetTransform();
+            origin = owner->RootTransform();
         }
         break;
     case Origin::LeaderPosition:
         if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->Leader()) {
-            origin = ctrl->Leader()->GetTransform();
+            origin = ctrl->Leader()->RootTransform();
         }
         break;
     default:
@@ -124,7 +124,7 @@ std::optional<Vector3> MoveTask::CreatePoint(const MoveTaskParam::PotisionInfo& 
         if (!owner) {
             return std::nullopt;
         }
-        point = owner->GetTransform()->Position() * 2 - point;
+        point = owner->RootTransform()->Position() * 2 - point;
     }
     return point;
 }
@@ -201,7 +201,7 @@ void MoveTask::Run() {
         Terminate(State::Failure);
         return;
     }
-    const Vector3 position = owner->GetTransform()->Position();
+    const Vector3 position = owner->RootTransform()->Position();
     const MotionKey waitSequence = m_WaitSequenceType.Resolve(*this);
     if (m_SqrtMaxDistance > 0.00001f && !owner->IsPlayingSequence(waitSequence) &&
         (position - m_StartPoint).SqrMagnitude() > m_SqrtMaxDistance) {

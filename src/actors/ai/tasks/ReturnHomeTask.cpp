@@ -153,8 +153,8 @@ bool ReturnHomeTask::IsNotFaceToInitialPosition(bool& isInitialPosLeftSide) {
     if (!owner) {
         return false;
     }
-    const Vector3 f = owner->GetTransform()->Forward();
-    const Vector3 v = (m_InitialPosition - owner->GetTransform()->Position()).Normalized();
+    const Vector3 f = owner->RootTransform()->Forward();
+    const Vector3 v = (m_InitialPosition - owner->RootTransform()->Position()).Normalized();
     if (Vector3::Dot(f, v) > 0) {
         return false;
     }

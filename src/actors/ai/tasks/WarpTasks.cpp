@@ -81,7 +81,7 @@ bool SelectWarpToRelativePositionNode::SelectWarpPositionByChangeDistance() {
         return false;
     }
     const Vector3 from = target->GetPosition();
-    const Vector3 dir = (owner->GetTransform()->Position() - from).Normalized();
+    const Vector3 dir = (owner->RootTransform()->Position() - from).Normalized();
     const float distance = m_Distance.Resolve(*this);
     Engine::QueryFilter filter;
     filter.layerMask = OBSTACLE_LAYER_MASK;
@@ -193,7 +193,7 @@ bool SelectWarpToWorldPositionNode::SelectWarpPositionByNearestToMe() {
     if (!owner || m_PositionList.Resolve(*this).empty()) {
         return false;
     }
-    m_WarpPoint = GetNearestPosition(owner->GetTransform()->Position());
+    m_WarpPoint = GetNearestPosition(owner->RootTransform()->Position());
     return true;
 }
 
