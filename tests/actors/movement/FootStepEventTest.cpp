@@ -1,10 +1,20 @@
 #include "actors/movement/FootStepEvent.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/sequences/SequenceEventModuleContainer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 namespace Velk {
@@ -78,6 +88,60 @@ TEST(FootStepEventTest, TheTableGivesTheFirstStepOfTheMountType) {
         EXPECT_EQ(name, effect);
         EXPECT_EQ(id, sound);
     }
+}
+
+/// A character at x on the x axis, grounded or not.
+Handle<Character> Walker(const char* name, float x, const Ptr<CharacterParameter>& parameter, bool grounded) {
+    const Handle<SceneObject> object = SceneObject::Create(name);
+    object->GetTransform()->SetPosition({x, 0, 0});
+    const Handle<Character> character = object->AddComponent<Character>();
+    character->InitFields();
+    character->SetParameter(nullptr, parameter, nullptr);
+    character->Physics()->IsGrounded = grounded;
+    return character;
+}
+
+/// Steps of a character at a node it lacks: the footstep that gets as far as its node reports the missing node, and
+/// one that stops earlier says nothing.
+void Step(const Handle<Character>& character) {
+    FootStepEvent event;
+    event.SetNodeName("NoSuchNode");
+    const auto context = Make<SequenceObjectContainer>();
+    context->SetReferenceValue(SequenceObjectName::Character(), Value(character));
+    const auto modules = Make<SequenceEventModuleContainer>(character);
+    SequenceEvent& base = event;
+    base.Initialize(modules);
+    base.Begin(context, modules, 0);
+}
+
+/// The current player's unit and a second unit of the party on grass, and an enemy beside them.
+struct FootStepWalkers : testing::Test {
+    FootStepWalkers() {
+        TwoKindFloor(0, {GroundType::Grass, GroundType::Grass});
+        registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        registry->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(2, nullptr, other, nullptr, nullptr));
+    }
+
+    Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> player = Walker("Player", -0.5f, Make<PlayerParameter>(), true);
+    Handle<Character> other = Walker("Other", 0.5f, Make<PlayerParameter>(), true);
+    Handle<Character> enemy = Walker("Enemy", 0.5f, Make<EnemyParameter>(), true);
+};
+
+TEST_F(FootStepWalkers, TheCurrentPlayersUnitOnTheGroundStepsAsFarAsItsNode) {
+    ExpectError("[FootStepEvent] ノード(NoSuchNode)がPlayerの子要素から見つかりませんでした。");
+    Step(player);
+}
+
+// Any error fails the test: none of these gets as far as its node.
+TEST_F(FootStepWalkers, NoOtherCharacterStepsNorTheUnitInTheAirOrOffAFloorOfAKnownKind) {
+    Step(other);
+    Step(enemy);
+    player->Physics()->IsGrounded = false;
+    Step(player);
+    player->Physics()->IsGrounded = true;
+    player->GetTransform()->SetPosition({5, 0, 0});
+    Step(player);
 }
 
 } // namespace
