@@ -97,7 +97,11 @@ class RepeatingSelector final : public SelectorBase<RepeatingSelectorParam> {
     void OnLastChildFailed(BehaviourInstanceBase& child, State reason) override;
 };
 
-class SubBehaviourTreeSelector final : public SubBehaviourTreeBase<SubBehaviourTreeSelectorParam> {};
+/// Its tree is chosen once, when the AI's tree is built; running it never chooses again.
+class SubBehaviourTreeSelector final : public SubBehaviourTreeBase<SubBehaviourTreeSelectorParam> {
+    /// The list as the tree binds it; the choice is made from the settings, so a run does not read it.
+    ParameterBinding<std::vector<Ptr<BehaviourTree>>> m_BehaviourTreeList = "BehaviourTreeList";
+};
 
 template <class T, class TT>
 class SubBehaviourTreeWithArgBase : public SubBehaviourTreeBase<T> {

@@ -13,11 +13,11 @@
 namespace Velk::AI {
 
 AISearchOperation::AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree,
-                                     const Ptr<AIData>& aiData)
-    : m_AiData(aiData), m_Owner(owner) {
-    if (tree && aiData && aiData->Blackboard) {
+                                     const Ptr<AIData>& aIData)
+    : m_AiData(aIData), m_Owner(owner) {
+    if (tree && aIData && aIData->Blackboard) {
         try {
-            m_Eval = Make<Nivora::BT::Evaluator>(tree, aiData->Blackboard);
+            m_Eval = Make<Nivora::BT::Evaluator>(tree, aIData->Blackboard);
         } catch (const std::exception& error) {
             VelkLog::AI().Error("[AI] The search tree could not be built: {0}", error.what());
         }

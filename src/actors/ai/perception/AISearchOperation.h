@@ -19,7 +19,7 @@ class VelkBehaviourTree;
 /// An enemy's target search: a tree of its own that runs on the enemy's blackboard until it reports a find.
 class AISearchOperation final : public Object {
 public:
-    AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree, const Ptr<AIData>& aiData);
+    AISearchOperation(const Handle<Character>& owner, const Ptr<VelkBehaviourTree>& tree, const Ptr<AIData>& aIData);
     ~AISearchOperation() override;
 
     /// Puts the search aside when its owner is released: what runs is ended and the search tree starts over.
