@@ -3,6 +3,7 @@
 #include "actors/ai/AISkillInfo.h"
 #include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/director/GroupAI.h"
 #include "actors/ai/tasks/AttackTask.h"
 #include "actors/character/Character.h"
 #include "actors/character/DummyDead.h"
@@ -220,6 +221,46 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
             EXPECT_EQ(ticks, c.ticks);
         }
         EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::None);
+    }
+}
+
+// A group that lets one member attack at a time: while another attacks, an attack fails, waits with its setting to
+// wait, or goes ahead when forced.
+TEST_F(ActingTasksTest, WhileAnotherMemberAttacksAnAttackFailsWaitsOrIsForced) {
+    const auto group = Make<GroupAI>(1);
+    group->Initialize();
+    group->Assign(controller->Data());
+    const auto other = Make<AIData>();
+    group->Assign(other);
+    const struct {
+        const char* name;
+        bool onlyOne;
+        const char* settings;
+        State first;
+        bool requested;
+    } cases[] = {
+        {"any number may attack", false, "", State::Continue, true},
+        {"one at a time", true, "", State::Failure, false},
+        {"one at a time, waiting", true, R"(, "waitAttack": true)", State::Continue, false},
+        {"one at a time, forced", true, R"(, "forceAttack": true)", State::Continue, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        group->Status.Constraint.OnlySingleAttack = c.onlyOne;
+        other->IsAttacking = true;
+        const auto attack = Evaluate(std::string(R"({"type": "Velk.AI.AttackTaskParam", "attackNo": 5)") + c.settings +
+                                     "}");
+        EXPECT_EQ(attack->Tick(), c.first);
+        EXPECT_EQ(controller->IsNextAttackAction(), c.requested);
+        if (c.first == State::Continue && !c.requested) {
+            EXPECT_EQ(attack->Tick(), State::Continue) << "it waits";
+            other->IsAttacking = false;
+            EXPECT_EQ(attack->Tick(), State::Continue);
+            EXPECT_TRUE(controller->IsNextAttackAction()) << "the other has done";
+        }
+        attack->Restart();
+        controller->VelkBT_AttackFailure();
+        controller->Data()->IsAttacking = false;
     }
 }
 
