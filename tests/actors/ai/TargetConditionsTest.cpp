@@ -6,6 +6,7 @@
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
@@ -137,6 +138,31 @@ TEST_F(TargetConditionsTest, EachTargetConditionAgainstItsCases) {
         {"straight above, a 180 degree cone", cone180, {0, 5, 0}, true},
         {"3 from home", fromHome, {0, 0, 17}, true},
         {"4 from home, next to the owner", fromHome, {0, 0, 16}, false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Holds(each.condition, each.target), each.holds) << each.name;
+}
+
+// An owner whose model names a point behind it that stands in for it as a target still measures and faces from where
+// it stands.
+TEST_F(TargetConditionsTest, AnOwnerThatStandsInElsewhereAsATargetMeasuresFromWhereItStands) {
+    const Handle<Character> standIn = Spawn("StandIn");
+    standIn->GetTransform()->SetPosition({0, 3, -10});
+    standIn->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+    const auto setting = Make<TargetableSettingModule>();
+    owner->Optional().TargetableSettingModule.Attach(setting);
+    setting->SetCamouflageTargetPosition(Handle<ITargetable>(standIn));
+    ASSERT_EQ(owner->GetPosition(), Vector3(0, 3, -10));
+    const struct {
+        const char* name;
+        std::string condition;
+        Vector3 target;
+        bool holds;
+    } cases[] = {
+        {"within 8 of the owner", R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})",
+         {0, 0, 8}, true},
+        {"on its left", R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 0})", {-3, 0, 5}, true},
+        {"ahead of it", R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 20})", {0, 0, 5}, true},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Holds(each.condition, each.target), each.holds) << each.name;
