@@ -171,10 +171,17 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
         int ticks;
         int mostTicks = 0;
     } cases[] = {
-        {"a time of 2 s plays on through its motion", R"("waitTime": 2, "lostTargetFailure": false)", {},
-         State::Success, 125},
-        {"the same with up to a second more", R"("waitTime": 2, "timeValueError": 1, "lostTargetFailure": false)",
-         {}, State::Success, 125, 185},
+        {"a time of 2 s plays on through its motion",
+         R"("waitTime": 2, "lostTargetFailure": false)",
+         {},
+         State::Success,
+         125},
+        {"the same with up to a second more",
+         R"("waitTime": 2, "timeValueError": 1, "lostTargetFailure": false)",
+         {},
+         State::Success,
+         125,
+         185},
         {"the motion's end, with a motion to wait for", R"("waitMotion": true, "lostTargetFailure": false)",
          [&](int tick) { owner->SetCurrentSequenceType(tick == 4 ? MotionKey::Idle : owner->CurrentSequenceType()); },
          State::Success, 8},
@@ -187,8 +194,7 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
          },
          State::Failure, 5},
         {"its target reached", R"("waitTargetRange": 5, "lostTargetFailure": false)",
-         [&](int tick) { target->GetTransform()->SetPosition({0, 0, tick >= 4 ? 4.9f : 20.0f}); }, State::Success,
-         8},
+         [&](int tick) { target->GetTransform()->SetPosition({0, 0, tick >= 4 ? 4.9f : 20.0f}); }, State::Success, 8},
         {"its target dying", R"("waitTime": 10)", [&](int tick) { target->GetDead()->SetActive(tick >= 4); },
          State::Success, 6},
     };
@@ -199,7 +205,8 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
         target->GetTransform()->SetPosition({0, 0, 20});
         blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
         blackboard->Set(AI_IS_DISCOVERED_KEY, true);
-        const auto action = Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run", )" + c.settings + "}");
+        const auto action =
+            Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run", )" + c.settings + "}");
         State state = action->Tick();
         ASSERT_EQ(state, State::Continue);
         EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::Run) << "the motion is requested at once";
@@ -248,8 +255,8 @@ TEST_F(ActingTasksTest, WhileAnotherMemberAttacksAnAttackFailsWaitsOrIsForced) {
         SCOPED_TRACE(c.name);
         group->Status.Constraint.OnlySingleAttack = c.onlyOne;
         other->IsAttacking = true;
-        const auto attack = Evaluate(std::string(R"({"type": "Velk.AI.AttackTaskParam", "attackNo": 5)") + c.settings +
-                                     "}");
+        const auto attack =
+            Evaluate(std::string(R"({"type": "Velk.AI.AttackTaskParam", "attackNo": 5)") + c.settings + "}");
         EXPECT_EQ(attack->Tick(), c.first);
         EXPECT_EQ(controller->IsNextAttackAction(), c.requested);
         if (c.first == State::Continue && !c.requested) {

@@ -159,8 +159,10 @@ TEST_F(TargetConditionsTest, AnOwnerThatStandsInElsewhereAsATargetMeasuresFromWh
         Vector3 target;
         bool holds;
     } cases[] = {
-        {"within 8 of the owner", R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})",
-         {0, 0, 8}, true},
+        {"within 8 of the owner",
+         R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 8, "mathematicalSymbol": 4})",
+         {0, 0, 8},
+         true},
         {"on its left", R"({"type": "Velk.AI.TargetSideCondParam", "sideSymbol": 0})", {-3, 0, 5}, true},
         {"ahead of it", R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 20})", {0, 0, 5}, true},
     };
