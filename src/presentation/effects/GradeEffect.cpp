@@ -39,7 +39,9 @@ void GradeEffect::Process(const Handle<Character>& character) {
     const Handle<Transform> node = character->Transforms()->Find(CharacterTransform::STATE_02);
     if (!node || !m_EffectName)
         return;
-    m_Effect = character->EffectPlayer()->PlayHandledEffect(m_EffectHash, {}, {}, Vector3::One(), node);
+    // Placed in the world: on the node itself, turned as it is.
+    m_Effect = character->EffectPlayer()->PlayHandledEffect(m_EffectHash, node->Position(), node->Rotation(),
+                                                            Vector3::One(), node);
     if (m_Effect) {
         m_Effect->IsAutoRelease = false;
         m_Effect->OnRelease.Add(this, &GradeEffect::Dispose);

@@ -1,12 +1,15 @@
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
 #include "engine/content/Resources.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "framework/futures/Future.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/effects/GradeEffect.h"
 #include "presentation/sequences/SequenceEvent.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 
 namespace Velk {
 namespace {
@@ -114,6 +117,28 @@ TEST_F(CharacterEffectPlayerTest, AReservedEffectStopsAtTheNextChangeToAMotionTh
     RunFrames(1);
     EXPECT_EQ(emitting(), 0);
     EXPECT_EQ(effects->PlayingCount(), 1u) << "the owner still holds it until it stops it";
+}
+
+// The aura of a mount monster's grade is a child of its node, with no offset and no turn from it, wherever the
+// character stands when it is built.
+TEST_F(CharacterEffectPlayerTest, AGradeAuraSitsOnItsNodeWhereverTheCharacterStands) {
+    Resources::Add(std::string(GradeEffect::StrikeEffectName) + ".json",
+                   R"({"ParticleSystem": {"settings": {"loop": true, "rate": 30}}})");
+    character->GetTransform()->SetPositionAndRotation({4, 0, -2}, Quaternion::Euler(0, 90, 0));
+    const Handle<SceneObject> model = SceneObject::Create("Model", character->GetTransform());
+    const Handle<SceneObject> node = SceneObject::Create(CharacterTransform::STATE_02, model->GetTransform());
+    node->GetTransform()->SetLocalPosition({0, 0.5f, 0});
+    character->Transforms()->SetMain(model->GetTransform());
+
+    const auto grade = Make<GradeEffect>(5, MountType::Strike);
+    const RoutineHandle load = manager->StartRoutine(grade->Execute());
+    ASSERT_TRUE(RunUntil([&] { return grade->Completed(); }));
+    grade->Process(character);
+    ASSERT_EQ(node->GetTransform()->ChildCount(), 1) << "the aura hangs under its node";
+    const Handle<Transform> aura = node->GetTransform()->GetChild(0);
+    EXPECT_TRUE(IsNear(aura->Position(), node->GetTransform()->Position()));
+    EXPECT_NEAR(Quaternion::Angle(aura->Rotation(), node->GetTransform()->Rotation()), 0, 0.01f);
+    grade->Dispose();
 }
 
 } // namespace
