@@ -224,6 +224,27 @@ TEST_F(SampleEnemyFightTest, GoingHomeItCannotBeHurtWhileThePlayerIsFarAway) {
     EXPECT_TRUE(RunUntil([&] { return !invincible->IsInvincible(); }, 5)) << "the player is back near";
 }
 
+// On its way home the enemy gives up the return as soon as the player comes within 10 m in its sight, and takes the
+// player again without reaching home.
+TEST_F(SampleEnemyFightTest, GoingHomeItTurnsBackOnThePlayerComingNear) {
+    const Vector3 home(0, 0, 10);
+    ASSERT_TRUE(RunUntil([&] { return Vector3::Distance(enemy->GetTransform()->Position(), home) > 4; }, 15));
+    player->Physics()->SetPosition({0, 0, -40});
+    ASSERT_TRUE(RunUntil([&] { return !enemy->GetTargeting()->TargetCharacter(); }, 30)) << "it leaves the player";
+    ASSERT_GT(Vector3::Distance(enemy->GetTransform()->Position(), home), 3) << "still on its way";
+    const Vector3 at = enemy->GetTransform()->Position();
+    player->Physics()->SetPosition(at + (at - home).Normalized() * 8);
+    float nearestHome = Vector3::Distance(at, home);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            nearestHome = std::min(nearestHome, Vector3::Distance(enemy->GetTransform()->Position(), home));
+            return enemy->GetTargeting()->TargetCharacter() == player;
+        },
+        3))
+        << "it turns back on the player";
+    EXPECT_GT(nearestHome, 1.5f) << "without going home first";
+}
+
 TEST_F(SampleEnemyFightTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
     GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
 }
