@@ -152,6 +152,25 @@ TEST(ViewInfoTest, AHitCountsWithinItsLengthAndOffTheIgnoredLayers) {
     EXPECT_FALSE(ray->TryGetShortestRayHit(2, nearest)) << "not within 2";
 }
 
+// Two walls in one place, 3 m ahead: of equally near hits the later in the cast's order is the nearest.
+TEST(ViewInfoTest, OfEquallyNearHitsTheLaterIsTheNearest) {
+    const Viewer viewer(160);
+    for (const char* name : {"Wall", "Twin"}) {
+        const Handle<SceneObject> wall = SceneObject::Create(name);
+        wall->SetLayer(LayerDefine::AreaWall);
+        wall->GetTransform()->SetPosition({0, 0, 3.25f});
+        wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+    }
+    RunFrames(1);
+    const Ptr<ViewInfo::RayInfo> ray = viewer.view->RegisterRayCheck(20, {}, 1 << 14, DirectionType::Forward);
+    ray->Calculation(nullptr, nullptr, true);
+    ASSERT_EQ(ray->HitCount(), 2);
+    ASSERT_EQ(ray->Hits()[0].distance, ray->Hits()[1].distance);
+    Engine::RaycastHit nearest;
+    EXPECT_TRUE(ray->TryGetShortestRayHit(10, nearest));
+    EXPECT_EQ(nearest.collider, ray->Hits()[1].collider);
+}
+
 // The owner's next life renews the view its tree's rays were registered with, back to how it stood once the tree was
 // made; another AI record needs a new view.
 TEST(ViewInfoTest, ARenewedViewForgetsItsLastLifeAndKeepsOnlyTheRaysOfItsTree) {
