@@ -58,7 +58,7 @@ void EnemyController::Initialize(const Handle<Character>& character, const Ptr<E
     if (point) {
         InitialWayPoint = Make<AI::WayPoint>(MapEnemyPopPointModelExtensions::GetPosition(*point->EnemyPopPointModel));
     } else if (const Handle<Character> leader = Leader()) {
-        InitialWayPoint = Make<AI::WayPoint>(leader->GetTransform()->Position());
+        InitialWayPoint = Make<AI::WayPoint>(leader->RootTransform()->Position());
     } else {
         InitialWayPoint = Make<AI::WayPoint>(GetTransform(), true);
     }

@@ -3,7 +3,12 @@
 #include "actors/ai/AIData.h"
 #include "actors/ai/director/GroupAI.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
+#include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/enemies/EnemyController.h"
+#include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -58,6 +63,31 @@ TEST_F(EnemyGroupsTest, ASummonJoinsTheGroupOfTheFirstSummonerUpTheChainWithASpa
     EXPECT_EQ(last->GetGroup(), group->GroupAI);
     EXPECT_TRUE(leading->HasGroupFollower());
     EXPECT_EQ(last->Chara->GetSceneObject()->GetComponent<AIController>()->Leader(), leader->Chara);
+}
+
+// A summoned enemy has no spawn point of its own: its home is where its group's leader stands when it comes, even while
+// a point of the leader's model stands in for the leader as a target.
+TEST_F(EnemyGroupsTest, ASummonsHomeIsWhereItsLeaderStandsNotWhereItsStandInIs) {
+    SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    const Ptr<EnemyPopState> master = Slot(point, nullptr);
+    master->IsLeader = true;
+    const Handle<Character> leader = Join(master)->Chara;
+    leader->GetTransform()->SetPosition({4, 0, 6});
+    const Handle<Character> standIn = SceneObject::Create("StandIn")->AddComponent<Character>();
+    standIn->InitFields();
+    standIn->GetTransform()->SetPosition({0, 3, -10});
+    const auto setting = Make<TargetableSettingModule>();
+    leader->Optional().TargetableSettingModule.Attach(setting);
+    setting->SetCamouflageTargetPosition(Handle<ITargetable>(standIn));
+
+    const Handle<Character> summoned = SceneObject::Create("Summoned")->AddComponent<Character>();
+    summoned->InitFields();
+    summoned->SetParameter(nullptr, Testing::GroupParameter(CharacterGroup::Enemy), nullptr);
+    const Handle<EnemyController> controller = summoned->GetSceneObject()->AddComponent<EnemyController>();
+    controller->Initialize(summoned, Slot(nullptr, master));
+    ASSERT_EQ(controller->Leader(), leader);
+    ASSERT_TRUE(controller->InitialWayPoint);
+    EXPECT_EQ(controller->InitialWayPoint->GetPosition(), Vector3(4, 0, 6));
 }
 
 // Without a spawn point anywhere up the chain the enemy belongs to no group, and group questions answer false.
