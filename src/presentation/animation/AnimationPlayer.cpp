@@ -17,6 +17,23 @@ constexpr float SHORT_CLIP_BLEND_SHARE = 0.8f;
 
 VELK_REGISTER(AnimationPlayer) {}
 
+void AnimationPlayer::ClipQueue::push_back(Ptr<AnimationSet> set) {
+    if (empty())
+        clear();
+    m_Clips.push_back(std::move(set));
+}
+
+void AnimationPlayer::ClipQueue::pop_front() {
+    m_Clips[m_Head++] = nullptr;
+    if (empty())
+        clear();
+}
+
+void AnimationPlayer::ClipQueue::clear() {
+    m_Clips.clear();
+    m_Head = 0;
+}
+
 template <class... Args>
 void AnimationPlayer::Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args) {
     if (const Ptr<IAnimationPlayHandler> handler = m_AnimationPlayHandler.Pin()) {

@@ -3,8 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "presentation/animation/AnimationTransitionSet.h"
 
-#include <deque>
-
 namespace Velk {
 
 class ExternalController;
@@ -89,6 +87,21 @@ private:
         bool IsDefault = false;
     };
 
+    /// The clips to come, first first: a list that is taken from the front and keeps its room, so that a player
+    /// allocates nothing until its first queue and its motions' queues allocate nothing after.
+    class ClipQueue {
+    public:
+        bool empty() const { return m_Head == m_Clips.size(); }
+        const Ptr<AnimationSet>& front() const { return m_Clips[m_Head]; }
+        void push_back(Ptr<AnimationSet> set);
+        void pop_front();
+        void clear();
+
+    private:
+        std::vector<Ptr<AnimationSet>> m_Clips;
+        std::size_t m_Head = 0;
+    };
+
     void AfterFrameStep() override;
     AnimationMixer& Mixer();
     float ClipLength() const { return m_CurrentPlayable->Clip()->Length(); }
@@ -138,7 +151,7 @@ private:
     /// Raised by every play request.
     std::uint64_t m_PlayRequestCount = 0;
 
-    std::deque<Ptr<AnimationSet>> m_Queue;
+    ClipQueue m_Queue;
     Ptr<AnimationSet> m_DefaultClip;
     Ptr<AnimationSet> m_CurrentClip;
     double m_PlayStartTime = 0;
