@@ -2,6 +2,7 @@
 
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/assembly/MountMonsterPattern.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/particles/ParticleRenderer.h"
@@ -31,8 +32,6 @@ const Keywords& Names() {
 
 /// Scratch lists that every initialisation reuses.
 struct SharedBuffers {
-    std::vector<Handle<Renderer>> s_RendererBuffer;
-    std::vector<std::vector<Ptr<Material>>> s_MaterialArrayBuffer;
     PropertyBlock materialPropertyBlock;
     std::array<std::vector<Ptr<Material>>, RendererSetting::MaterialArray::SHARED_LENGTHS> sharedArrays;
     std::vector<Ptr<Material>> otherArray;
@@ -100,28 +99,27 @@ void RendererSetting::MaterialArray::Clear() {
 }
 
 void RendererSetting::Init(std::span<const Handle<Renderer>> given) {
-    SharedBuffers& buffers = Buffers();
-    for (const Handle<Renderer>& renderer : given) {
-        if (!renderer || renderer.As<ParticleRenderer>())
-            continue;
-        buffers.s_RendererBuffer.push_back(renderer);
-        const std::vector<Ptr<Material>>& copies = renderer->Materials();
-        for (int slot = 0; slot < static_cast<int>(copies.size()); ++slot)
-            if (copies[slot] && copies[slot]->Name().find(FaceMaterialToken) != std::string::npos)
-                TakeFace(renderer, slot, copies[slot]);
-        buffers.s_MaterialArrayBuffer.push_back(copies);
-    }
-    renderers = buffers.s_RendererBuffer;
-    m_Materials = buffers.s_MaterialArrayBuffer;
+    renderers.clear();
+    m_Materials.clear();
     m_IsStandardMaterials.clear();
-    for (const std::vector<Ptr<Material>>& slots : m_Materials) {
-        std::vector<bool>& standard = m_IsStandardMaterials.emplace_back();
-        for (const Ptr<Material>& material : slots)
-            standard.push_back(material && material->GetShader() &&
-                               material->GetShader()->Name().ends_with(StandardShaderToken));
+    renderers.reserve(given.size());
+    m_Materials.reserve(given.size());
+    m_IsStandardMaterials.reserve(given.size());
+    for (const Handle<Renderer>& renderer : given) {
+        if (!renderer || CachedCast<ParticleRenderer>(renderer.Get()))
+            continue;
+        renderers.push_back(renderer);
+        const std::vector<Ptr<Material>>& copies = m_Materials.emplace_back(renderer->Materials());
+        std::vector<bool>& standard = m_IsStandardMaterials.emplace_back(copies.size());
+        for (std::size_t slot = 0; slot < copies.size(); ++slot) {
+            const Ptr<Material>& material = copies[slot];
+            if (!material)
+                continue;
+            if (material->Name().find(FaceMaterialToken) != std::string::npos)
+                TakeFace(renderer, static_cast<int>(slot), material);
+            standard[slot] = material->GetShader() && material->GetShader()->Name().ends_with(StandardShaderToken);
+        }
     }
-    buffers.s_RendererBuffer.clear();
-    buffers.s_MaterialArrayBuffer.clear();
     isUsingTransparentPass = false;
     if (!m_Materials.empty() && !m_Materials.front().empty() && m_Materials.front().front() &&
         m_Materials.front().front()->HasProperty(ShaderProperties::EmissionColor()))
