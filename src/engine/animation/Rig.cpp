@@ -136,8 +136,9 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
 
 void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Binding& binding) {
     const Layout& layout = LayoutOf(clip);
-    m_NodePaths = layout.paths;
-    m_NodeIndices = layout.index;
+    m_Layout = Ptr<const Layout>(&layout);
+    m_NodePaths.clear();
+    m_NodeIndices.clear();
     const std::size_t count = layout.nodes.size();
     m_Nodes.resize(count);
     m_RestPoses.resize(count);
@@ -154,19 +155,34 @@ void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Bi
     binding.nodes = layout.channelNodes;
 }
 
+const std::string& Rig::NodePaths() const {
+    return m_Layout ? m_Layout->paths : m_NodePaths;
+}
+
+const std::vector<Rig::NodePath>& Rig::NodeIndices() const {
+    return m_Layout ? m_Layout->index : m_NodeIndices;
+}
+
+void Rig::OwnNodeIndex() {
+    if (const Ptr<const Layout> layout = std::exchange(m_Layout, nullptr)) {
+        m_NodePaths = layout->paths;
+        m_NodeIndices = layout->index;
+    }
+}
+
 std::vector<Rig::NodePath>::const_iterator Rig::LowerBound(std::string_view path) const {
-    return std::ranges::lower_bound(m_NodeIndices, path, {}, [this](const NodePath& entry) { return PathOf(entry); });
+    return std::ranges::lower_bound(NodeIndices(), path, {}, [this](const NodePath& entry) { return PathOf(entry); });
 }
 
 std::vector<Rig::NodePath>::const_iterator Rig::FindIndex(std::string_view path) const {
     const auto at = LowerBound(path);
-    return at != m_NodeIndices.end() && PathOf(*at) == path ? at : m_NodeIndices.end();
+    return at != NodeIndices().end() && PathOf(*at) == path ? at : NodeIndices().end();
 }
 
 Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path) const {
     std::size_t parent = NO_PARENT;
     if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
-        if (const auto above = FindIndex(path.substr(0, slash)); above != m_NodeIndices.end())
+        if (const auto above = FindIndex(path.substr(0, slash)); above != NodeIndices().end())
             parent = above->index;
     }
     return FindNodeAt(root, path, parent);
@@ -189,11 +205,13 @@ Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path,
 
 std::size_t Rig::BindNode(const Handle<Transform>& root, std::string_view path) {
     const auto at = LowerBound(path);
-    const bool isNew = at == m_NodeIndices.end() || PathOf(*at) != path;
+    const bool isNew = at == NodeIndices().end() || PathOf(*at) != path;
     const std::size_t index = isNew ? m_Nodes.size() : at->index;
     if (isNew) {
+        const auto place = at - NodeIndices().begin();
+        OwnNodeIndex();
         const auto offset = static_cast<std::uint32_t>(m_NodePaths.size());
-        m_NodeIndices.insert(at, {offset, static_cast<std::uint32_t>(path.size()), index});
+        m_NodeIndices.insert(m_NodeIndices.begin() + place, {offset, static_cast<std::uint32_t>(path.size()), index});
         m_NodePaths.append(path);
         m_Nodes.emplace_back();
         m_RestPoses.emplace_back();

@@ -104,7 +104,11 @@ private:
     std::vector<NodePath>::const_iterator LowerBound(std::string_view path) const;
     /// Where the node of that path lies, or `m_NodeIndices.end()`.
     std::vector<NodePath>::const_iterator FindIndex(std::string_view path) const;
-    std::string_view PathOf(const NodePath& entry) const { return {m_NodePaths.data() + entry.offset, entry.length}; }
+    std::string_view PathOf(const NodePath& entry) const { return {NodePaths().data() + entry.offset, entry.length}; }
+    const std::string& NodePaths() const;
+    const std::vector<NodePath>& NodeIndices() const;
+    /// Takes its own copy of the first clip's paths and index, before a node is added to them.
+    void OwnNodeIndex();
     /// The node at the path, looked for under its parent's node when that is bound, as a clip names a bone's parent
     /// before the bone.
     Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path) const;
@@ -134,6 +138,9 @@ private:
     std::vector<Node, RecycledAllocator<Node>> m_Nodes;
     std::vector<RestPose> m_RestPoses;
     std::vector<Ptr<Transform>> m_Held;
+    /// The first clip's layout, whose paths and index stand for the rig's own until a later clip adds a node: the
+    /// clips of one skeleton mostly drive the same bones, so most rigs never copy them.
+    Ptr<const Layout> m_Layout;
     /// The bound paths, one after another, so that binding a rig's bones allocates once rather than once each.
     std::string m_NodePaths;
     /// Sorted by path.
