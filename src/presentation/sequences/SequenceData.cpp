@@ -381,8 +381,9 @@ Ptr<SequenceDict::Registration> SequenceDict::Register(const SequenceSetList& se
     const std::uint64_t now = SequenceSetList::Generation();
     if (m_Registration->isShared) {
         if (Ptr<Registration> known = m_Registration->Find(sets, animations, subAnimations, now)) {
+            // Those sets were found well formed then, and no list has changed since.
             for (const Ptr<SequenceSet>& set : known->added)
-                Prepare(*set);
+                InitializeEvents(*set);
             return known;
         }
     }
@@ -453,6 +454,11 @@ bool SequenceDict::Prepare(const SequenceSet& set) const {
     }
     if (!isWellFormed)
         return false;
+    InitializeEvents(set);
+    return true;
+}
+
+void SequenceDict::InitializeEvents(const SequenceSet& set) const {
     for (const Ptr<MotionSequence>& sequence : set.SequenceList()) {
         if (!sequence)
             continue;
@@ -461,7 +467,6 @@ bool SequenceDict::Prepare(const SequenceSet& set) const {
                 event->Initialize(m_ModuleContainer);
         }
     }
-    return true;
 }
 
 SequenceDict::Entries::const_iterator SequenceDict::LowerBound(std::string_view actionName) const {

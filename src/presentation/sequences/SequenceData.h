@@ -202,6 +202,7 @@ private:
                                const Ptr<AnimationSetList>& subAnimations) const;
     /// Checks the set's sequences and initialises its events for this character; false when one is not well formed.
     bool Prepare(const SequenceSet& set) const;
+    void InitializeEvents(const SequenceSet& set) const;
 
     /// The entries, in the order of their names: one block, shared with other characters while it may be.
     Ptr<Registration> m_Registration;

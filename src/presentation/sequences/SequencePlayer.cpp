@@ -112,11 +112,16 @@ bool SequencePlayer::Play(MotionKey key, int parameter, const std::string& actio
             EngineLog::Error(Format("{0}: the start time is not a number", actionName));
         return false;
     }
+    PlayPlayable(key, parameter, action, startIndex, immediate, startTime);
+    return true;
+}
+
+void SequencePlayer::PlayPlayable(MotionKey key, int parameter, const Ptr<SequenceAsset>& action, int startIndex,
+                                  bool immediate, float startTime) {
     if (!StartPlay(key, action, startIndex, immediate, startTime))
-        return true;
+        return;
     Enqueue(action, startIndex + 1);
     EnqueueNext(key, parameter);
-    return true;
 }
 
 bool SequencePlayer::StartPlay(MotionKey key, const Ptr<SequenceAsset>& action, int startIndex, bool immediate,
@@ -238,7 +243,9 @@ void SequencePlayer::Resume() {
 
 void SequencePlayer::Reset() {
     SetIdle(MotionKey::Idle, 0);
-    Play(MotionKey::Idle, 0, GetActionName(MotionKey::Idle, 0), 0, /*immediate=*/false, 0);
+    // The idle that SetIdle keeps is the idle's action, and one that it has found playable.
+    if (m_IdleSequenceSet && m_AnimationPlayer)
+        PlayPlayable(MotionKey::Idle, 0, m_IdleSequenceSet, 0, /*immediate=*/false, 0);
     Resume();
     m_LoopEndControlBySequence = false;
 }

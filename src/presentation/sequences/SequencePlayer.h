@@ -118,6 +118,9 @@ private:
     void OnLoop() override;
     void OnAnimationForward(float seconds) override;
 
+    /// Plays an action that CanPlay has accepted from the index on.
+    void PlayPlayable(MotionKey key, int parameter, const Ptr<SequenceAsset>& action, int startIndex, bool immediate,
+                      float startTime);
     bool StartPlay(MotionKey key, const Ptr<SequenceAsset>& action, int startIndex, bool immediate, float startTime);
     void Enqueue(const Ptr<SequenceAsset>& action, int fromIndex);
     void EnqueueNext(MotionKey key, int parameter);
