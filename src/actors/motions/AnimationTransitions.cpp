@@ -44,7 +44,14 @@ Ptr<AnimationTransitionSet> CharacterAnimationTransitionSetup::CreateTransition(
     return data ? data->CreateTransition(sets) : nullptr;
 }
 
+bool CharacterAnimationTransitionSetup::HasTransitionData() const {
+    return m_TransitionAsset && m_TransitionAsset->GetAsset();
+}
+
 void CharacterAnimationTransitionSetup::Process(const Handle<Character>& character) {
+    // Without a table there is nothing to make, and the clips are not gathered.
+    if (!HasTransitionData())
+        return;
     if (const Ptr<AnimationTransitionSet> main = CreateTransition(GetAnimationSets()))
         character->GetSequencePlayer()->SetAnimationTransition(main, nullptr);
 }
@@ -68,6 +75,8 @@ std::vector<Ptr<AnimationSet>> PlayerAnimationTransitionSetup::GetSubAnimationSe
 }
 
 void PlayerAnimationTransitionSetup::Process(const Handle<Character>& character) {
+    if (!HasTransitionData())
+        return;
     const Ptr<AnimationTransitionSet> main = CreateTransition(GetAnimationSets());
     if (!main)
         return;

@@ -53,6 +53,8 @@ public:
 protected:
     /// The common list's clips.
     virtual std::vector<Ptr<AnimationSet>> GetAnimationSets() const;
+    /// The authored table has loaded; none makes no transitions.
+    bool HasTransitionData() const;
     Ptr<AnimationTransitionSet> CreateTransition(const std::vector<Ptr<AnimationSet>>& sets) const;
 
     Ptr<TransitionAsset> m_TransitionAsset;
