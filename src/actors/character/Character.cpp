@@ -103,7 +103,7 @@ public:
     /// The same without a reference to it, for a role that is only called or looked for.
     template <class Role>
     Role* Find(CharacterModule& module) const {
-        const std::ptrdiff_t offset = m_Offsets[IndexOf<Role>()];
+        const std::int32_t offset = m_Offsets[IndexOf<Role>()];
         return offset == NONE ? nullptr : reinterpret_cast<Role*>(CompleteOf(module) + offset);
     }
 
@@ -115,7 +115,8 @@ public:
 private:
     using Roles = std::tuple<ITickModule, IPreDamageHandleModule, IDamageHandleModule, IDamageModifier,
                              IHealHandleModule, IEnchantHandleModule>;
-    static constexpr std::ptrdiff_t NONE = std::numeric_limits<std::ptrdiff_t>::min();
+    /// A role lies within its module, whose size is far below this.
+    static constexpr std::int32_t NONE = std::numeric_limits<std::int32_t>::min();
     static constexpr int KNOWN_CLASS_BITS = 7;
     static constexpr std::size_t KNOWN_CLASSES = std::size_t{1} << KNOWN_CLASS_BITS;
     static constexpr std::size_t KNOWN_PROBES = 8;
@@ -133,9 +134,9 @@ private:
     static char* CompleteOf(CharacterModule& module) { return static_cast<char*>(dynamic_cast<void*>(&module)); }
 
     template <class Role>
-    static std::ptrdiff_t OffsetOf(CharacterModule& module) {
+    static std::int32_t OffsetOf(CharacterModule& module) {
         Role* const role = dynamic_cast<Role*>(&module);
-        return role ? reinterpret_cast<char*>(role) - CompleteOf(module) : NONE;
+        return role ? static_cast<std::int32_t>(reinterpret_cast<char*>(role) - CompleteOf(module)) : NONE;
     }
 
     template <class Role>
@@ -145,10 +146,11 @@ private:
         }(std::make_index_sequence<std::tuple_size_v<Roles>>());
     }
 
-    std::array<std::ptrdiff_t, std::tuple_size_v<Roles>> m_Offsets{};
+    std::array<std::int32_t, std::tuple_size_v<Roles>> m_Offsets{};
 };
 
-struct ModuleRoles::Known {
+/// Two to a line of memory: a build looks up some thirty classes, each once.
+struct alignas(32) ModuleRoles::Known {
     const std::type_info* Type = nullptr;
     ModuleRoles Roles;
 };
@@ -156,6 +158,7 @@ struct ModuleRoles::Known {
 ModuleRoles ModuleRoles::Of(const CharacterModule& module) {
     // Open addressing from a place that the class's address gives; once the places near it are taken, the farthest
     // is given to the new class. Reached at a fixed offset from the thread: the game is loaded with the program.
+    static_assert(sizeof(Known) == 32);
     [[gnu::tls_model("initial-exec")]] thread_local std::array<Known, KNOWN_CLASSES> known{};
     const std::type_info& type = typeid(module);
     constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15u;

@@ -4,12 +4,19 @@
 
 namespace Velk {
 
-void AttachSlotModule(Character& character, const Ptr<CharacterModule>& module) {
-    character.AttachModule(module);
+void OptionalModuleBase::Fill(Engine::Detail::PtrBase& slot, Engine::Detail::PtrBase&& module, CharacterModule* base) {
+    Empty(slot);
+    m_Base = base;
+    slot = std::move(module);
+    m_Target->AttachModule(Ptr<CharacterModule>(slot.GetObject(), base));
 }
 
-void DetachSlotModule(Character& character, const Ptr<CharacterModule>& module) {
-    character.DetachModule(module);
+void OptionalModuleBase::Empty(Engine::Detail::PtrBase& slot) {
+    if (!slot)
+        return;
+    const Ptr<CharacterModule> module(slot.GetObject(), std::exchange(m_Base, nullptr));
+    slot.Reset();
+    m_Target->DetachModule(module);
 }
 
 bool IsSlotModuleActive(const CharacterModule& module) {

@@ -44,19 +44,38 @@ class ToRestraintModule;
 class WarpModule;
 class WeakPointModule;
 
-void AttachSlotModule(Character& character, const Ptr<CharacterModule>& module);
-void DetachSlotModule(Character& character, const Ptr<CharacterModule>& module);
 bool IsSlotModuleActive(const CharacterModule& module);
 void SetSlotModuleActive(CharacterModule& module, bool active);
 
-/// A named slot of a character that is empty or holds one module. Queries on an empty slot are safe. The slot lives
-/// no longer than its character, which owns it: it names the character plainly, and holds no handle of its own.
-template <class T>
-class OptionalModule {
+/// What every slot does, whatever its module's class; a slot of one class only converts the module to a
+/// `CharacterModule`. The slot lives no longer than its character, which owns it: it names the character plainly, and
+/// holds no handle of its own.
+class OptionalModuleBase {
 public:
-    explicit OptionalModule(Character& target) : m_Target(&target) {}
-    OptionalModule(const OptionalModule&) = delete;
-    OptionalModule& operator=(const OptionalModule&) = delete;
+    OptionalModuleBase(const OptionalModuleBase&) = delete;
+    OptionalModuleBase& operator=(const OptionalModuleBase&) = delete;
+
+protected:
+    explicit OptionalModuleBase(Character& target) : m_Target(&target) {}
+
+    /// Empties the slot first, then keeps the module, `base` being the same module seen as one, and attaches it to
+    /// the character with all its roles.
+    void Fill(Engine::Detail::PtrBase& slot, Engine::Detail::PtrBase&& module, CharacterModule* base);
+    /// Detaches the kept module, if any.
+    void Empty(Engine::Detail::PtrBase& slot);
+
+    /// The kept module, seen as one, kept alive by the slot.
+    CharacterModule* m_Base = nullptr;
+
+private:
+    Character* m_Target;
+};
+
+/// A named slot of a character that is empty or holds one module. Queries on an empty slot are safe.
+template <class T>
+class OptionalModule : public OptionalModuleBase {
+public:
+    explicit OptionalModule(Character& target) : OptionalModuleBase(target) {}
 
     /// None when empty.
     const Ptr<T>& Module() const { return m_Module; }
@@ -64,20 +83,13 @@ public:
     bool IsActive() const { return m_Module && IsSlotModuleActive(*m_Base); }
     /// Empties the slot first, then attaches the module to the character with all its roles, and keeps it.
     const Ptr<T>& Attach(Ptr<T> module) {
-        Detach();
-        const Ptr<CharacterModule> base = module.template As<CharacterModule>();
-        m_Base = base.Get();
-        m_Module = std::move(module);
-        AttachSlotModule(*m_Target, base);
+        CharacterModule* const base = dynamic_cast<CharacterModule*>(module.Get());
+        Fill(m_Module, std::move(module), base);
         return m_Module;
     }
     void Detach() {
-        if (!m_Module)
-            return;
-        const Ptr<CharacterModule> module(m_Module.GetObject(), m_Base);
-        m_Base = nullptr;
-        m_Module = nullptr;
-        DetachSlotModule(*m_Target, module);
+        if (m_Module)
+            Empty(m_Module);
     }
     void SetActiveIfAttached(bool active) {
         if (m_Module)
@@ -90,9 +102,6 @@ public:
 
 private:
     Ptr<T> m_Module;
-    /// The same module, seen as one, kept alive by `m_Module`.
-    CharacterModule* m_Base = nullptr;
-    Character* m_Target;
 };
 
 /// The optional module slots of a character, all empty at first.

@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterRenderer.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/movement/ObjectOffsetModule.h"
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
@@ -185,7 +186,7 @@ int PlayerDamageHitSe::GetPlayDirectSEID() const {
 // ---- Flash and shake ----
 
 void DamageHitObjectEffect::OnAttachModule() {
-    m_OffsetModule = m_Character->GetModule<ObjectOffsetModule>();
+    m_OffsetModule = m_Character->Optional().ObjectOffsetModule.Module();
     AttachModule();
 }
 
