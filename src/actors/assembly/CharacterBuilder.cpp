@@ -33,6 +33,7 @@ void CharacterBuilder::AddAsset(Ptr<ICharacterAssetBase> asset) {
 }
 
 void CharacterBuilder::AddSetup(Ptr<ICharacterSetup> setup) {
+    m_SetupsBringDead = m_SetupsBringDead || (setup && setup->AttachesDeadModuleFirst());
     Append(m_SetupList, std::move(setup));
 }
 
@@ -92,6 +93,7 @@ Routine CharacterBuilder::BuildRoutine(Handle<Component> host) {
     Handle<Character> character;
     Error failure;
     try {
+        m_Create->SetDeadModuleFromSetups(m_SetupsBringDead);
         character = m_Create->Create();
         character->SetResource(Make<CharacterResource>(m_Assets));
         for (const Ptr<ICharacterSetup>& setup : m_SetupList)

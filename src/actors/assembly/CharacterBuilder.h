@@ -105,6 +105,8 @@ private:
     std::vector<Ptr<ICharacterSetup>, RecycledAllocator<Ptr<ICharacterSetup>>> m_SetupList;
     Weak<Loading> m_Future;
     bool m_Canceled = false;
+    /// Whether a set-up attaches the death module first, which the creation step then leaves to it.
+    bool m_SetupsBringDead = false;
 };
 
 namespace PlayerBuildParamExtensions {

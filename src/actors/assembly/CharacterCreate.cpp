@@ -32,6 +32,11 @@ Handle<SceneObject> InstantiateCharacterRoot() {
 
 } // namespace
 
+void CharacterCreate::AttachPlaceholderDead(Character& character) const {
+    if (!m_DeadModuleFromSetups)
+        character.AttachDead(Make<DummyDead>());
+}
+
 MinimumCharacterCreate& MinimumCharacterCreate::SetInputPrefab(Ptr<ModelPrefabAsset> main, Ptr<ModelPrefabAsset> sub) {
     m_MainPrefabAsset = std::move(main);
     m_SubPrefabAsset = std::move(sub);
@@ -97,7 +102,7 @@ Handle<Character> MinimumCharacterCreate::Create() {
     sequencePlayer->SetSequence(m_SequenceAsset->SequenceSetList(), m_SequenceAsset->MotionList(), subMotions);
     sequencePlayer->Reset();
     character->Initialize();
-    character->AttachDead(Make<DummyDead>());
+    AttachPlaceholderDead(*character);
     character->Optional().Sound.Attach(Make<CharacterSound>());
     AttachModelSettingModules(*character, main);
     return character;
@@ -139,7 +144,7 @@ Handle<Character> CharacterObjectCreate::Create() {
     sequencePlayer->Initialize(character);
     sequencePlayer->SetAnimationPlayer(player, nullptr);
     character->Initialize();
-    character->AttachDead(Make<DummyDead>());
+    AttachPlaceholderDead(*character);
     return character;
 }
 

@@ -15,6 +15,17 @@ class PlayerSubMotionAsset;
 class CharacterCreate : public Object, public Recycled {
 public:
     virtual Handle<Character> Create() = 0;
+
+    /// Whether a set-up of the build brings the death module before anything reads it: the character is then created
+    /// without the placeholder, which the set-up would only detach again.
+    void SetDeadModuleFromSetups(bool fromSetups) { m_DeadModuleFromSetups = fromSetups; }
+
+protected:
+    /// The placeholder death module, unless a set-up brings the real one.
+    void AttachPlaceholderDead(Character& character) const;
+
+private:
+    bool m_DeadModuleFromSetups = false;
 };
 
 /// Every animated actor: the character root with the main model under it and a rider on its mount node, their

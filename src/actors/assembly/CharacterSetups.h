@@ -139,6 +139,8 @@ class EnemyModuleSetup final : public Object, public ICharacterSetup {
 public:
     explicit EnemyModuleSetup(Ptr<EnemyParameter> parameter) : m_Parameter(std::move(parameter)) {}
     void Process(const Handle<Character>& character) override;
+    /// The enemy's death module is its first; the set-ups of an enemy's build before this one read none.
+    bool AttachesDeadModuleFirst() const override { return true; }
 
 private:
     Ptr<EnemyParameter> m_Parameter;

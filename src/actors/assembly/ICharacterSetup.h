@@ -12,6 +12,9 @@ class ICharacterSetup : public Recycled {
 public:
     virtual ~ICharacterSetup() = default;
     virtual void Process(const Handle<Character>& character) = 0;
+    /// Whether the step attaches the death module of the character's kind before anything reads the character's, so
+    /// that a placeholder attached for it to replace would leave no trace.
+    virtual bool AttachesDeadModuleFirst() const { return false; }
 };
 
 } // namespace Velk

@@ -2,6 +2,7 @@
 #include "actors/assembly/CharacterCreate.h"
 #include "actors/assembly/CharacterResource.h"
 #include "actors/character/Character.h"
+#include "actors/character/DummyDead.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
@@ -45,7 +46,10 @@ public:
         ++creations;
         const Handle<SceneObject> object = SceneObject::Create("Built");
         object->SetActive(false);
-        return object->AddComponent<Character>();
+        const Handle<Character> character = object->AddComponent<Character>();
+        character->InitFields();
+        AttachPlaceholderDead(*character);
+        return character;
     }
 
     int creations = 0;
@@ -63,6 +67,19 @@ public:
 private:
     std::string m_Name;
     std::shared_ptr<std::vector<std::string>> m_Journal;
+};
+
+/// Attaches the death module first, as the module set-up of a kind does, noting whether one was there before.
+class DeathSetup final : public Object, public ICharacterSetup {
+public:
+    void Process(const Handle<Character>& character) override {
+        hadDead = static_cast<bool>(character->GetDead());
+        character->AttachDead(dead);
+    }
+    bool AttachesDeadModuleFirst() const override { return true; }
+
+    Ptr<DummyDead> dead = Make<DummyDead>();
+    bool hadDead = true;
 };
 
 /// The component whose routines run the builds.
@@ -97,6 +114,26 @@ TEST_F(CharacterBuilderTest, AssetsReadyAtOnceCompleteInsideBuildWithTheSetupsIn
     EXPECT_EQ(heard, loading->GetValue());
     EXPECT_EQ(*journal, (std::vector<std::string>{"first+resource", "second+resource"}));
     EXPECT_FALSE(heard->GetSceneObject()->IsActiveSelf());
+}
+
+// The creation step attaches a placeholder death module, unless a set-up brings the real one before anything reads it.
+TEST_F(CharacterBuilderTest, TheCreationStepLeavesTheDeathModuleToASetupThatBringsItFirst) {
+    builder->Add(Make<NotingSetup>("plain", journal));
+    const auto plain = builder->Build(hostComponent);
+    ASSERT_TRUE(plain->Succeeded()) << plain->GetError().Message();
+    EXPECT_TRUE(plain->GetValue()->GetDead().As<DummyDead>());
+
+    const auto other = Make<CharacterBuilder>();
+    other->SetCreate(Make<CountingCreate>());
+    other->Add(Make<NotingSetup>("before", journal));
+    const auto death = Make<DeathSetup>();
+    other->Add(death);
+    const auto brought = other->Build(hostComponent);
+    ASSERT_TRUE(brought->Succeeded()) << brought->GetError().Message();
+    EXPECT_FALSE(death->hadDead);
+    EXPECT_EQ(brought->GetValue()->GetDead(), death->dead);
+    const auto& modules = brought->GetValue()->Modules();
+    EXPECT_EQ(std::count(modules.begin(), modules.end(), death->dead.As<CharacterModule>()), 1);
 }
 
 TEST_F(CharacterBuilderTest, TheFirstAssetOfAKindIsFound) {

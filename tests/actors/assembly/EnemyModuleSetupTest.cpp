@@ -1,7 +1,9 @@
 #include "actors/assembly/CharacterSetups.h"
 #include "actors/character/Character.h"
+#include "actors/character/DummyDead.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/enemies/death/EnemyDead.h"
 #include "actors/enemies/forms/EnemyFormChange.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "data/enemies/EnemyModel.h"
@@ -9,6 +11,8 @@
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "support/game/Records.h"
+
+#include <typeindex>
 
 namespace Velk {
 namespace {
@@ -56,6 +60,38 @@ TEST(EnemyModuleSetupTest, TheUnitRecordDecidesBlowsKnockBacksWeakPointsBreaksAn
         EXPECT_FALSE(enemy->GetModule<EnemyFormChange>()) << "an empty form list";
         DestroyImmediately(enemy->GetSceneObject());
     }
+}
+
+// The enemy's death module is the first it attaches, so an enemy built without the placeholder death module ends with
+// the very modules, in the very order, of one whose placeholder it replaced.
+TEST(EnemyModuleSetupTest, ItsDeathModuleReplacesThePlaceholderWithoutATrace) {
+    Database::I().UpdateEnemyActionDataSet(Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 101,
+        "MonsterId": 1}]})"));
+    const auto unit = Record<EnemyUnitModel>(R"({"MapEnemyId": 101, "EnemyId": 101, "Hp": 100, "BlowRate": 150,
+        "Breakable": true, "Forms": []})");
+    const auto build = [&](bool placeholder) {
+        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+        enemy->InitFields();
+        if (placeholder)
+            enemy->AttachDead(Make<DummyDead>());
+        const Ptr<EnemyParameter> parameter = EnemyParameter::CreateFrom(unit);
+        Make<CharacterParameterSetup>(parameter)->Process(enemy);
+        const auto setup = Make<EnemyModuleSetup>(parameter);
+        EXPECT_TRUE(setup->AttachesDeadModuleFirst());
+        setup->Process(enemy);
+        std::vector<std::type_index> modules;
+        for (const Ptr<CharacterModule>& module : enemy->Modules()) {
+            const CharacterModule& listed = *module;
+            modules.emplace_back(typeid(listed));
+        }
+        EXPECT_TRUE(enemy->GetDead().As<EnemyDead>());
+        EXPECT_FALSE(enemy->IsDead());
+        DestroyImmediately(enemy->GetSceneObject());
+        return modules;
+    };
+    const std::vector<std::type_index> replaced = build(true);
+    EXPECT_EQ(std::count(replaced.begin(), replaced.end(), std::type_index(typeid(DummyDead))), 0);
+    EXPECT_EQ(build(false), replaced);
 }
 
 } // namespace
