@@ -209,7 +209,9 @@ private:
         Other
     };
 
-    struct Entry {
+    /// Each starts a cache line, in which lies all that a read or write through a slot tests and takes: a node reads an
+    /// entry or two of its tree's blackboard on every run.
+    struct alignas(64) Entry {
         /// The object that the stored value holds, as Value::GetObject answers, without asking the Value.
         Object* HeldObject() const {
             switch (Holds) {
@@ -224,13 +226,12 @@ private:
             }
         }
 
-        // What the reads and writes through a slot test and take lie together at the start, up to the stored
-        // value's type at the start of Stored: nodes read an entry or two of their tree's blackboard on every run.
+        // The first line: what the reads and writes through a slot test and take, up to the first 8 bytes of Stored's
+        // instance, where a number, a flag or a handle lies.
 
-        // How Stored holds an object, which every write of it sets anew (Hold): the object of an owning value, or the
-        // lifeline of a weak one, which the value keeps.
+        // How Stored holds an object, which every write of it sets anew (Hold): the object of an owning value (below),
+        // or the lifeline of a weak one, which the value keeps.
         Holding Holds = Holding::Nothing;
-        Object* Held = nullptr;
         const Engine::Detail::Lifeline* HeldLifeline = nullptr;
         /// The held object's last cast, for the entry's readers, which read it as one type in node after node.
         mutable const std::type_info* CastType = nullptr;
@@ -240,6 +241,8 @@ private:
         /// anew (Hold).
         void* StoredData = nullptr;
         Value Stored;
+        /// Written again over itself only by an owning value.
+        Object* Held = nullptr;
         Func<Value()> Provider;
         /// The same provider as a `Func<ProvidedType()>`, which a read of exactly that type calls without boxing.
         std::shared_ptr<const void> TypedProvider;
