@@ -121,7 +121,9 @@ void CharacterManager::RegisterHate(const Handle<Character>& my) {
         std::ranges::sort(m_HateCandidates, {}, &Filed::order);
     for (const Filed& candidate : m_HateCandidates) {
         const Handle<Character>& other = candidate.character;
-        if (!other || other == my || !CharacterOpponentUtility::IsOpponent(mine, other->GroupType()))
+        // The dead are no one's opponent: their tables were emptied when they fell, and they take their opponents in
+        // again when they revive.
+        if (!IsLiving(other) || other == my || !CharacterOpponentUtility::IsOpponent(mine, other->GroupType()))
             continue;
         if (const Ptr<HateModule> hate = my->Hate(); hate && TakesInHate(*my, *other))
             hate->RegisterTargetableCharacter(other);

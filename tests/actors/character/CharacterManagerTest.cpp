@@ -84,6 +84,11 @@ TEST_F(CharacterManagerTest, HateIsRegisteredBothWaysBetweenOpponentsInTheOrderO
     EXPECT_EQ(Rows(late), (Characters{object, townsperson, enemy, second}))
         << "a character whose group changed is found under its new group, in its first place";
 
+    enemy->GetDead()->SetActive(true);
+    const Handle<Character> newcomer = Add(CharacterGroup::Player);
+    EXPECT_EQ(Rows(newcomer), (Characters{object, townsperson, second})) << "the dead are no one's opponent";
+    EXPECT_TRUE(Rows(enemy).empty()) << "nor do they take anyone in";
+
     manager->Clear();
     const Handle<Character> alone = Add(CharacterGroup::Enemy);
     EXPECT_TRUE(Rows(alone).empty()) << "a cleared registry files no one";
