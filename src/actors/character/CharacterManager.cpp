@@ -283,7 +283,7 @@ void CharacterManager::BuildUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& 
     const auto arrived = [this, arrival, unitNo, userPartyUnit, onComplete, unitAdditionalDataModels] {
         if (--arrival->waiting > 0)
             return;
-        // A unit without its player is not made: the companions built for it go too.
+        // A unit with a character that could not be built is not made: what was built for it goes too.
         if (arrival->failed)
             for (const Handle<Character>& built : {arrival->player, arrival->left, arrival->right})
                 if (built)
@@ -306,6 +306,7 @@ void CharacterManager::BuildUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& 
                           isMulti, color, owner,
                           {this, [arrival, arrived, stand](const Handle<Character>& m) {
                                (stand == OptionMonsterStandType::Left ? arrival->left : arrival->right) = m;
+                               arrival->failed = arrival->failed || !m;
                                arrived();
                            }});
     }

@@ -141,7 +141,7 @@ private:
     void KeepUntilBuilt(const Ptr<Object>& loading);
     struct UnitArrival;
     /// The unit's player and companions built side by side; `onComplete` hears the unit once all have answered, or
-    /// none when the player could not be built.
+    /// none, with what was built removed, when one of them could not be built.
     void BuildUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& userPartyUnit,
                    const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels, bool isMulti,
                    std::function<void(Ptr<PlayerUnit>)> onComplete);

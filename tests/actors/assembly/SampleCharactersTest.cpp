@@ -480,32 +480,49 @@ TEST_F(SampleCompanion, ATreeThatTheManifestLacksFailsTheBuildNamingItAndCreates
     EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include));
 }
 
-// A party unit whose player cannot be built is not made, and the companion built for it is removed with it.
-TEST_F(SampleCompanion, AUnitWhosePlayerFailsLeavesNoCompanionBehind) {
-    Companion(3, 0);
-    // A human on foot whose model the manifest lacks.
-    Store<CharacterModel>(R"({"CharacterId": 2099, "ModelId": 99})");
-    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 2099, "CharacterId": 2099, "MountType": 1})");
-    Store<UserCharacterModel>(R"({"UserCharacterId": "lost", "PlayableCharacterId": 2099})");
+// A party unit one of whose characters cannot be built is not made, and what was built for it is removed with it.
+TEST_F(SampleCompanion, AUnitWithACharacterThatFailsLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        /// The human's model, and the companion's role and AI.
+        int modelId;
+        int role;
+        int32_t aiId;
+        const char* lost;
+    };
+    const Case cases[] = {
+        {"a player whose model the manifest lacks", 99, 3, 0, "h_000099"},
+        {"a companion whose tree the manifest lacks", 1, 1, 10099, "opt_010099"},
+    };
     Store<UserOptionMonsterModel>(R"({"UserOptionMonsterId": "left", "OptionMonsterId": 41})");
-    const Handle<CharacterManager> manager = SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>();
-    ExpectError("h_000099");
-    ExpectError("could not be built");
-    bool completed = false;
-    Ptr<PlayerUnit> unit;
-    manager->CreatePartyUnit(
-        Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "lost", "LeftUserOptionMonsterId": "left"})"),
-        [&](Ptr<PlayerUnit> created) {
-            completed = true;
-            unit = std::move(created);
-        },
-        {});
-    ASSERT_TRUE(RunUntil([&] { return completed; }));
-    EXPECT_FALSE(unit);
-    EXPECT_TRUE(manager->GetCharacterList().empty());
-    EXPECT_TRUE(manager->PlayerUnitSet()->Units().empty());
-    RunFrames(1);
-    EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include)) << "the companion is gone too";
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 2099, "CharacterId": 2099, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "someone", "PlayableCharacterId": 2099})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Companion(c.role, c.aiId);
+        Store<CharacterModel>(R"({"CharacterId": 2099, "ModelId": )" + std::to_string(c.modelId) + "}");
+        const Handle<CharacterManager> manager =
+            SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>();
+        ExpectError(c.lost);
+        ExpectError("could not be built");
+        bool completed = false;
+        Ptr<PlayerUnit> unit;
+        manager->CreatePartyUnit(
+            Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "someone", "LeftUserOptionMonsterId": "left"})"),
+            [&](Ptr<PlayerUnit> created) {
+                completed = true;
+                unit = std::move(created);
+            },
+            {});
+        ASSERT_TRUE(RunUntil([&] { return completed; }));
+        EXPECT_FALSE(unit);
+        EXPECT_TRUE(manager->GetCharacterList().empty());
+        EXPECT_TRUE(manager->PlayerUnitSet()->Units().empty());
+        RunFrames(1);
+        EXPECT_FALSE(World::FindComponent<Character>(Inactive::Include)) << "what was built is gone too";
+        Destroy(manager->GetSceneObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(SampleCompanion, AFarmCompanionIdlesUnderItsFarmControllerWithoutAttacks) {
