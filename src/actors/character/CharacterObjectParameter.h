@@ -20,8 +20,8 @@ public:
     Ptr<CharacterStatus> CreateStatus(Character& character) override;
 
     Ptr<StatusHolderObjectModel> Model;
-    /// The rank of a defended object by its distance to the player, from 1; 0 before the gimmicks have ranked it.
-    int32_t NoInArea = 0;
+    /// The rank of a defended object by its distance to the player, from 1; -1 before the gimmicks have ranked it.
+    int32_t NoInArea = -1;
 
 private:
     std::string m_Name;

@@ -38,6 +38,7 @@ public:
     virtual MonsterCategory Category() const { return MonsterCategory{}; }
     virtual MonsterSpecies Species() const { return MonsterSpecies::None; }
     virtual Ptr<CharacterStatus> CreateStatus(Character& character) = 0;
+    bool IsOptionMonster() const { return Type() == CharacterType::OptionMonster; }
 
     /// Ids 1, 2, 3, ... over the process's life; never reset.
     static int32_t CreateUniqueId();

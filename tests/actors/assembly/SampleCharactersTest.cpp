@@ -435,6 +435,7 @@ TEST_F(SampleCompanion, ACompanionIsBuiltHiddenAtItsScaleWithItsControllerAndCan
     EXPECT_TRUE(companion->GetDead().As<OptionMonsterDead>());
     EXPECT_NEAR(companion->Component::GetTransform()->LocalScale().x, 0.8f, 1e-6f);
     EXPECT_EQ(companion->CharacterType(), CharacterParameter::CharacterType::OptionMonster);
+    EXPECT_TRUE(companion->Parameter()->IsOptionMonster());
 }
 
 TEST_F(SampleCompanion, AnAttackerLoadsTheTreeOfItsAIAndItsSkillSequence) {

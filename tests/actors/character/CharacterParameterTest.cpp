@@ -89,6 +89,8 @@ TEST(CharacterParameterTest, UniqueIdsFollowOneAnotherAndAreNeverDrawnAgain) {
     EXPECT_EQ(second->GroupType, Object);
     EXPECT_EQ(second->ObjectParameter.Pin(), second);
     EXPECT_EQ(second->Type(), CharacterParameter::CharacterType::Object);
+    EXPECT_FALSE(second->IsOptionMonster());
+    EXPECT_EQ(second->NoInArea, -1) << "unranked until the gimmicks rank it";
 }
 
 } // namespace
