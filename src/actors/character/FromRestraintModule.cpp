@@ -91,7 +91,7 @@ void FromRestraintModule::UnSetAllRestraint() {
 
 void FromRestraintModule::UnSetAllRestraintWithBlow(int32_t actionBlowValueId) {
     const Ptr<ActionBlowValue> value = AttackData::GetBlowValue(actionBlowValueId);
-    const Vector3 forward = m_Character ? m_Character->GetTransform()->Forward() : Vector3::Forward();
+    const Vector3 forward = m_Character ? m_Character->RootTransform()->Forward() : Vector3::Forward();
     for (const Handle<Character>& character : m_RestraintCharacters) {
         const Ptr<Blow> blow = character ? character->Optional().Blow.Module() : nullptr;
         if (value && blow)
@@ -128,9 +128,11 @@ void FromRestraintModule::Update() {
         return;
     const Vector3 node = m_ToRestraintAttachNode->Position();
     for (const Handle<Character>& character : m_RestraintCharacters) {
-        const Vector3 offset = node - character->GetPosition();
+        // The body itself, not where a decoy may stand in for it as a target.
+        const Vector3 position = character->RootTransform()->Position();
+        const Vector3 offset = node - position;
         const bool isStep = m_ToRestraintAttachSpeed > 0 && offset.Magnitude() > m_ToRestraintAttachSpeed;
-        const Vector3 to = isStep ? character->GetPosition() + offset.Normalized() * m_ToRestraintAttachSpeed : node;
+        const Vector3 to = isStep ? position + offset.Normalized() * m_ToRestraintAttachSpeed : node;
         character->Physics()->SetPosition(to);
     }
 }

@@ -342,9 +342,12 @@ void GroundingSlopeModule::OnDeactive() {
 void GroundingSlopeModule::Update() {
     if (!m_Character)
         return;
+    // The body's own transform: as a target the character may stand where a decoy stands, but it tilts to the ground
+    // under itself.
+    const Transform& root = *m_Character->RootTransform();
     m_SmoothSlopeValue = Vector3::Up();
     if (m_Character->Physics()->IsGrounded) {
-        const Vector3 normal = InGameManager::GetGroundNormal(m_Character->GetPosition());
+        const Vector3 normal = InGameManager::GetGroundNormal(root.Position());
         if (Vector3::Angle(normal.Normalized(), Vector3::Up()) <= GROUNDING_THRESHOLD)
             m_SmoothSlopeValue = normal;
     }
@@ -352,7 +355,7 @@ void GroundingSlopeModule::Update() {
     const Ptr<ObjectOffsetModule>& offset = m_Character->Optional().ObjectOffsetModule.Module();
     if (!offset)
         return;
-    const Quaternion toLocal = m_Character->GetTransform()->Rotation().Inverse();
+    const Quaternion toLocal = root.Rotation().Inverse();
     offset->SetRotation(Quaternion::FromToRotation(Vector3::Up(), toLocal * m_CurrentSlopeValue));
 }
 

@@ -1,6 +1,7 @@
 #include "actors/character/FromRestraintModule.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
 #include "actors/character/OptionalModule.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
@@ -78,19 +79,29 @@ TEST_F(FromRestraint, AHeldCharacterIsPulledToTheNodeByItsSpeedPerTick) {
     struct Case {
         float speed;
         int ticksToReach;
+        /// A decoy far off stands in for the held character as a target; its body is pulled all the same.
+        bool decoyed;
     };
-    for (const auto& [speed, ticksToReach] : std::vector<Case>{{0.5f, 4}, {0, 1}, {-1, 1}, {5, 1}}) {
-        SCOPED_TRACE(speed);
-        first->GetTransform()->SetPosition({0, 0, 3});
+    const Handle<Character> decoy = Make("Decoy", {0, 0, 100});
+    const auto body = [this] { return first->Component::GetTransform()->Position(); };
+    for (const auto& [speed, ticksToReach, decoyed] :
+         std::vector<Case>{{0.5f, 4, false}, {0, 1, false}, {-1, 1, false}, {5, 1, false}, {0.5f, 4, true}}) {
+        SCOPED_TRACE(testing::Message() << speed << (decoyed ? " decoyed" : ""));
+        first->Component::GetTransform()->SetPosition({0, 0, 3});
+        if (decoyed) {
+            first->Optional().TargetableSettingModule.Attach(Velk::Make<TargetableSettingModule>());
+            first->Optional().TargetableSettingModule.Module()->SetCamouflageTargetPosition(Handle<ITargetable>(decoy));
+        }
         restraint->SetActiveRestraintAttack(hand, speed, MotionKey::None, false);
         Hit(first, false);
         for (int tick = 1; tick < ticksToReach; ++tick) {
             RunFrames(1);
-            EXPECT_GT(Vector3::Distance(first->GetPosition(), hand->Position()), 0.01f) << "tick " << tick;
+            EXPECT_GT(Vector3::Distance(body(), hand->Position()), 0.01f) << "tick " << tick;
         }
         RunFrames(1);
-        EXPECT_LT(Vector3::Distance(first->GetPosition(), hand->Position()), 0.001f);
+        EXPECT_LT(Vector3::Distance(body(), hand->Position()), 0.001f);
         restraint->UnSetAllRestraint();
+        first->Optional().TargetableSettingModule.Detach();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterStateModules.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/ObjectInteraction.h"
@@ -228,6 +229,18 @@ TEST_F(OffsetTest, TheGroundSlopeTiltsTheModelAndEasesBackUpright) {
     EXPECT_NEAR(Vector3::Angle(slope->CurrentSlopeValue(), Vector3::Up()), 10, 0.5f);
     EXPECT_TRUE(offset->IsCurrentChangeOffsetRotation());
     EXPECT_NEAR(Quaternion::Angle(model->GetTransform()->LocalRotation(), Quaternion::Identity()), 10, 0.5f);
+
+    // A decoy standing in for the character as a target, off the slope and turned, tilts nothing.
+    const Handle<Character> decoy = SceneObject::Create("Decoy")->AddComponent<Character>();
+    decoy->GetTransform()->SetPosition({1000, 0, 0});
+    decoy->GetTransform()->SetRotation(Quaternion::Euler({0, 90, 0}));
+    character->Optional().TargetableSettingModule.Attach(Make<TargetableSettingModule>());
+    character->Optional().TargetableSettingModule.Module()->SetCamouflageTargetPosition(Handle<ITargetable>(decoy));
+    const Quaternion tilt = model->GetTransform()->LocalRotation();
+    for (int tick = 0; tick < 10; ++tick)
+        slope->Update();
+    EXPECT_NEAR(Quaternion::Angle(model->GetTransform()->LocalRotation(), tilt), 0, 0.1f);
+    character->Optional().TargetableSettingModule.Detach();
 
     slope->Update();
     const float before = Vector3::Angle(slope->CurrentSlopeValue(), Vector3::Up());
