@@ -548,10 +548,12 @@ TEST_F(SampleCharacters, ATimedLoopEndEndsTheRunAfterItsSequenceTime) {
     RunSeconds(0.5);
     ASSERT_EQ(human->CurrentSequenceType(), MotionKey::Run);
     human->GetLoopEndHandle()->SetTime(0.3f);
+    human->GetLoopEndHandle()->SetTime(5);
     RunSeconds(0.2);
     EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run) << "not yet";
     RunSeconds(1.5);
-    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run);
+    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run) << "the count that ran already was kept";
+    EXPECT_FALSE(human->GetLoopEndHandle()->HasTime());
 }
 
 TEST_F(SampleCharacters, AMissingModelOrSequenceListFailsTheBuildNamingItAndCreatesNothing) {

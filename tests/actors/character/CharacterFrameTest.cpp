@@ -654,6 +654,62 @@ TEST_F(CharacterFrame, AModuleFoundByClassIsFoundAnewAsModulesComeAndGo) {
     EXPECT_EQ(lookup(), a) << "the same module attached again";
 }
 
+/// Notes the notices it hears, and whether its switch already read the new state inside a change notice.
+class SwitchNotingModule final : public CharacterModule {
+public:
+    SwitchNotingModule(bool defaultState, std::shared_ptr<Journal> journal)
+        : m_Default(defaultState), m_Journal(std::move(journal)) {}
+
+protected:
+    bool DefaultActiveState() const override { return m_Default; }
+    void OnAttach(Character& /*character*/) override { m_Journal->push_back(IsActive() ? "attach on" : "attach off"); }
+    void OnDetach() override { m_Journal->push_back("detach"); }
+    void OnActive() override { m_Journal->push_back(IsActive() ? "on" : "on, reading off"); }
+    void OnDeactive() override { m_Journal->push_back(IsActive() ? "off, reading on" : "off"); }
+    void OnReset() override { m_Journal->push_back("reset"); }
+
+private:
+    bool m_Default;
+    std::shared_ptr<Journal> m_Journal;
+};
+
+TEST_F(CharacterFrame, AModulesSwitchStartsAtItsDefaultUntoldAndTellsOnlyOfChanges) {
+    using Act = std::function<void(Character&, const Ptr<CharacterModule>&)>;
+    const auto on = [](Character&, const Ptr<CharacterModule>& module) { module->SetActive(true); };
+    const auto off = [](Character&, const Ptr<CharacterModule>& module) { module->SetActive(false); };
+    const auto reset = [](Character&, const Ptr<CharacterModule>& module) { module->NotifyReset(); };
+    const auto detach = [](Character& owner, const Ptr<CharacterModule>& module) { owner.DetachModule(module); };
+    struct Case {
+        const char* name;
+        bool defaultState;
+        std::vector<Act> acts;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"on by default", true, {}, {"attach on"}},
+        {"switched on again", true, {on}, {"attach on"}},
+        {"switched off twice", true, {off, off}, {"attach on", "off"}},
+        {"reset while off", true, {off, reset}, {"attach on", "off", "on", "reset"}},
+        {"reset at its default", false, {reset}, {"attach off", "reset"}},
+        {"detached while off", true, {off, detach}, {"attach on", "off", "detach"}},
+        {"detached while on", false, {on, detach}, {"attach off", "on", "off", "detach"}},
+        {"attached again",
+         true,
+         {off, detach, [](Character& owner, const Ptr<CharacterModule>& module) { owner.AttachModule(module); }},
+         {"attach on", "off", "detach", "attach on"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal->clear();
+        const auto module = Make<SwitchNotingModule>(c.defaultState, journal);
+        character->AttachModule(module);
+        for (const Act& act : c.acts)
+            act(*character, module);
+        EXPECT_EQ(*journal, c.expected);
+        character->DetachModule(module);
+    }
+}
+
 TEST(VelkRandomTest, XorshiftFromOneAndItsRanges) {
     VelkRandom random(1);
     EXPECT_EQ(random.Int(), 270369);
