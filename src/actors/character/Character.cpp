@@ -923,8 +923,9 @@ void Character::LookDirectionImmediately(const Vector3& direction, bool forceLoo
 }
 
 void Character::LookToTargetDirection() {
+    // From the body: as a target the character may stand where a decoy stands.
     if (m_Targeting->HasTarget())
-        LookDirection(m_Targeting->TargetPoint() - GetPosition(), false);
+        LookDirection(m_Targeting->TargetPoint() - m_RootTransform->Position(), false);
 }
 
 // Targetable. Each answer reads the character as it is now, checks that it is still there once, and takes no

@@ -60,7 +60,9 @@ bool ObjectInteraction::TryObject(const Handle<InteractiveObject>& object) {
 }
 
 void ObjectInteraction::AddTapObject(const Handle<ContactOrTapInteractionObject>& object) {
-    const float sqrDistance = (object->GetTransform()->Position() - m_Character->GetPosition()).SqrMagnitude();
+    // From the body: as a target the character may stand where a decoy stands.
+    const float sqrDistance =
+        (object->GetTransform()->Position() - m_Character->RootTransform()->Position()).SqrMagnitude();
     std::erase_if(m_TapObjects, [](const TapObjectDistance& entry) { return !entry.obj; });
     const auto farther = std::find_if(m_TapObjects.begin(), m_TapObjects.end(),
                                       [sqrDistance](const auto& entry) { return entry.sqrDistance > sqrDistance; });

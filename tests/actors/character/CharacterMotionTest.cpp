@@ -4,6 +4,7 @@
 #include "actors/character/OptionalModule.h"
 #include "actors/control/Step.h"
 #include "actors/movement/LookDirection.h"
+#include "actors/targeting/Targeting.h"
 #include "combat/damage/Stagger.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
@@ -251,6 +252,19 @@ TEST_F(CharacterMotion, LookingAtAPointAboveTurnsOnlyAboutTheVertical) {
     EXPECT_NEAR(forward.x, forward.z, 1e-5f);
     EXPECT_GT(forward.x, 0);
     EXPECT_NEAR(Vector3::Dot(character->Look()->GetDirection(), forward), 1, 1e-5f);
+}
+
+TEST_F(CharacterMotion, TurningToTheTargetStartsFromTheBodyNotFromItsDecoy) {
+    const Handle<Character> decoy = SceneObject::Create("Decoy")->AddComponent<Character>();
+    decoy->GetTransform()->SetPosition({10, 0, 10});
+    character->Optional().TargetableSettingModule.Attach(Make<TargetableSettingModule>());
+    character->Optional().TargetableSettingModule.Module()->SetCamouflageTargetPosition(Handle<ITargetable>(decoy));
+    ASSERT_EQ(character->GetPosition(), Vector3(10, 0, 10)) << "as a target it stands where its decoy does";
+    character->GetTargeting()->SetTarget(Vector3(5, 0, 0));
+    character->LookToTargetDirection();
+    const Vector3 direction = character->Look()->GetDirection();
+    EXPECT_NEAR(direction.x, 1, 1e-5f);
+    EXPECT_NEAR(direction.z, 0, 1e-5f);
 }
 
 // The small state modules: each counts or ranks what switches it.

@@ -92,6 +92,18 @@ TEST_F(ObjectInteractionTest, TheNearestTapObjectOnEntryIsReadyAndLeavingPromote
     EXPECT_FALSE(interaction->CanInteract()) << "only while on";
 }
 
+TEST_F(ObjectInteractionTest, TapObjectsRankByTheirDistanceFromTheBodyNotFromItsDecoy) {
+    const Handle<Character> decoy = SceneObject::Create("Decoy")->AddComponent<Character>();
+    decoy->GetTransform()->SetPosition({10, 0, 0});
+    character->Optional().TargetableSettingModule.Attach(Make<TargetableSettingModule>());
+    character->Optional().TargetableSettingModule.Module()->SetCamouflageTargetPosition(Handle<ITargetable>(decoy));
+    const Handle<TapObject> byTheBody = Place<TapObject>(1);
+    const Handle<TapObject> byTheDecoy = Place<TapObject>(9);
+    interaction->OnEnterObject(byTheDecoy);
+    interaction->OnEnterObject(byTheBody);
+    EXPECT_EQ(interaction->ReadyToInteractObject(), byTheBody);
+}
+
 TEST_F(ObjectInteractionTest, AContactThatFailsOnEntryInteractsOnceItsConditionsHold) {
     const Handle<ContactObject> contact = Place<ContactObject>(1);
     contact->allowed = false;
