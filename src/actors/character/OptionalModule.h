@@ -87,6 +87,15 @@ public:
         Fill(m_Module, std::move(module), base);
         return m_Module;
     }
+    /// The same for a module whose class is known here: its `CharacterModule` part is found without asking the
+    /// runtime, as a slot of an interface would.
+    template <class U>
+        requires(!std::same_as<U, T> && std::derived_from<U, T> && std::derived_from<U, CharacterModule>)
+    const Ptr<T>& Attach(Ptr<U> module) {
+        CharacterModule* const base = module.Get();
+        Fill(m_Module, Ptr<T>(std::move(module)), base);
+        return m_Module;
+    }
     void Detach() {
         if (m_Module)
             Empty(m_Module);
