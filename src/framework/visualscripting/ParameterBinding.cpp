@@ -17,9 +17,9 @@ void ParameterHolder::Blackboard(std::string slotName, std::string path) {
     m_Overridables.push_back({std::move(path), std::move(slotName)});
 }
 
-ParameterUser::ParameterUser() {
+KeyPrefix::KeyPrefix() {
     if (const std::string& prefix = DerivingContext::CurrentPrefix(); !prefix.empty()) {
-        m_BlackboardKeyPrefix = std::make_unique<const std::string>(prefix);
+        m_Prefix = std::make_unique<const std::string>(prefix);
     }
 }
 

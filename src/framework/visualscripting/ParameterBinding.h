@@ -25,11 +25,23 @@ private:
     std::vector<OverridableEntry> m_Overridables;
 };
 
+/// The blackboard key prefix that was in force while an element was made.
+class KeyPrefix {
+public:
+    KeyPrefix();
+
+    std::string Decorate(std::string_view key) const {
+        return m_Prefix ? *m_Prefix + std::string(key) : std::string(key);
+    }
+
+private:
+    /// None for an empty prefix, as most elements have.
+    std::unique_ptr<const std::string> m_Prefix;
+};
+
 /// A run-time element that reads parameters. It sees every key behind the prefix that was in force at its creation.
 class ParameterUser : public Object {
 public:
-    ParameterUser();
-
     /// None when no tree is being evaluated, or a step into a child blackboard finds nothing.
     virtual Ptr<Blackboard> GetBlackboard() const = 0;
     /// The same for the length of a call, without taking a share of what the evaluator holds already; `keep` holds
@@ -47,9 +59,7 @@ public:
         return context ? context->Blackboard.Get() : nullptr;
     }
     virtual const ParameterHolder& GetParameterHolder() const = 0;
-    std::string Decorate(std::string_view key) const {
-        return m_BlackboardKeyPrefix ? *m_BlackboardKeyPrefix + std::string(key) : std::string(key);
-    }
+    std::string Decorate(std::string_view key) const { return Prefix().Decorate(key); }
 
     /// Where the evaluator that works keeps its context, or none: it says so as it becomes current and as it goes.
     static void SetTickContext(const Ptr<Context>* context) { s_TickContext = context; }
@@ -62,13 +72,14 @@ protected:
     }
     /// For a user whose blackboard is that of the tree being evaluated, whenever one is.
     void ReadTickBlackboard() { m_ReadsTickBlackboard = true; }
+    /// The prefix in force at the user's creation, which it keeps where its own layout wants it: a member made with
+    /// it, as the user is.
+    virtual const KeyPrefix& Prefix() const = 0;
 
 private:
     static inline const Ptr<Context>* s_TickContext = nullptr;
 
-    /// None for an empty prefix, as most users have: a pointer's room, so that what a derived class reads on every
-    /// tick lies near the start of the object.
-    std::unique_ptr<const std::string> m_BlackboardKeyPrefix;
+    /// In the tail of the object's base, so that what a derived class reads on every tick lies near its start.
     bool m_ReadsTickBlackboard = false;
 };
 

@@ -284,8 +284,11 @@ public:
     const ParameterHolder& GetParameterHolder() const override { return *m_Holder; }
 
 private:
+    const KeyPrefix& Prefix() const override { return m_Prefix; }
+
     const Ptr<Context>* m_Tick;
     Ptr<ParameterHolder> m_Holder = Make<ParameterHolder>();
+    KeyPrefix m_Prefix;
 };
 
 class Accessors : public testing::Test {

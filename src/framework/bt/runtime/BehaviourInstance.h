@@ -104,6 +104,7 @@ public:
 protected:
     /// Outside a tick, or through a child blackboard.
     Blackboard* PeekOtherBlackboard(Ptr<Blackboard>& keep) const final;
+    const KeyPrefix& Prefix() const final { return m_KeyPrefix; }
 
     virtual void OnInitialize() { m_State = State::Initialized; }
     virtual void OnUpdate();
@@ -144,7 +145,8 @@ private:
 
     void ForceTerminateActive(State reason);
 
-    // What a start and an end read, in the object's first line with its class and the tick blackboard flag.
+    // What a start, an end and an update read, in the object's first line with its class and the tick blackboard
+    // flag.
     State m_State = State::Invalid;
     DispatchingState m_DispatchingState = DispatchingState::None;
     std::uint8_t m_PlainHooks = 0;
@@ -157,9 +159,12 @@ private:
     /// A decorator's child, or a composite's first, which it starts and ends beside the fields above: each keeps it
     /// as it sets its children.
     BehaviourInstanceBase* m_FirstChild = nullptr;
-    // Both null while the node is in no list, or is still joining one.
+    // Both null while the node is in no list, or is still joining one. The evaluator reads the next of every node
+    // that it updates.
     BehaviourInstanceBase* m_Next = nullptr;
     BehaviourInstanceBase* m_Previous = nullptr;
+
+    KeyPrefix m_KeyPrefix;
     Ptr<BehaviourParam> m_Param;
     Ptr<BlackboardResolver> m_BlackboardResolver;
 };

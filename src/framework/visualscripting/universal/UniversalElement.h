@@ -24,9 +24,11 @@ public:
 protected:
     virtual void OnBeforeInitialize() {}
     virtual void OnInitialize() {}
+    const KeyPrefix& Prefix() const final { return m_Prefix; }
 
 private:
     Ptr<UniversalElementParam> m_Param;
+    KeyPrefix m_Prefix;
 };
 
 /// Gives `Kind` its parameter as a T.
