@@ -149,7 +149,7 @@ void LookAtNearCharacter::SearchTarget() {
             if (!IsUsable(target) || target->Character()->GroupType() != CharacterGroup::Npc)
                 continue;
             const float distance =
-                HorizontalSqrDistance(target->GetLookAtNode()->Position(), m_Character->GetPosition());
+                HorizontalSqrDistance(target->GetLookAtNode()->Position(), m_Character->RootTransform()->Position());
             if (distance < nearest) {
                 nearest = distance;
                 m_CharacterTarget = target;
@@ -175,7 +175,8 @@ void LookAtNearCharacter::Aim() {
     float yaw = 0;
     float pitch = 0;
     float weight = 0;
-    const float distance = std::sqrt(HorizontalSqrDistance(node->Position(), m_Character->GetPosition()));
+    // From the body's root: as a target the character may stand where a decoy stands.
+    const float distance = std::sqrt(HorizontalSqrDistance(node->Position(), m_Character->RootTransform()->Position()));
     if (head && distance < m_TargetRangeMax)
         weight = m_SettingData->m_DistanceCurve.Evaluate(distance);
     bool aimed = false;

@@ -1,5 +1,6 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterStateModules.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/lookat/LookAtNearCharacter.h"
 #include "actors/lookat/LookAtTargets.h"
@@ -67,6 +68,21 @@ TEST_F(LookAtTest, APlayerLooksAtTheNearestTownspersonInsideTheRange) {
     EXPECT_EQ(look->CharacterTarget()->Character(), near);
     EXPECT_EQ(near->GroupType(), CharacterGroup::Npc);
     (void)beyond;
+}
+
+TEST_F(LookAtTest, APlayerMeasuresFromItsBodyNotFromItsDecoy) {
+    const Handle<Character> player = Person({0, 0, 0}, false);
+    const Handle<Character> decoy = SceneObject::Create("Decoy")->AddComponent<Character>();
+    decoy->GetTransform()->SetPosition({0, 0, 100});
+    player->Optional().TargetableSettingModule.Attach(Make<TargetableSettingModule>());
+    player->Optional().TargetableSettingModule.Module()->SetCamouflageTargetPosition(Handle<ITargetable>(decoy));
+    player->Optional().LookAtNearCharacter.Attach(
+        Make<LookAtNearCharacter>(LookAtNearCharacter::Type::Player, Settings()));
+    const Ptr<LookAtNearCharacter>& look = player->Optional().LookAtNearCharacter.Module();
+    const Handle<Character> townsperson = Person({0, 0, 3}, true);
+    look->AfterFrame();
+    ASSERT_TRUE(look->CharacterTarget());
+    EXPECT_EQ(look->CharacterTarget()->Character(), townsperson);
 }
 
 TEST_F(LookAtTest, TheHeadEasesTowardATargetToTheSideAndBackWhenItIsBehind) {
