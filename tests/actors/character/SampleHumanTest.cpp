@@ -8,7 +8,9 @@
 #include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/LayerDefine.h"
 #include "presentation/sequences/SequenceData.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
@@ -148,6 +150,24 @@ TEST_F(SampleHuman, ALoopThatEndsOnALostTargetRunsWhileAnyTargetObjectCanBeTarge
     Destroy(point->GetSceneObject());
     RunSeconds(1.5);
     EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run) << "gone, so lost";
+}
+
+TEST_F(SampleHuman, ALoopThatEndsOnTheGroundWaitsAFifthOfASecondOfItsSequenceWhenItStartsGrounded) {
+    const Handle<SceneObject> floor = SceneObject::Create("Floor");
+    floor->SetLayer(LayerDefine::Ground);
+    floor->GetTransform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
+    human->MoveStart(true);
+    RunSeconds(0.5);
+    ASSERT_TRUE(human->IsGrounded());
+    ASSERT_EQ(human->CurrentSequenceType(), MotionKey::Run);
+    human->GetLoopEndHandle()->SetOnGrounded();
+    RunSeconds(0.1);
+    EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Run) << "not yet";
+    EXPECT_TRUE(human->GetLoopEndHandle()->HasOnGrounded());
+    RunSeconds(1.5);
+    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run);
+    EXPECT_FALSE(human->GetLoopEndHandle()->HasOnGrounded()) << "both waits are dropped once it ends";
 }
 
 } // namespace
