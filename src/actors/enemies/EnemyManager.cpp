@@ -90,7 +90,7 @@ void EnemyManager::UpdateStep() {
         m_EnemyPopTimer += Engine::Clock::DeltaTime();
         if (m_EnemyPopTimer > ENEMY_POP_TIMER_INTERVAL) {
             m_EnemyPopTimer = 0;
-            const Vector3 position = player->GetTransform()->Position();
+            const Vector3 position = player->RootTransform()->Position();
             if ((position - m_PlayerPosition).SqrMagnitude() >= 1e-10f) {
                 m_PlayerPosition = position;
                 UpdatePop(false);
@@ -422,7 +422,7 @@ void EnemyManager::OnEnemyCreated(const Ptr<EnemyPopState>& slot, bool isPopEffe
         return;
     }
     if (slot->Enemy && isPopEffect && EffectManager::IsValid()) {
-        EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, slot->Enemy->GetTransform()->Position());
+        EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, slot->Enemy->RootTransform()->Position());
     }
 }
 
@@ -482,7 +482,7 @@ bool EnemyManager::IsMoveStartPosition(const Ptr<EnemyPopState>& slot) const {
     if (!slot->Enemy) {
         return false;
     }
-    const Vector3 position = slot->Enemy->GetTransform()->Position();
+    const Vector3 position = slot->Enemy->RootTransform()->Position();
     return std::abs(position.x - slot->PopPosition.x) > MOVE_CHECK_DISTANCE ||
            std::abs(position.z - slot->PopPosition.z) > MOVE_CHECK_DISTANCE;
 }

@@ -111,7 +111,7 @@ void EnemyManager::OnEnemyDrop(const Ptr<EnemyPopState>& slot, const Handle<Char
     if (drops) {
         if (character) {
             const Ptr<EnemyParameter> parameter = EnemyParameter::Of(*character);
-            drops->RunDrop(record, character->GetTransform()->Position(), slot->IsBreakDefeat,
+            drops->RunDrop(record, character->RootTransform()->Position(), slot->IsBreakDefeat,
                            parameter ? parameter->MonsterId() : 0);
         } else {
             drops->AddDrop(record, slot->IsBreakDefeat);
@@ -257,11 +257,11 @@ Vector3 EnemyManager::SetGroundPosition(const Handle<Character>& character, Vect
     if (const Ptr<CharacterPhysics> physics = character->Physics()) {
         physics->SetPosition(position);
     } else {
-        character->GetTransform()->SetPosition(position);
+        character->RootTransform()->SetPosition(position);
     }
     if (CharacterManager::IsValid()) {
         if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter()) {
-            character->LookAt(player->GetTransform()->Position());
+            character->LookAt(player->RootTransform()->Position());
         }
     }
     return position;

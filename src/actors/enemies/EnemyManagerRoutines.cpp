@@ -132,7 +132,7 @@ Routine EnemyManager::DoSummonEnemy(Handle<Character> master, int32_t summonNo, 
         co_return;
     }
     ++m_SummonExecuteCount;
-    const Handle<Transform> baseTransform = master->GetTransform();
+    const Handle<Transform> baseTransform = master->RootTransform();
     const float interval = summon->PopInterval;
     int32_t index = static_cast<int32_t>(summon->EnemyUnits.size()) - 1;
     while (true) {
@@ -207,7 +207,7 @@ Routine EnemyManager::DoEscapeEnemy(Ptr<EnemyPopState> slot, Handle<Character> c
             invincible->AddInvincibleCount(InvincibleType::Other);
         }
         if (EffectManager::IsValid()) {
-            EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, enemy->GetTransform()->Position());
+            EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, enemy->RootTransform()->Position());
         }
     }
     co_await WaitSeconds(VANISH_EFFECT_TIME);
@@ -225,7 +225,7 @@ Routine EnemyManager::DoVanishEnemy(Ptr<EnemyPopState> slot) {
     slot->PopState = PopStateType::Vanishing;
     if (IsMoveStartPosition(slot)) {
         if (EffectManager::IsValid()) {
-            EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, slot->Enemy->GetTransform()->Position());
+            EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, slot->Enemy->RootTransform()->Position());
         }
         co_await WaitSeconds(VANISH_EFFECT_TIME);
     }

@@ -25,7 +25,7 @@ void EnemySetupSingle::Setup(const Handle<Character>& enemy, const Ptr<EnemyPopS
         enemy->SetParameter(status, parameter, nullptr);
     }
     const float scale = unit && unit->ScaleFactor > 0 ? unit->ScaleFactor : 1.0f;
-    enemy->GetTransform()->SetLocalScale(Vector3::One() * scale);
+    enemy->RootTransform()->SetLocalScale(Vector3::One() * scale);
     if (CharacterManager::IsValid()) {
         CharacterManager::I()->Add(enemy);
     }

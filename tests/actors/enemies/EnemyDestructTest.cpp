@@ -6,6 +6,8 @@
 #include "actors/enemies/death/EnemyDestructModule.h"
 #include "actors/enemies/death/EnemyDestructTask.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "combat/bullets/BulletData.h"
+#include "combat/bullets/BulletLauncher.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -18,6 +20,7 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -79,6 +82,33 @@ TEST_F(EnemyDestructTest, TheCountdownTakesTheEnemyOffTheMapWhenItRunsOut) {
     EXPECT_EQ(escapes, 1);
     EXPECT_EQ(manager->LiveEnemyCount(), 0);
     EXPECT_FALSE(module->IsActive());
+}
+
+/// Remembers where each bullet was shot from.
+class ShotPlaces final : public IBulletLauncher {
+public:
+    Handle<BulletObject> Shot(const Ptr<BulletStatus>&, const Ptr<BulletData>&, const Vector3& position,
+                              const Quaternion&) override {
+        from.push_back(position);
+        return nullptr;
+    }
+
+    std::vector<Vector3> from;
+};
+
+// The enemy blows up where it stands, even while a point of its model stands in for it as a target elsewhere.
+TEST_F(EnemyDestructTest, TheBlastGoesOffWhereTheEnemyStandsNotAtItsStandIn) {
+    enemy->RootTransform()->SetPosition({5, 0, 5});
+    StandIn(*enemy, {5, 3, 40});
+    const auto launcher = Make<ShotPlaces>();
+    enemy->SetBulletLauncher(launcher);
+    const auto module = Make<EnemyDestructModule>();
+    enemy->AttachModule(module);
+    module->Start(0.5f, nullptr, Make<BulletData>());
+    RunSeconds(1);
+    ASSERT_EQ(launcher->from.size(), 1u);
+    EXPECT_EQ(launcher->from.front(), Vector3(5, 0, 5));
+    EXPECT_EQ(escapes, 1);
 }
 
 TEST_F(EnemyDestructTest, AnEnemyKilledDuringItsCountdownDoesNotExplode) {

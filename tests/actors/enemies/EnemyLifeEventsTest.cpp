@@ -22,12 +22,15 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/PlayingEffects.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include "EnemyLifeRecorder.h"
 
@@ -197,6 +200,42 @@ TEST_F(EnemyLifeEventsTest, AnEscapeDropsNothingAndLeavesAfterItsEffect) {
     RunSeconds(0.2);
     EXPECT_EQ(events, (Events{"escape 10", "group gone 1", "release 10"}));
     EXPECT_EQ(invincibleAtRelease, std::optional<bool>(false)) << "no longer invincible as it is released";
+}
+
+// Coins fall and an escape shows where the enemy stands, even while a point of its model stands in for it elsewhere
+// as a target.
+TEST_F(EnemyLifeEventsTest, DropsAndEscapesShowWhereTheEnemyStandsNotAtItsStandIn) {
+    LoadPlainEffects({"ef_map_coin", "ef_map_coin_02", "ef_system_enemy_pop"}, 5);
+    SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    BreakableBodies();
+    const std::string breakMoney = R"(, "BreakDropItems": [{"Contents": [{"Type": 4, "Id": 1, "Count": 7}]}])";
+    Populate({Group(1, R"("PopType": 0)", Point(1, 1, std::string(MONEY_100_THEN_200) + breakMoney + BREAKABLE, 9)),
+              Group(2, R"("PopType": 0)", Point(2, 1))});
+    const Ptr<EnemyPopState> threat = Slot(10), runner = Slot(20);
+    ASSERT_TRUE(threat->IsBreakDropItem);
+    const Handle<Character> body = threat->Enemy;
+    StandIn(*body, {40, 3, -30});
+    StandIn(*runner->Enemy, {-40, 3, 30});
+    const auto shownAtBodies = [&](std::size_t count) {
+        const std::vector<Vector3> at = PlayingEffectPositions();
+        EXPECT_EQ(at.size(), count);
+        for (const Vector3& p : at) {
+            EXPECT_NEAR(p.x, 4, 1e-4);
+            EXPECT_NEAR(p.z, 4, 1e-4);
+        }
+    };
+    for (int i = 0; i < EnemyPopState::BREAK_DROP_COUNT_MAX && threat->EnemyUnitState->BreakDropCount == 0; ++i) {
+        Break(threat);
+        ASSERT_TRUE(RunUntil([&] { return !body->Optional().Break.Module()->IsBreaking(); }, 2));
+    }
+    ASSERT_EQ(threat->EnemyUnitState->BreakDropCount, 1);
+    shownAtBodies(1);
+    Kill(threat);
+    shownAtBodies(2);
+    runner->OnEscapeEnemy(false);
+    shownAtBodies(3);
+    RunSeconds(EnemyManager::VANISH_EFFECT_TIME + 0.1);
+    EndDeathMotion(body);
 }
 
 TEST_F(EnemyLifeEventsTest, ADefeatedBossThatDoesNotVanishKeepsItsBodyOnTheMap) {

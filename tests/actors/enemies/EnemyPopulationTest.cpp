@@ -23,24 +23,22 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/registry/Database.h"
-#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "framework/futures/Future.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "presentation/camera/CameraSettings.h"
-#include "presentation/effects/EffectHandler.h"
-#include "presentation/effects/EffectManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/PlayingEffects.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -271,35 +269,68 @@ TEST_F(EnemyPopulationTest, AStepVanishesTheCellsBehindAndPopsThoseAheadInTheOrd
 // The first pop brings the map's enemies without the pop effect; an enemy that streams in as the player walks
 // appears with it, where it stands.
 TEST_F(EnemyPopulationTest, EnemiesThatStreamInAppearWithThePopEffectAndTheFirstOnesWithout) {
-    Resources::Add("ef_system_enemy_pop.json", R"({"ParticleSystem": {"settings": {"duration": 1, "rate": 30}}})");
-    const Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
-    effects->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
-        const auto load = Make<Future<Ptr<SceneObject>>>();
-        load->Success(Resources::Load<SceneObject>(path.AssetName));
-        return load;
-    };
-    effects->LoadEffect(std::vector<std::string>{"ef_system_enemy_pop"});
-    RunFrames();
-    const auto playing = [] {
-        std::vector<Vector3> at;
-        for (const Handle<EffectHandler>& effect : World::FindComponents<EffectHandler>())
-            if (effect->IsPlaying())
-                at.push_back(effect->GetTransform()->Position());
-        return at;
-    };
+    LoadPlainEffects({"ef_system_enemy_pop"});
     const Handle<Character> player = ControlledPlayer();
     const Vector3 start(25, 0, 25);
     player->GetTransform()->SetPosition(start);
     Populate({Group(1, 0, Point(1, 10, 10, Unit(1, 1)) + "," + Point(2, 175, 25, Unit(2, 1)))}, start);
     ASSERT_EQ(manager->LiveEnemyCount(), 1);
-    EXPECT_TRUE(playing().empty()) << "the map starts complete, without effects";
+    EXPECT_TRUE(PlayingEffectPositions().empty()) << "the map starts complete, without effects";
 
     player->GetTransform()->SetPosition({125, 0, 25});
     RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.1);
     ASSERT_EQ(manager->LiveEnemyCount(), 1) << "the far enemy came, the first went";
-    const std::vector<Vector3> at = playing();
+    const std::vector<Vector3> at = PlayingEffectPositions();
     ASSERT_EQ(at.size(), 1u) << "one effect, for the enemy that came; the one that went had not moved";
     EXPECT_TRUE(IsNear(at.front(), manager->EnemyList().front()->Enemy->GetTransform()->Position()));
+}
+
+// A model may name a point that stands in for its character as a target, elsewhere than the character. Streaming
+// follows where the player stands, an enemy is scaled, placed and turned towards the player itself, and its pop
+// effects play where it stands: one that has not left its spawn point vanishes without one.
+TEST_F(EnemyPopulationTest, StreamingPlacingAndEffectsGoByWhereCharactersStandNotByTheirStandIns) {
+    LoadPlainEffects({"ef_system_enemy_pop"});
+    std::vector<Handle<Character>> standIns;
+    EnemyInstancePool::BuildSource = [&](const Ptr<EnemyUnitModel>&) {
+        const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+        character->InitFields();
+        standIns.push_back(StandIn(*character, {500, 7, 500}));
+        return Future<Handle<Character>>::FromValue(character);
+    };
+    const Handle<Character> player = ControlledPlayer();
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    const Handle<Character> playerStandIn = StandIn(*player, {-300, 0, -300});
+    ASSERT_EQ(player->GetPosition(), Vector3(-300, 0, -300)) << "as a target the player is where its stand-in is";
+    const auto unit = [](int32_t mapEnemyId) {
+        return R"({"MapEnemyId": )" + std::to_string(mapEnemyId) +
+               R"(, "EnemyId": 7, "GroupNo": 1, "PopCount": 1, "ScaleFactor": 2, "EnemyUniqueIds": [)" +
+               std::to_string(mapEnemyId * 10) + "]}";
+    };
+    Populate({Group(1, 0, Point(1, 10, 10, unit(1)) + "," + Point(2, 175, 25, unit(2)))}, start);
+    ASSERT_EQ(manager->LiveEnemyCount(), 1);
+    const Handle<Character> first = manager->EnemyList().front()->Enemy;
+    const Handle<Transform>& own = first->RootTransform();
+    EXPECT_NEAR(own->Position().x, 10, 1e-4);
+    EXPECT_NEAR(own->Position().z, 10, 1e-4);
+    EXPECT_TRUE(IsNear(own->LocalScale(), {2, 2, 2})) << "the enemy itself is scaled";
+    EXPECT_TRUE(IsNear(own->Forward(), Vector3(1, 0, 1).Normalized())) << "it faces the player, not its stand-in";
+    for (const Handle<Character>& standIn : standIns) {
+        EXPECT_TRUE(IsNear(standIn->GetTransform()->Position(), {500, 7, 500}));
+        EXPECT_TRUE(IsNear(standIn->GetTransform()->LocalScale(), {1, 1, 1}));
+    }
+
+    player->RootTransform()->SetPosition({125, 0, 25});
+    RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + 0.1);
+    ASSERT_EQ(manager->LiveEnemyCount(), 1) << "the far enemy came, the first went";
+    const Ptr<EnemyPopState>& came = manager->EnemyList().front();
+    EXPECT_EQ(came->EnemyUnitModel()->MapEnemyId, 2);
+    const Vector3 there = came->Enemy->RootTransform()->Position();
+    EXPECT_NEAR(there.x, 175, 1e-4);
+    const std::vector<Vector3> at = PlayingEffectPositions();
+    ASSERT_EQ(at.size(), 1u) << "one effect, for the enemy that came; the one that went had not moved";
+    EXPECT_TRUE(IsNear(at.front(), there));
+    EXPECT_TRUE(IsNear(playerStandIn->GetTransform()->Position(), {-300, 0, -300}));
 }
 
 // A slot whose vanish effect plays when it is asked to pop comes back only after its vanish, from the pool; a slot
@@ -793,6 +824,31 @@ TEST_F(EnemyPopulationTest, AMasterSummonsItsUnitsFromTheLastToTheFirstItsInterv
     manager->SummonEnemy(master, 9, [&](const Ptr<EnemyPopState>&) { ++reported; });
     RunFrames(2);
     EXPECT_EQ(reported, 2);
+}
+
+// A master summons around where it stands and as it is turned, while a point of its model stands in for it elsewhere
+// as a target, turned another way.
+TEST_F(EnemyPopulationTest, AMasterSummonsAroundItselfNotAroundItsStandIn) {
+    EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>&) {
+        const Handle<Character> character = SceneObject::Create("Enemy")->AddComponent<Character>();
+        character->InitFields();
+        return Future<Handle<Character>>::FromValue(character);
+    };
+    const Handle<Character> master = PopMaster(manager, Summon(1, 1, 90, 0, R"({"x": 2, "y": 0, "z": 0})"));
+    ASSERT_TRUE(master);
+    const Handle<Character> standIn = StandIn(*master, {30, 4, -20});
+    standIn->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    std::vector<Vector3> came;
+    manager->onCreateEnemy.Add(
+        [&](const Handle<Character>& enemy) { came.push_back(enemy->RootTransform()->Position()); });
+    bool reported = false;
+    manager->SummonEnemy(master, 1, [&](const Ptr<EnemyPopState>&) { reported = true; });
+    ASSERT_TRUE(RunUntil([&] { return reported; }, 5));
+    ASSERT_EQ(came.size(), 1u);
+    const Vector3 at = master->RootTransform()->Position();
+    const Vector3 offset = master->RootTransform()->Rotation() * Vector3(2, 0, 0);
+    EXPECT_NEAR(came.front().x, at.x + offset.x, 1e-3);
+    EXPECT_NEAR(came.front().z, at.z + offset.z, 1e-3);
 }
 
 // A summoned enemy stands at its offset unless something solid lies on the way, then one unit short of it towards its

@@ -3,11 +3,13 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterStateModules.h"
+#include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/enemies/death/EnemyDead.h"
 #include "actors/enemies/population/EnemyPopState.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/targeting/TargetPositionOffsetSetting.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/status/CharacterStatus.h"
@@ -25,7 +27,9 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/PlayingEffects.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -237,6 +241,29 @@ TEST_F(SampleEnemyTest, TheThornbackFadesOutOverTwoSecondsAfterItsDeathMotion) {
     ASSERT_TRUE(RunUntil([&] { return ended >= 0; }, 3));
     EXPECT_NEAR(ended - fading, 2, 0.1);
     EXPECT_FALSE(dead->IsDeadLoopPlaying);
+}
+
+// A body whose model has no height node shows its end where it stands, even while a point of its model stands in for
+// it elsewhere as a target.
+TEST_F(SampleEnemyTest, WithoutAHeightNodeTheEndShowsWhereTheBodyStands) {
+    LoadPlainEffects({"efs_extinction"}, 5);
+    const Handle<Character> enemy = BuildThornback();
+    ASSERT_TRUE(enemy);
+    enemy->GetSceneObject()->SetActive(true);
+    ASSERT_TRUE(enemy->Transforms()->Height());
+    Destroy(enemy->Transforms()->Height()->GetSceneObject());
+    RunFrames(1);
+    ASSERT_FALSE(enemy->Transforms()->Height());
+    enemy->Physics()->SetPosition({3, 0, 4});
+    StandIn(*enemy, {30, 2, -40});
+    Ptr<EnemyDead> dead;
+    ASSERT_TRUE(enemy->GetDead()->TryCast(dead));
+    dead->Activate(DeadReason::Damage);
+    ASSERT_TRUE(RunUntil([&] { return dead->IsDeadLoopPlaying; }, 5));
+    const std::vector<Vector3> at = PlayingEffectPositions();
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_NEAR(at.front().x, 3, 1e-4);
+    EXPECT_NEAR(at.front().z, 4, 1e-4);
 }
 
 // A thornback that died into a merge that no merge point took goes back to the pool like any body; in its next life

@@ -2,6 +2,8 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterStateModules.h"
+#include "actors/character/OptionalModule.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Testing {
@@ -33,6 +35,18 @@ Handle<Character> RegisteredCharacter(CharacterManager& registry, const std::str
     character->SetParameter(nullptr, parameter, nullptr);
     registry.Add(character);
     return character;
+}
+
+Handle<Character> StandIn(Character& character, Vector3 position) {
+    const Handle<SceneObject> object = SceneObject::Create(character.GetSceneObject()->Name() + "StandIn");
+    object->GetTransform()->SetPosition(position);
+    const Handle<Character> standIn = object->AddComponent<Character>();
+    standIn->InitFields();
+    const auto setting = Make<TargetableSettingModule>();
+    character.Optional().TargetableSettingModule.Attach(setting);
+    setting->SetForceActive(true);
+    setting->SetCamouflageTargetPosition(Handle<ITargetable>(standIn));
+    return standIn;
 }
 
 } // namespace Testing

@@ -17,6 +17,10 @@ Engine::Handle<Velk::Character> RegisteredCharacter(Velk::CharacterManager& regi
                                                     Engine::Vector3 position,
                                                     const Engine::Ptr<Velk::CharacterParameter>& parameter);
 
+/// Gives a character with its fields a point that stands in for it as a target elsewhere, as a model may name one (a
+/// reset keeps it): a character of its own at the position, which is returned. The character itself stays where it is.
+Engine::Handle<Velk::Character> StandIn(Velk::Character& character, Engine::Vector3 position);
+
 /// The parameter of a character of the group, an enemy by its kind, without a status.
 Engine::Ptr<Velk::CharacterParameter> GroupParameter(Velk::CharacterGroup group);
 

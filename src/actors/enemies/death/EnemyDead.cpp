@@ -97,7 +97,7 @@ void EnemyDead::OnChangeSequence() {
     if (behaviour == EnemyGroupBehavior::None && !isMountMonster && EffectManager::IsValid()) {
         const Ptr<CharacterTransform> transforms = m_Character->Transforms();
         const Handle<Transform> node =
-            transforms && transforms->Height() ? transforms->Height() : m_Character->GetTransform();
+            transforms && transforms->Height() ? transforms->Height() : m_Character->RootTransform();
         EffectManager::I()->Play(InGameEffectDefine::ENEMY_DEAD_HASH, node->Position(), node->Rotation());
     }
     Transparency = 1;

@@ -48,7 +48,8 @@ void EnemyDestructModule::Explode() {
     }
     if (m_BulletData) {
         if (const Ptr<IBulletLauncher> launcher = character->Bullet()) {
-            launcher->Shot(m_BulletStatus, m_BulletData, character->GetTransform()->Position(), Quaternion::Identity());
+            launcher->Shot(m_BulletStatus, m_BulletData, character->RootTransform()->Position(),
+                           Quaternion::Identity());
         }
     }
     if (EnemyManager::IsValid()) {

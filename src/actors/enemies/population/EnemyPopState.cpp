@@ -267,7 +267,7 @@ void EnemyPopState::OnBreakStart() {
         return;
     }
     if (Enemy) {
-        drops->RunDrop(record, Enemy->GetTransform()->Position(), true, 0);
+        drops->RunDrop(record, Enemy->RootTransform()->Position(), true, 0);
     } else {
         drops->AddDrop(record, true);
     }
