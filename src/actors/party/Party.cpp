@@ -138,7 +138,7 @@ void Party::ChangeTo(const Handle<Character>& changeTo, bool isAction, bool isCh
     const Ptr<Targeting> targeting = self.GetTargeting();
     Vector3 facing;
     if (targeting->HasTarget())
-        facing = targeting->TargetPoint() - changeTo->GetTransform()->Position();
+        facing = targeting->TargetPoint() - changeTo->RootTransform()->Position();
     else if (const Handle<Camera> camera = FindMainCamera())
         facing = camera->GetTransform()->Forward();
     if (Flat(facing) != Vector3::Zero())

@@ -100,8 +100,8 @@ void PlayerUnit::Revive() {
     if (player.GetSceneObject()->IsActiveInHierarchy()) {
         player.EnqueueCommand(Make<ActionCommand>(MotionKey::RiseFaceUp, 0, false));
         if (EffectManager::IsValid())
-            EffectManager::I()->Play(EffectManager::NameToHash(REVIVE_EFFECT), player.GetTransform()->Position(),
-                                     player.GetTransform()->Rotation());
+            EffectManager::I()->Play(EffectManager::NameToHash(REVIVE_EFFECT), player.RootTransform()->Position(),
+                                     player.RootTransform()->Rotation());
         SoundManager::PlaySE(REVIVE_SOUND);
     }
     for (const Handle<Character>& companion : {OptionMonsterLeft, OptionMonsterRight})

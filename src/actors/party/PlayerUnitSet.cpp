@@ -111,12 +111,12 @@ Ptr<PlayerUnit> PlayerUnitSet::GetLivingPlayerUnit() const {
 
 Handle<Transform> PlayerUnitSet::GetCurrentPlayerTransform() const {
     const Handle<Character> character = CurrentControlCharacter();
-    return character ? character->GetTransform() : nullptr;
+    return character ? character->RootTransform() : nullptr;
 }
 
 Vector3 PlayerUnitSet::GetCurrentPlayerPosition() const {
     const Handle<Character> character = CurrentControlCharacter();
-    return character ? character->GetTransform()->Position() : Vector3::Zero();
+    return character ? character->RootTransform()->Position() : Vector3::Zero();
 }
 
 bool PlayerUnitSet::IsDeadUnit() const {
@@ -207,7 +207,7 @@ void PlayerUnitSet::ChangeTo(const Ptr<PlayerUnit>& next, bool isAction, bool is
     SwapIntoCurrent(next);
     if (const Handle<Character>& incoming = m_Current->Player) {
         if (outgoing)
-            PlaceBody(*incoming, outgoing->GetTransform()->Position());
+            PlaceBody(*incoming, outgoing->RootTransform()->Position());
         if (const Handle<Camera> camera = FindMainCamera()) {
             Vector3 forward = camera->GetTransform()->Forward();
             forward.y = 0;
@@ -403,7 +403,7 @@ void PlayerUnitSet::Update(float deltaTime) {
 
 void PlayerUnitSet::AppendRetireLog(const PlayerUnit& unit) {
     const auto log = Make<MapRetireLogModel>();
-    const Vector3 position = unit.Player->GetTransform()->Position();
+    const Vector3 position = unit.Player->RootTransform()->Position();
     log->X = static_cast<int32_t>(position.x);
     log->Z = static_cast<int32_t>(position.z);
     log->LastAttackEnemyId = LastAttackEnemyIdOf(*unit.Player);

@@ -162,7 +162,7 @@ void BattleModule::CheckFoundBossEnemy() {
         m_FoundBossCharacters.push_back(boss);
         if (CameraManager::IsValid())
             CameraManager::I()->LookDirection(
-                boss->GetTransform()->Position() - m_Character->GetTransform()->Position(), false);
+                boss->RootTransform()->Position() - m_Character->RootTransform()->Position(), false);
     }
 }
 
@@ -210,11 +210,11 @@ void BattleModule::UpkeepBosses() {
     auto& bosses = BossCharacterList();
     if (!m_IsBattle || bosses.empty() || !m_Character)
         return;
-    const Vector3 origin = m_Character->GetTransform()->Position();
+    const Vector3 origin = m_Character->RootTransform()->Position();
     for (std::size_t i = bosses.size(); i-- > 0;) {
         const Handle<Character>& boss = bosses[i];
         if (!boss || !boss->IsActiveAndEnabled() ||
-            (boss->GetTransform()->Position() - origin).SqrMagnitude() > BOSS_KEEP_DISTANCE_SQR)
+            (boss->RootTransform()->Position() - origin).SqrMagnitude() > BOSS_KEEP_DISTANCE_SQR)
             bosses.erase(bosses.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

@@ -42,8 +42,8 @@ Routine PlayerManager::WarpRoutine(WarpPoint startPoint, Action<> onComplete, st
         SoundManager::PlaySE(enterSoundId);
     const auto playEffect = [&] {
         if (!effectName.empty() && EffectManager::IsValid())
-            EffectManager::I()->Play(EffectManager::NameToHash(effectName), character->GetTransform()->Position(),
-                                     character->GetTransform()->Rotation());
+            EffectManager::I()->Play(EffectManager::NameToHash(effectName), character->RootTransform()->Position(),
+                                     character->RootTransform()->Rotation());
     };
     if (!effectName.empty()) {
         playEffect();

@@ -8,8 +8,10 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/players/PlayerDead.h"
 #include "actors/players/PlayerParameter.h"
+#include "actors/targeting/Targeting.h"
 #include "combat/damage/Stagger.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/maps/MapTravelRecords.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "presentation/animation/AnimationPlayer.h"
@@ -18,6 +20,9 @@
 #include "presentation/sequences/SequenceData.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+#include "support/game/PlayingEffects.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -106,6 +111,36 @@ TEST(PlayerUnitSetTest, AChangeSwapsAtOnceAndCoolsTheOutgoingUnitOnceItIsOut) {
     rig.Step(0.4);
     EXPECT_TRUE(out->CanChange()) << "10 s after the change-out";
     EXPECT_FALSE(rig.set->CanChangeUnit(nullptr));
+}
+
+// A model may name a point that stands in for its character as a target, elsewhere than the character. The party
+// still goes by where its characters stand: the controlled one's place, the place and facing of the one that comes
+// in, the place of a death in the retire log and the place of a revival.
+TEST(PlayerUnitSetTest, ThePartyGoesByWhereItsCharactersStandNotByTheirStandIns) {
+    LoadPlainEffects({std::string(PlayerUnit::REVIVE_EFFECT)}, 5);
+    PartyRig rig(2, [](Character& character) { character.InitFields(); });
+    const Handle<Character> first = rig.units[0]->Player, second = rig.units[1]->Player;
+    first->RootTransform()->SetPosition({12.7f, 0, -3.2f});
+    StandIn(*first, {40, 2, 40});
+    StandIn(*second, {-40, 2, 40});
+    EXPECT_EQ(rig.set->GetCurrentPlayerPosition(), Vector3(12.7f, 0, -3.2f));
+    EXPECT_EQ(rig.set->GetCurrentPlayerTransform(), first->RootTransform());
+
+    first->GetTargeting()->SetTarget(Vector3(12.7f, 0, 10));
+    rig.set->ChangeUnit(rig.units[1], true, false);
+    rig.Step(0.1);
+    ASSERT_EQ(rig.set->CurrentPlayerUnit(), rig.units[1]);
+    EXPECT_TRUE(IsNear(second->RootTransform()->Position(), {12.7f, 0, -3.2f})) << "in the outgoing one's place";
+    EXPECT_TRUE(IsNear(second->RootTransform()->Forward(), Vector3::Forward())) << "facing the target from there";
+
+    second->Kill();
+    ASSERT_EQ(rig.set->GetMapRetireLogs().size(), 1U);
+    EXPECT_EQ(rig.set->GetMapRetireLogs().front()->X, 12);
+    EXPECT_EQ(rig.set->GetMapRetireLogs().front()->Z, -3);
+    rig.units[1]->Revive();
+    const std::vector<Vector3> revivals = PlayingEffectPositions();
+    ASSERT_EQ(revivals.size(), 1U);
+    EXPECT_TRUE(IsNear(revivals.front(), {12.7f, 0, -3.2f}));
 }
 
 /// A flinch that lasts until it is let go, where a bare character has no flinch motion to hold it.

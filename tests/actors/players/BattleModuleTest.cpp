@@ -10,7 +10,10 @@
 #include "actors/targeting/EnemyDistanceCache.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/damage/Dead.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraParameter.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
@@ -145,6 +148,23 @@ TEST(BattleModuleTest, TheBossesThatTargetThePlayerWithinReachJoinTheBossBattleN
     EXPECT_EQ(BattleModule::BossCharacterList(), expected) << "not the boss aiming at nobody, nor the one beyond reach";
     EXPECT_EQ(found, expected);
     EXPECT_EQ(begun, std::vector<Handle<Character>>{nearer});
+}
+
+// The camera turns to a boss, and a boss stays in the fight, by where it and the player stand, even while points of
+// their models stand in for them elsewhere as targets.
+TEST(BattleModuleTest, BossesAreFoundAndKeptByWhereTheyAndThePlayerStandNotByTheirStandIns) {
+    const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    RunFrames();
+    BattleRig rig;
+    StandIn(*rig.player, {-20, 0, 0});
+    const auto boss = rig.Enemy(50, true);
+    StandIn(*boss, {50, 0, -50});
+    RunSeconds(0.5);
+    EXPECT_TRUE(rig.battle->IsBattle());
+    EXPECT_EQ(BattleModule::BossCharacterList(), std::vector<Handle<Character>>{boss})
+        << "50 units from the player, though its stand-in is 86 from the player's";
+    rig.battle->CheckFoundBossEnemy();
+    EXPECT_TRUE(IsNear(cameras->Parameter()->lookForwardRequestDirection, {50, 0, 0}));
 }
 
 TEST(BattleModuleTest, AnEnemyBackFromThePoolHuntsNobodyUntilItFindsThePlayerAgain) {

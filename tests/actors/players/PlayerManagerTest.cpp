@@ -7,6 +7,8 @@
 #include "app/systemui/UIFade.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/PlayingEffects.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -37,6 +39,30 @@ TEST(PlayerManagerTest, AWarpPlacesAndTurnsTheControlledUnitThenCallsBack) {
     EXPECT_TRUE(IsNear(player->GetTransform()->Position(), Vector3{5, 0, 5}));
     RunFrames(30);
     EXPECT_TRUE(IsNear(player->GetTransform()->Forward(), Vector3::Right(), 0.05f)) << "a y rotation of 90 faces +x";
+}
+
+// The warp's effect plays where the unit stands before and after it, even while a point of its model stands in for
+// it elsewhere as a target.
+TEST(PlayerManagerTest, AWarpsEffectPlaysWhereTheUnitStandsNotAtItsStandIn) {
+    LoadPlainEffects({"ef_warp_sample"}, 5);
+    const Handle<SceneObject> managers = SceneObject::Create("Managers");
+    const Handle<PlayerManager> players = managers->AddComponent<PlayerManager>();
+    const Handle<CharacterManager> characters = managers->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->SetParameter(nullptr, nullptr, nullptr);
+    player->RootTransform()->SetPosition({1, 0, 2});
+    StandIn(*player, {30, 0, 30});
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    bool called = false;
+    players->Warp(
+        {.exists = true, .position = {5, 0, 5}, .yRotation = 90}, [&] { called = true; }, "ef_warp_sample", 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return called; }, 4));
+    std::vector<Vector3> at = PlayingEffectPositions();
+    std::ranges::sort(at, [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
+    ASSERT_EQ(at.size(), 2U);
+    EXPECT_TRUE(IsNear(at[0], {1, 0, 2})) << "before";
+    EXPECT_TRUE(IsNear(at[1], {5, 0, 5})) << "after";
 }
 
 // The screen goes black over half a second after the first wait, the unit moves while it is black, and the screen
