@@ -121,9 +121,9 @@ Ptr<MapStartPoint> InGameSetupPostProcessBase::SetupStartPoint(bool isAutoGenera
         startPoint = Make<MapStartPoint>(FALLBACK_WARP_ID, Vector3(), Vector3(0, 180, 0));
     if (const Handle<Character> character = CurrentCharacter()) {
         const Quaternion rotation = Quaternion::Euler(0, startPoint->Rotation().y, 0);
-        character->GetTransform()->SetPosition(startPoint->Position());
+        character->RootTransform()->SetPosition(startPoint->Position());
         character->LookDirection(rotation * Vector3(0, 0, 1), false);
-        character->GetTransform()->SetRotation(rotation);
+        character->RootTransform()->SetRotation(rotation);
         character->ResetGroundingSlope();
         if (PlayerManager::IsValid())
             PlayerManager::I()->SetInitPosition(startPoint->Position());

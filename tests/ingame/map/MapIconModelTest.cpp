@@ -1,11 +1,16 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "app/utility/math/MathUtility.h"
 #include "data/gimmicks/GimmickModel.h"
+#include "data/party/PartyEnums.h"
 #include "ingame/map/minimap/MapIconInfo.h"
 #include "ingame/map/minimap/MiniMapIconData.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +152,37 @@ TEST_F(CharacterIcons, ARemotePlayersIconOutlivesItsDeathAndEndsOnItsReset) {
     remote->Reset();
     list->CheckEnabledIcon();
     EXPECT_TRUE(list->MapIconInfoList().empty());
+}
+
+// A model may name a point that stands in for its character as a target, elsewhere and turned another way. The
+// character, player and companion icons still show where their characters stand and which way they face.
+TEST_F(CharacterIcons, IconsShowWhereCharactersStandAndFaceNotTheirStandIns) {
+    const auto standing = [&](const char* name, Vector3 at, float yaw) {
+        const Handle<Character> character = RegisteredCharacter(*registry, name, at, Make<PlayerParameter>());
+        character->RootTransform()->SetRotation(Quaternion::Euler(0, yaw, 0));
+        StandIn(*character, {40, 3, -40})->GetTransform()->SetRotation(Quaternion::Euler(0, 180, 0));
+        return character;
+    };
+    const Handle<Character> enemy = standing("Enemy", {6, 0, -2}, 90);
+    const Handle<Character> player = standing("Player", {1, 0, 1}, 45);
+    const Handle<Character> companion = standing("Companion", {-3, 0, 2}, 270);
+    const auto party = Make<PlayerUnitSet>();
+    party->AddUnit(Make<PlayerUnit>(1, nullptr, player, companion, nullptr));
+    const struct {
+        Ptr<MapIconInfo> icon;
+        Handle<Character> character;
+    } cases[]{
+        {list->AddCharacterIcon("", true, Type::Enemy, enemy, true), enemy},
+        {Make<MapIconPlayer>("", Type::Player, Level::Infinity, party), player},
+        {Make<MapIconOptionMonster>("", Type::Player, Level::Infinity, party, OptionMonsterStandType::Left), companion},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.character->GetSceneObject()->Name());
+        const Handle<Transform>& own = each.character->RootTransform();
+        EXPECT_TRUE(IsNear(each.icon->GetCurrentTargetPosition(), own->Position()));
+        const Quaternion expected = MathUtility::ConvertAngleTo2D(own->Forward());
+        EXPECT_NEAR(std::abs(Quaternion::Dot(each.icon->GetCurrentTargetAngle(), expected)), 1, 1e-4);
+    }
 }
 
 TEST_F(CharacterIcons, AnIconWithoutACharacterIsDisabledAndPruned) {

@@ -123,6 +123,21 @@ TEST_F(MapManagerTest, ThePlayerStartsOnTheMapStartPointFacingItsYAngleAndElseAt
     }
 }
 
+// While a point of its model stands in for it elsewhere as a target, the player itself is put on the start point and
+// turned, and the point stays where it was.
+TEST_F(MapManagerTest, ThePlayerItselfStartsOnTheStartPointWhileItsStandInStays) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = RegisteredCharacter(*characters, "Player", {40, 0, 40}, Make<PlayerParameter>());
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<Character> standIn = StandIn(*player, {-7, 1, 9});
+    LoadFloor({StartPoint(3, 1)});
+    InGameSetupPostProcessBase::SetupStartPoint(false);
+    EXPECT_TRUE(IsNear(player->RootTransform()->Position(), {3, 0, 0}, 1e-4f));
+    EXPECT_NEAR(player->RootTransform()->EulerAngles().y, 30, 1e-3);
+    EXPECT_TRUE(IsNear(standIn->GetTransform()->Position(), {-7, 1, 9}));
+    EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
+}
+
 TEST_F(MapManagerTest, AFieldFloorLoadsItsSceneAndEnvironmentAndReleasesThemAgain) {
     LoadFloor({StartPoint(1, 1, "Meadow")});
     EXPECT_TRUE(manager->Initialized());

@@ -165,11 +165,11 @@ void MapIconCharacter::ResetParam(std::string name, bool isRotate, MapIconType i
 }
 
 Vector3 MapIconCharacter::GetCurrentTargetPosition() const {
-    return m_Character ? m_Character->GetTransform()->Position() : Vector3();
+    return m_Character ? m_Character->RootTransform()->Position() : Vector3();
 }
 
 Quaternion MapIconCharacter::GetCurrentTargetAngle() const {
-    return IsRotate && m_Character ? AngleOf(*m_Character->GetTransform()) : Quaternion();
+    return IsRotate && m_Character ? AngleOf(*m_Character->RootTransform()) : Quaternion();
 }
 
 bool MapIconCharacter::IsEnabled() const {
@@ -207,12 +207,12 @@ Handle<Character> MapIconOptionMonster::Monster() const {
 
 Vector3 MapIconOptionMonster::GetCurrentTargetPosition() const {
     const Handle<Character> monster = Monster();
-    return monster ? monster->GetTransform()->Position() : Vector3();
+    return monster ? monster->RootTransform()->Position() : Vector3();
 }
 
 Quaternion MapIconOptionMonster::GetCurrentTargetAngle() const {
     const Handle<Character> monster = Monster();
-    return monster ? AngleOf(*monster->GetTransform()) : Quaternion();
+    return monster ? AngleOf(*monster->RootTransform()) : Quaternion();
 }
 
 bool MapIconOptionMonster::IsVisible() const {
@@ -238,12 +238,12 @@ Handle<Character> MapIconPlayer::Player() const {
 
 Vector3 MapIconPlayer::GetCurrentTargetPosition() const {
     const Handle<Character> player = Player();
-    return player ? player->GetTransform()->Position() : Vector3();
+    return player ? player->RootTransform()->Position() : Vector3();
 }
 
 Quaternion MapIconPlayer::GetCurrentTargetAngle() const {
     const Handle<Character> player = Player();
-    return player ? AngleOf(*player->GetTransform()) : Quaternion();
+    return player ? AngleOf(*player->RootTransform()) : Quaternion();
 }
 
 MapIconDynamic::MapIconDynamic(std::string name, bool isRotate, MapIconType iconType, MapIconDrawableLevel level,
