@@ -69,6 +69,8 @@ struct Rig::Layout final : Object {
         /// In `paths`.
         std::uint32_t offset;
         std::uint32_t length;
+        /// Of the last name in the path, which the node's object bears under its parent's.
+        std::uint32_t nameLength;
         /// The node of the parent's path, when a track before names it; else NO_PARENT.
         std::size_t parent;
     };
@@ -98,15 +100,17 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
         const std::size_t node = isNew ? layout->nodes.size() : at->index;
         if (isNew) {
             std::size_t parent = NO_PARENT;
-            if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
+            const std::size_t slash = path.rfind('/');
+            if (slash != std::string_view::npos) {
                 if (const auto above = rig.FindIndex(path.substr(0, slash)); above != rig.m_NodeIndices.end())
                     parent = above->index;
             }
             const auto offset = static_cast<std::uint32_t>(rig.m_NodePaths.size());
             const auto length = static_cast<std::uint32_t>(path.size());
+            const auto nameLength = static_cast<std::uint32_t>(path.size() - (slash + 1));
             rig.m_NodeIndices.insert(at, {offset, length, node});
             rig.m_NodePaths.append(path);
-            layout->nodes.push_back({offset, length, parent});
+            layout->nodes.push_back({offset, length, nameLength, parent});
         }
         AddChannels(tracks[track], track, node, layout->channels, layout->channelNodes);
     }
@@ -148,7 +152,7 @@ void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Bi
     for (std::size_t node = 0; node < count; ++node) {
         const Layout::NodeEntry& entry = layout.nodes[node];
         const std::string_view path(layout.paths.data() + entry.offset, entry.length);
-        if (Transform* const found = FindNodeAt(root, path, entry.parent))
+        if (Transform* const found = FindNodeAt(root, path, entry.parent, path.substr(entry.length - entry.nameLength)))
             Hold(node, *found);
     }
     binding.channels = layout.channels;
@@ -181,18 +185,19 @@ std::vector<Rig::NodePath>::const_iterator Rig::FindIndex(std::string_view path)
 
 Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path) const {
     std::size_t parent = NO_PARENT;
-    if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string_view::npos) {
         if (const auto above = FindIndex(path.substr(0, slash)); above != NodeIndices().end())
             parent = above->index;
     }
-    return FindNodeAt(root, path, parent);
+    return FindNodeAt(root, path, parent, path.substr(slash + 1));
 }
 
-Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent) const {
+Transform* Rig::FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent,
+                           std::string_view name) const {
     // Found under the parent's node, it is the node that a search from the root finds first: the first child of
     // that name, as a search looks at children in order.
     if (parent != NO_PARENT) {
-        const std::string_view name = path.substr(path.rfind('/') + 1);
         if (const Transform* above = m_Targets[parent]; above && !above->IsDestroyed() && !name.empty()) {
             for (const Ptr<SceneObject>& child : above->GetSceneObject()->Children()) {
                 if (child->Name() == name)

@@ -112,8 +112,9 @@ private:
     /// The node at the path, looked for under its parent's node when that is bound, as a clip names a bone's parent
     /// before the bone.
     Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path) const;
-    /// The same, with the parent's node given: NO_PARENT when it is not bound.
-    Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent) const;
+    /// The same, with the parent's node given, NO_PARENT when it is not bound, and the path's last name.
+    Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent,
+                          std::string_view name) const;
     static constexpr std::size_t NO_PARENT = std::numeric_limits<std::size_t>::max();
     std::size_t BindField(const Handle<Transform>& root, const FieldTrack& track);
     /// The node's transform, unless it is destroyed: the nodes are checked only after transforms were destroyed.
