@@ -40,7 +40,11 @@ struct ModelParts {
 };
 
 void GatherParts(const SceneObject& object, Inactive inactive, ModelParts& parts, bool isActive = true) {
+    // Every object has its transform among its components, and a transform is none of these.
+    const Component* const transform = object.GetTransform().Get();
     for (const Ptr<Component>& component : object.Components()) {
+        if (component.Get() == transform)
+            continue;
         if (Renderer* renderer = CachedCast<Renderer>(component.Get()))
             parts.renderers.emplace_back(renderer);
         if (!isActive)
