@@ -53,7 +53,7 @@ Ptr<ISkillModel> CurrentSkill(const Ptr<Object>& item) {
 }
 
 Handle<Transform> NodeOf(const Character& character, const std::string& name) {
-    const Handle<Transform> root = character.GetTransform();
+    const Handle<Transform> root = character.RootTransform();
     if (name.empty())
         return root;
     return TransformExtension::FindChildByName(root, name);
@@ -182,7 +182,7 @@ void TargetShotEvent::ChooseTargets(Character& character) {
         // The manager's query list is one shared buffer: copied before anything else can ask.
         const std::vector<Handle<Character>> opponents =
             CharacterManager::I()->FindOpponentAll(character.GroupType(), true, false);
-        const Vector3 origin = character.GetTransform()->Position();
+        const Vector3 origin = character.RootTransform()->Position();
         const float range = m_Range * m_Range;
         for (const Handle<Character>& opponent : opponents)
             if (opponent && (opponent->GetTransform()->Position() - origin).SqrMagnitude() <= range)
@@ -234,7 +234,7 @@ void TargetShotEvent::Begin() {
                   node->Rotation() * Quaternion::Euler(m_RotateForNoTarget));
         return;
     }
-    const Handle<Transform> self = character->GetTransform();
+    const Handle<Transform> self = character->RootTransform();
     const ElementBulletShotData shot = *entry;
     for (const Handle<ITargetable>& target : m_CurrentTargetList) {
         const Handle<Transform> at = target->GetTransform();

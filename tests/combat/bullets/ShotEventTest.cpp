@@ -1,6 +1,7 @@
 #include "combat/bullets/ShotEvents.h"
 
 #include "BulletRig.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/attack/AttackAlert.h"
@@ -9,8 +10,10 @@
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/SequenceEventModuleContainer.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -170,6 +173,43 @@ TEST_F(ShotEventTest, ATargetShotFiresAtTheCurrentTargetOrFromTheNoTargetNodeWit
         << "the offset in the target's frame";
     EXPECT_EQ(shot->GetBulletStatus()->TargetObject, target) << "the target is forced";
     EXPECT_EQ(event.CurrentTargets(), std::vector<Handle<ITargetable>>{target});
+}
+
+// A model may name a point that stands in for its character as a target, elsewhere and turned another way. A shooter
+// still shoots from its own root and the nodes under it, turned as it is, at opponents in range of where it stands.
+TEST_F(ShotEventTest, AShooterShootsFromItsOwnRootAndNodesNotFromItsStandIn) {
+    const auto node = SceneObject::Create("Muzzle", shooter->RootTransform());
+    node->GetTransform()->SetLocalPosition({0, 1, 0.5f});
+    StandIn(*shooter, {20, 3, 20})->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    ShotEvent fromNode;
+    fromNode.SetBulletIndex(0);
+    fromNode.SetNodeName("Muzzle");
+    Prepare(fromNode, {1});
+    Begin(fromNode);
+    ASSERT_EQ(manager->LiveBulletCount(), 1u) << "the node is found under the shooter";
+    EXPECT_NEAR(Vector3::Distance(manager->LiveBullets().back()->GetTransform()->Position(), {0, 1, 0.5f}), 0, 1e-4f);
+
+    TargetShotEvent fromRoot;
+    fromRoot.SetOffsetForNoTarget({0, 0, 2});
+    Prepare(fromRoot, {1});
+    Begin(fromRoot);
+    ASSERT_EQ(manager->LiveBulletCount(), 2u);
+    const Handle<BulletObject> shot = manager->LiveBullets().back();
+    EXPECT_NEAR(Vector3::Distance(shot->GetTransform()->Position(), {0, 0, 2}), 0, 1e-4f);
+    EXPECT_TRUE(IsNear(shot->GetTransform()->Forward(), Vector3::Forward())) << "turned as the shooter is";
+
+    const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    RegisteredCharacter(*registry, "Opponent", {0, 0, 5}, GroupParameter(CharacterGroup::Enemy));
+    TargetShotEvent atOpponents;
+    atOpponents.SetTargetShotType(TargetShotTargetType::AllInRange);
+    atOpponents.SetRange(6);
+    atOpponents.SetIsBaseBySelfDirection(true);
+    atOpponents.SetOffset({1, 0, 0});
+    Prepare(atOpponents, {1});
+    Begin(atOpponents);
+    ASSERT_EQ(manager->LiveBulletCount(), 3u) << "the opponent 5 from the shooter is in range";
+    EXPECT_NEAR(Vector3::Distance(manager->LiveBullets().back()->GetTransform()->Position(), {1, 0, 5}), 0, 1e-4f)
+        << "shifted in the shooter's own frame";
 }
 
 TEST_F(ShotEventTest, ATargetShotAfterAnAlertFiresNothingWhenTheShooterDiedMeanwhile) {
