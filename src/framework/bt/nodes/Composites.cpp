@@ -24,29 +24,31 @@ VELK_REGISTER(ParallelParam) {
 }
 
 void SerialComposite::OnTerminate(State reason) {
-    if (BehaviourInstanceBase* child = std::exchange(m_InExecute, nullptr)) {
+    if (BehaviourInstanceBase* child = InExecute()) {
+        SetFlag(IN_EXECUTE, false);
         child->ForceTerminate(reason);
     }
     CompositeBase::OnTerminate(reason);
 }
 
 void SerialComposite::Reset() {
-    m_InExecute = nullptr;
+    SetFlag(IN_EXECUTE, false);
     CompositeBase::Reset();
 }
 
 [[gnu::always_inline]] void SerialComposite::RunActive(bool immediate) {
-    m_InExecute = &GetCurrentActive();
+    BehaviourInstanceBase& child = GetCurrentActive();
+    SetFlag(IN_EXECUTE, true);
     // RunChild, in place.
     if (immediate) {
-        Evaluator::Working().Run(*m_InExecute);
+        Evaluator::Working().Run(child);
     } else {
-        Evaluator::Working().ScheduleRun(*m_InExecute);
+        Evaluator::Working().ScheduleRun(child);
     }
 }
 
 bool SerialComposite::Advance() {
-    m_InExecute = nullptr;
+    SetFlag(IN_EXECUTE, false);
     return !IsPastLast(++m_ActiveChild);
 }
 
@@ -66,9 +68,10 @@ void Selector::OnUpdate() {
     if (!preempting) {
         return;
     }
-    m_InExecute->ForceTerminate(State::Abort);
-    m_InExecute->ReportDemote();
-    m_ActiveChild = static_cast<std::size_t>(std::ranges::find(m_Indices, *preempting) - m_Indices.begin());
+    BehaviourInstanceBase& running = *InExecute();
+    running.ForceTerminate(State::Abort);
+    running.ReportDemote();
+    m_ActiveChild = static_cast<std::uint32_t>(std::ranges::find(m_Indices, *preempting) - m_Indices.begin());
     GetCurrentActive().ReportPromote();
     RunActive(true);
 }
@@ -90,7 +93,7 @@ std::optional<std::size_t> Selector::ChoosePreempt() {
     if (!MayBePreempted()) {
         return std::nullopt;
     }
-    const std::size_t running = m_InExecute ? ChildAt(m_ActiveChild) : 0;
+    const std::size_t running = Has(IN_EXECUTE) ? ChildAt(m_ActiveChild) : 0;
     for (const Guard& guard : Guards()) {
         if (guard.Child >= running) {
             break;
@@ -113,9 +116,11 @@ void Sequence::OnInitialize() {
 }
 
 void Sequence::OnTerminateChild(BehaviourInstanceBase&, State reason) {
-    if (Advance() && reason == State::Success) {
+    // A failure ends the sequence without a look at how many children follow, which lies apart from its first line.
+    if (reason == State::Success && Advance()) {
         RunActive(false);
     } else {
+        SetFlag(IN_EXECUTE, false);
         // Terminate, in place: a sequence whose child fails or whose last child ends passes here.
         Evaluator::Working().Terminate(*this, reason, false);
     }

@@ -15,8 +15,11 @@ protected:
     /// Moves past the child that has ended; false if it was the last.
     bool Advance();
 
-    /// One of m_Children, or null.
-    BehaviourInstanceBase* m_InExecute = nullptr;
+    /// The child at m_ActiveChild while it runs or waits to start, or null.
+    BehaviourInstanceBase* InExecute() const { return Has(IN_EXECUTE) ? &GetCurrentActive() : nullptr; }
+
+    /// The child at m_ActiveChild runs or waits to start.
+    static constexpr std::uint8_t IN_EXECUTE = FIRST_OWN_FLAG;
 };
 
 /// Tries its children until one succeeds. Every tick, a preemptive conditional that is declared before the running

@@ -152,6 +152,14 @@ private:
     std::uint8_t m_PlainHooks = 0;
     /// The evaluator's pass, which it compares only with the one just before (see Evaluator::StartScheduled).
     std::uint8_t m_ScheduledInPass = 0;
+    /// A composite's flags (see CompositeBase), which its start and end read beside its position below.
+    std::uint8_t m_CompositeFlags = 0;
+
+protected:
+    /// A composite's position in its run order, here for the same reason: the other kinds leave it be.
+    std::uint32_t m_ActiveChild = 0;
+
+private:
     // A node leaves its list before either of them is freed.
     BehaviourInstanceCollection* m_List = nullptr;
     /// The parent owns this node, and disowns it as it goes if others still hold it: this never dangles.

@@ -21,17 +21,18 @@ void CompositeBase::SetChildren(const Params& ps) {
     m_Indices.resize(m_Children.size());
     std::iota(m_Indices.begin(), m_Indices.end(), 0);
     m_Guards.clear();
-    m_MayBePreempted = false;
+    bool mayBePreempted = false;
     for (std::size_t child = 0; child < m_Children.size(); ++child) {
         if (ConditionalBase* conditional = m_Children[child]->ResolveConditional()) {
             const bool mayPreempt = conditional->MayPreempt();
             m_Guards.push_back({child, conditional, mayPreempt});
-            m_MayBePreempted = m_MayBePreempted || mayPreempt;
+            mayBePreempted = mayBePreempted || mayPreempt;
         }
     }
-    m_HasGuards = !m_Guards.empty();
+    SetFlag(MAY_BE_PREEMPTED, mayBePreempted);
+    SetFlag(HAS_GUARDS, !m_Guards.empty());
     if (m_PlainHooks & SELECTOR_UPDATE) {
-        m_PlainHooks = m_MayBePreempted ? m_PlainHooks & ~IDLE_UPDATE : m_PlainHooks | IDLE_UPDATE;
+        m_PlainHooks = mayBePreempted ? m_PlainHooks & ~IDLE_UPDATE : m_PlainHooks | IDLE_UPDATE;
     }
 }
 
@@ -45,6 +46,7 @@ void CompositeBase::CallOnPrepare() {
     } else {
         m_Shuffling = nullptr;
     }
+    SetFlag(MAY_SHUFFLE, m_Shuffling != nullptr);
 }
 
 void CompositeBase::Reset() {
@@ -55,11 +57,12 @@ void CompositeBase::Reset() {
 }
 
 void CompositeBase::Shuffle() {
-    if (std::exchange(m_IsShuffled, false)) {
+    if (Has(SHUFFLED)) {
+        SetFlag(SHUFFLED, false);
         std::iota(m_Indices.begin(), m_Indices.end(), 0);
     }
     if (m_Shuffling && m_Shuffling->Randomize.Resolve(*this)) {
-        m_IsShuffled = true;
+        SetFlag(SHUFFLED, true);
         SharedRandom& random = *Evaluator::Current()->GetRandom();
         if (const std::vector<float>& weights = m_Shuffling->Probability.Resolve(*this);
             weights.size() == m_Children.size()) {

@@ -26,10 +26,10 @@ protected:
     void Reset() override;
 
     /// The child at a position in the run order, as an index of m_Children.
-    std::size_t ChildAt(std::size_t position) const { return m_IsShuffled ? m_Indices.at(position) : position; }
+    std::size_t ChildAt(std::size_t position) const { return Has(SHUFFLED) ? m_Indices.at(position) : position; }
     BehaviourInstanceBase& GetCurrentActive() const {
         // The first child in the children's order is kept in the node's first line.
-        if (m_ActiveChild == 0 && !m_IsShuffled && m_FirstChild) {
+        if (m_ActiveChild == 0 && !Has(SHUFFLED) && m_FirstChild) {
             return *m_FirstChild;
         }
         return *m_Children.at(ChildAt(m_ActiveChild));
@@ -53,7 +53,23 @@ protected:
     /// In the children's order.
     const std::vector<Guard>& Guards() const { return m_Guards; }
     /// Whether any guard may preempt.
-    bool MayBePreempted() const { return m_MayBePreempted; }
+    bool MayBePreempted() const { return Has(MAY_BE_PREEMPTED); }
+
+    /// What a start and an end test, in the node's first line beside m_ActiveChild. The classes below keep theirs from
+    /// FIRST_OWN_FLAG on.
+    enum Flag : std::uint8_t {
+        /// The run order may differ from the children's: it is put back only then.
+        SHUFFLED = 1,
+        MAY_BE_PREEMPTED = 2,
+        HAS_GUARDS = 4,
+        /// Its Randomize is bound or set.
+        MAY_SHUFFLE = 8,
+        FIRST_OWN_FLAG = 16,
+    };
+    bool Has(std::uint8_t flag) const { return (m_CompositeFlags & flag) != 0; }
+    void SetFlag(std::uint8_t flag, bool on) {
+        m_CompositeFlags = on ? m_CompositeFlags | flag : m_CompositeFlags & ~flag;
+    }
 
 private:
     /// The author's shuffle, for a composite whose Randomize is bound or set; none for one that never shuffles.
@@ -63,22 +79,9 @@ private:
     };
 
     std::vector<Guard> m_Guards;
-
-    // What a start, a tick and an end read, together and last, beside the fields of the classes below.
-
     std::unique_ptr<Shuffling> m_Shuffling;
-
-protected:
-    /// A position in the run order.
-    std::size_t m_ActiveChild = 0;
-
-private:
-    /// m_Children's size.
+    /// m_Children's size, which a child's end reads when the composite goes on to the next.
     std::uint32_t m_ChildCount = 0;
-    /// Whether the run order may differ from the children's: it is put back only then.
-    bool m_IsShuffled = false;
-    bool m_MayBePreempted = false;
-    bool m_HasGuards = false;
 
     // Apart from the start and the end, which mostly have none of it to do.
     [[gnu::noinline]] void Shuffle();
@@ -93,16 +96,16 @@ private:
 [[gnu::always_inline]] inline void CompositeBase::OnInitialize() {
     BehaviourInstanceBase::OnInitialize();
     m_ActiveChild = 0;
-    if (m_IsShuffled || (m_Shuffling && m_Shuffling->Randomize.Resolve(*this))) {
+    if (Has(SHUFFLED) || (Has(MAY_SHUFFLE) && m_Shuffling->Randomize.Resolve(*this))) {
         Shuffle();
     }
-    if (m_HasGuards) {
+    if (Has(HAS_GUARDS)) {
         AcquirePreemptives();
     }
 }
 
 inline void CompositeBase::OnTerminate(State reason) {
-    if (m_HasGuards) {
+    if (Has(HAS_GUARDS)) {
         ReleasePreemptives();
     }
     BehaviourInstanceBase::OnTerminate(reason);
