@@ -1,12 +1,19 @@
+#include "actors/character/Character.h"
 #include "actors/character/CharacterParameter.h"
+#include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/attack/AttackData.h"
+#include "combat/attack/HitSequenceEvents.h"
+#include "combat/status/CharacterStatus.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
 #include "presentation/sequences/SequenceEvent.h"
+#include "presentation/sequences/SequenceEventModuleContainer.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +205,31 @@ TEST_F(AttackVolumeTest, AttacksInACrowdMeetOnlyTheirHitLayersAndTheGimmicks) {
     EXPECT_EQ(targets->hits.size(), 4u) << "the four enemy bodies";
     for (const auto& volume : volumes)
         AttackCollision::RemoveSphere(volume, nullptr);
+}
+
+// A model may name a point that stands in for its character as a target, elsewhere and turned another way. A hit
+// event without a node still puts its volume on the attacker itself, and a straight attack drives along the
+// attacker's own forward direction.
+TEST_F(AttackVolumeTest, AHitEventsVolumeSitsOnItsAttackerNotOnItsStandIn) {
+    const Handle<Character> attacker = SceneObject::Create("Attacker")->AddComponent<Character>();
+    attacker->InitFields();
+    attacker->SetParameter(Make<CharacterStatus>(1000, 100, 120, 10, ElementalType::None, 80, 10, 0, 0, 0, 0, 0, 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                           Make<PlayerParameter>(), nullptr);
+    attacker->RootTransform()->SetPositionAndRotation({2, 0, 3}, Quaternion::Euler(0, 90, 0));
+    Testing::StandIn(*attacker, {20, 3, 20});
+    const auto context = Make<SequenceObjectContainer>();
+    context->SetReferenceValue(PropertyId("Character"), Value(attacker));
+    const auto modules = Make<SequenceEventModuleContainer>(attacker);
+    SphereHitEvent event;
+    event.SetAttackVectorType(AttackVectorType::Straight);
+    event.Initialize(modules);
+    static_cast<SequenceEvent&>(event).Begin(context, modules, 0);
+    const std::vector<Handle<AttackCollider>> volumes = World::FindComponents<AttackCollider>();
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_EQ(volumes.front()->CachedTransform->Parent(), attacker->RootTransform());
+    EXPECT_TRUE(Testing::IsNear(volumes.front()->CachedTransform->Position(), {2, 0, 3}));
+    EXPECT_TRUE(Testing::IsNear(volumes.front()->AttackVector, Vector3::Right()));
 }
 
 TEST_F(AttackVolumeTest, RemovingAnEventsVolumeDropsTheModifiersOfItsShape) {

@@ -78,7 +78,7 @@ struct HitEventParams {
 
 Handle<Transform> FindParentNode(const char* eventName, Character& character, const HitEventParams& p) {
     if (p.nodeName.empty())
-        return character.GetTransform();
+        return character.RootTransform();
     const Ptr<CharacterTransform> transforms = character.Transforms();
     Handle<Transform> node;
     if (p.findInSubFirst)
@@ -117,7 +117,7 @@ int HitMask(const Character& character) {
 void PlaceVolume(AttackCollider& volume, Character& character, const Handle<Transform>& node, const HitEventParams& p) {
     volume.SetColliderAttackVecType(p.attackVectorType);
     if (p.attackVectorType == AttackVectorType::Straight)
-        volume.SetColliderAttackVec(character.GetTransform()->Forward());
+        volume.SetColliderAttackVec(character.RootTransform()->Forward());
     const Handle<Transform>& transform = volume.CachedTransform;
     if (p.isTrackingNode) {
         transform->SetParent(node, KeepPose::Local);
