@@ -1,5 +1,6 @@
 #include "combat/status/Heal.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackData.h"
@@ -8,6 +9,7 @@
 #include "combat/enchant/BuffStatus.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,29 @@ TEST_F(HealTest, TheHealingEffectHealsOnceASecondAndGivesWhatIsLeftWhenItEndsEar
         Testing::RunFrames(1);
         EXPECT_EQ(character->Status()->Hp(), c.hp);
     }
+}
+
+// A model may name a point that stands in for its character as a target, elsewhere. An area heal reaches the allies
+// in range of where the healer stands, by where they stand.
+TEST_F(HealTest, AnAreaHealReachesByWhereTheHealerAndItsAlliesStandNotByTheirStandIns) {
+    const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const auto healer = Make(1000, 500);
+    const auto ally = Make(1000, 500);
+    const auto far = Make(1000, 500);
+    ally->RootTransform()->SetPosition({3, 0, 0});
+    far->RootTransform()->SetPosition({-6, 0, 0});
+    for (const Handle<Character>& each : {healer, ally, far})
+        registry->Add(each);
+    Testing::StandIn(*healer, {20, 0, 0});
+    Testing::StandIn(*ally, {-20, 0, 0});
+    Testing::StandIn(*far, {1, 0, 0});
+    const auto heal = Velk::Make<PeriodicHeal>();
+    healer->AttachModule(heal);
+    heal->Apply(*Testing::Record<AdditionalEffectModel>(R"({"Value": 10, "Duration": 3, "Range": 5})"));
+    Testing::RunFrames(1);
+    EXPECT_EQ(healer->Status()->Hp(), 510);
+    EXPECT_EQ(ally->Status()->Hp(), 510) << "3 from the healer";
+    EXPECT_EQ(far->Status()->Hp(), 500) << "6 from the healer";
 }
 
 TEST_F(HealTest, AddingSpStaysBetweenNoneAndTheMaximum) {

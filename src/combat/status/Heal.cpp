@@ -280,10 +280,10 @@ void PeriodicHeal::HealOnce() {
     if (!CharacterManager::IsValid())
         return;
     const std::vector<Handle<Character>> allies = CharacterManager::I()->FindAll(m_Character->GroupType(), true, true);
-    const Vector3 center = m_Character->GetTransform()->Position();
+    const Vector3 center = m_Character->RootTransform()->Position();
     const ElementalType element = m_Character->Status()->Element();
     for (const Handle<Character>& ally : allies) {
-        if (!ally || (ally->GetTransform()->Position() - center).SqrMagnitude() >= m_SqrRange)
+        if (!ally || (ally->RootTransform()->Position() - center).SqrMagnitude() >= m_SqrRange)
             continue;
         auto info = Make<HealInfo>();
         info->Grantor = m_Character;
