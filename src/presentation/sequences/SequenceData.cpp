@@ -290,6 +290,23 @@ Ptr<AnimationSet> SequenceAsset::GetAnimation(std::string_view namePrefix) const
     return nullptr;
 }
 
+namespace {
+
+/// The set's events, sequence by sequence.
+template <class Each>
+void ForEachEvent(const SequenceSet& set, Each each) {
+    for (const Ptr<MotionSequence>& sequence : set.SequenceList()) {
+        if (!sequence)
+            continue;
+        for (const Ptr<SequenceEvent>& event : sequence->EventList()) {
+            if (event)
+                each(event);
+        }
+    }
+}
+
+} // namespace
+
 /// Entries that dictionaries hold. One that registering a list made is shared and never changed: it remembers the
 /// registrations made on it, for the next character that registers the same lists to find.
 class SequenceDict::Registration final : public Object, public Recycled {
@@ -331,8 +348,9 @@ public:
     bool isShared = false;
     /// What it was registered on, kept while it is so that the steps to it stay known.
     Ptr<Registration> base;
-    /// The sets whose events registering it initialised, in that order.
-    std::vector<Ptr<SequenceSet>> added;
+    /// The events that registering it initialised, set by set in the order of the sets, each set's in the order of
+    /// its sequences: a dictionary that finds it again initialises these alone, without walking the sets.
+    std::vector<Ptr<SequenceEvent>> addedEvents;
     std::vector<Step> steps;
 
 private:
@@ -381,9 +399,9 @@ Ptr<SequenceDict::Registration> SequenceDict::Register(const SequenceSetList& se
     const std::uint64_t now = SequenceSetList::Generation();
     if (m_Registration->isShared) {
         if (Ptr<Registration> known = m_Registration->Find(sets, animations, subAnimations, now)) {
-            // Those sets were found well formed then, and no list has changed since.
-            for (const Ptr<SequenceSet>& set : known->added)
-                InitializeEvents(*set);
+            // Its sets were found well formed then, and no list has changed since.
+            for (const Ptr<SequenceEvent>& event : known->addedEvents)
+                event->Initialize(m_ModuleContainer);
             return known;
         }
     }
@@ -411,7 +429,7 @@ Ptr<SequenceDict::Registration> SequenceDict::Register(const SequenceSetList& se
         if ((kept != registered.end() && kept->ActionName == name) || !Prepare(*set))
             continue;
         merged.push_back({name, set->RegisteredWith(animations, subAnimations)});
-        made->added.push_back(set);
+        ForEachEvent(*set, [&](const Ptr<SequenceEvent>& event) { made->addedEvents.push_back(event); });
         lastAdded = &name;
     }
     merged.insert(merged.end(), kept, registered.end());
@@ -459,14 +477,7 @@ bool SequenceDict::Prepare(const SequenceSet& set) const {
 }
 
 void SequenceDict::InitializeEvents(const SequenceSet& set) const {
-    for (const Ptr<MotionSequence>& sequence : set.SequenceList()) {
-        if (!sequence)
-            continue;
-        for (const Ptr<SequenceEvent>& event : sequence->EventList()) {
-            if (event)
-                event->Initialize(m_ModuleContainer);
-        }
-    }
+    ForEachEvent(set, [&](const Ptr<SequenceEvent>& event) { event->Initialize(m_ModuleContainer); });
 }
 
 SequenceDict::Entries::const_iterator SequenceDict::LowerBound(std::string_view actionName) const {
