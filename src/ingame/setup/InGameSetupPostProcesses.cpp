@@ -424,8 +424,8 @@ bool InGameQuestDungeonSetupPostProcess::RestoreFloorStart(bool isFirstFloor) {
         return false;
     }
     const Handle<Character> previous = CurrentCharacter();
-    const Vector3 position = previous ? previous->GetPosition() : Vector3();
-    const Vector3 forward = previous ? previous->GetTransform()->Forward() : Vector3(0, 0, 1);
+    const Vector3 position = previous ? previous->RootTransform()->Position() : Vector3();
+    const Vector3 forward = previous ? previous->RootTransform()->Forward() : Vector3(0, 0, 1);
     Ptr<PlayerUnit> next;
     for (const Ptr<PlayerUnit>& unit : party->Units())
         if (unit->PartyUnitNo == save->LastPlayingUnitNo())
@@ -439,7 +439,7 @@ bool InGameQuestDungeonSetupPostProcess::RestoreFloorStart(bool isFirstFloor) {
     // With no unit left to take over, the current one stays active.
     if (next && next->Player) {
         party->SetActiveUnit(next);
-        next->Player->GetTransform()->SetPosition(position);
+        next->Player->RootTransform()->SetPosition(position);
         next->Player->LookDirection(forward, false);
     }
     for (const Ptr<PlayerUnit>& unit : party->Units())
