@@ -7,9 +7,7 @@
 namespace Nivora::VisualScripting {
 namespace {
 
-/// The context last pushed, which a tree pushes at every tick: it is made a weak reference only when it is asked
-/// for, and forgotten when it goes.
-Context* pushed = nullptr;
+/// Current's answer, made from the context last pushed when it differs.
 Weak<Context> current;
 const ProcessReset reset(&Context::Pop);
 
@@ -55,24 +53,20 @@ Context::Context(Ptr<VisualScripting::Blackboard> blackboard, Ptr<SharedRandom> 
       Events(events ? events : Make<VisualScripting::Events>()) {}
 
 Context::~Context() {
-    if (pushed == this) {
-        pushed = nullptr;
+    if (s_Pushed == this) {
+        s_Pushed = nullptr;
     }
 }
 
 const Weak<Context>& Context::Current() {
-    if (current.Get() != pushed) {
-        current = pushed;
+    if (current.Get() != s_Pushed) {
+        current = s_Pushed;
     }
     return current;
 }
 
-void Context::Push(const Ptr<Context>& ctx) {
-    pushed = ctx.Get();
-}
-
 void Context::Pop() {
-    pushed = nullptr;
+    s_Pushed = nullptr;
     current = nullptr;
 }
 

@@ -40,8 +40,8 @@ struct Context final : Object {
 
     /// That of the tree that is being evaluated, or none.
     static const Weak<Context>& Current();
-    /// There is no stack: the previous context is forgotten.
-    static void Push(const Ptr<Context>& ctx);
+    /// There is no stack: the previous context is forgotten. A tree pushes its context at every tick.
+    static void Push(const Ptr<Context>& ctx) { s_Pushed = ctx.Get(); }
     static void Pop();
     /// Replaces the members of the current context.
     static void Set(Ptr<VisualScripting::Blackboard> blackboard, Ptr<SharedRandom> random,
@@ -50,6 +50,10 @@ struct Context final : Object {
     Ptr<VisualScripting::Blackboard> Blackboard;
     Ptr<SharedRandom> Random;
     Ptr<VisualScripting::Events> Events;
+
+private:
+    /// The context last pushed, made a weak reference only when it is asked for (Current), and forgotten when it goes.
+    static inline Context* s_Pushed = nullptr;
 };
 
 } // namespace Nivora::VisualScripting
