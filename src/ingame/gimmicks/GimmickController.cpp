@@ -158,8 +158,8 @@ Handle<DeadMountMonsterGimmickObject> GimmickController::CreateMergeGimmickObjec
     if (!m_MergeSequenceData || !character)
         return nullptr;
     const Handle<SceneObject> object = SceneObject::Create("MergeGimmick_" + std::to_string(mapEnemyId), m_GimmickRoot);
-    object->GetTransform()->SetPosition(character->GetTransform()->Position());
-    character->GetTransform()->SetParent(object->GetTransform());
+    object->GetTransform()->SetPosition(character->RootTransform()->Position());
+    character->RootTransform()->SetParent(object->GetTransform());
     if (const Ptr<Dead> dead = character->GetDead())
         dead->SetActive(false);
     if (const Ptr<Down> down = character->GetDown())

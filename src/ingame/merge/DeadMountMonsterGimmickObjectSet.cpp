@@ -53,7 +53,7 @@ void MovePlayer(const Handle<Character>& player, Vector3 position) {
     if (player->Physics())
         player->Physics()->SetPosition(position);
     else
-        player->GetTransform()->SetPosition(position);
+        player->RootTransform()->SetPosition(position);
 }
 
 } // namespace
@@ -303,7 +303,7 @@ void DeadMountMonsterGimmickObjectSet::PlaceInPart(const Handle<DeadMountMonster
     point->GetTransform()->SetRotation(Quaternion());
     const Handle<Character>& monster = point->TargetMonster();
     if (monster)
-        monster->GetTransform()->SetRotation(Quaternion::Euler(0, heading + 180, 0));
+        monster->RootTransform()->SetRotation(Quaternion::Euler(0, heading + 180, 0));
 
     const Ptr<DungeonPartInstallData>& install = part.InstallData();
     const Vector3 installed = install ? install->Position : partPosition;
@@ -319,23 +319,23 @@ void DeadMountMonsterGimmickObjectSet::PlaceInPart(const Handle<DeadMountMonster
         const Quaternion facing = Quaternion::Euler(0, static_cast<float>(worldAngle), 0);
         MovePlayer(player, DungeonUtils::ConvertPositionLocalToWorld(installed, angle, start->RelativePosition));
         player->LookDirectionImmediately(facing * Vector3::Forward(), true);
-        player->GetTransform()->SetRotation(facing);
+        player->RootTransform()->SetRotation(facing);
         return;
     }
     // A reward room, or a part without a start point: the player stands before the monster, facing the room's middle.
     if (monster)
-        monster->GetTransform()->SetRotation(Quaternion::Euler(0, heading, 0));
+        monster->RootTransform()->SetRotation(Quaternion::Euler(0, heading, 0));
     if (!player)
         return;
     const Vector3 relative = setting ? setting->RelativePosFromMonsterInRewardRoom() : Vector3();
     Vector3 at = DungeonUtils::ConvertPositionLocalToWorld(installed, angle, relative);
-    at.y = player->GetTransform()->Position().y;
+    at.y = player->RootTransform()->Position().y;
     MovePlayer(player, at);
     Vector3 toPart = partPosition - at;
     toPart.y = 0;
     if (toPart.SqrMagnitude() > 0) {
         player->LookDirectionImmediately(toPart.Normalized(), true);
-        player->GetTransform()->SetRotation(Quaternion::LookRotation(toPart.Normalized()));
+        player->RootTransform()->SetRotation(Quaternion::LookRotation(toPart.Normalized()));
     }
 }
 

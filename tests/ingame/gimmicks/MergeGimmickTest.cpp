@@ -6,6 +6,7 @@
 #include "ingame/gimmicks/hud/MergeMountMonsterSequenceData.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "ingame/merge/DeadMountMonsterGimmickObjectSet.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -119,6 +120,23 @@ TEST_F(MergePointCreationTest, AMergePointStandsWhereTheMonsterFellWithTheMonste
 
     gimmicks->Initialize(map->GetTransform());
     EXPECT_FALSE(gimmicks->IsExistMergeMoumonGimmick(point)) << "a new map forgets the points";
+}
+
+// While a point of its model stands in for the monster elsewhere as a target, the merge point stands where the monster
+// itself fell, and the monster itself goes under it.
+TEST_F(MergePointCreationTest, AMergePointTakesTheMonsterItselfNotItsStandIn) {
+    gimmicks->Initialize(map->GetTransform());
+    gimmicks->SetMergeSequenceData(Make<MergeMountMonsterSequenceData>());
+    const Handle<Character> monster = Monster({3, 0, -2});
+    monster->InitFields();
+    const Handle<Character> standIn = Testing::StandIn(*monster, {20, 4, 20});
+    const Handle<DeadMountMonsterGimmickObject> point = gimmicks->CreateMergeGimmickObject(monster, 41, true, nullptr);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->GetTransform()->Position(), (Vector3{3, 0, -2}));
+    EXPECT_EQ(monster->RootTransform()->Parent(), point->GetTransform());
+    EXPECT_EQ(monster->RootTransform()->Position(), (Vector3{3, 0, -2}));
+    EXPECT_FALSE(standIn->GetTransform()->Parent());
+    EXPECT_EQ(standIn->GetTransform()->Position(), (Vector3{20, 4, 20}));
 }
 
 TEST(MergeSequenceData, ATableByEnemySizeStartsAtSizeOneAndSizeZeroTakesTheFirstEntry) {

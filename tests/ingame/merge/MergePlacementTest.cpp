@@ -12,6 +12,7 @@
 #include "ingame/merge/DeadMountMonsterGimmickObjectSet.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -87,6 +88,35 @@ TEST_F(MergePlacementTest, InARewardRoomThePlayerStandsBeforeTheMonsterAndFacesT
             << "(0, 0, 6) of the room turned by 90 degrees";
         EXPECT_TRUE(IsNear(player->GetTransform()->Forward(), Vector3(-1, 0, 0), 0.01f)) << "towards the middle";
         player->GetTransform()->SetPosition({0, 2, 0});
+    }
+}
+
+// While points of their models stand in for them elsewhere as targets, the player and the monster themselves are
+// placed and turned, in a room with a start point and in a reward room alike.
+TEST_F(MergePlacementTest, ThePlayerAndTheMonsterThemselvesArePlacedAndTurnedNotTheirStandIns) {
+    monster->InitFields();
+    const Handle<Character> playerStandIn = StandIn(*player, {-50, 7, 50});
+    const Handle<Character> monsterStandIn = StandIn(*monster, {50, 7, -50});
+    const auto rootYaw = [](const Handle<Character>& character) {
+        return character->RootTransform()->Rotation().EulerAngles().y;
+    };
+    DeadMountMonsterGimmickObjectSet::PlaceInPart(
+        point,
+        *Part(R"([{"GimmickType": 7, "RelativePosition": {"x": 0, "y": 0, "z": 4}, "RelativeRotation": {"y": 180}}])"),
+        DungeonPartCategory::Normal, Make<DungeonGeneralSetting>());
+    EXPECT_NEAR(rootYaw(monster), 270, 0.01);
+    EXPECT_TRUE(IsNear(player->RootTransform()->Position(), Vector3(104, 0, 50), 0.01f));
+    EXPECT_NEAR(rootYaw(player), 270, 0.01);
+
+    player->RootTransform()->SetPosition({0, 2, 0});
+    DeadMountMonsterGimmickObjectSet::PlaceInPart(point, *Part("[]"), DungeonPartCategory::Reward,
+                                                  Make<DungeonGeneralSetting>());
+    EXPECT_NEAR(rootYaw(monster), 90, 0.01);
+    EXPECT_TRUE(IsNear(player->RootTransform()->Position(), Vector3(106, 2, 50), 0.01f)) << "at its own height";
+    EXPECT_TRUE(IsNear(player->RootTransform()->Forward(), Vector3(-1, 0, 0), 0.01f));
+    for (const auto& [standIn, at] : {std::pair{playerStandIn, Vector3(-50, 7, 50)}, {monsterStandIn, {50, 7, -50}}}) {
+        EXPECT_TRUE(IsNear(standIn->GetTransform()->Position(), at));
+        EXPECT_NEAR(standIn->GetTransform()->Rotation().EulerAngles().y, 0, 0.01);
     }
 }
 
