@@ -267,7 +267,7 @@ std::optional<Vector3> DungeonObserver::ObservedPosition() const {
     if (isSingle) {
         const Ptr<PlayerUnit> unit = CurrentUnit();
         if (unit && unit->Player)
-            return unit->Player->GetTransform()->Position();
+            return unit->Player->RootTransform()->Position();
         return std::nullopt;
     }
     if (m_CurrentPositionProvider)

@@ -30,7 +30,7 @@ void PushbackEnableArea::Update() {
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
     if (!player)
         return;
-    m_Center = player->GetTransform();
+    m_Center = player->RootTransform();
     const int found = Engine::Physics::OverlapSphere(m_Center->Position(), m_Radius, m_Buffer,
                                                      {.layerMask = PUSHBACK_LAYERS, .hitTriggers = true});
     Reset();

@@ -18,6 +18,7 @@
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -129,6 +130,19 @@ TEST_F(DungeonObserverTest, ThePlayerStaysInAnAreaWhereItsBoundsOverlapANeighbou
     EXPECT_EQ(StayingArea(), 2) << "and the overlap keeps the new one";
     StandAt({100, 0, 100});
     EXPECT_EQ(StayingArea(), 2) << "outside every area nothing changes";
+}
+
+// While a point of its model stands in for the player elsewhere as a target, the observer follows the player itself.
+TEST_F(DungeonObserverTest, TheObserverFollowsWhereThePlayerStandsNotItsStandIn) {
+    player->InitFields();
+    Testing::StandIn(*player, {100, 0, 100});
+    Observe({Room(1, {0, 0, 0}, {{EAST, 2, WEST}}), Room(2, {15, 0, 0}, {{WEST, 1, EAST}})});
+    player->RootTransform()->SetPosition({0, 0, 0});
+    observer->OnUpdate();
+    EXPECT_EQ(StayingArea(), 1);
+    player->RootTransform()->SetPosition({20, 0, 0});
+    observer->OnUpdate();
+    EXPECT_EQ(StayingArea(), 2);
 }
 
 TEST_F(DungeonObserverTest, AJumpToAnAreaThatIsNoNeighbourInactivatesTheOldAreaAndItsNeighbours) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,19 @@ TEST_F(PushbackEnableAreaTest, MarksAtMostThirtyCharactersInRangeOnceEachAndUnma
     characters->PlayerUnitSet()->RemoveAllUnit();
     area->Update();
     EXPECT_TRUE(Marked(near.front()));
+}
+
+// While a point of its model stands in for the player elsewhere as a target, the area lies around the player itself.
+TEST_F(PushbackEnableAreaTest, TheAreaLiesAroundWhereThePlayerStandsNotAroundItsStandIn) {
+    const Handle<Character> player = Place({0, 0, 0}, LayerDefine::Player);
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    StandIn(*player, {100, 0, 100});
+    const Handle<Character> near = Place({3, 0, 0}, LayerDefine::Enemy);
+    const Handle<Character> byTheStandIn = Place({100, 0, 97}, LayerDefine::Enemy);
+    RunFrames(1);
+    area->Update();
+    EXPECT_TRUE(Marked(near));
+    EXPECT_FALSE(Marked(byTheStandIn));
 }
 
 } // namespace
