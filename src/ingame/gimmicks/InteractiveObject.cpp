@@ -169,11 +169,11 @@ bool ActionableGimmickObject::CanInteractByParam(const Handle<Character>& charac
     if (!CanAction() || !IsValid(character) || !character)
         return false;
     const Vector3 here = CachedTransform()->Position();
-    const Vector3 there = character->GetTransform()->Position();
+    const Vector3 there = character->RootTransform()->Position();
     const Vector2 toObject(here.x - there.x, here.z - there.z);
     if (toObject.SqrMagnitude() < NEAR_DISTANCE * NEAR_DISTANCE)
         return true;
-    const Vector3 forward = character->GetTransform()->Forward();
+    const Vector3 forward = character->RootTransform()->Forward();
     return Vector2::Dot(toObject.Normalized(), Vector2(forward.x, forward.z)) > 0;
 }
 

@@ -17,6 +17,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -266,6 +267,22 @@ TEST_F(Gimmicks, CanBeUsedFromCloseByOrWhenFacedAndOnlyInFrontOfTheCamera) {
     EXPECT_TRUE(tappable->IsInFrontOfCamera());
     camera->GetTransform()->SetPosition({5, 0, 0});
     EXPECT_FALSE(tappable->IsInFrontOfCamera()) << "beside it";
+}
+
+// While a point of its model stands in for the player elsewhere as a target, turned another way, an object is used by
+// where the player itself stands and which way it faces.
+TEST_F(Gimmicks, AreUsedByWhereThePlayerStandsAndFacesNotByItsStandIn) {
+    Place({Node(1, 1)});
+    const Handle<Tappable> tappable = gimmicks->GetGimmickSetting(1)->GetComponent<Tappable>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    const Handle<Transform> standIn = StandIn(*player, {})->GetTransform();
+    player->RootTransform()->SetPositionAndRotation({0, 0, -10}, Quaternion::Euler(0, 180, 0));
+    standIn->SetPositionAndRotation({0, 0, 2}, Quaternion::Euler(0, 180, 0));
+    EXPECT_FALSE(tappable->CanInteractByParam(player)) << "turned away from afar, though its stand-in is near";
+    player->RootTransform()->SetRotation(Quaternion::Euler(0, 0, 0));
+    standIn->SetPosition({0, 0, -20});
+    EXPECT_TRUE(tappable->CanInteractByParam(player)) << "facing it from afar, though its stand-in is turned away";
 }
 
 TEST_F(Gimmicks, RunTheirCommandsAtTheirNextUpdate) {
