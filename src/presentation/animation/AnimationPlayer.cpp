@@ -18,15 +18,17 @@ constexpr float SHORT_CLIP_BLEND_SHARE = 0.8f;
 VELK_REGISTER(AnimationPlayer) {}
 
 void AnimationPlayer::ClipQueue::push_back(Ptr<AnimationSet> set) {
-    if (empty())
-        clear();
     m_Clips.push_back(std::move(set));
 }
 
 void AnimationPlayer::ClipQueue::pop_front() {
     m_Clips[m_Head++] = nullptr;
-    if (empty())
-        clear();
+    // The clips taken leave their places at the front until they are half the list: then the rest move up, so that a
+    // queue given its next clip before it runs dry, motion after motion, keeps its room rather than growing.
+    if (m_Head * 2 >= m_Clips.size()) {
+        m_Clips.erase(m_Clips.begin(), m_Clips.begin() + static_cast<std::ptrdiff_t>(m_Head));
+        m_Head = 0;
+    }
 }
 
 void AnimationPlayer::ClipQueue::clear() {

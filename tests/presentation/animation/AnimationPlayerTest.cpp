@@ -5,6 +5,7 @@
 #include "presentation/animation/MotionKey.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 
 namespace Velk {
 namespace {
@@ -145,6 +146,39 @@ TEST_F(AnimationPlayerTest, MotionsChangedAgainAndAgainEachPlayFromTheirStart) {
     RunFrames();
     EXPECT_THAT(listener->heard, ElementsAre("complete", "default"));
     EXPECT_EQ(Shown(), 10);
+}
+
+/// Gives the player its next clip at each completion, before the queued one is taken: the queue never runs dry.
+struct Feeder : Object, IAnimationPlayHandler {
+    void OnPlayStartDefault() override {}
+    void OnPlayStart() override {}
+    void OnPlayCancel() override {}
+    void OnLoop() override {}
+    void OnAnimationForward(float) override {}
+    void OnPlayComplete() override { player->Enqueue(clips[fed++ % clips.size()]); }
+
+    Handle<AnimationPlayer> player;
+    std::vector<Ptr<AnimationSet>> clips;
+    std::size_t fed = 0;
+};
+
+// A motion whose follow-up is queued before the one under way ends, again and again, plays each clip in turn, and
+// its queue keeps its room rather than growing with the clips it has taken.
+TEST_F(AnimationPlayerTest, AQueueThatNeverRunsDryPlaysEachClipInTurnAndKeepsItsRoom) {
+    const auto feeder = Make<Feeder>();
+    feeder->player = player;
+    feeder->clips = {attack, guard};
+    player->SetHandler(feeder);
+    player->PlayImmediate(guard);
+    player->Enqueue(attack);
+    RunFrames(16 * 4);
+    const std::size_t before = AllocationCount();
+    for (int clip = 0; clip < 64; ++clip) {
+        EXPECT_EQ(Shown(), clip % 2 == 0 ? 10 : 20) << "clip " << clip;
+        RunFrames(16);
+    }
+    if (CountsAllocations())
+        EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(AnimationPlayerTest, ABorrowerKeepsThePlayerUntilItDisposes) {
