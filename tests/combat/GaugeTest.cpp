@@ -1,4 +1,5 @@
 #include "actors/character/Character.h"
+#include "actors/character/CharacterTransform.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackData.h"
@@ -15,9 +16,11 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +366,25 @@ TEST_F(GaugeTest, AnEasyBreakNeedsEveryConditionOfTheEnemyRecord) {
         Destroy(attacker->GetSceneObject());
     }
     Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
+}
+
+// While a point of its model stands in for the enemy elsewhere as a target, a marker whose weak point goes is taken
+// back under the enemy itself.
+TEST_F(GaugeTest, AWeakPointMarkerComesBackToTheEnemyItselfNotToItsStandIn) {
+    Resources::Add(std::string(WeakPointModule::PREFAB_PATH) + ".json", R"({"WeakPointObject": {}})");
+    Spawn(R"({"EnemyId":1,"Hp":1000})");
+    const Handle<SceneObject> model = SceneObject::Create("Model", enemy->RootTransform());
+    enemy->Transforms()->SetMain(model->GetTransform());
+    const Handle<SceneObject> node = SceneObject::Create("Horn", model->GetTransform());
+    Testing::StandIn(*enemy, {20, 3, 20});
+    const auto weakPoints = Make<WeakPointModule>();
+    enemy->AttachModule(weakPoints);
+    weakPoints->Initialize({Testing::Record<EnemyWeakPointModel>(R"({"No":1,"WeakPointHp":3})")});
+    const Handle<WeakPointObject> marker = weakPoints->SetWeakPoint(1, "Horn", {}, {}, Vector3::One());
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->Component::GetTransform()->Parent(), node->GetTransform());
+    weakPoints->RemoveWeakPoint(marker, true);
+    EXPECT_EQ(marker->Component::GetTransform()->Parent(), enemy->RootTransform());
 }
 
 } // namespace

@@ -176,7 +176,7 @@ void WeakPointModule::RemoveWeakPoint(const Handle<WeakPointObject>& object, boo
         return;
     object->OnDeactive(immediate);
     object->onHit = nullptr;
-    object->Component::GetTransform()->SetParent(m_Character->GetTransform(), KeepPose::World);
+    object->Component::GetTransform()->SetParent(m_Character->RootTransform(), KeepPose::World);
     m_Character->Status()->RemoveRegionTransform(object.Pin());
 }
 
