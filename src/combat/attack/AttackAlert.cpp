@@ -178,7 +178,7 @@ void AttackAlertEvent::Begin() {
     const Handle<Character> owner = GetCharacter();
     if (!owner)
         return;
-    const Handle<Transform>& transform = owner->GetTransform();
+    const Handle<Transform>& transform = owner->RootTransform();
     float radius = transform->LocalScale().x;
     if (m_IsForceChangeRadius) {
         radius *= m_ForceChangeRadiusValue;
@@ -215,7 +215,7 @@ void BoxAttackAlertEvent::Begin() {
     const Handle<Character> owner = GetCharacter();
     if (!owner)
         return;
-    const Handle<Transform>& transform = owner->GetTransform();
+    const Handle<Transform>& transform = owner->RootTransform();
     const float s = transform->LocalScale().x;
     const Quaternion ownerRotation = transform->Rotation();
     Vector3 offset;
