@@ -281,7 +281,7 @@ void UIDamageNumberManager::OnDamagePlayer(const DamageValue& damage, const Hand
     if (index < 0)
         return;
     UIDamageNumber& number = *m_PlayerDamagePrefabList[static_cast<size_t>(index)];
-    const Vector2 point = Place(number, character->GetTransform()->Position(), damage.IsCritical());
+    const Vector2 point = Place(number, character->RootTransform()->Position(), damage.IsCritical());
     number.PlayPlayerDamage(index, damage.GetValue(), false, point);
 }
 
@@ -294,7 +294,7 @@ void UIDamageNumberManager::OnDamageEnemy(const HitProcessInfo& hit) {
 void UIDamageNumberManager::OnDamageEnemy(const DamageValue& damage, const Handle<Character>& character) {
     if (!character || damage.IsShrinkOnly() || damage.IsGuarded())
         return;
-    const Vector3 root = character->GetTransform()->Position();
+    const Vector3 root = character->RootTransform()->Position();
     if (StatusWindowUtility::IsThreatWindow(*character))
         if (const Ptr<BreakModule> breaking = character->GetModule<BreakModule>(); breaking && breaking->IsBreaking()) {
             PlayBreak(m_BreakDamagePrefabList, damage, root);
@@ -316,7 +316,7 @@ void UIDamageNumberManager::OnDamageEnemy(const DamageValue& damage, const Handl
 void UIDamageNumberManager::OnRecover(const HealInfo& heal, const Handle<Character>& character) {
     if (!character || !character->IsActiveAndEnabled() || !heal.EnableEffectUI)
         return;
-    PlayRecovery(m_RecoverPrefabList, heal.RecoverHp, character->GetTransform()->Position());
+    PlayRecovery(m_RecoverPrefabList, heal.RecoverHp, character->RootTransform()->Position());
 }
 
 bool UIDamageNumberManager::Play(std::span<const Handle<UIDamageNumber>> pool, const DamageValue& damage,

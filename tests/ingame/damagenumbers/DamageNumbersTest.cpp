@@ -9,13 +9,17 @@
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/Heal.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/damagenumbers/UIDamageNumber.h"
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/engine/Page.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -226,6 +230,39 @@ TEST_F(DamageNumbers, HealsShowOnlyWhenAskedAndRemoteOrUnregisteredCharactersSho
     manager->UnregisterPlayer(player);
     Hit(player, 40);
     EXPECT_EQ(Busy(manager->PlayerPool()), 0);
+}
+
+// While points of their models stand in for them elsewhere as targets, numbers stand over where the characters
+// themselves are: the first of an area on its point, 130 units higher.
+TEST_F(DamageNumbers, NumbersStandOverWhereTheCharactersAreNotOverTheirStandIns) {
+    const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    const Handle<Camera> eye = SceneObject::Create("Eye")->AddComponent<Camera>();
+    eye->isMain = true;
+    eye->GetTransform()->SetPositionAndRotation({0, 5, -20}, Quaternion::Euler(10, 0, 0));
+    RunFrames(1);
+    const Handle<Character> enemy = MakeCharacter("Enemy", true);
+    const Handle<Character> player = MakeCharacter("Player", false);
+    enemy->RootTransform()->SetPosition({-4, 0, 0});
+    player->RootTransform()->SetPosition({4, 0, 0});
+    StandIn(*enemy, {-1, 2, 3});
+    StandIn(*player, {1, 2, 3});
+    manager->RegisterEnemy(enemy);
+    manager->RegisterPlayer(player);
+    const auto over = [&](const Handle<Character>& character) {
+        return cameras->WorldToUIScreenPosition_Scene(character->RootTransform()->Position()) +
+               Vector2(0, UIDamageNumber::UI_HEIGHT_CORRECTION);
+    };
+    Hit(enemy, 10);
+    EXPECT_TRUE(IsNear(manager->EnemyPool().at(0)->MovingPart()->AnchoredPosition(), over(enemy), 1e-2f));
+    RunSeconds(2);
+    Hit(player, 10);
+    EXPECT_TRUE(IsNear(manager->PlayerPool().at(0)->MovingPart()->AnchoredPosition(), over(player), 1e-2f));
+    RunSeconds(2);
+    HealInfo heal;
+    heal.RecoverHp = 5;
+    player->Status()->SetHp(500);
+    player->GetHeal()->OnHeal(heal);
+    EXPECT_TRUE(IsNear(manager->RecoverPool().at(0)->MovingPart()->AnchoredPosition(), over(player), 1e-2f));
 }
 
 } // namespace
