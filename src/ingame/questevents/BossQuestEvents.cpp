@@ -185,7 +185,7 @@ void BossStaging::PlacePlayer() {
             player->Physics()->SetPosition(m_Setting.PlayerPosition);
         const Quaternion rotation = Quaternion::Euler(0, m_Setting.PlayerRotate.y, 0);
         player->LookDirectionImmediately(rotation * Vector3::Forward(), true);
-        player->GetTransform()->SetRotation(rotation);
+        player->RootTransform()->SetRotation(rotation);
         if (const Ptr<BattleModule> battle = player->GetModule<BattleModule>(); battle && !m_TargetEnemyList.empty())
             battle->SetBossBattle(m_TargetEnemyList.front());
     }

@@ -34,6 +34,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -171,6 +172,19 @@ TEST_F(StagedEventTest, ABossComesInHiddenBehindACheckPointAndTheEncounterPutsTh
     EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 90, 1e-3) << "only the yaw of the player's rotation";
     EXPECT_NEAR(player->GetTransform()->EulerAngles().x, 0, 1e-3);
     EXPECT_TRUE(events->IsExistQuestEvents()) << "the fight goes on";
+}
+
+// While a point of its model stands in for the player elsewhere as a target, the encounter places and turns the
+// player itself and leaves the point as it was.
+TEST_F(StagedEventTest, TheEncounterTurnsThePlayerItselfNotItsStandIn) {
+    BossRecord("");
+    Play(BATTLE_BOSS, BATTLE);
+    const Handle<Character> standIn = StandIn(*player, {-8, 1, -8});
+    Reach();
+    EXPECT_EQ(player->RootTransform()->Position(), Vector3(4, 0, 6));
+    EXPECT_NEAR(player->RootTransform()->EulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(standIn->GetTransform()->Position(), Vector3(-8, 1, -8));
+    EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
 }
 
 TEST_F(StagedEventTest, ABossWithAPerformanceStaysHiddenForItsOwnDirection) {
