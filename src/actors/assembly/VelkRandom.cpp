@@ -10,10 +10,17 @@ namespace {
 constexpr double MILLISECONDS = 1000;
 constexpr double TWO_TO_32 = 4294967296.0;
 
+/// The clock's milliseconds, but never 0, from which the generator would give only 0: a virtual clock reads 0 until
+/// its first frame, and a real one wraps to 0 every 49 days.
+std::uint32_t TickSeed() {
+    const auto milliseconds =
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(Engine::Clock::RealTime() * MILLISECONDS));
+    return milliseconds != 0 ? milliseconds : 1;
+}
+
 } // namespace
 
-VelkRandom::VelkRandom()
-    : m_Random(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Engine::Clock::RealTime() * MILLISECONDS))) {}
+VelkRandom::VelkRandom() : m_Random(TickSeed()) {}
 
 float VelkRandom::Float() {
     // The largest outputs round up to 1 in single precision; they stay just below it.

@@ -9,7 +9,7 @@ namespace Velk {
 /// The random source of one character: a 32-bit xorshift generator. A seed of 0 gives only 0.
 class VelkRandom : public Recycled {
 public:
-    /// Seeded from the clock's milliseconds, which are virtual in replays.
+    /// Seeded from the clock's milliseconds, which are virtual in replays; 1 while they read 0.
     VelkRandom();
     explicit VelkRandom(int32_t seed) : m_Random(static_cast<std::uint32_t>(seed)) {}
     explicit VelkRandom(std::uint32_t seed) : m_Random(seed) {}

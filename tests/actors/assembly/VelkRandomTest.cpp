@@ -1,4 +1,5 @@
 #include "actors/assembly/VelkRandom.h"
+#include "engine/core/Clock.h"
 
 namespace Velk {
 namespace {
@@ -22,6 +23,16 @@ TEST(VelkRandomTest, AFloatRangeNeverReachesItsMaximumEvenFromTheLargestOutput) 
         EXPECT_NE(value, max) << min << " to " << max;
         EXPECT_LE(std::abs(value - min), std::abs(max - min)) << value;
     }
+}
+
+// Tests run on a virtual clock that reads 0 before the first frame, as a replay's does: a source seeded then still
+// draws, rather than giving 0 for ever.
+TEST(VelkRandomTest, ASourceSeededWhileTheClockReadsZeroStillDraws) {
+    ASSERT_EQ(Engine::Clock::RealTime(), 0);
+    VelkRandom random;
+    EXPECT_NE(random.Seed(), 0u);
+    EXPECT_NE(random.Int(), 0);
+    EXPECT_NE(random.Int(), 0);
 }
 
 } // namespace
