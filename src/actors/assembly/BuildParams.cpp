@@ -40,16 +40,16 @@ HumanBuildParam::HumanBuildParam(int32_t characterModelId, int32_t sequenceId, C
     : HumanModelId(characterModelId), SequenceId(sequenceId), BodyShape(bodyShape), Gender(gender),
       WeaponModelId(weaponModelId), CharacterModel(std::move(characterModel)) {}
 
-MonsterBuildParam::MonsterBuildParam(const MonsterModel& monsterModel, float scale, ElementalType elementalType,
+MonsterBuildParam::MonsterBuildParam(const MonsterModel& monsterModel, float scale, Velk::ElementalType elementalType,
                                      int32_t grade)
     : MonsterBuildParam(monsterModel.ModelId, monsterModel.SequenceId, monsterModel.GetMotionId(), scale,
                         monsterModel.Category, elementalType, monsterModel.VoiceCategory, grade) {}
 
 MonsterBuildParam::MonsterBuildParam(int32_t monsterModelId, int32_t sequenceId, int32_t motionId, float scale,
-                                     MonsterCategory monsterCategory, ElementalType elementalType,
-                                     MonsterVoiceCategory voiceCategory, int32_t grade)
-    : ModelId(monsterModelId), MotionId(motionId), SequenceId(sequenceId), Category(monsterCategory),
-      Element(elementalType), VoiceCategory(voiceCategory), Grade(grade), Scale(scale) {}
+                                     Velk::MonsterCategory monsterCategory, Velk::ElementalType elementalType,
+                                     Velk::MonsterVoiceCategory voiceCategory, int32_t grade)
+    : MonsterModelId(monsterModelId), MotionId(motionId), SequenceId(sequenceId), MonsterCategory(monsterCategory),
+      ElementalType(elementalType), MonsterVoiceCategory(voiceCategory), Grade(grade), Scale(scale) {}
 
 namespace {
 
@@ -70,8 +70,8 @@ MountMonsterBuildParam::MountMonsterBuildParam(const MountMonsterModel& mountMon
     : MountMonsterBuildParam(mountMonster.GetModelId(), mountMonster.MountType, mountMonster.SequenceId, {},
                              mountMonster.ElementalType, {}, mountMonster.Grade) {
     if (const Ptr<MonsterModel> monster = mountMonster.Monster()) {
-        Monster.Category = monster->Category;
-        Monster.VoiceCategory = monster->VoiceCategory;
+        Monster.MonsterCategory = monster->Category;
+        Monster.MonsterVoiceCategory = monster->VoiceCategory;
     }
 }
 
@@ -170,13 +170,13 @@ EnemyBuildParam::EnemyBuildParam(Ptr<Velk::EnemyParameter> enemyParameter) : Ene
     const Ptr<EnemyUnitModel> unit = EnemyParameter ? EnemyParameter->EnemyUnitModel : nullptr;
     if (!unit)
         return;
-    Monster.ModelId = unit->ModelId;
+    Monster.MonsterModelId = unit->ModelId;
     Monster.SequenceId = unit->SequenceId;
     Monster.MotionId = unit->MotionId;
     Monster.Scale = unit->ScaleFactor > 0 ? unit->ScaleFactor : 1;
-    Monster.Category = EnemyParameter->Category();
-    Monster.Element = unit->Enemy() ? unit->Enemy()->ElementalType : ElementalType::None;
-    Monster.VoiceCategory = MonsterVoiceCategory::None;
+    Monster.MonsterCategory = EnemyParameter->Category();
+    Monster.ElementalType = unit->Enemy() ? unit->Enemy()->ElementalType : ElementalType::None;
+    Monster.MonsterVoiceCategory = MonsterVoiceCategory::None;
     Monster.Grade = ENEMY_GRADE;
     Monster.Design = unit->Design;
 }

@@ -44,18 +44,18 @@ struct HumanBuildParam {
 struct MonsterBuildParam {
     MonsterBuildParam() = default;
     /// The record's model, sequence, motion, category and voice; no design.
-    MonsterBuildParam(const MonsterModel& monsterModel, float scale, ElementalType elementalType, int32_t grade);
+    MonsterBuildParam(const MonsterModel& monsterModel, float scale, Velk::ElementalType elementalType, int32_t grade);
     /// Every field as passed; no design.
     MonsterBuildParam(int32_t monsterModelId, int32_t sequenceId, int32_t motionId, float scale,
-                      MonsterCategory monsterCategory, ElementalType elementalType, MonsterVoiceCategory voiceCategory,
-                      int32_t grade);
+                      Velk::MonsterCategory monsterCategory, Velk::ElementalType elementalType,
+                      Velk::MonsterVoiceCategory voiceCategory, int32_t grade);
 
-    int32_t ModelId = 0;
+    int32_t MonsterModelId = 0;
     int32_t MotionId = 0;
     int32_t SequenceId = 0;
-    MonsterCategory Category{};
-    ElementalType Element{};
-    MonsterVoiceCategory VoiceCategory{};
+    Velk::MonsterCategory MonsterCategory{};
+    Velk::ElementalType ElementalType{};
+    Velk::MonsterVoiceCategory MonsterVoiceCategory{};
     int32_t Grade = 0;
     float Scale = 1;
     Ptr<MonsterDesignModel> Design;

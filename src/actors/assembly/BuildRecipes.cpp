@@ -62,14 +62,14 @@ Ptr<CharacterBuilder> MountMonsterOnShow(const MountMonsterBuildParam& param,
                                          const Ptr<NpcTalkMountMonsterIdleAnimationAsset>& talkIdle) {
     auto builder = Make<CharacterBuilder>();
     const MonsterBuildParam& mm = param.Monster;
-    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::MonsterPrefab(*builder, mm.MonsterModelId);
     if (talkIdle)
         builder->AddAsset(talkIdle);
     Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     Setups::MountMonsterAndHumanCreate(*builder);
     ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
-    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::CharacterRendererSetup(*builder, mm.MonsterCategory, false);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     GradeEffectExtensions::GradeEffect(*builder, mm.Grade, param.MountType);
     return builder;
@@ -84,7 +84,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     Assets::HumanPrefab(*builder, h.HumanModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     if (mounted) {
-        Assets::MonsterPrefab(*builder, param.MountMonster->Monster.ModelId);
+        Assets::MonsterPrefab(*builder, param.MountMonster->Monster.MonsterModelId);
         MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder,
                                                                                    param.MountMonster->Monster);
     }
@@ -101,7 +101,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Player(const PlayerBuildParam& param) {
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, mounted);
     BattleStateSetupExtensions::BattleStateSetup(*builder, false);
     if (mounted) {
-        Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.Category, true);
+        Setups::CharacterRendererSetup(*builder, param.MountMonster->Monster.MonsterCategory, true);
         MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, param.MountMonster->Monster);
         GradeEffectExtensions::GradeEffect(*builder, param.MountMonster->Monster.Grade, param.MountType());
         HumanModelSettingSetupExtensions::HumanModelSettingSetup(*builder);
@@ -122,15 +122,15 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     const Ptr<EnemyUnitModel> unit = param.EnemyParameter ? param.EnemyParameter->EnemyUnitModel : nullptr;
     const Ptr<EnemyModel> enemy = unit ? unit->Enemy() : nullptr;
     const bool allElements = unit && unit->HasMultiForm();
-    Assets::MonsterPrefab(*builder, mm.ModelId);
-    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, allElements);
+    Assets::MonsterPrefab(*builder, mm.MonsterModelId);
+    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.ElementalType, allElements);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     if (unit) {
         std::vector<Ptr<EnemyActionModel>> actions;
         if (enemy)
             actions.assign(enemy->EnemyActions.begin(), enemy->EnemyActions.end());
-        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, std::move(actions), mm.Element,
-                                        allElements);
+        Assets::EnemyAdditionalSequence(*builder, unit->SequenceId, unit->MotionId, std::move(actions),
+                                        mm.ElementalType, allElements);
         Assets::EnemyVisual(*builder, unit);
     }
     // An enemy without an AI record, or whose record names no tree, loads neither of its trees.
@@ -141,7 +141,7 @@ Ptr<CharacterBuilder> CharacterBuilder::Enemy(const EnemyBuildParam& param) {
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, param.EnemyParameter);
     ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
-    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::CharacterRendererSetup(*builder, mm.MonsterCategory, false);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     Setups::EnemyAnimationTransitionSetup(*builder);
     Setups::EnemyAdditionalSequenceSetup(*builder);
@@ -162,8 +162,8 @@ Ptr<CharacterBuilder> CharacterBuilder::OptionMonster(const OptionMonsterBuildPa
     std::vector<Ptr<OptionMonsterSkillModel>> skills;
     if (const Ptr<OptionMonsterSkillModel> skill = o ? o->OptionMonsterSkill() : nullptr)
         skills.push_back(skill);
-    Assets::MonsterPrefab(*builder, mm.ModelId);
-    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.Element, false);
+    Assets::MonsterPrefab(*builder, mm.MonsterModelId);
+    Assets::MonsterCommonSequence(*builder, mm.SequenceId, mm.MotionId, mm.ElementalType, false);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     Assets::OptionMonsterAdditionalSequence(*builder, om ? om->SequenceId : 0, om ? om->GetMotionId() : 0,
                                             std::move(skills), o ? o->ElementalType : ElementalType::None);
@@ -173,7 +173,7 @@ Ptr<CharacterBuilder> CharacterBuilder::OptionMonster(const OptionMonsterBuildPa
     Setups::MonsterCreate(*builder);
     Setups::ParameterSetup(*builder, p);
     ScaleSetupExtensions::ScaleSetup(*builder, mm.Scale);
-    Setups::OptionMonsterRendererSetup(*builder, mm.Category, param.UnitColorType);
+    Setups::OptionMonsterRendererSetup(*builder, mm.MonsterCategory, param.UnitColorType);
     Setups::OptionMonsterAnimationTransitionSetup(*builder);
     Setups::OptionMonsterAdditionalSequenceSetup(*builder);
     Setups::PhysicsSetup(*builder);
@@ -189,12 +189,12 @@ Ptr<CharacterBuilder> CharacterBuilder::SimpleHuman(const HumanBuildParam& param
 
 Ptr<CharacterBuilder> CharacterBuilder::SimpleMonster(const MonsterBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
-    Assets::MonsterPrefab(*builder, param.ModelId);
-    Assets::MonsterCommonSequence(*builder, param.SequenceId, param.MotionId, param.Element, false);
+    Assets::MonsterPrefab(*builder, param.MonsterModelId);
+    Assets::MonsterCommonSequence(*builder, param.SequenceId, param.MotionId, param.ElementalType, false);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, param);
     Setups::MonsterCreate(*builder);
     ScaleSetupExtensions::ScaleSetup(*builder, param.Scale);
-    Setups::CharacterRendererSetup(*builder, param.Category, false);
+    Setups::CharacterRendererSetup(*builder, param.MonsterCategory, false);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, param);
     return builder;
 }
@@ -214,7 +214,7 @@ Ptr<CharacterBuilder> SimpleRider(const PlayerBuildParam& param, bool outgame) {
         Assets::SimpleHumanPrefabOutgame(*builder, h.HumanModelId);
     else
         Assets::HumanPrefab(*builder, h.HumanModelId);
-    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::MonsterPrefab(*builder, mm.MonsterModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     Assets::PlayerCommonSequence(*builder, param.MountType(), mm.SequenceId, h.BodyShape, h.CharacterModel);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
@@ -222,7 +222,7 @@ Ptr<CharacterBuilder> SimpleRider(const PlayerBuildParam& param, bool outgame) {
     WeaponSetupExtensions::WeaponSetup(*builder, true);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
     BattleStateSetupExtensions::BattleStateSetup(*builder, false);
-    Setups::CharacterRendererSetup(*builder, mm.Category, true);
+    Setups::CharacterRendererSetup(*builder, mm.MonsterCategory, true);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     if (outgame) {
         OutgameHumanEyeSetupExtensions::OutgameHumanEyeSetup(*builder, h.BodyShape);
@@ -270,18 +270,18 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountmonsterAndHuman(const PlayerBui
     const MonsterBuildParam& mm = param.MountMonster->Monster;
     const MountType mountType = param.MountMonster->MountType;
     Assets::HumanPrefab(*builder, cm ? cm->ModelId : h.HumanModelId);
-    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::MonsterPrefab(*builder, mm.MonsterModelId);
     Assets::WeaponPrefab(*builder, h.WeaponModelId);
     Assets::PlayerCommonSequence(*builder, mountType, mm.SequenceId, h.BodyShape, cm);
-    Assets::FarmCharacterSkillSequence(*builder, mountType, mm.Element, {}, nullptr, nullptr, h.BodyShape,
-                                       mm.VoiceCategory);
+    Assets::FarmCharacterSkillSequence(*builder, mountType, mm.ElementalType, {}, nullptr, nullptr, h.BodyShape,
+                                       mm.MonsterVoiceCategory);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     PlayerAttackAnimationAssetExtensions::FarmAttackAnimation(*builder, mountType, cm);
     Setups::MountMonsterAndHumanCreate(*builder);
     WeaponSetupExtensions::WeaponSetup(*builder, true);
     SpringBoneSetupExtensions::SpringBoneSetup(*builder, true);
     BattleStateSetupExtensions::BattleStateSetup(*builder, false);
-    Setups::CharacterRendererSetup(*builder, mm.Category, true);
+    Setups::CharacterRendererSetup(*builder, mm.MonsterCategory, true);
     Setups::PlayerSkillSequenceSetup(*builder);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup(*builder);
@@ -293,15 +293,15 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountmonsterAndHuman(const PlayerBui
 Ptr<CharacterBuilder> CharacterBuilder::FarmMountMonster(const MountMonsterBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
     const MonsterBuildParam& mm = param.Monster;
-    Assets::MonsterPrefab(*builder, mm.ModelId);
+    Assets::MonsterPrefab(*builder, mm.MonsterModelId);
     Assets::PlayerCommonSequence(*builder, param.MountType, mm.SequenceId, CharacterBodyShape::Middle, nullptr);
-    Assets::FarmCharacterSkillSequence(*builder, param.MountType, mm.Element, {}, nullptr, nullptr,
-                                       CharacterBodyShape::Middle, mm.VoiceCategory);
+    Assets::FarmCharacterSkillSequence(*builder, param.MountType, mm.ElementalType, {}, nullptr, nullptr,
+                                       CharacterBodyShape::Middle, mm.MonsterVoiceCategory);
     MountMonsterPatternTextureAssetExtensions::MountMonsterPatternTextureAsset(*builder, mm);
     PlayerAttackAnimationAssetExtensions::FarmAttackAnimation(*builder, param.MountType, nullptr);
     Setups::MountMonsterCreate(*builder);
     ScaleSetupExtensions::ScaleSetup(*builder, FARM_MOUNT_MONSTER_SCALE);
-    Setups::CharacterRendererSetup(*builder, mm.Category, false);
+    Setups::CharacterRendererSetup(*builder, mm.MonsterCategory, false);
     Setups::PlayerSkillSequenceSetup(*builder);
     MonsterPatternSetupExtensions::MonsterPatternSetup(*builder, mm);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MountMonster(*builder);
@@ -313,11 +313,11 @@ Ptr<CharacterBuilder> CharacterBuilder::FarmMountMonster(const MountMonsterBuild
 Ptr<CharacterBuilder> CharacterBuilder::FarmOptionMonster(const OptionMonsterBuildParam& param) {
     auto builder = Make<CharacterBuilder>();
     const MonsterBuildParam& mp = param.Monster;
-    Assets::MonsterPrefab(*builder, mp.ModelId);
-    Assets::MonsterCommonSequence(*builder, mp.SequenceId, mp.MotionId, mp.Element, false);
+    Assets::MonsterPrefab(*builder, mp.MonsterModelId);
+    Assets::MonsterCommonSequence(*builder, mp.SequenceId, mp.MotionId, mp.ElementalType, false);
     Setups::MonsterCreate(*builder);
     ScaleSetupExtensions::ScaleSetup(*builder, mp.Scale);
-    Setups::CharacterRendererSetup(*builder, mp.Category, false);
+    Setups::CharacterRendererSetup(*builder, mp.MonsterCategory, false);
     FarmCharacterControllerSetupExtensions::FarmCharacterControllerSetup_MonsterNoAttackAnimation(*builder);
     NpcControllerSetupExtensions::NpcControllerSetup(*builder);
     return builder;

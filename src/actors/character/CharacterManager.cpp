@@ -273,7 +273,7 @@ void CharacterManager::BuildUnit(int32_t unitNo, const Ptr<UserPartyUnitModel>& 
                                  const std::vector<Ptr<UnitAdditionalDataModel>>& unitAdditionalDataModels,
                                  bool isMulti, std::function<void(Ptr<PlayerUnit>)> onComplete) {
     const bool isRemote = static_cast<const std::string&>(userPartyUnit->UserId) != UserManager::GetMyUserId();
-    const OptionMonsterOwnerType owner = isRemote ? OptionMonsterOwnerType::Another : OptionMonsterOwnerType::Own;
+    const OpmonType owner = isRemote ? OpmonType::Another : OpmonType::Own;
     const bool isColoured = isMulti && unitNo >= static_cast<int32_t>(UnitColorType::Multi1) &&
                             unitNo <= static_cast<int32_t>(UnitColorType::Multi3);
     const UnitColorType color = isColoured ? static_cast<UnitColorType>(unitNo) : UnitColorType::Single;
@@ -341,7 +341,7 @@ void CharacterManager::LoadPlayer(const Ptr<UserPartyUnitModel>& userPartyUnit, 
 
 void CharacterManager::LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
                                          OptionMonsterStandType standType, bool isMulti, UnitColorType unitColorType,
-                                         OptionMonsterOwnerType ownerType, Action<Handle<Character>> onComplete) {
+                                         OpmonType ownerType, Action<Handle<Character>> onComplete) {
     if (!optionMonster) {
         EngineLog::Error(Format("The companion {0} has no record to be built from", uniqueId), this);
         onComplete.Invoke(nullptr);
@@ -373,7 +373,7 @@ void CharacterManager::ChangeOptionMonster(const Ptr<UserPartyUnitModel>& userPa
         return;
     }
     LoadOptionMonster(userOptionMonster, UniqueOptionMonsterId(*userPartyUnit, standType), standType,
-                      /*isMulti=*/false, UnitColorType::Single, OptionMonsterOwnerType::Own,
+                      /*isMulti=*/false, UnitColorType::Single, OpmonType::Own,
                       {this, [this, userPartyUnit, standType, onComplete](const Handle<Character>& monster) {
                            // One that could not be built has said so; the side keeps its companion.
                            if (monster)

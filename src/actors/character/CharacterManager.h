@@ -152,7 +152,7 @@ private:
     /// Builds and registers a companion monster; `onComplete` hears none when the build failed.
     void LoadOptionMonster(const Ptr<UserOptionMonsterModel>& optionMonster, int32_t uniqueId,
                            OptionMonsterStandType standType, bool isMulti, UnitColorType unitColorType,
-                           OptionMonsterOwnerType ownerType, Action<Handle<Character>> onComplete);
+                           OpmonType ownerType, Action<Handle<Character>> onComplete);
     /// Registers the built human, adds it to the party as a unit and binds it to the safe-spot warp.
     Ptr<PlayerUnit> SetUpHumanUnit(const Ptr<UserPartyUnitModel>& userPartyUnit, const Handle<Character>& player);
     /// The unit of the arrived characters, bound to the safe-spot warp and given its passive skills.

@@ -5,7 +5,7 @@
 namespace Velk {
 
 /// Whose companion monster it is: the player's own or another player's.
-enum class OptionMonsterOwnerType : int32_t {
+enum class OpmonType : int32_t {
     Own = 0,
     Another = 1
 };

@@ -19,8 +19,7 @@ void OptionMonsterParameter::Initialize(const Ptr<Velk::UserOptionMonsterModel>&
 
 Ptr<OptionMonsterParameter> OptionMonsterParameter::CreateFrom(const Ptr<Velk::UserOptionMonsterModel>& model,
                                                                int32_t uniqueId, OptionMonsterStandType standType,
-                                                               Velk::UnitColorType unitColorType,
-                                                               OptionMonsterOwnerType ownerType) {
+                                                               Velk::UnitColorType unitColorType, OpmonType ownerType) {
     const auto parameter = Make<OptionMonsterParameter>();
     parameter->Initialize(model, standType);
     parameter->UniqueId = uniqueId;
@@ -28,7 +27,7 @@ Ptr<OptionMonsterParameter> OptionMonsterParameter::CreateFrom(const Ptr<Velk::U
     parameter->m_OwnerType = ownerType;
     parameter->m_UnitColorType = unitColorType;
     parameter->CharacterParameter::OptionMonsterParameter = Weak<Velk::OptionMonsterParameter>(parameter);
-    parameter->IsRemote = ownerType == OptionMonsterOwnerType::Another;
+    parameter->IsRemote = ownerType == OpmonType::Another;
     return parameter;
 }
 

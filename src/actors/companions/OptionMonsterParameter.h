@@ -17,12 +17,12 @@ public:
     /// A party companion: group Player, remote when another player owns it.
     static Ptr<OptionMonsterParameter> CreateFrom(const Ptr<UserOptionMonsterModel>& model, int32_t uniqueId,
                                                   OptionMonsterStandType standType, Velk::UnitColorType unitColorType,
-                                                  OptionMonsterOwnerType ownerType);
+                                                  OpmonType ownerType);
 
     const Ptr<Velk::UserOptionMonsterModel>& UserOptionMonsterModel() const { return m_UserOptionMonsterModel; }
     int64_t OptionMonsterId() const;
     OptionMonsterStandType StandType() const { return m_StandType; }
-    OptionMonsterOwnerType OwnerType() const { return m_OwnerType; }
+    OpmonType OwnerType() const { return m_OwnerType; }
     Velk::UnitColorType UnitColorType() const { return m_UnitColorType; }
 
     std::string Name() const override { return m_Name; }
@@ -34,7 +34,7 @@ private:
     Ptr<Velk::UserOptionMonsterModel> m_UserOptionMonsterModel;
     std::string m_Name;
     OptionMonsterStandType m_StandType = OptionMonsterStandType::None;
-    OptionMonsterOwnerType m_OwnerType = OptionMonsterOwnerType::Own;
+    OpmonType m_OwnerType = OpmonType::Own;
     Velk::UnitColorType m_UnitColorType = Velk::UnitColorType::Single;
 };
 

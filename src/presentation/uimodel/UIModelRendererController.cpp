@@ -120,10 +120,10 @@ Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::Unit
 
 Ptr<UIModelRendererController::CharacterLoading> UIModelRendererController::MountMonsterLoad(
     const MountMonsterBuildParam& param, OnCharacter onComplete) {
-    if (!m_ModelRenderer || !BeginLoad(CheckDisplayMonster(param.Monster.ModelId), onComplete))
+    if (!m_ModelRenderer || !BeginLoad(CheckDisplayMonster(param.Monster.MonsterModelId), onComplete))
         return nullptr;
     m_CurrentKind = ModelKind::MountMonster;
-    m_CurrentMonsterModelId = param.Monster.ModelId;
+    m_CurrentMonsterModelId = param.Monster.MonsterModelId;
     m_Future = m_ModelRenderer->LoadAndSetupMountMonsterModel(param, Keep(onComplete), param.MountType);
     return m_Future;
 }

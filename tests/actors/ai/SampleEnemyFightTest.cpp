@@ -107,7 +107,7 @@ protected:
             "OptionMonsterSkillId": 501, "OptionMonsterAi": {"AiId": 10001}})");
         const auto parameter =
             OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 7, stand,
-                                               UnitColorType::Single, OptionMonsterOwnerType::Own);
+                                               UnitColorType::Single, OpmonType::Own);
         const auto loading = CharacterBuilder::OptionMonster(OptionMonsterBuildParam(parameter, false))
                                  ->Build(Handle<Component>(CharacterManager::I().Get()));
         EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));

@@ -28,11 +28,11 @@ TEST(BuildParamsTest, AnEnemyTakesItsRecordsElementAndItsUnitsDesign) {
         "ModelId": 101, "MotionId": 102, "SequenceId": 103, "Design": {"TextureName": "stripe"}})");
     for (const EnemyBuildParam& param : {EnemyBuildParam(EnemyParameter::CreateFrom(unit)), EnemyBuildParam(unit)}) {
         const MonsterBuildParam& monster = param.Monster;
-        EXPECT_EQ(monster.ModelId, 101);
+        EXPECT_EQ(monster.MonsterModelId, 101);
         EXPECT_EQ(monster.MotionId, 102);
         EXPECT_EQ(monster.SequenceId, 103);
         EXPECT_EQ(monster.Scale, 1.5f);
-        EXPECT_EQ(monster.Element, ElementalType::Thunder);
+        EXPECT_EQ(monster.ElementalType, ElementalType::Thunder);
         EXPECT_EQ(monster.Grade, 1);
         ASSERT_TRUE(monster.HasPattern());
         EXPECT_EQ(monster.Design->TextureName, "stripe");
@@ -62,7 +62,7 @@ TEST(BuildParamsTest, ARiderTakesTheElementOfItsMountAndOnlyAUsersMountCarriesAD
     ASSERT_TRUE(riding.MountMonster);
     EXPECT_EQ(riding.MainElement, ElementalType::Water);
     EXPECT_EQ(riding.MountType(), MountType::Power);
-    EXPECT_EQ(riding.MountMonster->Monster.ModelId, 70);
+    EXPECT_EQ(riding.MountMonster->Monster.MonsterModelId, 70);
     EXPECT_FALSE(riding.MountMonster->Monster.HasPattern());
 
     const PlayerBuildParam owned(character, nullptr, userMount);
@@ -85,23 +85,23 @@ TEST(BuildParamsTest, AMonsterPartFromItsRecordOrFromValues) {
     const auto record = Record<MonsterModel>(R"({"MonsterId": 5, "ModelId": 51, "MotionId": 52, "SequenceId": 53,
         "Category": 1, "VoiceCategory": 4})");
     const MonsterBuildParam fromRecord(*record, 0.5f, ElementalType::Dark, 3);
-    EXPECT_EQ(fromRecord.ModelId, 51);
+    EXPECT_EQ(fromRecord.MonsterModelId, 51);
     EXPECT_EQ(fromRecord.MotionId, record->GetMotionId());
     EXPECT_EQ(fromRecord.SequenceId, 53);
-    EXPECT_EQ(fromRecord.Category, MonsterCategory::Rare);
-    EXPECT_EQ(fromRecord.VoiceCategory, record->VoiceCategory);
+    EXPECT_EQ(fromRecord.MonsterCategory, MonsterCategory::Rare);
+    EXPECT_EQ(fromRecord.MonsterVoiceCategory, record->VoiceCategory);
     EXPECT_EQ(fromRecord.Scale, 0.5f);
-    EXPECT_EQ(fromRecord.Element, ElementalType::Dark);
+    EXPECT_EQ(fromRecord.ElementalType, ElementalType::Dark);
     EXPECT_EQ(fromRecord.Grade, 3);
     EXPECT_FALSE(fromRecord.HasPattern());
 
     const MountMonsterBuildParam mount(61, MountType::Wide, 62, MonsterCategory::Normal, ElementalType::Light,
                                        MonsterVoiceCategory::None, 2);
-    EXPECT_EQ(mount.Monster.ModelId, 61);
+    EXPECT_EQ(mount.Monster.MonsterModelId, 61);
     EXPECT_EQ(mount.Monster.SequenceId, 62);
     EXPECT_EQ(mount.Monster.MotionId, 0);
     EXPECT_EQ(mount.Monster.Scale, 1);
-    EXPECT_EQ(mount.Monster.Element, ElementalType::Light);
+    EXPECT_EQ(mount.Monster.ElementalType, ElementalType::Light);
     EXPECT_EQ(mount.Monster.Grade, 2);
     EXPECT_EQ(mount.MountType, MountType::Wide);
 }
@@ -113,19 +113,19 @@ TEST(BuildParamsTest, ACompanionOfAnotherPlayerIsRemoteAndKeepsItsColour) {
     Store<OptionMonsterModel>(
         R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "ElementalType": 2, "Name": "Sprig"})");
     const auto user = Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})");
-    for (const OptionMonsterOwnerType owner : {OptionMonsterOwnerType::Own, OptionMonsterOwnerType::Another}) {
+    for (const OpmonType owner : {OpmonType::Own, OpmonType::Another}) {
         const auto parameter =
             OptionMonsterParameter::CreateFrom(user, 9, OptionMonsterStandType::Right, UnitColorType::Multi2, owner);
-        EXPECT_EQ(parameter->IsRemote, owner == OptionMonsterOwnerType::Another);
+        EXPECT_EQ(parameter->IsRemote, owner == OpmonType::Another);
         EXPECT_EQ(parameter->GroupType, CharacterGroup::Player);
         EXPECT_EQ(parameter->UniqueId, 9);
         EXPECT_EQ(parameter->Type(), CharacterParameter::CharacterType::OptionMonster);
         const OptionMonsterBuildParam param(parameter, false);
         EXPECT_EQ(param.UnitColorType, UnitColorType::Multi2);
-        EXPECT_EQ(param.Monster.ModelId, 111);
+        EXPECT_EQ(param.Monster.MonsterModelId, 111);
         EXPECT_EQ(param.Monster.SequenceId, 113);
         EXPECT_EQ(param.Monster.Scale, 0.8f);
-        EXPECT_EQ(param.Monster.Element, ElementalType::Wind);
+        EXPECT_EQ(param.Monster.ElementalType, ElementalType::Wind);
         EXPECT_EQ(param.Monster.Grade, 1);
     }
 }

@@ -199,8 +199,7 @@ Ptr<OptionMonsterParameter> CompanionWithAI() {
     Store<OptionMonsterModel>(
         R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "Role": 1, "OptionMonsterAi": {"AiId": 7}})");
     return OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 7,
-                                              OptionMonsterStandType::Left, UnitColorType::Single,
-                                              OptionMonsterOwnerType::Own);
+                                              OptionMonsterStandType::Left, UnitColorType::Single, OpmonType::Own);
 }
 
 TEST(BuildRecipesTest, EachInGameRecipeLoadsItsAssetsAndRunsItsSetupsInItsOrder) {

@@ -251,7 +251,7 @@ TEST_F(SampleCharacters, ARareMountWearsTheAuraAndItsRiderDoesNot) {
     ShaderProperties::OnLoaded();
     for (const MonsterCategory category : {MonsterCategory::Rare, MonsterCategory::Normal}) {
         PlayerBuildParam param = Unit(MountType::Strike);
-        param.MountMonster->Monster.Category = category;
+        param.MountMonster->Monster.MonsterCategory = category;
         const Handle<Character> unit = Build(CharacterBuilder::Player(param));
         ASSERT_TRUE(unit);
         const Ptr<CharacterRenderer> renderer = unit->GetCharacterRenderer();
@@ -413,8 +413,7 @@ struct SampleCompanion : SampleCharacters {
             R"({"OptionMonsterId": 41, "MonsterId": 101, "ScaleFactor": 0.8, "Role": )" + std::to_string(role) +
             R"(, "OptionMonsterSkillId": 501, "OptionMonsterAi": {"AiId": )" + std::to_string(aiId) + "}}");
         return OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 7,
-                                                  OptionMonsterStandType::Right, UnitColorType::Multi2,
-                                                  OptionMonsterOwnerType::Own);
+                                                  OptionMonsterStandType::Right, UnitColorType::Multi2, OpmonType::Own);
     }
 };
 

@@ -39,8 +39,7 @@ struct OpmonStatusWindows : testing::Test {
         const auto record = Record<UserOptionMonsterModel>(R"({"Name": ")" + nickname + R"("})");
         return WindowedCharacter(*registry, "Companion", position, nullptr,
                                  OptionMonsterParameter::CreateFrom(record, 0, OptionMonsterStandType::Left,
-                                                                    UnitColorType::Single,
-                                                                    OptionMonsterOwnerType::Own));
+                                                                    UnitColorType::Single, OpmonType::Own));
     }
     Handle<UIOpmonStatusWindow> WindowOf(const Handle<Character>& companion) const {
         for (const Handle<UIOpmonStatusWindow>& window : controller->Windows())

@@ -254,10 +254,10 @@ TEST_F(StatusWindows, WithoutAControlledUnitEveryWindowGoesOff) {
 
 TEST_F(StatusWindows, TheControlledUnitsCompanionsShowTheirNicknamesUntilTheUnitChangesOrThePlayerTakesATarget) {
     const auto companion = [&](const std::string& nickname, Vector3 position) {
-        return Character("Companion", position,
-                         OptionMonsterParameter::CreateFrom(
-                             Record<UserOptionMonsterModel>(R"({"Name": ")" + nickname + R"("})"), 0,
-                             OptionMonsterStandType::Left, UnitColorType::Single, OptionMonsterOwnerType::Own));
+        return Character(
+            "Companion", position,
+            OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"Name": ")" + nickname + R"("})"), 0,
+                                               OptionMonsterStandType::Left, UnitColorType::Single, OpmonType::Own));
     };
     const Handle<Velk::Character> sprig = companion("Sprig", {-3, 0, 3});
     const Handle<Velk::Character> bramble = companion("Bramble", {3, 0, 3});

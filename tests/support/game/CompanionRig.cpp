@@ -50,10 +50,10 @@ CompanionRig::CompanionRig(CompanionKind kind)
     floor->GetTransform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
     player = Unit("Player", Make<PlayerParameter>());
-    companion = Unit("Companion",
-                     OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 2,
-                                                        OptionMonsterStandType::Left, UnitColorType::Single,
-                                                        OptionMonsterOwnerType::Own));
+    companion =
+        Unit("Companion",
+             OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 2,
+                                                OptionMonsterStandType::Left, UnitColorType::Single, OpmonType::Own));
     skill = Make<OptionMonsterSkillModule>();
     companion->AttachModule(skill);
     controller = companion->GetSceneObject()->AddComponent<OptionMonsterController>();
