@@ -15,6 +15,8 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "outgame/lists/MountTypeExtension.h"
 
 namespace Velk {
 
@@ -110,11 +112,12 @@ OptionMonsterBuildParam::OptionMonsterBuildParam(Ptr<Velk::OptionMonsterParamete
 
 namespace {
 
-Ptr<WeaponModel> WeaponOf(const UserPartyUnitModel& unit, const Ptr<CharacterModel>& character) {
+/// The unit's own weapon, else the default weapon of the type that its character's mount type carries.
+Ptr<WeaponModel> WeaponOf(const UserPartyUnitModel& unit, const Ptr<PlayableCharacterModel>& character) {
     if (const auto userWeapon = unit.UserWeapon())
         if (const auto weapon = userWeapon->Weapon())
             return weapon;
-    return character ? character->Weapon() : nullptr;
+    return character ? Database::I().GetDefaultWeapon(MountTypeExtension::ToWeaponType(character->MountType)) : nullptr;
 }
 
 } // namespace
@@ -123,7 +126,7 @@ PlayerBuildParam::PlayerBuildParam(const UserPartyUnitModel& userPartyUnit) {
     const Ptr<UserCharacterModel> userCharacter = userPartyUnit.UserCharacter();
     const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
     const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
-    Human = HumanBuildParam(character, WeaponOf(userPartyUnit, character));
+    Human = HumanBuildParam(character, WeaponOf(userPartyUnit, playable));
     if (const auto userMountMonster = userPartyUnit.UserMountMonster();
         userMountMonster && userMountMonster->MountMonster())
         MountMonster.emplace(*userMountMonster);

@@ -6,11 +6,13 @@
 #include "data/characters/UserCharacterModel.h"
 #include "data/enemies/EnemyModel.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "support/game/Records.h"
 
@@ -77,6 +79,22 @@ TEST(BuildParamsTest, ARiderTakesTheElementOfItsMountAndOnlyAUsersMountCarriesAD
     EXPECT_EQ(human.HumanModelId, 30);
     EXPECT_EQ(human.SequenceId, 31);
     EXPECT_EQ(human.WeaponModelId, 0) << "no weapon";
+}
+
+// A unit carries its own weapon; without one, the default weapon of the type that its character's mount type carries,
+// not the weapon that the character record names.
+TEST(BuildParamsTest, AUnitWithoutAWeaponShowsTheDefaultWeaponOfItsMountTypesWeaponType) {
+    Store<CharacterModel>(R"({"CharacterId": 3, "ModelId": 30, "DefaultWeaponId": 9})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 3, "CharacterId": 3, "MountType": 2})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "u", "PlayableCharacterId": 3})");
+    Store<WeaponModel>(R"({"WeaponId": 9, "ModelId": 90, "WeaponType": 1, "Use": 1})");
+    Store<WeaponModel>(R"({"WeaponId": 5, "ModelId": 50, "WeaponType": 2, "Use": 1})");
+    Store<WeaponModel>(R"({"WeaponId": 6, "ModelId": 60, "WeaponType": 2})");
+    Store<UserWeaponModel>(R"({"UserWeaponId": "w", "WeaponId": 6})");
+    const auto unarmed = Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "u"})");
+    EXPECT_EQ(PlayerBuildParam(*unarmed).Human.WeaponModelId, 50);
+    const auto armed = Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "u", "UserWeaponId": "w"})");
+    EXPECT_EQ(PlayerBuildParam(*armed).Human.WeaponModelId, 60);
 }
 
 // A monster part from a record takes the record's model, sequence, motion, category and voice and the scale,
