@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -97,6 +98,20 @@ TEST_F(DoorTest, CountsThoseInsideAndShutsForGoodOnceAOneWayDoorIsPassed) {
     EXPECT_FALSE(door->CanOpen()) << "walked through a one-way door";
     door->BeginInteraction(behind, false);
     EXPECT_FALSE(door->IsOpen());
+}
+
+// While a point of its model stands in for the player elsewhere as a target, the side of the door is the side the
+// player itself stands on.
+TEST_F(DoorTest, APlayerWalksThroughByWhereItStandsNotByItsStandIn) {
+    Place(R"({"IsNotOpenPassed": true})");
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->RootTransform()->SetPosition({0, 0, 2});
+    StandIn(*player, {0, 0, -5});
+    door->BeginInteraction(player, false);
+    player->RootTransform()->SetPosition({0, 0, -2});
+    door->EndInteraction(player, false);
+    EXPECT_FALSE(door->CanOpen()) << "walked through from the front, though its stand-in stayed behind";
 }
 
 TEST_F(DoorTest, ADefaultOpenDoorStartsOpen) {

@@ -182,7 +182,7 @@ bool DoorGimmickObject::CanInteractByParam(const Handle<Character>& character) {
 }
 
 bool DoorGimmickObject::IsInFrontOf(const Handle<Character>& character) const {
-    const Vector3 offset = character->GetTransform()->Position() - GetTransform()->Position();
+    const Vector3 offset = character->RootTransform()->Position() - GetTransform()->Position();
     const Vector3 forward = GetTransform()->Forward();
     return offset.x * forward.x + offset.y * forward.y + offset.z * forward.z > 0;
 }
