@@ -160,6 +160,20 @@ TEST(Model, AnErrorNamesTheFileAndThePlaceOrTheFeatureThatIsMissing) {
             << message;
 }
 
+TEST(Model, AMaterialsExtrasGiveItsValuesAsAMaterialFileDoes) {
+    const Ptr<SceneObject> model = LoadModel(
+        Changed(R"("name": "Paint",)", R"("name": "Paint", "extras": {"_GroundType": 3, "note": "kept out"},)"));
+    const Ptr<Material> paint = model->Find("Skin")->GetComponent<Renderer>()->SharedMaterial();
+    EXPECT_EQ(paint->GetInt("_GroundType"), 3);
+    EXPECT_FALSE(paint->HasProperty("note"));
+    EXPECT_FALSE(LoadModel(MODEL)->Find("Skin")->GetComponent<Renderer>()->SharedMaterial()->HasProperty("_GroundType"))
+        << "only a material that names it has it";
+
+    EXPECT_THAT(
+        [] { LoadModel(Changed(R"("name": "Paint",)", R"("name": "Paint", "extras": {"_GroundType": "grass"},)")); },
+        ThrowsMessage<ContentException>(HasSubstr("_GroundType is not a number (materials[0].extras)")));
+}
+
 TEST(MaterialFile, NamesAShaderFileAndItsValues) {
     const std::vector<std::uint8_t> png = Bitmap::Filled(3, 2, {}).EncodePng();
     Resources::Add("Art/Dot.png", AsText(png));

@@ -29,6 +29,7 @@ public:
         if (source.doubleSided)
             material->cull = CullMode::Off;
         SetAlphaMode(source, *material);
+        SetExtraValues(source, *material, place);
         return material;
     }
 
@@ -39,6 +40,21 @@ private:
         if (source.extensions.contains("KHR_materials_unlit"))
             return "Unlit";
         return m_Document.model.skins.empty() ? "Lit" : "Toon";
+    }
+
+    /// Beside the shader, the extras may give values of the material as a material file does: a number for each name
+    /// that starts with an underscore, such as a floor's `_GroundType`.
+    static void SetExtraValues(const tinygltf::Material& source, Material& material, const std::string& place) {
+        if (!source.extras.IsObject())
+            return;
+        for (const std::string& key : source.extras.Keys()) {
+            if (!key.starts_with('_'))
+                continue;
+            const tinygltf::Value& value = source.extras.Get(key);
+            if (!value.IsNumber())
+                throw FormatException(key + " is not a number (" + place + ".extras)");
+            material.SetFloat(key, static_cast<float>(value.GetNumberAsDouble()));
+        }
     }
 
     static void SetAlphaMode(const tinygltf::Material& source, Material& material) {

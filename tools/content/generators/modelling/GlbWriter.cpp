@@ -102,7 +102,10 @@ int GlbWriter::AddMaterial(const Surface& surface) {
     material.name = surface.name;
     material.pbrMetallicRoughness.metallicFactor = 0;
     material.emissiveFactor = Numbers(surface.emission.Linear().ToVector4().XYZ());
-    material.extras = tinygltf::Value(tinygltf::Value::Object{{"shader", tinygltf::Value(surface.shader)}});
+    tinygltf::Value::Object extras{{"shader", tinygltf::Value(surface.shader)}};
+    for (const auto& [name, value] : surface.values)
+        extras.emplace(name, tinygltf::Value(static_cast<double>(value)));
+    material.extras = tinygltf::Value(std::move(extras));
     if (!surface.texturePng.empty()) {
         tinygltf::Texture texture;
         texture.source = AddImage(surface.texturePng);
@@ -143,29 +146,48 @@ int GlbWriter::AddSkin(const std::vector<int>& bones) {
 
 void GlbWriter::AddMesh(const std::string& name, const MeshData& data, const Surface& surface,
                         const std::vector<int>& bones) {
-    tinygltf::Primitive primitive;
-    primitive.mode = TINYGLTF_MODE_TRIANGLES;
-    primitive.material = AddMaterial(surface);
-    primitive.indices =
-        AddAccessor(CounterClockwise(data.indices), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR);
-    primitive.attributes["POSITION"] = AddPoints(data.positions);
-    primitive.attributes["NORMAL"] = AddPoints(data.normals);
-    primitive.attributes["COLOR_0"] = AddAccessor(Map(data.colors, &Color::Linear), FLOAT, TINYGLTF_TYPE_VEC4);
+    MeshData whole = data;
+    whole.subMeshes.clear();
+    AddMesh(name, whole, std::vector<Surface>{surface}, bones);
+}
+
+void GlbWriter::AddMesh(const std::string& name, const MeshData& data, const std::vector<Surface>& surfaces,
+                        const std::vector<int>& bones) {
+    const std::vector<SubMesh> subMeshes =
+        data.subMeshes.empty() ? std::vector<SubMesh>{{0, static_cast<std::uint32_t>(data.indices.size())}}
+                               : data.subMeshes;
+    if (subMeshes.size() != surfaces.size())
+        throw std::invalid_argument(name + " has " + std::to_string(subMeshes.size()) + " sub-meshes and " +
+                                    std::to_string(surfaces.size()) + " surfaces");
+    tinygltf::Mesh mesh;
+    mesh.name = name;
+    for (std::size_t index = 0; index < subMeshes.size(); ++index) {
+        const SubMesh& part = subMeshes[index];
+        tinygltf::Primitive& primitive = mesh.primitives.emplace_back();
+        primitive.mode = TINYGLTF_MODE_TRIANGLES;
+        primitive.material = AddMaterial(surfaces[index]);
+        const auto first = data.indices.begin() + part.firstIndex;
+        primitive.indices = AddAccessor(CounterClockwise({first, first + part.indexCount}),
+                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR);
+    }
+    std::map<std::string, int> attributes;
+    attributes["POSITION"] = AddPoints(data.positions);
+    attributes["NORMAL"] = AddPoints(data.normals);
+    attributes["COLOR_0"] = AddAccessor(Map(data.colors, &Color::Linear), FLOAT, TINYGLTF_TYPE_VEC4);
     if (!data.uvs.empty())
-        primitive.attributes["TEXCOORD_0"] =
+        attributes["TEXCOORD_0"] =
             AddAccessor(Map(data.uvs, [](Vector2 uv) { return Vector2(uv.x, 1 - uv.y); }), FLOAT, TINYGLTF_TYPE_VEC2);
 
     const int node = AddNode(name);
     if (!bones.empty()) {
-        primitive.attributes["JOINTS_0"] = AddAccessor(Map(data.boneWeights, &BoneWeights::bones),
-                                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4);
-        primitive.attributes["WEIGHTS_0"] =
-            AddAccessor(Map(data.boneWeights, &BoneWeights::weights), FLOAT, TINYGLTF_TYPE_VEC4);
+        attributes["JOINTS_0"] = AddAccessor(Map(data.boneWeights, &BoneWeights::bones),
+                                             TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4);
+        attributes["WEIGHTS_0"] = AddAccessor(Map(data.boneWeights, &BoneWeights::weights), FLOAT, TINYGLTF_TYPE_VEC4);
         m_Model->nodes[node].skin = AddSkin(bones);
     }
-    tinygltf::Mesh mesh;
-    mesh.name = name;
-    mesh.primitives.push_back(std::move(primitive));
+    // The sub-meshes share the vertices.
+    for (tinygltf::Primitive& primitive : mesh.primitives)
+        primitive.attributes = attributes;
     m_Model->nodes[node].mesh = Append(m_Model->meshes, std::move(mesh));
 }
 

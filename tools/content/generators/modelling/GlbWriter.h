@@ -27,6 +27,8 @@ public:
         std::vector<std::uint8_t> texturePng;
         /// Pixels whose alpha is below one half are cut away.
         bool alphaTest = false;
+        /// Further values of the material by their names, such as a floor's "_GroundType".
+        std::map<std::string, float> values;
     };
 
     struct Clip {
@@ -46,6 +48,9 @@ public:
     Vector3 LocalPosition(int node) const;
     /// A root node with a vertex-coloured mesh. The mesh's bone numbers index `bones`, which are nodes.
     void AddMesh(const std::string& name, const MeshData& mesh, const Surface& surface,
+                 const std::vector<int>& bones = {});
+    /// The same with a surface for each of the mesh's sub-meshes, which share its vertices.
+    void AddMesh(const std::string& name, const MeshData& mesh, const std::vector<Surface>& surfaces,
                  const std::vector<int>& bones = {});
     void AddClip(const Clip& clip);
 
