@@ -2,6 +2,7 @@
 #include "content/SourceFiles.h"
 #include "content/generators/dungeon/SampleDungeonParts.h"
 #include "content/generators/maps/MapScene.h"
+#include "content/generators/maps/Terrain.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
 #include "ingame/LayerDefine.h"
@@ -76,7 +77,7 @@ std::vector<std::uint8_t> BuildPartModel(const Part& part) {
         walls.AddBox({wall.centre.x, WALL_HEIGHT / 2, wall.centre.y}, {wall.size.x, WALL_HEIGHT, wall.size.y},
                      WALL_STONE);
     GlbWriter model;
-    model.AddMesh("Floor", floor.mesh, {.name = "Floor", .shader = MAP_SHADER});
+    model.AddMesh("Floor", floor.mesh, Maps::Floor("Floor", Velk::FootStepData::GroundType::Rock));
     model.AddMesh("Walls", walls.mesh, {.name = "Walls", .shader = MAP_SHADER});
     return model.Finish();
 }

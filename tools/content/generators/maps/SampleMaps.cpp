@@ -12,6 +12,8 @@
 namespace ContentBuilder::Maps {
 namespace {
 
+using GroundType = Velk::FootStepData::GroundType;
+
 constexpr std::uint64_t HOME_TOWN = 10100000001;
 constexpr std::uint64_t FIELD = 20100000001;
 /// The clearing before the sample dungeon's temple, which a dungeon quest is entered across.
@@ -235,8 +237,9 @@ Sculpture LanternLamps(const std::vector<Vector3>& feet) {
 /// A map's model, starting with its ground, which parts are added to.
 class MapModel {
 public:
+    /// A ground of grass.
     MapModel(const TerrainArea& area, const HeightFunction& height, const GroundPaint& paint) {
-        Add("Ground", BuildGround(area, height, paint));
+        m_Model.AddMesh("Ground", BuildGround(area, height, paint).mesh, Floor("Ground", GroundType::Grass));
     }
     void Add(const std::string& part, const Sculpture& sculpture) {
         m_Model.AddMesh(part, sculpture.mesh, {.name = part, .shader = MAP_SHADER});
@@ -282,9 +285,13 @@ std::vector<std::uint8_t> BuildTown(std::vector<std::uint8_t>& solids) {
     props.AddSolid(Shapes::Lathe(BASIN, 16), {0, 0, -4}, {}, Vector3::One(), STONE);
     props.AddSolid(Shapes::Cube(), {0, 1.1f, -4}, {0, 45, 0}, {0.7f, 2.2f, 0.7f}, STONE);
 
+    // Footsteps fall on grass, and on stone on the paving and the cliffs.
+    const MeshData ground =
+        SplitTriangles(BuildGround(TOWN_AREA, TownHeight, TownGround).mesh, [](Vector3 centre, Vector3 normal) {
+            return normal.y < 0.8f || (IsPaved(centre.XZ()) && centre.y < 0.1f);
+        });
     GlbWriter model;
-    model.AddMesh("Ground", BuildGround(TOWN_AREA, TownHeight, TownGround).mesh,
-                  {.name = "Ground", .shader = MAP_SHADER});
+    model.AddMesh("Ground", ground, {Floor("Ground", GroundType::Grass), Floor("Paving", GroundType::Rock)});
     model.AddMesh("Houses", houses.props.mesh, {.name = "Houses", .shader = MAP_SHADER});
     model.AddMesh("Props", props.props.mesh, {.name = "Props", .shader = MAP_SHADER});
     model.AddMesh("Lamps", LanternLamps(lanterns).mesh,
@@ -445,10 +452,13 @@ std::vector<std::uint8_t> BuildField(FieldProps& propParts, std::vector<std::uin
         else
             props.AddTree(foot, size);
     }
+    // Footsteps fall on grass, and on stone where the slopes and the heights turn to rock.
+    const MeshData ground =
+        SplitTriangles(BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
+                       [](Vector3 centre, Vector3 normal) { return normal.y < 0.72f || centre.y > 20; });
     GlbWriter model;
-    model.AddMesh("Ground", BuildGround(FIELD_AREA, FieldHeight, FieldGround).mesh,
-                  {.name = "Ground", .shader = MAP_SHADER});
-    model.AddMesh("Ledge", BuildLedge().mesh, {.name = "Ledge", .shader = MAP_SHADER});
+    model.AddMesh("Ground", ground, {Floor("Ground", GroundType::Grass), Floor("Rock", GroundType::Rock)});
+    model.AddMesh("Ledge", BuildLedge().mesh, Floor("Ledge", GroundType::Rock));
     GlbWriter solidModel;
     for (const auto& [part, cell] : cells) {
         model.AddMesh(part, cell.mesh, {.name = part, .shader = MAP_SHADER});

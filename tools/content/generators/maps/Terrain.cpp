@@ -10,6 +10,30 @@ float Ramp(float from, float to, float value) {
     return Math::SmoothStep(0, 1, Math::InverseLerp(from, to, value));
 }
 
+GlbWriter::Surface Floor(const std::string& name, Velk::FootStepData::GroundType ground) {
+    return {.name = name, .shader = "Velk/Map/Surface", .values = {{"_GroundType", static_cast<float>(ground)}}};
+}
+
+MeshData SplitTriangles(const MeshData& mesh, const std::function<bool(Vector3 centre, Vector3 normal)>& isSecond) {
+    MeshData split = mesh;
+    split.indices.clear();
+    std::vector<std::uint32_t> second;
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const std::array<std::uint32_t, 3> corners{mesh.indices[first], mesh.indices[first + 1],
+                                                   mesh.indices[first + 2]};
+        const Vector3 a = mesh.positions[corners[0]], b = mesh.positions[corners[1]], c = mesh.positions[corners[2]];
+        Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+        if (normal.y < 0)
+            normal = -normal;
+        std::vector<std::uint32_t>& to = isSecond((a + b + c) / 3, normal) ? second : split.indices;
+        to.insert(to.end(), corners.begin(), corners.end());
+    }
+    const auto firstCount = static_cast<std::uint32_t>(split.indices.size());
+    split.indices.insert(split.indices.end(), second.begin(), second.end());
+    split.subMeshes = {{0, firstCount}, {firstCount, static_cast<std::uint32_t>(second.size())}};
+    return split;
+}
+
 Sculpture BuildGround(const TerrainArea& area, const HeightFunction& height, const GroundPaint& paint) {
     const int cells = static_cast<int>(std::round(area.size / area.cell));
     const Vector2 corner = area.centre - Vector2::One() * (area.size / 2);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "actors/movement/FootStepData.h"
 #include "content/Raster.h"
+#include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
 
 #include <functional>
@@ -23,6 +25,12 @@ struct TerrainArea {
 float Noise(Vector2 place, float size);
 /// 0 below `from`, 1 above `to`, smooth between.
 float Ramp(float from, float to, float value);
+
+/// A surface of the map shader that footsteps read as that kind of ground.
+GlbWriter::Surface Floor(const std::string& name, Velk::FootStepData::GroundType ground);
+
+/// The mesh with its triangles in two sub-meshes: first those for which `isSecond` is false, then the rest.
+MeshData SplitTriangles(const MeshData& mesh, const std::function<bool(Vector3 centre, Vector3 normal)>& isSecond);
 
 /// The faceted, vertex-coloured surface of the heights over the area.
 Sculpture BuildGround(const TerrainArea& area, const HeightFunction& height, const GroundPaint& paint);
