@@ -20,7 +20,7 @@ using SoundDef::SCENE_TYPE;
 using SoundDef::TYPE;
 
 TEST(SoundIds, ListsNameEachIdOnceAndPathsFollowTheCategory) {
-    EXPECT_EQ(SE_ID::GetPredownloadIds().size(), 147u);
+    EXPECT_EQ(SE_ID::GetPredownloadIds().size(), 148u);
     EXPECT_TRUE(SE_ID::IsInternalSE(SE_ID::CLICK));
     EXPECT_FALSE(SE_ID::IsInternalSE(SE_ID::TAP));
     EXPECT_EQ(SoundUtils::AssetPath(TYPE::SystemSE, SE_ID::CLICK), "Sound/SE/se_90000001");

@@ -20,7 +20,7 @@ constexpr int COUNTER_CLIP = 100;
 enum HumanBone {
     H_ROOT, H_HEIGHT, H_SPINE, H_CHEST, H_NECK, H_HEAD, H_STATE0, H_STATE1, H_STATE2,
     H_ARM_L, H_ARM_R, H_HAND_L, H_HAND_R, H_WEAPON_L, H_WEAPON_R, H_THIGH_L, H_THIGH_R, H_SHIN_L, H_SHIN_R,
-    HUMAN_BONES
+    H_FOOT_L, H_FOOT_R, HUMAN_BONES
 };
 // clang-format on
 
@@ -50,6 +50,9 @@ constexpr std::array<BoneSpec, HUMAN_BONES> HUMAN{{
     {"ThighR", H_SPINE, {0.1f, 0.86f, 0}},
     {"ShinL", H_THIGH_L, {-0.11f, 0.45f, 0.01f}},
     {"ShinR", H_THIGH_R, {0.11f, 0.45f, 0.01f}},
+    // Under the boots, where a footstep lands.
+    {"FootL", H_SHIN_L, {-0.11f, 0.05f, 0.06f}},
+    {"FootR", H_SHIN_R, {0.11f, 0.05f, 0.06f}},
 }};
 
 struct Palette {
@@ -81,7 +84,7 @@ MeshData SculptHuman(const Palette& palette) {
         body.AddLimb({HumanAt(H_ARM_L + twin, 0.065f, palette.cloth), HumanAt(H_HAND_L + twin, 0.05f, SKIN)});
         body.AddLimb({HumanAt(H_THIGH_L + twin, 0.08f, palette.trim),
                       HumanAt(H_SHIN_L + twin, 0.065f, palette.cloth),
-                      {HUMAN.at(H_SHIN_L + twin).position - Vector3(0, 0.4f, -0.05f), 0.07f, BOOTS, H_SHIN_L + twin}});
+                      {HUMAN.at(H_FOOT_L + twin).position, 0.07f, BOOTS, H_SHIN_L + twin}});
     }
     return body.mesh;
 }
@@ -107,6 +110,12 @@ Pose HumanIdle(float phase) {
 
 constexpr float HUMAN_RUN_SECONDS = 0.7f;
 constexpr float HUMAN_RUN_STRIDE = 4.2f;
+
+/// Each foot lands as its thigh swings furthest forward: the left a quarter into the run, the right three quarters.
+std::vector<SequenceLists::Event> HumanRunFootsteps() {
+    return {SequenceLists::FootStep(0.25f * HUMAN_RUN_SECONDS, HUMAN[H_FOOT_L].name),
+            SequenceLists::FootStep(0.75f * HUMAN_RUN_SECONDS, HUMAN[H_FOOT_R].name)};
+}
 
 Pose HumanRun(float phase) {
     Pose pose;
@@ -369,21 +378,37 @@ std::vector<std::uint8_t> BuildHumanRideClips(const std::vector<std::string>& on
 // clang-format off
 enum MountBone {
     M_ROOT, M_HEIGHT, M_HIPS, M_CHEST, M_NECK, M_HEAD, M_SADDLE, M_STATE0, M_STATE1, M_STATE2, M_ATTACH0,
-    M_LEG_FL, M_LEG_FR, M_LEG_BL, M_LEG_BR, M_FOOT_FL, M_FOOT_FR, M_FOOT_BL, M_FOOT_BR, M_TAIL, MOUNT_BONES
+    M_LEG_FL, M_LEG_FR, M_LEG_BL, M_LEG_BR, M_FOOT_FL, M_FOOT_FR, M_FOOT_BL, M_FOOT_BR, M_TAIL,
+    M_HOOF_FL, M_HOOF_FR, M_HOOF_BL, M_HOOF_BR, MOUNT_BONES
 };
 // clang-format on
 
 constexpr std::array<BoneSpec, MOUNT_BONES> MOUNT{{
-    {"Root", GlbWriter::NO_PARENT, {}},           {"c_height", M_ROOT, {0, 1.0f, 0}},
-    {"j_spine", M_ROOT, {0, 1.05f, -0.45f}},      {"Chest", M_HIPS, {0, 1.1f, 0.45f}},
-    {"j_neck", M_CHEST, {0, 1.35f, 0.75f}},       {"j_head", M_NECK, {0, 1.7f, 0.95f}},
-    {"c_rest_mm_p", M_HIPS, {0, 1.32f, 0.05f}},   {"c_state_00", M_HEAD, {0, 2.9f, 0.4f}},
-    {"c_state_01", M_CHEST, {0, 1.3f, 0.4f}},     {"c_state_02", M_ROOT, {0, 0.05f, 0}},
-    {"j_attachment0", M_HEAD, {0, 1.95f, 0.95f}}, {"LegFL", M_CHEST, {-0.25f, 0.95f, 0.5f}},
-    {"LegFR", M_CHEST, {0.25f, 0.95f, 0.5f}},     {"LegBL", M_HIPS, {-0.25f, 0.95f, -0.5f}},
-    {"LegBR", M_HIPS, {0.25f, 0.95f, -0.5f}},     {"FootFL", M_LEG_FL, {-0.25f, 0.45f, 0.55f}},
-    {"FootFR", M_LEG_FR, {0.25f, 0.45f, 0.55f}},  {"FootBL", M_LEG_BL, {-0.25f, 0.45f, -0.55f}},
-    {"FootBR", M_LEG_BR, {0.25f, 0.45f, -0.55f}}, {"Tail", M_HIPS, {0, 1.1f, -0.9f}},
+    {"Root", GlbWriter::NO_PARENT, {}},
+    {"c_height", M_ROOT, {0, 1.0f, 0}},
+    {"j_spine", M_ROOT, {0, 1.05f, -0.45f}},
+    {"Chest", M_HIPS, {0, 1.1f, 0.45f}},
+    {"j_neck", M_CHEST, {0, 1.35f, 0.75f}},
+    {"j_head", M_NECK, {0, 1.7f, 0.95f}},
+    {"c_rest_mm_p", M_HIPS, {0, 1.32f, 0.05f}},
+    {"c_state_00", M_HEAD, {0, 2.9f, 0.4f}},
+    {"c_state_01", M_CHEST, {0, 1.3f, 0.4f}},
+    {"c_state_02", M_ROOT, {0, 0.05f, 0}},
+    {"j_attachment0", M_HEAD, {0, 1.95f, 0.95f}},
+    {"LegFL", M_CHEST, {-0.25f, 0.95f, 0.5f}},
+    {"LegFR", M_CHEST, {0.25f, 0.95f, 0.5f}},
+    {"LegBL", M_HIPS, {-0.25f, 0.95f, -0.5f}},
+    {"LegBR", M_HIPS, {0.25f, 0.95f, -0.5f}},
+    {"FootFL", M_LEG_FL, {-0.25f, 0.45f, 0.55f}},
+    {"FootFR", M_LEG_FR, {0.25f, 0.45f, 0.55f}},
+    {"FootBL", M_LEG_BL, {-0.25f, 0.45f, -0.55f}},
+    {"FootBR", M_LEG_BR, {0.25f, 0.45f, -0.55f}},
+    {"Tail", M_HIPS, {0, 1.1f, -0.9f}},
+    // Under the hooves, where a footstep lands.
+    {"HoofFL", M_FOOT_FL, {-0.25f, 0.03f, 0.55f}},
+    {"HoofFR", M_FOOT_FR, {0.25f, 0.03f, 0.55f}},
+    {"HoofBL", M_FOOT_BL, {-0.25f, 0.03f, -0.55f}},
+    {"HoofBR", M_FOOT_BR, {0.25f, 0.03f, -0.55f}},
 }};
 
 constexpr std::array<Color, CHARACTER_COUNT> MOUNT_COLORS{{Rgb(0xD98E4A), Rgb(0x8A8F99), Rgb(0x4FA88C)}};
@@ -404,7 +429,7 @@ MeshData SculptMount(Color coat) {
         const int foot = leg + (M_FOOT_FL - M_LEG_FL);
         body.AddLimb({MountAt(leg, 0.12f, coat),
                       MountAt(foot, 0.08f, coat),
-                      {MOUNT.at(foot).position - Vector3(0, 0.42f, 0), 0.09f, Rgb(0x3B2E2A), foot}});
+                      {MOUNT.at(foot + (M_HOOF_FL - M_FOOT_FL)).position, 0.09f, Rgb(0x3B2E2A), foot}});
     }
     return body.mesh;
 }
@@ -425,16 +450,29 @@ MountPose MountIdle(float phase) {
 
 constexpr float MOUNT_RUN_SECONDS = 0.6f;
 constexpr float MOUNT_RUN_STRIDE = 6;
+/// How far into the run each leg swings, from the front left: the legs land in turn a quarter of the run apart.
+constexpr std::array<float, 4> MOUNT_LEG_OFFSETS{0, 0.5f, 0.25f, 0.75f};
+
+/// Each hoof lands as its leg swings furthest forward, three quarters of the run after the leg's own offset. The hind
+/// right lands as the run loops, so its first step falls as the run comes round.
+std::vector<SequenceLists::Event> MountRunFootsteps() {
+    std::vector<SequenceLists::Event> steps;
+    for (int leg = 0; leg < 4; ++leg) {
+        const float phase = std::fmod(0.75f + 1 - MOUNT_LEG_OFFSETS.at(static_cast<std::size_t>(leg)), 1.0f);
+        steps.push_back(SequenceLists::FootStep(phase * MOUNT_RUN_SECONDS, MOUNT.at(M_HOOF_FL + leg).name));
+    }
+    std::ranges::sort(steps, {}, &SequenceLists::Event::begin);
+    return steps;
+}
 
 MountPose MountRun(float phase) {
     MountPose pose;
     pose.travel.z = MOUNT_RUN_STRIDE * phase;
     pose.hipsOffset.y = 0.06f * Wave(2 * phase);
-    const std::array<float, 4> offsets{0, 0.5f, 0.25f, 0.75f};
     for (int leg = 0; leg < 4; ++leg) {
-        pose.angles[M_LEG_FL + leg].x = 40 * Wave(phase + offsets[static_cast<std::size_t>(leg)]);
-        pose.angles[M_FOOT_FL + leg].x =
-            -30 * std::max(Wave(phase + offsets[static_cast<std::size_t>(leg)] + 0.25f), 0.0f);
+        const float offset = MOUNT_LEG_OFFSETS.at(static_cast<std::size_t>(leg));
+        pose.angles[M_LEG_FL + leg].x = 40 * Wave(phase + offset);
+        pose.angles[M_FOOT_FL + leg].x = -30 * std::max(Wave(phase + offset + 0.25f), 0.0f);
     }
     pose.angles[M_TAIL].x = -20;
     return pose;
@@ -523,16 +561,6 @@ Json MotionList(const std::string& file, const std::vector<std::pair<std::string
         {"type", "AnimationSetList"}, {"defaultName", clips.front().first}, {"animationSetList", list}};
 }
 
-Json Sequence(const std::string& actionName, int clip, int subClip) {
-    const Json sequence = Json::Members{{"animationClipId", clip}, {"subAnimationClipId", subClip}};
-    return Json::Members{{"actionName", actionName}, {"sequenceList", Json::Elements{sequence}}};
-}
-
-/// The sphere that strikes what is in front of the character for the middle of an attack's swing.
-Json SequenceList(Json::Elements sets) {
-    return Json::Members{{"type", "SequenceSetList"}, {"sequenceSetList", std::move(sets)}};
-}
-
 constexpr int NO_SUB = -1;
 
 void AddTownHuman(SourceFiles& files) {
@@ -547,16 +575,19 @@ void AddTownHuman(SourceFiles& files) {
                                                                          {"board_idle", "BoardIdle"},
                                                                          {"attack", "Attack"}}));
     }
-    Json::Elements town{Sequence("idle_001", 0, NO_SUB), Sequence("idle_normal_001", 0, NO_SUB),
-                        Sequence("run_f", 1, NO_SUB), Sequence("run_f_normal", 1, NO_SUB),
-                        Sequence("attack_000", 4, NO_SUB)};
+    const auto sequence = [](const std::string& actionName, int clip, std::vector<SequenceLists::Event> events = {}) {
+        return SequenceLists::Set{actionName, {{clip, NO_SUB, std::move(events)}}};
+    };
+    std::vector<SequenceLists::Set> town{sequence("idle_001", 0), sequence("idle_normal_001", 0),
+                                         sequence("run_f", 1, HumanRunFootsteps()),
+                                         sequence("run_f_normal", 1, HumanRunFootsteps()), sequence("attack_000", 4)};
     // The run and its two ends by personality; the ends settle into the idle.
     for (const char* suffix : {"", "_001", "_002"}) {
-        town.push_back(Sequence(std::string("town_run_f") + suffix, 1, NO_SUB));
-        town.push_back(Sequence(std::string("town_runend_l") + suffix, 0, NO_SUB));
-        town.push_back(Sequence(std::string("town_runend_r") + suffix, 0, NO_SUB));
+        town.push_back(sequence(std::string("town_run_f") + suffix, 1, HumanRunFootsteps()));
+        town.push_back(sequence(std::string("town_runend_l") + suffix, 0));
+        town.push_back(sequence(std::string("town_runend_r") + suffix, 0));
     }
-    files.AddJson("bundles/character/player/sequence/pm_00_000000_seq_list.json", SequenceList(std::move(town)));
+    files.AddJson("bundles/character/player/sequence/pm_00_000000_seq_list.json", SequenceLists::Build(town));
     // The town idles by body and body shape: 0 the town idle loop, 1 the idle before the quest board.
     for (const char* body : {"pm", "pf"})
         for (int shape = 0; shape < 3; ++shape) {
@@ -613,7 +644,7 @@ void AddMounted(SourceFiles& files, int mountType) {
     files.AddJson(subFolder + sub + ".json",
                   MotionList("ride_clips", {{"idle", "RideIdle"}, {"run", "RideRun"}, {"attack", "RideAttack"}}));
     files.AddJson(Format("bundles/character/player/sequence/pm_{0:D2}_000000_seq_list.json", mountType),
-                  SequenceLists::Build(SequenceLists::MountedPlayerActions(/*subClipOffset=*/0)));
+                  SequenceLists::Build(SequenceLists::MountedPlayerActions(/*subClipOffset=*/0, MountRunFootsteps())));
     AddAttacks(files, mountType);
     // A mount monster standing as a talk partner idles on its own clip 0.
     const std::string talk = Format("m_{0:D2}", mountType);

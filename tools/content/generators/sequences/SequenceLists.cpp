@@ -89,7 +89,6 @@ constexpr int RUN = 1;
 constexpr int ATTACK = 2;
 
 constexpr int SWING_SOUND = Velk::SE_ID::ACTION_SWING;
-constexpr int STEP_SOUND = Velk::SE_ID::ACTION_STEP;
 constexpr int COMBO_LENGTH = 3;
 
 std::string SlashEffect(int hit) {
@@ -151,12 +150,15 @@ std::vector<Event> ComboHit(int hit) {
 
 } // namespace
 
-std::vector<Set> MountedPlayerActions(int subClipOffset) {
+Event FootStep(float time, std::string node) {
+    return At("FootStepEvent", time, {{"nodeName", std::move(node)}});
+}
+
+std::vector<Set> MountedPlayerActions(int subClipOffset, const std::vector<Event>& runFootsteps) {
     const auto clip = [subClipOffset](int index, std::vector<Event> events = {}) {
         return Clip(index, subClipOffset, std::move(events));
     };
-    const std::vector<Event> footsteps{At("PlaySoundEvent", 0.25f, {{"soundID", STEP_SOUND}, {"soundVolume", 0.5}}),
-                                       At("PlaySoundEvent", 0.75f, {{"soundID", STEP_SOUND}, {"soundVolume", 0.5}})};
+    const std::vector<Event>& footsteps = runFootsteps;
     std::vector<Set> sets{
         {"idle_001", {clip(IDLE)}},
         {"idle_normal_001", {clip(IDLE)}},

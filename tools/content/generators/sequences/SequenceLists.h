@@ -40,9 +40,13 @@ Json Build(const std::vector<Set>& sets);
 /// A "SequenceSet" data asset of one action, as an attack's own bundle holds it.
 Json BuildSet(const Set& set);
 
-/// The common actions of a mounted player unit whose clips are 0 idle, 1 run and 2 attack: the idles and runs, a
-/// dodge that falls into a fall loop which ends on landing, and the reactions that chain by the follow-up rules.
-std::vector<Set> MountedPlayerActions(int subClipOffset);
+/// A footstep at that time of a sequence, placed at the node where the foot lands.
+Event FootStep(float time, std::string node);
+
+/// The common actions of a mounted player unit whose clips are 0 idle, 1 run and 2 attack: the idles and runs, whose
+/// loop carries `runFootsteps`, a dodge that falls into a fall loop which ends on landing, and the reactions that
+/// chain by the follow-up rules.
+std::vector<Set> MountedPlayerActions(int subClipOffset, const std::vector<Event>& runFootsteps);
 /// The attacks, each in a bundle of its own whose clip 0 is the swing: "attack_000", a plain swing, and a combo of
 /// three, "attack_001" to "attack_003", with their windows, effects, sounds and the last one's camera shake.
 std::vector<Set> MountedPlayerAttacks();

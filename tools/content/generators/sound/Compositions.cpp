@@ -17,6 +17,8 @@ struct EffectKind {
 
 // The first kind with a word in the name is taken; the last serves for the rest.
 const EffectKind EFFECT_KINDS[] = {
+    {{"FOOTSTEP_GRASS"}, {Hiss, 0, 0.07, 96, -10, 0.1}},
+    {{"FOOTSTEP"}, {Drum, 0, 0.06, 70, -12, 0.12}},
     {{"CANCEL", "OFF_FROM", "CLOSE_EPISODE", "BACK_TO"}, {Harp, 0, 0.12, 79}, {0, -5}, 0.05},
     {{"FAILED"}, {Flute, 0, 0.22, 67}, {0, -1, -2, -7}, 0.16},
     {{"OK", "SELECT", "ACTION_SET", "EQUIP"}, {Harp, 0, 0.14, 76}, {0, 7}, 0.05},
