@@ -63,6 +63,29 @@ struct ControllerRig {
     int steps = 0;
 };
 
+// The tap combo reaches the controller in the order of its numbers, whatever order the table lists it in.
+TEST(PlayerControllerTest, TheTapComboGoesInTheOrderOfItsNumbers) {
+    for (const int32_t no : {3, 1, 2}) {
+        const int32_t skillId = 700 + no;
+        Store<PlayerSkillModel>(Format(R"({{"PlayerSkillId": {0}, "Statuses": [{{"PlayerSkillStatusId": {1},
+                                       "PlayerSkillId": {0}, "AttackId": {2}}}]}})",
+                                       skillId, skillId * 10, no));
+        Store<PlayerTapSkillModel>(
+            Format(R"({{"PlayerTapSkillId": {0}, "PlayerSkillId": {0}, "MountType": 1, "No": {1}}})", skillId, no));
+    }
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 12, "MountType": 1})");
+    PlayerParameter parameter;
+    parameter.UserCharacterModel = Record<UserCharacterModel>(R"({"PlayableCharacterId": 12})");
+    const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+    character->InitFields();
+    PlayerControlAssembly::InstallController(*character, parameter, false);
+    std::vector<int32_t> numbers;
+    for (const Ptr<ISkillModel>& tap :
+         character->GetPlayerController()->ActionSelector().Group(ComboCommandType::Tap).skills)
+        numbers.push_back(tap.As<PlayerTapSkillModel>()->No);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3}));
+}
+
 // The controller takes the tap combo of the playable character's mount type and its extreme skill, for a unit on foot
 // (the town's human, whose parameter names no mount type) as for one riding.
 TEST(PlayerControllerTest, AUnitMountedOrOnFootGetsItsCharactersTapComboAndExtremeSkill) {
