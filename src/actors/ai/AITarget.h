@@ -32,9 +32,45 @@ using TargetRef = Weak<Object>;
 }
 
 /// The AI's target list, which its tree's nodes fill and narrow in place ("AI_TargetList").
-class AITargetList final : public Object {
+///
+/// A search builds the list anew on every frame from the same few characters and mostly narrows it to none again: the
+/// first handle that a narrowing drops is kept aside and taken back when the same character is added next, so that a
+/// search neither counts nor lets go of a reference to it. The handle kept aside lies on the list's line.
+class alignas(64) AITargetList final : public Object {
 public:
+    /// Appends the character, taking back the handle kept aside when it refers to it.
+    [[gnu::always_inline]] void Add(const Handle<Character>& character) {
+        if (m_Spare.Identity() == character.Identity()) {
+            Items.push_back(std::move(m_Spare));
+        } else {
+            Items.push_back(character);
+        }
+    }
+    /// Drops the entries from `size` on. The first of them is kept aside while nothing else is.
+    [[gnu::always_inline]] void Truncate(std::size_t size) {
+        if (size >= Items.size()) {
+            return;
+        }
+        if (!m_Spare.Identity()) {
+            // Made anew over none, whose end would let go of nothing.
+            new (&m_Spare) Handle<Character>(std::move(Items[size]));
+        }
+        do {
+            Items.pop_back();
+        } while (Items.size() > size);
+    }
+    [[gnu::always_inline]] void Clear() { Truncate(0); }
+    /// Lets go of the handle kept aside when the list was built without it.
+    [[gnu::always_inline]] void DropSpare() {
+        if (m_Spare.Identity()) {
+            m_Spare.Reset();
+        }
+    }
+
     std::vector<Handle<Character>> Items;
+
+private:
+    Handle<Character> m_Spare;
 };
 
 } // namespace Velk::AI

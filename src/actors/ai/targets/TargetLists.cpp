@@ -67,15 +67,12 @@ namespace {
 
 /// The list for the length of the node's call: the controller keeps it, and the node writes no key. Every node of a
 /// list fetches it on every run, so it costs them no call: the list read in place is the usual case.
-[[gnu::always_inline]] inline std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor,
-                                                                     const ParameterUser& user,
-                                                                     const Blackboard* tick) {
+[[gnu::always_inline]] inline AITargetList* ListOf(TargetListAccessor& accessor, const ParameterUser& user,
+                                                   const Blackboard* tick) {
     Ptr<AITargetList> keep;
-    AITargetList* const list = accessor.Peek(user, tick, keep);
-    return list ? &list->Items : nullptr;
+    return accessor.Peek(user, tick, keep);
 }
-[[gnu::always_inline]] inline std::vector<Handle<Character>>* ListOf(TargetListAccessor& accessor,
-                                                                     const ParameterUser& user) {
+[[gnu::always_inline]] inline AITargetList* ListOf(TargetListAccessor& accessor, const ParameterUser& user) {
     return ListOf(accessor, user, user.TickBlackboard());
 }
 
@@ -118,7 +115,8 @@ private:
 /// Drops the entries for which `drop` is true in one pass, the others moving down in their order: a list mostly keeps
 /// all or none of its few entries, and one that keeps all is only read.
 template <class Drop>
-[[gnu::always_inline]] inline void DropWhere(std::vector<Handle<Character>>& list, Drop drop) {
+[[gnu::always_inline]] inline void DropWhere(AITargetList& targets, Drop drop) {
+    std::vector<Handle<Character>>& list = targets.Items;
     const auto end = list.end();
     auto kept = list.begin();
     for (auto it = kept; it != end; ++it) {
@@ -130,7 +128,7 @@ template <class Drop>
         }
     }
     if (kept != end) {
-        list.resize(static_cast<std::size_t>(kept - list.begin()));
+        targets.Truncate(static_cast<std::size_t>(kept - list.begin()));
     }
 }
 
@@ -165,7 +163,7 @@ void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
     m_HeldIsPrioritizeLeaderTarget.Prepare(m_IsPrioritizeLeaderTarget, *this, param.IsPrioritizeLeaderTarget);
 }
 
-void InitTypeTargetList::AddOpponentTarget(const Character* owner, std::vector<Handle<Character>>& list) {
+[[gnu::always_inline]] inline void InitTypeTargetList::AddOpponentTarget(const Character* owner, AITargetList& list) {
     const HateModule* hate = owner ? owner->Hate().Get() : nullptr;
     if (!hate) {
         return;
@@ -176,25 +174,26 @@ void InitTypeTargetList::AddOpponentTarget(const Character* owner, std::vector<H
             continue;
         }
         if (const Ptr<HateModule>& opponentHate = opponent->Hate(); opponentHate && opponentHate->IsActive()) {
-            list.push_back(opponent);
+            list.Add(opponent);
         }
     }
 }
 
-void InitTypeTargetList::AddFriendTarget(const Character* owner, std::vector<Handle<Character>>& list) {
+void InitTypeTargetList::AddFriendTarget(const Character* owner, AITargetList& list) {
     if (!owner) {
         return;
     }
     if (owner->GroupType() == CharacterGroup::Player) {
         // The party's players and companions, not every character of the group.
         if (CharacterManager::IsValid()) {
-            const std::vector<Handle<Character>>& friends = CharacterManager::I()->FriendCharacters();
-            list.insert(list.end(), friends.begin(), friends.end());
+            for (const Handle<Character>& each : CharacterManager::I()->FriendCharacters()) {
+                list.Add(each);
+            }
         }
     } else if (EnemyManager::IsValid()) {
         for (const Ptr<EnemyPopState>& slot : EnemyManager::I()->EnemyList()) {
             if (slot->Enemy) {
-                list.push_back(slot->Enemy);
+                list.Add(slot->Enemy);
             }
         }
     }
@@ -206,9 +205,9 @@ void InitTypeTargetList::OnInitialize() {
     // The list and the owner are read together: nothing between them, the leader's target included, makes another tree
     // current.
     const Blackboard* const tick = TickBlackboard();
-    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this, tick);
+    AITargetList* list = ListOf(m_AITargetList, *this, tick);
     if (list) {
-        list->clear();
+        list->Clear();
         bool done = false;
         // The setting first: it spares the blackboard read in the trees that do not ask for the leader's target.
         if (m_HeldIsPrioritizeLeaderTarget.Resolve(m_IsPrioritizeLeaderTarget, *this) && !m_IsLeader.Get(*this)) {
@@ -217,7 +216,7 @@ void InitTypeTargetList::OnInitialize() {
             Targeting* const targeting = leader ? leader->GetTargeting().Get() : nullptr;
             const ITargetable* object = targeting ? targeting->TargetObject() : nullptr;
             if (const Handle<Character> character = object ? object->GetCharacter() : nullptr) {
-                list->push_back(character);
+                list->Add(character);
                 done = true;
             }
         }
@@ -230,8 +229,8 @@ void InitTypeTargetList::OnInitialize() {
                 break;
             case CharacterTargetType::FriendWithOutOwner:
                 AddFriendTarget(owner, *list);
-                if (const auto self = std::ranges::find(*list, owner); self != list->end()) {
-                    list->erase(self);
+                if (const auto self = std::ranges::find(list->Items, owner); self != list->Items.end()) {
+                    list->Items.erase(self);
                 }
                 break;
             case CharacterTargetType::Opponent:
@@ -243,6 +242,7 @@ void InitTypeTargetList::OnInitialize() {
                 break;
             }
         }
+        list->DropSpare();
     }
     Wait();
     RunDecoratorChild(true);
@@ -255,9 +255,9 @@ void InitSkillTargetList::OnInitialize() {
     Wait();
     m_Owner.Attach(GetParam()->Owner);
     m_AICtrl.Attach(GetParam()->AICtrl);
-    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
+    AITargetList* list = ListOf(m_AITargetList, *this);
     if (list) {
-        list->clear();
+        list->Clear();
     }
     AIController* const ctrl = m_AICtrl.Peek(*this);
     const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
@@ -266,7 +266,7 @@ void InitSkillTargetList::OnInitialize() {
         Terminate(State::Failure);
         return;
     }
-    GrantEnchant::EffectRangeTarget(*owner, *slot->CurrentAdditionalEffectParam(), *list);
+    GrantEnchant::EffectRangeTarget(*owner, *slot->CurrentAdditionalEffectParam(), list->Items);
     DropWhere(*list, [](const Handle<Character>& c) { return !c || c->IsDead(); });
     RunDecoratorChild(true);
 }
@@ -279,7 +279,7 @@ void FilterTargetListByCanTarget::OnPrepare(const FilterTargetListByCanTargetPar
 
 void FilterTargetListByCanTarget::OnInitialize() {
     DecoratorBase::OnInitialize();
-    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
+    if (AITargetList* list = ListOf(m_AITargetList, *this)) {
         DropWhere(*list, [](const Handle<Character>& c) { return !c || !c->CanTarget(); });
     }
     Wait();
@@ -320,7 +320,7 @@ void TargetListDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     // The list, the range and the owner are read together: nothing between them makes another tree current.
     const Blackboard* const tick = TickBlackboard();
-    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this, tick); list && !list->empty()) {
+    if (AITargetList* list = ListOf(m_AITargetList, *this, tick); list && !list->Items.empty()) {
         const TargetListDistanceCondParam::CenterType center = m_HeldCenter.Resolve(m_Center, *this);
         const float range = m_HeldRange.Resolve(*this, tick);
         const float sqrRange = range * range;
@@ -362,7 +362,7 @@ bool TargetListHpCond::Check(const Handle<Character>& candidate) {
 
 void TargetListHpCond::OnInitialize() {
     DecoratorBase::OnInitialize();
-    if (std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this)) {
+    if (AITargetList* list = ListOf(m_AITargetList, *this)) {
         DropWhere(*list, [this](const Handle<Character>& candidate) { return Check(candidate); });
     }
     Wait();
@@ -377,15 +377,15 @@ void TargetListNearDistanceCond::OnPrepare(const TargetListNearDistanceCondParam
 void TargetListNearDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     const Blackboard* const tick = TickBlackboard();
-    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this, tick);
+    AITargetList* list = ListOf(m_AITargetList, *this, tick);
     Handle<Character> keep;
-    const Character* const owner = list && !list->empty() ? m_Owner.Peek(*this, tick, keep) : nullptr;
+    const Character* const owner = list && !list->Items.empty() ? m_Owner.Peek(*this, tick, keep) : nullptr;
     if (owner) {
         const bool near = m_HeldType.Resolve(m_Type, *this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
         OwnerDistances distances(*owner);
         Handle<Character>* chosen = nullptr;
-        for (Handle<Character>& candidate : *list) {
+        for (Handle<Character>& candidate : list->Items) {
             if (!candidate) {
                 continue;
             }
@@ -399,12 +399,12 @@ void TargetListNearDistanceCond::OnInitialize() {
         }
         // The chosen one moves to the front and the rest goes, without a copy of it.
         if (chosen) {
-            if (chosen != &list->front()) {
-                list->front() = std::move(*chosen);
+            if (chosen != &list->Items.front()) {
+                std::swap(list->Items.front(), *chosen);
             }
-            list->resize(1);
+            list->Truncate(1);
         } else {
-            list->clear();
+            list->Clear();
         }
     }
     Wait();
@@ -418,12 +418,12 @@ void TargetListSkillInfoCond::OnPrepare(const TargetListSkillInfoCondParam& para
 
 void TargetListSkillInfoCond::OnInitialize() {
     DecoratorBase::OnInitialize();
-    std::vector<Handle<Character>>* list = ListOf(m_AITargetList, *this);
-    if (list && !list->empty()) {
+    AITargetList* list = ListOf(m_AITargetList, *this);
+    if (list && !list->Items.empty()) {
         AIController* const ctrl = m_AICtrl.Peek(*this);
         const Ptr<AISkillInfo> slot = ctrl ? ctrl->GetActionInfo(m_AttackNo.Resolve(*this)) : nullptr;
         if (!slot || slot->IsLock()) {
-            list->clear();
+            list->Clear();
         }
     }
     Wait();

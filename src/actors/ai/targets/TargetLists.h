@@ -70,8 +70,8 @@ class InitTypeTargetList final : public Decorator<InitTypeTargetListParam> {
     void OnPrepare(const InitTypeTargetListParam& param) override;
     void OnInitialize() override;
     /// Append the owner's candidates to the list.
-    void AddOpponentTarget(const Character* owner, std::vector<Handle<Character>>& list);
-    void AddFriendTarget(const Character* owner, std::vector<Handle<Character>>& list);
+    void AddOpponentTarget(const Character* owner, AITargetList& list);
+    void AddFriendTarget(const Character* owner, AITargetList& list);
 
     // What every run reads, together.
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
