@@ -2,6 +2,7 @@
 
 #include "actors/targeting/ITargetable.h"
 #include "engine/core/CachedCast.h"
+#include "engine/core/Recycled.h"
 
 namespace Velk::AI {
 
@@ -36,7 +37,7 @@ using TargetRef = Weak<Object>;
 /// A search builds the list anew on every frame from the same few characters and mostly narrows it to none again: the
 /// first handle that a narrowing drops is kept aside and taken back when the same character is added next, so that a
 /// search neither counts nor lets go of a reference to it. The handle kept aside lies on the list's line.
-class alignas(64) AITargetList final : public Object {
+class alignas(64) AITargetList final : public Object, public Recycled {
 public:
     /// Appends the character, taking back the handle kept aside when it refers to it.
     [[gnu::always_inline]] void Add(const Handle<Character>& character) {

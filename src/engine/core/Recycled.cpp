@@ -104,6 +104,23 @@ void Recycled::operator delete(void* memory, std::size_t size) noexcept {
     lists.Push(ClassOf(size), memory);
 }
 
+void* Recycled::operator new(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    auto* block = static_cast<std::byte*>(operator new(size + align));
+    // A block is aligned to 16 bytes, so at least that much lies between it and the object.
+    std::byte* object = block + align - reinterpret_cast<std::uintptr_t>(block) % align;
+    std::memcpy(object - sizeof block, &block, sizeof block);
+    return object;
+}
+
+void Recycled::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    if (!memory)
+        return;
+    std::byte* block = nullptr;
+    std::memcpy(&block, static_cast<std::byte*>(memory) - sizeof block, sizeof block);
+    operator delete(block, size + static_cast<std::size_t>(alignment));
+}
+
 std::size_t Recycled::KeptBlockCount() {
     return Lists().Count;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace Engine {
 
@@ -21,6 +22,10 @@ public:
 
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
+    /// For a class aligned past the ordinary 16 bytes: the block takes its alignment more and keeps where it begins
+    /// just before the object, as RecycledAllocator's blocks do.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
     /// The blocks kept on this thread, for tests.
     static std::size_t KeptBlockCount();

@@ -91,5 +91,26 @@ TEST(Recycled, AContainerOfOverAlignedElementsKeepsTheirAlignmentAndItsBlock) {
     EXPECT_EQ(Recycled::KeptBlockCount(), kept);
 }
 
+// A class aligned past 16 bytes gets its alignment, which a block of its size alone would not give, and the same
+// block again after it is freed.
+TEST(Recycled, AnOverAlignedInstanceKeepsItsAlignmentAndItsBlock) {
+    struct alignas(64) Lined final : Object, Recycled {
+        int Count = 0;
+    };
+    const std::size_t kept = Recycled::KeptBlockCount();
+    std::vector<Ptr<Lined>> made;
+    for (int i = 0; i < 4; ++i) {
+        made.push_back(Make<Lined>());
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made.back().Get()) % alignof(Lined), 0u);
+        made.back()->Count = i;
+    }
+    const void* last = made.back().Get();
+    made.pop_back();
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept + 1);
+    const Ptr<Lined> again = Make<Lined>();
+    EXPECT_EQ(static_cast<const void*>(again.Get()), last);
+    EXPECT_EQ(Recycled::KeptBlockCount(), kept);
+}
+
 } // namespace
 } // namespace Engine
