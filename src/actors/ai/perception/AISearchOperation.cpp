@@ -55,10 +55,9 @@ void AISearchOperation::StartSearchTarget() {
 
 bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     target = nullptr;
-    // Every enemy that searches passes here on every frame: its data is asked whether it is there before the tick and
-    // again after it, which may have let go of it, rather than kept by a share of it; the tree reports on its own
-    // blackboard, which is the data's and which its tick has just read.
-    if (!m_Eval || !m_AiData) {
+    // Every enemy that searches passes here on every frame: the tree reports on its own blackboard, the data's, which
+    // its evaluator's context holds and its tick has just read, so that the data itself is not visited.
+    if (!m_Eval) {
         return false;
     }
     try {
@@ -74,7 +73,7 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     }
     const Nivora::VisualScripting::Context* const context = m_Eval->GetContext().Get();
     Nivora::VisualScripting::Blackboard* const blackboard = context ? context->Blackboard.Get() : nullptr;
-    if (!m_AiData || !blackboard || !blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
+    if (!blackboard || !blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
         return false;
     }
     target = AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));

@@ -35,17 +35,16 @@ public:
     /// Ends a running search without an answer: its controller lets go of it, and whoever holds it ticks it no more.
     void Stop() { IsRunning = false; }
 
-    // What every tick reads, together on one line of its own: whether it runs, its tree, whether its data is still
-    // there and where its blackboard keeps the found flag. Its holders move it rather than count it, so that the
-    // object's head is not read either.
+    // What every tick reads, together on one line of its own: whether it runs, its tree and where its blackboard keeps
+    // the found flag. Its holders move it rather than count it, so that the object's head is not read either.
     alignas(64) bool IsRunning = false;
 
 private:
     Ptr<Nivora::BT::Evaluator> m_Eval;
-    Weak<AIData> m_AiData;
     Nivora::VisualScripting::BlackboardSlot m_IsSearchedSlot;
 
-    // What only a find or a failure reads.
+    // What only a start, a find or a failure reads.
+    Weak<AIData> m_AiData;
     Nivora::VisualScripting::BlackboardSlot m_TargetSlot;
     Handle<Character> m_Owner;
 };
