@@ -6,8 +6,9 @@
 
 namespace Velk {
 
-/// The random source of one character: a 32-bit xorshift generator. A seed of 0 gives only 0.
-class VelkRandom : public Recycled {
+/// The random source of one character: a 32-bit xorshift generator. A seed of 0 gives only 0. Shared with the
+/// events of the character's sequences, which draw from it too.
+class VelkRandom : public Object, public Recycled {
 public:
     /// Seeded from the clock's milliseconds, which are virtual in replays; 1 while they read 0.
     VelkRandom();

@@ -38,6 +38,7 @@
 #include "engine/core/containers/LentVector.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/ComponentSteps.h"
+#include "presentation/sequences/SequenceEvent.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
@@ -249,10 +250,9 @@ void Character::Initialize() {
         m_RootMotionHandler = animator->GetSceneObject()->AddComponent<RootMotionHandler>();
         m_RootMotionHandler->SetHandler(Weak<IRootMotionHandler>(this));
     }
-    static const PropertyId character("Character");
-    static const PropertyId effectPlayer("EffectPlayer");
-    m_SequencePlayer->SetObject(character, Value(self));
-    m_SequencePlayer->SetObject(effectPlayer, Value(m_EffectPlayer));
+    m_SequencePlayer->SetObject(SequenceObjectName::Character(), Value(self));
+    m_SequencePlayer->SetObject(SequenceObjectName::EffectPlayer(), Value(m_EffectPlayer));
+    m_SequencePlayer->SetObject(SequenceObjectName::Random(), Value(m_Random));
     m_Physics->Initialize(m_CharacterController);
     m_Physics->onGrounded.Add(this, [this] { onGrounded.Invoke(); });
     m_Physics->onUnGround.Add(this, [this] { onUnGround.Invoke(); });

@@ -170,7 +170,7 @@ public:
     const Ptr<CharacterHitHandler>& CharacterHit() const { return m_CharacterHitHandler; }
     const Ptr<IBulletLauncher>& Bullet() const { return m_Bullet; }
     void SetBulletLauncher(Ptr<IBulletLauncher> bulletLauncher) { m_Bullet = std::move(bulletLauncher); }
-    VelkRandom& Random() const { return m_Random; }
+    VelkRandom& Random() const { return *m_Random; }
     const Ptr<ISkillModel>& NowAttackSkill() const { return m_NowAttackSkill; }
     void SetNowAttackSkill(Ptr<ISkillModel> skill) { m_NowAttackSkill = std::move(skill); }
     const Ptr<CharacterResource>& Resource() const { return m_Resource; }
@@ -410,8 +410,8 @@ private:
         void* found = nullptr;
     };
     mutable std::vector<ModuleLookup, RecycledAllocator<ModuleLookup>> m_ModuleLookups;
-    /// A few bytes of state, kept in place rather than made apart.
-    mutable VelkRandom m_Random;
+    /// Also the sequence player's object "Random".
+    Ptr<VelkRandom> m_Random = Make<VelkRandom>();
     Ptr<CharacterResource> m_Resource;
     Handle<RootMotionHandler> m_RootMotionHandler;
     Ptr<SequenceEndCallbackRegistry> m_SequenceEndCallback;

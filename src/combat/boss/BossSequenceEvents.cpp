@@ -29,12 +29,11 @@ std::vector<Handle<RockWallGimmickObject>> StandingRockWalls() {
     return walls;
 }
 
-/// Draws a wait for each standing wall from the random source of the sequence's character, or from a fresh one
-/// when the sequence has no character.
+/// Draws a wait for each standing wall from the given random source, or from a fresh one when there is none.
 template <typename Start>
-void ForEachWallWithWait(const Handle<Character>& character, float min, float max, Start start) {
+void ForEachWallWithWait(const Ptr<VelkRandom>& given, float min, float max, Start start) {
     VelkRandom fresh;
-    VelkRandom& random = character ? character->Random() : fresh;
+    VelkRandom& random = given ? *given : fresh;
     for (const Handle<RockWallGimmickObject>& wall : StandingRockWalls())
         start(*wall, random.Range(min, max));
 }
@@ -70,12 +69,16 @@ void BossOrkBreakExclusiveEvent::EndOffset(bool reset) const {
 }
 
 void BossMagnaRockWallIgnitionExclusiveEvent::Begin() {
-    ForEachWallWithWait(GetCharacter(), m_IgnitionWaitMin, m_IgnitionWaitMax,
+    Ptr<VelkRandom> random;
+    TryResolve(SequenceObjectName::Random(), random);
+    ForEachWallWithWait(random, m_IgnitionWaitMin, m_IgnitionWaitMax,
                         [](RockWallGimmickObject& wall, float wait) { wall.Ignition(wait); });
 }
 
 void BossMagnaRockWallExplosionExclusiveEvent::Begin() {
-    ForEachWallWithWait(GetCharacter(), m_ExplosionWaitMin, m_ExplosionWaitMax,
+    Ptr<VelkRandom> random;
+    TryResolve(SequenceObjectName::Random(), random);
+    ForEachWallWithWait(random, m_ExplosionWaitMin, m_ExplosionWaitMax,
                         [](RockWallGimmickObject& wall, float wait) { wall.Explosion(wait); });
 }
 

@@ -1,4 +1,5 @@
 #include "actors/character/Character.h"
+#include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/DummyDead.h"
 #include "actors/character/OptionalModule.h"
@@ -312,6 +313,17 @@ TEST_F(CharacterMotion, TheFirstOfTheHighestForcedMotionsStandsAndANegativePrior
     EXPECT_EQ(sequences->GetActionName(MotionKey::Dodge, 0), "second");
     character->Reset();
     EXPECT_FALSE(sequences->ContaionsForceChangeKeyName(MotionKey::Dodge)) << "a reset drops every replacement";
+}
+
+TEST_F(CharacterMotion, TheSequencesSeeTheCharacterItsEffectPlayerAndItsOwnRandomSourceByName) {
+    const Ptr<SequenceObjectContainer>& objects = character->GetSequencePlayer()->ObjectContainer();
+    const auto find = [&](PropertyId name) {
+        const Value* value = objects->Find(name);
+        return value ? value->GetObject() : nullptr;
+    };
+    EXPECT_EQ(find(SequenceObjectName::Character()), character.Get());
+    EXPECT_EQ(find(SequenceObjectName::EffectPlayer()), character->EffectPlayer().Get());
+    EXPECT_EQ(find(SequenceObjectName::Random()), &character->Random()) << "the character's own, not a copy";
 }
 
 TEST_F(CharacterMotion, ALyingLoopEndsAfterARandomMomentEachTimeItIsEntered) {
