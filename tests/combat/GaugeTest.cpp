@@ -222,6 +222,54 @@ TEST_F(GaugeTest, EachBrokenWeakPointRaisesTheBreakFloorByItsShareUntilTheBreakE
     Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
 }
 
+TEST_F(GaugeTest, TheGaugeAndWeakPointsGoOverToTheNextEnemyAndAKeyMissingFromTheRecordLeavesItsValue) {
+    Database::I().UpdateEnemyActionDataSet(
+        Testing::Record<EnemyDataSetModel>(R"({"Enemies":[{"EnemyId":901,"WeakPointHp":3}]})"));
+    const auto spawn = [this] {
+        Spawn(R"({"EnemyId":901,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1,)"
+              R"("WeakPointBreakDamage":300})");
+        const auto gauge = Make<BreakModule>();
+        enemy->AttachModule(gauge);
+        const auto weakPoints = Make<WeakPointModule>();
+        enemy->AttachModule(weakPoints);
+        weakPoints->Initialize({Testing::Record<EnemyWeakPointModel>(R"({"No":1,"WeakPointHp":2})"),
+                                Testing::Record<EnemyWeakPointModel>(R"({"No":2,"WeakPointHp":2})")});
+        return std::pair{gauge, weakPoints};
+    };
+    auto [gauge, weakPoints] = spawn();
+    gauge->OnDamage(*Carrying(ExtraStatusType::Break, 400, true));
+    weakPoints->ApplyBreak(*weakPoints->GetWeakPoint(2), 1, nullptr, nullptr);
+    weakPoints->ApplyBreak(*weakPoints->GetWeakPoint(2), 0, nullptr, nullptr);
+    const float filled = gauge->CurrentBreakPoint();
+    const float floor = gauge->WeakDamage();
+    const int left = weakPoints->CurrentWeakPoint();
+    ASSERT_GT(filled, 0);
+    ASSERT_GT(floor, 0);
+    ASSERT_EQ(left, 2);
+    const Ptr<CharacterModuleBackupValue> backup = enemy->CreateCharacterModuleBackupValue();
+
+    std::tie(gauge, weakPoints) = spawn();
+    ASSERT_EQ(gauge->CurrentBreakPoint(), 0);
+    enemy->ReturnCharacterModuleBackupValue(backup);
+    EXPECT_EQ(gauge->CurrentBreakPoint(), filled);
+    EXPECT_EQ(gauge->WeakDamage(), floor);
+    EXPECT_EQ(weakPoints->CurrentWeakPoint(), left);
+    EXPECT_EQ(weakPoints->GetWeakPoint(1)->WeakPointHp, 2);
+    EXPECT_EQ(weakPoints->GetWeakPoint(2)->WeakPointHp, 0);
+
+    // A record that holds only some of the keys sets those alone.
+    const auto partial = Make<CharacterModuleBackupValue>();
+    partial->SetValue(BreakModule::BackupName::CurrentWeakDamage, Value(50.0f));
+    partial->SetValue(std::string(WeakPointModule::BackupName::WeakPointHp) + "0", Value(1)); // the first weak point
+    enemy->ReturnCharacterModuleBackupValue(partial);
+    EXPECT_EQ(gauge->WeakDamage(), 50);
+    EXPECT_EQ(gauge->CurrentBreakPoint(), filled);
+    EXPECT_EQ(weakPoints->CurrentWeakPoint(), left);
+    EXPECT_EQ(weakPoints->GetWeakPoint(1)->WeakPointHp, 1);
+    EXPECT_EQ(weakPoints->GetWeakPoint(2)->WeakPointHp, 0);
+    Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
+}
+
 TEST_F(GaugeTest, AMarkerTakesAPointPerSkillHitAndBreaksAtOnceByItsOwnFlick) {
     // A weak point of three points that a left flick breaks, and one that only a Power mount may hurt; one break
     // counts a round.

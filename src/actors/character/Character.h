@@ -104,7 +104,7 @@ private:
     Ptr<CharacterTransform> m_CharacterTransform;
     Ptr<CharacterRenderer> m_CharacterRenderer;
     CharacterCommandQueue m_CommandQueue;
-    TickModuleList m_TickModule;
+    TickModule<ITickModule> m_TickModule;
     EventTimer m_EventTimer;
 
 public:
@@ -197,7 +197,7 @@ public:
     void AttachModule(const Ptr<CharacterModule>& module);
     /// Removes the module from the same lists, then sends it the detach notice.
     void DetachModule(const Ptr<CharacterModule>& module);
-    /// For a tick module whose tick would do nothing until it says otherwise: see `TickModuleList::SetDormant`.
+    /// For a tick module whose tick would do nothing until it says otherwise: see `TickModuleBase::SetDormant`.
     void SetTickDormant(const CharacterModule& module, bool dormant) { m_TickModule.SetDormant(module, dormant); }
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>

@@ -35,7 +35,7 @@ void CharacterModule::NotifyReset() {
     OnReset();
 }
 
-void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) {
+void TickModuleBase::Add(const Ptr<CharacterModule>& module, ITickModule& tick) {
     // A character's build registers its usual modules one by one: room for them all at the first.
     constexpr std::size_t USUAL_COUNT = 16;
     if (m_Modules.empty()) {
@@ -48,20 +48,20 @@ void TickModuleList::Add(const Ptr<CharacterModule>& module, ITickModule& tick) 
     RefreshRunnable(m_Entries.size() - 1);
 }
 
-TickModuleList::~TickModuleList() {
+TickModuleBase::~TickModuleBase() {
     for (const Ptr<CharacterModule>& module : m_Modules)
         if (module->m_TickList == this)
             module->m_TickList = nullptr;
 }
 
-std::ptrdiff_t TickModuleList::IndexOf(const CharacterModule& module) const {
+std::ptrdiff_t TickModuleBase::IndexOf(const CharacterModule& module) const {
     for (std::size_t index = 0; index < m_Modules.size(); ++index)
         if (m_Entries[index].tick && m_Modules[index].Get() == &module)
             return static_cast<std::ptrdiff_t>(index);
     return -1;
 }
 
-void TickModuleList::Remove(const CharacterModule& module) {
+void TickModuleBase::Remove(const CharacterModule& module) {
     const std::ptrdiff_t index = IndexOf(module);
     if (index < 0)
         return;
@@ -82,14 +82,27 @@ void TickModuleList::Remove(const CharacterModule& module) {
     RefreshAllRunnable();
 }
 
-void TickModuleList::SetDormant(const CharacterModule& module, bool dormant) {
+void TickModuleBase::Clear() {
+    constexpr auto any = [](const CharacterModule&) { return true; };
+    while (const Ptr<CharacterModule> listed = FindListed(any))
+        Remove(*listed);
+}
+
+Ptr<CharacterModule> TickModuleBase::FindListed(bool (*is)(const CharacterModule&)) const {
+    for (std::size_t index = 0; index < m_Modules.size(); ++index)
+        if (m_Entries[index].tick && is(*m_Modules[index]))
+            return m_Modules[index];
+    return nullptr;
+}
+
+void TickModuleBase::SetDormant(const CharacterModule& module, bool dormant) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
         m_Entries[static_cast<std::size_t>(index)].isDormant = dormant;
         RefreshRunnable(static_cast<std::size_t>(index));
     }
 }
 
-void TickModuleList::SetActive(const CharacterModule& module, bool active) {
+void TickModuleBase::SetActive(const CharacterModule& module, bool active) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
         Entry& entry = m_Entries[static_cast<std::size_t>(index)];
         entry.isActive = active;
@@ -98,7 +111,7 @@ void TickModuleList::SetActive(const CharacterModule& module, bool active) {
     }
 }
 
-void TickModuleList::RefreshRunnable(std::size_t index) {
+void TickModuleBase::RefreshRunnable(std::size_t index) {
     if (index >= static_cast<std::size_t>(RUNNABLE_BITS))
         return;
     const std::uint64_t bit = std::uint64_t{1} << index;
@@ -108,13 +121,13 @@ void TickModuleList::RefreshRunnable(std::size_t index) {
         m_Runnable &= ~bit;
 }
 
-void TickModuleList::RefreshAllRunnable() {
+void TickModuleBase::RefreshAllRunnable() {
     m_Runnable = 0;
     for (std::size_t index = 0; index < m_Entries.size(); ++index)
         RefreshRunnable(index);
 }
 
-std::ptrdiff_t TickModuleList::NextRunnable(std::ptrdiff_t from, std::ptrdiff_t count) const {
+std::ptrdiff_t TickModuleBase::NextRunnable(std::ptrdiff_t from, std::ptrdiff_t count) const {
     if (from < RUNNABLE_BITS) {
         if (const std::uint64_t ahead = m_Runnable >> from)
             return std::min(from + std::countr_zero(ahead), count);
@@ -126,7 +139,7 @@ std::ptrdiff_t TickModuleList::NextRunnable(std::ptrdiff_t from, std::ptrdiff_t 
     return count;
 }
 
-void TickModuleList::Watch(const CharacterModule& module, std::uint8_t bits) {
+void TickModuleBase::Watch(const CharacterModule& module, std::uint8_t bits) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
         Entry& entry = m_Entries[static_cast<std::size_t>(index)];
         m_WatchedActive &= static_cast<std::uint8_t>(~entry.watchedBits);
@@ -135,14 +148,14 @@ void TickModuleList::Watch(const CharacterModule& module, std::uint8_t bits) {
     }
 }
 
-void TickModuleList::SetWatched(const Entry& entry) {
+void TickModuleBase::SetWatched(const Entry& entry) {
     if (entry.isActive)
         m_WatchedActive |= entry.watchedBits;
     else
         m_WatchedActive &= static_cast<std::uint8_t>(~entry.watchedBits);
 }
 
-void TickModuleList::Update() {
+void TickModuleBase::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
     const auto count = static_cast<std::ptrdiff_t>(m_Entries.size());
     // A dormant or switched-off entry is passed over without reading it or its module: every enemy has modules
@@ -166,6 +179,11 @@ void TickModuleList::Update() {
     m_Entries.resize(kept);
     m_Modules.resize(kept);
     RefreshAllRunnable();
+}
+
+void CharacterModuleBackupValue::SetValue(const std::string& key, Value value) {
+    if (!m_ModuleBackupValueList.try_emplace(key, std::move(value)).second)
+        throw ArgumentException("The backup value \"" + key + "\" is already stored");
 }
 
 const Value* CharacterModuleBackupValue::Find(const std::string& key) const {

@@ -10,11 +10,13 @@ struct DamageValue;
 struct HealInfo;
 struct HitProcessInfo;
 struct EnchantInfo;
-class TickModuleList;
+class TickModuleBase;
 
 /// A pluggable part of a character. `Character::AttachModule` registers it by the roles it implements and sends it
 /// the notices below; a module is on or off through its switch, which starts in `DefaultActiveState` without a
 /// change notice. Every actor is built with a few dozen modules and drops them with it, so their memory is recycled.
+/// The switch and the notices belong to this base rather than to role interfaces of their own: every listed module is
+/// one, and the tick list keeps each switch beside its entry instead of asking a virtual base.
 class CharacterModule : public Object, public Recycled {
 public:
     bool IsActive() const { return m_IsActive; }
@@ -43,14 +45,14 @@ protected:
     virtual void OnDestroy() {}
 
 private:
-    friend class TickModuleList;
+    friend class TickModuleBase;
 
     /// The state, and the copy of it that the tick list holds.
     void StoreActive(bool active);
 
     bool m_IsActive = false;
     /// The tick list that holds it, which reads its state from its own entry rather than from the module.
-    TickModuleList* m_TickList = nullptr;
+    TickModuleBase* m_TickList = nullptr;
 };
 
 /// Runs once per frame step of its character while its switch is on.
@@ -103,16 +105,19 @@ public:
 
 /// The tick modules of a character in registration order. Removing one during a pass neither skips nor repeats
 /// another; one added during a pass is first updated in the next.
-class TickModuleList {
+class TickModuleBase {
 public:
-    TickModuleList() = default;
+    TickModuleBase() = default;
     /// Its modules point back at it.
-    TickModuleList(const TickModuleList&) = delete;
-    TickModuleList& operator=(const TickModuleList&) = delete;
-    ~TickModuleList();
+    TickModuleBase(const TickModuleBase&) = delete;
+    TickModuleBase& operator=(const TickModuleBase&) = delete;
+    ~TickModuleBase();
 
     void Add(const Ptr<CharacterModule>& module, ITickModule& tick);
+    /// Its first registration; a module that is not listed is ignored.
     void Remove(const CharacterModule& module);
+    /// Removes every module, as `Remove` does one by one.
+    void Clear();
     /// A dormant module is passed over without being read, as its tick would do nothing; it keeps its place in the
     /// order. Every module starts awake, and a module that is not listed is ignored.
     void SetDormant(const CharacterModule& module, bool dormant);
@@ -124,6 +129,10 @@ public:
     void Watch(const CharacterModule& module, std::uint8_t bits);
     /// The bits of the watched modules whose switch is on.
     std::uint8_t WatchedActive() const { return m_WatchedActive; }
+
+protected:
+    /// The first listed module that `is` accepts, or none.
+    Ptr<CharacterModule> FindListed(bool (*is)(const CharacterModule&)) const;
 
 private:
     friend class CharacterModule;
@@ -167,6 +176,21 @@ private:
     std::uint64_t m_Runnable = 0;
 };
 
+/// The tick list of the modules that play the tick role `T`.
+template <class T>
+class TickModule : public TickModuleBase {
+    static_assert(std::derived_from<T, ITickModule>);
+
+public:
+    void Add(const Ptr<CharacterModule>& module, T& tick) { TickModuleBase::Add(module, tick); }
+    /// The first registered module that is a `U`, or none.
+    template <class U>
+    Ptr<U> FindModule() const {
+        return FindListed([](const CharacterModule& module) { return dynamic_cast<const U*>(&module) != nullptr; })
+            .template Cast<U>();
+    }
+};
+
 /// Modules kept in ascending priority, the last added first among equals.
 template <class T>
 class PrioritizedModuleList {
@@ -189,23 +213,41 @@ public:
     }
     using List = std::vector<Ptr<T>, RecycledAllocator<Ptr<T>>>;
 
-    /// The list itself: a pass whose handlers may attach or detach modules reads it by index, holding each module.
-    const List& Modules() const { return m_Modules; }
+    /// The modules in list order: a pass whose handlers may attach or detach modules reads it by index, holding
+    /// each module.
+    const List& GetEnumerable() const { return m_Modules; }
 
 private:
     /// Filled once per actor and reserved large, so from the recycled lists.
     List m_Modules;
 };
 
-/// The state that a module keeps over an enemy's de-spawn, by key.
+/// The state that a module keeps over an enemy's de-spawn, by key. Each module stores under keys of its own.
 class CharacterModuleBackupValue : public Object {
 public:
-    void Set(const std::string& key, Value value) { m_ModuleBackupValueList[key] = std::move(value); }
+    /// Throws ArgumentException when the key is already held: two modules would be sharing a key.
+    void SetValue(const std::string& key, Value value);
+    /// The value stored under the key, read as a `T` (InvalidCastException for another type), and true; the
+    /// default of `T` (0 for a number, none for an object) and false when the key is not held. A module that
+    /// passes its own field thus sets it to the default when the key is missing.
+    template <class T>
+    bool TryGetValue(const std::string& key, T& value) const {
+        const Value* found = Find(key);
+        value = found ? found->As<T>() : T();
+        return found != nullptr;
+    }
+
+private:
     /// None when the key was not stored.
     const Value* Find(const std::string& key) const;
 
-private:
     std::map<std::string, Value> m_ModuleBackupValueList;
 };
+
+/// Whether the module is there and switched on.
+template <class T>
+bool ExistsAndActive(const Ptr<T>& module) {
+    return module && module->IsActive();
+}
 
 } // namespace Velk

@@ -131,7 +131,7 @@ void CharacterHitHandler::OnHit(const HitInfo& hitInfo, AttackCollider& collider
     if (!target || target->IsDead())
         return;
     const Ptr<Blow> blow = target->GetModule<Blow>();
-    if (blow && blow->IsActive() && collider.GetAttackData() && collider.GetAttackData()->isBlowCollider)
+    if (ExistsAndActive(blow) && collider.GetAttackData() && collider.GetAttackData()->isBlowCollider)
         return;
     Process(hitInfo, *target, collider);
 }

@@ -46,7 +46,7 @@ bool IsBreaking(const Character& character) {
 
 bool IsSuperArmor(const Character& character) {
     const Ptr<SuperArmor> superArmor = character.GetSuperArmor();
-    return superArmor && superArmor->IsActive();
+    return ExistsAndActive(superArmor);
 }
 
 } // namespace

@@ -301,18 +301,18 @@ void BreakModule::OnReset() {
 }
 
 void BreakModule::OnCreateBackupValue(CharacterModuleBackupValue& backup) {
-    backup.Set(BackupName::CurrentBreakPoint, Value(m_CurrentBreakPoint));
-    backup.Set(BackupName::PreCalculatedBreakPoint, Value(m_PreCalculatedBreakPoint));
-    backup.Set(BackupName::CurrentWeakDamage, Value(m_WeakDamage));
+    backup.SetValue(BackupName::CurrentBreakPoint, Value(m_CurrentBreakPoint));
+    backup.SetValue(BackupName::PreCalculatedBreakPoint, Value(m_PreCalculatedBreakPoint));
+    backup.SetValue(BackupName::CurrentWeakDamage, Value(m_WeakDamage));
 }
 
 void BreakModule::OnReturnBackupValue(CharacterModuleBackupValue& backup) {
-    if (const Value* value = backup.Find(BackupName::CurrentBreakPoint))
-        m_CurrentBreakPoint = value->ConvertTo<float>();
-    if (const Value* value = backup.Find(BackupName::PreCalculatedBreakPoint))
-        m_PreCalculatedBreakPoint = value->ConvertTo<float>();
-    if (const Value* value = backup.Find(BackupName::CurrentWeakDamage))
-        m_WeakDamage = value->ConvertTo<float>();
+    // Only the values present are read back; the others keep what this character has.
+    for (const auto& [name, field] : {std::pair{BackupName::CurrentBreakPoint, &m_CurrentBreakPoint},
+                                      std::pair{BackupName::PreCalculatedBreakPoint, &m_PreCalculatedBreakPoint},
+                                      std::pair{BackupName::CurrentWeakDamage, &m_WeakDamage}})
+        if (float value = 0; backup.TryGetValue(name, value))
+            *field = value;
 }
 
 void CureBreakPointCommand::Execute(Character& character) {

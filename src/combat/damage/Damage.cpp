@@ -28,7 +28,7 @@ void Damage::RemoveHandler(const IDamageHandleModule& module) {
 }
 
 void Damage::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damageValue) {
-    const auto& modifiers = m_ModifierList.Modules();
+    const auto& modifiers = m_ModifierList.GetEnumerable();
     for (size_t i = 0; i < modifiers.size(); ++i) {
         const Ptr<IDamageHandleModule> handler = modifiers[i];
         if (handler->IsEnableHandle())
@@ -39,7 +39,7 @@ void Damage::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& dam
 void Damage::OnDamage(HitProcessInfo& hitProcessInfo, bool remoteDamage) {
     if (!IsActive() || !m_Character || m_Character->IsDead())
         return;
-    const auto& preHandlers = m_PreHandlerList.Modules();
+    const auto& preHandlers = m_PreHandlerList.GetEnumerable();
     for (size_t i = 0; i < preHandlers.size(); ++i) {
         const Ptr<IPreDamageHandleModule> handler = preHandlers[i];
         if (handler->IsEnableHandle())
@@ -49,7 +49,7 @@ void Damage::OnDamage(HitProcessInfo& hitProcessInfo, bool remoteDamage) {
         CharacterStatus& status = *m_Character->Status();
         status.SetHp(status.Hp() - hitProcessInfo.damageValue->GetDamage());
     }
-    const auto& handlers = m_HandlerList.Modules();
+    const auto& handlers = m_HandlerList.GetEnumerable();
     for (size_t i = 0; i < handlers.size(); ++i) {
         const Ptr<IDamageHandleModule> handler = handlers[i];
         if (handler->IsEnableHandle())
@@ -65,7 +65,7 @@ void Damage::OnDamage(DamageValue& damageValue, bool remoteDamage) {
         CharacterStatus& status = *m_Character->Status();
         status.SetHp(status.Hp() - damageValue.GetValue());
     }
-    const auto& handlers = m_HandlerList.Modules();
+    const auto& handlers = m_HandlerList.GetEnumerable();
     for (size_t i = 0; i < handlers.size(); ++i) {
         const Ptr<IDamageHandleModule> handler = handlers[i];
         if (handler->IsEnableHandle())

@@ -227,7 +227,7 @@ void DamageHitObjectEffect::Update() {
         const Vector3 offset = m_CurrentDamageFromObjectToReceiverQuat *
                                Vector3{v.x * m_DamageObjectShakeRadius, std::abs(v.y * m_DamageObjectShakeRadius),
                                        v.z * m_DamageObjectShakeRadius};
-        if (m_OffsetModule && m_OffsetModule->IsActive()) {
+        if (ExistsAndActive(m_OffsetModule)) {
             if (m_DamageObjectShakeFrameCount < 1) {
                 m_OffsetModule->SetOffset(offset);
                 m_DamageObjectShakeFrameCount = m_DamageObjectShakeFrameFreq;
@@ -236,7 +236,7 @@ void DamageHitObjectEffect::Update() {
         }
     }
     if ((shakeLeft > 0) != m_EnableDamageObjectShake) {
-        if (shakeLeft <= 0 && m_OffsetModule && m_OffsetModule->IsActive())
+        if (shakeLeft <= 0 && ExistsAndActive(m_OffsetModule))
             m_OffsetModule->ResetOffset();
         m_EnableDamageObjectShake = shakeLeft > 0;
     }

@@ -19,7 +19,7 @@ void Dead::PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damag
     if (m_PreCalculateDamage < m_Character->Status()->Hp() || m_WillDie)
         return;
     const Ptr<BreakModule> breakModule = m_Character->GetModule<BreakModule>();
-    damage.AddExtraStatusDamage(ExtraStatusType::Dead, breakModule && breakModule->IsActive() ? 1 : 0, true);
+    damage.AddExtraStatusDamage(ExtraStatusType::Dead, ExistsAndActive(breakModule) ? 1 : 0, true);
     m_WillDie = true;
     const Handle<Character>& attacker = hitProcessInfo.fromCharacter;
     if (m_Character->CharacterType() == CharacterParameter::CharacterType::Player && attacker &&

@@ -80,7 +80,7 @@ void HitStopModule::OnHitAttack(const HitProcessInfo& hit) {
     if (value->enableHitStop && m_FirstHitStartTime == now) {
         if (hit.toCharacter) {
             const Ptr<HitStopModule> target = hit.toCharacter->GetModule<HitStopModule>();
-            if (target && target->IsActive())
+            if (ExistsAndActive(target))
                 target->SetHitStop(*value);
         }
         hit.damageValue->SetHitStopAttack();

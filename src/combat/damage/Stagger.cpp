@@ -27,7 +27,7 @@ bool IsBreaking(const Character& character) {
 
 bool IsBlowActive(const Character& character) {
     const Ptr<Blow> blow = character.GetModule<Blow>();
-    return blow && blow->IsActive();
+    return ExistsAndActive(blow);
 }
 
 Ptr<EnemyParameter> EnemyOf(const Handle<Character>& character) {

@@ -271,18 +271,18 @@ std::vector<Ptr<QuestBossWeakPointLogModel>> WeakPointModule::CreateWeakPointLog
 }
 
 void WeakPointModule::OnCreateBackupValue(CharacterModuleBackupValue& backup) {
-    backup.Set(BackupName::WeakPointDamageLeft, Value(m_WeakPointDamageLeft));
+    backup.SetValue(BackupName::WeakPointDamageLeft, Value(m_WeakPointDamageLeft));
     for (size_t i = 0; i < m_WeakPoints.size(); ++i)
-        backup.Set(BackupName::WeakPointHp + std::to_string(i), Value(m_WeakPoints[i]->WeakPointHp));
+        backup.SetValue(BackupName::WeakPointHp + std::to_string(i), Value(m_WeakPoints[i]->WeakPointHp));
 }
 
 void WeakPointModule::OnReturnBackupValue(CharacterModuleBackupValue& backup) {
-    if (const Value* value = backup.Find(BackupName::WeakPointDamageLeft))
-        m_WeakPointDamageLeft = value->ConvertTo<int>();
-    for (size_t i = 0; i < m_WeakPoints.size(); ++i) {
-        if (const Value* value = backup.Find(BackupName::WeakPointHp + std::to_string(i)))
-            m_WeakPoints[i]->WeakPointHp = value->ConvertTo<int>();
-    }
+    // Only the values present are read back; the others keep what this character has.
+    if (int value = 0; backup.TryGetValue(BackupName::WeakPointDamageLeft, value))
+        m_WeakPointDamageLeft = value;
+    for (size_t i = 0; i < m_WeakPoints.size(); ++i)
+        if (int value = 0; backup.TryGetValue(BackupName::WeakPointHp + std::to_string(i), value))
+            m_WeakPoints[i]->WeakPointHp = value;
 }
 
 } // namespace Velk

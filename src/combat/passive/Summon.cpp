@@ -17,7 +17,7 @@ void Summon::OnSummon(int32_t summonGroupNo) {
 
 void SummonCommand::Execute(Character& character) {
     const Ptr<Summon>& summon = character.Optional().Summon.Module();
-    if (summon && summon->IsActive())
+    if (ExistsAndActive(summon))
         summon->OnSummon(m_GroupId);
 }
 

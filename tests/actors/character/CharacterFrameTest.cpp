@@ -542,7 +542,7 @@ TEST_F(CharacterFrame, HandlerListsRunInAscendingPriorityTheLastAddedFirstAmongE
     const auto high = Make<NotingModule>("high", journal, 200);
     for (const auto& module : {high, first, low, second})
         list.Add(module);
-    std::vector<Ptr<NotingModule>> order(list.Modules().begin(), list.Modules().end());
+    std::vector<Ptr<NotingModule>> order(list.GetEnumerable().begin(), list.GetEnumerable().end());
     EXPECT_EQ(order, (std::vector<Ptr<NotingModule>>{low, second, first, high}));
 }
 
