@@ -8,6 +8,7 @@
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/LoopEndHandle.h"
+#include "actors/character/ModuleRoles.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/control/PlayerController.h"
 #include "actors/control/Step.h"
@@ -88,94 +89,6 @@ private:
     std::vector<Ptr<CharacterModule>>* m_Detached;
     DestroyPass* m_Outer;
 };
-
-/// The roles that a module class plays, as the place of each within a module. Every build attaches the same few
-/// classes, so each class's roles are worked out once, with one look-up per module after that.
-class ModuleRoles {
-public:
-    static ModuleRoles Of(const CharacterModule& module);
-
-    /// The module in a role, or none.
-    template <class Role>
-    Ptr<Role> Get(const Ptr<CharacterModule>& module) const {
-        Role* const role = Find<Role>(*module);
-        return role ? Ptr<Role>(module.GetObject(), role) : nullptr;
-    }
-    /// The same without a reference to it, for a role that is only called or looked for.
-    template <class Role>
-    Role* Find(CharacterModule& module) const {
-        const std::int32_t offset = m_Offsets[IndexOf<Role>()];
-        return offset == NONE ? nullptr : reinterpret_cast<Role*>(CompleteOf(module) + offset);
-    }
-
-    template <class Role>
-    bool Plays() const {
-        return m_Offsets[IndexOf<Role>()] != NONE;
-    }
-
-private:
-    using Roles = std::tuple<ITickModule, IPreDamageHandleModule, IDamageHandleModule, IDamageModifier,
-                             IHealHandleModule, IEnchantHandleModule>;
-    /// A role lies within its module, whose size is far below this.
-    static constexpr std::int32_t NONE = std::numeric_limits<std::int32_t>::min();
-    static constexpr int KNOWN_CLASS_BITS = 7;
-    static constexpr std::size_t KNOWN_CLASSES = std::size_t{1} << KNOWN_CLASS_BITS;
-    static constexpr std::size_t KNOWN_PROBES = 8;
-
-    struct Known;
-
-    ModuleRoles() = default;
-
-    explicit ModuleRoles(CharacterModule& module) {
-        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            ((m_Offsets[Index] = OffsetOf<std::tuple_element_t<Index, Roles>>(module)), ...);
-        }(std::make_index_sequence<std::tuple_size_v<Roles>>());
-    }
-
-    static char* CompleteOf(CharacterModule& module) { return static_cast<char*>(dynamic_cast<void*>(&module)); }
-
-    template <class Role>
-    static std::int32_t OffsetOf(CharacterModule& module) {
-        Role* const role = dynamic_cast<Role*>(&module);
-        return role ? static_cast<std::int32_t>(reinterpret_cast<char*>(role) - CompleteOf(module)) : NONE;
-    }
-
-    template <class Role>
-    static constexpr std::size_t IndexOf() {
-        return []<std::size_t... Index>(std::index_sequence<Index...>) {
-            return ((std::same_as<Role, std::tuple_element_t<Index, Roles>> ? Index : 0) + ...);
-        }(std::make_index_sequence<std::tuple_size_v<Roles>>());
-    }
-
-    std::array<std::int32_t, std::tuple_size_v<Roles>> m_Offsets{};
-};
-
-/// Two to a line of memory: a build looks up some thirty classes, each once.
-struct alignas(32) ModuleRoles::Known {
-    const std::type_info* Type = nullptr;
-    ModuleRoles Roles;
-};
-
-ModuleRoles ModuleRoles::Of(const CharacterModule& module) {
-    // Open addressing from a place that the class's address gives; once the places near it are taken, the farthest
-    // is given to the new class. Reached at a fixed offset from the thread: the game is loaded with the program.
-    static_assert(sizeof(Known) == 32);
-    [[gnu::tls_model("initial-exec")]] thread_local std::array<Known, KNOWN_CLASSES> known{};
-    const std::type_info& type = typeid(module);
-    constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15u;
-    const std::uint64_t spread = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type)) * GOLDEN_RATIO;
-    const std::size_t first = spread >> (64 - KNOWN_CLASS_BITS);
-    Known* place = nullptr;
-    for (std::size_t probe = 0; probe < KNOWN_PROBES; ++probe) {
-        place = &known[(first + probe) % KNOWN_CLASSES];
-        if (place->Type == &type)
-            return place->Roles;
-        if (!place->Type)
-            break;
-    }
-    *place = {&type, ModuleRoles(const_cast<CharacterModule&>(module))};
-    return place->Roles;
-}
 
 } // namespace
 
@@ -302,8 +215,7 @@ void Character::SetResource(Ptr<CharacterResource> resource) {
 
 // Module registry.
 
-void Character::RegisterRoles(const Ptr<CharacterModule>& module) {
-    const ModuleRoles roles = ModuleRoles::Of(*module);
+void Character::RegisterRoles(const Ptr<CharacterModule>& module, const ModuleRoles& roles) {
     if (ITickModule* const tick = roles.Find<ITickModule>(*module)) {
         m_TickModule.Add(module, *tick);
         if (const std::uint8_t states = StatesOf(*module))
@@ -355,11 +267,12 @@ void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
             m_EnchantStatus->RemoveHandler(*handler);
 }
 
-void Character::AttachModule(const Ptr<CharacterModule>& module) {
-    RegisterRoles(module);
-    m_ModuleList.push_back(module);
+void Character::AttachModule(const Object& owner, CharacterModule& module, const ModuleRoles& roles) {
+    Ptr<CharacterModule> attached(&owner, &module);
+    RegisterRoles(attached, roles);
+    m_ModuleList.push_back(std::move(attached));
     m_ModuleLookups.clear();
-    module->NotifyAttach(*this);
+    module.NotifyAttach(*this);
 }
 
 void Character::DetachModule(const Ptr<CharacterModule>& module) {

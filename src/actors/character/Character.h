@@ -5,6 +5,7 @@
 #include "actors/character/CharacterParameter.h"
 #include "actors/character/CommandQueue.h"
 #include "actors/character/EventTimer.h"
+#include "actors/character/ModuleRoles.h"
 #include "actors/targeting/ITargetable.h"
 #include "engine/core/CachedCast.h"
 #include "engine/core/Recycled.h"
@@ -194,7 +195,15 @@ public:
     // Module registry.
     /// Registers the module by its roles (tick, pre-damage, damage, heal, status effect), appends it to the module
     /// list and sends it the attach notice.
-    void AttachModule(const Ptr<CharacterModule>& module);
+    template <class T>
+        requires std::derived_from<T, CharacterModule>
+    [[gnu::always_inline]] void AttachModule(const Ptr<T>& module) {
+        // Only the roles are worked out here, often into constants: the rest is one body for every class.
+        T& attached = *module;
+        AttachModule(*module.GetObject(), attached, ModuleRoles::For(attached));
+    }
+    /// The same for the module `owner` keeps, seen as one, its roles known.
+    void AttachModule(const Object& owner, CharacterModule& module, const ModuleRoles& roles);
     /// Removes the module from the same lists, then sends it the detach notice.
     void DetachModule(const Ptr<CharacterModule>& module);
     /// For a tick module whose tick would do nothing until it says otherwise: see `TickModuleBase::SetDormant`.
@@ -373,7 +382,7 @@ private:
     void ChangeAttackSpped();
     void ChangeMoveSpeed();
     void ChangeSequenceSpeed();
-    void RegisterRoles(const Ptr<CharacterModule>& module);
+    void RegisterRoles(const Ptr<CharacterModule>& module, const ModuleRoles& roles);
     /// The tick list's mirrored bits for a module that decides the state: the blow and step slots' and the stagger.
     std::uint8_t StatesOf(const CharacterModule& module) const;
     static constexpr std::uint8_t BLOW_STATE = 1;

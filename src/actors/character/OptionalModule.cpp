@@ -4,11 +4,12 @@
 
 namespace Velk {
 
-void OptionalModuleBase::Fill(Engine::Detail::PtrBase& slot, Engine::Detail::PtrBase&& module, CharacterModule* base) {
+void OptionalModuleBase::Fill(Engine::Detail::PtrBase& slot, Engine::Detail::PtrBase&& module, CharacterModule* base,
+                              const ModuleRoles& roles) {
     Empty(slot);
     m_Base = base;
     slot = std::move(module);
-    m_Target->AttachModule(Ptr<CharacterModule>(slot.GetObject(), base));
+    m_Target->AttachModule(*slot.GetObject(), *base, roles);
 }
 
 void OptionalModuleBase::Empty(Engine::Detail::PtrBase& slot) {

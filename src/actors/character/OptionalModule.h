@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/character/ModuleRoles.h"
 #include "engine/core/Recycled.h"
 
 namespace Velk {
@@ -59,8 +60,9 @@ protected:
     explicit OptionalModuleBase(Character& target) : m_Target(&target) {}
 
     /// Empties the slot first, then keeps the module, `base` being the same module seen as one, and attaches it to
-    /// the character with all its roles.
-    void Fill(Engine::Detail::PtrBase& slot, Engine::Detail::PtrBase&& module, CharacterModule* base);
+    /// the character with the roles it plays.
+    void Fill(Engine::Detail::PtrBase& slot, Engine::Detail::PtrBase&& module, CharacterModule* base,
+              const ModuleRoles& roles);
     /// Detaches the kept module, if any.
     void Empty(Engine::Detail::PtrBase& slot);
 
@@ -84,7 +86,8 @@ public:
     /// Empties the slot first, then attaches the module to the character with all its roles, and keeps it.
     const Ptr<T>& Attach(Ptr<T> module) {
         CharacterModule* const base = dynamic_cast<CharacterModule*>(module.Get());
-        Fill(m_Module, std::move(module), base);
+        const ModuleRoles roles = RolesOf(*module, *base);
+        Fill(m_Module, std::move(module), base, roles);
         return m_Module;
     }
     /// The same for a module whose class is known here: its `CharacterModule` part is found without asking the
@@ -93,7 +96,8 @@ public:
         requires(!std::same_as<U, T> && std::derived_from<U, T> && std::derived_from<U, CharacterModule>)
     const Ptr<T>& Attach(Ptr<U> module) {
         CharacterModule* const base = module.Get();
-        Fill(m_Module, Ptr<T>(std::move(module)), base);
+        const ModuleRoles roles = ModuleRoles::For(*module);
+        Fill(m_Module, Ptr<T>(std::move(module)), base, roles);
         return m_Module;
     }
     void Detach() {
@@ -110,6 +114,13 @@ public:
     }
 
 private:
+    static ModuleRoles RolesOf(const T& module, const CharacterModule& base) {
+        if constexpr (std::derived_from<T, CharacterModule>)
+            return ModuleRoles::For(module);
+        else
+            return ModuleRoles::Of(base);
+    }
+
     Ptr<T> m_Module;
 };
 

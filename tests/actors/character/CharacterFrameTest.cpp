@@ -6,6 +6,7 @@
 #include "combat/attack/AttackData.h"
 #include "combat/attack/DamageValue.h"
 #include "combat/attack/HitProcessInfo.h"
+#include "combat/damage/Damage.h"
 #include "combat/damage/DamageCommand.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterRegionTransform.h"
@@ -106,6 +107,29 @@ private:
     std::string m_Name;
     std::shared_ptr<Journal> m_Journal;
     Handle<Character> m_Character;
+};
+
+/// Ticks; its class hears damage and changes it too. Its module part does not start it, and each role lies behind
+/// another base, so that a role found from the wrong place would answer for another or for none.
+class TickingBase : public CharacterModule, public ITickModule {
+public:
+    explicit TickingBase(std::shared_ptr<Journal> journal) : m_Journal(std::move(journal)) {}
+    void Update() override { m_Journal->push_back("tick"); }
+
+protected:
+    std::shared_ptr<Journal> m_Journal;
+};
+
+class DamageNotingModule final : public IDamageModifier, public TickingBase, public IDamageHandleModule {
+public:
+    using TickingBase::TickingBase;
+    int Priority() const override { return 0; }
+    bool IsEnableHandle() const override { return true; }
+    void OnDamage(const HitProcessInfo& /*hitProcessInfo*/) override { m_Journal->push_back("damage"); }
+    void OnDirectDamage(const DamageValue& /*damageValue*/) override { m_Journal->push_back("direct damage"); }
+    void PreCalculate(const HitProcessInfo& /*hitProcessInfo*/, DamageValue& /*damage*/) override {
+        m_Journal->push_back("modify");
+    }
 };
 
 /// Notes that it ran, and may queue another command on the same character.
@@ -544,6 +568,36 @@ TEST_F(CharacterFrame, HandlerListsRunInAscendingPriorityTheLastAddedFirstAmongE
         list.Add(module);
     std::vector<Ptr<NotingModule>> order(list.GetEnumerable().begin(), list.GetEnumerable().end());
     EXPECT_EQ(order, (std::vector<Ptr<NotingModule>>{low, second, first, high}));
+}
+
+TEST_F(CharacterFrame, AModulePlaysEveryRoleOfItsClassHoweverItIsHandedOver) {
+    const auto attachAsItsClass = [](Character& character, const Ptr<DamageNotingModule>& module) {
+        character.AttachModule(module);
+    };
+    const auto attachAsItsBase = [](Character& character, const Ptr<DamageNotingModule>& module) {
+        character.AttachModule(Ptr<TickingBase>(module));
+    };
+    const auto attachAsAModule = [](Character& character, const Ptr<DamageNotingModule>& module) {
+        character.AttachModule(Ptr<CharacterModule>(module));
+    };
+    using Attach = void (*)(Character&, const Ptr<DamageNotingModule>&);
+    for (const Attach attach : {+attachAsItsClass, +attachAsItsBase, +attachAsAModule}) {
+        journal->clear();
+        const auto module = Make<DamageNotingModule>(journal);
+        attach(*character, module);
+        RunFrames(1);
+        const auto hit = Make<HitProcessInfo>(Make<AttackInfo>(nullptr));
+        auto damage = Make<DamageValue>(10, false, AffinityType::None, false);
+        character->GetDamage()->PreCalculate(*hit, *damage);
+        character->GetDamage()->OnDamage(*damage, true);
+        EXPECT_EQ(*journal, (Journal{"tick", "modify", "direct damage"}));
+        character->DetachModule(module);
+        journal->clear();
+        RunFrames(1);
+        character->GetDamage()->PreCalculate(*hit, *damage);
+        character->GetDamage()->OnDamage(*damage, true);
+        EXPECT_EQ(*journal, Journal{}) << "detached from every list";
+    }
 }
 
 TEST_F(CharacterFrame, AnEmptyOptionalSlotAnswersSafely) {
