@@ -58,6 +58,17 @@ struct GaugeTest : testing::Test {
 
     static void RunSeconds(float seconds) { Testing::RunFrames(static_cast<int>(std::lround(seconds / STEP))); }
 
+    /// A breakable enemy whose weak points give 300 of break damage between them, with its gauge and weak points.
+    std::pair<Ptr<BreakModule>, Ptr<WeakPointModule>> SpawnWithWeakPoints() {
+        Spawn(R"({"EnemyId":901,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1,)"
+              R"("WeakPointBreakDamage":300})");
+        const auto gauge = Make<BreakModule>();
+        enemy->AttachModule(gauge);
+        const auto weakPoints = Make<WeakPointModule>();
+        enemy->AttachModule(weakPoints);
+        return {gauge, weakPoints};
+    }
+
     /// A mounted player of that mount type, or an enemy.
     static Handle<Character> Attacker(MountType mount, bool player) {
         const auto object = SceneObject::Create("Attacker");
@@ -185,12 +196,7 @@ TEST_F(GaugeTest, EachBrokenWeakPointRaisesTheBreakFloorByItsShareUntilTheBreakE
     // Three weak points worth 300 of break damage between them.
     Database::I().UpdateEnemyActionDataSet(
         Testing::Record<EnemyDataSetModel>(R"({"Enemies":[{"EnemyId":901,"WeakPointHp":3}]})"));
-    Spawn(R"({"EnemyId":901,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1,)"
-          R"("WeakPointBreakDamage":300})");
-    const auto gauge = Make<BreakModule>();
-    enemy->AttachModule(gauge);
-    const auto weakPoints = Make<WeakPointModule>();
-    enemy->AttachModule(weakPoints);
+    const auto [gauge, weakPoints] = SpawnWithWeakPoints();
     std::vector<Ptr<EnemyWeakPointModel>> records;
     for (int no = 1; no <= 3; ++no)
         records.push_back(
@@ -226,12 +232,7 @@ TEST_F(GaugeTest, TheGaugeAndWeakPointsGoOverToTheNextEnemyAndAKeyMissingFromThe
     Database::I().UpdateEnemyActionDataSet(
         Testing::Record<EnemyDataSetModel>(R"({"Enemies":[{"EnemyId":901,"WeakPointHp":3}]})"));
     const auto spawn = [this] {
-        Spawn(R"({"EnemyId":901,"Hp":1000,"Breakable":true,"BreakHp":1000,"BreakHpRegen":200,"BreakTime":1,)"
-              R"("WeakPointBreakDamage":300})");
-        const auto gauge = Make<BreakModule>();
-        enemy->AttachModule(gauge);
-        const auto weakPoints = Make<WeakPointModule>();
-        enemy->AttachModule(weakPoints);
+        auto [gauge, weakPoints] = SpawnWithWeakPoints();
         weakPoints->Initialize({Testing::Record<EnemyWeakPointModel>(R"({"No":1,"WeakPointHp":2})"),
                                 Testing::Record<EnemyWeakPointModel>(R"({"No":2,"WeakPointHp":2})")});
         return std::pair{gauge, weakPoints};

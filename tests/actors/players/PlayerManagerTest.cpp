@@ -16,20 +16,35 @@ namespace {
 
 using namespace Testing;
 
-TEST(PlayerManagerTest, AWarpPlacesAndTurnsTheControlledUnitThenCallsBack) {
+/// The managers a warp goes through.
+struct Managers {
+    Handle<PlayerManager> players;
+    Handle<CharacterManager> characters;
+};
+
+Managers CreateManagers() {
     const Handle<SceneObject> managers = SceneObject::Create("Managers");
-    const Handle<PlayerManager> players = managers->AddComponent<PlayerManager>();
-    const Handle<CharacterManager> characters = managers->AddComponent<CharacterManager>();
+    return {managers->AddComponent<PlayerManager>(), managers->AddComponent<CharacterManager>()};
+}
+
+/// A bare character as the party's controlled unit.
+Handle<Character> AddControlledUnit(CharacterManager& characters) {
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->SetParameter(nullptr, nullptr, nullptr);
+    characters.PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    return player;
+}
+
+TEST(PlayerManagerTest, AWarpPlacesAndTurnsTheControlledUnitThenCallsBack) {
+    const auto [players, characters] = CreateManagers();
     int called = 0;
     players->Warp({.exists = true, .position = {5, 0, 5}, .yRotation = 90}, [&] { ++called; });
     RunSeconds(2);
     EXPECT_EQ(called, 0) << "without a controlled unit a warp never calls back";
     EXPECT_TRUE(players->IsWarping());
 
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    player->SetParameter(nullptr, nullptr, nullptr);
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<Character> player = AddControlledUnit(*characters);
     players->Warp({.exists = true, .position = {5, 0, 5}, .yRotation = 90}, [&] { ++called; });
     RunSeconds(0.3);
     EXPECT_EQ(called, 0) << "it waits before it moves the unit";
@@ -45,15 +60,10 @@ TEST(PlayerManagerTest, AWarpPlacesAndTurnsTheControlledUnitThenCallsBack) {
 // it elsewhere as a target.
 TEST(PlayerManagerTest, AWarpsEffectPlaysWhereTheUnitStandsNotAtItsStandIn) {
     LoadPlainEffects({"ef_warp_sample"}, 5);
-    const Handle<SceneObject> managers = SceneObject::Create("Managers");
-    const Handle<PlayerManager> players = managers->AddComponent<PlayerManager>();
-    const Handle<CharacterManager> characters = managers->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    player->SetParameter(nullptr, nullptr, nullptr);
+    const auto [players, characters] = CreateManagers();
+    const Handle<Character> player = AddControlledUnit(*characters);
     player->RootTransform()->SetPosition({1, 0, 2});
     StandIn(*player, {30, 0, 30});
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
     bool called = false;
     players->Warp(
         {.exists = true, .position = {5, 0, 5}, .yRotation = 90}, [&] { called = true; }, "ef_warp_sample", 0.1f);
@@ -69,13 +79,8 @@ TEST(PlayerManagerTest, AWarpsEffectPlaysWhereTheUnitStandsNotAtItsStandIn) {
 // comes back over half a second after the second wait; the callback comes only once it is back.
 TEST(PlayerManagerTest, AWarpMovesTheUnitBehindAFadeOutAndIn) {
     StartScreens();
-    const Handle<SceneObject> managers = SceneObject::Create("Managers");
-    const Handle<PlayerManager> players = managers->AddComponent<PlayerManager>();
-    const Handle<CharacterManager> characters = managers->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    player->SetParameter(nullptr, nullptr, nullptr);
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const auto [players, characters] = CreateManagers();
+    const Handle<Character> player = AddControlledUnit(*characters);
     const Handle<UIFade> fade = UIManager::I()->Fade();
     ASSERT_TRUE(fade);
     int called = 0;
