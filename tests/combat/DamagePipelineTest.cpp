@@ -2,6 +2,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/InvincibleModule.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "actors/players/PlayerParameter.h"
 #include "combat/attack/AttackActionEffectData.h"
 #include "combat/attack/AttackCollision.h"
@@ -19,9 +20,13 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/tuning/ActionBlowValue.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +175,25 @@ TEST_F(DamagePipelineTest, AQueuedBlowRefusesALaterAction) {
     ASSERT_TRUE(Testing::RunUntil([&] { return queued > 0; }, 1));
     EXPECT_EQ(queued, 1u);
     EXPECT_TRUE(willUnControllable);
+    AttackCollision::RemoveSphere(volume, attacker.Get());
+}
+
+// A model may name a point that stands in for its character as a target. A blow turns the character itself away
+// from its flight and carries its body volume on the character, and leaves the point as it was.
+TEST_F(DamagePipelineTest, ABlowTurnsAndCarriesItsVolumeOnTheCharacterNotOnItsStandIn) {
+    target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+    target->AttachModule(Make<Blow>());
+    const auto volume = Strike(Attack(10, DamageReactionType::Blow, Make<ActionBlowValue>(45.0f, 30.0f, 1.0f)));
+    const Handle<Character> standIn = Testing::StandIn(*target, {0, 3, 20});
+    ASSERT_TRUE(Testing::RunUntil([&] { return target->Physics()->Velocity().SqrMagnitude() > 0; }, 1));
+    Handle<AttackCollider> body;
+    for (const Handle<AttackCollider>& each : World::FindComponents<AttackCollider>())
+        if (each->GetCollider<CapsuleCollider>())
+            body = each;
+    ASSERT_TRUE(body) << "a blow this fast carries a body volume";
+    EXPECT_EQ(body->CachedTransform->Parent(), target->RootTransform());
+    EXPECT_TRUE(Testing::IsNear(target->RootTransform()->Forward(), Vector3::Back())) << "facing back along the hit";
+    EXPECT_TRUE(Testing::IsNear(standIn->GetTransform()->Forward(), Vector3::Forward()));
     AttackCollision::RemoveSphere(volume, attacker.Get());
 }
 

@@ -182,7 +182,7 @@ void Blow::OnBlowStart(const Vector3& velocity, bool isBreakStart) {
     if (back.SqrMagnitude() > 0) {
         if (const Ptr<LookDirection> look = m_Character->Look())
             look->SetDirection(back, true);
-        m_Character->GetTransform()->SetRotation(Quaternion::LookRotation(back, Vector3::Up()));
+        m_Character->RootTransform()->SetRotation(Quaternion::LookRotation(back, Vector3::Up()));
     }
 }
 
@@ -202,7 +202,7 @@ void Blow::CreateBodyVolume(const HitProcessInfo& hitProcessInfo) {
     if (const Ptr<CharacterPushbackCollider>& pushback = m_Character->Physics()->PushbackCollider)
         pushback->CopyColliderParameter(*capsule);
     m_DefaultBlowColliderRadius = capsule->Radius();
-    m_BlowAttackColliderCache->GetTransform()->SetParent(m_Character->GetTransform());
+    m_BlowAttackColliderCache->GetTransform()->SetParent(m_Character->RootTransform());
     m_BlowAttackColliderCache->GetTransform()->SetLocalPosition(Vector3::Zero());
     m_BlowAttackColliderCache->GetTransform()->SetLocalRotation(Quaternion::Identity());
     SetEnableBlowCollider(false);
