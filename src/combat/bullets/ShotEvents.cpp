@@ -129,7 +129,7 @@ Quaternion ShotEvent::AimRotation(const Character& character, const Handle<Trans
 }
 
 float ShotEvent::GroundPitch(const Character& character) const {
-    const Handle<Transform> transform = character.GetTransform();
+    const Handle<Transform> transform = character.RootTransform();
     const Vector3 normal = InGameManager::GetGroundNormal(transform->Position());
     const Vector3 v = Vector3::Cross(transform->Right(), normal).Normalized();
     const Vector3 forward = transform->Forward();

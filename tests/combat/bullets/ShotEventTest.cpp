@@ -212,6 +212,27 @@ TEST_F(ShotEventTest, AShooterShootsFromItsOwnRootAndNodesNotFromItsStandIn) {
         << "shifted in the shooter's own frame";
 }
 
+// A shot along the ground leans with the slope under the shooter itself, not under a point that stands in for it
+// as a target off the slope.
+TEST_F(ShotEventTest, AShotAlongTheGroundFollowsTheSlopeUnderTheShooterNotUnderItsStandIn) {
+    const auto slope = SceneObject::Create("Slope");
+    slope->SetLayer(LayerDefine::Ground);
+    slope->GetTransform()->SetPositionAndRotation({0, -0.5f, 0}, Quaternion::Euler(-20, 0, 0));
+    slope->GetTransform()->SetLocalScale({40, 1, 40});
+    slope->AddComponent<BoxCollider>();
+    StandIn(*shooter, {300, 0, 300});
+    ::Testing::RunFrames(1);
+    ShotEvent event;
+    event.SetBulletIndex(0);
+    event.SetIsLookAtTarget(false);
+    event.SetIsAlongGround(true);
+    Prepare(event, {1});
+    Begin(event);
+    ASSERT_EQ(manager->LiveBulletCount(), 1u);
+    EXPECT_TRUE(IsNear(manager->LiveBullets().front()->GetTransform()->Forward(), slope->GetTransform()->Forward()))
+        << "up the slope the shooter stands on";
+}
+
 TEST_F(ShotEventTest, ATargetShotAfterAnAlertFiresNothingWhenTheShooterDiedMeanwhile) {
     TargetShotEvent event;
     event.SetAlertTime(0.5f);
