@@ -18,6 +18,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/World.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
@@ -417,18 +418,22 @@ TEST_F(GaugeTest, AnEasyBreakNeedsEveryConditionOfTheEnemyRecord) {
     Database::I().UpdateEnemyActionDataSet(Testing::Record<EnemyDataSetModel>());
 }
 
-// While a point of its model stands in for the enemy elsewhere as a target, a marker whose weak point goes is taken
-// back under the enemy itself.
+// While a point of its model stands in for the enemy elsewhere as a target, the pooled marker waits under the enemy
+// itself, and a marker whose weak point goes is taken back there.
 TEST_F(GaugeTest, AWeakPointMarkerComesBackToTheEnemyItselfNotToItsStandIn) {
     Resources::Add(std::string(WeakPointModule::PREFAB_PATH) + ".json", R"({"WeakPointObject": {}})");
     Spawn(R"({"EnemyId":1,"Hp":1000})");
     const Handle<SceneObject> model = SceneObject::Create("Model", enemy->RootTransform());
     enemy->Transforms()->SetMain(model->GetTransform());
     const Handle<SceneObject> node = SceneObject::Create("Horn", model->GetTransform());
-    Testing::StandIn(*enemy, {20, 3, 20});
+    const Handle<Character> standIn = Testing::StandIn(*enemy, {20, 3, 20});
     const auto weakPoints = Make<WeakPointModule>();
     enemy->AttachModule(weakPoints);
     weakPoints->Initialize({Testing::Record<EnemyWeakPointModel>(R"({"No":1,"WeakPointHp":3})")});
+    const std::vector<Handle<WeakPointObject>> pooled = World::FindComponents<WeakPointObject>(Inactive::Include);
+    ASSERT_EQ(pooled.size(), 1u);
+    EXPECT_EQ(pooled.front()->Component::GetTransform()->Parent(), enemy->RootTransform());
+    EXPECT_EQ(standIn->GetTransform()->ChildCount(), 0);
     const Handle<WeakPointObject> marker = weakPoints->SetWeakPoint(1, "Horn", {}, {}, Vector3::One());
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->Component::GetTransform()->Parent(), node->GetTransform());

@@ -107,7 +107,7 @@ Handle<WeakPointObject> WeakPointModule::CreateMarker() {
     const Ptr<SceneObject>& prefab = WeakPointTemplate();
     if (!prefab || !m_Character)
         return nullptr;
-    const Handle<SceneObject> copy = Instantiate(Handle<SceneObject>(prefab), m_Character->GetTransform());
+    const Handle<SceneObject> copy = Instantiate(Handle<SceneObject>(prefab), m_Character->RootTransform());
     copy->SetActive(false);
     return copy->GetComponent<WeakPointObject>();
 }
