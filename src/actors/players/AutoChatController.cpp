@@ -21,7 +21,7 @@ const ProcessReset reset([] { s_IsEnable = false; });
 Vector3 ControlledPosition() {
     const Handle<Character> player =
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
-    return player ? player->GetTransform()->Position() : Vector3::Zero();
+    return player ? player->RootTransform()->Position() : Vector3::Zero();
 }
 
 const Ptr<InGamePopupUIController>& PopupController() {

@@ -4,6 +4,7 @@
 #include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/targeting/TargetPositionOffsetSetting.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Testing {
@@ -47,6 +48,15 @@ Handle<Character> StandIn(Character& character, Vector3 position) {
     setting->SetForceActive(true);
     setting->SetCamouflageTargetPosition(Handle<ITargetable>(standIn));
     return standIn;
+}
+
+void StandInWithoutNode(Character& character) {
+    const Handle<SceneObject> object = SceneObject::Create(character.GetSceneObject()->Name() + "TargetPoint");
+    const Handle<TargetPositionOffsetSetting> point = object->AddComponent<TargetPositionOffsetSetting>();
+    const auto setting = Make<TargetableSettingModule>();
+    character.Optional().TargetableSettingModule.Attach(setting);
+    setting->SetForceActive(true);
+    setting->SetCamouflageTargetPosition(Handle<ITargetable>(point));
 }
 
 } // namespace Testing

@@ -21,6 +21,10 @@ Engine::Handle<Velk::Character> RegisteredCharacter(Velk::CharacterManager& regi
 /// reset keeps it): a character of its own at the position, which is returned. The character itself stays where it is.
 Engine::Handle<Velk::Character> StandIn(Velk::Character& character, Engine::Vector3 position);
 
+/// Gives a character with its fields a point that stands in for it as a target but has no node of the model under it,
+/// so that the character's target transform is empty while it stands in.
+void StandInWithoutNode(Velk::Character& character);
+
 /// The parameter of a character of the group, an enemy by its kind, without a status.
 Engine::Ptr<Velk::CharacterParameter> GroupParameter(Velk::CharacterGroup group);
 
