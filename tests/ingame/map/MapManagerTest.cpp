@@ -16,6 +16,7 @@
 #include "ingame/gimmicks/GimmickSetting.h"
 #include "ingame/map/MapSetting.h"
 #include "ingame/map/MapStartPoint.h"
+#include "ingame/map/arrival/FloorArrivalPerformance.h"
 #include "ingame/setup/InGameSetupPostProcesses.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
@@ -136,6 +137,25 @@ TEST_F(MapManagerTest, ThePlayerItselfStartsOnTheStartPointWhileItsStandInStays)
     EXPECT_NEAR(player->RootTransform()->EulerAngles().y, 30, 1e-3);
     EXPECT_TRUE(IsNear(standIn->GetTransform()->Position(), {-7, 1, 9}));
     EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
+}
+
+// The floor's arrival puts the player itself a little behind the start point in its own frame, not the point that
+// stands in for it as a target, which stays where it was.
+TEST_F(MapManagerTest, TheArrivalPutsThePlayerItselfBehindTheStartPointWhileItsStandInStays) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = RegisteredCharacter(*characters, "Player", {40, 0, 40}, Make<PlayerParameter>());
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    LoadFloor({StartPoint(3, 1)});
+    InGameSetupPostProcessBase::SetupStartPoint(false);
+    const Handle<Character> standIn = StandIn(*player, {-7, 1, 9});
+    standIn->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    const RoutineHandle arriving = manager->StartRoutine(FloorArrivalPerformance::Run());
+    RunFrames(2);
+    // The sample setting starts the player 4 behind the start point, which faces 30 degrees.
+    const Vector3 behind = Vector3(3, 0, 0) + Quaternion::Euler(0, 30, 0) * Vector3(0, 0, -4);
+    EXPECT_TRUE(IsNear(player->RootTransform()->Position(), behind, 0.1f));
+    EXPECT_TRUE(IsNear(standIn->GetTransform()->Position(), {-7, 1, 9}));
+    arriving.Stop();
 }
 
 TEST_F(MapManagerTest, AFieldFloorLoadsItsSceneAndEnvironmentAndReleasesThemAgain) {

@@ -43,7 +43,7 @@ void UncoverScreen() {
 }
 
 void WalkForward(Character& character) {
-    character.EnqueueCommand(Make<MoveStartCommand>(character.GetTransform()->Forward(), false));
+    character.EnqueueCommand(Make<MoveStartCommand>(character.RootTransform()->Forward(), false));
 }
 
 /// Draws the camera back from close by as the character walks onto the start point.
@@ -53,10 +53,10 @@ Routine ZoomOut(Ptr<FloorArrivalSettingData> setting, Handle<Character> characte
     if (camera && character) {
         const float normal = camera->CurrentCameraDistance();
         camera->SetOverrideDistance(setting->CameraDistanceAtStart());
-        const Vector3 start = character->GetTransform()->Position();
+        const Vector3 start = character->RootTransform()->Position();
         const float whole = HorizontalDistance(start, destination);
         while (character) {
-            const float walked = HorizontalDistance(character->GetTransform()->Position(), start);
+            const float walked = HorizontalDistance(character->RootTransform()->Position(), start);
             if (BlendAt(*setting, walked, whole) >= 1)
                 break;
             camera->SetOverrideDistance(FloorArrivalPerformance::CameraDistanceAt(*setting, walked, whole, normal));
@@ -102,8 +102,8 @@ Routine FloorArrivalPerformance::Run() {
         UncoverScreen();
         co_return;
     }
-    const Vector3 start = startPoint->Position() + character->GetTransform()->Rotation() * setting->StartOffSet();
-    character->GetTransform()->SetPosition(start);
+    const Vector3 start = startPoint->Position() + character->RootTransform()->Rotation() * setting->StartOffSet();
+    character->RootTransform()->SetPosition(start);
     const Handle<PlayerController> control = character->GetPlayerController();
     if (control)
         control->SetEnabled(false);
@@ -123,7 +123,7 @@ Routine FloorArrivalPerformance::Run() {
     const Vector3 offset = setting->StartOffSet();
     const float sqrOffset = offset.x * offset.x + offset.z * offset.z;
     while (character) {
-        const Vector3 here = character->GetTransform()->Position();
+        const Vector3 here = character->RootTransform()->Position();
         if (Vector2(here.x - start.x, here.z - start.z).SqrMagnitude() >= sqrOffset) {
             character->MoveEnd();
             if (const Ptr<Targeting> targeting = character->GetTargeting())
