@@ -1,5 +1,6 @@
 #include "ingame/map/TownPerformances.h"
 
+#include "actors/character/Character.h"
 #include "app/input/InputManager.h"
 #include "app/input/TouchInfo.h"
 #include "app/systemui/UIFade.h"
@@ -15,6 +16,7 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/library/objects/SoundPlayback.h"
 #include "support/engine/Frames.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
 
@@ -41,6 +43,21 @@ TEST(TownPerformanceTest, WithoutItsNodesATownSkipsBothAndTheDepartureFadesOutAt
         Destroy(host);
         RunFrames(1);
     }
+}
+
+// A performance puts a character itself on its node, turned as the node is, not the point that stands in for it as
+// a target, which stays where it was.
+TEST(TownPerformanceTest, ACharacterItselfIsPutOnItsNodeWhileItsStandInStays) {
+    const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+    character->InitFields();
+    const Handle<Character> standIn = StandIn(*character, {-7, 1, 9});
+    const Handle<Transform> node = SceneObject::Create("EndNode")->GetTransform();
+    node->SetPositionAndRotation({5, 0, 5}, Quaternion::Euler(0, 90, 0));
+    TownArrivalPerformance::PerformanceController::ResetCharacterPosition(character, node);
+    EXPECT_EQ(character->RootTransform()->Position(), Vector3(5, 0, 5));
+    EXPECT_NEAR(character->RootTransform()->EulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(standIn->GetTransform()->Position(), Vector3(-7, 1, 9));
+    EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
 }
 
 TEST(TownPerformanceTest, ClipsAreNamedByGenderMountTypeAndBodyShape) {

@@ -266,7 +266,7 @@ void PerformanceController::ResetCharacterPosition(const Handle<Character>& char
     if (character->Physics())
         character->Physics()->SetPosition(node->Position());
     character->LookDirectionImmediately(node->Forward(), true);
-    character->GetTransform()->SetPositionAndRotation(node->Position(), node->Rotation());
+    character->RootTransform()->SetPositionAndRotation(node->Position(), node->Rotation());
 }
 
 void PerformanceController::ResetCameraPosition(const Handle<Character>& target) {
