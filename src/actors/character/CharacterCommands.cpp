@@ -31,6 +31,10 @@ void MoveEndCommand::Execute(Character& character) {
         character.MoveEnd();
 }
 
+void FarmMoveEndCommand::Execute(Character& character) {
+    character.MoveEnd();
+}
+
 const Ptr<LoopEndCommand>& LoopEndCommand::Instance() {
     static const Ptr<LoopEndCommand> instance = Make<LoopEndCommand>();
     return instance;

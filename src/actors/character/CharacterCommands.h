@@ -63,6 +63,12 @@ struct MoveEndCommand final : CharacterCommand {
     void Execute(Character& character) override;
 };
 
+/// Whatever the character's state: ends its move, as a swipe on the home field or in town ends. So a run that has
+/// not yet reached its loop is ended as well, and the run's own events take it back to idle.
+struct FarmMoveEndCommand final : CharacterCommand {
+    void Execute(Character& character) override;
+};
+
 /// Ends a looping motion. Holds nothing, so one instance serves every character.
 struct LoopEndCommand final : CharacterCommand {
     static const Ptr<LoopEndCommand>& Instance();

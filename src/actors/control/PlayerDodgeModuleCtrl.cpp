@@ -24,7 +24,7 @@ Ptr<CharacterCommand> TownPlayerControllerModule::ConvertInput(PlayerTouchInfo& 
     }
     if (m_Move && info.currentInputType == InputType::None) {
         m_Move = false;
-        return Make<MoveEndCommand>();
+        return Make<FarmMoveEndCommand>();
     }
     return nullptr;
 }

@@ -1,4 +1,16 @@
+#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/control/PlayerController.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "assets/AssetPath.h"
+#include "engine/physics/Physics.h"
+#include "ingame/LayerDefine.h"
+#include "ingame/map/MapManager.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Instantiate.h"
@@ -10,6 +22,8 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -198,6 +212,122 @@ TEST_F(TownRunMotionEventsTest, TheLoopEndsOnTheFootOfTheNextStopEventOnlyWhenAs
     player->ObjectContainer()->GetReferenceValue(SequenceObjectName::RequestLoopEnd(), found);
     EXPECT_FALSE(found) << "the request is taken";
     EXPECT_EQ(left->GetMotionKey(), MotionKey::TownRunEndLeft);
+}
+
+/// The sample human on foot in the sample home town, under the player's control.
+class SampleTownRun : public testing::Test {
+protected:
+    static constexpr std::uint64_t HOME_TOWN = 10100000001;
+
+    SampleTownRun() {
+        Resources::Add("Test/SampleTownRunCamera.json", R"({
+            "CameraManager": {"m_MainCamera": "#Main"},
+            "/Main": {"Camera": {"isMain": true}}
+        })");
+        Instantiate(Resources::Load<SceneObject>("Test/SampleTownRunCamera"));
+        PlayerController::InitDummyTouchInfo();
+        maps->StartRoutine(maps->Initialize(
+            Record<MapGenerateInfoModel>(
+                Format(R"({{"Map": {{"MapId": {0}, "Type": {1}}}}})", HOME_TOWN, static_cast<int>(MapType::Town))),
+            nullptr, /*isHome=*/true));
+        EXPECT_TRUE(RunUntil([&] { return maps->Initialized(); }));
+        Physics::SyncTransforms();
+
+        PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, MountType::None, 0,
+                               CharacterBodyShape::Middle, MonsterCategory::Normal, nullptr);
+        param.PlayerParameter = Make<PlayerParameter>();
+        const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
+        EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
+        EXPECT_TRUE(loading->Succeeded()) << loading->GetError().Message();
+        human = loading->GetValue();
+        if (!human)
+            return;
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, human, nullptr, nullptr));
+        human->GetSceneObject()->SetActive(true);
+        PlaceOnThePlaza();
+    }
+
+    /// Standing on the plaza's south side, facing north.
+    void PlaceOnThePlaza() {
+        const std::optional<RaycastHit> ground = Physics::Raycast(Ray({0, 100, -14}, Vector3::Down()), 200,
+                                                                  {.layerMask = 1 << LayerDefine::Ground});
+        EXPECT_TRUE(ground);
+        const Vector3 place = ground ? ground->point : Vector3();
+        human->Physics()->SetPosition(place);
+        human->LookDirectionImmediately(Vector3::Forward(), true);
+        human->GetTransform()->SetPositionAndRotation(place, {});
+        RunFrames(2);
+    }
+
+    /// The motions played while the stick is held that long and then let go, each once in the order they came,
+    /// until the human stands in its idle again.
+    std::vector<MotionKey> RunAndLetGo(double seconds) {
+        const Handle<PlayerController> controller = human->GetPlayerController();
+        EXPECT_TRUE(controller);
+        std::vector<MotionKey> played;
+        // From the run on: before it, the human stands in whichever idle it was left in.
+        const auto note = [&] {
+            const MotionKey key = human->CurrentSequenceType();
+            if ((played.empty() && key == MotionKey::Run) || (!played.empty() && played.back() != key))
+                played.push_back(key);
+        };
+        for (int frame = 0; controller && frame < static_cast<int>(std::lround(seconds * 60)); ++frame) {
+            controller->RequestMove({0, 1});
+            RunFrames();
+            note();
+        }
+        if (controller)
+            controller->RequestMoveEnd();
+        letGo = human->GetTransform()->Position();
+        for (int frame = 0; frame < 120 && (played.empty() || played.back() != MotionKey::Idle); ++frame) {
+            RunFrames();
+            note();
+        }
+        return played;
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<MapManager> maps = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+    Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> human;
+    Vector3 letGo;
+};
+
+// A stride of the run loop lasts 0.7 seconds and follows a run start of 0.35; the left foot lands a quarter into the
+// stride, the right three quarters.
+TEST_F(SampleTownRun, LetGoDuringTheLoopTheHumanStopsOnTheNextFootThenStandsInItsIdle) {
+    ASSERT_TRUE(human);
+    struct Case {
+        double held;
+        MotionKey stop;
+    };
+    for (const Case& each : {Case{0.35 + 0.1, MotionKey::TownRunEndLeft}, Case{0.35 + 0.4, MotionKey::TownRunEndRight},
+                             Case{0.35 + 0.7 + 0.1, MotionKey::TownRunEndLeft}}) {
+        SCOPED_TRACE(each.held);
+        PlaceOnThePlaza();
+        EXPECT_EQ(RunAndLetGo(each.held), (std::vector<MotionKey>{MotionKey::Run, each.stop, MotionKey::Idle}));
+        EXPECT_GT(human->GetTransform()->Position().z, letGo.z + 0.5f) << "it slows down over the stop";
+        // The stop's last steps fade into the idle.
+        RunSeconds(0.5);
+        const Vector3 standing = human->GetTransform()->Position();
+        RunSeconds(0.5);
+        EXPECT_TRUE(IsNear(human->GetTransform()->Position(), standing)) << "and then stands";
+        EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Idle);
+        bool found = true;
+        human->GetSequencePlayer()->ObjectContainer()->GetReferenceValue(SequenceObjectName::RequestLoopEnd(), found);
+        EXPECT_FALSE(found) << "no request to end the loop is left over";
+    }
+}
+
+TEST_F(SampleTownRun, LetGoDuringTheRunStartTheHumanGoesStraightToIdle) {
+    ASSERT_TRUE(human);
+    for (const double held : {0.1, 0.25}) {
+        SCOPED_TRACE(held);
+        EXPECT_EQ(RunAndLetGo(held), (std::vector<MotionKey>{MotionKey::Run, MotionKey::Idle}));
+        EXPECT_EQ(human->onMoveEnd.Count(), 0U) << "the idle fallback is gone with the run start";
+        RunSeconds(1);
+        EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Idle) << "the run does not come back";
+    }
 }
 
 } // namespace

@@ -131,6 +131,49 @@ Pose HumanRun(float phase) {
     return pose;
 }
 
+/// Part way from one pose to another: every angle, the travel and the spine's lift alike.
+Pose Blend(const Pose& from, const Pose& to, float weight) {
+    Pose pose;
+    for (int bone = 0; bone < HUMAN_BONES; ++bone)
+        pose.angles[bone] = Vector3::Lerp(from.angles[bone], to.angles[bone], weight);
+    pose.travel = Vector3::Lerp(from.travel, to.travel, weight);
+    pose.spineOffset = Vector3::Lerp(from.spineOffset, to.spineOffset, weight);
+    return pose;
+}
+
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
+
+/// The run from a standstill: the second half of a stride, so that it comes round into the run loop's first key,
+/// with the right foot landing half way. It speeds up evenly to the run's own pace.
+constexpr float HUMAN_RUN_START_SECONDS = 0.5f * HUMAN_RUN_SECONDS;
+constexpr float HUMAN_RUN_SPEED = HUMAN_RUN_STRIDE / HUMAN_RUN_SECONDS;
+
+Pose HumanRunStart(float phase) {
+    Pose pose = Blend(HumanIdle(0), HumanRun(0.5f + 0.5f * phase), EaseInOut(std::min(2 * phase, 1.0f)));
+    pose.travel = {0, 0, 0.5f * HUMAN_RUN_SPEED * HUMAN_RUN_START_SECONDS * phase * phase};
+    return pose;
+}
+
+/// A stop from the run, begun as one foot lands: the stride runs on a quarter while the body slows evenly and
+/// settles into the idle's first pose.
+constexpr float HUMAN_RUN_END_SECONDS = 0.4f;
+
+Pose HumanRunEnd(float footPhase, float phase) {
+    Pose pose = Blend(HumanRun(footPhase + 0.25f * phase), HumanIdle(0), EaseInOut(phase));
+    pose.travel = {0, 0, 0.5f * HUMAN_RUN_SPEED * HUMAN_RUN_END_SECONDS * (1 - (1 - phase) * (1 - phase))};
+    return pose;
+}
+
+Pose HumanRunEndLeft(float phase) {
+    return HumanRunEnd(0.25f, phase);
+}
+
+Pose HumanRunEndRight(float phase) {
+    return HumanRunEnd(0.75f, phase);
+}
+
 Pose HumanTownIdle(float phase) {
     Pose pose = HumanIdle(phase);
     pose.angles[H_HEAD].y = 20 * Wave(phase);
@@ -339,6 +382,9 @@ std::vector<std::uint8_t> BuildHumanTownClips() {
     AddHumanClip(model, {.name = "TownIdle", .loop = true}, 4, &HumanTownIdle);
     AddHumanClip(model, {.name = "BoardIdle", .loop = true}, 3, &HumanSeated);
     AddHumanClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &HumanAttack);
+    AddHumanClip(model, {.name = "RunStart", .rootMotion = "Root"}, HUMAN_RUN_START_SECONDS, &HumanRunStart);
+    AddHumanClip(model, {.name = "RunEndLeft", .rootMotion = "Root"}, HUMAN_RUN_END_SECONDS, &HumanRunEndLeft);
+    AddHumanClip(model, {.name = "RunEndRight", .rootMotion = "Root"}, HUMAN_RUN_END_SECONDS, &HumanRunEndRight);
     return model.Finish();
 }
 
@@ -563,8 +609,29 @@ Json MotionList(const std::string& file, const std::vector<std::pair<std::string
 
 constexpr int NO_SUB = -1;
 
+/// The town run from a standstill, then its loop. Let go during the start, the human goes straight back to idle;
+/// let go during the loop, it runs on to the next foot that lands and stops on that foot.
+SequenceLists::Set TownRun(std::string actionName, int startClip, int loopClip) {
+    using SequenceLists::Event;
+    std::vector<Event> start{SequenceLists::Whole("TownHumanRunStartExclusiveEvent"),
+                             SequenceLists::FootStep(0.5f * HUMAN_RUN_START_SECONDS, HUMAN[H_FOOT_R].name)};
+    std::vector<Event> loop{SequenceLists::Whole("TownHumanRunLoopExclusiveEvent")};
+    // Each stop follows its foot's step, at the same time.
+    const std::vector<Event> footsteps = HumanRunFootsteps();
+    for (const bool right : {false, true}) {
+        const Event& step = footsteps.at(right ? 1 : 0);
+        loop.push_back(step);
+        loop.push_back({"TownHumanRunEndExclusiveEvent", step.begin, step.begin, {{"right", right}}});
+    }
+    return {std::move(actionName), {{startClip, NO_SUB, std::move(start)}, {loopClip, NO_SUB, std::move(loop)}}};
+}
+
 void AddTownHuman(SourceFiles& files) {
-    // Town clips: 0 idle, 1 run, 2 town idle, 3 board idle, 4 attack.
+    // Town clips: 0 idle, 1 run, 2 town idle, 3 board idle, 4 attack, 5 run start, 6 and 7 the stops on the left and
+    // on the right foot.
+    constexpr int RUN_START_CLIP = 5;
+    constexpr int RUN_END_LEFT_CLIP = 6;
+    constexpr int RUN_END_RIGHT_CLIP = 7;
     for (const char* body : {"pm", "pf"}) {
         const std::string list = Format("{0}_00_000000_motion_list_00", body);
         const std::string folder = "bundles/character/player/animation/" + list + ".bundle/";
@@ -573,7 +640,10 @@ void AddTownHuman(SourceFiles& files) {
                                                                          {"run", "Run"},
                                                                          {"town_idle", "TownIdle"},
                                                                          {"board_idle", "BoardIdle"},
-                                                                         {"attack", "Attack"}}));
+                                                                         {"attack", "Attack"},
+                                                                         {"run_start", "RunStart"},
+                                                                         {"runend_l", "RunEndLeft"},
+                                                                         {"runend_r", "RunEndRight"}}));
     }
     const auto sequence = [](const std::string& actionName, int clip, std::vector<SequenceLists::Event> events = {}) {
         return SequenceLists::Set{actionName, {{clip, NO_SUB, std::move(events)}}};
@@ -581,11 +651,13 @@ void AddTownHuman(SourceFiles& files) {
     std::vector<SequenceLists::Set> town{sequence("idle_001", 0), sequence("idle_normal_001", 0),
                                          sequence("run_f", 1, HumanRunFootsteps()),
                                          sequence("run_f_normal", 1, HumanRunFootsteps()), sequence("attack_000", 4)};
-    // The run and its two ends by personality; the ends settle into the idle.
+    // The run and its two stops by personality; the trailing foot lands as a stop ends, and the idle follows.
     for (const char* suffix : {"", "_001", "_002"}) {
-        town.push_back(sequence(std::string("town_run_f") + suffix, 1, HumanRunFootsteps()));
-        town.push_back(sequence(std::string("town_runend_l") + suffix, 0));
-        town.push_back(sequence(std::string("town_runend_r") + suffix, 0));
+        town.push_back(TownRun(std::string("town_run_f") + suffix, RUN_START_CLIP, 1));
+        town.push_back(sequence(std::string("town_runend_l") + suffix, RUN_END_LEFT_CLIP,
+                                {SequenceLists::FootStep(0.5f * HUMAN_RUN_END_SECONDS, HUMAN[H_FOOT_R].name)}));
+        town.push_back(sequence(std::string("town_runend_r") + suffix, RUN_END_RIGHT_CLIP,
+                                {SequenceLists::FootStep(0.5f * HUMAN_RUN_END_SECONDS, HUMAN[H_FOOT_L].name)}));
     }
     files.AddJson("bundles/character/player/sequence/pm_00_000000_seq_list.json", SequenceLists::Build(town));
     // The town idles by body and body shape: 0 the town idle loop, 1 the idle before the quest board.
