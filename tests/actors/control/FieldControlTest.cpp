@@ -75,9 +75,10 @@ TEST_F(FieldControl, TheStickRunsWhereScreenUpPointsAndTheCameraSwingsInBehind) 
         0.9f)
         << "the follow camera has swung in behind the runner";
 
+    // The run stops on the next foot that lands, at most half a stride of 0.7 seconds on.
     controller->RequestMoveEnd();
-    RunFrames(3);
-    EXPECT_NE(human->CurrentSequenceType(), MotionKey::Run) << "the release ends the run";
+    EXPECT_TRUE(RunUntil([&] { return human->CurrentSequenceType() != MotionKey::Run; }, 0.4))
+        << "the release ends the run";
 }
 
 } // namespace
