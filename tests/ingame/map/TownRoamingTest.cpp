@@ -6,14 +6,13 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
-#include "assets/AssetPath.h"
-#include "engine/physics/Physics.h"
-#include "ingame/LayerDefine.h"
-#include "ingame/map/MapManager.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Instantiate.h"
+#include "ingame/LayerDefine.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/map/town/TownRunMotionEvents.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraSettings.h"
@@ -226,10 +225,10 @@ protected:
         })");
         Instantiate(Resources::Load<SceneObject>("Test/SampleTownRunCamera"));
         PlayerController::InitDummyTouchInfo();
-        maps->StartRoutine(maps->Initialize(
-            Record<MapGenerateInfoModel>(
-                Format(R"({{"Map": {{"MapId": {0}, "Type": {1}}}}})", HOME_TOWN, static_cast<int>(MapType::Town))),
-            nullptr, /*isHome=*/true));
+        maps->StartRoutine(
+            maps->Initialize(Record<MapGenerateInfoModel>(Format(R"({{"Map": {{"MapId": {0}, "Type": {1}}}}})",
+                                                                 HOME_TOWN, static_cast<int>(MapType::Town))),
+                             nullptr, /*isHome=*/true));
         EXPECT_TRUE(RunUntil([&] { return maps->Initialized(); }));
         Physics::SyncTransforms();
 
@@ -249,8 +248,8 @@ protected:
 
     /// Standing on the plaza's south side, facing north.
     void PlaceOnThePlaza() {
-        const std::optional<RaycastHit> ground = Physics::Raycast(Ray({0, 100, -14}, Vector3::Down()), 200,
-                                                                  {.layerMask = 1 << LayerDefine::Ground});
+        const std::optional<RaycastHit> ground =
+            Physics::Raycast(Ray({0, 100, -14}, Vector3::Down()), 200, {.layerMask = 1 << LayerDefine::Ground});
         EXPECT_TRUE(ground);
         const Vector3 place = ground ? ground->point : Vector3();
         human->Physics()->SetPosition(place);
@@ -279,7 +278,8 @@ protected:
         if (controller)
             controller->RequestMoveEnd();
         letGo = human->GetTransform()->Position();
-        for (int frame = 0; frame < 120 && (played.empty() || played.back() != MotionKey::Idle); ++frame) {
+        for (framesToIdle = 0; framesToIdle < 120 && (played.empty() || played.back() != MotionKey::Idle);
+             ++framesToIdle) {
             RunFrames();
             note();
         }
@@ -291,6 +291,8 @@ protected:
     Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     Handle<Character> human;
     Vector3 letGo;
+    /// How many frames after the stick was let go the idle came.
+    int framesToIdle = 0;
 };
 
 // A stride of the run loop lasts 0.7 seconds and follows a run start of 0.35; the left foot lands a quarter into the
@@ -306,6 +308,7 @@ TEST_F(SampleTownRun, LetGoDuringTheLoopTheHumanStopsOnTheNextFootThenStandsInIt
         SCOPED_TRACE(each.held);
         PlaceOnThePlaza();
         EXPECT_EQ(RunAndLetGo(each.held), (std::vector<MotionKey>{MotionKey::Run, each.stop, MotionKey::Idle}));
+        EXPECT_GE(framesToIdle, 12) << "the stop of 0.4 seconds plays first, the idle fading in over its last 0.2";
         EXPECT_GT(human->GetTransform()->Position().z, letGo.z + 0.5f) << "it slows down over the stop";
         // The stop's last steps fade into the idle.
         RunSeconds(0.5);
@@ -324,6 +327,7 @@ TEST_F(SampleTownRun, LetGoDuringTheRunStartTheHumanGoesStraightToIdle) {
     for (const double held : {0.1, 0.25}) {
         SCOPED_TRACE(held);
         EXPECT_EQ(RunAndLetGo(held), (std::vector<MotionKey>{MotionKey::Run, MotionKey::Idle}));
+        EXPECT_LE(framesToIdle, 3) << "as soon as the controller ends the move";
         EXPECT_EQ(human->onMoveEnd.Count(), 0U) << "the idle fallback is gone with the run start";
         RunSeconds(1);
         EXPECT_EQ(human->CurrentSequenceType(), MotionKey::Idle) << "the run does not come back";
