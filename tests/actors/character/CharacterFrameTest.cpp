@@ -179,6 +179,13 @@ struct CharacterFrame : testing::Test {
     Handle<Character> character;
 };
 
+TEST_F(CharacterFrame, AttachingAModuleGivesItBackAsItsOwnClass) {
+    const Ptr<NotingModule> module = Make<NotingModule>("tick", journal);
+    const Ptr<NotingModule> attached = character->AttachModule(module);
+    EXPECT_EQ(attached, module);
+    EXPECT_NE(std::ranges::find(character->Modules(), Ptr<CharacterModule>(module)), character->Modules().end());
+}
+
 TEST_F(CharacterFrame, CommandsRunBeforeTicksAndACommandQueuedByACommandRunsInTheSamePass) {
     character->AttachModule(Make<NotingModule>("tick", journal));
     auto first = Make<NotingCommand>("first", journal);
