@@ -80,6 +80,7 @@ void AIController::SetThinkingAcceleration(int32_t value) {
 const Ptr<TimeWatch>& AIController::TimeWatch() {
     if (!m_TimeWatch) {
         m_TimeWatch = Make<AI::TimeWatch>();
+        m_Watches = m_TimeWatch.Get();
     }
     return m_TimeWatch;
 }
@@ -88,10 +89,14 @@ const Ptr<TimeWatch>& AIController::TimeWatch() {
 
 void AIController::Initialize(const Ptr<AIData>& ai) {
     m_Data = ai;
+    m_FrameData = ai.Get();
     UnbindCharacter();
     m_UniqueId = 0;
     if (m_Data && m_Data->Chara) {
         m_BoundCharacter = m_Data->Chara;
+        m_OwnerPin = m_BoundCharacter.Pin();
+        m_FrameOwner = m_OwnerPin.Get();
+        m_OwnerIdentity = m_OwnerPin ? m_BoundCharacter.Identity() : nullptr;
         m_UniqueId = m_BoundCharacter->UniqueId();
         m_BoundCharacter->onPlayAction.Add(this, &AIController::OnPlayAction);
         m_BoundCharacter->onDamage.Add(this, &AIController::OnDamage);
@@ -105,6 +110,9 @@ void AIController::UnbindCharacter() {
         m_BoundCharacter->onDamage.Remove(this, &AIController::OnDamage);
     }
     m_BoundCharacter = nullptr;
+    m_OwnerPin = nullptr;
+    m_FrameOwner = nullptr;
+    m_OwnerIdentity = nullptr;
 }
 
 void AIController::SetupAI() {
@@ -157,12 +165,14 @@ void AIController::Release() {
     if (m_Data) {
         UnbindCharacter();
         const Ptr<AIData> data = std::exchange(m_Data, nullptr);
+        m_FrameData = nullptr;
         data->Release();
     }
     m_AIParameter = nullptr;
     m_ActionInfo.clear();
     ViewInfo = nullptr;
     m_TimeWatch = nullptr;
+    m_Watches = nullptr;
     m_WaitAttackAction = nullptr;
     m_WaitingPlayMotionKey = MotionKey::None;
 }
@@ -184,48 +194,57 @@ void AIController::EnemyPopState_Deactivated(const Ptr<EnemyPopState>& state) {
 
 // The frame.
 
+[[gnu::always_inline]] inline Character* AIController::FrameOwner() const {
+    // The pin holds the bound actor's lifeline, which no other object can take, so an equal identity is that actor;
+    // and a running component is not destroyed. Otherwise the handle answers.
+    if (m_OwnerIdentity && m_FrameData->Chara.Identity() == m_OwnerIdentity && m_FrameOwner->IsActiveAndEnabled()) {
+        return m_FrameOwner;
+    }
+    return m_FrameData->Chara.Get();
+}
+
 void AIController::UpdateStep() {
-    if (!m_Data || !m_Data->IsActive || !m_Data->Chara) {
+    if (!m_FrameData || !m_FrameData->IsActive) {
         return;
     }
-    // Every enemy passes here on every frame: the owner, checked alive above, is read once.
-    Character* const owner = m_Data->Chara.Get();
-    if (owner->IsDead() || !owner->IsActiveAndEnabled()) {
+    // Every enemy passes here on every frame: the owner, checked alive here, is read once.
+    Character* const owner = FrameOwner();
+    if (!owner || owner->IsDead() || !owner->IsActiveAndEnabled()) {
         return;
     }
     const float deltaTime = Engine::Clock::DeltaTime();
-    if (m_Data->AiId <= 0) {
+    if (m_FrameData->AiId <= 0) {
         OnUpdate(deltaTime);
         return;
     }
-    if (m_TimeWatch) {
-        m_TimeWatch->Update(deltaTime);
+    if (m_Watches) {
+        m_Watches->Update(deltaTime);
     }
     if (IsHeld(*owner)) {
         return;
     }
     OnUpdate(deltaTime);
     // The update may have released the data or its actor.
-    const Character* const chara = m_Data ? m_Data->Chara.Get() : nullptr;
+    const Character* const chara = m_FrameData ? FrameOwner() : nullptr;
     if (!chara) {
         return;
     }
     // The schedule first: on a frame it gives, the actor's next-attack flag, a line of its own, is not read.
-    const bool thinks = m_Data->IsScheduledFor(m_UniqueId) || chara->canTransitionToNextAttack;
+    const bool thinks = m_FrameData->IsScheduledFor(m_UniqueId) || chara->canTransitionToNextAttack;
     if (thinks && ViewInfo) {
         ViewInfo->Update(false);
     }
     try {
         // The schedule is asked once a frame: a thinking frame ticks as a forced one does.
         if (thinks) {
-            m_Data->Tick(true);
+            m_FrameData->Tick(true);
         } else {
-            m_Data->SkipTick();
+            m_FrameData->SkipTick();
         }
     } catch (const std::exception& error) {
         // A tree that raises ends this AI's thinking for its life; the others go on.
         VelkLog::AI().Error("[AI] {0} stops thinking: {1}", GetSceneObject()->Name(), error.what());
-        m_Data->AiId = 0;
+        m_FrameData->AiId = 0;
     }
     if (thinks) {
         m_WaitingPlayMotionKey = MotionKey::None;

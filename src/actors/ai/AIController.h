@@ -85,9 +85,16 @@ public:
     void PlayWarpEffect() const;
 
 private:
-    // What every frame reads of the controller, in one line of its own: a frame that does not think reads no other.
-    alignas(64) Ptr<AIData> m_Data;
-    Ptr<AI::TimeWatch> m_TimeWatch;
+    // What every frame reads of the controller, in one line of its own with the view, which a thinking frame reads:
+    // a frame reads no other. The data, the bound actor and the stopwatches by plain pointers, mirrors of what holds
+    // them below.
+    alignas(64) AIData* m_FrameData = nullptr;
+    /// The actor bound at Initialize, which m_OwnerPin keeps readable so that every frame asks it in place whether it
+    /// runs (a component that runs is not destroyed) rather than through its handle's lifeline, a line of its own; the
+    /// identity is that of the handle, by which a frame knows that the data still names this actor.
+    Character* m_FrameOwner = nullptr;
+    const void* m_OwnerIdentity = nullptr;
+    AI::TimeWatch* m_Watches = nullptr;
     /// The actor's unique id, which stays for its life: the schedule asks for it on every frame, and the actor keeps
     /// it in its parameter, a line that a frame that does not think need not read.
     int32_t m_UniqueId = 0;
@@ -100,6 +107,17 @@ protected:
 
 public:
     Ptr<AI::ViewInfo> ViewInfo;
+
+private:
+    Ptr<AIData> m_Data;
+    Ptr<Character> m_OwnerPin;
+    Ptr<AI::TimeWatch> m_TimeWatch;
+
+    /// The data's actor, found without reading its handle's lifeline while it is the bound one and runs; none once it
+    /// is gone.
+    Character* FrameOwner() const;
+
+public:
     Ptr<AI::AITargetList> AITargetList;
     Action<Ptr<ISkillModel>> onAttack;
     Ptr<WayPoint> InitialWayPoint;
