@@ -466,7 +466,9 @@ void SequencePlayer::SkipBeginTimes(float time) {
         if (time < event->GetBeginTime())
             break;
         ++m_NextEventBeginIndex;
-        const bool isDue = event->IsFull() ? BeginsInThisPass(*event) : event->GetEndTime() > time;
+        // Over only once the start point is past its end, as the end check has it: a one-shot at the start point, at
+        // 0 too, begins with the sequence rather than waiting for a loop, and no event ends that did not begin.
+        const bool isDue = event->IsFull() ? BeginsInThisPass(*event) : event->GetEndTime() >= time;
         if (isDue)
             BeginEvent(event, time - std::max(0.0f, event->GetBeginTime()));
     }

@@ -146,7 +146,7 @@ TEST_F(Footsteps, AMountedUnitStepsOnTheFieldsGrassAsAMountDoes) {
     ASSERT_TRUE(unit);
     EXPECT_EQ(RunFor(unit, 1), std::vector<std::string>{"ef_footstep_grass_mount"});
     EXPECT_NEAR(loudestStep, GRASS_LEVEL, 0.02f);
-    EXPECT_EQ(stepsHeard, 6) << "a hoof lands four times in each 0.6 seconds of the run, the first as it comes round";
+    EXPECT_EQ(stepsHeard, 7) << "a hoof lands four times in each 0.6 seconds of the run, the first as it begins";
 }
 
 TEST_F(Footsteps, NoOtherUnitOfThePartyMakesSteps) {

@@ -137,7 +137,11 @@ TEST_F(SequencePlayerTest, TimesTheEventsOfASequenceByItsClipTime) {
         {"a span under way at the start offset", {Span("x", 0.25f, 0.5f)}, 0.375f, {"B:x@0.13", "E:x"}},
         {"a span over before the start offset", {Span("x", 0.25f, 0.5f)}, 0.625f, {}},
         {"a one-shot", {Span("x", 0.25f, 0.25f)}, 0, {"B:x@0", "E:x"}},
-        {"a one-shot at the start ends unbegun", {Span("x", 0, 0)}, 0, {"E:x"}},
+        {"a one-shot at 0 begins with the sequence", {Span("x", 0, 0)}, 0, {"B:x@0", "E:x"}},
+        {"a one-shot at 0 with a start past 0", {Span("x", 0, 0)}, 0.375f, {}},
+        {"a one-shot at the start offset", {Span("x", 0.375f, 0.375f)}, 0.375f, {"B:x@0", "E:x"}},
+        {"a one-shot before the start offset", {Span("x", 0.25f, 0.25f)}, 0.375f, {}},
+        {"a span ending at the start offset", {Span("x", 0.25f, 0.375f)}, 0.375f, {"B:x@0.13", "E:x"}},
         {"a whole-sequence event, ended by the completion", {Whole("x")}, 0, {"B:x@0", "E:x"}},
         {"a span past the completion", {Span("x", 0.5f, 0.95f)}, 0, {"B:x@0", "E:x"}},
         {"begins come before ends",
@@ -209,6 +213,18 @@ TEST_F(SequencePlayerTest, ALoopRetimesItsSpansEachPassAndKeepsItsWholeEventsToT
     RunFrames();
     EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Run", "B:whole@0", "B:span@0", "E:span", "B:late@0", "B:span@0",
                                  "E:span", "B:span@0", "E:whole", "E:late", "E:span", "complete:Run", "play:Idle"));
+}
+
+TEST_F(SequencePlayerTest, ALoopFiresItsOneShotsOnceEachPassFromTheFirst) {
+    Start({Action("run_f", {{RUN, {Span("start", 0, 0), Span("mid", 0.5f, 0.5f), Span("end", 1, 1)}}})});
+    player->Play(MotionKey::Run, 0);
+    Run(2.5);
+    player->LoopEnd();
+    RunFrames();
+    EXPECT_THAT(log, ElementsAre("cancel:Idle", "play:Run",                                      //
+                                 "B:start@0", "E:start", "B:mid@0", "E:mid", "B:end@0", "E:end", //
+                                 "B:start@0", "E:start", "B:mid@0", "E:mid", "B:end@0", "E:end", //
+                                 "B:start@0", "E:start", "B:mid@0", "E:mid", "complete:Run", "play:Idle"));
 }
 
 TEST_F(SequencePlayerTest, ALoopEndThatTheSequenceControlsOnlyLeavesTheMarker) {

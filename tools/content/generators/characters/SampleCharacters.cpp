@@ -499,8 +499,8 @@ constexpr float MOUNT_RUN_STRIDE = 6;
 /// How far into the run each leg swings, from the front left: the legs land in turn a quarter of the run apart.
 constexpr std::array<float, 4> MOUNT_LEG_OFFSETS{0, 0.5f, 0.25f, 0.75f};
 
-/// Each hoof lands as its leg swings furthest forward, three quarters of the run after the leg's own offset. The hind
-/// right lands as the run loops, so its first step falls as the run comes round.
+/// Each hoof lands as its leg swings furthest forward, three quarters of the run after the leg's own offset: the hind
+/// right lands as the run begins.
 std::vector<SequenceLists::Event> MountRunFootsteps() {
     std::vector<SequenceLists::Event> steps;
     for (int leg = 0; leg < 4; ++leg) {
