@@ -244,7 +244,9 @@ void AIController::UpdateStep() {
     } catch (const std::exception& error) {
         // A tree that raises ends this AI's thinking for its life; the others go on.
         VelkLog::AI().Error("[AI] {0} stops thinking: {1}", GetSceneObject()->Name(), error.what());
-        m_FrameData->AiId = 0;
+        if (m_FrameData) {
+            m_FrameData->AiId = 0;
+        }
     }
     if (thinks) {
         m_WaitingPlayMotionKey = MotionKey::None;

@@ -105,8 +105,11 @@ bool AIData::CheckTickSchedule() const {
 }
 
 void AIData::Tick(bool force) {
+    // A node may end this AI's life and make its controller let go of the data: it is held until the tick is over,
+    // and a released AI ticks no more.
+    const Ptr<AIData> self = this;
     if (force || CheckTickSchedule()) {
-        for (int32_t ticks = 0; Eval && ticks < ThinkingAcceleration + 1; ++ticks) {
+        for (int32_t ticks = 0; IsActive && Eval && ticks < ThinkingAcceleration + 1; ++ticks) {
             Eval->Tick();
         }
     }

@@ -1,13 +1,18 @@
 #include "actors/ai/AIBuilder.h"
 #include "actors/ai/AIController.h"
 #include "actors/ai/AIData.h"
+#include "actors/ai/AINode.h"
 #include "actors/ai/VelkBehaviourTree.h"
 #include "actors/ai/director/GroupAI.h"
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "data/enemies/EnemyUnitModel.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/futures/Future.h"
 #include "framework/visualscripting/Blackboard.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 
@@ -15,6 +20,90 @@ namespace Velk::AI {
 namespace {
 
 using namespace Testing;
+
+/// What the node of the tree below does when it runs: once, then it only succeeds. It counts its runs.
+std::function<void()> duringTick;
+int runs = 0;
+
+struct LifeEndingNodeParam;
+
+class LifeEndingNode final : public InstantTask<LifeEndingNodeParam> {
+    bool DoTask() override {
+        ++runs;
+        if (duringTick) {
+            std::exchange(duringTick, nullptr)();
+        }
+        return true;
+    }
+};
+
+struct LifeEndingNodeParam final : ParamOf<LifeEndingNode, TaskParam> {};
+
+VELK_REGISTER(LifeEndingNodeParam) {
+    RegisterBehaviour(type, {"Test/LifeEndingNode"});
+}
+
+TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheFrameGoesOn) {
+    Resources::Add("LifeEndingTree.json", R"({"type": "Velk.AI.VelkBehaviourTree", "root":
+        {"type": "Nivora.BT.RootParam", "child": {"type": "LifeEndingNodeParam"}}})");
+    const auto tree = Resources::Load<VelkBehaviourTree>("LifeEndingTree");
+    struct Case {
+        const char* name;
+        int32_t acceleration;
+        bool raises;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"released", 0, false, false}, Case{"released with ticks to go", 2, false, false},
+                          Case{"released, then raising", 0, true, false}, Case{"given other data", 2, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+        enemy->InitFields();
+        enemy->SetParameter(nullptr, EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>()), nullptr);
+        const Handle<AIController> controller = enemy->GetSceneObject()->AddComponent<AIController>();
+        Weak<AIData> first;
+        {
+            // Only the controller holds the data, as for an enemy whose tree cannot be rewound.
+            const auto data = Make<AIData>();
+            data->Set(enemy, 101, 1, tree, Make<Nivora::VisualScripting::Blackboard>(), false);
+            data->ThinkingAcceleration = c.acceleration;
+            controller->Initialize(data);
+            controller->SetupAI();
+            ASSERT_TRUE(data->Eval);
+            first = data;
+        }
+        int ran = 0;
+        runs = 0;
+        duringTick = [&] {
+            ++ran;
+            if (c.replaced) {
+                const auto next = Make<AIData>();
+                next->Set(enemy, 102, 0, tree, Make<Nivora::VisualScripting::Blackboard>(), false);
+                controller->Release();
+                controller->Initialize(next);
+            } else {
+                controller->Release();
+            }
+            if (c.raises) {
+                throw Engine::InvalidOperationException("a broken node");
+            }
+        };
+        if (c.raises) {
+            ExpectError("stops thinking: a broken node");
+        }
+        RunFrames(3);
+        duringTick = nullptr;
+        EXPECT_EQ(ran, 1);
+        EXPECT_EQ(runs, 1) << "a released AI thinks on in the ticks left to its frame";
+        EXPECT_FALSE(first) << "the released data outlives its tick";
+        if (c.replaced) {
+            ASSERT_TRUE(controller->Data());
+            EXPECT_EQ(controller->Data()->EnemyId(), 102);
+        } else {
+            EXPECT_FALSE(controller->Data());
+        }
+        DestroyImmediately(enemy->GetSceneObject());
+    }
+}
 
 TEST(AIDataLifeTest, AGroupAndItsMembersLetEachOtherGo) {
     Weak<AIData> member;
