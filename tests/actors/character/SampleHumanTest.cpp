@@ -1,9 +1,8 @@
-#include "actors/assembly/CharacterBuilder.h"
+#include "support/game/SampleHuman.h"
 #include "actors/character/Character.h"
 #include "actors/character/LoopEndHandle.h"
 #include "actors/character/Placeholders.h"
 #include "actors/control/PlayerController.h"
-#include "actors/players/PlayerParameter.h"
 #include "actors/skills/SkillModule.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
@@ -15,7 +14,6 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
-#include "support/game/Records.h"
 
 namespace Velk {
 namespace {
@@ -41,13 +39,9 @@ Ptr<PlayerSkillModel> Skill(int attackId) {
 /// The sample human on foot, shown, with a status and without the player's input.
 struct SampleHuman : testing::Test {
     SampleHuman() {
-        PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, MountType::None, 0,
-                               CharacterBodyShape::Middle, MonsterCategory::Normal, nullptr);
-        param.PlayerParameter = Make<PlayerParameter>();
-        const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
-        EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
-        EXPECT_TRUE(loading->Succeeded()) << loading->GetError().Message();
-        human = loading->GetValue();
+        human = BuildSampleHuman(assets);
+        if (!human)
+            return;
         human->GetSceneObject()->SetActive(true);
         human->GetPlayerController()->SetEnableControl(false);
         human->SetParameter(Make<CharacterStatus>(1000, 100, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0,

@@ -1,13 +1,11 @@
-#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/control/PlayerController.h"
-#include "actors/players/PlayerParameter.h"
-#include "engine/content/Resources.h"
-#include "engine/scene/Instantiate.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraSettings.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/MainCamera.h"
+#include "support/game/SampleHuman.h"
 
 namespace Velk {
 namespace {
@@ -21,20 +19,10 @@ Vector3 Flat(Vector3 v) {
 /// The sample human on foot under the follow camera, driven by the pad and keyboard's requests.
 struct FieldControl : testing::Test {
     void SetUp() override {
-        Resources::Add("Test/FieldCamera.json", R"({
-            "CameraManager": {"m_MainCamera": "#Main"},
-            "/Main": {"Camera": {"isMain": true}}
-        })");
-        Instantiate(Resources::Load<SceneObject>("Test/FieldCamera"));
-        camera = CameraManager::I();
+        camera = StartMainCamera();
         camera->FollowCommonSetting()->MoveRotRangeCurve = Curve::Constant(0, 1, 1);
-        PlayerBuildParam param(1, 1, 1, MountType::None, 0, CharacterBodyShape::Middle, MonsterCategory::Normal,
-                               nullptr);
-        param.PlayerParameter = Make<PlayerParameter>();
-        const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
-        ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
-        ASSERT_TRUE(loading->Succeeded()) << loading->GetError().Message();
-        human = loading->GetValue();
+        human = BuildSampleHuman(assets);
+        ASSERT_TRUE(human);
         human->GetSceneObject()->SetActive(true);
         controller = human->GetPlayerController();
         ASSERT_TRUE(controller);

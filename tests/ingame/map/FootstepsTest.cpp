@@ -8,9 +8,7 @@
 #include "assets/AssetPath.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/content/Resources.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "ingame/LayerDefine.h"
@@ -21,6 +19,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Sounds.h"
 #include "support/game/Assets.h"
+#include "support/game/MainCamera.h"
 #include "support/game/Records.h"
 #include "support/game/SoundStage.h"
 
@@ -41,11 +40,7 @@ const std::vector<std::string> STEP_EFFECTS{"ef_footstep_grass", "ef_footstep_gr
 /// A sample map with the footstep table loaded, and the current player's unit built from the sample characters.
 struct Footsteps : testing::Test {
     Footsteps() {
-        Resources::Add("Test/FootstepsCamera.json", R"({
-            "CameraManager": {"m_MainCamera": "#Main"},
-            "/Main": {"Camera": {"isMain": true}}
-        })");
-        Instantiate(Resources::Load<SceneObject>("Test/FootstepsCamera"));
+        StartMainCamera();
         PlayerController::InitDummyTouchInfo();
         sounds.AddEffect(SE_ID::FOOTSTEP_GRASS, GRASS_LEVEL, 0.05);
         sounds.AddEffect(SE_ID::FOOTSTEP_ROCK, ROCK_LEVEL, 0.05);

@@ -1,11 +1,9 @@
-#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/control/PlayerController.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
-#include "actors/players/PlayerParameter.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
@@ -22,7 +20,9 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/Assets.h"
+#include "support/game/MainCamera.h"
 #include "support/game/Records.h"
+#include "support/game/SampleHuman.h"
 
 namespace Velk {
 namespace {
@@ -219,11 +219,7 @@ protected:
     static constexpr std::uint64_t HOME_TOWN = 10100000001;
 
     SampleTownRun() {
-        Resources::Add("Test/SampleTownRunCamera.json", R"({
-            "CameraManager": {"m_MainCamera": "#Main"},
-            "/Main": {"Camera": {"isMain": true}}
-        })");
-        Instantiate(Resources::Load<SceneObject>("Test/SampleTownRunCamera"));
+        StartMainCamera();
         PlayerController::InitDummyTouchInfo();
         maps->StartRoutine(
             maps->Initialize(Record<MapGenerateInfoModel>(Format(R"({{"Map": {{"MapId": {0}, "Type": {1}}}}})",
@@ -232,13 +228,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return maps->Initialized(); }));
         Physics::SyncTransforms();
 
-        PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, MountType::None, 0,
-                               CharacterBodyShape::Middle, MonsterCategory::Normal, nullptr);
-        param.PlayerParameter = Make<PlayerParameter>();
-        const auto loading = PlayerBuildParamExtensions::Human_NoAttack(param)->Build(assets);
-        EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
-        EXPECT_TRUE(loading->Succeeded()) << loading->GetError().Message();
-        human = loading->GetValue();
+        human = BuildSampleHuman(assets);
         if (!human)
             return;
         characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, human, nullptr, nullptr));
