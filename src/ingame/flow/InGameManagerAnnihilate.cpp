@@ -128,7 +128,7 @@ void InGameManager::PlaceAtQuestStart() {
         return;
     const float yaw = start->Rotation().y * Math::DEG_TO_RAD;
     const Vector3 direction(std::sin(yaw), 0, std::cos(yaw));
-    player->GetTransform()->SetPosition(start->Position());
+    player->RootTransform()->SetPosition(start->Position());
     player->LookDirectionImmediately(direction, true);
     player->PlayIdleImmediate();
     if (CameraManager::IsValid()) {

@@ -1,5 +1,9 @@
 #include "ingame/flow/InGameManager.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
@@ -14,7 +18,9 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +70,10 @@ TEST(InGameManagerMissionKinds, AreKeptOnceEachInValueOrderUntilTheMapEnds) {
 struct FreeWalkWipeOut : testing::Test {
     void SetUp() override {
         const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
+        map->StartRoutine(map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2},
+            "Gimmicks": [{"GimmickId": 1, "GimmickType": 7, "RelativePosition": {"x": 6, "y": 0, "z": -4},
+                          "RelativeRotation": {"x": 0, "y": 90, "z": 0}, "Param": "{}"}]})"),
+                                          nullptr, false));
         ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
@@ -99,6 +107,23 @@ TEST_F(FreeWalkWipeOut, InAFieldDuringItsEndingTutorialContinuesAtOnce) {
     RunSeconds(1);
     EXPECT_FALSE(quest->IsSetCompleteQuestStatus());
     EXPECT_FALSE(Down()) << "the continue has run to its end";
+}
+
+// The party stands up again at the quest's start point: the player itself goes there, turned as the point is, while a
+// point that stands in for it as a target elsewhere stays where it was.
+TEST_F(FreeWalkWipeOut, TheContinuePutsThePlayerItselfOnTheStartPointNotItsStandIn) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player =
+        RegisteredCharacter(*characters, "Player", {20, 0, 20}, GroupParameter(CharacterGroup::Player));
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<Character> standIn = StandIn(*player, {-9, 0, 9});
+    Enter(R"({"QuestId": 8, "QuestType": 3, "StageType": 1, "TutorialTypes": [58]})");
+    manager->OnAnnihilate();
+    RunSeconds(1);
+    ASSERT_FALSE(Down());
+    EXPECT_TRUE(IsNear(player->RootTransform()->Position(), {6, 0, -4}));
+    EXPECT_TRUE(IsNear(player->RootTransform()->Forward(), Vector3::Right()));
+    EXPECT_EQ(standIn->GetTransform()->Position(), Vector3(-9, 0, 9));
 }
 
 TEST(CutInTimeLimit, ShowsMinutesWithinTheHourAndTwoDigitSeconds) {
