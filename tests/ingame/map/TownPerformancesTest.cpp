@@ -16,6 +16,7 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/library/objects/SoundPlayback.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
@@ -257,6 +258,43 @@ TEST_F(ArrivalClock, ItEndsItselfWithTheDismountsFadeWhenTheSettingAsksBeforeThe
     const auto [late, lateOver] = Play(setting, 1, -1);
     EXPECT_NEAR(late, 1 + 4, Slack(1)) << "asked after the dismount's end: it ends with the blend";
     EXPECT_NEAR(lateOver, late, 1e-9);
+}
+
+// While points stand in for them as targets elsewhere, the run-in starts at the height of the player itself, which
+// stands on the end node, and the camera comes back behind the player looking the way the player itself faces, even
+// when its point has no node.
+TEST_F(ArrivalClock, TheRunInAndTheCameraGoByThePlayerItselfNotByItsStandIn) {
+    const auto character = [](const char* name, Vector3 position, float yaw) {
+        const Handle<Character> made = SceneObject::Create(name)->AddComponent<Character>();
+        made->InitFields();
+        made->RootTransform()->SetPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));
+        return made;
+    };
+    const Handle<Character> player = character("Player", {}, 0);
+    StandIn(*player, {0, 7, 0});
+    const Handle<Character> unit = character("Unit", {}, 0);
+    TownArrivalPerformance::AnimationSet clips;
+    clips.cameraHomeStart.push_back(Clip(1));
+    clips.cameraRideOff = Clip(4);
+    const Handle<Transform> start = SceneObject::Create("Start")->GetTransform();
+    start->SetPosition({10, 0, 10});
+    const Handle<Transform> end = SceneObject::Create("End")->GetTransform();
+    end->SetPosition({0, 2, 0});
+    TownArrivalSettingData::TownTypeSetting home;
+    home.townType = TownType::Home;
+    controller = Make<PerformanceController>(home, clips, TownArrivalSettingData::Load(), start, end);
+    controller->SetupCharacter(player, nullptr, unit, MountType::None, {});
+    controller->Ready();
+    controller->Start();
+    RunFrames();
+    EXPECT_EQ(start->Position(), Vector3(10, 2, 10)) << "the start node is levelled with the player itself";
+    controller->EndImmediate();
+    controller->Release();
+
+    const Handle<Character> turned = character("Turned", {3, 0, 3}, 90);
+    StandInWithoutNode(*turned);
+    PerformanceController::ResetCameraPosition(turned);
+    EXPECT_TRUE(IsNear(CameraManager::I()->Parameter()->lookForwardRequestDirection, Vector3::Right()));
 }
 
 /// The departure from the start of its clips on a virtual clock, with the mounting sound of a Strike mount playing.

@@ -36,7 +36,7 @@ void LevelWith(const Handle<Transform>& node, const Handle<Character>& character
     if (!node || !character)
         return;
     Vector3 position = node->Position();
-    position.y = character->GetTransform()->Position().y;
+    position.y = character->RootTransform()->Position().y;
     node->SetPosition(position);
 }
 
@@ -276,7 +276,7 @@ void PerformanceController::ResetCameraPosition(const Handle<Character>& target)
     camera->ChangeTargetCharacter(target);
     camera->ChangeFollowCamera(0);
     camera->MoveImmediate();
-    camera->LookDirection(target->GetTransform()->Forward(), true);
+    camera->LookDirection(target->RootTransform()->Forward(), true);
     camera->ReflectPropertyImmediate();
 }
 
