@@ -185,7 +185,7 @@ void TargetShotEvent::ChooseTargets(Character& character) {
         const Vector3 origin = character.RootTransform()->Position();
         const float range = m_Range * m_Range;
         for (const Handle<Character>& opponent : opponents)
-            if (opponent && (opponent->GetTransform()->Position() - origin).SqrMagnitude() <= range)
+            if (opponent && (opponent->RootTransform()->Position() - origin).SqrMagnitude() <= range)
                 inRange.push_back(opponent);
     }
     const auto pickRandom = [&] {

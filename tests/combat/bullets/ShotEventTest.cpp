@@ -176,7 +176,8 @@ TEST_F(ShotEventTest, ATargetShotFiresAtTheCurrentTargetOrFromTheNoTargetNodeWit
 }
 
 // A model may name a point that stands in for its character as a target, elsewhere and turned another way. A shooter
-// still shoots from its own root and the nodes under it, turned as it is, at opponents in range of where it stands.
+// still shoots from its own root and the nodes under it, turned as it is, at opponents standing in range of where it
+// stands; a shot at one goes to the point that stands in for it as a target, wherever that is.
 TEST_F(ShotEventTest, AShooterShootsFromItsOwnRootAndNodesNotFromItsStandIn) {
     const auto node = SceneObject::Create("Muzzle", shooter->RootTransform());
     node->GetTransform()->SetLocalPosition({0, 1, 0.5f});
@@ -199,7 +200,9 @@ TEST_F(ShotEventTest, AShooterShootsFromItsOwnRootAndNodesNotFromItsStandIn) {
     EXPECT_TRUE(IsNear(shot->GetTransform()->Forward(), Vector3::Forward())) << "turned as the shooter is";
 
     const Handle<CharacterManager> registry = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    RegisteredCharacter(*registry, "Opponent", {0, 0, 5}, GroupParameter(CharacterGroup::Enemy));
+    const Handle<Character> opponent =
+        RegisteredCharacter(*registry, "Opponent", {0, 0, 5}, GroupParameter(CharacterGroup::Enemy));
+    StandIn(*opponent, {40, 0, 40});
     TargetShotEvent atOpponents;
     atOpponents.SetTargetShotType(TargetShotTargetType::AllInRange);
     atOpponents.SetRange(6);
@@ -207,9 +210,9 @@ TEST_F(ShotEventTest, AShooterShootsFromItsOwnRootAndNodesNotFromItsStandIn) {
     atOpponents.SetOffset({1, 0, 0});
     Prepare(atOpponents, {1});
     Begin(atOpponents);
-    ASSERT_EQ(manager->LiveBulletCount(), 3u) << "the opponent 5 from the shooter is in range";
-    EXPECT_NEAR(Vector3::Distance(manager->LiveBullets().back()->GetTransform()->Position(), {1, 0, 5}), 0, 1e-4f)
-        << "shifted in the shooter's own frame";
+    ASSERT_EQ(manager->LiveBulletCount(), 3u) << "the opponent standing 5 from the shooter is in range";
+    EXPECT_NEAR(Vector3::Distance(manager->LiveBullets().back()->GetTransform()->Position(), {41, 0, 40}), 0, 1e-4f)
+        << "at the point that stands in for it as a target, shifted in the shooter's own frame";
 }
 
 // A shot along the ground leans with the slope under the shooter itself, not under a point that stands in for it
