@@ -33,9 +33,14 @@ const TypeInfo& TypeRegistry::Of(const std::type_info& id) {
         const std::type_info* Id;
         const TypeInfo* Type;
     };
-    [[gnu::tls_model("initial-exec")]] thread_local std::array<Recent, 251> recents = {};
-    Recent& recent = recents[reinterpret_cast<std::uintptr_t>(&id) % recents.size()];
-    if (recent.Id != &id) {
+    // Two ways to a set, the last looked up first: two types of one set, as a character's build uses many, do not put
+    // each other out on every look-up.
+    using Set = std::array<Recent, 2>;
+    [[gnu::tls_model("initial-exec")]] alignas(sizeof(Set)) thread_local std::array<Set, 251> recents = {};
+    Set& set = recents[reinterpret_cast<std::uintptr_t>(&id) % recents.size()];
+    if (set[0].Id == &id) [[likely]]
+        return *set[0].Type;
+    if (set[1].Id != &id) {
         Registry& registry = TheRegistry();
         const std::scoped_lock lock(registry.Mutex);
         TypeInfo*& type = registry.Types[&id];
@@ -43,9 +48,10 @@ const TypeInfo& TypeRegistry::Of(const std::type_info& id) {
             type = new TypeInfo(id);
             registry.QualifiedNames.insert(type->m_QualifiedName);
         }
-        recent = {&id, type};
+        set[1] = {&id, type};
     }
-    return *recent.Type;
+    std::swap(set[0], set[1]);
+    return *set[0].Type;
 }
 
 const TypeInfo& TypeRegistry::Define(const std::type_info& id, const Detail::TypeOperations& operations) {
