@@ -19,11 +19,15 @@ bool IsInManifest(const AssetPath::AssetPathData& name, bool required) {
     return false;
 }
 
+template class CheckedSingleAsset<SceneObject>;
+
 std::string ModelPrefabAsset::FailedRequiredAsset() const {
     if (!Completed() || GetAsset())
         return {};
     return AssetName().AssetName;
 }
+
+MonsterPrefabAsset::~MonsterPrefabAsset() = default;
 
 AssetPath::SharedPathData HumanFaceAtlasAsset::CreateAssetName() const {
     constexpr const char* HIGH_RES_SUFFIX = "_high";

@@ -57,6 +57,9 @@ private:
     bool m_Missing = false;
 };
 
+// Instanced once, in the library, rather than wherever a model asset is made.
+extern template class CheckedSingleAsset<SceneObject>;
+
 /// A model template that the build cannot do without.
 class ModelPrefabAsset : public CheckedSingleAsset<SceneObject> {
 public:
@@ -109,6 +112,7 @@ private:
 class MonsterPrefabAsset final : public ModelIdAsset<ModelPrefabAsset, AssetPath::MonsterModel> {
 public:
     using ModelIdAsset::ModelIdAsset;
+    ~MonsterPrefabAsset() override;
 };
 
 /// A battle object's model: the gimmick of its record, by the gimmick's asset name in lower case.
