@@ -43,10 +43,9 @@ namespace {
 /// The owner of an AI without data, at namespace scope: asked on every frame, it costs no guard.
 const Handle<Character> NO_OWNER;
 
-/// Held by a status effect: its schedule does not advance.
+/// Held by a status effect: its schedule does not advance. The character keeps the ban in the line of its death flag.
 bool IsHeld(const Character& owner) {
-    const EnchantStatus* enchant = owner.GetEnchantStatus().Get();
-    return enchant && !enchant->CanFlickSkill();
+    return owner.IsFlickSkillForbidden();
 }
 
 } // namespace

@@ -80,6 +80,9 @@ public:
     bool canTransitionToNextAttack = false;
 
 private:
+    /// Mirrors whether the status effects forbid flick skills, kept by the restriction module that counts them: an AI
+    /// asks it on every frame, in this line.
+    bool m_IsFlickSkillForbidden = false;
     CharacterGroup m_GroupType = CharacterGroup::Player;
     MotionKey m_CurrentSequenceType = MotionKey::Idle;
     /// Whether the status has body parts to aim at, as of the status revision beside it.
@@ -269,6 +272,10 @@ public:
     CharacterState State() const;
     /// While the death module is on.
     bool IsDead() const { return m_IsDead; }
+    /// While a status effect forbids flick skills; an AI is held then.
+    bool IsFlickSkillForbidden() const { return m_IsFlickSkillForbidden; }
+    /// For the restriction module of the character's status effects, whenever its count of that ban changes.
+    void SetFlickSkillForbidden(bool forbidden) { m_IsFlickSkillForbidden = forbidden; }
     bool CanAttack() const;
     bool CanMove() const;
     bool IsControllableState() const;

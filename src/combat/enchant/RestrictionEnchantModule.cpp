@@ -20,16 +20,26 @@ std::size_t IndexOf(RestrictionEnchantModule::RestrictionFlag flag) {
 
 void RestrictionEnchantModule::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
+    MirrorFlickSkillForbid();
 }
 
 void RestrictionEnchantModule::Register(RestrictionFlag flag) {
     ++m_CheckFlags.at(IndexOf(flag));
+    if (flag == RestrictionFlag::FlickSkillForbid)
+        MirrorFlickSkillForbid();
 }
 
 void RestrictionEnchantModule::Unregister(RestrictionFlag flag) {
     int32_t& count = m_CheckFlags.at(IndexOf(flag));
     if (count > 0)
         --count;
+    if (flag == RestrictionFlag::FlickSkillForbid)
+        MirrorFlickSkillForbid();
+}
+
+void RestrictionEnchantModule::MirrorFlickSkillForbid() const {
+    if (m_Character)
+        m_Character->SetFlickSkillForbidden(!CanFlickSkill());
 }
 
 void RestrictionEnchantModule::Run() {
@@ -88,6 +98,9 @@ void RestrictionEnchantModule::ReleasePlayerCtrl() {
 
 void RestrictionEnchantModule::OnDetach() {
     ReleasePlayerCtrl();
+    // The character's status effects no longer count here; a module attached in this one's place says what they ban.
+    if (m_Character)
+        m_Character->SetFlickSkillForbidden(false);
     m_Character = nullptr;
 }
 

@@ -104,6 +104,8 @@ protected:
 
 private:
     void ReleasePlayerCtrl();
+    /// Tells the character whether flick skills are forbidden, which its AI reads on every frame.
+    void MirrorFlickSkillForbid() const;
 
     Handle<Character> m_Character;
     Ptr<EnchantPlayerControl> m_EnchantPlayerCtrl;

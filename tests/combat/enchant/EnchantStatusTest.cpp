@@ -43,12 +43,31 @@ TEST_F(EnchantStatusTest, RestrictionsAreCountedSoOverlappingStatesKeepThemUntil
     restriction->Unregister(Flag::FlickSkillForbid);
     restriction->Stop();
     EXPECT_FALSE(Enchant()->CanFlickSkill()) << "one state still forbids it";
+    EXPECT_TRUE(character->IsFlickSkillForbidden()) << "the character mirrors the ban";
     EXPECT_TRUE(restriction->IsActive());
     restriction->Unregister(Flag::FlickSkillForbid);
     restriction->Unregister(Flag::FlickSkillForbid);
     restriction->Stop();
     EXPECT_TRUE(Enchant()->CanFlickSkill());
+    EXPECT_FALSE(character->IsFlickSkillForbidden());
     EXPECT_FALSE(restriction->IsActive()) << "off once nothing is counted";
+}
+
+// The character's mirror of the flick-skill ban follows only the module that counts its own status effects: other
+// restrictions leave it, and a list of status effects rebooted or replaced takes the ban with it.
+TEST_F(EnchantStatusTest, TheCharacterMirrorsTheFlickSkillBanOfItsOwnStatusEffects) {
+    Enchant()->Restriction()->Register(Flag::MoveForbid);
+    EXPECT_FALSE(character->IsFlickSkillForbidden());
+    Enchant()->Restriction()->Register(Flag::FlickSkillForbid);
+    ASSERT_TRUE(character->IsFlickSkillForbidden());
+    const Ptr<EnchantStatus> kept = Enchant();
+    character->SetParameter(nullptr, nullptr, kept);
+    EXPECT_TRUE(kept->CanFlickSkill()) << "the reboot counts nothing";
+    EXPECT_FALSE(character->IsFlickSkillForbidden());
+    kept->Restriction()->Register(Flag::FlickSkillForbid);
+    character->SetParameter(nullptr, nullptr, Make<EnchantStatus>());
+    EXPECT_TRUE(Enchant()->CanFlickSkill());
+    EXPECT_FALSE(character->IsFlickSkillForbidden()) << "a new list of status effects";
 }
 
 TEST_F(EnchantStatusTest, BuildUpIsForbiddenOnlyForItsOwnState) {
@@ -115,6 +134,7 @@ TEST_F(EnchantStatusTest, StatusEffectsHandedOnFromADestroyedCharacterRebootForT
     EXPECT_TRUE(kept->CanFlickSkill());
     kept->Restriction()->Register(RestrictionEnchantModule::RestrictionFlag::FlickSkillForbid);
     EXPECT_FALSE(kept->CanFlickSkill()) << "the checks read the restrictions of the next one";
+    EXPECT_TRUE(next->IsFlickSkillForbidden());
     kept->Restriction()->Register(RestrictionEnchantModule::RestrictionFlag::StopCoolTime);
     EXPECT_TRUE(kept->IsStopSkillCoolTime());
 }
