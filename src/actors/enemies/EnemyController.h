@@ -13,8 +13,9 @@ class VelkBehaviourTree;
 } // namespace AI
 
 /// The AI controller of every enemy: wires its behaviour tree, search tree, AI data and skill slots together for
-/// each life of the actor.
-class EnemyController : public AI::AIController {
+/// each life of the actor. Made once per actor, and aligned to a cache line, it takes its memory from the recycled
+/// blocks: the ordinary allocator's aligned blocks come from its slowest path.
+class EnemyController : public AI::AIController, public Recycled {
 public:
     ~EnemyController() override;
 
