@@ -65,9 +65,11 @@ public:
     }
 
 private:
-    Nivora::VisualScripting::BlackboardAccessor<T> m_Key;
+    // The flag and the constant first, so that a node can keep them and the key's head on one line after a line's
+    // other members.
     T m_Value = T();
     bool m_IsBound = false;
+    Nivora::VisualScripting::BlackboardAccessor<T> m_Key;
 };
 
 } // namespace Velk::AI

@@ -4,15 +4,11 @@
 
 namespace Nivora::VisualScripting {
 
-void Blackboard::KeysChanged() {
-    SpreadChange(++s_KeyGeneration);
-}
-
-void Blackboard::SpreadChange(std::uint64_t generation) {
-    m_ChainGeneration = generation;
+void Blackboard::SpreadChange() {
+    m_ChainGeneration = ++s_KeyGeneration;
     for (const Weak<Blackboard>& child : m_Children) {
         if (child) {
-            child->SpreadChange(generation);
+            child->SpreadChange();
         }
     }
 }
@@ -103,7 +99,6 @@ Value Blackboard::Find(std::string_view key, const TypeInfo& type, BlackboardSlo
 }
 
 void Blackboard::Locate(std::string_view key, BlackboardSlot& slot) const {
-    slot.m_Board = this;
     slot.m_Generation = m_ChainGeneration;
     slot.m_Nearest = nullptr;
     slot.m_Depth = 0;

@@ -10,13 +10,14 @@ namespace Nivora::VisualScripting {
 
 class Blackboard;
 
-/// What the usual reads through a slot test: the blackboard it was found at, when, and the key's entry there. An owner
-/// that reads several keys on every run can keep this much of each slot together, and the rest apart.
+/// What the usual reads through a slot test: the state of the blackboard it was found at, and the key's entry there.
+/// An owner that reads several keys on every run can keep this much of each slot together, and the rest apart.
 class BlackboardSlotHead {
 protected:
     friend class Blackboard;
 
-    const Blackboard* m_Board = nullptr;
+    /// The generation of the blackboard where the slot was found, which names that blackboard too: no two blackboards
+    /// ever have the same (see Blackboard::SpreadChange). 0, which none has, for a slot not found yet.
     std::uint64_t m_Generation = 0;
     /// The key's entry in that blackboard; none where it has no such key, or where the chain is longer than a slot
     /// holds and every read looks the key up.
@@ -390,33 +391,34 @@ private:
     void Locate(std::string_view key, BlackboardSlot& slot) const;
     /// The entry of this blackboard that an up-to-date slot holds for its key, or none.
     [[gnu::always_inline]] const Entry* NearestEntry(const BlackboardSlotHead& slot) const {
-        return slot.m_Board == this && slot.m_Generation == m_ChainGeneration
-                   ? static_cast<const Entry*>(slot.m_Nearest)
-                   : nullptr;
+        return slot.m_Generation == m_ChainGeneration ? static_cast<const Entry*>(slot.m_Nearest) : nullptr;
     }
     /// Brings the slot up to date; false when the chain is too long for it to hold. A slot that is up to date answers
     /// here, without a call.
     bool Chain(std::string_view key, BlackboardSlot& slot) const {
-        if (slot.m_Board != this || slot.m_Generation != m_ChainGeneration) {
+        if (slot.m_Generation != m_ChainGeneration) {
             Locate(key, slot);
         }
         return slot.m_Depth != 0;
     }
     /// This board gained or lost a key, or came to be: the slots found through it or its descendants must look again.
-    void KeysChanged();
-    void SpreadChange(std::uint64_t generation);
+    void KeysChanged() { SpreadChange(); }
+    /// Gives this board and each of its descendants a generation of its own, later than any before it on any board:
+    /// a slot's generation thus names the board it was found at as well as the state of its chain.
+    void SpreadChange();
     /// The key's entry, without a provider.
     Entry& Claim(std::string_view key);
     Entry& Claim(std::string_view key, BlackboardSlot& slot);
 
-    /// Counts the changes of every blackboard's keys, so that each change is later than any before it on any board.
+    /// Counts the generations handed out to every blackboard, so that each is later than any before it on any board.
     static inline std::uint64_t s_KeyGeneration = 1;
 
     Ptr<Blackboard> m_Parent;
     /// The boards made with this one as their parent, which its changes reach.
     std::vector<Weak<Blackboard>> m_Children;
-    /// The count at the latest change of this board or of one of its parents: a slot found at another looks again. A
-    /// board made where a gone one was starts at a count that no slot holds.
+    /// The count at the latest change of this board or of one of its parents, which no other board has: a slot found
+    /// at another board, or before that change, looks again. A board made where a gone one was starts at a count that
+    /// no slot holds.
     std::uint64_t m_ChainGeneration = 0;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> m_Dic;
 };

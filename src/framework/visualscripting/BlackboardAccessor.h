@@ -40,7 +40,7 @@ struct Overridable : OverridableBase {
 
 /// An element's handle on one key. Without a blackboard it reads the default and writes nothing.
 ///
-/// What a node's run reads of it, where its key lay at the last read, takes the first 24 bytes, so that the handles of
+/// What a node's run reads of it, where its key lay at the last read, takes the first 16 bytes, so that the handles of
 /// a node share its cache lines; the key, and where it lies further up the chain, are kept apart until first needed.
 template <class T>
 class BlackboardAccessor {
@@ -194,6 +194,6 @@ private:
     std::unique_ptr<Far> m_Far;
 };
 
-static_assert(sizeof(BlackboardAccessor<bool>) == 32);
+static_assert(sizeof(BlackboardAccessor<bool>) == 24);
 
 } // namespace Nivora::VisualScripting

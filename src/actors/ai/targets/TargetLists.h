@@ -73,11 +73,11 @@ class InitTypeTargetList final : public Decorator<InitTypeTargetListParam> {
     void AddOpponentTarget(const Character* owner, AITargetList& list);
     void AddFriendTarget(const Character* owner, AITargetList& list);
 
-    // What every run reads, together.
-    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
-    OwnerAccessor m_Owner;
+    // What every run reads, together on the line after the node's own.
     HeldSetting<CharacterTargetType> m_HeldTargetType;
     HeldSetting<bool> m_HeldIsPrioritizeLeaderTarget;
+    TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
+    OwnerAccessor m_Owner;
 
     ControllerAccessor m_AICtrl;
     BlackboardAccessor<bool> m_IsLeader = std::string(IS_LEADER_KEY);
@@ -122,12 +122,12 @@ private:
     bool Check(const Character* owner, TargetListDistanceCondParam::CenterType center, float sqrRange,
                MathematicalSymbol symbol, const Handle<Character>& candidate);
 
-    // What every run reads, together: the range is mostly bound to the owner's search range.
+    // What every run reads, together on two lines: the range is mostly bound to the owner's search range.
+    HeldSetting<TargetListDistanceCondParam::CenterType> m_HeldCenter;
+    HeldSetting<MathematicalSymbol> m_HeldMathematicalSymbol;
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
     HeldBoundSetting<float> m_HeldRange;
-    HeldSetting<TargetListDistanceCondParam::CenterType> m_HeldCenter;
-    HeldSetting<MathematicalSymbol> m_HeldMathematicalSymbol;
 
     ParameterBinding<float> m_Range = "Range";
 
