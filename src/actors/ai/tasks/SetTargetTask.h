@@ -18,14 +18,16 @@ private:
     void OnPrepare(const SetTargetTaskParam& param) override;
     bool DoTask() override;
 
-    // What every run reads, together.
-    OwnerAccessor m_Owner;
+    /// Only for a leader's target, here where it fills the rest of the base's last line, which a run does not touch.
+    BlackboardAccessor<Handle<Character>> m_Leader = std::string(AI_LEADER_CHARACTER_KEY);
+
+    // What every run reads, together on the two lines after.
     HeldSetting<TargetType> m_HeldTargetType;
+    OwnerAccessor m_Owner;
     TargetListAccessor m_TargetList = std::string(AI_TARGET_LIST_KEY);
     TargetAccessor m_Target = std::string(AI_TARGET_KEY);
     BlackboardAccessor<bool> m_IsDiscovered;
 
-    BlackboardAccessor<Handle<Character>> m_Leader = std::string(AI_LEADER_CHARACTER_KEY);
     ControllerAccessor m_AICtrl;
     ParameterBinding<TargetType> m_TargetType = "TargetType";
 };

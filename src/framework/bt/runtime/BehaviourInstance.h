@@ -203,13 +203,28 @@ Ptr<U> CastCached(const Ptr<T>& from) {
 /// Gives a kind of node its parameter as a T.
 template <class T, class Kind = BehaviourInstanceBase>
 class BehaviourInstance : public Kind {
+    /// A T that is a parameter class is reached from the parameter that the node keeps; one that is a set of settings
+    /// that parameters have is cast once, at preparation.
+    static constexpr bool IS_PARAM_CLASS = std::derived_from<T, BehaviourParam>;
+
 public:
-    const Ptr<T>& GetParam() const { return m_TypedParam; }
+    /// The parameter that the node keeps, as a T, for the length of a call: its preparation checked that it is one. A
+    /// parameter class takes the node no handle of its own, so that the class's own members start a line earlier.
+    T* GetParam() const {
+        if constexpr (IS_PARAM_CLASS) {
+            return static_cast<T*>(this->Param().Get());
+        } else {
+            return m_Settings;
+        }
+    }
 
     void CallOnPrepare() final {
-        m_TypedParam = CastCached<T>(this->Param());
+        const Ptr<T> param = CastCached<T>(this->Param());
+        if constexpr (!IS_PARAM_CLASS) {
+            m_Settings = param.Get();
+        }
         Kind::CallOnPrepare();
-        OnPrepare(*m_TypedParam);
+        OnPrepare(*param);
     }
 
 protected:
@@ -217,7 +232,9 @@ protected:
     virtual void OnPrepare(const T& /*param*/) {}
 
 private:
-    Ptr<T> m_TypedParam;
+    struct None {};
+    /// The parameter as its settings, which the parameter that the node keeps holds.
+    [[no_unique_address]] std::conditional_t<IS_PARAM_CLASS, None, T*> m_Settings{};
 };
 
 /// A list linked through the nodes themselves. A node is in at most one, so adding it takes it out of any other.
