@@ -197,6 +197,19 @@ TEST_F(DamagePipelineTest, ABlowTurnsAndCarriesItsVolumeOnTheCharacterNotOnItsSt
     AttackCollision::RemoveSphere(volume, attacker.Get());
 }
 
+// A straight hit lands on the side of the target that faces where the attacker itself stands, whatever point stands
+// in for the attacker as a target.
+TEST_F(DamagePipelineTest, AStraightHitLandsOnTheSideFacingTheAttackerNotItsStandIn) {
+    target = Bare("Enemy", Enemy(1000), 1000, LayerDefine::Enemy, {});
+    Testing::StandIn(*attacker, {0, 0, 20});
+    std::optional<Vector3> impact;
+    attacker->CharacterHit()->onHit.Add([&](const HitProcessInfo& hit) { impact = hit.GetHitEffectPosition(); });
+    const auto volume = Strike(Attack(10));
+    ASSERT_TRUE(Testing::RunUntil([&] { return impact.has_value(); }, 1));
+    EXPECT_LT(impact->z, 0) << "on the target's side towards the attacker, 5 behind it";
+    AttackCollision::RemoveSphere(volume, attacker.Get());
+}
+
 TEST_F(DamagePipelineTest, BehaviourChangeStepsCapAHit) {
     struct Case {
         bool stagger;

@@ -139,7 +139,7 @@ void CharacterHitHandler::OnHit(const HitInfo& hitInfo, AttackCollider& collider
 Vector3 CharacterHitHandler::ImpactOrigin(const AttackCollider& collider) const {
     if (collider.IsBullet || collider.AttackVectorType == AttackVectorType::Center || !m_Character)
         return collider.CachedTransform->Position();
-    return m_Character->GetTransform()->Position();
+    return m_Character->RootTransform()->Position();
 }
 
 void CharacterHitHandler::RunPreDamagePassives(HitProcessInfo& hit, Character& target,
