@@ -224,7 +224,7 @@ std::optional<Vector3> ParabolicTrajectory::PredictedDirection() const {
     const float vertical = m.y / dt;
     const Vector3 p = GetTargetPosition();
     const float t = Vector3::Distance(p, m_BeginPosition) / m_Speed;
-    const Handle<Transform> target = character->GetTransform();
+    const Handle<Transform>& target = character->RootTransform();
     const Vector3 q = p + target->Forward() * (t * horizontal) + target->Up() * (vertical * t);
     return AimedDirection(q, t, false);
 }

@@ -2,6 +2,8 @@
 
 #include "BulletRig.h"
 #include "engine/physics/PhysicsBody.h"
+#include "support/engine/NearVectors.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -60,6 +62,25 @@ TEST_F(TrajectoryTest, ABulletThatStopsOnTheGroundRestsAtItsDetectionRadius) {
     EXPECT_NEAR(rest.y, 0.5f, 1e-4f);
     RunSeconds(1);
     EXPECT_EQ(bullet->GetTransform()->Position(), rest) << "it no longer moves";
+}
+
+// A shot that leads a character reads the character's own movement and facing, so a point that stands in for it as a
+// target without a node of its own still gets a predicted aim: at that point, raised for its distance rather than at
+// the launch angle of a shot without a target.
+TEST_F(TrajectoryTest, AShotLeadingACharacterAimsAtItsStandInByTheCharacterItself) {
+    const Handle<Character> target = Shooter("Target", CharacterGroup::Enemy);
+    target->RootTransform()->SetPosition({6, 0, 4});
+    Testing::StandInWithoutNode(*target);
+    const auto data = Definition<ParabolicBulletData>(20, 5);
+    data->m_IsAutoTargetPrediction = true;
+    const auto bullet = Shoot(data, {0, 1, -10}, Quaternion::Identity(), Handle<ITargetable>(target));
+    const Vector3 launch = bullet->Trajectory().As<ParabolicTrajectory>()->LaunchVelocity().Normalized();
+    const Vector3 toPoint = target->GetBulletTargetPosition() - Vector3(0, 1, -10);
+    EXPECT_TRUE(IsNear(Vector3(launch.x, 0, launch.z).Normalized(), Vector3(toPoint.x, 0, toPoint.z).Normalized()))
+        << "towards the point";
+    const float elevation = std::asin(launch.y) * 57.29578f;
+    EXPECT_GT(elevation, 0);
+    EXPECT_LT(elevation, 30) << "not the 45 degrees of a shot without a target";
 }
 
 TEST_F(TrajectoryTest, AHomingBulletUnderHeightLockFliesLevelTowardItsTarget) {
