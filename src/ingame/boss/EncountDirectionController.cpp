@@ -206,12 +206,12 @@ Routine EncountDirectionController::NormalDirection() {
                                            data->BlurKeepDuration, data->BlurEndDuration);
 
     const Handle<Character>& lead = m_TargetEnemys.front();
-    Vector3 toBoss = (lead ? lead->GetTransform()->Position() : Vector3::Zero()) - MainCameraPosition();
+    Vector3 toBoss = (lead ? lead->RootTransform()->Position() : Vector3::Zero()) - MainCameraPosition();
     toBoss.y = 0;
     const Vector3 forward = toBoss.Normalized();
     const Vector3 side(-forward.z, 0, forward.x);
     for (const GeneralBossDirectionData::FixCameraDirection& view : data->Directions) {
-        const Handle<Transform> player = m_Player ? m_Player->GetTransform() : nullptr;
+        const Handle<Transform> player = m_Player ? m_Player->RootTransform() : nullptr;
         const Vector3 origin = player ? player->Position() : Vector3::Zero();
         const Vector3 up = player ? player->Up() : Vector3::Up();
         const Vector3 position =
@@ -434,25 +434,25 @@ std::pair<Vector3, Vector3> EncountDirectionController::CalcBossFraming(float fi
     if (m_TargetEnemys.size() < 2) {
         const Handle<Character>& lead = m_TargetEnemys.front();
         const Vector3 position = CalcWholeVisibleCameraPosition(lead);
-        return {position, (lead ? lead->GetTransform()->Position() : Vector3::Zero()) - position};
+        return {position, (lead ? lead->RootTransform()->Position() : Vector3::Zero()) - position};
     }
     std::vector<Vector3> positions;
     std::vector<Vector3> statusPoints;
     for (const Handle<Character>& target : m_TargetEnemys) {
         if (!target)
             continue;
-        positions.push_back(target->GetTransform()->Position());
+        positions.push_back(target->RootTransform()->Position());
         statusPoints.push_back(target->Transforms() ? target->Transforms()->StatusUIPosition() : positions.back());
     }
     const Handle<Character> player = m_Player ? m_Player : CurrentPlayer();
-    return CalcMultiBossFraming(positions, statusPoints, player ? player->GetTransform()->Position() : Vector3::Zero(),
+    return CalcMultiBossFraming(positions, statusPoints, player ? player->RootTransform()->Position() : Vector3::Zero(),
                                 fieldOfView);
 }
 
 Vector3 EncountDirectionController::CalcWholeVisibleCameraPosition(const Handle<Character>& target) const {
     if (!target)
         return Vector3::Zero();
-    const Handle<Transform> transform = target->GetTransform();
+    const Handle<Transform> transform = target->RootTransform();
     std::optional<Bounds> bounds;
     for (const Handle<SkinnedMeshRenderer>& renderer :
          target->GetSceneObject()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {

@@ -34,6 +34,7 @@
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
 #include "support/game/Texts.h"
@@ -211,6 +212,33 @@ TEST(EncountDirection, TheCameraFlightEndsOnceWithPlayBackWhetherSkippedAtAnyWai
         EXPECT_TRUE(rig.FollowsThePlayer());
         EXPECT_TRUE(rig.BossesShown());
     }
+}
+
+// The flight frames the player and the bosses where they stand: points that stand in for them as targets elsewhere,
+// turned another way, leave each view of it as it is without them.
+TEST(EncountDirection, TheFlightFramesThePlayerAndTheBossesNotTheirStandIns) {
+    const auto views = [](bool withStandIns) {
+        EncountRig rig;
+        if (withStandIns) {
+            StandIn(*rig.player, {30, 4, -20})->GetTransform()->SetRotation(Quaternion::Euler(0, 120, 0));
+            for (const Handle<Velk::Character>& boss : rig.bosses)
+                StandIn(*boss, {-25, 6, 40})->GetTransform()->SetRotation(Quaternion::Euler(0, 200, 0));
+        }
+        rig.Play(Type::DungeonBoss, rig.data);
+        std::vector<Vector3> positions;
+        double elapsed = 0;
+        for (const double at : {0.1, 0.3, 0.5}) {
+            RunSeconds(at - std::exchange(elapsed, at));
+            positions.push_back(rig.cameras->Behaviour(CameraBehaviourType::Operating)->Property()->position);
+        }
+        return positions;
+    };
+    const std::vector<Vector3> plain = views(false);
+    const std::vector<Vector3> standingIn = views(true);
+    ASSERT_EQ(plain.size(), standingIn.size());
+    for (std::size_t view = 0; view < plain.size(); ++view)
+        EXPECT_TRUE(IsNear(standingIn[view], plain[view])) << "view " << view;
+    EXPECT_FALSE(IsNear(plain[0], plain[2])) << "the fixed views and the one on the bosses differ";
 }
 
 TEST(EncountDirection, AFlightWithoutItsSettingsEndsAtOnceAndTouchesNothing) {
