@@ -220,7 +220,7 @@ TEST_F(ItemGetNotice, EachKindHasItsIconFrameColourEffectStepAndAnimation) {
                       ->IsPlaying(UIItemGetLog::ANIMATION_MINIMON_EFFECT),
                   test.minimonAnimation);
         EXPECT_NE(edge->GetColor(), FRAME[test.frame]) << "the bar flashes bright as it opens";
-        RunSeconds(0.6);
+        RunSecondsWithLoads(0.6);
         EXPECT_EQ(edge->GetColor(), FRAME[test.frame]) << "and settles on its kind's colour";
         EXPECT_EQ(notice->Find("Body/RareEffect")->GetComponent<UIEffectController>()->IsEmitting(), test.rareEffect);
         EXPECT_EQ(IsActive(notice, "Body/Icon"), test.icon) << "shown once its picture has come";

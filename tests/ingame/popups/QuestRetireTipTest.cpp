@@ -44,14 +44,19 @@ struct RetireTipTest : ScreenTest {
     void BackHomeFromTheBonus() {
         PushScreen<QuestRetireBonusScene>(retire);
         Tap(FindUI("Buttons/Home"));
-        for (int frame = 0; frame < 300 && retired.empty(); ++frame) {
-            tipShown = tipShown || TopScreen().Is<InGameTutorialDialogScene>();
-            // The tip is a single page of text: its message box is read and closed.
-            if (tipShown && !AppGameSceneManager::I()->IsBusy())
-                if (const Handle<SceneObject> ok = FindUI("Buttons/Submit"))
-                    Tap(ok);
-            RunFrames(1);
-        }
+        // The screens load between frames, so the tip comes in time however busy the machine is.
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (!retired.empty())
+                    return true;
+                tipShown = tipShown || TopScreen().Is<InGameTutorialDialogScene>();
+                // The tip is a single page of text: its message box is read and closed.
+                if (tipShown && !AppGameSceneManager::I()->IsBusy())
+                    if (const Handle<SceneObject> ok = FindUI("Buttons/Submit"))
+                        Tap(ok);
+                return false;
+            },
+            5));
         SettleScreens();
     }
 

@@ -26,6 +26,15 @@ void RunSeconds(double seconds) {
     }
 }
 
+void RunSecondsWithLoads(double seconds) {
+    constexpr double tolerance = 1e-6;
+    const double end = Clock::UnscaledTime() + seconds - tolerance;
+    while (Clock::UnscaledTime() < end) {
+        WorkerPool::WaitUntilIdle();
+        World::RunFrame();
+    }
+}
+
 bool RunUntil(const std::function<bool()>& condition, double virtualSeconds) {
     const double end = Clock::UnscaledTime() + virtualSeconds;
     while (!condition()) {

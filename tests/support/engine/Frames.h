@@ -5,6 +5,9 @@ namespace Testing {
 
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
+/// The same, with the jobs of the worker pool finishing between frames as in RunUntil: what loads meanwhile has come
+/// by the end, however busy the machine is.
+void RunSecondsWithLoads(double seconds);
 
 /// Runs frames until the condition holds, and says whether it did within that much virtual time. Jobs of the
 /// worker pool finish between frames.
