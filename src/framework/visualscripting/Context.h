@@ -42,6 +42,7 @@ struct Context final : Object {
     static const Weak<Context>& Current();
     /// There is no stack: the previous context is forgotten. A tree pushes its context at every tick.
     static void Push(const Ptr<Context>& ctx) { s_Pushed = ctx.Get(); }
+    static void Push(Context* ctx) { s_Pushed = ctx; }
     static void Pop();
     /// Replaces the members of the current context.
     static void Set(Ptr<VisualScripting::Blackboard> blackboard, Ptr<SharedRandom> random,

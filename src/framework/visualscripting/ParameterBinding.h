@@ -55,14 +55,14 @@ public:
     }
     /// The blackboard of the tree being evaluated, for a user that reads that one as it is; otherwise none.
     [[gnu::always_inline]] Blackboard* TickBlackboard() const {
-        const Context* context = m_ReadsTickBlackboard && s_TickContext ? s_TickContext->Get() : nullptr;
+        const Context* context = m_ReadsTickBlackboard && s_TickContext ? *s_TickContext : nullptr;
         return context ? context->Blackboard.Get() : nullptr;
     }
     virtual const ParameterHolder& GetParameterHolder() const = 0;
     std::string Decorate(std::string_view key) const { return Prefix().Decorate(key); }
 
     /// Where the evaluator that works keeps its context, or none: it says so as it becomes current and as it goes.
-    static void SetTickContext(const Ptr<Context>* context) { s_TickContext = context; }
+    static void SetTickContext(Context* const* context) { s_TickContext = context; }
 
 protected:
     /// PeekBlackboard where TickBlackboard has none.
@@ -77,7 +77,7 @@ protected:
     virtual const KeyPrefix& Prefix() const = 0;
 
 private:
-    static inline const Ptr<Context>* s_TickContext = nullptr;
+    static inline Context* const* s_TickContext = nullptr;
 
     /// In the tail of the object's base, so that what a derived class reads on every tick lies near its start.
     bool m_ReadsTickBlackboard = false;

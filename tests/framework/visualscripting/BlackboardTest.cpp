@@ -275,25 +275,38 @@ TEST(Blackboard, AnObjectWrittenAgainIsHeldAsTheLastWriteHoldsIt) {
     EXPECT_EQ(blackboard->Get<Ptr<Asset>>("held", slot), other);
 }
 
+/// The context of the tree being evaluated, as an evaluator keeps it: the handle, and the plain pointer that a tick's
+/// elements read.
+struct TickContext {
+    TickContext& operator=(Ptr<Context> context) {
+        held = std::move(context);
+        current = held.Get();
+        return *this;
+    }
+
+    Ptr<Context> held;
+    Context* current = nullptr;
+};
+
 // An element that reads the blackboard of the tree being evaluated as it is, as nodes do, behind the prefix in force
 // at its creation.
 class TickUser final : public ParameterUser {
 public:
-    explicit TickUser(const Ptr<Context>* tick) : m_Tick(tick) { ReadTickBlackboard(); }
-    Ptr<Blackboard> GetBlackboard() const override { return *m_Tick ? (*m_Tick)->Blackboard : nullptr; }
+    explicit TickUser(const TickContext* tick) : m_Tick(tick) { ReadTickBlackboard(); }
+    Ptr<Blackboard> GetBlackboard() const override { return m_Tick->held ? m_Tick->held->Blackboard : nullptr; }
     const ParameterHolder& GetParameterHolder() const override { return *m_Holder; }
 
 private:
     const KeyPrefix& Prefix() const override { return m_Prefix; }
 
-    const Ptr<Context>* m_Tick;
+    const TickContext* m_Tick;
     Ptr<ParameterHolder> m_Holder = Make<ParameterHolder>();
     KeyPrefix m_Prefix;
 };
 
 class Accessors : public testing::Test {
 protected:
-    Accessors() { ParameterUser::SetTickContext(&tick); }
+    Accessors() { ParameterUser::SetTickContext(&tick.current); }
     ~Accessors() override {
         ParameterUser::SetTickContext(nullptr);
         DerivingContext::SetCurrentPrefix({});
@@ -306,7 +319,7 @@ protected:
         return user;
     }
 
-    Ptr<Context> tick;
+    TickContext tick;
     const Ptr<Blackboard> root = Make<Blackboard>();
     const Ptr<Blackboard> parent = Make<Blackboard>(root);
     const Ptr<Blackboard> child = Make<Blackboard>(parent);

@@ -71,8 +71,7 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
         IsRunning = false;
         return false;
     }
-    const Nivora::VisualScripting::Context* const context = m_Eval->GetContext().Get();
-    Nivora::VisualScripting::Blackboard* const blackboard = context ? context->Blackboard.Get() : nullptr;
+    Nivora::VisualScripting::Blackboard* const blackboard = m_Eval->GetBlackboard().Get();
     if (!blackboard || !blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
         return false;
     }

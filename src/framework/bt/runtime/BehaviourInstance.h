@@ -243,12 +243,9 @@ private:
 /// is walked: most nodes wait for their children or end within their start, and those are never linked at all.
 class BehaviourInstanceCollection {
 public:
-    /// `running` for an evaluator's list of the nodes it updates.
-    explicit BehaviourInstanceCollection(bool running = false) : m_IsRunning(running) {}
+    BehaviourInstanceCollection() = default;
     BehaviourInstanceCollection(const BehaviourInstanceCollection&) = delete;
     ~BehaviourInstanceCollection() { Clear(); }
-
-    bool IsRunning() const { return m_IsRunning; }
 
     /// Neither counts a node that is still joining: LinkJoining first.
     BehaviourInstanceBase* First() const { return m_First; }
@@ -274,6 +271,16 @@ public:
         if (BehaviourInstanceBase* joining = std::exchange(m_Joining, nullptr)) {
             Link(*joining);
         }
+    }
+
+    /// Remove, for the node that is still joining, as a node that waits within its start is: false for any other.
+    bool RemoveJoining(BehaviourInstanceBase& instance) {
+        if (&instance != m_Joining) {
+            return false;
+        }
+        m_Joining = nullptr;
+        instance.m_List = nullptr;
+        return true;
     }
 
     bool Remove(BehaviourInstanceBase& instance) {
@@ -339,18 +346,10 @@ private:
         m_Last = &instance;
     }
 
+    // The last, so that a list whose joining node is not read on every tick can leave it on the owner's next line.
     BehaviourInstanceBase* m_First = nullptr;
     BehaviourInstanceBase* m_Last = nullptr;
     BehaviourInstanceBase* m_Joining = nullptr;
-    bool m_IsRunning;
 };
-
-// Every node that waits for its children passes through this, within its start.
-inline void BehaviourInstanceBase::Wait() {
-    m_State = State::Continue;
-    if (m_List && m_List->IsRunning()) {
-        m_List->Remove(*this);
-    }
-}
 
 } // namespace Nivora::BT

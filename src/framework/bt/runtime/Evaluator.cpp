@@ -23,7 +23,8 @@ Evaluator::Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<BehaviourParam>& 
     : Evaluator(tree, param, Make<Context>(blackboard, random, events)) {}
 
 Evaluator::Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const Ptr<Context>& context)
-    : m_Context(context ? context : Make<Context>()), m_Tree(std::move(tree)), m_Param(std::move(param)) {
+    : m_Tree(std::move(tree)), m_Param(std::move(param)) {
+    SetContextHeld(context ? context : Make<Context>());
     SetCurrent();
     DeriveNodes();
     ScheduleRun(*m_Behaviour);
@@ -89,12 +90,12 @@ State Evaluator::TickHeld() {
     m_Running.LinkJoining();
     if (!m_Running.First() && !m_ScheduleRunning.First()) {
         // ScheduleRun, for a root that both lists are without.
-        BehaviourInstanceBase& root = *m_Behaviour;
+        BehaviourInstanceBase& root = *m_Root;
         m_ScheduleRunning.AddToEmpty(root);
         root.m_DispatchingState = DispatchingState::Scheduled;
         root.m_ScheduledInPass = m_Pass;
     }
-    m_LastState = m_Behaviour->GetState();
+    m_LastState = m_Root->GetState();
     return m_LastState;
 }
 
@@ -112,7 +113,7 @@ void Evaluator::Reset(const Ptr<Context>& newContext) {
     if (newContext && newContext->Blackboard == GetBlackboard()) {
         GetBlackboard()->Clear();
     }
-    m_Context = newContext ? newContext : Make<Context>();
+    SetContextHeld(newContext ? newContext : Make<Context>());
     StartOver(*m_Behaviour);
 }
 
@@ -159,8 +160,8 @@ void Evaluator::NoneWorking() {
 
 void Evaluator::SetCurrent() {
     s_Working = this;
-    ParameterUser::SetTickContext(&m_Context);
-    Context::Push(m_Context);
+    ParameterUser::SetTickContext(&m_TickContext);
+    Context::Push(m_TickContext);
 }
 
 void Evaluator::ScheduleRun(BehaviourInstanceBase& instance) {
@@ -179,6 +180,7 @@ void Evaluator::DeriveNodes() {
     DerivingContext::Begin();
     DerivingContext::Add(m_Tree.Get());
     m_Behaviour = m_Param->DeriveAndSetParam();
+    m_Root = m_Behaviour.Get();
     DerivingContext::End();
 }
 

@@ -49,10 +49,11 @@ public:
     int TickCount() const { return m_TickCount; }
     void SetTickCount(int count) { m_TickCount = count; }
     const Ptr<Context>& GetContext() const { return m_Context; }
-    void SetContext(Ptr<Context> context) { m_Context = std::move(context); }
-    const Ptr<Blackboard>& GetBlackboard() const { return m_Context->Blackboard; }
-    const Ptr<SharedRandom>& GetRandom() const { return m_Context->Random; }
-    const Ptr<Events>& GetEvents() const { return m_Context->Events; }
+    void SetContext(Ptr<Context> context) { SetContextHeld(std::move(context)); }
+    // Through the context's plain pointer, which lies with what a tick reads; without a context, as `->` does.
+    const Ptr<Blackboard>& GetBlackboard() const { return Held().Blackboard; }
+    const Ptr<SharedRandom>& GetRandom() const { return Held().Random; }
+    const Ptr<Events>& GetEvents() const { return Held().Events; }
     template <class T>
     T GetBlackboardValue(std::string_view path) const {
         return GetBlackboard()->Get<T>(path);
@@ -83,6 +84,8 @@ public:
         s_Working = nullptr;
         ParameterUser::SetTickContext(nullptr);
     }
+    /// The list of the nodes that the working evaluator updates, or none.
+    static const BehaviourInstanceCollection* WorkingRunning() { return s_Working ? &s_Working->m_Running : nullptr; }
 
     // Behind the nodes' operations.
     void Run(BehaviourInstanceBase& instance);
@@ -108,6 +111,12 @@ private:
     void UpdateRunning();
     void FinishRunning();
     void StartOver(BehaviourInstanceBase& first);
+    const Context& Held() const { return m_TickContext ? *m_TickContext : *m_Context.operator->(); }
+    /// m_Context, and the plain pointer to it that a tick reads.
+    void SetContextHeld(Ptr<Context> context) {
+        m_Context = std::move(context);
+        m_TickContext = m_Context.Get();
+    }
 
 #ifdef NIVORA_BT_DEBUG
     static constexpr bool IS_TRACING = true;
@@ -119,23 +128,41 @@ private:
     static inline Evaluator* s_Working = nullptr;
     static inline Weak<Evaluator> s_Current;
 
-    // What a tick reads, in the object's first two lines, beside its reference count: the root, the context's
-    // address and both lists' ends.
-    State m_LastState = State::Invalid;
+    // Apart from what a tick reads, on the object's first line with its reference count.
+    Ptr<BehaviourTree> m_Tree;
+    Ptr<BehaviourParam> m_Param;
+
+    // What a tick and its nodes' operations read, on the object's second line: the root, the context and the lists'
+    // ends. Only a node scheduled into a list that already holds nodes reads the joining node of the scheduled ones,
+    // which lies on the next line.
+    alignas(64) State m_LastState = State::Invalid;
     /// Whether m_Dropped holds any, so that a tick reads it only then.
     bool m_HasDropped = false;
     /// A scheduled node was scheduled in this pass or the one before, since every pass takes up all the others: the
     /// two differ also when it wraps.
     std::uint8_t m_Pass = 0;
     int m_TickCount = 0;
+    /// m_Behaviour's node.
+    BehaviourInstanceBase* m_Root = nullptr;
+    /// m_Context's, which the nodes of a tick read through ParameterUser.
+    Context* m_TickContext = nullptr;
+    BehaviourInstanceCollection m_Running;
+    BehaviourInstanceCollection m_ScheduleRunning;
+
     Ptr<BehaviourInstanceBase> m_Behaviour;
     Ptr<Context> m_Context;
-    BehaviourInstanceCollection m_Running{true};
-    BehaviourInstanceCollection m_ScheduleRunning;
     Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
-    Ptr<BehaviourTree> m_Tree;
-    Ptr<BehaviourParam> m_Param;
 };
+
+// Every node that waits for its children passes through this, within its start.
+inline void BehaviourInstanceBase::Wait() {
+    m_State = State::Continue;
+    // A node joins the list of the nodes to update as it starts, and mostly waits before another joins after it. Only
+    // that list is left: a list of scheduled nodes has none joining.
+    if (m_List && !m_List->RemoveJoining(*this) && m_List == Evaluator::WorkingRunning()) {
+        m_List->Remove(*this);
+    }
+}
 
 // Every node of every tick passes through these two.
 
