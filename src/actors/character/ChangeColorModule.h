@@ -10,6 +10,8 @@ namespace Velk {
 /// start colour back at the end; a death, or a change of motion when asked, ends it early.
 class ChangeColorModule : public CharacterModule, public ITickModule {
 public:
+    ChangeColorModule() : CharacterModule(Starts::Off) {}
+
     void SetColorChanger(const Color& startColor, const Color& endColor, PropertyId shaderProperties);
     /// Records the time and the reset rules, and switches the module on. Ending on a change of motion also writes
     /// the start colour back.
@@ -22,7 +24,6 @@ public:
     PropertyId m_ShaderProperties;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;

@@ -13,7 +13,8 @@
 namespace Velk {
 
 ChangeableWeapon::ChangeableWeapon(Handle<Transform> left, Handle<Transform> right, bool isSubCharacter)
-    : m_Right(std::move(right)), m_Left(std::move(left)), m_IsSubCharacter(isSubCharacter) {}
+    : CharacterModule(Starts::Off), m_Right(std::move(right)), m_Left(std::move(left)),
+      m_IsSubCharacter(isSubCharacter) {}
 
 void ChangeableWeapon::OnAttach(Character& character) {
     m_Character = &character;

@@ -42,7 +42,6 @@ public:
     bool HasPendingDeactivate() const { return m_DeactivateWait && !m_DeactivateWait->Canceled(); }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
     void OnActive() override;

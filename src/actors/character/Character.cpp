@@ -268,6 +268,8 @@ void Character::UnregisterRoles(const Ptr<CharacterModule>& module) {
 }
 
 void Character::AttachModule(const Object& owner, CharacterModule& module, const ModuleRoles& roles) {
+    // A module that is not attached is in no tick list: its switch takes the default without telling one.
+    module.StoreActive(module.m_DefaultActiveState);
     Ptr<CharacterModule> attached(&owner, &module);
     RegisterRoles(attached, roles);
     m_ModuleList.push_back(std::move(attached));

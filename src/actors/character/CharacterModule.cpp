@@ -21,7 +21,10 @@ void CharacterModule::SetActive(bool active) {
 }
 
 void CharacterModule::NotifyAttach(Character& character) {
-    StoreActive(DefaultActiveState());
+    // The character sets the default before it lists the module, so that the tick list copies the state rather than
+    // searching for its entry to be told.
+    if (m_IsActive != m_DefaultActiveState)
+        StoreActive(m_DefaultActiveState);
     OnAttach(character);
 }
 

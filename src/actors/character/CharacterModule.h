@@ -15,6 +15,8 @@ class TickModuleBase;
 /// A pluggable part of a character. `Character::AttachModule` registers it by the roles it implements and sends it
 /// the notices below; a module is on or off through its switch, which starts in `DefaultActiveState` without a
 /// change notice. Every actor is built with a few dozen modules and drops them with it, so their memory is recycled.
+/// The default state is a value that the module's class gives at construction: an attach or a reset reads it without
+/// a call into each class.
 /// The switch and the notices belong to this base rather than to role interfaces of their own: every listed module is
 /// one, and the tick list keeps each switch beside its entry instead of asking a virtual base.
 class CharacterModule : public Object, public Recycled {
@@ -35,7 +37,14 @@ public:
     virtual void OnReturnBackupValue(CharacterModuleBackupValue& /*backupValue*/) {}
 
 protected:
-    virtual bool DefaultActiveState() const { return true; }
+    /// How a module's switch starts, and what a reset returns it to.
+    enum class Starts : bool {
+        Off = false,
+        On = true
+    };
+    explicit CharacterModule(Starts starts = Starts::On) : m_DefaultActiveState(starts == Starts::On) {}
+
+    bool DefaultActiveState() const { return m_DefaultActiveState; }
     virtual void OnAttach(Character& /*character*/) {}
     virtual void OnDetach() {}
     virtual void OnActive() {}
@@ -46,11 +55,13 @@ protected:
 
 private:
     friend class TickModuleBase;
+    friend class Character;
 
     /// The state, and the copy of it that the tick list holds.
     void StoreActive(bool active);
 
     bool m_IsActive = false;
+    bool m_DefaultActiveState;
     /// The tick list that holds it, which reads its state from its own entry rather than from the module.
     TickModuleBase* m_TickList = nullptr;
 };

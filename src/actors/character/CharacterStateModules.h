@@ -14,10 +14,11 @@ class ITargetable;
 /// first down motion until its reset.
 class Down final : public CharacterModule {
 public:
+    Down() : CharacterModule(Starts::Off) {}
+
     void CancelEvent();
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override { CancelEvent(); }
     void OnDeactive() override { CancelEvent(); }
@@ -32,13 +33,14 @@ private:
 /// Counts the sources that let a character ignore flinching; on while any is.
 class SuperArmor final : public CharacterModule {
 public:
+    SuperArmor() : CharacterModule(Starts::Off) {}
+
     void AddSuperArmor();
     void SubSuperArmor();
     void ForceReset();
     int Count() const { return m_Count; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnReset() override { m_Count = 0; }
 
 private:
@@ -70,6 +72,8 @@ private:
 /// Lets a decoy stand in for the character as a target, and says whether the character may be looked at.
 class TargetableSettingModule final : public CharacterModule {
 public:
+    TargetableSettingModule() : CharacterModule(Starts::Off) {}
+
     void SetCamouflageTargetPosition(Weak<ITargetable> target);
     void UnsetCamouflageTargetPosition();
     /// When set, the module's reset switches it on.
@@ -81,7 +85,6 @@ public:
     bool CanLookAt = true;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnReset() override;
 

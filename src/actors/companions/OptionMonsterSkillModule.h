@@ -31,7 +31,6 @@ public:
     bool IsReserveSkill = false;
 
 protected:
-    bool DefaultActiveState() const override { return true; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
 

@@ -11,6 +11,8 @@ namespace Velk {
 /// speed, and may move, instead of walking.
 class ControllableAttack : public CharacterModule {
 public:
+    ControllableAttack() : CharacterModule(Starts::Off) {}
+
     void StartControllableAttack(float angleLimitPerSec, float moveSpeedPerSec, bool notifyRotatable,
                                  bool notifyMovable);
     void End() { SetActive(false); }
@@ -23,7 +25,6 @@ public:
     Action<bool, bool> OnChangeActive;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override { m_Character = &character; }
     void OnActive() override;
     void OnDeactive() override;

@@ -18,6 +18,8 @@ struct PlayerStepSkillModel;
 /// checker waits where the window opened: an enemy attack that reaches it in time starts the step attack.
 class Step : public CharacterModule, public ITickModule, public IDamageHandleModule, public IRootMotionApplyModule {
 public:
+    Step() : CharacterModule(Starts::Off) {}
+
     static constexpr float DotForwardBackZone = 0.70710677f;
     static constexpr float DotForwardZoneOnTarget = 0.8660254f;
     static constexpr float EFFECT_THRESHOLD_SQR = 0.001f;
@@ -58,7 +60,6 @@ public:
     void OnDirectDamage(const DamageValue& /*damageValue*/) override {}
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
     void OnActive() override;

@@ -126,6 +126,8 @@ public:
 /// to safety. Never in towns or without a map, nor during attacks and steps.
 class Fall final : public CharacterModule, public ITickModule {
 public:
+    Fall() : CharacterModule(Starts::Off) {}
+
     static constexpr float FORCE_RESET_POSITION_TIME = 8;
 
     void Update() override;
@@ -133,7 +135,6 @@ public:
     bool Enabled = false;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;

@@ -32,6 +32,7 @@ private:
 /// the animation's own displacement is ignored. Its subscriptions live only while it is on.
 class MoveToAnimationCurve final : public CharacterModule {
 public:
+    MoveToAnimationCurve() : CharacterModule(Starts::Off) {}
     /// A move already running goes on with the new values from time 0.
     void Start(const Vector3& moveVec, Curve curve, float moveTime, bool isStopOnContact);
     void End();
@@ -39,7 +40,6 @@ public:
     Action<> onFinished;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;
@@ -65,6 +65,8 @@ private:
 /// next to nothing. The decay is per tick, not per second.
 class InertiaMove final : public CharacterModule, public ITickModule {
 public:
+    InertiaMove() : CharacterModule(Starts::Off) {}
+
     static constexpr float SQR_STOP_INERTIA_VALUE = 0.005f;
 
     /// Switches the slide on.
@@ -74,7 +76,6 @@ public:
     void Update() override;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override { m_Character = &character; }
 
 private:

@@ -11,6 +11,8 @@ namespace Velk {
 /// character, hidden and passing through everything, follows a curve to the point and ends exactly on it.
 class WarpModule final : public CharacterModule {
 public:
+    WarpModule() : CharacterModule(Starts::Off) {}
+
     struct WarpSetting {
         Vector3 Point;
         float Time = 1;
@@ -33,7 +35,6 @@ public:
     void EndWarp();
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;

@@ -11,6 +11,8 @@ struct PlayerSkillModel;
 /// the skill's active time. The module is on only while the skill is active, but it sees every damage.
 class ExtremeSkill final : public CharacterModule, public ITickModule, public IDamageHandleModule {
 public:
+    ExtremeSkill() : CharacterModule(Starts::Off) {}
+
     static constexpr float EX_SKILL_MAX_VALUE = 1000;
     static constexpr float EX_SKILL_MAX_VALUE_RCP = 0.001f;
     static constexpr float DEFAULT_RANGE = 20;
@@ -53,7 +55,6 @@ public:
     bool CanTransitionToExSkill = false;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
     void OnActive() override;

@@ -12,6 +12,8 @@ class PlayerController;
 /// motions are the skill's own. Statuses 1 to 4 are the steps (forward, back, left, right), 5 to 11 the taps.
 class HyperModeExSkillModule final : public SkillModule {
 public:
+    HyperModeExSkillModule() : SkillModule(Starts::Off) {}
+
     static constexpr int MAX_TAP_COMBO_NUM = 7;
     static constexpr int TAP_ACTION_NUM = 5;
     static constexpr int OVERRIDE_PRIORITY = 1;
@@ -22,7 +24,6 @@ public:
     const StepMotionOverrides& StepActionNames() const { return m_StepActionNames; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttachModule(Character& character) override;
     void OnInitSkillModel() override;
     void OnActive() override;

@@ -90,6 +90,8 @@ class PowerCounterLongTapSkillModule final : public SkillModule,
                                              public IDamageHandleModule,
                                              public IDamageModifier {
 public:
+    PowerCounterLongTapSkillModule() : SkillModule(Starts::Off) {}
+
     static constexpr int MOTION_COUNTER_READY = 0;
     static constexpr int MOTION_COUNTER_SUCCESS = 1;
     static constexpr int MOTION_COUNTER_FAILED = 2;
@@ -112,7 +114,6 @@ public:
     float DamageCutRate() const { return m_DamageCutRate; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnInitSkillModel() override;
     void OnStartLongTap(const Vector3& moveVec) override;
     void OnAbortLongTap() override { SetActive(false); }

@@ -92,6 +92,8 @@ private:
 /// plays of its statuses. A long-tap module is driven by its controller module through the long-tap commands.
 class SkillModule : public CharacterModule {
 public:
+    explicit SkillModule(Starts starts = Starts::On) : CharacterModule(starts) {}
+
     void Initialize(const Ptr<PlayerSkillModel>& skill, const Ptr<PlayerSkillModuleModel>& module, bool isLongTap,
                     const Ptr<IPlayerSkillControllerModule>& advancedCtrl);
 

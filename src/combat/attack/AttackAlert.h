@@ -35,6 +35,8 @@ private:
 /// any slot plays.
 class AttackAlertModule final : public CharacterModule, public ITickModule {
 public:
+    AttackAlertModule() : CharacterModule(Starts::Off) {}
+
     static constexpr float HEIGHT_OFFSET = 0.15f;
     static constexpr int CACHE_COUNT = 4;
 
@@ -50,7 +52,6 @@ public:
     int SlotCount() const { return static_cast<int>(m_AttackAlertEffectList.size()); }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
 
 private:

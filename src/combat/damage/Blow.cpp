@@ -81,7 +81,7 @@ std::string BlowValue::ToString() const {
 // ---- Blow ----
 
 Blow::Blow()
-    : m_BlowObject(Make<BlowHitHandler>()), m_ShrinkOnlyAttackData(MakeBodyAttack()),
+    : CharacterModule(Starts::Off), m_BlowObject(Make<BlowHitHandler>()), m_ShrinkOnlyAttackData(MakeBodyAttack()),
       m_DamageAttackData(MakeBodyAttack()) {
     m_ShrinkOnlyAttackData->SetShrinkOnly();
 }

@@ -105,7 +105,6 @@ public:
     bool IsDisableFallAnimation = false;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;
@@ -138,6 +137,8 @@ private:
 /// Slides the character along the ground for a short time. On while it slides.
 class KnockBack final : public CharacterModule, public IDamageHandleModule, public IDamageModifier {
 public:
+    KnockBack() : CharacterModule(Starts::Off) {}
+
     int Priority() const override { return 102; }
     bool IsEnableHandle() const override;
     void PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) override;
@@ -149,7 +150,6 @@ public:
     bool IsKnockBackEnabled = true;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
 
 private:

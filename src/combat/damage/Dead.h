@@ -10,6 +10,8 @@ VELK_ENUM(DeadReason, Unknown = 0, Damage = 1, Already = 2);
 /// lethal; after the damage it switches itself on when HP is below 1, then plays the death motion.
 class Dead : public CharacterModule, public ITickModule, public IDamageHandleModule, public IDamageModifier {
 public:
+    Dead() : CharacterModule(Starts::Off) {}
+
     int Priority() const override { return 1; }
     bool IsEnableHandle() const override { return true; }
     void PreCalculate(const HitProcessInfo& hitProcessInfo, DamageValue& damage) override;
@@ -42,7 +44,6 @@ public:
     Action<Handle<Character>> onActivateWithCharacter;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnActive() override;
     void OnDeactive() override;

@@ -15,6 +15,8 @@ struct EnemyBodyPartModel;
 /// takes the next hit with a probability. At hit time it cuts the damage and marks it guarded or small-guarded.
 class Guard final : public CharacterModule, public IDamageHandleModule, public IDamageModifier {
 public:
+    Guard() : CharacterModule(Starts::Off) {}
+
     enum class GuardRotationType : int32_t {
         Forward = 0,
         Back = 1,
@@ -55,7 +57,6 @@ public:
     float GetBreakGuardRate(const std::string& nodeName, const HitProcessInfo& hitProcessInfo);
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
     void OnReset() override { m_RegionGuardStatusList.clear(); }
 

@@ -15,6 +15,7 @@ struct HitProcessInfo;
 /// listens to the character's own hits; on exactly while the character is frozen.
 class HitStopModule final : public CharacterModule, public ITickModule {
 public:
+    HitStopModule() : CharacterModule(Starts::Off) {}
     /// Renews a running hit stop, never adds to it.
     void SetHitStop(const ActionHitStopValue& value);
     void SetHitStopEffect(const ActionHitStopValue& value, const Vector3& position, const Quaternion& rotation,
@@ -27,7 +28,6 @@ public:
     float HitStopTimeLeft() const { return m_HitStopTimeLeft; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
     void OnActive() override;

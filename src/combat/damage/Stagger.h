@@ -17,6 +17,8 @@ VELK_ENUM(DamageReceiveState, All = 0, OnlyBoss = 1, None = 2);
 /// The flinch of a character: on while a flinch motion plays. The last reaction of the damage chain.
 class Stagger : public CharacterModule, public ITickModule, public IDamageHandleModule {
 public:
+    Stagger() : CharacterModule(Starts::Off) {}
+
     using StaggerType = Velk::StaggerType;
 
     int Priority() const override { return 104; }
@@ -37,7 +39,6 @@ public:
     DamageReceiveState m_CurrentReceiveStagger = DamageReceiveState::All;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     virtual void OnDamageStagger(const HitProcessInfo& /*hitProcessInfo*/) {}
     virtual void OnDirectDamageStagger(const DamageValue& /*damageValue*/) {}

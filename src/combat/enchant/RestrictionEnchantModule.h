@@ -12,6 +12,8 @@ class PlayerController;
 /// `Run` until a `Stop` finds nothing counted.
 class RestrictionEnchantModule final : public CharacterModule, public IDamageHandleModule, public IDamageModifier {
 public:
+    RestrictionEnchantModule() : CharacterModule(Starts::Off) {}
+
     enum class RestrictionFlag : int32_t {
         ForceIdle = 1,
         HitDamageUp = 2,
@@ -96,7 +98,6 @@ public:
     Action<> AttackTapEvent;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
     void OnActive() override;

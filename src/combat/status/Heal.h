@@ -68,13 +68,14 @@ private:
 /// The regeneration of a threat enemy walking home: a share of its maximum HP each second.
 class RegeneHealModule final : public CharacterModule, public ITickModule {
 public:
+    RegeneHealModule() : CharacterModule(Starts::Off) {}
+
     static constexpr float EFFECT_FREQ = 1.5f;
 
     void SetRecoveryRate(float rate) { m_RecoveryRate = rate; }
     void Update() override;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
     void OnActive() override;
     void OnReset() override { SetActive(false); }
@@ -112,11 +113,12 @@ private:
 /// SP for every hit a player lands with a skill, more on threat enemies by its mount type.
 class SpRecoverModule final : public CharacterModule {
 public:
+    SpRecoverModule() : CharacterModule(Starts::Off) {}
+
     void OnHitAttack(const struct HitProcessInfo& hit);
     float RecoverSpRateOnThreatEnemy() const { return m_RecoverSpRateOnThreatEnemy; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override { m_Subscription.Dispose(); }
 
@@ -149,6 +151,8 @@ struct AdditionalEffectModel;
 /// The area heal a character gives its allies once a second, as a sustainable-heal effect starts it. On while it heals.
 class PeriodicHeal final : public CharacterModule, public ITickModule {
 public:
+    PeriodicHeal() : CharacterModule(Starts::Off) {}
+
     static constexpr int HealIntervalSec = 1;
     static constexpr float DEACTIVATE_DELAY = 0.3f;
 
@@ -158,7 +162,6 @@ public:
     int CurrentHealCount() const { return m_CurrentHealCount; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override { m_Character = Handle<Character>(&character); }
     void OnActive() override;
     void OnDeactive() override;

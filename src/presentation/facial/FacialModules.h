@@ -58,11 +58,12 @@ struct FacialAnimationPropertyHandleJob {
 /// Shows the pupil offset of the clips.
 class EyeControlModule final : public CharacterModule, public ITickModule, public IPlayableNodeInjectModule {
 public:
+    EyeControlModule() : CharacterModule(Starts::Off) {}
+
     Action<> CreatePlayable(const Handle<Animator>& animator) override;
     void Update() override;
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
 
 private:
@@ -73,6 +74,8 @@ private:
 /// Shows the face of the clips whenever it changes.
 class FacialControlModule final : public CharacterModule, public ITickModule, public IPlayableNodeInjectModule {
 public:
+    FacialControlModule() : CharacterModule(Starts::Off) {}
+
     static constexpr int NO_FACE = -1000;
 
     Action<> CreatePlayable(const Handle<Animator>& animator) override;
@@ -81,7 +84,6 @@ public:
     void SetDefaultFacialBlinkEyes() { m_IsDefaultFacialBlinkEyes = true; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
 
 private:

@@ -719,10 +719,9 @@ TEST_F(CharacterFrame, AModuleFoundByClassIsFoundAnewAsModulesComeAndGo) {
 class SwitchNotingModule final : public CharacterModule {
 public:
     SwitchNotingModule(bool defaultState, std::shared_ptr<Journal> journal)
-        : m_Default(defaultState), m_Journal(std::move(journal)) {}
+        : CharacterModule(defaultState ? Starts::On : Starts::Off), m_Journal(std::move(journal)) {}
 
 protected:
-    bool DefaultActiveState() const override { return m_Default; }
     void OnAttach(Character& /*character*/) override { m_Journal->push_back(IsActive() ? "attach on" : "attach off"); }
     void OnDetach() override { m_Journal->push_back("detach"); }
     void OnActive() override { m_Journal->push_back(IsActive() ? "on" : "on, reading off"); }
@@ -730,7 +729,6 @@ protected:
     void OnReset() override { m_Journal->push_back("reset"); }
 
 private:
-    bool m_Default;
     std::shared_ptr<Journal> m_Journal;
 };
 

@@ -11,6 +11,7 @@ class BulletStatus;
 /// once; an enemy that dies first does not explode. Off until started; a behaviour-tree task starts it.
 class EnemyDestructModule final : public CharacterModule, public ITickModule {
 public:
+    EnemyDestructModule() : CharacterModule(Starts::Off) {}
     /// Starts the countdown; a bullet definition not loaded yet (none) skips the shot.
     void Start(float time, Ptr<BulletStatus> bulletStatus, Ptr<BulletData> bulletData);
 
@@ -18,7 +19,6 @@ public:
     float TimeLeft() const { return m_TimeLeft; }
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     /// Listens to the owner's death for as long as it is attached.
     void OnAttach(Character& character) override;
     void OnDetach() override;

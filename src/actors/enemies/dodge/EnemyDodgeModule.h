@@ -8,13 +8,13 @@ namespace Velk {
 /// Lets an airborne enemy break out with a dodge as soon as it starts to fall, ending its blow. Armed by chance.
 class EnemyDodgeModule final : public CharacterModule, public ITickModule {
 public:
+    EnemyDodgeModule() : CharacterModule(Starts::Off) {}
     /// Arms the dodge when the probability reaches a random draw.
     void ReservedDodge(float dodgeProbability);
     /// A dodge not yet used is dropped on landing.
     void OnGrounded();
 
 protected:
-    bool DefaultActiveState() const override { return false; }
     void OnAttach(Character& character) override;
     void OnDetach() override;
     void Update() override;
