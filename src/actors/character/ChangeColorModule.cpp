@@ -8,8 +8,8 @@
 namespace Velk {
 
 void ChangeColorModule::OnAttach(Character& character) {
+    // A death ends a running change only: the module starts off, and each switch on subscribes again.
     m_Character = &character;
-    character.onDied.Add(this, [this] { SetActive(false); });
 }
 
 void ChangeColorModule::SetColorChanger(const Color& startColor, const Color& endColor, PropertyId shaderProperties) {
