@@ -170,6 +170,20 @@ TEST_F(SampleEnemyFightTest, ItAttacksThePlayerAgainAfterThePartyIsRevived) {
         << "hit again, " << Distance() << " apart";
 }
 
+// The player falls while the enemy runs at it: the enemy's run ends with the chase, and it stops there to search
+// rather than run on, out of reach of a party revived where it fell.
+TEST_F(SampleEnemyFightTest, RunningAtThePlayerWhenItFallsItStopsThere) {
+    player->AttachDead(Make<Dead>());
+    ASSERT_TRUE(RunUntil([&] { return enemy->CurrentSequenceType() == MotionKey::Run && Distance() > 5; }, 10))
+        << "it runs at the player";
+    player->Status()->SetHp(0);
+    player->GetDead()->Activate(DeadReason::Damage);
+    const Vector3 fell = enemy->GetTransform()->Position();
+    RunSeconds(4);
+    EXPECT_NE(enemy->CurrentSequenceType(), MotionKey::Run);
+    EXPECT_LT(Vector3::Distance(enemy->GetTransform()->Position(), fell), 5.0f) << "it stopped near where it was";
+}
+
 // A wall stands between them, the player having walked past its end: the enemy still gets round it to the player.
 TEST_F(SampleEnemyFightTest, ItReachesThePlayerAroundAWall) {
     const Handle<SceneObject> wall = SceneObject::Create("Wall");

@@ -132,9 +132,7 @@ void ActionTask::DoTask() {
         return;
     case TaskState::RunSuccessEnd:
     case TaskState::RunFailureEnd:
-        if (IsStopLoop) {
-            owner->EnqueueCommand(LoopEndCommand::Instance());
-        }
+        EndLoop(*owner);
         m_State = m_State == TaskState::RunSuccessEnd ? TaskState::Follow : TaskState::FailureEnd;
         return;
     case TaskState::Follow:
@@ -332,7 +330,23 @@ void ActionTask::Reset() {
     m_RunCtrl = nullptr;
 }
 
+void ActionTask::EndLoop(Character& owner) {
+    if (IsStopLoop) {
+        owner.EnqueueCommand(LoopEndCommand::Instance());
+        IsStopLoop = false;
+    }
+}
+
 void ActionTask::TerminateTask(State reason) {
+    // However the action ends, a loop that plays or is about to is ended: a run left looping would carry the owner on
+    // whatever the tree does next, as a lost target or an abort leaves it.
+    if (Character* const owner = m_RunOwner.Get(); owner && IsStopLoop) {
+        const MotionKey sequence = m_HeldSequenceType.Resolve(m_SequenceType, *this);
+        const AIController* const ctrl = m_RunCtrl.Get();
+        if (owner->IsPlayingSequence(sequence) || (ctrl && ctrl->WaitingPlayMotionKey() == sequence)) {
+            EndLoop(*owner);
+        }
+    }
     if (m_HeldWaitHitTarget.Resolve(m_WaitHitTarget, *this)) {
         if (m_ContactOwner) {
             m_ContactOwner->onContactCharacter.Remove(this, &ActionTask::CheckHitTarget);

@@ -30,6 +30,8 @@ private:
 
     void Run(Character& owner, const AIController& ctrl);
     void UpdateTarget(Character& owner, const AIController& ctrl, bool& beInOrbit);
+    /// Once per run, for a looping motion.
+    void EndLoop(Character& owner);
     bool IsLostTarget();
     void LostTarget();
     void CheckHitTarget(const Handle<Character>& touched);
