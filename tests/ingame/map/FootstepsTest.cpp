@@ -130,7 +130,8 @@ TEST_F(Footsteps, TheHumanOnFootStepsOnTheStoneOfTheTownsPlaza) {
         Unit(PlayerBuildParamExtensions::Human_NoAttack(SampleUnit(MountType::None)), {0, -14});
     ASSERT_TRUE(human);
     EXPECT_EQ(RunFor(human, 1), std::vector<std::string>{"ef_footstep_rock"});
-    EXPECT_EQ(loudestStep, 0) << "the sample steps name no sound";
+    EXPECT_NEAR(loudestStep, ROCK_LEVEL, 0.02f);
+    EXPECT_EQ(stepsHeard, 3) << "a foot lands twice in each 0.7 seconds of the run";
     EXPECT_GT(human->GetTransform()->Position().z, -10) << "it ran on its root motion";
 }
 
@@ -139,7 +140,8 @@ TEST_F(Footsteps, AMountedUnitStepsOnTheFieldsGrassAsAMountDoes) {
     const Handle<Character> unit = Unit(CharacterBuilder::Player(SampleUnit(MountType::Strike)), {0, 0});
     ASSERT_TRUE(unit);
     EXPECT_EQ(RunFor(unit, 1), std::vector<std::string>{"ef_footstep_grass_mount"});
-    EXPECT_EQ(loudestStep, 0) << "the sample steps name no sound";
+    EXPECT_NEAR(loudestStep, GRASS_LEVEL, 0.02f);
+    EXPECT_EQ(stepsHeard, 7) << "a hoof lands four times in each 0.6 seconds of the run, the first as it begins";
 }
 
 TEST_F(Footsteps, NoOtherUnitOfThePartyMakesSteps) {

@@ -1,10 +1,11 @@
 #include "actors/movement/FootStepData.h"
 #include "content/SourceFiles.h"
 #include "engine/core/format/Format.h"
+#include "presentation/sound/SoundIds.h"
 
 // The footstep table that every map loads, and its effects: by the kind of ground under the player's unit and its
-// mount type, a puff for each foot that lands; the steps name no sound of their own yet. The sample maps have grass and
-// stone; on foot a step is small, and a mount monster's is larger.
+// mount type, a puff and a sound for each foot that lands. The sample maps have grass and stone; on foot a step is
+// small, and a mount monster's is larger.
 namespace ContentBuilder {
 namespace {
 
@@ -15,14 +16,15 @@ using GroundType = FootStepData::GroundType;
 struct Ground {
     GroundType type;
     const char* name;
+    int32_t soundId;
     /// What the puff is made of, and how it flies: grass blades scatter, stone gives a little grey dust.
     const char* color;
     float speed;
 };
 
 const Ground GROUNDS[] = {
-    {GroundType::Grass, "grass", "#86ad52", 1.6f},
-    {GroundType::Rock, "rock", "#b3aea4", 0.9f},
+    {GroundType::Grass, "grass", Velk::SE_ID::FOOTSTEP_GRASS, "#86ad52", 1.6f},
+    {GroundType::Rock, "rock", Velk::SE_ID::FOOTSTEP_ROCK, "#b3aea4", 0.9f},
 };
 
 std::string EffectName(const Ground& ground, bool mounted) {
@@ -56,8 +58,9 @@ Json Table() {
         Json::Elements steps;
         for (const MountType mount : Engine::EnumValues<MountType>()) {
             const bool mounted = mount != MountType::None;
-            steps.push_back(
-                Json::Members{{"mountType", Engine::EnumName(mount)}, {"effectName", EffectName(ground, mounted)}});
+            steps.push_back(Json::Members{{"mountType", Engine::EnumName(mount)},
+                                          {"effectName", EffectName(ground, mounted)},
+                                          {"soundId", ground.soundId}});
         }
         grounds.push_back(Json::Members{{"groundType", Engine::EnumName(ground.type)}, {"steps", std::move(steps)}});
     }
