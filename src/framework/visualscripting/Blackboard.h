@@ -13,6 +13,11 @@ class Blackboard;
 /// What the usual reads through a slot test: the state of the blackboard it was found at, and the key's entry there.
 /// An owner that reads several keys on every run can keep this much of each slot together, and the rest apart.
 class BlackboardSlotHead {
+public:
+    /// Asks the memory for the entry where the slot last found its key, for a read that follows after other work. A
+    /// prefetch reads nothing: an entry gone meanwhile is harmless.
+    void PrefetchEntry() const { __builtin_prefetch(m_Nearest); }
+
 protected:
     friend class Blackboard;
 

@@ -124,6 +124,9 @@ public:
         }
     }
 
+    /// Asks the memory for the entry that the last read found, for a read that follows after other work.
+    void PrefetchEntry() const { m_Head.PrefetchEntry(); }
+
     bool Contains(const ParameterUser& user) {
         const Ptr<Blackboard> blackboard = user.GetBlackboard();
         return blackboard && blackboard->Contains(DecorateKey(user, Apart()));

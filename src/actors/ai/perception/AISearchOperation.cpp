@@ -60,6 +60,8 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     if (!m_Eval) {
         return false;
     }
+    // The found flag, read after the tick, arrives meanwhile.
+    m_IsSearchedSlot.PrefetchEntry();
     try {
         // Its caller keeps this search alive, and the search its evaluator, which only the failure below lets go of.
         m_Eval->TickHeld();

@@ -35,6 +35,9 @@ bool SetTargetTask::DoTask() {
     // The owner, the list, the target before and the found flag are read and written together: nothing between them
     // makes another tree current. The targeting, which tells whoever follows it, comes after them.
     Blackboard* const tick = TickBlackboard();
+    // The two entries written below arrive while the target is chosen.
+    m_IsDiscovered.PrefetchEntry();
+    m_Target.PrefetchEntry();
     Handle<Character> keep;
     Character* const owner = m_Owner.Peek(*this, tick, keep);
     const TargetType type = m_HeldTargetType.Resolve(m_TargetType, *this);

@@ -145,6 +145,18 @@ private:
 
     void ForceTerminateActive(State reason);
 
+    /// Asks the memory for the lines that the first child's start mostly reads, as this node starts: its own line and
+    /// the two where a node's own members mostly lie, past the base's. A node that starts its child does so after its
+    /// own work, over which they arrive; most nodes of a tree that starts over at each tick start their first child.
+    void PrefetchFirstChild() const {
+        if (const char* const child = reinterpret_cast<const char*>(m_FirstChild)) {
+            __builtin_prefetch(child);
+            __builtin_prefetch(child + 2 * LINE);
+            __builtin_prefetch(child + 3 * LINE);
+        }
+    }
+    static constexpr std::size_t LINE = 64;
+
     // What a start, an end and an update read, in the object's first line with its class and the tick blackboard
     // flag.
     State m_State = State::Invalid;

@@ -169,6 +169,7 @@ inline void BehaviourInstanceBase::Wait() {
 inline void Evaluator::Run(BehaviourInstanceBase& instance) {
     instance.m_DispatchingState = DispatchingState::None;
     m_Running.Join(instance);
+    instance.PrefetchFirstChild();
     if constexpr (IS_TRACING) {
         instance.ReportInitialize();
     }
