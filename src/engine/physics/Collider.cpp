@@ -32,6 +32,13 @@ void Collider::SetTrigger(bool isTrigger) {
     }
 }
 
+void Collider::SetQueryOnly(bool isQueryOnly) {
+    if (m_Proxy) {
+        m_Proxy->isQueryOnly = isQueryOnly;
+    }
+    Reshape(m_IsQueryOnly, isQueryOnly);
+}
+
 void Collider::SetContactLayers(std::uint32_t layers) {
     // A pooled collider gets the same layers at every use: that keeps its resting pairs as they are.
     if (layers != m_ContactLayers) {
@@ -43,6 +50,7 @@ void Collider::FieldsWritten() {
     Component::FieldsWritten();
     if (m_Proxy) {
         m_Proxy->isTrigger = m_IsTrigger;
+        m_Proxy->isQueryOnly = m_IsQueryOnly;
     }
     SyncVolume();
 }

@@ -39,7 +39,7 @@ public:
     void SetTrigger(bool isTrigger);
     /// Found by queries alone: it meets no other collider, so no trigger hears of it and it hears of none.
     bool IsQueryOnly() const { return m_IsQueryOnly; }
-    void SetQueryOnly(bool isQueryOnly) { Reshape(m_IsQueryOnly, isQueryOnly); }
+    void SetQueryOnly(bool isQueryOnly);
     /// The layers whose colliders it meets, bit n for layer n, within what the layer matrix allows: two colliders meet
     /// only when each admits the other's layer, so a pair that either leaves out never reaches the trigger pass or a
     /// controller's move. Queries do not heed it. At first all layers.

@@ -7,16 +7,24 @@
 #include "engine/physics/private/TriggerTracker.h"
 
 #include <bitset>
+#include <utility>
 
 namespace Engine::Physics {
 namespace {
 
 std::array<std::bitset<SceneObject::LAYER_COUNT>, SceneObject::LAYER_COUNT> ignoredLayers;
 TriggerTracker triggers;
+/// Whether a body carried a proxy in the last fixed step: only then has a travel to be set back.
+bool isAnyCarried = false;
 
 void MoveBodies(const CollisionWorld& world) {
-    for (CollisionProxy* proxy : world.Proxies()) {
-        proxy->travel.setZero();
+    if (std::exchange(isAnyCarried, false)) {
+        for (CollisionProxy* proxy : world.Proxies()) {
+            if (proxy->isCarried) {
+                proxy->travel.setZero();
+                proxy->isCarried = false;
+            }
+        }
     }
 
     for (const Handle<PhysicsBody>& body : PhysicsBody::All()) {
@@ -27,6 +35,8 @@ void MoveBodies(const CollisionWorld& world) {
         for (CollisionProxy* proxy : world.Proxies()) {
             if (proxy->collider.GetSceneObject()->IsChildOf(*body->GetSceneObject())) {
                 proxy->travel += Geometry::ToLibrary(travel);
+                proxy->isCarried = !proxy->travel.isZero();
+                isAnyCarried |= proxy->isCarried;
             }
         }
     }

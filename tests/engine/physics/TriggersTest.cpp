@@ -214,6 +214,26 @@ TEST_F(TriggersTest, OnlyAContinuousProjectileMeetsAThinWall) {
     EXPECT_TRUE(IsNear(volume->GetTransform()->Position(), {0, 0, 100}));
 }
 
+// What a body carried a collider through in a step counts in that step alone, also for a collider that was disabled
+// before the next: enabled again where it rests, it has passed through nothing.
+TEST_F(TriggersTest, ACarriedColliderEnabledAgainHasNotMoved) {
+    const auto body = SceneObject::Create("Bullet")->AddComponent<PhysicsBody>();
+    volume->GetTransform()->SetParent(body->GetTransform());
+    body->SetUseGravity(false);
+    body->SetContinuous(true);
+    body->SetVelocity({0, 0, 160});
+    Block(Build::Mesh, {0, 0, 15}, {9, 9, 0.01f});
+    Step(2);
+    ASSERT_EQ(diary->notes, "(");
+    volume->SetEnabled(false);
+    body->SetVelocity({});
+    Step();
+    volume->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(diary->notes, "(");
+    EXPECT_TRUE(IsNear(volume->GetTransform()->Position(), {0, 0, 20}));
+}
+
 TEST_F(TriggersTest, BodiesTakeAForceForOneStepAndSleep) {
     const auto body = volume->GetSceneObject()->AddComponent<PhysicsBody>();
     body->SetConstraints(BodyConstraints::FREEZE_POSITION_Y);

@@ -64,6 +64,9 @@ void CollisionWorld::MoveLayer(const SceneObject& object) {
 
 void CollisionWorld::Add(CollisionProxy& proxy) {
     proxy.serial = ++m_LastSerial;
+    // What carried it before it left is not a move in this step.
+    proxy.travel.setZero();
+    proxy.isCarried = false;
     proxy.index = m_Proxies.size();
     proxy.layer = proxy.collider.GetSceneObject()->Layer();
     m_Proxies.push_back(&proxy);

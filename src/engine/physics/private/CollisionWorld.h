@@ -13,7 +13,8 @@ namespace Engine {
 /// A collider as the collision world last saw it. The collider owns it. What a sync and a query ask of every proxy
 /// they meet lies in its first line of memory.
 struct alignas(64) CollisionProxy {
-    explicit CollisionProxy(Collider& owner) : collider(owner), isTrigger(owner.IsTrigger()) {}
+    explicit CollisionProxy(Collider& owner)
+        : collider(owner), isTrigger(owner.IsTrigger()), isQueryOnly(owner.IsQueryOnly()) {}
 
     bool IsInWorld() const { return serial != 0; }
     int Layer() const { return layer; }
@@ -35,6 +36,10 @@ struct alignas(64) CollisionProxy {
     bool isTrigger = false;
     /// Whether the collider was a trigger at the last trigger step.
     bool wasTrigger = false;
+    /// The collider's own flag, kept as `isTrigger` is: the trigger step asks it of every proxy.
+    bool isQueryOnly = false;
+    /// Whether `travel` is not zero, so that the trigger step and the next fixed step read it only then.
+    bool isCarried = false;
     /// Rises with every enabling; 0 while the collider is disabled.
     std::uint64_t serial = 0;
     /// The world's change count when the volume, the layer or the enabling last changed.

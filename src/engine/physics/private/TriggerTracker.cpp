@@ -21,8 +21,11 @@ Capsule SweptForm(const Convex& shape) {
 
 /// Whether the mover ran into the other during this step. Leaving something that it began in does not count.
 bool PassedThrough(const CollisionProxy& mover, const CollisionProxy& other) {
+    if (!mover.isCarried || !mover.volume.AsConvex()) {
+        return false;
+    }
     const btVector3 travel = mover.travel - other.travel;
-    if (mover.travel.isZero() || travel.fuzzyZero() || !mover.volume.AsConvex()) {
+    if (travel.fuzzyZero()) {
         return false;
     }
     const Capsule start = SweptForm(*mover.volume.AsConvex()).Moved(-travel);
@@ -41,7 +44,7 @@ void TriggerTracker::Clear() {
 }
 
 bool TriggerTracker::IsSettled(const CollisionProxy& proxy) const {
-    return m_IsAnySettled && proxy.changedAt <= m_SettledUpTo && proxy.travel.isZero() &&
+    return m_IsAnySettled && proxy.changedAt <= m_SettledUpTo && !proxy.isCarried &&
            proxy.wasTrigger == proxy.isTrigger;
 }
 
@@ -80,17 +83,28 @@ void TriggerTracker::MatchWithPrevious() {
 
 void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Unsorted.clear();
-    const bool isAnyTriggerSettled = std::ranges::any_of(world.Proxies(), [this](const CollisionProxy* proxy) {
-        return proxy->leaf && proxy->isTrigger && !proxy->collider.IsQueryOnly() && IsSettled(*proxy);
-    });
+    // One pass over the proxies finds those that look for partners, and whether a trigger is settled: a crowd's
+    // proxies would not stay in the nearest cache from one pass to a second.
+    m_SeekingAll.clear();
+    m_SeekingSettled.clear();
+    bool isAnyTriggerSettled = false;
     for (const CollisionProxy* proxy : world.Proxies()) {
-        if (!proxy->leaf || proxy->collider.IsQueryOnly() || IsSettled(*proxy)) {
+        if (!proxy->leaf || proxy->isQueryOnly) {
             continue;
         }
-        if (proxy->isTrigger || !proxy->travel.isZero()) {
-            CollectAround(world, *proxy, Partners::All);
-        } else if (isAnyTriggerSettled) {
-            // A settled trigger looks for nothing, so what has moved into it or out of it must.
+        if (IsSettled(*proxy)) {
+            isAnyTriggerSettled |= proxy->isTrigger;
+        } else {
+            (proxy->isTrigger || proxy->isCarried ? m_SeekingAll : m_SeekingSettled).push_back(proxy);
+        }
+    }
+    // The order of the finds carries no meaning: the contacts are sorted.
+    for (const CollisionProxy* proxy : m_SeekingAll) {
+        CollectAround(world, *proxy, Partners::All);
+    }
+    if (isAnyTriggerSettled) {
+        // A settled trigger looks for nothing, so what has moved into it or out of it must.
+        for (const CollisionProxy* proxy : m_SeekingSettled) {
             CollectAround(world, *proxy, Partners::SettledTriggers);
         }
     }
@@ -108,8 +122,11 @@ void TriggerTracker::CarryOverSettled() {
 }
 
 void TriggerTracker::RememberTriggers(const CollisionWorld& world) {
+    // Written only where it changed, so that a resting crowd's proxies stay clean.
     for (CollisionProxy* proxy : world.Proxies()) {
-        proxy->wasTrigger = proxy->isTrigger;
+        if (proxy->wasTrigger != proxy->isTrigger) {
+            proxy->wasTrigger = proxy->isTrigger;
+        }
     }
     m_SettledUpTo = world.Changes();
     m_IsAnySettled = true;
@@ -132,10 +149,11 @@ void TriggerTracker::SortCurrent() {
 
 void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionProxy& proxy, Partners partners) {
     const int layer = proxy.Layer();
+    const Aabb& bounds = proxy.volume.Bounds();
     world.VisitRegion(
-        proxy.volume.Bounds().Swept(-proxy.travel),
+        proxy.isCarried ? bounds.Swept(-proxy.travel) : bounds,
         [&](const CollisionProxy& other) {
-            if (other.collider.IsQueryOnly()) {
+            if (other.isQueryOnly) {
                 return;
             }
             const bool isOtherSettled = IsSettled(other);
@@ -143,7 +161,7 @@ void TriggerTracker::CollectAround(const CollisionWorld& world, const CollisionP
                 return;
             }
             const bool isFoundFromOtherSide =
-                other.isTrigger && !isOtherSettled && proxy.travel.isZero() && other.serial < proxy.serial;
+                other.isTrigger && !isOtherSettled && !proxy.isCarried && other.serial < proxy.serial;
             if (isFoundFromOtherSide || !(proxy.isTrigger || other.isTrigger)) {
                 return;
             }

@@ -64,6 +64,9 @@ private:
     std::vector<Contact> m_Previous;
     std::vector<Contact> m_Current;
     std::vector<Contact> m_Unsorted;
+    /// The proxies that look for partners of every kind in this step, and those that look for settled triggers alone.
+    std::vector<const CollisionProxy*> m_SeekingAll;
+    std::vector<const CollisionProxy*> m_SeekingSettled;
     std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t>> m_Order;
 };
 
