@@ -258,6 +258,8 @@ public:
     /// Disposes and drops every queued command.
     void ClearCommand() { m_CommandQueue.Clear(); }
     std::size_t QueuedCommandCount() const { return m_CommandQueue.Count(); }
+    /// What the next frame step will run, oldest first.
+    std::span<const Ptr<CharacterCommand>> QueuedCommands() const { return m_CommandQueue.Commands(); }
     /// Calls the action after that many seconds of game time, counted only while the character runs.
     Ptr<EventTimer::Reservation> RegisterEvent(float afterSec, Action<> action) {
         return m_EventTimer.Register(afterSec, std::move(action));

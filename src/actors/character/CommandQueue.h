@@ -28,6 +28,8 @@ public:
     /// Disposes every command without running it.
     void Clear();
     std::size_t Count() const { return m_Queue.size(); }
+    /// Oldest first.
+    std::span<const Ptr<CharacterCommand>> Commands() const { return m_Queue; }
 
 private:
     std::vector<Ptr<CharacterCommand>> m_Queue;

@@ -64,7 +64,7 @@ bool KeyBoardController::TryCircle(Key key, MotionKey motion) {
     if (GetKey(key) != KeyState::Down)
         return false;
     const Ptr<Targeting> targeting = m_Character->GetTargeting();
-    targeting->NearestOpponentFrom(m_Character->GetTransform()->Position(), m_Character->GroupType(), SEARCH_DISTANCE);
+    targeting->NearestOpponentFrom(m_Character->RootTransform()->Position(), m_Character->GroupType(), SEARCH_DISTANCE);
     if (targeting->HasTarget())
         m_Character->EnqueueCommand(Make<ActionCommand>(motion, 0, false));
     return true;
@@ -81,7 +81,7 @@ void KeyBoardController::Move() {
 
 Vector3 KeyBoardController::MoveDirection() const {
     const Vector2 keys = Vector2(Held(Key::D) - Held(Key::A), Held(Key::W) - Held(Key::S)).Normalized();
-    const Vector3 forward = m_Character->GetTransform()->Forward();
+    const Vector3 forward = m_Character->RootTransform()->Forward();
     return Vector3(forward.z * keys.x + forward.x * keys.y, 0, forward.z * keys.y - forward.x * keys.x).Normalized();
 }
 
