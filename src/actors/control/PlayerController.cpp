@@ -205,7 +205,7 @@ void PlayerController::RequestStep(Vector2 direction) {
     if (!m_Character || !m_Character->GetModule<Velk::Step>())
         return;
     if (direction.SqrMagnitude() < STEP_DIRECTION_MIN_SQR && CameraManager::IsValid())
-        direction = CameraManager::I()->WorldToScreenDirection(-m_Character->GetTransform()->Forward());
+        direction = CameraManager::I()->WorldToScreenDirection(-m_Character->RootTransform()->Forward());
     TouchInfo& dummy = DummyMoveTouchInfo();
     dummy.Clear();
     if (PlayerTouchInfo* info = GetTouchInfoByScreenPos(dummy)) {

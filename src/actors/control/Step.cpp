@@ -82,9 +82,9 @@ void Step::StartStep(Vector3 w) {
     Character& character = *m_Character;
     const Ptr<Targeting> targeting = character.GetTargeting();
     const bool hasTarget = targeting->HasTarget() && targeting->TargetCharacter();
-    Vector3 f = character.GetTransform()->Forward();
+    Vector3 f = character.RootTransform()->Forward();
     if (hasTarget) {
-        f = (targeting->TargetPoint() - character.GetTransform()->Position()).Normalized();
+        f = (targeting->TargetPoint() - character.RootTransform()->Position()).Normalized();
         character.LookDirectionImmediately(Flat(f), true);
     }
     m_StepVecQuat = Quaternion::LookRotation(w) * Quaternion::LookRotation(f).Inverse();

@@ -12,10 +12,14 @@
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/math/Quaternion.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/engine/Page.h"
 #include "support/engine/Player.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -170,6 +174,28 @@ TEST(PlayerControllerTest, AnInputTooEarlyWaitsForItsWindowOnlyWhereTheCharacter
         rig.Frame();
         EXPECT_EQ(rig.steps, test.steps) << test.name;
         EXPECT_EQ(rig.attacks, test.attacks) << test.name;
+    }
+}
+
+// Without a direction a step goes backwards from the character itself, and is a back step by its own facing, also while
+// a point of its model stands in for it elsewhere as a target, turned another way or with no node under it.
+TEST(PlayerControllerTest, AStepWithoutADirectionGoesBackFromTheCharacterNotItsStandIn) {
+    SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    for (const bool withNode : {true, false}) {
+        ControllerRig rig;
+        // Facing +x under a camera that looks along +z: backwards is the screen's left.
+        rig.character->RootTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+        if (withNode)
+            StandIn(*rig.character, {0, 0, 20});
+        else
+            StandInWithoutNode(*rig.character);
+        std::vector<MotionKey> played;
+        rig.character->onPrePlayAction.Add([&](MotionKey motion) { played.push_back(motion); });
+        rig.controller->RequestStep({0.05f, 0.05f});
+        EXPECT_TRUE(IsNear(rig.controller->MoveInfo().currentInputDirection, {-1, 0})) << withNode;
+        rig.Frame();
+        EXPECT_EQ(rig.steps, 1) << withNode;
+        EXPECT_EQ(played, std::vector{MotionKey::StepBack}) << withNode << ": against the character's own facing";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "actors/targeting/Targeting.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
 namespace {
@@ -80,6 +81,46 @@ TEST(StepTest, PicksTheMotionByTheAngleToTheFacingOrTheTargetAndTurnsItsRootMove
             EXPECT_TRUE(IsNear(facing, Vector3::Forward(), 1e-4f)) << "turned at once to the target";
         EXPECT_TRUE(IsNear(step->StepVecQuat() * MotionDirection(test.motion, facing), test.input, 1e-4f))
             << "the motion's root movement, turned, goes where the input points";
+    }
+}
+
+// The facing a step is measured against is the character's own, or the way from the character itself to its target,
+// while a point of its model stands in for it elsewhere as a target (there turned another way, or with no node).
+TEST(StepTest, TheMotionIsPickedFromWhereTheCharacterItselfStandsAndFaces) {
+    struct Case {
+        const char* name;
+        bool target;
+        bool standInNode;
+        Vector3 input;
+        MotionKey motion;
+    };
+    for (const Case& test : {Case{"facing +x, input -x", false, true, At(270), MotionKey::StepBack},
+                             Case{"a target ahead, input ahead", true, true, At(0), MotionKey::StepForward},
+                             Case{"no node, facing +x, input -x", false, false, At(270), MotionKey::StepBack},
+                             Case{"no node, a target ahead", true, false, At(0), MotionKey::StepForward}}) {
+        SCOPED_TRACE(test.name);
+        const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, nullptr, nullptr);
+        // With a target the character faces it from the origin; without one it faces +x.
+        character->RootTransform()->SetRotation(Quaternion::AngleAxis(test.target ? 0 : 90, Vector3::Up()));
+        if (test.standInNode)
+            StandIn(*character, {10, 0, 0});
+        else
+            StandInWithoutNode(*character);
+        const auto step = Make<Velk::Step>();
+        character->Optional().Step.Attach(step);
+        if (test.target) {
+            const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+            enemy->GetTransform()->SetPosition({0, 0, 10});
+            character->GetTargeting()->SetTarget(Handle<ITargetable>(enemy));
+        }
+        MotionKey played = MotionKey::None;
+        character->onPlayAction.Add([&](MotionKey motion, int) { played = motion; });
+        step->StartStep(test.input);
+        EXPECT_EQ(played, test.motion);
+        if (test.target)
+            EXPECT_TRUE(IsNear(character->RootTransform()->Forward(), Vector3::Forward(), 1e-4f));
     }
 }
 
