@@ -138,7 +138,7 @@ void Step::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
     if (!m_Effect || !m_Character)
         return;
     if (deltaPosition.SqrMagnitude() > EFFECT_THRESHOLD_SQR) {
-        m_Effect->Setup(m_Character->GetTransform()->Position(), Quaternion::LookRotation(deltaPosition));
+        m_Effect->Setup(m_Character->RootTransform()->Position(), Quaternion::LookRotation(deltaPosition));
         m_Effect->Play();
     } else {
         m_Effect->Stop();

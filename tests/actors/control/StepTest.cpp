@@ -5,6 +5,7 @@
 #include "actors/targeting/Targeting.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/PlayingEffects.h"
 #include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
@@ -122,6 +123,27 @@ TEST(StepTest, TheMotionIsPickedFromWhereTheCharacterItselfStandsAndFaces) {
         if (test.target)
             EXPECT_TRUE(IsNear(character->RootTransform()->Forward(), Vector3::Forward(), 1e-4f));
     }
+}
+
+TEST(StepTest, TheDashPlaysWhereTheCharacterItselfStandsNotAtItsStandIn) {
+    LoadPlainEffects({std::string(Velk::Step::DASH_EFFECT)}, 5);
+    const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+    character->InitFields();
+    character->SetParameter(nullptr, nullptr, nullptr);
+    character->RootTransform()->SetPosition({1, 0, 2});
+    StandIn(*character, {30, 0, 30});
+    const auto step = Make<Velk::Step>();
+    character->Optional().Step.Attach(step);
+    // In a step motion, so that the module stays on.
+    character->SetCurrentSequenceType(MotionKey::StepForward);
+    step->SetActive(true);
+    Vector3 delta{0, 0, 0.5f};
+    Quaternion turn;
+    step->Apply(delta, turn);
+    RunFrames();
+    const std::vector<Vector3> at = PlayingEffectPositions();
+    ASSERT_EQ(at.size(), 1U);
+    EXPECT_TRUE(IsNear(at[0], {1, 0, 2}));
 }
 
 TEST(StepTest, NothingStartsWhileTheTutorialForbidsIt) {
