@@ -30,7 +30,7 @@ void ControllableAttack::OnActive() {
             look->SetRotationSpeedLimit(m_AngleLimitPerSec);
             look->SetEulerAngleLimit(-FULL_RANGE, FULL_RANGE);
         }
-        m_Character->LookDirection(m_Character->GetTransform()->Forward(), false);
+        m_Character->LookDirection(m_Character->RootTransform()->Forward(), false);
     }
     OnChangeActive(m_IsRotatable, m_IsMovable);
 }
@@ -41,7 +41,7 @@ void ControllableAttack::OnDeactive() {
             look->SetRotationSpeedLimit(0);
             look->SetEulerAngleLimit(0, 0);
         }
-        m_Character->LookDirection(m_Character->GetTransform()->Forward(), false);
+        m_Character->LookDirection(m_Character->RootTransform()->Forward(), false);
     }
     m_IsRotatable = false;
     m_IsMovable = false;
@@ -55,10 +55,10 @@ void ControllableAttack::OnUpdate(Vector3 direction) {
         if (m_AngleLimitPerSec > 0)
             m_Character->LookDirection(direction, false);
         if (m_MoveSpeedPerSec > 0)
-            m_Character->Physics()->SetPosition(m_Character->GetTransform()->Position() +
+            m_Character->Physics()->SetPosition(m_Character->RootTransform()->Position() +
                                                 direction * m_MoveSpeedPerSec * Clock::DeltaTime());
     } else if (m_AngleLimitPerSec > 0) {
-        m_Character->LookDirection(m_Character->GetTransform()->Forward(), false);
+        m_Character->LookDirection(m_Character->RootTransform()->Forward(), false);
     }
 }
 
