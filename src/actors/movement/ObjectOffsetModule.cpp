@@ -11,7 +11,10 @@ void ObjectOffsetModule::OnAttach(Character& character) {
     const Handle<MonsterModelSetting> setting =
         character.GetComponentInChildren<MonsterModelSetting>(Inactive::Include);
     m_ModelTransformCache = setting ? setting->GetTransform() : nullptr;
-    const float scale = m_ModelTransformCache ? m_ModelTransformCache->LossyScale().x : 1;
+    // The world scale along the model's own x axis: only that component is kept.
+    const float scale = m_ModelTransformCache ? Vector3::Dot(m_ModelTransformCache->Right(),
+                                                             m_ModelTransformCache->TransformVector(Vector3::Right()))
+                                              : 1;
     m_LossyScaleRcp = scale != 0 ? 1 / scale : 1;
 }
 

@@ -59,12 +59,18 @@ Ptr<EnchantEffectModule> CreateEffectModule(AdditionalEffectType type, const Han
     }
 }
 
+/// Appends to one of the status's lists, which take their full capacity on first use: most characters never carry
+/// an effect, and those that do grow no further in a fight.
+template <class T>
+void Append(EnchantStatus::List<T>& list, const Ptr<T>& item) {
+    if (list.capacity() == 0)
+        list.reserve(LIST_CAPACITY);
+    list.push_back(item);
+}
+
 } // namespace
 
 EnchantStatus::EnchantStatus(const Handle<Character>& owner) {
-    m_EnchantList.reserve(LIST_CAPACITY);
-    m_DuplicateEnchantList.reserve(LIST_CAPACITY);
-    m_ReleaseEnchantQueue.reserve(LIST_CAPACITY);
     Reboot(owner);
 }
 
@@ -160,7 +166,7 @@ Ptr<EnchantEffectModule> EnchantStatus::Apply(const Ptr<EnchantEffectParameter>&
     // Listening first: a state whose meter is not full ends within its own start.
     module->OnEnd.Add(this, [this](const Ptr<EnchantEffectModule>& ended) { End(ended); });
     module->Attach(m_BuffStatus, param);
-    m_EnchantList.push_back(module);
+    Append(m_EnchantList, module);
     if (!m_HandlerList.empty()) {
         const EnchantInfo info{grantor, param->EffectType};
         for (const Ptr<IEnchantHandleModule>& handler : std::vector(m_HandlerList))
@@ -173,7 +179,7 @@ Ptr<EnchantEffectModule> EnchantStatus::Apply(const Ptr<EnchantEffectParameter>&
 }
 
 void EnchantStatus::End(const Ptr<EnchantEffectModule>& module) {
-    m_ReleaseEnchantQueue.push_back(module);
+    Append(m_ReleaseEnchantQueue, module);
     CheckEnchantDuplicate(module, true);
 }
 
@@ -211,7 +217,7 @@ void EnchantStatus::CheckEnchantDuplicate(const Ptr<EnchantEffectModule>& module
 
 void EnchantStatus::SetAside(const Ptr<EnchantEffectModule>& module) {
     if (module->Param)
-        m_DuplicateEnchantList.push_back(module->Param);
+        Append(m_DuplicateEnchantList, module->Param);
     RemoveEnchant(module);
 }
 
