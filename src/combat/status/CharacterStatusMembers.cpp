@@ -8,9 +8,11 @@ CharacterStatusMainMember::CharacterStatusMainMember(float defaultRate, int maxH
       AtkSpeedRate(defaultRate, RATE_MAX, 0), MoveSpeedRate(defaultRate, RATE_MAX, 0),
       SeqSpeedRate(defaultRate, RATE_MAX, 0), CrtProbability(0, CRITICAL_PROBABILITY_MAX, 0),
       CrtDamageRate(defaultRate, 1, 0), RecoverSpRate(defaultRate, RATE_MAX, 0), BreakAtkRate(defaultRate, RATE_MAX, 0),
-      OpmonSkillCoolTime(0, 1, 0), ConsumedSpRate(defaultRate, 1, 0), ColliderRadiusRate(defaultRate, RATE_MAX, 0),
-      TotalDamageRate(defaultRate, RATE_MAX, 0) {
-    Reset(maxHp, maxSp, atk, matk, hate);
+      m_BaseHatePoint(hate), OpmonSkillCoolTime(0, 1, 0), ConsumedSpRate(defaultRate, 1, 0),
+      ColliderRadiusRate(defaultRate, RATE_MAX, 0), TotalDamageRate(defaultRate, RATE_MAX, 0) {
+    // The meters and rates start where `Reset` puts them; only the attacks still take their clamped values.
+    Atk.SetValue(atk);
+    MagicAtk.SetValue(matk);
 }
 
 void CharacterStatusMainMember::Reset(int maxHp, int maxSp, int atk, int matk, int hate) {
