@@ -112,6 +112,31 @@ TEST(Blackboard, ASlotLooksAgainOnlyForItsOwnChain) {
     }
 }
 
+// One slot read on boards that live side by side, as one node reads the boards of several trees: each read is the
+// board's own, also after a change of the parent they share has reached them both, and a write lands on its board.
+TEST(Blackboard, ASlotReadOnSiblingBoardsReadsEachBoardsOwnKey) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    const Ptr<Blackboard> first = Make<Blackboard>(parent);
+    const Ptr<Blackboard> second = Make<Blackboard>(parent);
+    first->Set("speed", 1.5f);
+    second->Set("speed", 2.5f);
+    BlackboardSlot slot;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first->Get<float>("speed", slot), 1.5f);
+        EXPECT_EQ(second->Get<float>("speed", slot), 2.5f);
+        EXPECT_EQ(first->Get<float>("speed", slot), 1.5f);
+        // Reaches both children in one spread.
+        parent->Set(round % 2 ? "other" : "more", round);
+    }
+    second->Set("speed", 4.0f, slot);
+    EXPECT_EQ(second->Get<float>("speed"), 4.0f);
+    EXPECT_EQ(first->Get<float>("speed", slot), 1.5f);
+    first->Set("speed", 3.0f, slot);
+    EXPECT_EQ(first->Get<float>("speed"), 3.0f);
+    EXPECT_EQ(second->Get<float>("speed"), 4.0f) << "the write went to the board it was made on";
+}
+
 // A slot read casts objects itself, remembering the answer per class: the same key holding objects of one class and
 // then of another reads as the checked cast does, each time.
 TEST(Blackboard, ASlotReadsAnObjectOfEachClassAsTheCheckedCastDoes) {
