@@ -166,6 +166,22 @@ TEST_F(LookModulesTest, AChangeOfMotionEndsAColourChangeAndRestoresTheStart) {
     EXPECT_EQ(Emission(), Color::Blue());
 }
 
+// Each change that runs ends at a death, the second as the first; a death while none runs changes nothing.
+TEST_F(LookModulesTest, ADeathEndsTheColourChangeThatRuns) {
+    color->SetColorChanger(Color::Blue(), Color::Red(), ShaderProperties::EmissionColor());
+    character->onDied.Invoke();
+    EXPECT_FALSE(color->IsActive());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        color->Start(5, true, false);
+        RunFrames(2);
+        EXPECT_NE(Emission(), Color::Blue());
+        character->onDied.Invoke();
+        EXPECT_FALSE(color->IsActive());
+        EXPECT_EQ(Emission(), Color::Blue()) << "the start colour, as asked";
+    }
+}
+
 TEST_F(LookModulesTest, BodyEffectsAreCountedAndAResetForgetsThem) {
     const Ptr<BodyEffectModule>& body = character->Optional().BodyEffectModule.Module();
     body->AddEffect(7, "NoSuchNode", false);
