@@ -200,7 +200,7 @@ void TalkStartQuestEvent::OnAfterEpisode() {
             player->Physics()->SetPosition(Param->PlayerPosition);
         const Quaternion rotation = Quaternion::Euler(0, Param->PlayerRotate.y, 0);
         player->LookDirectionImmediately(rotation * Vector3::Forward(), true);
-        player->GetTransform()->SetRotation(rotation);
+        player->RootTransform()->SetRotation(rotation);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "combat/attack/AttackCollider.h"
 #include "combat/attack/AttackCollision.h"
 #include "combat/status/CharacterStatus.h"
@@ -27,6 +29,7 @@
 #include "episode/EpisodeManager.h"
 #include "framework/futures/Future.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/talk/TalkGimmicks.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventManager.h"
@@ -35,6 +38,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/game/ScreenTest.h"
 
 namespace Velk {
 namespace {
@@ -307,6 +311,45 @@ TEST_F(StagedEventTest, ACheckPointTalkOfAClearedQuestPlacesNothing) {
     Play(TALK_CHECK_POINT, CheckPointWith(EPISODE), MapType::Field, true);
     EXPECT_FALSE(events->IsExistQuestEvents());
     EXPECT_TRUE(CheckPoints().empty());
+}
+
+// The talk at the floor's start
+
+/// The in-game root, on top of the stack as play puts it there, without the map, party and HUD it would start.
+class TalkHostScene : public InGameScene {
+protected:
+    Routine OnCreateSceneImpl() override {
+        UIManager::I()->Fade()->In();
+        return {};
+    }
+    void FinishImpl() override {}
+};
+
+VELK_REGISTER(TalkHostScene) {}
+
+/// A talk starts only while the in-game root is the top screen.
+struct TalkStartTest : StagedEventTest {
+    void SetUp() override {
+        StartScreens();
+        PushScreen<TalkHostScene>();
+    }
+};
+
+// While a point of its model stands in for the player elsewhere as a target, the talk's end places and turns the
+// player itself and leaves the point as it was.
+TEST_F(TalkStartTest, AfterItsEpisodeTheTalkTurnsThePlayerItselfNotItsStandIn) {
+    const Handle<Character> standIn = StandIn(*player, {-8, 1, -8});
+    std::vector<std::string> played;
+    const Subscription follow =
+        episodes->onCompleteEpisode.Subscribe([&played](const std::string& name) { played.push_back(name); });
+    Play(QuestEventType::TalkStart, R"({"QuestEpisodeId": 5, "SetPositionPlayer": true,
+        "PlayerPosition": {"x": 4, "y": 0, "z": 6}, "PlayerRotate": {"x": 30, "y": 90, "z": 10}})");
+    ASSERT_TRUE(RunUntil([this] { return !events->IsExistQuestEvents(); })) << "the talk ends with its episode";
+    EXPECT_EQ(played, std::vector<std::string>{EPISODE_NAME});
+    EXPECT_NEAR(player->RootTransform()->EulerAngles().y, 90, 1e-3) << "only the yaw of the player's rotation";
+    EXPECT_NEAR(player->RootTransform()->EulerAngles().x, 0, 1e-3);
+    EXPECT_EQ(standIn->GetTransform()->Position(), Vector3(-8, 1, -8));
+    EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
 }
 
 } // namespace
