@@ -206,8 +206,8 @@ Routine DungeonEnteringPerformance::Run() {
     if (character) {
         TakeControl(character);
         if (entrance && entrance->m_OriginNode)
-            character->GetTransform()->SetPositionAndRotation(entrance->m_OriginNode->Position(),
-                                                              entrance->m_OriginNode->Rotation());
+            character->RootTransform()->SetPositionAndRotation(entrance->m_OriginNode->Position(),
+                                                               entrance->m_OriginNode->Rotation());
     }
     const auto setting = std::make_shared<Ptr<DungeonEnteringSettingData>>();
     co_await LoadEnteringSetting(enteringMap, setting);

@@ -1,0 +1,88 @@
+#include "ingame/dungeon/DungeonPerformances.h"
+
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
+#include "actors/players/PlayerParameter.h"
+#include "data/gimmicks/GimmickModel.h"
+#include "data/stages/QuestStageRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "ingame/flow/InGameManager.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/quests/QuestManager.h"
+#include "support/engine/Frames.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr int32_t POINT_ID = 3;
+
+/// The approach of a temple dungeon quest: its entering-map gimmick placed from the content's template, the entrance
+/// of its point with the origin node at (5, 0, 7) facing along x, and the party's character at the world's origin.
+struct DungeonEnteringPerformanceTest : testing::Test {
+    DungeonEnteringPerformanceTest() {
+        quest->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 100300009, "StageType": 2, "MapType": 3,
+            "EnteringMap": {"MapLocationId": 1, "BuildingType": 1}})"),
+                              nullptr, nullptr, nullptr);
+        const auto record = Make<GimmickModel>();
+        record->GimmickId = 30100000001000001;
+        record->GimmickType = GimmickType::EnteringMap;
+        record->Param = R"({"PointId": )" + std::to_string(POINT_ID) + "}";
+        Handle<GimmickSetting> placed;
+        const RoutineHandle placing = map->StartRoutine(map->GetGimmickController()->AddCreateGimmick(
+            record, {[&placed](Handle<GimmickSetting> setting) { placed = std::move(setting); }}));
+        EXPECT_TRUE(RunUntil([&placing] { return !placing.IsRunning(); }));
+        EXPECT_TRUE(placed) << "the entering-map gimmick is placed";
+
+        entrance = SceneObject::Create("Entrance")->AddComponent<DungeonEntrance>();
+        entrance->m_PointId = POINT_ID;
+        const Handle<SceneObject> origin = SceneObject::Create("Origin");
+        origin->GetTransform()->SetParent(entrance->GetTransform());
+        origin->GetTransform()->SetPositionAndRotation({5, 0, 7}, Quaternion::Euler(0, 90, 0));
+        entrance->m_OriginNode = origin->GetTransform();
+
+        player->InitFields();
+        player->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+        characters->Add(player);
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    }
+
+    /// Plays the performance to its end.
+    void Run() {
+        const RoutineHandle run = inGame->StartRoutine(DungeonEnteringPerformance::Run());
+        ASSERT_TRUE(RunUntil([&run] { return !run.IsRunning(); }, 10));
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<MapManager> map = SceneObject::Create("MapManager")->AddComponent<MapManager>();
+    Handle<InGameManager> inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    Handle<QuestManager> quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+    Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    Handle<DungeonEntrance> entrance;
+};
+
+// While a point of its model stands in for the character elsewhere as a target, the performance puts the character
+// itself at the entrance's origin node, facing the node's way, and leaves the point as it was.
+TEST_F(DungeonEnteringPerformanceTest, PutsTheCharacterItselfAtTheOriginNodeNotItsStandIn) {
+    const Handle<Character> standIn = StandIn(*player, {-8, 1, -8});
+    Run();
+    EXPECT_EQ(player->RootTransform()->Position(), Vector3(5, 0, 7));
+    EXPECT_NEAR(player->RootTransform()->EulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(standIn->GetTransform()->Position(), Vector3(-8, 1, -8));
+    EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
+    EXPECT_TRUE(DungeonEnteringPerformance::IsPlayedEnteringPerformance(100300009));
+}
+
+} // namespace
+} // namespace Velk
