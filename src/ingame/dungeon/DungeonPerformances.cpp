@@ -188,7 +188,7 @@ Routine RunEnteringEvents(Ptr<DungeonEnteringSettingData> setting, Handle<Dungeo
             if (entrance->m_AnimationController)
                 entrance->m_AnimationController->Play(DungeonEntrance::ANIM_NAME_OPEN);
         } else if (event.evtType == DungeonEnteringSettingData::Event::StartEnterDungeon && character) {
-            character->EnqueueCommand(Make<MoveStartCommand>(character->GetTransform()->Forward(), true));
+            character->EnqueueCommand(Make<MoveStartCommand>(character->RootTransform()->Forward(), true));
         }
         co_await NextFrame();
     }

@@ -1,12 +1,15 @@
 #include "ingame/dungeon/DungeonPerformances.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/CharacterCommands.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "ingame/flow/InGameManager.h"
@@ -57,10 +60,20 @@ struct DungeonEnteringPerformanceTest : testing::Test {
         characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
     }
 
-    /// Plays the performance to its end.
-    void Run() {
+    /// Plays the performance to its end; gives the ways of the moves it starts the character on.
+    std::vector<Vector3> Run() {
+        std::vector<Vector3> moves;
         const RoutineHandle run = inGame->StartRoutine(DungeonEnteringPerformance::Run());
-        ASSERT_TRUE(RunUntil([&run] { return !run.IsRunning(); }, 10));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const Ptr<CharacterCommand>& command : player->QueuedCommands())
+                    if (const auto* move = dynamic_cast<const MoveStartCommand*>(command.Get());
+                        move && (moves.empty() || moves.back() != move->m_Direction))
+                        moves.push_back(move->m_Direction);
+                return !run.IsRunning();
+            },
+            10));
+        return moves;
     }
 
     Handle<ResourceManager> assets = StartAssets();
@@ -82,6 +95,17 @@ TEST_F(DungeonEnteringPerformanceTest, PutsTheCharacterItselfAtTheOriginNodeNotI
     EXPECT_EQ(standIn->GetTransform()->Position(), Vector3(-8, 1, -8));
     EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
     EXPECT_TRUE(DungeonEnteringPerformance::IsPlayedEnteringPerformance(100300009));
+}
+
+// Under the camera's clips the temple's timed events run: the walk in goes the way the character itself faces at the
+// origin node, not the way of the point that stands in for it.
+TEST_F(DungeonEnteringPerformanceTest, TheWalkInGoesTheWayTheCharacterItselfFaces) {
+    Instantiate(Resources::Load<SceneObject>("Prefabs/CameraManager"));
+    StandIn(*player, {-8, 1, -8});
+    const std::vector<Vector3> moves = Run();
+    ASSERT_EQ(moves.size(), 1U) << "one walk in";
+    EXPECT_NEAR(moves.front().x, 1, 1e-4);
+    EXPECT_NEAR(moves.front().z, 0, 1e-4);
 }
 
 } // namespace
