@@ -270,7 +270,7 @@ Routine DungeonProceedNextFloorPerformance::RunEvents(Ptr<DungeonProceedNextFloo
             break;
         if (event.evtType == Event::ProceedNextFloor && character && destination) {
             character->EnqueueCommand(
-                Make<MoveStartCommand>(destination->Position() - character->GetTransform()->Position(), false));
+                Make<MoveStartCommand>(destination->Position() - character->RootTransform()->Position(), false));
         } else if (event.evtType == Event::CameraReset && destination) {
             const Handle<Camera> camera = FindMainCamera();
             if (camera && CameraManager::IsValid()) {

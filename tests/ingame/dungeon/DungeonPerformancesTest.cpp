@@ -12,6 +12,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ingame/challenge/RoomFloor.h"
+#include "ingame/dungeon/DungeonController.h"
+#include "ingame/dungeon/DungeonPartArea.h"
+#include "ingame/dungeon/DungeonParts.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
@@ -29,6 +33,31 @@ namespace {
 using namespace Testing;
 
 constexpr int32_t POINT_ID = 3;
+
+/// Runs frames until the routine ends; gives the ways of the moves it starts the character on, in order.
+std::vector<Vector3> MovesWhile(const Handle<Character>& character, const RoutineHandle& run) {
+    std::vector<Vector3> moves;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const Ptr<CharacterCommand>& command : character->QueuedCommands())
+                if (const auto* move = dynamic_cast<const MoveStartCommand*>(command.Get());
+                    move && (moves.empty() || moves.back() != move->m_Direction))
+                    moves.push_back(move->m_Direction);
+            return !run.IsRunning();
+        },
+        10));
+    return moves;
+}
+
+/// The party's one character, at the world's origin.
+Handle<Character> AddPlayer(CharacterManager& characters) {
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+    characters.Add(player);
+    characters.PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    return player;
+}
 
 /// The approach of a temple dungeon quest: its entering-map gimmick placed from the content's template, the entrance
 /// of its point with the origin node at (5, 0, 7) facing along x, and the party's character at the world's origin.
@@ -53,35 +82,17 @@ struct DungeonEnteringPerformanceTest : testing::Test {
         origin->GetTransform()->SetParent(entrance->GetTransform());
         origin->GetTransform()->SetPositionAndRotation({5, 0, 7}, Quaternion::Euler(0, 90, 0));
         entrance->m_OriginNode = origin->GetTransform();
-
-        player->InitFields();
-        player->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
-        characters->Add(player);
-        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
     }
 
     /// Plays the performance to its end; gives the ways of the moves it starts the character on.
-    std::vector<Vector3> Run() {
-        std::vector<Vector3> moves;
-        const RoutineHandle run = inGame->StartRoutine(DungeonEnteringPerformance::Run());
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                for (const Ptr<CharacterCommand>& command : player->QueuedCommands())
-                    if (const auto* move = dynamic_cast<const MoveStartCommand*>(command.Get());
-                        move && (moves.empty() || moves.back() != move->m_Direction))
-                        moves.push_back(move->m_Direction);
-                return !run.IsRunning();
-            },
-            10));
-        return moves;
-    }
+    std::vector<Vector3> Run() { return MovesWhile(player, inGame->StartRoutine(DungeonEnteringPerformance::Run())); }
 
     Handle<ResourceManager> assets = StartAssets();
     Handle<MapManager> map = SceneObject::Create("MapManager")->AddComponent<MapManager>();
     Handle<InGameManager> inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();
     Handle<QuestManager> quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
     Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    Handle<Character> player = AddPlayer(*characters);
     Handle<DungeonEntrance> entrance;
 };
 
@@ -106,6 +117,36 @@ TEST_F(DungeonEnteringPerformanceTest, TheWalkInGoesTheWayTheCharacterItselfFace
     ASSERT_EQ(moves.size(), 1U) << "one walk in";
     EXPECT_NEAR(moves.front().x, 1, 1e-4);
     EXPECT_NEAR(moves.front().z, 0, 1e-4);
+}
+
+// The next floor
+
+/// The room floor, with the party's character in the start room, where the way to the next floor leads to (6, 0, 0).
+struct DungeonNextFloorPerformanceTest : testing::Test, RoomTests::RoomFloor {
+    DungeonNextFloorPerformanceTest() {
+        dungeon->ReadyObservingDungeon();
+        dungeon->StartObservingDungeon();
+        const Handle<DungeonParts> part = dungeon->FindPartArea(RoomTests::START_AREA)->Part();
+        const Handle<SceneObject> way = SceneObject::Create("NextFloorWay");
+        way->GetTransform()->SetParent(part->GetTransform());
+        way->GetTransform()->SetPosition({6, 0, 0});
+        part->GetSceneObject()->AddComponent<DungeonTransroomTransitionSetting>()->m_DestNode = way->GetTransform();
+    }
+
+    Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> player = AddPlayer(*characters);
+};
+
+// While a point of its model stands in for the character elsewhere as a target, the walk out of the floor heads from
+// where the character itself stands to the way on.
+TEST_F(DungeonNextFloorPerformanceTest, TheWalkOutHeadsFromTheCharacterItselfToTheWayOn) {
+    StandIn(*player, {-8, 1, -8});
+    ASSERT_EQ(dungeon->GetCurrentArea(), dungeon->FindPartArea(RoomTests::START_AREA));
+    const auto performance = Make<DungeonProceedNextFloorPerformance>();
+    ASSERT_TRUE(performance->CanPerformance());
+    const std::vector<Vector3> moves = MovesWhile(player, map->StartRoutine(performance->Run()));
+    ASSERT_EQ(moves.size(), 1U) << "one walk out";
+    EXPECT_EQ(moves.front(), Vector3(6, 0, 0));
 }
 
 } // namespace
