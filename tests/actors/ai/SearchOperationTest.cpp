@@ -156,5 +156,47 @@ TEST_F(SearchOperationTest, ASearchLetGoOfDuringItsOwnTickOutlivesTheTick) {
     DuringTick::Run = nullptr;
 }
 
+// A receiver that goes while it waits is waited for no more: its search is not ticked again, and the next search
+// answers nobody for it. One that waits for two operators at once is waited for by neither once it goes.
+TEST_F(SearchOperationTest, AReceiverThatGoesWhileItWaitsStopsTheTicksOfItsSearch) {
+    const auto operatorOf = [&](const Handle<Character>& character) {
+        const Handle<EnemyController> controller = character->GetSceneObject()->AddComponent<EnemyController>();
+        const Ptr<SearchOperator> searchOperator = Make<SearchOperator>();
+        character->Optional().SearchOperator.Attach(searchOperator);
+        searchOperator->SetEnemyController(controller);
+        controller->SearchOperation = Search(R"({"type": "DuringTickParam"})");
+        return searchOperator;
+    };
+    const Ptr<SearchOperator> first = operatorOf(owner);
+    const Ptr<SearchOperator> second = operatorOf(found);
+    int ticks = 0;
+    DuringTick::Run = [&] { ++ticks; };
+
+    Ptr<Waiter> waiter = Make<Waiter>();
+    first->SearchTarget(waiter.Get());
+    RunFrames(1);
+    EXPECT_EQ(ticks, 1);
+    waiter = nullptr;
+    RunFrames(2);
+    EXPECT_EQ(ticks, 1) << "nobody waits";
+    const Ptr<Waiter> next = Make<Waiter>();
+    first->SearchTarget(next.Get());
+    RunFrames(1);
+    EXPECT_EQ(ticks, 2) << "the next search is ticked";
+    EXPECT_TRUE(next->answers.empty());
+
+    Ptr<Waiter> both = Make<Waiter>();
+    first->SearchTarget(both.Get());
+    second->SearchTarget(both.Get());
+    EXPECT_EQ(next->answers, std::vector<bool>{false});
+    ticks = 0;
+    RunFrames(1);
+    EXPECT_EQ(ticks, 2) << "both searches run";
+    both = nullptr;
+    RunFrames(2);
+    EXPECT_EQ(ticks, 2) << "neither operator waits for it";
+    DuringTick::Run = nullptr;
+}
+
 } // namespace
 } // namespace Velk::AI
