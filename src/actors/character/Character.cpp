@@ -183,6 +183,7 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
                              const Ptr<Velk::EnchantStatus>& enchantStatus) {
     m_Status = status;
     m_Parameter = parameter;
+    m_UniqueId = parameter ? parameter->UniqueId : 0;
     // A status effect list that is replaced takes its module off this character: a pooled enemy gets a new list
     // each time it appears.
     if (m_EnchantStatus && m_EnchantStatus != enchantStatus)
@@ -488,10 +489,6 @@ void Character::Reset() {
 
 CharacterParameter::CharacterType Character::CharacterType() const {
     return m_Parameter ? m_Parameter->Type() : CharacterParameter::CharacterType::Player;
-}
-
-int32_t Character::UniqueId() const {
-    return m_Parameter ? m_Parameter->UniqueId : 0;
 }
 
 Handle<Animator> Character::MainAnimator() const {

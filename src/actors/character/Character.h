@@ -67,10 +67,13 @@ enum class MotionVariation : int32_t {
 /// An actor: a player character, a monster, an enemy, a townsperson or a battle object. All outside work reaches it
 /// through its command queue; each frame step runs the commands, the tick modules, the transforms, the timer, the
 /// status effects and the renderer, in that order.
-class Character : public Component, public ITargetable, public IRootMotionHandler, public Recycled {
+/// Its memory starts a line of the cache, so that what its passes read together stays together on one line.
+class alignas(64) Character : public Component, public ITargetable, public IRootMotionHandler, public Recycled {
     // What the passes over every character of a frame read (the distance cache, the target selection, the battle and
-    // hate checks), kept together just after the component's own fields so that a pass over many characters touches
-    // few cache lines of each.
+    // hate checks, an AI's frame), kept together with the component's switches on the character's second line so that
+    // a pass over many characters touches few lines of each.
+    /// Whether the status has body parts to aim at, as of this status revision.
+    mutable std::uint64_t m_DetailPartsRevision = 0;
     /// Mirrors the death module's switch, set by its activation and deactivation.
     bool m_IsDead = false;
 
@@ -83,20 +86,20 @@ private:
     /// Mirrors whether the status effects forbid flick skills, kept by the restriction module that counts them: an AI
     /// asks it on every frame, in this line.
     bool m_IsFlickSkillForbidden = false;
-    CharacterGroup m_GroupType = CharacterGroup::Player;
-    MotionKey m_CurrentSequenceType = MotionKey::Idle;
-    /// Whether the status has body parts to aim at, as of the status revision beside it.
     mutable bool m_HasDetailParts = false;
-    mutable std::uint64_t m_DetailPartsRevision = 0;
+    CharacterGroup m_GroupType = CharacterGroup::Player;
+    /// The parameter's, kept as it was given: an AI's target list reads it beside the group on every frame.
+    int32_t m_UniqueId = 0;
+    MotionKey m_CurrentSequenceType = MotionKey::Idle;
     Ptr<CharacterStatus> m_Status;
     Ptr<Targeting> m_Targeting;
     Ptr<CharacterParameter> m_Parameter;
-    std::unique_ptr<CharacterOptionalModule> m_Module;
     // What the character's own frame reads (its commands, ticks, transforms, timer, status effects and renderer, its
     // root motion and its move and state checks), next, so that the frame touches few lines of it; the events and
     // the parts that only assembly or rare notices read come after.
-    /// The scene object's own transform, reached without going through the scene object.
+    /// The scene object's own transform, reached without going through the scene object; on the third line, whole.
     Handle<Transform> m_RootTransform;
+    std::unique_ptr<CharacterOptionalModule> m_Module;
     Handle<Engine::CharacterController> m_CharacterController;
     Ptr<Velk::SequencePlayer> m_SequencePlayer;
     Ptr<Velk::RootMotion> m_RootMotion;
@@ -148,7 +151,8 @@ public:
     const Ptr<Velk::EnchantStatus>& GetEnchantStatus() const { return m_EnchantStatus; }
     const Ptr<CharacterParameter>& Parameter() const { return m_Parameter; }
     CharacterParameter::CharacterType CharacterType() const;
-    int32_t UniqueId() const;
+    /// The parameter's unique id when it was given, or 0 without one.
+    int32_t UniqueId() const { return m_UniqueId; }
     CharacterGroup GroupType() const { return m_GroupType; }
     void SetGroupType(CharacterGroup group) { m_GroupType = group; }
     Handle<PlayerController> GetPlayerController() const;

@@ -49,6 +49,7 @@ public:
     Weak<Velk::EnemyParameter> EnemyParameter;
     Weak<Velk::OptionMonsterParameter> OptionMonsterParameter;
     Weak<CharacterObjectParameter> ObjectParameter;
+    /// Set before the parameter is given to a character, which keeps it as it was then, as it keeps the group.
     int32_t UniqueId = 0;
     CharacterGroup GroupType = CharacterGroup::Player;
     /// The character belongs to another player.

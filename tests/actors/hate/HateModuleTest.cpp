@@ -15,11 +15,16 @@ namespace {
 
 using namespace Testing;
 
-Handle<Character> Fighter(const std::string& name, Vector3 position, const Ptr<HateModule>& hate) {
+/// A character with the hate module, and the unique id given when it is not 0.
+Handle<Character> Fighter(const std::string& name, Vector3 position, const Ptr<HateModule>& hate,
+                          int32_t uniqueId = 0) {
     const Handle<SceneObject> object = SceneObject::Create(name);
     object->GetTransform()->SetPosition(position);
     const Handle<Character> character = object->AddComponent<Character>();
-    character->SetParameter(nullptr, Make<PlayerParameter>(), nullptr);
+    const auto parameter = Make<PlayerParameter>();
+    if (uniqueId)
+        parameter->UniqueId = uniqueId;
+    character->SetParameter(nullptr, parameter, nullptr);
     character->AttachHate(hate);
     return character;
 }
@@ -123,8 +128,8 @@ TEST(HateModuleTest, ManyOpponentsFindTheirRowsThroughRegistrationsAndRemovals) 
     Fighter("Player", Vector3::Zero(), playerHate);
     std::vector<Handle<Character>> enemies;
     for (int32_t i = 0; i < static_cast<int32_t>(HateModule::TABLE_CAPACITY); ++i) {
-        enemies.push_back(Fighter("Enemy" + std::to_string(i), {2, 0, 0}, Make<CharacterHateModule>(Parameters())));
-        enemies.back()->Parameter()->UniqueId = i % 2 ? 1000 + i / 2 * 10 + i % 4 : (1 << 30) + i * 4096;
+        enemies.push_back(Fighter("Enemy" + std::to_string(i), {2, 0, 0}, Make<CharacterHateModule>(Parameters()),
+                                  i % 2 ? 1000 + i / 2 * 10 + i % 4 : (1 << 30) + i * 4096));
     }
     const auto expectRows = [&](const std::function<bool(std::size_t)>& registered, const char* when) {
         SCOPED_TRACE(when);
@@ -166,8 +171,8 @@ TEST(HateModuleTest, OpponentsBeyondTheTablesCapacityFindTheirRowsThroughGrowthA
     Fighter("Player", Vector3::Zero(), playerHate);
     std::vector<Handle<Character>> enemies;
     for (int32_t i = 0; i < static_cast<int32_t>(3 * HateModule::TABLE_CAPACITY); ++i) {
-        enemies.push_back(Fighter("Enemy" + std::to_string(i), {2, 0, 0}, Make<CharacterHateModule>(Parameters())));
-        enemies.back()->Parameter()->UniqueId = 7000 + i * (i % 3 == 0 ? 1 : 64);
+        enemies.push_back(Fighter("Enemy" + std::to_string(i), {2, 0, 0}, Make<CharacterHateModule>(Parameters()),
+                                  7000 + i * (i % 3 == 0 ? 1 : 64)));
     }
     std::vector<bool> registered(enemies.size(), false);
     std::mt19937 random(11);

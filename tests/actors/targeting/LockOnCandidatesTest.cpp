@@ -45,11 +45,14 @@ struct LockOnField {
         return RegisteredCharacter(*registry, name, position, parameter);
     }
 
-    /// An enemy straight ahead of the player at that distance.
-    Handle<Character> Enemy(const std::string& name, float distance, int64_t enemyId = MOUNT_ENEMY) {
+    /// An enemy straight ahead of the player at that distance, with the unique id given when it is not 0.
+    Handle<Character> Enemy(const std::string& name, float distance, int64_t enemyId = MOUNT_ENEMY,
+                            int32_t uniqueId = 0) {
         const auto parameter =
             EnemyParameter::CreateFrom(Record<EnemyUnitModel>("{\"EnemyId\": " + std::to_string(enemyId) + "}"));
         parameter->IsBoss = enemyId == BOSS_ENEMY;
+        if (uniqueId)
+            parameter->UniqueId = uniqueId;
         return Create(name, Ahead(distance), parameter);
     }
 
@@ -119,8 +122,7 @@ TEST(LockOnCandidatesTest, CandidatesAreListedByUniqueIdWhateverTheirDistance) {
     const std::vector<Seat> seats = {{"A", 12, 40}, {"B", 6, 10}, {"C", 9, 30}, {"D", 3, 20}};
     std::map<std::string, Handle<Character>> enemies;
     for (std::size_t i = 0; i < seats.size(); ++i) {
-        const Handle<Character> enemy = field.Enemy(seats[i].name, seats[i].distance);
-        enemy->Parameter()->UniqueId = seats[i].id;
+        const Handle<Character> enemy = field.Enemy(seats[i].name, seats[i].distance, MOUNT_ENEMY, seats[i].id);
         enemy->GetTransform()->SetPosition({static_cast<float>(i) - 1.5f, 0, seats[i].distance});
         enemies[seats[i].name] = enemy;
     }
