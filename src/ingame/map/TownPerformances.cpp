@@ -152,17 +152,6 @@ Action<> DestroyBuilt(const Handle<Character>& built) {
     };
 }
 
-/// The character stands where `reference` stands and looks where it looks.
-void PlaceBeside(const Handle<Character>& character, const Handle<Character>& reference) {
-    if (!character || !reference)
-        return;
-    const Vector3 position = reference->GetTransform()->Position();
-    if (character->Physics())
-        character->Physics()->SetPosition(position);
-    character->GetTransform()->SetPosition(position);
-    character->LookDirectionImmediately(reference->GetTransform()->Forward(), true);
-}
-
 /// A build counted in the batch; `onBuilt` gets the character, or none when it failed.
 void BuildCounted(const Ptr<CharacterBuilder>& builder, const Handle<Component>& host,
                   const Ptr<ParallelProcessHandler>& loading, std::function<void(Handle<Character>)> onBuilt) {
@@ -194,6 +183,17 @@ void LoadClipCounted(std::string_view kind, const std::string& name, const Ptr<P
 }
 
 } // namespace
+
+void TownPerformance::PlaceBeside(const Handle<Character>& character, const Handle<Character>& reference) {
+    if (!character || !reference)
+        return;
+    const Handle<Transform>& standing = reference->RootTransform();
+    const Vector3 position = standing->Position();
+    if (character->Physics())
+        character->Physics()->SetPosition(position);
+    character->RootTransform()->SetPosition(position);
+    character->LookDirectionImmediately(standing->Forward(), true);
+}
 
 Routine TownArrivalPerformance::PlayToEnd(Ptr<PerformanceController> controller, Ptr<TownPerformanceSkip> skip) {
     while (controller->CurrentState() != PerformanceController::State::Finished) {
@@ -257,7 +257,7 @@ Routine TownArrivalPerformance::Run() {
     if (!moumon && buildParam) {
         BuildCounted(CharacterBuilder::SimpleMountMonster(*buildParam), host, loading,
                      [built, player](Handle<Character> character) {
-                         PlaceBeside(character, player);
+                         TownPerformance::PlaceBeside(character, player);
                          built->Success(character);
                      });
     }
@@ -265,7 +265,7 @@ Routine TownArrivalPerformance::Run() {
     if (isHome && unit) {
         BuildCounted(CharacterBuilder::SimpleMountMonsterAndHuman(PlayerBuildParam(*unit)), host, loading,
                      [builtRider, player](Handle<Character> character) {
-                         PlaceBeside(character, player);
+                         TownPerformance::PlaceBeside(character, player);
                          builtRider->Success(character);
                      });
     }
@@ -404,7 +404,7 @@ Routine TownDeparturePerformance::Run(Action<> onStartFadeOut, bool isObserveCom
             moumon = buddy->controller->GetCharacter();
             moumon->GetSceneObject()->SetActive(true);
             SetBuddyColliders(moumon, false);
-            PlaceBeside(moumon, player);
+            TownPerformance::PlaceBeside(moumon, player);
             release = ReturnBuddy(moumon);
             eventParam = FarmMountMonsterParam::Create(unit->UserMountMonster());
         }
@@ -427,11 +427,11 @@ Routine TownDeparturePerformance::Run(Action<> onStartFadeOut, bool isObserveCom
                          [built, player](Handle<Character> character) {
                              if (character)
                                  character->GetSceneObject()->SetActive(true);
-                             PlaceBeside(character, player);
+                             TownPerformance::PlaceBeside(character, player);
                              built->Success(character);
                          });
     } else if (moumon) {
-        PlaceBeside(moumon, player);
+        TownPerformance::PlaceBeside(moumon, player);
     }
 
     const auto riderMotion = Make<CharacterMotionPlayer>();

@@ -16,6 +16,14 @@ class Character;
 class TownDepartureSettingData;
 class TownPerformanceSkip;
 
+namespace TownPerformance {
+
+/// A mount monster or rider called or built for a performance stands where `reference` itself stands and looks the
+/// way it looks, whatever point stands in for `reference` as a target.
+void PlaceBeside(const Handle<Character>& character, const Handle<Character>& reference);
+
+} // namespace TownPerformance
+
 /// As the player comes into the home town: the leader rides in from the arrival start point under camera cuts and
 /// dismounts at its end point. A town without those position nodes skips it.
 namespace TownArrivalPerformance {

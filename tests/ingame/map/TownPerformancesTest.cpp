@@ -61,6 +61,34 @@ TEST(TownPerformanceTest, ACharacterItselfIsPutOnItsNodeWhileItsStandInStays) {
     EXPECT_NEAR(standIn->GetTransform()->EulerAngles().y, 0, 1e-3);
 }
 
+// A mount monster or rider brought in for a performance stands on the player itself and looks its way, whatever
+// point stands in for either of them as a target; a stand-in without a node is no obstacle.
+TEST(TownPerformanceTest, AMountStandsWhereThePlayerItselfStandsAndLooksItsWay) {
+    const auto character = [](const char* name) {
+        const Handle<Character> made = SceneObject::Create(name)->AddComponent<Character>();
+        made->InitFields();
+        return made;
+    };
+    const Handle<Character> player = character("Player");
+    player->RootTransform()->SetPositionAndRotation({4, 1, -2}, Quaternion::Euler(0, 90, 0));
+    StandIn(*player, {-7, 1, 9});
+    const Handle<Character> mount = character("Mount");
+    const Handle<Character> mountStandIn = StandIn(*mount, {20, 0, 20});
+    TownPerformance::PlaceBeside(mount, player);
+    EXPECT_EQ(mount->RootTransform()->Position(), Vector3(4, 1, -2));
+    EXPECT_TRUE(IsNear(mount->RootTransform()->Forward(), Vector3::Right()));
+    EXPECT_EQ(mountStandIn->GetTransform()->Position(), Vector3(20, 0, 20)) << "the mount's own stand-in stays";
+
+    const Handle<Character> turned = character("Turned");
+    turned->RootTransform()->SetPositionAndRotation({-3, 0, 5}, Quaternion::Euler(0, 180, 0));
+    StandInWithoutNode(*turned);
+    const Handle<Character> rider = character("Rider");
+    StandInWithoutNode(*rider);
+    TownPerformance::PlaceBeside(rider, turned);
+    EXPECT_EQ(rider->RootTransform()->Position(), Vector3(-3, 0, 5));
+    EXPECT_TRUE(IsNear(rider->RootTransform()->Forward(), Vector3::Back()));
+}
+
 TEST(TownPerformanceTest, ClipsAreNamedByGenderMountTypeAndBodyShape) {
     struct Case {
         Gender gender;
