@@ -256,7 +256,7 @@ Routine InGameScene::OnCreateSceneImpl() {
                     if (CameraManager::IsValid())
                         CameraManager::I()->ChangeTargetCharacter(unit->Player);
                     if (InGameManager::IsValid()) {
-                        InGameManager::I()->GetPushbackEnableArea()->SetCenter(unit->Player->GetTransform());
+                        InGameManager::I()->GetPushbackEnableArea()->SetCenter(unit->Player->RootTransform());
                         InGameManager::I()->Situation()->OnUpdateCurrentCharacter(unit->Player);
                     }
                     if (InputManager::IsValid())
@@ -705,7 +705,7 @@ void InGameScene::SetupQuestGoal(const Handle<UIQuestGoal>& goal) {
             CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr) {
         const auto follow = [goal](const Ptr<PlayerUnit>& unit) {
             if (unit && unit->Player)
-                goal->OnUpdateCurrentPlayer(unit->Player->GetTransform());
+                goal->OnUpdateCurrentPlayer(unit->Player->RootTransform());
         };
         party->onChangeUnit.Add(this, [follow](const Ptr<PlayerUnit>& unit, const Ptr<PlayerUnit>&) { follow(unit); });
         follow(party->Current());

@@ -166,6 +166,9 @@ protected:
     void OnCompleteShowUI() override;
     void OnCompleteHideUI() override { EnableInGameActions(false); }
     void OnCompleteCloseUI() override { EnableInGameActions(false); }
+    /// The quest goal on the header layer, set up with the quest as it starts and stops, and following the current
+    /// unit's player.
+    void SetupQuestGoal(const Handle<UIQuestGoal>& goal);
 
 private:
     VELK_REFLECT(InGameScene);
@@ -185,7 +188,6 @@ private:
     void SetupNotification();
     void SetupLockOnTarget(const Ptr<UIInstance>& instance);
     void SetupComboCutIn(const Ptr<UIInstance>& instance);
-    void SetupQuestGoal(const Handle<UIQuestGoal>& goal);
     void BindInGameActions();
     void EnableInGameActions(bool inGame);
     bool IsTopAndClear() const;
