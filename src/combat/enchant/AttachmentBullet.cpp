@@ -75,13 +75,13 @@ void AttachmentBullet::Shoot() {
         if (!m_BulletStatus)
             m_BulletStatus = Make<BulletStatus>(m_Grantor, Param->Skill, attackActions, nullptr);
         if (!m_Grantor->IsDead() && m_Grantor->Bullet()) {
+            const Handle<Transform>& standing = owner->RootTransform();
             Vector3 launch = owner->GetBulletTargetPosition();
             if (!info.NodeName.empty())
-                if (const Handle<Transform> node =
-                        TransformExtension::FindChildByName(owner->GetTransform(), info.NodeName))
+                if (const Handle<Transform> node = TransformExtension::FindChildByName(standing, info.NodeName))
                     launch = node->Position();
             m_Bullet = m_Grantor->Bullet()->Shot(m_BulletStatus, info.BulletData, launch,
-                                                 Quaternion::LookRotation(owner->GetTransform()->Forward()));
+                                                 Quaternion::LookRotation(standing->Forward()));
             m_HasFired = m_HasFired || static_cast<bool>(m_Bullet);
         }
     }
