@@ -107,7 +107,8 @@ void AddPushbackCollider(const Handle<Character>& character, int layer) {
 /// the walk below it touches only its descendants.
 void SetPhysicsLayers(SceneObject& object, int layer, const Character& character) {
     object.SetLayer(layer);
-    for (std::size_t index = 0; index < object.Components().size(); ++index)
+    // The transform comes first, and holds no settings; most objects are bones, which carry nothing else.
+    for (std::size_t index = 1; index < object.Components().size(); ++index)
         if (CharacterColliderSettings* settings =
                 CachedCast<CharacterColliderSettings>(object.Components()[index].Get()))
             settings->Apply(character);

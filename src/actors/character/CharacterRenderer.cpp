@@ -40,18 +40,22 @@ struct ModelParts {
 };
 
 void GatherParts(const SceneObject& object, Inactive inactive, ModelParts& parts, bool isActive = true) {
-    // Every object has its transform among its components, and a transform is none of these.
-    const Component* const transform = object.GetTransform().Get();
-    for (const Ptr<Component>& component : object.Components()) {
-        if (component.Get() == transform)
-            continue;
-        if (Renderer* renderer = CachedCast<Renderer>(component.Get()))
+    // The transform comes first, and is none of these; most objects are bones, which carry nothing else.
+    const std::span<const Ptr<Component>> components = object.Components();
+    for (std::size_t index = 1; index < components.size(); ++index) {
+        Component* const component = components[index].Get();
+        // The three kinds are unrelated: a component found to be one is none of the others.
+        if (Renderer* renderer = CachedCast<Renderer>(component)) {
             parts.renderers.emplace_back(renderer);
+            continue;
+        }
         if (!isActive)
             continue;
-        if (SpringManager* spring = CachedCast<SpringManager>(component.Get()))
+        if (SpringManager* spring = CachedCast<SpringManager>(component)) {
             parts.springManagers.emplace_back(spring);
-        if (ParticleSystem* system = CachedCast<ParticleSystem>(component.Get()))
+            continue;
+        }
+        if (ParticleSystem* system = CachedCast<ParticleSystem>(component))
             parts.particleSystems.emplace_back(system);
     }
     for (const Ptr<SceneObject>& child : object.Children())
