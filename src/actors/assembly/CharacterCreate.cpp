@@ -109,7 +109,15 @@ Handle<Character> MinimumCharacterCreate::Create() {
 }
 
 void MinimumCharacterCreate::AttachModelSettingModules(Character& character, const Handle<SceneObject>& main) {
-    const Handle<MonsterModelSetting> setting = main->GetComponent<MonsterModelSetting>();
+    // Both settings sit on the model's own object: one look through its components finds the first of each.
+    MonsterModelSetting* setting = nullptr;
+    TargetPositionOffsetSetting* target = nullptr;
+    for (const Ptr<Component>& component : main->Components()) {
+        if (!setting)
+            setting = CachedCast<MonsterModelSetting>(component.Get());
+        if (!target)
+            target = CachedCast<TargetPositionOffsetSetting>(component.Get());
+    }
     if (!setting)
         return;
     if (setting->HasChangeNodeSettings())
@@ -118,11 +126,11 @@ void MinimumCharacterCreate::AttachModelSettingModules(Character& character, con
             ->Initialize(character.Transforms()->Root(), setting->GetChangeNodeSettings(),
                          setting->GetDefaultNodeSetting());
     // The model names the point that stands in for the character as a target.
-    if (const Handle<TargetPositionOffsetSetting> target = main->GetComponent<TargetPositionOffsetSetting>()) {
+    if (target) {
         const Ptr<TargetableSettingModule>& targetable =
             character.Optional().TargetableSettingModule.Attach(Make<TargetableSettingModule>());
         targetable->SetForceActive(true);
-        targetable->SetCamouflageTargetPosition(Weak<ITargetable>(target.Get()));
+        targetable->SetCamouflageTargetPosition(Weak<ITargetable>(target));
     }
 }
 
