@@ -2,10 +2,10 @@
 #include "assets/bundles/methods/HotReloading.h"
 #include "assets/visual/VisualAssetDirector.h"
 #include "engine/content/Bundle.h"
-#include "engine/content/BundleArchive.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
+#include "support/game/ServedBundles.h"
 
 namespace Velk {
 
@@ -13,22 +13,6 @@ namespace {
 
 using namespace Testing;
 using namespace AssetBundles;
-
-/// Serves bundles of one file each.
-struct Proxy final : Object, IBundleRequestProxy {
-    bool IsAvailable() const override { return true; }
-    Ptr<IFuture<Bytes>> RequestBundle(const std::string& name) override {
-        return Future<Bytes>::FromValue(bundles[name]);
-    }
-    std::vector<std::string> GetDirtyBundles() override { return std::exchange(dirty, {}); }
-
-    void Serve(const std::string& name, const std::string& file, const std::string& text) {
-        bundles[name] = BundleArchive::Pack(name, {{file, Bytes(text.begin(), text.end())}});
-    }
-
-    std::map<std::string, Bytes> bundles;
-    std::vector<std::string> dirty;
-};
 
 struct ProxiedBundles : testing::Test {
     ProxiedBundles() { BundleRequestProxyHolder::Set(proxy); }
@@ -39,7 +23,7 @@ struct ProxiedBundles : testing::Test {
     }
 
     Handle<ResourceManager> manager = StartAssets();
-    Ptr<Proxy> proxy = Make<Proxy>();
+    Ptr<ServedBundles> proxy = Make<ServedBundles>();
 };
 
 TEST_F(ProxiedBundles, AChangedBundleIsSwappedUnderItsHolders) {

@@ -11,7 +11,6 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/battle/AttackRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
-#include "engine/content/BundleArchive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/engine/Frames.h"
@@ -19,6 +18,7 @@
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/game/ServedBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +27,6 @@ namespace {
 
 using namespace Testing;
 using namespace AssetBundles;
-
-/// Serves the decoration bundles of one file each.
-struct DecorationBundles final : Object, IBundleRequestProxy {
-    bool IsAvailable() const override { return true; }
-    Ptr<IFuture<Bytes>> RequestBundle(const std::string& name) override {
-        return Future<Bytes>::FromValue(bundles[name]);
-    }
-    std::vector<std::string> GetDirtyBundles() override { return {}; }
-
-    void Serve(const std::string& name, const std::string& file, const std::string& text) {
-        bundles[name] = BundleArchive::Pack(name, {{file, Bytes(text.begin(), text.end())}});
-    }
-
-    std::map<std::string, Bytes> bundles;
-};
 
 /// Notes where each bullet is shot from and how it is turned, and shoots none.
 struct RecordingLauncher final : IBulletLauncher {
@@ -104,7 +89,7 @@ struct AttachmentBulletShot : testing::Test {
     }
 
     Handle<ResourceManager> manager = StartAssets();
-    Ptr<DecorationBundles> bundles = Make<DecorationBundles>();
+    Ptr<ServedBundles> bundles = Make<ServedBundles>();
     std::vector<Ptr<VisualAssetHolder>> holders;
     Ptr<VisualAssetData> decoration;
     Ptr<BulletData> bullet = Make<BulletData>();
