@@ -1,3 +1,4 @@
+#include "PlayRig.h"
 #include "app/root/GameCommonScene.h"
 #include "app/root/RootScene.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -115,16 +116,7 @@ TEST(InGameSceneDetailPopupsTest, AParameterShowsTheEntryAtItsIndexAndNoneOutsid
 }
 
 /// Play's scene on top of the stack, at home.
-struct InGameSceneDetailPopupsScreenTest : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        PushScreen<GameCommonScene>();
-        ExpectError("No set-up serves the first map of this transition; play starts at home");
-        ASSERT_TRUE(AppGameSceneManager::I()->Dispatch(RootScene::EventGotoInGame, 7));
-        ASSERT_TRUE(RunUntil([] { return TopScreen().Is<InGameScene>(); }));
-        RunSeconds(1);
-    }
-
+struct InGameSceneDetailPopupsScreenTest : PlayScreenTest {
     static void Dispatch(InGameScene::Event event, Value param) {
         EXPECT_TRUE(AppGameSceneManager::I()->Dispatch(event, std::move(param))) << EnumName(event);
         RunSeconds(2);

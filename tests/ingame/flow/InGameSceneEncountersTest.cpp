@@ -1,3 +1,4 @@
+#include "PlayRig.h"
 #include "app/root/GameCommonScene.h"
 #include "app/root/RootScene.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -14,16 +15,7 @@ using namespace Testing;
 using Event = InGameSituationManager::Event;
 
 /// The in-game scene on top of the stack, as play enters it.
-struct InGameSceneEncountersTest : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        PushScreen<GameCommonScene>();
-        ExpectError("No set-up serves the first map of this transition; play starts at home");
-        ASSERT_TRUE(AppGameSceneManager::I()->Dispatch(RootScene::EventGotoInGame, 7));
-        ASSERT_TRUE(RunUntil([] { return TopScreen().Is<InGameScene>(); }));
-        RunSeconds(1);
-    }
-
+struct InGameSceneEncountersTest : PlayScreenTest {
     /// Monitoring starts and stops, as it does with each quest of a trip from home.
     static void Monitor(Event start, Event stop) {
         AppGameSceneManager::I()->Dispatch(start);

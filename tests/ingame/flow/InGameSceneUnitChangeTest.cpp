@@ -1,3 +1,4 @@
+#include "PlayRig.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/party/PlayerUnit.h"
@@ -29,14 +30,9 @@ namespace {
 using namespace Testing;
 
 /// The in-game scene on top of the stack, as play enters it, with its party ready to take a unit.
-struct InGameSceneUnitChangeTest : ScreenTest {
+struct InGameSceneUnitChangeTest : PlayScreenTest {
     void SetUp() override {
-        ScreenTest::SetUp();
-        PushScreen<GameCommonScene>();
-        ExpectError("No set-up serves the first map of this transition; play starts at home");
-        ASSERT_TRUE(AppGameSceneManager::I()->Dispatch(RootScene::EventGotoInGame, 7));
-        ASSERT_TRUE(RunUntil([] { return TopScreen().Is<InGameScene>(); }));
-        RunSeconds(1);
+        PlayScreenTest::SetUp();
         ASSERT_TRUE(CharacterManager::IsValid());
         ASSERT_TRUE(InGameManager::IsValid());
     }
