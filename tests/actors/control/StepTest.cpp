@@ -1,5 +1,7 @@
 #include "actors/control/Step.h"
 
+#include <memory>
+
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
 #include "actors/targeting/Targeting.h"
@@ -30,6 +32,23 @@ Vector3 MotionDirection(MotionKey motion, Vector3 f) {
     default:
         return f;
     }
+}
+
+/// Attaches a step to the character, gives it an enemy ahead at 10 m as its target when asked, and starts the step
+/// along the input: the motion that the step plays.
+MotionKey StartStep(const Handle<Character>& character, bool target, Vector3 input, Ptr<Velk::Step>& step) {
+    step = Make<Velk::Step>();
+    character->Optional().Step.Attach(step);
+    if (target) {
+        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+        enemy->GetTransform()->SetPosition({0, 0, 10});
+        character->GetTargeting()->SetTarget(Handle<ITargetable>(enemy));
+    }
+    // Kept by the listener, which the character keeps past this call.
+    const auto played = std::make_shared<MotionKey>(MotionKey::None);
+    character->onPlayAction.Add([played](MotionKey motion, int) { *played = motion; });
+    step->StartStep(input);
+    return *played;
 }
 
 TEST(StepTest, PicksTheMotionByTheAngleToTheFacingOrTheTargetAndTurnsItsRootMovementOntoTheInput) {
@@ -65,17 +84,8 @@ TEST(StepTest, PicksTheMotionByTheAngleToTheFacingOrTheTargetAndTurnsItsRootMove
         character->InitFields();
         character->SetParameter(nullptr, nullptr, nullptr);
         character->GetTransform()->SetRotation(Quaternion::AngleAxis(test.facing, Vector3::Up()));
-        const auto step = Make<Velk::Step>();
-        character->Optional().Step.Attach(step);
-        if (test.target) {
-            const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
-            enemy->GetTransform()->SetPosition({0, 0, 10});
-            character->GetTargeting()->SetTarget(Handle<ITargetable>(enemy));
-        }
-        MotionKey played = MotionKey::None;
-        character->onPlayAction.Add([&](MotionKey motion, int) { played = motion; });
-        step->StartStep(test.input);
-        EXPECT_EQ(played, test.motion);
+        Ptr<Velk::Step> step;
+        EXPECT_EQ(StartStep(character, test.target, test.input, step), test.motion);
         EXPECT_TRUE(step->IsActive());
         const Vector3 facing = character->GetTransform()->Forward();
         if (test.target)
@@ -109,17 +119,8 @@ TEST(StepTest, TheMotionIsPickedFromWhereTheCharacterItselfStandsAndFaces) {
             StandIn(*character, {10, 0, 0});
         else
             StandInWithoutNode(*character);
-        const auto step = Make<Velk::Step>();
-        character->Optional().Step.Attach(step);
-        if (test.target) {
-            const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
-            enemy->GetTransform()->SetPosition({0, 0, 10});
-            character->GetTargeting()->SetTarget(Handle<ITargetable>(enemy));
-        }
-        MotionKey played = MotionKey::None;
-        character->onPlayAction.Add([&](MotionKey motion, int) { played = motion; });
-        step->StartStep(test.input);
-        EXPECT_EQ(played, test.motion);
+        Ptr<Velk::Step> step;
+        EXPECT_EQ(StartStep(character, test.target, test.input, step), test.motion);
         if (test.target)
             EXPECT_TRUE(IsNear(character->RootTransform()->Forward(), Vector3::Forward(), 1e-4f));
     }
