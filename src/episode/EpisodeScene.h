@@ -9,7 +9,10 @@ namespace Velk {
 class EpisodeScene : public UIScene<> {
 private:
     VELK_REFLECT(EpisodeScene);
-    void StartImpl() override { VELK_PENDING("EpisodeScene"); }
+    void StartImpl() override {
+        VELK_PENDING("EpisodeScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

@@ -30,6 +30,8 @@ bool AppGameScene::IsEnableEscape() const {
 }
 
 FadeConfig AppGameScene::GetFadeConfig() const {
+    if (m_IsClosingAtOnce)
+        return FadeConfig::NONE;
     return {.start = UIFade::FADE_TIME, .finish = UIFade::FADE_TIME};
 }
 
@@ -73,6 +75,11 @@ void AppGameScene::OnStartDestroyScene() {
     m_Disposed = true;
     FinishImpl();
     DisposeManaged();
+}
+
+void AppGameScene::CloseAtOnce() {
+    m_IsClosingAtOnce = true;
+    Complete();
 }
 
 Routine AppGameScene::Auth() {

@@ -142,6 +142,10 @@ protected:
     virtual void FinishImpl() {}
     /// Answers "ESCAPE".
     virtual bool Escape() { return IsActive(); }
+    /// Ends the screen as it starts, and without fading since it shows nothing: its closing waits for the opening and
+    /// follows it without a gap, and the one below comes back as after any close. What a screen that is not written
+    /// yet does after logging so.
+    void CloseAtOnce();
     virtual Ptr<SceneUI> CreateSceneUI();
     virtual void OnSetActiveModelRenderers(bool isActive);
 
@@ -177,6 +181,7 @@ private:
     bool OpenOrbShop();
 
     bool m_Disposed = false;
+    bool m_IsClosingAtOnce = false;
     std::vector<Ptr<IDisposable>> m_Disposables;
     Ptr<SharedSceneUI> m_SharedUI;
     Ptr<SceneUI> m_UI;

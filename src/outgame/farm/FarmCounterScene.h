@@ -17,7 +17,10 @@ public:
 
 private:
     VELK_REFLECT(FarmCounterScene);
-    void StartImpl() override { VELK_PENDING("FarmCounterScene"); }
+    void StartImpl() override {
+        VELK_PENDING("FarmCounterScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

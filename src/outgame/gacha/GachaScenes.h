@@ -6,12 +6,18 @@ namespace Velk {
 
 class GachaScene : public AppGameScene {
 private:
-    void StartImpl() override { VELK_PENDING("GachaScene"); }
+    void StartImpl() override {
+        VELK_PENDING("GachaScene");
+        CloseAtOnce();
+    }
 };
 
 class GachaEmissionScene : public AppGameScene {
 private:
-    void StartImpl() override { VELK_PENDING("GachaEmissionScene"); }
+    void StartImpl() override {
+        VELK_PENDING("GachaEmissionScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

@@ -14,7 +14,10 @@ public:
 
 private:
     VELK_REFLECT(PartyTopScene);
-    void StartImpl() override { VELK_PENDING("PartyTopScene"); }
+    void StartImpl() override {
+        VELK_PENDING("PartyTopScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

@@ -8,7 +8,10 @@ namespace Velk {
 class CharacterShopScene : public AppGameScene {
 private:
     VELK_REFLECT(CharacterShopScene);
-    void StartImpl() override { VELK_PENDING("CharacterShopScene"); }
+    void StartImpl() override {
+        VELK_PENDING("CharacterShopScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

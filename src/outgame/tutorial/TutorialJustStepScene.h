@@ -6,7 +6,10 @@ namespace Velk {
 
 class TutorialJustStepScene : public AppGameScene {
 private:
-    void StartImpl() override { VELK_PENDING("TutorialJustStepScene"); }
+    void StartImpl() override {
+        VELK_PENDING("TutorialJustStepScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

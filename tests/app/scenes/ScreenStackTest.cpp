@@ -25,6 +25,25 @@ struct CountedDisposable : Object, IDisposable {
     int count = 0;
 };
 
+/// A screen that is not written yet, as a plain screen and as a menu popup.
+class UnwrittenScreen : public AppGameScene {
+    void StartImpl() override {
+        VELK_PENDING("UnwrittenScreen");
+        CloseAtOnce();
+    }
+};
+
+class UnwrittenPopup : public UIScene<> {
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    void StartImpl() override {
+        VELK_PENDING("UnwrittenPopup");
+        CloseAtOnce();
+    }
+};
+
+VELK_REGISTER(UnwrittenScreen) {}
+VELK_REGISTER(UnwrittenPopup) {}
+
 bool IsConnecting() {
     return ConnectionIndicator::I()->GetComponent<Canvas>()->IsEnabled();
 }
@@ -106,6 +125,24 @@ TEST_F(ScreenStack, EscapeCompletesTheTopScreenUnlessTheUIIsLockedOrBusy) {
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_TRUE(below->IsActive());
+}
+
+TEST_F(ScreenStack, AScreenNotWrittenYetSaysSoAndHandsBackToTheScreenBelow) {
+    const auto below = PushSample({.name = "A"});
+    for (const auto& [type, name] : {std::pair{&TypeOf<UnwrittenScreen>(), "UnwrittenScreen"},
+                                     std::pair{&TypeOf<UnwrittenPopup>(), "UnwrittenPopup"}}) {
+        ExpectWarning(std::string(name) + " is not written yet");
+        const Handle<SceneManagement::GameScene> unwritten = AppGameSceneManager::I()->Push(*type);
+        SettleScreens();
+        EXPECT_FALSE(unwritten) << name;
+        EXPECT_TRUE(below->IsActive()) << name;
+        EXPECT_TRUE(below->UI()->IsShowFinishUI()) << name;
+        EXPECT_FALSE(UIManager::I()->IsLocked()) << name;
+        EXPECT_TRUE(IsReachable(FindUI("A/Close"))) << name;
+    }
+    Tap(FindUI("A/Close"));
+    SettleScreens();
+    EXPECT_FALSE(below);
 }
 
 TEST_F(ScreenStack, ASkippedOpenLeavesTheScreenBelowInViewUntilTheNextPush) {

@@ -23,6 +23,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "framework/scene/GameSceneManagerComponent.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/map/TownPerformances.h"
 #include "ingame/popups/InAppNotificationEntry.h"
@@ -556,18 +557,33 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
              return top.As<WorldMapScene>() && map && map->isOpenedByHome && map->fromGate && !map->questId;
          }},
     };
+    // The screens are not written yet and close as they open: what they were opened with is seen as they come.
+    struct Opening final : SceneManagement::GameSceneManagerComponent {
+        void OnPrepareScene(const Ptr<SceneManagement::GameScene>& scene) override { scenes.push_back(scene); }
+        std::vector<Handle<SceneManagement::GameScene>> scenes;
+    };
+    const auto opening = Make<Opening>();
+    AppGameSceneManager::I()->AddComponent(opening);
+    AddSampleLayout("Over");
     for (const Case& test : cases) {
+        opening->scenes.clear();
+        AppGameSceneManager::I()->Dispatch(test.event);
+        ASSERT_EQ(opening->scenes.size(), 1u) << static_cast<int>(test.event);
+        EXPECT_TRUE(test.opened(opening->scenes[0].As<AppGameScene>())) << static_cast<int>(test.event);
+        SettleScreens();
+        ASSERT_EQ(TopScreen().As<HomeTopScene>(), home) << "the home comes back";
+
+        const auto over = AppGameSceneManager::I()->Push<SampleScreen>(SampleScreenParam{.name = "Over"});
+        SettleScreens();
+        opening->scenes.clear();
         AppGameSceneManager::I()->Dispatch(test.event);
         SettleScreens();
-        const Handle<AppGameScene> opened = TopScreen();
-        EXPECT_TRUE(test.opened(opened)) << static_cast<int>(test.event);
-        AppGameSceneManager::I()->Dispatch(test.event);
-        SettleScreens();
-        EXPECT_EQ(TopScreen(), opened) << "not while another screen lies over the home";
-        opened->Complete();
+        EXPECT_TRUE(opening->scenes.empty()) << "not while another screen lies over the home";
+        over->Complete();
         SettleScreens();
         ASSERT_EQ(TopScreen().As<HomeTopScene>(), home);
     }
+    AppGameSceneManager::I()->RemoveComponent(opening);
 }
 
 } // namespace

@@ -21,7 +21,10 @@ public:
 
 private:
     VELK_REFLECT(BreederMissionHintScene);
-    void StartImpl() override { VELK_PENDING("BreederMissionHintScene"); }
+    void StartImpl() override {
+        VELK_PENDING("BreederMissionHintScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

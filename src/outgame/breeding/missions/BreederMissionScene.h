@@ -8,7 +8,10 @@ namespace Velk {
 class BreederMissionScene : public AppGameScene {
 private:
     VELK_REFLECT(BreederMissionScene);
-    void StartImpl() override { VELK_PENDING("BreederMissionScene"); }
+    void StartImpl() override {
+        VELK_PENDING("BreederMissionScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

@@ -23,7 +23,10 @@ public:
 
 private:
     VELK_REFLECT(GetMountMonsterInfoPopupScene);
-    void StartImpl() override { VELK_PENDING("GetMountMonsterInfoPopupScene"); }
+    void StartImpl() override {
+        VELK_PENDING("GetMountMonsterInfoPopupScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

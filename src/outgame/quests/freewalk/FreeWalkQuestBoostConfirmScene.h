@@ -11,7 +11,10 @@ public:
 
 private:
     VELK_REFLECT(FreeWalkQuestBoostConfirmScene);
-    void StartImpl() override { VELK_PENDING("FreeWalkQuestBoostConfirmScene"); }
+    void StartImpl() override {
+        VELK_PENDING("FreeWalkQuestBoostConfirmScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk

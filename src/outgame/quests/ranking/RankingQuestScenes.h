@@ -27,7 +27,10 @@ public:
 
 private:
     VELK_REFLECT(RankingQuestTopScene);
-    void StartImpl() override { VELK_PENDING("RankingQuestTopScene"); }
+    void StartImpl() override {
+        VELK_PENDING("RankingQuestTopScene");
+        CloseAtOnce();
+    }
     void FinishImpl() override;
 };
 
@@ -45,7 +48,10 @@ public:
 
 private:
     VELK_REFLECT(RankingQuestHistoryScene);
-    void StartImpl() override { VELK_PENDING("RankingQuestHistoryScene"); }
+    void StartImpl() override {
+        VELK_PENDING("RankingQuestHistoryScene");
+        CloseAtOnce();
+    }
     void FinishImpl() override;
 };
 

@@ -20,7 +20,10 @@ public:
 
 private:
     VELK_REFLECT(WorldMapScene);
-    void StartImpl() override { VELK_PENDING("WorldMapScene"); }
+    void StartImpl() override {
+        VELK_PENDING("WorldMapScene");
+        CloseAtOnce();
+    }
 };
 
 } // namespace Velk
