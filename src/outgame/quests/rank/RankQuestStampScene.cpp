@@ -5,4 +5,9 @@ namespace Velk {
 VELK_REGISTER(RankQuestStampScene) {}
 VELK_REGISTER(RankQuestStampScene::Parameter) {}
 
+void RankQuestStampScene::FinishImpl() {
+    if (Param().Is<Ptr<Parameter>>())
+        Param().As<Ptr<Parameter>>()->OnComplete();
+}
+
 } // namespace Velk

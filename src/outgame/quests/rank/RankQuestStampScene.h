@@ -11,12 +11,17 @@ public:
     public:
         bool FromHome = false;
         bool ShowInFadeOut = false;
+        /// Called when the screen completes.
         Action<> OnComplete;
     };
 
 private:
     VELK_REFLECT(RankQuestStampScene);
-    void StartImpl() override { VELK_PENDING("RankQuestStampScene"); }
+    void StartImpl() override {
+        VELK_PENDING("RankQuestStampScene");
+        CloseAtOnce();
+    }
+    void FinishImpl() override;
 };
 
 } // namespace Velk
