@@ -2,6 +2,7 @@
 #include "app/shell/GameManager.h"
 #include "data/boot/FixedDataRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/scene/GameSceneManagerComponent.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/session/ServerTime.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
@@ -50,17 +51,29 @@ struct InGameSceneRankingStartTest : ScreenTest {
         ASSERT_TRUE(RankingQuestSchedule::IsLastOriginalRankingQuestExpired());
     }
 
-    /// Opens the ranking start, checks that the stick is locked under the screen it opened, completes that screen
-    /// and gives what the log says then.
+    /// Opens the ranking start, checks that the stick is locked as the screen it opens comes, lets that screen close
+    /// (it is not written yet and closes as it opens) and gives what the log says then.
     template <class TScreen>
     std::string OpenAndClose(std::optional<int32_t> scheduleId) {
+        struct Opening final : SceneManagement::GameSceneManagerComponent {
+            void OnPrepareScene(const Ptr<SceneManagement::GameScene>& scene) override {
+                isExpected = scene.Is<TScreen>();
+                lockedAsItCame = text;
+            }
+            const std::string& text;
+            explicit Opening(const std::string& log) : text(log) {}
+            bool isExpected = false;
+            std::string lockedAsItCame;
+        };
+        const auto opening = Make<Opening>(log->text);
+        AppGameSceneManager::I()->AddComponent(opening);
+        const Handle<AppGameScene> below = TopScreen();
         InGameScene::OpenRankingQuestFromHome(scheduleId);
         SettleScreens();
-        const Handle<AppGameScene> top = TopScreen();
-        EXPECT_TRUE(top.As<TScreen>()) << "the screen it opened";
-        EXPECT_EQ(log->text, "L") << "locked while that screen is open";
-        top->Complete();
-        SettleScreens();
+        AppGameSceneManager::I()->RemoveComponent(opening);
+        EXPECT_TRUE(opening->isExpected) << "the screen it opened";
+        EXPECT_EQ(opening->lockedAsItCame, "L") << "locked while that screen is open";
+        EXPECT_EQ(TopScreen(), below) << "the screen closes";
         return log->text;
     }
 
