@@ -41,25 +41,25 @@ void CharacterModule::NotifyReset() {
 void TickModuleBase::Add(const Ptr<CharacterModule>& module, ITickModule& tick) {
     // A character's build registers its usual modules one by one: room for them all at the first.
     constexpr std::size_t USUAL_COUNT = 16;
-    if (m_Modules.empty()) {
-        m_Entries.reserve(USUAL_COUNT);
-        m_Modules.reserve(USUAL_COUNT);
+    if (m_Ticks.empty()) {
+        m_Ticks.reserve(USUAL_COUNT);
+        m_Listed.reserve(USUAL_COUNT);
     }
-    m_Entries.push_back({&tick, false, module->IsActive()});
-    m_Modules.push_back(module);
+    m_Ticks.push_back(&tick);
+    m_Listed.push_back({module, false, module->IsActive()});
     module->m_TickList = this;
-    RefreshRunnable(m_Entries.size() - 1);
+    RefreshRunnable(m_Ticks.size() - 1);
 }
 
 TickModuleBase::~TickModuleBase() {
-    for (const Ptr<CharacterModule>& module : m_Modules)
-        if (module->m_TickList == this)
-            module->m_TickList = nullptr;
+    for (const Listed& listed : m_Listed)
+        if (listed.module->m_TickList == this)
+            listed.module->m_TickList = nullptr;
 }
 
 std::ptrdiff_t TickModuleBase::IndexOf(const CharacterModule& module) const {
-    for (std::size_t index = 0; index < m_Modules.size(); ++index)
-        if (m_Entries[index].tick && m_Modules[index].Get() == &module)
+    for (std::size_t index = 0; index < m_Listed.size(); ++index)
+        if (m_Ticks[index] && m_Listed[index].module.Get() == &module)
             return static_cast<std::ptrdiff_t>(index);
     return -1;
 }
@@ -68,20 +68,20 @@ void TickModuleBase::Remove(const CharacterModule& module) {
     const std::ptrdiff_t index = IndexOf(module);
     if (index < 0)
         return;
-    const Ptr<CharacterModule>& listed = m_Modules[static_cast<std::size_t>(index)];
-    if (listed->m_TickList == this)
-        listed->m_TickList = nullptr;
-    m_WatchedActive &= static_cast<std::uint8_t>(~m_Entries[static_cast<std::size_t>(index)].watchedBits);
-    m_Entries[static_cast<std::size_t>(index)].watchedBits = 0;
+    Listed& listed = m_Listed[static_cast<std::size_t>(index)];
+    if (listed.module->m_TickList == this)
+        listed.module->m_TickList = nullptr;
+    m_WatchedActive &= static_cast<std::uint8_t>(~listed.watchedBits);
+    listed.watchedBits = 0;
     if (m_Current >= 0) {
         // Left in its place, off, until the pass ends: it may be the module updating, which detached itself.
-        m_Entries[static_cast<std::size_t>(index)].tick = nullptr;
+        m_Ticks[static_cast<std::size_t>(index)] = nullptr;
         m_HasRemoved = true;
         RefreshRunnable(static_cast<std::size_t>(index));
         return;
     }
-    m_Entries.erase(m_Entries.begin() + index);
-    m_Modules.erase(m_Modules.begin() + index);
+    m_Ticks.erase(m_Ticks.begin() + index);
+    m_Listed.erase(m_Listed.begin() + index);
     RefreshAllRunnable();
 }
 
@@ -92,24 +92,24 @@ void TickModuleBase::Clear() {
 }
 
 Ptr<CharacterModule> TickModuleBase::FindListed(bool (*is)(const CharacterModule&)) const {
-    for (std::size_t index = 0; index < m_Modules.size(); ++index)
-        if (m_Entries[index].tick && is(*m_Modules[index]))
-            return m_Modules[index];
+    for (std::size_t index = 0; index < m_Listed.size(); ++index)
+        if (m_Ticks[index] && is(*m_Listed[index].module))
+            return m_Listed[index].module;
     return nullptr;
 }
 
 void TickModuleBase::SetDormant(const CharacterModule& module, bool dormant) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
-        m_Entries[static_cast<std::size_t>(index)].isDormant = dormant;
+        m_Listed[static_cast<std::size_t>(index)].isDormant = dormant;
         RefreshRunnable(static_cast<std::size_t>(index));
     }
 }
 
 void TickModuleBase::SetActive(const CharacterModule& module, bool active) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
-        Entry& entry = m_Entries[static_cast<std::size_t>(index)];
-        entry.isActive = active;
-        SetWatched(entry);
+        Listed& listed = m_Listed[static_cast<std::size_t>(index)];
+        listed.isActive = active;
+        SetWatched(listed);
         RefreshRunnable(static_cast<std::size_t>(index));
     }
 }
@@ -118,7 +118,7 @@ void TickModuleBase::RefreshRunnable(std::size_t index) {
     if (index >= static_cast<std::size_t>(RUNNABLE_BITS))
         return;
     const std::uint64_t bit = std::uint64_t{1} << index;
-    if (IsRunnable(m_Entries[index]))
+    if (IsRunnable(index))
         m_Runnable |= bit;
     else
         m_Runnable &= ~bit;
@@ -126,7 +126,7 @@ void TickModuleBase::RefreshRunnable(std::size_t index) {
 
 void TickModuleBase::RefreshAllRunnable() {
     m_Runnable = 0;
-    for (std::size_t index = 0; index < m_Entries.size(); ++index)
+    for (std::size_t index = 0; index < m_Ticks.size(); ++index)
         RefreshRunnable(index);
 }
 
@@ -137,50 +137,52 @@ std::ptrdiff_t TickModuleBase::NextRunnable(std::ptrdiff_t from, std::ptrdiff_t 
         from = RUNNABLE_BITS;
     }
     for (; from < count; ++from)
-        if (IsRunnable(m_Entries[static_cast<std::size_t>(from)]))
+        if (IsRunnable(static_cast<std::size_t>(from)))
             return from;
     return count;
 }
 
 void TickModuleBase::Watch(const CharacterModule& module, std::uint8_t bits) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
-        Entry& entry = m_Entries[static_cast<std::size_t>(index)];
-        m_WatchedActive &= static_cast<std::uint8_t>(~entry.watchedBits);
-        entry.watchedBits = bits;
-        SetWatched(entry);
+        Listed& listed = m_Listed[static_cast<std::size_t>(index)];
+        m_WatchedActive &= static_cast<std::uint8_t>(~listed.watchedBits);
+        listed.watchedBits = bits;
+        SetWatched(listed);
     }
 }
 
-void TickModuleBase::SetWatched(const Entry& entry) {
-    if (entry.isActive)
-        m_WatchedActive |= entry.watchedBits;
+void TickModuleBase::SetWatched(const Listed& listed) {
+    if (listed.isActive)
+        m_WatchedActive |= listed.watchedBits;
     else
-        m_WatchedActive &= static_cast<std::uint8_t>(~entry.watchedBits);
+        m_WatchedActive &= static_cast<std::uint8_t>(~listed.watchedBits);
 }
 
 void TickModuleBase::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
-    const auto count = static_cast<std::ptrdiff_t>(m_Entries.size());
+    const auto count = static_cast<std::ptrdiff_t>(m_Ticks.size());
     // A dormant or switched-off entry is passed over without reading it or its module: every enemy has modules
     // that wait for a request on most frames, and others that are off. Each next entry is looked for after the call
     // before, as the call may switch it; and the list may grow during the call, so no entry is held over it.
-    for (m_Current = NextRunnable(0, count); m_Current < count; m_Current = NextRunnable(m_Current + 1, count))
-        m_Entries[static_cast<std::size_t>(m_Current)].tick->Update();
+    for (std::ptrdiff_t current = NextRunnable(0, count); current < count; current = NextRunnable(current + 1, count)) {
+        m_Current = static_cast<std::int32_t>(current);
+        m_Ticks[static_cast<std::size_t>(current)]->Update();
+    }
     m_Current = -1;
     if (!std::exchange(m_HasRemoved, false))
         return;
     // Both lists lose the removed entries' places together.
     std::size_t kept = 0;
-    for (std::size_t index = 0; index < m_Entries.size(); ++index)
-        if (m_Entries[index].tick) {
+    for (std::size_t index = 0; index < m_Ticks.size(); ++index)
+        if (m_Ticks[index]) {
             if (kept != index) {
-                m_Entries[kept] = m_Entries[index];
-                m_Modules[kept] = std::move(m_Modules[index]);
+                m_Ticks[kept] = m_Ticks[index];
+                m_Listed[kept] = std::move(m_Listed[index]);
             }
             ++kept;
         }
-    m_Entries.resize(kept);
-    m_Modules.resize(kept);
+    m_Ticks.resize(kept);
+    m_Listed.resize(kept);
     RefreshAllRunnable();
 }
 

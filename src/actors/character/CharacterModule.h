@@ -134,7 +134,7 @@ public:
     void SetDormant(const CharacterModule& module, bool dormant);
     /// Updates every module whose switch is on and that is not dormant.
     void Update();
-    std::size_t Count() const { return m_Modules.size(); }
+    std::size_t Count() const { return m_Ticks.size(); }
     /// Mirrors a listed module's switch in the given bits of `WatchedActive()`, for as long as it stays listed, so
     /// that a character's state can be read without reading the module. A module that is not listed is ignored.
     void Watch(const CharacterModule& module, std::uint8_t bits);
@@ -151,20 +151,22 @@ private:
     /// Called by the module whenever its switch changes.
     void SetActive(const CharacterModule& module, bool active);
 
-    /// What a pass reads of a module, four to a line of memory.
-    struct Entry {
-        /// Null once removed during a pass.
-        ITickModule* tick;
+    /// What the list keeps of a module beside its tick role, which a pass reads only past the first
+    /// `RUNNABLE_BITS` entries.
+    struct Listed {
+        Ptr<CharacterModule> module;
         bool isDormant = false;
         /// The module's switch, kept here so that a pass reads no module that it does not update.
         bool isActive = false;
         /// The bits of `m_WatchedActive` that mirror the switch.
         std::uint8_t watchedBits = 0;
     };
-    void SetWatched(const Entry& entry);
+    void SetWatched(const Listed& listed);
     /// Entries past this many are told apart by their own flags alone.
     static constexpr std::ptrdiff_t RUNNABLE_BITS = 64;
-    static bool IsRunnable(const Entry& entry) { return entry.tick && !entry.isDormant && entry.isActive; }
+    bool IsRunnable(std::size_t index) const {
+        return m_Ticks[index] && !m_Listed[index].isDormant && m_Listed[index].isActive;
+    }
     /// Brings the entry's bit of `m_Runnable` up to date with its flags.
     void RefreshRunnable(std::size_t index);
     void RefreshAllRunnable();
@@ -173,18 +175,21 @@ private:
     /// The index of the listed entry for the module, or -1.
     std::ptrdiff_t IndexOf(const CharacterModule& module) const;
 
-    // Both are filled once per actor and reserved large, so from the recycled lists.
-    std::vector<Entry, RecycledAllocator<Entry>> m_Entries;
-    /// The modules of the entries, in the same order.
-    std::vector<Ptr<CharacterModule>, RecycledAllocator<Ptr<CharacterModule>>> m_Modules;
-    /// The index being updated, or -1 outside a pass.
-    std::ptrdiff_t m_Current = -1;
-    /// Whether an entry was removed during the pass, to be dropped at its end.
-    bool m_HasRemoved = false;
-    std::uint8_t m_WatchedActive = 0;
+    // What a pass reads comes first, in as few bytes as it can be: the bits that pick out the entries to update, the
+    // pass's place and the tick roles, eight to a line. Both lists are filled once per actor and reserved large, so
+    // from the recycled lists.
     /// A bit for each of the first entries that `IsRunnable`, so that a pass reads the entries of the modules it
     /// updates and no others.
     std::uint64_t m_Runnable = 0;
+    /// The index being updated, or -1 outside a pass.
+    std::int32_t m_Current = -1;
+    /// Whether an entry was removed during the pass, to be dropped at its end.
+    bool m_HasRemoved = false;
+    std::uint8_t m_WatchedActive = 0;
+    /// The tick role of each entry; null once removed during a pass.
+    std::vector<ITickModule*, RecycledAllocator<ITickModule*>> m_Ticks;
+    /// The modules of the entries and their flags, in the same order.
+    std::vector<Listed, RecycledAllocator<Listed>> m_Listed;
 };
 
 /// The tick list of the modules that play the tick role `T`.
