@@ -21,6 +21,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
+#include "support/game/BareInGameScene.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
@@ -51,21 +52,6 @@ TEST_F(InGameSceneUnitChangeTest, TheUnitThatTakesOverCentresThePushBackAreaOnIt
     EXPECT_TRUE(area->HasCenter());
 }
 
-/// The in-game root without its loading: it only sets up the HUD parts it is handed.
-class QuestGoalHostScene : public InGameScene {
-public:
-    using InGameScene::SetupQuestGoal;
-
-protected:
-    Routine OnCreateSceneImpl() override {
-        UIManager::I()->Fade()->In();
-        return {};
-    }
-    void FinishImpl() override {}
-};
-
-VELK_REGISTER(QuestGoalHostScene) {}
-
 /// The HUD's quest goal layout on a page, the in-game manager and a party whose current unit is a player standing at
 /// the origin.
 struct QuestGoalFollowTest : ScreenTest {
@@ -76,7 +62,7 @@ struct QuestGoalFollowTest : ScreenTest {
         player = SceneObject::Create("Player")->AddComponent<Character>();
         player->InitFields();
         characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-        scene = PushScreen<QuestGoalHostScene>();
+        scene = PushScreen<BareInGameScene>();
         const Handle<SceneObject> page = ShowPage(R"("/Slot": {"RectTransform": {"anchor": "Fill"}})");
         layout = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("UI/New/InGameMain/UIQuestGoal")),
                              page->GetTransform());
@@ -92,7 +78,7 @@ struct QuestGoalFollowTest : ScreenTest {
     }
 
     Handle<Character> player;
-    Handle<QuestGoalHostScene> scene;
+    Handle<BareInGameScene> scene;
     Handle<SceneObject> layout;
     Handle<UIQuestGoal> goal;
 };

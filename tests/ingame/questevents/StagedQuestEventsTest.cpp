@@ -36,6 +36,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/BareInGameScene.h"
 #include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
@@ -315,23 +316,11 @@ TEST_F(StagedEventTest, ACheckPointTalkOfAClearedQuestPlacesNothing) {
 
 // The talk at the floor's start
 
-/// The in-game root, on top of the stack as play puts it there, without the map, party and HUD it would start.
-class TalkHostScene : public InGameScene {
-protected:
-    Routine OnCreateSceneImpl() override {
-        UIManager::I()->Fade()->In();
-        return {};
-    }
-    void FinishImpl() override {}
-};
-
-VELK_REGISTER(TalkHostScene) {}
-
 /// A talk starts only while the in-game root is the top screen.
 struct TalkStartTest : StagedEventTest {
     void SetUp() override {
         StartScreens();
-        PushScreen<TalkHostScene>();
+        PushScreen<BareInGameScene>();
     }
 };
 
