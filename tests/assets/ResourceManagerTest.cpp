@@ -377,6 +377,25 @@ TEST_F(Downloads, AHeldAssetIsHeldAgainAtOnceOnlyWhileItsBundleAndFileAreThoseIt
     DestroyImmediately(reopened);
     EXPECT_FALSE(again.HoldListed(thing));
     EXPECT_FALSE(manager->HoldLoaded<SceneObject>(thing));
+
+    // What was held from the index passes the wish to destroy the templates on to the bundle, which closes once the
+    // last hold lets go.
+    first.Release(false, false);
+    RunFrames(2);
+    Await(first.Load(thing));
+    EXPECT_FALSE(again.LoadToAwait(thing));
+    EXPECT_TRUE(again.HoldListed(thing));
+    const Ptr<SceneObject> last = again.GetLoadAsset();
+    ASSERT_TRUE(last);
+    first.Release(false, false);
+    RunFrames(2);
+    EXPECT_TRUE(Bundle::FindOpen("b/one"));
+    EXPECT_FALSE(last->IsDestroyed());
+    again.Release(true, false);
+    EXPECT_FALSE(again.IsCompleted() || again.GetLoadAsset());
+    RunFrames(2);
+    EXPECT_FALSE(Bundle::FindOpen("b/one"));
+    EXPECT_TRUE(last->IsDestroyed());
 }
 
 TEST_F(Downloads, ASilentPreDownloadRetriesUntilTheFilesAreStored) {

@@ -20,18 +20,34 @@ std::size_t HeldAssetIndex::KeyHash::operator()(const KeyView& key) const {
 }
 
 HeldAssetIndex::Held HeldAssetIndex::Hold(const AssetPath::AssetPathData& name, const TypeInfo& type, Listing listing) {
+    const Entry* entry = Find(name, type, listing);
+    if (!entry)
+        return {};
+    return {entry->root->Duplicate(), entry->asset.Pin()};
+}
+
+HeldAssetIndex::Counted HeldAssetIndex::Count(const AssetPath::AssetPathData& name, const TypeInfo& type,
+                                              Listing listing) {
+    const Entry* entry = Find(name, type, listing);
+    if (!entry)
+        return {};
+    return {AssetBundles::BundleCount(entry->root.Pin()), entry->asset.Pin()};
+}
+
+const HeldAssetIndex::Entry* HeldAssetIndex::Find(const AssetPath::AssetPathData& name, const TypeInfo& type,
+                                                  Listing listing) {
     Refresh();
     const auto found = m_Entries.find(KeyView{name.AssetBundleName, name.AssetName, &type});
     if (found == m_Entries.end())
-        return {};
+        return nullptr;
     const Entry& entry = found->second;
     if (!entry.root || !entry.root->HasAssetBundle() || !IsAtHand(entry.asset) || !IsAtHand(entry.owner)) {
         m_Entries.erase(found);
-        return {};
+        return nullptr;
     }
     if (listing == Listing::Listed && !entry.listed)
-        return {};
-    return {entry.root->Duplicate(), entry.asset.Pin()};
+        return nullptr;
+    return &entry;
 }
 
 void HeldAssetIndex::Add(const AssetPath::AssetPathData& name, const TypeInfo& type,

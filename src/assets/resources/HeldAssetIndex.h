@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/AssetPath.h"
+#include "assets/bundles/BundleCount.h"
 
 #include <unordered_map>
 
@@ -22,6 +23,12 @@ public:
         Ptr<Object> asset;
     };
 
+    /// The asset with a count on its bundle, in place of a holder.
+    struct Counted {
+        AssetBundles::BundleCount bundle;
+        Ptr<Object> asset;
+    };
+
     enum class Listing : bool {
         Any,
         /// Only of a bundle that the manifest lists.
@@ -31,6 +38,8 @@ public:
     /// A holder of the caller's own and the asset, as they were found before; none when the index lacks it, has
     /// been outdated, or the asset, its file or its bundle is gone.
     Held Hold(const AssetPath::AssetPathData& name, const TypeInfo& type, Listing listing = Listing::Any);
+    /// Hold's asset with a count of the caller's own on its bundle: none in the same cases.
+    Counted Count(const AssetPath::AssetPathData& name, const TypeInfo& type, Listing listing = Listing::Any);
     /// `owner` is the main asset of the asset's file.
     void Add(const AssetPath::AssetPathData& name, const TypeInfo& type, const Ptr<AssetBundles::HolderRoot>& root,
              const Ptr<Object>& asset, const Ptr<Object>& owner, bool listed);
@@ -70,6 +79,9 @@ private:
     };
 
     static KeyView View(const Key& key) { return {key.bundleName, key.assetName, key.type}; }
+    /// The entry whose bundle, file and asset are all still there; none otherwise, and then one that is outdated has
+    /// been forgotten.
+    const Entry* Find(const AssetPath::AssetPathData& name, const TypeInfo& type, Listing listing);
     /// Forgets all when the stores have changed since it was filled.
     void Refresh();
 

@@ -28,7 +28,8 @@ private:
     Weak<ResourceLoading<Ptr<T>>> m_Loading;
 };
 
-/// Holds one asset with its bundle, until the next load, a release or its own end.
+/// Holds one asset with its bundle, until the next load, a release or its own end. An asset held at once keeps its
+/// bundle open by a count, with no holder made for it.
 template <class T>
 class ResourceHolderLoader {
 public:
@@ -37,30 +38,39 @@ public:
     ResourceHolderLoader& operator=(const ResourceHolderLoader&) = delete;
     ~ResourceHolderLoader() { Release(false, false); }
 
-    bool IsLoading() const { return !m_Held && m_Loading && m_Loading->IsLoading(); }
-    bool IsSucceeded() const { return m_Held || (m_Loading && m_Loading->IsSucceeded()); }
-    bool IsFailed() const { return !m_Held && m_Loading && m_Loading->IsFailed(); }
-    bool IsCompleted() const { return m_Held || (m_Loading && m_Loading->IsCompleted()); }
-    bool IsLoaded() const { return static_cast<bool>(Held()); }
-    bool IsAssetLoaded() const { return IsLoaded() && Held()->IsAssetLoaded(); }
-    Ptr<T> GetLoadAsset() const { return IsSucceeded() ? Held()->GetAsset() : nullptr; }
+    bool IsLoading() const { return !m_HeldBundle && m_Loading && m_Loading->IsLoading(); }
+    bool IsSucceeded() const { return m_HeldBundle || (m_Loading && m_Loading->IsSucceeded()); }
+    bool IsFailed() const { return !m_HeldBundle && m_Loading && m_Loading->IsFailed(); }
+    bool IsCompleted() const { return m_HeldBundle || (m_Loading && m_Loading->IsCompleted()); }
+    bool IsLoaded() const { return m_HeldBundle || Loaded(); }
+    bool IsAssetLoaded() const {
+        if (m_HeldBundle)
+            return m_HeldAsset && !m_HeldAsset.GetObject()->IsDestroyed();
+        const Ptr<ResourceHolder<T>> loaded = Loaded();
+        return loaded && loaded->IsAssetLoaded();
+    }
+    Ptr<T> GetLoadAsset() const {
+        if (m_HeldBundle)
+            return m_HeldAsset;
+        return IsSucceeded() ? Loaded()->GetAsset() : nullptr;
+    }
 
     Ptr<IFuture<Ptr<T>>> Load(const AssetPath::AssetPathData& pathData) {
         if (const Ptr<IFuture<Ptr<T>>> loading = LoadToAwait(pathData))
             return loading;
-        return Make<Loading<Ptr<T>>>(m_Held->GetAsset());
+        return Make<Loading<Ptr<T>>>(m_HeldAsset);
     }
 
-    /// Holds at once what the resource manager holds listed (see HoldListed); false otherwise, and then nothing has
+    /// Holds at once what the resource manager holds listed (see CountListed); false otherwise, and then nothing has
     /// changed.
     bool HoldListed(const AssetPath::AssetPathData& pathData) {
         if (!ResourceManager::IsValid())
             return false;
-        Ptr<ResourceHolder<T>> held = ResourceManager::I()->HoldListed<T>(pathData);
-        if (!held)
+        HeldAssetIndex::Counted held = ResourceManager::I()->CountListed(pathData, TypeOf<T>());
+        if (!held.bundle)
             return false;
         Release(false, false);
-        m_Held = std::move(held);
+        Hold(std::move(held));
         return true;
     }
 
@@ -68,9 +78,10 @@ public:
     /// file was read before is, with nothing made to wait on.
     Ptr<IFuture<Ptr<T>>> LoadToAwait(const AssetPath::AssetPathData& pathData) {
         Release(false, false);
-        m_Held = ResourceManager::I()->HoldLoaded<T>(pathData);
-        if (m_Held)
+        if (HeldAssetIndex::Counted held = ResourceManager::I()->CountLoaded(pathData, TypeOf<T>()); held.bundle) {
+            Hold(std::move(held));
             return nullptr;
+        }
         m_Loading = ResourceManager::I()->LoadHolder<T>(pathData);
         // An open bundle answers at once: the outcome is known, and there is nothing to wait for.
         if (m_Loading->IsCompleted() && !m_Loading->IsCanceled()) {
@@ -98,22 +109,24 @@ public:
 
     void Release(bool unloadAll, bool unloadAllDepend) {
         Cancel();
-        if (const Ptr<ResourceHolder<T>> held = Held())
-            held->Release(unloadAll, unloadAllDepend);
-        m_Held = nullptr;
+        m_HeldBundle.Release(unloadAll, unloadAllDepend);
+        m_HeldAsset = nullptr;
+        if (const Ptr<ResourceHolder<T>> loaded = Loaded())
+            loaded->Release(unloadAll, unloadAllDepend);
         m_Loading = nullptr;
     }
 
 private:
-    /// What the load completed with, if it did.
-    Ptr<ResourceHolder<T>> Held() const {
-        if (m_Held)
-            return m_Held;
-        return m_Loading ? m_Loading->GetValue() : nullptr;
+    void Hold(HeldAssetIndex::Counted held) {
+        m_HeldBundle = std::move(held.bundle);
+        m_HeldAsset = held.asset.template As<T>();
     }
+    /// What the load completed with, if it did.
+    Ptr<ResourceHolder<T>> Loaded() const { return m_Loading ? m_Loading->GetValue() : nullptr; }
 
     /// What was held at once, with no loading made.
-    Ptr<ResourceHolder<T>> m_Held;
+    AssetBundles::BundleCount m_HeldBundle;
+    Ptr<T> m_HeldAsset;
     Ptr<ResourceLoading<Ptr<ResourceHolder<T>>>> m_Loading;
 };
 

@@ -226,6 +226,25 @@ HeldAssetIndex::Held ResourceManager::HoldRead(const AssetPathData& pathData, co
         return {LoadedHolder(pathData.AssetBundleName, {}), nullptr};
     if (HeldAssetIndex::Held held = m_HeldAssets.Hold(pathData, type); held.holder)
         return held;
+    return HoldReadUnindexed(pathData, type);
+}
+
+HeldAssetIndex::Counted ResourceManager::CountLoaded(const AssetPathData& pathData, const TypeInfo& type) {
+    HeldAssetIndex::Held held;
+    if (pathData.AssetName.empty()) {
+        held = {LoadedHolder(pathData.AssetBundleName, {}), nullptr};
+    } else {
+        if (HeldAssetIndex::Counted counted = m_HeldAssets.Count(pathData, type); counted.bundle)
+            return counted;
+        held = HoldReadUnindexed(pathData, type);
+    }
+    if (!held.holder)
+        return {};
+    // The holder lets go of its own count as it goes.
+    return {AssetBundles::BundleCount(held.holder->GetRoot()), std::move(held.asset)};
+}
+
+HeldAssetIndex::Held ResourceManager::HoldReadUnindexed(const AssetPathData& pathData, const TypeInfo& type) {
     const Ptr<Holder> holder = LoadedHolder(pathData.AssetBundleName, {});
     if (!holder)
         return {};

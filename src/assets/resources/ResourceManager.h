@@ -82,12 +82,13 @@ public:
     Ptr<ResourceHolder<T>> HoldLoaded(const AssetPathData& pathData) {
         return Wrap<T>(HoldRead(pathData, TypeOf<T>()));
     }
-    /// What HoldLoaded gives for an asset that it gave before, of a bundle that the manifest lists, while no store,
-    /// bundle or manifest has changed since: the manifest need not be asked again. None otherwise, and then nothing
-    /// else was looked up.
-    template <class T>
-    Ptr<ResourceHolder<T>> HoldListed(const AssetPathData& pathData) {
-        return Wrap<T>(m_HeldAssets.Hold(pathData, TypeOf<T>(), HeldAssetIndex::Listing::Listed));
+    /// HoldLoaded's asset with a count on its bundle in place of a holder, for an owner that lends no holder out.
+    HeldAssetIndex::Counted CountLoaded(const AssetPathData& pathData, const TypeInfo& type);
+    /// What CountLoaded gives for an asset that it or HoldLoaded gave before, of a bundle that the manifest lists,
+    /// while no store, bundle or manifest has changed since: the manifest need not be asked again. None otherwise, and
+    /// then nothing else was looked up.
+    HeldAssetIndex::Counted CountListed(const AssetPathData& pathData, const TypeInfo& type) {
+        return m_HeldAssets.Count(pathData, type, HeldAssetIndex::Listing::Listed);
     }
     /// `complete` gets none for every failure.
     template <class T>
@@ -200,6 +201,8 @@ private:
     }
     /// HoldLoaded's holder and asset, found in the index of those held before or else indexed.
     HeldAssetIndex::Held HoldRead(const AssetPathData& pathData, const TypeInfo& type);
+    /// HoldRead's way for a named asset that the index lacks: found in its open bundle's read files, and then indexed.
+    HeldAssetIndex::Held HoldReadUnindexed(const AssetPathData& pathData, const TypeInfo& type);
     /// A holder of an open bundle, kept by the cache too when the options ask; none when it is not open.
     Ptr<Holder> LoadedHolder(const std::string& bundleName, const LoadOptions& options);
     /// The asset's error, or that the bundle lacks the asset.
