@@ -15,6 +15,19 @@ namespace Velk {
 /// Events, notifications and end callbacks may play again from inside any of its calls; the animation player defers
 /// such a play to the end of its step, and the player stops a notification's follow-up work when PlayCount changed.
 class SequencePlayer final : public Object, public IAnimationPlayHandler, public Recycled {
+    // What each frame's forward step reads lies together in the first lines, beside the object's header, and the
+    // forward notice just after: a crowd times the motion of every actor on every frame.
+    Handle<AnimationPlayer> m_AnimationPlayer;
+    Handle<AnimationPlayer> m_SubAnimationPlayer;
+    /// Whose two event lists are being timed; none times no events.
+    Ptr<MotionSequence> m_TimedSequence;
+    std::uint64_t m_PlayCount = 0;
+    int m_NextEventBeginIndex = 0;
+    int m_NextEventEndIndex = 0;
+    MotionKey m_CurrentPlaySequenceKey = MotionKey::None;
+    float m_CurrentSequenceTime = 0;
+    int m_CurrentSequenceLoopCount = 0;
+
 public:
     // Set-up.
     void Initialize(const Handle<Character>& character);
@@ -101,14 +114,14 @@ public:
     bool LoopEndControlBySequence() const { return m_LoopEndControlBySequence; }
     void SetLoopEndControlBySequence(bool isControlled) { m_LoopEndControlBySequence = isControlled; }
 
+    /// At each forward step, with the seconds of clip time.
+    Action<MotionKey, float> onForward;
     /// When a motion's clip starts: once per motion, not at its later sequences.
     Action<MotionKey> onPlay;
     /// When a motion is interrupted.
     Action<MotionKey> onCancel;
     /// When a motion's last sequence ends.
     Action<MotionKey> onComplete;
-    /// At each forward step, with the seconds of clip time.
-    Action<MotionKey, float> onForward;
 
 private:
     void OnPlayStartDefault() override;
@@ -145,8 +158,6 @@ private:
     /// logs why not.
     bool CanPlay(const SequenceAsset& action, int index, const Ptr<AnimationSetList>& subList) const;
 
-    Handle<AnimationPlayer> m_AnimationPlayer;
-    Handle<AnimationPlayer> m_SubAnimationPlayer;
     Ptr<SequenceDict> m_SequenceDict;
     Ptr<ITransition> m_Transition = DefaultTransition::Instance();
     Ptr<SequenceObjectContainer> m_ObjectContainer = Make<SequenceObjectContainer>();
@@ -154,13 +165,10 @@ private:
     Ptr<SequenceAsset> m_IdleSequenceSet;
     Ptr<SequenceAsset> m_CurrentSequenceSet;
     Ptr<MotionSequence> m_CurrentSequence;
-    MotionKey m_CurrentPlaySequenceKey = MotionKey::None;
     MotionKey m_RequestedSequenceKey = MotionKey::None;
     /// The motion that the play under way cancels.
     std::optional<MotionKey> m_CancelledSequenceKey;
     int m_CurrentSequenceIndex = 0;
-    float m_CurrentSequenceTime = 0;
-    int m_CurrentSequenceLoopCount = 0;
     bool m_IsCurrentSequenceAttack = false;
     std::unordered_map<MotionKey, std::string> m_ForceChangeKeyNameDict;
     /// An event that has begun, with the motion it began in.
@@ -188,12 +196,7 @@ private:
     /// The start to come begins a motion, and reports it.
     bool m_IsMotionStart = false;
 
-    /// Whose two event lists are being timed; none times no events.
-    Ptr<MotionSequence> m_TimedSequence;
-    int m_NextEventBeginIndex = 0;
-    int m_NextEventEndIndex = 0;
     bool m_NextEventIgnore = false;
-    std::uint64_t m_PlayCount = 0;
 };
 
 /// The completion and cancel callbacks that callers of a character's motions register by key, each settled once,
