@@ -149,13 +149,13 @@ void AIController::CreateEvaluator() {
         return;
     }
     try {
-        m_Data->Eval = Make<Evaluator>(m_Data->Tree, m_Data->Blackboard);
+        m_Data->Start(Make<Evaluator>(m_Data->Tree, m_Data->Blackboard));
         if (ViewInfo) {
             ViewInfo->MarkPrepared();
         }
     } catch (const std::exception& error) {
         // A tree that cannot be built leaves the actor without a mind; it stands and can be fought.
-        m_Data->Eval = nullptr;
+        m_Data->Start(nullptr);
         VelkLog::AI().Error("[AI] The tree of {0} could not be built: {1}", GetSceneObject()->Name(), error.what());
     }
 }

@@ -31,7 +31,7 @@ void AIData::Renew(const Handle<Character>& chara, int64_t enemyId, int32_t aiId
                    const Ptr<VelkBehaviourTree>& behaviourTree, const Ptr<Nivora::VisualScripting::Blackboard>& bb,
                    bool isLeader) {
     if (Eval && (behaviourTree != Tree || !behaviourTree || !behaviourTree->CanRewind())) {
-        Eval = nullptr;
+        Start(nullptr);
     }
     Group = nullptr;
     IsAttacking = false;
@@ -104,13 +104,48 @@ bool AIData::CheckTickSchedule() const {
     return chara && IsScheduledFor(chara->UniqueId());
 }
 
+void AIData::Start(Ptr<Evaluator> eval) {
+    if ((m_EvalState & EVAL_TICKING) && !(m_EvalState & EVAL_REPLACED)) {
+        m_ReplacedEval = std::move(Eval);
+        m_EvalState |= EVAL_REPLACED;
+    }
+    Eval = std::move(eval);
+}
+
+[[gnu::always_inline]] inline void AIData::TickEvaluators() {
+    // Only Start lets go of the evaluator, and it keeps the one that ticks: after the first replacement, the
+    // evaluator in the field is no longer the one that ticks, and the one put aside goes once its tick returns.
+    struct Ticking {
+        AIData& data;
+        explicit Ticking(AIData& ticking) : data(ticking) { data.m_EvalState = EVAL_TICKING; }
+        ~Ticking() {
+            if (data.m_EvalState & EVAL_REPLACED) {
+                data.m_ReplacedEval = nullptr;
+            }
+            data.m_EvalState = 0;
+        }
+    } ticking(*this);
+    for (int32_t ticks = 0; IsActive && Eval && ticks < ThinkingAcceleration + 1; ++ticks) {
+        Eval->TickHeld();
+        if (m_EvalState & EVAL_REPLACED) {
+            m_ReplacedEval = nullptr;
+            m_EvalState = EVAL_TICKING;
+        }
+    }
+}
+
 void AIData::Tick(bool force) {
     // A node may end this AI's life and make its controller let go of the data: it is held until the tick is over,
     // and a released AI ticks no more.
     const Ptr<AIData> self = this;
     if (force || CheckTickSchedule()) {
-        for (int32_t ticks = 0; IsActive && Eval && ticks < ThinkingAcceleration + 1; ++ticks) {
-            Eval->Tick();
+        if (m_EvalState & EVAL_TICKING) {
+            // A tick within a tick holds its evaluators itself.
+            for (int32_t ticks = 0; IsActive && Eval && ticks < ThinkingAcceleration + 1; ++ticks) {
+                Eval->Tick();
+            }
+        } else {
+            TickEvaluators();
         }
     }
     ++m_TickCount;

@@ -52,7 +52,9 @@ public:
     void Release();
     bool HasAI() const { return AiId > 0; }
     bool IsSame(const EnemyUnitModel& unit) const;
-    void Start(const Ptr<Evaluator>& eval) { Eval = eval; }
+    /// Replaces the evaluator. Replace it only so while it may tick: one replaced during its own tick is kept until
+    /// that tick returns.
+    void Start(Ptr<Evaluator> eval);
     /// Whether the actor thinks in this frame by its schedule.
     bool CheckTickSchedule() const;
     /// The schedule's answer for the actor of this unique id, for a caller that holds the actor already.
@@ -82,10 +84,22 @@ private:
 
 public:
     bool IsLeader = false;
+
+private:
+    /// The evaluator ticks, and Start has put it aside meanwhile: the tick holds no share of it, so that a thinking
+    /// frame does not touch the line of its count. On the line of the evaluator.
+    enum : std::uint8_t {
+        EVAL_TICKING = 1,
+        EVAL_REPLACED = 2
+    };
+    std::uint8_t m_EvalState = 0;
+
+public:
     /// Read with the evaluator on every thinking frame, in the same line.
     int32_t ThinkingAcceleration = 0;
     Ptr<VelkBehaviourTree> Tree;
     Ptr<Blackboard> Blackboard;
+    /// Replaced through Start, which keeps the one that ticks.
     Ptr<Evaluator> Eval;
     MonsterSpecies Species = MonsterSpecies::None;
     /// The group that holds this member; weak, as the group holds its members.
@@ -93,7 +107,12 @@ public:
     bool IsAttacking = false;
 
 private:
+    /// The ticks of a thinking frame, over which the data keeps its evaluator alive.
+    void TickEvaluators();
+
     int64_t m_EnemyId = 0;
+    /// The evaluator that Start replaced during its tick, until the tick returns.
+    Ptr<Evaluator> m_ReplacedEval;
 };
 
 } // namespace Velk::AI

@@ -111,7 +111,7 @@ void EnemyController::KeepForNextLife() {
         }
     } catch (const std::exception& error) {
         VelkLog::AI().Error("[AI] The tree of {0} could not be put aside: {1}", GetSceneObject()->Name(), error.what());
-        data->Eval = nullptr;
+        data->Start(nullptr);
         return;
     }
     m_ReleasedData = data;

@@ -121,7 +121,7 @@ TEST(AIControllerTest, EachThinksOneFrameInItsPeriodChosenByItsUniqueId) {
         int32_t period;
     };
     std::vector<Thinker> thinkers;
-    std::vector<Case> cases = {{6, 3}, {7, 3}, {8, 3}, {4, 2}, {5, 2}};
+    std::vector<Case> cases = {{6, 3}, {7, 3}, {8, 3}, {4, 2}, {5, 2}, {-1, 3}, {9, 4}};
     for (const Case& c : cases) {
         thinkers.push_back(Think(c.uniqueId, tree));
         thinkers.back().controller->Data()->TickWeight = c.period;
@@ -146,6 +146,7 @@ TEST(AIControllerTest, EachThinksOneFrameInItsPeriodChosenByItsUniqueId) {
     EXPECT_NE(thoughtIn[0].front(), thoughtIn[1].front());
     EXPECT_NE(thoughtIn[1].front(), thoughtIn[2].front());
     EXPECT_NE(thoughtIn[0].front(), thoughtIn[2].front()) << "three ids, three frames";
+    EXPECT_EQ(thoughtIn[5], thoughtIn[2]) << "a negative id thinks with the ids a multiple of the period away";
 }
 
 TEST(AIControllerTest, AccelerationAddsTicksToAThinkingFrameAlsoWhenATickRaisesIt) {

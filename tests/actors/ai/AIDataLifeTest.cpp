@@ -105,6 +105,58 @@ TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheF
     }
 }
 
+// The data keeps the evaluator that ticks without a share of its own: one that a node replaces during its own tick
+// finishes that tick, goes once it returns, and the ticks left to the frame are the new one's.
+TEST(AIDataLifeTest, AnEvaluatorReplacedDuringItsOwnTickFinishesItAndTheNewOneTakesTheTicksLeft) {
+    Resources::Add("ReplacedTree.json", R"({"type": "Velk.AI.VelkBehaviourTree", "root":
+        {"type": "Nivora.BT.RootParam", "child": {"type": "LifeEndingNodeParam"}}})");
+    const auto tree = Resources::Load<VelkBehaviourTree>("ReplacedTree");
+    struct Case {
+        const char* name;
+        int32_t acceleration;
+        int replacements;
+        bool raises;
+    };
+    for (const Case& c : {Case{"once", 0, 1, false}, Case{"once, with ticks to go", 2, 1, false},
+                          Case{"twice in the same tick", 2, 2, false}, Case{"once, then raising", 2, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+        enemy->InitFields();
+        enemy->SetParameter(nullptr, EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>()), nullptr);
+        const Handle<AIController> controller = enemy->GetSceneObject()->AddComponent<AIController>();
+        const auto data = Make<AIData>();
+        data->Set(enemy, 101, 1, tree, Make<Nivora::VisualScripting::Blackboard>(), false);
+        data->ThinkingAcceleration = c.acceleration;
+        controller->Initialize(data);
+        controller->SetupAI();
+        std::vector<Weak<Nivora::BT::Evaluator>> replaced;
+        runs = 0;
+        duringTick = [&] {
+            for (int i = 0; i < c.replacements; ++i) {
+                replaced.emplace_back(data->Eval);
+                data->Start(Make<Nivora::BT::Evaluator>(tree, data->Blackboard));
+            }
+            if (c.raises) {
+                throw Engine::InvalidOperationException("a broken node");
+            }
+        };
+        if (c.raises) {
+            ExpectError("stops thinking: a broken node");
+        }
+        RunFrames(3);
+        duringTick = nullptr;
+        ASSERT_EQ(replaced.size(), static_cast<std::size_t>(c.replacements));
+        for (const Weak<Nivora::BT::Evaluator>& gone : replaced) {
+            EXPECT_FALSE(gone) << "a replaced evaluator goes once its tick is over";
+        }
+        ASSERT_TRUE(data->Eval);
+        const int ticksLeft = c.raises ? 0 : c.acceleration;
+        EXPECT_EQ(data->Eval->TickCount(), ticksLeft) << "the new evaluator ticks in the ticks left to the frame";
+        EXPECT_EQ(runs, 1 + ticksLeft);
+        DestroyImmediately(enemy->GetSceneObject());
+    }
+}
+
 TEST(AIDataLifeTest, AGroupAndItsMembersLetEachOtherGo) {
     Weak<AIData> member;
     Weak<GroupAI> group;
