@@ -56,6 +56,10 @@ void CompositeBase::Reset() {
     BehaviourInstanceBase::Reset();
 }
 
+BehaviourInstanceBase& CompositeBase::ActiveAfterFirst() const {
+    return *m_Children.at(ChildAt(m_ActiveChild));
+}
+
 void CompositeBase::Shuffle() {
     if (Has(SHUFFLED)) {
         SetFlag(SHUFFLED, false);

@@ -27,12 +27,12 @@ protected:
 
     /// The child at a position in the run order, as an index of m_Children.
     std::size_t ChildAt(std::size_t position) const { return Has(SHUFFLED) ? m_Indices.at(position) : position; }
-    BehaviourInstanceBase& GetCurrentActive() const {
-        // The first child in the children's order is kept in the node's first line.
+    [[gnu::always_inline]] BehaviourInstanceBase& GetCurrentActive() const {
+        // The first child in the children's order is kept in the node's first line, and reached without a call.
         if (m_ActiveChild == 0 && !Has(SHUFFLED) && m_FirstChild) {
             return *m_FirstChild;
         }
-        return *m_Children.at(ChildAt(m_ActiveChild));
+        return ActiveAfterFirst();
     }
     /// Whether a position lies past the last child.
     bool IsPastLast(std::size_t position) const { return position >= m_ChildCount; }
@@ -84,6 +84,8 @@ private:
     std::uint32_t m_ChildCount = 0;
 
     // Apart from the start and the end, which mostly have none of it to do.
+    /// GetCurrentActive past the first child, or in a shuffled order.
+    [[gnu::noinline]] BehaviourInstanceBase& ActiveAfterFirst() const;
     [[gnu::noinline]] void Shuffle();
     void Randomize(SharedRandom& random);
     void RandomizeByTable(SharedRandom& random, std::span<const float> weights);
