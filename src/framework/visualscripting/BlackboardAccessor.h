@@ -110,8 +110,20 @@ public:
     [[gnu::always_inline]] auto* Peek(const ParameterUser& user)
         requires(Engine::Detail::IsWeak<T>)
     {
-        T keep;
-        return Peek(user, keep);
+        return PeekKept(user, user.TickBlackboard());
+    }
+
+    /// Peek, for an object that outlives the caller's call whoever refers to it: one that the world owns, or one that
+    /// whoever stored it keeps meanwhile. Nothing is held, so that the usual read leaves its caller nothing to let go.
+    [[gnu::always_inline]] auto* PeekKept(const ParameterUser& user, const Blackboard* tick)
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+    {
+        if (tick) {
+            if (auto* object = tick->PeekInPlace<T>(m_Head)) {
+                return object;
+            }
+        }
+        return PeekKeptFound(user);
     }
 
     [[gnu::always_inline]] void Set(const ParameterUser& user, const T& value) {
@@ -167,6 +179,11 @@ private:
         auto* object = blackboard->Peek<T>(DecorateKey(user, far), far.Slot, keep);
         m_Head = far.Slot;
         return object;
+    }
+
+    [[gnu::noinline]] auto* PeekKeptFound(const ParameterUser& user) {
+        T keep;
+        return PeekFound(user, keep);
     }
 
     [[gnu::noinline]] void SetFound(const ParameterUser& user, const T& value) {

@@ -69,8 +69,7 @@ namespace {
 /// list fetches it on every run, so it costs them no call: the list read in place is the usual case.
 [[gnu::always_inline]] inline AITargetList* ListOf(TargetListAccessor& accessor, const ParameterUser& user,
                                                    const Blackboard* tick) {
-    Ptr<AITargetList> keep;
-    return accessor.Peek(user, tick, keep);
+    return accessor.PeekKept(user, tick);
 }
 [[gnu::always_inline]] inline AITargetList* ListOf(TargetListAccessor& accessor, const ParameterUser& user) {
     return ListOf(accessor, user, user.TickBlackboard());
@@ -221,8 +220,7 @@ void InitTypeTargetList::OnInitialize() {
             }
         }
         if (!done) {
-            Handle<Character> keep;
-            Character* const owner = m_Owner.Peek(*this, tick, keep);
+            Character* const owner = m_Owner.PeekKept(*this, tick);
             switch (m_HeldTargetType.Resolve(m_TargetType, *this)) {
             case CharacterTargetType::Friend:
                 AddFriendTarget(owner, *list);
@@ -337,8 +335,7 @@ void TargetListDistanceCond::OnInitialize() {
             break;
         }
         case TargetListDistanceCondParam::CenterType::CurrentPosition: {
-            Handle<Character> keep;
-            if (const Character* const owner = m_Owner.Peek(*this, tick, keep)) {
+            if (const Character* const owner = m_Owner.PeekKept(*this, tick)) {
                 OwnerDistances distances(*owner);
                 DropWhere(*list, [&](const Handle<Character>& candidate) {
                     return candidate && IsDropped(distances.SqrDistance(*candidate), sqrRange, symbol);
@@ -378,8 +375,7 @@ void TargetListNearDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     const Blackboard* const tick = TickBlackboard();
     AITargetList* list = ListOf(m_AITargetList, *this, tick);
-    Handle<Character> keep;
-    const Character* const owner = list && !list->Items.empty() ? m_Owner.Peek(*this, tick, keep) : nullptr;
+    const Character* const owner = list && !list->Items.empty() ? m_Owner.PeekKept(*this, tick) : nullptr;
     if (owner) {
         const bool near = m_HeldType.Resolve(m_Type, *this) == TargetListNearDistanceCondParam::DistanceType::Near;
         float best = near ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();

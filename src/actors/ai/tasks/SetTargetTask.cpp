@@ -38,13 +38,13 @@ bool SetTargetTask::DoTask() {
     // The two entries written below arrive while the target is chosen.
     m_IsDiscovered.PrefetchEntry();
     m_Target.PrefetchEntry();
-    Handle<Character> keep;
-    Character* const owner = m_Owner.Peek(*this, tick, keep);
+    Character* const owner = m_Owner.PeekKept(*this, tick);
     const TargetType type = m_HeldTargetType.Resolve(m_TargetType, *this);
     ITargetable* next = nullptr;
     switch (type) {
     case TargetType::Target:
-        if (Ptr<AITargetList> keepList; const AITargetList* list = m_TargetList.Peek(*this, tick, keepList)) {
+        // The controller keeps the list.
+        if (const AITargetList* list = m_TargetList.PeekKept(*this, tick)) {
             if (!list->Items.empty()) {
                 next = list->Items.front().Get();
             }
@@ -71,8 +71,7 @@ bool SetTargetTask::DoTask() {
         break;
     }
     // The target before is asked only for a new one, which updates the view when it differs.
-    TargetRef keepOld;
-    const Object* const old = next ? m_Target.Peek(*this, tick, keepOld) : nullptr;
+    const Object* const old = next ? m_Target.PeekKept(*this, tick) : nullptr;
     const TargetRef now = ToTargetRef(next);
     // Written even when it reads the same already: the value read may be a parent blackboard's, which the tree's own
     // then stops following.
