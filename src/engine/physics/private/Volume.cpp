@@ -45,23 +45,34 @@ Capsule PlaceCapsule(const Matrix4& toWorld, Vector3 center, int axis, float rad
     return {ToLibrary(worldCenter - halfAxis), ToLibrary(worldCenter + halfAxis), worldRadius};
 }
 
+Volume& Volume::operator=(Volume&& other) noexcept {
+    if (m_Convex && other.m_Convex) {
+        *m_Convex = *other.m_Convex;
+    } else {
+        m_Convex = std::move(other.m_Convex);
+        m_Mesh = std::move(other.m_Mesh);
+    }
+    m_Bounds = other.m_Bounds;
+    return *this;
+}
+
 bool Volume::IsEmpty() const {
     return (!m_Convex && !m_Mesh) || !std::isfinite((m_Bounds.max - m_Bounds.min).length2());
 }
 
 void Volume::Gather(const Aabb& region, std::vector<Convex>& pieces) const {
-    if (m_Mesh) {
-        m_Mesh->Gather(region, pieces);
-    } else if (m_Convex) {
+    if (m_Convex) {
         pieces.push_back(*m_Convex);
+    } else if (m_Mesh) {
+        m_Mesh->Gather(region, pieces);
     }
 }
 
 std::optional<Impact> Volume::CastRay(const btVector3& origin, const btVector3& direction, float maxDistance) const {
-    if (m_Mesh) {
-        return m_Mesh->CastRay(origin, direction, maxDistance);
+    if (m_Convex) {
+        return Geometry::CastRay(origin, direction, maxDistance, *m_Convex);
     }
-    return m_Convex ? Geometry::CastRay(origin, direction, maxDistance, *m_Convex) : std::nullopt;
+    return m_Mesh ? m_Mesh->CastRay(origin, direction, maxDistance) : std::nullopt;
 }
 
 std::optional<Impact> Volume::Cast(const Capsule& capsule, const btVector3& direction, float maxDistance) const {

@@ -23,7 +23,13 @@ class Volume {
 public:
     Volume() = default;
     explicit Volume(const Convex& convex) : m_Convex(convex), m_Bounds(BoundsOf(convex)) {}
-    explicit Volume(PlacedMesh mesh) : m_Mesh(std::move(mesh)), m_Bounds(m_Mesh->Bounds()) {}
+    explicit Volume(PlacedMesh mesh) : m_Bounds(mesh.Bounds()), m_Mesh(std::move(mesh)) {}
+    Volume(const Volume&) = default;
+    Volume(Volume&&) = default;
+    Volume& operator=(const Volume&) = default;
+    /// A convex shape that takes another's place leaves the mesh's room untouched: a moving collider's volume is
+    /// placed anew on every move, and its shape and bounds then share a line or two of memory.
+    Volume& operator=(Volume&& other) noexcept;
 
     /// True as well for a shape placed with numbers that are not finite.
     bool IsEmpty() const;
@@ -43,9 +49,10 @@ public:
     btVector3 ClosestPoint(const btVector3& point) const;
 
 private:
+    // At most one of the two holds a shape.
     std::optional<Convex> m_Convex;
-    std::optional<PlacedMesh> m_Mesh;
     Aabb m_Bounds;
+    std::optional<PlacedMesh> m_Mesh;
 };
 
 } // namespace Engine::Geometry
