@@ -193,13 +193,13 @@ void AIController::EnemyPopState_Deactivated(const Ptr<EnemyPopState>& state) {
 
 // The frame.
 
-[[gnu::always_inline]] inline Character* AIController::FrameOwner() const {
-    // The pin holds the bound actor's lifeline, which no other object can take, so an equal identity is that actor;
-    // and a running component is not destroyed. Otherwise the handle answers.
-    if (m_OwnerIdentity && m_FrameData->Chara.Identity() == m_OwnerIdentity && m_FrameOwner->IsActiveAndEnabled()) {
-        return m_FrameOwner;
-    }
-    return m_FrameData->Chara.Get();
+[[gnu::always_inline]] inline Character* AIController::RunningOwner() const {
+    // The pin holds the bound actor's lifeline, which no other object can take, so an equal identity is that actor,
+    // which a frame finds in place; a running component is not destroyed. Otherwise the handle answers. Without a
+    // bound actor both identities are none only when the data has no actor either.
+    const AIData& data = *m_FrameData;
+    Character* const owner = data.Chara.Identity() == m_OwnerIdentity ? m_FrameOwner : data.Chara.Get();
+    return owner && owner->IsActiveAndEnabled() ? owner : nullptr;
 }
 
 void AIController::UpdateStep() {
@@ -207,8 +207,8 @@ void AIController::UpdateStep() {
         return;
     }
     // Every enemy passes here on every frame: the owner, checked alive here, is read once.
-    Character* const owner = FrameOwner();
-    if (!owner || owner->IsDead() || !owner->IsActiveAndEnabled()) {
+    Character* const owner = RunningOwner();
+    if (!owner || owner->IsDead()) {
         return;
     }
     const float deltaTime = Engine::Clock::DeltaTime();
@@ -224,22 +224,22 @@ void AIController::UpdateStep() {
     }
     OnUpdate(deltaTime);
     // The update may have released the data or its actor.
-    const Character* const chara = m_FrameData ? FrameOwner() : nullptr;
+    const Character* const chara = m_FrameData ? RunningOwner() : nullptr;
     if (!chara) {
         return;
     }
     // The schedule first: on a frame it gives, the actor's next-attack flag, a line of its own, is not read.
     const bool thinks = m_FrameData->IsScheduledFor(m_UniqueId) || chara->canTransitionToNextAttack;
-    if (thinks && ViewInfo) {
+    if (!thinks) {
+        m_FrameData->SkipTick();
+        return;
+    }
+    if (ViewInfo) {
         ViewInfo->Update(false);
     }
     try {
         // The schedule is asked once a frame: a thinking frame ticks as a forced one does.
-        if (thinks) {
-            m_FrameData->Tick(true);
-        } else {
-            m_FrameData->SkipTick();
-        }
+        m_FrameData->Tick(true);
     } catch (const std::exception& error) {
         // A tree that raises ends this AI's thinking for its life; the others go on.
         VelkLog::AI().Error("[AI] {0} stops thinking: {1}", GetSceneObject()->Name(), error.what());
@@ -247,9 +247,7 @@ void AIController::UpdateStep() {
             m_FrameData->AiId = 0;
         }
     }
-    if (thinks) {
-        m_WaitingPlayMotionKey = MotionKey::None;
-    }
+    m_WaitingPlayMotionKey = MotionKey::None;
 }
 
 void AIController::OnLateUpdate() {

@@ -113,9 +113,9 @@ private:
     Ptr<Character> m_OwnerPin;
     Ptr<AI::TimeWatch> m_TimeWatch;
 
-    /// The data's actor, found without reading its handle's lifeline while it is the bound one and runs; none once it
-    /// is gone.
-    Character* FrameOwner() const;
+    /// The data's actor while it runs, found without reading its handle's lifeline while it is the bound one; none
+    /// once it is gone or does not run.
+    Character* RunningOwner() const;
 
 public:
     Ptr<AI::AITargetList> AITargetList;
