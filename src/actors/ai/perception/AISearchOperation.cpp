@@ -66,18 +66,23 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
         // Its caller keeps this search alive, and the search its evaluator, which only the failure below lets go of.
         m_Eval->TickHeld();
     } catch (const std::exception& error) {
-        // A search tree that raises ends this search for the life, with one error: the enemy stops looking.
-        VelkLog::AI().Error("[AI] The search of {0} stops: {1}",
-                            m_Owner ? m_Owner->GetSceneObject()->Name() : std::string(), error.what());
-        m_Eval = nullptr;
-        IsRunning = false;
+        Fail(error);
         return false;
     }
     Nivora::VisualScripting::Blackboard* const blackboard = m_Eval->GetBlackboard().Get();
-    if (!blackboard || !blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot)) {
-        return false;
-    }
-    target = AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));
+    return blackboard && blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot) && Find(*blackboard, target);
+}
+
+void AISearchOperation::Fail(const std::exception& error) {
+    // A search tree that raises ends this search for the life, with one error: the enemy stops looking.
+    VelkLog::AI().Error("[AI] The search of {0} stops: {1}",
+                        m_Owner ? m_Owner->GetSceneObject()->Name() : std::string(), error.what());
+    m_Eval = nullptr;
+    IsRunning = false;
+}
+
+bool AISearchOperation::Find(const Nivora::VisualScripting::Blackboard& blackboard, ITargetable*& target) {
+    target = AsTargetable(blackboard.Get<TargetRef>(AI_TARGET_KEY, m_TargetSlot));
     if (m_Owner) {
         if (const Ptr<Targeting>& targeting = m_Owner->GetTargeting()) {
             targeting->SetTarget(ToTargetHandle(target));

@@ -40,6 +40,10 @@ public:
     alignas(64) bool IsRunning = false;
 
 private:
+    /// Out of a tick's way: a tree that raised, and the find that ends the search.
+    [[gnu::noinline]] void Fail(const std::exception& error);
+    [[gnu::noinline]] bool Find(const Nivora::VisualScripting::Blackboard& blackboard, ITargetable*& target);
+
     Ptr<Nivora::BT::Evaluator> m_Eval;
     Nivora::VisualScripting::BlackboardSlot m_IsSearchedSlot;
 
