@@ -6,6 +6,14 @@ namespace Nivora::BT::FoundationBehaviours {
 
 /// A composite that runs one child at a time. Each child after the first starts a tick later.
 class SerialComposite : public CompositeBase {
+public:
+    /// Whether a class of serial composite leaves OnTerminate as it is. A class that overrides it privately counts as
+    /// overriding it, since its override cannot be seen from here.
+    template <class Node>
+    static constexpr std::uint8_t SERIAL_PLAIN_HOOKS = requires {
+        requires std::same_as<decltype(&Node::OnTerminate), void (SerialComposite::*)(State)>;
+    } ? SERIAL_END : 0;
+
 protected:
     void OnTerminate(State reason) override;
     void Reset() override;
@@ -20,7 +28,13 @@ protected:
 
     /// The child at m_ActiveChild runs or waits to start.
     static constexpr std::uint8_t IN_EXECUTE = FIRST_OWN_FLAG;
+    static_assert(SERIAL_BUSY == (IN_EXECUTE | HAS_GUARDS), "what the evaluator's end in place tests");
 };
+
+template <std::derived_from<SerialComposite> Node>
+constexpr std::uint8_t PlainHooksOf(Node* /*kind*/) {
+    return SerialComposite::SERIAL_PLAIN_HOOKS<Node>;
+}
 
 /// Tries its children until one succeeds. Every tick, a preemptive conditional that is declared before the running
 /// child may take over. It is in the running list for its whole run, also while its child waits, so that a tree whose
@@ -46,9 +60,10 @@ private:
     std::optional<std::size_t> ChoosePreempt();
 };
 
-template <std::derived_from<Selector> Node>
+template <class Node>
+    requires std::derived_from<Node, SerialComposite> && std::derived_from<Node, Selector>
 constexpr std::uint8_t PlainHooksOf(Node* /*kind*/) {
-    return Selector::PLAIN_HOOKS<Node>;
+    return Selector::PLAIN_HOOKS<Node> | SerialComposite::SERIAL_PLAIN_HOOKS<Node>;
 }
 
 template <class T>

@@ -87,7 +87,11 @@ public:
         IDLE_UPDATE = 32,
         /// OnInitialize is the waiting decorator's: the node waits and starts its child at once.
         WAITING_START = 64,
+        /// OnTerminate is the serial composite's, which only keeps the reason while the node's composite flags hold
+        /// none of SERIAL_BUSY: it runs no child and has no guards.
+        SERIAL_END = 128,
     };
+    static constexpr std::uint8_t SERIAL_BUSY = 4 | 16;
     std::uint8_t PlainHooks() const { return m_PlainHooks; }
     void SetPlainHooks(std::uint8_t hooks) { m_PlainHooks = hooks; }
 

@@ -176,7 +176,7 @@ inline void Evaluator::Run(BehaviourInstanceBase& instance) {
     instance.CallOnInitialize();
 }
 
-inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, bool forced) {
+[[gnu::always_inline]] inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, bool forced) {
     if (forced) {
         instance.m_DispatchingState = DispatchingState::None;
     }
@@ -187,6 +187,9 @@ inline void Evaluator::Terminate(BehaviourInstanceBase& instance, State reason, 
             node->m_State = reason;
         } else if (node->m_PlainHooks & BehaviourInstanceBase::DECORATOR_END) {
             static_cast<DecoratorBase*>(node)->EndAsDecorator(reason);
+        } else if ((node->m_PlainHooks & BehaviourInstanceBase::SERIAL_END) &&
+                   !(node->m_CompositeFlags & BehaviourInstanceBase::SERIAL_BUSY)) {
+            node->m_State = reason;
         } else {
             node->CallOnTerminate(reason);
         }
