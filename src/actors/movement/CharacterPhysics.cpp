@@ -259,12 +259,9 @@ void CharacterPhysics::CreatePushbackCollider(int layer) {
         return;
     const Handle<Transform> controller = m_CharacterController->GetTransform();
     const Handle<Transform> height = TransformExtension::FindChildByName(controller, CharacterTransform::HEIGHT_NODE);
+    // Created under its parent by its local pose, which starts reset: position zero, rotation identity, scale one.
     const Handle<SceneObject> object = SceneObject::Create("PushbackCollider", height ? height : controller);
     object->SetLayer(layer);
-    const Handle<Transform> pose = object->GetTransform();
-    pose->SetLocalPosition(Vector3::Zero());
-    pose->SetLocalRotation(Quaternion::Identity());
-    pose->SetLocalScale(Vector3::One());
     const Handle<CapsuleCollider> capsule = object->AddComponent<CapsuleCollider>();
     capsule->SetHeight(m_CharacterController->Height());
     capsule->SetRadius(m_CharacterController->Radius());
