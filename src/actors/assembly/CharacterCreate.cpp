@@ -50,16 +50,26 @@ MinimumCharacterCreate& MinimumCharacterCreate::SetInputSequence(Ptr<CharacterSe
     return *this;
 }
 
-void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handle<SceneObject>& main) {
-    const Handle<MonsterModelSetting> setting = main->GetComponent<MonsterModelSetting>();
-    if (!setting)
-        return;
-    if (const Handle<Engine::CharacterController> controller = character.GetCharacterController()) {
-        const float height = setting->GetHeight();
-        const float radius = setting->GetRadius();
-        controller->SetShape(height, radius, {0, std::max(height * 0.5f + setting->GetOffset(), radius), 0});
+MinimumCharacterCreate::ModelSettings MinimumCharacterCreate::FindModelSettings(const SceneObject& main) {
+    // Both settings sit on the model's own object: one look through its components finds the first of each.
+    ModelSettings found;
+    for (const Ptr<Component>& component : main.Components()) {
+        if (!found.model)
+            found.model = CachedCast<MonsterModelSetting>(component.Get());
+        if (!found.target)
+            found.target = CachedCast<TargetPositionOffsetSetting>(component.Get());
     }
-    const auto& attachments = setting->GetAttachmentObjects();
+    return found;
+}
+
+void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handle<SceneObject>& main,
+                                               const MonsterModelSetting& setting) {
+    if (const Handle<Engine::CharacterController> controller = character.GetCharacterController()) {
+        const float height = setting.GetHeight();
+        const float radius = setting.GetRadius();
+        controller->SetShape(height, radius, {0, std::max(height * 0.5f + setting.GetOffset(), radius), 0});
+    }
+    const auto& attachments = setting.GetAttachmentObjects();
     for (std::size_t i = 0; i < attachments.size(); ++i) {
         if (!attachments[i])
             continue;
@@ -71,14 +81,17 @@ void MinimumCharacterCreate::ApplyModelSetting(Character& character, const Handl
         }
         character.Transforms()->AddAttachmentObjects(Instantiate(attachments[i], node));
     }
-    character.Transforms()->SetStatusUIOffset(setting->GetStatusUIOffset());
+    character.Transforms()->SetStatusUIOffset(setting.GetStatusUIOffset());
 }
 
 Handle<Character> MinimumCharacterCreate::Create() {
     const Handle<SceneObject> root = InstantiateCharacterRoot();
     const Handle<Character> character = root->GetComponent<Character>();
     const Handle<SceneObject> main = Instantiate(m_MainPrefabAsset->GetAsset(), root->GetTransform(), KeepPose::Local);
-    ApplyModelSetting(*character, main);
+    // The creation adds no setting to the model: what is found here also holds for its last step.
+    const ModelSettings settings = FindModelSettings(*main);
+    if (settings.model)
+        ApplyModelSetting(*character, main, *settings.model);
     const Ptr<CharacterTransform> transforms = character->Transforms();
     transforms->SetRoot(root->GetTransform());
     transforms->SetMain(main->GetTransform());
@@ -104,27 +117,18 @@ Handle<Character> MinimumCharacterCreate::Create() {
     character->Initialize();
     AttachPlaceholderDead(*character);
     character->Optional().Sound.Attach(Make<CharacterSound>());
-    AttachModelSettingModules(*character, main);
+    if (settings.model)
+        AttachModelSettingModules(*character, *settings.model, settings.target);
     return character;
 }
 
-void MinimumCharacterCreate::AttachModelSettingModules(Character& character, const Handle<SceneObject>& main) {
-    // Both settings sit on the model's own object: one look through its components finds the first of each.
-    MonsterModelSetting* setting = nullptr;
-    TargetPositionOffsetSetting* target = nullptr;
-    for (const Ptr<Component>& component : main->Components()) {
-        if (!setting)
-            setting = CachedCast<MonsterModelSetting>(component.Get());
-        if (!target)
-            target = CachedCast<TargetPositionOffsetSetting>(component.Get());
-    }
-    if (!setting)
-        return;
-    if (setting->HasChangeNodeSettings())
+void MinimumCharacterCreate::AttachModelSettingModules(Character& character, const MonsterModelSetting& setting,
+                                                       TargetPositionOffsetSetting* target) {
+    if (setting.HasChangeNodeSettings())
         character.Optional()
             .NodeSettingModule.Attach(Make<NodeSettingModule>())
-            ->Initialize(character.Transforms()->Root(), setting->GetChangeNodeSettings(),
-                         setting->GetDefaultNodeSetting());
+            ->Initialize(character.Transforms()->Root(), setting.GetChangeNodeSettings(),
+                         setting.GetDefaultNodeSetting());
     // The model names the point that stands in for the character as a target.
     if (target) {
         const Ptr<TargetableSettingModule>& targetable =

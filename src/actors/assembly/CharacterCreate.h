@@ -7,6 +7,8 @@ namespace Velk {
 
 class Character;
 class CharacterSequenceAsset;
+class MonsterModelSetting;
+class TargetPositionOffsetSetting;
 class IHumanPrefabAsset;
 class ModelPrefabAsset;
 class PlayerSubMotionAsset;
@@ -42,9 +44,17 @@ public:
     Handle<Character> Create() override;
 
 private:
-    void ApplyModelSetting(Character& character, const Handle<SceneObject>& main);
+    /// The settings that the main model carries on its own object, each null when it carries none; for the length of
+    /// the creation, which destroys no component.
+    struct ModelSettings {
+        MonsterModelSetting* model = nullptr;
+        TargetPositionOffsetSetting* target = nullptr;
+    };
+    static ModelSettings FindModelSettings(const SceneObject& main);
+    void ApplyModelSetting(Character& character, const Handle<SceneObject>& main, const MonsterModelSetting& setting);
     /// The modules that the model setting asks for: the switch between node arrangements, the target stand-in.
-    static void AttachModelSettingModules(Character& character, const Handle<SceneObject>& main);
+    static void AttachModelSettingModules(Character& character, const MonsterModelSetting& setting,
+                                          TargetPositionOffsetSetting* target);
 
     Ptr<ModelPrefabAsset> m_MainPrefabAsset;
     Ptr<ModelPrefabAsset> m_SubPrefabAsset;
