@@ -125,11 +125,13 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
         BindFirst(root, clip, binding);
     } else {
         binding.channels.clear();
-        binding.nodes.clear();
+        binding.ownNodes.clear();
         const std::vector<NodeTrack>& tracks = clip.NodeTracks();
         for (std::size_t index = 0; index < tracks.size(); ++index) {
-            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.nodes);
+            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.ownNodes);
         }
+        binding.nodes = binding.ownNodes;
+        binding.layout = nullptr;
     }
     binding.targetsAt = 0;
     binding.fields.clear();
@@ -156,7 +158,9 @@ void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Bi
             Hold(node, *found);
     }
     binding.channels = layout.channels;
+    // The first clip's nodes are the layout's in its order: read where the layout keeps them.
     binding.nodes = layout.channelNodes;
+    binding.layout = m_Layout;
 }
 
 const std::string& Rig::NodePaths() const {
