@@ -98,17 +98,17 @@ void RendererSetting::MaterialArray::Clear() {
         std::fill(shared.begin(), shared.end(), nullptr);
 }
 
-void RendererSetting::Init(std::span<const Handle<Renderer>> given) {
-    renderers.clear();
+void RendererSetting::Init(std::vector<Handle<Renderer>> given) {
+    // The list given becomes the setting's own, so that a model's renderers are gathered into one list only.
+    renderers = std::move(given);
+    std::erase_if(renderers, [](const Handle<Renderer>& renderer) {
+        return !renderer || CachedCast<ParticleRenderer>(renderer.Get());
+    });
     m_Materials.clear();
     m_IsStandardMaterials.clear();
-    renderers.reserve(given.size());
-    m_Materials.reserve(given.size());
-    m_IsStandardMaterials.reserve(given.size());
-    for (const Handle<Renderer>& renderer : given) {
-        if (!renderer || CachedCast<ParticleRenderer>(renderer.Get()))
-            continue;
-        renderers.push_back(renderer);
+    m_Materials.reserve(renderers.size());
+    m_IsStandardMaterials.reserve(renderers.size());
+    for (const Handle<Renderer>& renderer : renderers) {
         const std::vector<Ptr<Material>>& copies = m_Materials.emplace_back(renderer->Materials());
         std::vector<bool>& standard = m_IsStandardMaterials.emplace_back(copies.size());
         for (std::size_t slot = 0; slot < copies.size(); ++slot) {

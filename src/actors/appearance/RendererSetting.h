@@ -46,7 +46,7 @@ public:
     };
 
     /// Takes the renderers, particle renderers left out, and their own material copies.
-    void Init(std::span<const Handle<Renderer>> renderers);
+    void Init(std::vector<Handle<Renderer>> renderers);
     /// Forgets the renderers, the copies and the face.
     void Dispose();
 

@@ -108,7 +108,7 @@ void CharacterRenderer::ResetModel() {
             }
         }
         cachedParticleSystems = std::move(main.particleSystems);
-        mainSetting->Init(main.renderers);
+        mainSetting->Init(std::move(main.renderers));
     }
     shaderPropertyAnimator->Initialize(mainSetting, subSetting);
     // Fresh settings hold the model's own materials: they take the flash and the aura already asked for, which
