@@ -38,6 +38,8 @@ public:
     bool HasParam() const { return GameScene::Param().HasValue(); }
     /// Whether it is the top scene.
     bool IsActive() const;
+    /// Set by CloseAtOnce.
+    bool IsClosingAtOnce() const { return m_IsClosingAtOnce; }
 
     /// Whether a transition waits for this screen's UI to hide or close.
     virtual bool WaitUIClose() const { return true; }
@@ -142,9 +144,10 @@ protected:
     virtual void FinishImpl() {}
     /// Answers "ESCAPE".
     virtual bool Escape() { return IsActive(); }
-    /// Ends the screen as it starts, and without fading since it shows nothing: its closing waits for the opening and
-    /// follows it without a gap, and the one below comes back as after any close. What a screen that is not written
-    /// yet does after logging so.
+    /// Ends the screen as it starts: its closing waits for the opening and follows it without a gap, and the one below
+    /// comes back as after any close. It shows nothing, so it leaves the fade as it found it: the end of its opening
+    /// uncovers what the start covered, and its closing fades neither way. What a screen that is not written yet does
+    /// after logging so.
     void CloseAtOnce();
     virtual Ptr<SceneUI> CreateSceneUI();
     virtual void OnSetActiveModelRenderers(bool isActive);

@@ -42,8 +42,12 @@ class UnwrittenPopup : public UIScene<> {
     }
 };
 
+/// A screen with the base's fades, which cover the screen as it goes.
+class FadingScreen : public AppGameScene {};
+
 VELK_REGISTER(UnwrittenScreen) {}
 VELK_REGISTER(UnwrittenPopup) {}
+VELK_REGISTER(FadingScreen) {}
 
 bool IsConnecting() {
     return ConnectionIndicator::I()->GetComponent<Canvas>()->IsEnabled();
@@ -144,6 +148,36 @@ TEST_F(ScreenStack, AScreenNotWrittenYetSaysSoAndHandsBackToTheScreenBelow) {
     Tap(FindUI("A/Close"));
     SettleScreens();
     EXPECT_FALSE(below);
+}
+
+TEST_F(ScreenStack, AScreenNotWrittenYetLeavesTheFadeAsItFoundIt) {
+    struct Case {
+        const char* opening;
+        std::function<void()> open;
+        bool isCovered;
+    };
+    const Case cases[] = {
+        {"over a menu", [] { AppGameSceneManager::I()->Push<UnwrittenScreen>(); }, false},
+        {"in place of a screen that fades out as it goes",
+         [] { PushScreen<FadingScreen>()->Change<UnwrittenScreen>(); }, false},
+        {"while whoever opens it keeps the screen covered",
+         [] {
+             UIManager::I()->Fade()->Out(UIFade::FadeOutColor, {}, 0);
+             AppGameSceneManager::I()->Push<UnwrittenScreen>();
+         },
+         true},
+    };
+    ExpectWarning("UnwrittenScreen is not written yet");
+    const auto below = PushSample({.name = "A"});
+    const Handle<UIFade> fade = UIManager::I()->Fade();
+    for (const Case& test : cases) {
+        test.open();
+        SettleScreens();
+        EXPECT_TRUE(below->IsActive()) << test.opening;
+        EXPECT_EQ(fade->IsFadeOut(), test.isCovered) << test.opening;
+        EXPECT_EQ(fade->FadeAlpha(), test.isCovered ? 1 : 0) << test.opening;
+        fade->Immediate(UIFade::FadeInColor);
+    }
 }
 
 TEST_F(ScreenStack, TheStampsNotWrittenYetStillTellTheFlowWaitingOnThemThatTheyAreDone) {
