@@ -461,12 +461,15 @@ TEST_F(HomeTopSceneTest, OnAGamePadTheHomeGuidesConfirmAndTheMenuWhileItIsOnTop)
 TEST_F(HomeTopSceneTest, TheTutorialShowsTheRankUpsAtOnceAndPlaysTheScoutMenusReleaseEffect) {
     const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
     field->SetUserContentFlag({Record<UserGameContentFlagModel>(R"({"Type": 1, "Value": 3})")});
+    // The popup holds the input while it tells the server it has shown, however long the answer takes.
+    server->Misbehave("/api/rank-quest/check-rank-up-performance", Fault::Delay(std::chrono::seconds(2)));
     Open(field);
     AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::RequestTutorialPopRankupPerformance);
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<QuestRankUpPopupScene>()) << "shown before the town arrival has ended";
     EXPECT_EQ(TextOfUI("Body/Rank/Value"), "3");
     RunSeconds(1);
+    SettleNetwork();
     Tap(FindUI("Tap"));
     SettleScreens();
     EXPECT_EQ(TopScreen().As<HomeTopScene>(), home);
