@@ -201,10 +201,10 @@ public:
 
     // Module registry.
     /// Registers the module by its roles (tick, pre-damage, damage, heal, status effect), appends it to the module
-    /// list and sends it the attach notice; returns the module.
+    /// list and sends it the attach notice; returns the module given, which the caller copies to keep.
     template <class T>
         requires std::derived_from<T, CharacterModule>
-    [[gnu::always_inline]] Ptr<T> AttachModule(const Ptr<T>& module) {
+    [[gnu::always_inline]] const Ptr<T>& AttachModule(const Ptr<T>& module) {
         // Only the roles are worked out here, often into constants: the rest is one body for every class.
         T& attached = *module;
         AttachModule(*module.GetObject(), attached, ModuleRoles::For(attached));
