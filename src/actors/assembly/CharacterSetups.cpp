@@ -129,10 +129,11 @@ void BattleStateSetup::Process(const Handle<Character>& character) {
     character->SetBattleState(m_IsBattle);
 }
 
-void CharacterParameterSetup::Process(const Handle<Character>& character) {
-    const Ptr<CharacterStatus> status = m_Parameter->CreateStatus(*character);
-    character->SetParameter(status, m_Parameter, nullptr);
-    character->GetSceneObject()->SetName(m_Parameter->Name());
+void CharacterParameterSetup::Process(const Handle<Character>& handle) {
+    Character& character = *handle;
+    const Ptr<CharacterStatus> status = m_Parameter->CreateStatus(character);
+    character.SetParameter(status, m_Parameter, nullptr);
+    character.GetSceneObject()->SetName(m_Parameter->Name());
 }
 
 void CharacterPhysicsSetup::Process(const Handle<Character>& character) {
@@ -327,14 +328,16 @@ void CharacterObjectModuleSetup::Process(const Handle<Character>& character) {
     character->AttachInvincibleModule(Make<InvincibleModule>());
 }
 
-void EnemyModuleSetup::Process(const Handle<Character>& character) {
+void EnemyModuleSetup::Process(const Handle<Character>& enemy) {
+    // The enemy is looked up once: each of its modules is attached to it in turn.
+    Character& character = *enemy;
     const Ptr<EnemyUnitModel> unit = m_Parameter ? m_Parameter->EnemyUnitModel : nullptr;
-    CharacterOptionalModule& slots = character->Optional();
-    character->AttachDead(Make<EnemyDead>());
-    character->AttachHate(Make<CharacterHateModule>(unit ? unit->Hate() : nullptr));
-    character->AttachModule(Make<DamageHitEffect>());
-    character->AttachModule(Make<EnemyDamageHitSe>());
-    character->AttachModule(Make<EnemyDamageHitObjectEffect>());
+    CharacterOptionalModule& slots = character.Optional();
+    character.AttachDead(Make<EnemyDead>());
+    character.AttachHate(Make<CharacterHateModule>(unit ? unit->Hate() : nullptr));
+    character.AttachModule(Make<DamageHitEffect>());
+    character.AttachModule(Make<EnemyDamageHitSe>());
+    character.AttachModule(Make<EnemyDamageHitObjectEffect>());
     if (unit && unit->BlowRate > 0) {
         const Ptr<Blow>& blow = slots.Blow.Attach(Make<Blow>());
         blow->SetReceiveBlowRate(static_cast<float>(unit->BlowRate) / BLOW_RATE_PERCENT);
@@ -342,15 +345,15 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     }
     const Velk::PushBackType pushBack = unit ? unit->PushBackType : Velk::PushBackType::None;
     if (pushBack == Velk::PushBackType::NotPush)
-        character->Physics()->enableReceivePushback = false;
+        character.Physics()->enableReceivePushback = false;
     else
         slots.KnockBack.Attach(Make<KnockBack>());
-    if (const Ptr<CharacterPushbackCollider>& capsule = character->Physics()->PushbackCollider)
+    if (const Ptr<CharacterPushbackCollider>& capsule = character.Physics()->PushbackCollider)
         capsule->PushBackType = pushBack;
     const auto stagger = Make<EnemyStagger>();
-    character->AttachStagger(stagger);
+    character.AttachStagger(stagger);
     stagger->SetStaggerPoint(unit ? unit->Wince : 0);
-    AddHitHandlers(*character, character->CharacterType() != CharacterParameter::CharacterType::OptionMonster);
+    AddHitHandlers(character, character.CharacterType() != CharacterParameter::CharacterType::OptionMonster);
     if (unit && unit->Breakable)
         slots.Break.Attach(Make<BreakModule>());
     // A list given empty still makes the enemy one with weak points, and so one whose battle is logged.
@@ -363,11 +366,11 @@ void EnemyModuleSetup::Process(const Handle<Character>& character) {
     slots.ChangeColorModule.Attach(Make<ChangeColorModule>());
     if (unit && unit->Enemy() && unit->IsThreat()) {
         slots.GroundingSlopeModule.Attach(Make<GroundingSlopeModule>());
-        character->AttachModule(Make<RegeneHealModule>());
+        character.AttachModule(Make<RegeneHealModule>());
     }
     if (unit && unit->HasMultiForm())
-        character->AttachModule(Make<EnemyFormChange>());
-    character->AttachInvincibleModule(Make<InvincibleModule>());
+        character.AttachModule(Make<EnemyFormChange>());
+    character.AttachInvincibleModule(Make<InvincibleModule>());
     slots.BodyEffectModule.Attach(Make<BodyEffectModule>());
     slots.ObjectInteraction.Attach(Make<ObjectInteraction>());
     slots.SearchOperator.Attach(Make<SearchOperator>());

@@ -181,6 +181,7 @@ void Character::Initialize() {
 
 void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<CharacterParameter>& parameter,
                              const Ptr<Velk::EnchantStatus>& enchantStatus) {
+    const Handle<Character> self(this);
     m_Status = status;
     m_Parameter = parameter;
     m_UniqueId = parameter ? parameter->UniqueId : 0;
@@ -190,22 +191,22 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
         m_EnchantStatus->Reboot(nullptr);
     if (enchantStatus) {
         m_EnchantStatus = enchantStatus;
-        m_EnchantStatus->Reboot(Handle<Character>(this));
+        m_EnchantStatus->Reboot(self);
         if (parameter && parameter->Type() == CharacterParameter::CharacterType::Player)
             if (const Handle<PlayerController> controller = GetPlayerController())
                 m_EnchantStatus->SetPlayerCtrl(controller);
     } else {
-        m_EnchantStatus = Make<Velk::EnchantStatus>(Handle<Character>(this));
+        m_EnchantStatus = Make<Velk::EnchantStatus>(self);
     }
     if (m_Status)
         m_Status->SetEnchantStatus(m_EnchantStatus);
     if (parameter && parameter->GroupType != m_GroupType) {
         m_GroupType = parameter->GroupType;
         if (CharacterManager::IsValid())
-            CharacterManager::I()->OnGroupChanged(Handle<Character>(this));
+            CharacterManager::I()->OnGroupChanged(self);
     }
     if (m_CharacterHitHandler)
-        m_CharacterHitHandler->Initialize(Handle<Character>(this), m_CharacterTransform->Root(), m_Status);
+        m_CharacterHitHandler->Initialize(self, m_CharacterTransform->Root(), m_Status);
     m_CharacterRenderer->SetAura(parameter && parameter->Category() == MonsterCategory::Rare);
     StatusRevision::Raise();
 }
