@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/status/StatusRevision.h"
+
 namespace Velk {
 
 /// A bounded int. It exposes the clamped value but keeps what was last asked for, so that additions and subtractions
@@ -13,7 +15,10 @@ struct RangeInt {
 
     int RawValue() const { return m_RawValue; }
     int Value() const { return m_Value; }
-    void SetValue(int value);
+    void SetValue(int value) {
+        m_RawValue = value;
+        m_Value = value > m_Max ? m_Max : value < m_Min ? m_Min : value;
+    }
     int Max() const { return m_Max; }
     /// Lowers the clamped value to the new bound when it lies above it; the raw value stays.
     void SetMax(int max);
@@ -22,7 +27,11 @@ struct RangeInt {
     void Sub(int value) { SetValue(m_RawValue - value); }
     /// The clamped value as a fraction of 100.
     float ValueToPercent() const { return static_cast<float>(m_Value) * 0.01f; }
-    void Reset(int current, int max, int min);
+    void Reset(int current, int max, int min) {
+        m_Max = max;
+        m_Min = min;
+        SetValue(current);
+    }
 
     int m_RawValue = 0;
     int m_Value = 0;
@@ -37,12 +46,20 @@ struct RangeFloat {
 
     float RawValue() const { return m_RawValue; }
     float Value() const { return m_Value; }
-    void SetValue(float value);
+    void SetValue(float value) {
+        m_RawValue = value;
+        m_Value = value > m_Max ? m_Max : value < m_Min ? m_Min : value;
+        StatusRevision::Raise();
+    }
     float Max() const { return m_Max; }
     float Min() const { return m_Min; }
     void Add(float value) { SetValue(m_RawValue + value); }
     void Sub(float value) { SetValue(m_RawValue - value); }
-    void Reset(float current, float max, float min);
+    void Reset(float current, float max, float min) {
+        m_Max = max;
+        m_Min = min;
+        SetValue(current);
+    }
 
     float m_RawValue = 0;
     float m_Value = 0;
