@@ -374,7 +374,9 @@ void CharacterStatus::SetPassiveSkillStatus(Ptr<IPassiveSkillStatus> status) {
         m_PassiveSkillStatus->OnChangedValue().RemoveAll(this);
     m_PassiveSkillStatus = std::move(status);
     StatusRevision::Raise();
-    m_PassiveSkillStatus->OnChangedValue().Add(this, [this] { OnChangePassiveSkill(); });
+    // The shared stand-in that every status starts with never changes: there is nothing to hear of it.
+    if (m_PassiveSkillStatus != DummyPassiveSkillStatus::Instance())
+        m_PassiveSkillStatus->OnChangedValue().Add(this, [this] { OnChangePassiveSkill(); });
     MainRegion->SetPassiveSkillStatus(m_PassiveSkillStatus);
 }
 
