@@ -7,7 +7,7 @@ namespace Velk {
 
 /// Lasting effects on body nodes, counted by use: an effect shows from its first use to the removal of its last, and
 /// hides with the character.
-class BodyEffectModule : public CharacterModule {
+class BodyEffectModule final : public CharacterModule {
 public:
     /// The first request plays the effect on the node of the main model, or of the rider with `isSub`.
     void AddEffect(int effectHash, const std::string& nodeName, bool isSub);

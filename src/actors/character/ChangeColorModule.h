@@ -8,7 +8,7 @@ namespace Velk {
 
 /// Moves the character's emission colour from a start colour to an end colour over a time, optionally writing the
 /// start colour back at the end; a death, or a change of motion when asked, ends it early.
-class ChangeColorModule : public CharacterModule, public ITickModule {
+class ChangeColorModule final : public CharacterModule, public ITickModule {
 public:
     ChangeColorModule() : CharacterModule(Starts::Off) {}
 

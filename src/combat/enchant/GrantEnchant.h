@@ -34,11 +34,11 @@ public:
 
 /// The granting module every character has: in the damage chain it turns the additional effects of each hit into
 /// build-up, special attacks and status effects. A hit without effects grants nothing.
-class GrantEnchant : public CharacterModule,
-                     public IGrantEnchant,
-                     public IPreDamageHandleModule,
-                     public IDamageHandleModule,
-                     public IDamageModifier {
+class GrantEnchant final : public CharacterModule,
+                           public IGrantEnchant,
+                           public IPreDamageHandleModule,
+                           public IDamageHandleModule,
+                           public IDamageModifier {
 public:
     static constexpr int PRIORITY = 98;
 

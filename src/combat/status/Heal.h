@@ -23,7 +23,7 @@ struct HealInfo final : Object {
 };
 
 /// The one way HP rises: never above the current maximum, never on a dead character.
-class Heal : public CharacterModule {
+class Heal final : public CharacterModule {
 public:
     void OnHeal(const HealInfo& info);
     void AddHandler(const Ptr<IHealHandleModule>& module) { m_HandlerList.push_back(module); }
