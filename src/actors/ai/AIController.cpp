@@ -87,6 +87,7 @@ const Ptr<TimeWatch>& AIController::TimeWatch() {
 // Life.
 
 void AIController::Initialize(const Ptr<AIData>& ai) {
+    m_ViewSeesData = false;
     m_Data = ai;
     m_FrameData = ai.Get();
     UnbindCharacter();
@@ -137,10 +138,12 @@ void AIController::SetupAI() {
     if (m_Data && m_Data->Eval && released && released->Renew(m_Data, m_AIParameter)) {
         // The evaluator was rewound when the actor was released: it needs only this life's blackboard.
         ViewInfo = released;
+        m_ViewSeesData = true;
         m_Data->Eval->SetContext(Make<Nivora::VisualScripting::Context>(m_Data->Blackboard, m_Data->Eval->GetRandom()));
         return;
     }
     ViewInfo = Make<AI::ViewInfo>(m_Data, m_AIParameter);
+    m_ViewSeesData = true;
     CreateEvaluator();
 }
 
@@ -170,6 +173,7 @@ void AIController::Release() {
     m_AIParameter = nullptr;
     m_ActionInfo.clear();
     ViewInfo = nullptr;
+    m_ViewSeesData = false;
     m_TimeWatch = nullptr;
     m_Watches = nullptr;
     m_WaitAttackAction = nullptr;
@@ -235,7 +239,11 @@ void AIController::UpdateStep() {
         return;
     }
     if (ViewInfo) {
-        ViewInfo->Update(false);
+        if (m_ViewSeesData) {
+            ViewInfo->Update(*m_FrameData, *chara);
+        } else {
+            ViewInfo->Update(false);
+        }
     }
     try {
         // The schedule is asked once a frame: a thinking frame ticks as a forced one does.

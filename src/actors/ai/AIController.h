@@ -99,6 +99,9 @@ private:
     /// it in its parameter, a line that a frame that does not think need not read.
     int32_t m_UniqueId = 0;
     MotionKey m_WaitingPlayMotionKey = MotionKey::None;
+    /// The view was made or renewed for the data held now: it may be given the data and its actor rather than look
+    /// them up.
+    bool m_ViewSeesData = false;
 
 protected:
     /// The skill slots count their cool times down on every frame; false for slots that never have one, which a

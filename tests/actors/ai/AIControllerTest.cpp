@@ -426,6 +426,37 @@ TEST(AIControllerTest, OnlyAControllerWithWorkAfterTheFrameStaysInThatStep) {
     EXPECT_EQ(late->lateUpdates, 5);
 }
 
+// A thinking frame gives the view the data and the actor that the controller holds while the view is the one made for
+// that data; a view left from other data goes on measuring for the actor of its own.
+TEST(AIControllerTest, AThinkingFrameMeasuresTheViewForTheDataThatTheViewWasMadeFor) {
+    const auto tree = Tree(SUCCEED);
+    const Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    target->InitFields();
+    target->GetTransform()->SetPosition({0, 0, 5});
+    const auto aim = [&](const Thinker& thinker, const Vector3& from) {
+        thinker.chara->GetTransform()->SetPosition(from);
+        thinker.chara->GetTargeting()->SetTarget(ToTargetHandle(target.Get()));
+        thinker.controller->Data()->Blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+    };
+    const Thinker t = Think(3, tree);
+    aim(t, {0, 0, 0});
+    RunFrames(24);
+    EXPECT_FLOAT_EQ(t.controller->ViewInfo->TargetMagnitude(), 5);
+
+    const Thinker other = Think(4, tree);
+    aim(other, {0, 0, -5});
+    const Ptr<AIData> kept = t.controller->Data();
+    const auto fresh = Make<AIData>();
+    fresh->Set(other.chara, 8, 1, tree, other.controller->Data()->Blackboard, false);
+    t.controller->Initialize(fresh);
+    t.chara->GetTransform()->SetPosition({0, 0, 1});
+    RunFrames(24);
+    EXPECT_FLOAT_EQ(t.controller->ViewInfo->TargetMagnitude(), 4) << "from its own data's actor, not the fresh data's";
+    t.controller->SetupAI();
+    RunFrames(24);
+    EXPECT_FLOAT_EQ(t.controller->ViewInfo->TargetMagnitude(), 10) << "a new view for the fresh data";
+}
+
 // A model may name a point that stands in for its actor as a target, elsewhere than the actor. The AI still looks,
 // measures and turns from where its actor stands, and a warp moves and turns the actor itself.
 TEST(AIControllerTest, AnActorThatStandsInElsewhereAsATargetStillThinksFromWhereItStands) {

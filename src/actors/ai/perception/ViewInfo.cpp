@@ -186,15 +186,30 @@ Ptr<ViewInfo::RayInfo> ViewInfo::RegisterRayCheck(float range, const Vector3& of
     return ray;
 }
 
-void ViewInfo::Update(bool isForce) {
+[[gnu::always_inline]] inline bool ViewInfo::CountsOff(bool isForce) {
     if (m_UpdateCount <= 2 && !isForce) {
         ++m_UpdateCount;
-        return;
+        return true;
     }
     m_UpdateCount = 0;
+    return false;
+}
+
+void ViewInfo::Update(bool isForce) {
+    if (!CountsOff(isForce)) {
+        const AIData* const data = m_Data.Get();
+        Refresh(data, data ? data->Chara.Get() : nullptr);
+    }
+}
+
+void ViewInfo::Update(const AIData& data, const Character& owner) {
+    if (!CountsOff(false)) {
+        Refresh(&data, &owner);
+    }
+}
+
+void ViewInfo::Refresh(const AIData* data, const Character* owner) {
     // Nothing here lets go of the data or its actor: they are read in place, without taking shares of them.
-    const AIData* const data = m_Data.Get();
-    const Character* const owner = data ? data->Chara.Get() : nullptr;
     Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     if (!targeting || !targeting->HasTarget()) {
         m_TargetMagnitude = std::numeric_limits<float>::max();

@@ -70,6 +70,9 @@ public:
     /// ranges widened later narrow again.
     void MarkPrepared();
     void Update(bool isForce);
+    /// An unforced update by the holder of the view's own data, with that data's actor, running: neither is looked up
+    /// through its lifeline.
+    void Update(const AIData& data, const Character& owner);
     bool IsTargetWallByView(int32_t ignoreLayerMask) const;
     bool IsTargetWall(int32_t ignoreLayerMask) const;
     bool IsFrontWall(int32_t ignoreLayerMask) const;
@@ -91,6 +94,11 @@ public:
     const std::vector<Ptr<RayInfo>>& RayList() const { return m_RayList; }
 
 private:
+    /// Counts an unforced update off, or starts the count again for a full one.
+    bool CountsOff(bool isForce);
+    /// The full update, of the view's data and its actor.
+    void Refresh(const AIData* data, const Character* owner);
+
     Weak<AIData> m_Data;
     Ptr<IAIParameter> m_Param;
     int32_t m_UpdateCount = 0;
