@@ -125,13 +125,11 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
         BindFirst(root, clip, binding);
     } else {
         binding.channels.clear();
-        binding.ownNodes.clear();
+        binding.nodes.clear();
         const std::vector<NodeTrack>& tracks = clip.NodeTracks();
         for (std::size_t index = 0; index < tracks.size(); ++index) {
-            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.ownNodes);
+            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.nodes);
         }
-        binding.nodes = binding.ownNodes;
-        binding.layout = nullptr;
     }
     binding.targetsAt = 0;
     binding.fields.clear();
@@ -158,9 +156,7 @@ void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Bi
             Hold(node, *found);
     }
     binding.channels = layout.channels;
-    // The first clip's nodes are the layout's in its order: read where the layout keeps them.
     binding.nodes = layout.channelNodes;
-    binding.layout = m_Layout;
 }
 
 const std::string& Rig::NodePaths() const {

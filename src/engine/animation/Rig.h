@@ -5,7 +5,6 @@
 #include "engine/core/Recycled.h"
 
 #include <map>
-#include <span>
 
 namespace Engine {
 
@@ -33,22 +32,12 @@ public:
 
     /// For each of a clip's tracks, its place in the rig.
     struct Binding {
-        Binding() = default;
-        /// Its nodes may lie in its own list, which a move takes along and a copy would not.
-        Binding(const Binding&) = delete;
-        Binding& operator=(const Binding&) = delete;
-        Binding(Binding&&) = default;
-        Binding& operator=(Binding&&) = default;
-
         std::vector<KeyedChannel> channels;
-        /// The node of each channel, in the same order: after a rig's first clip, the nodes of the clip's layout,
-        /// which it keeps; otherwise `ownNodes`.
-        std::span<const std::uint32_t> nodes;
+        /// The node of each channel, in the same order.
+        std::vector<std::uint32_t> nodes;
         std::vector<std::size_t> fields;
         /// The rig's count of changes to its nodes' transforms when the channels' targets were last copied.
         mutable std::uint64_t targetsAt = 0;
-        std::vector<std::uint32_t> ownNodes;
-        Ptr<const Object> layout;
     };
 
     /// A track whose target is missing does nothing; the target is looked for again at the next binding.
