@@ -93,7 +93,8 @@ private:
     MotionKey m_CurrentSequenceType = MotionKey::Idle;
     Ptr<CharacterStatus> m_Status;
     Ptr<Targeting> m_Targeting;
-    Ptr<CharacterParameter> m_Parameter;
+    /// An AI's target list reads its rows beside the targeting, on every frame that it searches.
+    Ptr<HateModule> m_Hate;
     // What the character's own frame reads (its commands, ticks, transforms, timer, status effects and renderer, its
     // root motion and its move and state checks), next, so that the frame touches few lines of it; the events and
     // the parts that only assembly or rare notices read come after.
@@ -417,7 +418,7 @@ private:
     Ptr<Velk::Fall> m_Fall;
     Ptr<Velk::Dead> m_Dead;
     Ptr<Velk::SuperArmor> m_SuperArmor;
-    Ptr<HateModule> m_Hate;
+    Ptr<CharacterParameter> m_Parameter;
     Ptr<Velk::InvincibleModule> m_InvincibleModule;
     Ptr<Velk::MoveToAnimationCurve> m_MoveToAnimationCurve;
     Ptr<CharacterHitHandler> m_CharacterHitHandler;
