@@ -884,7 +884,8 @@ Vector3 Character::GetPosition() const {
         return {};
     if (TargetableSettingModule* decoy = ActiveDecoy(m_Module.get()))
         return decoy->GetCamouflagePosition();
-    return object->GetTransform()->Position();
+    // The held root transform is the scene object's own, read without reading the scene object.
+    return m_RootTransform ? m_RootTransform->Position() : object->GetTransform()->Position();
 }
 
 Vector3 Character::GetBulletTargetPosition() const {
