@@ -205,6 +205,7 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
         if (CharacterManager::IsValid())
             CharacterManager::I()->OnGroupChanged(self);
     }
+    TellHateItsOwner();
     if (m_CharacterHitHandler)
         m_CharacterHitHandler->Initialize(self, m_CharacterTransform->Root(), m_Status);
     m_CharacterRenderer->SetAura(parameter && parameter->Category() == MonsterCategory::Rare);
@@ -315,7 +316,18 @@ void Character::AttachHate(const Ptr<HateModule>& hate) {
     if (m_Hate)
         DetachModule(m_Hate);
     m_Hate = hate;
+    TellHateItsOwner();
     AttachModule(m_Hate);
+}
+
+void Character::TellHateItsOwner() {
+    if (m_Hate)
+        m_Hate->SetOwnerIdentity(m_UniqueId, m_GroupType);
+}
+
+void Character::SetGroupType(CharacterGroup group) {
+    m_GroupType = group;
+    TellHateItsOwner();
 }
 
 void Character::AttachStagger(const Ptr<Velk::Stagger>& staggerModule) {

@@ -155,7 +155,7 @@ public:
     /// The parameter's unique id when it was given, or 0 without one.
     int32_t UniqueId() const { return m_UniqueId; }
     CharacterGroup GroupType() const { return m_GroupType; }
-    void SetGroupType(CharacterGroup group) { m_GroupType = group; }
+    void SetGroupType(CharacterGroup group);
     Handle<PlayerController> GetPlayerController() const;
     const Ptr<Targeting>& GetTargeting() const { return m_Targeting; }
     CharacterOptionalModule& Optional() const { return *m_Module; }
@@ -405,6 +405,8 @@ private:
     static constexpr std::uint8_t STEP_STATE = 4;
     void UnregisterRoles(const Ptr<CharacterModule>& module);
     bool IsDestroyedOrGone() const;
+    /// Gives the hate module the unique id and the group, whenever either or the module changes.
+    void TellHateItsOwner();
     Ptr<CharacterModule> TargetableSetting() const;
 
     Ptr<CharacterEffectPlayer> m_EffectPlayer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "actors/character/CharacterParameter.h"
 #include "engine/scene/Transform.h"
 
 namespace Velk {
@@ -53,6 +54,14 @@ public:
     const auto& TargetableCharacters() const { return m_TargetableCharacters; }
     void PlayTargetLine();
     const HateModel& Parameter() const { return *m_HateParameter; }
+    /// The owner's unique id and group as its character holds them, which the character keeps up to date: a target
+    /// list that measures its candidates from the owner reads them here, beside the rows it has just walked.
+    int32_t OwnerUniqueId() const { return m_OwnerUniqueId; }
+    CharacterGroup OwnerGroup() const { return m_OwnerGroup; }
+    void SetOwnerIdentity(int32_t uniqueId, CharacterGroup group) {
+        m_OwnerUniqueId = uniqueId;
+        m_OwnerGroup = group;
+    }
 
     // Handlers.
     int Priority() const override { return 50; }
@@ -120,6 +129,8 @@ protected:
     Handle<Character> m_Character;
     /// Reserved for the table's capacity as the module is made, from the recycled lists.
     std::vector<std::unique_ptr<Param>, RecycledAllocator<std::unique_ptr<Param>>> m_TargetableCharacters;
+    int32_t m_OwnerUniqueId = 0;
+    CharacterGroup m_OwnerGroup = CharacterGroup::Player;
     /// The same rows by unique id; the table's sorts move the rows but not what they point to.
     RowIndex m_RowsById;
     /// The target's unique id, -1 for none.

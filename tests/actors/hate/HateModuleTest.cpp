@@ -1,6 +1,8 @@
 #include "actors/hate/CharacterHateModule.h"
 
+#include "actors/ai/targets/TargetLists.h"
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/hate/TargetLine.h"
 #include "actors/players/PlayerParameter.h"
@@ -8,6 +10,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
+#include <functional>
 #include <random>
 
 namespace Velk {
@@ -270,6 +273,47 @@ TEST(HateModuleTest, ThePlayerSwitchesItsOpponentsOnWithin95UnitsEveryTwoSeconds
     RunSeconds(0.2);
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(opponents[i]->IsActive(), cases[i].onThen) << cases[i].name;
+}
+
+// A target list measures an opponent of its owner by the opponent's hate row for the owner's unique id, and anyone
+// else by their positions. It reads the owner's id and group from the owner's hate module, which has to follow each
+// change that the character makes to them, and a module attached later starts with them.
+TEST(HateModuleTest, TargetListsMeasureByTheOwnersCurrentIdAndGroup) {
+    const auto playerHate = Make<PlayerHateModule>(nullptr);
+    const auto player = Fighter("Player", {5, 0, 0}, playerHate);
+    const auto enemy = Fighter("Enemy", Vector3::Zero(), Make<CharacterHateModule>(Parameters()), 71);
+    playerHate->RegisterTargetableCharacter(enemy);
+    playerHate->GetParam(*enemy)->SqrMagnitude = 9;
+    const auto parameter = [](int32_t uniqueId) {
+        const auto made = Make<EnemyParameter>();
+        made->UniqueId = uniqueId;
+        return made;
+    };
+    const std::optional<float> byRow = 9;
+    const std::optional<float> byPositions = 25;
+    const std::optional<float> noRow = std::nullopt;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::optional<float> measured;
+    } cases[] = {
+        {"a group of fellows", [] {}, byPositions},
+        {"the enemy group", [&] { enemy->SetGroupType(CharacterGroup::Enemy); }, byRow},
+        {"the player's group again", [&] { enemy->SetGroupType(CharacterGroup::Player); }, byPositions},
+        {"a parameter of the enemy group", [&] { enemy->SetParameter(nullptr, parameter(71), nullptr); }, byRow},
+        {"a parameter with another id", [&] { enemy->SetParameter(nullptr, parameter(72), nullptr); }, noRow},
+        {"a new hate module, for which the player has a row",
+         [&] {
+             enemy->AttachHate(Make<CharacterHateModule>(Parameters()));
+             playerHate->RegisterTargetableCharacter(enemy);
+             playerHate->GetParam(*enemy)->SqrMagnitude = 9;
+         },
+         byRow},
+    };
+    for (const auto& each : cases) {
+        each.make();
+        EXPECT_EQ(AI::TargetListSqrDistance(*enemy, *player), each.measured) << "after " << each.change;
+    }
 }
 
 TEST(TargetLineTest, GrowsOverHalfItsTimeAndShrinksOverTheOtherOnOddFramesOnly) {

@@ -76,10 +76,12 @@ namespace {
 }
 
 /// What measuring one run's candidates reads of the owner, read once for the whole list: its group, and its unique
-/// id, by which an opponent's hate row for it is found, only when the list holds an opponent.
+/// id, by which an opponent's hate row for it is found, only when the list holds an opponent. The owner's hate module
+/// holds both beside the rows that a list of opponents was built from.
 class OwnerDistances {
 public:
-    explicit OwnerDistances(const Character& owner) : m_Owner(owner), m_Group(owner.GroupType()) {}
+    explicit OwnerDistances(const Character& owner)
+        : m_Owner(owner), m_Hate(owner.Hate().Get()), m_Group(m_Hate ? m_Hate->OwnerGroup() : owner.GroupType()) {}
 
     /// As TargetListSqrDistance measures it.
     [[gnu::always_inline]] std::optional<float> SqrDistance(const Character& candidate) {
@@ -101,12 +103,13 @@ public:
 private:
     int32_t UniqueId() {
         if (!m_UniqueId) {
-            m_UniqueId = m_Owner.UniqueId();
+            m_UniqueId = m_Hate ? m_Hate->OwnerUniqueId() : m_Owner.UniqueId();
         }
         return *m_UniqueId;
     }
 
     const Character& m_Owner;
+    const HateModule* m_Hate;
     CharacterGroup m_Group;
     std::optional<int32_t> m_UniqueId;
 };
