@@ -43,10 +43,40 @@ VELK_REGISTER(LifeEndingNodeParam) {
     RegisterBehaviour(type, {"Test/LifeEndingNode"});
 }
 
-TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheFrameGoesOn) {
-    Resources::Add("LifeEndingTree.json", R"({"type": "Velk.AI.VelkBehaviourTree", "root":
+/// What a broken node raises, when the case asks for one.
+void RaiseIf(bool raises) {
+    if (raises) {
+        throw Engine::InvalidOperationException("a broken node");
+    }
+}
+
+/// Three frames, in one of which the enemy thinks and its node runs what duringTick holds; a node that raised is
+/// reported once.
+void ThinkThreeFrames(bool raises) {
+    if (raises) {
+        ExpectError("stops thinking: a broken node");
+    }
+    RunFrames(3);
+    duringTick = nullptr;
+}
+
+/// A tree of the one node above, under its own name.
+Ptr<VelkBehaviourTree> LoadLifeEndingTree(const std::string& name) {
+    Resources::Add(name + ".json", R"({"type": "Velk.AI.VelkBehaviourTree", "root":
         {"type": "Nivora.BT.RootParam", "child": {"type": "LifeEndingNodeParam"}}})");
-    const auto tree = Resources::Load<VelkBehaviourTree>("LifeEndingTree");
+    return Resources::Load<VelkBehaviourTree>(name);
+}
+
+/// An enemy with a parameter of its own, and so a unique id by which it thinks.
+Handle<Character> MakeEnemy() {
+    const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
+    enemy->InitFields();
+    enemy->SetParameter(nullptr, EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>()), nullptr);
+    return enemy;
+}
+
+TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheFrameGoesOn) {
+    const auto tree = LoadLifeEndingTree("LifeEndingTree");
     struct Case {
         const char* name;
         int32_t acceleration;
@@ -56,9 +86,7 @@ TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheF
     for (const Case& c : {Case{"released", 0, false, false}, Case{"released with ticks to go", 2, false, false},
                           Case{"released, then raising", 0, true, false}, Case{"given other data", 2, false, true}}) {
         SCOPED_TRACE(c.name);
-        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
-        enemy->InitFields();
-        enemy->SetParameter(nullptr, EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>()), nullptr);
+        const Handle<Character> enemy = MakeEnemy();
         const Handle<AIController> controller = enemy->GetSceneObject()->AddComponent<AIController>();
         Weak<AIData> first;
         {
@@ -83,15 +111,9 @@ TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheF
             } else {
                 controller->Release();
             }
-            if (c.raises) {
-                throw Engine::InvalidOperationException("a broken node");
-            }
+            RaiseIf(c.raises);
         };
-        if (c.raises) {
-            ExpectError("stops thinking: a broken node");
-        }
-        RunFrames(3);
-        duringTick = nullptr;
+        ThinkThreeFrames(c.raises);
         EXPECT_EQ(ran, 1);
         EXPECT_EQ(runs, 1) << "a released AI thinks on in the ticks left to its frame";
         EXPECT_FALSE(first) << "the released data outlives its tick";
@@ -108,9 +130,7 @@ TEST(AIDataLifeTest, ANodeThatEndsItsAIsLifeDuringTheTickEndsThatThinkingAndTheF
 // The data keeps the evaluator that ticks without a share of its own: one that a node replaces during its own tick
 // finishes that tick, goes once it returns, and the ticks left to the frame are the new one's.
 TEST(AIDataLifeTest, AnEvaluatorReplacedDuringItsOwnTickFinishesItAndTheNewOneTakesTheTicksLeft) {
-    Resources::Add("ReplacedTree.json", R"({"type": "Velk.AI.VelkBehaviourTree", "root":
-        {"type": "Nivora.BT.RootParam", "child": {"type": "LifeEndingNodeParam"}}})");
-    const auto tree = Resources::Load<VelkBehaviourTree>("ReplacedTree");
+    const auto tree = LoadLifeEndingTree("ReplacedTree");
     struct Case {
         const char* name;
         int32_t acceleration;
@@ -120,9 +140,7 @@ TEST(AIDataLifeTest, AnEvaluatorReplacedDuringItsOwnTickFinishesItAndTheNewOneTa
     for (const Case& c : {Case{"once", 0, 1, false}, Case{"once, with ticks to go", 2, 1, false},
                           Case{"twice in the same tick", 2, 2, false}, Case{"once, then raising", 2, 1, true}}) {
         SCOPED_TRACE(c.name);
-        const Handle<Character> enemy = SceneObject::Create("Enemy")->AddComponent<Character>();
-        enemy->InitFields();
-        enemy->SetParameter(nullptr, EnemyParameter::CreateFrom(Ptr<EnemyUnitModel>()), nullptr);
+        const Handle<Character> enemy = MakeEnemy();
         const Handle<AIController> controller = enemy->GetSceneObject()->AddComponent<AIController>();
         const auto data = Make<AIData>();
         data->Set(enemy, 101, 1, tree, Make<Nivora::VisualScripting::Blackboard>(), false);
@@ -136,15 +154,9 @@ TEST(AIDataLifeTest, AnEvaluatorReplacedDuringItsOwnTickFinishesItAndTheNewOneTa
                 replaced.emplace_back(data->Eval);
                 data->Start(Make<Nivora::BT::Evaluator>(tree, data->Blackboard));
             }
-            if (c.raises) {
-                throw Engine::InvalidOperationException("a broken node");
-            }
+            RaiseIf(c.raises);
         };
-        if (c.raises) {
-            ExpectError("stops thinking: a broken node");
-        }
-        RunFrames(3);
-        duringTick = nullptr;
+        ThinkThreeFrames(c.raises);
         ASSERT_EQ(replaced.size(), static_cast<std::size_t>(c.replacements));
         for (const Weak<Nivora::BT::Evaluator>& gone : replaced) {
             EXPECT_FALSE(gone) << "a replaced evaluator goes once its tick is over";
