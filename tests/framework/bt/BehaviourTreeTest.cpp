@@ -297,6 +297,28 @@ TEST_F(Trees, ASelectorStaysRunningWhileItsChildWaitsAndATreeOfWaitingNodesStart
     }
 }
 
+TEST_F(Trees, AChainOfDecoratorsGivesItsPlaceInTheRunningListToTheNodeAtItsEnd) {
+    const auto chain = [](const std::string& leaf) {
+        return Over("ForceSuccess", Over("BlackboardKeyPrefix", Over("ForceFailure", leaf)));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // The selector at the end of the chain stands where the chain started, before x: it is updated first, in the
+        // tick that starts them, and then x ends the parallel.
+        {Group("Parallel", {chain(Group("Watchful", {Step("a", FOREVER)})), Step("x", 1)}),
+         "a( x( s x)Success a)Success =Success"},
+        // A leaf that ends passes its end up the whole chain, and the chain starts again as often as it is asked to.
+        {Over("Repeat", chain(Step("a", 1)), R"("count": 2)"), "a( a)Success | a( a)Success =Success"},
+        {Over("Repeat", chain(Step("a")), R"("count": 2)"), "a( a)Success | a( a)Success =Success"},
+        // An abort beside the chain ends its running leaf.
+        {Group("Parallel", {chain(Step("a", FOREVER)), Group("Sequence", {Step("b"), Node("Abort")})}),
+         "a( b( b)Success | a)Abort =Abort"},
+    };
+    for (const auto& [tree, expected] : cases) {
+        Start(tree);
+        EXPECT_EQ(Run(), expected) << tree;
+    }
+}
+
 TEST_F(Trees, ACancelledStartCanBeScheduledAgainWithoutLosingOthers) {
     // The selector schedules b, is preempted by a guard whose child fails at once, and schedules b again.
     const std::string selector =
