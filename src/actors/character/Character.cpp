@@ -367,8 +367,7 @@ void Character::UpdateStep() {
     m_EventTimer.Update(Engine::Clock::DeltaTime());
     if (m_EnchantStatus)
         m_EnchantStatus->Update();
-    const float radius = m_CharacterController ? m_CharacterController->Radius() : 0;
-    m_CharacterRenderer->Update(m_RootTransform->Position(), radius);
+    m_CharacterRenderer->Update();
 }
 
 void Character::AfterFrameStep() {

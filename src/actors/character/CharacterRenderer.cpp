@@ -323,7 +323,7 @@ void CharacterRenderer::SetSpringStabilizer(bool doStableAngle) {
     }
 }
 
-void CharacterRenderer::Update(const Vector3&, float) {
+void CharacterRenderer::Update() {
     UpdateFace();
 }
 

@@ -95,8 +95,9 @@ public:
     void SetCameraFadeEnabled(bool enabled) { m_CameraFadeEnabled = enabled; }
     bool CameraFadeEnabled() const { return m_CameraFadeEnabled; }
 
-    /// Once a frame, with the root's world position and the controller's radius: advances the blinking.
-    void Update(const Vector3& position, float radius);
+    /// Once a frame: advances the blinking, and nothing else, so it is given neither the root's position nor the
+    /// controller's radius, which would cost every actor's frame a read of the controller.
+    void Update();
     /// Companion flash and aura off, emission colour and transparency back to their defaults.
     void ResetForReuse();
     /// Releases the material copies.
