@@ -61,7 +61,7 @@ void CharacterHateModule::Update() {
             row->HatePoint = std::max(row->HatePoint - m_HateParameter->TimeDown, row->BaseHatePoint());
         if (!IsLiveOpponent(row->Chara))
             continue;
-        row->SqrMagnitude = (row->Chara->GetPosition() - origin).SqrMagnitude();
+        SetSqrMagnitude(*row, (row->Chara->GetPosition() - origin).SqrMagnitude());
         if (row->SqrMagnitude >= m_Renge * m_Renge)
             continue;
         const Param* target = TargetParam();

@@ -33,7 +33,7 @@ void HateModule::RowIndex::Insert(int32_t uniqueId, Param* row) {
     std::size_t i = Home(uniqueId);
     while (m_Slots[i].Row)
         i = Next(i);
-    m_Slots[i] = {uniqueId, row};
+    m_Slots[i] = {uniqueId, row->SqrMagnitude, row};
     ++m_Count;
 }
 

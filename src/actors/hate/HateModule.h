@@ -21,6 +21,7 @@ public:
         int32_t UniqueId = 0;
         int HatePoint = 0;
         Handle<Character> Chara;
+        /// Written through HateModule::SetSqrMagnitude, which keeps the index's copy of it.
         float SqrMagnitude = std::numeric_limits<float>::max();
         std::vector<Subscription> subscriptions;
 
@@ -44,6 +45,22 @@ public:
     Param* GetParam(const Character& character);
     /// The same by the character's unique id, which a caller that asks for several rows of one character reads once.
     Param* GetParam(int32_t uniqueId) const { return RowOf(uniqueId); }
+    /// The squared distance that the row of that unique id holds, none without a row. A module whose index keeps a
+    /// copy of it answers from the index alone, without reading the row: every enemy's search asks the player's.
+    std::optional<float> SqrMagnitudeOf(int32_t uniqueId) const {
+        const RowIndex::Slot* const slot = m_RowsById.FindSlot(uniqueId);
+        if (!slot) {
+            return std::nullopt;
+        }
+        return m_IndexKeepsDistances ? slot->SqrMagnitude : slot->Row->SqrMagnitude;
+    }
+    /// Sets the row's squared distance, and the index's copy of it where it keeps one.
+    void SetSqrMagnitude(Param& row, float sqrMagnitude) {
+        row.SqrMagnitude = sqrMagnitude;
+        if (m_IndexKeepsDistances) {
+            m_RowsById.SetSqrMagnitude(row.UniqueId, sqrMagnitude);
+        }
+    }
     bool ChangeTargetToHigherTarget(const Handle<Character>& character);
     void Broadcast(HateEvent event);
     void ClearTarget() { m_Target = -1; }
@@ -94,24 +111,40 @@ protected:
     /// player's table holds a row for every enemy around, and each enemy's search asks it for the enemy's own.
     class RowIndex {
     public:
+        struct Slot {
+            int32_t UniqueId = 0;
+            /// A copy of the row's, in what would be the slot's padding, for a module that keeps one (see
+            /// SqrMagnitudeOf).
+            float SqrMagnitude = std::numeric_limits<float>::max();
+            Param* Row = nullptr;
+        };
+
         explicit RowIndex(std::size_t capacity);
         Param* Find(int32_t uniqueId) const {
+            const Slot* const slot = FindSlot(uniqueId);
+            return slot ? slot->Row : nullptr;
+        }
+        /// The slot of the id's row, or none.
+        const Slot* FindSlot(int32_t uniqueId) const {
             for (std::size_t i = Home(uniqueId);; i = Next(i)) {
                 const Slot& slot = m_Slots[i];
-                if (!slot.Row || slot.UniqueId == uniqueId)
-                    return slot.Row;
+                if (!slot.Row)
+                    return nullptr;
+                if (slot.UniqueId == uniqueId)
+                    return &slot;
             }
         }
-        /// For an id that has no row yet.
+        /// For an id that has no row yet; the slot copies the row's squared distance.
         void Insert(int32_t uniqueId, Param* row);
         void Erase(int32_t uniqueId);
         void Clear();
+        /// For an id that has a row.
+        void SetSqrMagnitude(int32_t uniqueId, float sqrMagnitude) {
+            if (const Slot* const slot = FindSlot(uniqueId))
+                const_cast<Slot*>(slot)->SqrMagnitude = sqrMagnitude;
+        }
 
     private:
-        struct Slot {
-            int32_t UniqueId = 0;
-            Param* Row = nullptr;
-        };
         std::size_t Home(int32_t uniqueId) const {
             // Fibonacci hashing: ids that differ in their low bits, as those of one spawn point do, spread apart.
             return (static_cast<uint32_t>(uniqueId) * 0x9E3779B9u) >> m_Shift;
@@ -136,6 +169,9 @@ protected:
     /// The target's unique id, -1 for none.
     int32_t m_Target = -1;
     bool m_DirtyFlag = true;
+    /// Whether the index keeps a copy of each row's squared distance, which the module then sets through
+    /// SetSqrMagnitude.
+    bool m_IndexKeepsDistances = false;
     Ptr<HateModel> m_HateParameter;
 
 private:

@@ -19,7 +19,7 @@ void PlayerHateModule::Update() {
         const Ptr<HateModule> hate = row->Chara->Hate();
         if (!hate)
             continue;
-        row->SqrMagnitude = (row->Chara->GetPosition() - origin).SqrMagnitude();
+        SetSqrMagnitude(*row, (row->Chara->GetPosition() - origin).SqrMagnitude());
         hate->SetActive(row->SqrMagnitude < m_EffectiveHateRenge * m_EffectiveHateRenge &&
                         row->Chara->IsActiveAndEnabled());
     }

@@ -9,7 +9,8 @@ class PlayerHateModule : public HateModule {
 public:
     static constexpr float m_EffectiveHateRenge = 95;
     static constexpr float SWITCH_PERIOD = 2;
-    using HateModule::HateModule;
+    /// Its index keeps each row's squared distance: every enemy's search reads the player's row for itself.
+    explicit PlayerHateModule(Ptr<HateModel> model) : HateModule(std::move(model)) { m_IndexKeepsDistances = true; }
 
 protected:
     void Update() override;

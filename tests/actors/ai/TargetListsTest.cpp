@@ -250,8 +250,8 @@ TEST_F(TargetListBuildersTest, OpponentsComeFromTheHateRowsAndFriendsFromThePart
 // stand at the origin here, so that a measure by positions would keep and tie them all.
 TEST_F(TargetListBuildersTest, OpponentsAreMeasuredByTheirHateRowsForTheOwner) {
     owner = enemy;
-    first->Hate()->GetParam(*enemy)->SqrMagnitude = 900;
-    second->Hate()->GetParam(*enemy)->SqrMagnitude = 4;
+    first->Hate()->SetSqrMagnitude(*first->Hate()->GetParam(*enemy), 900);
+    second->Hate()->SetSqrMagnitude(*second->Hate()->GetParam(*enemy), 4);
     companion->Hate()->UnRegisterTargetableCharacter(enemy);
     Testing::ExpectWarning("すでに対象が除外されている");
     EXPECT_EQ(Filter(Distance(10, LESS_EQ), {first, second, companion}), "ran: Second Companion");

@@ -68,6 +68,7 @@ TEST(HateModuleTest, TheEnemyTurnsToTheHighestHateWithinItsRange) {
     enemyHate->AddHate(far, 100);
     enemyHate->AddHate(near, 20);
     RunFrames();
+    EXPECT_EQ(enemyHate->SqrMagnitudeOf(near->UniqueId()), 25) << "measured by the update";
     ASSERT_TRUE(enemyHate->Target());
     EXPECT_EQ(enemyHate->Target()->Chara, near) << "one 31 units away never becomes the target";
     EXPECT_EQ(enemyHate->HighestHateTarget(), near->GetTransform());
@@ -168,7 +169,8 @@ TEST(HateModuleTest, ManyOpponentsFindTheirRowsThroughRegistrationsAndRemovals) 
 }
 
 // Past the capacity that the table is made for, its index grows while rows come and go at random: after every change
-// each id finds its own row, or none once it left, and the table holds each row once.
+// each id finds its own row, or none once it left, and the table holds each row once. The player's index keeps each
+// row's distance, which it answers as the row holds it however the slots moved.
 TEST(HateModuleTest, OpponentsBeyondTheTablesCapacityFindTheirRowsThroughGrowthAndRandomRemovals) {
     const auto playerHate = Make<PlayerHateModule>(nullptr);
     Fighter("Player", Vector3::Zero(), playerHate);
@@ -187,6 +189,8 @@ TEST(HateModuleTest, OpponentsBeyondTheTablesCapacityFindTheirRowsThroughGrowthA
                           : playerHate->RegisterTargetableCharacter(enemies[i]);
             registered[i] = !registered[i];
         }
+        if (registered[i])
+            playerHate->SetSqrMagnitude(*playerHate->GetParam(*enemies[i]), static_cast<float>(step));
         std::size_t rows = 0;
         for (std::size_t each = 0; each < enemies.size(); ++each) {
             const HateModule::Param* row = playerHate->GetParam(*enemies[each]);
@@ -194,6 +198,9 @@ TEST(HateModuleTest, OpponentsBeyondTheTablesCapacityFindTheirRowsThroughGrowthA
             ASSERT_EQ(row != nullptr, registered[each]) << "step " << step << ", enemy " << each;
             if (row)
                 ASSERT_EQ(row->Chara, enemies[each]) << "step " << step << ", enemy " << each;
+            ASSERT_EQ(playerHate->SqrMagnitudeOf(enemies[each]->UniqueId()),
+                      row ? std::optional(row->SqrMagnitude) : std::nullopt)
+                << "step " << step << ", enemy " << each;
         }
         ASSERT_EQ(playerHate->TargetableCharacters().size(), rows) << "step " << step;
     }
@@ -271,8 +278,11 @@ TEST(HateModuleTest, ThePlayerSwitchesItsOpponentsOnWithin95UnitsEveryTwoSeconds
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(opponents[i]->IsActive(), cases[i].onAtFirst) << cases[i].name << ": not before the next two seconds";
     RunSeconds(0.2);
-    for (std::size_t i = 0; i < cases.size(); ++i)
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(opponents[i]->IsActive(), cases[i].onThen) << cases[i].name;
+        EXPECT_EQ(playerHate->SqrMagnitudeOf(characters[i]->UniqueId()), cases[i].then.SqrMagnitude())
+            << cases[i].name << ": the distance that the switch measured, which the index keeps too";
+    }
 }
 
 // A target list measures an opponent of its owner by the opponent's hate row for the owner's unique id, and anyone
@@ -283,7 +293,7 @@ TEST(HateModuleTest, TargetListsMeasureByTheOwnersCurrentIdAndGroup) {
     const auto player = Fighter("Player", {5, 0, 0}, playerHate);
     const auto enemy = Fighter("Enemy", Vector3::Zero(), Make<CharacterHateModule>(Parameters()), 71);
     playerHate->RegisterTargetableCharacter(enemy);
-    playerHate->GetParam(*enemy)->SqrMagnitude = 9;
+    playerHate->SetSqrMagnitude(*playerHate->GetParam(*enemy), 9);
     const auto parameter = [](int32_t uniqueId) {
         const auto made = Make<EnemyParameter>();
         made->UniqueId = uniqueId;
@@ -306,7 +316,7 @@ TEST(HateModuleTest, TargetListsMeasureByTheOwnersCurrentIdAndGroup) {
          [&] {
              enemy->AttachHate(Make<CharacterHateModule>(Parameters()));
              playerHate->RegisterTargetableCharacter(enemy);
-             playerHate->GetParam(*enemy)->SqrMagnitude = 9;
+             playerHate->SetSqrMagnitude(*playerHate->GetParam(*enemy), 9);
          },
          byRow},
     };

@@ -86,12 +86,9 @@ public:
     /// As TargetListSqrDistance measures it.
     [[gnu::always_inline]] std::optional<float> SqrDistance(const Character& candidate) {
         if (CharacterOpponentUtility::IsOpponent(m_Group, candidate.GroupType())) {
+            // The player's index holds the distance of its row for the owner: the row itself is not read.
             const HateModule* const hate = candidate.Hate().Get();
-            const HateModule::Param* const row = hate ? hate->GetParam(UniqueId()) : nullptr;
-            if (!row) {
-                return std::nullopt;
-            }
-            return row->SqrMagnitude;
+            return hate ? hate->SqrMagnitudeOf(UniqueId()) : std::nullopt;
         }
         return ByPositions(candidate);
     }
