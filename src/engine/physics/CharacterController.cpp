@@ -21,14 +21,21 @@ namespace {
 
 constexpr int UP_AXIS = 1;
 
-bool Blocks(const CollisionProxy& obstacle, const CharacterController& walker) {
+/// A controller as its move sees it: its layer as the collision world keeps it, which is read without reaching into
+/// its scene object.
+struct Walker {
+    const CharacterController& controller;
+    int layer;
+};
+
+bool Blocks(const CollisionProxy& obstacle, const Walker& walker) {
     return !obstacle.isTrigger && !CachedCast<const CharacterController>(&obstacle.collider) &&
-           Meet(walker, walker.GetSceneObject()->Layer(), obstacle.collider, obstacle.Layer()) &&
-           !obstacle.collider.GetTransform()->IsChildOf(walker.GetTransform());
+           Meet(walker.controller, walker.layer, obstacle.collider, obstacle.Layer()) &&
+           !obstacle.collider.GetSceneObject()->IsChildOf(*walker.controller.GetSceneObject());
 }
 
 /// Valid until the next call.
-std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterController& walker) {
+std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
     static std::vector<Convex> obstacles;
     obstacles.clear();
     CollisionWorld::Get().VisitRegion(
@@ -38,7 +45,7 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const CharacterControlle
                 proxy.volume.Gather(region, obstacles);
             }
         },
-        MeetingLayers(walker, walker.GetSceneObject()->Layer()), Triggers::Skip);
+        MeetingLayers(walker.controller, walker.layer), Triggers::Skip);
     return obstacles;
 }
 
@@ -54,19 +61,20 @@ void CharacterController::Move(Vector3 motion) {
         return;
     }
 
-    const Handle<Transform> transform = GetTransform();
-    const Matrix4 toWorld = transform->LocalToWorld();
+    Transform& transform = Placement();
+    const Walker walker{*this, LayerInWorld()};
+    const Matrix4 toWorld = transform.LocalToWorld();
     const Vector3 scales = AxisScales(toWorld);
     const CapsuleMover::Limits limits{std::cos(m_SlopeLimit * Math::DEG_TO_RAD), m_StepOffset * scales.y};
     Capsule capsule = std::get<Capsule>(*VolumeAt(toWorld).AsConvex());
     capsule.radius += m_SkinWidth * scales.x;
 
-    CapsuleMover recovery(capsule, limits, ObstaclesIn(BoundsOf(capsule), *this));
+    CapsuleMover recovery(capsule, limits, ObstaclesIn(BoundsOf(capsule), walker));
     recovery.Recover();
     capsule = capsule.Moved(recovery.Offset());
 
     const Aabb reach = CapsuleMover::Reach(capsule, limits, ToLibrary(motion));
-    CapsuleMover mover(capsule, limits, ObstaclesIn(reach, *this));
+    CapsuleMover mover(capsule, limits, ObstaclesIn(reach, walker));
     mover.Move(ToLibrary(motion));
 
     // Closing the last hair of a gap is no movement.
@@ -75,7 +83,7 @@ void CharacterController::Move(Vector3 motion) {
     const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(mover.Offset());
     m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
     m_IsGrounded = mover.HasLanded();
-    transform->SetPosition(transform->Position() + FromLibrary(recovery.Offset()) + achieved);
+    transform.SetPosition(transform.Position() + FromLibrary(recovery.Offset()) + achieved);
     SyncVolume();
 }
 

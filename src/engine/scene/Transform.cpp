@@ -154,7 +154,14 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentOrNull();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    // Only a rectangle places itself by a rule of its own. Any other is set without the virtual call, which would
+    // read a line of the transform that placing it does not need: a moving character is placed on every frame.
+    if (m_IsRect) {
+        SetLocalPosition(local);
+    } else {
+        Transform::SetLocalPosition(local);
+    }
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

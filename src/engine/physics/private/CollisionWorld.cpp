@@ -28,7 +28,7 @@ bool Meet(const Collider& first, int firstLayer, const Collider& second, int sec
            ((second.ContactLayers() >> firstLayer) & 1) != 0;
 }
 
-const Transform& CollisionProxy::Placement() {
+Transform& CollisionProxy::Placement() {
     if (!transform || transformFoundAt != TransformsRetired()) {
         transform = &*collider.GetTransform();
         transformFoundAt = TransformsRetired();

@@ -19,7 +19,7 @@ struct alignas(64) CollisionProxy {
     bool IsInWorld() const { return serial != 0; }
     int Layer() const { return layer; }
     /// The collider's transform.
-    const Transform& Placement();
+    Transform& Placement();
 
     Collider& collider;
     /// Its object's layer, which the world keeps up to date: queries and syncs ask it of every proxy that they meet.
@@ -27,7 +27,7 @@ struct alignas(64) CollisionProxy {
     /// The tree that holds the leaf: see CollisionWorld::TreeOf.
     int tree = 0;
     /// Looked for again only after transforms were destroyed.
-    const Transform* transform = nullptr;
+    Transform* transform = nullptr;
     std::uint64_t transformFoundAt = 0;
     /// Null while the volume is empty.
     btDbvtNode* leaf = nullptr;
