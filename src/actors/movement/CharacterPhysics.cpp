@@ -108,14 +108,11 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
 }
 
-void CharacterPhysics::CalcMove(Character& character, Vector3& d) {
+void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
     if (!m_CharacterController)
         return;
     const Handle<Transform>& controllerTransform = m_ControllerTransform;
-    float wantY = d.y;
-    if (const Ptr<ObjectOffsetModule>& offset = character.Optional().ObjectOffsetModule.Module();
-        offset && offset->IsCurrentChangeOffsetRotation())
-        wantY = 0;
+    const float wantY = m_IsModelTurned ? 0 : d.y;
     TestGround(controllerTransform->Position());
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;

@@ -47,6 +47,9 @@ public:
     void ResetTimeScale() { m_TimeScale = 1; }
     /// The grounded horizontal velocity then decays by 1 - friction a frame.
     void SetGroundFriction(float friction) { m_GroundDamping = {1 - friction, 1, 1 - friction}; }
+    /// The object-offset module tells it while the model carries a rotation of its own: a frame's wanted rise is
+    /// then not taken.
+    void SetModelTurned(bool turned) { m_IsModelTurned = turned; }
     void SetGravity(float gravity) { m_Gravity = gravity; }
     void ResetGravity() { m_Gravity = DEFAULT_GRAVITY; }
     float Gravity() const { return m_Gravity; }
@@ -92,6 +95,7 @@ private:
     void ResolvePushbackPose();
 
     // What a frame's move reads, from the flags above on, before the hits and the events.
+    bool m_IsModelTurned = false;
     Vector3 m_Velocity;
     float m_Gravity = DEFAULT_GRAVITY;
     Vector3 m_GroundDamping;

@@ -2,6 +2,7 @@
 
 #include "actors/assembly/CharacterAssets.h"
 #include "actors/character/Character.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
@@ -16,10 +17,19 @@ void ObjectOffsetModule::OnAttach(Character& character) {
                                                              m_ModelTransformCache->TransformVector(Vector3::Right()))
                                               : 1;
     m_LossyScaleRcp = scale != 0 ? 1 / scale : 1;
+    character.Physics()->SetModelTurned(m_IsCurrentChangeOffsetRotation);
 }
 
 void ObjectOffsetModule::OnDetach() {
     m_AnimationStep = {};
+    if (m_Character)
+        m_Character->Physics()->SetModelTurned(false);
+}
+
+void ObjectOffsetModule::SetRotationFlag(bool isSet) {
+    m_IsCurrentChangeOffsetRotation = isSet;
+    if (m_Character)
+        m_Character->Physics()->SetModelTurned(isSet);
 }
 
 void ObjectOffsetModule::WritePosition() {
@@ -40,13 +50,13 @@ void ObjectOffsetModule::ResetOffset() {
 void ObjectOffsetModule::SetRotation(const Quaternion& rotation) {
     if (m_ModelTransformCache)
         m_ModelTransformCache->SetLocalRotation(rotation);
-    m_IsCurrentChangeOffsetRotation = true;
+    SetRotationFlag(true);
 }
 
 void ObjectOffsetModule::ResetRotation() {
     if (m_ModelTransformCache)
         m_ModelTransformCache->SetLocalRotation(Quaternion::Identity());
-    m_IsCurrentChangeOffsetRotation = false;
+    SetRotationFlag(false);
 }
 
 Vector3 ObjectOffsetModule::GetCurrentObjectOffset() const {

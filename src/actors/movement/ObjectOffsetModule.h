@@ -36,6 +36,8 @@ protected:
     void OnDetach() override;
 
 private:
+    /// Keeps the character's physics told, so that its move each frame need not look for this module.
+    void SetRotationFlag(bool isSet);
     void StepAnimation(float seconds);
     void WritePosition();
 

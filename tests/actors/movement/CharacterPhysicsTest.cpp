@@ -1,6 +1,8 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/movement/LookDirection.h"
+#include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/RootMotion.h"
 #include "actors/movement/Speed.h"
 #include "actors/targeting/Targeting.h"
@@ -205,6 +207,28 @@ TEST_F(CharacterPhysicsTest, RisingOrOverNothingIsAirborneAtTheNoGroundHeight) {
     character->Physics()->SetVelocity({});
     character->Physics()->TestGround({500, 0, 500});
     EXPECT_EQ(character->Physics()->HeightFromGround, 3) << "beyond the floor";
+}
+
+TEST_F(CharacterPhysicsTest, WhileItsOffsetModuleTurnsTheModelAWantedRiseIsNotTaken) {
+    const auto risesFromTheFloor = [&] {
+        Place({0, 0, 0});
+        character->Physics()->SetVelocity({});
+        return Move({0, 12, 0}, 0.1).y > 0.5f;
+    };
+    OptionalModule<ObjectOffsetModule>& slot = character->Optional().ObjectOffsetModule;
+    slot.Attach(Make<ObjectOffsetModule>());
+    EXPECT_TRUE(risesFromTheFloor()) << "upright";
+    slot.Module()->SetRotation(Quaternion::Euler({0, 0, 10}));
+    EXPECT_FALSE(risesFromTheFloor()) << "turned";
+    slot.Module()->ResetRotation();
+    EXPECT_TRUE(risesFromTheFloor()) << "reset";
+    slot.Module()->SetRotation(Quaternion::Identity());
+    slot.Detach();
+    EXPECT_TRUE(risesFromTheFloor()) << "detached while turned";
+    const Ptr<ObjectOffsetModule> turned = Make<ObjectOffsetModule>();
+    turned->SetRotation(Quaternion::Identity());
+    slot.Attach(turned);
+    EXPECT_FALSE(risesFromTheFloor()) << "attached already turned";
 }
 
 TEST_F(CharacterPhysicsTest, ANotANumberDisplacementMovesNothing) {
