@@ -53,7 +53,7 @@ void CharacterHateModule::Update() {
         SubHate(target->Chara, m_HateParameter->TargetDown);
     } else {
         MarkDirty();
-        m_Target = -1;
+        SetTarget(nullptr);
     }
     const Vector3 origin = m_Character->GetTransform()->Position();
     for (const auto& row : m_TargetableCharacters) {
@@ -66,7 +66,7 @@ void CharacterHateModule::Update() {
             continue;
         const Param* target = TargetParam();
         if (!target || row->NowHatePoint() > target->NowHatePoint())
-            m_Target = row->UniqueId;
+            SetTarget(row.get());
     }
     SortByHate(m_TargetableCharacters);
     m_DirtyFlag = false;

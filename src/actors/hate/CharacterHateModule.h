@@ -12,9 +12,6 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    float m_VolatilizationTime = 0;
 };
 
 } // namespace Velk

@@ -104,10 +104,6 @@ HateModule::Param* HateModule::GetParam(const Character& character) {
     return RowOf(character.UniqueId());
 }
 
-HateModule::Param* HateModule::TargetParam() {
-    return m_Target < 0 ? nullptr : RowOf(m_Target);
-}
-
 const HateModule::Param* HateModule::Target() const {
     return const_cast<HateModule*>(this)->TargetParam();
 }
@@ -138,7 +134,7 @@ void HateModule::UnRegisterTargetableCharacter(const Handle<Character>& characte
         return;
     const int index = IndexOf(character->UniqueId());
     if (m_Target == character->UniqueId())
-        m_Target = -1;
+        SetTarget(nullptr);
     if (index >= 0) {
         m_RowsById.Erase(m_TargetableCharacters[static_cast<std::size_t>(index)]->UniqueId);
         m_TargetableCharacters.erase(m_TargetableCharacters.begin() + index);
@@ -172,7 +168,7 @@ bool HateModule::ChangeTargetToHigherTarget(const Handle<Character>& character) 
         return false;
     const Param* target = TargetParam();
     if (!target || (target->Chara && row->NowHatePoint() >= target->NowHatePoint())) {
-        m_Target = row->UniqueId;
+        SetTarget(row);
         return true;
     }
     return false;
@@ -254,7 +250,7 @@ void HateModule::ResetTable() {
     Reseted(m_Character);
     m_TargetableCharacters.clear();
     m_RowsById.Clear();
-    m_Target = -1;
+    SetTarget(nullptr);
 }
 
 void HateModule::OnRevive() {

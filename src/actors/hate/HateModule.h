@@ -11,7 +11,8 @@ struct HateModel;
 /// The hate a fighting character holds toward each opponent it knows, and the one it prefers: its hate target.
 /// Hate rises when an opponent hits the owner, heals or buffs one of the owner's opponents, and falls over time,
 /// while the opponent stays the target, and when the opponent is hit.
-class HateModule : public CharacterModule,
+/// Aligned to a line, which then begins with what a tick reads: the owner, the target and the decay clock.
+class alignas(64) HateModule : public CharacterModule,
                    public ITickModule,
                    public IDamageHandleModule,
                    public IHealHandleModule,
@@ -63,7 +64,7 @@ public:
     }
     bool ChangeTargetToHigherTarget(const Handle<Character>& character);
     void Broadcast(HateEvent event);
-    void ClearTarget() { m_Target = -1; }
+    void ClearTarget() { SetTarget(nullptr); }
     /// The target's transform; none without a target.
     Handle<Transform> HighestHateTarget() const;
     const Param* Target() const;
@@ -88,11 +89,6 @@ public:
     void OnHeal(const HealInfo& info) override;
     void OnEnchant(const EnchantInfo& info) override;
 
-    Action<Handle<Character>> Reseted;
-    Action<Handle<Character>> Damaged;
-    Action<Handle<Character>, const HealInfo*> Healed;
-    Action<Handle<Character>, const EnchantInfo*> Enchanted;
-
 protected:
     void OnAttach(Character& character) override;
     void OnDetach() override;
@@ -104,7 +100,12 @@ protected:
     int IndexOf(int32_t uniqueId) const;
     /// The row of an opponent, found without walking the table: the target lists ask for it of every candidate.
     Param* RowOf(int32_t uniqueId) const { return m_RowsById.Find(uniqueId); }
-    Param* TargetParam();
+    Param* TargetParam() { return m_TargetRow; }
+    /// Null for none.
+    void SetTarget(Param* row) {
+        m_TargetRow = row;
+        m_Target = row ? row->UniqueId : -1;
+    }
 
     /// The rows by unique id, in open addressing with linear probing over a table at most half full: a lookup mostly
     /// reads one line of it, where a map of nodes reads its bucket, the node before the one found and that node. The
@@ -160,19 +161,29 @@ protected:
     };
 
     Handle<Character> m_Character;
+    /// The target's row, which stays where it is while the row is in the table; null for none.
+    Param* m_TargetRow = nullptr;
+    /// The target's unique id, -1 for none.
+    int32_t m_Target = -1;
+    /// The decay clock of an enemy's module, kept here beside the target, which its tick reads too.
+    float m_VolatilizationTime = 0;
+    bool m_DirtyFlag = true;
     /// Reserved for the table's capacity as the module is made, from the recycled lists.
     std::vector<std::unique_ptr<Param>, RecycledAllocator<std::unique_ptr<Param>>> m_TargetableCharacters;
     int32_t m_OwnerUniqueId = 0;
     CharacterGroup m_OwnerGroup = CharacterGroup::Player;
     /// The same rows by unique id; the table's sorts move the rows but not what they point to.
     RowIndex m_RowsById;
-    /// The target's unique id, -1 for none.
-    int32_t m_Target = -1;
-    bool m_DirtyFlag = true;
     /// Whether the index keeps a copy of each row's squared distance, which the module then sets through
     /// SetSqrMagnitude.
     bool m_IndexKeepsDistances = false;
     Ptr<HateModel> m_HateParameter;
+
+public:
+    Action<Handle<Character>> Reseted;
+    Action<Handle<Character>> Damaged;
+    Action<Handle<Character>, const HealInfo*> Healed;
+    Action<Handle<Character>, const EnchantInfo*> Enchanted;
 
 private:
     void OnRevive();

@@ -240,6 +240,34 @@ TEST(HateModuleTest, AnOpponentsResetDropsItsRow) {
     EXPECT_FALSE(playerHate->IsActive());
 }
 
+TEST(HateModuleTest, TheTargetGoesWithItsRow) {
+    const auto enemyHate = Make<CharacterHateModule>(Parameters());
+    Fighter("Enemy", Vector3::Zero(), enemyHate);
+    const auto first = Fighter("First", {5, 0, 0}, Make<PlayerHateModule>(nullptr));
+    const auto second = Fighter("Second", {6, 0, 0}, Make<PlayerHateModule>(nullptr));
+    enemyHate->RegisterTargetableCharacter(first);
+    enemyHate->RegisterTargetableCharacter(second);
+    enemyHate->AddHate(first, 20);
+    RunFrames();
+    ASSERT_TRUE(enemyHate->Target());
+    EXPECT_EQ(enemyHate->Target()->Chara, first);
+    enemyHate->UnRegisterTargetableCharacter(first);
+    EXPECT_FALSE(enemyHate->Target()) << "unregistered";
+    RunFrames();
+    ASSERT_TRUE(enemyHate->Target());
+    EXPECT_EQ(enemyHate->Target()->Chara, second) << "the next choice";
+    second->onDied();
+    EXPECT_FALSE(enemyHate->Target()) << "its row dropped by the opponent's reset";
+    enemyHate->RegisterTargetableCharacter(first);
+    EXPECT_TRUE(enemyHate->ChangeTargetToHigherTarget(first));
+    ASSERT_TRUE(enemyHate->Target());
+    EXPECT_EQ(enemyHate->Target()->Chara, first);
+    EXPECT_EQ(enemyHate->HighestHateTarget(), first->GetTransform());
+    enemyHate->ClearTarget();
+    EXPECT_FALSE(enemyHate->Target());
+    EXPECT_FALSE(enemyHate->HighestHateTarget());
+}
+
 TEST(HateModuleTest, ThePlayerSwitchesItsOpponentsOnWithin95UnitsEveryTwoSeconds) {
     struct Case {
         const char* name;
