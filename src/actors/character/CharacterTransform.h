@@ -11,7 +11,8 @@ namespace Velk {
 
 /// The map of a character's hierarchy: its root, its main model and a rider's model, named nodes found by name
 /// and cached, attachment objects and the root's movement in the last frame.
-class CharacterTransform : public Object, public Recycled {
+/// Aligned to a line, which holds the root and the root's movement that each frame updates.
+class alignas(64) CharacterTransform : public Object, public Recycled {
 public:
     static constexpr const char* STATE_00 = "c_state_00";
     static constexpr const char* STATE_01 = "c_state_01";
@@ -60,6 +61,8 @@ public:
 
 private:
     Handle<Transform> m_Root;
+    Vector3 m_DeltaPosition;
+    Vector3 m_PrevPosition;
     Handle<Transform> m_MainCharacter;
     Handle<Transform> m_SubCharacter;
     // Found on first reading.
@@ -68,8 +71,6 @@ private:
     mutable Handle<Transform> m_State01;
     mutable Handle<Transform> m_Height;
     Vector3 m_StatusUIOffset;
-    Vector3 m_DeltaPosition;
-    Vector3 m_PrevPosition;
     std::vector<Handle<SceneObject>> m_AttachmentObjects;
     bool m_HasAttachment = false;
 };
