@@ -13,10 +13,10 @@ struct HateModel;
 /// while the opponent stays the target, and when the opponent is hit.
 /// Aligned to a line, which then begins with what a tick reads: the owner, the target and the decay clock.
 class alignas(64) HateModule : public CharacterModule,
-                   public ITickModule,
-                   public IDamageHandleModule,
-                   public IHealHandleModule,
-                   public IEnchantHandleModule {
+                               public ITickModule,
+                               public IDamageHandleModule,
+                               public IHealHandleModule,
+                               public IEnchantHandleModule {
 public:
     struct Param {
         int32_t UniqueId = 0;
