@@ -115,6 +115,7 @@ Character::Character()
 Character::~Character() = default;
 
 void Character::WhenCreated() {
+    m_CharacterRenderer->SetOwner(Handle<Character>(this));
     m_RootTransform = Component::GetTransform();
     m_CharacterController = GetComponent<Engine::CharacterController>();
     m_CharacterTransform->SetRoot(Component::GetTransform());
@@ -365,9 +366,10 @@ void Character::UpdateStep() {
     m_TickModule.Update();
     m_CharacterTransform->Update();
     m_EventTimer.Update(Engine::Clock::DeltaTime());
-    if (m_EnchantStatus)
+    if (m_HasEnchantWork && m_EnchantStatus)
         m_EnchantStatus->Update();
-    m_CharacterRenderer->Update();
+    if (m_RendererBlinks)
+        m_CharacterRenderer->Update();
 }
 
 void Character::AfterFrameStep() {

@@ -124,6 +124,14 @@ public:
     /// Set by the blow module: the character is about to lose control.
     bool willUnControllable = false;
 
+private:
+    /// Whether the renderer's face blinks, which it alone tells: only then has its per-frame update work to do.
+    bool m_RendererBlinks = false;
+    /// Whether the status effects have lists to update, which they tell: raised as a list gains an entry, lowered by
+    /// the update that finds all three empty.
+    bool m_HasEnchantWork = false;
+
+public:
     /// Zeroes the grounding slope module's slope, when one is attached.
     void ResetGroundingSlope();
     /// Settles the renderer's bones in their pose.
@@ -405,6 +413,10 @@ private:
     static constexpr std::uint8_t STEP_STATE = 4;
     void UnregisterRoles(const Ptr<CharacterModule>& module);
     bool IsDestroyedOrGone() const;
+    friend class CharacterRenderer;
+    void SetRendererBlinks(bool blinks) { m_RendererBlinks = blinks; }
+    friend class EnchantStatus;
+    void SetEnchantWork(bool hasWork) { m_HasEnchantWork = hasWork; }
     /// Gives the hate module the unique id and the group, whenever either or the module changes.
     void TellHateItsOwner();
     Ptr<CharacterModule> TargetableSetting() const;

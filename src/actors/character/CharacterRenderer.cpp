@@ -1,6 +1,7 @@
 #include "actors/character/CharacterRenderer.h"
 
 #include "actors/appearance/SpringBones.h"
+#include "actors/character/Character.h"
 #include "engine/animation/SpringBone.h"
 #include "engine/core/Clock.h"
 #include "engine/core/random/Random.h"
@@ -140,10 +141,18 @@ bool CharacterRenderer::IsOnCamera() const {
     return mainSetting && mainSetting->IsOnCamera();
 }
 
+void CharacterRenderer::SetOwner(Handle<Character> owner) {
+    m_Owner = std::move(owner);
+    if (m_Owner)
+        m_Owner->SetRendererBlinks(currentFace == CharacterFaceType::BlinkEye);
+}
+
 void CharacterRenderer::SetFaceType(CharacterFaceType faceType) {
     if (faceType == currentFace)
         return;
     currentFace = faceType;
+    if (m_Owner)
+        m_Owner->SetRendererBlinks(faceType == CharacterFaceType::BlinkEye);
     SetFace(faceType);
 }
 

@@ -17,6 +17,7 @@ class SpringManager;
 
 namespace Velk {
 
+class Character;
 class CharacterFaceAtlas;
 class ShaderParamChangeEvent;
 struct MountMonsterPatternParameter;
@@ -30,6 +31,10 @@ public:
     using PropertyAnimationKind = PropertyAnimType;
 
     CharacterRenderer();
+
+    /// The character whose frame step runs `Update`: it is told whether the face blinks, so that it updates the
+    /// renderer only then and the frame of a character that does not blink reads none of the renderer.
+    void SetOwner(Handle<Character> owner);
 
     /// The sub model may be none.
     void SetModel(Handle<SceneObject> main, Handle<SceneObject> sub);
@@ -124,6 +129,7 @@ private:
     Ptr<ShaderPropertyAnimator> shaderPropertyAnimator;
     Ptr<ShaderMultiPropertyAnimator> m_ShaderMultiPropertyAnimator;
     std::vector<Handle<ParticleSystem>> cachedParticleSystems;
+    Handle<Character> m_Owner;
     bool m_CameraFadeEnabled = false;
     bool m_IsVisible = true;
     CharacterFaceType currentFace = CharacterFaceType::None;

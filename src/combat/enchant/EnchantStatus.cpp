@@ -84,6 +84,8 @@ void EnchantStatus::Reboot(const Handle<Character>& owner) {
     m_Restriction = nullptr;
     m_EnchantModule.reset();
     m_Owner = owner;
+    // The new owner's frame updates the lists, whatever they hold, until an update finds them empty.
+    WakeOwner();
     Ptr<RestrictionEnchantModule> restriction;
     if (owner) {
         m_EnchantModule.emplace(*owner);
@@ -147,6 +149,13 @@ void EnchantStatus::Update() {
         if (param->TotalElapsedTime > param->DurationTime)
             m_DuplicateEnchantList.erase(m_DuplicateEnchantList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    if (m_Owner && m_EnchantList.empty() && m_ReleaseEnchantQueue.empty() && m_DuplicateEnchantList.empty())
+        m_Owner->SetEnchantWork(false);
+}
+
+void EnchantStatus::WakeOwner() const {
+    if (m_Owner)
+        m_Owner->SetEnchantWork(true);
 }
 
 Ptr<EnchantEffectModule> EnchantStatus::Apply(const Ptr<AdditionalEffectModel>& model, const Ptr<ISkillModel>& skill,
@@ -167,6 +176,7 @@ Ptr<EnchantEffectModule> EnchantStatus::Apply(const Ptr<EnchantEffectParameter>&
     module->OnEnd.Add(this, [this](const Ptr<EnchantEffectModule>& ended) { End(ended); });
     module->Attach(m_BuffStatus, param);
     Append(m_EnchantList, module);
+    WakeOwner();
     if (!m_HandlerList.empty()) {
         const EnchantInfo info{grantor, param->EffectType};
         for (const Ptr<IEnchantHandleModule>& handler : std::vector(m_HandlerList))
@@ -180,6 +190,7 @@ Ptr<EnchantEffectModule> EnchantStatus::Apply(const Ptr<EnchantEffectParameter>&
 
 void EnchantStatus::End(const Ptr<EnchantEffectModule>& module) {
     Append(m_ReleaseEnchantQueue, module);
+    WakeOwner();
     CheckEnchantDuplicate(module, true);
 }
 
@@ -218,6 +229,7 @@ void EnchantStatus::CheckEnchantDuplicate(const Ptr<EnchantEffectModule>& module
 void EnchantStatus::SetAside(const Ptr<EnchantEffectModule>& module) {
     if (module->Param)
         Append(m_DuplicateEnchantList, module->Param);
+    WakeOwner();
     RemoveEnchant(module);
 }
 

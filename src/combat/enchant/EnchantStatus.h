@@ -122,6 +122,8 @@ private:
     void CheckEnchantDuplicate(const Ptr<EnchantEffectModule>& module, bool withoutSelf);
     void SetAside(const Ptr<EnchantEffectModule>& module);
     void Detach(const Ptr<EnchantEffectModule>& module);
+    /// Tells the owner that its frame has updates to make: a list has gained an entry, or the owner is new.
+    void WakeOwner() const;
 
     bool m_IsActive = true;
     /// Held in place: made again only when the status is bound to another owner.

@@ -389,6 +389,36 @@ TEST_F(SampleCharacters, TheRiderBlinksFirstAfterTwoToThreeSecondsThroughTheConf
     EXPECT_EQ(changes[4].second, half);
 }
 
+TEST_F(SampleCharacters, ARiderGivenAnotherFaceStopsBlinkingUntilItIsToldToBlinkAgain) {
+    ShaderProperties::OnLoaded();
+    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    ASSERT_TRUE(unit);
+    Engine::Instantiate(Engine::Resources::Load<SceneObject>("Graphics/GraphicsManager"));
+    ASSERT_TRUE(GraphicsManager::IsValid() && GraphicsManager::I()->GlobalConfig());
+    unit->GetSceneObject()->SetActive(true);
+    const Ptr<CharacterRenderer> renderer = unit->GetCharacterRenderer();
+    const Ptr<Material>& face = renderer->SubSetting()->FaceMaterial();
+    ASSERT_TRUE(face);
+    // How often the face cell shown changes over that many seconds.
+    const auto changesOver = [&face](double seconds) {
+        int changes = 0;
+        Vector4 shown = face->GetVector(ShaderProperties::MainTexST());
+        const double start = Engine::Clock::Time();
+        while (Engine::Clock::Time() - start < seconds) {
+            RunFrames(1);
+            const Vector4 now = face->GetVector(ShaderProperties::MainTexST());
+            changes += now != shown ? 1 : 0;
+            shown = now;
+        }
+        return changes;
+    };
+    renderer->SetFaceType(CharacterFaceType::Normal);
+    EXPECT_EQ(changesOver(7), 0) << "the normal face stays";
+    renderer->SetFaceType(CharacterFaceType::BlinkEye);
+    // The waits between blinks are at most six seconds, and a blink shows half, closed, half and normal.
+    EXPECT_GE(changesOver(7), 4) << "a whole blink";
+}
+
 TEST_F(SampleCharacters, DisplayModelsCarryNoBattleModules) {
     const Handle<Character> mount = Build(CharacterBuilder::SimpleMountMonster(
         MountMonsterBuildParam(SAMPLE_MOUNT, MountType::Strike, 0, MonsterCategory::Normal, ElementalType::None,

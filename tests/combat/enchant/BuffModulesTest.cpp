@@ -21,13 +21,13 @@ struct BuffModules : testing::Test {
 
     Ptr<EnchantStatus> Enchant() const { return character->GetEnchantStatus(); }
 
-    Ptr<EnchantEffectModule> Grant(Type type, int value, int32_t id, int bonus = 0) const {
+    Ptr<EnchantEffectModule> Grant(Type type, int value, int32_t id, int bonus = 0, float duration = 60) const {
         const auto param = Make<EnchantEffectParameter>();
         param->EffectType = type;
         param->ID = id;
         param->RawValue = value;
         param->AdaptiveBonus = bonus;
-        param->DurationTime = 60;
+        param->DurationTime = duration;
         return Enchant()->Apply(param, nullptr);
     }
 
@@ -70,6 +70,25 @@ TEST_F(BuffModules, TwoOverlappingInvincibilitiesEndWithTheFirst) {
     Enchant()->RemoveEnchant(first);
     RunFrames(1);
     EXPECT_FALSE(Enchant()->IsInvincible());
+}
+
+// The character's frame leaves its status effects alone while they hold nothing: an effect granted after they ran
+// empty still runs out on time.
+TEST_F(BuffModules, EffectsGrantedAfterTheListsRanEmptyStillRunOut) {
+    RunSeconds(1);
+    Grant(Type::AttackBuff, 100, 1, 0, 0.5f);
+    EXPECT_FLOAT_EQ(Enchant()->AtkRate(), 1.0f);
+    RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(Enchant()->AtkRate(), 1.0f) << "not yet over";
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(Enchant()->AtkRate(), 0.0f) << "over after half a second";
+    EXPECT_TRUE(Enchant()->GetEnchant().empty());
+    RunSeconds(2);
+    Grant(Type::DefenseBuff, 50, 2, 0, 0.5f);
+    EXPECT_FLOAT_EQ(Enchant()->DefRate(), 0.5f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(Enchant()->DefRate(), 0.0f) << "the second one runs out as well";
+    EXPECT_TRUE(Enchant()->GetEnchant().empty());
 }
 
 } // namespace
