@@ -26,13 +26,54 @@ bool CharacterCommandEnqueueRule::Allow(const Ptr<CharacterCommand>& enqueueComm
 }
 
 void CharacterCommandQueue::Enqueue(const Ptr<CharacterCommand>& command) {
-    if (!m_Queue.empty() && !m_Rule.Allow(command, m_Queue))
+    if (m_Count != 0 && !m_Rule.Allow(command, Commands()))
         return;
-    // A frame seldom queues more than a few commands: room for them at the first, which the queue then keeps.
-    constexpr std::size_t USUAL_COUNT = 8;
-    if (m_Queue.capacity() == 0)
-        m_Queue.reserve(USUAL_COUNT);
-    m_Queue.push_back(command);
+    PushBack(command);
+}
+
+void CharacterCommandQueue::PushBack(const Ptr<CharacterCommand>& command) {
+    if (!m_InList && m_Count == 0) {
+        m_Lone = command;
+        m_Count = 1;
+        return;
+    }
+    if (!m_InList) {
+        // A frame seldom queues more than a few commands: room for them at the first, which the list then keeps.
+        constexpr std::size_t USUAL_COUNT = 8;
+        if (m_List.capacity() == 0)
+            m_List.reserve(USUAL_COUNT);
+        m_List.push_back(std::move(m_Lone));
+        m_InList = true;
+    }
+    m_List.push_back(command);
+    m_Count = static_cast<std::uint32_t>(m_List.size());
+}
+
+void CharacterCommandQueue::DropAll() {
+    m_Lone = nullptr;
+    m_List.clear();
+    m_InList = false;
+    m_Count = 0;
+}
+
+void CharacterCommandQueue::DropFirst(std::size_t count) {
+    if (!m_InList) {
+        if (count > 0)
+            DropAll();
+        return;
+    }
+    m_List.erase(m_List.begin(), m_List.begin() + static_cast<std::ptrdiff_t>(count));
+    m_Count = static_cast<std::uint32_t>(m_List.size());
+}
+
+void CharacterCommandQueue::DropEmptyPlaces() {
+    if (!m_InList) {
+        if (!m_Lone)
+            DropAll();
+        return;
+    }
+    std::erase_if(m_List, [](const Ptr<CharacterCommand>& command) { return !command; });
+    m_Count = static_cast<std::uint32_t>(m_List.size());
 }
 
 // The pass takes each command out of its place and empties the queue at the end, rather than erasing from the front,
@@ -40,12 +81,13 @@ void CharacterCommandQueue::Enqueue(const Ptr<CharacterCommand>& command) {
 // nothing, which the rule lets pass and the pass skips. A command may clear a queue, this one or another, and enqueue
 // anew: the pass then looks again from the front, where only what has not run yet holds a command.
 void CharacterCommandQueue::Execute(Character& character) {
-    if (m_Queue.empty())
+    if (m_Count == 0)
         return;
     std::size_t next = 0;
     try {
-        while (next < m_Queue.size()) {
-            const Ptr<CharacterCommand> command = std::move(m_Queue[next]);
+        // The places are found again for each command: one that the last command queued may have moved them.
+        while (next < m_Count) {
+            const Ptr<CharacterCommand> command = std::move(Places()[next]);
             const std::uint64_t clears = queuesCleared;
             if (command) {
                 command->Execute(character);
@@ -57,10 +99,10 @@ void CharacterCommandQueue::Execute(Character& character) {
         // What ran is gone, as it would be after a pass that ended; the rest waits for the next one. The places taken
         // out are the ones to drop, not a count of them: the command that failed may have cleared the queue and
         // queued anew, so that what ran no longer stands at the front.
-        std::erase_if(m_Queue, [](const Ptr<CharacterCommand>& command) { return !command; });
+        DropEmptyPlaces();
         throw;
     }
-    m_Queue.clear();
+    DropAll();
 }
 
 // Each command is taken out of its place before it is disposed, as the pass does, so that clearing keeps the queue's
@@ -68,14 +110,14 @@ void CharacterCommandQueue::Execute(Character& character) {
 // A command that a disposal queues stays queued; a disposal that clears again meets only what is not disposed yet.
 void CharacterCommandQueue::Clear() {
     ++queuesCleared;
-    const std::size_t count = m_Queue.size();
-    for (std::size_t i = 0; i < count && i < m_Queue.size(); ++i)
-        if (const Ptr<CharacterCommand> command = std::move(m_Queue[i]))
+    const std::size_t count = m_Count;
+    for (std::size_t i = 0; i < count && i < m_Count; ++i)
+        if (const Ptr<CharacterCommand> command = std::move(Places()[i]))
             command->Dispose();
-    if (m_Queue.size() <= count)
-        m_Queue.clear();
+    if (m_Count <= count)
+        DropAll();
     else
-        m_Queue.erase(m_Queue.begin(), m_Queue.begin() + static_cast<std::ptrdiff_t>(count));
+        DropFirst(count);
 }
 
 } // namespace Velk

@@ -17,8 +17,8 @@ public:
     bool Allow(const Ptr<CharacterCommand>& enqueueCommand, std::span<const Ptr<CharacterCommand>> queue) override;
 };
 
-/// The commands of a character, run oldest first at its frame step, each disposed after it ran. An empty queue holds
-/// no memory, and one that has been used keeps what it took.
+/// The commands of a character, run oldest first at its frame step, each disposed after it ran. A lone command waits
+/// in the queue itself; more move to a list, which holds no memory until then and keeps what it took.
 class CharacterCommandQueue {
 public:
     /// Into an empty queue always; otherwise as the rule allows. A refused command is dropped silently.
@@ -27,12 +27,26 @@ public:
     void Execute(Character& character);
     /// Disposes every command without running it.
     void Clear();
-    std::size_t Count() const { return m_Queue.size(); }
+    std::size_t Count() const { return m_Count; }
     /// Oldest first.
-    std::span<const Ptr<CharacterCommand>> Commands() const { return m_Queue; }
+    std::span<const Ptr<CharacterCommand>> Commands() const { return {Places(), m_Count}; }
 
 private:
-    std::vector<Ptr<CharacterCommand>> m_Queue;
+    const Ptr<CharacterCommand>* Places() const { return m_InList ? m_List.data() : &m_Lone; }
+    Ptr<CharacterCommand>* Places() { return m_InList ? m_List.data() : &m_Lone; }
+    void PushBack(const Ptr<CharacterCommand>& command);
+    /// Empties the queue, which takes its next command in place again.
+    void DropAll();
+    void DropFirst(std::size_t count);
+    void DropEmptyPlaces();
+
+    // Most characters are given one command a frame, by a controller's pass over them: it waits here, beside the
+    // count, so that queueing and running it touch no other memory.
+    Ptr<CharacterCommand> m_Lone;
+    std::uint32_t m_Count = 0;
+    /// Whether the commands are in the list rather than in `m_Lone`.
+    bool m_InList = false;
+    std::vector<Ptr<CharacterCommand>> m_List;
     CharacterCommandEnqueueRule m_Rule;
 };
 

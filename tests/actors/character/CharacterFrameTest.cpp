@@ -249,6 +249,36 @@ TEST_F(CharacterFrame, ACommandThatFailsLeavesTheRestOfTheQueueForTheNextPass) {
     }
 }
 
+// A lone command waits in the queue itself, and more move to a list: each way, the queue gives them in order, runs
+// them once, and drops a lone one that failed.
+TEST_F(CharacterFrame, ALoneCommandAndSeveralRunInOrderOnceAndALoneOneThatFailsIsGone) {
+    for (const int count : {1, 2, 5}) {
+        journal->clear();
+        std::vector<Ptr<CharacterCommand>> queued;
+        for (int i = 0; i < count; ++i) {
+            queued.push_back(Make<NotingCommand>(std::to_string(i), journal));
+            character->EnqueueCommand(queued.back());
+        }
+        EXPECT_TRUE(std::ranges::equal(character->QueuedCommands(), queued)) << count;
+        RunFrames(1);
+        Journal expected;
+        for (int i = 0; i < count; ++i)
+            expected.insert(expected.end(), {std::to_string(i), std::to_string(i) + " disposed"});
+        EXPECT_EQ(*journal, expected) << count;
+        EXPECT_EQ(character->QueuedCommandCount(), 0u) << count;
+    }
+    journal->clear();
+    auto failing = Make<NotingCommand>("alone", journal);
+    failing->throwsLast = true;
+    character->EnqueueCommand(failing);
+    ExpectError("alone failed");
+    RunFrames(1);
+    EXPECT_EQ(character->QueuedCommandCount(), 0u);
+    character->EnqueueCommand(Make<NotingCommand>("next", journal));
+    RunFrames(1);
+    EXPECT_EQ(*journal, (Journal{"alone", "next", "next disposed"})) << "the failed one neither runs again nor stays";
+}
+
 // A character hit in every frame takes one command a frame; its queue must not allocate as it goes.
 TEST_F(CharacterFrame, AQueueThatTakesOneCommandAFrameAllocatesNothing) {
     if (!Testing::CountsAllocations())
@@ -269,12 +299,14 @@ TEST_F(CharacterFrame, AQueueThatTakesOneCommandAFrameAllocatesNothing) {
     EXPECT_EQ(queue.Count(), 0u);
 }
 
-// A queue cleared in every frame, most often empty (a unit change, a map performance, a death), keeps its memory.
+// A queue cleared in every frame, most often empty (a unit change, a map performance, a death), keeps the memory that
+// its first commands beyond a lone one took.
 TEST_F(CharacterFrame, ClearingAQueueAllocatesNothing) {
     if (!Testing::CountsAllocations())
         GTEST_SKIP() << "allocations are counted under the address sanitizer";
     const auto command = Make<CountingCommand>();
     CharacterCommandQueue queue;
+    queue.Enqueue(command);
     queue.Enqueue(command);
     queue.Clear();
     const std::size_t before = Testing::AllocationCount();
