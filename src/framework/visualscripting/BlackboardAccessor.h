@@ -139,6 +139,9 @@ public:
     /// Asks the memory for the entry that the last read found, for a read that follows after other work.
     void PrefetchEntry() const { m_Head.PrefetchEntry(); }
 
+    /// Where the key lay at the last read, for a copy that its owner keeps elsewhere (see BlackboardAccessorHead).
+    const BlackboardSlotHead& Head() const { return m_Head; }
+
     bool Contains(const ParameterUser& user) {
         const Ptr<Blackboard> blackboard = user.GetBlackboard();
         return blackboard && blackboard->Contains(DecorateKey(user, Apart()));
@@ -215,5 +218,59 @@ private:
 };
 
 static_assert(sizeof(BlackboardAccessor<bool>) == 24);
+
+/// A copy of a handle's head, kept where its owner reads it on every run, apart from the handle: an owner that reads
+/// several keys on every run keeps their heads together on one line and the handles, whose far parts take a third more,
+/// on a line that only a read in full visits. The copy follows the handle's head after each read in full, and is
+/// trusted as the handle's own is: only while the blackboard's chain has gained or lost no key since.
+template <class T>
+class BlackboardAccessorHead {
+public:
+    /// BlackboardAccessor::PeekKept through the copy, `accessor` being the handle that it copies.
+    [[gnu::always_inline]] auto* PeekKept(BlackboardAccessor<T>& accessor, const ParameterUser& user,
+                                          const Blackboard* tick)
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+    {
+        if (tick) {
+            if (auto* object = tick->PeekInPlace<T>(m_Head)) {
+                return object;
+            }
+        }
+        return PeekKeptFound(accessor, user, tick);
+    }
+
+    /// BlackboardAccessor::Get through the copy.
+    [[gnu::always_inline]] T Get(BlackboardAccessor<T>& accessor, const ParameterUser& user, const Blackboard* tick)
+        requires Blackboard::IS_VALUE_READ_IN_PLACE<T>
+    {
+        if (tick) {
+            if (const T* value = tick->GetInPlace<T>(m_Head)) {
+                return *value;
+            }
+        }
+        return GetFound(accessor, user, tick);
+    }
+
+    /// For a handle that names another key, or none: the copy finds it anew at its next read.
+    void Reset() { m_Head = {}; }
+
+private:
+    [[gnu::noinline]] auto* PeekKeptFound(BlackboardAccessor<T>& accessor, const ParameterUser& user,
+                                          const Blackboard* tick) {
+        auto* const object = accessor.PeekKept(user, tick);
+        m_Head = accessor.Head();
+        return object;
+    }
+
+    [[gnu::noinline]] T GetFound(BlackboardAccessor<T>& accessor, const ParameterUser& user, const Blackboard* tick) {
+        T value = accessor.Get(user, tick);
+        m_Head = accessor.Head();
+        return value;
+    }
+
+    BlackboardSlotHead m_Head;
+};
+
+static_assert(sizeof(BlackboardAccessorHead<bool>) == 16);
 
 } // namespace Nivora::VisualScripting

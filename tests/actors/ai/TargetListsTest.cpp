@@ -166,6 +166,11 @@ TEST_F(TargetListsTest, AFilterSettingBoundToTheBlackboardIsReadAtEveryRun) {
         blackboard->Set("Reach", each.reach);
         EXPECT_EQ(run(*range), each.kept) << each.reach;
     }
+    // The node keeps where it found the key beside what it reads on every run: a key written anew in another place is
+    // found there.
+    ASSERT_TRUE(blackboard->Remove("Reach"));
+    blackboard->Set("Reach", 10.0f);
+    EXPECT_EQ(run(*range), "ran: Near Far") << "the key written anew";
 
     const Ptr<Nivora::BT::Evaluator> symbol =
         evaluatorOf(Distance(5, LESS_EQ) + R"(, "overridables": [{"slot": "MathematicalSymbol", "key": "Symbol"}])");

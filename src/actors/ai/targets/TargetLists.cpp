@@ -288,8 +288,24 @@ void TargetListDistanceCond::OnPrepare(const TargetListDistanceCondParam& param)
     m_Owner.Attach(param.Owner);
     m_AICtrl.Attach(param.AICtrl);
     m_HeldCenter.Prepare(m_Center, *this, param.Center);
-    m_HeldRange.Prepare(m_Range, *this, param.Range);
+    const Nivora::VisualScripting::OverridableEntry* const range = BindingOf(m_Range, *this);
     m_HeldMathematicalSymbol.Prepare(m_MathematicalSymbol, *this, param.MathematicalSymbol);
+    m_RangeKey = range ? BlackboardAccessor<float>(range->m_Key) : BlackboardAccessor<float>();
+    const auto fitsByte = [](auto value) {
+        return static_cast<int32_t>(value) >= 0 && static_cast<int32_t>(value) <= std::numeric_limits<uint8_t>::max();
+    };
+    m_Run = {
+        .Range = param.Range,
+        .Center = static_cast<uint8_t>(param.Center),
+        .Symbol = static_cast<uint8_t>(param.MathematicalSymbol),
+        .IsRangeBound = range != nullptr,
+        .IsReadInFull = BindingOf(m_Center, *this) || BindingOf(m_MathematicalSymbol, *this) ||
+                        !fitsByte(param.Center) || !fitsByte(param.MathematicalSymbol),
+    };
+    // Attached anew: each head finds its key again at its first read.
+    m_AITargetListHead.Reset();
+    m_OwnerHead.Reset();
+    m_RangeHead.Reset();
 }
 
 bool TargetListDistanceCond::Check(const Character* owner, TargetListDistanceCondParam::CenterType center,
@@ -318,11 +334,11 @@ void TargetListDistanceCond::OnInitialize() {
     DecoratorBase::OnInitialize();
     // The list, the range and the owner are read together: nothing between them makes another tree current.
     const Blackboard* const tick = TickBlackboard();
-    if (AITargetList* list = ListOf(m_AITargetList, *this, tick); list && !list->Items.empty()) {
-        const TargetListDistanceCondParam::CenterType center = m_HeldCenter.Resolve(m_Center, *this);
-        const float range = m_HeldRange.Resolve(*this, tick);
+    if (AITargetList* list = m_AITargetListHead.PeekKept(m_AITargetList, *this, tick); list && !list->Items.empty()) {
+        const TargetListDistanceCondParam::CenterType center = Center();
+        const float range = Range(tick);
         const float sqrRange = range * range;
-        const MathematicalSymbol symbol = m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this);
+        const MathematicalSymbol symbol = Symbol();
         // What the centre needs is read once for the whole list, which is filtered in one pass.
         switch (center) {
         case TargetListDistanceCondParam::CenterType::InitialPosition: {
@@ -335,7 +351,7 @@ void TargetListDistanceCond::OnInitialize() {
             break;
         }
         case TargetListDistanceCondParam::CenterType::CurrentPosition: {
-            if (const Character* const owner = m_Owner.PeekKept(*this, tick)) {
+            if (const Character* const owner = m_OwnerHead.PeekKept(m_Owner, *this, tick)) {
                 OwnerDistances distances(*owner);
                 DropWhere(*list, [&](const Handle<Character>& candidate) {
                     return candidate && IsDropped(distances.SqrDistance(*candidate), sqrRange, symbol);

@@ -6,6 +6,8 @@
 
 namespace Velk::AI {
 
+using Nivora::VisualScripting::BlackboardAccessorHead;
+
 VELK_ENUM(CharacterTargetType, Friend = 0, Opponent = 1, All = 2, FriendWithOutOwner = 10);
 
 class InitTypeTargetList;
@@ -110,9 +112,8 @@ public:
     /// True when the candidate is to be removed.
     bool Check(const Handle<Character>& candidate) {
         Handle<Character> keep;
-        const float range = m_HeldRange.Resolve(*this);
-        return Check(m_Owner.Peek(*this, keep), m_HeldCenter.Resolve(m_Center, *this), range * range,
-                     m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this), candidate);
+        const float range = Range(TickBlackboard());
+        return Check(m_Owner.Peek(*this, keep), Center(), range * range, Symbol(), candidate);
     }
 
 private:
@@ -122,12 +123,43 @@ private:
     bool Check(const Character* owner, TargetListDistanceCondParam::CenterType center, float sqrRange,
                MathematicalSymbol symbol, const Handle<Character>& candidate);
 
-    // What every run reads, together on two lines: the range is mostly bound to the owner's search range.
-    HeldSetting<TargetListDistanceCondParam::CenterType> m_HeldCenter;
-    HeldSetting<MathematicalSymbol> m_HeldMathematicalSymbol;
+    [[gnu::always_inline]] TargetListDistanceCondParam::CenterType Center() {
+        return m_Run.IsReadInFull ? m_HeldCenter.Resolve(m_Center, *this)
+                                  : static_cast<TargetListDistanceCondParam::CenterType>(m_Run.Center);
+    }
+    [[gnu::always_inline]] MathematicalSymbol Symbol() {
+        return m_Run.IsReadInFull ? m_HeldMathematicalSymbol.Resolve(m_MathematicalSymbol, *this)
+                                  : static_cast<MathematicalSymbol>(m_Run.Symbol);
+    }
+    [[gnu::always_inline]] float Range(const Blackboard* tick) {
+        return m_Run.IsRangeBound ? m_RangeHead.Get(m_RangeKey, *this, tick) : m_Run.Range;
+    }
+
+    /// The settings as a run reads them, in eight bytes: the range's constant, and the centre and the comparison when
+    /// neither is bound and each fits a byte, as in every tree that the content has.
+    struct RunSettings {
+        float Range = 0;
+        std::uint8_t Center = 0;
+        std::uint8_t Symbol = 0;
+        bool IsRangeBound = false;
+        /// The centre and the comparison are read through their held settings below.
+        bool IsReadInFull = true;
+    };
+
+    // What every run reads, together on the line after the node's own: the settings, and the heads of the list, the
+    // owner and the range, which is mostly bound to the owner's search range. The handles that the heads copy lie
+    // after them, read only when a head finds its key no longer where it was.
+    RunSettings m_Run;
+    BlackboardAccessorHead<Ptr<AITargetList>> m_AITargetListHead;
+    BlackboardAccessorHead<Handle<Character>> m_OwnerHead;
+    BlackboardAccessorHead<float> m_RangeHead;
+
     TargetListAccessor m_AITargetList = std::string(AI_TARGET_LIST_KEY);
     OwnerAccessor m_Owner;
-    HeldBoundSetting<float> m_HeldRange;
+    /// The key that the range is bound to; none for a constant.
+    BlackboardAccessor<float> m_RangeKey;
+    HeldSetting<TargetListDistanceCondParam::CenterType> m_HeldCenter;
+    HeldSetting<MathematicalSymbol> m_HeldMathematicalSymbol;
 
     ParameterBinding<float> m_Range = "Range";
 
