@@ -14,6 +14,12 @@ class Blackboard;
 /// An owner that reads several keys on every run can keep this much of each slot together, and the rest apart.
 class BlackboardSlotHead {
 public:
+    BlackboardSlotHead() = default;
+    /// A head as another one recorded it, for an owner that keeps the heads of several keys in its own way.
+    BlackboardSlotHead(std::uint64_t generation, const void* nearest) : m_Generation(generation), m_Nearest(nearest) {}
+    std::uint64_t Generation() const { return m_Generation; }
+    const void* Nearest() const { return m_Nearest; }
+
     /// Asks the memory for the entry where the slot last found its key, for a read that follows after other work. A
     /// prefetch reads nothing: an entry gone meanwhile is harmless.
     void PrefetchEntry() const { __builtin_prefetch(m_Nearest); }

@@ -273,4 +273,72 @@ private:
 
 static_assert(sizeof(BlackboardAccessorHead<bool>) == 16);
 
+/// Copies of the heads of several handles that read one blackboard, kept together where their owner reads them on
+/// every run. The keys of one blackboard were found in one state of its chain, which one generation names: the copies
+/// share it, so that four keys take five words. Each copy is trusted as its handle's own head is; one taken at another
+/// generation than the others leaves the others to be taken again.
+template <std::size_t N>
+class BlackboardHeads {
+public:
+    /// BlackboardAccessor::PeekKept through the copy of `key`, `accessor` being the handle that it copies.
+    template <class T>
+        requires(Engine::Detail::IsPtr<T> || Engine::Detail::IsWeak<T>)
+    [[gnu::always_inline]] auto* PeekKept(std::size_t key, BlackboardAccessor<T>& accessor, const ParameterUser& user,
+                                          const Blackboard* tick) {
+        if (tick) {
+            if (auto* object = tick->PeekInPlace<T>(Head(key))) {
+                return object;
+            }
+        }
+        return PeekKeptFound(key, accessor, user, tick);
+    }
+
+    /// BlackboardAccessor::Set through the copy.
+    template <class T>
+    [[gnu::always_inline]] void Set(std::size_t key, BlackboardAccessor<T>& accessor, const ParameterUser& user,
+                                    Blackboard* tick, const T& value) {
+        if (!tick || !tick->SetInPlace(value, Head(key))) {
+            SetFound(key, accessor, user, tick, value);
+        }
+    }
+
+    /// Asks the memory for the entry that the copy of `key` holds, for a read that follows after other work.
+    void PrefetchEntry(std::size_t key) const { __builtin_prefetch(m_Nearest[key]); }
+
+    /// For handles that name other keys: each copy is taken anew at its next read.
+    void Reset() {
+        m_Generation = 0;
+        m_Nearest.fill(nullptr);
+    }
+
+private:
+    [[gnu::always_inline]] BlackboardSlotHead Head(std::size_t key) const { return {m_Generation, m_Nearest[key]}; }
+
+    template <class T>
+    [[gnu::noinline]] auto* PeekKeptFound(std::size_t key, BlackboardAccessor<T>& accessor, const ParameterUser& user,
+                                          const Blackboard* tick) {
+        auto* const object = accessor.PeekKept(user, tick);
+        Take(key, accessor.Head());
+        return object;
+    }
+
+    template <class T>
+    [[gnu::noinline]] void SetFound(std::size_t key, BlackboardAccessor<T>& accessor, const ParameterUser& user,
+                                    Blackboard* tick, const T& value) {
+        accessor.Set(user, tick, value);
+        Take(key, accessor.Head());
+    }
+
+    void Take(std::size_t key, const BlackboardSlotHead& head) {
+        if (head.Generation() != m_Generation) {
+            m_Generation = head.Generation();
+            m_Nearest.fill(nullptr);
+        }
+        m_Nearest[key] = head.Nearest();
+    }
+
+    std::uint64_t m_Generation = 0;
+    std::array<const void*, N> m_Nearest{};
+};
+
 } // namespace Nivora::VisualScripting

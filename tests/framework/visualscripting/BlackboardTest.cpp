@@ -410,6 +410,66 @@ TEST_F(Accessors, ReadAndWriteTheKeyBehindThePrefixAsOneByName) {
     EXPECT_FALSE(speed.Contains(*user));
 }
 
+// Copies of accessors' heads that an owner keeps apart from the accessors, alone or sharing one generation, read and
+// write as the accessors do while keys come and go, the board changes and a key's entry is made anew elsewhere: a
+// copy taken at another state of the chain leaves the others to be taken again.
+TEST_F(Accessors, HeadsKeptApartReadAndWriteAsTheirAccessorsDo) {
+    const Ptr<TickUser> user = UserBehind("");
+    BlackboardAccessor<float> speed("speed");
+    BlackboardAccessor<Handle<Asset>> target("target");
+    BlackboardAccessor<bool> found("found");
+    BlackboardAccessorHead<float> speedHead;
+    BlackboardHeads<2> heads;
+    const Ptr<Asset> asset = Make<Asset>();
+    const Ptr<Asset> other = Make<Asset>();
+    const auto same = [&](const Ptr<Blackboard>& board, const char* when) {
+        SCOPED_TRACE(when);
+        tick = Make<Context>(board);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(speedHead.Get(speed, *user, board.Get()), board->Get<float>("speed"));
+            EXPECT_EQ(heads.PeekKept(0, target, *user, board.Get()), board->Get<Handle<Asset>>("target").Get());
+        }
+    };
+    root->Set("speed", 1.5f);
+    root->Set("target", Handle<Asset>(asset));
+    same(child, "the root's");
+    parent->Set("speed", 2.5f);
+    same(child, "a nearer one is added");
+    heads.Set(1, found, *user, child.Get(), true);
+    EXPECT_TRUE(child->Get<bool>("found")) << "a write through a shared head stays on the board it is made on";
+    same(child, "a key added through the other head");
+    parent->Remove("speed");
+    root->Remove("target");
+    root->Set("target", Handle<Asset>(other));
+    same(child, "keys gone and made anew elsewhere");
+    heads.Set(1, found, *user, child.Get(), false);
+    EXPECT_FALSE(child->Get<bool>("found"));
+    same(parent, "on another board");
+    heads.Set(1, found, *user, parent.Get(), true);
+    EXPECT_TRUE(parent->Get<bool>("found"));
+    EXPECT_FALSE(child->Get<bool>("found"));
+    heads.Reset();
+    speedHead.Reset();
+    same(parent, "taken anew");
+    // Both keys on the board read: the copy taken after the chain changed leaves the other's entry, made anew since,
+    // to be taken again.
+    tick = Make<Context>(child);
+    child->Set("target", Handle<Asset>(asset));
+    EXPECT_EQ(heads.PeekKept(0, target, *user, child.Get()), asset.Get());
+    heads.Set(1, found, *user, child.Get(), true);
+    ASSERT_TRUE(child->Remove("target"));
+    child->Set("target", Handle<Asset>(other));
+    heads.Set(1, found, *user, child.Get(), false);
+    EXPECT_EQ(heads.PeekKept(0, target, *user, child.Get()), other.Get()) << "the entry made anew";
+    EXPECT_FALSE(child->Get<bool>("found"));
+
+    tick = nullptr;
+    EXPECT_EQ(speedHead.Get(speed, *user, nullptr), 0) << "without a blackboard";
+    EXPECT_EQ(heads.PeekKept(0, target, *user, nullptr), nullptr);
+    heads.Set(1, found, *user, nullptr, false);
+    EXPECT_TRUE(parent->Get<bool>("found")) << "written nowhere";
+}
+
 // Attaching to another key, copying, and an accessor made without a key.
 TEST_F(Accessors, AttachingOrCopyingKeepsTheKeyAndNothingOfAnother) {
     const Ptr<TickUser> user = UserBehind("");

@@ -29,6 +29,8 @@ void SetTargetTask::OnPrepare(const SetTargetTaskParam& param) {
     m_AICtrl.Attach(param.AICtrl);
     m_IsDiscovered.Attach(param.IsDiscovered);
     m_HeldTargetType.Prepare(m_TargetType, *this, param.TargetType);
+    // Attached anew: each key is found again at its first read.
+    m_Heads.Reset();
 }
 
 bool SetTargetTask::DoTask() {
@@ -36,15 +38,15 @@ bool SetTargetTask::DoTask() {
     // makes another tree current. The targeting, which tells whoever follows it, comes after them.
     Blackboard* const tick = TickBlackboard();
     // The two entries written below arrive while the target is chosen.
-    m_IsDiscovered.PrefetchEntry();
-    m_Target.PrefetchEntry();
-    Character* const owner = m_Owner.PeekKept(*this, tick);
+    m_Heads.PrefetchEntry(IS_DISCOVERED);
+    m_Heads.PrefetchEntry(TARGET);
+    Character* const owner = m_Heads.PeekKept(OWNER, m_Owner, *this, tick);
     const TargetType type = m_HeldTargetType.Resolve(m_TargetType, *this);
     ITargetable* next = nullptr;
     switch (type) {
     case TargetType::Target:
         // The controller keeps the list.
-        if (const AITargetList* list = m_TargetList.PeekKept(*this, tick)) {
+        if (const AITargetList* list = m_Heads.PeekKept(LIST, m_TargetList, *this, tick)) {
             if (!list->Items.empty()) {
                 next = list->Items.front().Get();
             }
@@ -71,17 +73,17 @@ bool SetTargetTask::DoTask() {
         break;
     }
     // The target before is asked only for a new one, which updates the view when it differs.
-    const Object* const old = next ? m_Target.PeekKept(*this, tick) : nullptr;
+    const Object* const old = next ? m_Heads.PeekKept(TARGET, m_Target, *this, tick) : nullptr;
     const TargetRef now = ToTargetRef(next);
     // Written even when it reads the same already: the value read may be a parent blackboard's, which the tree's own
     // then stops following.
-    m_IsDiscovered.Set(*this, tick, next != nullptr);
+    m_Heads.Set(IS_DISCOVERED, m_IsDiscovered, *this, tick, next != nullptr);
     if (owner) {
         if (const Ptr<Targeting>& targeting = owner->GetTargeting()) {
             targeting->SetTarget(ToTargetHandle(next));
         }
     }
-    m_Target.Set(*this, now);
+    m_Heads.Set(TARGET, m_Target, *this, TickBlackboard(), now);
     if (next && now.Get() != old) {
         if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
             ctrl->ViewInfo->Update(true);

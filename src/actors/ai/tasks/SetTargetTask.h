@@ -18,15 +18,24 @@ private:
     void OnPrepare(const SetTargetTaskParam& param) override;
     bool DoTask() override;
 
-    /// Only for a leader's target, here where it fills the rest of the base's last line, which a run does not touch.
-    BlackboardAccessor<Handle<Character>> m_Leader = std::string(AI_LEADER_CHARACTER_KEY);
-
-    // What every run reads, together on the two lines after.
+    // What every run reads, together on the line after the base's last, which a run does not touch: where the owner,
+    // the list, the target and the found flag lay at the last read, and the setting. The handles lie after them, read
+    // only when a key is no longer where it was.
+    enum Key : std::size_t {
+        OWNER,
+        LIST,
+        TARGET,
+        IS_DISCOVERED
+    };
+    alignas(64) Nivora::VisualScripting::BlackboardHeads<4> m_Heads;
     HeldSetting<TargetType> m_HeldTargetType;
+
     OwnerAccessor m_Owner;
     TargetListAccessor m_TargetList = std::string(AI_TARGET_LIST_KEY);
     TargetAccessor m_Target = std::string(AI_TARGET_KEY);
     BlackboardAccessor<bool> m_IsDiscovered;
+    /// Only for a leader's target.
+    BlackboardAccessor<Handle<Character>> m_Leader = std::string(AI_LEADER_CHARACTER_KEY);
 
     ControllerAccessor m_AICtrl;
     ParameterBinding<TargetType> m_TargetType = "TargetType";
