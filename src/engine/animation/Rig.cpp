@@ -29,6 +29,15 @@ template <class T>
     return value;
 }
 
+/// Through the transform's own class when it is a bone, as nearly every node is: the call through the table of a
+/// derived class would read a line of the transform that posing does not otherwise touch.
+void PlaceAt(Transform& transform, const Vector3& position) {
+    if (transform.IsRect())
+        transform.SetLocalPosition(position);
+    else
+        transform.Transform::SetLocalPosition(position);
+}
+
 Handle<Transform> FindNode(const Handle<Transform>& root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
@@ -307,7 +316,7 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
         const NodeTrack& track = tracks[channel.track];
         switch (channel.part) {
         case Part::Position:
-            transform->SetLocalPosition(SampleAt(track.position, time, channel));
+            PlaceAt(*transform, SampleAt(track.position, time, channel));
             break;
         case Part::Rotation:
             transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
@@ -356,7 +365,7 @@ void Rig::Apply(float totalWeight) {
         const bool isScaled = m_Nodes[index].scale.Resolve(totalWeight, m_RestPoses[index].scale);
         if (isMoved) {
             if (Transform* transform = Target(index)) {
-                transform->SetLocalPosition(m_Nodes[index].position.value);
+                PlaceAt(*transform, m_Nodes[index].position.value);
             }
         }
         if (isTurned) {
