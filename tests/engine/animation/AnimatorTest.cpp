@@ -247,6 +247,44 @@ TEST_F(AnimatorTest, OneClipBindsEachRigToItsOwnModelsNodesAndARigGrowsByTheClip
     EXPECT_TRUE(IsNear(hand->LocalPosition(), {5, 0, 0})) << "the first model has no leg and no hand to move";
 }
 
+TEST_F(AnimatorTest, ChannelsKeyedAtTimesOfTheirOwnArePosedAsEachTrackAloneSamplesThem) {
+    // Seven tracks keyed at times of their own, the first and the last alike, and a held track among them; played
+    // alone and blended, forwards, backwards and by jumps.
+    const std::vector<std::vector<float>> runs = {
+        {0, 1, 2, 3}, {0, 0.5f, 3}, {0.2f, 0.4f, 0.6f, 2.9f}, {1}, {0, 1.5f, 2, 2.5f, 3}, {0, 3}, {0, 1, 2, 3}};
+    ClipData data{.length = 3};
+    std::vector<Handle<Transform>> nodes;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        std::vector<Vector3> values;
+        for (std::size_t key = 0; key < runs[run].size(); ++key)
+            values.push_back({static_cast<float>(run), static_cast<float>(key * key), runs[run][key]});
+        const std::string name = "Bone" + std::to_string(run);
+        nodes.push_back(SceneObject::Create(name, body->GetTransform())->GetTransform());
+        data.nodes.push_back({.path = name, .position = {runs[run], values}});
+    }
+    const auto clip = Make<AnimationClip>(data);
+    const auto mixer = animator->PlayClip(clip);
+    body->SetActive(false);
+    const float steps[] = {0.1f, 0.3f, 0.6f, 0.45f, 1.2f, -0.7f, -1.4f, 2.5f, 0.05f, -2};
+    for (const bool blended : {false, true}) {
+        if (blended)
+            mixer->Connect(1, Make<ClipInstance>(clip));
+        mixer->SetWeight(1, blended ? 1.0f : 0.0f);
+        mixer->Input(0)->SetTime(0);
+        if (blended)
+            mixer->Input(1)->SetTime(0);
+        float time = 0;
+        for (const float step : steps) {
+            time += step;
+            mixer->Evaluate(step);
+            const float at = clip->LocalTime(time);
+            for (std::size_t run = 0; run < runs.size(); ++run)
+                EXPECT_TRUE(IsNear(nodes[run]->LocalPosition(), data.nodes[run].position.Sample(at)))
+                    << "run " << run << " at " << at << (blended ? ", blended" : ", alone");
+        }
+    }
+}
+
 TEST_F(AnimatorTest, AClipWhoseTracksAreWrittenAgainBindsTheNextModelByItsNewTracks) {
     const auto clip = ArmClip({}, {1, 0, 0});
     animator->PlayClip(clip)->Evaluate();
