@@ -26,12 +26,12 @@ bool CharacterCommandEnqueueRule::Allow(const Ptr<CharacterCommand>& enqueueComm
 }
 
 void CharacterCommandQueue::Enqueue(const Ptr<CharacterCommand>& command) {
-    if (m_Count != 0 && !m_Rule.Allow(command, Commands()))
+    if (m_Queue.Count() != 0 && !m_Rule.Allow(command, Commands()))
         return;
-    PushBack(command);
+    m_Queue.PushBack(command);
 }
 
-void CharacterCommandQueue::PushBack(const Ptr<CharacterCommand>& command) {
+void CharacterCommandQueue::Queue::PushBack(const Ptr<CharacterCommand>& command) {
     if (!m_InList && m_Count == 0) {
         m_Lone = command;
         m_Count = 1;
@@ -49,14 +49,14 @@ void CharacterCommandQueue::PushBack(const Ptr<CharacterCommand>& command) {
     m_Count = static_cast<std::uint32_t>(m_List.size());
 }
 
-void CharacterCommandQueue::DropAll() {
+void CharacterCommandQueue::Queue::DropAll() {
     m_Lone = nullptr;
     m_List.clear();
     m_InList = false;
     m_Count = 0;
 }
 
-void CharacterCommandQueue::DropFirst(std::size_t count) {
+void CharacterCommandQueue::Queue::DropFirst(std::size_t count) {
     if (!m_InList) {
         if (count > 0)
             DropAll();
@@ -66,7 +66,7 @@ void CharacterCommandQueue::DropFirst(std::size_t count) {
     m_Count = static_cast<std::uint32_t>(m_List.size());
 }
 
-void CharacterCommandQueue::DropEmptyPlaces() {
+void CharacterCommandQueue::Queue::DropEmptyPlaces() {
     if (!m_InList) {
         if (!m_Lone)
             DropAll();
@@ -81,13 +81,13 @@ void CharacterCommandQueue::DropEmptyPlaces() {
 // nothing, which the rule lets pass and the pass skips. A command may clear a queue, this one or another, and enqueue
 // anew: the pass then looks again from the front, where only what has not run yet holds a command.
 void CharacterCommandQueue::Execute(Character& character) {
-    if (m_Count == 0)
+    if (m_Queue.Count() == 0)
         return;
     std::size_t next = 0;
     try {
         // The places are found again for each command: one that the last command queued may have moved them.
-        while (next < m_Count) {
-            const Ptr<CharacterCommand> command = std::move(Places()[next]);
+        while (next < m_Queue.Count()) {
+            const Ptr<CharacterCommand> command = std::move(m_Queue.Places()[next]);
             const std::uint64_t clears = queuesCleared;
             if (command) {
                 command->Execute(character);
@@ -99,10 +99,10 @@ void CharacterCommandQueue::Execute(Character& character) {
         // What ran is gone, as it would be after a pass that ended; the rest waits for the next one. The places taken
         // out are the ones to drop, not a count of them: the command that failed may have cleared the queue and
         // queued anew, so that what ran no longer stands at the front.
-        DropEmptyPlaces();
+        m_Queue.DropEmptyPlaces();
         throw;
     }
-    DropAll();
+    m_Queue.DropAll();
 }
 
 // Each command is taken out of its place before it is disposed, as the pass does, so that clearing keeps the queue's
@@ -110,14 +110,14 @@ void CharacterCommandQueue::Execute(Character& character) {
 // A command that a disposal queues stays queued; a disposal that clears again meets only what is not disposed yet.
 void CharacterCommandQueue::Clear() {
     ++queuesCleared;
-    const std::size_t count = m_Count;
-    for (std::size_t i = 0; i < count && i < m_Count; ++i)
-        if (const Ptr<CharacterCommand> command = std::move(Places()[i]))
+    const std::size_t count = m_Queue.Count();
+    for (std::size_t i = 0; i < count && i < m_Queue.Count(); ++i)
+        if (const Ptr<CharacterCommand> command = std::move(m_Queue.Places()[i]))
             command->Dispose();
-    if (m_Count <= count)
-        DropAll();
+    if (m_Queue.Count() <= count)
+        m_Queue.DropAll();
     else
-        DropFirst(count);
+        m_Queue.DropFirst(count);
 }
 
 } // namespace Velk

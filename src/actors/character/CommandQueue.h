@@ -27,26 +27,35 @@ public:
     void Execute(Character& character);
     /// Disposes every command without running it.
     void Clear();
-    std::size_t Count() const { return m_Count; }
+    std::size_t Count() const { return m_Queue.Count(); }
     /// Oldest first.
-    std::span<const Ptr<CharacterCommand>> Commands() const { return {Places(), m_Count}; }
+    std::span<const Ptr<CharacterCommand>> Commands() const { return {m_Queue.Places(), m_Queue.Count()}; }
 
 private:
-    const Ptr<CharacterCommand>* Places() const { return m_InList ? m_List.data() : &m_Lone; }
-    Ptr<CharacterCommand>* Places() { return m_InList ? m_List.data() : &m_Lone; }
-    void PushBack(const Ptr<CharacterCommand>& command);
-    /// Empties the queue, which takes its next command in place again.
-    void DropAll();
-    void DropFirst(std::size_t count);
-    void DropEmptyPlaces();
+    /// The commands in their order. Most characters are given one command a frame, by a controller's pass over them:
+    /// a lone one waits in place, beside the count, so that queueing and running it touch no other memory; a second
+    /// moves both to the list, which holds no memory until then and keeps what it took.
+    class Queue {
+    public:
+        std::size_t Count() const { return m_Count; }
+        /// Where the commands lie; the places move when a command is added.
+        const Ptr<CharacterCommand>* Places() const { return m_InList ? m_List.data() : &m_Lone; }
+        Ptr<CharacterCommand>* Places() { return m_InList ? m_List.data() : &m_Lone; }
+        void PushBack(const Ptr<CharacterCommand>& command);
+        /// Empties the queue, which takes its next command in place again.
+        void DropAll();
+        void DropFirst(std::size_t count);
+        void DropEmptyPlaces();
 
-    // Most characters are given one command a frame, by a controller's pass over them: it waits here, beside the
-    // count, so that queueing and running it touch no other memory.
-    Ptr<CharacterCommand> m_Lone;
-    std::uint32_t m_Count = 0;
-    /// Whether the commands are in the list rather than in `m_Lone`.
-    bool m_InList = false;
-    std::vector<Ptr<CharacterCommand>> m_List;
+    private:
+        Ptr<CharacterCommand> m_Lone;
+        std::uint32_t m_Count = 0;
+        /// Whether the commands are in the list rather than in `m_Lone`.
+        bool m_InList = false;
+        std::vector<Ptr<CharacterCommand>> m_List;
+    };
+
+    Queue m_Queue;
     CharacterCommandEnqueueRule m_Rule;
 };
 
