@@ -63,6 +63,18 @@ struct SampleCharacters : testing::Test {
         return loading->GetValue();
     }
 
+    /// A rider on its mount, active, in a scene whose graphics configuration holds the blink's faces and the waits
+    /// between blinks.
+    Handle<Character> ActiveRider() {
+        ShaderProperties::OnLoaded();
+        const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+        Engine::Instantiate(Engine::Resources::Load<SceneObject>("Graphics/GraphicsManager"));
+        EXPECT_TRUE(GraphicsManager::IsValid() && GraphicsManager::I()->GlobalConfig());
+        if (unit)
+            unit->GetSceneObject()->SetActive(true);
+        return unit;
+    }
+
     static PlayerBuildParam Unit(MountType mountType) {
         PlayerBuildParam param(SAMPLE_HUMAN, SAMPLE_MOUNT, SAMPLE_WEAPON, mountType, 0, CharacterBodyShape::Middle,
                                MonsterCategory::Normal, nullptr);
@@ -349,13 +361,8 @@ TEST_F(SampleCharacters, HidingACharacterSwitchesEveryRendererOfBothModelsAndTel
 }
 
 TEST_F(SampleCharacters, TheRiderBlinksFirstAfterTwoToThreeSecondsThroughTheConfiguredFacesAndAgainLater) {
-    ShaderProperties::OnLoaded();
-    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    const Handle<Character> unit = ActiveRider();
     ASSERT_TRUE(unit);
-    // Its configuration holds the blink's faces and the waits between blinks.
-    Engine::Instantiate(Engine::Resources::Load<SceneObject>("Graphics/GraphicsManager"));
-    ASSERT_TRUE(GraphicsManager::IsValid() && GraphicsManager::I()->GlobalConfig());
-    unit->GetSceneObject()->SetActive(true);
     const Ptr<Material>& face = unit->GetCharacterRenderer()->SubSetting()->FaceMaterial();
     ASSERT_TRUE(face);
     // Each change of the face cell shown, with when it came.
@@ -390,12 +397,8 @@ TEST_F(SampleCharacters, TheRiderBlinksFirstAfterTwoToThreeSecondsThroughTheConf
 }
 
 TEST_F(SampleCharacters, ARiderGivenAnotherFaceStopsBlinkingUntilItIsToldToBlinkAgain) {
-    ShaderProperties::OnLoaded();
-    const Handle<Character> unit = Build(CharacterBuilder::Player(Unit(MountType::Strike)));
+    const Handle<Character> unit = ActiveRider();
     ASSERT_TRUE(unit);
-    Engine::Instantiate(Engine::Resources::Load<SceneObject>("Graphics/GraphicsManager"));
-    ASSERT_TRUE(GraphicsManager::IsValid() && GraphicsManager::I()->GlobalConfig());
-    unit->GetSceneObject()->SetActive(true);
     const Ptr<CharacterRenderer> renderer = unit->GetCharacterRenderer();
     const Ptr<Material>& face = renderer->SubSetting()->FaceMaterial();
     ASSERT_TRUE(face);
