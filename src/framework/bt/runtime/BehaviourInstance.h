@@ -159,6 +159,14 @@ private:
             __builtin_prefetch(child + 3 * LINE);
         }
     }
+    /// The lines of the node at `node` that its start and end read first, its own and the first past the base's, for
+    /// an evaluator that asks for a tick's nodes ahead of it: from an address, which may be that of a node gone
+    /// meanwhile, since a prefetch reads nothing.
+    static void PrefetchLinesAt(const void* node) {
+        const char* const lines = static_cast<const char*>(node);
+        __builtin_prefetch(lines);
+        __builtin_prefetch(lines + 2 * LINE);
+    }
     static constexpr std::size_t LINE = 64;
 
     // What a start, an end and an update read, in the object's first line with its class and the tick blackboard

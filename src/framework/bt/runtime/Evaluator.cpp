@@ -71,12 +71,15 @@ Evaluator::~Evaluator() {
         m_Running.LinkJoining();
         next = m_Running.Next(node);
         if (!(node.m_PlainHooks & BehaviourInstanceBase::IDLE_UPDATE)) {
+            NoteWarm(node);
             node.CallOnUpdate();
         }
     }
 }
 
 State Evaluator::TickHeld() {
+    // The line of the nodes to ask for arrives beside the one of the fields below.
+    __builtin_prefetch(&m_WarmCount);
     ++m_TickCount;
     if (m_LastState == State::Abort) {
         return State::Abort;
@@ -85,6 +88,9 @@ State Evaluator::TickHeld() {
         m_Dropped.clear();
     }
     SetCurrent();
+    // The root, which a tree that starts over at each tick starts first, and the nodes that the last tick reached.
+    __builtin_prefetch(m_Root);
+    PrefetchWarm();
     StartScheduled();
     UpdateRunning();
     m_Running.LinkJoining();

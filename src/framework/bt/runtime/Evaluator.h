@@ -152,6 +152,30 @@ private:
     Ptr<BehaviourInstanceBase> m_Behaviour;
     Ptr<Context> m_Context;
     Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
+
+    /// The nodes that the last tick started or updated, the first of them up to the count it holds, which the next
+    /// tick asks the memory for all at once as it begins: their misses then overlap, where the tick would meet them
+    /// one after another along its way from node to node. A tree mostly takes the same way at every tick, so that
+    /// what the last one reached is what this one reads. An address gone meanwhile (Jump, ResetHard, a sub-tree
+    /// replaced) is harmless, since a prefetch reads nothing; no node is ever read through this list. On a line of its
+    /// own, which the tick asks for beside the one above.
+    static constexpr std::size_t WARM_NODES = 7;
+    alignas(64) std::uint8_t m_WarmCount = 0;
+    std::array<const void*, WARM_NODES> m_Warm{};
+
+    /// Keeps a node that this tick reaches for the next tick's prefetch.
+    [[gnu::always_inline]] void NoteWarm(const BehaviourInstanceBase& node) {
+        if (m_WarmCount < WARM_NODES) {
+            m_Warm[m_WarmCount++] = &node;
+        }
+    }
+    /// Asks for the lines of the nodes that the last tick reached, and starts the list anew.
+    [[gnu::always_inline]] void PrefetchWarm() {
+        for (std::size_t i = 0, count = m_WarmCount; i < count; ++i) {
+            BehaviourInstanceBase::PrefetchLinesAt(m_Warm[i]);
+        }
+        m_WarmCount = 0;
+    }
 };
 
 // Every node that waits for its children passes through this, within its start.
@@ -169,6 +193,7 @@ inline void BehaviourInstanceBase::Wait() {
 inline void Evaluator::Run(BehaviourInstanceBase& instance) {
     instance.m_DispatchingState = DispatchingState::None;
     m_Running.Join(instance);
+    NoteWarm(instance);
     instance.PrefetchFirstChild();
     if constexpr (IS_TRACING) {
         instance.ReportInitialize();
