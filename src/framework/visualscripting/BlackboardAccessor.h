@@ -138,6 +138,8 @@ public:
 
     /// Asks the memory for the entry that the last read found, for a read that follows after other work.
     void PrefetchEntry() const { m_Head.PrefetchEntry(); }
+    /// Where that entry lies, for a prefetch: none before the first read.
+    const void* EntryAddress() const { return m_Head.Nearest(); }
 
     /// Where the key lay at the last read, for a copy that its owner keeps elsewhere (see BlackboardAccessorHead).
     const BlackboardSlotHead& Head() const { return m_Head; }
@@ -254,6 +256,9 @@ public:
     /// For a handle that names another key, or none: the copy finds it anew at its next read.
     void Reset() { m_Head = {}; }
 
+    /// Where the key's entry lay at the last read, for a prefetch: none before the first.
+    const void* EntryAddress() const { return m_Head.Nearest(); }
+
 private:
     [[gnu::noinline]] auto* PeekKeptFound(BlackboardAccessor<T>& accessor, const ParameterUser& user,
                                           const Blackboard* tick) {
@@ -304,6 +309,8 @@ public:
 
     /// Asks the memory for the entry that the copy of `key` holds, for a read that follows after other work.
     void PrefetchEntry(std::size_t key) const { __builtin_prefetch(m_Nearest[key]); }
+    /// Where the entry of `key` lay at its last read, for a prefetch: none before the first.
+    const void* EntryAddress(std::size_t key) const { return m_Nearest[key]; }
 
     /// For handles that name other keys: each copy is taken anew at its next read.
     void Reset() {

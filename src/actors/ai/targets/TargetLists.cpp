@@ -12,6 +12,7 @@
 #include "app/utility/diagnostics/VelkLog.h"
 #include "combat/enchant/GrantEnchant.h"
 #include "combat/status/CharacterStatus.h"
+#include "framework/bt/runtime/Evaluator.h"
 
 namespace Velk::AI {
 
@@ -167,6 +168,11 @@ void InitTypeTargetList::OnPrepare(const InitTypeTargetListParam& param) {
     if (!hate) {
         return;
     }
+    // The owner's handle of its hate module, the module's rows and the first of them, which this reads at the ends of
+    // chains of loads, arrive with the next search's nodes.
+    const auto& rows = hate->TargetableCharacters();
+    Nivora::BT::Evaluator::WarmNextTick(&owner->Hate(), &rows, rows.data(),
+                                        rows.empty() ? nullptr : rows.front().get());
     for (const std::unique_ptr<HateModule::Param>& row : hate->TargetableCharacters()) {
         const Handle<Character>& opponent = row->Chara;
         if (!opponent || !opponent->IsActiveAndEnabled()) {
@@ -241,6 +247,10 @@ void InitTypeTargetList::OnInitialize() {
             }
         }
         list->DropSpare();
+        // The list's entry, its line and its storage, and the owner's entry, which every node of the search reads,
+        // arrive with the next search's nodes.
+        Nivora::BT::Evaluator::WarmNextTick(m_AITargetList.EntryAddress(), &list->Items, list->Items.data(),
+                                            m_Owner.EntryAddress());
     }
     Wait();
     RunDecoratorChild(true);
@@ -339,6 +349,7 @@ void TargetListDistanceCond::OnInitialize() {
         const float range = Range(tick);
         const float sqrRange = range * range;
         const MathematicalSymbol symbol = Symbol();
+        Nivora::BT::Evaluator::WarmNextTick(m_RangeHead.EntryAddress());
         // What the centre needs is read once for the whole list, which is filtered in one pass.
         switch (center) {
         case TargetListDistanceCondParam::CenterType::InitialPosition: {

@@ -5,6 +5,7 @@
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
 #include "actors/targeting/Targeting.h"
+#include "framework/bt/runtime/Evaluator.h"
 
 namespace Velk::AI {
 
@@ -84,6 +85,9 @@ bool SetTargetTask::DoTask() {
         }
     }
     m_Heads.Set(TARGET, m_Target, *this, TickBlackboard(), now);
+    // The two entries written above and the owner's targeting arrive with the next run's nodes.
+    Nivora::BT::Evaluator::WarmNextTick(m_Heads.EntryAddress(IS_DISCOVERED), m_Heads.EntryAddress(TARGET),
+                                        owner ? owner->GetTargeting().Get() : nullptr);
     if (next && now.Get() != old) {
         if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
             ctrl->ViewInfo->Update(true);

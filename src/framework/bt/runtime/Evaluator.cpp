@@ -78,8 +78,10 @@ Evaluator::~Evaluator() {
 }
 
 State Evaluator::TickHeld() {
-    // The line of the nodes to ask for arrives beside the one of the fields below.
+    // The lines of what to ask for arrive beside the one of the fields below.
     __builtin_prefetch(&m_WarmCount);
+    __builtin_prefetch(&m_WarmLines.front());
+    __builtin_prefetch(&m_WarmLines.back());
     ++m_TickCount;
     if (m_LastState == State::Abort) {
         return State::Abort;

@@ -77,6 +77,17 @@ public:
     }
     /// Whether an evaluator has made itself current and is still there.
     static bool IsWorking() { return s_Working != nullptr; }
+    /// For a node that reads these lines at the ends of chains of loads on every run, as the objects that it finds
+    /// through the blackboard: the working evaluator's next ticks ask the memory for them as they begin, beside its
+    /// nodes, while there is room. Nulls are left out. One call for all the lines of a run, which reads the working
+    /// evaluator once. The lines are taken anew in one tick of WARM_LINES_EVERY and kept for the ticks between, in
+    /// which this only reads the flag that says so.
+    template <class... Lines>
+    static void WarmNextTick(const Lines*... lines) {
+        if (Evaluator* const working = s_Working; working && working->m_NotesWarmLines) {
+            working->NoteWarmLines({static_cast<const void*>(lines)...});
+        }
+    }
     /// Its context becomes current too.
     void SetCurrent();
     static void UnsetCurrent() {
@@ -153,15 +164,21 @@ private:
     Ptr<Context> m_Context;
     Instances m_Dropped; // until the next tick, since they may have been dropped from inside their own call
 
-    /// The nodes that the last tick started or updated, the first of them up to the count it holds, which the next
-    /// tick asks the memory for all at once as it begins: their misses then overlap, where the tick would meet them
-    /// one after another along its way from node to node. A tree mostly takes the same way at every tick, so that
-    /// what the last one reached is what this one reads. An address gone meanwhile (Jump, ResetHard, a sub-tree
-    /// replaced) is harmless, since a prefetch reads nothing; no node is ever read through this list. On a line of its
-    /// own, which the tick asks for beside the one above.
+    /// The nodes that the last tick started or updated, the first of them up to the count it holds, and the lines
+    /// that the nodes noted (WarmNextTick), which the next tick asks the memory for all at once as it begins: their
+    /// misses then overlap, where the tick would meet them one after another along its way from node to node and from
+    /// a node to what it reads. A tree mostly takes the same way at every tick, so that what the last one reached is
+    /// what this one reads. An address gone meanwhile (Jump, ResetHard, a sub-tree replaced) is harmless, since a
+    /// prefetch reads nothing; nothing is ever read through these lists. On lines of their own, which the tick asks
+    /// for beside the one above.
     static constexpr std::size_t WARM_NODES = 7;
+    static constexpr std::size_t WARM_LINES = 16;
+    static constexpr int WARM_LINES_EVERY = 8;
     alignas(64) std::uint8_t m_WarmCount = 0;
+    std::uint8_t m_WarmLineCount = 0;
+    bool m_NotesWarmLines = false;
     std::array<const void*, WARM_NODES> m_Warm{};
+    std::array<const void*, WARM_LINES> m_WarmLines{};
 
     /// Keeps a node that this tick reaches for the next tick's prefetch.
     [[gnu::always_inline]] void NoteWarm(const BehaviourInstanceBase& node) {
@@ -169,12 +186,29 @@ private:
             m_Warm[m_WarmCount++] = &node;
         }
     }
-    /// Asks for the lines of the nodes that the last tick reached, and starts the list anew.
+    [[gnu::always_inline]] void NoteWarmLines(std::initializer_list<const void*> lines) {
+        std::size_t count = m_WarmLineCount;
+        for (const void* line : lines) {
+            if (line && count < WARM_LINES) {
+                m_WarmLines[count++] = line;
+            }
+        }
+        m_WarmLineCount = static_cast<std::uint8_t>(count);
+    }
+    /// Asks for the lines of the nodes that the last tick reached and for those noted, and starts the list of nodes
+    /// anew, and that of the lines in one tick of WARM_LINES_EVERY.
     [[gnu::always_inline]] void PrefetchWarm() {
         for (std::size_t i = 0, count = m_WarmCount; i < count; ++i) {
             BehaviourInstanceBase::PrefetchLinesAt(m_Warm[i]);
         }
+        for (std::size_t i = 0, count = m_WarmLineCount; i < count; ++i) {
+            __builtin_prefetch(m_WarmLines[i]);
+        }
         m_WarmCount = 0;
+        m_NotesWarmLines = m_TickCount % WARM_LINES_EVERY == 0;
+        if (m_NotesWarmLines) {
+            m_WarmLineCount = 0;
+        }
     }
 };
 
