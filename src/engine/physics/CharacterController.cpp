@@ -34,7 +34,7 @@ bool Blocks(const CollisionProxy& obstacle, const Walker& walker) {
            !obstacle.collider.GetSceneObject()->IsChildOf(*walker.controller.GetSceneObject());
 }
 
-/// Valid until the next call.
+/// Valid until the next call of either.
 std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
     static std::vector<Convex> obstacles;
     obstacles.clear();
@@ -47,6 +47,42 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
         },
         MeetingLayers(walker.controller, walker.layer), Triggers::Skip);
     return obstacles;
+}
+
+/// What may block a move: the pieces that the capsule's start may overlap, out of which its recovery pushes it, and
+/// those within its reach.
+struct Obstacles {
+    std::span<const Convex> atStart;
+    std::span<const Convex> inReach;
+};
+
+/// Both sets as a visit of each region finds them, in the same order. A reach that holds the start is visited alone:
+/// a leaf that meets the start meets the reach too, and the tree is walked in the same order. Valid until the next
+/// call of either.
+Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& walker) {
+    static std::vector<Convex> atStart;
+    atStart.clear();
+    if (!reach.Contains(start)) {
+        const std::span<const Convex> found = ObstaclesIn(start, walker);
+        atStart.assign(found.begin(), found.end());
+        return {atStart, ObstaclesIn(reach, walker)};
+    }
+
+    static std::vector<Convex> inReach;
+    inReach.clear();
+    const btDbvtVolume startLeaves = btDbvtVolume::FromMM(start.min, start.max);
+    CollisionWorld::Get().VisitRegion(
+        reach,
+        [&](const CollisionProxy& proxy) {
+            if (Blocks(proxy, walker)) {
+                if (Intersect(proxy.leaf->volume, startLeaves)) {
+                    proxy.volume.Gather(start, atStart);
+                }
+                proxy.volume.Gather(reach, inReach);
+            }
+        },
+        MeetingLayers(walker.controller, walker.layer), Triggers::Skip);
+    return {atStart, inReach};
 }
 
 } // namespace
@@ -69,12 +105,17 @@ void CharacterController::Move(Vector3 motion) {
     Capsule capsule = std::get<Capsule>(*VolumeAt(toWorld).AsConvex());
     capsule.radius += m_SkinWidth * scales.x;
 
-    CapsuleMover recovery(capsule, limits, ObstaclesIn(BoundsOf(capsule), walker));
+    const Obstacles around =
+        ObstaclesAround(BoundsOf(capsule), CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker);
+    CapsuleMover recovery(capsule, limits, around.atStart);
     recovery.Recover();
     capsule = capsule.Moved(recovery.Offset());
 
-    const Aabb reach = CapsuleMover::Reach(capsule, limits, ToLibrary(motion));
-    CapsuleMover mover(capsule, limits, ObstaclesIn(reach, walker));
+    // A capsule pushed out of something reaches elsewhere.
+    const std::span<const Convex> ahead =
+        recovery.Offset().isZero() ? around.inReach
+                                   : ObstaclesIn(CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker);
+    CapsuleMover mover(capsule, limits, ahead);
     mover.Move(ToLibrary(motion));
 
     // Closing the last hair of a gap is no movement.

@@ -147,6 +147,17 @@ TEST_P(CharacterControllerTest, AWallThatStopsBeingATriggerStopsTheWalkerAfterTh
     EXPECT_NEAR(Position().z, 3.5f - GIRTH + 2, 0.01f);
 }
 
+TEST_P(CharacterControllerTest, AWalkerPushedOutOfAWallMeetsWhatLiesAheadOfWhereItWasPushed) {
+    walker->GetTransform()->SetPosition({0, SKIN, 0});
+    // The walker starts 0.45 deep in the first wall. The second lies beyond what its move could reach from its start
+    // (the collision world's leaves are up to a quarter of a unit too large), but not from where it is pushed.
+    Block({-1.13f, 1, 0}, {2, 2, 4});
+    Block({2.53f, 1, 0}, {2, 2, 4});
+    Walk({0.6f, 0, 0}, 1);
+    EXPECT_NEAR(Position().x, 1.53f - GIRTH, 0.005f);
+    EXPECT_NEAR(Position().y, SKIN, 0.005f);
+}
+
 /// A square of 40 by 40 cells with random heights up to `roughness`, far enough out for rounding to matter.
 Vector3 BuildRoughGround(float roughness, std::mt19937& random) {
     constexpr std::uint32_t cells = 40;

@@ -21,6 +21,15 @@ bool Aabb::Touches(const Aabb& other) const {
     return TestAabbAgainstAabb2(min, max, other.min, other.max);
 }
 
+bool Aabb::Contains(const Aabb& other) const {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(min[axis] <= other.min[axis] && other.max[axis] <= max[axis])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Aabb Aabb::Grown(float margin) const {
     const btVector3 growth(margin, margin, margin);
     return {min - growth, max + growth};

@@ -12,6 +12,8 @@ struct Aabb {
     btVector3 max{0, 0, 0};
 
     bool Touches(const Aabb& other) const;
+    /// False as well when either holds a number that is not finite.
+    bool Contains(const Aabb& other) const;
     Aabb Grown(float margin) const;
     /// The box that covers this one all along a movement.
     Aabb Swept(const btVector3& movement) const;
