@@ -36,6 +36,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/containers/LentVector.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/ComponentSteps.h"
@@ -155,6 +156,7 @@ void Character::InitFields() {
 
 void Character::Initialize() {
     const Handle<Character> self(this);
+    m_FrameLinesStale = true;
     m_SequenceEndCallback = Make<SequenceEndCallbackRegistry>(m_SequencePlayer);
     // The player, physics and speed are the character's own and go with it: their callbacks name it as their owner,
     // which is gone once it is destroyed, and need no subscription to undo.
@@ -278,6 +280,7 @@ void Character::AttachModule(const Object& owner, CharacterModule& module, const
     RegisterRoles(attached, roles);
     m_ModuleList.push_back(std::move(attached));
     m_ModuleLookups.clear();
+    m_FrameLinesStale = true;
     module.NotifyAttach(*this);
 }
 
@@ -288,6 +291,7 @@ void Character::DetachModule(const Ptr<CharacterModule>& module) {
     UnregisterRoles(module);
     std::erase(m_ModuleList, module);
     m_ModuleLookups.clear();
+    m_FrameLinesStale = true;
     module->NotifyDetach();
 }
 
@@ -362,6 +366,8 @@ void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackup
 // Frame.
 
 void Character::UpdateStep() {
+    if (m_FrameLinesStale)
+        GatherFrameLines();
     m_CommandQueue.Execute(*this);
     m_TickModule.Update();
     m_CharacterTransform->Update();
@@ -370,6 +376,56 @@ void Character::UpdateStep() {
         m_EnchantStatus->Update();
     if (m_RendererBlinks)
         m_CharacterRenderer->Update();
+}
+
+void Character::PrefetchStep(Engine::ComponentStep step, int depth) const {
+    if (step != Engine::ComponentStep::Update)
+        return;
+    if (depth == 0) {
+        // The lines that the frame step reads, from the start to the switches after the timer, and the addresses.
+        Engine::PrefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_HasEnchantWork + 1) -
+                                                             reinterpret_cast<const char*>(this)));
+        Engine::PrefetchBytes(&m_FrameLines, 2 * sizeof(Engine::PrefetchBatch));
+    } else {
+        Engine::Prefetch(m_FrameLines);
+        Engine::Prefetch(m_StepLines);
+        m_CommandQueue.Prefetch();
+    }
+}
+
+void Character::GatherFrameLines() {
+    m_FrameLinesStale = false;
+    std::span<const void*> free(m_FrameLines);
+    std::span<const void*> step(m_StepLines);
+    const auto add = [&free](const void* address) {
+        if (address && !free.empty()) {
+            free.front() = address;
+            free = free.subspan(1);
+        }
+    };
+    const auto addTwo = [&add](const void* address) {
+        add(address);
+        if (address)
+            add(static_cast<const char*>(address) + Engine::CACHE_LINE);
+    };
+    // What the root motion reads, which the animator asks for too; then what the frame step reads besides, its tick
+    // modules first.
+    addTwo(m_RootTransform.Address());
+    add(m_CharacterController.Identity());
+    add(m_RootMotion.Get());
+    add(m_Look.Get());
+    add(m_SequencePlayer.Get());
+    if (const CharacterPhysics* physics = m_Physics.Get())
+        free = free.subspan(physics->MoveAddresses(free.first(std::min<std::size_t>(free.size(), 4))));
+    add(m_CharacterTransform.Get());
+    std::ranges::fill(free, this);
+    free = step;
+    add(m_TickModule.Entries());
+    free = free.subspan(m_TickModule.RunnableAddresses(free));
+    add(m_Speed.Get());
+    if (m_SequencePlayer)
+        add(reinterpret_cast<const char*>(m_SequencePlayer.Get()) + Engine::CACHE_LINE);
+    std::ranges::fill(free, this);
 }
 
 void Character::AfterFrameStep() {

@@ -224,7 +224,10 @@ public:
     /// Removes the module from the same lists, then sends it the detach notice.
     void DetachModule(const Ptr<CharacterModule>& module);
     /// For a tick module whose tick would do nothing until it says otherwise: see `TickModuleBase::SetDormant`.
-    void SetTickDormant(const CharacterModule& module, bool dormant) { m_TickModule.SetDormant(module, dormant); }
+    void SetTickDormant(const CharacterModule& module, bool dormant) {
+        m_TickModule.SetDormant(module, dormant);
+        m_FrameLinesStale = true;
+    }
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>
     Ptr<T> GetModule() const {
@@ -362,6 +365,7 @@ public:
 
     /// The root motion of the main animator for this frame.
     void OnRootMotion() override;
+    const Engine::PrefetchBatch* RootMotionLines() const override { return &m_FrameLines; }
 
     // Own events.
     Action<> onChangeCurrentSequence;
@@ -389,6 +393,7 @@ protected:
     void WhenDestroyed() override;
     void UpdateStep() override;
     void AfterFrameStep() override;
+    void PrefetchStep(Engine::ComponentStep step, int depth) const override;
 
 private:
     VELK_REFLECT(Character);
@@ -457,6 +462,17 @@ private:
     /// The sequence player's play notices so far, and the key of an immediate play told before its notice came.
     std::uint32_t m_PlayNotices = 0;
     MotionKey m_KeyToldAhead = MotionKey::None;
+    /// Gathers the addresses of the lines that the frame reads in the parts the character holds, as they stand: the
+    /// root motion's, which the animator asks for, and the frame step's.
+    void GatherFrameLines();
+    /// Those addresses, for the frame's passes to ask for them together a few characters ahead, so that their misses
+    /// overlap rather than come one after another, each part reached through another. Gathered again at the next
+    /// frame step once a module came or went; only prefetched, never read through, so that an address left from a
+    /// part gone meanwhile is harmless. What is unused repeats the character's own address.
+    Engine::PrefetchBatch m_FrameLines{};
+    /// The same for what the frame step alone reads: its tick modules first.
+    Engine::PrefetchBatch m_StepLines{};
+    bool m_FrameLinesStale = true;
 };
 
 } // namespace Velk

@@ -158,6 +158,14 @@ void TickModuleBase::SetWatched(const Listed& listed) {
         m_WatchedActive &= static_cast<std::uint8_t>(~listed.watchedBits);
 }
 
+std::size_t TickModuleBase::RunnableAddresses(std::span<const void*> out) const {
+    std::size_t written = 0;
+    for (std::size_t index = 0; index < m_Ticks.size() && written < out.size(); ++index)
+        if (IsRunnable(index))
+            out[written++] = m_Ticks[index];
+    return written;
+}
+
 void TickModuleBase::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
     const auto count = static_cast<std::ptrdiff_t>(m_Ticks.size());

@@ -134,6 +134,10 @@ public:
     void SetDormant(const CharacterModule& module, bool dormant);
     /// Updates every module whose switch is on and that is not dormant.
     void Update();
+    /// Writes where the modules that the next update runs start, as many as fit; gives how many it wrote.
+    std::size_t RunnableAddresses(std::span<const void*> out) const;
+    /// Where the entries lie, for a prefetch.
+    const void* Entries() const { return m_Ticks.data(); }
     std::size_t Count() const { return m_Ticks.size(); }
     /// Mirrors a listed module's switch in the given bits of `WatchedActive()`, for as long as it stays listed, so
     /// that a character's state can be read without reading the module. A module that is not listed is ignored.

@@ -1,6 +1,7 @@
 #include "actors/character/CommandQueue.h"
 
 #include "combat/damage/DamageCommand.h"
+#include "engine/core/Prefetch.h"
 
 namespace Velk {
 
@@ -74,6 +75,14 @@ void CharacterCommandQueue::Queue::DropEmptyPlaces() {
     }
     std::erase_if(m_List, [](const Ptr<CharacterCommand>& command) { return !command; });
     m_Count = static_cast<std::uint32_t>(m_List.size());
+}
+
+void CharacterCommandQueue::Prefetch() const {
+    // A lone command lies in the queue itself; the places of more are in a list, of which the first few suffice.
+    constexpr std::size_t MOST = 4;
+    const Ptr<CharacterCommand>* const places = m_Queue.Places();
+    for (std::size_t each = 0; each < std::min(m_Queue.Count(), MOST); ++each)
+        Engine::PrefetchLine(places[each].Get());
 }
 
 // The pass takes each command out of its place and empties the queue at the end, rather than erasing from the front,

@@ -30,6 +30,8 @@ public:
     std::size_t Count() const { return m_Queue.Count(); }
     /// Oldest first.
     std::span<const Ptr<CharacterCommand>> Commands() const { return {m_Queue.Places(), m_Queue.Count()}; }
+    /// Asks the memory for the first line of the commands queued, ahead of the pass: a hint alone.
+    void Prefetch() const;
 
 private:
     /// The commands in their order. Most characters are given one command a frame, by a controller's pass over them:

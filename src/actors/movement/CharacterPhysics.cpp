@@ -7,6 +7,7 @@
 #include "actors/movement/Pushback.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
@@ -173,6 +174,21 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();
+}
+
+std::size_t CharacterPhysics::MoveAddresses(std::span<const void*> out) const {
+    // The controller's and its transform's first lines, then its own to the first hit, which a grounded frame's cast
+    // writes.
+    const char* const begin = reinterpret_cast<const char*>(this);
+    const char* const end = reinterpret_cast<const char*>(&m_HitBuffer[1]);
+    const void* const more[] = {m_CharacterController.Address(), m_ControllerTransform.Address()};
+    std::size_t written = 0;
+    for (const void* address : more)
+        if (address && written < out.size())
+            out[written++] = address;
+    for (const char* line = begin; line < end && written < out.size(); line += Engine::CACHE_LINE)
+        out[written++] = line;
+    return written;
 }
 
 void CharacterPhysics::ResolvePushbackPose() {

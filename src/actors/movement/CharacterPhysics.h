@@ -93,6 +93,10 @@ private:
     /// move, so that the next physics sync reads a ready pose rather than walking up the model's nodes once they have
     /// left the cache. What the collision world holds changes only at that sync, as before.
     void ResolvePushbackPose();
+    friend class Character;
+    /// Writes where the lines that `CalcMove` reads lie, its own and those of the controller and its transform, as
+    /// many as fit; gives how many it wrote.
+    std::size_t MoveAddresses(std::span<const void*> out) const;
 
     // What a frame's move reads, from the flags above on, before the hits and the events.
     bool m_IsModelTurned = false;

@@ -86,6 +86,31 @@ void Animator::AnimationStep() {
         Rest();
 }
 
+void Animator::PrefetchStep(ComponentStep step, int depth) const {
+    if (step != ComponentStep::Animation)
+        return;
+    const std::size_t listeners = std::min(m_ListenerCount, m_FirstListeners.size());
+    if (depth == 0) {
+        // Its own lines to the rig's first, the mixers' list, the transform, and where the listeners keep the
+        // addresses of their lines.
+        PrefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_Rig) -
+                                                     reinterpret_cast<const char*>(this)) +
+                                CACHE_LINE);
+        PrefetchLine(m_Mixers.data());
+        PrefetchLine(m_Placement);
+        for (std::size_t each = 0; each < listeners; ++each)
+            PrefetchObject(m_FirstListeners[each].lines);
+        return;
+    }
+    for (const Ptr<AnimationMixer>& mixer : m_Mixers)
+        PrefetchLine(mixer.Get());
+    // Listeners found before components came or went are listed components still, so alive, and so are their lines.
+    if (m_ListenersLookedFor == ComponentChanges())
+        for (std::size_t each = 0; each < listeners; ++each)
+            if (const PrefetchBatch* lines = m_FirstListeners[each].lines)
+                Prefetch(*lines);
+}
+
 bool Animator::HasNothingToDo() {
     return !m_States && m_Delta.IsNone() && m_PendingMotion.IsNone() && !IsDestroyed() &&
            std::ranges::none_of(m_Mixers, [](const Ptr<AnimationMixer>& mixer) { return mixer->IsPlaying(); }) &&
@@ -145,7 +170,7 @@ bool Animator::HasRootMotionListener() {
         for (std::size_t index = 0; index < object.Components().size(); ++index) {
             Component* const component = object.Components()[index].Get();
             if (auto* listener = CachedCast<IRootMotionListener>(component)) {
-                const RootMotionListener found{index, listener, component};
+                const RootMotionListener found{index, listener, component, listener->RootMotionLines()};
                 if (m_ListenerCount < m_FirstListeners.size())
                     m_FirstListeners[m_ListenerCount] = found;
                 else
@@ -167,7 +192,7 @@ void Animator::NotifyRootMotionListeners() {
     // looked for among the components as they now are. Until then each listener stands where it was found.
     const std::uint64_t seen = ComponentChanges();
     for (std::size_t each = 0; each < m_ListenerCount; ++each) {
-        const auto [index, listener, component] = ListenerAt(each);
+        const auto [index, listener, component, lines] = ListenerAt(each);
         const Ptr<Component> keepAlive(component);
         RunLogged(component, [&] { notify(*listener, *component); });
         if (ComponentChanges() != seen || !GetSceneObject()) {

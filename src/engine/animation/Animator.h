@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationMixer.h"
 #include "engine/animation/AnimatorStates.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/ComponentSteps.h"
@@ -21,6 +22,10 @@ inline constexpr int ANIMATOR_STEP_ORDER = -100;
 class IRootMotionListener {
 public:
     virtual void WhenRootMoved() = 0;
+    /// The addresses of the lines that `WhenRootMoved` will read, for the animator to prefetch them ahead of its step:
+    /// they stay where they are while the listener lives, and are never read through, so that an address left from
+    /// something gone is harmless. None by default.
+    virtual const PrefetchBatch* RootMotionLines() const { return nullptr; }
 
 protected:
     ~IRootMotionListener() = default;
@@ -87,6 +92,7 @@ private:
     friend class Detail::RestingAnimators;
 
     void AnimationStep() override;
+    void PrefetchStep(ComponentStep step, int depth) const override;
     /// Null without a state machine.
     Ptr<StatePlayer> StartedStates();
     void HandOverRootMotion();
@@ -104,6 +110,7 @@ private:
         std::size_t index;
         IRootMotionListener* listener;
         Component* component;
+        const PrefetchBatch* lines;
     };
     const RootMotionListener& ListenerAt(std::size_t each) const {
         return each < m_FirstListeners.size() ? m_FirstListeners[each]

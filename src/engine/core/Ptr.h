@@ -135,6 +135,8 @@ public:
     Object* GetObject() const { return m_Lifeline ? const_cast<Object*>(m_Lifeline->Target) : nullptr; }
     /// The same for all references to one object, even after it is gone.
     const void* Identity() const { return m_Lifeline; }
+    /// Where the object was, gone or not, without reading its lifeline: only to prefetch, never to read.
+    const void* Address() const { return m_Pointer; }
 
 protected:
     void* Checked() const {

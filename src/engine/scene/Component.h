@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ComponentSteps.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -66,6 +67,14 @@ private:
     virtual void AnimationStep();
     virtual void AfterFrameStep();
     virtual void EndOfFrameStep();
+    /// Asks the memory, ahead of a step, for what the step will read of the component and of what it holds: a hint
+    /// alone, which changes nothing and may be called any number of times. The step lists call it on the components a
+    /// few places ahead of the one they run, with `depth` counting up from 0 as the component comes nearer, the last
+    /// just before its turn: depth 0 asks for the component's own lines, each next one for what the lines asked for
+    /// before point at, so that each depth reads only lines that the one before asked for. It may read only what is
+    /// alive, what the component owns or a listed component; an address that may be stale is only prefetched. Most
+    /// components need none.
+    virtual void PrefetchStep(ComponentStep /*step*/, int /*depth*/) const {}
 
     const SceneObject& SearchOrigin() const final { return *m_SceneObject; }
     /// Sends whichever of created, enabled and disabled are due.

@@ -13,6 +13,11 @@ void RootMotionHandler::WhenRootMoved() {
         m_Handler->OnRootMotion();
 }
 
+const Engine::PrefetchBatch* RootMotionHandler::RootMotionLines() const {
+    const IRootMotionHandler* handler = m_Handler.Get();
+    return handler ? handler->RootMotionLines() : nullptr;
+}
+
 void AdditiveRootMotion::WhenRootMoved() {
     Transform& transform = *GetTransform();
     transform.SetLocalPosition(transform.LocalPosition() + m_Animator->DeltaPosition());

@@ -9,6 +9,8 @@ public:
     virtual ~IRootMotionHandler() = default;
     /// The animator's deltas are those of this frame.
     virtual void OnRootMotion() = 0;
+    /// As `Engine::IRootMotionListener::RootMotionLines`.
+    virtual const Engine::PrefetchBatch* RootMotionLines() const { return nullptr; }
 };
 
 /// Replaces a character's root motion.
@@ -23,6 +25,7 @@ class RootMotionHandler : public Component, public IRootMotionListener {
 public:
     void SetHandler(Weak<IRootMotionHandler> handler) { m_Handler = std::move(handler); }
     void WhenRootMoved() override;
+    const Engine::PrefetchBatch* RootMotionLines() const override;
 
 private:
     Weak<IRootMotionHandler> m_Handler;

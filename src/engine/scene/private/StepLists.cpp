@@ -1,12 +1,15 @@
 #include "engine/scene/private/StepLists.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine::Detail {
 namespace {
 
 /// Components that come in during play are few; std::stable_sort would take a buffer for them every time.
 constexpr std::size_t MOST_SORTED_IN_PLACE = 64;
+/// How many places ahead of the running component the step lists begin to prefetch: one place for each depth.
+constexpr int PREFETCH_DEPTHS = 2;
 
 void SortStably(std::vector<Handle<Component>>& components, const auto& orderOf) {
     if (components.size() > MOST_SORTED_IN_PLACE) {
@@ -59,21 +62,41 @@ void StepLists::Run(Step step) {
     const std::span<Component* const> members = m_Lists[static_cast<std::size_t>(step)].Members;
     switch (step) {
     case Step::Fixed:
-        return CallEach<&Component::FixedStep>(members);
+        return CallEach<&Component::FixedStep>(members, step);
     case Step::Update:
-        return CallEach<&Component::UpdateStep>(members);
+        return CallEach<&Component::UpdateStep>(members, step);
     case Step::Animation:
-        return CallEach<&Component::AnimationStep>(members);
+        return CallEach<&Component::AnimationStep>(members, step);
     case Step::AfterFrame:
-        return CallEach<&Component::AfterFrameStep>(members);
+        return CallEach<&Component::AfterFrameStep>(members, step);
     case Step::EndOfFrame:
-        return CallEach<&Component::EndOfFrameStep>(members);
+        return CallEach<&Component::EndOfFrameStep>(members, step);
     }
 }
 
 template <void (Component::*Method)()>
-void StepLists::CallEach(std::span<Component* const> members) {
-    for (Component* component : members) {
+void StepLists::CallEach(std::span<Component* const> members, Step step) {
+    // While one component runs, the memory brings what the next ones will read, deeper as each comes nearer: the first
+    // line of one a place beyond the deepest, then each component's own lines, then what they point at. A component's
+    // step reaches its objects one through another, so that without this their misses would come one after another.
+    const std::size_t count = members.size();
+    const auto prefetch = [members, count, step](std::size_t at, int depth) {
+        if (at < count && members[at]) {
+            members[at]->PrefetchStep(step, depth);
+        }
+    };
+    // Only the frame's and the animation's steps have components that ask for anything.
+    const bool prefetches = step == Step::Update || step == Step::Animation;
+    for (std::size_t each = 0; each < count; ++each) {
+        if (prefetches) {
+            if (each + PREFETCH_DEPTHS + 1 < count) {
+                PrefetchLine(members[each + PREFETCH_DEPTHS + 1]);
+            }
+            for (int depth = 0; depth < PREFETCH_DEPTHS; ++depth) {
+                prefetch(each + static_cast<std::size_t>(PREFETCH_DEPTHS - depth), depth);
+            }
+        }
+        Component* const component = members[each];
         try {
             if (component) {
                 (component->*Method)();

@@ -43,7 +43,7 @@ private:
     void Remove(Component& component, std::size_t step);
     void Tidy(std::size_t step);
     template <void (Component::*Method)()>
-    static void CallEach(std::span<Component* const> members);
+    static void CallEach(std::span<Component* const> members, Step step);
 
     std::array<List, Component::STEP_COUNT> m_Lists;
     std::vector<Handle<Component>> m_Waiting;
