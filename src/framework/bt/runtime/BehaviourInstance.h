@@ -149,16 +149,6 @@ private:
 
     void ForceTerminateActive(State reason);
 
-    /// Asks the memory for the lines that the first child's start mostly reads, as this node starts: its own line and
-    /// the two where a node's own members mostly lie, past the base's. A node that starts its child does so after its
-    /// own work, over which they arrive; most nodes of a tree that starts over at each tick start their first child.
-    void PrefetchFirstChild() const {
-        if (const char* const child = reinterpret_cast<const char*>(m_FirstChild)) {
-            __builtin_prefetch(child);
-            __builtin_prefetch(child + 2 * LINE);
-            __builtin_prefetch(child + 3 * LINE);
-        }
-    }
     /// The lines of the node at `node` that its start and end read first, its own and the first past the base's, for
     /// an evaluator that asks for a tick's nodes ahead of it: from an address, which may be that of a node gone
     /// meanwhile, since a prefetch reads nothing.

@@ -228,7 +228,6 @@ inline void Evaluator::Run(BehaviourInstanceBase& instance) {
     instance.m_DispatchingState = DispatchingState::None;
     m_Running.Join(instance);
     NoteWarm(instance);
-    instance.PrefetchFirstChild();
     if constexpr (IS_TRACING) {
         instance.ReportInitialize();
     }
