@@ -21,6 +21,7 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "data/RecordViews.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/ComponentSteps.h"
 #include "presentation/effects/EffectManager.h"
 
@@ -42,6 +43,16 @@ namespace {
 
 /// The owner of an AI without data, at namespace scope: asked on every frame, it costs no guard.
 const Handle<Character> NO_OWNER;
+
+/// The lines of an object that starts a line, whole, asked for without rounding its address: the frame asks for them
+/// on every controller. A hint alone, harmless for none.
+template <class T>
+void PrefetchLines(const T* object) {
+    static_assert(alignof(T) >= Engine::CACHE_LINE);
+    for (std::size_t line = 0; line < sizeof(T); line += Engine::CACHE_LINE) {
+        Engine::PrefetchLine(reinterpret_cast<const char*>(object) + line);
+    }
+}
 
 /// Held by a status effect: its schedule does not advance. The character keeps the ban in the line of its death flag.
 bool IsHeld(const Character& owner) {
@@ -204,6 +215,26 @@ void AIController::EnemyPopState_Deactivated(const Ptr<EnemyPopState>& state) {
     const AIData& data = *m_FrameData;
     Character* const owner = data.Chara.Identity() == m_OwnerIdentity ? m_FrameOwner : data.Chara.Get();
     return owner && owner->IsActiveAndEnabled() ? owner : nullptr;
+}
+
+void AIController::PrefetchStep(Engine::ComponentStep step, int depth) const {
+    // Every frame reads the controller's frame line, then through it the data's schedule and the actor's switches:
+    // a chain of three misses, which the pass over the controllers overlaps with the work of the ones before. The
+    // data and the actor are held by the controller, so their addresses on the frame line may be read here.
+    if (step != Engine::ComponentStep::Update) {
+        return;
+    }
+    if (depth == 0) {
+        Engine::PrefetchLine(&m_FrameData);
+        return;
+    }
+    if (m_FrameData) {
+        PrefetchLines(m_FrameData);
+        // The actor's first two lines, with its switches and its death flag.
+        Engine::PrefetchLine(m_FrameOwner);
+        Engine::PrefetchLine(reinterpret_cast<const char*>(m_FrameOwner) + Engine::CACHE_LINE);
+        Engine::PrefetchLine(m_Watches);
+    }
 }
 
 void AIController::UpdateStep() {

@@ -145,6 +145,7 @@ private:
     VELK_REFLECT(AIController);
 
     void UpdateStep() override;
+    void PrefetchStep(Engine::ComponentStep step, int depth) const override;
     void AfterFrameStep() override { OnLateUpdate(); }
     void WhenDestroyed() override { Release(); }
     void UnbindCharacter();
