@@ -104,8 +104,9 @@ void Animator::PrefetchStep(ComponentStep step, int depth) const {
     }
     for (const Ptr<AnimationMixer>& mixer : m_Mixers)
         PrefetchLine(mixer.Get());
-    // Listeners found before components came or went are listed components still, so alive, and so are their lines.
-    if (m_ListenersLookedFor == ComponentChanges())
+    // Listeners found before components came or went are listed components still, so alive, and so are their lines
+    // while no scene object has gone either.
+    if (m_ListenersLookedFor == ComponentChanges() && m_ListenersRetired == TransformsRetired())
         for (std::size_t each = 0; each < listeners; ++each)
             if (const PrefetchBatch* lines = m_FirstListeners[each].lines)
                 Prefetch(*lines);
@@ -162,8 +163,9 @@ void Animator::HandOverRootMotion() {
 }
 
 bool Animator::HasRootMotionListener() {
-    if (m_ListenersLookedFor != ComponentChanges()) {
+    if (m_ListenersLookedFor != ComponentChanges() || m_ListenersRetired != TransformsRetired()) {
         m_ListenersLookedFor = ComponentChanges();
+        m_ListenersRetired = TransformsRetired();
         m_ListenerCount = 0;
         m_MoreListeners.clear();
         const SceneObject& object = *GetSceneObject();

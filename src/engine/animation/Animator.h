@@ -23,8 +23,8 @@ class IRootMotionListener {
 public:
     virtual void WhenRootMoved() = 0;
     /// The addresses of the lines that `WhenRootMoved` will read, for the animator to prefetch them ahead of its step:
-    /// they stay where they are while the listener lives, and are never read through, so that an address left from
-    /// something gone is harmless. None by default.
+    /// they stay where they are while the listener lives and no scene object is destroyed, and are never read through,
+    /// so that an address left from something gone is harmless. None by default.
     virtual const PrefetchBatch* RootMotionLines() const { return nullptr; }
 
 protected:
@@ -138,6 +138,9 @@ private:
     RootDelta m_PendingMotion;
     RootDelta m_Delta;
     std::optional<std::uint64_t> m_ListenersLookedFor;
+    /// The transforms retired when they were: a listener's lines may lie in an object elsewhere, as those of the
+    /// handler that it calls, which may have gone with its scene object since without any list of components changing.
+    std::uint64_t m_ListenersRetired = 0;
     /// An object has one or two listeners, held here; any more follow in the list after them.
     std::array<RootMotionListener, 2> m_FirstListeners{};
     std::size_t m_ListenerCount = 0;

@@ -462,6 +462,46 @@ TEST_F(AnimatorTest, AListenerThatAddsOrRemovesListenersLeavesEachOtherToHearOnc
     EXPECT_EQ(keeper->added->rootMotions, 4);
 }
 
+/// Holds the lines that a listener elsewhere names for its root motion, as an actor does for the handler on its model.
+struct LineHolder : Component {
+    PrefetchBatch lines{};
+};
+
+VELK_REGISTER(LineHolder) {}
+
+struct LineLender : Component, IRootMotionListener {
+    void WhenRootMoved() override { ++heard; }
+    const PrefetchBatch* RootMotionLines() const override { return holder ? &holder->lines : nullptr; }
+    Handle<LineHolder> holder;
+    int heard = 0;
+};
+
+VELK_REGISTER(LineLender) {}
+
+TEST_F(AnimatorTest, ListenersWhoseLinesLieInAnObjectDestroyedMeanwhileAreStillHeard) {
+    // Enough animators that the frame's pass asks for the lines of those ahead of the one it runs.
+    std::vector<Handle<LineLender>> lenders;
+    std::vector<Handle<SceneObject>> holders;
+    for (int each = 0; each < 5; ++each) {
+        const Handle<SceneObject> walker = SceneObject::Create("Walker");
+        SceneObject::Create("Arm", walker->GetTransform());
+        holders.push_back(SceneObject::Create("Holder"));
+        const Handle<LineLender> lender = walker->AddComponent<LineLender>();
+        lender->holder = holders.back()->AddComponent<LineHolder>();
+        lender->holder->lines.fill(lender.Get());
+        lenders.push_back(lender);
+        walker->AddComponent<Animator>()->PlayClip(Stride(0));
+    }
+    Testing::RunFrames(2);
+    // The holders go with their objects, which changes no object's list of components; the lines they held are
+    // freed, and no animator may read them any more.
+    for (const Handle<SceneObject>& holder : holders)
+        DestroyImmediately(holder);
+    Testing::RunFrames(3);
+    for (const Handle<LineLender>& lender : lenders)
+        EXPECT_EQ(lender->heard, 5);
+}
+
 TEST_F(AnimatorTest, WithNothingToDoItRestsUntilAMixerPlaysARootMovesOrStatesOrAListenerCome) {
     const Handle<SceneObject> prop = SceneObject::Create("Prop");
     const Handle<Transform> lid = SceneObject::Create("Arm", prop->GetTransform())->GetTransform();
