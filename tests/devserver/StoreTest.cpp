@@ -28,12 +28,17 @@ struct StoreTest : testing::Test {
 
     Answer Post(const std::string& path, const Json& body, const std::string& idempotencyKey,
                 const std::string& authorization = {}) {
+        return PostTo(*service, path, body, idempotencyKey, authorization);
+    }
+
+    static Answer PostTo(GameService& to, const std::string& path, const Json& body, const std::string& idempotencyKey,
+                         const std::string& authorization) {
         Request request{.method = "POST", .path = path, .target = path};
         request.headers.Set("Idempotency-Key", idempotencyKey);
         if (!authorization.empty())
             request.headers.Set("Authorization", authorization);
         request.body = Pack(body);
-        return service->Respond(request);
+        return to.Respond(request);
     }
 
     Answer Register(const std::string& idempotencyKey) {
@@ -48,6 +53,13 @@ struct StoreTest : testing::Test {
         const int money = account.at("data").at("userDataSet").at("userAttribute").value("money", 0);
         const Json cleared = account.value("quests", Json::object()).value("cleared", Json::array());
         return {money, std::ranges::count(cleared, Json(QUEST_A)) == 1};
+    }
+
+    /// The whole stored document of the one account in that state directory.
+    static Json OneAccount(const std::filesystem::path& stateDirectory) {
+        const auto accounts = Store(stateDirectory / "server.sqlite").ReadAccounts();
+        EXPECT_EQ(accounts.size(), 1u);
+        return accounts.empty() ? Json() : accounts.begin()->second;
     }
 
     static constexpr int QUEST_A = 100200001;
@@ -131,9 +143,11 @@ void CollectMapEnemyIds(const Json& node, std::vector<std::int64_t>& ids) {
 }
 
 // A clear writes the credited account, its answer and the commit. Killed after any of them, the server comes back with
-// the quest credited once or not at all; the client's resend is then answered as the first time, and credits once.
+// the account as it was before the clear or as an unbroken clear leaves it, the quest credited once or not at all; the
+// client's resend is then answered as an unbroken server answers the first time, and credits once.
 TEST_F(StoreTest, AServerKilledAtAnyWriteOfAClearCreditsTheQuestOnceOrNotAtAll) {
     constexpr int WRITES_OF_A_CLEAR = 3;
+    const std::filesystem::path unbroken = std::filesystem::path(directory) += "-unbroken";
     for (int write = 1; write <= WRITES_OF_A_CLEAR; ++write) {
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
@@ -149,6 +163,20 @@ TEST_F(StoreTest, AServerKilledAtAnyWriteOfAClearCreditsTheQuestOnceOrNotAtAll) 
             clear["interactions"].push_back({{"type", 1}, {"id", enemy}});
         const auto [moneyBefore, clearedBefore] = Progress();
         ASSERT_FALSE(clearedBefore);
+        const Json accountBefore = OneAccount(directory);
+
+        // The same clear on a copy of the state that no kill breaks: the answer and the account to expect.
+        service.reset();
+        std::filesystem::remove_all(unbroken);
+        std::filesystem::copy(directory, unbroken, std::filesystem::copy_options::recursive);
+        const Answer expected = [&] {
+            GameService whole(unbroken, Options::DefaultContentDirectory(), Options::DefaultAssetRoot());
+            return PostTo(whole, "/api/quest/clear", clear, "clear", token);
+        }();
+        ASSERT_EQ(expected.status, 200);
+        const Json accountCleared = OneAccount(unbroken);
+        std::filesystem::remove_all(unbroken);
+        ASSERT_NE(accountCleared, accountBefore);
 
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -167,17 +195,20 @@ TEST_F(StoreTest, AServerKilledAtAnyWriteOfAClearCreditsTheQuestOnceOrNotAtAll) 
         EXPECT_EQ(clearedAfterKill, committed) << "after write " << write;
         if (!committed)
             EXPECT_EQ(moneyAfterKill, moneyBefore) << "after write " << write;
+        EXPECT_EQ(OneAccount(directory), committed ? accountCleared : accountBefore) << "after write " << write;
 
         Start();
         const Answer resent = Post("/api/quest/clear", clear, "clear", token);
-        EXPECT_EQ(resent.status, 200) << "the resend after write " << write;
+        EXPECT_EQ(resent.status, expected.status) << "the resend after write " << write;
+        EXPECT_EQ(resent.body, expected.body) << "the resend after write " << write;
         const auto [money, cleared] = Progress();
         EXPECT_TRUE(cleared);
         EXPECT_GT(money, moneyBefore);
         if (committed)
             EXPECT_EQ(money, moneyAfterKill);
+        EXPECT_EQ(OneAccount(directory), accountCleared) << "after the resend of write " << write;
         EXPECT_EQ(Post("/api/quest/clear", clear, "clear", token).body, resent.body);
-        EXPECT_EQ(Progress().first, money);
+        EXPECT_EQ(OneAccount(directory), accountCleared);
     }
 }
 
