@@ -106,7 +106,9 @@ const std::vector<Verb>& Verbs() {
         {"steer", 5, 11,
          "steer to object PATH | enemy, then within DISTANCE, then optionally: in S, then optionally: until player "
          "grounded | airborne | sliding | falling (it stops there, arrived or not)"},
-        {"hash", 2, 2, "hash NAME (prints the hash of every actor's state and the server's credits, kept as $NAME)"},
+        {"hash", 2, 2,
+         "hash NAME (prints the hash of every actor's state, the quest's drops and the server's credits, kept as "
+         "$NAME)"},
         {"repeat", 4, 40,
          "repeat STEP [then STEP]... until no text \"TEXT\" | no object PATH | enemies N | scene NAME, then "
          "optionally: within S"},

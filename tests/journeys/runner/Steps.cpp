@@ -10,6 +10,7 @@
 #include "app/systemui/UIManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/stages/QuestFloorRecords.h"
 #include "devserver/Json.h"
 #include "devserver/Server.h"
 #include "devserver/Store.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "engine/window/Screen.h"
+#include "ingame/quests/QuestManager.h"
 #include "net/session/ErrorType.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
@@ -731,6 +733,16 @@ void AddActors(StateHash& hash) {
     }
 }
 
+/// What the quest has picked up from its defeated enemies and opened treasures, in order, for the next request.
+void AddDrops(StateHash& hash) {
+    if (!QuestManager::IsValid())
+        return;
+    for (const Ptr<QuestInGameInteractionModel>& interaction : QuestManager::I()->GetItemInteractions()) {
+        hash.Add(interaction->Type);
+        hash.Add(interaction->Id);
+    }
+}
+
 /// "expect accounts N": how many accounts the server holds, as a lost answer must not make a second one.
 void ExpectAccounts(Host& host, const Step& step) {
     const double wanted = NumberOf(step, 2, "accounts");
@@ -769,6 +781,7 @@ void AddCredits(Host& host, StateHash& hash) {
 std::string CurrentHash(Host& host) {
     StateHash hash;
     AddActors(hash);
+    AddDrops(hash);
     AddCredits(host, hash);
     std::array<char, 17> digits{};
     std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(hash.Value()));
