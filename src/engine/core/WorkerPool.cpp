@@ -12,21 +12,39 @@
 namespace Engine {
 namespace {
 
+/// For the main thread: a job that has ended on a worker thread, with what it threw, or else a callback.
+struct Mail {
+    Ptr<JobBase> job;
+    Error error;
+    Action<> callback;
+
+    void Deliver() const {
+        if (job) {
+            job->Finish(error);
+        } else {
+            callback();
+        }
+    }
+};
+
+/// Takes an ended job itself rather than a callback that finishes it: a callback made on a worker thread would take
+/// its block from that thread's recycled blocks and give it to the main thread's when freed, and the main thread's
+/// would grow by one with every job.
 class Mailbox {
 public:
-    void Post(Action<> callback) {
+    void Post(Mail mail) {
         const std::scoped_lock lock(m_Mutex);
-        m_Callbacks.push_back(std::move(callback));
+        m_Mail.push_back(std::move(mail));
     }
 
-    std::vector<Action<>> Take() {
+    std::vector<Mail> Take() {
         const std::scoped_lock lock(m_Mutex);
-        return std::exchange(m_Callbacks, {});
+        return std::exchange(m_Mail, {});
     }
 
 private:
     std::mutex m_Mutex;
-    std::vector<Action<>> m_Callbacks;
+    std::vector<Mail> m_Mail;
 };
 
 class Workers {
@@ -71,7 +89,7 @@ private:
         } catch (...) {
             error = Error::Current();
         }
-        m_Mailbox.Post([job = std::move(job), error] { job->Finish(error); });
+        m_Mailbox.Post({.job = std::move(job), .error = std::move(error)});
     }
 
     Mailbox& m_Mailbox;
@@ -86,8 +104,8 @@ Mailbox mailbox;
 Workers workers(mailbox);
 
 void DeliverMail() {
-    for (const Action<>& callback : mailbox.Take()) {
-        RunLogged(nullptr, callback);
+    for (const Mail& mail : mailbox.Take()) {
+        RunLogged(nullptr, [&] { mail.Deliver(); });
     }
 }
 
@@ -125,7 +143,7 @@ bool IsMainThread() {
 }
 
 void PostToMainThread(Action<> callback) {
-    mailbox.Post(std::move(callback));
+    mailbox.Post({.callback = std::move(callback)});
 }
 
 } // namespace Engine

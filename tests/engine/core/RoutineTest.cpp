@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/core/Recycled.h"
 #include "engine/core/WorkerPool.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -161,6 +162,23 @@ TEST(WorkerPool, ResultsAndExceptionsArriveOnTheMainThread) {
     EXPECT_FALSE(answer->Result());
     EXPECT_TRUE(doneOnMainThread);
     EXPECT_THROW(failure->Result(), IoException);
+}
+
+// The main thread makes and frees each job, so that its recycled blocks come back to it: however many jobs have run,
+// it keeps no more of them than after the first.
+TEST(WorkerPool, JobsLeaveTheMainThreadNoMoreRecycledBlocksThanTheFirstOnes) {
+    constexpr int JOBS = 200;
+    const auto runJobs = [] {
+        for (int job = 0; job < JOBS; ++job)
+            WorkerPool::Run([] {});
+        WorkerPool::WaitUntilIdle();
+        RunFrames();
+    };
+    runJobs();
+    const std::size_t kept = Recycled::KeptBlockCount();
+    runJobs();
+    runJobs();
+    EXPECT_LE(Recycled::KeptBlockCount(), kept + JOBS / 10);
 }
 
 } // namespace
