@@ -49,7 +49,14 @@ public:
     /// The squared distance that the row of that unique id holds, none without a row. A module whose index keeps a
     /// copy of it answers from the index alone, without reading the row: every enemy's search asks the player's.
     std::optional<float> SqrMagnitudeOf(int32_t uniqueId) const {
+        const void* slot = nullptr;
+        return SqrMagnitudeOf(uniqueId, slot);
+    }
+    /// The same, which also tells where the index keeps the row, none without a row: for a caller that asks the memory
+    /// for that line ahead of its next look.
+    std::optional<float> SqrMagnitudeOf(int32_t uniqueId, const void*& slotAddress) const {
         const RowIndex::Slot* const slot = m_RowsById.FindSlot(uniqueId);
+        slotAddress = slot;
         if (!slot) {
             return std::nullopt;
         }
@@ -168,10 +175,12 @@ protected:
     /// The decay clock of an enemy's module, kept here beside the target, which its tick reads too.
     float m_VolatilizationTime = 0;
     bool m_DirtyFlag = true;
-    /// Reserved for the table's capacity as the module is made, from the recycled lists.
-    std::vector<std::unique_ptr<Param>, RecycledAllocator<std::unique_ptr<Param>>> m_TargetableCharacters;
+    /// Before the rows, so that a target list that walks them and then measures its candidates from the owner reads
+    /// both on this line, where the row list's start and end lie too.
     int32_t m_OwnerUniqueId = 0;
     CharacterGroup m_OwnerGroup = CharacterGroup::Player;
+    /// Reserved for the table's capacity as the module is made, from the recycled lists.
+    std::vector<std::unique_ptr<Param>, RecycledAllocator<std::unique_ptr<Param>>> m_TargetableCharacters;
     /// The same rows by unique id; the table's sorts move the rows but not what they point to.
     RowIndex m_RowsById;
     /// Whether the index keeps a copy of each row's squared distance, which the module then sets through

@@ -194,6 +194,9 @@ public:
     /// Here or in a parent.
     bool Contains(std::string_view key) const;
 
+    /// Where the count lies that every read through a slot compares first, for a prefetch.
+    const void* ChainGenerationAddress() const { return &m_ChainGeneration; }
+
     // These look only at this blackboard's own entries.
     Value GetRaw(std::string_view key) const;
     bool ContainsKey(std::string_view key) const;

@@ -89,10 +89,12 @@ public:
         if (CharacterOpponentUtility::IsOpponent(m_Group, candidate.GroupType())) {
             // The player's index holds the distance of its row for the owner: the row itself is not read.
             const HateModule* const hate = candidate.Hate().Get();
-            return hate ? hate->SqrMagnitudeOf(UniqueId()) : std::nullopt;
+            return hate ? hate->SqrMagnitudeOf(UniqueId(), m_MeasuredSlot) : std::nullopt;
         }
         return ByPositions(candidate);
     }
+    /// Where the index of the last opponent measured by its hate keeps the row for the owner, or none.
+    const void* MeasuredSlot() const { return m_MeasuredSlot; }
 
     float ByPositions(const Character& candidate) const {
         return (candidate.RootTransform()->Position() - m_Owner.RootTransform()->Position()).SqrMagnitude();
@@ -110,6 +112,7 @@ private:
     const HateModule* m_Hate;
     CharacterGroup m_Group;
     std::optional<int32_t> m_UniqueId;
+    const void* m_MeasuredSlot = nullptr;
 };
 
 /// Drops the entries for which `drop` is true in one pass, the others moving down in their order: a list mostly keeps
@@ -247,10 +250,10 @@ void InitTypeTargetList::OnInitialize() {
             }
         }
         list->DropSpare();
-        // The list's entry, its line and its storage, and the owner's entry, which every node of the search reads,
-        // arrive with the next search's nodes.
+        // The list's entry, its line and its storage, the owner's entry and the line of the blackboard that each read
+        // tests first, which every node of the search reads, arrive with the next search's nodes.
         Nivora::BT::Evaluator::WarmNextTick(m_AITargetList.EntryAddress(), &list->Items, list->Items.data(),
-                                            m_Owner.EntryAddress());
+                                            m_Owner.EntryAddress(), tick ? tick->ChainGenerationAddress() : nullptr);
     }
     Wait();
     RunDecoratorChild(true);
@@ -349,7 +352,7 @@ void TargetListDistanceCond::OnInitialize() {
         const float range = Range(tick);
         const float sqrRange = range * range;
         const MathematicalSymbol symbol = Symbol();
-        Nivora::BT::Evaluator::WarmNextTick(m_RangeHead.EntryAddress());
+        const void* measuredSlot = nullptr;
         // What the centre needs is read once for the whole list, which is filtered in one pass.
         switch (center) {
         case TargetListDistanceCondParam::CenterType::InitialPosition: {
@@ -367,12 +370,16 @@ void TargetListDistanceCond::OnInitialize() {
                 DropWhere(*list, [&](const Handle<Character>& candidate) {
                     return candidate && IsDropped(distances.SqrDistance(*candidate), sqrRange, symbol);
                 });
+                measuredSlot = distances.MeasuredSlot();
             }
             break;
         }
         default:
             break;
         }
+        // The range's entry, and the slot of the player's index that holds the distance of its row for the owner,
+        // which lies at the end of a chain of loads, arrive with the next search's nodes.
+        Nivora::BT::Evaluator::WarmNextTick(m_RangeHead.EntryAddress(), measuredSlot);
     }
     Wait();
     RunDecoratorChild(true);

@@ -198,6 +198,8 @@ private:
     /// Asks for the lines of the nodes that the last tick reached and for those noted, and starts the list of nodes
     /// anew, and that of the lines in one tick of WARM_LINES_EVERY.
     [[gnu::always_inline]] void PrefetchWarm() {
+        // The context, through which every node reaches the blackboard, lies at an address this line holds.
+        __builtin_prefetch(m_TickContext);
         for (std::size_t i = 0, count = m_WarmCount; i < count; ++i) {
             BehaviourInstanceBase::PrefetchLinesAt(m_Warm[i]);
         }
