@@ -10,6 +10,7 @@
 #include "outgame/quests/rank/RankQuestStampScene.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 
@@ -116,6 +117,20 @@ TEST_F(ScreenStack, ATapBesideClosesOnlyAPopupThatHasSettled) {
     EXPECT_FALSE(screen->IsActive());
     SettleScreens();
     TapAt(BESIDE_THE_FRAME);
+    EXPECT_TRUE(screen->IsActive());
+}
+
+// As the player's attacks in a fight land beside the HUD, on the panel under it, which offers each tap to the screens.
+TEST_F(ScreenStack, ATapBesideAScreenAllocatesNothingOnceOneHasBeenSeen) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    const auto screen = PushSample({.name = "Screen"});
+    SettleScreens();
+    ClickAt(BESIDE_THE_FRAME);
+    ClickAt(BESIDE_THE_FRAME);
+    const std::size_t before = AllocationCount();
+    ClickAt(BESIDE_THE_FRAME);
+    EXPECT_EQ(AllocationCount(), before);
     EXPECT_TRUE(screen->IsActive());
 }
 

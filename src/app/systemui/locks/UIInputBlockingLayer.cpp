@@ -44,8 +44,10 @@ Routine UIInputBlockingLayer::EnableDispatchWhenSettled() {
 }
 
 void UIInputBlockingLayer::ReportTap() const {
+    // Made once, as the name is too long to be held without allocating.
+    static const Value tapEvent(UIScene<>::UI_TAP_INPUT_BLOCK_PANEL);
     if (m_EnableDispatch)
-        GameSceneManagerBase::I()->Dispatch(UIScene<>::UI_TAP_INPUT_BLOCK_PANEL);
+        GameSceneManagerBase::I()->Dispatch(tapEvent);
 }
 
 } // namespace Velk

@@ -248,8 +248,16 @@ void EventSystem::Drag(PointerEvent& pointer) {
 }
 
 void EventSystem::Release(PointerEvent& pointer) {
-    // The record is emptied first, so that a handler which ends the press again finds nothing to end.
-    PointerEvent last = pointer;
+    // The record is emptied first, so that a handler which ends the press again finds nothing to end. Its handlers
+    // get a copy, in a spare record whose list of hovered objects has room already.
+    std::unique_ptr<PointerEvent> spare;
+    if (!m_SpareReleases.empty()) {
+        spare = std::move(m_SpareReleases.back());
+        m_SpareReleases.pop_back();
+    } else {
+        spare = std::make_unique<PointerEvent>();
+    }
+    PointerEvent& last = *spare = pointer;
     pointer.pressedObject = pointer.rawPressedObject = pointer.clickObject = pointer.dragObject = nullptr;
     pointer.eligibleForClick = pointer.dragging = false;
 
@@ -262,6 +270,7 @@ void EventSystem::Release(PointerEvent& pointer) {
         UIEvents::SendUp(last.currentRaycast.object, &IDropHandler::OnDrop, last);
         UIEvents::Send(last.dragObject, &IEndDragHandler::OnEndDrag, last);
     }
+    m_SpareReleases.push_back(std::move(spare));
 }
 
 void EventSystem::Abandon(PointerEvent& pointer) {

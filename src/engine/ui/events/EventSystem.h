@@ -5,6 +5,7 @@
 #include "engine/ui/events/PointerEvent.h"
 
 #include <map>
+#include <memory>
 
 namespace Engine {
 
@@ -75,6 +76,9 @@ private:
     std::array<PointerEvent, 3> m_MouseButtons;
     /// Kept for its capacity.
     mutable std::vector<RaycastResult> m_TopResults;
+    /// The records that released presses were copied into, kept for their capacity; one each for releases sent from
+    /// inside another's handlers.
+    std::vector<std::unique_ptr<PointerEvent>> m_SpareReleases;
 };
 
 } // namespace Engine

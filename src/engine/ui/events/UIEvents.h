@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/containers/LentVector.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/EventHandlers.h"
 
@@ -14,16 +15,15 @@ bool Handles(const Ptr<Component>& component) {
     return component->IsActiveAndEnabled() && component.template Is<Interface>();
 }
 
-/// The active and enabled components of the object that implement the interface. None for no object.
+/// Adds to `handlers` the active and enabled components of the object that implement the interface. None for no
+/// object.
 template <class Interface>
-std::vector<Ptr<Component>> HandlersOn(const Handle<SceneObject>& object) {
-    std::vector<Ptr<Component>> handlers;
+void HandlersOn(const Handle<SceneObject>& object, std::vector<Ptr<Component>>& handlers) {
     for (const Ptr<Component>& component : object ? object->Components() : std::span<const Ptr<Component>>()) {
         if (Handles<Interface>(component)) {
             handlers.push_back(component);
         }
     }
-    return handlers;
 }
 
 /// The nearest object, from this one upward, that handles the interface.
@@ -35,10 +35,13 @@ Handle<SceneObject> FindHandler(Handle<SceneObject> object) {
     return object;
 }
 
-/// To the object's own handlers; false when it has none. An exception in one is logged and the others still run.
+/// To the object's own handlers, as they are when it is sent; false when it has none. An exception in one is logged
+/// and the others still run. Allocates nothing once an event has been sent to as many handlers.
 template <class Interface, class... Parameters, class... Arguments>
 bool Send(const Handle<SceneObject>& object, void (Interface::*method)(Parameters...), Arguments&&... arguments) {
-    const std::vector<Ptr<Component>> handlers = HandlersOn<Interface>(object);
+    LentVector<Ptr<Component>> lent;
+    std::vector<Ptr<Component>>& handlers = *lent;
+    HandlersOn<Interface>(object, handlers);
     for (const Ptr<Component>& handler : handlers) {
         if (!handler->IsDestroyed()) {
             RunLogged(handler.Get(), [&] { (dynamic_cast<Interface&>(*handler).*method)(arguments...); });
