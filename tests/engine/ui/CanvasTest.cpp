@@ -191,8 +191,8 @@ TEST_F(UICanvas, ALabelWithRoomForANumberShowsAnyWithoutAllocating) {
     EXPECT_EQ(label->GetMesh().VertexCount(), 5 * 4);
 }
 
-// Taps as quick as a player's attacks in a fight: the mouse button pressed and released again and again over a button
-// inside a panel that takes presses too.
+// Taps as quick as a player's attacks in a fight, by the mouse button and by a finger, over a button inside a panel
+// that takes presses too.
 TEST_F(UICanvas, ATapOnAButtonAllocatesNothingOnceOneHasBeenSeen) {
     if (!Testing::CountsAllocations())
         GTEST_SKIP() << "allocations are counted under the address sanitizer";
@@ -201,12 +201,16 @@ TEST_F(UICanvas, ATapOnAButtonAllocatesNothingOnceOneHasBeenSeen) {
     Get<Button>("Panel/Inner")->onClick.Add([&] { ++clicks; });
     Get<Button>("Panel")->onClick.Add([] { ADD_FAILURE(); });
     const Vector2 point = ScreenPointOf(At("Panel/Inner"));
-    ClickAt(point);
-    ClickAt(point);
-    const std::size_t before = Testing::AllocationCount();
-    ClickAt(point);
-    EXPECT_EQ(Testing::AllocationCount(), before);
-    EXPECT_EQ(clicks, 3);
+    for (const auto& [pointer, tap] : {std::pair{"mouse", &ClickAt}, std::pair{"finger", &TapAt}}) {
+        SCOPED_TRACE(pointer);
+        clicks = 0;
+        tap(point);
+        tap(point);
+        const std::size_t before = Testing::AllocationCount();
+        tap(point);
+        EXPECT_EQ(Testing::AllocationCount(), before);
+        EXPECT_EQ(clicks, 3);
+    }
 }
 
 TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {

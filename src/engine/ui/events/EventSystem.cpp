@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/containers/LentVector.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/events/UIEvents.h"
@@ -122,14 +123,16 @@ void EventSystem::ProcessTouch(const Touch& touch) {
         }
         return;
     }
-    if (!m_Fingers.contains(touch.id)) {
+    auto place =
+        std::ranges::lower_bound(m_Fingers, touch.id, {}, [](const auto& finger) { return finger->pointerId; });
+    if (place == m_Fingers.end() || (*place)->pointerId != touch.id) {
         if (!begins || (!m_MultiTouch && !m_Fingers.empty())) {
             return;
         }
-        m_Fingers[touch.id] = std::make_shared<PointerEvent>();
+        place = m_Fingers.insert(place, NewFinger(touch.id));
     }
 
-    const std::shared_ptr<PointerEvent> finger = m_Fingers.at(touch.id);
+    const std::shared_ptr<PointerEvent> finger = *place;
     finger->pointerId = touch.id;
     MoveTo(*finger, touch.position);
     Hover(*finger, finger->currentRaycast.object);
@@ -141,8 +144,27 @@ void EventSystem::ProcessTouch(const Touch& touch) {
         finger->eligibleForClick = finger->eligibleForClick && touch.phase == TouchPhase::Ended;
         Release(*finger);
         Hover(*finger, nullptr);
-        m_Fingers.erase(touch.id);
+        std::erase(m_Fingers, finger);
+        m_SpareFingers.push_back(finger);
     }
+}
+
+std::shared_ptr<PointerEvent> EventSystem::NewFinger(int id) {
+    std::shared_ptr<PointerEvent> finger;
+    // A spare record that no handler still holds keeps the room of its list of hovered objects.
+    const auto spare = std::ranges::find_if(m_SpareFingers, [](const auto& record) { return record.use_count() == 1; });
+    if (spare != m_SpareFingers.end()) {
+        finger = std::move(*spare);
+        m_SpareFingers.erase(spare);
+        std::vector<Handle<SceneObject>> hovered = std::move(finger->hovered);
+        hovered.clear();
+        *finger = PointerEvent();
+        finger->hovered = std::move(hovered);
+    } else {
+        finger = std::make_shared<PointerEvent>();
+    }
+    finger->pointerId = id;
+    return finger;
 }
 
 void EventSystem::ProcessMouse() {
@@ -185,11 +207,17 @@ void EventSystem::Hover(PointerEvent& pointer, const Handle<SceneObject>& object
     if (IsChainUpFrom(object, pointer.hovered)) {
         return;
     }
-    std::vector<Handle<SceneObject>> now;
+    // The chains now and before, in a list of this call's own, as a handler may move the pointer again.
+    LentVector<Handle<SceneObject>> lent;
+    std::vector<Handle<SceneObject>>& chains = *lent;
     for (Handle<SceneObject> current = object; current; current = current->Parent()) {
-        now.push_back(current);
+        chains.push_back(current);
     }
-    const std::vector<Handle<SceneObject>> before = std::exchange(pointer.hovered, now);
+    const auto nowCount = static_cast<std::ptrdiff_t>(chains.size());
+    chains.insert(chains.end(), pointer.hovered.begin(), pointer.hovered.end());
+    const std::span<const Handle<SceneObject>> now(chains.begin(), chains.begin() + nowCount);
+    const std::span<const Handle<SceneObject>> before(chains.begin() + nowCount, chains.end());
+    pointer.hovered.assign(now.begin(), now.end());
     for (const Handle<SceneObject>& left : before) {
         if (std::find(now.begin(), now.end(), left) == now.end()) {
             UIEvents::Send(left, &IPointerExitHandler::OnPointerExit, pointer);
@@ -279,7 +307,7 @@ void EventSystem::Abandon(PointerEvent& pointer) {
 }
 
 void EventSystem::AbandonAll() {
-    for (const auto& [id, finger] : std::exchange(m_Fingers, {})) {
+    for (const std::shared_ptr<PointerEvent>& finger : std::exchange(m_Fingers, {})) {
         Abandon(*finger);
         Hover(*finger, nullptr);
     }

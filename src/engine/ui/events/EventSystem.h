@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/events/PointerEvent.h"
 
-#include <map>
 #include <memory>
 
 namespace Engine {
@@ -57,6 +56,7 @@ private:
     VELK_REFLECT(EventSystem);
 
     void ProcessTouch(const Touch& touch);
+    std::shared_ptr<PointerEvent> NewFinger(int id);
     void ProcessMouse();
     void MoveTo(PointerEvent& pointer, Vector2 position);
     void Hover(PointerEvent& pointer, const Handle<SceneObject>& object);
@@ -71,8 +71,10 @@ private:
 
     Handle<SceneObject> m_Selected;
     Handle<InputSource> m_InputSource;
-    /// Shared, because a handler may make the system drop the very record that it was handed.
-    std::map<int, std::shared_ptr<PointerEvent>> m_Fingers;
+    /// Shared, because a handler may make the system drop the very record that it was handed. By id.
+    std::vector<std::shared_ptr<PointerEvent>> m_Fingers;
+    /// The records of lifted fingers, for the fingers that come down next.
+    std::vector<std::shared_ptr<PointerEvent>> m_SpareFingers;
     std::array<PointerEvent, 3> m_MouseButtons;
     /// Kept for its capacity.
     mutable std::vector<RaycastResult> m_TopResults;
