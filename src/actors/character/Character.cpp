@@ -385,7 +385,7 @@ void Character::PrefetchStep(Engine::ComponentStep step, int depth) const {
         // The lines that the frame step reads, from the start to the switches after the timer, and the addresses.
         Engine::PrefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_HasEnchantWork + 1) -
                                                              reinterpret_cast<const char*>(this)));
-        Engine::PrefetchBytes(&m_FrameLines, 2 * sizeof(Engine::PrefetchBatch));
+        Engine::PrefetchBytes(&m_FrameLines, sizeof(m_FrameLines) + sizeof(m_StepLines));
     } else {
         Engine::Prefetch(m_FrameLines);
         Engine::Prefetch(m_StepLines);
@@ -425,6 +425,7 @@ void Character::GatherFrameLines() {
     add(m_Speed.Get());
     if (m_SequencePlayer)
         add(reinterpret_cast<const char*>(m_SequencePlayer.Get()) + Engine::CACHE_LINE);
+    free = free.subspan(m_TickModule.AheadAddresses(free));
     std::ranges::fill(free, this);
 }
 

@@ -470,8 +470,9 @@ private:
     /// frame step once a module came or went; only prefetched, never read through, so that an address left from a
     /// part gone meanwhile is harmless. What is unused repeats the character's own address.
     Engine::PrefetchBatch m_FrameLines{};
-    /// The same for what the frame step alone reads: its tick modules first.
-    Engine::PrefetchBatch m_StepLines{};
+    /// The same for what the frame step alone reads: its tick modules first, and last what their updates reach past
+    /// them (ITickModule::AheadLines). One more than a batch, so that the flag below ends the same line.
+    std::array<const void*, 13> m_StepLines{};
     bool m_FrameLinesStale = true;
 };
 

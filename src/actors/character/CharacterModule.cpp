@@ -166,6 +166,14 @@ std::size_t TickModuleBase::RunnableAddresses(std::span<const void*> out) const 
     return written;
 }
 
+std::size_t TickModuleBase::AheadAddresses(std::span<const void*> out) const {
+    std::size_t written = 0;
+    for (std::size_t index = 0; index < m_Ticks.size() && written < out.size(); ++index)
+        if (IsRunnable(index))
+            written += m_Ticks[index]->AheadLines(out.subspan(written));
+    return written;
+}
+
 void TickModuleBase::Update() {
     // The count is taken once: a module attached during the pass is first updated in the next frame.
     const auto count = static_cast<std::ptrdiff_t>(m_Ticks.size());

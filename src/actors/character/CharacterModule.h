@@ -71,6 +71,11 @@ class ITickModule {
 public:
     virtual ~ITickModule() = default;
     virtual void Update() = 0;
+    /// Writes, as many as fit, the addresses of the lines past the module that its next updates read first, each
+    /// reached through the one before (a search tree's run), and gives how many it wrote: the character's frame asks
+    /// for them a place ahead of its frame step, with its parts' lines. Asked as the character gathers those, after a
+    /// module came, went or slept; only prefetched, since what they name may be gone by then.
+    virtual std::size_t AheadLines(std::span<const void*> /*out*/) const { return 0; }
 };
 
 /// Handler lists run in ascending priority; among equals the one registered last runs first.
@@ -136,6 +141,8 @@ public:
     void Update();
     /// Writes where the modules that the next update runs start, as many as fit; gives how many it wrote.
     std::size_t RunnableAddresses(std::span<const void*> out) const;
+    /// The same for what the modules that the next update runs reach past themselves (ITickModule::AheadLines).
+    std::size_t AheadAddresses(std::span<const void*> out) const;
     /// Where the entries lie, for a prefetch.
     const void* Entries() const { return m_Ticks.data(); }
     std::size_t Count() const { return m_Ticks.size(); }

@@ -114,6 +114,10 @@ void SearchOperator::Update() {
         Answer(true, target);
 }
 
+std::size_t SearchOperator::AheadLines(std::span<const void*> out) const {
+    return m_Searching ? m_Searching->TickLines(out) : 0;
+}
+
 void ForceSearchTargetEvent::Begin() {
     const Handle<Character> character = GetCharacter();
     if (const Ptr<SearchOperator> search = character ? character->GetModule<SearchOperator>() : nullptr)

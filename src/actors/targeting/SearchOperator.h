@@ -50,6 +50,8 @@ public:
 protected:
     void OnAttach(Character& character) override;
     void Update() override;
+    /// The lines that a tick of the running search reads before its tree's nodes.
+    std::size_t AheadLines(std::span<const void*> out) const override;
 
 private:
     friend class ISearchTargetReciver;

@@ -30,7 +30,8 @@ void PrefetchObject(const T* object) {
 /// that asking costs few instructions; what is unused repeats an address in use.
 using PrefetchBatch = std::array<const void*, 12>;
 
-inline void Prefetch(const PrefetchBatch& batch) {
+template <std::size_t N>
+void Prefetch(const std::array<const void*, N>& batch) {
     for (const void* line : batch)
         __builtin_prefetch(line);
 }

@@ -73,6 +73,13 @@ bool AISearchOperation::TickSearchTarget(ITargetable*& target) {
     return blackboard && blackboard->Get<bool>(AI_IS_SEARCHED_KEY, m_IsSearchedSlot) && Find(*blackboard, target);
 }
 
+std::size_t AISearchOperation::TickLines(std::span<const void*> out) const {
+    if (out.empty())
+        return 0;
+    out.front() = &IsRunning;
+    return m_Eval ? 1 + m_Eval->TickLines(out.subspan(1)) : 1;
+}
+
 void AISearchOperation::Fail(const std::exception& error) {
     // A search tree that raises ends this search for the life, with one error: the enemy stops looking.
     VelkLog::AI().Error("[AI] The search of {0} stops: {1}",

@@ -32,6 +32,10 @@ public:
     /// One tick of the search tree; true, with the target, once the tree has searched. The caller keeps the search
     /// alive until it returns: a node may make its controller let go of it.
     bool TickSearchTarget(ITargetable*& target);
+    /// Writes, as many as fit, the addresses of the lines that a tick reads before its tree's nodes, its own and its
+    /// evaluator's, each reached through the one before, and gives how many it wrote: for an owner that asks for them
+    /// ahead of the tick. Only to be prefetched.
+    std::size_t TickLines(std::span<const void*> out) const;
     /// Ends a running search without an answer: its controller lets go of it, and whoever holds it ticks it no more.
     void Stop() { IsRunning = false; }
 

@@ -166,6 +166,18 @@ void Evaluator::NoneWorking() {
     Engine::Detail::ThrowAbsent();
 }
 
+std::size_t Evaluator::TickLines(std::span<const void*> out) const {
+    const std::array<const void*, 5> lines{&m_LastState, &m_WarmCount, &m_WarmLines.front(), &m_WarmLines.back(),
+                                           m_TickContext};
+    std::size_t written = 0;
+    for (const void* line : lines) {
+        if (line && written < out.size()) {
+            out[written++] = line;
+        }
+    }
+    return written;
+}
+
 void Evaluator::SetCurrent() {
     s_Working = this;
     ParameterUser::SetTickContext(&m_TickContext);

@@ -88,6 +88,10 @@ public:
             working->NoteWarmLines({static_cast<const void*>(lines)...});
         }
     }
+    /// Writes, as many as fit, the addresses of its own lines and of its context's, which a tick reads before it asks
+    /// for the nodes' (PrefetchWarm), and gives how many it wrote: for an owner that asks for them ahead of the tick,
+    /// from a copy of its own. What they name may be gone by then, so that they are only to be prefetched.
+    std::size_t TickLines(std::span<const void*> out) const;
     /// Its context becomes current too.
     void SetCurrent();
     static void UnsetCurrent() {
