@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -38,6 +39,36 @@ class OneFinger : public InputSource {
 public:
     int TouchCount() const override { return 1; }
     Touch GetTouch(int) const override { return {.phase = TouchPhase::Began, .position = MIDDLE}; }
+};
+
+/// Writes each pointer event that its object gets, with the pointer's id, and runs `then` after an event it names.
+class PointerLog : public Component,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler {
+public:
+    void OnPointerEnter(PointerEvent& event) override { Note("enter", event); }
+    void OnPointerExit(PointerEvent& event) override { Note("exit", event); }
+    void OnPointerDown(PointerEvent& event) override { Note("down", event); }
+    void OnPointerUp(PointerEvent& event) override { Note("up", event); }
+    void OnPointerClick(PointerEvent& event) override { Note("click", event); }
+
+    std::string* log = nullptr;
+    std::string thenAfter;
+    std::function<void()> then;
+
+private:
+    void Note(const std::string& what, const PointerEvent& event) {
+        const std::string entry = what + std::to_string(event.pointerId);
+        *log += GetSceneObject()->Name() + "." + entry + " ";
+        if (entry == thenAfter && then) {
+            std::exchange(then, nullptr)();
+            // The record that the handler was given still says what it said.
+            *log += "(" + std::to_string(event.pointerId) + (event.eligibleForClick ? " clicks) " : ") ");
+        }
+    }
 };
 
 /// The share of the rectangle that the triangles cover, and the middle of that area as a fraction of the rectangle.
@@ -211,6 +242,35 @@ TEST_F(UICanvas, ATapOnAButtonAllocatesNothingOnceOneHasBeenSeen) {
         EXPECT_EQ(Testing::AllocationCount(), before);
         EXPECT_EQ(clicks, 3);
     }
+}
+
+// Two fingers on a button inside a panel: the one lifted in the frame that another comes down, and the other abandoned
+// from inside the first one's release, each getting its events in order and a record of its own.
+TEST_F(UICanvas, FingersGetTheirEventsInOrderWhenOneIsLiftedAsAnotherComesDownOrIsAbandonedInARelease) {
+    Show(R"("/Panel": {"Image": {}, "/Inner": {"Image": {}}})");
+    std::string log;
+    for (const char* path : {"Panel", "Panel/Inner"})
+        At(path)->AddComponent<PointerLog>()->log = &log;
+    const Vector2 point = ScreenPointOf(At("Panel/Inner"));
+    const auto taken = [&log] { return std::exchange(log, {}); };
+
+    FingerDown(point, 0);
+    FingerDown(point, 1);
+    EXPECT_EQ(taken(), "Inner.enter0 Panel.enter0 Inner.down0 Inner.enter1 Panel.enter1 Inner.down1 ");
+
+    // Lifted, and another finger down, in one frame: the new finger's record starts afresh.
+    Canvas::UpdateAll();
+    Input::PostTouch(0, TouchPhase::Ended, point);
+    Input::PostTouch(2, TouchPhase::Began, point);
+    RunFrames();
+    EXPECT_EQ(taken(), "Inner.up0 Inner.click0 Inner.exit0 Panel.exit0 Inner.enter2 Panel.enter2 Inner.down2 ");
+
+    // Turning the event system off in a release abandons the other finger there; the first still clicks after.
+    const Handle<PointerLog> inner = Get<PointerLog>("Panel/Inner");
+    inner->thenAfter = "up1";
+    inner->then = [&] { EventSystem::Current()->SetEnabled(false); };
+    FingerUp(point, 1);
+    EXPECT_EQ(taken(), "Inner.up1 Inner.exit1 Panel.exit1 Inner.up2 Inner.exit2 Panel.exit2 (1 clicks) Inner.click1 ");
 }
 
 TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {
