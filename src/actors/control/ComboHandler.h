@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "engine/core/Recycled.h"
 #include "presentation/animation/MotionKey.h"
 
 namespace Velk {
@@ -52,7 +53,10 @@ private:
     float m_ResetTimeLeft = 0;
     int m_TotalDamage = 0;
     int m_AttackCount = 0;
-    std::map<int, std::unique_ptr<AttackCountData>> m_AttackCountDataList;
+    /// Its entries come and go with every attack's colliders, so their memory is used again.
+    std::map<int, std::unique_ptr<AttackCountData>, std::less<>,
+             RecycledAllocator<std::pair<const int, std::unique_ptr<AttackCountData>>>>
+        m_AttackCountDataList;
     std::vector<Subscription> m_Subscriptions;
 };
 

@@ -5,6 +5,7 @@
 #include "actors/control/PlayerActionCommand.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 
 namespace Velk {
 namespace {
@@ -147,6 +148,29 @@ TEST(ComboHandlerTest, CountersComeFromAPoolThatKeepsTheirHitCount) {
     EXPECT_EQ(combo->GetHitCount(1), 2) << "the record taken again for the same attack keeps its hits";
     combo->AddColliderCount(2);
     EXPECT_EQ(combo->GetHitCount(2), 0);
+}
+
+// Every attack of a fight counts its colliders as they come and go.
+TEST(ComboHandlerTest, CountingAnAttacksCollidersAllocatesNothingOnceAnAttackHasBeenSeen) {
+    if (!Testing::CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    const Handle<Character> character = SceneObject::Create("Player")->AddComponent<Character>();
+    const auto combo = Make<ComboHandler>();
+    character->AttachModule(combo);
+    combo->AddColliderCount(1);
+    combo->AddColliderCount(2);
+    combo->SubColliderCount(1);
+    combo->SubColliderCount(2);
+    const std::size_t before = Testing::AllocationCount();
+    for (int attack = 3; attack < 60; ++attack) {
+        combo->AddColliderCount(attack);
+        combo->AddColliderCount(attack + 1);
+        combo->AddHitCount(attack);
+        combo->SubColliderCount(attack);
+        combo->SubColliderCount(attack + 1);
+    }
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_EQ(combo->GetHitCount(59), -1);
 }
 
 } // namespace
