@@ -24,6 +24,8 @@ public:
         bool m_Canceled = false;
     };
 
+    EventTimer() { m_Reservations.reserve(KEPT_RESERVATIONS); }
+
     Ptr<Reservation> Register(float afterSec, Action<> action);
     /// Due reservations fire in registration order; one registered by a callback waits for the next pass.
     void Update(float deltaTime);
@@ -31,7 +33,11 @@ public:
     std::size_t Count() const { return m_Reservations.size(); }
 
 private:
-    std::vector<Ptr<Reservation>> m_Reservations;
+    /// Room made with the character for what waits at once in a fight (a knock-back's end, a loop's end, a weapon's
+    /// change), so that its first blow allocates nothing; more takes memory once.
+    static constexpr std::size_t KEPT_RESERVATIONS = 4;
+
+    std::vector<Ptr<Reservation>, RecycledAllocator<Ptr<Reservation>>> m_Reservations;
 };
 
 } // namespace Velk

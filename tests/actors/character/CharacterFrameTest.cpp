@@ -597,6 +597,26 @@ TEST(EventTimerTest, ACallbackSeesItsPassAsItStoodAtTheStart) {
     EXPECT_EQ(timer.Count(), 0u);
 }
 
+// Each enemy's first knock-back registers the first wait of its timer, in the middle of a fight.
+TEST(EventTimerTest, AFreshTimersFirstWaitAllocatesNothingOnceAWaitHasBeenSeen) {
+    if (!Testing::CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    int fired = 0;
+    EventTimer seen;
+    seen.Register(0.1f, [&fired] { ++fired; });
+    seen.Update(0.2f);
+    std::vector<EventTimer> fresh(3);
+    const std::size_t before = Testing::AllocationCount();
+    for (EventTimer& timer : fresh) {
+        timer.Register(0.1f, [&fired] { ++fired; });
+        timer.Register(0.3f, [&fired] { ++fired; });
+        timer.Update(0.2f);
+        timer.Update(0.2f);
+    }
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_EQ(fired, 7);
+}
+
 TEST_F(CharacterFrame, HandlerListsRunInAscendingPriorityTheLastAddedFirstAmongEquals) {
     PrioritizedModuleList<NotingModule> list;
     const auto low = Make<NotingModule>("low", journal, 0);
