@@ -85,9 +85,11 @@ bool SetTargetTask::DoTask() {
         }
     }
     m_Heads.Set(TARGET, m_Target, *this, TickBlackboard(), now);
-    // The two entries written above and the owner's targeting arrive with the next run's nodes.
+    // The two entries written above and the line of the owner's targeting that holds its target, which the setter
+    // compares first, arrive with the next run's nodes.
+    const Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
     Nivora::BT::Evaluator::WarmNextTick(m_Heads.EntryAddress(IS_DISCOVERED), m_Heads.EntryAddress(TARGET),
-                                        owner ? owner->GetTargeting().Get() : nullptr);
+                                        targeting ? &targeting->TargetObjectHandle() : nullptr);
     if (next && now.Get() != old) {
         if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
             ctrl->ViewInfo->Update(true);
