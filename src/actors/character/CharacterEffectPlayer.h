@@ -12,6 +12,8 @@ class Character;
 /// Each record holds the lease it got, so an instance already back in the pool is skipped.
 class CharacterEffectPlayer : public Object, public IEffectPlayer, public Recycled {
 public:
+    CharacterEffectPlayer() { playingEffects.reserve(KEPT_EFFECTS); }
+
     // One-shots: none when the effect is not loaded. Started paused while the player is held.
     EffectLease PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,
                             const Vector3& scale) override;
@@ -66,9 +68,13 @@ private:
     void Forget(const EffectLease& effect);
     void OnChangeSequence();
 
+    /// Room made with the character for what plays on it at once in a fight (the hits that land on it, its own
+    /// attack's), so that the first blows it takes allocate nothing; more takes memory once.
+    static constexpr std::size_t KEPT_EFFECTS = 8;
+
     bool m_IsCurrentPause = false;
     std::vector<SequenceEffect> playingSequenceEffects;
-    std::vector<EffectLease> playingEffects;
+    std::vector<EffectLease, RecycledAllocator<EffectLease>> playingEffects;
     std::vector<EffectLease> reservedRemoveOnChangeSequenceEffects;
     Handle<Character> m_Character;
 };

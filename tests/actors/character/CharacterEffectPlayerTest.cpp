@@ -9,6 +9,7 @@
 #include "presentation/effects/GradeEffect.h"
 #include "presentation/sequences/SequenceEvent.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/NearVectors.h"
 
 namespace Velk {
@@ -117,6 +118,40 @@ TEST_F(CharacterEffectPlayerTest, AReservedEffectStopsAtTheNextChangeToAMotionTh
     RunFrames(1);
     EXPECT_EQ(emitting(), 0);
     EXPECT_EQ(effects->PlayingCount(), 1u) << "the owner still holds it until it stops it";
+}
+
+// Each enemy's first blows in a fight land on it with their hit effects, several at once, while others have fallen.
+TEST_F(CharacterEffectPlayerTest, AFreshCharactersFirstOneShotsAllocateNothingOnceSomeHaveBeenSeen) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    constexpr std::size_t AT_ONCE = 4;
+    const auto playOn = [](const std::vector<Handle<Character>>& characters) {
+        for (const Handle<Character>& character : characters)
+            for (std::size_t hit = 0; hit < AT_ONCE; ++hit)
+                ASSERT_TRUE(character->EffectPlayer()->PlayOneShot(BURST, {}, {}, Vector3::One()));
+    };
+    const auto makeCharacters = [] {
+        std::vector<Handle<Character>> made;
+        for (int each = 0; each < 3; ++each) {
+            made.push_back(SceneObject::Create("Enemy")->AddComponent<Character>());
+            made.back()->InitFields();
+        }
+        return made;
+    };
+    const std::vector<Handle<Character>> fallen = makeCharacters();
+    const std::vector<Handle<Character>> fresh = makeCharacters();
+    playOn(fallen);
+    RunSeconds(1);
+    for (const Handle<Character>& character : fallen)
+        DestroyImmediately(character->GetSceneObject());
+    World::FreeDestroyed();
+
+    const std::size_t before = AllocationCount();
+    playOn(fresh);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(fresh.back()->EffectPlayer()->PlayingCount(), AT_ONCE);
+    RunSeconds(1);
+    EXPECT_EQ(fresh.back()->EffectPlayer()->PlayingCount(), 0u);
 }
 
 // The aura of a mount monster's grade is a child of its node, with no offset and no turn from it, wherever the
