@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 
 namespace Engine {
 namespace {
@@ -72,6 +73,13 @@ struct EarlyProbe final : Component {
 
 struct LateProbe final : Probe {
     int StepOrder() const override { return 1; }
+};
+
+/// Counts its frames and nothing else, so that it allocates nothing itself.
+struct QuietProbe final : Component {
+    void UpdateStep() override { ++Updates; }
+
+    int Updates = 0;
 };
 
 /// Another kind of transform, which takes the place of the one that an object has.
@@ -259,6 +267,32 @@ TEST_F(SceneGraph, ObjectsMadeAndFreedBetweenFramesHoldNoMemoryUntilTheNextFrame
     for (int round = 0; round < 10; ++round)
         makeAndFree();
     EXPECT_EQ(Recycled::KeptBlockCount(), kept);
+}
+
+// In a fight, damage numbers and effects come and go: a few components are enabled in one frame, as many in another.
+TEST_F(SceneGraph, EnablingComponentsAllocatesNothingOnceAsManyHaveBeenEnabledInOneFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    std::vector<Handle<QuietProbe>> probes;
+    for (int each = 0; each < 5; ++each) {
+        probes.push_back(SceneObject::Create("q")->AddComponent<QuietProbe>());
+        RunFrames();
+    }
+    const auto enableAllInOneFrame = [&] {
+        for (const Handle<QuietProbe>& probe : probes)
+            probe->SetEnabled(false);
+        for (const Handle<QuietProbe>& probe : probes)
+            probe->SetEnabled(true);
+        RunFrames();
+    };
+    enableAllInOneFrame();
+
+    const std::size_t before = AllocationCount();
+    enableAllInOneFrame();
+    enableAllInOneFrame();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(probes.front()->Updates, 8);
+    EXPECT_EQ(probes.back()->Updates, 4);
 }
 
 TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {

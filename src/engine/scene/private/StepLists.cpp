@@ -124,6 +124,11 @@ void StepLists::Admit() {
             }
         }
         m_Admitting.clear();
+        // The list that took this batch stays the one that takes the next: with the two trading places every frame,
+        // each would have to grow to the most enabled at once before a frame allocated nothing.
+        if (m_Waiting.empty()) {
+            m_Waiting.swap(m_Admitting);
+        }
     }
 }
 
