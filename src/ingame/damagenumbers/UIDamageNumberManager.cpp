@@ -127,10 +127,8 @@ UIDamageNumberManager::RandomGrid::Placement UIDamageNumberManager::RandomGrid::
     const int area = row + MAX_LOW * column;
     if (area < 0 || area >= MAX_COLUMN * MAX_LOW)
         return placement;
-    std::unique_ptr<CircleRandomizer>& randomizer = m_ScreenGridCircleRandomizer[static_cast<size_t>(area)];
-    if (!randomizer)
-        randomizer = std::make_unique<CircleRandomizer>();
-    auto [offset, reserved] = randomizer->GeneratePosition(isCritical, random);
+    auto [offset, reserved] =
+        m_ScreenGridCircleRandomizer[static_cast<size_t>(area)].GeneratePosition(isCritical, random);
     placement.point += offset;
     placement.area = area;
     placement.reserved = reserved;
@@ -140,8 +138,7 @@ UIDamageNumberManager::RandomGrid::Placement UIDamageNumberManager::RandomGrid::
 void UIDamageNumberManager::RandomGrid::Remove(int area, int column, int row) {
     if (area < 0 || area >= MAX_COLUMN * MAX_LOW)
         return;
-    if (const std::unique_ptr<CircleRandomizer>& randomizer = m_ScreenGridCircleRandomizer[static_cast<size_t>(area)])
-        randomizer->ReleaseCell(column, row);
+    m_ScreenGridCircleRandomizer[static_cast<size_t>(area)].ReleaseCell(column, row);
 }
 
 // Pools

@@ -85,7 +85,8 @@ public:
         void Remove(int area, int column, int row);
 
     private:
-        std::array<std::unique_ptr<CircleRandomizer>, MAX_COLUMN * MAX_LOW> m_ScreenGridCircleRandomizer;
+        /// Made with the grid, so that the first number in an area that the fight reaches late allocates nothing.
+        std::array<CircleRandomizer, MAX_COLUMN * MAX_LOW> m_ScreenGridCircleRandomizer;
     };
 
     /// Fills the pools with copies of their templates.

@@ -16,6 +16,7 @@
 #include "ingame/damagenumbers/UIDamageNumberManager.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Page.h"
 #include "support/game/Records.h"
@@ -60,6 +61,22 @@ TEST(DamageNumberGrid, ACriticalBlocksItsNeighboursAndItsReleaseFreesExactlyThos
         circle.ReleaseCell(cell.x, cell.y);
     EXPECT_FALSE(circle.Container().IsVacate(0, 0)) << "the first number's slot stays taken";
     EXPECT_TRUE(circle.Container().IsVacate(1, 0));
+}
+
+// In a fight the numbers follow the enemies about the screen, into areas where none has stood yet.
+TEST(DamageNumberGrid, TheFirstNumberOfAnAreaAllocatesNothingOnceAnotherAreaHasBeenUsed) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    Grid grid;
+    VelkRandom random(5);
+    const Vector2Int screen{1280, 720};
+    const Grid::Placement centre = grid.GenerateDamageGridPosition({0, 0}, screen, false, random);
+    const std::size_t before = AllocationCount();
+    const Grid::Placement other = grid.GenerateDamageGridPosition({-300, 200}, screen, true, random);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_NE(other.area, centre.area);
+    EXPECT_EQ(other.point, Vector2(-300, 200)) << "the area's first number stands on its point";
+    EXPECT_FALSE(other.reserved.empty());
 }
 
 TEST(DamageNumberGrid, AreasComeFromTheScreenAndPointsOffItReserveNothing) {
