@@ -85,11 +85,9 @@ bool SetTargetTask::DoTask() {
         }
     }
     m_Heads.Set(TARGET, m_Target, *this, TickBlackboard(), now);
-    // The two entries written above and the line of the owner's targeting that holds its target, which the setter
-    // compares first, arrive with the next run's nodes.
-    const Targeting* const targeting = owner ? owner->GetTargeting().Get() : nullptr;
+    // The two entries written above and the owner's targeting arrive with the next run's nodes.
     Nivora::BT::Evaluator::WarmNextTick(m_Heads.EntryAddress(IS_DISCOVERED), m_Heads.EntryAddress(TARGET),
-                                        targeting ? &targeting->TargetObjectHandle() : nullptr);
+                                        owner ? owner->GetTargeting().Get() : nullptr);
     if (next && now.Get() != old) {
         if (AIController* const ctrl = m_AICtrl.Peek(*this); ctrl && ctrl->ViewInfo) {
             ctrl->ViewInfo->Update(true);
