@@ -154,6 +154,34 @@ TEST_F(CharacterEffectPlayerTest, AFreshCharactersFirstOneShotsAllocateNothingOn
     EXPECT_EQ(fresh.back()->EffectPlayer()->PlayingCount(), 0u);
 }
 
+// A crowd's blows can put more effects on one character than the room made with it; they end in any order, some by
+// themselves, some given back early, and the character's end gives back the rest.
+TEST_F(CharacterEffectPlayerTest, MoreEffectsThanTheRoomKeptLeaveTheRecordsInAnyOrderAndTheEndGivesBackTheRest) {
+    std::vector<EffectLease> loops;
+    for (int each = 0; each < 10; ++each) {
+        ASSERT_TRUE(effects->PlayOneShot(BURST, {}, {}, Vector3::One()));
+        loops.push_back(effects->PlayOneShot(LOOP, {}, {}, Vector3::One()));
+        ASSERT_TRUE(loops.back());
+    }
+    EXPECT_EQ(effects->PlayingCount(), 20u);
+    for (const std::size_t given : {7u, 0u, 9u, 3u})
+        loops[given]->Release();
+    EXPECT_EQ(effects->PlayingCount(), 16u);
+    RunSeconds(1);
+    EXPECT_EQ(effects->PlayingCount(), 6u) << "the bursts ended by themselves";
+    const auto held = [&loops] { return std::ranges::count_if(loops, [](const EffectLease& loop) { return !!loop; }); };
+    EXPECT_EQ(held(), 6);
+    effects->Pause();
+    const auto systems = World::FindComponents<ParticleSystem>(Inactive::Include);
+    EXPECT_EQ(std::ranges::count_if(systems, [](const auto& system) { return system->IsPaused(); }), 6)
+        << "the hold reaches every effect still held, and no other";
+    effects->Resume();
+
+    DestroyImmediately(character->GetSceneObject());
+    EXPECT_EQ(effects->PlayingCount(), 0u);
+    EXPECT_EQ(held(), 0) << "the character's end gave back what it still played";
+}
+
 // The aura of a mount monster's grade is a child of its node, with no offset and no turn from it, wherever the
 // character stands when it is built.
 TEST_F(CharacterEffectPlayerTest, AGradeAuraSitsOnItsNodeWhereverTheCharacterStands) {

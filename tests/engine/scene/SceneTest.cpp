@@ -21,6 +21,7 @@ struct Stats : Object {
 
 struct Probe : Component {
     Action<> onCreated;
+    Action<> onStarted;
     Action<> onUpdate;
     Action<> onDestroyed;
     Handle<SceneObject> Target;
@@ -33,7 +34,10 @@ struct Probe : Component {
         onCreated();
     }
     void WhenEnabled() override { Note("enabled"); }
-    void WhenStarted() override { Note("started"); }
+    void WhenStarted() override {
+        Note("started");
+        onStarted();
+    }
     void WhenDisabled() override { Note("disabled"); }
     void WhenDestroyed() override {
         Note("destroyed");
@@ -293,6 +297,31 @@ TEST_F(SceneGraph, EnablingComponentsAllocatesNothingOnceAsManyHaveBeenEnabledIn
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(probes.front()->Updates, 8);
     EXPECT_EQ(probes.back()->Updates, 4);
+}
+
+// What is enabled while the lists take others in starts with them, in step order; what a step enables starts before
+// the next step; what is destroyed first never starts; and a later frame's few come in as the many did.
+TEST_F(SceneGraph, ComponentsEnabledDuringAFrameStartBeforeTheNextStepInStepOrder) {
+    const Handle<Probe> host = Add("a");
+    RunFrames();
+    const Handle<Probe> late = SceneObject::Create("l")->AddComponent<LateProbe>();
+    Add("b")->onStarted = [] { Add("c"); };
+    DestroyImmediately(Add("d")->GetSceneObject());
+    host->onUpdate = [enabled = false]() mutable {
+        if (!std::exchange(enabled, true))
+            Add("e");
+    };
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "b.started c.created c.enabled l.started c.started e.created e.enabled update update update "
+                           "update e.started ");
+
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    Add("f");
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "f.started update update update update update update ");
 }
 
 TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {
