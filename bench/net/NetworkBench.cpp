@@ -58,7 +58,7 @@ std::filesystem::path WriteLargeContent() {
     constexpr int RECORD_COUNT = 21'000;
     Directories::UseScratchRoots();
     const std::filesystem::path directory = Directories::Temporary() / "content";
-    copy(DevServer::Options::DefaultContentDirectory(), directory);
+    copy(DevServer::Options::DefaultContentDirectory(), directory, std::filesystem::copy_options::recursive);
 
     Json materials;
     for (int id = 1; id <= RECORD_COUNT; ++id) {
