@@ -6,6 +6,7 @@
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/home/HomeTopScene.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/game/TestServer.h"
@@ -68,7 +69,8 @@ void FirstRun(const ClientOptions& options) {
     Clock::UseVirtualTime();
     ClientApp client(options);
     client.Start();
-    if (!StepUntil(client, [] { return IsOnTop(TypeOf<InGameScene>()); }))
+    // Play begins in the home town, under its menu, or in the quest that an ended client left.
+    if (!StepUntil(client, [] { return IsOnTop(TypeOf<HomeTopScene>()) || IsOnTop(TypeOf<InGameScene>()); }))
         throw std::runtime_error("the first run did not reach play");
     client.Shutdown();
 }
