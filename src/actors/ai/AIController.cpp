@@ -29,7 +29,9 @@ namespace Velk::AI {
 
 VELK_REGISTER(AIController) {}
 
-AIController::AIController() = default;
+AIController::AIController() {
+    AskAheadOfSteps();
+}
 AIController::~AIController() = default;
 
 std::vector<Nivora::BT::BehaviourTreeInstance> AIController::GetInstances() const {

@@ -111,6 +111,7 @@ Character::Character()
       m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()) {
     m_ModuleList.reserve(32);
     m_ModuleLookups.reserve(16);
+    AskAheadOfSteps();
 }
 
 Character::~Character() = default;

@@ -56,7 +56,9 @@ const ProcessReset reset(&RestingAnimators::Reset);
 
 } // namespace
 
-Animator::Animator() = default;
+Animator::Animator() {
+    AskAheadOfSteps();
+}
 Animator::~Animator() = default;
 
 int Animator::StringToHash(std::string_view text) {

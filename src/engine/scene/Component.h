@@ -54,6 +54,10 @@ protected:
     /// Lower orders run first, in each step and among components that are created together. Constant per class.
     virtual int StepOrder() const { return 0; }
 
+    /// Says that the class overrides `PrefetchStep`; for its constructor to call. The step lists ask ahead only of the
+    /// components that say so, and run their lists without asking while none of the members does.
+    void AskAheadOfSteps() { m_AsksAhead = true; }
+
 private:
     VELK_REFLECT(Component);
     friend class SceneObject;
@@ -73,7 +77,7 @@ private:
     /// just before its turn: depth 0 asks for the component's own lines, each next one for what the lines asked for
     /// before point at, so that each depth reads only lines that the one before asked for. It may read only what is
     /// alive, what the component owns or a listed component; an address that may be stale is only prefetched. Most
-    /// components need none.
+    /// components need none; one that overrides it calls `AskAheadOfSteps`.
     virtual void PrefetchStep(ComponentStep /*step*/, int /*depth*/) const {}
 
     const SceneObject& SearchOrigin() const final { return *m_SceneObject; }
@@ -94,6 +98,7 @@ private:
     bool m_IsStarted = false;
     bool m_IsRunning = false;
     bool m_IsDestroying = false;
+    bool m_AsksAhead = false;
 };
 
 } // namespace Engine

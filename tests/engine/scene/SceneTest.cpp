@@ -86,6 +86,22 @@ struct QuietProbe final : Component {
     int Updates = 0;
 };
 
+/// Says that it asks ahead of its frame step, and notes each time the step lists ask it, with how near it is.
+struct AskingProbe final : Component {
+    AskingProbe() { AskAheadOfSteps(); }
+    void UpdateStep() override {}
+    void PrefetchStep(ComponentStep step, int depth) const override {
+        if (step == ComponentStep::Update)
+            trace += GetSceneObject()->Name() + std::to_string(depth) + " ";
+    }
+};
+
+/// Could ask ahead but does not say so.
+struct UnsaidProbe final : Component {
+    void UpdateStep() override {}
+    void PrefetchStep(ComponentStep /*step*/, int /*depth*/) const override { trace += "unsaid "; }
+};
+
 /// Another kind of transform, which takes the place of the one that an object has.
 struct OtherTransform final : Transform {};
 
@@ -322,6 +338,38 @@ TEST_F(SceneGraph, ComponentsEnabledDuringAFrameStartBeforeTheNextStepInStepOrde
     TakeTrace();
     RunFrames();
     EXPECT_EQ(TakeTrace(), "f.started update update update update update update ");
+}
+
+// The lists ask ahead of a component two places and then one place before its turn, only if it says it asks, and
+// only while it is listed: one that leaves does not stop the others being asked, and one that comes back is asked
+// again.
+TEST_F(SceneGraph, TheStepListsAskAheadOnlyOfTheListedComponentsThatSaySo) {
+    SceneObject::Create("q")->AddComponent<QuietProbe>();
+    SceneObject::Create("r")->AddComponent<QuietProbe>();
+    SceneObject::Create("u")->AddComponent<UnsaidProbe>();
+    const Handle<AskingProbe> a = SceneObject::Create("a")->AddComponent<AskingProbe>();
+    const Handle<AskingProbe> b = SceneObject::Create("b")->AddComponent<AskingProbe>();
+    // In the first frame the objects' transforms, which have no steps, are still listed, until they leave.
+    RunFrames();
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a0 b0 a1 b1 ");
+
+    b->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a0 a1 ");
+    b->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a0 b0 a1 b1 ");
+
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "");
+    b->SetEnabled(true);
+    a->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "b0 a0 b1 a1 ");
 }
 
 TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {

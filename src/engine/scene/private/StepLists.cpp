@@ -59,36 +59,38 @@ void StepLists::Run(Step step) {
     Admit();
     Tidy(static_cast<std::size_t>(step));
     // Nothing joins during a step, so the list stays where it is.
-    const std::span<Component* const> members = m_Lists[static_cast<std::size_t>(step)].Members;
+    const List& list = m_Lists[static_cast<std::size_t>(step)];
+    const std::span<Component* const> members = list.Members;
+    // Only the frame's and the animation's steps have components that ask for anything.
+    const bool asksAhead = list.AskingAhead > 0 && (step == Step::Update || step == Step::Animation);
     switch (step) {
     case Step::Fixed:
-        return CallEach<&Component::FixedStep>(members, step);
+        return CallEach<&Component::FixedStep>(members, step, asksAhead);
     case Step::Update:
-        return CallEach<&Component::UpdateStep>(members, step);
+        return CallEach<&Component::UpdateStep>(members, step, asksAhead);
     case Step::Animation:
-        return CallEach<&Component::AnimationStep>(members, step);
+        return CallEach<&Component::AnimationStep>(members, step, asksAhead);
     case Step::AfterFrame:
-        return CallEach<&Component::AfterFrameStep>(members, step);
+        return CallEach<&Component::AfterFrameStep>(members, step, asksAhead);
     case Step::EndOfFrame:
-        return CallEach<&Component::EndOfFrameStep>(members, step);
+        return CallEach<&Component::EndOfFrameStep>(members, step, asksAhead);
     }
 }
 
 template <void (Component::*Method)()>
-void StepLists::CallEach(std::span<Component* const> members, Step step) {
+void StepLists::CallEach(std::span<Component* const> members, Step step, bool asksAhead) {
     // While one component runs, the memory brings what the next ones will read, deeper as each comes nearer: the first
-    // line of one a place beyond the deepest, then each component's own lines, then what they point at. A component's
-    // step reaches its objects one through another, so that without this their misses would come one after another.
+    // line of one a place beyond the deepest, then the own lines of each that asks ahead, then what they point at. A
+    // component's step reaches its objects one through another, so that without this their misses would come one
+    // after another. A list where none asks skips all of it.
     const std::size_t count = members.size();
     const auto prefetch = [members, count, step](std::size_t at, int depth) {
-        if (at < count && members[at]) {
+        if (at < count && members[at] && members[at]->m_AsksAhead) {
             members[at]->PrefetchStep(step, depth);
         }
     };
-    // Only the frame's and the animation's steps have components that ask for anything.
-    const bool prefetches = step == Step::Update || step == Step::Animation;
     for (std::size_t each = 0; each < count; ++each) {
-        if (prefetches) {
+        if (asksAhead) {
             if (each + PREFETCH_DEPTHS + 1 < count) {
                 PrefetchLine(members[each + PREFETCH_DEPTHS + 1]);
             }
@@ -147,6 +149,7 @@ void StepLists::Join(Component& component) {
             List& list = m_Lists[step];
             component.m_StepSlots[step] = static_cast<std::int32_t>(list.Members.size());
             list.Members.push_back(&component);
+            list.AskingAhead += component.m_AsksAhead ? 1 : 0;
             list.IsUntidy |= order < list.HighestOrder;
             list.HighestOrder = std::max(list.HighestOrder, order);
         }
@@ -156,8 +159,10 @@ void StepLists::Join(Component& component) {
 void StepLists::Remove(Component& component, std::size_t step) {
     const std::int32_t slot = std::exchange(component.m_StepSlots[step], Component::NOT_LISTED);
     if (slot != Component::NOT_LISTED) {
-        m_Lists[step].Members[static_cast<std::size_t>(slot)] = nullptr;
-        m_Lists[step].IsUntidy = true;
+        List& list = m_Lists[step];
+        list.Members[static_cast<std::size_t>(slot)] = nullptr;
+        list.AskingAhead -= component.m_AsksAhead ? 1 : 0;
+        list.IsUntidy = true;
     }
 }
 

@@ -34,6 +34,8 @@ public:
 private:
     struct List {
         std::vector<Component*> Members; // null where one has left, until it is tidied
+        /// How many of the members ask ahead of their steps.
+        std::size_t AskingAhead = 0;
         int HighestOrder = std::numeric_limits<int>::min();
         bool IsUntidy = false;
     };
@@ -43,7 +45,7 @@ private:
     void Remove(Component& component, std::size_t step);
     void Tidy(std::size_t step);
     template <void (Component::*Method)()>
-    static void CallEach(std::span<Component* const> members, Step step);
+    static void CallEach(std::span<Component* const> members, Step step, bool asksAhead);
 
     std::array<List, Component::STEP_COUNT> m_Lists;
     std::vector<Handle<Component>> m_Waiting;
