@@ -204,6 +204,11 @@ Vector3 ResultVictoryScene::LineUpPosition(const VictoryPerformanceData& data, i
     }
 }
 
+Vector3 ResultVictoryScene::FacingAwayFromCentre(const Vector3& centre, const Vector3& standing) {
+    const Vector3 away = standing - centre;
+    return Vector3(away.x, 0, away.z).Normalized();
+}
+
 Vector3 ResultVictoryScene::GetPlayerGroundedPosition(const Vector3& target) {
     const auto hit = Physics::Raycast(Ray(target + Vector3(0, GROUND_RAY_LIFT, 0), Vector3(0, -1, 0)),
                                       std::numeric_limits<float>::infinity(),
@@ -224,7 +229,7 @@ void ResultVictoryScene::SetPlayerPosition(const Handle<Character>& character, i
         physics->SetPosition(grounded);
     else
         character->Component::GetTransform()->SetPosition(grounded);
-    const Vector3 direction = grounded - centre;
+    const Vector3 direction = FacingAwayFromCentre(centre, grounded);
     if (direction == Vector3::Zero())
         return;
     if (const Ptr<LookDirection> look = character->Look())

@@ -61,6 +61,10 @@ public:
     /// Where a member stands: the line-up's centre moved by its number's offset, grounded.
     static Vector3 LineUpPosition(const VictoryPerformanceData& data, int32_t positionNumber,
                                   const Vector3& anchorPosition, const Quaternion& anchorRotation);
+    /// Which way a member standing there faces: level, away from the line-up's centre. Zero for one standing on the
+    /// centre's own vertical, who keeps the way it faced: the ground under it may lie a little above or below the
+    /// centre, and a member turned towards that would look at the sky or the ground.
+    static Vector3 FacingAwayFromCentre(const Vector3& centre, const Vector3& standing);
 
 protected:
     Routine OnCreateSceneImpl() override;

@@ -313,6 +313,20 @@ TEST(ResultVictorySceneTest, ThePartyLinesUpAroundTheAnchorFacingAwayFromTheCent
     }
 }
 
+TEST(ResultVictorySceneTest, MembersFaceLevelAwayFromTheCentreWhateverTheGroundsHeight) {
+    const Vector3 centre(10, 0.08f, 5);
+    // The ground found under a member lies a little below or above the centre, as where the fight ended on a slope.
+    const std::pair<Vector3, Vector3> cases[] = {
+        {{12, 0, 5}, {1, 0, 0}},          {{10, 0.5f, 3}, {0, 0, -1}},       {{10, 0, 5}, Vector3::Zero()},
+        {{10, 0.3f, 5}, Vector3::Zero()}, {{10, 0.08f, 5}, Vector3::Zero()},
+    };
+    for (const auto& [standing, expected] : cases) {
+        const Vector3 facing = ResultVictoryScene::FacingAwayFromCentre(centre, standing);
+        EXPECT_NEAR(Vector3::Distance(facing, expected), 0, 0.001f)
+            << "at " << standing.x << ", " << standing.y << ", " << standing.z;
+    }
+}
+
 TEST(QuestResultRewardStateTest, QueuesTheStatesOnceAndOffersTheFooterButtonForEach) {
     using enum QuestResultRewardState;
     using Button = QuestResultRewardButtonType;
