@@ -90,7 +90,8 @@ private:
 
     Handle<SceneObject> m_SceneObject;
     RoutineHost m_Routines;
-    std::array<std::int32_t, STEP_COUNT> m_StepSlots = {NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED};
+    // The flags before the slots: with an object's header they fill its first line, which the step lists ask for
+    // ahead of each component's turn and read the flags of.
     std::uint8_t m_UnusedSteps = 0;
     bool m_Enabled = true;
     bool m_IsCreating = false;
@@ -99,6 +100,7 @@ private:
     bool m_IsRunning = false;
     bool m_IsDestroying = false;
     bool m_AsksAhead = false;
+    std::array<std::int32_t, STEP_COUNT> m_StepSlots = {NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED};
 };
 
 } // namespace Engine
