@@ -16,9 +16,11 @@
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "ingame/LayerDefine.h"
 #include "presentation/animation/AnimationPlayer.h"
@@ -151,6 +153,30 @@ TEST(OptionMonsterTest, ANoVanishAttackHoldsTheVanishUntilItIsOver) {
     RunSeconds(0.5);
     EXPECT_TRUE(held.Shown()) << "its wait time is over, but the attack goes on";
     ASSERT_TRUE(RunUntil([&] { return !held.Shown(); }, 2));
+}
+
+// Its tree's attack plays its main skill whatever attack index the node names, one of no slot of its own too.
+TEST(OptionMonsterTest, ItsTreesAttackPlaysTheMainSkillWhateverIndexTheNodeNames) {
+    CompanionRig rig;
+    rig.Reserve();
+    const char* const attackNos[] = {"10000000", "6"};
+    for (const char* attackNo : attackNos) {
+        Resources::Add(std::string("CompanionAttack") + attackNo + ".json",
+                       std::string(R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child":
+            {"type": "Velk.AI.AttackTaskParam", "attackNo": )") +
+                           attackNo + "}}}");
+    }
+    RunFrames(1);
+    for (const char* attackNo : attackNos) {
+        SCOPED_TRACE(attackNo);
+        const auto tree = Make<Nivora::BT::Evaluator>(
+            Resources::Load<Nivora::BT::BehaviourTree>(std::string("CompanionAttack") + attackNo),
+            rig.controller->Data()->Blackboard);
+        EXPECT_EQ(tree->Tick(), Nivora::BT::State::Continue);
+        EXPECT_TRUE(rig.controller->IsNextAttackAction()) << "the main skill is requested";
+        tree->Restart();
+        rig.controller->VelkBT_AttackFailure();
+    }
 }
 
 TEST(OptionMonsterTest, ShownFromOutsideWithoutASummonItHidesAgainAndADeadPlayerCannotCallIt) {

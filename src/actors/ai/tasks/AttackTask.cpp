@@ -134,24 +134,33 @@ void AttackTaskBase::TerminateTask(State reason) {
     }
 }
 
+bool AttackTaskBase::RequestAttack(int32_t attackNo, int32_t sequenceIndex) {
+    // The controller finds the slot that the index names; a companion's plays its main skill whatever the index. A
+    // request that it takes but finds no slot for cannot start: the node fails like any attack that cannot, and the
+    // AI is not left marked as attacking. One refused while an earlier one is awaited waits as that one does.
+    AIController* const ctrl = m_AICtrl.Peek(*this);
+    const bool waiting = ctrl && ctrl->IsWaitingPlayAction();
+    if (ctrl) {
+        ctrl->VelkBT_Attack(attackNo, sequenceIndex);
+    }
+    if (waiting || (ctrl && ctrl->IsNextAttackAction())) {
+        return true;
+    }
+    if (m_AiData) {
+        m_AiData->SetIsAttacking(false);
+    }
+    Terminate(State::Failure);
+    return false;
+}
+
 // One attack.
 
 void AttackTask::OnPrepare(const AttackTaskParam& /*param*/) {}
 
 void AttackTask::NextAttack() {
-    AIController* const ctrl = m_AICtrl.Peek(*this);
-    const int32_t attackNo = m_AttackNo.Resolve(*this);
-    // An attack index without a skill slot cannot start: the node fails like any attack that cannot, and the AI is
-    // not left marked as attacking.
-    if (!ctrl || !ctrl->GetActionInfo(attackNo)) {
-        if (m_AiData) {
-            m_AiData->SetIsAttacking(false);
-        }
-        Terminate(State::Failure);
-        return;
+    if (RequestAttack(m_AttackNo.Resolve(*this), m_SequenceIndex.Resolve(*this))) {
+        AttackTaskBase::NextAttack();
     }
-    ctrl->VelkBT_Attack(attackNo, m_SequenceIndex.Resolve(*this));
-    AttackTaskBase::NextAttack();
 }
 
 // A chain.
@@ -169,17 +178,11 @@ bool SuccessiveAttackTask::CanNextAttack() {
 }
 
 void SuccessiveAttackTask::NextAttack() {
-    AIController* const ctrl = m_AICtrl.Peek(*this);
     const SuccessiveAttackTaskParam::AttackInfo& info =
         m_SuccessiveAttackInfo.Resolve(*this).at(m_SuccessiveAttackCounter);
-    if (!ctrl || !ctrl->GetActionInfo(info.AttackNo)) {
-        if (m_AiData) {
-            m_AiData->SetIsAttacking(false);
-        }
-        Terminate(State::Failure);
+    if (!RequestAttack(info.AttackNo, info.SequenceIndex)) {
         return;
     }
-    ctrl->VelkBT_Attack(info.AttackNo, info.SequenceIndex);
     ++m_SuccessiveAttackCounter;
     AttackTaskBase::NextAttack();
 }

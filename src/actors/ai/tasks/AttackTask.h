@@ -36,6 +36,8 @@ protected:
     void Action();
     void Run();
     void Follow();
+    /// Asks the controller for the attack; false, with the node failed, when it has no skill for it.
+    bool RequestAttack(int32_t attackNo, int32_t sequenceIndex);
 
     OwnerAccessor m_Owner;
     ControllerAccessor m_AICtrl;
