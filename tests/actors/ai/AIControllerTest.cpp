@@ -311,6 +311,10 @@ TEST(AIControllerTest, AnAttackIsConfirmedOnlyByItsKeyAndIndex) {
     EXPECT_EQ(attacks.at(0), slot->SkillModel);
     EXPECT_TRUE(slot->IsLock()) << "its cool time has begun";
     EXPECT_FALSE(t.controller->IsNextAttackAction());
+    t.controller->VelkBT_Attack(5, 0);
+    t.controller->OnPlayAction(MotionKey::OptionSkill, 5);
+    EXPECT_EQ(attacks.size(), 2u) << "a companion's skill motion confirms it as well";
+    EXPECT_FALSE(t.controller->IsNextAttackAction());
 
     ExpectError("AttackID=6");
     t.controller->VelkBT_Attack(6, 0);
