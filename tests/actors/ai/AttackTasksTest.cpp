@@ -4,15 +4,19 @@
 #include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
 #include "actors/ai/director/GroupAI.h"
+#include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/tasks/AttackTask.h"
 #include "actors/character/Character.h"
 #include "actors/character/DummyDead.h"
+#include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "framework/visualscripting/Blackboard.h"
+#include "ingame/LayerDefine.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
@@ -161,6 +165,16 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
     const Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
     target->InitFields();
     target->AttachDead(Make<DummyDead>());
+    // On a layer that the opponents of either side include.
+    target->GetSceneObject()->SetLayer(LayerDefine::Object);
+    target->GetSceneObject()->AddComponent<BoxCollider>()->SetSize({2, 4, 3});
+    // The owner's view casts its rays towards the target, which stands that far ahead.
+    const auto seeTargetAt = [&](float z) {
+        target->GetTransform()->SetPosition({0, 0, z});
+        RunFrames(1);
+        owner->GetTargeting()->SetTarget(target.Get());
+        controller->ViewInfo->Update(true);
+    };
     const struct {
         const char* name;
         std::string settings;
@@ -197,6 +211,12 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
          [&](int tick) { target->GetTransform()->SetPosition({0, 0, tick >= 4 ? 4.9f : 20.0f}); }, State::Success, 8},
         {"its target dying", R"("waitTime": 10)", [&](int tick) { target->GetDead()->SetActive(tick >= 4); },
          State::Success, 6},
+        // Its body, a box 3 m deep, beyond the range from its centre: the ray towards it meets the box's face.
+        {"its target's body met by the ray within the range less half a metre",
+         R"("waitTargetRange": 5, "lostTargetFailure": false)", [&](int tick) { seeTargetAt(tick >= 4 ? 5.5f : 20); },
+         State::Success, 8},
+        {"its target's body met by the ray only beyond that", R"("waitTargetRange": 5, "lostTargetFailure": false)",
+         [&](int /*tick*/) { seeTargetAt(6.3f); }, State::Continue, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
