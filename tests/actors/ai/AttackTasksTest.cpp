@@ -3,11 +3,17 @@
 #include "actors/ai/AISkillInfo.h"
 #include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/director/AIDirector.h"
 #include "actors/ai/director/GroupAI.h"
 #include "actors/ai/perception/ViewInfo.h"
+#include "actors/ai/routes/LinkedRouteInfo.h"
 #include "actors/ai/tasks/AttackTask.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/character/DummyDead.h"
+#include "actors/enemies/EnemyManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/enemies/EnemyModel.h"
@@ -19,6 +25,7 @@
 #include "ingame/LayerDefine.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/game/Records.h"
 
 #include <functional>
@@ -248,6 +255,63 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
             EXPECT_EQ(ticks, c.ticks);
         }
         EXPECT_EQ(controller->WaitingPlayMotionKey(), MotionKey::None);
+    }
+}
+
+// The player stands 20 m ahead behind a wall across the way, and its trail leads round the wall's left end. A run at
+// the player heads for the trail's points while the wall stands between them, and with its wait time passing through
+// that, ends only once it heads for the player again; without that setting, the wait time ends it behind the wall.
+TEST_F(ActingTasksTest, ARunRoundAWallFollowsThePlayersTrailAndItsWaitTimeWaitsForTheTarget) {
+    const Handle<EnemyManager> enemies = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->AttachDead(Make<DummyDead>());
+    player->GetTransform()->SetPosition({0, 0, 20});
+    characters->Add(player);
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->SetLayer(LayerDefine::Obstacles);
+    wall->GetTransform()->SetPosition({0, 1.5f, 10});
+    wall->AddComponent<BoxCollider>()->SetSize({8, 3, 0.5f});
+    const std::vector<Vector3> trail = {{-6, 0, 5}, {-6, 0, 15}, {0, 0, 20}};
+    // The view's ray towards the target, long enough to meet the wall.
+    controller->ViewInfo->RegisterRayCheck(30, {0, 0.1f, 0}, ViewInfo::WALL_LAYER | ViewInfo::THROUGH_WALL_LAYER,
+                                           DirectionType::Target);
+    for (const bool through : {true, false}) {
+        SCOPED_TRACE(through ? "its wait time passing through the orbit" : "its wait time applying throughout");
+        wall->SetActive(true);
+        enemies->GetAIDirector()->RouteInfo()->Reset();
+        for (const Vector3& point : trail)
+            enemies->GetAIDirector()->RouteInfo()->Push(point, 20);
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(player.Get()));
+        blackboard->Set(AI_IS_DISCOVERED_KEY, true);
+        owner->GetTargeting()->SetTarget(player.Get());
+        owner->SetCurrentSequenceType(MotionKey::Idle);
+        const auto action = Evaluate(std::string(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run",
+            "waitTime": 0.5, "lostTargetFailure": false, "throughWaitTimeInOrbit": )") +
+                                     (through ? "true" : "false") + "}");
+        ASSERT_EQ(action->Tick(), State::Continue);
+        controller->VelkBT_ActionFailure();
+        owner->SetCurrentSequenceType(MotionKey::Run);
+        const auto tick = [&] {
+            RunFrames(1);
+            controller->ViewInfo->Update(true);
+            return action->Tick();
+        };
+        State state = tick();
+        EXPECT_EQ(owner->GetTargeting()->TargetCharacter(), nullptr) << "it heads for a point of the trail";
+        EXPECT_TRUE(IsNear(owner->GetTargeting()->TargetPoint(), trail.front()));
+        for (int ticks = 0; ticks < 60 && state == State::Continue; ++ticks)
+            state = tick();
+        EXPECT_EQ(state, through ? State::Continue : State::Success) << "a second after its start, behind the wall";
+        if (!through)
+            continue;
+        wall->SetActive(false);
+        for (int ticks = 0; ticks < 5 && state == State::Continue; ++ticks)
+            state = tick();
+        EXPECT_EQ(state, State::Success) << "it heads for the player again";
+        EXPECT_EQ(owner->GetTargeting()->TargetCharacter(), player);
     }
 }
 
