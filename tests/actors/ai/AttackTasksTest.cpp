@@ -100,12 +100,13 @@ TEST_F(ActingTasksTest, AnAttackRequestsItsSlotAndAnIndexWithoutOneFailsWithoutS
 }
 
 // Each attack of a chain is requested once the one before it has started and the owner can attack again; after the
-// last the chain succeeds.
-TEST_F(ActingTasksTest, AChainRequestsItsAttacksOneAfterAnotherThenSucceeds) {
+// last the chain lingers for its follow time, then succeeds.
+TEST_F(ActingTasksTest, AChainRequestsItsAttacksOneAfterAnotherThenLingersAndSucceeds) {
     int started = 0;
     controller->onAttack.Add([&](const Ptr<ISkillModel>&) { ++started; });
-    const auto chain = Evaluate(R"({"type": "Velk.AI.SuccessiveAttackTaskParam", "successiveAttackInfo":
-        [{"attackNo": 5}, {"attackNo": 5, "sequenceIndex": 1}, {"attackNo": 5, "sequenceIndex": 2}]})");
+    const auto chain = Evaluate(R"({"type": "Velk.AI.SuccessiveAttackTaskParam", "followTime": 0.5,
+        "successiveAttackInfo": [{"attackNo": 5}, {"attackNo": 5, "sequenceIndex": 1},
+                                 {"attackNo": 5, "sequenceIndex": 2}]})");
     for (int attack = 1; attack <= 3; ++attack) {
         EXPECT_EQ(chain->Tick(), State::Continue) << attack;
         ASSERT_TRUE(controller->IsNextAttackAction()) << "attack " << attack << " is requested";
@@ -113,8 +114,12 @@ TEST_F(ActingTasksTest, AChainRequestsItsAttacksOneAfterAnotherThenSucceeds) {
         controller->OnPlayAction(MotionKey::Attack, 5);
         EXPECT_EQ(started, attack);
     }
-    EXPECT_EQ(chain->Tick(), State::Success);
+    EXPECT_EQ(chain->Tick(), State::Continue) << "it lingers";
     EXPECT_FALSE(controller->Data()->IsAttacking);
+    RunFrames(24);
+    EXPECT_EQ(chain->Tick(), State::Continue) << "0.4 s on";
+    RunFrames(12);
+    EXPECT_EQ(chain->Tick(), State::Success) << "0.6 s on";
 }
 
 TEST_F(ActingTasksTest, AnActionWithoutAnEndConditionRequestsItsMotionAndSucceeds) {
