@@ -9,6 +9,7 @@
 #include "actors/ai/director/AIDirector.h"
 #include "actors/ai/perception/ViewInfo.h"
 #include "actors/ai/routes/LinkedRouteInfo.h"
+#include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterStateModules.h"
 #include "actors/enemies/EnemyManager.h"
@@ -319,6 +320,23 @@ TEST(AIControllerTest, AnAttackIsConfirmedOnlyByItsKeyAndIndex) {
     ExpectError("AttackID=6");
     t.controller->VelkBT_Attack(6, 0);
     EXPECT_FALSE(t.controller->IsNextAttackAction()) << "no slot, no request";
+}
+
+// A target one step or more above or below, measured from the actor standing 2 m up.
+TEST(AIControllerTest, ATargetIsAStepUpOrDownFromExactlyOneStepOn) {
+    const Thinker t = Think(3, Tree(SUCCEED));
+    t.chara->GetTransform()->SetPosition({0, 2, 0});
+    const struct {
+        float height;
+        bool over, down;
+    } cases[] = {{3.8f, true, false}, {3.79f, false, false}, {0.2f, false, true}, {0.21f, false, false}};
+    for (const auto& c : cases) {
+        const WayPoint target(Vector3{5, c.height, 0});
+        EXPECT_EQ(t.controller->IsOverStepTarget(&target), c.over) << c.height;
+        EXPECT_EQ(t.controller->IsDownStepTarget(&target), c.down) << c.height;
+    }
+    EXPECT_FALSE(t.controller->IsOverStepTarget(nullptr));
+    EXPECT_FALSE(t.controller->IsDownStepTarget(nullptr));
 }
 
 TEST(AIControllerTest, WithoutALeaderTheWarpStaysAndTheDefaultPointIsZero) {
