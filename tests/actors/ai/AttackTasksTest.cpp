@@ -263,28 +263,26 @@ TEST_F(ActingTasksTest, AnActionEndsByItsConditionsItsInterruptionOrItsTarget) {
     }
 }
 
-// The player stands 20 m ahead behind a wall across the way, and its trail leads round the wall's left end. A run at
-// the player heads for the trail's points while the wall stands between them, and with its wait time passing through
-// that, ends only once it heads for the player again; without that setting, the wait time ends it behind the wall.
-TEST_F(ActingTasksTest, ARunRoundAWallFollowsThePlayersTrailAndItsWaitTimeWaitsForTheTarget) {
-    const Handle<EnemyManager> enemies = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
-    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
-    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
-    player->InitFields();
-    player->AttachDead(Make<DummyDead>());
-    player->GetTransform()->SetPosition({0, 0, 20});
-    characters->Add(player);
-    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
-    const Handle<SceneObject> wall = SceneObject::Create("Wall");
-    wall->SetLayer(LayerDefine::Obstacles);
-    wall->GetTransform()->SetPosition({0, 1.5f, 10});
-    wall->AddComponent<BoxCollider>()->SetSize({8, 3, 0.5f});
-    const std::vector<Vector3> trail = {{-6, 0, 5}, {-6, 0, 15}, {0, 0, 20}};
-    // The view's ray towards the target, long enough to meet the wall.
-    controller->ViewInfo->RegisterRayCheck(30, {0, 0.1f, 0}, ViewInfo::WALL_LAYER | ViewInfo::THROUGH_WALL_LAYER,
-                                           DirectionType::Target);
-    for (const bool through : {true, false}) {
-        SCOPED_TRACE(through ? "its wait time passing through the orbit" : "its wait time applying throughout");
+/// The player 20 m ahead behind a wall across the way, 40 m wide, and the player's trail on its left. The owner's view
+/// casts its rays far enough to meet the wall.
+class WalledRunTest : public ActingTasksTest {
+protected:
+    WalledRunTest() {
+        player->InitFields();
+        player->AttachDead(Make<DummyDead>());
+        player->GetTransform()->SetPosition({0, 0, 20});
+        characters->Add(player);
+        characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+        wall->SetLayer(LayerDefine::Obstacles);
+        wall->GetTransform()->SetPosition({0, 1.5f, 10});
+        wall->AddComponent<BoxCollider>()->SetSize({40, 3, 0.5f});
+        for (const DirectionType direction : {DirectionType::Forward, DirectionType::Target})
+            controller->ViewInfo->RegisterRayCheck(30, {}, ViewInfo::WALL_LAYER | ViewInfo::THROUGH_WALL_LAYER,
+                                                   direction);
+    }
+
+    /// Starts a run at the player with those settings over the trail, and lets its motion start.
+    Ptr<Evaluator> Run(const std::string& settings) {
         wall->SetActive(true);
         enemies->GetAIDirector()->RouteInfo()->Reset();
         for (const Vector3& point : trail)
@@ -293,31 +291,78 @@ TEST_F(ActingTasksTest, ARunRoundAWallFollowsThePlayersTrailAndItsWaitTimeWaitsF
         blackboard->Set(AI_IS_DISCOVERED_KEY, true);
         owner->GetTargeting()->SetTarget(player.Get());
         owner->SetCurrentSequenceType(MotionKey::Idle);
-        const auto action = Evaluate(std::string(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run",
-            "waitTime": 0.5, "lostTargetFailure": false, "throughWaitTimeInOrbit": )") +
-                                     (through ? "true" : "false") + "}");
-        ASSERT_EQ(action->Tick(), State::Continue);
+        const auto action = Evaluate(R"({"type": "Velk.AI.ActionTaskParam", "sequenceType": "Run",
+            "lostTargetFailure": false, )" +
+                                     settings + "}");
+        EXPECT_EQ(action->Tick(), State::Continue);
         controller->VelkBT_ActionFailure();
         owner->SetCurrentSequenceType(MotionKey::Run);
-        const auto tick = [&] {
-            RunFrames(1);
-            controller->ViewInfo->Update(true);
-            return action->Tick();
-        };
-        State state = tick();
+        return action;
+    }
+
+    /// One frame, a full look of the view, and one tick.
+    State Tick(const Ptr<Evaluator>& action) {
+        RunFrames(1);
+        controller->ViewInfo->Update(true);
+        return action->Tick();
+    }
+
+    Handle<EnemyManager> enemies = SceneObject::Create("Enemies")->AddComponent<EnemyManager>();
+    Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    Handle<SceneObject> wall = SceneObject::Create("Wall");
+    const std::vector<Vector3> trail = {{-6, 0, -10}, {-6, 0, 5}, {-6, 0, 15}, {0, 0, 20}};
+};
+
+// A run at the player heads for the trail's points while the wall stands between them, and with its wait time passing
+// through that, ends only once it heads for the player again; without that setting, the wait time ends it behind the
+// wall.
+TEST_F(WalledRunTest, ARunRoundAWallFollowsThePlayersTrailAndItsWaitTimeWaitsForTheTarget) {
+    for (const bool through : {true, false}) {
+        SCOPED_TRACE(through ? "its wait time passing through the orbit" : "its wait time applying throughout");
+        const auto action =
+            Run(std::string(R"("waitTime": 0.5, "throughWaitTimeInOrbit": )") + (through ? "true" : "false"));
+        State state = Tick(action);
         EXPECT_EQ(owner->GetTargeting()->TargetCharacter(), nullptr) << "it heads for a point of the trail";
-        EXPECT_TRUE(IsNear(owner->GetTargeting()->TargetPoint(), trail.front()));
+        EXPECT_TRUE(IsNear(owner->GetTargeting()->TargetPoint(), trail.at(1))) << "the point nearest it";
         for (int ticks = 0; ticks < 60 && state == State::Continue; ++ticks)
-            state = tick();
+            state = Tick(action);
         EXPECT_EQ(state, through ? State::Continue : State::Success) << "a second after its start, behind the wall";
         if (!through)
             continue;
         wall->SetActive(false);
         for (int ticks = 0; ticks < 5 && state == State::Continue; ++ticks)
-            state = tick();
+            state = Tick(action);
         EXPECT_EQ(state, State::Success) << "it heads for the player again";
         EXPECT_EQ(owner->GetTargeting()->TargetCharacter(), player);
     }
+}
+
+// With a wall right ahead of it, the run starts its way along the trail again from where it stands: at once on the
+// first such tick, and after that only once 3 s of frames have passed on such ticks.
+TEST_F(WalledRunTest, AWallRightAheadRestartsTheWayAtOnceThenEveryThreeSeconds) {
+    const Handle<SceneObject> ahead = SceneObject::Create("Ahead");
+    ahead->SetLayer(LayerDefine::Obstacles);
+    ahead->AddComponent<BoxCollider>()->SetSize({1, 2, 0.2f});
+    ahead->SetActive(false);
+    const auto standAt = [&](const Vector3& at) {
+        owner->GetTransform()->SetPosition(at);
+        ahead->GetTransform()->SetPosition(at + Vector3{0, 1, 0.35f});
+        ahead->SetActive(true);
+    };
+    const auto action = Run(R"("waitTime": 100)");
+    Tick(action);
+    ASSERT_TRUE(IsNear(owner->GetTargeting()->TargetPoint(), trail.at(1))) << "the point nearest its start";
+    standAt({-14, 0, -14});
+    Tick(action);
+    EXPECT_TRUE(IsNear(owner->GetTargeting()->TargetPoint(), trail.at(0))) << "started again at once";
+    standAt({-14, 0, 8});
+    int ticks = 1;
+    for (; ticks < 200 && IsNear(owner->GetTargeting()->TargetPoint(), trail.at(0)); ++ticks)
+        Tick(action);
+    EXPECT_TRUE(IsNear(owner->GetTargeting()->TargetPoint(), trail.at(1))) << "started again from its new place";
+    EXPECT_GE(ticks, 175);
+    EXPECT_LE(ticks, 185);
 }
 
 // A group that lets one member attack at a time: while another attacks, an attack fails, waits with its setting to
