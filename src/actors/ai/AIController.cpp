@@ -343,9 +343,11 @@ void AIController::OnPlayAction(MotionKey key, int parameter) {
         parameter != m_WaitAttackAction->AttackIdx) {
         return;
     }
-    const Ptr<AISkillInfo> slot = std::exchange(m_WaitAttackAction, nullptr);
+    // The handlers hear of the attack while it is still the awaited one; the slot is held, whatever they do.
+    const Ptr<AISkillInfo> slot = m_WaitAttackAction;
     onAttack(slot->SkillModel);
     slot->Lock();
+    m_WaitAttackAction = nullptr;
 }
 
 void AIController::OnDamage(const HitProcessInfo& info) {

@@ -299,7 +299,10 @@ TEST(AIControllerTest, ASecondRequestWithinAThinkingFrameIsRefused) {
 TEST(AIControllerTest, AnAttackIsConfirmedOnlyByItsKeyAndIndex) {
     const Thinker t = Think(3, Tree(SUCCEED));
     std::vector<Ptr<ISkillModel>> attacks;
-    t.controller->onAttack.Add([&](const Ptr<ISkillModel>& skill) { attacks.push_back(skill); });
+    t.controller->onAttack.Add([&](const Ptr<ISkillModel>& skill) {
+        attacks.push_back(skill);
+        EXPECT_TRUE(t.controller->IsNextAttackAction()) << "still the awaited attack while it is announced";
+    });
     t.controller->VelkBT_Attack(5, 0);
     ASSERT_TRUE(t.controller->IsNextAttackAction());
     const Ptr<AISkillInfo> slot = t.controller->ActionInfo().at(0);
