@@ -1,3 +1,6 @@
+#include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
+#include "actors/ai/BlackboardKeys.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
@@ -10,12 +13,14 @@
 #include "actors/hate/HateModule.h"
 #include "actors/hate/PlayerHateModule.h"
 #include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/LookDirection.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "actors/targeting/Targeting.h"
 #include "combat/damage/Dead.h"
 #include "combat/status/CharacterStatus.h"
+#include "combat/status/Heal.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
@@ -23,9 +28,11 @@
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/visualscripting/Blackboard.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/dungeon/DungeonController.h"
 #include "ingame/dungeon/DungeonGenerateInfoData.h"
@@ -259,12 +266,110 @@ TEST_F(SampleEnemyFightTest, GoingHomeItTurnsBackOnThePlayerComingNear) {
     EXPECT_GT(nearestHome, 1.5f) << "without going home first";
 }
 
+// The player leaves as soon as the enemy has struck it: the enemy's facing, held by its attack, has home behind it, and
+// it still turns and goes home.
+TEST_F(SampleEnemyFightTest, LeftJustAfterItsAttackItStillGoesHome) {
+    const Vector3 home(0, 0, 10);
+    const int playerHp = player->Status()->Hp();
+    ASSERT_TRUE(RunUntil([&] { return player->Status()->Hp() < playerHp; }, 15)) << "it hits the player";
+    player->Physics()->SetPosition({0, 0, -40});
+    EXPECT_TRUE(RunUntil([&] { return Vector3::Distance(enemy->GetTransform()->Position(), home) < 1.5f; }, 40))
+        << "home at " << Vector3::Distance(enemy->GetTransform()->Position(), home);
+}
+
 TEST_F(SampleEnemyFightTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
     GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
 }
 
 TEST_F(SampleEnemyFightWithCompanionsTest, LeftItGoesHomeHealedAndNoticesThePlayerAgain) {
     GoesHomeHealedAndNoticesThePlayerAgain(enemy, player);
+}
+
+// The sample enemy's mind is put aside for a tree of one return home, with a search range of 10; its home is where it
+// popped, (0, 0, 10), and the player stands far beyond its battle range, so that nothing cancels the return.
+class ReturnHomeTaskTest : public SampleEnemyFightTest {
+protected:
+    void SetUp() override {
+        Start(0, false, home, {0, 0, -80});
+        controller = enemy->GetSceneObject()->GetComponent<AI::AIController>();
+        ASSERT_TRUE(controller && controller->Data());
+        regen = enemy->GetModule<RegeneHealModule>();
+        ASSERT_TRUE(regen);
+    }
+
+    /// The enemy stands at `at`, facing `facing`, and starts its return.
+    void ReturnFrom(Vector3 at, Vector3 facing = Vector3::Forward()) {
+        enemy->Physics()->SetPosition(at);
+        enemy->LookDirectionImmediately(facing, false);
+        static int files = 0;
+        const std::string name = "ReturnHomeTree" + std::to_string(++files);
+        Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child":
+            {"type": "Velk.AI.ReturnHomeTaskParam"}}})");
+        const Ptr<AI::AIData>& data = controller->Data();
+        data->Blackboard->Set<float>(AI::AI_SEARCH_RANGE_KEY, 10);
+        data->Blackboard->Set<bool>(AI::AI_IS_WAIT_DISCOVERED_KEY, false);
+        data->Start(Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), data->Blackboard));
+    }
+
+    bool IsWaitDiscovered() const { return controller->Data()->Blackboard->Get<bool>(AI::AI_IS_WAIT_DISCOVERED_KEY); }
+    float FromHome() const { return Vector3::Distance(enemy->GetTransform()->Position(), home); }
+
+    const Vector3 home{0, 0, 10};
+    Handle<AI::AIController> controller;
+    Ptr<RegeneHealModule> regen;
+};
+
+// 30 m from home with home behind it: it turns, runs while beyond its search range, walks within it, and stands at home
+// within 1 m, where a full HP ends the return at once. Facing between +x and +z, it has home on its right.
+TEST_F(ReturnHomeTaskTest, FromFarItTurnsRunsThenWalksHome) {
+    ReturnFrom({0, 0, 40}, {1, 0, 1});
+    std::vector<MotionKey> played;
+    float walkedFrom = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const MotionKey now = enemy->CurrentSequenceType();
+            if (played.empty() || played.back() != now) {
+                played.push_back(now);
+                if (now == MotionKey::WalkForward && walkedFrom == 0)
+                    walkedFrom = FromHome();
+            }
+            return IsWaitDiscovered();
+        },
+        30))
+        << FromHome() << " from home";
+    EXPECT_LT(FromHome(), 1.5f);
+    const auto at = [&](MotionKey key) { return std::ranges::find(played, key) - played.begin(); };
+    ASSERT_LT(at(MotionKey::Run), std::ssize(played)) << "it ran";
+    ASSERT_LT(at(MotionKey::WalkForward), std::ssize(played)) << "it walked";
+    EXPECT_LT(at(MotionKey::TurnRight), at(MotionKey::Run)) << "turning first";
+    EXPECT_EQ(at(MotionKey::TurnLeft), std::ssize(played)) << "to its right";
+    EXPECT_LT(at(MotionKey::Run), at(MotionKey::WalkForward)) << "running next";
+    EXPECT_NEAR(walkedFrom, 10, 1.5f) << "walking from its search range on";
+}
+
+// Home already, wounded: the regeneration is not switched on there, so it waits for something else to heal it.
+TEST_F(ReturnHomeTaskTest, AWoundedEnemyAlreadyHomeIsNotHealed) {
+    const Ptr<CharacterStatus> status = enemy->Status();
+    status->SetHp(status->HpMax() / 2);
+    ReturnFrom(home);
+    RunSeconds(3);
+    EXPECT_EQ(status->Hp(), status->HpMax() / 2) << "nothing heals it";
+    EXPECT_FALSE(regen->IsActive());
+    EXPECT_FALSE(IsWaitDiscovered());
+}
+
+// Once home after a return, it heals at a tenth of its maximum HP a second until full, then ends.
+TEST_F(ReturnHomeTaskTest, BackHomeItHealsATenthOfItsHpASecondUntilFull) {
+    const Ptr<CharacterStatus> status = enemy->Status();
+    status->SetHp(status->HpMax() / 2);
+    ReturnFrom(home + Vector3(0, 0, -4), Vector3::Back());
+    ASSERT_TRUE(RunUntil([&] { return FromHome() < 1; }, 10)) << FromHome() << " from home";
+    const int arrived = status->Hp();
+    RunSeconds(2);
+    EXPECT_NEAR(status->Hp() - arrived, status->HpMax() / 5, status->HpMax() / 50) << "a tenth a second";
+    ASSERT_TRUE(RunUntil([&] { return IsWaitDiscovered(); }, 10));
+    EXPECT_EQ(status->Hp(), status->HpMax());
+    EXPECT_FALSE(regen->IsActive()) << "switched off once full";
 }
 
 // The sample dungeon's room whose inner wall parts its north half, built by the map's own dungeon controller, with the

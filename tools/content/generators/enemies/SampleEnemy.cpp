@@ -333,6 +333,12 @@ SequenceLists::Sequence Plain(int clip) {
     return {clip, -1, {}};
 }
 
+/// A motion that turns the thornback toward its target while it plays, so that walking or turning brings it there
+/// whatever way it faced before.
+SequenceLists::Sequence TowardTarget(int clip) {
+    return {clip, -1, {SequenceLists::Whole("LookToTargetEvent")}};
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
     AddModel(files, SAMPLE_ENEMY_ID, &SculptThornback);
     AddModel(files, STRIDER_MODEL_ID, &SculptStrider);
@@ -358,11 +364,11 @@ const ContentGenerator generator([](SourceFiles& files) {
     files.AddJson(Format("bundles/character/enemy/sequence/en_{0:D6}_seq_list.json", SAMPLE_ENEMY_ID),
                   SequenceList({{"idle_001", Plain(0)},
                                 {"idle_normal_001", Plain(0)},
-                                {"walk_f", Plain(1)},
+                                {"walk_f", TowardTarget(1)},
                                 {"run_f", Plain(2)},
                                 {"run_f_normal", Plain(2)},
-                                {"turn_l", Plain(3)},
-                                {"turn_r", Plain(4)},
+                                {"turn_l", TowardTarget(3)},
+                                {"turn_r", TowardTarget(4)},
                                 {"dead", Plain(5)},
                                 {"dead_lp", Plain(6)},
                                 {"dodge", Plain(7)},
