@@ -4,6 +4,7 @@
 #include "actors/movement/LookDirection.h"
 #include "actors/targeting/Targeting.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "framework/bt/runtime/Evaluator.h"
 #include "support/engine/Frames.h"
@@ -34,12 +35,13 @@ struct MoveTaskTest : testing::Test {
     }
 
     /// A tree of one move node, started by its first tick.
-    void Start(const std::string& points, const std::string& settings = {}) {
+    void Start(const std::string& points, const std::string& settings = {}, float playMaxTime = 30) {
         static int files = 0;
         const std::string name = "MoveTree" + std::to_string(++files);
         Resources::Add(name + ".json", R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child":
-            {"type": "Velk.AI.MoveTaskParam", "playMaxTime": 30, "controlPointInfo": [)" +
-                                           points + "]" + settings + "}}}");
+            {"type": "Velk.AI.MoveTaskParam", "playMaxTime": )" +
+                                           std::to_string(playMaxTime) + R"(, "controlPointInfo": [)" + points + "]" +
+                                           settings + "}}}");
         RunFrames(1);
         evaluator = Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
         state = evaluator->Tick();
@@ -112,6 +114,49 @@ TEST_F(MoveTaskTest, ACurveIsSampledThreeTimesPerPointWithoutItsEnd) {
     owner->GetTransform()->SetPosition(PointTarget());
     evaluator->Tick();
     EXPECT_EQ(evaluator->Tick(), State::Success);
+}
+
+// Three points far ahead of an enemy that stands still, in 3 s: each point has its second, counted one frame time a
+// tick, and is passed once that second is over.
+TEST_F(MoveTaskTest, EachPointIsPassedWhenItsShareOfTheTimeIsCounted) {
+    Start(Point("World", "MyPosition", "TopCenter", 20) + "," + Point("World", "MyPosition", "TopCenter", 30) + "," +
+              Point("World", "MyPosition", "TopCenter", 40),
+          {}, 3);
+    ASSERT_EQ(state, State::Continue);
+    const int ticksPerPoint = static_cast<int>(std::lround(1 / Engine::Clock::DeltaTime()));
+    for (const float ahead : {20.0f, 30.0f, 40.0f}) {
+        ASSERT_TRUE(IsNear(PointTarget(), {3, 0, ahead})) << ahead;
+        int ticks = 0;
+        State now = State::Continue;
+        while (now == State::Continue && IsNear(PointTarget(), {3, 0, ahead}) && ticks < 2 * ticksPerPoint) {
+            now = evaluator->Tick();
+            ++ticks;
+        }
+        // The last point's pass finishes the move, which succeeds at the next tick.
+        EXPECT_NEAR(ticks, ticksPerPoint + (ahead == 40 ? 1 : 0), 1) << ahead;
+        EXPECT_EQ(now, ahead == 40 ? State::Success : State::Continue) << ahead;
+    }
+}
+
+// With a distance to keep to, the enemy that has gone more than 4 m from its start stops there, without a target, for
+// one point's time, and the move then succeeds. Its wait motion is one that it does not play yet.
+TEST_F(MoveTaskTest, BeyondItsDistanceTheMoveStopsForAPointsTimeThenSucceeds) {
+    Start(Point("World", "MyPosition", "TopCenter", 20) + "," + Point("World", "MyPosition", "TopCenter", 40),
+          R"(, "playMaxDistance": 4, "waitSequenceType": "Dodge")", 2);
+    ASSERT_EQ(state, State::Continue);
+    evaluator->Tick();
+    ASSERT_TRUE(owner->GetTargeting()->HasTarget());
+    owner->GetTransform()->SetPosition({3, 0, 4.5f});
+    ASSERT_EQ(evaluator->Tick(), State::Continue);
+    EXPECT_FALSE(owner->GetTargeting()->HasTarget()) << "it stops";
+    const int ticksPerPoint = static_cast<int>(std::lround(1 / Engine::Clock::DeltaTime()));
+    for (int tick = 0; tick < ticksPerPoint - 2; ++tick)
+        ASSERT_EQ(evaluator->Tick(), State::Continue) << tick;
+    State ended = State::Continue;
+    for (int tick = 0; tick < 4 && ended == State::Continue; ++tick)
+        ended = evaluator->Tick();
+    EXPECT_EQ(ended, State::Success);
+    EXPECT_FALSE(owner->GetTargeting()->HasTarget()) << "nothing was saved to put back";
 }
 
 TEST_F(MoveTaskTest, TheEndPutsBackOnlyATargetSavedInTheSameRun) {
