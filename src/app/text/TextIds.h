@@ -316,7 +316,7 @@ VELK_ENUM(TextIdSystem,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
     TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
-    RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment);
+    RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems);
 // clang-format on
 
 } // namespace Multilingual

@@ -58,6 +58,9 @@ void QuestRetireItemsViewModel::SetupLost(const QuestRetire& retire) {
     std::vector<std::string> lines;
     for (const Ptr<GeneralItemModel>& item : retire.LostItems())
         lines.push_back(ItemLine(*item));
+    // The question says what the lines under it are.
+    m_Message.Set(
+        TextHolder::SystemTxt(lines.empty() ? TextIdSystem::QuestRetirementText : TextIdSystem::RetireLostItems));
     SetLines(lines, TextHolder::SystemTxt(TextIdSystem::RetireLostNothing));
 }
 

@@ -105,7 +105,11 @@ TEST(QuestRetire, EachRetireScreenSaysSoWhenItHasNothingToList) {
     EXPECT_NE(view->ItemsText(), "");
 
     view->SetupLost(nothing);
+    EXPECT_EQ(view->MessageText(), "Retire from this quest?");
     EXPECT_EQ(view->ItemsText(), "Nothing you found will be lost.");
+    view->SetupLost(something);
+    EXPECT_EQ(view->MessageText(), "Retire from this quest?\nThese will be lost:") << "the lines under it are named";
+    EXPECT_TRUE(view->ItemsText().ends_with(" x2")) << "only the material is lost: " << view->ItemsText();
     view->SetupObtained(nothing);
     EXPECT_EQ(view->ItemsText(), "Nothing yet.");
     view->SetupObtained(something);
