@@ -99,7 +99,8 @@ const char* Judge(double measured, double limit) {
 
 } // namespace
 
-// The address sanitizer brings its own allocator; figures come from the release build.
+// The address sanitizer brings its own allocator; figures come from the release build. An object aligned past the
+// ordinary 16 bytes, or a container of such, comes by the aligned `new`, which counts the same.
 #if !__has_feature(address_sanitizer)
 void* operator new(std::size_t size) {
     ++allocationCount;
@@ -109,6 +110,26 @@ void* operator new(std::size_t size) {
         return memory;
     }
     throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++allocationCount;
+    if (recording)
+        Record(size);
+    // aligned_alloc takes a size that is a multiple of the alignment.
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
 }
 
 void operator delete(void* memory) noexcept {
