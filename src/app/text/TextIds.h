@@ -315,7 +315,7 @@ VELK_ENUM(TextIdSystem,
     NoFriend, GPPlus, GPMinus, SelectItems1, SelectItems2, SelectMiniMon1, SelectMiniMon2, SelectMouMon1, SelectMouMon2,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
-    TransferPasswordLength, TransferCodeIssued, NowLoading, PlayNotAvailable, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
+    TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems);
 // clang-format on
 
