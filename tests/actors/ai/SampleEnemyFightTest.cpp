@@ -347,6 +347,19 @@ TEST_F(ReturnHomeTaskTest, FromFarItTurnsRunsThenWalksHome) {
     EXPECT_NEAR(walkedFrom, 10, 1.5f) << "walking from its search range on";
 }
 
+// Far from home with home ahead but 60 degrees to its left: it runs round toward home rather than on the way it faced.
+TEST_F(ReturnHomeTaskTest, FromFarItRunsTowardHomeWhereverItFaced) {
+    ReturnFrom({0, 0, 40}, {0.87f, 0, -0.5f});
+    float nearest = FromHome();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            nearest = std::min(nearest, FromHome());
+            return IsWaitDiscovered();
+        },
+        30))
+        << "nearest home " << nearest << ", now " << FromHome();
+}
+
 // Home already, wounded: the regeneration is not switched on there, so it waits for something else to heal it.
 TEST_F(ReturnHomeTaskTest, AWoundedEnemyAlreadyHomeIsNotHealed) {
     const Ptr<CharacterStatus> status = enemy->Status();

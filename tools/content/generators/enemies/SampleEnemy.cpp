@@ -333,8 +333,8 @@ SequenceLists::Sequence Plain(int clip) {
     return {clip, -1, {}};
 }
 
-/// A motion that turns the thornback toward its target while it plays, so that walking or turning brings it there
-/// whatever way it faced before.
+/// A motion that turns the thornback toward its target while it plays, so that running, walking or turning brings it
+/// there whatever way it faced before.
 SequenceLists::Sequence TowardTarget(int clip) {
     return {clip, -1, {SequenceLists::Whole("LookToTargetEvent")}};
 }
@@ -365,13 +365,13 @@ const ContentGenerator generator([](SourceFiles& files) {
                   SequenceList({{"idle_001", Plain(0)},
                                 {"idle_normal_001", Plain(0)},
                                 {"walk_f", TowardTarget(1)},
-                                {"run_f", Plain(2)},
-                                {"run_f_normal", Plain(2)},
+                                {"run_f", TowardTarget(2)},
+                                {"run_f_normal", TowardTarget(2)},
                                 {"turn_l", TowardTarget(3)},
                                 {"turn_r", TowardTarget(4)},
                                 {"dead", Plain(5)},
                                 {"dead_lp", Plain(6)},
-                                {"dodge", Plain(7)},
+                                {"dodge", TowardTarget(7)},
                                 {"faceup_fall_lp", tumble},
                                 {"faceup_fall_ed", Plain(8)},
                                 {"faceup", Plain(6)},
