@@ -1,12 +1,15 @@
 #include "actors/ai/targets/TargetLists.h"
 #include "actors/ai/AIController.h"
+#include "actors/ai/AIData.h"
 #include "actors/ai/AITarget.h"
 #include "actors/ai/BlackboardKeys.h"
+#include "actors/ai/director/GroupAI.h"
 #include "actors/ai/routes/WayPoint.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/character/DummyDead.h"
 #include "actors/hate/HateModule.h"
+#include "actors/targeting/Targeting.h"
 #include "combat/status/CharacterStatus.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -71,6 +74,8 @@ protected:
         const auto list = Make<AITargetList>();
         list->Items = candidates;
         blackboard->Set(AI_TARGET_LIST_KEY, list);
+        if (ownerLeads)
+            blackboard->Set(IS_LEADER_KEY, true);
         const auto evaluator =
             Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
         seen = "not run";
@@ -81,6 +86,8 @@ protected:
 
     Handle<Character> owner = Spawn("Owner", {});
     Handle<AIController> controller = owner->GetSceneObject()->AddComponent<AIController>();
+    /// The owner's blackboard says that it leads its group.
+    bool ownerLeads = false;
     int m_Files = 0;
 };
 
@@ -248,6 +255,45 @@ TEST_F(TargetListBuildersTest, OpponentsComeFromTheHateRowsAndFriendsFromThePart
     first->Hate()->SetActive(false);
     second->GetSceneObject()->SetActive(false);
     EXPECT_EQ(Build(enemy, "Opponent"), "ran: Companion") << "without those whose hate is off or who are inactive";
+}
+
+// A kind that is none of the others collects as All does, opponents first and then friends; a dead friend is left out.
+TEST_F(TargetListBuildersTest, AnyOtherKindCollectsOpponentsThenFriendsAndNoDeadFriend) {
+    owner = companion;
+    for (const int kind : {2, 3, 99})
+        EXPECT_EQ(Filter(R"({"type": "Velk.AI.InitTypeTargetListParam", "targetType": )" + std::to_string(kind), {}),
+                  "ran: Enemy Second Companion")
+            << kind;
+    second->GetDead()->Activate(DeadReason::Damage);
+    ASSERT_TRUE(second->IsDead());
+    EXPECT_EQ(Build(companion, "Friend"), "ran: Companion");
+}
+
+// A follower that puts its leader's target first takes the character its leader targets, alone, whatever kind it
+// collects; with its leader aiming at a point, or when its blackboard says that it leads, it collects by kind.
+TEST_F(TargetListBuildersTest, AFollowerMayTakeItsLeadersTargetCharacterAlone) {
+    const auto group = Make<GroupAI>(5);
+    group->Initialize();
+    const auto join = [&](const Handle<Character>& chara, bool isLeader) {
+        const auto data = Make<AIData>();
+        data->Set(chara, 7, 1, nullptr, group->CreateBlackboard(isLeader), isLeader);
+        group->Assign(data);
+        return data;
+    };
+    const Handle<Character> leader = Add("Leader", CharacterGroup::Enemy);
+    join(leader, true);
+    controller->Initialize(join(enemy, false));
+    ASSERT_EQ(controller->Leader(), leader);
+    owner = enemy;
+    const std::string node =
+        R"({"type": "Velk.AI.InitTypeTargetListParam", "targetType": "Opponent", "isPrioritizeLeaderTarget": true)";
+    leader->GetTargeting()->SetTarget(Handle<ITargetable>(companion.Get()));
+    EXPECT_EQ(Filter(node, {}), "ran: Companion");
+    ownerLeads = true;
+    EXPECT_EQ(Filter(node, {}), "ran: First Second Companion") << "a leader collects by kind";
+    ownerLeads = false;
+    leader->GetTargeting()->SetTarget(Vector3(1, 0, 1));
+    EXPECT_EQ(Filter(node, {}), "ran: First Second Companion") << "the leader aims at a point";
 }
 
 // An opponent is measured by its own hate row for the owner, which holds their distance; one whose hate has no row
