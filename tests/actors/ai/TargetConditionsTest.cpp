@@ -21,6 +21,7 @@
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
 #include "support/game/Records.h"
+#include "support/game/RegisteredCharacters.h"
 
 #include <cmath>
 #include <functional>
@@ -357,6 +358,69 @@ TEST_F(WallConditionsTest, TheRayTargetTakesTheFirstCharacterOrNothingOnTheRay) 
     EXPECT_TRUE(aimAt(5));
     EXPECT_EQ(AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY)), blocker.Get());
     EXPECT_EQ(owner->GetTargeting()->TargetObject(), blocker.Get());
+}
+
+// An enemy at the origin facing +z with its view, and a player 7 m ahead whose body reaches 2 m toward it: the rays
+// toward the target find the body 5 m away.
+class LargeTargetTest : public testing::Test {
+protected:
+    LargeTargetTest() {
+        owner->InitFields();
+        owner->SetParameter(nullptr, Testing::GroupParameter(CharacterGroup::Enemy), nullptr);
+        target->InitFields();
+        target->GetTransform()->SetPosition({0, 0, 7});
+        const Handle<SceneObject> body = SceneObject::Create("Body", target->GetTransform());
+        body->SetLayer(LayerDefine::Player);
+        body->GetTransform()->SetLocalPosition({0, 1, 0});
+        body->AddComponent<BoxCollider>()->SetSize({2, 2, 4});
+        const auto data = Make<AIData>();
+        data->Set(owner, 7, 1, nullptr, blackboard, false);
+        controller->Initialize(data);
+        controller->SetupAI();
+        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
+        owner->GetTargeting()->SetTarget(target.Get());
+        Testing::RunFrames(1);
+    }
+
+    /// The condition's ray is registered by its first tick and cast by the view before the second.
+    bool Holds(const std::string& condition) {
+        const std::string name = "LargeTargetTree" + std::to_string(++m_Files);
+        Resources::Add(name + ".json",
+                       R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
+        const auto evaluator =
+            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        evaluator->Tick();
+        controller->ViewInfo->Update(true);
+        return evaluator->Tick() == Nivora::BT::State::Success;
+    }
+
+    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
+    Handle<RangedController> controller = owner->GetSceneObject()->AddComponent<RangedController>();
+    Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
+    Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
+    int m_Files = 0;
+};
+
+TEST_F(LargeTargetTest, ATargetBeyondTheRangeWhoseBodyTheRayFindsWithinItPasses) {
+    const struct {
+        const char* name;
+        std::string condition;
+        bool holds;
+    } cases[] = {
+        {"distance 6: its body within it",
+         R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 6, "mathematicalSymbol": 4})", true},
+        {"distance 4: its body beyond it",
+         R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 4, "mathematicalSymbol": 4})", false},
+        {"a cone of radius 6: its body within it",
+         R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 6})", true},
+        {"a cone of radius 4: its body beyond it",
+         R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 4})", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Holds(each.condition), each.holds) << each.name;
+    owner->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_FALSE(Holds(R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 6})"))
+        << "its body within the radius but off the cone";
 }
 
 } // namespace
