@@ -141,6 +141,17 @@ TEST_F(OwnedTasksTest, SettingTheTargetByRuleClearsItWhenTheRuleFindsNone) {
         EXPECT_EQ(blackboard->Get<bool>("AI_IsDiscovered"), c.target != nullptr) << c.name;
         EXPECT_EQ(owner->GetTargeting()->TargetObject(), c.target) << c.name;
     }
+    const auto leader = SceneObject::Create("Leader")->AddComponent<Character>();
+    leader->InitFields();
+    blackboard->Set<Handle<Character>>(AI_LEADER_CHARACTER_KEY, leader);
+    EXPECT_EQ(RunOnce(setTarget("LeaderTarget"), blackboard), Nivora::BT::State::Failure)
+        << "a leader without a target";
+    EXPECT_FALSE(owner->GetTargeting()->HasTarget());
+    leader->GetTargeting()->SetTarget(Handle<ITargetable>(other.Get()));
+    EXPECT_EQ(RunOnce(setTarget("LeaderTarget"), blackboard), Nivora::BT::State::Success);
+    EXPECT_EQ(owner->GetTargeting()->TargetObject(), other.Get()) << "the leader's target";
+    EXPECT_EQ(RunOnce(setTarget("Leader"), blackboard), Nivora::BT::State::Success);
+    EXPECT_EQ(AsTargetable(blackboard->Get<TargetRef>(AI_TARGET_KEY)), leader.Get()) << "the leader";
 }
 
 // Writes stay on the tree's own blackboard: the flag that the task found its target is the tree's, whatever a
