@@ -75,7 +75,8 @@ protected:
         const std::string name = "ActingTree" + std::to_string(++m_Files);
         Resources::Add(name + ".json",
                        R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + node + "}}");
-        return Make<Evaluator>(Resources::Load<BehaviourTree>(name), blackboard);
+        // Seeded, so that a case whose time varies by its error leaves the next cases the same frames every run.
+        return Make<Evaluator>(Resources::Load<BehaviourTree>(name), blackboard, Make<SharedRandom>(1));
     }
 
     Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
