@@ -156,6 +156,9 @@ private:
 
         std::string Key;
         std::optional<std::string> DecoratedKey;
+        /// The user keeps its keys as they are: the key serves as decorated, without a copy that a first read or
+        /// write in a tick would allocate.
+        bool KeyAsIs = false;
         BlackboardSlot Slot;
     };
 
@@ -211,7 +214,17 @@ private:
     }
 
     static const std::string& DecorateKey(const ParameterUser& user, Far& far) {
-        return far.DecoratedKey ? *far.DecoratedKey : far.DecoratedKey.emplace(user.Decorate(far.Key));
+        if (far.KeyAsIs) {
+            return far.Key;
+        }
+        if (far.DecoratedKey) {
+            return *far.DecoratedKey;
+        }
+        if (user.KeepsKeysAsTheyAre()) {
+            far.KeyAsIs = true;
+            return far.Key;
+        }
+        return far.DecoratedKey.emplace(user.Decorate(far.Key));
     }
 
     /// The part of the slot that the usual reads test, kept up to date with the slot's.

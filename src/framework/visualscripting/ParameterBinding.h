@@ -33,6 +33,8 @@ public:
     std::string Decorate(std::string_view key) const {
         return m_Prefix ? *m_Prefix + std::string(key) : std::string(key);
     }
+    /// Whether Decorate gives every key as it is.
+    bool IsEmpty() const { return !m_Prefix; }
 
 private:
     /// None for an empty prefix, as most elements have.
@@ -60,6 +62,8 @@ public:
     }
     virtual const ParameterHolder& GetParameterHolder() const = 0;
     std::string Decorate(std::string_view key) const { return Prefix().Decorate(key); }
+    /// Whether Decorate gives every key as it is, as it does for most users.
+    bool KeepsKeysAsTheyAre() const { return Prefix().IsEmpty(); }
 
     /// Where the evaluator that works keeps its context, or none: it says so as it becomes current and as it goes.
     static void SetTickContext(Context* const* context) { s_TickContext = context; }

@@ -1,6 +1,7 @@
 #include "engine/math/Color.h"
 #include "framework/visualscripting/BlackboardAccessor.h"
 #include "framework/visualscripting/DerivingContext.h"
+#include "support/engine/Memory.h"
 
 namespace Nivora::VisualScripting {
 namespace {
@@ -408,6 +409,28 @@ TEST_F(Accessors, ReadAndWriteTheKeyBehindThePrefixAsOneByName) {
     EXPECT_EQ(speed.Get(*user), 0) << "without a blackboard";
     speed.Set(*user, 1);
     EXPECT_FALSE(speed.Contains(*user));
+}
+
+// Most users keep their keys as they are: an accessor's first read or write of a key already on the board, long past
+// the string's inline room, makes no copy of it.
+TEST_F(Accessors, AFirstReadOrWriteOfAKeyKeptAsItIsAllocatesNothing) {
+    const Ptr<TickUser> user = UserBehind("");
+    BlackboardAccessor<bool> waiting("isWaitingToBeDiscoveredAgain");
+    BlackboardAccessor<float> distance("distanceToTheInitialPosition");
+    child->Set("isWaitingToBeDiscoveredAgain", false);
+    child->Set("distanceToTheInitialPosition", 2.0f);
+    tick = Make<Context>(child);
+    const std::size_t before = Testing::AllocationCount();
+    waiting.Set(*user, true);
+    EXPECT_EQ(distance.Get(*user), 2.0f);
+    if (Testing::CountsAllocations())
+        EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_TRUE(child->Get<bool>("isWaitingToBeDiscoveredAgain"));
+
+    const Ptr<TickUser> behind = UserBehind("p.");
+    BlackboardAccessor<bool> decorated("isWaitingToBeDiscoveredAgain");
+    decorated.Set(*behind, true);
+    EXPECT_TRUE(child->Get<bool>("p.isWaitingToBeDiscoveredAgain")) << "a prefix still decorates the key";
 }
 
 // Copies of accessors' heads that an owner keeps apart from the accessors, alone or sharing one generation, read and
