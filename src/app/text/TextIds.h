@@ -316,7 +316,8 @@ VELK_ENUM(TextIdSystem,
     SelectMouMon3, SelectMouMon4, SelectMaterials1, ChangeLanguageGoTitle, GPSwitch, ReleasedhardMode,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
-    RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems);
+    RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
+    TimeUpLostNothing);
 // clang-format on
 
 } // namespace Multilingual

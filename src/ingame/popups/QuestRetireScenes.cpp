@@ -64,6 +64,15 @@ void QuestRetireItemsViewModel::SetupLost(const QuestRetire& retire) {
     SetLines(lines, TextHolder::SystemTxt(TextIdSystem::RetireLostNothing));
 }
 
+void QuestRetireItemsViewModel::SetupLostAtTimeUp(const QuestRetire& retire) {
+    std::vector<std::string> lines;
+    for (const Ptr<GeneralItemModel>& item : retire.LostItems())
+        lines.push_back(ItemLine(*item));
+    m_Message.Set(
+        TextHolder::SystemTxt(lines.empty() ? TextIdSystem::TimeUpLostNothing : TextIdSystem::TimeUpLostItemText));
+    SetLines(lines, {});
+}
+
 void QuestRetireItemsViewModel::SetupObtained(const QuestRetire& retire) {
     std::vector<std::string> lines;
     for (const Ptr<UserMountMonsterModel>& monster : retire.AllObtainMountMonsters())
@@ -214,7 +223,7 @@ void QuestTimeLimitRetireScene::StartImpl() {
     const Ptr<QuestRetire> retire = Param();
     const auto viewModel = Make<QuestRetireItemsViewModel>();
     if (retire)
-        viewModel->SetupLost(*retire);
+        viewModel->SetupLostAtTimeUp(*retire);
     viewModel->onNext.Add(this, [this, retire] { Change<QuestRetireBonusScene>(retire); });
     UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
 }

@@ -13,6 +13,8 @@ class SimpleAnimationController;
 class QuestRetireItemsViewModel final : public VelkViewModel {
 public:
     void SetupLost(const QuestRetire& retire);
+    /// The lost items once time has run out, which the message names as lost: with none, it says so itself.
+    void SetupLostAtTimeUp(const QuestRetire& retire);
     void SetupObtained(const QuestRetire& retire);
     void SetupKept(const QuestRetire& retire);
     void ClickNext() { onNext(); }

@@ -110,6 +110,12 @@ TEST(QuestRetire, EachRetireScreenSaysSoWhenItHasNothingToList) {
     view->SetupLost(something);
     EXPECT_EQ(view->MessageText(), "Retire from this quest?\nThese will be lost:") << "the lines under it are named";
     EXPECT_TRUE(view->ItemsText().ends_with(" x2")) << "only the material is lost: " << view->ItemsText();
+    view->SetupLostAtTimeUp(nothing);
+    EXPECT_EQ(view->MessageText(), "Time ran out. Nothing you found was lost.");
+    EXPECT_EQ(view->ItemsText(), "") << "the message says it, and no line follows";
+    view->SetupLostAtTimeUp(something);
+    EXPECT_EQ(view->MessageText(), "Time ran out, and the items you found were lost.");
+    EXPECT_TRUE(view->ItemsText().ends_with(" x2")) << "only the material is lost: " << view->ItemsText();
     view->SetupObtained(nothing);
     EXPECT_EQ(view->ItemsText(), "Nothing yet.");
     view->SetupObtained(something);

@@ -4,14 +4,19 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerDead.h"
 #include "app/root/GameCommonScene.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/GeneralItemParams.h"
+#include "data/items/MaterialRecords.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/popups/DropItemGetters.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/Assets.h"
 #include "support/game/Records.h"
@@ -79,6 +84,35 @@ TEST_F(RetireTipTest, ALivingControlledCharacterGoesHomeWithoutATip) {
     BackHomeFromTheBonus();
     EXPECT_EQ(retired, std::vector<bool>{false});
     EXPECT_TRUE(TopScreen().Is<GameCommonScene>());
+}
+
+/// What a quest had found when its time ran out.
+class Found final : public Object, public IDropItemGetter {
+public:
+    std::vector<Ptr<GeneralItemModel>> GetItems() const override { return items; }
+    std::vector<Ptr<UserMountMonsterModel>> GetDropMountMonster() const override { return {}; }
+    std::vector<Ptr<GeneralItemModel>> items;
+};
+
+// The time-up notice names what was lost under its message; with nothing lost its message says so, and no line that
+// says otherwise follows it.
+TEST(QuestTimeLimitRetireDrawn, TheNoticeSaysWhatWasLostOrThatNothingWas) {
+    OffScreen screen;
+    StartScreens();
+    StartAssets();
+    PushScreen<GameCommonScene>();
+    Found found;
+    PushScreen<QuestTimeLimitRetireScene>(Make<QuestRetire>(found));
+    screen.Screenshot("time-up-nothing-lost");
+    EXPECT_EQ(TextOfUI("Body/Message"), "Time ran out. Nothing you found was lost.");
+    EXPECT_EQ(TextOfUI("Body/Items"), "");
+
+    Store<MaterialModel>(R"({"MaterialId": 7, "Name": "River Stone"})");
+    found.items = {GeneralItemModel::Create(GeneralItemType::Material, 7, 2)};
+    PushScreen<QuestTimeLimitRetireScene>(Make<QuestRetire>(found));
+    screen.Screenshot("time-up-items-lost");
+    EXPECT_EQ(TextOfUI("Body/Message"), "Time ran out, and the items you found were lost.");
+    EXPECT_EQ(TextOfUI("Body/Items"), "River Stone x2");
 }
 
 } // namespace
