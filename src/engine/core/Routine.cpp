@@ -2,13 +2,19 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/ProcessReset.h"
+
+#include <optional>
 
 namespace Engine {
 namespace {
 
 /// A wait for a whole number of frames' worth of seconds must not lose a frame to rounding.
 constexpr double DEADLINE_TOLERANCE = 1e-6;
+
+/// The routine that the frame loop resumes at present, if any.
+const Detail::RoutinePromise* resuming = nullptr;
 
 bool IsOver(const Wait& wait) {
     switch (wait.For) {
@@ -42,8 +48,16 @@ struct RoutinePromise::RareState : Recycled {
 };
 
 // A resume touches the start of the frame, the promise and the locals after it. At this size the frame's two resumption
-// pointers and the promise fill one 64-byte line, and the first locals follow at once.
-static_assert(sizeof(RoutinePromise) <= 48);
+// pointers, the promise and the first eight bytes of locals fill one 64-byte line.
+static_assert(sizeof(RoutinePromise) <= 40);
+
+void* RoutinePromise::operator new(std::size_t size) {
+    return Recycled::operator new(size, std::align_val_t{CACHE_LINE});
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    Recycled::operator delete(frame, size, std::align_val_t{CACHE_LINE});
+}
 
 RoutinePromise::RoutinePromise(const Object* owner) : m_Owner(owner) {}
 
@@ -57,6 +71,7 @@ RoutinePromise::RareState& RoutinePromise::Rare() {
 }
 
 void RoutinePromise::Nest(Routine nested) {
+    m_HasChild = static_cast<bool>(nested);
     Rare().Child = std::move(nested);
 }
 
@@ -65,7 +80,17 @@ void RoutinePromise::unhandled_exception() {
 }
 
 bool RoutinePromise::HasChild() const {
-    return m_Rare && m_Rare->Child;
+    return m_HasChild;
+}
+
+bool RoutinePromise::IsRunning() const {
+    return m_IsRunning || this == resuming;
+}
+
+Wait RoutinePromise::GetWait() const {
+    Wait wait{.For = WaitsFor(), .KeepWaiting = m_KeepWaiting};
+    std::memcpy(&wait.Deadline, &m_Deadline, sizeof wait.Deadline);
+    return wait;
 }
 
 Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
@@ -78,7 +103,7 @@ Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
 }
 
 [[gnu::always_inline]] inline bool RoutinePromise::Advance() {
-    if (m_IsRunning) [[unlikely]] {
+    if (IsRunning()) [[unlikely]] {
         ThrowStepsItself();
     }
     const std::coroutine_handle<> coroutine = Coroutine();
@@ -95,15 +120,16 @@ Routine RoutinePromise::Adopt(std::coroutine_handle<> coroutine) {
 
 bool RoutinePromise::AdvanceChild() {
     RoutinePromise* child = m_Rare ? m_Rare->Child.m_Promise : nullptr;
-    if (!child || child->m_IsRunning || !child->Advance()) {
+    if (!child || child->IsRunning() || !child->Advance()) {
         return false;
     }
-    m_Wait = child->m_Wait;
+    SetWait(child->GetWait());
     return true;
 }
 
 void RoutinePromise::FinishChild() {
     const Routine child = m_Rare ? std::move(m_Rare->Child) : Routine();
+    m_HasChild = false;
     if (!child.IsDone()) {
         throw InvalidOperationException("A routine cannot wait for one that is running it");
     }
@@ -121,9 +147,18 @@ void RoutinePromise::Conclude() {
     }
 }
 
+class Fiber;
+
+namespace {
+/// Tells the queue of routines that resume every frame, if it holds this fiber, that the fiber has stopped.
+void MarkStopped(const Fiber& fiber, std::uint32_t slot);
+} // namespace
+
 /// A started routine. While it runs, exactly one of the scheduler's queues holds it, and its host lists it.
 class Fiber final : public Object, public Recycled {
 public:
+    static constexpr std::uint32_t NO_SLOT = ~std::uint32_t();
+
     Fiber(RoutineHost& host, Routine routine, const Object* context)
         : m_Routine(std::move(routine)), m_Link(&host.m_First), m_Next(host.m_First), m_Context(context) {
         if (m_Next) {
@@ -135,21 +170,24 @@ public:
 
     RoutinePromise* Promise() const { return m_Routine.m_Promise; }
 
-    /// Null once it is stopped.
-    const Wait* CurrentWait() const { return m_Link ? &m_Routine.m_Promise->m_Wait : nullptr; }
+    /// None once it is stopped.
+    std::optional<Wait> CurrentWait() const {
+        return m_Link ? std::optional(m_Routine.m_Promise->GetWait()) : std::nullopt;
+    }
+    bool IsStopped() const { return !m_Link; }
 
     /// Runs to the next wait, unless the routine's condition still holds. Returns CurrentWait.
-    const Wait* Resume() {
+    std::optional<Wait> Resume() {
         if (!m_Link) {
-            return nullptr;
+            return std::nullopt;
         }
         RoutinePromise& promise = *m_Routine.m_Promise;
-        const Wait& wait = promise.m_Wait;
         bool waits = false;
         m_IsResuming = true;
         try {
             // A condition that stops its own routine keeps it from running on.
-            waits = (wait.For == Wait::Kind::Condition && (wait.KeepWaiting(wait.Condition) || !m_Link)) ||
+            waits = (promise.WaitsFor() == Wait::Kind::Condition &&
+                     (promise.m_KeepWaiting(promise.m_Condition) || !m_Link)) ||
                     promise.Advance();
         } catch (...) {
             ReportException();
@@ -158,23 +196,29 @@ public:
         return Settle(waits);
     }
 
-    /// Resume, for the fiber's own promise, which the caller keeps at hand: it reads the promise and the fiber side by
-    /// side, and resumes a routine that waits for the next frame straight away.
-    [[gnu::always_inline]] const Wait* Resume(RoutinePromise& promise) {
-        const Wait& wait = promise.m_Wait;
-        const std::coroutine_handle<> coroutine = promise.Coroutine();
-        if (!m_Link || wait.For != Wait::Kind::Frame || promise.HasChild() || promise.m_IsRunning || coroutine.done())
+    /// Resume, for a fiber in the queue of routines that resume every frame, which reads that queue's entry rather than
+    /// the fiber: the promise there is null once the fiber is stopped. It resumes a routine that waits for the next
+    /// frame straight away. True if the routine still waits for a frame or a condition.
+    [[gnu::always_inline]] static bool ResumeInPlace(Fiber* fiber, RoutinePromise* const& queued) {
+        RoutinePromise* promise = queued;
+        if (!promise) [[unlikely]] {
+            return false;
+        }
+        const std::coroutine_handle<> coroutine = promise->Coroutine();
+        if (promise->WaitsFor() != Wait::Kind::Frame || promise->HasChild() || promise->IsRunning() || coroutine.done())
             [[unlikely]] {
-            return Resume();
+            const std::optional<Wait> wait = fiber->Resume();
+            return wait && wait->For <= Wait::Kind::Condition;
         }
-        promise.m_IsRunning = true;
+        resuming = promise;
         coroutine.resume();
-        promise.m_IsRunning = false;
-        if (!coroutine.done() && m_Link) [[likely]] {
-            return &wait;
+        resuming = nullptr;
+        // Stopping it during the step cleared its entry.
+        if (!coroutine.done() && queued) [[likely]] {
+            return promise->WaitsFor() <= Wait::Kind::Condition;
         }
-        End();
-        return nullptr;
+        fiber->End();
+        return false;
     }
 
     void Unlink() {
@@ -184,14 +228,19 @@ public:
                 m_Next->m_Link = m_Link;
             }
             m_Link = nullptr;
+            MarkStopped(*this, m_Slot);
             Expire();
         }
     }
 
+    /// Its place in the queue of routines that resume every frame, which keeps there whether it is stopped, so that
+    /// resuming it reads only the queue and the routine's frame.
+    void SetSlot(std::uint32_t slot) { m_Slot = slot; }
+
     /// A routine that is running is freed when it reaches its next wait.
     void Stop() {
         Unlink();
-        if (!m_IsResuming && !(m_Routine && m_Routine.m_Promise->m_IsRunning)) {
+        if (!m_IsResuming && !(m_Routine && m_Routine.m_Promise->IsRunning())) {
             m_Routine = {};
         }
     }
@@ -206,12 +255,12 @@ public:
 
 private:
     /// After a step: CurrentWait if the routine still waits and is not stopped; otherwise it ends here.
-    [[gnu::always_inline]] const Wait* Settle(bool waits) {
+    [[gnu::always_inline]] std::optional<Wait> Settle(bool waits) {
         if (waits && m_Link) [[likely]] {
-            return &m_Routine.m_Promise->m_Wait;
+            return m_Routine.m_Promise->GetWait();
         }
         End();
-        return nullptr;
+        return std::nullopt;
     }
 
     [[gnu::noinline]] void End() {
@@ -228,6 +277,7 @@ private:
     [[gnu::noinline]] void ReportException() const { EngineLog::Exception(Error::Current(), m_Context.Get()); }
 
     bool m_IsResuming = false;
+    std::uint32_t m_Slot = NO_SLOT;
     Routine m_Routine;
     Fiber** m_Link; // what points at this fiber in the host's list
     Fiber* m_Next;
@@ -236,7 +286,8 @@ private:
 
 namespace {
 
-/// A fiber in a queue, with its promise beside it, so that both are read at once rather than one through the other.
+/// A fiber in a queue, with its promise beside it, so that both are read at once rather than one through the other. In
+/// the queue of routines that resume every frame, the promise is null once the fiber is stopped.
 struct Queued {
     Queued() = default;
     explicit Queued(Ptr<Fiber> fiber) : Runner(std::move(fiber)), Promise(Runner ? Runner->Promise() : nullptr) {}
@@ -254,7 +305,7 @@ class Sleepers {
 public:
     void Add(Ptr<Fiber> fiber, double deadline) {
         if (m_Heap.size() == m_Heap.capacity()) {
-            std::erase_if(m_Heap, [](const Entry& entry) { return !entry.Sleeper->CurrentWait(); });
+            std::erase_if(m_Heap, [](const Entry& entry) { return entry.Sleeper->IsStopped(); });
             std::ranges::make_heap(m_Heap, IsLater);
         }
         m_Heap.push_back({deadline, m_Added++, std::move(fiber)});
@@ -286,8 +337,14 @@ private:
 
 class Scheduler {
 public:
+    Scheduler() = default;
+    Scheduler(Scheduler&&) = default;
+    Scheduler& operator=(Scheduler&&) = default;
+    /// The fibers that it frees find it empty when they stop.
+    ~Scheduler() { const Queue everyFrame = std::move(m_EveryFrame); }
+
     void Enqueue(Queued&& queued) {
-        const Wait* wait = queued.Runner->CurrentWait();
+        const std::optional<Wait> wait = queued.Runner->CurrentWait();
         if (!wait) {
             return;
         }
@@ -310,24 +367,39 @@ public:
     void BeginFrame() {
         m_ScaledSleepers.TakeDue(Clock::Time(), m_Woken);
         m_RealSleepers.TakeDue(Clock::RealTime(), m_Woken);
-        std::ranges::move(m_Arrivals, std::back_inserter(m_EveryFrame));
+        for (Queued& arrival : m_Arrivals) {
+            Fiber& fiber = *arrival.Runner.Get();
+            fiber.SetSlot(static_cast<std::uint32_t>(m_EveryFrame.size()));
+            if (fiber.IsStopped()) {
+                arrival.Promise = nullptr;
+            }
+            m_EveryFrame.push_back(std::move(arrival));
+        }
         m_Arrivals.clear();
     }
 
     void ResumeFrame() {
         // Sleepers first, so that a routine that waits for one of them sees it end in the same frame.
         ResumeAndRequeue(m_Woken);
-        bool hasGaps = false;
-        for (Queued& queued : m_EveryFrame) {
+        Queued* const end = m_EveryFrame.data() + m_EveryFrame.size();
+        for (Queued* queued = m_EveryFrame.data(); queued != end; ++queued) {
+            if (end - queued > FRAMES_AHEAD) {
+                PrefetchLine(queued[FRAMES_AHEAD].Promise);
+            }
             // Those that wait for frames or conditions stay in place.
-            if (const Wait* wait = queued.Runner.Get()->Resume(*queued.Promise);
-                !wait || wait->For > Wait::Kind::Condition) [[unlikely]] {
-                Enqueue(std::exchange(queued, {}));
-                hasGaps = true;
+            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
+                Leave(*queued);
             }
         }
-        if (hasGaps) {
-            std::erase(m_EveryFrame, nullptr);
+        if (m_Gaps > m_EveryFrame.size() / GAPS_BEFORE_CLOSING) {
+            CloseGaps();
+        }
+    }
+
+    /// Called as a fiber stops: it will not be resumed, and leaves when its turn comes.
+    void MarkStopped(const Fiber& fiber, std::uint32_t slot) {
+        if (slot < m_EveryFrame.size() && m_EveryFrame[slot].Runner.Get() == &fiber) {
+            m_EveryFrame[slot].Promise = nullptr;
         }
     }
 
@@ -335,6 +407,36 @@ public:
     void ResumeEndOfFrame() { ResumeAndRequeue(m_EndOfFrame); }
 
 private:
+    /// Gaps are closed once they are this share of the queue, as closing tells each fiber that moves its new place.
+    static constexpr std::size_t GAPS_BEFORE_CLOSING = 4;
+    /// How far ahead of the routine that resumes the loop asks for a frame, so that the misses of several overlap.
+    static constexpr std::ptrdiff_t FRAMES_AHEAD = 8;
+    /// Moves a routine on to the queue for what it waits for now, or lets it go, leaving a gap.
+    [[gnu::noinline]] void Leave(Queued& queued) {
+        if (!queued.Runner) {
+            return;
+        }
+        queued.Runner->SetSlot(Fiber::NO_SLOT);
+        Enqueue(std::exchange(queued, {}));
+        ++m_Gaps;
+    }
+
+    [[gnu::noinline]] void CloseGaps() {
+        std::size_t kept = 0;
+        for (Queued& queued : m_EveryFrame) {
+            if (!queued.Runner) {
+                continue;
+            }
+            if (&queued != &m_EveryFrame[kept]) {
+                queued.Runner->SetSlot(static_cast<std::uint32_t>(kept));
+                m_EveryFrame[kept] = std::move(queued);
+            }
+            ++kept;
+        }
+        m_EveryFrame.resize(kept);
+        m_Gaps = 0;
+    }
+
     void ResumeAndRequeue(Queue& queue) {
         const std::size_t count = queue.size();
         for (std::size_t index = 0; index < count; ++index) {
@@ -352,9 +454,14 @@ private:
     Queue m_EndOfFrame;
     Sleepers m_ScaledSleepers;
     Sleepers m_RealSleepers;
+    std::size_t m_Gaps = 0; // in m_EveryFrame
 };
 
 Scheduler scheduler;
+
+void MarkStopped(const Fiber& fiber, std::uint32_t slot) {
+    scheduler.MarkStopped(fiber, slot);
+}
 
 const ProcessReset reset([] { const Scheduler old = std::exchange(scheduler, {}); });
 
@@ -409,7 +516,7 @@ Routine::~Routine() {
 }
 
 bool Routine::IsDone() const {
-    return !m_Promise || (!m_Promise->m_IsRunning && m_Promise->Coroutine().done());
+    return !m_Promise || (!m_Promise->IsRunning() && m_Promise->Coroutine().done());
 }
 
 bool Routine::Step() const {
@@ -429,7 +536,7 @@ bool Routine::StepIfReady() const {
 }
 
 Wait Routine::Current() const {
-    return IsDone() ? NextFrame() : m_Promise->m_Wait;
+    return IsDone() ? NextFrame() : m_Promise->GetWait();
 }
 
 void RoutineHandle::Stop() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Recycled.h"
 
 #include <coroutine>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -20,9 +21,7 @@ public:
 
 /// What a suspended routine waits for.
 struct Wait {
-    // As wide as the other fields, so that a wait has no padding: then the compiler writes one straight into the
-    // routine in whole words, rather than through a temporary, and the scheduler's next read of the kind is forwarded
-    // from that write.
+    // As wide as the other fields, so that a wait has no padding and is copied in whole words.
     enum class Kind : std::uint64_t {
         Frame,
         Condition,
@@ -203,7 +202,7 @@ public:
         bool await_ready() { return !KeepWaiting(); }
         void await_suspend(std::coroutine_handle<>) {
             const auto ask = [](void* condition) -> bool { return !!(*static_cast<F*>(condition))(); };
-            Promise.m_Wait = {.For = Wait::Kind::Condition, .Condition = &KeepWaiting, .KeepWaiting = ask};
+            Promise.SetWait({.For = Wait::Kind::Condition, .Condition = &KeepWaiting, .KeepWaiting = ask});
         }
         void await_resume() {}
     };
@@ -217,7 +216,7 @@ public:
     };
 
     WaitAwaiter await_transform(const Wait& wait) {
-        m_Wait = wait;
+        SetWait(wait);
         return {};
     }
 
@@ -249,6 +248,11 @@ public:
         return {*this, {std::move(waitable)}};
     }
 
+    /// A frame begins a line of the processor's cache: a resume reads the frame's start, the promise and the first
+    /// locals after it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -272,8 +276,16 @@ private:
         return std::coroutine_handle<RoutinePromise>::from_promise(const_cast<RoutinePromise&>(*this));
     }
     RareState& Rare();
+    void SetWait(const Wait& wait) {
+        m_WaitFor = static_cast<std::uint8_t>(wait.For);
+        std::memcpy(&m_Deadline, &wait.Deadline, sizeof m_Deadline); // whichever of the two holds
+        m_KeepWaiting = wait.KeepWaiting;
+    }
+    Wait GetWait() const;
+    Wait::Kind WaitsFor() const { return static_cast<Wait::Kind>(m_WaitFor); }
     void Nest(Routine nested);
     bool HasChild() const;
+    bool IsRunning() const;
 
     /// Runs to the next wait, through any nested routines. False once ended, with its error kept if it threw.
     bool Advance();
@@ -283,8 +295,18 @@ private:
     void Conclude();
 
     std::uint32_t m_References = 1;
+    /// While it is stepped. The frame loop marks the routine that it resumes apart, as writing here costs it more.
     bool m_IsRunning = false;
-    Wait m_Wait;
+    /// Whether it waits for a nested routine. Beside the running flag and the kind of wait, so that a resume reads
+    /// one word to learn whether it can simply resume.
+    bool m_HasChild = false;
+    /// The present wait, taken apart so that its kind fills no word of its own.
+    std::uint8_t m_WaitFor = 0; // a Wait::Kind
+    union {
+        double m_Deadline = 0;
+        void* m_Condition;
+    };
+    bool (*m_KeepWaiting)(void* condition) = nullptr;
     std::unique_ptr<RareState> m_Rare; // made on the first nested routine or exception
     ObjectPin m_Owner;
 };

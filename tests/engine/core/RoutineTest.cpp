@@ -13,6 +13,8 @@ struct Script : Object {
     std::string Trace;
     RoutineHost Host;
     RoutineHandle Started;
+    std::map<char, RoutineHandle> Ticks;
+    Routine Self;
     bool IsOpen = false;
 
     /// Writes the mark and the frame, before and after the wait.
@@ -44,6 +46,30 @@ struct Script : Object {
         Note('s');
         co_await NextFrame();
         Note('x');
+    }
+
+    Routine StepSelf() {
+        co_await NextFrame();
+        Note('s');
+        Self.Step();
+        Note('x');
+    }
+
+    Routine Tick(char mark) {
+        for (;;) {
+            Trace += mark;
+            co_await NextFrame();
+        }
+    }
+
+    /// Each frame stops the next pair of the ticks so marked, marking its turn with '|'.
+    Routine StopPairs(std::string marks) {
+        for (std::size_t index = 0; index + 1 < marks.size(); index += 2) {
+            co_await NextFrame();
+            Trace += '|';
+            Ticks.at(marks[index]).Stop();
+            Ticks.at(marks[index + 1]).Stop();
+        }
     }
 
     void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount()) + ' '; }
@@ -93,6 +119,52 @@ TEST(Routine, StoppedFromWithinItRunsToItsNextWait) {
     script->Started = script->Host.Start(script->StopSelf());
     RunFrames(3);
     EXPECT_EQ(script->Trace, "s1 ");
+}
+
+// Stopped ones ahead of the stopper have had their turn in that frame, those after it lose theirs; the rest keep their
+// order however many leave, and one started afterwards comes last.
+TEST(Routine, StoppedDuringAFrameTheOthersKeepTheirOrder) {
+    const Ptr<Script> script = Make<Script>();
+    const auto tick = [&](char mark) { script->Ticks[mark] = script->Host.Start(script->Tick(mark)); };
+    for (const char mark : std::string_view("abc"))
+        tick(mark);
+    const RoutineHandle stopper = script->Host.Start(script->StopPairs("bdae"));
+    for (const char mark : std::string_view("def"))
+        tick(mark);
+    script->Trace.clear();
+    RunFrames(3);
+    tick('g');
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "abc|ef"
+                             "ac|f"
+                             "cf"
+                             "g"
+                             "cfg"
+                             "cfg");
+    EXPECT_FALSE(stopper.IsRunning());
+    EXPECT_TRUE(script->Ticks.at('c').IsRunning());
+    EXPECT_FALSE(script->Ticks.at('d').IsRunning());
+}
+
+TEST(Routine, StoppedBeforeItsFirstFrameItDoesNotRun) {
+    const Ptr<Script> script = Make<Script>();
+    const RoutineHandle started = script->Host.Start(script->Tick('a'));
+    script->Host.Start(script->Tick('b'));
+    started.Stop();
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "abbb");
+    EXPECT_FALSE(started.IsRunning());
+}
+
+TEST(Routine, ResumedByTheFrameItCannotStepItself) {
+    ExpectError("A routine cannot step itself");
+    const Ptr<Script> script = Make<Script>();
+    script->Self = script->StepSelf();
+    const RoutineHandle started = script->Host.Start(script->Self);
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "s1 ");
+    EXPECT_FALSE(started.IsRunning());
+    EXPECT_TRUE(script->Self.IsDone());
 }
 
 TEST(Routine, AnExceptionEndsThatRoutineAlone) {
