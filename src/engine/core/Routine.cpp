@@ -51,12 +51,23 @@ struct RoutinePromise::RareState : Recycled {
 // pointers, the promise and the first eight bytes of locals fill one 64-byte line.
 static_assert(sizeof(RoutinePromise) <= 40);
 
+namespace {
+/// A frame so large that a line more would take it past the blocks that are used again starts where its block does.
+bool IsAligned(std::size_t frameSize) {
+    return frameSize + CACHE_LINE <= Recycled::LARGEST;
+}
+} // namespace
+
 void* RoutinePromise::operator new(std::size_t size) {
-    return Recycled::operator new(size, std::align_val_t{CACHE_LINE});
+    return IsAligned(size) ? Recycled::operator new(size, std::align_val_t{CACHE_LINE}) : Recycled::operator new(size);
 }
 
 void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
-    Recycled::operator delete(frame, size, std::align_val_t{CACHE_LINE});
+    if (IsAligned(size)) {
+        Recycled::operator delete(frame, size, std::align_val_t{CACHE_LINE});
+    } else {
+        Recycled::operator delete(frame, size);
+    }
 }
 
 RoutinePromise::RoutinePromise(const Object* owner) : m_Owner(owner) {}

@@ -55,6 +55,14 @@ struct Script : Object {
         Note('x');
     }
 
+    /// Its frame is larger than the blocks that are used again.
+    Routine KeepLarge() {
+        std::array<char, Recycled::LARGEST> large{};
+        large.back() = 'l';
+        co_await NextFrame();
+        Trace += large.back();
+    }
+
     Routine Tick(char mark) {
         for (;;) {
             Trace += mark;
@@ -165,6 +173,14 @@ TEST(Routine, ResumedByTheFrameItCannotStepItself) {
     EXPECT_EQ(script->Trace, "s1 ");
     EXPECT_FALSE(started.IsRunning());
     EXPECT_TRUE(script->Self.IsDone());
+}
+
+TEST(Routine, LargeAndSmallFramesRunAndAreFreed) {
+    const Ptr<Script> script = Make<Script>();
+    script->Host.Start(script->KeepLarge());
+    script->Host.Start(script->Mark('a', NextFrame()));
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "a0 la1 ");
 }
 
 TEST(Routine, AnExceptionEndsThatRoutineAlone) {
