@@ -52,9 +52,12 @@ struct RoutinePromise::RareState : Recycled {
 static_assert(sizeof(RoutinePromise) <= 40);
 
 namespace {
-/// A frame so large that a line more would take it past the blocks that are used again starts where its block does.
+/// A small frame starts a line, which saves a resume a line of its few; a larger one, whose locals span many lines
+/// anyway, starts where its block does and costs no line more.
+constexpr std::size_t LARGEST_ALIGNED_FRAME = 4 * CACHE_LINE;
+
 bool IsAligned(std::size_t frameSize) {
-    return frameSize + CACHE_LINE <= Recycled::LARGEST;
+    return frameSize <= LARGEST_ALIGNED_FRAME;
 }
 } // namespace
 
