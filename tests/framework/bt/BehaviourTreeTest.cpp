@@ -211,6 +211,12 @@ TEST_F(Trees, EachNodeRunsItsChildrenInItsOwnWay) {
         {Group("Sequence", {Step("a"), Step("b")}), "a( a)Success | b( b)Success =Success"},
         {Group("Sequence", {fail, Step("b")}), "f( f)Failure =Failure"},
         {Group("Sequence", {}), "=Success"},
+        // A failure ends the sequences around it, and reaches the hook of the first parent of another kind.
+        {Group("Selector",
+               {Group("Sequence", {Step("a"), Group("Sequence", {fail, Step("c")}), Step("d")}), Step("b")}),
+         "a( a)Success | f( f)Failure | b( b)Success =Success"},
+        {Group("Parallel", {Group("Sequence", {fail, Step("c")}), Step("b", 2)}, all),
+         "f( f)Failure b( | b)Success =Failure"},
         {Group("Selector", {fail, Step("b"), Step("c")}), "f( f)Failure | b( b)Success =Success"},
         {Group("Selector", {}), "=Failure"},
         {Group("Parallel", {Step("a", 2), Step("b", FOREVER)}), "a( b( | a)Success b)Success =Success"},

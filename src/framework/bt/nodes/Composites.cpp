@@ -121,7 +121,8 @@ void Sequence::OnTerminateChild(BehaviourInstanceBase&, State reason) {
         RunActive(false);
     } else {
         SetFlag(IN_EXECUTE, false);
-        // Terminate, in place: a sequence whose child fails or whose last child ends passes here.
+        // Terminate, in place: a sequence whose last child ends passes here. One whose child fails mostly does not, as
+        // the evaluator ends it within its walk up the tree (FAILS_WITH_CHILD).
         Evaluator::Working().Terminate(*this, reason, false);
     }
 }

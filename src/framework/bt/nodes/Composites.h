@@ -29,6 +29,8 @@ protected:
     /// The child at m_ActiveChild runs or waits to start.
     static constexpr std::uint8_t IN_EXECUTE = FIRST_OWN_FLAG;
     static_assert(SERIAL_BUSY == (IN_EXECUTE | HAS_GUARDS), "what the evaluator's end in place tests");
+    static_assert(IN_EXECUTE == CHILD_IN_EXECUTE && FAILS_WITH_CHILD > IN_EXECUTE,
+                  "what the evaluator's end in place clears");
 };
 
 template <std::derived_from<SerialComposite> Node>
@@ -71,6 +73,10 @@ using SelectorBase = BehaviourInstance<T, Selector>;
 
 /// Runs its children until one fails. With no children it succeeds.
 class Sequence final : public SerialComposite {
+public:
+    Sequence() { SetFlag(FAILS_WITH_CHILD, true); }
+
+private:
     void OnInitialize() override;
     void OnTerminateChild(BehaviourInstanceBase& child, State reason) override;
 };

@@ -92,6 +92,11 @@ public:
         SERIAL_END = 128,
     };
     static constexpr std::uint8_t SERIAL_BUSY = 4 | 16;
+    /// In a composite's flags: its child runs or waits to start (see SerialComposite).
+    static constexpr std::uint8_t CHILD_IN_EXECUTE = 16;
+    /// In a composite's flags, of a class whose OnTerminateChild, at a child's failure, only clears CHILD_IN_EXECUTE
+    /// and ends the node with that failure, as a sequence does: the evaluator then goes on up in place of the call.
+    static constexpr std::uint8_t FAILS_WITH_CHILD = 32;
     std::uint8_t PlainHooks() const { return m_PlainHooks; }
     void SetPlainHooks(std::uint8_t hooks) { m_PlainHooks = hooks; }
 

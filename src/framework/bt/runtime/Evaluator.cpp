@@ -25,6 +25,7 @@ Evaluator::Evaluator(const Ptr<BehaviourTree>& tree, const Ptr<BehaviourParam>& 
 Evaluator::Evaluator(Ptr<BehaviourTree> tree, Ptr<BehaviourParam> param, const Ptr<Context>& context)
     : m_Tree(std::move(tree)), m_Param(std::move(param)) {
     SetContextHeld(context ? context : Make<Context>());
+    FillWarm();
     SetCurrent();
     DeriveNodes();
     ScheduleRun(*m_Behaviour);

@@ -184,6 +184,11 @@ private:
     std::array<const void*, WARM_NODES> m_Warm{};
     std::array<const void*, WARM_LINES> m_WarmLines{};
 
+    /// Points the places that no tick has filled yet at the line that holds them, which a tick reads anyway.
+    void FillWarm() {
+        m_Warm.fill(&m_WarmCount);
+        m_WarmLines.fill(&m_WarmCount);
+    }
     /// Keeps a node that this tick reaches for the next tick's prefetch.
     [[gnu::always_inline]] void NoteWarm(const BehaviourInstanceBase& node) {
         if (m_WarmCount < WARM_NODES) {
@@ -201,14 +206,17 @@ private:
     }
     /// Asks for the lines of the nodes that the last tick reached and for those noted, and starts the list of nodes
     /// anew, and that of the lines in one tick of WARM_LINES_EVERY.
+    ///
+    /// Every place is asked for, without a look at how many the last tick filled: those past the count hold what an
+    /// earlier tick reached, mostly the same, or else the evaluator's own line (see FillWarm).
     [[gnu::always_inline]] void PrefetchWarm() {
         // The context, through which every node reaches the blackboard, lies at an address this line holds.
         __builtin_prefetch(m_TickContext);
-        for (std::size_t i = 0, count = m_WarmCount; i < count; ++i) {
-            BehaviourInstanceBase::PrefetchLinesAt(m_Warm[i]);
+        for (const void* node : m_Warm) {
+            BehaviourInstanceBase::PrefetchLinesAt(node);
         }
-        for (std::size_t i = 0, count = m_WarmLineCount; i < count; ++i) {
-            __builtin_prefetch(m_WarmLines[i]);
+        for (const void* line : m_WarmLines) {
+            __builtin_prefetch(line);
         }
         m_WarmCount = 0;
         m_NotesWarmLines = m_TickCount % WARM_LINES_EVERY == 0;
@@ -266,8 +274,12 @@ inline void Evaluator::Run(BehaviourInstanceBase& instance) {
         }
         // An abort does not reach the hook: it aborts the parent too.
         if (reason != State::Abort && !(parent->m_PlainHooks & BehaviourInstanceBase::PASSES_CHILD_END)) {
-            parent->OnTerminateChild(*node, reason);
-            return;
+            if (reason != State::Failure || !(parent->m_CompositeFlags & BehaviourInstanceBase::FAILS_WITH_CHILD)) {
+                parent->OnTerminateChild(*node, reason);
+                return;
+            }
+            // The parent's hook, in place: a failure ends it in turn.
+            parent->m_CompositeFlags &= ~BehaviourInstanceBase::CHILD_IN_EXECUTE;
         }
         node = parent;
     }
