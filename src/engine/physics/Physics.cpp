@@ -4,6 +4,7 @@
 #include "engine/core/FrameHook.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/private/LibraryHeap.h"
 #include "engine/physics/private/TriggerTracker.h"
 
 #include <bitset>
@@ -70,6 +71,10 @@ void SyncTransforms(const SceneObject& root) {
     for (const Ptr<SceneObject>& child : root.Children()) {
         SyncTransforms(*child);
     }
+}
+
+LibraryMemory LibraryMemoryUse() {
+    return Geometry::LibraryHeapUse();
 }
 
 std::uint64_t TriggerPairsTested() {

@@ -84,6 +84,19 @@ std::uint64_t RaycastCount();
 /// before are not tested again.
 std::uint64_t TriggerPairsTested();
 
+/// The blocks of memory that the collision library holds. It takes them from a heap that keeps those it gives back for
+/// its next, by size, so that a world whose colliders come and go takes none from the system once it has held the most
+/// colliders at once.
+struct LibraryMemory {
+    /// Taken from the system rather than from the kept blocks: a count that only grows.
+    std::uint64_t blocksTaken = 0;
+    /// Held by the library now.
+    std::uint64_t blocksHeld = 0;
+    /// Given back by the library and kept for its next.
+    std::uint64_t blocksKept = 0;
+};
+LibraryMemory LibraryMemoryUse();
+
 /// Lets queries see where the colliders' transforms are now, without waiting for the fixed step.
 void SyncTransforms();
 /// The same for the enabled colliders on this object and its descendants alone: for code that has moved one object and

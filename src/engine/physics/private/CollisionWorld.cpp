@@ -1,6 +1,8 @@
 #include "engine/physics/private/CollisionWorld.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/private/LibraryHeap.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +18,13 @@ constexpr float LEAF_MARGIN = 0.25f;
 constexpr float LEAF_LOOK_AHEAD = 4;
 /// A move longer than this is a jump to a new place, not a pace to keep.
 constexpr float LONGEST_PACE = 1;
+
+// Once the scene is gone, the trees and the heap give back what they keep for later colliders: a test or the process
+// ends with only the blocks that the library still uses, such as the triangle trees of meshes that a cache keeps.
+const ProcessReset reset([] {
+    CollisionWorld::Get().ReleaseKeptNodes();
+    Geometry::ReleaseKeptBlocks();
+});
 
 } // namespace
 
@@ -46,9 +55,20 @@ CollisionWorld& CollisionWorld::Get() {
 }
 
 CollisionWorld::CollisionWorld() {
+    Geometry::UseLibraryHeap();
     // Queries see a collider on its new layer at once. Layers change seldom: at set-up, and when a character is
     // held or let go.
     SetLayerChangeHook([](SceneObject& object) { Get().MoveLayer(object); });
+}
+
+void CollisionWorld::ReleaseKeptNodes() {
+    if (!m_Proxies.empty()) {
+        return;
+    }
+    for (btDbvt& tree : m_Trees) {
+        tree.clear();
+    }
+    m_OccupiedTrees = 0;
 }
 
 void CollisionWorld::MoveLayer(const SceneObject& object) {

@@ -81,6 +81,8 @@ public:
     void SyncTransforms();
     /// The same for one proxy: what a whole sync does for it, and nothing for any other.
     void SyncTransform(CollisionProxy& proxy);
+    /// Gives back the node that each tree keeps for its next leaf, once no collider is in the world.
+    void ReleaseKeptNodes();
     /// Rises with every change of a volume, a layer or an enabling.
     std::uint64_t Changes() const { return m_Changes; }
 

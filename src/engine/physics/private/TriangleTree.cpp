@@ -1,6 +1,7 @@
 #include "engine/physics/private/TriangleTree.h"
 
 #include "engine/core/Error.h"
+#include "engine/physics/private/LibraryHeap.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
@@ -48,6 +49,7 @@ Aabb Transformed(const Aabb& box, const btTransform& transform) {
 
 TriangleTree::TriangleTree(std::vector<btVector3> vertices, std::vector<uint32_t> indices)
     : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)) {
+    UseLibraryHeap();
     if (m_Indices.size() < 3 || std::ranges::max(m_Indices) >= m_Vertices.size()) {
         throw ArgumentException("A collision mesh needs at least one triangle, and a vertex for every index");
     }
