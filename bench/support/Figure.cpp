@@ -2,6 +2,7 @@
 
 #include "engine/core/HeapPages.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/physics/Physics.h"
 
 #include <chrono>
 #include <cstdio>
@@ -233,10 +234,20 @@ std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bo
     return TimeAlternately(timed);
 }
 
+namespace {
+
+/// The collision library allocates through a heap of its own, which `operator new` does not see.
+std::uint64_t LibraryBlocksTaken() {
+    return Engine::Physics::LibraryMemoryUse().blocksTaken;
+}
+
+} // namespace
+
 std::size_t CountAllocations(const std::function<void()>& body) {
     const std::size_t before = allocationCount;
+    const std::uint64_t libraryBefore = LibraryBlocksTaken();
     body();
-    return allocationCount - before;
+    return allocationCount - before + static_cast<std::size_t>(LibraryBlocksTaken() - libraryBefore);
 }
 
 void ReportRatio(std::string_view figure, double measured, double baseline, double limit) {
@@ -265,10 +276,13 @@ void ReportNoAllocation(std::string_view figure, const std::function<void()>& bo
         return;
     // Once more, to say where they come from.
     const auto sites = std::make_unique<AllocationSites>();
+    const std::uint64_t libraryBefore = LibraryBlocksTaken();
     recording = sites.get();
     body();
     recording = nullptr;
     PrintSites(*sites);
+    if (const std::uint64_t library = LibraryBlocksTaken() - libraryBefore; library > 0)
+        std::printf("  and %llu blocks that the collision library took\n", static_cast<unsigned long long>(library));
 }
 
 namespace {

@@ -38,7 +38,8 @@ std::vector<double> TimeAlternately(const std::vector<Timed>& bodies);
 /// Seconds that a single call takes, for work that is too long or cannot be repeated.
 double TimeOnce(const std::function<void()>& body);
 
-/// How many times this thread allocates during one call.
+/// How many times this thread allocates during one call, with the blocks that the collision library takes from the
+/// system meanwhile.
 std::size_t CountAllocations(const std::function<void()>& body);
 
 /// Two times in seconds, whose ratio may be at most `limit`.
