@@ -42,6 +42,13 @@ std::string ItemLine(const GeneralItemModel& item) {
     return Format("{0} x{1}", GeneralItemModelExtensions::GetName(item), item.Count);
 }
 
+std::vector<std::string> LostLines(const QuestRetire& retire) {
+    std::vector<std::string> lines;
+    for (const Ptr<GeneralItemModel>& item : retire.LostItems())
+        lines.push_back(ItemLine(*item));
+    return lines;
+}
+
 } // namespace
 
 // The items
@@ -55,9 +62,7 @@ void QuestRetireItemsViewModel::SetLines(const std::vector<std::string>& lines, 
 }
 
 void QuestRetireItemsViewModel::SetupLost(const QuestRetire& retire) {
-    std::vector<std::string> lines;
-    for (const Ptr<GeneralItemModel>& item : retire.LostItems())
-        lines.push_back(ItemLine(*item));
+    const std::vector<std::string> lines = LostLines(retire);
     // The question says what the lines under it are.
     m_Message.Set(
         TextHolder::SystemTxt(lines.empty() ? TextIdSystem::QuestRetirementText : TextIdSystem::RetireLostItems));
@@ -65,9 +70,7 @@ void QuestRetireItemsViewModel::SetupLost(const QuestRetire& retire) {
 }
 
 void QuestRetireItemsViewModel::SetupLostAtTimeUp(const QuestRetire& retire) {
-    std::vector<std::string> lines;
-    for (const Ptr<GeneralItemModel>& item : retire.LostItems())
-        lines.push_back(ItemLine(*item));
+    const std::vector<std::string> lines = LostLines(retire);
     m_Message.Set(
         TextHolder::SystemTxt(lines.empty() ? TextIdSystem::TimeUpLostNothing : TextIdSystem::TimeUpLostItemText));
     SetLines(lines, {});
