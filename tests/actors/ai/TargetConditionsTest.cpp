@@ -274,17 +274,17 @@ private:
 
 VELK_REGISTER(RangedController) {}
 
-// An owner at the origin facing +z with its view, an area wall 3 m ahead and its target 10 m ahead behind the wall.
-class WallConditionsTest : public testing::Test {
+/// An owner at the origin facing +z with its view, and a target that the test places: the conditions' trees run on
+/// the owner's blackboard, which holds that target.
+class ViewedTargetTest : public testing::Test {
 protected:
-    WallConditionsTest() {
+    ViewedTargetTest() {
         owner->InitFields();
         target->InitFields();
-        target->GetTransform()->SetPosition({0, 0, 10});
-        const Handle<SceneObject> wall = SceneObject::Create("Wall");
-        wall->SetLayer(LayerDefine::AreaWall);
-        wall->GetTransform()->SetPosition({0, 0, 3.25f});
-        wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+    }
+
+    /// Once the scene is set: the owner's AI starts, aimed at the target.
+    void StartAI() {
         const auto data = Make<AIData>();
         data->Set(owner, 7, 1, nullptr, blackboard, false);
         controller->Initialize(data);
@@ -294,14 +294,11 @@ protected:
         Testing::RunFrames(1);
     }
 
-    bool Holds(const std::string& condition) {
-        const std::string name = "WallConditionTree" + std::to_string(++m_Files);
+    Ptr<Nivora::BT::Evaluator> Evaluate(const std::string& condition) {
+        const std::string name = "ViewedTargetTree" + std::to_string(++m_Files);
         Resources::Add(name + ".json",
                        R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
-        const auto evaluator =
-            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
-        controller->ViewInfo->Update(true);
-        return evaluator->Tick() == Nivora::BT::State::Success;
+        return Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
     }
 
     Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
@@ -309,6 +306,25 @@ protected:
     Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
     Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
     int m_Files = 0;
+};
+
+// An area wall 3 m ahead, and the target 10 m ahead behind the wall.
+class WallConditionsTest : public ViewedTargetTest {
+protected:
+    WallConditionsTest() {
+        target->GetTransform()->SetPosition({0, 0, 10});
+        const Handle<SceneObject> wall = SceneObject::Create("Wall");
+        wall->SetLayer(LayerDefine::AreaWall);
+        wall->GetTransform()->SetPosition({0, 0, 3.25f});
+        wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+        StartAI();
+    }
+
+    bool Holds(const std::string& condition) {
+        const auto evaluator = Evaluate(condition);
+        controller->ViewInfo->Update(true);
+        return evaluator->Tick() == Nivora::BT::State::Success;
+    }
 };
 
 TEST_F(WallConditionsTest, TheWallAndRayConditionsReadTheViewsRaysPastTheLayersTheyIgnore) {
@@ -362,43 +378,25 @@ TEST_F(WallConditionsTest, TheRayTargetTakesTheFirstCharacterOrNothingOnTheRay) 
 
 // An enemy at the origin facing +z with its view, and a player 7 m ahead whose body reaches 2 m toward it: the rays
 // toward the target find the body 5 m away.
-class LargeTargetTest : public testing::Test {
+class LargeTargetTest : public ViewedTargetTest {
 protected:
     LargeTargetTest() {
-        owner->InitFields();
         owner->SetParameter(nullptr, Testing::GroupParameter(CharacterGroup::Enemy), nullptr);
-        target->InitFields();
         target->GetTransform()->SetPosition({0, 0, 7});
         const Handle<SceneObject> body = SceneObject::Create("Body", target->GetTransform());
         body->SetLayer(LayerDefine::Player);
         body->GetTransform()->SetLocalPosition({0, 1, 0});
         body->AddComponent<BoxCollider>()->SetSize({2, 2, 4});
-        const auto data = Make<AIData>();
-        data->Set(owner, 7, 1, nullptr, blackboard, false);
-        controller->Initialize(data);
-        controller->SetupAI();
-        blackboard->Set<TargetRef>(AI_TARGET_KEY, ToTargetRef(target.Get()));
-        owner->GetTargeting()->SetTarget(target.Get());
-        Testing::RunFrames(1);
+        StartAI();
     }
 
     /// The condition's ray is registered by its first tick and cast by the view before the second.
     bool Holds(const std::string& condition) {
-        const std::string name = "LargeTargetTree" + std::to_string(++m_Files);
-        Resources::Add(name + ".json",
-                       R"({"type": "BehaviourTree", "root": {"type": "RootParam", "child": )" + condition + "}}");
-        const auto evaluator =
-            Make<Nivora::BT::Evaluator>(Resources::Load<Nivora::BT::BehaviourTree>(name), blackboard);
+        const auto evaluator = Evaluate(condition);
         evaluator->Tick();
         controller->ViewInfo->Update(true);
         return evaluator->Tick() == Nivora::BT::State::Success;
     }
-
-    Handle<Character> owner = SceneObject::Create("Owner")->AddComponent<Character>();
-    Handle<RangedController> controller = owner->GetSceneObject()->AddComponent<RangedController>();
-    Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
-    Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
-    int m_Files = 0;
 };
 
 TEST_F(LargeTargetTest, ATargetBeyondTheRangeWhoseBodyTheRayFindsWithinItPasses) {
