@@ -154,6 +154,57 @@ TEST(Routine, StoppedDuringAFrameTheOthersKeepTheirOrder) {
     EXPECT_FALSE(script->Ticks.at('d').IsRunning());
 }
 
+/// Ticks into a log that outlives it, so that one can be destroyed while its routines wait.
+struct Ticker : Object {
+    explicit Ticker(std::string& log) : Log(log) {}
+
+    Routine Tick(char mark) {
+        for (;;) {
+            Log += mark;
+            co_await NextFrame();
+        }
+    }
+
+    /// On its first frame stops the victim's routines, which hold it, and lets it go; then starts a tick that it stops
+    /// at once, and goes on ticking.
+    Routine Destroy() {
+        co_await NextFrame();
+        Log += '|';
+        Victim->Host.StopAll();
+        Victim = nullptr;
+        Host.Start(Tick('n')).Stop();
+        co_await Tick('d');
+    }
+
+    std::string& Log;
+    RoutineHost Host;
+    Ptr<Ticker> Victim;
+};
+
+// The victim's routines, both those that had their turn in that frame and those still to come, go with it and free
+// their frames at once; the others keep their turns and their order while the gaps close, one started and stopped
+// within the frame has had only its first step, and nothing of the destroyed ones is resumed again.
+TEST(Routine, AnOwnerDestroyedDuringAFrameTakesItsRoutinesWithIt) {
+    std::string log;
+    const Ptr<Ticker> keeper = Make<Ticker>(log);
+    keeper->Victim = Make<Ticker>(log);
+    Ticker& victim = *keeper->Victim;
+    const Weak<Ticker> gone = keeper->Victim;
+    victim.Host.Start(victim.Tick('a'));
+    keeper->Host.Start(keeper->Tick('k'));
+    const RoutineHandle destroyer = keeper->Host.Start(keeper->Destroy());
+    for (int index = 0; index < 6; ++index)
+        victim.Host.Start(victim.Tick('b'));
+    keeper->Host.Start(keeper->Tick('l'));
+    RunFrames(3);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(log, "akbbbbbbl"
+                   "ak|ndl"
+                   "kdl"
+                   "kdl");
+    EXPECT_TRUE(destroyer.IsRunning());
+}
+
 TEST(Routine, StoppedBeforeItsFirstFrameItDoesNotRun) {
     const Ptr<Script> script = Make<Script>();
     const RoutineHandle started = script->Host.Start(script->Tick('a'));
