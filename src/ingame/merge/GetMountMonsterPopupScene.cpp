@@ -23,7 +23,10 @@
 #include "ingame/quests/QuestManager.h"
 #include "outgame/breeding/hatching/MountTypeAnimation.h"
 #include "outgame/breeding/obtaininfo/GetMountMonsterPerformanceSetting.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/sale/SaleMountMonsterDialogScene.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "presentation/sound/MountMonsterVoice.h"
@@ -148,11 +151,27 @@ void GetMountMonsterPopupScene::OnClickChangeNickname() {
 }
 
 void GetMountMonsterPopupScene::OnClickDetail() {
-    VELK_PENDING("PartyDetailPopupSceneMountMonster");
+    const Ptr<SceneParameter> parameter = Parameter();
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(Make<MountMonsterInfo>(m_ViewModel->CurrentUserMountMonster()));
+    detail->isExistHome = false;
+    // A new name shows here, and a monster made a favourite there can no longer be sold from here.
+    detail->OnComplete = {this, [this, parameter] {
+                              if (parameter)
+                                  parameter->UpdateMountMonsterName();
+                              m_ViewModel->UpdateFavorite();
+                          }};
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
 }
 
 void GetMountMonsterPopupScene::OnClickSale() {
-    VELK_PENDING("SaleMountMonsterDialogScene");
+    const auto sale = Make<SaleMountMonsterDialogScene::SceneParameter>();
+    sale->userMountMonster = m_ViewModel->CurrentUserMountMonster();
+    // The monster is gone once sold: nothing is left here to show.
+    sale->OnExecuteSale = {this, [this] { Complete(); }};
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Push<SaleMountMonsterDialogScene>(Value(sale));
 }
 
 bool GetMountMonsterPopupScene::Escape() {

@@ -15,9 +15,12 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/merge/GetMountMonsterViewModel.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/uimodel/SimpleCharacterCreator.h"
 #include "support/engine/Frames.h"
@@ -34,6 +37,21 @@ namespace Velk {
 namespace {
 
 using namespace Testing;
+
+/// Stands for the in-game scene under the popup: counts the detail popups asked of it and keeps the last.
+struct DetailLog : AppGameScene {
+    bool OnDetail(const Value& value) {
+        ++asked;
+        detail = value.As<Ptr<DetailPopParameterMountMonster>>();
+        return true;
+    }
+    int asked = 0;
+    Ptr<DetailPopParameterMountMonster> detail;
+};
+
+VELK_REGISTER(DetailLog) {
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopMountMonster, OnDetail);
+}
 
 /// A grade-3 strike monster on the first mount's model, female, with a "Good" status bonus and two ability slots, one
 /// filled; opened as the merge opens it.
@@ -145,6 +163,33 @@ TEST_P(GetMountMonsterPopupSceneTest, ATapSkipsTheRestOfTheRevealAndCloseClosesO
     SettleScreens();
     EXPECT_FALSE(popup);
     EXPECT_EQ(completions, 1);
+}
+
+// After the reveal, the detail button asks the in-game scene for the monster's detail popup without the home button,
+// whose end shows a new name here; the sale button opens the sale, and the popup stays until a sale is made.
+TEST_P(GetMountMonsterPopupSceneTest, DetailAsksForTheMonstersPopupAndSaleLeavesThePopupUntilSold) {
+    const Handle<DetailLog> log = PushScreen<DetailLog>();
+    parameter->isNew = false;
+    int renamed = 0;
+    parameter->OnChangeMountMonsterName = [&] { ++renamed; };
+    const Handle<GetMountMonsterPopupScene> popup = Open();
+    const Ptr<GetMountMonsterViewModel> viewModel = popup->ViewModel();
+    ASSERT_TRUE(RunUntil([&] { return viewModel->IsSkipActive(); }, 10));
+    Tap(FindUI("Skip"));
+    ASSERT_TRUE(RunUntil([&] { return popup->IsCompletePerformance(); }));
+    viewModel->OnClickDetailEvent();
+    ASSERT_EQ(log->asked, 1);
+    const Ptr<DetailPopParameterMountMonster> detail = log->detail;
+    ASSERT_TRUE(detail->Info());
+    EXPECT_EQ(detail->Info()->UserMountMonster, monster);
+    EXPECT_FALSE(detail->isExistHome);
+    detail->OnComplete();
+    EXPECT_EQ(renamed, 1);
+
+    viewModel->OnClickSaleEvent();
+    SettleScreens();
+    EXPECT_TRUE(popup) << "nothing was sold";
+    EXPECT_EQ(completions, 0);
 }
 
 // With a gamepad, the guide stays hidden through the reveal; then it offers B to go back to the quest, and B closes.

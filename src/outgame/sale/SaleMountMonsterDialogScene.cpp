@@ -1,0 +1,7 @@
+#include "outgame/sale/SaleMountMonsterDialogScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SaleMountMonsterDialogScene) {}
+
+} // namespace Velk
