@@ -294,6 +294,25 @@ protected:
         Testing::RunFrames(1);
     }
 
+    /// Whether the condition holds once the view has cast its rays, after as many ticks as come before that.
+    bool Holds(const std::string& condition) {
+        const auto evaluator = Evaluate(condition);
+        for (int tick = 0; tick < m_TicksBeforeTheView; ++tick)
+            evaluator->Tick();
+        controller->ViewInfo->Update(true);
+        return evaluator->Tick() == Nivora::BT::State::Success;
+    }
+
+    struct Case {
+        const char* name;
+        std::string condition;
+        bool holds;
+    };
+    void ExpectEach(std::initializer_list<Case> cases) {
+        for (const Case& each : cases)
+            EXPECT_EQ(Holds(each.condition), each.holds) << each.name;
+    }
+
     Ptr<Nivora::BT::Evaluator> Evaluate(const std::string& condition) {
         const std::string name = "ViewedTargetTree" + std::to_string(++m_Files);
         Resources::Add(name + ".json",
@@ -306,6 +325,7 @@ protected:
     Handle<Character> target = SceneObject::Create("Target")->AddComponent<Character>();
     Ptr<Nivora::VisualScripting::Blackboard> blackboard = Make<Nivora::VisualScripting::Blackboard>();
     int m_Files = 0;
+    int m_TicksBeforeTheView = 0;
 };
 
 // An area wall 3 m ahead, and the target 10 m ahead behind the wall.
@@ -319,20 +339,10 @@ protected:
         wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
         StartAI();
     }
-
-    bool Holds(const std::string& condition) {
-        const auto evaluator = Evaluate(condition);
-        controller->ViewInfo->Update(true);
-        return evaluator->Tick() == Nivora::BT::State::Success;
-    }
 };
 
 TEST_F(WallConditionsTest, TheWallAndRayConditionsReadTheViewsRaysPastTheLayersTheyIgnore) {
-    const struct {
-        const char* name;
-        std::string condition;
-        bool holds;
-    } cases[] = {
+    ExpectEach({
         {"the defaults: the area wall is ignored", R"({"type": "Velk.AI.CheckWallCondParam"})", false},
         {"a wall within 5 ahead", R"({"type": "Velk.AI.CheckWallCondParam", "range": 5, "isAttackThroughWall": false})",
          true},
@@ -346,9 +356,7 @@ TEST_F(WallConditionsTest, TheWallAndRayConditionsReadTheViewsRaysPastTheLayersT
          true},
         {"a ray too short", R"({"type": "Velk.AI.RayCastCondParam", "range": 2, "hitLayerMask": 16384})", false},
         {"a ray of another mask", R"({"type": "Velk.AI.RayCastCondParam", "range": 5, "hitLayerMask": 1024})", false},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(Holds(each.condition), each.holds) << each.name;
+    });
 }
 
 // The first thing on the ray becomes the target: a wall, which is no character, leaves none, and the node succeeds.
@@ -387,24 +395,14 @@ protected:
         body->SetLayer(LayerDefine::Player);
         body->GetTransform()->SetLocalPosition({0, 1, 0});
         body->AddComponent<BoxCollider>()->SetSize({2, 2, 4});
+        // The condition's ray is registered by its first tick and cast by the view before the second.
+        m_TicksBeforeTheView = 1;
         StartAI();
-    }
-
-    /// The condition's ray is registered by its first tick and cast by the view before the second.
-    bool Holds(const std::string& condition) {
-        const auto evaluator = Evaluate(condition);
-        evaluator->Tick();
-        controller->ViewInfo->Update(true);
-        return evaluator->Tick() == Nivora::BT::State::Success;
     }
 };
 
 TEST_F(LargeTargetTest, ATargetBeyondTheRangeWhoseBodyTheRayFindsWithinItPasses) {
-    const struct {
-        const char* name;
-        std::string condition;
-        bool holds;
-    } cases[] = {
+    ExpectEach({
         {"distance 6: its body within it",
          R"({"type": "Velk.AI.TargetDistanceCondParam", "range": 6, "mathematicalSymbol": 4})", true},
         {"distance 4: its body beyond it",
@@ -413,9 +411,7 @@ TEST_F(LargeTargetTest, ATargetBeyondTheRangeWhoseBodyTheRayFindsWithinItPasses)
          R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 6})", true},
         {"a cone of radius 4: its body beyond it",
          R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 4})", false},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(Holds(each.condition), each.holds) << each.name;
+    });
     owner->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
     EXPECT_FALSE(Holds(R"({"type": "Velk.AI.TargetAngleCondParam", "angle": 90, "radius": 6})"))
         << "its body within the radius but off the cone";
