@@ -51,7 +51,7 @@ bool EnchantInfo::IsBuff() const {
 }
 
 bool EnchantEffectParameter::IsDuplicateOf(const EnchantEffectParameter& other) const {
-    return GrantorType && other.GrantorType && EffectType == other.EffectType && ID == other.ID;
+    return GrantorType && other.GrantorType && *GrantorType == *other.GrantorType && ID == other.ID;
 }
 
 void EnchantEffectModule::SetActive(bool active) {

@@ -42,7 +42,8 @@ public:
     void SetStopTotalElapsedTimeProceed(bool stop) { m_IsStopTotalElapsedTimeProceed = stop; }
     void SetDuration(float seconds) { DurationTime = seconds; }
     void Reset() { TotalElapsedTime = 0; }
-    /// Both have a grantor, and the same type and id.
+    /// Both have a grantor, of the same character type, and the same id: an enemy's and a player's effect of one id
+    /// both run.
     bool IsDuplicateOf(const EnchantEffectParameter& other) const;
 
     int32_t ID = 0;

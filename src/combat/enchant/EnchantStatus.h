@@ -25,7 +25,7 @@ class RestrictionEnchantModule;
 struct AdditionalEffectModel;
 
 /// The status effects of a character: buffs, abnormal states and the restrictions they lay on it. Of effects with
-/// the same grantor kind, type and id only the strongest runs; the others wait with their time running.
+/// the same id from grantors of the same kind only the strongest runs; the others wait with their time running.
 class alignas(64) EnchantStatus : public Object, public Recycled {
 public:
     /// Made with each character and dropped with it: the lists take their memory from the recycled lists.

@@ -1,8 +1,16 @@
 #include "combat/enchant/EnchantStatus.h"
 #include "actors/character/Character.h"
+#include "actors/enemies/EnemyParameter.h"
+#include "actors/players/PlayerParameter.h"
 #include "combat/enchant/BuffStatus.h"
+#include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/RestrictionEnchantModule.h"
+#include "data/battle/AttackRecords.h"
+#include "data/enemies/EnemyUnitModel.h"
 #include "support/engine/Frames.h"
+#include "support/game/Records.h"
+
+#include <optional>
 
 namespace Velk {
 namespace {
@@ -137,6 +145,148 @@ TEST_F(EnchantStatusTest, StatusEffectsHandedOnFromADestroyedCharacterRebootForT
     EXPECT_TRUE(next->IsFlickSkillForbidden());
     kept->Restriction()->Register(RestrictionEnchantModule::RestrictionFlag::StopCoolTime);
     EXPECT_TRUE(kept->IsStopSkillCoolTime());
+}
+
+using Kind = CharacterParameter::CharacterType;
+
+/// One grant of an attack debuff of one id: from a grantor of that kind, or from none.
+struct Grant {
+    std::optional<Kind> from;
+    int value;
+    int seconds;
+};
+
+/// Effects of one id reaching a character from a player, an enemy, or no grantor at all.
+struct SameIdEffects : testing::Test {
+    static constexpr int32_t ID = 500;
+
+    SameIdEffects() {
+        player = Character("Player", Make<PlayerParameter>());
+        enemy = Character("Enemy", EnemyParameter::CreateFrom(Testing::Record<EnemyUnitModel>(R"({"EnemyId":1})")));
+    }
+
+    static Handle<Velk::Character> Character(const char* name, const Ptr<CharacterParameter>& parameter) {
+        const Handle<Velk::Character> character = SceneObject::Create(name)->AddComponent<Velk::Character>();
+        character->InitFields();
+        character->SetParameter(nullptr, parameter, nullptr);
+        return character;
+    }
+
+    Handle<Velk::Character> Grantor(std::optional<Kind> kind) const {
+        if (!kind)
+            return nullptr;
+        return *kind == Kind::Enemy ? enemy : player;
+    }
+
+    void Apply(EnchantStatus& enchant, const Grant& grant) const {
+        auto debuff = Make<AdditionalEffectModel>();
+        debuff->AdditionalEffectId = ID;
+        debuff->Type = AdditionalEffectType::AttackDebuff;
+        debuff->Value = grant.value;
+        debuff->Duration = grant.seconds;
+        enchant.Apply(debuff, nullptr, Grantor(grant.from));
+    }
+
+    Handle<Velk::Character> player;
+    Handle<Velk::Character> enemy;
+};
+
+// Only grantors of one kind compete: the same id from an enemy and a player runs twice and the debuffs sum, while
+// of one kind's two the stronger runs and the other waits aside until it ends. An effect from no grantor never takes
+// part, whatever the other's grantor.
+TEST_F(SameIdEffects, OnlyEffectsFromGrantorsOfOneKindAreDuplicates) {
+    struct Row {
+        const char* name;
+        Grant first;
+        Grant second;
+        std::size_t running;
+        float rate;
+    };
+    const Row rows[] = {
+        {"enemy then player", {Kind::Enemy, 20, 3}, {Kind::Player, 10, 20}, 2, -0.3f},
+        {"player then enemy", {Kind::Player, 10, 20}, {Kind::Enemy, 20, 3}, 2, -0.3f},
+        {"enemy twice, the stronger first", {Kind::Enemy, 20, 3}, {Kind::Enemy, 10, 20}, 1, -0.2f},
+        {"enemy twice, the stronger last", {Kind::Enemy, 10, 20}, {Kind::Enemy, 20, 3}, 1, -0.2f},
+        {"player twice", {Kind::Player, 20, 3}, {Kind::Player, 10, 20}, 1, -0.2f},
+        {"no grantor on either", {std::nullopt, 20, 3}, {std::nullopt, 10, 20}, 2, -0.3f},
+        {"no grantor, then an enemy", {std::nullopt, 20, 3}, {Kind::Enemy, 10, 20}, 2, -0.3f},
+        {"an enemy, then no grantor", {Kind::Enemy, 20, 3}, {std::nullopt, 10, 20}, 2, -0.3f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Handle<Velk::Character> owner = Character("Owner", nullptr);
+        EnchantStatus& enchant = *owner->GetEnchantStatus();
+        Apply(enchant, row.first);
+        Apply(enchant, row.second);
+        EXPECT_EQ(enchant.GetEnchant().size(), row.running);
+        EXPECT_NEAR(enchant.AtkRate(), row.rate, 1e-4f);
+        RunSeconds(4);
+        ASSERT_EQ(enchant.GetEnchant().size(), 1U) << "the 20 ran out; the 10 runs, or came back from waiting";
+        EXPECT_NEAR(enchant.AtkRate(), -0.1f, 1e-4f);
+        Destroy(owner->GetSceneObject());
+        RunFrames(1);
+    }
+}
+
+// When an effect ends, what takes its place comes from those waiting of its own grantor kind, even when one of
+// another kind waiting for the same id is stronger.
+TEST_F(SameIdEffects, AnEndedEffectIsFollowedByTheStrongestWaitingOfItsOwnKind) {
+    const Handle<Velk::Character> owner = Character("Owner", nullptr);
+    EnchantStatus& enchant = *owner->GetEnchantStatus();
+    Apply(enchant, {Kind::Enemy, 30, 3});
+    Apply(enchant, {Kind::Enemy, 10, 20});
+    Apply(enchant, {Kind::Player, 40, 6});
+    Apply(enchant, {Kind::Player, 20, 20});
+    EXPECT_EQ(enchant.GetEnchant().size(), 2U);
+    EXPECT_NEAR(enchant.AtkRate(), -0.7f, 1e-4f) << "the enemy's 30 and the player's 40";
+
+    RunSeconds(3.5);
+    ASSERT_EQ(enchant.GetEnchant().size(), 2U);
+    EXPECT_NEAR(enchant.AtkRate(), -0.5f, 1e-4f) << "the enemy's 10 follows its 30, not the player's waiting 20";
+
+    RunSeconds(3);
+    ASSERT_EQ(enchant.GetEnchant().size(), 2U);
+    EXPECT_NEAR(enchant.AtkRate(), -0.3f, 1e-4f) << "the player's 20 follows its 40";
+}
+
+// The key of the comparison: the grantor kinds, which both must have, and the id. The type is not part of it, as an
+// id names one record and so one type.
+TEST(EnchantDuplicateKey, IsTheGrantorKindAndTheId) {
+    struct Side {
+        std::optional<Kind> from;
+        int32_t id;
+        AdditionalEffectType type = AdditionalEffectType::AttackDebuff;
+    };
+    struct Row {
+        Side a;
+        Side b;
+        bool duplicate;
+    };
+    const Row rows[] = {
+        {{Kind::Enemy, 500}, {Kind::Enemy, 500}, true},
+        {{Kind::Player, 500}, {Kind::Player, 500}, true},
+        {{Kind::Enemy, 500}, {Kind::Player, 500}, false},
+        {{Kind::Player, 500}, {Kind::Enemy, 500}, false},
+        {{Kind::OptionMonster, 500}, {Kind::Player, 500}, false},
+        {{Kind::Enemy, 500}, {Kind::Enemy, 501}, false},
+        {{std::nullopt, 500}, {std::nullopt, 500}, false},
+        {{Kind::Enemy, 500}, {std::nullopt, 500}, false},
+        {{std::nullopt, 500}, {Kind::Enemy, 500}, false},
+        {{Kind::Player, 0, AdditionalEffectType::Invincible},
+         {Kind::Player, 0, AdditionalEffectType::AttackBuff},
+         true},
+    };
+    for (const Row& row : rows) {
+        EnchantEffectParameter a;
+        a.GrantorType = row.a.from;
+        a.ID = row.a.id;
+        a.EffectType = row.a.type;
+        EnchantEffectParameter b;
+        b.GrantorType = row.b.from;
+        b.ID = row.b.id;
+        b.EffectType = row.b.type;
+        EXPECT_EQ(a.IsDuplicateOf(b), row.duplicate) << "row " << (&row - rows);
+    }
 }
 
 } // namespace
