@@ -1,7 +1,7 @@
 #include "devserver/Accounts.h"
 
+#include "devserver/StartStates.h"
 #include "devserver/Store.h"
-#include "engine/core/strings/Strings.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -25,10 +25,11 @@ Accounts::Accounts(Store& store, const std::filesystem::path& oldFile) : m_Store
     std::filesystem::rename(oldFile, std::filesystem::path(oldFile) += ".imported");
 }
 
-Json& Accounts::Create(const Json& sample) {
+Json& Accounts::Create(const Json& state, std::int64_t registeredAt, int number) {
     const std::string userId = RandomText(12);
-    const Json data = Json::parse(Strings::Replace(sample.dump(), "{userId}", userId));
-    return m_Accounts[userId] = {{"userId", userId}, {"data", data}};
+    Json account = Registered(state, userId, registeredAt);
+    account.update({{"userId", userId}, {"number", number}, {"registeredAt", registeredAt}});
+    return m_Accounts[userId] = std::move(account);
 }
 
 Json* Accounts::Find(const char* member, const std::string& text) {

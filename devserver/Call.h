@@ -16,6 +16,8 @@ struct Call {
     /// Holds the keys that the client was given.
     const std::filesystem::path& stateDirectory;
     Accounts& accounts;
+    /// The server's settings by name (GameService::Set); what an endpoint changes here is kept with its answer.
+    Json& settings;
     /// The owner of the bearer token; always there for an endpoint that asks for one.
     Json* account = nullptr;
     /// The endpoint's document becomes the body, unless the endpoint sets one itself.

@@ -91,7 +91,10 @@ Json Register(Call& call) {
     const bool isJp = call.body.value("appCountry", 0) == JAPAN;
     const bool canTrackAd = call.body.value("canTrackAd", false);
 
-    call.account = &call.accounts.Create(call.samples.account);
+    const int number = call.settings.value("registrations", 0) + 1;
+    call.settings["registrations"] = number;
+    call.account = &call.accounts.Create(
+        call.samples.startStates.Of(call.settings.value(START_STATE_SETTING, DEFAULT_START_STATE)), Now(), number);
     Json& userData = call.Data()["userDataSet"];
     userData["isJp"] = isJp;
     userData["userAttribute"]["canTrackAd"] = canTrackAd;

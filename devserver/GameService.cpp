@@ -21,8 +21,21 @@ public:
         std::filesystem::path assetRoot, int exitAtWrite)
         : m_StateDirectory(stateDirectory), m_Japanese(contentDirectory, assetRoot, "ja"),
           m_English(contentDirectory, assetRoot, "en"), m_AssetRoot(std::move(assetRoot)),
-          m_Store(stateDirectory / "server.sqlite", exitAtWrite),
-          m_Accounts(m_Store, stateDirectory / "accounts.json") {}
+          m_Store(stateDirectory / "server.sqlite", exitAtWrite), m_Accounts(m_Store, stateDirectory / "accounts.json"),
+          m_Settings(m_Store.ReadSettings()), m_SavedSettings(m_Settings) {
+        // A state that went from the content since it was chosen stops the server here, rather than a registration.
+        m_English.startStates.Of(m_Settings.value(START_STATE_SETTING, DEFAULT_START_STATE));
+    }
+
+    void Set(const std::string& name, Json value) {
+        const std::scoped_lock lock(m_Mutex);
+        if (name == START_STATE_SETTING)
+            m_English.startStates.Of(value.get<std::string>());
+        m_Settings[name] = std::move(value);
+        m_Store.Begin();
+        SaveSettings();
+        m_Store.Commit();
+    }
 
     /// A request that repeats an idempotency key gets the first answer again and changes nothing, also after the
     /// server was ended and started again. What a request changes is stored together with its answer.
@@ -44,7 +57,7 @@ public:
             return answer;
         } catch (...) {
             m_Store.Rollback();
-            m_Accounts.Discard();
+            Discard();
             throw;
         }
     }
@@ -67,10 +80,10 @@ private:
         try {
             return Run(*endpoint, request);
         } catch (const Refusal& refusal) {
-            m_Accounts.Discard();
+            Discard();
             return refusal.answer;
         } catch (const std::exception& error) {
-            m_Accounts.Discard();
+            Discard();
             return Answer::Error(ErrorType::Default, fmt::format("{}: {}", request.path, error.what()), BAD_REQUEST);
         }
     }
@@ -81,17 +94,33 @@ private:
                   .samples = request.headers.First("lang") == "0" ? m_Japanese : m_English,
                   .assetRoot = m_AssetRoot,
                   .stateDirectory = m_StateDirectory,
-                  .accounts = m_Accounts};
+                  .accounts = m_Accounts,
+                  .settings = m_Settings};
         if (endpoint.access == Access::Bearer)
             call.account = &Authenticate(request);
 
         Json document = endpoint.answer(call);
         m_Accounts.Save();
+        SaveSettings();
         if (call.account && !m_Notices.empty())
             document["commonResource"]["subNotifications"] = std::exchange(m_Notices, Json::array());
         if (call.answer.body.empty())
             call.answer.body = Pack(document);
         return std::move(call.answer);
+    }
+
+    void SaveSettings() {
+        for (const auto& [name, value] : m_Settings.items()) {
+            if (!m_SavedSettings.contains(name) || m_SavedSettings[name] != value)
+                m_Store.WriteSetting(name, value);
+        }
+        m_SavedSettings = m_Settings;
+    }
+
+    /// Forgets every change since the last answer, so that a refused request leaves the server as it was.
+    void Discard() {
+        m_Accounts.Discard();
+        m_Settings = m_SavedSettings;
     }
 
     Json& Authenticate(const Request& request) {
@@ -112,6 +141,8 @@ private:
     std::mutex m_Mutex;
     Store m_Store;
     Accounts m_Accounts;
+    Json m_Settings;
+    Json m_SavedSettings;
     Json m_Notices = Json::array();
 };
 
@@ -124,6 +155,14 @@ GameService::~GameService() = default;
 
 Answer GameService::Respond(const Request& request) {
     return request.path.starts_with("/assets/") ? ServeAsset(request) : m_Api->RespondOnce(request);
+}
+
+void GameService::SetStartState(const std::string& name) {
+    m_Api->Set(START_STATE_SETTING, name);
+}
+
+void GameService::Set(const std::string& name, Json value) {
+    m_Api->Set(name, std::move(value));
 }
 
 void GameService::PostSubNotification(std::string text) {

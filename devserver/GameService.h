@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/Json.h"
 #include "devserver/Messages.h"
 
 #include <memory>
@@ -15,6 +16,11 @@ public:
     ~GameService();
 
     Answer Respond(const Request& request);
+    /// Later registrations start in that state of content/server/start-states; throws, naming it, on an unknown one.
+    /// Kept in the state directory, as every setting is.
+    void SetStartState(const std::string& name);
+    /// A setting from now on, such as "seed".
+    void Set(const std::string& name, Json value);
     /// Attaches a notice to the next successful answer to a player.
     void PostSubNotification(std::string text);
 

@@ -20,6 +20,25 @@ Json ReadJson(const std::filesystem::path& file) {
     }
 }
 
+namespace {
+
+void Localize(Json& value, const std::string& language) {
+    if (value.is_object() && value.contains(language))
+        value = Json(value[language]);
+    if (value.is_structured()) {
+        for (Json& member : value)
+            Localize(member, language);
+    }
+}
+
+} // namespace
+
+Json ReadLocalizedJson(const std::filesystem::path& file, const std::string& language) {
+    Json document = ReadJson(file);
+    Localize(document, language);
+    return document;
+}
+
 void WriteJson(const std::filesystem::path& file, const Json& document) {
     Engine::Files::WriteAtomically(file, document.dump(2) + "\n");
 }

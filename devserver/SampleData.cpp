@@ -15,21 +15,6 @@ bool IsPlacingParts(const Json& quest) {
     });
 }
 
-void Localize(Json& value, const std::string& language) {
-    if (value.is_object() && value.contains(language))
-        value = Json(value[language]);
-    if (value.is_structured()) {
-        for (Json& member : value)
-            Localize(member, language);
-    }
-}
-
-Json ReadLocalized(const std::filesystem::path& file, const std::string& language) {
-    Json document = ReadJson(file);
-    Localize(document, language);
-    return document;
-}
-
 /// The parts of a dungeon quest's floors, as the content builder planned them: each installation's part, place, angle
 /// and gates, in order. The quest's own installations say what each area holds.
 void ShapeDungeonFloors(Json& quest, const std::filesystem::path& plans) {
@@ -68,22 +53,23 @@ void ShapeDungeonFloors(Json& quest, const std::filesystem::path& plans) {
 
 SampleData::SampleData(const std::filesystem::path& directory, const std::filesystem::path& assetRoot,
                        const std::string& language)
-    : account(ReadLocalized(directory / "account.json", language)),
-      boot(ReadLocalized(directory / "boot.json", language)), tips(ReadLocalized(directory / "tips.json", language)),
-      products(ReadLocalized(directory / "products.json", language)),
-      messages(ReadLocalized(directory / "messages.json", language)),
-      breederMissions(ReadLocalized(directory / "breeder-missions.json", language)) {
+    : account(ReadLocalizedJson(directory / "account.json", language)),
+      boot(ReadLocalizedJson(directory / "boot.json", language)),
+      tips(ReadLocalizedJson(directory / "tips.json", language)),
+      products(ReadLocalizedJson(directory / "products.json", language)),
+      messages(ReadLocalizedJson(directory / "messages.json", language)),
+      breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)) {
     for (const auto& [sku, character] : products.items())
         boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(sku);
 
     for (const auto& file : std::filesystem::directory_iterator(directory / "master")) {
-        const Json kind = ReadLocalized(file, language);
+        const Json kind = ReadLocalizedJson(file, language);
         const std::string payload = Pack({{"dataSet", kind.at("dataSet")}});
         masterKinds[kind.at("type")] = {payload, Digest(payload)};
     }
 
     for (const auto& file : std::filesystem::directory_iterator(directory / "quests")) {
-        Json document = ReadLocalized(file, language);
+        Json document = ReadLocalizedJson(file, language);
         if (document.contains("quest")) {
             const int questId = document["quest"].at("questId");
             ShapeDungeonFloors(document, assetRoot / "server/dungeon-floors");
@@ -93,7 +79,16 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
         }
     }
     for (const auto& file : std::filesystem::directory_iterator(directory / "maps"))
-        maps[std::stoull(file.path().stem().string())] = ReadLocalized(file, language);
+        maps[std::stoull(file.path().stem().string())] = ReadLocalizedJson(file, language);
+
+    std::set<int> questIds;
+    for (const auto& [questId, quest] : quests)
+        questIds.insert(questId);
+    std::set<int> rankGroups;
+    for (const Json& group : rankQuests.value("rankQuestGroups", Json::array()))
+        rankGroups.insert(group.at("questGroupId").get<int>());
+    rules = ReleaseRules(ReadJson(directory / "release-rules.json"), questIds, rankGroups);
+    startStates = StartStates(directory / "start-states", language, account, rules, questIds, rankGroups);
 }
 
 } // namespace DevServer

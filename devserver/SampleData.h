@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/Json.h"
+#include "devserver/StartStates.h"
 
 #include <map>
 
@@ -31,6 +31,8 @@ struct SampleData {
     Json rankQuests;
     /// By map id: what content/server/maps says of that map (generation data, or a quest floor's records).
     std::map<std::uint64_t, Json> maps;
+    ReleaseRules rules;
+    StartStates startStates;
 };
 
 } // namespace DevServer

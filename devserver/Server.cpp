@@ -33,6 +33,8 @@ Server::Server(Options options)
       m_Service(m_Options.stateDirectory, m_Options.contentDirectory, m_Options.assetRoot, m_Options.exitAtWrite),
       m_Listener(m_Options.port, m_Options.idleTimeout, m_Authority, m_Options.certificateFlaw,
                  [this](const Request& request) { return Handle(request); }) {
+    if (!m_Options.startState.empty())
+        m_Service.SetStartState(m_Options.startState);
     WriteClientSettings();
 }
 

@@ -24,6 +24,9 @@ struct Options {
     /// Above 0, the process ends at once after that many writes to the stored state, as a kill would: for tests of
     /// what a server ended in the middle of a request leaves behind.
     int exitAtWrite = 0;
+    /// When set, later registrations start in this state of content/server/start-states; otherwise in the one last
+    /// chosen in the state directory, or in "road".
+    std::string startState;
     /// Hears of every request with the status of its answer, on the connection's thread.
     std::function<void(const Request& request, int status)> onRequest;
 };
@@ -47,6 +50,8 @@ public:
     /// Forgets the faults not yet applied.
     void Behave();
     void PostSubNotification(std::string text) { m_Service.PostSubNotification(std::move(text)); }
+    /// Later registrations start in that state; throws, naming it, on an unknown one.
+    void SetStartState(const std::string& name) { m_Service.SetStartState(name); }
 
 private:
     struct PlannedFault {

@@ -38,10 +38,19 @@ Store::Store(const std::filesystem::path& file, int exitAtWrite)
     m_Database->exec("PRAGMA journal_mode = WAL");
     m_Database->exec("PRAGMA synchronous = FULL");
     m_Database->exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, document TEXT NOT NULL)");
+    m_Database->exec("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     m_Database->exec("CREATE TABLE IF NOT EXISTS answers (identity TEXT PRIMARY KEY, sealed BLOB NOT NULL)");
 }
 
 Store::~Store() = default;
+
+Json Store::ReadSettings() const {
+    Json settings = Json::object();
+    SQLite::Statement query(*m_Database, "SELECT name, value FROM settings");
+    while (query.executeStep())
+        settings[query.getColumn(0).getString()] = Json::parse(query.getColumn(1).getString());
+    return settings;
+}
 
 std::map<std::string, Json> Store::ReadAccounts() const {
     std::map<std::string, Json> accounts;
@@ -96,6 +105,14 @@ void Store::WriteAccount(const std::string& userId, const Json& account) {
 void Store::DeleteAccount(const std::string& userId) {
     SQLite::Statement write(*m_Database, "DELETE FROM accounts WHERE user_id = ?");
     write.bind(1, userId);
+    write.exec();
+    Wrote();
+}
+
+void Store::WriteSetting(const std::string& name, const Json& value) {
+    SQLite::Statement write(*m_Database, "INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)");
+    write.bind(1, name);
+    write.bind(2, value.dump());
     write.exec();
     Wrote();
 }

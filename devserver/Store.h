@@ -10,17 +10,19 @@ class Transaction;
 
 namespace DevServer {
 
-/// The server's state in one SQLite file: the accounts, as documents, and the answer given to each idempotency key.
-/// A request runs in one transaction together with its answer, so a server ended at any moment comes back with every
-/// answer that it gave and with nothing of a request that it had not answered. Answers carry tokens and codes, so
-/// they are stored enciphered under a key of the server's own, beside the file, and found by a digest of their
-/// identity.
+/// The server's state in one SQLite file: its settings, the accounts, as documents, and the answer given to each
+/// idempotency key. A request runs in one transaction together with its answer, so a server ended at any moment comes
+/// back with every answer that it gave and with nothing of a request that it had not answered. Answers carry tokens and
+/// codes, so they are stored enciphered under a key of the server's own, beside the file, and found by a digest of
+/// their identity.
 class Store {
 public:
     /// `exitAtWrite`, when above 0, ends the process at once after that many writes, as a kill would; for tests.
     explicit Store(const std::filesystem::path& file, int exitAtWrite = 0);
     ~Store();
 
+    /// The server's settings by name, such as the state that new accounts start in.
+    Json ReadSettings() const;
     /// Every account by its user id.
     std::map<std::string, Json> ReadAccounts() const;
     /// The answer once given under that identity, if any.
@@ -34,6 +36,7 @@ public:
 
     void WriteAccount(const std::string& userId, const Json& account);
     void DeleteAccount(const std::string& userId);
+    void WriteSetting(const std::string& name, const Json& value);
     void WriteAnswer(const std::string& identity, const Answer& answer);
 
 private:

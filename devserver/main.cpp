@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--content-dir", options.contentDirectory, "Sample data")->check(CLI::ExistingDirectory);
     commandLine.add_option("--asset-root", options.assetRoot, "The asset host's files, as velk-content builds them");
     commandLine.add_option("--port", options.port, "Any free port by default")->check(CLI::Range(0, 65535));
+    commandLine.add_option("--start-state", options.startState, "New accounts start so (content/server/start-states)");
     commandLine.add_flag("--verbose", verbose, "Print a line for each request");
     commandLine.add_option("--exit-at-write", options.exitAtWrite, "End at once after that many writes, as if killed")
         ->check(CLI::NonNegativeNumber);

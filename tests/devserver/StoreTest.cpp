@@ -98,10 +98,11 @@ TEST_F(StoreTest, AnOlderServersAccountsAreTakenInOnce) {
     EXPECT_EQ(AccountCount(), 1u);
 }
 
-// A registration writes the new account, its answer and the commit. A server killed after any of them comes back
-// with the account made once or not at all, and answers the client's resend as it answered the first time.
+// A registration writes the new account, the count of registrations, its answer and the commit. A server killed after
+// any of them comes back with the account made once or not at all, and answers the client's resend as it answered the
+// first time.
 TEST_F(StoreTest, AServerKilledAtAnyWriteOfARequestKeepsItWholeOrNotAtAll) {
-    constexpr int WRITES_OF_A_REGISTRATION = 3;
+    constexpr int WRITES_OF_A_REGISTRATION = 4;
     std::filesystem::create_directories(directory);
     for (int write = 1; write <= WRITES_OF_A_REGISTRATION; ++write) {
         const std::string key = "kill-" + std::to_string(write);

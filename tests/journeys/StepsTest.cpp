@@ -6,6 +6,7 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "app/dialogs/CommonDialogParam.h"
+#include "devserver/Store.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
@@ -240,7 +241,10 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"fail /api error Bad \"no\"", "there is no error type \"Bad\""},
         {"fail /api melt", "there is no fault \"melt\""},
         {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
-        {"server reboot", "the server can stop or start"},
+        {"server reboot", "the server can stop, start or take a state"},
+        {"server stop now", "the server can stop, start or take a state"},
+        {"server state", "line 1: server needs the state's name"},
+        {"server state nowhere", "There is no start state nowhere"},
         {"restart twice", "\"twice\" where \"fresh\" would go"},
         {"remember A-B from text Below", "\"A-B\" is not a name of letters, digits and _"},
         {"remember CODE to text Below", "\"to\" where \"from\" would go"},
@@ -416,6 +420,31 @@ TEST_F(StepsTest, MakesTheServerFailAndStop) {
 
     EXPECT_EQ(FailureOf("expect request /tip/list"), "the client has not asked for /tip/list since it started");
     EXPECT_THAT(FailureOf("expect no request /boot"), HasSubstr("the client asked for /api/boot/top"));
+}
+
+/// Registers an account straight with the server, and gives the flags of each account that it holds.
+std::vector<std::size_t> FlagCountsAfterRegistering(Host& host) {
+    const auto transfer =
+        HttpTransfer::Send({.method = HttpMethod::Post, .url = host.Server()->BaseUrl() + "/api/user/register"});
+    EXPECT_TRUE(RunUntilInRealTime([&] { return transfer->IsDone(); }));
+    EXPECT_EQ(transfer->Response().statusCode, 200);
+    std::vector<std::size_t> counts;
+    for (const auto& [userId, account] :
+         DevServer::Store(host.Server().Directory() / "server" / "server.sqlite").ReadAccounts())
+        counts.push_back(account.at("data").at("userDataSet").at("userFlags").size());
+    std::ranges::sort(counts);
+    return counts;
+}
+
+// A state holds for later registrations, also across a stop and a start, and leaves the accounts made before it.
+TEST_F(StepsTest, LaterAccountsStartInTheState) {
+    constexpr std::size_t ROAD_FLAGS = 2;
+    constexpr std::size_t VETERAN_FLAGS = 21;
+    EXPECT_EQ(FlagCountsAfterRegistering(host), std::vector<std::size_t>({ROAD_FLAGS}));
+    Run("server state veteran");
+    EXPECT_EQ(FlagCountsAfterRegistering(host), std::vector<std::size_t>({ROAD_FLAGS, VETERAN_FLAGS}));
+    Run("server stop\nserver start");
+    EXPECT_EQ(FlagCountsAfterRegistering(host), std::vector<std::size_t>({ROAD_FLAGS, VETERAN_FLAGS, VETERAN_FLAGS}));
 }
 
 TEST_F(StepsTest, RestartsAndRemembersTheLanguage) {

@@ -85,7 +85,9 @@ const std::vector<Verb>& Verbs() {
         {"fail", 3, 7,
          "fail MATCH status CODE | drop | truncate | delay MS | mutate SEED | random SEED | error TYPE \"MESSAGE\", "
          "then optionally: times N; or fail bundle NAME FAULT... for the asset host's file of that bundle"},
-        {"server", 2, 2, "server stop | server start"},
+        {"server", 2, 3,
+         "server stop | server start | server state NAME (later registrations start in that file of "
+         "content/server/start-states)"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"client", 2, 2, "client stop (it starts again at the next step that needs it)"},
         {"damage", 3, 3,

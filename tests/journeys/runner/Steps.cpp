@@ -958,13 +958,25 @@ void FailStep(Host& host, const Step& written) {
     host.Server()->Misbehave(step.words[1], fault, times);
 }
 
+/// "server state NAME": later registrations start in that state of content/server/start-states.
+void StartStateStep(Host& host, const Step& step) {
+    try {
+        host.Server().SetStartState(step.Word(2, "the state's name"));
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
 void ServerStep(Host& host, const Step& step) {
-    if (step.words[1] == "stop")
+    const std::string& what = step.words[1];
+    if (what == "stop" && step.Count() == 2)
         host.Server().Stop();
-    else if (step.words[1] == "start")
+    else if (what == "start" && step.Count() == 2)
         host.Server().Start();
+    else if (what == "state")
+        StartStateStep(host, step);
     else
-        Fail("the server can stop or start");
+        Fail("the server can stop, start or take a state");
 }
 
 void ShotStep(Host& host, const Step& step) {

@@ -38,6 +38,12 @@ void TestServer::Start() {
     m_Server.emplace(m_Options);
 }
 
+void TestServer::SetStartState(const std::string& name) {
+    if (m_Server)
+        m_Server->SetStartState(name);
+    m_Options.startState = name;
+}
+
 void TestServer::ConfigureClient() const {
     Settings::Load(m_SettingsFile);
     Directories::SetRoot(m_Directory / "client");

@@ -26,6 +26,9 @@ public:
     /// It comes back on the same port, with its accounts.
     void Stop() { m_Server.reset(); }
     void Start();
+    /// Later registrations start in that state, also after the server stops and starts again; throws, naming it, on
+    /// an unknown one.
+    void SetStartState(const std::string& name);
     /// Resets the process as if the client had ended and started again with the same data directory. The clock stays
     /// virtual or real, as it was.
     void RestartClient();

@@ -1,0 +1,203 @@
+#include "data/account/AccountEnums.h"
+#include "devserver/Server.h"
+#include "devserver/Store.h"
+#include "engine/core/strings/Strings.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Encoding.h"
+#include "support/game/NetworkTest.h"
+
+using namespace DevServer;
+using testing::HasSubstr;
+
+namespace {
+
+/// The types of the account's flags, in order.
+std::vector<int> FlagsOf(const Json& account) {
+    std::vector<int> types;
+    for (const Json& flag : account.at("data").at("userDataSet").at("userFlags"))
+        types.push_back(flag.at("type"));
+    std::ranges::sort(types);
+    return types;
+}
+
+/// Each difficulty's rank and current group, as "difficulty:rank:group".
+std::vector<std::string> RanksOf(const Json& account) {
+    std::vector<std::string> ranks;
+    for (const Json& rank : account.at("data").at("userDataSet").at("userCurrentQuest").at("ranks"))
+        ranks.push_back(rank.at("difficulty").dump() + ":" + rank.at("rank").dump() + ":" +
+                        rank.at("currentRankQuestGroupId").dump());
+    return ranks;
+}
+
+std::vector<int> ClearedOf(const Json& account) {
+    std::vector<int> cleared = account.at("quests").at("cleared").get<std::vector<int>>();
+    std::ranges::sort(cleared);
+    return cleared;
+}
+
+struct StartStateServerTest : Testing::NetworkTest {
+    /// The stored document of the account that registers in that state.
+    Json RegisterIn(const std::string& state) {
+        server.SetStartState(state);
+        const std::string userId = Register();
+        return Store(server.Directory() / "server" / "server.sqlite").ReadAccounts().at(userId);
+    }
+};
+
+// Each state as its row says: the flags, the ranks and their groups, the quests cleared, the current quest and the
+// tutorials pending.
+TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
+    const std::vector<int> group1001ButD = {100200001, 100200002, 100200003, 100200005, 100400001};
+    const std::vector<int> throughGroup1002 = {100200001, 100200002, 100200003, 100200004,
+                                               100200005, 100400001, 100500001, 100500002};
+    std::vector<int> throughGroup1003 = throughGroup1002;
+    throughGroup1003.insert(throughGroup1003.end(), {100500011, 100500012});
+    std::vector<int> allButDlc = {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58};
+    struct Row {
+        std::string state;
+        std::vector<int> flags;
+        std::vector<std::string> ranks;
+        std::vector<int> cleared;
+        int currentQuest;
+        std::vector<int> pending;
+    };
+    const Row rows[] = {
+        {"road", {7, 46}, {"1:1:1001"}, {}, 0, {}},
+        {"prologue", {46}, {"1:1:1001"}, {}, 100590001, {}},
+        {"new-player", {7, 46}, {"1:1:1001"}, {}, 0, {14}},
+        {"rank-up", {7, 46}, {"1:1:1001"}, group1001ButD, 0, {}},
+        {"mid-game",
+         {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 48, 51, 52, 53, 54, 56},
+         {"1:3:1003"},
+         throughGroup1002,
+         0,
+         {62}},
+        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, throughGroup1003, 0, {}},
+    };
+    for (const Row& row : rows) {
+        const Json account = RegisterIn(row.state);
+        EXPECT_EQ(FlagsOf(account), row.flags) << row.state;
+        EXPECT_EQ(RanksOf(account), row.ranks) << row.state;
+        EXPECT_EQ(ClearedOf(account), row.cleared) << row.state;
+        EXPECT_EQ(account.at("data").at("userDataSet").at("userCurrentQuest").at("questId"), row.currentQuest)
+            << row.state;
+        EXPECT_EQ(account.at("tutorials").get<std::vector<int>>(), row.pending) << row.state;
+    }
+}
+
+// The road is today's sample account as it stands, with the new account's id, in the language that the client of
+// these tests speaks.
+TEST_F(StartStateServerTest, TheRoadsBootDataIsTheSampleAccount) {
+    const Json account = RegisterIn("road");
+    const std::string userId = account.at("userId");
+    Json sample = Json::parse(Engine::Strings::Replace(
+        ReadLocalizedJson(Options::DefaultContentDirectory() / "account.json", "ja").dump(), "{userId}", userId));
+    sample["userDataSet"]["isJp"] = false;
+    sample["userDataSet"]["userAttribute"]["canTrackAd"] = false;
+    EXPECT_EQ(account.at("data"), sample);
+}
+
+// The accounts count from 1 in the order they register, and each notes when it did.
+TEST_F(StartStateServerTest, AccountsAreNumberedInTheOrderTheyRegister) {
+    EXPECT_EQ(RegisterIn("road").at("number"), 1);
+    const Json second = RegisterIn("veteran");
+    EXPECT_EQ(second.at("number"), 2);
+    EXPECT_GT(second.at("registeredAt").get<std::int64_t>(), 0);
+}
+
+/// A copy of content/server that a test may break.
+struct BrokenContent : testing::Test {
+    BrokenContent() { Mend(); }
+    ~BrokenContent() override { std::filesystem::remove_all(root); }
+
+    /// The content as it stands in the repository again.
+    void Mend() const {
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(root);
+        std::filesystem::copy(Options::DefaultContentDirectory(), content, std::filesystem::copy_options::recursive);
+    }
+
+    void Write(const std::string& file, const Json& document) const { WriteJson(content / file, document); }
+
+    /// The error that stops a server on this content from starting, or the empty text when it starts.
+    std::string ErrorOfStarting(std::string startState = {}) const {
+        try {
+            Server server(
+                {.stateDirectory = root / "state", .contentDirectory = content, .startState = std::move(startState)});
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("velk-content-" + Engine::ToHex(Engine::SecureRandomBytes(8)));
+    const std::filesystem::path content = root / "server";
+};
+
+Json State(const std::string& from, Json patch) {
+    return {{"from", from}, {"patch", std::move(patch)}};
+}
+
+// Bad content stops the server from starting, naming what is wrong; a good copy starts.
+TEST_F(BrokenContent, AServerOnABadStateDoesNotStartAndNamesIt) {
+    EXPECT_EQ(ErrorOfStarting(), "");
+    EXPECT_EQ(ErrorOfStarting("nowhere"), "There is no start state nowhere");
+
+    const Json flag = {{"data", {{"userDataSet", {{"userFlags", {{{"type", 99}, {"value", true}}}}}}}}};
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { Write("start-states/lost.json", State("nowhere", Json::object())); },
+         "Start state lost comes from nowhere, which does not exist"},
+        {[&] {
+             Write("start-states/one.json", State("two", Json::object()));
+             Write("start-states/two.json", State("one", Json::object()));
+         },
+         "comes from itself, by way of"},
+        {[&] { Write("start-states/flagged.json", State("road", flag)); },
+         "Start state flagged names user flag 99, which release-rules.json does not know"},
+        {[&] { Write("start-states/taught.json", State("road", {{"tutorials", {999}}})); },
+         "Start state taught names tutorial 999, which release-rules.json does not know"},
+        {[&] { Write("start-states/early.json", State("road", {{"tutorials", {25}}})); },
+         "Start state early makes tutorial 25 pending, which release-rules.json has not entered"},
+        {[&] { Write("start-states/cleared.json", State("road", {{"quests", {{"cleared", {42}}}}})); },
+         "Start state cleared names quest 42, which is not in quests/"},
+        {[&] {
+             Json rules = ReadJson(content / "release-rules.json");
+             rules["events"][0]["sets"].push_back("Flying");
+             Write("release-rules.json", rules);
+         },
+         "release-rules.json names an unknown user flag, \"Flying\""},
+        {[&] {
+             Json rules = ReadJson(content / "release-rules.json");
+             rules["events"][0]["on"] = {{"questCleared", 42}};
+             Write("release-rules.json", rules);
+         },
+         "release-rules.json names an unknown quest, 42"},
+    };
+    for (const auto& [breakIt, message] : cases) {
+        Mend();
+        breakIt();
+        EXPECT_THAT(ErrorOfStarting(), HasSubstr(message));
+    }
+}
+
+} // namespace
+
+namespace {
+
+template <class E>
+void ExpectTheClientsNames(const Json& table, const char* what) {
+    Json expected = Json::object();
+    for (const E value : Engine::EnumValues<E>())
+        expected[Engine::EnumName(value)] = Engine::ToNumber(value);
+    EXPECT_EQ(table, expected) << what;
+}
+
+// The rules name flags and tutorials as the client does, so that a rule means what the client reads.
+TEST(ReleaseRulesFile, NamesTheFlagsAndTutorialsAsTheClientDoes) {
+    const Json rules = ReadJson(Options::DefaultContentDirectory() / "release-rules.json");
+    ExpectTheClientsNames<Velk::UserFlagType>(rules.at("userFlagTypes"), "userFlagTypes");
+    ExpectTheClientsNames<Velk::TutorialType>(rules.at("tutorialTypes"), "tutorialTypes");
+}
+
+} // namespace
