@@ -1,6 +1,6 @@
 #include "assets/AssetPathCategory.h"
 
-#include "app/text/LanguageUtility.h"
+#include "net/store/LanguageUtility.h"
 
 #include <charconv>
 

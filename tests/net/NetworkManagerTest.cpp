@@ -1,4 +1,3 @@
-#include "app/text/TextHolder.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Store.h"
@@ -12,6 +11,7 @@
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/NetworkTest.h"
+#include "text/TextHolder.h"
 
 using namespace Velk;
 using namespace Nivora::Net;

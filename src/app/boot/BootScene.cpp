@@ -9,8 +9,6 @@
 #include "app/systemui/SystemUI.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/LanguageUtility.h"
-#include "app/text/TextHolder.h"
 #include "app/text/TextSetLoader.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/registry/UserManager.h"
@@ -27,9 +25,11 @@
 #include "net/endpoints/BootApis.h"
 #include "net/masterdata/FixedDataLoader.h"
 #include "net/session/ErrorType.h"
+#include "net/store/LanguageUtility.h"
 #include "net/store/SaveData.h"
 #include "platform/attribution/TrackingWrappers.h"
 #include "platform/billing/BillingManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -1,8 +1,8 @@
 #include "app/dialogs/CommonDialogParam.h"
 
 #include "app/scenes/AppGameSceneManager.h"
-#include "app/text/TextHolder.h"
 #include "data/account/MenuRecords.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

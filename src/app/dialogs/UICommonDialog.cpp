@@ -1,7 +1,7 @@
 #include "app/dialogs/UICommonDialog.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/ui/graphics/Text.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

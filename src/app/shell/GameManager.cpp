@@ -8,7 +8,6 @@
 #include "app/shell/Reboot.h"
 #include "app/systemui/Alert.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "combat/bullets/BulletManager.h"
 #include "data/account/ProgressRecords.h"
 #include "data/account/UserAttributeModel.h"
@@ -37,6 +36,7 @@
 #include "outgame/tutorial/UITutorial.h"
 #include "platform/attribution/PlayTime.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -6,7 +6,6 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/resources/ResourceManager.h"
 #include "combat/bullets/BulletManager.h"
 #include "engine/content/Resources.h"
@@ -14,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "ingame/map/MapManager.h"
 #include "presentation/camera/CameraManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -2,8 +2,8 @@
 
 #include "app/input/pad/GamePadControllInfo.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "engine/core/Log.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

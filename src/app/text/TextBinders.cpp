@@ -1,9 +1,9 @@
 #include "app/text/TextBinders.h"
 
-#include "app/text/LanguageUtility.h"
-#include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "engine/ui/graphics/Text.h"
+#include "net/store/LanguageUtility.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -1,8 +1,8 @@
 #include "app/text/TextId.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/content/JsonForm.h"
 #include "engine/ui/graphics/Text.h"
+#include "text/TextHolder.h"
 
 namespace Multilingual {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/text/TextIds.h"
+#include "text/TextIds.h"
 
 namespace Engine {
 class Text;

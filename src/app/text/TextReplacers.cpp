@@ -1,8 +1,8 @@
 #include "app/text/TextReplacers.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/graphics/Text.h"
+#include "text/TextHolder.h"
 
 namespace Multilingual {
 

@@ -1,6 +1,6 @@
 #include "app/text/UILocalizationData.h"
 
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -8,7 +8,6 @@
 #include "app/startup/consent/StartupSequence.h"
 #include "app/systemui/Alert.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "data/account/UserAttributeModel.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/ProcessReset.h"
@@ -29,6 +28,7 @@
 #include "platform/attribution/TrackingWrappers.h"
 #include "platform/billing/BillingManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,6 +1,5 @@
 #include "assets/raw/RawAssetDownloader.h"
 
-#include "app/text/LanguageUtility.h"
 #include "assets/download/DownloadExceptions.h"
 #include "assets/download/HttpDownloads.h"
 #include "assets/resources/ResourceShell.h"
@@ -10,6 +9,7 @@
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
 #include "net/session/NetworkSettings.h"
+#include "net/store/LanguageUtility.h"
 
 namespace Velk {
 

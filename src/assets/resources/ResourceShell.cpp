@@ -4,12 +4,12 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/Alert.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/bundles/LoaderExceptions.h"
 #include "assets/download/DownloadExceptions.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/storage/Files.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

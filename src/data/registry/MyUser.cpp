@@ -1,7 +1,6 @@
 #include "data/registry/MyUser.h"
 
 #include "app/shell/GameManager.h"
-#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -19,6 +18,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
 #include "net/session/ServerTime.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -10,7 +10,6 @@
 #include "actors/targeting/LockOnTargetingSelector.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "combat/boss/BossBattle.h"
 #include "combat/boss/BossBattleSituation.h"
 #include "data/enemies/EnemyUnitModel.h"
@@ -39,6 +38,7 @@
 #include "ingame/gimmicks/doors/DoorGimmick.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

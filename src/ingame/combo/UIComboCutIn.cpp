@@ -6,12 +6,12 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "app/utility/coordination/NotifierScheduleController.h"
 #include "combat/status/CharacterStatus.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/combo/UIComboCutInItem.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

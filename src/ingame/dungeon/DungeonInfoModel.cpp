@@ -1,7 +1,7 @@
 #include "ingame/dungeon/DungeonInfoModel.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -22,8 +22,6 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "app/widgets/layouts/UILayoutSwitcher.h"
 #include "combat/boss/BossBattleController.h"
 #include "combat/boss/BossBattleSituation.h"
@@ -87,6 +85,8 @@
 #include "outgame/settings/IngameSaveData.h"
 #include "outgame/thumbnails/ItemDetailParameter.h"
 #include "presentation/camera/CameraManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 

@@ -5,7 +5,6 @@
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
-#include "app/text/TextHolder.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/strings/Strings.h"
 #include "episode/EpisodeScene.h"
@@ -21,6 +20,7 @@
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -2,7 +2,6 @@
 
 #include "app/animation/SimpleAnimationController.h"
 #include "app/animation/SimpleAnimationPlayer.h"
-#include "app/text/TextHolder.h"
 #include "app/transitions/UITransitionAnimationController.h"
 #include "assets/ui/ColorSets.h"
 #include "data/items/GeneralItemModel.h"
@@ -19,6 +18,7 @@
 #include "outgame/thumbnails/ThumbnailWidgets.h"
 #include "outgame/thumbnails/UIGeneralItemIcon.h"
 #include "presentation/effects/ui/UIEffectController.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "app/animation/SimpleAnimationController.h"
 #include "app/binding/conversion/GameConverters.h"
-#include "app/text/TextHolder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -11,7 +11,6 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "engine/core/format/Format.h"
 #include "framework/core/Locker.h"
@@ -28,6 +27,7 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "presentation/camera/CameraManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -9,7 +9,6 @@
 #include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/monsters/MonsterRecords.h"
@@ -33,6 +32,7 @@
 #include "presentation/sound/SoundHolder.h"
 #include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

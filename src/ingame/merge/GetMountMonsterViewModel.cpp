@@ -2,7 +2,6 @@
 
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -19,6 +18,7 @@
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/uimodel/SimpleCharacterCreator.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

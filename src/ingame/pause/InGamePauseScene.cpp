@@ -7,7 +7,6 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "data/breeding/BreederRecords.h"
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/dungeon/DungeonTeleportCoordinate.h"
@@ -32,6 +31,7 @@
 #include "outgame/quests/freewalk/FreeWalkQuestBoostConfirmScene.h"
 #include "outgame/settings/OptionMainScene.h"
 #include "presentation/graphics/ScreenshotBlur.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

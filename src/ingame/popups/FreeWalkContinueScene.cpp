@@ -1,11 +1,11 @@
 #include "ingame/popups/FreeWalkContinueScene.h"
 
 #include "app/dialogs/CommonDialogParam.h"
-#include "app/text/TextHolder.h"
 #include "ingame/popups/DropItemGetters.h"
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/popups/QuestRetireScenes.h"
 #include "ingame/quests/QuestManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -5,10 +5,10 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
-#include "app/text/LanguageUtility.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/core/Log.h"
+#include "net/store/LanguageUtility.h"
 #include "outgame/tutorial/dialogs/TutorialDialog.h"
 #include "presentation/sound/SoundManager.h"
 

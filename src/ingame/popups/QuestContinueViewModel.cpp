@@ -1,8 +1,8 @@
 #include "ingame/popups/QuestContinueViewModel.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "ingame/dungeon/DungeonReviveInfo.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

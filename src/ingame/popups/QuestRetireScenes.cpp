@@ -7,8 +7,6 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
@@ -20,6 +18,8 @@
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 

@@ -3,10 +3,10 @@
 #include "app/animation/SimpleAnimationController.h"
 #include "app/input/InputManager.h"
 #include "app/shell/GameManager.h"
-#include "app/text/TextHolder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -3,7 +3,6 @@
 #include "actors/enemies/EnemyManager.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/Alert.h"
-#include "app/text/TextHolder.h"
 #include "data/account/MenuRecords.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "data/maps/MapModel.h"
@@ -20,6 +19,7 @@
 #include "ingame/setup/InGameSetupPostProcesses.h"
 #include "ingame/setup/InGameSetupProcesses.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

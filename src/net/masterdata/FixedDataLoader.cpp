@@ -1,11 +1,11 @@
 #include "net/masterdata/FixedDataLoader.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/core/format/Format.h"
 #include "net/masterdata/FixedDataCache.h"
 #include "net/masterdata/FixedDataRequest.h"
 #include "net/session/NetworkShell.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

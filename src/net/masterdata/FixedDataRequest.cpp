@@ -1,9 +1,9 @@
 #include "net/masterdata/FixedDataRequest.h"
 
-#include "app/text/LanguageUtility.h"
 #include "net/api/RequestTexts.h"
 #include "net/session/NetworkSettings.h"
 #include "net/session/SslVerifyer.h"
+#include "net/store/LanguageUtility.h"
 
 namespace Velk {
 namespace {

@@ -1,6 +1,5 @@
 #include "net/session/NetworkManager.h"
 
-#include "app/text/LanguageUtility.h"
 #include "data/boot/CommonResourceModel.h"
 #include "data/registry/Database.h"
 #include "engine/core/strings/Strings.h"
@@ -11,6 +10,7 @@
 #include "net/session/NetworkSettings.h"
 #include "net/session/NetworkShell.h"
 #include "net/session/SslVerifyer.h"
+#include "net/store/LanguageUtility.h"
 #include "net/store/SaveData.h"
 #include "platform/native/NativeAsset.h"
 

@@ -1,11 +1,11 @@
 #include "net/session/NetworkManager.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "net/api/HttpStatus.h"
 #include "net/session/ErrorType.h"
 #include "net/session/NetworkShell.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

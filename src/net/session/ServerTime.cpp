@@ -1,8 +1,8 @@
 #include "net/session/ServerTime.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,6 +1,6 @@
 #include "outgame/home/HomeHatchingDialogViewModel.h"
 
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -13,7 +13,6 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/ProgressRecords.h"
 #include "data/boot/CommonResourceModel.h"
@@ -57,6 +56,7 @@
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/field/FieldMusicPlayer.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,8 +1,8 @@
 #include "outgame/settings/OptionData.h"
 
-#include "app/text/TextHolder.h"
 #include "net/store/SaveData.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

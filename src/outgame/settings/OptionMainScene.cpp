@@ -8,7 +8,6 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "assets/predownload/PreDownloadList.h"
 #include "assets/raw/ResourceUtils.h"
@@ -18,6 +17,7 @@
 #include "net/session/NetworkManager.h"
 #include "net/store/SaveData.h"
 #include "outgame/settings/OptionViewModels.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -3,14 +3,14 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
-#include "app/text/LanguageUtility.h"
-#include "app/text/TextHolder.h"
 #include "data/account/AccountEnums.h"
 #include "engine/core/format/Format.h"
+#include "net/store/LanguageUtility.h"
 #include "outgame/settings/OptionMainScene.h"
 #include "presentation/graphics/GraphicsUtils.h"
 #include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,7 +1,5 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -19,6 +17,8 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/GachaRecords.h"
 #include "engine/core/format/Format.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk::GeneralItemModelExtensions {
 namespace {

@@ -1,7 +1,6 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
 #include "app/scenes/AppGameSceneManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
@@ -22,6 +21,7 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "outgame/thumbnails/ItemDetailParameter.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 #include <charconv>
 

@@ -2,7 +2,6 @@
 
 #include "app/shell/GameManager.h"
 #include "app/systemui/Alert.h"
-#include "app/text/TextHolder.h"
 #include "data/debug/DebugItemRecords.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
@@ -13,6 +12,7 @@
 #include "platform/billing/NextRaising.h"
 #include "platform/native/NativeUtil.h"
 #include "platform/store/NativeBilling.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/billing/VelkBillingBase.h"
 
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "data/boot/DataSets.h"
 #include "data/registry/Database.h"
@@ -18,6 +17,7 @@
 #include "outgame/account/parental/PasswordInputFieldDialogScene.h"
 #include "platform/billing/NextRaising.h"
 #include "platform/store/NativeBilling.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "app/dialogs/UICommonDialog.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/content/Resources.h"
 #include "ingame/flow/InGameManager.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/movie/VideoPlayerUtility.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

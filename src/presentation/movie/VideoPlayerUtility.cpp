@@ -2,12 +2,12 @@
 
 #include "app/dialogs/UICommonDialog.h"
 #include "app/input/pad/GamePadControllInfo.h"
-#include "app/text/LanguageUtility.h"
-#include "app/text/TextHolder.h"
 #include "app/utility/hierarchy/SceneObjectExtension.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/LayerDefine.h"
+#include "net/store/LanguageUtility.h"
+#include "text/TextHolder.h"
 
 namespace Velk::VideoPlayerUtility {
 

@@ -5,7 +5,6 @@
 #include "app/shell/Reboot.h"
 #include "app/systemui/UIAlert.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "app/title/TitleScene.h"
 #include "data/registry/Database.h"
 #include "engine/core/storage/Directories.h"
@@ -24,6 +23,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TestServer.h"
+#include "text/TextHolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

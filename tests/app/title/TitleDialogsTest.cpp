@@ -2,7 +2,6 @@
 #include "app/startup/StartupScene.h"
 #include "app/startup/consent/PrivacyPolicyDialogScene.h"
 #include "app/startup/consent/TermsPopScene.h"
-#include "app/text/TextHolder.h"
 #include "app/title/TitleScene.h"
 #include "engine/core/AppInfo.h"
 #include "engine/scene/World.h"
@@ -11,6 +10,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

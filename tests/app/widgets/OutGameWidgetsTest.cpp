@@ -1,5 +1,4 @@
 #include "app/binding/VelkViewModel.h"
-#include "app/text/TextHolder.h"
 #include "app/widgets/buttons/UILockableButton.h"
 #include "app/widgets/buttons/UISelectableButton.h"
 #include "app/widgets/gauges/StatusGauges.h"
@@ -23,6 +22,7 @@
 #include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
+#include "text/TextHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "app/text/TextHolder.h"
 #include "data/breeding/BreederRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
@@ -20,6 +19,7 @@
 #include "outgame/quests/detail/QuestDetailPopupViewModel.h"
 #include "support/game/Records.h"
 #include "support/game/Texts.h"
+#include "text/TextHolder.h"
 
 #include <gtest/gtest.h>
 

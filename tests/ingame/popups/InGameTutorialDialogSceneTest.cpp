@@ -1,7 +1,7 @@
 #include "ingame/popups/InGameTutorialDialogScene.h"
 
 #include "app/root/GameCommonScene.h"
-#include "app/text/LanguageUtility.h"
+#include "net/store/LanguageUtility.h"
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"

@@ -1,6 +1,5 @@
 #include "ingame/setup/InGameSetupProcesses.h"
 
-#include "app/text/TextHolder.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/setup/InGameSetupSequence.h"
@@ -8,6 +7,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
+#include "text/TextHolder.h"
 
 #include <gtest/gtest.h>
 

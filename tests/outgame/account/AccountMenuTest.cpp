@@ -1,6 +1,5 @@
 #include "AccountScreens.h"
 #include "app/shell/GameManager.h"
-#include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -10,6 +9,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/Texts.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

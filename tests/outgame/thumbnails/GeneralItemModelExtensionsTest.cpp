@@ -1,10 +1,10 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "support/game/Records.h"
 #include "support/game/Texts.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/text/TextHolder.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/stages/QuestResultRecords.h"
@@ -8,6 +7,7 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/scenes/UIScene.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 
 namespace Testing {
 

@@ -1,8 +1,8 @@
 #include "app/dialogs/input/InputDateDialogScene.h"
 
-#include "app/text/TextHolder.h"
 #include "outgame/account/age/AgeConfirm.h"
 #include "outgame/account/age/AgeInputViewModel.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -2,10 +2,10 @@
 
 #include "app/dialogs/UICommonDialog.h"
 #include "app/dialogs/input/InputFieldDialogViewModels.h"
-#include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Unicode.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

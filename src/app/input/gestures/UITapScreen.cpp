@@ -1,6 +1,6 @@
 #include "app/input/gestures/UITapScreen.h"
 
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -1,11 +1,11 @@
 #include "app/input/pad/UIGamePadButton.h"
 #include "app/input/pad/UIPadInput.h"
-#include "app/text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/layout/Layout.h"
 #include "framework/scene/GameScene.h"
 #include "framework/scene/GameSceneManager.h"
+#include "text/TextHolder.h"
 #include <ranges>
 
 namespace Velk {

@@ -1,8 +1,8 @@
 #include "app/input/sticks/VirtualStickCustomizeScene.h"
 
 #include "app/dialogs/CommonDialogParam.h"
-#include "app/text/TextHolder.h"
 #include "net/store/SaveData.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

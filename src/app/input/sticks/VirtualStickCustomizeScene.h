@@ -3,7 +3,7 @@
 #include "app/input/sticks/UIVirtualStickCustomizeController.h"
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
-#include "app/text/TextIds.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 

@@ -1,12 +1,12 @@
 #include "app/systemui/webview/UIWebViewScene.h"
 
 #include "app/systemui/webview/SimpleWebViewViewModel.h"
-#include "app/text/LanguageUtility.h"
-#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "framework/scene/GameSceneManager.h"
+#include "net/store/LanguageUtility.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

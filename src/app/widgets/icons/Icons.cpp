@@ -1,7 +1,7 @@
 #include "app/widgets/icons/Icons.h"
 
-#include "app/text/LanguageUtility.h"
 #include "assets/ui/ColorSets.h"
+#include "net/store/LanguageUtility.h"
 
 namespace Velk {
 

@@ -6,7 +6,6 @@
 #include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "combat/attack/AttackCollision.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "data/stages/QuestStageRecords.h"
@@ -25,6 +24,7 @@
 #include "net/endpoints/quests/FreeWalkQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

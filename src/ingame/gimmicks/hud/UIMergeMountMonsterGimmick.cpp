@@ -2,10 +2,10 @@
 
 #include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
-#include "app/text/TextHolder.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/gimmicks/hud/GimmickButtons.h"
 #include "ingame/gimmicks/hud/MergeMountMonsterGimmickResultScene.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -3,7 +3,6 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "app/scenes/AppGameSceneManager.h"
-#include "app/text/TextHolder.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/gimmicks/GimmickModel.h"
@@ -17,6 +16,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "outgame/quests/menu/QuestMenuPopupScene.h"
 #include "presentation/effects/EffectManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
-#include "app/text/TextHolder.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/gimmicks/GimmickModel.h"
 #include "engine/physics/ShapeColliders.h"
@@ -18,6 +17,7 @@
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/quests/QuestManager.h"
 #include "presentation/effects/EffectManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -1,9 +1,9 @@
 #include "outgame/account/age/AgeInputPopScene.h"
 
-#include "app/text/TextHolder.h"
 #include "outgame/account/age/AgeConfirm.h"
 #include "outgame/account/age/AgeConfirmationPopScene.h"
 #include "outgame/account/age/AgeInputViewModel.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -3,12 +3,12 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/dialogs/input/InputDateDialogScene.h"
 #include "app/systemui/webview/UIWebViewScene.h"
-#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "engine/core/format/Format.h"
 #include "net/endpoints/SupportApis.h"
 #include "outgame/account/contact/ContactViewModels.h"
 #include "outgame/account/contact/SelectContactTypeDialogScene.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

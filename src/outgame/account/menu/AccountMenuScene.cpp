@@ -2,7 +2,6 @@
 
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/shell/GameManager.h"
-#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -14,6 +13,7 @@
 #include "outgame/account/login/LoginControllers.h"
 #include "outgame/account/menu/AccountMenuViewModels.h"
 #include "outgame/account/menu/PasswordInputScene.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,6 +1,5 @@
 #include "outgame/account/parental/ParentalSettingScene.h"
 
-#include "app/text/TextHolder.h"
 #include "data/account/AccountRecords.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -8,6 +7,7 @@
 #include "outgame/account/parental/ParentalSettingViewModel.h"
 #include "outgame/account/parental/PasswordInputFieldDialogScene.h"
 #include "outgame/account/parental/RegisterPasswordDialogScene.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

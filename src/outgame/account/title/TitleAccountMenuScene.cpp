@@ -6,7 +6,6 @@
 #include "app/shell/GameManager.h"
 #include "app/startup/consent/StartupSequence.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "engine/scene/World.h"
 #include "framework/scene/GameSceneManager.h"
 #include "net/endpoints/AccountLinkApis.h"
@@ -15,6 +14,7 @@
 #include "outgame/account/title/TitleAccountMenuViewModel.h"
 #include "platform/attribution/TrackingWrappers.h"
 #include "presentation/graphics/ScreenshotBlur.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

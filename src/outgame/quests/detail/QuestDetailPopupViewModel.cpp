@@ -1,12 +1,12 @@
 #include "outgame/quests/detail/QuestDetailPopupViewModel.h"
 
-#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

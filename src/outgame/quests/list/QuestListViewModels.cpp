@@ -1,6 +1,5 @@
 #include "outgame/quests/list/QuestListViewModels.h"
 
-#include "app/text/TextHolder.h"
 #include "assets/AssetPath.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

@@ -7,8 +7,6 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/account/ProgressRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
@@ -30,6 +28,8 @@
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "platform/native/NativeUtil.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {

@@ -1,8 +1,6 @@
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/core/Clock.h"
@@ -10,6 +8,8 @@
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {

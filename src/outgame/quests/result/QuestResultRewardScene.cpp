@@ -7,8 +7,6 @@
 #include "app/sceneui/UIInstance.h"
 #include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/account/AccountEnums.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/RankingQuestRecords.h"
@@ -24,6 +22,8 @@
 #include "outgame/quests/result/QuestResultScene.h"
 #include "presentation/sound/SoundHolder.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 

@@ -1,7 +1,5 @@
 #include "outgame/quests/result/QuestResultRewardViewModel.h"
 
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/stages/QuestResultRecords.h"
@@ -11,6 +9,8 @@
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {

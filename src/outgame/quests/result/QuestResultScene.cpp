@@ -11,8 +11,6 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
-#include "app/text/TextIds.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "combat/bullets/BulletManager.h"
 #include "data/account/ProgressRecords.h"
@@ -37,6 +35,8 @@
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 

@@ -1,5 +1,4 @@
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
-#include "app/text/TextHolder.h"
 #include "data/breeding/BreedingRecords.h"
 #include "engine/ui/widgets/Button.h"
 #include "outgame/home/HomeHatchingDialogViewModel.h"
@@ -8,6 +7,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

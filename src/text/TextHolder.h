@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/text/TextSet.h"
+#include "text/TextSet.h"
 
 namespace Multilingual {
 

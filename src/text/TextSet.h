@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/text/TextIds.h"
 #include "engine/scene/Asset.h"
 #include "framework/futures/IFuture.h"
+#include "text/TextIds.h"
 
 namespace Multilingual {
 

@@ -1,4 +1,4 @@
-#include "app/text/LanguageUtility.h"
+#include "net/store/LanguageUtility.h"
 
 #include "net/store/SaveData.h"
 

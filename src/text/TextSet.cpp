@@ -1,4 +1,4 @@
-#include "app/text/TextSet.h"
+#include "text/TextSet.h"
 
 namespace Multilingual {
 

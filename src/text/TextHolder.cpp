@@ -1,4 +1,4 @@
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 
 #include "engine/core/ProcessReset.h"
 #include "framework/futures/Future.h"
