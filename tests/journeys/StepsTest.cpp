@@ -6,6 +6,7 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
 #include "app/dialogs/CommonDialogParam.h"
+#include "devserver/Json.h"
 #include "devserver/Store.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
@@ -40,6 +41,38 @@ class BlankScreen : public AppGameScene {
 };
 
 VELK_REGISTER(BlankScreen) {}
+
+/// What a FerryScreen is opened with.
+class FerryParam final : public Object {
+public:
+    int32_t seats = 0;
+    std::string name;
+    std::optional<int32_t> pier;
+};
+
+VELK_REGISTER(FerryParam) {
+    VELK_FIELDS(seats, name, pier);
+}
+
+struct DockParam {
+    int32_t berth = 0;
+};
+
+VELK_REGISTER(DockParam) {
+    VELK_FIELDS(berth);
+}
+
+class FerryScreen : public AppGameSceneOf<FerryParam> {
+    FadeConfig GetFadeConfig() const override { return FadeConfig::NONE; }
+};
+
+VELK_REGISTER(FerryScreen) {}
+
+class DockScreen : public AppGameSceneOf<DockParam> {
+    FadeConfig GetFadeConfig() const override { return FadeConfig::NONE; }
+};
+
+VELK_REGISTER(DockScreen) {}
 
 TEST(JourneyTest, ReadsWordsQuotesAndComments) {
     const Journey journey = ParseJourney("# a new player\n"
@@ -398,6 +431,29 @@ TEST_F(StepsTest, OpensAScreenByItsClass) {
     EXPECT_TRUE(TopScreen().Is<BlankScreen>());
 }
 
+TEST_F(StepsTest, OpensAScreenWithItsParameterFilledByFieldName) {
+    Run("open FerryScreen {\"seats\": 12, \"name\": \"Morning # run\"}\nwait scene FerryScreen");
+    const Ptr<FerryParam> ferry = TopScreen().As<FerryScreen>()->Param();
+    ASSERT_TRUE(ferry);
+    EXPECT_EQ(ferry->seats, 12);
+    EXPECT_EQ(ferry->name, "Morning # run");
+    EXPECT_FALSE(ferry->pier);
+
+    Run("open DockScreen {\"berth\": 4}\nwait scene DockScreen");
+    EXPECT_EQ(TopScreen().As<DockScreen>()->Param().berth, 4);
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"open FerryScreen {\"sails\": 2}", "sails"},
+        {"open FerryScreen {\"seats\": \"many\"}", "seats"},
+        {"open FerryScreen {\"seats\": 2", "is written as a JSON object"},
+        {"open FerryScreen [1]", "is written as a JSON object"},
+        {"open BlankScreen {}", "BlankScreen takes no parameter"},
+    };
+    for (const auto& [step, named] : refused)
+        EXPECT_THAT(FailureOf(step), HasSubstr(named)) << step;
+    EXPECT_TRUE(TopScreen().Is<DockScreen>()) << "a refused parameter opens nothing";
+}
+
 /// Sends a request straight to the server, and gives the status of its answer; 0 when none came.
 int StatusOf(const std::string& url) {
     const auto transfer = HttpTransfer::Send({.url = url});
@@ -495,6 +551,54 @@ TEST_F(StepsTest, SavesAScreenshot) {
     EXPECT_EQ(Engine::Clock::UnscaledTime(), before);
     EXPECT_TRUE(exists(host.ShotDirectory() / "moment.png"));
     EXPECT_EQ(FailureOf("shot moment later"), "\"later\" is not \"now\"");
+}
+
+/// Posts a body of MessagePack straight to the server.
+void Post(const std::string& url, const DevServer::Json& body) {
+    const std::string packed = DevServer::Pack(body);
+    const auto transfer =
+        HttpTransfer::Send({.method = HttpMethod::Post, .url = url, .body = Bytes(packed.begin(), packed.end())});
+    EXPECT_TRUE(RunUntilInRealTime([&] { return transfer->IsDone(); }));
+}
+
+TEST_F(StepsTest, CountsTheRequestsAndLooksIntoTheirBodies) {
+    const std::string select = host.Server()->BaseUrl() + "/api/party/select";
+    Post(select, {{"userPartyId", "p2"}, {"units", {{{"no", 1}}, {{"no", 2}, {"name", "Ria Lo"}}}}});
+    Post(select, {{"userPartyId", "p3"}, {"auto", true}});
+    StatusOf(host.Server()->BaseUrl() + "/api/boot/top");
+
+    const std::string passes[] = {
+        "expect request /party/select times 2",
+        "expect request /boot/top times 1",
+        "expect request /tip/list times 0",
+        "expect request /party/select with userPartyId p3",
+        "expect request /party/select with userPartyId \"p2\"",
+        "expect request /party/select with units.1.no 2",
+        "expect request /party/select with units.1.name \"Ria Lo\"",
+        "expect request /party/select with units.0 {\"no\": 1}",
+        "expect request /party/select with auto true",
+    };
+    for (const std::string& step : passes)
+        EXPECT_EQ(FailureOf(step), "") << step;
+
+    const std::pair<std::string, std::string> failures[] = {
+        {"expect request /party/select times 1", "has asked for /party/select 2 times since it started, not 1"},
+        {"expect request /party/select times two", "\"two\" is not a number"},
+        {"expect request /party/select times 1.5", "is not a whole number"},
+        {"expect request /party/select with userPartyId p4",
+         "no request for /party/select has userPartyId \"p4\":\n  /api/party/select: \"p2\"\n  /api/party/select: "
+         "\"p3\""},
+        {"expect request /party/select with units.2.no 1", "no units.2.no"},
+        {"expect request /party/select with auto 1", "has auto 1"},
+        {"expect request /party/select with units.0 {\"no\": ", "is not JSON"},
+        {"expect request /tip/list with a 1", "has not asked for /tip/list"},
+        {"expect request /party/select for 2", "write it as: expect request MATCH"},
+    };
+    for (const auto& [step, message] : failures)
+        EXPECT_THAT(FailureOf(step), HasSubstr(message)) << step;
+
+    host.Restart();
+    EXPECT_EQ(FailureOf("expect request /party/select times 0"), "") << "counted since the last start";
 }
 
 TEST_F(StepsTest, CountsTheAccountsThatTheServerHolds) {

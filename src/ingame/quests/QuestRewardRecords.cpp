@@ -31,6 +31,10 @@ bool IsFlagged(const QuestRewardInfo& reward) {
 
 } // namespace
 
+VELK_REGISTER(QuestOpenParam) {
+    VELK_FIELDS(QuestGroupId, QuestId, Difficulty);
+}
+
 QuestResultData::QuestResultData(const QuestClearResponse& response)
     : QuestReward(response.QuestReward), QuestResult(response.QuestResult) {}
 

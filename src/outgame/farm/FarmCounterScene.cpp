@@ -3,5 +3,6 @@
 namespace Velk {
 
 VELK_REGISTER(FarmCounterScene) {}
+VELK_REGISTER(FarmCounterSceneParam) {}
 
 } // namespace Velk

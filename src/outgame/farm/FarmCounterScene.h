@@ -1,26 +1,25 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/scenes/PlaceholderScene.h"
 #include "data/RecordsFwd.h"
 
 namespace Velk {
 
-/// The farm counter: the farms, their training and buddies, opened from the home's farm menu.
-class FarmCounterScene : public AppGameScene {
+/// What the farm counter is opened with: the home's farms and their buildings.
+class FarmCounterSceneParam final : public Object {
 public:
-    class SceneParam final : public Object {
-    public:
-        std::vector<Ptr<UserFarmModel>> UserFarmModels;
-        std::vector<Ptr<UserFarmBuildingModel>> UserFarmBuildingModels;
-        Action<> OnClose;
-    };
+    std::vector<Ptr<UserFarmModel>> UserFarmModels;
+    std::vector<Ptr<UserFarmBuildingModel>> UserFarmBuildingModels;
+    Action<> OnClose;
+};
+
+/// The farm counter: the farms, their training and buddies, opened from the home's farm menu.
+class FarmCounterScene : public PlaceholderSceneOf<FarmCounterSceneParam> {
+public:
+    using SceneParam = FarmCounterSceneParam;
 
 private:
     VELK_REFLECT(FarmCounterScene);
-    void StartImpl() override {
-        VELK_PENDING("FarmCounterScene");
-        CloseAtOnce();
-    }
 };
 
 } // namespace Velk

@@ -2,6 +2,9 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
 #include "app/input/pad/UIPadInput.h"
@@ -44,10 +47,12 @@
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
+#include "outgame/home/submenu/SubMenuScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/party/PartyTopScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/quests/top/QuestTopScene.h"
 #include "outgame/quests/worldmap/WorldMapScene.h"
 #include "outgame/shops/CharacterShopScene.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -69,6 +74,8 @@ constexpr int MENU_PRIORITY = 1;
 constexpr int NAVI_PRIORITY = 0;
 constexpr int HEADER_PRIORITY = 100;
 constexpr float MENU_SOUND_TRANSITION = 0.5f;
+/// How long the camera takes back from the quest counter to behind the player.
+constexpr float QUEST_TOP_RETURN_SECONDS = 1.0f;
 /// The home's header lies at the back of its layer: a part of play that needs the place sends it behind.
 constexpr int HOME_HEADER_LAYER_PRIORITY = 0;
 
@@ -177,6 +184,7 @@ VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(HomeTopScene::Event::SetSequentialEventFieldSoundState, SetSequentialEventFieldSoundState);
     VELK_SCENE_EVENT(HomeTopScene::Event::ExitSequentialEventFieldSoundState, ExitSequentialEventFieldSoundState);
     VELK_SCENE_EVENT("ClickRankMax", OnClickRankButton);
+    VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_MENU, FarmSubMenu);
 }
 
 bool HomeTopScene::IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const {
@@ -506,6 +514,11 @@ bool HomeTopScene::FarmGate() {
     return true;
 }
 
+bool HomeTopScene::FarmSubMenu() {
+    PushIfActiveScene<SubMenuScene>(Value(Make<SubMenuScene::SceneParam>()));
+    return true;
+}
+
 bool HomeTopScene::OnUpdateUserFlag() {
     if (m_FarmMenu)
         m_FarmMenu->SetEnabled(Menu::IsReleaseFarm());
@@ -808,6 +821,7 @@ void HomeTopScene::OnCompleteDestroyScene() {
     if (BillingManager::IsValid())
         BillingManager::I()->SetEnable(false);
     ReleaseBlurTexture();
+    StopFollowingUnits();
     OnFinish.Invoke();
     OnFinish.Clear();
     if (std::exchange(m_IsMenuSoundState, false))
@@ -828,14 +842,91 @@ bool HomeTopScene::IsIdleActive() const {
 bool HomeTopScene::OpenQuest() {
     if (!IsIdleActive())
         return true;
-    if (GameManager::IsValid() && GameManager::I()->IsUserFlag(UserFlagType::CharacterShop)) {
-        // The quest top of the later game is not part of this client yet; its rank list stands in for it.
-        VELK_LOG_WARNING(VelkLog::UI(), "The quest top is not there; the home opens the current rank's quests");
+    if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
+        if (const Handle<UITutorial> running = tutorial->GetUITutorial())
+            running->FinishCurrentStep();
+    if (Menu::IsReleaseScout()) {
+        OpenQuestTop();
+        return true;
     }
+    // Early in the game the counter opens the current rank's quests.
     if (std::exchange(m_IsRankQuestListRequesting, true))
         return true;
     StartRoutine(OpenRankQuestList(true));
     return true;
+}
+
+void HomeTopScene::OpenQuestTop() {
+    if (CharacterManager::IsValid() && CharacterManager::I()->PlayerUnitSet() && !m_IsFollowingUnits) {
+        m_IsFollowingUnits = true;
+        CharacterManager::I()->PlayerUnitSet()->RegisterChangeUnitEvent({this, &HomeTopScene::OnChangeUnit}, true);
+    }
+    const Ptr<SceneParam> param = Param();
+    if (param && param->homeController)
+        param->homeController->ChangeFixedCamera(HomeController::FarmCameraType::QuestCounter,
+                                                 {this, [this] { CaptureBlur(); }},
+                                                 {this, &HomeTopScene::StandAtQuestCounter}, /*fade=*/true,
+                                                 /*immediate=*/false);
+    const auto top = Make<QuestTopScene::Parameter>();
+    top->OnBack = {this, &HomeTopScene::BackFromQuestTop};
+    Push<QuestTopScene>(Value(top));
+}
+
+void HomeTopScene::OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& /*previous*/) {
+    m_CurrentCharacter = current ? current->Player : nullptr;
+}
+
+void HomeTopScene::StopFollowingUnits() {
+    if (std::exchange(m_IsFollowingUnits, false) && CharacterManager::IsValid() &&
+        CharacterManager::I()->PlayerUnitSet())
+        CharacterManager::I()->PlayerUnitSet()->UnregisterChangeUnitEvent({this, &HomeTopScene::OnChangeUnit});
+}
+
+void HomeTopScene::StandAtQuestCounter() {
+    if (m_QuestMenu) {
+        m_QuestMenu->Hide(true);
+        m_QuestMenu->GetSceneObject()->SetActive(false);
+    }
+    const Ptr<SceneParam> param = Param();
+    if (param && param->homeController && !m_QuestTopSnapshot)
+        m_QuestTopSnapshot = param->homeController->SetQuestTopCharacterPosition();
+    if (const Handle<Character> player = m_CurrentCharacter) {
+        if (player->Physics())
+            player->Physics()->SetEnableCharacterController(false);
+        player->PlayAnimation(MotionKey::BoardIdle, -1, 0, false, 0, nullptr, nullptr);
+    }
+    UI()->SetVisibility(false);
+}
+
+void HomeTopScene::BackFromQuestTop(bool fade) {
+    const Ptr<SceneParam> param = Param();
+    const Handle<HomeController> field = param ? param->homeController : nullptr;
+    if (fade && field) {
+        field->ChangeDefaultCamera(QUEST_TOP_RETURN_SECONDS, {this, [this] { CaptureBlur(); }},
+                                   {this, &HomeTopScene::RestoreHome}, /*fade=*/true);
+        return;
+    }
+    if (field)
+        field->ChangeDefaultCameraImmediately();
+    RestoreHome();
+    CaptureBlur();
+}
+
+void HomeTopScene::RestoreHome() {
+    const Ptr<HomeController::CharacterTransformSnapShot> snapshot = std::exchange(m_QuestTopSnapshot, nullptr);
+    if (!snapshot)
+        return;
+    if (m_QuestMenu)
+        m_QuestMenu->GetSceneObject()->SetActive(true);
+    snapshot->Reset();
+    snapshot->Dispose();
+    const Handle<Character> player = m_CurrentCharacter;
+    StopFollowingUnits();
+    if (!player)
+        return;
+    if (player->Physics())
+        player->Physics()->SetEnableCharacterController(true);
+    player->PlayAnimation(MotionKey::TownIdle, -1, 0, true, 0, nullptr, nullptr);
 }
 
 bool HomeTopScene::OnClickRankButton() {

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/home/AllFarm.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
 #include "outgame/quests/worldmap/WorldMapScene.h"
 
@@ -24,6 +25,7 @@ class UIPadInputController;
 class LayeredUIHandler;
 class UIFarmGimmickMenu;
 class UIInstance;
+class PlayerUnit;
 struct BadgeModel;
 struct UserGameContentFlagModel;
 
@@ -123,6 +125,18 @@ private:
     VELK_REFLECT(HomeTopScene);
 
     bool OpenQuest();
+    /// The camera turns to the quest counter, where the player stands, and the quest top opens over it.
+    void OpenQuestTop();
+    /// At the quest counter, as the camera's fade hides the move: the counter's bubble goes and the player stands at
+    /// the counter, boarded, with its collider off, and the home's layouts are out of sight.
+    void StandAtQuestCounter();
+    /// The quest top has gone back: the camera comes back behind the player, through a fade with `fade`.
+    void BackFromQuestTop(bool fade);
+    /// The player back where it stood before the counter, as the home shows again.
+    void RestoreHome();
+    /// Follows the party's change of unit while the quest top is open.
+    void OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& previous);
+    void StopFollowingUnits();
     bool OnClickRankButton();
     bool OnDepartureQuest();
     bool CloseScene();
@@ -151,13 +165,14 @@ private:
     void GoOnAfterResume();
     void RefreshQuestBubble() const;
     void RefreshFieldBubbles() const;
-    /// A locked menu shows the unlock hint; the farm counter, scout, party top, breeder mission and world map
-    /// screens that the unlocked ones open are not written yet.
+    /// A locked menu shows the unlock hint.
     bool FarmMenu();
     bool FarmScout();
     bool FarmParty();
     bool BreederMission();
     bool FarmGate();
+    /// The header's menu button.
+    bool FarmSubMenu();
     void ShowUnlockHint();
     /// A tutorial has ended and may have unlocked menus.
     bool OnUpdateUserFlag();
@@ -213,6 +228,11 @@ private:
     Ptr<UIPadInputController> m_PadInputController;
     Ptr<LayeredUIHandler> m_HomeHeaderHandler;
     bool m_IsMenuSoundState = false;
+    /// Where the player stood before it went to the quest counter; none while it is not there.
+    Ptr<HomeController::CharacterTransformSnapShot> m_QuestTopSnapshot;
+    /// The player's character while the quest top is open.
+    Handle<Character> m_CurrentCharacter;
+    bool m_IsFollowingUnits = false;
 };
 
 } // namespace Velk

@@ -3,5 +3,6 @@
 namespace Velk {
 
 VELK_REGISTER(PartyTopScene) {}
+VELK_REGISTER(PartyTopSceneParameter) {}
 
 } // namespace Velk

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/scenes/PlaceholderScene.h"
 
 namespace Velk {
 
-/// The party top: the party on its stage, with the way into the party editor and the upgrades.
-class PartyTopScene : public AppGameScene {
+/// What the party top is opened with.
+class PartyTopSceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        Action<> OnComplete;
-    };
+    Action<> OnComplete;
+};
+
+/// The party top: the party on its stage, with the way into the party editor and the upgrades.
+class PartyTopScene : public PlaceholderSceneOf<PartyTopSceneParameter> {
+public:
+    using Parameter = PartyTopSceneParameter;
 
 private:
     VELK_REFLECT(PartyTopScene);
-    void StartImpl() override {
-        VELK_PENDING("PartyTopScene");
-        CloseAtOnce();
-    }
 };
 
 } // namespace Velk

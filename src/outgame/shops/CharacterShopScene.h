@@ -1,17 +1,13 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/scenes/PlaceholderScene.h"
 
 namespace Velk {
 
 /// The character shop, where characters are scouted.
-class CharacterShopScene : public AppGameScene {
+class CharacterShopScene : public PlaceholderScene {
 private:
     VELK_REFLECT(CharacterShopScene);
-    void StartImpl() override {
-        VELK_PENDING("CharacterShopScene");
-        CloseAtOnce();
-    }
 };
 
 } // namespace Velk

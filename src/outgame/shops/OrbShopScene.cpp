@@ -4,9 +4,4 @@ namespace Velk {
 
 VELK_REGISTER(OrbShopScene) {}
 
-void OrbShopScene::OnCompleteCreateScene() {
-    VELK_PENDING("OrbShopScene");
-    Complete();
-}
-
 } // namespace Velk

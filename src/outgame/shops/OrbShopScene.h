@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
+#include "app/scenes/PlaceholderScene.h"
 
 namespace Velk {
 
-class OrbShopScene : public UIScene<> {
+/// The orb shop, where orbs are bought; the header's orbs open it.
+class OrbShopScene : public PlaceholderScene {
 private:
-    void OnCompleteCreateScene() override;
+    VELK_REFLECT(OrbShopScene);
 };
 
 } // namespace Velk

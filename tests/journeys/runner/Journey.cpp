@@ -15,16 +15,20 @@ namespace {
 }
 
 /// Splits at white space; a double-quoted word may hold spaces, \" and \\. A # outside quotes begins a comment.
-std::vector<std::string> Words(std::string_view text, int line) {
+/// Notes in `starts` where each word begins.
+std::vector<std::string> Words(std::string_view text, int line, std::vector<std::size_t>& starts) {
     std::vector<std::string> words;
     std::size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
         if (c == ' ' || c == '\t') {
             ++at;
-        } else if (c == '#') {
+            continue;
+        }
+        if (c == '#')
             break;
-        } else if (c == '"') {
+        starts.push_back(at);
+        if (c == '"') {
             std::string word;
             for (++at;; ++at) {
                 if (at >= text.size())
@@ -67,6 +71,11 @@ const std::string& Step::Word(std::size_t index, std::string_view what) const {
     return words[index];
 }
 
+std::string Step::Rest(std::size_t index, std::string_view what) const {
+    Word(index, what);
+    return index < starts.size() ? text.substr(starts[index]) : words[index];
+}
+
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"wait", 2, 6,
@@ -80,7 +89,7 @@ const std::vector<Verb>& Verbs() {
         {"type", 2, 2, "type \"TEXT\""},
         {"press", 2, 2, "press KEY, or KEY+KEY such as Ctrl+A"},
         {"pad", 2, 2, "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...)"},
-        {"open", 2, 2, "open SCENE (a screen's class)"},
+        {"open", 2, 40, "open SCENE (a screen's class), then optionally: {JSON} (its parameter's fields by name)"},
         {"language", 2, 2, "language CODE (ja, en), for the next start"},
         {"fail", 3, 7,
          "fail MATCH status CODE | drop | truncate | delay MS | mutate SEED | random SEED | error TYPE \"MESSAGE\", "
@@ -97,7 +106,8 @@ const std::vector<Verb>& Verbs() {
         {"remember", 5, 7, "remember NAME from text \"TEXT\" | object PATH, then optionally: matching \"PATTERN\""},
         {"shot", 2, 3, "shot NAME, then optionally: now (without letting half a second pass)"},
         {"expect", 3, 40,
-         "expect error \"TEXT\" | warning \"TEXT\" | request MATCH | no request MATCH | order MATCH MATCH... | "
+         "expect error \"TEXT\" | warning \"TEXT\" | request MATCH, then optionally: times N | with PATH VALUE (a "
+         "member of the body, dotted, and its JSON) | no request MATCH | order MATCH MATCH... | "
          "accounts N | nothing pending | flat since NAME | same hash NAME"},
         {"hold", 3, 3,
          "hold KEY S, or KEY+KEY S such as W+D 2 (seconds), or hold screen S (a long press where tap screen lands)"},
@@ -163,7 +173,8 @@ Journey ParseJourney(std::string_view text, std::string name) {
     int line = 0;
     for (const std::string& written : Engine::Strings::SplitLines(text)) {
         ++line;
-        Step step{.line = line, .text = WithoutComment(written), .words = Words(written, line)};
+        Step step{.line = line, .text = WithoutComment(written)};
+        step.words = Words(step.text, line, step.starts);
         if (step.words.empty())
             continue;
         const auto verb = std::ranges::find(Verbs(), step.Verb(), &Verb::name);

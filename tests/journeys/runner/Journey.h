@@ -15,10 +15,14 @@ struct Step {
     std::string text;
     /// The verb first; a quoted argument loses its quotes.
     std::vector<std::string> words;
+    /// Where each word begins in the text.
+    std::vector<std::size_t> starts;
 
     const std::string& Verb() const { return words.front(); }
     /// Throws a JourneyError that names the missing argument.
     const std::string& Word(std::size_t index, std::string_view what) const;
+    /// The text as written from that word to the end of the line, such as a JSON document; throws as Word does.
+    std::string Rest(std::size_t index, std::string_view what) const;
     std::size_t Count() const { return words.size(); }
 };
 

@@ -15,6 +15,7 @@
 #include "devserver/Server.h"
 #include "devserver/Store.h"
 #include "engine/content/BundleArchive.h"
+#include "engine/content/JsonSerializer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/ProcessReset.h"
@@ -45,6 +46,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ranges>
@@ -400,6 +402,30 @@ void PadStep(Host&, const Step& step) {
     pad->Press(button->second);
 }
 
+/// The parameter of a scene of that class with the fields that the JSON object names; it fails naming a field that the
+/// parameter lacks, and a scene that takes no parameter.
+Value SceneParameter(const TypeInfo& scene, std::string_view text) {
+    // A scene's constructor only sets defaults, so one made and let go tells its parameter's class.
+    const TypeInfo& type = scene.Create().Cast<SceneManagement::GameScene>()->GetParamType();
+    if (type == TypeOf<Value>())
+        Fail(scene.Name() + " takes no parameter");
+    const std::optional<Json> json = Json::TryParse(text);
+    if (!json || !json->IsObject())
+        Fail("the parameter of " + scene.Name() + " is written as a JSON object, not " + std::string(text));
+    try {
+        if (type.Kind() == TypeKind::Class) {
+            const Ptr<Object> param = type.Create();
+            ReadJson(*json, *param);
+            return Value(param);
+        }
+        Value param = Value::DefaultOf(type);
+        Engine::Detail::ReadJson(*json, type, param.Data(), UnknownFields::Reject);
+        return param;
+    } catch (const std::exception& error) {
+        Fail("the parameter of " + scene.Name() + ", " + type.Name() + ": " + error.what());
+    }
+}
+
 void OpenStep(Host& host, const Step& step) {
     const TypeInfo* type = TypeRegistry::Find(step.Word(1, "the scene"));
     if (!type || !type->IsA(TypeOf<SceneManagement::GameScene>()))
@@ -407,7 +433,7 @@ void OpenStep(Host& host, const Step& step) {
     const auto manager = AppGameSceneManager::I();
     if (!manager)
         throw JourneyError("the client has no scene stack yet");
-    manager->Push(*type);
+    manager->Push(*type, step.Count() > 2 ? SceneParameter(*type, step.Rest(2, "the parameter")) : Value());
     host.RunFrame();
 }
 
@@ -1168,6 +1194,89 @@ void ExpectOrder(Host& host, const Step& step) {
     }
 }
 
+/// The member of a request's body at a dotted path, such as "Param.Units.0.Id"; null when there is none.
+const DevServer::Json* MemberAt(const DevServer::Json& body, std::string_view path) {
+    const DevServer::Json* member = &body;
+    for (const std::string_view name : path | std::views::split('.') | std::views::transform([](auto part) {
+                                           return std::string_view(part.begin(), part.end());
+                                       })) {
+        if (member->is_object()) {
+            const auto found = member->find(std::string(name));
+            if (found == member->end())
+                return nullptr;
+            member = &*found;
+        } else if (std::size_t index = 0;
+                   member->is_array() &&
+                   std::from_chars(name.data(), name.data() + name.size(), index).ptr == name.data() + name.size() &&
+                   !name.empty() && index < member->size()) {
+            member = &(*member)[index];
+        } else {
+            return nullptr;
+        }
+    }
+    return member;
+}
+
+/// A word of JSON, or else the text it says: `5`, `true`, `"Ria"` and `Ria` alike.
+DevServer::Json ValueOf(const std::string& written) {
+    DevServer::Json value = DevServer::Json::parse(written, nullptr, false);
+    if (!value.is_discarded())
+        return value;
+    if (written.starts_with('{') || written.starts_with('['))
+        Fail(written + " is not JSON");
+    return written;
+}
+
+/// The body of a request as a document; null for a body that is not MessagePack.
+DevServer::Json BodyOf(const DevServer::Request& request) {
+    if (request.body.empty())
+        return DevServer::Json::object();
+    return DevServer::Json::from_msgpack(request.body, true, false);
+}
+
+/// "expect request MATCH times N": exactly so many since the start.
+void ExpectRequestTimes(Host& host, const Step& step) {
+    const double wanted = NumberOf(step, 4, "times");
+    if (wanted < 0 || wanted != std::floor(wanted))
+        Fail("\"" + step.words[4] + "\" is not a whole number of times");
+    const std::size_t count = host.Requests(step.words[2]).size();
+    if (static_cast<double>(count) != wanted)
+        throw JourneyError("the client has asked for " + step.words[2] + " " + std::to_string(count) +
+                           " times since it started, not " + step.words[4]);
+}
+
+/// "expect request MATCH with PATH VALUE": one whose body holds that member with that value.
+void ExpectRequestWith(Host& host, const Step& step) {
+    const std::string& path = step.Word(4, "the member's path");
+    const DevServer::Json wanted = ValueOf(step.Rest(5, "the member's value"));
+    const std::vector<DevServer::Request> requests = host.Requests(step.words[2]);
+    if (requests.empty())
+        throw JourneyError("the client has not asked for " + step.words[2] + " since it started");
+    std::string seen;
+    for (const DevServer::Request& request : requests) {
+        const DevServer::Json body = BodyOf(request);
+        const DevServer::Json* member = MemberAt(body, path);
+        if (member && *member == wanted)
+            return;
+        seen += "\n  " + request.target + ": " + (member ? member->dump() : "no " + path);
+    }
+    throw JourneyError("no request for " + step.words[2] + " has " + path + " " + wanted.dump() + ":" + seen);
+}
+
+void ExpectRequest(Host& host, const Step& step) {
+    const std::string& match = step.Word(2, "the path");
+    if (step.Count() == 3) {
+        if (host.Requests(match).empty())
+            throw JourneyError("the client has not asked for " + match + " since it started");
+    } else if (step.words[3] == "times" && step.Count() == 5) {
+        ExpectRequestTimes(host, step);
+    } else if (step.words[3] == "with" && step.Count() >= 6) {
+        ExpectRequestWith(host, step);
+    } else {
+        Fail("write it as: expect request MATCH, then optionally: times N | with PATH VALUE");
+    }
+}
+
 // Whether trips leave memory behind.
 
 /// Objects that may come and go between two measures of the same place, such as the pooled ones of a screen.
@@ -1252,8 +1361,7 @@ void ExpectStep(Host& host, const Step& step) {
     } else if (kind == "warning") {
         ExpectWarning(step.Word(2, "the text"));
     } else if (kind == "request") {
-        if (host.Requests(step.Word(2, "the path")).empty())
-            throw JourneyError("the client has not asked for " + step.words[2] + " since it started");
+        ExpectRequest(host, step);
     } else if (kind == "order") {
         ExpectOrder(host, step);
     } else if (kind == "accounts") {

@@ -38,10 +38,12 @@
 #include "outgame/home/HomeHatchingDialogViewModel.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
+#include "outgame/home/submenu/SubMenuScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/party/PartyTopScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "outgame/quests/top/QuestTopScene.h"
 #include "outgame/quests/worldmap/WorldMapScene.h"
 #include "outgame/shops/CharacterShopScene.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -560,7 +562,7 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
              return top.As<WorldMapScene>() && map && map->isOpenedByHome && map->fromGate && !map->questId;
          }},
     };
-    // The screens are not written yet and close as they open: what they were opened with is seen as they come.
+    // What the screens were opened with is seen as they come.
     struct Opening final : SceneManagement::GameSceneManagerComponent {
         void OnPrepareScene(const Ptr<SceneManagement::GameScene>& scene) override { scenes.push_back(scene); }
         std::vector<Handle<SceneManagement::GameScene>> scenes;
@@ -573,6 +575,9 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
         AppGameSceneManager::I()->Dispatch(test.event);
         ASSERT_EQ(opening->scenes.size(), 1u) << static_cast<int>(test.event);
         EXPECT_TRUE(test.opened(opening->scenes[0].As<AppGameScene>())) << static_cast<int>(test.event);
+        SettleScreens();
+        ASSERT_EQ(TopScreen(), opening->scenes[0]) << "it stays";
+        Tap(FindUI("Bar/Left/Back"));
         SettleScreens();
         ASSERT_EQ(TopScreen().As<HomeTopScene>(), home) << "the home comes back";
 
@@ -587,6 +592,35 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
         ASSERT_EQ(TopScreen().As<HomeTopScene>(), home);
     }
     AppGameSceneManager::I()->RemoveComponent(opening);
+}
+
+TEST_F(HomeTopSceneTest, OnceTheScoutIsOpenTheCounterOpensTheQuestTopWhoseBackComesHome) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
+    Open();
+    ArriveInTown();
+    TapQuest();
+    ASSERT_TRUE(TopScreen().As<QuestTopScene>());
+    EXPECT_TRUE(server.Requests("/api/rank-quest/list").empty()) << "the rank list is the early game's";
+
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home);
+    EXPECT_TRUE(FindUI("Menu/Quest")) << "the home's menu shows again";
+    TapQuest();
+    EXPECT_TRUE(TopScreen().As<QuestTopScene>()) << "and opens the quest top again";
+}
+
+TEST_F(HomeTopSceneTest, TheHeadersMenuButtonOpensTheSubMenu) {
+    Open();
+    ArriveInTown();
+    AppGameSceneManager::I()->Dispatch(UIOutGameHeaderViewModel::CLICK_MENU);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<SubMenuScene>());
+    EXPECT_TRUE(TopScreen().As<SubMenuScene>()->Param());
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home);
 }
 
 } // namespace

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/scenes/PlaceholderScene.h"
 
 namespace Velk {
 
 /// The breeder missions and their rewards.
-class BreederMissionScene : public AppGameScene {
+class BreederMissionScene : public PlaceholderScene {
 private:
     VELK_REFLECT(BreederMissionScene);
-    void StartImpl() override {
-        VELK_PENDING("BreederMissionScene");
-        CloseAtOnce();
-    }
 };
 
 } // namespace Velk

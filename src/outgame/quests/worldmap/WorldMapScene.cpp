@@ -3,5 +3,8 @@
 namespace Velk {
 
 VELK_REGISTER(WorldMapScene) {}
+VELK_REGISTER(WorldMapSceneParameter) {
+    VELK_FIELDS(questId, isOpenedByHome, isSingleQuest, fromGate);
+}
 
 } // namespace Velk

@@ -1,29 +1,28 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/scenes/PlaceholderScene.h"
 
 namespace Velk {
 
-/// The world map of the free-walk quests and their places.
-class WorldMapScene : public AppGameScene {
+/// What the world map is opened with.
+class WorldMapSceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        /// The quest to show first, if any.
-        std::optional<int32_t> questId;
-        bool isOpenedByHome = false;
-        bool isSingleQuest = false;
-        bool fromGate = false;
-        /// When a quest is entered from the map.
-        Action<> onEnterQuest;
-    };
+    /// The quest to show first, if any.
+    std::optional<int32_t> questId;
+    bool isOpenedByHome = false;
+    bool isSingleQuest = false;
+    bool fromGate = false;
+    /// When a quest is entered from the map.
+    Action<> onEnterQuest;
+};
+
+/// The world map of the free-walk quests and their places.
+class WorldMapScene : public PlaceholderSceneOf<WorldMapSceneParameter> {
+public:
+    using Parameter = WorldMapSceneParameter;
 
 private:
     VELK_REFLECT(WorldMapScene);
-    void StartImpl() override {
-        VELK_PENDING("WorldMapScene");
-        CloseAtOnce();
-    }
 };
 
 } // namespace Velk

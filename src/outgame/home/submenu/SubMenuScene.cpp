@@ -1,0 +1,8 @@
+#include "outgame/home/submenu/SubMenuScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SubMenuScene) {}
+VELK_REGISTER(SubMenuSceneParam) {}
+
+} // namespace Velk
