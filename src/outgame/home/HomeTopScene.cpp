@@ -953,6 +953,12 @@ Routine HomeTopScene::OpenRankQuestList(bool isMarked) {
     param->SelectedQuest().QuestGroupId = api->Param->QuestGroupId;
     param->FromRankList = false;
     param->FromHome = true;
+    // The header's rank button puts the home's camera back at once on the way back.
+    if (!isMarked)
+        param->OnBack = {this, [this] {
+                             if (const Ptr<SceneParam> home = Param(); home && home->homeController)
+                                 home->homeController->ResetCurrentCameraImmediately();
+                         }};
     Push<RankQuestSelectScene>(Value(param));
 }
 
