@@ -127,7 +127,7 @@ struct IHasLoginTimeSortStrategyValue {
 /// Names the record to ask for the values that this one does not have itself.
 struct IHasSortFilterTargetModel {
     virtual ~IHasSortFilterTargetModel() = default;
-    virtual Ptr<Model> GetModel() const = 0;
+    virtual Ptr<Object> GetModel() const = 0;
 };
 
 struct IIconifyable {

@@ -66,7 +66,7 @@ ElementalType UserCharacterModel::GetElementalType() const {
     return PlayableCharacter()->ElementalType;
 }
 
-Ptr<Model> UserCharacterModel::GetModel() const {
+Ptr<Object> UserCharacterModel::GetModel() const {
     return PlayableCharacter();
 }
 

@@ -66,7 +66,7 @@ struct UserCharacterModel final : Model,
     ElementalType GetElementalType() const override;
     int32_t GetLevel() const override { return Level; }
     DateTime GetObtaining() const override { return ObtainedAt; }
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     std::string GetName() const override;
 };
 

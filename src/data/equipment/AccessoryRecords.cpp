@@ -70,7 +70,7 @@ Ptr<PassiveSkillModel> UserAccessoryModel::GetPassiveSkill(const Ptr<EquipmentUp
     return detail->FindRaisedSkill(PassiveSkills());
 }
 
-Ptr<Model> UserAccessoryModel::GetModel() const {
+Ptr<Object> UserAccessoryModel::GetModel() const {
     return Accessory();
 }
 

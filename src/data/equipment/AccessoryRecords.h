@@ -96,7 +96,7 @@ struct UserAccessoryModel final : Model, IHasSortFilterTargetModel, IHasObtainin
     /// The skill that `detail` levels up, or null.
     Ptr<PassiveSkillModel> GetPassiveSkill(const Ptr<EquipmentUpgradeDetailModel>& detail) const;
 
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     DateTime GetObtaining() const override { return ObtainedAt; }
     bool GetIsFavorite() const override { return IsFavorite; }
 };

@@ -104,7 +104,7 @@ Ptr<PassiveSkillModel> UserWeaponModel::GetPassiveSkill(const Ptr<EquipmentUpgra
     return detail->FindRaisedSkill(PassiveSkills());
 }
 
-Ptr<Model> UserWeaponModel::GetModel() const {
+Ptr<Object> UserWeaponModel::GetModel() const {
     return Weapon();
 }
 

@@ -98,7 +98,7 @@ struct UserWeaponModel final : Model, IHasSortFilterTargetModel, IHasObtainingSo
     /// The skill that `detail` levels up, or null.
     Ptr<PassiveSkillModel> GetPassiveSkill(const Ptr<EquipmentUpgradeDetailModel>& detail) const;
 
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     DateTime GetObtaining() const override { return ObtainedAt; }
     bool GetIsFavorite() const override { return IsFavorite; }
 };

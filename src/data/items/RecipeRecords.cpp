@@ -38,7 +38,7 @@ int32_t ItemRecipeModel::MoneyCost() const {
     return MoneyIn(SourceItems);
 }
 
-Ptr<Model> ItemRecipeModel::GetModel() const {
+Ptr<Object> ItemRecipeModel::GetModel() const {
     return Item->Type == GeneralItemType::Weapon ? Ptr<Model>(GetWeapon()) : Ptr<Model>(GetAccessory());
 }
 

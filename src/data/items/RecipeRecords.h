@@ -31,7 +31,7 @@ struct ItemRecipeModel final : Model,
     std::string GetName() const override { return Name; }
     Velk::Rarity GetRarity() const override { return Rarity; }
     SortId GetId() const override { return ItemRecipeId; }
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
 
 private:
     mutable Ptr<WeaponModel> m_CachedWeaponModel;

@@ -14,7 +14,7 @@ MonsterIndexStatus MountMonsterThumbnailModel::GetMonsterIndexStatus() const {
     return MonsterThumbnail->MonsterIndexStatus;
 }
 
-Ptr<Model> MountMonsterThumbnailModel::GetModel() const {
+Ptr<Object> MountMonsterThumbnailModel::GetModel() const {
     return MonsterThumbnail;
 }
 
@@ -22,7 +22,7 @@ MonsterIndexStatus OptionMonsterThumbnailModel::GetMonsterIndexStatus() const {
     return MonsterThumbnail->MonsterIndexStatus;
 }
 
-Ptr<Model> OptionMonsterThumbnailModel::GetModel() const {
+Ptr<Object> OptionMonsterThumbnailModel::GetModel() const {
     return MonsterThumbnail;
 }
 

@@ -38,7 +38,7 @@ struct MountMonsterThumbnailModel final : Model,
     Ptr<MonsterThumbnailModel> MonsterThumbnail;
 
     MonsterIndexStatus GetMonsterIndexStatus() const override;
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     int32_t GetMonsterIndexNo() const override { return IndexNo; }
     Velk::MountType GetMountType() const override { return MountType; }
     int32_t GetGrade() const override { return Grade; }
@@ -60,7 +60,7 @@ struct OptionMonsterThumbnailModel final : Model,
     Ptr<MonsterThumbnailModel> MonsterThumbnail;
 
     MonsterIndexStatus GetMonsterIndexStatus() const override;
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     int32_t GetMonsterIndexNo() const override { return IndexNo; }
     Velk::OptionMonsterRole GetOptionMonsterRole() const override { return OptionMonsterRole; }
     Velk::ElementalType GetElementalType() const override { return ElementalType; }

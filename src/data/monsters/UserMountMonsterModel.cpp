@@ -78,7 +78,7 @@ std::string UserMountMonsterModel::GetName() const {
     return HasNickname() ? Name : MountMonster()->Name;
 }
 
-Ptr<Model> UserMountMonsterModel::GetModel() const {
+Ptr<Object> UserMountMonsterModel::GetModel() const {
     return MountMonster();
 }
 

@@ -114,7 +114,7 @@ struct UserMountMonsterModel final : Model,
     int32_t GetElementalPoint() const override { return ElementalPoint; }
     ElementalType GetElementalType() const override;
     std::string GetName() const override;
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     int32_t GetPassiveSkillCount() const override;
     DateTime GetObtaining() const override { return ObtainedAt; }
     Velk::StatusBonusRatioEvaluation GetStatusBonus() const override { return StatusBonusRatioEvaluation; }

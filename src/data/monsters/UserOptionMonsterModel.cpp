@@ -70,7 +70,7 @@ std::string UserOptionMonsterModel::GetName() const {
     return HasNickname() ? Name : OptionMonster()->Name;
 }
 
-Ptr<Model> UserOptionMonsterModel::GetModel() const {
+Ptr<Object> UserOptionMonsterModel::GetModel() const {
     return OptionMonster();
 }
 

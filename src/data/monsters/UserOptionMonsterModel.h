@@ -53,7 +53,7 @@ struct UserOptionMonsterModel final : Model,
     int32_t EvaluationForFirst() const;
 
     std::string GetName() const override;
-    Ptr<Model> GetModel() const override;
+    Ptr<Object> GetModel() const override;
     DateTime GetObtaining() const override { return ObtainedAt; }
     int32_t GetLimitBreakStep() const override { return LimitBreakStep; }
 

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "data/RecordViews.h"
+
 namespace Velk {
 
 /// An entry of a list that can be selected.
-class SelectableItem : public Object {
+class SelectableItemBase : public Object {
 public:
+    explicit SelectableItemBase(bool isSelected = false) : m_Selected(isSelected) {}
+
     bool Selected() const { return m_Selected; }
     /// Tells `OnSelectChanged` of a change only.
     void SetSelected(bool selected) {
         if (std::exchange(m_Selected, selected) != selected)
             OnSelectChanged(selected);
     }
+    void Select() { SetSelected(true); }
+    void UnSelect() { SetSelected(false); }
 
     Action<bool> OnSelectChanged;
 
@@ -18,13 +24,24 @@ private:
     bool m_Selected = false;
 };
 
-/// A selectable entry that wraps a record.
+/// A selectable entry that stands for a record or a wrapper, held as a Ptr, or for a value of another kind. Sorts and
+/// filters read the record behind it.
 template <class T>
-class SelectableItemOf : public SelectableItem {
+class SelectableItem : public SelectableItemBase, public IHasSortFilterTargetModel {
 public:
-    explicit SelectableItemOf(Ptr<T> model) : Model(std::move(model)) {}
+    static constexpr bool IS_SHARED = std::is_class_v<T> && !std::is_same_v<T, std::string>;
+    using ModelType = std::conditional_t<IS_SHARED, Ptr<T>, T>;
 
-    const Ptr<T> Model;
+    explicit SelectableItem(ModelType model) : Model(std::move(model)) {}
+
+    Ptr<Object> GetModel() const override {
+        if constexpr (IS_SHARED)
+            return Model;
+        else
+            return nullptr;
+    }
+
+    const ModelType Model;
 };
 
 } // namespace Velk

@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPathCategory.h"
 #include "data/GameEnums.h"
+#include "data/RecordViews.h"
 
 namespace Velk {
 
@@ -72,7 +73,7 @@ private:
 /// The view model behind every square icon of an item, unit or enemy: a set-up per kind of record writes the
 /// picture, frame and stars, and the lists add their selection, overlays and the text under it. A set-up writes only
 /// its own properties; the others keep what earlier set-ups wrote.
-class ThumbnailViewModel : public VelkViewModel {
+class ThumbnailViewModel : public VelkViewModel, public IHasSortFilterTargetModel {
 public:
     static constexpr const char* ADDITIONAL_INFO_EMPTY = "-";
     static constexpr const char* ADDITIONAL_INFO_NOTHING = "0";
@@ -171,6 +172,7 @@ public:
 
     /// The record or wrapper behind the thumbnail.
     Ptr<Object> Model;
+    Ptr<Object> GetModel() const override { return Model; }
 
     /// The parameter of the record's detail popup; none by default.
     const Ptr<Object>& DetailParam() const { return m_DetailParam; }

@@ -1,5 +1,6 @@
 #include "outgame/lists/sortfilter/SortFilterApplyController.h"
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
+#include "outgame/lists/sortfilter/SortFilterDialogScene.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "support/engine/Frames.h"
 #include "support/game/SampleScreens.h"
@@ -55,6 +56,10 @@ TEST_F(SortFilterApplyControllerTest, AListGetsItsDirectorOnceOpenAndAppliesAgai
     EXPECT_EQ(list->applied, 1) << "another screen closing over it changes nothing";
 
     AppGameSceneManager::I()->Dispatch("OPEN_SORT_FILTER_DIALOG");
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<SortFilterDialogScene>());
+    EXPECT_EQ(list->applied, 1);
+    TopScreen()->Complete();
     SettleScreens();
     EXPECT_EQ(TopScreen(), Handle<AppGameScene>(list)) << "the dialog has closed";
     EXPECT_EQ(list->applied, 2);

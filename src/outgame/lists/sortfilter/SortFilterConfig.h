@@ -2,15 +2,18 @@
 
 namespace Velk {
 
-class AppGameScene;
 class SortFilterDirector;
 
+/// What a list's sort-and-filter dialog offers.
 class IHasSortFilterDialogConfig {
 public:
     virtual ~IHasSortFilterDialogConfig() = default;
 
+    /// The sort buttons in display order, in columns of four; "Brank" is an empty cell. None: no sort tab.
     virtual std::vector<std::string> ActiveSorts() const = 0;
+    /// The filter columns, top to bottom, by their filter class. None: no filter tab.
     virtual std::vector<TypeRef> ActiveFilterStrategies() const = 0;
+    /// Shown when the chosen filters would empty the list.
     virtual std::string EmptyWarningMessage() const = 0;
 };
 
@@ -50,19 +53,41 @@ public:
     virtual ~ISortDefaultAcsendingOrder() = default;
 };
 
+/// A list screen whose dialog has a layout of its own.
 class ISortFilterDialogOverridePrefab {
 public:
     virtual ~ISortFilterDialogOverridePrefab() = default;
     virtual std::string DialogPrefabPath() const = 0;
 };
 
+/// The dialog contents of the common list kinds.
 class SortFilterConfig {
 public:
-    /// The common preset for that screen, or none.
-    static Ptr<IHasSortFilterDialogConfig> CreateConfig(const AppGameScene& /*screen*/) {
-        VELK_PENDING("SortFilterConfig::CreateConfig");
-        return nullptr;
+#define VELK_SORT_FILTER_PRESET(Name)                                                                                  \
+    class Name final : public Object, public IHasSortFilterDialogConfig {                                              \
+    public:                                                                                                            \
+        std::vector<std::string> ActiveSorts() const override;                                                         \
+        std::vector<TypeRef> ActiveFilterStrategies() const override;                                                  \
+        std::string EmptyWarningMessage() const override;                                                              \
     }
+    VELK_SORT_FILTER_PRESET(Weapon);
+    VELK_SORT_FILTER_PRESET(Accessory);
+    VELK_SORT_FILTER_PRESET(MountMonster);
+    VELK_SORT_FILTER_PRESET(Character);
+    VELK_SORT_FILTER_PRESET(OptionMonster);
+    VELK_SORT_FILTER_PRESET(ItemRecipe);
+#undef VELK_SORT_FILTER_PRESET
+
+    /// A new instance of the preset that the object declares, the first of Character, ItemRecipe, OptionMonster,
+    /// MountMonster, Weapon and Accessory; none when it declares none.
+    static Ptr<IHasSortFilterDialogConfig> CreateConfig(const Object& config);
+};
+
+/// Declares that a list screen's dialog offers the preset T of `SortFilterConfig`.
+template <class T>
+class IHasCommonSortFilterConfig {
+public:
+    virtual ~IHasCommonSortFilterConfig() = default;
 };
 
 } // namespace Velk

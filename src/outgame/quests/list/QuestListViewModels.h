@@ -18,7 +18,7 @@ struct QuestModel;
 struct TriggerModel;
 
 /// A quest of a list, with its selection.
-class SelectableQuestItem : public SelectableItemOf<QuestModel> {
+class SelectableQuestItem : public SelectableItem<QuestModel> {
 public:
     static constexpr int32_t AFTER_IMPORTANT_WEIGHT = 6400;
     static constexpr int32_t RANK_UP_WEIGHT = 3200;
@@ -26,7 +26,7 @@ public:
     static constexpr int32_t NOT_CLEARED_WEIGHT = 400;
     static constexpr int32_t AVAILABLE_WEIGHT = 200;
 
-    using SelectableItemOf::SelectableItemOf;
+    using SelectableItem::SelectableItem;
 
     virtual bool IsRankUpQuest() const { return false; }
     /// Higher first: the label after an important quest, a rank-up quest, locked, not cleared, available.

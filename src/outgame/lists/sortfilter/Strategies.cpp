@@ -1,0 +1,56 @@
+#include "outgame/lists/sortfilter/Strategies.h"
+
+#include "data/RecordViews.h"
+#include "outgame/lists/sortfilter/SortFilterTargets.h"
+
+namespace Velk {
+
+const Object* SortStrategyBase::FindCompareModel(const Object& model, bool (*isWanted)(const Object&)) {
+    if (isWanted(model))
+        return &model;
+    // The records behind a wrapper live as long as the wrapper that holds them, beyond this call.
+    const auto* wrapper = dynamic_cast<const IHasSortFilterTargetModel*>(&model);
+    const Ptr<Object> inner = wrapper ? wrapper->GetModel() : nullptr;
+    return inner ? FindCompareModel(*inner, isWanted) : nullptr;
+}
+
+int32_t SortStrategyBase::Compare(const Object& elm1, const Object& elm2) {
+    const auto* first1 = dynamic_cast<const IPrioritySortTarget*>(&elm1);
+    const auto* first2 = dynamic_cast<const IPrioritySortTarget*>(&elm2);
+    const bool isFirst1 = first1 && first1->AlwaysFirst();
+    const bool isFirst2 = first2 && first2->AlwaysFirst();
+    if (isFirst1 || isFirst2)
+        return isFirst1 == isFirst2 ? 0 : isFirst1 ? -1 : 1;
+    const int32_t raw = CompareValues(elm1, elm2);
+    return m_IsOrderByDescending ? -raw : raw;
+}
+
+bool FilterStrategyBase::IsRemove(const Object& elm) {
+    const auto* visible = dynamic_cast<const IPriorityFilterTarget*>(&elm);
+    if (visible && visible->AlwaysVisible())
+        return false;
+    return IsRemoveOrModel(elm);
+}
+
+bool FilterStrategyBase::IsRemoveOrModel(const Object& elm) const {
+    if (const auto remove = IsRemoveValue(elm))
+        return *remove;
+    const auto* wrapper = dynamic_cast<const IHasSortFilterTargetModel*>(&elm);
+    const Ptr<Object> model = wrapper ? wrapper->GetModel() : nullptr;
+    return model && IsRemoveOrModel(*model);
+}
+
+const std::vector<std::string>& FilterStrategyBase::MemberNames() {
+    static const std::vector<std::string> names{
+        MOUNT_TYPE_STRIKE, MOUNT_TYPE_POWER, MOUNT_TYPE_WIDE,    MOUNT_TYPE_HEAVYMAGIC,
+        GENERATION_1,      GENERATION_2,     GENERATION_3,       GENERATION_4,
+        GENERATION_5,      ELEMENTAL_NONE,   ELEMENTAL_FIRE,     ELEMENTAL_WIND,
+        ELEMENTAL_THUNDER, ELEMENTAL_WATER,  GENDER_MALE,        GENDER_FEMALE,
+        RARITY_1,          RARITY_2,         RARITY_3,           RARITY_4,
+        FAVORITE,          ROLL_ATTACKER,    ROLL_TANKER,        ROLL_HEALER,
+        ROLL_BUFFER,       ROLL_DEBUFFER,    UNIDENTIFIED,       IDENTIFIED,
+        OBTAINED,          PLAYABLE,         AVAILABLEITEMCREATE};
+    return names;
+}
+
+} // namespace Velk
