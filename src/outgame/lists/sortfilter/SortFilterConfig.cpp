@@ -1,6 +1,6 @@
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
 
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "outgame/lists/sortfilter/FilterStrategies.h"
 

@@ -1,4 +1,4 @@
-#include "app/text/TextHolder.h"
+#include "text/TextHolder.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/RecordViews.h"
 #include "data/characters/PlayableCharacterModel.h"
