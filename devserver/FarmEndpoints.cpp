@@ -1,5 +1,7 @@
 #include "devserver/FarmEndpoints.h"
 
+#include "devserver/Releases.h"
+
 namespace DevServer {
 namespace {
 
@@ -49,8 +51,8 @@ Json FarmTop(Call& call) {
             {"homeDataSet", HomeDataSet(call)},
             {"incrementalRankQuestPoint", 0},
             {"hasLoginBonus", false},
-            {"tutorialTypes", Json::array()},
-            {"userFlags", Json::array()},
+            {"tutorialTypes", PendingTutorials(*call.account)},
+            {"userFlags", userData.value("userFlags", Json::array())},
             {"userGameContentFlags", Json::array()},
             {"dialogs", Json::array()},
             {"userGeneralItemDataSet", ItemDataSet(call)}};

@@ -1,5 +1,7 @@
 #include "devserver/HomeEndpoints.h"
 
+#include "devserver/Releases.h"
+
 #include <algorithm>
 
 namespace DevServer {
@@ -117,10 +119,11 @@ Json ChangeDifficulty(Call& call) {
     return {{"userCurrentQuest", current}, {"questGroups", std::move(groups)}, {"maxRank", rank->value("rank", 1)}};
 }
 
-/// The sample account has no tutorials to see, so there is nothing to record: a completion changes nothing, and
-/// the answer grants nothing.
-Json CompleteTutorial(Call& /*call*/) {
-    return Json::object();
+/// The tutorials sent are no longer pending; the answer holds the flag records that completing them set.
+Json CompleteTutorial(Call& call) {
+    const Json tutorials = call.body.value("tutorialTypes", Json::array());
+    call.Require(tutorials.is_array() && std::ranges::all_of(tutorials, &Json::is_number_integer), "unknownTutorial");
+    return {{"userFlags", CompleteTutorials(*call.account, call.samples.rules, tutorials)}};
 }
 
 using enum Access;

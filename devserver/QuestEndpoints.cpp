@@ -2,6 +2,7 @@
 
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/QuestDrops.h"
+#include "devserver/Releases.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -24,6 +25,10 @@ enum class GroupBadge {
 };
 
 constexpr int FULL_PROGRESS = 100;
+/// `QuestLabel` of the quest whose first clear clears its rank group.
+constexpr int IMPORTANT = 2;
+/// `QuestType` of a free-walk quest.
+constexpr int FREE_WALK_QUEST = 3;
 /// `GeneralItemType` of a mount monster.
 constexpr int MOUNT_MONSTER_ITEM_TYPE = 6;
 
@@ -218,6 +223,56 @@ Json NextFloor(Call& call) {
     return {{"questCurrentFloor", session["placed"]}, {"questProgress", session["progress"]}};
 }
 
+/// The rank group whose Important quest that is; none for any other quest.
+const Json* GroupClearedBy(const Call& call, int questId) {
+    if (FindQuest(call, questId).at("quest").value("label", 0) != IMPORTANT)
+        return nullptr;
+    for (const Json& group : call.samples.rankQuests.at("rankQuestGroups")) {
+        if (Contains(group.at("quests"), questId))
+            return &group;
+    }
+    return nullptr;
+}
+
+/// The rank of the group's difficulty moves on to the next group, when it stood at this one.
+void MoveRankOn(Call& call, const Json& group) {
+    const int difficulty = group.value("difficulty", 1);
+    const Json& groups = call.samples.rankQuests.at("rankQuestGroups");
+    const auto next = std::ranges::find_if(groups, [&](const Json& each) {
+        return each.value("difficulty", 1) == difficulty && each.value("rank", 1) == group.value("rank", 1) + 1;
+    });
+    if (next == groups.end())
+        return;
+    for (Json& rank : UserDataSet(call)["userCurrentQuest"]["ranks"]) {
+        if (rank.value("difficulty", 0) == difficulty &&
+            rank.value("currentRankQuestGroupId", 0) == group.at("questGroupId")) {
+            rank["rank"] = next->value("rank", 1);
+            rank["currentRankQuestGroupId"] = next->at("questGroupId");
+        }
+    }
+}
+
+bool IsFreeWalk(const Call& call, int questId) {
+    return FindQuest(call, questId).at("stage").value("questType", 0) == FREE_WALK_QUEST;
+}
+
+/// What the quest's first clear releases, before the quest is counted as cleared: its own, its rank group's if it is
+/// the group's Important quest, and the first free-walk clear's. Returns the flag records set.
+Json ReleaseAtFirstClear(Call& call, int questId) {
+    const ReleaseRules& rules = call.samples.rules;
+    Json set = ReleaseAt(*call.account, rules, {{"questCleared", questId}});
+    const auto add = [&set](const Json& more) { set.insert(set.end(), more.begin(), more.end()); };
+    if (const Json* group = GroupClearedBy(call, questId)) {
+        MoveRankOn(call, *group);
+        add(ReleaseAt(*call.account, rules, {{"rankGroupCleared", group->at("questGroupId")}}));
+    }
+    const Json& cleared = QuestRecord(call)["cleared"];
+    if (IsFreeWalk(call, questId) &&
+        std::ranges::none_of(cleared, [&](const Json& id) { return IsFreeWalk(call, id.get<int>()); }))
+        add(ReleaseAt(*call.account, rules, {{"freeWalkCleared", "first"}}));
+    return set;
+}
+
 Json ClearQuest(Call& call) {
     Json& session = RunningSession(call);
     const int questId = session.at("questId");
@@ -226,17 +281,22 @@ Json ClearQuest(Call& call) {
     Json reward = {{"stageFirstClearRewards", Json::array()}, {"userMountMonsterIds", Json::array()}};
 
     Json other = CreditFloor(call, session, quest, changes, false);
-    Json& cleared = QuestRecord(call)["cleared"];
-    if (!Contains(cleared, questId))
+    Json set = Json::array();
+    if (!Contains(QuestRecord(call)["cleared"], questId)) {
         reward["stageFirstClearRewards"] =
             GrantRewards(call, quest.at("quest").value("firstClearRewards", Json::array()), changes);
+        set = ReleaseAtFirstClear(call, questId);
+    }
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
-    AddOnce(cleared, questId);
+    AddOnce(QuestRecord(call)["cleared"], questId);
     reward["otherRewards"] = std::move(other);
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);
-    return EndAnswer(call, quest, std::move(reward));
+    Json answer = EndAnswer(call, quest, std::move(reward));
+    answer["userFlags"] = std::move(set);
+    answer["tutorialTypes"] = PendingTutorials(*call.account);
+    return answer;
 }
 
 Json RetireQuest(Call& call) {

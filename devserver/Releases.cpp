@@ -1,0 +1,84 @@
+#include "devserver/Releases.h"
+
+#include <algorithm>
+
+namespace DevServer {
+namespace {
+
+Json& UserDataSet(Json& account) {
+    return account.at("data")["userDataSet"];
+}
+
+Json& Pending(Json& account) {
+    Json& pending = account["tutorials"];
+    if (!pending.is_array())
+        pending = Json::array();
+    return pending;
+}
+
+bool HasFlag(Json& account, int type) {
+    const Json& flags = UserDataSet(account).value("userFlags", Json::array());
+    return std::ranges::any_of(
+        flags, [&](const Json& flag) { return flag.value("type", 0) == type && flag.value("value", false); });
+}
+
+bool IsPending(Json& account, int tutorial) {
+    return std::ranges::find(Pending(account), Json(tutorial)) != Pending(account).end();
+}
+
+/// Adds what the release holds that the account lacks, and the flag records it set to `set`.
+void Apply(Json& account, const ReleaseRules& rules, const ReleaseRules::Release& release, Json& set) {
+    const std::string userId = account.value("userId", "");
+    for (const int type : release.flags) {
+        if (HasFlag(account, type))
+            continue;
+        Json flag = {{"userId", userId},
+                     {"userFlagId", userId + "-flag" + std::to_string(type)},
+                     {"type", type},
+                     {"value", true}};
+        UserDataSet(account)["userFlags"].push_back(flag);
+        set.push_back(std::move(flag));
+    }
+    for (const int tutorial : release.tutorials) {
+        if (rules.IsEntered(tutorial) && !IsPending(account, tutorial))
+            Pending(account).push_back(tutorial);
+    }
+    Json& ranks = UserDataSet(account)["userCurrentQuest"]["ranks"];
+    for (const Json& rank : release.ranks) {
+        const bool held = std::ranges::any_of(
+            ranks, [&](const Json& each) { return each.value("difficulty", 0) == rank.at("difficulty"); });
+        if (!held)
+            ranks.push_back(rank);
+    }
+}
+
+} // namespace
+
+Json ReleaseAt(Json& account, const ReleaseRules& rules, const Json& event) {
+    Json set = Json::array();
+    for (const ReleaseRules::Release* release : rules.ReleasesOf(event))
+        Apply(account, rules, *release, set);
+    for (const ReleaseRules::Completion* completion : rules.FallbacksTo(event)) {
+        if (!IsPending(account, completion->tutorial))
+            Apply(account, rules, completion->release, set);
+    }
+    return set;
+}
+
+Json CompleteTutorials(Json& account, const ReleaseRules& rules, const Json& tutorials) {
+    Json set = Json::array();
+    for (const Json& tutorial : tutorials) {
+        Json& pending = Pending(account);
+        pending.erase(std::remove(pending.begin(), pending.end(), tutorial), pending.end());
+        if (const ReleaseRules::Completion* completion = rules.CompletionOf(tutorial.get<int>()))
+            Apply(account, rules, completion->release, set);
+    }
+    return set;
+}
+
+Json PendingTutorials(const Json& account) {
+    const Json pending = account.value("tutorials", Json::array());
+    return pending.is_array() ? pending : Json::array();
+}
+
+} // namespace DevServer

@@ -1,0 +1,189 @@
+#include "devserver/GameService.h"
+#include "devserver/Server.h"
+#include "devserver/Store.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Encoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace DevServer;
+
+namespace {
+
+constexpr int QUEST_A = 100200001;
+constexpr int QUEST_B = 100200002;
+constexpr int QUEST_C = 100200003;
+/// Group 1001's Important quest, open once A, B and C are cleared.
+constexpr int QUEST_D = 100200004;
+constexpr int GROUP_1002_IMPORTANT = 100500002;
+constexpr int GROUP_1003_IMPORTANT = 100500012;
+constexpr int PROLOGUE_STAGE = 100590001;
+constexpr int FREE_WALK = 100300001;
+
+// Flags and tutorials of the rules.
+constexpr int CLEAR_PROLOGUE = 7;
+constexpr int HOME_MENU = 40;
+constexpr int PASSIVE_SKILL_TRAINING = 43;
+constexpr int FREE_WALK_QUEST_BOOST = 47;
+constexpr int QUEST_ACCEPTANCE = 14;
+constexpr int RANKING_QUEST = 62;
+
+const std::vector<int> GROUP_1001_FLAGS = {21, 28, 41, 52, 53, 56};
+const std::vector<int> GROUP_1002_FLAGS = {8, 10, 44, 48, 51, 54};
+const std::vector<int> GROUP_1003_FLAGS = {49, 50, 55, 58};
+
+std::vector<int> With(std::vector<int> types, std::initializer_list<int> more) {
+    types.insert(types.end(), more);
+    std::ranges::sort(types);
+    return types;
+}
+
+/// The game service on a state directory of its own, and one player's account on it.
+struct ReleaseServerTest : testing::Test {
+    ReleaseServerTest() { std::filesystem::create_directories(directory); }
+    ~ReleaseServerTest() override {
+        service.reset();
+        std::filesystem::remove_all(directory);
+    }
+
+    void RegisterIn(const std::string& state) {
+        service =
+            std::make_unique<GameService>(directory, Options::DefaultContentDirectory(), Options::DefaultAssetRoot());
+        service->SetStartState(state);
+        const Answer answer = Post("/api/user/register", Json::object());
+        ASSERT_EQ(answer.status, 200);
+        token = answer.headers.at("authorization");
+    }
+
+    Answer Post(const std::string& path, const Json& body) {
+        Request request{.method = "POST", .path = path, .target = path};
+        request.headers.Set("Idempotency-Key", Engine::ToHex(Engine::SecureRandomBytes(8)));
+        if (!token.empty())
+            request.headers.Set("Authorization", token);
+        request.body = Pack(body);
+        return service->Respond(request);
+    }
+
+    Json Call(const std::string& path, const Json& body = Json::object()) {
+        const Answer answer = Post(path, body);
+        EXPECT_EQ(answer.status, 200) << path << ": " << Json::from_msgpack(answer.body, true, false).dump();
+        return Json::from_msgpack(answer.body);
+    }
+
+    /// Enters the quest and clears it at once; the clear's answer.
+    Json Clear(int questId) {
+        Call("/api/quest/enter", {{"questId", questId}});
+        return Call("/api/quest/clear", {{"interactions", Json::array()}, {"questClearOption", Json::object()}});
+    }
+
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("velk-release-" + Engine::ToHex(Engine::SecureRandomBytes(8)));
+    std::unique_ptr<GameService> service;
+    std::string token;
+};
+
+std::vector<int> TypesOf(const Json& flags) {
+    std::vector<int> types;
+    for (const Json& flag : flags)
+        types.push_back(flag.at("type"));
+    std::ranges::sort(types);
+    return types;
+}
+
+std::vector<int> Sorted(const Json& numbers) {
+    std::vector<int> sorted = numbers.get<std::vector<int>>();
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+// Each event of the rules, from the state before it: the clear answers the flag records it set and the whole pending
+// list, and a replay of the same clear sets nothing. A flag that completing a tutorial sets comes at the event while
+// that tutorial is not pending: HomeMenu at group 1001 (its tutorial never pending here), PassiveSkillTraining at
+// group 1002 (its tutorial not yet in the file).
+TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
+    struct Row {
+        std::string state;
+        std::vector<int> before;
+        int quest;
+        std::vector<int> sets;
+        std::vector<int> pending;
+    };
+    const Row rows[] = {
+        {"prologue", {}, PROLOGUE_STAGE, {CLEAR_PROLOGUE}, {QUEST_ACCEPTANCE}},
+        {"rank-up", {}, QUEST_D, With(GROUP_1001_FLAGS, {HOME_MENU}), {}},
+        {"rank-up", {QUEST_D}, GROUP_1002_IMPORTANT, With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}), {RANKING_QUEST}},
+        {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {RANKING_QUEST}},
+        {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
+    };
+    for (const Row& row : rows) {
+        RegisterIn(row.state);
+        for (const int quest : row.before)
+            Clear(quest);
+        const Json first = Clear(row.quest);
+        EXPECT_EQ(TypesOf(first.at("userFlags")), row.sets) << row.state << ", " << row.quest;
+        EXPECT_EQ(Sorted(first.at("tutorialTypes")), row.pending) << row.state << ", " << row.quest;
+
+        const Json again = Clear(row.quest);
+        EXPECT_EQ(again.at("userFlags"), Json::array()) << row.state << ", " << row.quest << " again";
+        EXPECT_EQ(Sorted(again.at("tutorialTypes")), row.pending) << row.state << ", " << row.quest << " again";
+
+        const Json top = Call("/api/farm/top");
+        EXPECT_EQ(Sorted(top.at("tutorialTypes")), row.pending) << row.state;
+        for (const int type : row.sets)
+            EXPECT_TRUE(std::ranges::count(TypesOf(top.at("userFlags")), type)) << row.state << ", flag " << type;
+    }
+}
+
+// A group's Important quest moves the rank on to the next group; group 1003's opens the hard difficulty's first.
+TEST_F(ReleaseServerTest, AGroupsClearMovesTheRankOn) {
+    RegisterIn("rank-up");
+    const Json cleared = Clear(QUEST_D);
+    const Json ranks = cleared.at("questResult").at("userCurrentQuest").at("ranks");
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].at("rank"), 2);
+    EXPECT_EQ(ranks[0].at("currentRankQuestGroupId"), 1002);
+    EXPECT_EQ(Call("/api/rank-quest/list").at("quests").size(), 2u);
+
+    RegisterIn("mid-game");
+    const Json hard = Clear(GROUP_1003_IMPORTANT).at("questResult").at("userCurrentQuest").at("ranks");
+    EXPECT_EQ(hard, Json::parse(R"([{"difficulty": 1, "rank": 4, "currentRankQuestGroupId": 1004},
+                                    {"difficulty": 2, "rank": 1, "currentRankQuestGroupId": 2001}])"));
+    EXPECT_EQ(Call("/api/rank-quest/change-difficulty", {{"difficulty", 2}}).at("maxRank"), 1);
+}
+
+// Completing a tutorial takes it off the pending list and answers only what that completion set: the first time
+// HomeMenu, then nothing. While it was pending, group 1001's clear held HomeMenu back for it.
+TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
+    RegisterIn("new-player");
+    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE}));
+    for (const int quest : {QUEST_A, QUEST_B, QUEST_C})
+        Clear(quest);
+    const Json group = Clear(QUEST_D);
+    EXPECT_EQ(TypesOf(group.at("userFlags")), GROUP_1001_FLAGS);
+    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE}));
+
+    const Json completed = Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}});
+    EXPECT_EQ(TypesOf(completed.at("userFlags")), std::vector<int>{HOME_MENU});
+    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array());
+    EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}}).at("userFlags"), Json::array());
+    EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {RANKING_QUEST}}}).at("userFlags"), Json::array());
+    EXPECT_EQ(Post("/api/tutorial/complete", {{"tutorialTypes", "all"}}).status, 422);
+}
+
+// An account of an older server, which knows nothing of pending tutorials, has none, and a clear answers so.
+TEST_F(ReleaseServerTest, AnOlderAccountHasNoTutorialsPending) {
+    RegisterIn("road");
+    service.reset();
+    {
+        Store store(directory / "server.sqlite");
+        auto [userId, account] = *store.ReadAccounts().begin();
+        account.erase("tutorials");
+        account.erase("quests");
+        store.WriteAccount(userId, account);
+    }
+    service = std::make_unique<GameService>(directory, Options::DefaultContentDirectory(), Options::DefaultAssetRoot());
+    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array());
+    EXPECT_EQ(Clear(QUEST_A).at("tutorialTypes"), Json::array());
+}
+
+} // namespace
