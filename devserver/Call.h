@@ -3,6 +3,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/Messages.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 
 namespace DevServer {
 
@@ -16,6 +17,7 @@ struct Call {
     /// Holds the keys that the client was given.
     const std::filesystem::path& stateDirectory;
     Accounts& accounts;
+    const ServerClock& clock;
     /// The server's settings by name (GameService::Set); what an endpoint changes here is kept with its answer.
     Json& settings;
     /// The owner of the bearer token; always there for an endpoint that asks for one.
@@ -27,6 +29,8 @@ struct Call {
     std::string Text(const char* member) const { return body.value(member, ""); }
     int QueryNumber(const char* name) const { return std::stoi(request.query.at(name)); }
     Json& Data() const { return account->at("data"); }
+    /// The server's time, in Unix seconds.
+    std::int64_t Now() const { return clock.Now(); }
 
     /// Ends the call with a notice for the player, named in messages.json, unless the condition holds.
     void Require(bool condition, const char* message) const;
@@ -56,8 +60,5 @@ struct Endpoint {
 
 /// None for an endpoint that the server does not answer.
 const Endpoint* FindEndpoint(const Request& request);
-
-/// Unix seconds.
-std::int64_t Now();
 
 } // namespace DevServer

@@ -26,7 +26,7 @@ Json EnableBossDropBonus(Call& call) {
 
     (*spent)["count"] = count - 1;
     Json& attribute = UserDataSet(call)["userAttribute"];
-    const std::int64_t from = std::max(Now(), attribute.value("bossDropBonusExpireAt", std::int64_t{0}));
+    const std::int64_t from = std::max(call.Now(), attribute.value("bossDropBonusExpireAt", std::int64_t{0}));
     attribute["bossDropBonusExpireAt"] = from + BOSS_DROP_BONUS_SECONDS;
     return {{"userAttribute", attribute}, {"userUtilityTicket", *spent}};
 }

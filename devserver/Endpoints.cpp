@@ -28,7 +28,7 @@ Json BootTop(Call& call) {
     Json hashes = Json::array();
     for (const auto& [type, kind] : call.samples.masterKinds)
         hashes.push_back({{"type", type}, {"hash", kind.hash}});
-    return {{"serverTime", Now()}, {"fixedDataVersion", 1}, {"fixedDataHashList", hashes}};
+    return {{"serverTime", call.Now()}, {"fixedDataVersion", 1}, {"fixedDataHashList", hashes}};
 }
 
 Json LoadMasterData(Call& call) {
@@ -55,7 +55,7 @@ Json AgeBand(Call& call) {
         UnderSixteen = 1,
         SixteenOrOver = 2
     };
-    const chrono::year_month_day today(chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(Now()))));
+    const chrono::year_month_day today(chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(call.Now()))));
     const bool beforeBirthMonth = std::cmp_less(static_cast<unsigned>(today.month()), call.QueryNumber("month"));
     const std::int64_t age = std::int64_t{static_cast<int>(today.year())} - call.QueryNumber("year") - beforeBirthMonth;
     return {{"age", age < 13 ? UnderThirteen : age < 16 ? UnderSixteen : SixteenOrOver}};
@@ -65,8 +65,8 @@ Json Tips(Call& call) {
     return {{"tips", call.samples.tips}};
 }
 
-Json Time(Call&) {
-    return {{"time", Now()}};
+Json Time(Call& call) {
+    return {{"time", call.Now()}};
 }
 
 // Accounts
@@ -82,7 +82,7 @@ void IssueTokens(Call& call) {
 Json RegisteredInfo(Call& call) {
     Json info = call.samples.boot;
     info.update(call.Data());
-    info["serverTime"] = Now();
+    info["serverTime"] = call.Now();
     return info;
 }
 
@@ -94,7 +94,7 @@ Json Register(Call& call) {
     const int number = call.settings.value("registrations", 0) + 1;
     call.settings["registrations"] = number;
     call.account = &call.accounts.Create(
-        call.samples.startStates.Of(call.settings.value(START_STATE_SETTING, DEFAULT_START_STATE)), Now(), number);
+        call.samples.startStates.Of(call.settings.value(START_STATE_SETTING, DEFAULT_START_STATE)), call.Now(), number);
     Json& userData = call.Data()["userDataSet"];
     userData["isJp"] = isJp;
     userData["userAttribute"]["canTrackAd"] = canTrackAd;
@@ -110,7 +110,7 @@ Json Resign(Call& call) {
 Json IssueTransferCode(Call& call) {
     call.Require(!call.Text("password").empty(), "invalidPassword");
     const std::string code = RandomText(12);
-    const std::int64_t expireAt = Now() + chrono::seconds(chrono::days(30)).count();
+    const std::int64_t expireAt = call.Now() + chrono::seconds(chrono::days(30)).count();
     call.account->update({{"transferCode", Digest(code)},
                           {"transferPassword", PasswordDigest(*call.account, call.Text("password"))},
                           {"transferExpireAt", expireAt}});
@@ -120,7 +120,7 @@ Json IssueTransferCode(Call& call) {
 Json LogInWithTransferCode(Call& call) {
     Json* account = call.accounts.Find("transferCode", Digest(call.Text("code")));
     call.Require(account && account->at("transferPassword") == PasswordDigest(*account, call.Text("password")) &&
-                     account->at("transferExpireAt") > Now(),
+                     account->at("transferExpireAt") > call.Now(),
                  "wrongTransferCode");
     account->erase("transferCode");
     call.account = account;
@@ -266,10 +266,6 @@ const Endpoint* FindEndpoint(const Request& request) {
             return found->method == request.method ? &*found : nullptr;
     }
     return nullptr;
-}
-
-std::int64_t Now() {
-    return chrono::floor<chrono::seconds>(chrono::system_clock::now()).time_since_epoch().count();
 }
 
 } // namespace DevServer

@@ -12,23 +12,40 @@ namespace {
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
+/// The setting that keeps how far the clock has been moved on.
+constexpr const char* CLOCK_OFFSET = "clockOffset";
 
 } // namespace
 
 class GameService::Api {
 public:
     Api(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
-        std::filesystem::path assetRoot, int exitAtWrite)
-        : m_StateDirectory(stateDirectory), m_Japanese(contentDirectory, assetRoot, "ja"),
+        std::filesystem::path assetRoot, int exitAtWrite, ServerClock::Source clock)
+        : m_StateDirectory(stateDirectory), m_Clock(std::move(clock)), m_Japanese(contentDirectory, assetRoot, "ja"),
           m_English(contentDirectory, assetRoot, "en"), m_AssetRoot(std::move(assetRoot)),
           m_Store(stateDirectory / "server.sqlite", exitAtWrite), m_Accounts(m_Store, stateDirectory / "accounts.json"),
           m_Settings(m_Store.ReadSettings()), m_SavedSettings(m_Settings) {
         // A state that went from the content since it was chosen stops the server here, rather than a registration.
         m_English.startStates.Of(m_Settings.value(START_STATE_SETTING, DEFAULT_START_STATE));
+        m_Clock.SetOffset(m_Settings.value(CLOCK_OFFSET, std::int64_t{0}));
+    }
+
+    const ServerClock& Clock() const { return m_Clock; }
+
+    void MoveClock(std::int64_t seconds) {
+        if (seconds < 0)
+            throw std::runtime_error("The server's clock does not go back");
+        const std::scoped_lock lock(m_Mutex);
+        SetUnlocked(CLOCK_OFFSET, m_Clock.Offset() + seconds);
+        m_Clock.SetOffset(m_Clock.Offset() + seconds);
     }
 
     void Set(const std::string& name, Json value) {
         const std::scoped_lock lock(m_Mutex);
+        SetUnlocked(name, std::move(value));
+    }
+
+    void SetUnlocked(const std::string& name, Json value) {
         if (name == START_STATE_SETTING)
             m_English.startStates.Of(value.get<std::string>());
         m_Settings[name] = std::move(value);
@@ -65,7 +82,7 @@ public:
     void PostSubNotification(std::string text) {
         constexpr int FARM_UPDATE = 4;
         const std::scoped_lock lock(m_Mutex);
-        m_Notices.push_back({{"text", std::move(text)}, {"type", FARM_UPDATE}, {"noticeAt", Now()}});
+        m_Notices.push_back({{"text", std::move(text)}, {"type", FARM_UPDATE}, {"noticeAt", m_Clock.Now()}});
     }
 
 private:
@@ -95,6 +112,7 @@ private:
                   .assetRoot = m_AssetRoot,
                   .stateDirectory = m_StateDirectory,
                   .accounts = m_Accounts,
+                  .clock = m_Clock,
                   .settings = m_Settings};
         if (endpoint.access == Access::Bearer)
             call.account = &Authenticate(request);
@@ -134,6 +152,7 @@ private:
     }
 
     const std::filesystem::path m_StateDirectory;
+    ServerClock m_Clock;
     const SampleData m_Japanese;
     const SampleData m_English;
     const std::filesystem::path m_AssetRoot;
@@ -147,9 +166,17 @@ private:
 };
 
 GameService::GameService(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
-                         std::filesystem::path assetRoot, int exitAtWrite)
+                         std::filesystem::path assetRoot, int exitAtWrite, ServerClock::Source clock)
     : m_AssetRoot(std::move(assetRoot)),
-      m_Api(std::make_unique<Api>(stateDirectory, contentDirectory, m_AssetRoot, exitAtWrite)) {}
+      m_Api(std::make_unique<Api>(stateDirectory, contentDirectory, m_AssetRoot, exitAtWrite, std::move(clock))) {}
+
+std::int64_t GameService::Now() const {
+    return m_Api->Clock().Now();
+}
+
+void GameService::MoveClock(std::int64_t seconds) {
+    m_Api->MoveClock(seconds);
+}
 
 GameService::~GameService() = default;
 

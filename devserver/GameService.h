@@ -2,6 +2,7 @@
 
 #include "devserver/Json.h"
 #include "devserver/Messages.h"
+#include "devserver/ServerClock.h"
 
 #include <memory>
 
@@ -10,9 +11,10 @@ namespace DevServer {
 /// Answers the API and the asset host's requests, apart from any connection. Any thread may call it.
 class GameService {
 public:
-    /// `exitAtWrite` above 0 ends the process after that many writes to the stored state, as a kill would.
+    /// `exitAtWrite` above 0 ends the process after that many writes to the stored state, as a kill would. The clock
+    /// reads the system's time unless `clock` gives another.
     GameService(const std::filesystem::path& stateDirectory, const std::filesystem::path& contentDirectory,
-                std::filesystem::path assetRoot, int exitAtWrite = 0);
+                std::filesystem::path assetRoot, int exitAtWrite = 0, ServerClock::Source clock = {});
     ~GameService();
 
     Answer Respond(const Request& request);
@@ -21,6 +23,10 @@ public:
     void SetStartState(const std::string& name);
     /// A setting from now on, such as "seed".
     void Set(const std::string& name, Json value);
+    /// The server's time, in Unix seconds, which every answer reads.
+    std::int64_t Now() const;
+    /// Moves the server's clock on by so many seconds, for good; throws on a move back.
+    void MoveClock(std::int64_t seconds);
     /// Attaches a notice to the next successful answer to a player.
     void PostSubNotification(std::string text);
 

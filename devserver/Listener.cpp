@@ -80,12 +80,12 @@ void DropConnection() {
 class Listener::HttpsServer : private httplib::SSLServer {
 public:
     HttpsServer(int wantedPort, std::chrono::seconds idleTimeout, const CertificateAuthority& authority,
-                CertificateFlaw flaw, Listener::Handler handler)
+                CertificateFlaw flaw, Listener::Handler handler, std::function<std::int64_t()> now)
         : SSLServer([&](SSL_CTX& context) {
               authority.Equip(context, flaw);
               return true;
           }),
-          m_Handler(std::move(handler)) {
+          m_Handler(std::move(handler)), m_Now(std::move(now)) {
         Configure(idleTimeout);
         TrackConnections();
         Bind(wantedPort);
@@ -177,7 +177,7 @@ private:
         response.status = answer.status;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
         if (!response.has_header("x-server-time"))
-            response.set_header("x-server-time", std::to_string(std::time(nullptr)));
+            response.set_header("x-server-time", std::to_string(m_Now()));
         if (const bool truncated = fault.kind == Fault::Kind::Truncate; truncated || !answer.file.empty())
             Stream(answer, truncated, response);
         else
@@ -185,6 +185,7 @@ private:
     }
 
     Listener::Handler m_Handler;
+    std::function<std::int64_t()> m_Now;
     std::mutex m_Mutex;
     std::condition_variable m_Stopped;
     bool m_Stopping = false;
@@ -193,8 +194,8 @@ private:
 };
 
 Listener::Listener(int port, std::chrono::seconds idleTimeout, const CertificateAuthority& authority,
-                   CertificateFlaw flaw, Handler handler)
-    : m_Server(std::make_unique<HttpsServer>(port, idleTimeout, authority, flaw, std::move(handler))) {}
+                   CertificateFlaw flaw, Handler handler, std::function<std::int64_t()> now)
+    : m_Server(std::make_unique<HttpsServer>(port, idleTimeout, authority, flaw, std::move(handler), std::move(now))) {}
 
 Listener::~Listener() = default;
 

@@ -20,9 +20,9 @@ public:
     using Handler = std::function<Delivery(const Request&)>;
 
     /// Port 0 takes any free one. Throws when the port is in use. A connection that waits longer than `idleTimeout`
-    /// for its next request is closed.
+    /// for its next request is closed. An answer without a time of its own says `now`, in Unix seconds.
     Listener(int port, std::chrono::seconds idleTimeout, const CertificateAuthority& authority, CertificateFlaw flaw,
-             Handler handler);
+             Handler handler, std::function<std::int64_t()> now);
     ~Listener();
 
     int Port() const;

@@ -30,9 +30,11 @@ std::filesystem::path Options::DefaultAssetRoot() {
 
 Server::Server(Options options)
     : m_Options(WithPrivateStateDirectory(std::move(options))), m_Authority(m_Options.stateDirectory),
-      m_Service(m_Options.stateDirectory, m_Options.contentDirectory, m_Options.assetRoot, m_Options.exitAtWrite),
-      m_Listener(m_Options.port, m_Options.idleTimeout, m_Authority, m_Options.certificateFlaw,
-                 [this](const Request& request) { return Handle(request); }) {
+      m_Service(m_Options.stateDirectory, m_Options.contentDirectory, m_Options.assetRoot, m_Options.exitAtWrite,
+                m_Options.clock),
+      m_Listener(
+          m_Options.port, m_Options.idleTimeout, m_Authority, m_Options.certificateFlaw,
+          [this](const Request& request) { return Handle(request); }, [this] { return m_Service.Now(); }) {
     if (!m_Options.startState.empty())
         m_Service.SetStartState(m_Options.startState);
     WriteClientSettings();

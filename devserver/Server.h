@@ -27,6 +27,9 @@ struct Options {
     /// When set, later registrations start in this state of content/server/start-states; otherwise in the one last
     /// chosen in the state directory, or in "road".
     std::string startState;
+    /// The source of the server's clock, in Unix seconds; the system's when empty. The server adds to it how far
+    /// its clock was moved on.
+    ServerClock::Source clock;
     /// Hears of every request with the status of its answer, on the connection's thread.
     std::function<void(const Request& request, int status)> onRequest;
 };
@@ -52,6 +55,12 @@ public:
     void PostSubNotification(std::string text) { m_Service.PostSubNotification(std::move(text)); }
     /// Later registrations start in that state; throws, naming it, on an unknown one.
     void SetStartState(const std::string& name) { m_Service.SetStartState(name); }
+    /// A setting from now on, such as "seed".
+    void Set(const std::string& name, Json value) { m_Service.Set(name, std::move(value)); }
+    /// The clock of every answer and header moves on by so many seconds, for good; throws on a move back.
+    void MoveClock(std::int64_t seconds) { m_Service.MoveClock(seconds); }
+    /// Unix seconds.
+    std::int64_t Now() const { return m_Service.Now(); }
 
 private:
     struct PlannedFault {

@@ -1,8 +1,9 @@
 #include "devserver/StartStates.h"
 
+#include "devserver/ServerClock.h"
+
 #include "engine/core/strings/Strings.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 namespace DevServer {
@@ -125,19 +126,6 @@ Json Registered(const Json& state, const std::string& userId, std::int64_t regis
     Json document = Json::parse(Engine::Strings::Replace(state.dump(), "{userId}", userId));
     FillTimes(document, registeredAt);
     return document;
-}
-
-std::int64_t SecondsOf(std::string_view duration) {
-    static constexpr std::pair<std::string_view, std::int64_t> UNITS[] = {
-        {"s", 1}, {"min", 60}, {"h", 60 * 60}, {"d", 24 * 60 * 60}};
-    std::int64_t count = 0;
-    const auto [end, error] = std::from_chars(duration.data(), duration.data() + duration.size(), count);
-    const std::string_view unit(end, duration.data() + duration.size());
-    for (const auto& [name, seconds] : UNITS) {
-        if (error == std::errc() && end != duration.data() && unit == name)
-            return count * seconds;
-    }
-    throw std::runtime_error(fmt::format("\"{}\" is not a time such as 30s, 10min, 2h or 1d", duration));
 }
 
 } // namespace DevServer

@@ -33,7 +33,4 @@ inline constexpr const char* DEFAULT_START_STATE = "road";
 /// name, in Unix seconds.
 Json Registered(const Json& state, const std::string& userId, std::int64_t registeredAt);
 
-/// "30s", "10min", "2h", "1d"; throws on anything else, naming it.
-std::int64_t SecondsOf(std::string_view duration);
-
 } // namespace DevServer

@@ -19,6 +19,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "engine/window/Screen.h"
+#include "journeys/runner/JourneyClock.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -274,8 +275,11 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"fail /api error Bad \"no\"", "there is no error type \"Bad\""},
         {"fail /api melt", "there is no fault \"melt\""},
         {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
-        {"server reboot", "the server can stop, start or take a state"},
-        {"server stop now", "the server can stop, start or take a state"},
+        {"server reboot", "the server can stop, start, take a state or move its clock"},
+        {"server stop now", "the server can stop, start, take a state or move its clock"},
+        {"server clock 1d", "\"1d\" is not a move on, such as +30s, +10min, +2h or +1d"},
+        {"server clock +1y", "\"1y\" is not a time such as 30s, 10min, 2h or 1d"},
+        {"server clock +-1d", "The server's clock does not go back"},
         {"server state", "line 1: server needs the state's name"},
         {"server state nowhere", "There is no start state nowhere"},
         {"restart twice", "\"twice\" where \"fresh\" would go"},
@@ -501,6 +505,45 @@ TEST_F(StepsTest, LaterAccountsStartInTheState) {
     EXPECT_EQ(FlagCountsAfterRegistering(host), std::vector<std::size_t>({ROAD_FLAGS, VETERAN_FLAGS}));
     Run("server stop\nserver start");
     EXPECT_EQ(FlagCountsAfterRegistering(host), std::vector<std::size_t>({ROAD_FLAGS, VETERAN_FLAGS, VETERAN_FLAGS}));
+}
+
+/// The server's time, as /api/time/top answers it.
+std::int64_t ServerTime(Host& host) {
+    const auto transfer = HttpTransfer::Send({.url = host.Server()->BaseUrl() + "/api/time/top"});
+    EXPECT_TRUE(RunUntilInRealTime([&] { return transfer->IsDone(); }));
+    const DevServer::Json answer =
+        DevServer::Json::from_msgpack(transfer->Response().body.begin(), transfer->Response().body.end());
+    const std::int64_t header = std::stoll(transfer->Response().headers.First("x-server-time").value_or("0"));
+    EXPECT_LE(std::abs(header - answer.at("time").get<std::int64_t>()), 1) << "the header reads the same clock";
+    return answer.at("time");
+}
+
+// The server's clock moves on by a day, in its answers and its headers, and stays moved across a stop and a start.
+TEST_F(StepsTest, MovesTheServersClockOnForGood) {
+    constexpr std::int64_t DAY = 24 * 60 * 60;
+    constexpr std::int64_t SLACK = 5;
+    const std::int64_t before = ServerTime(host);
+    Run("server clock +1d");
+    EXPECT_NEAR(ServerTime(host), before + DAY, SLACK);
+    Run("server clock +2h\nserver clock +10min\nserver clock +30s\nserver stop\nserver start");
+    EXPECT_NEAR(ServerTime(host), before + DAY + 2 * 60 * 60 + 10 * 60 + 30, SLACK);
+    EXPECT_EQ(FailureOf("server stop\nserver clock +1d"), "the server is stopped");
+}
+
+// A journey's clock starts at noon on a fixed day, follows each run of the client and the server's moves, and reads
+// the same for the server, but for the moves that the server adds itself.
+TEST(JourneyClockTest, FollowsTheRunsAndTheServersMoves) {
+    JourneyClock clock;
+    const std::int64_t noon = JourneyClock::Start().ToUnixSeconds();
+    EXPECT_EQ(JourneyClock::Start().Hour(), 12);
+    EXPECT_EQ(clock.ServerSource(), noon);
+    clock.Follow(90.5);
+    clock.EndRun();
+    clock.Follow(10);
+    EXPECT_EQ(clock.ServerSource(), noon + 100);
+    clock.Move(3600);
+    EXPECT_EQ(clock.ServerSource(), noon + 100);
+    EXPECT_EQ(clock.UtcNow(), JourneyClock::Start().AddSeconds(100.5 + 3600));
 }
 
 TEST_F(StepsTest, RestartsAndRemembersTheLanguage) {

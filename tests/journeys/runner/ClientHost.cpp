@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/random/Random.h"
+#include "engine/core/time/WallClock.h"
 #include "engine/window/Platform.h"
 #include "support/engine/ExpectedErrors.h"
 
@@ -12,16 +13,36 @@ namespace {
 constexpr std::string_view ASSET_PATH = "/assets/";
 constexpr std::uint64_t JOURNEY_SEED = 20261229;
 
+/// The server reads the journey's clock.
+DevServer::Options ReadingTheClock(DevServer::Options options, const JourneyClock& clock) {
+    options.clock = [&clock] { return clock.ServerSource(); };
+    return options;
+}
+
 } // namespace
 
 ClientHost::ClientHost(std::filesystem::path shots, DevServer::Options server)
-    : m_Shots(std::move(shots)), m_Server(std::move(server)), m_Settings(m_Server->ClientSettingsFile()) {
+    : m_Shots(std::move(shots)), m_Server(ReadingTheClock(std::move(server), m_Clock)),
+      m_Settings(m_Server->ClientSettingsFile()) {
     // Until the client starts, a journey can announce the errors that its start will log.
     Testing::BeginWatchingLog();
 }
 
 ClientHost::~ClientHost() {
     Stop();
+}
+
+bool ClientHost::RunFrame() {
+    if (!m_Client)
+        return false;
+    const bool running = m_Client->Step();
+    m_Clock.Follow(Engine::Clock::UnscaledTime());
+    return running;
+}
+
+void ClientHost::MoveServerClock(std::int64_t seconds) {
+    Host::MoveServerClock(seconds);
+    m_Clock.Move(seconds);
 }
 
 void ClientHost::Restart() {
@@ -72,6 +93,7 @@ std::string ClientHost::DescribeHistory() {
 void ClientHost::Start() {
     // Shutting down the last client reset the process: the clocks, the log's listeners and the settings.
     Engine::Clock::UseVirtualTime();
+    Engine::WallClock::SetSource([this] { return m_Clock.UtcNow(); });
     // The same seed at every start, so that the same journey plays out the same way.
     Engine::Random::Seed(JOURNEY_SEED);
     if (m_HasStarted)
@@ -103,8 +125,10 @@ void ClientHost::Remember(const Engine::EngineLog::Entry& entry) {
 
 void ClientHost::Stop() {
     if (m_Client) {
+        m_Clock.Follow(Engine::Clock::UnscaledTime());
         m_Client->Shutdown();
         m_Client.reset();
+        m_Clock.EndRun();
     }
     Testing::EndWatchingLog();
 }

@@ -3,6 +3,7 @@
 #include "app/shell/ClientApp.h"
 #include "engine/core/Log.h"
 #include "engine/window/Screen.h"
+#include "journeys/runner/JourneyClock.h"
 #include "journeys/runner/Steps.h"
 #include "support/game/TestServer.h"
 
@@ -20,7 +21,7 @@ public:
     ~ClientHost() override;
 
     Testing::TestServer& Server() override { return m_Server; }
-    bool RunFrame() override { return m_Client && m_Client->Step(); }
+    bool RunFrame() override;
     void Restart() override;
     void RestartFresh() override;
     void StopClient() override { Stop(); }
@@ -29,6 +30,7 @@ public:
     void SetLanguage(std::string code) override { m_Language = std::move(code); }
     void ResizeWindow(int width, int height) override;
     std::filesystem::path ShotDirectory() const override { return m_Shots; }
+    void MoveServerClock(std::int64_t seconds) override;
 
     /// The requests and the log since the client last started, the newest last.
     std::string DescribeHistory();
@@ -39,6 +41,8 @@ private:
     void Stop();
 
     std::filesystem::path m_Shots;
+    /// Before the server, which reads it.
+    JourneyClock m_Clock;
     Testing::TestServer m_Server;
     /// The server writes it once, and it stays while the server is stopped.
     std::filesystem::path m_Settings;

@@ -96,7 +96,8 @@ const std::vector<Verb>& Verbs() {
          "then optionally: times N; or fail bundle NAME FAULT... for the asset host's file of that bundle"},
         {"server", 2, 3,
          "server stop | server start | server state NAME (later registrations start in that file of "
-         "content/server/start-states)"},
+         "content/server/start-states) | server clock +N (30s, 10min, 2h, 1d: the server's clock and the client's move "
+         "on)"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"client", 2, 2, "client stop (it starts again at the next step that needs it)"},
         {"damage", 3, 3,

@@ -13,6 +13,7 @@
 #include "data/stages/QuestFloorRecords.h"
 #include "devserver/Json.h"
 #include "devserver/Server.h"
+#include "devserver/ServerClock.h"
 #include "devserver/Store.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/content/JsonSerializer.h"
@@ -993,6 +994,18 @@ void StartStateStep(Host& host, const Step& step) {
     }
 }
 
+/// "server clock +1d": the server's clock moves on, never back.
+void ServerClockStep(Host& host, const Step& step) {
+    const std::string& move = step.Word(2, "how far, such as +1d");
+    if (!move.starts_with('+'))
+        Fail("\"" + move + "\" is not a move on, such as +30s, +10min, +2h or +1d");
+    try {
+        host.MoveServerClock(DevServer::SecondsOf(std::string_view(move).substr(1)));
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
 void ServerStep(Host& host, const Step& step) {
     const std::string& what = step.words[1];
     if (what == "stop" && step.Count() == 2)
@@ -1001,8 +1014,10 @@ void ServerStep(Host& host, const Step& step) {
         host.Server().Start();
     else if (what == "state")
         StartStateStep(host, step);
+    else if (what == "clock")
+        ServerClockStep(host, step);
     else
-        Fail("the server can stop, start or take a state");
+        Fail("the server can stop, start, take a state or move its clock");
 }
 
 void ShotStep(Host& host, const Step& step) {
@@ -1422,6 +1437,10 @@ const std::map<std::string, Action, std::less<>>& Actions() {
 }
 
 } // namespace
+
+void Host::MoveServerClock(std::int64_t seconds) {
+    Server().MoveClock(seconds);
+}
 
 std::vector<DevServer::Request> Host::Requests(std::string_view match) {
     std::vector<DevServer::Request> requests = Server().Requests();

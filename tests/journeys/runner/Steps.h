@@ -36,6 +36,8 @@ public:
     virtual void ResizeWindow(int width, int height) = 0;
     /// The requests since the client last started whose path and query contain `match`.
     std::vector<DevServer::Request> Requests(std::string_view match);
+    /// Moves the server's clock on by so many seconds; throws while the server is stopped.
+    virtual void MoveServerClock(std::int64_t seconds);
     /// Empty when screenshots are not wanted.
     virtual std::filesystem::path ShotDirectory() const = 0;
 

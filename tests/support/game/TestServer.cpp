@@ -44,6 +44,12 @@ void TestServer::SetStartState(const std::string& name) {
     m_Options.startState = name;
 }
 
+void TestServer::MoveClock(std::int64_t seconds) {
+    if (!m_Server)
+        throw std::runtime_error("the server is stopped");
+    m_Server->MoveClock(seconds);
+}
+
 void TestServer::ConfigureClient() const {
     Settings::Load(m_SettingsFile);
     Directories::SetRoot(m_Directory / "client");

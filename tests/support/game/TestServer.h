@@ -29,6 +29,9 @@ public:
     /// Later registrations start in that state, also after the server stops and starts again; throws, naming it, on
     /// an unknown one.
     void SetStartState(const std::string& name);
+    /// The server's clock moves on by so many seconds, also after it stops and starts again; throws while it is
+    /// stopped.
+    void MoveClock(std::int64_t seconds);
     /// Resets the process as if the client had ended and started again with the same data directory. The clock stays
     /// virtual or real, as it was.
     void RestartClient();
