@@ -10,8 +10,6 @@
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 
-#include <sys/resource.h>
-
 namespace Journeys {
 namespace {
 
@@ -49,18 +47,11 @@ wait scene HomeTopScene within 60
 /// Frames that the fight runs before its frame is measured: the enemies come at the player and hit it.
 constexpr int FIGHT_WARM_UP_FRAMES = 300;
 
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 /// The processor time that the steps take.
 double ProcessorSecondsOf(Host& host, std::string_view steps) {
-    const double before = ProcessorSeconds();
+    const double before = Bench::ProcessorSeconds();
     Walk(host, steps);
-    return ProcessorSeconds() - before;
+    return Bench::ProcessorSeconds() - before;
 }
 
 // A crowd on the first quest's field: its sample data with the one group's pop points laid out as a grid in front of
@@ -141,10 +132,10 @@ double CrowdFrameSeconds(int count) {
         for (int frame = 0; frame < FIGHT_WARM_UP_FRAMES; ++frame)
             host.RunFrame();
         Bench::Profiled(Engine::Format("among {0} enemies", count), [&] {
-            const double before = ProcessorSeconds();
+            const double before = Bench::ProcessorSeconds();
             for (int frame = 0; frame < CROWD_MEASURED_FRAMES; ++frame)
                 host.RunFrame();
-            seconds = (ProcessorSeconds() - before) / CROWD_MEASURED_FRAMES;
+            seconds = (Bench::ProcessorSeconds() - before) / CROWD_MEASURED_FRAMES;
         });
     });
     return seconds;
@@ -253,7 +244,7 @@ VELK_BENCHMARK(Road) {
     Walk(host, RETIRE);
 
     // A warm start, up to the loading tips that come where a new player's title would.
-    const double before = ProcessorSeconds();
+    const double before = Bench::ProcessorSeconds();
     Bench::Profiled("warm start", [&] {
         host.Restart();
         if (!Testing::RunUntilWithNetwork(
@@ -261,7 +252,7 @@ VELK_BENCHMARK(Road) {
                 [&host] { return host.RunFrame(); }))
             throw std::runtime_error("the warm start did not reach the loading tips");
     });
-    const double warmStart = ProcessorSeconds() - before;
+    const double warmStart = Bench::ProcessorSeconds() - before;
     Bench::ReportRatio("entering the first quest from a warm cache, against a warm start: processor time", entering,
                        warmStart, 2);
 }

@@ -38,6 +38,10 @@ std::vector<double> TimeAlternately(const std::vector<Timed>& bodies);
 /// Seconds that a single call takes, for work that is too long or cannot be repeated.
 double TimeOnce(const std::function<void()>& body);
 
+/// Seconds of processor time, user and system, that this process has taken so far: for work whose wall time waits on
+/// other threads or the network.
+double ProcessorSeconds();
+
 /// How many times this thread allocates during one call, with the blocks that the collision library takes from the
 /// system meanwhile.
 std::size_t CountAllocations(const std::function<void()>& body);

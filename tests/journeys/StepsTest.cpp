@@ -208,6 +208,12 @@ protected:
         return {};
     }
 
+    /// Each step fails with a message that holds its text.
+    void ExpectFailures(std::span<const std::pair<std::string, std::string>> cases) {
+        for (const auto& [step, message] : cases)
+            EXPECT_THAT(FailureOf(step), HasSubstr(message)) << step;
+    }
+
     void AskYesNo(const std::string& message) {
         answer.clear();
         CommonDialogParam::YesNo(message)
@@ -453,8 +459,7 @@ TEST_F(StepsTest, OpensAScreenWithItsParameterFilledByFieldName) {
         {"open FerryScreen [1]", "is written as a JSON object"},
         {"open BlankScreen {}", "BlankScreen takes no parameter"},
     };
-    for (const auto& [step, named] : refused)
-        EXPECT_THAT(FailureOf(step), HasSubstr(named)) << step;
+    ExpectFailures(refused);
     EXPECT_TRUE(TopScreen().Is<DockScreen>()) << "a refused parameter opens nothing";
 }
 
@@ -637,8 +642,7 @@ TEST_F(StepsTest, CountsTheRequestsAndLooksIntoTheirBodies) {
         {"expect request /tip/list with a 1", "has not asked for /tip/list"},
         {"expect request /party/select for 2", "write it as: expect request MATCH"},
     };
-    for (const auto& [step, message] : failures)
-        EXPECT_THAT(FailureOf(step), HasSubstr(message)) << step;
+    ExpectFailures(failures);
 
     host.Restart();
     EXPECT_EQ(FailureOf("expect request /party/select times 0"), "") << "counted since the last start";

@@ -1,0 +1,80 @@
+#include "engine/core/format/Format.h"
+#include "journeys/runner/ClientHost.h"
+#include "journeys/runner/FirstRun.h"
+#include "journeys/runner/Steps.h"
+#include "support/Figure.h"
+
+namespace Journeys {
+namespace {
+
+// The home of an account far into the game, which holds the full stock and has every menu open, against the home of
+// a new player on the first road: the figures count the development server's work too, alike for both sides.
+
+/// The player stands in the home town with its menu shown and the arrival over.
+constexpr std::string_view AT_HOME = R"steps(
+wait scene 10100000001 within 40
+wait scene HomeTopScene
+wait text "Quest" within 60
+wait seconds 1
+wait text "Quest" within 60
+)steps";
+
+/// From the home town to the home town again through the map cycle, until the home menu shows.
+constexpr std::string_view HOME_AGAIN = R"steps(
+open HomeAgainScene
+wait object HomeTripUnderWay within 10
+wait no object HomeTripUnderWay within 120
+wait scene HomeTopScene within 60
+wait text "Quest" within 60
+)steps";
+
+/// Trips measured for each account, of which the best counts: the trip is the same every time on the virtual clock,
+/// while the machine's other load is not.
+constexpr int TRIPS = 3;
+/// Frames of the home after the trips before its frame is counted: the menu's and the field's motions settle.
+constexpr int HOME_WARM_UP_FRAMES = 300;
+
+/// Registers an account in the server's start state and runs `atHome` in its home town, once a first trip home has
+/// filled the caches.
+void AtHomeIn(std::string_view state, const std::function<void(ClientHost&)>& atHome) {
+    ClientHost host({});
+    host.SetUsesMouse(true);
+    Walk(host, Engine::Format("server state {0}", state));
+    host.EnsureStarted();
+    Walk(host, REGISTER_IN_FRANCE);
+    Walk(host, AT_HOME);
+    Walk(host, HOME_AGAIN);
+    atHome(host);
+}
+
+/// The best processor time of a trip home, among TRIPS.
+double EnteringHomeSeconds(Host& host) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int trip = 0; trip < TRIPS; ++trip) {
+        const double before = Bench::ProcessorSeconds();
+        Walk(host, HOME_AGAIN);
+        best = std::min(best, Bench::ProcessorSeconds() - before);
+    }
+    return best;
+}
+
+VELK_BENCHMARK(HomeVeteran) {
+    double road = 0;
+    AtHomeIn("road", [&](ClientHost& host) {
+        Bench::Profiled("entering home, road", [&] { road = EnteringHomeSeconds(host); });
+    });
+    double veteran = 0;
+    AtHomeIn("veteran", [&](ClientHost& host) {
+        Bench::Profiled("entering home, veteran", [&] { veteran = EnteringHomeSeconds(host); });
+        for (int frame = 0; frame < HOME_WARM_UP_FRAMES; ++frame)
+            host.RunFrame();
+        Bench::ReportNoAllocation("a steady frame of the home of an account far into the game, headless",
+                                  [&] { host.RunFrame(); });
+    });
+    Bench::Note("entering home warm, road", road * 1e3, "ms");
+    Bench::ReportRatio("entering home warm with an account far into the game, against a new player's: processor time",
+                       veteran, road, 3);
+}
+
+} // namespace
+} // namespace Journeys
