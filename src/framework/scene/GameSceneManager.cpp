@@ -157,9 +157,16 @@ Routine GameSceneManagerBase::WaitForTransitionLock() {
 
 template <class... Args>
 Routine GameSceneManagerBase::RunComponents(Routine (GameSceneManagerComponent::*hook)(Args...), Args... args) {
-    // By index, since hooks add and remove components.
-    for (std::size_t index = 0; index < m_Components.size(); ++index) {
-        const Ptr<GameSceneManagerComponent> component = m_Components[index];
+    // Hooks add and remove components: each runs the first component, in the present order, that has not run yet, so
+    // that one removed from within a hook costs no other its turn and one added joins the walk.
+    std::vector<Ptr<GameSceneManagerComponent>> ran;
+    for (;;) {
+        const auto next = std::ranges::find_if(
+            m_Components, [&ran](const auto& component) { return std::ranges::find(ran, component) == ran.end(); });
+        if (next == m_Components.end())
+            break;
+        const Ptr<GameSceneManagerComponent> component = *next;
+        ran.push_back(component);
         co_await ((*component).*hook)(args...);
     }
 }

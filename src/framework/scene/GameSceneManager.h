@@ -32,7 +32,7 @@ public:
     void InvokeAfterTransition(Action<> callback);
 
     void AddComponent(Ptr<GameSceneManagerComponent> component);
-    /// If a hook removes its own or an earlier component, the next component misses that hook.
+    /// A hook may remove any component, its own too: the others still run at that point.
     void RemoveComponent(const Ptr<GameSceneManagerComponent>& component);
     /// The first transition component that is a T, or none.
     template <class T>

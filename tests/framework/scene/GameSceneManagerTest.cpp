@@ -184,13 +184,20 @@ TEST_F(SceneStack, AFailingHookIsLoggedAndReleasesTheLock) {
     EXPECT_FALSE(manager->IsBusy());
 }
 
-TEST_F(SceneStack, AComponentThatRemovesItselfMakesTheNextMissThatHook) {
+TEST_F(SceneStack, AComponentThatRemovesItselfInItsHookCostsTheNextNoTurn) {
     s_TraceHooks = false;
     manager->AddComponent(Make<Tracer>());
     manager->AddComponent(Make<Tracer>());
-    manager->GetComponent<Tracer>()->onHook = [&] { manager->RemoveComponent(manager->GetComponent<Tracer>()); };
+    const auto third = Make<Tracer>();
+    manager->GetComponent<Tracer>()->onHook = [&] {
+        manager->RemoveComponent(manager->GetComponent<Tracer>());
+        if (!third->onHook)
+            manager->AddComponent(third);
+        third->onHook = [] {};
+    };
     Push(a);
-    EXPECT_THAT(TakeTrace(), ElementsAre("start", "middle", "finish"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("start", "start", "start", "middle", "middle", "finish", "finish"))
+        << "the second runs at the start all the same, and one added during the walk joins it";
 }
 
 TEST_F(SceneStack, EachSceneRunsItsFirstFittingHandlerUntilOneTakesTheEvent) {
