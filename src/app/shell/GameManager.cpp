@@ -130,7 +130,7 @@ bool GameManager::IsTutorialExecute() const {
     return m_TutorialCtrl && !m_TutorialCtrl->IsPausing() && m_TutorialCtrl->IsUITutorialRunning();
 }
 
-Handle<UITutorial> GameManager::InGameTutorial() const {
+Ptr<UITutorial> GameManager::InGameTutorial() const {
     return m_TutorialCtrl ? m_TutorialCtrl->GetUITutorial() : nullptr;
 }
 

@@ -84,7 +84,7 @@ public:
     const Ptr<PlayTime>& GetPlayTime() const { return m_PlayTime; }
     const Ptr<TutorialController>& TutorialCtrl() const { return m_TutorialCtrl; }
     /// None unless one is running.
-    Handle<UITutorial> InGameTutorial() const;
+    Ptr<UITutorial> InGameTutorial() const;
 
     /// From the registered user's boot answer.
     void SetupUserData(const Ptr<UserDataSetModel>& userDataSet, DateTime serverTime,

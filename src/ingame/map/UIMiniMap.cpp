@@ -28,7 +28,6 @@ namespace Velk {
 namespace {
 
 constexpr Vector2 FALLBACK_FIELD_SIZE{1000, 1000};
-constexpr const char* TAP_PAUSE_MENU_STEP = "TapPauseMenuInMiniMap";
 
 } // namespace
 
@@ -230,7 +229,7 @@ void UIMiniMap::OnTap() {
         return;
     if (GameManager::IsValid() && GameManager::I()->TutorialCtrl()) {
         const Ptr<TutorialController>& tutorial = GameManager::I()->TutorialCtrl();
-        if (tutorial->IsUITutorialRunning() && !tutorial->IsUITutorialStep(TAP_PAUSE_MENU_STEP))
+        if (tutorial->IsUITutorialRunning() && !tutorial->CurrentStepIs(UITutorialStep::TapPauseMenuInMiniMap))
             return;
     }
     HideMapImageAndIcon();

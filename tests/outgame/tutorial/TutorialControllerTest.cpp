@@ -1,9 +1,13 @@
 #include "outgame/tutorial/TutorialController.h"
+#include "TutorialFixture.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
@@ -48,11 +52,12 @@ TEST_F(TutorialControllerTest, TheQueriesFollowThePendingListInTheServersOrder) 
     EXPECT_FALSE(tutorial->IsUITutorialRunning());
     EXPECT_FALSE(tutorial->GetUITutorial());
     EXPECT_EQ(tutorial->CurrentTutorialType(), TutorialType{});
-    EXPECT_FALSE(tutorial->IsUITutorialStep("TapPauseMenu")) << "no step while nothing runs";
+    EXPECT_FALSE(tutorial->CurrentStepIs(UITutorialStep::None)) << "no step while nothing runs";
+    EXPECT_FALSE(tutorial->CurrentWaitStepIs(UITutorialStep::None));
 }
 
 TEST_F(TutorialControllerTest, AStartWaitsForTheSceneStackThenReportsThatNoneStartedAndKeepsTheList) {
-    tutorial->SetTutorialTypes({RankingQuest, CharacterShop});
+    tutorial->SetTutorialTypes({RankingQuest, QuestHard});
     std::vector<bool> heard;
     int started = 0;
     AddSampleLayout("Menu");
@@ -69,7 +74,7 @@ TEST_F(TutorialControllerTest, AStartWaitsForTheSceneStackThenReportsThatNoneSta
     EXPECT_EQ(heard, std::vector{false});
     EXPECT_EQ(started, 0);
     EXPECT_EQ(tutorial->NextTutorialType(), RankingQuest);
-    EXPECT_TRUE(tutorial->HasTutorial(CharacterShop));
+    EXPECT_TRUE(tutorial->HasTutorial(QuestHard)) << "types that screens end stay pending";
     EXPECT_TRUE(tutorial->CanStartTutorial()) << "the start is over";
 }
 
@@ -101,6 +106,129 @@ TEST_F(TutorialControllerTest, TheHomeToFarmEpisodeIsKeptUntilForgotten) {
     EXPECT_EQ(tutorial->HomeToFarmTargetFarmIndex(), 2);
     tutorial->SetHomeToFarmTutorialEpisode({}, 0);
     EXPECT_FALSE(tutorial->IsHomeToFarmEpisode());
+}
+
+// Guided tutorials
+
+/// A tutorial of one highlight step that a screen would finish, with a network to tell the server.
+struct GuidedTutorialTest : TutorialTest {
+    GuidedTutorialTest() {
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        server.ForgetRequests();
+    }
+
+    static void AddWaitSet(const std::string& name) {
+        AddSet(name, R"([{"HighlightType": "Wait", "Step": "TapHeaderHome"}])");
+    }
+
+    void Start(bool isGamePad = false) {
+        tutorial->StartTutorial({tutorial, [this](bool isMoved) { heard.push_back(isMoved); }}, isGamePad,
+                                {tutorial, [this] { ++started; }});
+        RunFrames(1);
+    }
+
+    std::vector<Json> Completions() const {
+        std::vector<Json> sent;
+        for (const auto& request : server.Requests("/api/tutorial/complete"))
+            sent.push_back(Json::from_msgpack(request.body).value("tutorialTypes", Json()));
+        return sent;
+    }
+
+    TestServer server;
+    std::vector<bool> heard;
+    int started = 0;
+};
+
+TEST_F(GuidedTutorialTest, TheFirstStartableTypeStartsItsSetOrItsGamepadTwin) {
+    struct Case {
+        std::vector<TutorialType> pending;
+        bool isGamePad;
+        const char* set;
+    };
+    AddWaitSet("TutorialHighlightSet_Scout");
+    AddWaitSet("TutorialHighlightSet_Scout_GP");
+    AddWaitSet("TutorialHighlightSet_CharacterJoin");
+    AddWaitSet("TutorialHighlightSet_Departure_FreeWalk_Quest");
+    for (const Case& test : {Case{{RankingQuest, CharacterShop}, false, "TutorialHighlightSet_Scout"},
+                             Case{{RankingQuest, CharacterShop}, true, "TutorialHighlightSet_Scout_GP"},
+                             Case{{CharacterJoin}, true, "TutorialHighlightSet_CharacterJoin"},
+                             Case{{FreeWalkQuest, CharacterJoin}, false, "TutorialHighlightSet_CharacterJoin"}}) {
+        tutorial->SetTutorialTypes(test.pending);
+        Start(test.isGamePad);
+        ASSERT_TRUE(tutorial->IsUITutorialRunning()) << test.set;
+        EXPECT_TRUE(tutorial->IsActiveTutorial({"Other", test.set}));
+        EXPECT_TRUE(tutorial->IsActiveAnyTutorialType({test.pending.back()}));
+        EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::TapHeaderHome));
+        EXPECT_TRUE(GameManager::I()->IsTutorialExecute());
+        EXPECT_FALSE(tutorial->CanStartTutorial());
+        tutorial->GetUITutorial()->ForceFinish();
+        RunFrames(2);
+        EXPECT_FALSE(tutorial->IsUITutorialRunning()) << "nothing else in the list starts";
+    }
+    EXPECT_EQ(started, 4);
+}
+
+TEST_F(GuidedTutorialTest, AnEndedTutorialIsCompletedOnTheServerAndTheNextPendingOneFollows) {
+    AddWaitSet("QuestFirstAcceptance");
+    AddWaitSet("TutorialHighlightSet_CharacterJoin");
+    tutorial->SetTutorialTypes({QuestAcceptance, RankingQuest, CharacterJoin});
+    Start();
+    ASSERT_EQ(tutorial->CurrentTutorialType(), QuestAcceptance);
+    tutorial->GetUITutorial()->FinishCurrentStep();
+    RunFrames(1);
+    EXPECT_EQ(tutorial->CurrentTutorialType(), CharacterJoin) << "started by the controller itself";
+    EXPECT_EQ(tutorial->TutorialTypes(), (std::vector{RankingQuest, CharacterJoin}));
+    tutorial->GetUITutorial()->FinishCurrentStep();
+    RunFrames(1);
+    SettleNetwork();
+    EXPECT_FALSE(tutorial->IsUITutorialRunning());
+    EXPECT_EQ(heard, std::vector{false}) << "the chain's end hears that none followed";
+    EXPECT_EQ(started, 1) << "only the first start has a start callback";
+    EXPECT_EQ(Completions(), (std::vector{Json::array({14}), Json::array({53})}));
+    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{RankingQuest});
+}
+
+TEST_F(GuidedTutorialTest, TypesThatScreensEndThemselvesAreNotToldToTheServerByTheEndStep) {
+    for (const TutorialType type : {FreeWalkQuest, EndFreeWalkQuest, BreederMissionRecive, EndRoll})
+        EXPECT_FALSE(TutorialController::SendsCompletion(type)) << EnumName(type);
+    for (const TutorialType type : {FarmBreed, QuestAcceptance, DLCItemDrop})
+        EXPECT_TRUE(TutorialController::SendsCompletion(type)) << EnumName(type);
+    AddWaitSet("TutorialHighlightSet_EndRoll");
+    tutorial->SetTutorialTypes({EndRoll});
+    Start();
+    tutorial->GetUITutorial()->FinishCurrentStep();
+    SettleNetwork();
+    EXPECT_TRUE(Completions().empty());
+    EXPECT_TRUE(tutorial->TutorialTypes().empty());
+}
+
+TEST_F(GuidedTutorialTest, ATutorialWhoseFirstStepEndsItAtOnceIsHeardAndLeavesTheWayOpen) {
+    AddSet("QuestFirstAcceptance", R"([{"HighlightType": "SceneEvent", "EventName": "TUTORIAL_TEST_EVENT"}])");
+    tutorial->SetTutorialTypes({QuestAcceptance, RankingQuest});
+    Start();
+    SettleNetwork();
+    EXPECT_FALSE(tutorial->IsUITutorialRunning());
+    EXPECT_FALSE(GameManager::I()->IsTutorialExecute());
+    EXPECT_EQ(tutorial->CurrentTutorialType(), TutorialType{});
+    EXPECT_EQ(Completions(), std::vector{Json::array({14})});
+    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{RankingQuest});
+    EXPECT_EQ(heard, std::vector{false}) << "the chain found nothing more to start";
+    EXPECT_TRUE(tutorial->CanStartTutorial());
+    EXPECT_FALSE(UIManager::I()->TutorialHighlight);
+}
+
+TEST_F(GuidedTutorialTest, AMissingDataSetEndsItsTypeHereAloneAndTheNextStarts) {
+    AddWaitSet("TutorialHighlightSet_Scout");
+    tutorial->SetTutorialTypes({QuestAcceptance, CharacterShop});
+    ExpectError("QuestFirstAcceptance");
+    Start();
+    SettleNetwork();
+    EXPECT_EQ(tutorial->CurrentTutorialType(), CharacterShop);
+    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{CharacterShop});
+    EXPECT_TRUE(Completions().empty()) << "the server still has it pending";
 }
 
 } // namespace
