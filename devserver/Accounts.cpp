@@ -1,5 +1,7 @@
 #include "devserver/Accounts.h"
 
+#include "devserver/Draws.h"
+#include "devserver/ServerClock.h"
 #include "devserver/StartStates.h"
 #include "devserver/Store.h"
 #include "engine/crypto/Aes.h"
@@ -25,10 +27,15 @@ Accounts::Accounts(Store& store, const std::filesystem::path& oldFile) : m_Store
     std::filesystem::rename(oldFile, std::filesystem::path(oldFile) += ".imported");
 }
 
-Json& Accounts::Create(const Json& state, std::int64_t registeredAt, int number) {
+Json& Accounts::Create(const Json& state, std::int64_t registeredAt, int number, std::uint64_t seed) {
     const std::string userId = RandomText(12);
     Json account = Registered(state, userId, registeredAt);
-    account.update({{"userId", userId}, {"number", number}, {"registeredAt", registeredAt}});
+    // The registration's day counts as stamped: no login bonus on the first day.
+    account.update({{"userId", userId},
+                    {"number", number},
+                    {"registeredAt", registeredAt},
+                    {"stampedDay", DayOf(registeredAt)},
+                    {"draws", Draws::StartOf(seed, number)}});
     return m_Accounts[userId] = std::move(account);
 }
 

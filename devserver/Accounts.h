@@ -13,8 +13,9 @@ public:
     /// Takes in the accounts of an older server's file once, when the store has none, and sets that file aside.
     Accounts(Store& store, const std::filesystem::path& oldFile);
 
-    /// Makes an account from a start state's document (StartStates), the `number`th to register.
-    Json& Create(const Json& state, std::int64_t registeredAt, int number);
+    /// Makes an account from a start state's document (StartStates), the `number`th to register, whose draws the
+    /// seed starts.
+    Json& Create(const Json& state, std::int64_t registeredAt, int number, std::uint64_t seed);
     /// None when no account has that text in that member.
     Json* Find(const char* member, const std::string& text);
     void Delete(const Json& account);

@@ -1,6 +1,7 @@
 #include "devserver/BreederMissionEndpoints.h"
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
+#include "devserver/Draws.h"
 #include "devserver/DungeonEndpoints.h"
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
@@ -94,7 +95,8 @@ Json Register(Call& call) {
     const int number = call.settings.value("registrations", 0) + 1;
     call.settings["registrations"] = number;
     call.account = &call.accounts.Create(
-        call.samples.startStates.Of(call.settings.value(START_STATE_SETTING, DEFAULT_START_STATE)), call.Now(), number);
+        call.samples.startStates.Of(call.settings.value(START_STATE_SETTING, DEFAULT_START_STATE)), call.Now(), number,
+        call.settings.value(SEED_SETTING, std::uint64_t{0}));
     Json& userData = call.Data()["userDataSet"];
     userData["isJp"] = isJp;
     userData["userAttribute"]["canTrackAd"] = canTrackAd;

@@ -43,14 +43,25 @@ Json MenuTop() {
             {"dungeonBadge", false}};
 }
 
+/// Whether the home shows the login bonus: the first home of each day after the last one that did, by the server's
+/// clock, from 00:00 UTC. An account of an older server, with no day stamped, has one.
+bool StampsTheDay(Call& call) {
+    const std::int64_t today = DayOf(call.Now());
+    Json& stamped = (*call.account)["stampedDay"];
+    const bool hasBonus = !stamped.is_number_integer() || stamped.get<std::int64_t>() < today;
+    stamped = today;
+    return hasBonus;
+}
+
 Json FarmTop(Call& call) {
+    const bool hasLoginBonus = StampsTheDay(call);
     const Json& userData = call.Data().at("userDataSet");
     return {{"userAttribute", userData.at("userAttribute")},
             {"mapGenerateInfo", HomeMap(call)},
             {"menuTop", MenuTop()},
             {"homeDataSet", HomeDataSet(call)},
             {"incrementalRankQuestPoint", 0},
-            {"hasLoginBonus", false},
+            {"hasLoginBonus", hasLoginBonus},
             {"tutorialTypes", PendingTutorials(*call.account)},
             {"userFlags", userData.value("userFlags", Json::array())},
             {"userGameContentFlags", Json::array()},

@@ -1,6 +1,8 @@
 #include "devserver/GameService.h"
 
 #include "devserver/Call.h"
+#include "devserver/Draws.h"
+#include "devserver/FriendRoom.h"
 #include "devserver/Store.h"
 
 #include <fmt/format.h>
@@ -14,6 +16,19 @@ constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
 /// The setting that keeps how far the clock has been moved on.
 constexpr const char* CLOCK_OFFSET = "clockOffset";
+
+/// A setting that Set takes, from outside; the others have calls of their own.
+struct Setting {
+    std::string_view name;
+    bool (*isValid)(const Json& value);
+    /// What `isValid` takes, for the refusal.
+    std::string_view values;
+};
+
+constexpr Setting SETTINGS[] = {
+    {SEED_SETTING, [](const Json& value) { return value.is_number_integer() && value.get<std::int64_t>() >= 0; },
+     "a whole number from 0"},
+};
 
 } // namespace
 
@@ -40,14 +55,28 @@ public:
         m_Clock.SetOffset(m_Clock.Offset() + seconds);
     }
 
+    void SetStartState(const std::string& name) {
+        const std::scoped_lock lock(m_Mutex);
+        m_English.startStates.Of(name);
+        SetUnlocked(START_STATE_SETTING, name);
+    }
+
     void Set(const std::string& name, Json value) {
+        const auto setting = std::ranges::find(SETTINGS, name, &Setting::name);
+        if (setting == std::end(SETTINGS))
+            throw std::runtime_error(fmt::format("The server has no setting {}", name));
+        if (!setting->isValid(value))
+            throw std::runtime_error(fmt::format("{} is not a value of {}: {}", value.dump(), name, setting->values));
         const std::scoped_lock lock(m_Mutex);
         SetUnlocked(name, std::move(value));
     }
 
+    void OpenFriendRoom(bool isOpen) {
+        const std::scoped_lock lock(m_Mutex);
+        SetUnlocked(FRIEND_ROOM_SETTING, FriendRoom{.isOpen = isOpen, .changedAt = m_Clock.Now()}.ToJson());
+    }
+
     void SetUnlocked(const std::string& name, Json value) {
-        if (name == START_STATE_SETTING)
-            m_English.startStates.Of(value.get<std::string>());
         m_Settings[name] = std::move(value);
         m_Store.Begin();
         SaveSettings();
@@ -185,7 +214,15 @@ Answer GameService::Respond(const Request& request) {
 }
 
 void GameService::SetStartState(const std::string& name) {
-    m_Api->Set(START_STATE_SETTING, name);
+    m_Api->SetStartState(name);
+}
+
+void GameService::InviteToFriendRoom() {
+    m_Api->OpenFriendRoom(true);
+}
+
+void GameService::LeaveFriendRoom() {
+    m_Api->OpenFriendRoom(false);
 }
 
 void GameService::Set(const std::string& name, Json value) {

@@ -21,8 +21,12 @@ public:
     /// Later registrations start in that state of content/server/start-states; throws, naming it, on an unknown one.
     /// Kept in the state directory, as every setting is.
     void SetStartState(const std::string& name);
-    /// A setting from now on, such as "seed".
+    /// A setting from now on: "seed", a whole number that starts the draws of later registrations. Throws, naming
+    /// it, on an unknown setting or a value it does not take.
     void Set(const std::string& name, Json value);
+    /// The roster's room friend opens its room and invites the players; leaves it.
+    void InviteToFriendRoom();
+    void LeaveFriendRoom();
     /// The server's time, in Unix seconds, which every answer reads.
     std::int64_t Now() const;
     /// Moves the server's clock on by so many seconds, for good; throws on a move back.

@@ -55,8 +55,11 @@ public:
     void PostSubNotification(std::string text) { m_Service.PostSubNotification(std::move(text)); }
     /// Later registrations start in that state; throws, naming it, on an unknown one.
     void SetStartState(const std::string& name) { m_Service.SetStartState(name); }
-    /// A setting from now on, such as "seed".
+    /// A setting from now on, such as "seed" (GameService::Set); throws, naming it, on an unknown one.
     void Set(const std::string& name, Json value) { m_Service.Set(name, std::move(value)); }
+    /// The roster's room friend opens its room and invites the players; leaves it.
+    void InviteToFriendRoom() { m_Service.InviteToFriendRoom(); }
+    void LeaveFriendRoom() { m_Service.LeaveFriendRoom(); }
     /// The clock of every answer and header moves on by so many seconds, for good; throws on a move back.
     void MoveClock(std::int64_t seconds) { m_Service.MoveClock(seconds); }
     /// Unix seconds.

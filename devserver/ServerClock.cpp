@@ -13,6 +13,10 @@ std::int64_t SystemSeconds() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
 
+std::int64_t DayOf(std::int64_t unixSeconds) {
+    return std::chrono::floor<std::chrono::days>(std::chrono::seconds(unixSeconds)).count();
+}
+
 std::int64_t SecondsOf(std::string_view duration) {
     static constexpr std::pair<std::string_view, std::int64_t> UNITS[] = {
         {"s", 1}, {"min", 60}, {"h", 60 * 60}, {"d", 24 * 60 * 60}};

@@ -29,6 +29,9 @@ private:
 /// The system's clock, in Unix seconds.
 std::int64_t SystemSeconds();
 
+/// The day of that moment, from 00:00 UTC: days since the Unix epoch.
+std::int64_t DayOf(std::int64_t unixSeconds);
+
 /// "30s", "10min", "2h", "1d"; throws on anything else, naming it.
 std::int64_t SecondsOf(std::string_view duration);
 

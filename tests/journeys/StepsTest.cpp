@@ -281,8 +281,15 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"fail /api error Bad \"no\"", "there is no error type \"Bad\""},
         {"fail /api melt", "there is no fault \"melt\""},
         {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
-        {"server reboot", "the server can stop, start, take a state or move its clock"},
-        {"server stop now", "the server can stop, start, take a state or move its clock"},
+        {"server reboot", "the server can stop, start, take a state, move its clock, take a setting or have the room "
+                          "friend invite or leave"},
+        {"server stop now", "the server can stop, start, take a state, move its clock, take a setting or have the "
+                            "room friend invite or leave"},
+        {"server set seed", "line 1: server needs the setting's value"},
+        {"server set seed -1", "-1 is not a value of seed: a whole number from 0"},
+        {"server set seed many", "\"many\" is not a value of seed: a whole number from 0"},
+        {"server set weather rain", "The server has no setting weather"},
+        {"server friend wave", "the room friend can invite or leave"},
         {"server clock 1d", "\"1d\" is not a move on, such as +30s, +10min, +2h or +1d"},
         {"server clock +1y", "\"1y\" is not a time such as 30s, 10min, 2h or 1d"},
         {"server clock +-1d", "The server's clock does not go back"},
@@ -549,6 +556,21 @@ TEST(JourneyClockTest, FollowsTheRunsAndTheServersMoves) {
     clock.Move(3600);
     EXPECT_EQ(clock.ServerSource(), noon + 100);
     EXPECT_EQ(clock.UtcNow(), JourneyClock::Start().AddSeconds(100.5 + 3600));
+}
+
+// A seed holds for the draws of later registrations, and the room friend opens its room and leaves it, as the server's
+// settings keep them.
+TEST_F(StepsTest, SetsTheSeedAndHasTheRoomFriendInviteAndLeave) {
+    const auto settings = [&] {
+        return DevServer::Store(host.Server().Directory() / "server" / "server.sqlite").ReadSettings();
+    };
+    Run("server set seed 42");
+    EXPECT_EQ(settings().at("seed"), 42);
+    Run("server friend invite");
+    EXPECT_EQ(settings().at("friendRoom").at("isOpen"), true);
+    Run("server friend leave");
+    EXPECT_EQ(settings().at("friendRoom").at("isOpen"), false);
+    EXPECT_EQ(FailureOf("server stop\nserver friend invite"), "the server is stopped");
 }
 
 TEST_F(StepsTest, RestartsAndRemembersTheLanguage) {

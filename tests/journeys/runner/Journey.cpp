@@ -94,10 +94,11 @@ const std::vector<Verb>& Verbs() {
         {"fail", 3, 7,
          "fail MATCH status CODE | drop | truncate | delay MS | mutate SEED | random SEED | error TYPE \"MESSAGE\", "
          "then optionally: times N; or fail bundle NAME FAULT... for the asset host's file of that bundle"},
-        {"server", 2, 3,
+        {"server", 2, 4,
          "server stop | server start | server state NAME (later registrations start in that file of "
          "content/server/start-states) | server clock +N (30s, 10min, 2h, 1d: the server's clock and the client's move "
-         "on)"},
+         "on) | server set KEY VALUE (seed N: the draws of later registrations) | server friend invite | server "
+         "friend leave (the room friend opens its room and invites the player, or leaves it)"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"client", 2, 2, "client stop (it starts again at the next step that needs it)"},
         {"damage", 3, 3,

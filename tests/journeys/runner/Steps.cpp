@@ -1006,6 +1006,36 @@ void ServerClockStep(Host& host, const Step& step) {
     }
 }
 
+/// "server set KEY VALUE": a setting of the server from now on; a VALUE that is not JSON is a text.
+void ServerSetStep(Host& host, const Step& step) {
+    const std::string& key = step.Word(2, "the setting's name");
+    const std::string& written = step.Word(3, "the setting's value");
+    DevServer::Json value = DevServer::Json::parse(written, nullptr, false);
+    if (value.is_discarded())
+        value = written;
+    try {
+        host.Server().Running().Set(key, std::move(value));
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
+/// "server friend invite", "server friend leave": the roster's room friend opens its room and invites the player, or
+/// leaves it.
+void ServerFriendStep(Host& host, const Step& step) {
+    const std::string& what = step.Word(2, "invite or leave");
+    try {
+        if (what == "invite")
+            host.Server().Running().InviteToFriendRoom();
+        else if (what == "leave")
+            host.Server().Running().LeaveFriendRoom();
+        else
+            Fail("the room friend can invite or leave");
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
 void ServerStep(Host& host, const Step& step) {
     const std::string& what = step.words[1];
     if (what == "stop" && step.Count() == 2)
@@ -1016,8 +1046,13 @@ void ServerStep(Host& host, const Step& step) {
         StartStateStep(host, step);
     else if (what == "clock")
         ServerClockStep(host, step);
+    else if (what == "set")
+        ServerSetStep(host, step);
+    else if (what == "friend")
+        ServerFriendStep(host, step);
     else
-        Fail("the server can stop, start, take a state or move its clock");
+        Fail("the server can stop, start, take a state, move its clock, take a setting or have the room friend invite "
+             "or leave");
 }
 
 void ShotStep(Host& host, const Step& step) {
@@ -1439,7 +1474,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
 } // namespace
 
 void Host::MoveServerClock(std::int64_t seconds) {
-    Server().MoveClock(seconds);
+    Server().Running().MoveClock(seconds);
 }
 
 std::vector<DevServer::Request> Host::Requests(std::string_view match) {

@@ -44,10 +44,10 @@ void TestServer::SetStartState(const std::string& name) {
     m_Options.startState = name;
 }
 
-void TestServer::MoveClock(std::int64_t seconds) {
+DevServer::Server& TestServer::Running() {
     if (!m_Server)
         throw std::runtime_error("the server is stopped");
-    m_Server->MoveClock(seconds);
+    return *m_Server;
 }
 
 void TestServer::ConfigureClient() const {

@@ -22,6 +22,8 @@ public:
 
     /// Throws while it is stopped.
     DevServer::Server* operator->() { return &m_Server.value(); }
+    /// Throws a runtime_error that says so while it is stopped.
+    DevServer::Server& Running();
 
     /// It comes back on the same port, with its accounts.
     void Stop() { m_Server.reset(); }
@@ -29,9 +31,6 @@ public:
     /// Later registrations start in that state, also after the server stops and starts again; throws, naming it, on
     /// an unknown one.
     void SetStartState(const std::string& name);
-    /// The server's clock moves on by so many seconds, also after it stops and starts again; throws while it is
-    /// stopped.
-    void MoveClock(std::int64_t seconds);
     /// Resets the process as if the client had ended and started again with the same data directory. The clock stays
     /// virtual or real, as it was.
     void RestartClient();
