@@ -35,6 +35,22 @@ std::vector<int> ClearedOf(const Json& account) {
     return cleared;
 }
 
+/// How many records of each kind the account holds, and its money and orbs, as "kind:count".
+std::vector<std::string> CountsOf(const Json& account) {
+    const Json& userData = account.at("data").at("userDataSet");
+    const Json& items = userData.at("userGeneralItemDataSet");
+    std::vector<std::string> counts;
+    for (const char* kind :
+         {"userCharacters", "userWeapons", "userAccessories", "userOptionMonsters", "userMountMonsters"})
+        counts.push_back(std::string(kind) + ":" + std::to_string(items.value(kind, Json::array()).size()));
+    counts.push_back("parties:" + std::to_string(userData.at("userPartyDataSet").at("userParties").size()));
+    counts.push_back("money:" + userData.at("userAttribute").at("money").dump());
+    const Json gold = items.value("currentGold", Json::object());
+    counts.push_back("orbs:" + std::to_string(gold.value("freeGold", 0)) + "+" +
+                     std::to_string(gold.value("paidGold", 0)));
+    return counts;
+}
+
 struct StartStateServerTest : Testing::NetworkTest {
     /// The stored document of the account that registers in that state.
     Json RegisterIn(const std::string& state) {
@@ -60,19 +76,22 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
         std::vector<int> cleared;
         int currentQuest;
         std::vector<int> pending;
+        std::vector<std::string> counts;
     };
+    const std::vector<std::string> roads = {
+        "userCharacters:3",    "userWeapons:3", "userAccessories:0", "userOptionMonsters:2",
+        "userMountMonsters:3", "parties:1",     "money:1000",        "orbs:0+0"};
+    const std::vector<std::string> full = {"userCharacters:8",     "userWeapons:30",       "userAccessories:5",
+                                           "userOptionMonsters:6", "userMountMonsters:18", "parties:3",
+                                           "money:100000",         "orbs:300+100"};
+    const std::vector<int> midGameFlags = {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 48, 51, 52, 53, 54, 56};
     const Row rows[] = {
-        {"road", {7, 46}, {"1:1:1001"}, {}, 0, {}},
-        {"prologue", {46}, {"1:1:1001"}, {}, 100590001, {}},
-        {"new-player", {7, 46}, {"1:1:1001"}, {}, 0, {14}},
-        {"rank-up", {7, 46}, {"1:1:1001"}, group1001ButD, 0, {}},
-        {"mid-game",
-         {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 48, 51, 52, 53, 54, 56},
-         {"1:3:1003"},
-         throughGroup1002,
-         0,
-         {62}},
-        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, throughGroup1003, 0, {}},
+        {"road", {7, 46}, {"1:1:1001"}, {}, 0, {}, roads},
+        {"prologue", {46}, {"1:1:1001"}, {}, 100590001, {}, roads},
+        {"new-player", {7, 46}, {"1:1:1001"}, {}, 0, {14}, roads},
+        {"rank-up", {7, 46}, {"1:1:1001"}, group1001ButD, 0, {}, full},
+        {"mid-game", midGameFlags, {"1:3:1003"}, throughGroup1002, 0, {62}, full},
+        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, throughGroup1003, 0, {}, full},
     };
     for (const Row& row : rows) {
         const Json account = RegisterIn(row.state);
@@ -82,6 +101,7 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
         EXPECT_EQ(account.at("data").at("userDataSet").at("userCurrentQuest").at("questId"), row.currentQuest)
             << row.state;
         EXPECT_EQ(account.at("tutorials").get<std::vector<int>>(), row.pending) << row.state;
+        EXPECT_EQ(CountsOf(account), row.counts) << row.state;
     }
 }
 
@@ -95,6 +115,88 @@ TEST_F(StartStateServerTest, TheRoadsBootDataIsTheSampleAccount) {
     sample["userDataSet"]["isJp"] = false;
     sample["userDataSet"]["userAttribute"]["canTrackAd"] = false;
     EXPECT_EQ(account.at("data"), sample);
+}
+
+/// A master record of the kind by its id, from content/server/master; null when there is none.
+Json MasterRecord(const std::string& file, const char* list, const char* idName, const Json& id) {
+    const Json master = ReadJson(Options::DefaultContentDirectory() / "master" / file);
+    for (const Json& record : master.at("dataSet").at(list)) {
+        if (record.at(idName) == id)
+            return record;
+    }
+    return nullptr;
+}
+
+/// The values of a member of the master records that the stock's records of a kind name, each once.
+std::set<int> Across(const Json& stock, const char* kind, const char* idName, const std::string& file, const char* list,
+                     const char* member) {
+    std::set<int> values;
+    for (const Json& owned : stock.at(kind)) {
+        const Json record = MasterRecord(file, list, idName, owned.at(idName));
+        EXPECT_FALSE(record.is_null()) << kind << " names " << idName << " " << owned.at(idName) << ", not in " << file;
+        if (!record.is_null())
+            values.insert(record.value(member, 0));
+    }
+    return values;
+}
+
+// The full stock names only what the master data holds, and covers its list: characters of three rarities and more
+// than one mount type, one in no party; weapons of rarities 1-4 in every element; mount monsters of every mount
+// type in both sexes and grades 1-3; accessories and option monsters with duplicates; three parties, the first as
+// the road's.
+TEST_F(StartStateServerTest, TheFullStockCoversItsList) {
+    const Json account = RegisterIn("rank-up");
+    const Json& stock = account.at("data").at("userDataSet").at("userGeneralItemDataSet");
+    EXPECT_EQ(Across(stock, "userCharacters", "playableCharacterId", "playable-characters.json", "playableCharacters",
+                     "rarity"),
+              (std::set<int>{1, 2, 3}));
+    EXPECT_GE(Across(stock, "userCharacters", "playableCharacterId", "playable-characters.json", "playableCharacters",
+                     "mountType")
+                  .size(),
+              2u);
+    EXPECT_EQ(Across(stock, "userWeapons", "weaponId", "weapons.json", "weapons", "rarity"),
+              (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Across(stock, "userWeapons", "weaponId", "weapons.json", "weapons", "elementalType"),
+              (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Across(stock, "userMountMonsters", "mountMonsterId", "mount-monsters.json", "mountMonsters", "mountType"),
+              (std::set<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Across(stock, "userMountMonsters", "mountMonsterId", "mount-monsters.json", "mountMonsters", "grade"),
+              (std::set<int>{1, 2, 3}));
+    Across(stock, "userAccessories", "accessoryId", "accessories.json", "accessories", "rarity");
+    Across(stock, "userOptionMonsters", "optionMonsterId", "option-monsters.json", "optionMonsters", "rarity");
+
+    std::map<int, std::set<int>> sexesByType;
+    for (const Json& owned : stock.at("userMountMonsters")) {
+        const Json record =
+            MasterRecord("mount-monsters.json", "mountMonsters", "mountMonsterId", owned.at("mountMonsterId"));
+        sexesByType[record.value("mountType", 0)].insert(owned.value("gender", 0));
+    }
+    for (const auto& [type, sexes] : sexesByType)
+        EXPECT_EQ(sexes, (std::set<int>{1, 2})) << "mount type " << type;
+    for (const char* kind : {"userAccessories", "userOptionMonsters"}) {
+        std::set<int> ids;
+        for (const Json& owned : stock.at(kind))
+            ids.insert(owned.at(kind == std::string("userAccessories") ? "accessoryId" : "optionMonsterId").get<int>());
+        EXPECT_LT(ids.size(), stock.at(kind).size()) << kind << " has no duplicates";
+    }
+
+    const Json& parties = account.at("data").at("userDataSet").at("userPartyDataSet");
+    std::set<std::string> inParties;
+    for (const Json& unit : parties.at("userPartyUnits")) {
+        inParties.insert(unit.at("userCharacterId"));
+        for (const char* owned : {"userWeaponId", "userMountMonsterId"}) {
+            const char* kind = owned == std::string("userWeaponId") ? "userWeapons" : "userMountMonsters";
+            EXPECT_TRUE(
+                std::ranges::any_of(stock.at(kind), [&](const Json& each) { return each.at(owned) == unit.at(owned); }))
+                << unit.at("userPartyUnitId") << " names " << unit.at(owned);
+        }
+    }
+    EXPECT_EQ(inParties.size() + 1, stock.at("userCharacters").size()) << "one character in no party";
+    const Json road = RegisterIn("road").at("data").at("userDataSet").at("userPartyDataSet");
+    std::size_t roadsUnits = 0;
+    for (const Json& unit : parties.at("userPartyUnits"))
+        roadsUnits += unit.at("userPartyId").get<std::string>().ends_with("-party1");
+    EXPECT_EQ(roadsUnits, road.at("userPartyUnits").size());
 }
 
 // The accounts count from 1 in the order they register, and each notes when it did.

@@ -1,8 +1,8 @@
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
 
-#include "text/TextHolder.h"
 #include "engine/core/format/Format.h"
 #include "outgame/lists/sortfilter/FilterStrategies.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {

@@ -1,4 +1,3 @@
-#include "text/TextHolder.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/RecordViews.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -12,6 +11,7 @@
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {
