@@ -13,6 +13,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pending.h"
+#include "engine/core/format/Json.h"
 #include "engine/core/storage/Files.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
@@ -728,6 +729,25 @@ TEST_F(StepsTest, DamagesTheDataDirectoryBetweenStarts) {
     EXPECT_THAT(FailureOf("damage a/gone remove"), HasSubstr("is not there"));
     EXPECT_THAT(FailureOf("damage ../x remove"), HasSubstr("no path inside"));
     EXPECT_THAT(FailureOf("damage a/file burn"), HasSubstr("truncate"));
+}
+
+TEST_F(StepsTest, DamagesTheStoredValuesOfAJsonFileAndKeepsItJson) {
+    const std::filesystem::path file = host.DataDirectory() / "values.json";
+    const auto write = [&] { Files::WriteAtomically(file, R"({"a": "QUJDREVGR0g=", "b": 3, "c": "QUFB"})"); };
+    const auto value = [&](const char* name) { return Json::Parse(Files::ReadText(file)).At(name); };
+    write();
+    Run("damage values.json values cut");
+    EXPECT_EQ(value("a").AsString(), "QUJDREVG");
+    EXPECT_EQ(value("b").AsInt(), 3) << "only texts are stored values";
+    EXPECT_EQ(value("c").AsString(), "");
+    write();
+    Run("damage values.json values flip");
+    EXPECT_EQ(value("a").AsString(), "QUJDREAGR0g=");
+    EXPECT_EQ(value("c").AsString(), "QUAB");
+    EXPECT_THAT(FailureOf("damage values.json values burn"), HasSubstr("values cut"));
+    EXPECT_THAT(FailureOf("damage values.json truncate now"), HasSubstr("truncate"));
+    Files::WriteAtomically(file, "[1]");
+    EXPECT_THAT(FailureOf("damage values.json values cut"), HasSubstr("no JSON members"));
 }
 
 TEST_F(StepsTest, FillsTheDiskFromAWriteOnUntilFreed) {

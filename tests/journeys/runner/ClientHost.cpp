@@ -19,11 +19,18 @@ DevServer::Options ReadingTheClock(DevServer::Options options, const JourneyCloc
     return options;
 }
 
+/// VELK_JOURNEY_CONFIG names the settings of a server of its own, such as a velk-devserver that a trial kills.
+std::filesystem::path ClientSettings(Testing::TestServer& server) {
+    if (const char* config = std::getenv("VELK_JOURNEY_CONFIG"); config != nullptr && *config != '\0')
+        return std::filesystem::absolute(config);
+    return server->ClientSettingsFile();
+}
+
 } // namespace
 
 ClientHost::ClientHost(std::filesystem::path shots, DevServer::Options server)
     : m_Shots(std::move(shots)), m_Server(ReadingTheClock(std::move(server), m_Clock)),
-      m_Settings(m_Server->ClientSettingsFile()) {
+      m_Settings(ClientSettings(m_Server)) {
     // Until the client starts, a journey can announce the errors that its start will log.
     Testing::BeginWatchingLog();
 }
@@ -57,7 +64,10 @@ void ClientHost::RestartFresh() {
 }
 
 std::filesystem::path ClientHost::DataDirectory() const {
-    return m_Server.Directory() / ("client-" + std::to_string(m_Device));
+    const std::string device = std::to_string(m_Device);
+    if (const char* data = std::getenv("VELK_JOURNEY_DATA"); data != nullptr && *data != '\0')
+        return std::filesystem::absolute(m_Device == 1 ? std::string(data) : data + ("-" + device));
+    return m_Server.Directory() / ("client-" + device);
 }
 
 void ClientHost::EnsureStarted() {

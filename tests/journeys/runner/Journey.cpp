@@ -101,8 +101,9 @@ const std::vector<Verb>& Verbs() {
          "friend leave (the room friend opens its room and invites the player, or leaves it)"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"client", 2, 2, "client stop (it starts again at the next step that needs it)"},
-        {"damage", 3, 3,
-         "damage PATH truncate | flip | zero | remove | unreadable | folder | file (PATH in the data directory)"},
+        {"damage", 3, 4,
+         "damage PATH truncate | flip | zero | remove | unreadable | folder | file | values cut | values flip (PATH in "
+         "the data directory; values: each stored text of a JSON file's members, which stays valid JSON)"},
         {"repair", 2, 2, "repair PATH (puts back what \"damage PATH file\" set aside, or the rights it took)"},
         {"disk", 2, 5, "disk full from write N | disk free"},
         {"remember", 5, 7, "remember NAME from text \"TEXT\" | object PATH, then optionally: matching \"PATTERN\""},

@@ -1186,7 +1186,30 @@ const std::map<std::string, DamageAction, std::less<>>& DamageActions() {
     return actions;
 }
 
-/// "damage PATH HOW": a file or folder of the data directory, "." for the folder itself, while no client runs.
+/// Changes each text value of a JSON file's members, which stays valid JSON: `cut` takes the last four characters
+/// off each, `flip` changes the one in the middle to another base64 digit.
+void DamageValues(const std::filesystem::path& path, std::string_view how) {
+    constexpr std::size_t CUT_CHARACTERS = 4;
+    DevServer::Json document = DevServer::ReadJson(path);
+    if (!document.is_object())
+        throw JourneyError(path.string() + " holds no JSON members whose values could be damaged");
+    for (auto& [name, value] : document.items()) {
+        if (!value.is_string())
+            continue;
+        std::string text = value.get<std::string>();
+        if (how == "cut") {
+            text.resize(text.size() - std::min(text.size(), CUT_CHARACTERS));
+        } else if (!text.empty()) {
+            char& middle = text[text.size() / 2];
+            middle = middle == 'A' ? 'B' : 'A';
+        }
+        value = text;
+    }
+    DevServer::WriteJson(path, document);
+}
+
+/// "damage PATH HOW": a file or folder of the data directory, "." for the folder itself, while no client runs;
+/// "damage PATH values cut|flip": the stored texts of a JSON file.
 void DamageStep(Host& host, const Step& step) {
     const std::string& relative = step.words[1];
     if (relative != "." && !Engine::Files::IsSafeRelativePath(relative))
@@ -1194,9 +1217,15 @@ void DamageStep(Host& host, const Step& step) {
     const std::filesystem::path path = relative == "." ? host.DataDirectory() : host.DataDirectory() / relative;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
         throw JourneyError(path.string() + " is not there to damage");
-    const auto action = DamageActions().find(step.words[2]);
+    if (step.words[2] == "values") {
+        if (step.Count() != 4 || (step.words[3] != "cut" && step.words[3] != "flip"))
+            Fail("write it as: damage PATH values cut | damage PATH values flip");
+        return DamageValues(path, step.words[3]);
+    }
+    const auto action = step.Count() == 3 ? DamageActions().find(step.words[2]) : DamageActions().end();
     if (action == DamageActions().end())
-        Fail("one can truncate, flip, zero, remove, make unreadable, or put a folder or a file in place of it");
+        Fail("one can truncate, flip, zero, remove, make unreadable, put a folder or a file in place of it, or damage "
+             "its values by cut or flip");
     action->second(path);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <iostream>
+
 using namespace Engine;
 
 namespace Testing {
@@ -30,9 +32,15 @@ void Judge(const EngineLog::Entry& entry) {
             expectation.IsMet = isExpected = true;
         }
     }
-    if (!isExpected && (entry.Level == EngineLog::Level::Error || IsBindingFailure(entry))) {
-        ADD_FAILURE() << "Unexpected error in the log: " << entry.Text;
+    if (isExpected || (entry.Level != EngineLog::Level::Error && !IsBindingFailure(entry))) {
+        return;
     }
+    // To see what follows an error, such as what the player is then shown, rather than stop at it.
+    if (std::getenv("VELK_TOLERATE_ERRORS") != nullptr) {
+        std::cout << "TOLERATED ERROR: " << entry.Text << std::endl;
+        return;
+    }
+    ADD_FAILURE() << "Unexpected error in the log: " << entry.Text;
 }
 
 } // namespace

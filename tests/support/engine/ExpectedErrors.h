@@ -2,7 +2,8 @@
 
 namespace Testing {
 
-/// Any logged error fails the test, unless it was announced here first. The test also fails if none comes that
+/// Any logged error fails the test, unless it was announced here first (or VELK_TOLERATE_ERRORS is set, when it is
+/// printed after "TOLERATED ERROR:" and the test goes on). The test also fails if none comes that
 /// contains `text`.
 void ExpectError(std::string text);
 

@@ -12,9 +12,22 @@ namespace Testing {
 
 using namespace Engine;
 
+namespace {
+
+/// VELK_TEST_SERVER_DIR, when set, names a folder that outlasts the test, such as a copy of a registered one.
+std::optional<std::filesystem::path> KeptDirectory() {
+    const char* kept = std::getenv("VELK_TEST_SERVER_DIR");
+    if (kept == nullptr || *kept == '\0')
+        return std::nullopt;
+    return std::filesystem::absolute(kept);
+}
+
+} // namespace
+
 TestServer::TestServer(DevServer::Options options)
-    : m_Directory(std::filesystem::temp_directory_path() / ("velk-server-" + ToHex(SecureRandomBytes(8)))),
-      m_Options(std::move(options)) {
+    : m_Directory(KeptDirectory().value_or(std::filesystem::temp_directory_path() /
+                                           ("velk-server-" + ToHex(SecureRandomBytes(8))))),
+      m_IsKept(KeptDirectory().has_value()), m_Options(std::move(options)) {
     m_Options.stateDirectory = m_Directory / "server";
     m_Options.onRequest = [this](const DevServer::Request& request, int) {
         const std::scoped_lock lock(m_Mutex);
@@ -30,6 +43,8 @@ TestServer::~TestServer() {
     // First, as the client writes into the directory while it ends.
     ResetProcess();
     Stop();
+    if (m_IsKept)
+        return;
     std::error_code ignored;
     remove_all(m_Directory, ignored);
 }

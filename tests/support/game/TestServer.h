@@ -8,7 +8,8 @@ using DevServer::Answer;
 using DevServer::Fault;
 
 /// The development server in the test's own process, with the client's settings pointing at it and a fresh data
-/// directory. Destroying it resets the process.
+/// directory. Destroying it resets the process. With VELK_TEST_SERVER_DIR set, its folder is that one, whose
+/// accounts and keys it keeps, and it stays when the server goes.
 ///
 ///     TestServer server;
 ///     server->Misbehave("/api/boot/top", Fault::Status(502), 2);
@@ -46,6 +47,7 @@ private:
     void ConfigureClient() const;
 
     std::filesystem::path m_Directory;
+    bool m_IsKept = false;
     std::filesystem::path m_SettingsFile;
     DevServer::Options m_Options;
     mutable std::mutex m_Mutex;
