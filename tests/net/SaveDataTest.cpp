@@ -1,5 +1,6 @@
 #include "net/store/SaveData.h"
 
+#include "engine/core/format/Json.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Files.h"
 #include "engine/core/storage/Preferences.h"
@@ -92,6 +93,63 @@ TEST_F(SaveDataTest, DataThatCannotBeReadGivesDefaults) {
     Testing::ExpectError("BattleSetting:");
     SaveData::SetString(BattleSetting, "", R"({"volume": 1, "name": []})");
     EXPECT_EQ(SaveData::GetData<Options>(BattleSetting).volume, 5);
+}
+
+namespace {
+
+/// Each stored text of a preferences file changed in place, so that the file stays valid JSON.
+void ChangeStoredValues(const std::filesystem::path& file, void (*change)(std::string&)) {
+    Json document = Json::Parse(Files::ReadText(file));
+    for (auto& [name, value] : document.AsObject()) {
+        std::string text = value.AsString();
+        change(text);
+        value = text;
+    }
+    Files::WriteAtomically(file, document.ToIndentedString());
+}
+
+void CutShort(std::string& text) {
+    text.resize(text.size() - 4);
+}
+
+void ChangeOneDigit(std::string& text) {
+    char& middle = text[text.size() / 2];
+    middle = middle == 'A' ? 'B' : 'A';
+}
+
+} // namespace
+
+TEST_F(SaveDataTest, AStoredValueThatCannotBeDecipheredIsDamageToItsFile) {
+    struct Case {
+        const char* name;
+        void (*change)(std::string&);
+        bool changePrevious;
+        const char* token;
+        Preferences::Found found;
+    };
+    for (const Case& each : {Case{"cut short", &CutShort, false, "first", Preferences::Found::PreviousOnly},
+                             Case{"a digit changed", &ChangeOneDigit, false, "first", Preferences::Found::PreviousOnly},
+                             Case{"both cut short", &CutShort, true, "", Preferences::Found::Damaged},
+                             Case{"a digit of both changed", &ChangeOneDigit, true, "", Preferences::Found::Damaged}}) {
+        SaveData::SetString(AuthToken, "", "first");
+        ASSERT_TRUE(SaveData::Save());
+        SaveData::SetString(AuthToken, "", "second");
+        ASSERT_TRUE(SaveData::Save());
+        ChangeStoredValues(Preferences::FilePath(), each.change);
+        if (each.changePrevious)
+            ChangeStoredValues(Preferences::PreviousFilePath(), each.change);
+
+        server.RestartClient();
+        Testing::ExpectError("set aside as " + Preferences::FilePath().string() + ".damaged");
+        if (each.changePrevious)
+            Testing::ExpectError("set aside as " + Preferences::PreviousFilePath().string() + ".damaged");
+        EXPECT_EQ(Preferences::HowFound(), each.found) << each.name;
+        EXPECT_EQ(SaveData::GetString(AuthToken), each.token) << each.name;
+
+        SaveData::DeleteAll();
+        std::filesystem::remove_all(Directories::Data());
+        server.RestartClient();
+    }
 }
 
 TEST(SaveDataCrash, AProcessKilledWhileSavingLeavesOneWholeState) {

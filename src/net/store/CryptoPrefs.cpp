@@ -3,6 +3,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/storage/Preferences.h"
 #include "engine/core/strings/Strings.h"
+#include "engine/core/strings/Unicode.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -10,6 +11,8 @@
 
 namespace Velk::CryptoPrefs {
 namespace {
+
+constexpr unsigned char DELETE_CHARACTER = 0x7f;
 
 std::string HashedName(std::string_view key) {
     return ToHex(Md5(AsBytes(key)));
@@ -26,6 +29,40 @@ std::string Decipher(std::string_view stored) {
     const std::string_view text = AsText(plain);
     return std::string(text.substr(0, text.find_last_not_of('\0') + 1));
 }
+
+constexpr std::size_t HASHED_NAME_LENGTH = 32;
+
+bool IsHashedName(std::string_view name) {
+    return name.size() == HASHED_NAME_LENGTH && std::ranges::all_of(name, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+/// What this store writes is UTF-8 text without control characters but line breaks and tabs; a changed byte of the
+/// ciphertext turns a whole block into noise, which is almost never that.
+bool IsPlausibleText(std::string_view text) {
+    return Unicode::IsValid(text) && std::ranges::none_of(text, [](char byte) {
+               const auto code = static_cast<unsigned char>(byte);
+               return (code < ' ' && byte != '\t' && byte != '\n' && byte != '\r') || code == DELETE_CHARACTER;
+           });
+}
+
+/// A stored value that does not decipher into plausible text is damage to the file that holds it, so that the
+/// preferences fall back to their previous version rather than hand it to a reader.
+bool IsReadableValue(std::string_view name, std::string_view stored) {
+    if (!IsHashedName(name))
+        return true;
+    try {
+        return IsPlausibleText(Decipher(stored));
+    } catch (const CryptoError&) {
+        return false;
+    } catch (const FormatException&) {
+        // The keys are not set, as in a tool that reads no settings: that says nothing of the file.
+        return true;
+    }
+}
+
+[[maybe_unused]] const bool isValueCheckSet = (Preferences::SetValueCheck(&IsReadableValue), true);
 
 } // namespace
 

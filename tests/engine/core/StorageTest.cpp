@@ -89,19 +89,25 @@ TEST(Preferences, ADamagedFileFallsBackToThePreviousVersion) {
         bool damagePrevious;
         int token; // 0 for none
         Preferences::Found found;
+        bool removeCurrent = false;
     };
-    for (const Case& each : {Case{"neither damaged", false, false, 2, Preferences::Found::Good},
-                             Case{"the previous damaged", false, true, 2, Preferences::Found::Good},
-                             Case{"the current damaged", true, false, 1, Preferences::Found::PreviousOnly},
-                             Case{"both damaged", true, true, 0, Preferences::Found::Damaged}}) {
+    for (const Case& each :
+         {Case{"neither damaged", false, false, 2, Preferences::Found::Good},
+          Case{"the previous damaged", false, true, 2, Preferences::Found::Good},
+          Case{"the current damaged", true, false, 1, Preferences::Found::PreviousOnly},
+          Case{"both damaged", true, true, 0, Preferences::Found::Damaged},
+          Case{"the current missing", false, false, 1, Preferences::Found::PreviousOnly, true},
+          Case{"the current missing, the previous damaged", false, true, 0, Preferences::Found::Damaged, true}}) {
         SaveTwice(1, 2);
+        if (each.removeCurrent)
+            std::filesystem::remove(Preferences::FilePath());
         if (each.damageCurrent) {
             Testing::ExpectError("set aside as " + Preferences::FilePath().string() + ".damaged");
             Files::WriteAtomically(Preferences::FilePath(), "{\"tok");
         }
         if (each.damagePrevious)
             Files::WriteAtomically(Preferences::PreviousFilePath(), std::string(5, '\0'));
-        if (each.damageCurrent && each.damagePrevious)
+        if ((each.damageCurrent || each.removeCurrent) && each.damagePrevious)
             Testing::ExpectError("set aside as " + Preferences::PreviousFilePath().string() + ".damaged");
         Preferences::Reload();
         EXPECT_EQ(Preferences::HowFound(), each.found) << each.name;

@@ -16,6 +16,8 @@ bool isChanged = false;
 Found found = Found::Good;
 /// What the file last held that could be read, to be kept as the previous version at the next save.
 std::optional<std::string> lastGood;
+/// Not reset with the process: the game sets it once, as it loads.
+ValueCheck valueCheck = nullptr;
 
 const ProcessReset reset([] {
     Save();
@@ -39,26 +41,41 @@ bool IsStored(const std::filesystem::path& path) {
     return std::filesystem::exists(status);
 }
 
+/// Whether each stored text passes the value check.
+bool AreValuesReadable(const Json& members) {
+    if (valueCheck == nullptr)
+        return true;
+    for (const auto& [key, value] : members.AsObject()) {
+        if (value.IsString() && !valueCheck(key, value.AsString())) {
+            EngineLog::Warning("The preferences hold a value that cannot be read, under " + key);
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The stored members, or none when the file is damaged; throws IoException when it cannot be read.
 std::optional<Json> ReadMembers(const std::filesystem::path& path, std::string& text) {
     if (std::filesystem::is_directory(path))
         return std::nullopt;
     text = Files::ReadText(path);
-    if (std::optional<Json> stored = Json::TryParse(text); stored && stored->IsObject())
+    if (std::optional<Json> stored = Json::TryParse(text); stored && stored->IsObject() && AreValuesReadable(*stored))
         return stored;
     return std::nullopt;
 }
 
-/// The file's members; or, with the file set aside, its previous version's.
+/// The file's members; or, with the file set aside or missing, its previous version's.
 Json ReadStored() {
     std::string text;
-    if (!IsStored(FilePath()))
+    const bool isStored = IsStored(FilePath());
+    if (!isStored && !IsStored(PreviousFilePath()))
         return Json::Members();
-    if (std::optional<Json> stored = ReadMembers(FilePath(), text)) {
+    if (std::optional<Json> stored = isStored ? ReadMembers(FilePath(), text) : std::nullopt) {
         lastGood = std::move(text);
         return std::move(*stored);
     }
-    SetAside(FilePath());
+    if (isStored)
+        SetAside(FilePath());
     if (IsStored(PreviousFilePath())) {
         if (std::optional<Json> previous = ReadMembers(PreviousFilePath(), text)) {
             EngineLog::Warning("The preferences were read from their previous version, " + PreviousFilePath().string());
@@ -170,6 +187,10 @@ std::filesystem::path PreviousFilePath() {
 Found HowFound() {
     Values();
     return found;
+}
+
+void SetValueCheck(ValueCheck check) {
+    valueCheck = check;
 }
 
 } // namespace Engine::Preferences

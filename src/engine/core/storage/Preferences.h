@@ -6,7 +6,8 @@
 
 /// Small values that last between runs, in one file of the data directory. Main thread only.
 /// Each save first keeps the last good contents as the previous version beside the file. A damaged file is reported
-/// and set aside, and the store falls back to the previous version, or else starts empty. A file or folder that
+/// and set aside, and the store falls back to the previous version, as it does when the file is missing while that
+/// version is there, or else starts empty. A file or folder that
 /// cannot be read is never written over.
 namespace Engine::Preferences {
 
@@ -40,5 +41,10 @@ std::filesystem::path FilePath();
 std::filesystem::path PreviousFilePath();
 /// Reads the file if that has not been done.
 Found HowFound();
+
+/// Whether a stored text can be read by whoever wrote it, as a value enciphered by the game's store; a file that holds
+/// a text failing it counts as damaged, as one that does not parse. Set it before the file is first read.
+using ValueCheck = bool (*)(std::string_view key, std::string_view value);
+void SetValueCheck(ValueCheck check);
 
 } // namespace Engine::Preferences
