@@ -216,7 +216,8 @@ Routine InGameStateQuestResult::ResultRoutine() {
     }
     situation->Deactivate(InGameSituation::QuestResult);
     QuestLogSaveData::ResetCurrentQuestLogs();
-    if (QuestManager::IsValid())
+    // Only the server's answer opens the result: without one there is nothing cleared to show.
+    if (QuestManager::IsValid() && QuestManager::I()->ResultData())
         screen->NotifyQuestResult(QuestManager::I()->ResultData());
 }
 

@@ -69,6 +69,7 @@
 #include "ingame/setup/InGameSetupSequence.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/tutorial/TutorialApis.h"
+#include "net/session/ErrorType.h"
 #include "net/session/NetworkManager.h"
 #include "net/store/SaveData.h"
 #include "outgame/home/field/HomeController.h"
@@ -77,6 +78,7 @@
 #include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {
@@ -566,24 +568,31 @@ Ptr<QuestResultLogModel> QuestManager::CreateResultLog() const {
 }
 
 Routine QuestManager::ExecuteQuestClear(Action<bool> onComplete, uint64_t shrineGimmickId) {
-    const auto api = Make<QuestClearApi>();
     const bool isEpisode = m_QuestStage && m_QuestStage->StageType == QuestStageType::Episode;
-    if (!isEpisode) {
-        if (UIManager::IsValid())
-            UIManager::I()->LockNotification();
-        api->Param->Interactions = GetItemInteractions();
-        api->Param->Log = CreateResultLog();
-        const auto option = Make<QuestClearOptionModel>();
-        if (m_PlayerActionRecord)
-            option->MaxDamage = m_PlayerActionRecord->MaxDamage();
-        if (shrineGimmickId != 0)
-            option->ShrineGimmickId = shrineGimmickId;
-        if (m_RankingQuestController)
-            option->ClearTime = m_RankingQuestController->ElapsedTimeCentiSeconds();
-        api->Param->QuestClearOption = option;
+    if (!isEpisode && UIManager::IsValid())
+        UIManager::I()->LockNotification();
+    Ptr<Future<Ptr<QuestClearResponse>>> request;
+    for (;;) {
+        const auto api = Make<QuestClearApi>();
+        api->ResentErrorTypes = {ToNumber(ErrorType::Retryable)};
+        if (!isEpisode) {
+            api->Param->Interactions = GetItemInteractions();
+            api->Param->Log = CreateResultLog();
+            const auto option = Make<QuestClearOptionModel>();
+            if (m_PlayerActionRecord)
+                option->MaxDamage = m_PlayerActionRecord->MaxDamage();
+            if (shrineGimmickId != 0)
+                option->ShrineGimmickId = shrineGimmickId;
+            if (m_RankingQuestController)
+                option->ClearTime = m_RankingQuestController->ElapsedTimeCentiSeconds();
+            api->Param->QuestClearOption = option;
+        }
+        request = NetworkManager::I()->Request(api, true);
+        co_await request;
+        if (!request->Failed())
+            break;
+        co_await OfferToSendAgain();
     }
-    const auto request = NetworkManager::I()->Request(api, true);
-    co_await request;
     const Ptr<QuestClearResponse> answer = ValidAnswer(request);
     if (!answer) {
         onComplete(false);
@@ -614,15 +623,22 @@ Routine QuestManager::ExecuteQuestRetire(Action<Ptr<QuestRetireResponse>> onComp
     PauseQuest();
     IsTimeLimitCountEnable = false;
     StopQuestEventTimer();
-    const auto api = Make<QuestRetireApi>();
-    if (!m_QuestStage || m_QuestStage->StageType != QuestStageType::Episode) {
-        api->Param->Interactions = GetItemInteractions();
-        api->Param->Log = CreateResultLog();
-        if (!api->Param->Log->BossLogs.empty())
-            m_RetireBossLogs.assign(api->Param->Log->BossLogs.begin(), api->Param->Log->BossLogs.end());
+    Ptr<Future<Ptr<QuestRetireResponse>>> request;
+    for (;;) {
+        const auto api = Make<QuestRetireApi>();
+        api->ResentErrorTypes = {ToNumber(ErrorType::Retryable)};
+        if (!m_QuestStage || m_QuestStage->StageType != QuestStageType::Episode) {
+            api->Param->Interactions = GetItemInteractions();
+            api->Param->Log = CreateResultLog();
+            if (!api->Param->Log->BossLogs.empty())
+                m_RetireBossLogs.assign(api->Param->Log->BossLogs.begin(), api->Param->Log->BossLogs.end());
+        }
+        request = NetworkManager::I()->Request(api, true);
+        co_await request;
+        if (!request->Failed())
+            break;
+        co_await OfferToSendAgain();
     }
-    const auto request = NetworkManager::I()->Request(api, true);
-    co_await request;
     const Ptr<QuestRetireResponse> answer = ValidAnswer(request);
     if (!answer)
         co_return;
@@ -634,6 +650,16 @@ Routine QuestManager::ExecuteQuestRetire(Action<Ptr<QuestRetireResponse>> onComp
     if (!IsIgnorePerformance(QuestIgnorePerformance::MoveToHome))
         SetMovingPath(answer->MovingPath);
     onComplete(answer);
+}
+
+Ptr<Future<>> QuestManager::OfferToSendAgain() const {
+    // The quest's end was not taken by the server, and no dialog of its own leads on: without a resend, play would
+    // wait for ever behind the result. Its cancel goes to the title, from where the open quest goes on.
+    const auto resend = Make<Future<>>();
+    NetworkManager::I()->OpenRetryableErrorDialog(
+        TextHolder::ErrorTxt(TextIdError::ConnectionErrorRetry), TextHolder::ErrorTxt(TextIdError::RetryButton),
+        [resend] { resend->Success(); }, true);
+    return resend;
 }
 
 void QuestManager::StopQuest() {

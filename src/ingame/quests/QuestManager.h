@@ -262,6 +262,8 @@ private:
     void HideQuestPickups() const;
     void ParseClientAssignedValues();
     Ptr<QuestResultLogModel> CreateResultLog() const;
+    /// Asks the player to send a failed clear or retire again; succeeds when they choose to.
+    Ptr<Future<>> OfferToSendAgain() const;
     void SetMovingPath(const Ptr<MapMovingPathModel>& path) const;
     void RunQuestRoutine(Routine routine);
     void GoHome() const;

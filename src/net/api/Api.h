@@ -16,6 +16,9 @@ public:
     bool CheckAssetBundleManifest = false;
     /// A status other than success ends the request quietly, and leaves its future open.
     bool IgnoreError = false;
+    /// Server errors of these types are sent again as a 502 is, the same request with its key, while the queue
+    /// allows resends; the last goes on to the callbacks. For a request whose loss the player would feel.
+    std::vector<std::int32_t> ResentErrorTypes;
 
     /// Before every send and resend.
     Action<Ptr<ApiRequestEventArgs>> OnBeforeSend;

@@ -173,6 +173,11 @@ Routine ApiHandler::ResolveFailure(Attempt attempt) {
     if (attempt.response->StatusCode != HttpStatus::SERVER_ERROR) {
         throw ApiResponseException(error);
     }
+    const std::vector<std::int32_t>& resent = attempt.api->ResentErrorTypes;
+    if (requestQueue.IsRetryable() && std::ranges::find(resent, error->Type) != resent.end()) {
+        requestQueue.RetryCurrent();
+        co_return;
+    }
     FailWithError(attempt, error);
 }
 

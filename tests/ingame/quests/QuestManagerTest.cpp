@@ -151,7 +151,14 @@ struct QuestManagerServerTest : NetworkTest, QuestPlay {
     }
     /// What the server holds for the user.
     int32_t Money() { return Send(Make<BootRegisteredInfoApi>())->UserDataSet->UserAttribute->Money; }
-    void ClearQuestA(bool isAnswerLost);
+    /// What goes wrong with the first answers to the clear.
+    enum class ClearFault {
+        None,
+        AnswerLost,
+        BusyOnce,
+        BusyPastTheResends,
+    };
+    void ClearQuestA(ClearFault fault);
     /// Enters the time-limited quest C afresh, after another quest left 0 s in the store.
     void EnterQuestC() {
         Play(QUEST_A, 1);
@@ -180,9 +187,9 @@ struct QuestManagerServerTest : NetworkTest, QuestPlay {
 };
 
 /// Enters quest A, reports each enemy's defeat as the drop controller does (and a second defeat of the first enemy,
-/// beyond its drop list), and clears it; with `isAnswerLost` the first answer to the clear never arrives and the
-/// player retries.
-void QuestManagerServerTest::ClearQuestA(bool isAnswerLost) {
+/// beyond its drop list), and clears it; when the first answer never arrives, or the server stays busy past the
+/// request layer's resends, the player retries.
+void QuestManagerServerTest::ClearQuestA(ClearFault fault) {
     quest->StartQuest(QUEST_A, {}, false, false);
     ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
     const int32_t moneyBefore = Money();
@@ -202,8 +209,12 @@ void QuestManagerServerTest::ClearQuestA(bool isAnswerLost) {
     ASSERT_FALSE(dropped.empty());
     quest->AddGetItemList(QuestInGameInteractionType::DefeatEnemy, firstEnemy, {});
 
-    if (isAnswerLost)
+    constexpr int RESENDS = 4;
+    if (fault == ClearFault::AnswerLost)
         server->Misbehave("/api/quest/clear", Fault::Drop());
+    if (fault == ClearFault::BusyOnce || fault == ClearFault::BusyPastTheResends)
+        server->Misbehave("/api/quest/clear", Fault::Error(DevServer::ErrorType::Retryable, "Busy"),
+                          fault == ClearFault::BusyOnce ? 1 : RESENDS + 1);
     int completions = 0;
     bool isValid = false;
     const RoutineHandle clearing = quest->StartRoutine(quest->ExecuteQuestClear(
@@ -212,7 +223,7 @@ void QuestManagerServerTest::ClearQuestA(bool isAnswerLost) {
             isValid = valid;
         },
         0));
-    if (isAnswerLost)
+    if (fault == ClearFault::AnswerLost || fault == ClearFault::BusyPastTheResends)
         TakeAlert().onButton();
     ASSERT_TRUE(RunUntilInRealTime([&] { return !clearing.IsRunning(); }));
     EXPECT_EQ(completions, 1);
@@ -236,11 +247,22 @@ void QuestManagerServerTest::ClearQuestA(bool isAnswerLost) {
 }
 
 TEST_F(QuestManagerServerTest, AClearSendsEachDefeatOfAPlacedEnemyAndGetsBackWhatItDropped) {
-    ClearQuestA(false);
+    ClearQuestA(ClearFault::None);
 }
 
 TEST_F(QuestManagerServerTest, AClearWhoseAnswerIsLostIsRetriedAndCreditedOnce) {
-    ClearQuestA(true);
+    ClearQuestA(ClearFault::AnswerLost);
+}
+
+TEST_F(QuestManagerServerTest, AClearThatTheServerIsTooBusyForIsSentAgainAndCreditedOnce) {
+    ClearQuestA(ClearFault::BusyOnce);
+    EXPECT_EQ(server.Requests("/api/quest/clear").size(), 2u);
+    EXPECT_TRUE(shell->alerts.empty()) << "sent again without a word";
+}
+
+TEST_F(QuestManagerServerTest, AClearBusyPastTheResendsIsOfferedAgainAndCreditedOnce) {
+    ClearQuestA(ClearFault::BusyPastTheResends);
+    EXPECT_EQ(server.Requests("/api/quest/clear").size(), 6u);
 }
 
 TEST_F(QuestManagerServerTest, AContinuedQuestKeepsItsOwnTimeLimitAndNotAnotherQuestsLeftover) {

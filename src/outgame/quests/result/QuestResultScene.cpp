@@ -215,6 +215,9 @@ void QuestResultScene::UpdateStep() {
         m_State = State::Reward;
         m_NextRequiredState = State::NotRequired;
     } else if (m_NextRequiredState == State::Victory) {
+        // The performance says that the quest was cleared, which only the server's answer makes so.
+        if (!param || !param->IsNotified())
+            return;
         StartVictory();
         m_State = State::Victory;
         m_NextRequiredState = State::NotRequired;
