@@ -271,6 +271,12 @@ TEST_F(BrokenContent, AServerOnABadStateDoesNotStartAndNamesIt) {
          "release-rules.json names an unknown user flag, \"Flying\""},
         {[&] {
              Json rules = ReadJson(content / "release-rules.json");
+             rules["events"][0]["makesPending"].push_back("Juggling");
+             Write("release-rules.json", rules);
+         },
+         "release-rules.json names an unknown tutorial, \"Juggling\""},
+        {[&] {
+             Json rules = ReadJson(content / "release-rules.json");
              rules["events"][0]["on"] = {{"questCleared", 42}};
              Write("release-rules.json", rules);
          },
