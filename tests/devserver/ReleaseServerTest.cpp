@@ -1,10 +1,5 @@
-#include "devserver/GameService.h"
-#include "devserver/Server.h"
 #include "devserver/Store.h"
-#include "engine/crypto/Aes.h"
-#include "engine/crypto/Encoding.h"
-
-#include <gtest/gtest.h>
+#include "support/game/ServiceTest.h"
 
 using namespace DevServer;
 
@@ -38,36 +33,16 @@ std::vector<int> With(std::vector<int> types, std::initializer_list<int> more) {
     return types;
 }
 
-/// The game service on a state directory of its own, and one player's account on it.
-struct ReleaseServerTest : testing::Test {
-    ReleaseServerTest() { std::filesystem::create_directories(directory); }
-    ~ReleaseServerTest() override {
-        service.reset();
-        std::filesystem::remove_all(directory);
-    }
-
+/// One player's account on the game service, in a state.
+struct ReleaseServerTest : Testing::ServiceTest {
     void RegisterIn(const std::string& state) {
-        service =
-            std::make_unique<GameService>(directory, Options::DefaultContentDirectory(), Options::DefaultAssetRoot());
+        Start();
         service->SetStartState(state);
-        const Answer answer = Post("/api/user/register", Json::object());
-        ASSERT_EQ(answer.status, 200);
-        token = answer.headers.at("authorization");
-    }
-
-    Answer Post(const std::string& path, const Json& body) {
-        Request request{.method = "POST", .path = path, .target = path};
-        request.headers.Set("Idempotency-Key", Engine::ToHex(Engine::SecureRandomBytes(8)));
-        if (!token.empty())
-            request.headers.Set("Authorization", token);
-        request.body = Pack(body);
-        return service->Respond(request);
+        Register();
     }
 
     Json Call(const std::string& path, const Json& body = Json::object()) {
-        const Answer answer = Post(path, body);
-        EXPECT_EQ(answer.status, 200) << path << ": " << Json::from_msgpack(answer.body, true, false).dump();
-        return Json::from_msgpack(answer.body);
+        return ServiceTest::Call("POST", path, body);
     }
 
     /// Enters the quest and clears it at once; the clear's answer.
@@ -75,11 +50,6 @@ struct ReleaseServerTest : testing::Test {
         Call("/api/quest/enter", {{"questId", questId}});
         return Call("/api/quest/clear", {{"interactions", Json::array()}, {"questClearOption", Json::object()}});
     }
-
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("velk-release-" + Engine::ToHex(Engine::SecureRandomBytes(8)));
-    std::unique_ptr<GameService> service;
-    std::string token;
 };
 
 std::vector<int> TypesOf(const Json& flags) {
@@ -167,7 +137,7 @@ TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
     EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array());
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {RANKING_QUEST}}}).at("userFlags"), Json::array());
-    EXPECT_EQ(Post("/api/tutorial/complete", {{"tutorialTypes", "all"}}).status, 422);
+    EXPECT_EQ(Send("POST", "/api/tutorial/complete", {{"tutorialTypes", "all"}}).status, 422);
 }
 
 // An account of an older server, which knows nothing of pending tutorials, has none, and a clear answers so.
@@ -181,7 +151,7 @@ TEST_F(ReleaseServerTest, AnOlderAccountHasNoTutorialsPending) {
         account.erase("quests");
         store.WriteAccount(userId, account);
     }
-    service = std::make_unique<GameService>(directory, Options::DefaultContentDirectory(), Options::DefaultAssetRoot());
+    Start();
     EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array());
     EXPECT_EQ(Clear(QUEST_A).at("tutorialTypes"), Json::array());
 }

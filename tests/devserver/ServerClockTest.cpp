@@ -1,12 +1,7 @@
 #include "devserver/Draws.h"
-#include "devserver/GameService.h"
-#include "devserver/Server.h"
-#include "devserver/Store.h"
-#include "engine/crypto/Aes.h"
-#include "engine/crypto/Encoding.h"
+#include "support/game/ServiceTest.h"
 
 #include <atomic>
-#include <gtest/gtest.h>
 
 using namespace DevServer;
 
@@ -16,54 +11,17 @@ constexpr std::int64_t DAY = 24 * 60 * 60;
 /// 23:59:00 UTC on 14 June 2026.
 constexpr std::int64_t A_MINUTE_TO_MIDNIGHT = 1'781'481'540;
 
-/// The game service on a state directory of its own and a clock that the test moves.
-struct ServerClockTest : testing::Test {
-    ServerClockTest() {
-        std::filesystem::create_directories(directory);
-        Start();
-    }
-    ~ServerClockTest() override {
-        service.reset();
-        std::filesystem::remove_all(directory);
-    }
+/// The game service on a clock that the test moves.
+struct ServerClockTest : Testing::ServiceTest {
+    ServerClockTest() { Start(); }
 
     void Start() {
-        service.reset();
-        service = std::make_unique<GameService>(directory, Options::DefaultContentDirectory(),
-                                                Options::DefaultAssetRoot(), 0, [this] { return source.load(); });
-    }
-
-    Answer Send(const std::string& method, const std::string& path, const Json& body = Json::object()) {
-        Request request{.method = method, .path = path, .target = path};
-        request.headers.Set("Idempotency-Key", Engine::ToHex(Engine::SecureRandomBytes(8)));
-        if (!token.empty())
-            request.headers.Set("Authorization", token);
-        request.body = Pack(body);
-        return service->Respond(request);
-    }
-
-    Json Call(const std::string& method, const std::string& path) {
-        const Answer answer = Send(method, path);
-        EXPECT_EQ(answer.status, 200) << path;
-        return Json::from_msgpack(answer.body);
-    }
-
-    /// Registers, and returns the stored account.
-    Json Register() {
-        const Answer answer = Send("POST", "/api/user/register");
-        EXPECT_EQ(answer.status, 200);
-        token = answer.headers.at("authorization");
-        const std::string userId = Json::from_msgpack(answer.body)["userDataSet"]["userAttribute"]["userId"];
-        return Store(directory / "server.sqlite").ReadAccounts().at(userId);
+        ServiceTest::Start([this] { return source.load(); });
     }
 
     bool HasLoginBonus() { return Call("POST", "/api/farm/top").at("hasLoginBonus"); }
 
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("velk-clock-" + Engine::ToHex(Engine::SecureRandomBytes(8)));
     std::atomic<std::int64_t> source = A_MINUTE_TO_MIDNIGHT;
-    std::unique_ptr<GameService> service;
-    std::string token;
 };
 
 // Every answer reads the source plus the moves, which stay across a restart and never go back.

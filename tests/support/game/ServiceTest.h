@@ -1,0 +1,32 @@
+#pragma once
+
+#include "devserver/GameService.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+/// The development server's game service alone, on a state directory of its own, answering what the test hands it
+/// without a network. After a registration the requests carry that player's token.
+class ServiceTest : public testing::Test {
+protected:
+    ServiceTest();
+    ~ServiceTest() override;
+
+    /// Starts the service, again on the same directory if it ran; `clock` as GameService takes it.
+    void Start(DevServer::ServerClock::Source clock = {});
+    /// Each with an idempotency key of its own.
+    DevServer::Answer Send(const std::string& method, const std::string& path,
+                           const DevServer::Json& body = DevServer::Json::object());
+    /// The answer's document, which must be a success.
+    DevServer::Json Call(const std::string& method, const std::string& path,
+                         const DevServer::Json& body = DevServer::Json::object());
+    /// Registers a player, whose token later requests carry, and returns the stored account.
+    DevServer::Json Register();
+
+    const std::filesystem::path directory;
+    std::unique_ptr<DevServer::GameService> service;
+    std::string token;
+};
+
+} // namespace Testing
