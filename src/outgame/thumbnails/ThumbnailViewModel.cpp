@@ -18,8 +18,10 @@
 #include "ingame/flow/InGameScene.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/lists/MountTypeExtension.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "outgame/thumbnails/ItemDetailParameter.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 
@@ -106,8 +108,18 @@ void ThumbnailViewModel::SetupThumbnail(const AssetPath::AssetPathData& icon, Ra
     m_ThumbnailFrameType.Set(frame);
     if (element)
         m_ElementType.Set(element);
-    m_RoleType.Set(role);
+    m_RoleType.SetValue(role ? Value(*role) : Value());
     m_LimitBreakStep.Set(limitBreak);
+}
+
+std::optional<WeaponType> ThumbnailViewModel::RoleType() const {
+    const auto* role = m_RoleType.GetValue().TryGet<WeaponType>();
+    return role ? std::optional(*role) : std::nullopt;
+}
+
+std::optional<OptionMonsterRole> ThumbnailViewModel::OptionMonsterRoleType() const {
+    const auto* role = m_RoleType.GetValue().TryGet<OptionMonsterRole>();
+    return role ? std::optional(*role) : std::nullopt;
 }
 
 void ThumbnailViewModel::SetupSimple(const AssetPath::AssetPathData& path, ThumbnailFrameType frame) {
@@ -251,6 +263,7 @@ void ThumbnailViewModel::SetupItemThumbnail(const WeaponModel& weapon) {
                    ElementToFrameType(weapon.ElementalType), weapon.ElementalType, weapon.WeaponType,
                    ThumbnailLimitBreakType::None);
     m_SubRarity.Set(weapon.SubRarity);
+    SetupWeaponDetail(weapon);
 }
 
 void ThumbnailViewModel::SetupOverlap(Rarity rarity, ThumbnailFrameType frame, std::optional<ElementalType> element,
@@ -264,11 +277,13 @@ void ThumbnailViewModel::SetupItemThumbnail(const AccessoryModel& accessory) {
     if (accessory.MonsterModelId != 0) {
         SetupOverlap(accessory.Rarity, ThumbnailFrameType::Element_None, std::nullopt, std::nullopt,
                      Ptr<AccessoryModel>(const_cast<AccessoryModel*>(&accessory)));
+        SetupAccessoryDetail(accessory);
         return;
     }
     SetupThumbnail(AssetPath::AccessroyIcon_N::NameData(accessory.AccessoryId), accessory.Rarity,
                    ThumbnailFrameType::Element_None, std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
     m_IsOverlap.Set(false);
+    SetupAccessoryDetail(accessory);
 }
 
 void ThumbnailViewModel::SetupEgg(Rarity rarity) {
@@ -402,12 +417,7 @@ void ThumbnailViewModel::Setup(const Ptr<MountMonsterModel>& monster, const std:
     SetText(additionalText);
 }
 
-void ThumbnailViewModel::Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText) {
-    if (!userMountMonster) {
-        SetupUnset();
-        return;
-    }
-    Model = userMountMonster;
+void ThumbnailViewModel::SetupUserItemThumbnail(const Ptr<UserMountMonsterModel>& userMountMonster) {
     if (const Ptr<MountMonsterModel> monster = userMountMonster->MountMonster()) {
         SetupItemThumbnail(*monster);
     } else {
@@ -416,6 +426,25 @@ void ThumbnailViewModel::Setup(const Ptr<UserMountMonsterModel>& userMountMonste
     m_IsFavorite.Set(userMountMonster->IsFavorite);
     m_IsNew.Set(userMountMonster->IsNew);
     m_IsLevelMax.Set(userMountMonster->IsMaxParameterLevel());
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(Make<MountMonsterInfo>(userMountMonster));
+    detail->IsPrevFavorite = userMountMonster->IsFavorite;
+    detail->isExistFavorite = userMountMonster->IsActive();
+    detail->isExistChangeNickName = userMountMonster->IsActive();
+    detail->OnComplete.Add(this, [this, weak = Weak<DetailPopParameterMountMonster>(detail)] {
+        if (const auto completed = weak.Pin(); completed && completed->IsUpdateFavorite())
+            UpdateFavorite();
+    });
+    m_DetailParam = detail;
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText) {
+    if (!userMountMonster) {
+        SetupUnset();
+        return;
+    }
+    Model = userMountMonster;
+    SetupUserItemThumbnail(userMountMonster);
     SetText(additionalText);
 }
 
@@ -460,15 +489,35 @@ void ThumbnailViewModel::SetItemDetail(const Ptr<ItemDetailParameter>& detail) {
     m_DetailParam = detail;
 }
 
+namespace {
+
+/// The in-game scene's event that opens the detail popup of that parameter's kind.
+std::optional<InGameScene::Event> DetailEventOf(const Ptr<Object>& parameter) {
+    if (parameter.Is<DetailPopParameterCharacter>())
+        return InGameScene::Event::DetailPopCharacter;
+    if (parameter.Is<DetailPopParameterMountMonster>())
+        return InGameScene::Event::DetailPopMountMonster;
+    if (parameter.Is<DetailPopParameterOptionMonster>())
+        return InGameScene::Event::DetailPopOptionMonster;
+    if (parameter.Is<DetailPopParameterWeapon>())
+        return InGameScene::Event::DetailPopWeapon;
+    if (parameter.Is<DetailPopParameterAccessory>())
+        return InGameScene::Event::DetailPopAccessory;
+    if (parameter.Is<ItemDetailParameter>())
+        return InGameScene::Event::DetailItem;
+    return std::nullopt;
+}
+
+} // namespace
+
 void ThumbnailViewModel::ShowDetail() {
     SoundManager::PlaySEforUX(SHOW_DETAIL_SE);
     const auto scenes = AppGameSceneManager::I();
     if (!scenes)
         return;
     if (m_DetailParam) {
-        // The unit and equipment detail parameters come with their popups; until then only item details open.
-        if (m_DetailParam.Is<ItemDetailParameter>())
-            scenes->Dispatch(InGameScene::Event::DetailItem, Value(m_DetailParam.As<ItemDetailParameter>()));
+        if (const auto event = DetailEventOf(m_DetailParam))
+            scenes->Dispatch(*event, Value(m_DetailParam));
         return;
     }
     if (const Ptr<GeneralItemModel> item = Model.As<GeneralItemModel>())

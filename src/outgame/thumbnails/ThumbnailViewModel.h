@@ -4,6 +4,8 @@
 #include "assets/AssetPathCategory.h"
 #include "data/GameEnums.h"
 #include "data/RecordViews.h"
+#include "data/monsters/MonsterEnums.h"
+#include "outgame/thumbnails/SelectableItem.h"
 
 namespace Velk {
 
@@ -24,6 +26,18 @@ struct UserMountMonsterModel;
 struct UtilityTicketModel;
 struct UpgradeMaterialModel;
 struct LimitBreakMaterialModel;
+struct OptionMonsterModel;
+struct UserAccessoryModel;
+struct UserCharacterModel;
+struct UserMaterialModel;
+struct UserOptionMonsterModel;
+struct UserWeaponModel;
+class AccessoryInfo;
+class MountMonsterInfo;
+class OptionMonsterInfo;
+class SelectableItemBase;
+class UserCharacterInfo;
+class WeaponInfo;
 
 VELK_ENUM(ThumbnailStarType, RarityZero = 0, RarityOne = 1, RarityTwo = 2, RarityThree = 3, RarityFour = 4,
           GenerationZero = 5, GenerationOne = 6, GenerationTwo = 7, GenerationThree = 8, GenerationFour = 9,
@@ -127,6 +141,51 @@ public:
     void SetupItemThumbnail(const FarmBuildingModel& building);
     /// An owned mount monster, with the extra text under the picture.
     void Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText);
+    void SetupUserItemThumbnail(const Ptr<UserMountMonsterModel>& userMountMonster);
+    /// Its badge follows the wrapper's assignments; no wrapper shows the unset look.
+    void Setup(const Ptr<MountMonsterInfo>& info, const std::string& additionalText);
+
+    /// Owned equipment: the master record's thumbnail, the step capped by the weapon's maximum, the marks, and the
+    /// detail of the owned weapon, whose favourite button an active weapon has.
+    void SetupUserItemThumbnail(const Ptr<UserWeaponModel>& userWeapon);
+    void Setup(const Ptr<UserWeaponModel>& userWeapon, const std::string& additionalText);
+    /// In a party, it shows the party badge; no wrapper shows the unset look.
+    void Setup(const Ptr<WeaponInfo>& info, const std::string& additionalText);
+    void SetupUserItemThumbnail(const Ptr<UserAccessoryModel>& userAccessory);
+    /// Leaves the model as it was.
+    void Setup(const Ptr<UserAccessoryModel>& userAccessory, const std::string& additionalText);
+    void Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalText);
+
+    /// With the element frame and the companion's role.
+    void SetupItemThumbnail(const OptionMonsterModel& monster);
+    void SetupUserItemThumbnail(const Ptr<UserOptionMonsterModel>& userOptionMonster);
+    void Setup(const Ptr<UserOptionMonsterModel>& userOptionMonster, const std::string& additionalText);
+    void Setup(const Ptr<OptionMonsterInfo>& info, const std::string& additionalText);
+
+    /// Its playable character's thumbnail, with no step and no marks, and the character's detail.
+    void SetupUserItemThumbnail(const Ptr<UserCharacterModel>& userCharacter);
+    void Setup(const Ptr<UserCharacterModel>& userCharacter, const std::string& additionalText, bool isNew);
+    void Setup(const Ptr<UserCharacterInfo>& info, const std::string& additionalText);
+
+    /// The material's thumbnail with its count under it.
+    void SetupUserItemThumbnail(const UserMaterialModel& userMaterial);
+    void Setup(const Ptr<UserMaterialModel>& userMaterial);
+
+    /// Follows the entry's selection, after the caller's own set-up of the record it holds; the entry becomes the
+    /// model. Bindings of earlier set-ups are released first.
+    template <class T, class F>
+    void SetupSelectable(const Ptr<SelectableItem<T>>& item, F setup) {
+        BindSelectable(item);
+        setup(item->Model);
+        Model = item;
+    }
+
+    /// Reads the favourite mark again from the record behind the thumbnail.
+    void UpdateFavorite();
+
+    /// The assignment badge of a kind, or of an entry's assignment state.
+    void SetAssignedBadge(ThumbnailBadgeType type);
+    void SetAssignedBadge(const Ptr<Object>& status);
     /// With the first-clear, boss-drop and bonus badges of the entry.
     void Setup(const Ptr<QuestRewardInfo>& reward);
     void SetupOrbThumbnail(std::optional<int64_t> count = std::nullopt);
@@ -168,7 +227,10 @@ public:
     Ptr<Object> Overlap() const { return m_Overlap.Get(); }
     int32_t Generation() const { return m_Generation.Get(); }
     Rarity SubRarity() const { return m_SubRarity.Get(); }
-    std::optional<WeaponType> RoleType() const { return m_RoleType.Get(); }
+    std::optional<WeaponType> RoleType() const;
+    std::optional<OptionMonsterRole> OptionMonsterRoleType() const;
+    /// A `ThumbnailBadgeType`, or the object whose assignment state the badge shows.
+    const Value& AssignedBadgeType() const { return m_AssignedBadgeType.GetValue(); }
 
     /// The record or wrapper behind the thumbnail.
     Ptr<Object> Model;
@@ -187,6 +249,10 @@ private:
     void SetText(const std::string& text);
     void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
     void SetupEgg(Rarity rarity);
+    void SetupWeaponDetail(const WeaponModel& weapon);
+    void SetupAccessoryDetail(const AccessoryModel& accessory);
+    void SetAssignedParty(bool isAssigned);
+    void BindSelectable(const Ptr<SelectableItemBase>& item);
     void SetupOverlap(Rarity rarity, ThumbnailFrameType frame, std::optional<ElementalType> element,
                       std::optional<WeaponType> role, const Ptr<Object>& overlap);
 
@@ -195,7 +261,8 @@ private:
     Property<int32_t> m_Generation{this, "Generation"};
     Property<ThumbnailFrameType> m_ThumbnailFrameType{this, "ThumbnailFrameType"};
     Property<std::optional<ElementalType>> m_ElementType{this, "ElementType"};
-    Property<std::optional<WeaponType>> m_RoleType{this, "RoleType"};
+    /// None, a `WeaponType`, or a companion's `OptionMonsterRole`.
+    PropertyBase m_RoleType{this, "RoleType"};
     Property<bool> m_IsDisplayUnset{this, "IsDisplayUnset"};
     DisposableProperty<Ptr<ColorControlTextViewModel>> m_AdditionalInfo{this, "AdditionalInfo"};
     Property<bool> m_IsSelect{this, "IsSelect"};
@@ -203,7 +270,8 @@ private:
     Property<bool> m_AvailableRecipeBadge{this, "AvailableRecipeBadge"};
     Property<ThumbnailLimitBreakType> m_LimitBreakStep{this, "LimitBreakStep"};
     Property<bool> m_IsFavorite{this, "IsFavorite"};
-    Property<ThumbnailBadgeType> m_AssignedBadgeType{this, "AssignedBadgeType"};
+    /// A `ThumbnailBadgeType`, or an object with the assignment state.
+    PropertyBase m_AssignedBadgeType{this, "AssignedBadgeType", Value(ThumbnailBadgeType::None)};
     Property<bool> m_IsRequired{this, "IsRequired"};
     Property<bool> m_IsDisplayOverlayUnderBadge{this, "IsDisplayOverlayUnderBadge"};
     Property<bool> m_IsDisplayOverlay{this, "IsDisplayOverlay"};

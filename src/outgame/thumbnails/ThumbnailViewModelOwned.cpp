@@ -1,0 +1,283 @@
+// The set-ups of owned records and of the wrappers that lists hold them in.
+#include "assets/AssetPath.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/MaterialRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/details/DetailPopParameter.h"
+
+namespace Velk {
+namespace {
+
+/// A popup parameter of one thing, with or without the favourite button.
+template <class Parameter, class Info>
+Ptr<Parameter> DetailOf(Info info, bool isExistFavorite) {
+    const auto parameter = Make<Parameter>();
+    parameter->SetInfo(std::move(info));
+    parameter->isExistFavorite = isExistFavorite;
+    return parameter;
+}
+
+} // namespace
+
+void ThumbnailViewModel::SetAssignedBadge(ThumbnailBadgeType type) {
+    m_AssignedBadgeType.SetValue(Value(type));
+}
+
+void ThumbnailViewModel::SetAssignedBadge(const Ptr<Object>& status) {
+    m_AssignedBadgeType.SetValue(Value(status));
+}
+
+void ThumbnailViewModel::SetAssignedParty(bool isAssigned) {
+    SetAssignedBadge(isAssigned ? ThumbnailBadgeType::AssignedParty : ThumbnailBadgeType::None);
+}
+
+// Weapons and accessories.
+
+void ThumbnailViewModel::SetupWeaponDetail(const WeaponModel& weapon) {
+    m_DetailParam = DetailOf<DetailPopParameterWeapon, Ptr<IHasWeaponDetail>>(
+        Make<SimpleWeaponInfo>(Ptr<WeaponModel>(const_cast<WeaponModel*>(&weapon))), false);
+}
+
+void ThumbnailViewModel::SetupAccessoryDetail(const AccessoryModel& accessory) {
+    m_DetailParam = DetailOf<DetailPopParameterAccessory, Ptr<IHasAccessoryDetail>>(
+        Make<SimpleAccessoryInfo>(Ptr<AccessoryModel>(const_cast<AccessoryModel*>(&accessory))), false);
+}
+
+void ThumbnailViewModel::SetupUserItemThumbnail(const Ptr<UserWeaponModel>& userWeapon) {
+    const Ptr<WeaponModel> weapon = userWeapon->Weapon();
+    if (weapon) {
+        SetupItemThumbnail(*weapon);
+        m_LimitBreakStep.Set(ConvertToLimitBreakStepType(userWeapon->LimitBreakStep, weapon->MaxLimitBreakStep()));
+    } else {
+        SetupSimple({}, ThumbnailFrameType::Empty);
+    }
+    m_IsFavorite.Set(userWeapon->IsFavorite);
+    m_IsNew.Set(userWeapon->IsNew);
+    m_DetailParam = DetailOf<DetailPopParameterWeapon, Ptr<IHasWeaponDetail>>(
+        Make<WeaponInfo>(userWeapon), userWeapon->Status == EquipmentStatus::Active);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserWeaponModel>& userWeapon, const std::string& additionalText) {
+    if (!userWeapon) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(userWeapon);
+    SetText(additionalText);
+    Model = userWeapon;
+}
+
+void ThumbnailViewModel::Setup(const Ptr<WeaponInfo>& info, const std::string& additionalText) {
+    Model = info;
+    if (!info || !info->UserWeapon) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserWeapon);
+    SetText(additionalText);
+    SetAssignedParty(info->IsAssigned());
+}
+
+void ThumbnailViewModel::SetupUserItemThumbnail(const Ptr<UserAccessoryModel>& userAccessory) {
+    const Ptr<AccessoryModel> accessory = userAccessory->Accessory();
+    if (accessory) {
+        SetupItemThumbnail(*accessory);
+        m_LimitBreakStep.Set(
+            ConvertToLimitBreakStepType(userAccessory->LimitBreakStep, accessory->MaxLimitBreakStep()));
+    } else {
+        SetupSimple({}, ThumbnailFrameType::Empty);
+    }
+    m_IsFavorite.Set(userAccessory->IsFavorite);
+    m_IsNew.Set(userAccessory->IsNew);
+    m_DetailParam = DetailOf<DetailPopParameterAccessory, Ptr<IHasAccessoryDetail>>(
+        Make<AccessoryInfo>(userAccessory), userAccessory->Status == EquipmentStatus::Active);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserAccessoryModel>& userAccessory, const std::string& additionalText) {
+    if (!userAccessory) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(userAccessory);
+    SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalText) {
+    Model = info;
+    if (!info || !info->UserAccessory) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserAccessory);
+    SetText(additionalText);
+    SetAssignedParty(info->IsAssigned());
+}
+
+// Mount monsters.
+
+void ThumbnailViewModel::Setup(const Ptr<MountMonsterInfo>& info, const std::string& additionalText) {
+    Model = info;
+    if (!info || !info->UserMountMonster) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserMountMonster);
+    SetAssignedBadge(Ptr<Object>(info));
+    SetText(additionalText);
+}
+
+// Option monsters.
+
+void ThumbnailViewModel::SetupItemThumbnail(const OptionMonsterModel& monster) {
+    SetupThumbnail(AssetPath::MonsterIcon::NameData(monster.IconId), Rarity::Star0,
+                   ElementToFrameType(monster.ElementalType), monster.ElementalType, std::nullopt,
+                   ThumbnailLimitBreakType::None);
+    m_RoleType.SetValue(Value(monster.Role));
+}
+
+void ThumbnailViewModel::SetupUserItemThumbnail(const Ptr<UserOptionMonsterModel>& userOptionMonster) {
+    const Ptr<OptionMonsterModel> monster = userOptionMonster->OptionMonster();
+    if (monster) {
+        SetupItemThumbnail(*monster);
+        m_LimitBreakStep.Set(
+            ConvertToLimitBreakStepType(userOptionMonster->LimitBreakStep, monster->MaxLimitBreakStep()));
+    } else {
+        SetupSimple({}, ThumbnailFrameType::Empty);
+    }
+    m_IsFavorite.Set(userOptionMonster->IsFavorite);
+    m_IsNew.Set(userOptionMonster->IsNew);
+    m_DetailParam = DetailOf<DetailPopParameterOptionMonster, Ptr<IHasOptionMonsterDetail>>(
+        Make<OptionMonsterInfo>(userOptionMonster), userOptionMonster->Status == MonsterStatus::Normal);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserOptionMonsterModel>& userOptionMonster,
+                               const std::string& additionalText) {
+    if (!userOptionMonster) {
+        SetupUnset();
+        return;
+    }
+    Model = userOptionMonster;
+    SetupUserItemThumbnail(userOptionMonster);
+    SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<OptionMonsterInfo>& info, const std::string& additionalText) {
+    Model = info;
+    if (!info || !info->UserOptionMonster) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserOptionMonster);
+    SetAssignedParty(info->IsAssigned());
+    SetText(additionalText);
+}
+
+// Characters.
+
+void ThumbnailViewModel::SetupUserItemThumbnail(const Ptr<UserCharacterModel>& userCharacter) {
+    if (const Ptr<PlayableCharacterModel> playable = userCharacter->PlayableCharacter())
+        SetupItemThumbnail(*playable);
+    else
+        SetupSimple({}, ThumbnailFrameType::Empty);
+    m_LimitBreakStep.Set(ThumbnailLimitBreakType::None);
+    m_IsFavorite.Set(false);
+    m_IsNew.Set(false);
+    const auto detail = Make<DetailPopParameterCharacter>();
+    detail->SetInfo(Make<UserCharacterInfo>(userCharacter));
+    m_DetailParam = detail;
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserCharacterModel>& userCharacter, const std::string& additionalText,
+                               bool isNew) {
+    if (!userCharacter) {
+        SetupUnset();
+        return;
+    }
+    Model = userCharacter;
+    SetupUserItemThumbnail(userCharacter);
+    SetText(additionalText);
+    m_IsNew.Set(isNew);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserCharacterInfo>& info, const std::string& additionalText) {
+    Model = info;
+    if (!info || !info->UserCharacter) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserCharacter);
+    SetAssignedParty(info->IsAssigned());
+    m_IsRequired.Set(info->IsRequired);
+    SetText(additionalText);
+}
+
+// Materials.
+
+void ThumbnailViewModel::SetupUserItemThumbnail(const UserMaterialModel& userMaterial) {
+    if (const Ptr<MaterialModel> material = userMaterial.Material())
+        SetupItemThumbnail(*material);
+    else
+        SetupSimple({}, ThumbnailFrameType::Empty);
+    SetText(std::to_string(userMaterial.Count));
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserMaterialModel>& userMaterial) {
+    if (!userMaterial) {
+        SetupUnset();
+        return;
+    }
+    Model = userMaterial;
+    SetupUserItemThumbnail(*userMaterial);
+}
+
+// Any selectable record.
+
+void ThumbnailViewModel::BindSelectable(const Ptr<SelectableItemBase>& item) {
+    UnbindAllModel();
+    ModelBind(
+        item,
+        [this](const Ptr<SelectableItemBase>& bound) {
+            bound->OnSelectChanged.Add(this, &ThumbnailViewModel::OnChangeSelected);
+        },
+        [this](const Ptr<SelectableItemBase>& bound) {
+            bound->OnSelectChanged.Remove(this, &ThumbnailViewModel::OnChangeSelected);
+        });
+    SetText(ADDITIONAL_INFO_EMPTY);
+    m_IsSelect.Set(item->Selected());
+}
+
+// The favourite mark.
+
+void ThumbnailViewModel::UpdateFavorite() {
+    if (!Model)
+        return;
+    const auto mountMonster = [&]() -> Ptr<UserMountMonsterModel> {
+        if (const auto monster = Model.As<UserMountMonsterModel>())
+            return monster;
+        if (const auto item = Model.As<SelectableItem<UserMountMonsterModel>>())
+            return item->Model;
+        return nullptr;
+    }();
+    if (mountMonster) {
+        if (const auto detail = m_DetailParam.As<DetailPopParameterMountMonster>())
+            detail->IsPrevFavorite = mountMonster->IsFavorite;
+        m_IsFavorite.Set(mountMonster->IsFavorite);
+        return;
+    }
+    if (const auto info = Model.As<MountMonsterInfo>(); info && info->UserMountMonster)
+        m_IsFavorite.Set(info->UserMountMonster->IsFavorite);
+    else if (const auto favorite = Model.As<IHasFavoriteModel>())
+        m_IsFavorite.Set(favorite->IsFavorite());
+    else if (const auto record = Model.As<IHasFavorite>())
+        m_IsFavorite.Set(record->GetIsFavorite());
+}
+
+} // namespace Velk
