@@ -27,8 +27,11 @@ VELK_RECORD(AccessoryLimitBreakDependenceModel, LimitBreakStep, LimitBreakCost);
 VELK_RECORD(AccessoryUpgradeModel, AccessoryId, Details);
 
 int32_t AccessoryModel::MaxLimitBreakStep() const {
-    const auto& dependences = Database::I().AccessoryUpgradeData()->AccessoryRarityDependences;
-    return FindBy(dependences, &AccessoryRarityDependenceModel::Rarity, Rarity)->MaxLimitBreakStep;
+    const auto& upgrades = Database::I().AccessoryUpgradeData();
+    const auto dependence =
+        upgrades ? FindBy(upgrades->AccessoryRarityDependences, &AccessoryRarityDependenceModel::Rarity, Rarity)
+                 : nullptr;
+    return dependence ? dependence->MaxLimitBreakStep : 0;
 }
 
 std::string AccessoryModel::GetIconName() const {

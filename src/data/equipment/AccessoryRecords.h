@@ -36,6 +36,7 @@ struct AccessoryModel final : Model,
     int32_t PassiveSkill2Id = 0;
     int32_t PassiveSkill3Id = 0;
 
+    /// 0 while the master data has no upgrade rules for its rarity.
     int32_t MaxLimitBreakStep() const;
     std::string GetIconName() const;
     std::vector<Ptr<PassiveSkillModel>> PassiveSkills() const override;

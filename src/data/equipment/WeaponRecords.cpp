@@ -33,8 +33,10 @@ bool WeaponModel::IsCommon() const {
 }
 
 int32_t WeaponModel::MaxLimitBreakStep() const {
-    const auto& dependences = Database::I().WeaponUpgradeData()->WeaponRarityDependences;
-    return FindBy(dependences, &WeaponRarityDependenceModel::Rarity, Rarity)->MaxLimitBreakStep;
+    const auto& upgrades = Database::I().WeaponUpgradeData();
+    const auto dependence =
+        upgrades ? FindBy(upgrades->WeaponRarityDependences, &WeaponRarityDependenceModel::Rarity, Rarity) : nullptr;
+    return dependence ? dependence->MaxLimitBreakStep : 0;
 }
 
 std::string WeaponModel::GetTypeIconName() {

@@ -40,6 +40,7 @@ struct WeaponModel final : Model,
     int32_t ShaderId = 0;
 
     bool IsCommon() const;
+    /// 0 while the master data has no upgrade rules for its rarity.
     int32_t MaxLimitBreakStep() const;
     static std::string GetTypeIconName();
     std::vector<Ptr<PassiveSkillModel>> PassiveSkills() const override;

@@ -57,6 +57,13 @@ TEST_F(ThumbnailOwnedSetupsTest, AnOwnedWeaponCapsItsStepAndOffersItsFavouriteOn
     EXPECT_TRUE(master->Info().As<SimpleWeaponInfo>());
 }
 
+TEST_F(ThumbnailOwnedSetupsTest, WithoutUpgradeRulesAnOwnedWeaponShowsNoStep) {
+    Database::I().SetWeaponUpgradeData(nullptr);
+    thumbnail->Setup(Record<UserWeaponModel>(R"({"WeaponId": 1, "LimitBreakStep": 2})"), "-");
+    EXPECT_EQ(thumbnail->LimitBreakStep(), ThumbnailLimitBreakType::None);
+    EXPECT_EQ(thumbnail->IconAssetPath().AssetName, "wep_0000077");
+}
+
 TEST_F(ThumbnailOwnedSetupsTest, AWrapperShowsItsPartyBadgeAndNoWrapperTheUnsetLook) {
     const auto weapon = Record<UserWeaponModel>(R"({"UserWeaponId": "w", "WeaponId": 1})");
     const auto unit = Record<UserPartyUnitModel>(R"({"UserWeaponId": "w"})");

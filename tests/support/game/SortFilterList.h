@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+#include "app/scenes/UIScene.h"
+#include "outgame/lists/sortfilter/SortFilterApplyHandler.h"
+#include "outgame/lists/sortfilter/SortFilterConfig.h"
+
+namespace Velk {
+class SortFilterConditionButtonViewModel;
+class ThumbnailViewModel;
+class WeaponInfo;
+} // namespace Velk
+
+namespace Testing {
+
+/// The signed-in user's weapons as a grid of thumbnails, for what a list's pieces do together.
+class SortFilterListViewModel final : public Velk::VelkViewModel, public Velk::ISortUI<Velk::WeaponInfo> {
+public:
+    explicit SortFilterListViewModel(std::vector<Engine::Ptr<Velk::WeaponInfo>> infos) : m_Infos(std::move(infos)) {}
+
+    std::vector<Engine::Ptr<Velk::WeaponInfo>> BaseCollection() const override { return m_Infos; }
+    /// Shows the weapons in that order, each with its main sort's value under it.
+    void UpdateCollection(std::vector<Engine::Ptr<Velk::WeaponInfo>> newCollection,
+                          const Engine::Ptr<Velk::SortFilterDirector>& director) override;
+    void SetCondition(const Engine::Ptr<Velk::SortFilterConditionButtonViewModel>& condition) {
+        m_SortCondition.Set(condition);
+    }
+
+    VELK_EVENT(ClickSort);
+    VELK_EVENT(ClickOrder);
+    VELK_EVENT(ClickBack);
+
+private:
+    std::vector<Engine::Ptr<Velk::WeaponInfo>> m_Infos;
+    Velk::DisposableCollection<Velk::ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
+    Velk::DisposableProperty<Engine::Ptr<Velk::SortFilterConditionButtonViewModel>> m_SortCondition{this,
+                                                                                                    "SortCondition"};
+};
+
+/// A list screen that a journey pushes with `open SortFilterListScene`: the weapons of the user that are still
+/// there, sorted and filtered under a key of its own with the weapons' dialog.
+class SortFilterListScene final : public Velk::UIScene<>,
+                                  public Velk::IHasSortFilterApplyCollection,
+                                  public Velk::IHasCommonSortFilterConfig<Velk::SortFilterConfig::Weapon> {
+public:
+    static constexpr const char* KEY_NAME = "SampleWeaponList";
+
+    std::vector<std::string> OptionSortKeys() const override { return {"Obtaining", "Id"}; }
+    std::string DefaultSort() const override { return "Rarity"; }
+    Engine::Ptr<Velk::SortFilterDirector> Director() const override { return m_Director; }
+    std::string KeyName() const override { return KEY_NAME; }
+    bool CheckEmpty(const Engine::Ptr<Velk::SortFilterDirector>& director) override;
+    void SetDirector(Engine::Ptr<Velk::SortFilterDirector> director) override { m_Director = std::move(director); }
+    void ApplySortFilter() override;
+    void Toggle() override;
+
+private:
+    VELK_REFLECT(SortFilterListScene);
+
+    Engine::Routine OnCreateSceneImpl() override;
+    void RefreshCondition();
+
+    Engine::Ptr<SortFilterListViewModel> m_ViewModel;
+    Engine::Ptr<Velk::SortFilterDirector> m_Director;
+    Engine::Ptr<Velk::SortFilterApplyHandler<Velk::WeaponInfo>> m_Handler;
+};
+
+} // namespace Testing
