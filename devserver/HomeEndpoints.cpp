@@ -119,11 +119,28 @@ Json ChangeDifficulty(Call& call) {
     return {{"userCurrentQuest", current}, {"questGroups", std::move(groups)}, {"maxRank", rank->value("rank", 1)}};
 }
 
-/// The tutorials sent are no longer pending; the answer holds the flag records that completing them set.
+/// The breeding grade that completing a tutorial opens: the grade tutorials 49 and 50 open grades 3 and 4; 0 leaves
+/// it as it is.
+int OpenedBreedingGrade(const Json& tutorials) {
+    constexpr std::pair<int, int> GRADES[] = {{49, 3}, {50, 4}};
+    int grade = 0;
+    for (const Json& tutorial : tutorials)
+        for (const auto& [type, opened] : GRADES)
+            if (tutorial.get<int>() == type)
+                grade = std::max(grade, opened);
+    return grade;
+}
+
+/// The tutorials sent are no longer pending; the answer holds the flag records that completing them set, the breeding
+/// grade they open, the user's parties as they stand, and the home's motions when the breeding tutorial (10) ends.
 Json CompleteTutorial(Call& call) {
     const Json tutorials = call.body.value("tutorialTypes", Json::array());
     call.Require(tutorials.is_array() && std::ranges::all_of(tutorials, &Json::is_number_integer), "unknownTutorial");
-    return {{"userFlags", CompleteTutorials(*call.account, call.samples.rules, tutorials)}};
+    const Json& userData = call.Data().at("userDataSet");
+    return {{"userFlags", CompleteTutorials(*call.account, call.samples.rules, tutorials)},
+            {"maxBreedingGrade", OpenedBreedingGrade(tutorials)},
+            {"userPartyDataSet", userData.value("userPartyDataSet", Json::object())},
+            {"homeMotions", Json::array()}};
 }
 
 using enum Access;

@@ -156,4 +156,15 @@ TEST_F(ReleaseServerTest, AnOlderAccountHasNoTutorialsPending) {
     EXPECT_EQ(Clear(QUEST_A).at("tutorialTypes"), Json::array());
 }
 
+// Beside its flags a completion answers the breeding grade it opens, none for most, and the parties as they stand.
+TEST_F(ReleaseServerTest, ACompletionAnswersTheGradeItOpensAndTheParties) {
+    RegisterIn("new-player");
+    const Json completed = Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}});
+    EXPECT_EQ(completed.at("maxBreedingGrade"), 0);
+    EXPECT_TRUE(completed.at("userPartyDataSet").contains("userParties"));
+    EXPECT_EQ(completed.at("homeMotions"), Json::array());
+    EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {49}}}).at("maxBreedingGrade"), 3);
+    EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {50}}}).at("maxBreedingGrade"), 4);
+}
+
 } // namespace

@@ -221,13 +221,21 @@ TEST_F(GuidedTutorialTest, ATutorialWhoseFirstStepEndsItAtOnceIsHeardAndLeavesTh
 }
 
 TEST_F(GuidedTutorialTest, AMissingDataSetEndsItsTypeHereAloneAndTheNextStarts) {
-    AddWaitSet("TutorialHighlightSet_Scout");
-    tutorial->SetTutorialTypes({QuestAcceptance, CharacterShop});
-    ExpectError("QuestFirstAcceptance");
+    // The content lacks the sets of some types: the first of them is the missing one here.
+    const std::vector<TutorialType> types = EnumValues<TutorialType>();
+    const auto missing = std::ranges::find_if(types, [](TutorialType type) {
+        const auto entry = TutorialController::EntryOf(type);
+        return type != DLCItemDrop && type != FreeWalkQuest && entry &&
+               !Resources::Load<TutorialHighlightDataSet>(UITutorial::TUTORIAL_DATA_PATH_ROOT + entry->DataSetName);
+    });
+    ASSERT_NE(missing, types.end());
+    AddWaitSet("TutorialHighlightSet_CharacterJoin");
+    tutorial->SetTutorialTypes({*missing, CharacterJoin});
+    ExpectError(TutorialController::EntryOf(*missing)->DataSetName);
     Start();
     SettleNetwork();
-    EXPECT_EQ(tutorial->CurrentTutorialType(), CharacterShop);
-    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{CharacterShop});
+    EXPECT_EQ(tutorial->CurrentTutorialType(), CharacterJoin);
+    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{CharacterJoin});
     EXPECT_TRUE(Completions().empty()) << "the server still has it pending";
 }
 
