@@ -28,6 +28,7 @@ struct State {
     Action<int, bool> onGamepadConnection;
     std::optional<Rect> textEntryField;
     bool mouseActsAsTouch = true;
+    bool mouseCaptured = false;
     /// The mouse as of the last event posted.
     Vector2 postedMousePosition;
     bool mouseIsTouching = false;
@@ -139,6 +140,14 @@ void SetMouseActsAsTouch(bool enabled) {
     state.mouseActsAsTouch = enabled;
 }
 
+bool IsMouseCaptured() {
+    return state.mouseCaptured;
+}
+
+void SetMouseCaptured(bool captured) {
+    state.mouseCaptured = captured;
+}
+
 void BeginTextEntry(const Rect& field) {
     state.textEntryField = field;
 }
@@ -185,6 +194,10 @@ void PostMouseWarp(Vector2 position) {
     PostAlways([=] { state.mouse.position = position; });
     if (state.mouseIsTouching)
         PostTouch(MOUSE_TOUCH_ID, TouchPhase::Moved, position);
+}
+
+void PostMouseDelta(Vector2 delta) {
+    PostAlways([=] { state.mouse.delta += delta; });
 }
 
 void PostMouseButton(MouseButton button, bool down) {

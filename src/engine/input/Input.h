@@ -21,9 +21,15 @@ const Gamepad* CurrentGamepad();
 /// Raised with the pad's id and whether it is now connected.
 Action<int, bool>& OnGamepadConnection();
 
-/// Whether the left mouse button also acts as a finger. On by default.
+/// Whether the mouse acts as a finger: its left button touches, and actions see none of the mouse, neither its
+/// motion nor its buttons nor its wheel. On by default.
 bool MouseActsAsTouch();
 void SetMouseActsAsTouch(bool enabled);
+
+/// While the mouse is captured, its pointer is hidden and stays where it was: the mouse reports only its motion
+/// (PostMouseDelta), and the UI sees nothing of it. Platform::CaptureCursor sets it, with the window's own capture.
+bool IsMouseCaptured();
+void SetMouseCaptured(bool captured);
 
 /// Turns on typed text and the input method, whose candidates appear beside `field` (screen pixels).
 void BeginTextEntry(const Rect& field);
@@ -39,6 +45,8 @@ void PostComposition(std::string text);
 void PostMouseMove(Vector2 position);
 /// The pointer is put there without moving: no delta comes of it, as when the system places the cursor.
 void PostMouseWarp(Vector2 position);
+/// The mouse moves and its pointer stays, as a captured mouse reports its motion: a delta without a new position.
+void PostMouseDelta(Vector2 delta);
 void PostMouseButton(MouseButton button, bool down);
 void PostMouseScroll(Vector2 notches);
 void PostTouch(int id, TouchPhase phase, Vector2 position);

@@ -27,8 +27,17 @@ void PostMouseButton(const SDL_MouseButtonEvent& event, float pixelsPerPoint) {
     const std::size_t index = event.button - SDL_BUTTON_LEFT;
     if (index >= BUTTONS.size())
         return;
-    Input::PostMouseMove(ToScreen(event.x, event.y, pixelsPerPoint));
+    if (!Input::IsMouseCaptured())
+        Input::PostMouseMove(ToScreen(event.x, event.y, pixelsPerPoint));
     Input::PostMouseButton(BUTTONS[index], event.state == SDL_PRESSED);
+}
+
+/// A captured mouse reports only how far it moved, y up; its pointer stays where it was held.
+void PostMouseMotion(const SDL_MouseMotionEvent& event, float pixelsPerPoint) {
+    if (Input::IsMouseCaptured())
+        Input::PostMouseDelta({event.xrel * pixelsPerPoint, -event.yrel * pixelsPerPoint});
+    else
+        Input::PostMouseMove(ToScreen(event.x, event.y, pixelsPerPoint));
 }
 
 void PostFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
@@ -69,7 +78,7 @@ void PostDeviceEvent(const SDL_Event& event, float pixelsPerPoint) {
     case SDL_TEXTEDITING:
         return Input::PostComposition(event.edit.text);
     case SDL_MOUSEMOTION:
-        return Input::PostMouseMove(ToScreen(event.motion.x, event.motion.y, pixelsPerPoint));
+        return PostMouseMotion(event.motion, pixelsPerPoint);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return PostMouseButton(event.button, pixelsPerPoint);

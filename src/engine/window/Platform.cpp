@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/input/Input.h"
 #include "engine/window/Window.h"
 
 #include <SDL.h>
@@ -67,6 +68,19 @@ void SetCursorVisible(bool visible) {
     state.cursorVisible = visible;
     if (HasDesktop())
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SetCursorCaptured(bool captured) {
+    if (captured == Input::IsMouseCaptured())
+        return true;
+    if (HasDesktop() && !Window::Current()->CaptureMouse(captured))
+        return false;
+    Input::SetMouseCaptured(captured);
+    return true;
+}
+
+bool IsCursorCaptured() {
+    return Input::IsMouseCaptured();
 }
 
 void OpenUrl(const std::string& url) {

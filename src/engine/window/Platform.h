@@ -24,6 +24,11 @@ void SetClipboardText(const std::string& text);
 void SetCursor(const Ptr<Texture>& image, Vector2 hotspot);
 bool IsCursorVisible();
 void SetCursorVisible(bool visible);
+/// Hides the pointer, whatever IsCursorVisible says, and holds it where it is, so that the mouse reports only its
+/// motion (Input::IsMouseCaptured); freeing it shows it there again. False, leaving the pointer free, when the window
+/// cannot hold it.
+bool SetCursorCaptured(bool captured);
+bool IsCursorCaptured();
 
 /// Opens the address in the system's browser.
 void OpenUrl(const std::string& url);

@@ -236,6 +236,20 @@ void Window::SetCursor(const Ptr<Texture>& image, Vector2 hotspot) {
     m_Native->cursor.reset(cursor);
 }
 
+bool Window::CaptureMouse(bool captured) {
+    if (IsOffScreen())
+        return true;
+    if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0)
+        return false;
+    if (!captured) {
+        // The system moved its own pointer on while the mouse looked about; ours stayed where it was held.
+        const Vector2 held = Input::GetMouse().position;
+        SDL_WarpMouseInWindow(m_Native->window.get(), Math::RoundToInt(held.x / m_Native->pixelsPerPoint),
+                              Math::RoundToInt((Screen::Size().y - held.y) / m_Native->pixelsPerPoint));
+    }
+    return true;
+}
+
 void Window::ReportMetrics() {
     if (IsOffScreen())
         return;

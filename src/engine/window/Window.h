@@ -40,6 +40,8 @@ public:
     void Resize(ScreenResolution size);
     void ApplyScreenModes();
     void SetCursor(const Ptr<Texture>& image, Vector2 hotspot);
+    /// False when the system will not hold the pointer. Freeing it puts the pointer back where it was held.
+    bool CaptureMouse(bool captured);
 
 private:
     struct Native;

@@ -75,7 +75,12 @@ TEST_F(ActionTest, ValuesGoThroughTheirProcessors) {
     pad.RightStick({1, 0});
     EXPECT_NEAR(player.Move()->ReadValue().y, 0.7071, 0.001);
     EXPECT_NEAR(player.Look()->ReadValue().x, 0.5, 0.001);
+    // A mouse that is a finger looks at nothing; a mouse looks about.
     Input::PostMouseMove({100, 0});
+    RunFrames();
+    EXPECT_NEAR(player.Look()->ReadValue().x, 0.5, 0.001);
+    Input::SetMouseActsAsTouch(false);
+    Input::PostMouseMove({200, 0});
     RunFrames();
     EXPECT_NEAR(player.Look()->ReadValue().x, 4, 0.001);
 }

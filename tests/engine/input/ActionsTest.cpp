@@ -111,6 +111,7 @@ TEST_F(Actions, ValuesGoThroughTheirProcessorsAndComposites) {
 }
 
 TEST_F(Actions, TheWheelRollsLikeAButton) {
+    Input::SetMouseActsAsTouch(false);
     Input::PostMouseScroll({0, -1});
     RunFrames(2);
     EXPECT_EQ(Take(), "");

@@ -80,6 +80,18 @@ TEST(Input, AWarpedPointerMovesNoLookButTheNextMoveCountsFromThere) {
     EXPECT_EQ(Input::GetMouse().delta, Vector2(4, 1));
 }
 
+TEST(Input, ACapturedMouseMovesWithoutItsPointer) {
+    Input::PostMouseMove({300, 200});
+    RunFrames();
+    Input::PostMouseDelta({5, -2});
+    Input::PostMouseDelta({3, 0});
+    RunFrames();
+    EXPECT_EQ(Input::GetMouse().position, Vector2(300, 200));
+    EXPECT_EQ(Input::GetMouse().delta, Vector2(8, -2));
+    RunFrames();
+    EXPECT_EQ(Input::GetMouse().delta, Vector2(0, 0));
+}
+
 TEST(Input, TheLeftMouseButtonActsAsATouchUnlessSwitchedOff) {
     const auto drag = [] {
         Input::PostMouseMove({5, 5});

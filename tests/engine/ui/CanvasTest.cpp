@@ -244,6 +244,33 @@ TEST_F(UICanvas, ATapOnAButtonAllocatesNothingOnceOneHasBeenSeen) {
     }
 }
 
+// A captured mouse has no place on the screen: what it hovered is left, its clicks press nothing, and the UI is not
+// under it; once it is free again it presses what its pointer, still where it was, stands on.
+TEST_F(UICanvas, ACapturedMouseReachesNoUI) {
+    Show(R"("/Panel": {"Image": {}, "Button": {}})");
+    int clicks = 0;
+    Get<Button>("Panel")->onClick.Add([&] { ++clicks; });
+    Input::SetMouseActsAsTouch(false);
+    const Vector2 point = ScreenPointOf(At("Panel"));
+    ClickAt(point);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(EventSystem::Current()->IsPointerOverUI());
+
+    Input::SetMouseCaptured(true);
+    Input::PostMouseButton(MouseButton::Left, true);
+    RunFrames();
+    Input::PostMouseDelta({40, 0});
+    Input::PostMouseButton(MouseButton::Left, false);
+    RunFrames();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverUI());
+
+    Input::SetMouseCaptured(false);
+    EXPECT_EQ(Input::GetMouse().position, point);
+    ClickMouse(MouseButton::Left);
+    EXPECT_EQ(clicks, 2);
+}
+
 // Two fingers on a button inside a panel: the one lifted in the frame that another comes down, and the other abandoned
 // from inside the first one's release, each getting its events in order and a record of its own.
 TEST_F(UICanvas, FingersGetTheirEventsInOrderWhenOneIsLiftedAsAnotherComesDownOrIsAbandonedInARelease) {

@@ -78,9 +78,13 @@ ControlReading ReadPads(const InputControl& control) {
     return furthest;
 }
 
+/// The mouse as a finger, and the left button's touch until it ends, even once the mouse is a mouse again.
 bool IsFinger(const InputControl& control) {
-    return control.kind == Kind::MouseButton && control.code == static_cast<int>(MouseButton::Left) &&
-           std::ranges::any_of(Input::Touches(), &Touch::fromMouse);
+    if (control.device != InputDevice::Mouse)
+        return false;
+    return Input::MouseActsAsTouch() ||
+           (control.kind == Kind::MouseButton && control.code == static_cast<int>(MouseButton::Left) &&
+            std::ranges::any_of(Input::Touches(), &Touch::fromMouse));
 }
 
 /// "leftShift" becomes "Left Shift", and "dpad/up" becomes "Dpad Up".

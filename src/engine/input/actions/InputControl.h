@@ -36,7 +36,7 @@ struct InputControl {
 
     /// As the devices have it. Of several pads, the one that is pushed furthest.
     ControlReading ReadRaw() const;
-    /// As actions see it: at rest while it is consumed, and while the left mouse button acts as a finger.
+    /// As actions see it: at rest while it is consumed, and a mouse's control while the mouse acts as a finger.
     ControlReading Read() const;
     /// Hides the control from actions until it is next at rest.
     void Consume() const;

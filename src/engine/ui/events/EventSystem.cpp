@@ -54,7 +54,7 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
     if (const auto touch = std::ranges::find(touches, pointerId, &Touch::id); touch != touches.end()) {
         return RaycastTop(touch->position).object != nullptr;
     }
-    return pointerId < 0 && RaycastTop(Input::GetMouse().position).object;
+    return pointerId < 0 && !Input::IsMouseCaptured() && RaycastTop(Input::GetMouse().position).object;
 }
 
 void EventSystem::SetSelected(const Handle<SceneObject>& object) {
@@ -106,7 +106,11 @@ void EventSystem::Process() {
             ProcessTouch(touch);
         }
     }
-    ProcessMouse();
+    if (Input::IsMouseCaptured()) {
+        AbandonMouse();
+    } else {
+        ProcessMouse();
+    }
     if (Input::GetKeyboard().WasPressed(Key::Escape)) {
         UIEvent event;
         UIEvents::SendUp(m_Selected, &ICancelHandler::OnCancel, event);
@@ -311,9 +315,15 @@ void EventSystem::AbandonAll() {
         Abandon(*finger);
         Hover(*finger, nullptr);
     }
+    AbandonMouse();
+}
+
+void EventSystem::AbandonMouse() {
     for (PointerEvent& pointer : m_MouseButtons) {
-        Abandon(pointer);
-        Hover(pointer, nullptr);
+        if (pointer.pressedObject || pointer.dragObject || !pointer.hovered.empty()) {
+            Abandon(pointer);
+            Hover(pointer, nullptr);
+        }
     }
 }
 

@@ -15,7 +15,8 @@ public:
     virtual Touch GetTouch(int index) const = 0;
 };
 
-/// Turns fingers and the mouse into UI events, before the other components' update steps, and keeps the selection.
+/// Turns fingers and the mouse into UI events, before the other components' update steps, and keeps the selection. A
+/// captured mouse has no place on the screen: it presses and hovers nothing, and what it held is let go.
 /// A scene with UI needs one; of several, the one enabled first does the work.
 class EventSystem : public Component {
 public:
@@ -65,6 +66,7 @@ private:
     void Release(PointerEvent& pointer);
     void Abandon(PointerEvent& pointer);
     void AbandonAll();
+    void AbandonMouse();
 
     int m_DragThreshold = 10;
     bool m_MultiTouch = true;
